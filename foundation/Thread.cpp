@@ -130,12 +130,13 @@ void Thread::applyPriority() const {
 
 void Thread::stop(bool wait) {
     m_stopRequested.store(true);
-    if (!wait)
-        return;
     pthread_t handle;
     {
         std::lock_guard<std::mutex> guard(m_lock);
-        if (!m_started)
+        // A worker pausing in Thread::sleep wakes up at once and sees the request.
+        if (m_wakeEvent)
+            m_wakeEvent->set();
+        if (!wait || !m_started)
             return;
         handle = m_handle;
     }
@@ -166,6 +167,8 @@ bool Thread::sleep(int ms) {
         std::this_thread::sleep_for(std::chrono::milliseconds(ms));
         return false;
     }
+    if (self->m_stopRequested.load())
+        return true;
     self->m_state.store(StateSleeping);
     const bool woken = self->m_wakeEvent->wait(ms);
     self->m_state.store(StateRunning);

@@ -60,9 +60,10 @@ public:
     // The Thread running on the calling OS thread; null on a thread not started through
     // Thread (the GUI thread, a std::thread). The object is not owned by the caller.
     static Thread* currentThread();
-    // Any thread. Pauses for ms milliseconds (ms < 0 counts as 0) and always runs the full
-    // time: nothing wakes it early. On a Thread the state is StateSleeping meanwhile. Returns
-    // true only if the pause was cut short, which does not happen: the result is false.
+    // Any thread. Pauses for ms milliseconds (ms < 0 counts as 0). On a Thread the state is
+    // StateSleeping meanwhile, and a stop request ends the pause at once (returning true) so
+    // that shut-down never waits out a worker's pause; otherwise the full time runs and the
+    // result is false. The caller's loop then notices the request at its next checkStop.
     static bool sleep(int ms);
 
     bool stopRequested() const { return m_stopRequested.load(); }

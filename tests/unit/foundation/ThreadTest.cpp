@@ -39,7 +39,8 @@ TEST(Thread, SleepOnAThreadRunsItsFullTimeInTheSleepingState) {
     EXPECT_EQ(thread.state(), Thread::StateNew);
     thread.start();
     EXPECT_TRUE(waitUntil([&] { return thread.state() == Thread::StateSleeping; }));
-    thread.stop(true); // does not cut the pause short
+    EXPECT_TRUE(waitUntil([&] { return thread.state() == Thread::StateFinished; }));
+    thread.stop(true);
     EXPECT_EQ(seen, &thread);
     EXPECT_FALSE(result);
     EXPECT_GE(elapsed, 300);
@@ -201,4 +202,19 @@ TEST(Thread, StackSizeIsHonoured) {
         EXPECT_GE(size, requested);
         EXPECT_LT(size, requested + 2u * 1024u * 1024u); // far from the 8 MiB default (sanitizers add some)
     }
+}
+
+TEST(Thread, StopEndsAPauseAtOnce) {
+    std::atomic<bool> pauseResult{false};
+    FunctionThread worker([&](FunctionThread& self) {
+        pauseResult = Thread::sleep(60'000);
+        self.checkStop();
+    });
+    worker.start();
+    ASSERT_TRUE(waitUntil([&] { return worker.state() == Thread::StateSleeping; }));
+    const auto start = std::chrono::steady_clock::now();
+    worker.stop(true);
+    EXPECT_LT(msSince(start), 5'000);
+    EXPECT_TRUE(pauseResult.load());
+    EXPECT_EQ(worker.state(), Thread::StateFinished);
 }
