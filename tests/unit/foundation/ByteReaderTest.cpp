@@ -30,12 +30,12 @@ TEST(ByteReader, WriterAndReaderAgreeOnBigAndLittleEndianLayouts) {
 TEST(ByteReader, ReadsPastTheEndThrowAndLeaveThePositionAlone) {
     const char bytes[] = {1, 2, 3, 'a', 'b'};
     ByteReader r(bytes, 5);
-    r.skip(1);
-    EXPECT_THROW(r.readU32(), FormatException);
-    EXPECT_EQ(r.position(), 1);
-    EXPECT_THROW(r.readBytes(-1), FormatException);
-    EXPECT_THROW(r.skip(5), FormatException);
     r.skip(2);
+    EXPECT_THROW(r.readU32(), FormatException); // three bytes left
+    EXPECT_EQ(r.position(), 2);
+    EXPECT_THROW(r.readBytes(-1), FormatException);
+    EXPECT_THROW(r.skip(4), FormatException);
+    r.skip(1);
     EXPECT_THROW(r.readCString(), FormatException); // no NUL before the end
     EXPECT_EQ(r.remaining(), 2);
     ByteReader empty(nullptr, 10);
