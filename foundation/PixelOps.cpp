@@ -7,6 +7,17 @@
 #include <cstring>
 #include <functional>
 
+// Hot loops get an AVX2 copy next to the baseline one where the compiler supports
+// function multiversioning; the loader picks one by the processor.
+#if defined(__x86_64__) && defined(__linux__) && defined(__has_attribute)
+#if __has_attribute(target_clones)
+#define VELMIO_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
+#endif
+#endif
+#ifndef VELMIO_VECTOR_CLONES
+#define VELMIO_VECTOR_CLONES
+#endif
+
 namespace velmio {
 
 namespace {
@@ -40,12 +51,30 @@ struct SourceColumn {
     int fraction; // weight of the right neighbour, 0..65535
 };
 
-// Interpolates one source row along x into `out`.
+// Interpolates one source row along x into `out`. Same result as interpolate(), with red
+// and blue computed together in the two 32-bit halves of one 64-bit word: each half holds
+// a * (65536 - f) + b * f < 2^24, so no carry crosses. floor((a * (65536 - f) + b * f) / 65536)
+// equals a + floor((b - a) * f / 65536).
 void interpolateRow(const uint32_t* row, const SourceColumn* columns, uint32_t* out, int width) {
     for (int dx = 0; dx < width; ++dx) {
         const SourceColumn& c = columns[dx];
-        out[dx] = interpolate(row[c.left], row[c.right], c.fraction);
+        uint32_t a = row[c.left], b = row[c.right];
+        uint64_t f = static_cast<uint64_t>(c.fraction), g = 65536 - f;
+        uint64_t redBlueA = (a & 0xff) | static_cast<uint64_t>(a & 0xff0000) << 16;
+        uint64_t redBlueB = (b & 0xff) | static_cast<uint64_t>(b & 0xff0000) << 16;
+        uint64_t redBlue = redBlueA * g + redBlueB * f;
+        uint32_t green = static_cast<uint32_t>((((a >> 8) & 0xff) * g + ((b >> 8) & 0xff) * f) >> 16);
+        out[dx] = static_cast<uint32_t>((redBlue >> 16) & 0xff) | static_cast<uint32_t>((redBlue >> 48) & 0xff) << 16 |
+                  green << 8;
     }
+}
+
+// out = interpolate(upper, lower, fraction) for each pixel. Vectorised by the compiler;
+// also built for AVX2, chosen at run time, which multiplies 32-bit lanes natively.
+VELMIO_VECTOR_CLONES
+void blendRows(const uint32_t* upper, const uint32_t* lower, int fraction, uint32_t* out, int width) {
+    for (int dx = 0; dx < width; ++dx)
+        out[dx] = interpolate(upper[dx], lower[dx], fraction);
 }
 
 // Source span [start, end) of each destination index along one direction.
@@ -80,6 +109,68 @@ inline uint32_t divide(uint64_t n, uint64_t d, uint64_t m) {
     if (d == 1)
         return static_cast<uint32_t>(n);
     return static_cast<uint32_t>((static_cast<unsigned __int128>(n) * m) >> 64);
+}
+
+// The rows of the box filter. For each destination row, first every source column is
+// summed over the row's source rows (contiguous and vectorisable), then the column sums of
+// each destination pixel are added up and divided. With 32-bit sums every total is below
+// 2^32 and the division goes by reciprocal.
+template <typename Sum>
+void areaAverageRows(const uint32_t* source, int sourceWidth, int sourceHeight, uint32_t* destination,
+                     int width, int height, const Span* columns, int narrow, Sum* sums) {
+    Sum* red = sums;
+    Sum* green = sums + sourceWidth;
+    Sum* blue = sums + 2 * static_cast<size_t>(sourceWidth);
+    int64_t s = sourceHeight, d = height;
+    for (int64_t dy = 0; dy < d; ++dy) {
+        int64_t top, bottom;
+        if (d <= s) {
+            top = (dy * s + d - 1) / d;
+            bottom = ((dy + 1) * s + d - 1) / d;
+        } else {
+            top = dy * s / d;
+            bottom = top + 1;
+        }
+
+        const uint32_t* row = source + static_cast<size_t>(top) * sourceWidth;
+        for (int sx = 0; sx < sourceWidth; ++sx) {
+            uint32_t p = row[sx];
+            red[sx] = (p >> 16) & 0xff;
+            green[sx] = (p >> 8) & 0xff;
+            blue[sx] = p & 0xff;
+        }
+        for (int64_t sy = top + 1; sy < bottom; ++sy) {
+            row = source + static_cast<size_t>(sy) * sourceWidth;
+            for (int sx = 0; sx < sourceWidth; ++sx) {
+                uint32_t p = row[sx];
+                red[sx] += (p >> 16) & 0xff;
+                green[sx] += (p >> 8) & 0xff;
+                blue[sx] += p & 0xff;
+            }
+        }
+
+        uint64_t rows = static_cast<uint64_t>(bottom - top);
+        uint64_t narrowCount = rows * static_cast<uint64_t>(narrow);
+        uint64_t wideCount = narrowCount + rows;
+        uint64_t narrowInverse = reciprocal(narrowCount), wideInverse = reciprocal(wideCount);
+        uint32_t* out = destination + static_cast<size_t>(dy) * width;
+        for (int dx = 0; dx < width; ++dx) {
+            Sum r = 0, g = 0, b = 0;
+            for (int sx = columns[dx].start; sx < columns[dx].end; ++sx) {
+                r += red[sx];
+                g += green[sx];
+                b += blue[sx];
+            }
+            bool isNarrow = columns[dx].end - columns[dx].start == narrow;
+            uint64_t count = isNarrow ? narrowCount : wideCount;
+            if constexpr (sizeof(Sum) == 4) {
+                uint64_t inverse = isNarrow ? narrowInverse : wideInverse;
+                out[dx] = divide(r, count, inverse) << 16 | divide(g, count, inverse) << 8 | divide(b, count, inverse);
+            } else {
+                out[dx] = static_cast<uint32_t>(r / count << 16 | g / count << 8 | b / count);
+            }
+        }
+    }
 }
 
 void fillSpan(uint32_t* row, int64_t left, int64_t right, int width, uint32_t colour) {
@@ -177,8 +268,7 @@ void bilinearScale(const uint32_t* source, int sourceWidth, int sourceHeight,
             std::memcpy(out, upper, static_cast<size_t>(width) * sizeof(uint32_t));
             continue;
         }
-        for (int dx = 0; dx < width; ++dx)
-            out[dx] = interpolate(upper[dx], lower[dx], fraction);
+        blendRows(upper, lower, fraction, out, width);
     }
 }
 
@@ -202,75 +292,32 @@ void areaAverageScale(const uint32_t* source, int sourceWidth, int sourceHeight,
                       uint32_t* destination, int width, int height) {
     if (!source || !destination || sourceWidth <= 0 || sourceHeight <= 0 || width <= 0 || height <= 0)
         return;
-    if (static_cast<int64_t>(width) * 3 > INT32_MAX)
+    if (static_cast<int64_t>(sourceWidth) * 3 > INT32_MAX)
         throw MemoryException();
 
     Array<Span> columns;
     columns.setCount(width);
     axisSpans(sourceWidth, width, columns.data);
-    Array<uint64_t> sums; // red, green, blue of each destination pixel in the current row
-    sums.setCount(width * 3);
 
-    // Column spans differ by at most one in length, so each destination row needs at most
-    // two divisors; their reciprocals are computed once per row.
-    int narrow = INT32_MAX;
-    for (const Span& c : columns)
+    // Spans along one direction differ by at most one in length.
+    int narrow = INT32_MAX, wide = 0;
+    for (const Span& c : columns) {
         narrow = std::min(narrow, c.end - c.start);
+        wide = std::max(wide, c.end - c.start);
+    }
+    int64_t tallest = height <= sourceHeight ? (int64_t{sourceHeight} + height - 1) / height : 1;
+    uint64_t largestCount = static_cast<uint64_t>(tallest) * static_cast<uint64_t>(wide);
 
-    int64_t s = sourceHeight, d = height;
-    for (int64_t dy = 0; dy < d; ++dy) {
-        int64_t top, bottom;
-        if (d <= s) {
-            top = (dy * s + d - 1) / d;
-            bottom = ((dy + 1) * s + d - 1) / d;
-        } else {
-            top = dy * s / d;
-            bottom = top + 1;
-        }
-
-        std::fill(sums.begin(), sums.end(), uint64_t{0});
-        for (int64_t sy = top; sy < bottom; ++sy) {
-            const uint32_t* row = source + static_cast<size_t>(sy) * sourceWidth;
-            uint64_t* sum = sums.data;
-            for (int dx = 0; dx < width; ++dx, sum += 3) {
-                uint64_t r = 0, g = 0, b = 0;
-                for (int sx = columns[dx].start; sx < columns[dx].end; ++sx) {
-                    uint32_t p = row[sx];
-                    r += (p >> 16) & 0xff;
-                    g += (p >> 8) & 0xff;
-                    b += p & 0xff;
-                }
-                sum[0] += r;
-                sum[1] += g;
-                sum[2] += b;
-            }
-        }
-
-        uint64_t rows = static_cast<uint64_t>(bottom - top);
-        uint64_t narrowCount = rows * static_cast<uint64_t>(narrow);
-        uint64_t wideCount = narrowCount + rows;
-        // Sums stay below 2^32 when 255 * count does; otherwise divide plainly.
-        bool fast = wideCount * 255 <= UINT32_MAX;
-        uint64_t narrowInverse = reciprocal(narrowCount), wideInverse = reciprocal(wideCount);
-
-        uint32_t* out = destination + static_cast<size_t>(dy) * width;
-        const uint64_t* sum = sums.data;
-        for (int dx = 0; dx < width; ++dx, sum += 3) {
-            bool isNarrow = columns[dx].end - columns[dx].start == narrow;
-            uint64_t count = isNarrow ? narrowCount : wideCount;
-            uint32_t r, g, b;
-            if (fast) {
-                uint64_t inverse = isNarrow ? narrowInverse : wideInverse;
-                r = divide(sum[0], count, inverse);
-                g = divide(sum[1], count, inverse);
-                b = divide(sum[2], count, inverse);
-            } else {
-                r = static_cast<uint32_t>(sum[0] / count);
-                g = static_cast<uint32_t>(sum[1] / count);
-                b = static_cast<uint32_t>(sum[2] / count);
-            }
-            out[dx] = r << 16 | g << 8 | b;
-        }
+    if (largestCount * 255 <= UINT32_MAX) {
+        Array<uint32_t> sums;
+        sums.setCount(sourceWidth * 3);
+        areaAverageRows(source, sourceWidth, sourceHeight, destination, width, height, columns.data, narrow,
+                        sums.data);
+    } else {
+        Array<uint64_t> sums;
+        sums.setCount(sourceWidth * 3);
+        areaAverageRows(source, sourceWidth, sourceHeight, destination, width, height, columns.data, narrow,
+                        sums.data);
     }
 }
 
@@ -383,13 +430,15 @@ void drawCircle(uint32_t* pixels, int width, int height, int centreX, int centre
     }
 }
 
+VELMIO_VECTOR_CLONES
 void toGray16(uint32_t* pixels, int width, int height) {
     if (!pixels || width <= 0 || height <= 0)
         return;
     size_t n = pixelCount(width, height);
     for (size_t i = 0; i < n; ++i) {
         uint32_t p = pixels[i];
-        uint32_t level = (((p >> 16) & 0xff) + ((p >> 8) & 0xff) + (p & 0xff)) / 48;
+        // sum / 48 for sums up to 765, by multiplication (exact in that range).
+        uint32_t level = ((((p >> 16) & 0xff) + ((p >> 8) & 0xff) + (p & 0xff)) * 1366) >> 16;
         pixels[i] = level * 0x111111;
     }
 }

@@ -65,8 +65,8 @@ Pixels referenceBilinear(const Pixels& source, int sourceWidth, int sourceHeight
             uint32_t result = 0;
             for (int shift : {16, 8, 0}) {
                 auto at = [&](int x, int y) { return int64_t{channel(source[size_t(y) * sourceWidth + x], shift)}; };
-                int64_t top = at(x0, y0) * (65536 - fx) + at(x1, y0) * fx >> 16;
-                int64_t bottom = at(x0, y1) * (65536 - fx) + at(x1, y1) * fx >> 16;
+                int64_t top = (at(x0, y0) * (65536 - fx) + at(x1, y0) * fx) >> 16;
+                int64_t bottom = (at(x0, y1) * (65536 - fx) + at(x1, y1) * fx) >> 16;
                 result |= static_cast<uint32_t>((top * (65536 - fy) + bottom * fy) >> 16) << shift;
             }
             out[size_t(dy) * width + dx] = result;
@@ -275,4 +275,14 @@ TEST(PixelOps, ColourReduction) {
         c.reduce(p.data(), 3, 2);
         EXPECT_EQ(p, Pixels(6, c.out)) << std::hex << c.in;
     }
+
+    // Every channel sum 0..765 gives the level sum / 48.
+    Pixels grey, expected;
+    for (uint32_t sum = 0; sum <= 765; ++sum) {
+        uint32_t r = std::min(sum, 255u), g = std::min(sum - r, 255u), b = sum - r - g;
+        grey.push_back(0xab000000 | r << 16 | g << 8 | b);
+        expected.push_back(sum / 48 * 0x111111);
+    }
+    toGray16(grey.data(), static_cast<int>(grey.size()), 1);
+    EXPECT_EQ(grey, expected);
 }
