@@ -35,6 +35,9 @@ void InputBatch::parse(const void* message, int length, Array<ControlEvent>& eve
 
 void InputBatch::build(const Array<ControlEvent>& events, Array<char>& out) {
     out.setCount(0);
+    int size = kHeaderSize + events.count * kEventSize;
+    if (out.capacity < size)
+        out.setCapacity(size); // the writer would otherwise grow it event by event
     ByteWriter writer(out);
     writer.writeU8(kCode);
     writer.writeU8(static_cast<uint8_t>(events.count >> 16));

@@ -93,12 +93,14 @@ bool JuxCursor::capture(ICursorSource& source) {
 }
 
 void JuxCursor::serialize(Array<char>& out) const {
-    out.setCount(0);
-    ByteWriter writer(out);
     int n = isEmpty() ? 0 : width * height * 4;
+    out.setCount(0);
+    if (out.capacity < kHeaderSize + n)
+        out.setCapacity(kHeaderSize + n); // the writer would otherwise grow it pixel by pixel
+    ByteWriter writer(out);
     writer.writeU8(static_cast<uint8_t>(type));
-    writer.writeU16(static_cast<uint16_t>(isEmpty() ? 0 : width));
-    writer.writeU16(static_cast<uint16_t>(isEmpty() ? 0 : height));
+    writer.writeU16(static_cast<uint16_t>(width));
+    writer.writeU16(static_cast<uint16_t>(height));
     writer.writeU16(static_cast<uint16_t>(hotspotX));
     writer.writeU16(static_cast<uint16_t>(hotspotY));
     writer.writeU16(static_cast<uint16_t>(n));
