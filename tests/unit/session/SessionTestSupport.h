@@ -59,12 +59,22 @@ struct SocketPair {
 
     SocketPair() = default;
     SocketPair(SocketPair&& other) noexcept : a(std::exchange(other.a, -1)), b(std::exchange(other.b, -1)) {}
-    SocketPair& operator=(SocketPair&&) = delete;
-    ~SocketPair() {
+    SocketPair& operator=(SocketPair&& other) noexcept {
+        if (this != &other) {
+            closeBoth();
+            a = std::exchange(other.a, -1);
+            b = std::exchange(other.b, -1);
+        }
+        return *this;
+    }
+    ~SocketPair() { closeBoth(); }
+
+    void closeBoth() {
         if (a >= 0)
             ::close(a);
         if (b >= 0)
             ::close(b);
+        a = b = -1;
     }
 };
 
