@@ -20,6 +20,50 @@ bool lzoReady() {
     return ready;
 }
 
+// One deflate and one inflate stream per thread, reset for every buffer: a packet then costs
+// no allocation inside zlib (compress2 and a fresh inflate allocate their state each call).
+struct Deflater {
+    z_stream stream{};
+    int level = 0;
+    bool ready = false;
+    ~Deflater() {
+        if (ready)
+            deflateEnd(&stream);
+    }
+    bool start(int wanted) {
+        if (!ready) {
+            if (deflateInit(&stream, wanted) != Z_OK)
+                return false;
+            ready = true;
+            level = wanted;
+            return true;
+        }
+        if (deflateReset(&stream) != Z_OK)
+            return false;
+        if (wanted != level) {
+            if (deflateParams(&stream, wanted, Z_DEFAULT_STRATEGY) != Z_OK)
+                return false;
+            level = wanted;
+        }
+        return true;
+    }
+};
+
+struct Inflater {
+    z_stream stream{};
+    bool ready = false;
+    ~Inflater() {
+        if (ready)
+            inflateEnd(&stream);
+    }
+    bool start() {
+        if (ready)
+            return inflateReset(&stream) == Z_OK;
+        ready = inflateInit(&stream) == Z_OK;
+        return ready;
+    }
+};
+
 // First output size of a decompression: max(capacity, 4 x input), within [1, maxOutput].
 int firstOutputSize(const Array<char>& out, int inputLength, int maxOutput) {
     int64_t size = std::max<int64_t>(out.capacity, static_cast<int64_t>(inputLength) * 4);
@@ -38,20 +82,25 @@ bool growOutput(int& size, int maxOutput) {
 
 bool zlibCompressBuffer(const char* data, int length, Array<char>* out, int level) {
     out->setCount(0);
-    if (!data || length < 0)
+    if (!data || length < 0 || level < Z_DEFAULT_COMPRESSION || level > 9)
         return false;
     uLong bound = compressBound(static_cast<uLong>(length)) + 100;
     if (bound > INT_MAX)
         return false;
+    thread_local Deflater deflater;
+    if (!deflater.start(level))
+        return false;
     out->setCount(static_cast<int>(bound));
-    uLongf produced = bound;
-    int rc = compress2(reinterpret_cast<Bytef*>(out->data), &produced, reinterpret_cast<const Bytef*>(data),
-                       static_cast<uLong>(length), level);
-    if (rc != Z_OK) {
+    z_stream& stream = deflater.stream;
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data));
+    stream.avail_in = static_cast<uInt>(length);
+    stream.next_out = reinterpret_cast<Bytef*>(out->data);
+    stream.avail_out = static_cast<uInt>(bound);
+    if (deflate(&stream, Z_FINISH) != Z_STREAM_END) {
         out->setCount(0);
         return false;
     }
-    out->setCount(static_cast<int>(produced));
+    out->setCount(static_cast<int>(stream.total_out));
     return true;
 }
 
@@ -59,10 +108,10 @@ bool zlibUncompressBuffer(const char* data, int length, Array<char>* out, int ma
     out->setCount(0);
     if (!data || length <= 0 || maxOutput <= 0)
         return false;
-    z_stream stream{};
-    if (inflateInit(&stream) != Z_OK)
+    thread_local Inflater inflater;
+    if (!inflater.start())
         return false;
-    std::unique_ptr<z_stream, int (*)(z_streamp)> end(&stream, inflateEnd);
+    z_stream& stream = inflater.stream;
 
     int size = firstOutputSize(*out, length, maxOutput);
     out->setCount(size);

@@ -18,7 +18,8 @@ constexpr int kMaxDecompressedLength = 32 * 1024 * 1024;
 // zlib levels of the filter modes: 0 stored, 1 fastest, 9 best, -1 zlib's default.
 constexpr int kZlibDefaultLevel = -1;
 
-// zlib stream of data at level into out, in one call (out is sized compressBound + 100).
+// zlib stream of data at level (-1 to 9) into out, in one pass (out is sized
+// compressBound + 100, which always suffices).
 bool zlibCompressBuffer(const char* data, int length, Array<char>* out, int level);
 // The whole zlib stream in data, inflated into out. Fails on a damaged or truncated stream
 // and when the output would exceed maxOutput bytes. Bytes after the end of the stream are
