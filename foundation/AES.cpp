@@ -104,56 +104,37 @@ constexpr int shift(int row) {
     return row == 0 ? 0 : (Nb == 8 && row > 1 ? row + 1 : row);
 }
 
-template <int Nb>
-void encryptBlock(const uint32_t* rk, int rounds, const uint8_t* in, uint8_t* out) {
-    constexpr int c1 = shift<Nb>(1), c2 = shift<Nb>(2), c3 = shift<Nb>(3);
+// One block through the cipher (Decrypt false) or the equivalent inverse cipher (true,
+// with the decryption schedule): the inverse runs the same rounds with the inverse tables
+// and the rows shifted the other way.
+template <int Nb, bool Decrypt>
+void cipherBlock(const uint32_t* rk, int rounds, const uint8_t* in, uint8_t* out) {
+    constexpr int c1 = Decrypt ? Nb - shift<Nb>(1) : shift<Nb>(1);
+    constexpr int c2 = Decrypt ? Nb - shift<Nb>(2) : shift<Nb>(2);
+    constexpr int c3 = Decrypt ? Nb - shift<Nb>(3) : shift<Nb>(3);
+    const auto& t4 = Decrypt ? tables.td : tables.te;
+    const uint8_t* sb = Decrypt ? tables.inverseSbox : tables.sbox;
     uint32_t s[Nb], t[Nb];
     for (int c = 0; c < Nb; ++c)
         s[c] = load32le(in + 4 * c) ^ rk[c];
     for (int r = 1; r < rounds; ++r) {
         rk += Nb;
         for (int c = 0; c < Nb; ++c)
-            t[c] = tables.te[0][s[c] & 255] ^ tables.te[1][(s[(c + c1) % Nb] >> 8) & 255] ^
-                   tables.te[2][(s[(c + c2) % Nb] >> 16) & 255] ^ tables.te[3][s[(c + c3) % Nb] >> 24] ^ rk[c];
+            t[c] = t4[0][s[c] & 255] ^ t4[1][(s[(c + c1) % Nb] >> 8) & 255] ^ t4[2][(s[(c + c2) % Nb] >> 16) & 255] ^
+                   t4[3][s[(c + c3) % Nb] >> 24] ^ rk[c];
         std::memcpy(s, t, sizeof s);
     }
     rk += Nb;
-    const uint8_t* sb = tables.sbox;
     for (int c = 0; c < Nb; ++c)
         store32le(out + 4 * c, column(sb[s[c] & 255], sb[(s[(c + c1) % Nb] >> 8) & 255],
                                       sb[(s[(c + c2) % Nb] >> 16) & 255], sb[s[(c + c3) % Nb] >> 24]) ^
                                    rk[c]);
 }
 
-template <int Nb>
-void decryptBlock(const uint32_t* rk, int rounds, const uint8_t* in, uint8_t* out) {
-    constexpr int c1 = Nb - shift<Nb>(1), c2 = Nb - shift<Nb>(2), c3 = Nb - shift<Nb>(3);
-    uint32_t s[Nb], t[Nb];
-    for (int c = 0; c < Nb; ++c)
-        s[c] = load32le(in + 4 * c) ^ rk[c];
-    for (int r = 1; r < rounds; ++r) {
-        rk += Nb;
-        for (int c = 0; c < Nb; ++c)
-            t[c] = tables.td[0][s[c] & 255] ^ tables.td[1][(s[(c + c1) % Nb] >> 8) & 255] ^
-                   tables.td[2][(s[(c + c2) % Nb] >> 16) & 255] ^ tables.td[3][s[(c + c3) % Nb] >> 24] ^ rk[c];
-        std::memcpy(s, t, sizeof s);
-    }
-    rk += Nb;
-    const uint8_t* ib = tables.inverseSbox;
-    for (int c = 0; c < Nb; ++c)
-        store32le(out + 4 * c, column(ib[s[c] & 255], ib[(s[(c + c1) % Nb] >> 8) & 255],
-                                      ib[(s[(c + c2) % Nb] >> 16) & 255], ib[s[(c + c3) % Nb] >> 24]) ^
-                                   rk[c]);
-}
-
 template <int Nb, bool Decrypt>
 void portableBlocks(const uint32_t* rk, int rounds, const uint8_t* in, uint8_t* out, size_t blocks) {
-    for (; blocks > 0; --blocks, in += 4 * Nb, out += 4 * Nb) {
-        if constexpr (Decrypt)
-            decryptBlock<Nb>(rk, rounds, in, out);
-        else
-            encryptBlock<Nb>(rk, rounds, in, out);
-    }
+    for (; blocks > 0; --blocks, in += 4 * Nb, out += 4 * Nb)
+        cipherBlock<Nb, Decrypt>(rk, rounds, in, out);
 }
 
 // ---- Path selection ----

@@ -17,8 +17,19 @@ namespace {
 // Eight blocks are in flight at once so the instruction latency is hidden.
 constexpr size_t Lanes = 8;
 
-template <int Rounds>
-VELMIO_AES_TARGET void encryptBlocks(const void* roundKeys, const uint8_t* in, uint8_t* out, size_t blocks) {
+template <bool Decrypt>
+VELMIO_AES_TARGET inline __m128i round(__m128i b, __m128i k) {
+    return Decrypt ? _mm_aesdec_si128(b, k) : _mm_aesenc_si128(b, k);
+}
+
+template <bool Decrypt>
+VELMIO_AES_TARGET inline __m128i lastRound(__m128i b, __m128i k) {
+    return Decrypt ? _mm_aesdeclast_si128(b, k) : _mm_aesenclast_si128(b, k);
+}
+
+// Decrypt: the equivalent inverse cipher, with the decryption schedule.
+template <int Rounds, bool Decrypt>
+VELMIO_AES_TARGET void cipherBlocks(const void* roundKeys, const uint8_t* in, uint8_t* out, size_t blocks) {
     const __m128i* rk = static_cast<const __m128i*>(roundKeys);
     __m128i k[Rounds + 1];
     for (int r = 0; r <= Rounds; ++r)
@@ -32,48 +43,27 @@ VELMIO_AES_TARGET void encryptBlocks(const void* roundKeys, const uint8_t* in, u
         for (int r = 1; r < Rounds; ++r) {
 #pragma GCC unroll 8
             for (size_t j = 0; j < Lanes; ++j)
-                b[j] = _mm_aesenc_si128(b[j], k[r]);
+                b[j] = round<Decrypt>(b[j], k[r]);
         }
 #pragma GCC unroll 8
         for (size_t j = 0; j < Lanes; ++j)
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(out) + j, _mm_aesenclast_si128(b[j], k[Rounds]));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out) + j, lastRound<Decrypt>(b[j], k[Rounds]));
     }
     for (; blocks > 0; --blocks, in += 16, out += 16) {
         __m128i b = _mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(in)), k[0]);
 #pragma GCC unroll 14
         for (int r = 1; r < Rounds; ++r)
-            b = _mm_aesenc_si128(b, k[r]);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_aesenclast_si128(b, k[Rounds]));
+            b = round<Decrypt>(b, k[r]);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), lastRound<Decrypt>(b, k[Rounds]));
     }
 }
 
-template <int Rounds>
-VELMIO_AES_TARGET void decryptBlocks(const void* roundKeys, const uint8_t* in, uint8_t* out, size_t blocks) {
-    const __m128i* rk = static_cast<const __m128i*>(roundKeys);
-    __m128i k[Rounds + 1];
-    for (int r = 0; r <= Rounds; ++r)
-        k[r] = _mm_loadu_si128(rk + r);
-    for (; blocks >= Lanes; blocks -= Lanes, in += 16 * Lanes, out += 16 * Lanes) {
-        __m128i b[Lanes];
-#pragma GCC unroll 8
-        for (size_t j = 0; j < Lanes; ++j)
-            b[j] = _mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(in) + j), k[0]);
-#pragma GCC unroll 14
-        for (int r = 1; r < Rounds; ++r) {
-#pragma GCC unroll 8
-            for (size_t j = 0; j < Lanes; ++j)
-                b[j] = _mm_aesdec_si128(b[j], k[r]);
-        }
-#pragma GCC unroll 8
-        for (size_t j = 0; j < Lanes; ++j)
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(out) + j, _mm_aesdeclast_si128(b[j], k[Rounds]));
-    }
-    for (; blocks > 0; --blocks, in += 16, out += 16) {
-        __m128i b = _mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(in)), k[0]);
-#pragma GCC unroll 14
-        for (int r = 1; r < Rounds; ++r)
-            b = _mm_aesdec_si128(b, k[r]);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_aesdeclast_si128(b, k[Rounds]));
+template <bool Decrypt>
+void cipherBlocks(const void* roundKeys, int rounds, const uint8_t* in, uint8_t* out, size_t blocks) {
+    switch (rounds) {
+    case 10: cipherBlocks<10, Decrypt>(roundKeys, in, out, blocks); break;
+    case 12: cipherBlocks<12, Decrypt>(roundKeys, in, out, blocks); break;
+    default: cipherBlocks<14, Decrypt>(roundKeys, in, out, blocks); break;
     }
 }
 
@@ -85,19 +75,11 @@ bool aesHardwareSupported() {
 }
 
 void aesHardwareEncrypt(const void* roundKeys, int rounds, const uint8_t* in, uint8_t* out, size_t blocks) {
-    switch (rounds) {
-    case 10: encryptBlocks<10>(roundKeys, in, out, blocks); break;
-    case 12: encryptBlocks<12>(roundKeys, in, out, blocks); break;
-    default: encryptBlocks<14>(roundKeys, in, out, blocks); break;
-    }
+    cipherBlocks<false>(roundKeys, rounds, in, out, blocks);
 }
 
 void aesHardwareDecrypt(const void* roundKeys, int rounds, const uint8_t* in, uint8_t* out, size_t blocks) {
-    switch (rounds) {
-    case 10: decryptBlocks<10>(roundKeys, in, out, blocks); break;
-    case 12: decryptBlocks<12>(roundKeys, in, out, blocks); break;
-    default: decryptBlocks<14>(roundKeys, in, out, blocks); break;
-    }
+    cipherBlocks<true>(roundKeys, rounds, in, out, blocks);
 }
 
 } // namespace velmio::detail
