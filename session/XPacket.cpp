@@ -129,6 +129,7 @@ int XPacket::receiveSome(char* buffer, int size) {
 }
 
 uint8_t XPacket::readByte() {
+    m_deadline = currentTimeMillis() + (m_timeoutMs > 0 ? m_timeoutMs : 0);
     if (m_socket < 0)
         throw SocketException(EBADF);
     char byte = 0;

@@ -100,8 +100,8 @@ public:
     //    the other receive errors of receiveWithTimeout.
     void read(Array<char>* out);
 
-    // One byte from the socket before the current deadline (read() sets it). Throws as
-    // read() does.
+    // One byte from the socket within the time-out, outside any packet (the partial packet
+    // is not touched). Throws as read() does.
     uint8_t readByte();
 
     // Decodes one packet held in memory: exactly one header and its whole body. Throws

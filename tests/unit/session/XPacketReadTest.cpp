@@ -174,6 +174,10 @@ TEST_F(PacketReading, WriteSendsWhatReadReturnsAndPeerCloseAndNoSocketRaise) {
     writer.write("hello", 5);
     EXPECT_EQ("hello", readOnce());
 
+    put("\x23");
+    EXPECT_EQ(0x23, reader.readByte());
+    EXPECT_THROW(reader.readByte(), TimeoutException);
+
     XPacket unattached;
     Array<char> out;
     EXPECT_THROW(unattached.read(&out), SocketException);
