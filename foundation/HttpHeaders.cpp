@@ -21,6 +21,8 @@ int HttpHeaders::add(const char* name, const char* value) {
     Header header;
     header.name = name;
     header.value = value;
+    if (m_list.count == m_list.capacity)
+        m_list.setCapacity(m_list.capacity < 8 ? 8 : m_list.capacity * 2); // a long head stays linear
     m_list.add(header);
     return m_list.count - 1;
 }

@@ -66,6 +66,7 @@ void HttpMessage::reset() {
     body.clear();
     m_raw.clear();
     m_parsePosition = 0;
+    m_scanPosition = 0;
     m_parseState = kStartLine;
     m_contentLength = -1;
 }
@@ -80,7 +81,8 @@ int HttpMessage::getContentLength() const {
 }
 
 int HttpMessage::extractLine(String& line) {
-    for (int i = m_parsePosition; i < m_raw.count - 1; ++i) {
+    int start = m_scanPosition > m_parsePosition ? m_scanPosition : m_parsePosition;
+    for (int i = start; i < m_raw.count - 1; ++i) {
         char c = m_raw[i];
         if (!isLineBreak(c))
             continue;
@@ -90,6 +92,8 @@ int HttpMessage::extractLine(String& line) {
         line.trim();
         return end;
     }
+    // The bytes scanned hold no line end; the next feed goes on from the last byte.
+    m_scanPosition = m_raw.count > 0 ? m_raw.count - 1 : 0;
     return -1;
 }
 

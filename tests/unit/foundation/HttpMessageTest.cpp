@@ -124,6 +124,13 @@ TEST(HttpMessage, HeadLargerThanTheLimitIsRefused) {
     while (many.size() <= static_cast<size_t>(HttpMessage::kMaxHeadSize))
         many += "X-Header: some value\r\n";
     EXPECT_EQ(outcome(response, many + "\r\n", {}), "error");
+    // A long line fed a byte at a time is not scanned again from its start for every byte.
+    std::string longLine = "HTTP/1.1 200 OK\r\nX: " + std::string(200000, 'a') + "\r\n\r\n";
+    response.reset();
+    for (char c : longLine)
+        response.feed(&c, 1);
+    EXPECT_EQ(response.state(), HttpMessage::kBody);
+    EXPECT_EQ(response.headers.value("X").length(), 200000);
     // The body does not count.
     std::string body(HttpMessage::kMaxHeadSize * 2, 'b');
     std::string withBody = "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
