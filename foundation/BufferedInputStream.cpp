@@ -15,6 +15,7 @@ BufferedInputStream::~BufferedInputStream() {
 void BufferedInputStream::setSource(InputStream* newSource) {
     source = newSource;
     position = end = 0;
+    lineBuffer = String(); // a line broken off on the old source does not continue here
 }
 
 bool BufferedInputStream::fill(int ms) {

@@ -15,7 +15,7 @@ public:
     BufferedInputStream();
     ~BufferedInputStream() override;
 
-    // source is not owned; the buffer is emptied.
+    // source is not owned; the buffer and any interrupted line are emptied.
     void setSource(InputStream* source);
 
     using InputStream::read;

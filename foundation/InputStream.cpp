@@ -22,6 +22,7 @@ String InputStream::readLine() {
         }
         c = read(wait);
     }
+    m_lineEndedStream = c == -1;
     String line(std::move(lineBuffer));
     lineBuffer = String();
     if (!line.isEmpty() && line[line.length() - 1] == '\r')

@@ -46,6 +46,9 @@ public:
 
     // The start of a line whose reading was interrupted by an exception.
     const String& pendingLine() const { return lineBuffer; }
+    // Whether the last line readLine returned was ended by the end of the stream rather than
+    // by '\n' (an empty result then means there was nothing left).
+    bool lineEndedStream() const { return m_lineEndedStream; }
 
     // Time-out of the reads that take none, and of readLine.
     int timeoutMs = -1;
@@ -53,6 +56,7 @@ public:
 protected:
     int lineSizeLimit = 0;
     String lineBuffer;
+    bool m_lineEndedStream = false;
 };
 
 } // namespace velmio

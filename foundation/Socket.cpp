@@ -38,6 +38,8 @@ int64_t deadlineFor(int ms) {
 // Polls one descriptor for events within ms (negative: no limit). Returns the events seen,
 // 0 when the time passed. Interrupted waits resume with the time that is left.
 short pollOne(int handle, short events, int ms) {
+    if (handle < 0)
+        throw SocketException(EBADF); // poll() would skip it and just wait
     int64_t deadline = deadlineFor(ms);
     for (;;) {
         pollfd entry{};

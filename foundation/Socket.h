@@ -5,7 +5,8 @@
 //
 // Handles are plain file descriptors in an int; kNoSocket (-1) means "no socket" throughout.
 // Every socket the library makes is non-blocking and close-on-exec. Sends never raise SIGPIPE.
-// In every operation that takes ms, a negative value waits without limit.
+// In every operation that takes ms, a negative value waits without limit. Waiting on
+// kNoSocket raises SocketException (EBADF).
 //
 // The functions are thread-safe in themselves; a handle is used by one thread at a time by
 // convention of its owner.

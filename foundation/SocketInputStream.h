@@ -13,8 +13,11 @@ public:
     explicit SocketInputStream(const Socket& socket) : socketHandle(socket.handle) {}
     ~SocketInputStream() override { socketHandle = kNoSocket; }
 
-    // Copies the handle of socket (kNoSocket: none).
-    void setSocket(const Socket& socket) { socketHandle = socket.handle; }
+    // Copies the handle of socket (kNoSocket: none) and forgets any interrupted line.
+    void setSocket(const Socket& socket) {
+        socketHandle = socket.handle;
+        lineBuffer = String();
+    }
 
     using InputStream::read;
     // Never returns -1: nothing within ms raises TimeoutException, a closed or broken
