@@ -1,8 +1,10 @@
-// The parsers of control and routed messages on arbitrary bytes (an exact heap copy, so a
-// read past the end is caught), and the routed message rebuilt from what was parsed.
+// The parsers of control and routed messages and of their XML payloads on arbitrary bytes
+// (an exact heap copy, so a read past the end is caught), and the routed message rebuilt
+// from what was parsed.
 
 #include "session/ControlMessage.h"
 #include "session/RoutedMessage.h"
+#include "session/RoutedXml.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -23,6 +25,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ControlMessage::parseSessionTime(d, n);
     ControlMessage::parseId(d, n);
     ControlMessage::parsePing(d, n);
+    RoutedXml::parseBecomePresenterRequest(d, n);
+    RoutedXml::parseBecomePresenterDeclined(d, n);
+    RoutedXml::parseTransfersEnded(d, n);
     if (auto pong = ControlMessage::makePong(d, n))
         if (pong->length() != n)
             std::abort();
