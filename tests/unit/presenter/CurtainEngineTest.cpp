@@ -197,7 +197,7 @@ TEST_P(CurtainTable, CoveredAreasHoldTheCoverColourAndTheRestIsUntouched) {
 
 TEST_P(CurtainTable, PointTestAgreesWithThePaintedArea) {
     const CurtainCase& c = GetParam();
-    if (c.name.find("Translucent") != std::string::npos)
+    if (c.name == "TranslucentWindowIgnoredWithoutComposition")
         GTEST_SKIP() << "the point test always counts translucent windows";
     CurtainFixture f(c);
     for (int y = c.screen.top; y <= c.screen.bottom; y += 3)
