@@ -45,6 +45,7 @@ struct CurtainCase {
     WindowId foreground;
     std::vector<Rect> covered; // expected, desktop coordinates
     Rect screen = Rect::fromSize(0, 0, 100, 80);
+    std::vector<Rect> closedToInput = {}; // covered for remote input only (translucent windows)
 };
 
 void PrintTo(const CurtainCase& c, std::ostream* os) { *os << c.name; }
@@ -126,7 +127,7 @@ std::vector<CurtainCase> curtainCases() {
          {win(kLayered, {20, 20, 59, 44}, WindowRole::Application, 0, -1,
               WindowInfo::Visible | WindowInfo::Layered),
           win(kA, kLeft), win(kB, kRight), desktopWindow(kScreen)},
-         {kA}, kA, {kRight}},
+         {kA}, kA, {kRight}, kScreen, {{20, 20, 59, 44}}},
         {"TranslucentWindowCountsWithComposition",
          [](CurtainEngine::Settings& s) { s.desktopHidden = false, s.includeLayered = true; },
          {win(kLayered, {20, 20, 59, 44}, WindowRole::Application, 0, -1,
@@ -197,12 +198,11 @@ TEST_P(CurtainTable, CoveredAreasHoldTheCoverColourAndTheRestIsUntouched) {
 
 TEST_P(CurtainTable, PointTestAgreesWithThePaintedArea) {
     const CurtainCase& c = GetParam();
-    if (c.name == "TranslucentWindowIgnoredWithoutComposition")
-        GTEST_SKIP() << "the point test always counts translucent windows";
     CurtainFixture f(c);
     for (int y = c.screen.top; y <= c.screen.bottom; y += 3)
         for (int x = c.screen.left; x <= c.screen.right; x += 3)
-            ASSERT_EQ(f.engine.isPointVisible(x, y), !inAny(c.covered, x, y)) << x << ", " << y;
+            ASSERT_EQ(f.engine.isPointVisible(x, y), !inAny(c.covered, x, y) && !inAny(c.closedToInput, x, y))
+                << x << ", " << y;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CurtainTable, ::testing::ValuesIn(curtainCases()),
