@@ -14,6 +14,7 @@
 #include <climits>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <new>
 #include <type_traits>
 #include <utility>
@@ -65,6 +66,7 @@ public:
 
     // n = 0 releases the storage. Otherwise allocates exactly n elements, moves the first
     // min(count, n) over and clips count to n (shrinking drops the tail).
+    // Throws MemoryException (n < 0 or no memory); the array is then unchanged.
     void setCapacity(int n) {
         if (n < 0)
             throw MemoryException();
@@ -75,19 +77,23 @@ public:
             count = 0;
             return;
         }
-        T* fresh = new (std::nothrow) T[static_cast<size_t>(n)];
+        std::unique_ptr<T[]> fresh(new (std::nothrow) T[static_cast<size_t>(n)]);
         if (!fresh)
             throw MemoryException();
         int keep = count < n ? count : n;
         if constexpr (std::is_trivially_copyable_v<T>) {
             if (keep > 0)
-                std::memcpy(static_cast<void*>(fresh), data, static_cast<size_t>(keep) * sizeof(T));
-        } else {
+                std::memcpy(static_cast<void*>(fresh.get()), data, static_cast<size_t>(keep) * sizeof(T));
+        } else if constexpr (std::is_nothrow_move_assignable_v<T>) {
             for (int i = 0; i < keep; ++i)
                 fresh[i] = std::move(data[i]);
+        } else {
+            // A copy that throws leaves the old elements untouched.
+            for (int i = 0; i < keep; ++i)
+                fresh[i] = data[i];
         }
         delete[] data;
-        data = fresh;
+        data = fresh.release();
         capacity = n;
         count = keep;
     }
@@ -102,14 +108,25 @@ public:
         count = n;
     }
 
+    // Appends one element, growing to count + 1 + growBy when full. The element may live
+    // inside this array.
     void add(const T& element) {
-        if (count + 1 > capacity) {
-            T copy(element); // element may live inside this array
+        if (static_cast<int64_t>(count) + 1 > capacity) {
+            T copy(element); // the reallocation would free element when it is one of ours
             setCapacity(grownSize(static_cast<int64_t>(count) + 1));
             data[count++] = std::move(copy);
             return;
         }
         data[count++] = element;
+    }
+    void add(T&& element) {
+        if (static_cast<int64_t>(count) + 1 > capacity) {
+            T moved(std::move(element));
+            setCapacity(grownSize(static_cast<int64_t>(count) + 1));
+            data[count++] = std::move(moved);
+            return;
+        }
+        data[count++] = std::move(element);
     }
 
     // Appends other's elements (growing to the total + growBy when needed).
@@ -119,13 +136,16 @@ public:
             return;
         int64_t total = static_cast<int64_t>(count) + n;
         if (total > capacity) {
-            if (elements >= data && elements < data + count) {
+            int grown = grownSize(total); // throws before anything is touched
+            auto e = reinterpret_cast<std::uintptr_t>(elements);
+            auto d = reinterpret_cast<std::uintptr_t>(data);
+            if (data && e >= d && e < d + static_cast<std::uintptr_t>(capacity) * sizeof(T)) {
                 Array copy;
                 copy.append(elements, n);
                 append(copy.data, copy.count);
                 return;
             }
-            setCapacity(grownSize(total));
+            setCapacity(grown);
         }
         copyRange(data + count, elements, n);
         count = static_cast<int>(total);
@@ -136,7 +156,9 @@ public:
     static void moveElements(T* destination, const T* source, int n) {
         if (n <= 0 || !destination || !source || destination == source)
             return;
-        if (destination > source && destination < source + n) {
+        auto d = reinterpret_cast<std::uintptr_t>(destination);
+        auto s = reinterpret_cast<std::uintptr_t>(source);
+        if (d > s && d < s + static_cast<std::uintptr_t>(n) * sizeof(T)) {
             for (int i = n - 1; i >= 0; --i)
                 destination[i] = source[i];
         } else {
@@ -155,11 +177,12 @@ public:
     const T* end() const { return data + count; }
 
 private:
-    // Size to grow to for `needed` elements: needed + growBy, computed in 64 bits.
+    // Size to grow to for `needed` elements: needed + growBy, computed in 64 bits and
+    // clipped to INT_MAX; more than INT_MAX needed elements throw MemoryException.
     int grownSize(int64_t needed) const {
-        int64_t n = needed + (growBy > 0 ? growBy : 0);
         if (needed > INT_MAX)
             throw MemoryException();
+        int64_t n = needed + (growBy > 0 ? growBy : 0);
         if (n > INT_MAX)
             n = INT_MAX;
         return static_cast<int>(n);

@@ -3,6 +3,7 @@
 #include <climits>
 #include <cstddef>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -14,6 +15,28 @@ int checkedLength(int64_t n) {
     if (n < 0 || n > INT_MAX - 1)
         throw MemoryException();
     return static_cast<int>(n);
+}
+
+// True when p points into the bytes [base, base + size).
+bool pointsInto(const void* p, const void* base, size_t size) {
+    auto a = reinterpret_cast<std::uintptr_t>(p);
+    auto b = reinterpret_cast<std::uintptr_t>(base);
+    return base && a >= b && a - b < size;
+}
+
+// First position at or after from where the n bytes of text occur in data, or -1.
+int findText(const char* data, int length, const char* text, size_t n, int from) {
+    if (n == 0 || from < 0 || from >= length || static_cast<size_t>(length - from) < n)
+        return -1;
+    const char* end = data + length - n + 1; // last possible start + 1
+    for (const char* p = data + from; p < end; ++p) {
+        p = static_cast<const char*>(std::memchr(p, text[0], static_cast<size_t>(end - p)));
+        if (!p)
+            return -1;
+        if (std::memcmp(p, text, n) == 0)
+            return static_cast<int>(p - data);
+    }
+    return -1;
 }
 
 int textLength(const char* text, int length) {
@@ -140,7 +163,7 @@ String& String::append(const char* text, int length) {
     int64_t newLength = static_cast<int64_t>(m_length) + n;
     if (newLength > m_capacity || !m_data) {
         // text may alias our buffer; remember its offset across the reallocation.
-        bool inside = m_data && text >= m_data && text < m_data + m_length + 1;
+        bool inside = pointsInto(text, m_data, static_cast<size_t>(m_capacity) + 1);
         std::ptrdiff_t offset = inside ? text - m_data : 0;
         growFor(newLength, true);
         if (inside)
@@ -204,28 +227,23 @@ void String::remove(int pos, int count) {
 void String::replaceAll(const char* from, const char* to) {
     if (!from || !*from || m_length == 0)
         return;
-    int fromLength = static_cast<int>(std::strlen(from));
-    String replacement(to); // may alias this string
+    size_t fromLength = std::strlen(from);
+    int hit = findText(m_data, m_length, from, fromLength, 0);
+    if (hit < 0)
+        return;
+    String replacement(to); // to (and from) may point into this string
     String result;
     int pos = 0;
-    bool found = false;
-    for (;;) {
-        int hit = indexOf(from, pos);
-        if (hit < 0)
-            break;
-        found = true;
+    while (hit >= 0) {
         result.append(m_data + pos, hit - pos);
         result.append(replacement);
-        pos = hit + fromLength;
+        pos = hit + static_cast<int>(fromLength);
+        hit = findText(m_data, m_length, from, fromLength, pos);
     }
-    if (!found)
-        return;
     result.append(m_data + pos, m_length - pos);
     if (result.m_length > m_capacity)
         growFor(result.m_length, true);
     assign(result.m_data, result.m_length);
-    if (result.m_length == 0)
-        clear();
 }
 
 void String::clear() {
@@ -282,13 +300,7 @@ String& String::trim() {
 int String::indexOf(const char* text, int from) const {
     if (!text || !*text || m_length == 0 || from >= m_length)
         return -1;
-    if (from < 0)
-        from = 0;
-    size_t n = std::strlen(text);
-    for (int i = from; static_cast<size_t>(m_length - i) >= n; ++i)
-        if (std::memcmp(m_data + i, text, n) == 0)
-            return i;
-    return -1;
+    return findText(m_data, m_length, text, std::strlen(text), from < 0 ? 0 : from);
 }
 
 int String::indexOf(char c, int from) const {
@@ -319,17 +331,27 @@ int String::indexOfAny(const char* set, int from) const {
 }
 
 bool String::startsWith(const char* text) const {
-    if (!text || !*text)
-        return true;
-    size_t n = std::strlen(text);
-    return n <= static_cast<size_t>(m_length) && std::memcmp(m_data, text, n) == 0;
+    return !text || startsWith(text, std::strlen(text));
+}
+
+bool String::startsWith(const String& text) const {
+    return startsWith(text.m_data, static_cast<size_t>(text.m_length));
+}
+
+bool String::startsWith(const char* text, size_t n) const {
+    return n == 0 || (n <= static_cast<size_t>(m_length) && std::memcmp(m_data, text, n) == 0);
 }
 
 bool String::endsWith(const char* text) const {
-    if (!text || !*text)
-        return true;
-    size_t n = std::strlen(text);
-    return n <= static_cast<size_t>(m_length) && std::memcmp(m_data + m_length - n, text, n) == 0;
+    return !text || endsWith(text, std::strlen(text));
+}
+
+bool String::endsWith(const String& text) const {
+    return endsWith(text.m_data, static_cast<size_t>(text.m_length));
+}
+
+bool String::endsWith(const char* text, size_t n) const {
+    return n == 0 || (n <= static_cast<size_t>(m_length) && std::memcmp(m_data + m_length - n, text, n) == 0);
 }
 
 bool String::operator==(const String& other) const {
@@ -382,6 +404,11 @@ String String::padLeft(int width, char fill, bool truncate) const {
 }
 
 void String::split(char separator, Array<String>& out, bool trim) const {
+    if (pointsInto(this, out.data, static_cast<size_t>(out.capacity) * sizeof(String))) {
+        String copy(*this); // out is about to overwrite this very string
+        copy.split(separator, out, trim);
+        return;
+    }
     out.setCount(0);
     if (m_length == 0)
         return;
@@ -391,7 +418,7 @@ void String::split(char separator, Array<String>& out, bool trim) const {
         String piece = substring(start, hit < 0 ? -1 : hit - start);
         if (trim)
             piece.trim();
-        out.add(piece);
+        out.add(std::move(piece));
         if (hit < 0)
             break;
         start = hit + 1;
@@ -403,8 +430,8 @@ void String::split(char separator, Array<String>& out, bool trim) const {
 }
 
 void String::parsePairs(char pairSeparator, char valueSeparator, NameValueList& out, bool trim) const {
+    String text(*this); // this may be one of out's own strings
     out.setCount(0);
-    String text(*this);
     if (text.isEmpty() || text[text.length() - 1] != pairSeparator)
         text.append(pairSeparator);
     int start = 0;
@@ -425,7 +452,7 @@ void String::parsePairs(char pairSeparator, char valueSeparator, NameValueList& 
             pair.name.trim();
             pair.value.trim();
         }
-        out.add(pair);
+        out.add(std::move(pair));
         start = end + 1;
     }
 }
