@@ -103,34 +103,58 @@ private:
 
 inline int bitLength(unsigned v) { return v ? 32 - __builtin_clz(v) : 0; }
 
-// Bit set for every non-zero coefficient of the zigzag sequence.
-inline uint64_t nonZeroMask(const int16_t* zz) {
+// zigzagBits[row][b]: the zigzag-order mask bits of the non-zero coefficients of one row
+// (bit c of b set: column c of that row non-zero), so that a natural-order mask becomes a
+// zigzag-order mask with eight look-ups.
+struct ZigzagBits {
+    uint64_t bits[8][256];
+    ZigzagBits() {
+        for (int row = 0; row < 8; ++row) {
+            for (int b = 0; b < 256; ++b) {
+                uint64_t m = 0;
+                for (int col = 0; col < 8; ++col)
+                    if (b & (1 << col))
+                        m |= uint64_t(1) << JpegTables::zigzag[row * 8 + col];
+                bits[row][b] = m;
+            }
+        }
+    }
+};
+
+const ZigzagBits& zigzagBits() {
+    static const ZigzagBits table;
+    return table;
+}
+
+// Bit k set when coefficient k of the zigzag sequence is non-zero.
+inline uint64_t nonZeroZigzagMask(const int16_t* natural, const ZigzagBits& table) {
 #if defined(__SSE2__) && !defined(VELMIO_CODEC_NO_SIMD)
     const __m128i zero = _mm_setzero_si128();
     uint64_t mask = 0;
     for (int i = 0; i < 4; ++i) {
-        __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(zz + 16 * i));
-        __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(zz + 16 * i + 8));
+        __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(natural + 16 * i));
+        __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(natural + 16 * i + 8));
         __m128i zeros = _mm_packs_epi16(_mm_cmpeq_epi16(a, zero), _mm_cmpeq_epi16(b, zero));
-        mask |= static_cast<uint64_t>(~_mm_movemask_epi8(zeros) & 0xFFFF) << (16 * i);
+        unsigned rows = ~static_cast<unsigned>(_mm_movemask_epi8(zeros)) & 0xFFFF;
+        mask |= table.bits[2 * i][rows & 0xFF] | table.bits[2 * i + 1][rows >> 8];
     }
     return mask;
 #else
     uint64_t mask = 0;
-    for (int i = 0; i < 64; ++i)
-        mask |= static_cast<uint64_t>(zz[i] != 0) << i;
+    for (int row = 0; row < 8; ++row) {
+        unsigned b = 0;
+        for (int col = 0; col < 8; ++col)
+            b |= static_cast<unsigned>(natural[row * 8 + col] != 0) << col;
+        mask |= table.bits[row][b];
+    }
     return mask;
 #endif
 }
 
 void encodeDataUnit(BitWriter& out, const int16_t* natural, int& predictor, const HuffmanCodes& dc,
-                    const HuffmanCodes& ac) {
-    alignas(16) int16_t zz[64];
-    for (int k = 0; k < 64; ++k)
-        zz[k] = natural[JpegTables::naturalOrder[k]];
-
-    int diff = zz[0] - predictor;
-    predictor = zz[0];
+                    const HuffmanCodes& ac, const ZigzagBits& zigzag) {
+    int diff = natural[0] - predictor;
+    predictor = natural[0];
     if (diff == 0) {
         out.put(dc.code[0], dc.length[0]);
     } else {
@@ -139,7 +163,7 @@ void encodeDataUnit(BitWriter& out, const int16_t* natural, int& predictor, cons
         out.put((static_cast<uint32_t>(dc.code[n]) << n) | extra, dc.length[n] + n);
     }
 
-    uint64_t mask = nonZeroMask(zz) & ~uint64_t(1);
+    uint64_t mask = nonZeroZigzagMask(natural, zigzag) & ~uint64_t(1);
     if (mask == 0) {
         out.put(ac.code[0x00], ac.length[0x00]);
         return;
@@ -154,7 +178,7 @@ void encodeDataUnit(BitWriter& out, const int16_t* natural, int& predictor, cons
             out.put(ac.code[0xF0], ac.length[0xF0]);
             run -= 16;
         }
-        int v = zz[k];
+        int v = natural[JpegTables::naturalOrder[k]];
         int n = bitLength(static_cast<unsigned>(v < 0 ? -v : v));
         uint32_t extra = static_cast<uint32_t>(v < 0 ? v - 1 : v) & ((1u << n) - 1);
         int symbol = (run << 4) | n;
@@ -169,6 +193,7 @@ void encodeDataUnit(BitWriter& out, const int16_t* natural, int& predictor, cons
 
 JPEGEncoder::JPEGEncoder() {
     encoderTables();
+    zigzagBits();
     setScale(26);
 }
 
@@ -224,6 +249,7 @@ int JPEGEncoder::encodeAppend(const uint32_t* pixels, int stride, ByteArray& out
 
 int JPEGEncoder::encodeTo(const uint32_t* pixels, int stride, uint8_t* destination) {
     const EncoderTables& tables = encoderTables();
+    const ZigzagBits& zigzag = zigzagBits();
     BitWriter out(destination);
     alignas(16) uint32_t edge[64];
     alignas(16) float samples[3][64];
@@ -249,7 +275,7 @@ int JPEGEncoder::encodeTo(const uint32_t* pixels, int stride, uint8_t* destinati
             for (int c = 0; c < 3; ++c) {
                 int t = c == 0 ? 0 : 1;
                 JpegKernels::forwardDctQuantize(samples[c], m_divisors[t], coefficients);
-                encodeDataUnit(out, coefficients, predictor[c], tables.dc[t], tables.ac[t]);
+                encodeDataUnit(out, coefficients, predictor[c], tables.dc[t], tables.ac[t], zigzag);
             }
         }
     }
