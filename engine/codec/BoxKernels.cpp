@@ -17,14 +17,27 @@ constexpr uint8_t reversed2[4] = {0, 2, 1, 3};
 constexpr uint8_t reversed3[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 constexpr uint8_t reversed4[16] = {0, 8, 4, 12, 2, 10, 6, 14, 1, 9, 5, 13, 3, 11, 7, 15};
 
+bool equalsScalar(const uint32_t* pixels, int stride, const uint32_t* stored) {
+    for (int row = 0; row < 16; ++row)
+        if (std::memcmp(pixels + static_cast<intptr_t>(row) * stride, stored + row * 16, 64) != 0)
+            return false;
+    return true;
+}
+
+bool isUniformScalar(const uint32_t* pixels, int stride, uint32_t colour) {
+    uint32_t diff = 0;
+    for (int row = 0; row < 16; ++row)
+        for (int col = 0; col < 16; ++col)
+            diff |= pixels[static_cast<intptr_t>(row) * stride + col] ^ colour;
+    return diff == 0;
+}
+
+const BoxKernels::Compare scalarCompare = {"scalar", equalsScalar, isUniformScalar};
+
 #ifdef VELMIO_BOX_SSE2
 inline __m128i load(const uint32_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
-#endif
 
-} // namespace
-
-bool BoxKernels::equals(const uint32_t* pixels, int stride, const uint32_t* stored) {
-#ifdef VELMIO_BOX_SSE2
+bool equalsSse2(const uint32_t* pixels, int stride, const uint32_t* stored) {
     __m128i diff = _mm_setzero_si128();
     for (int row = 0; row < 16; ++row) {
         const uint32_t* a = pixels + static_cast<intptr_t>(row) * stride;
@@ -38,16 +51,9 @@ bool BoxKernels::equals(const uint32_t* pixels, int stride, const uint32_t* stor
             return false;
     }
     return true;
-#else
-    for (int row = 0; row < 16; ++row)
-        if (std::memcmp(pixels + static_cast<intptr_t>(row) * stride, stored + row * 16, 64) != 0)
-            return false;
-    return true;
-#endif
 }
 
-bool BoxKernels::isUniform(const uint32_t* pixels, int stride, uint32_t colour) {
-#ifdef VELMIO_BOX_SSE2
+bool isUniformSse2(const uint32_t* pixels, int stride, uint32_t colour) {
     const __m128i c = _mm_set1_epi32(static_cast<int>(colour));
     __m128i diff = _mm_setzero_si128();
     for (int row = 0; row < 16; ++row) {
@@ -55,18 +61,45 @@ bool BoxKernels::isUniform(const uint32_t* pixels, int stride, uint32_t colour) 
         __m128i d0 = _mm_or_si128(_mm_xor_si128(load(a), c), _mm_xor_si128(load(a + 4), c));
         __m128i d1 = _mm_or_si128(_mm_xor_si128(load(a + 8), c), _mm_xor_si128(load(a + 12), c));
         diff = _mm_or_si128(diff, _mm_or_si128(d0, d1));
+        if ((row & 3) == 3 && _mm_movemask_epi8(_mm_cmpeq_epi8(diff, _mm_setzero_si128())) != 0xFFFF)
+            return false;
     }
-    return _mm_movemask_epi8(_mm_cmpeq_epi8(diff, _mm_setzero_si128())) == 0xFFFF;
-#else
-    for (int row = 0; row < 16; ++row)
-        for (int col = 0; col < 16; ++col)
-            if (pixels[static_cast<intptr_t>(row) * stride + col] != colour)
-                return false;
     return true;
+}
+
+const BoxKernels::Compare sse2Compare = {"sse2", equalsSse2, isUniformSse2};
+#endif
+
+} // namespace
+
+#if defined(VELMIO_CODEC_AVX2) && !defined(VELMIO_CODEC_NO_SIMD)
+// In BoxKernelsAvx2.cpp, built for AVX2: only used after the processor check.
+extern const BoxKernels::Compare boxCompareAvx2;
+#endif
+
+const BoxKernels::Compare& BoxKernels::compareScalar() { return scalarCompare; }
+
+const BoxKernels::Compare* BoxKernels::compareSse2() {
+#ifdef VELMIO_BOX_SSE2
+    return &sse2Compare;
+#else
+    return nullptr;
 #endif
 }
 
-bool BoxKernels::isUniform(const uint32_t* box, uint32_t colour) { return isUniform(box, 16, colour); }
+const BoxKernels::Compare* BoxKernels::compareAvx2() {
+#if defined(VELMIO_CODEC_AVX2) && !defined(VELMIO_CODEC_NO_SIMD)
+    static const bool supported = __builtin_cpu_supports("avx2");
+    return supported ? &boxCompareAvx2 : nullptr;
+#else
+    return nullptr;
+#endif
+}
+
+const BoxKernels::Compare& BoxKernels::compare() {
+    static const Compare* chosen = compareAvx2() ? compareAvx2() : (compareSse2() ? compareSse2() : &scalarCompare);
+    return *chosen;
+}
 
 void BoxKernels::copy(const uint32_t* pixels, int stride, uint32_t* stored) {
     for (int row = 0; row < 16; ++row)
@@ -82,6 +115,42 @@ int BoxKernels::classify(const uint32_t* box, uint32_t* palette, uint8_t* indexe
     palette[0] = box[0];
     if (isUniform(box, box[0]))
         return 1;
+#ifdef VELMIO_BOX_SSE2
+    // The palette is searched four entries at a time without branches; entries past the
+    // count are masked off.
+    alignas(16) uint32_t entries[16] = {box[0]};
+    int count = 1;
+    uint32_t last = box[0];
+    uint8_t lastIndex = 0;
+    indexes[0] = 0;
+    for (int i = 1; i < 256; ++i) {
+        uint32_t p = box[i];
+        if (p != last) {
+            __m128i key = _mm_set1_epi32(static_cast<int>(p));
+            const __m128i* e = reinterpret_cast<const __m128i*>(entries);
+            unsigned hits = static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(e[0], key)))) |
+                            static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(e[1], key)))) << 4 |
+                            static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(e[2], key)))) << 8 |
+                            static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(e[3], key)))) << 12;
+            hits &= (1u << count) - 1;
+            int found;
+            if (hits) {
+                found = __builtin_ctz(hits);
+            } else {
+                if (count == 16)
+                    return 17;
+                found = count++;
+                entries[found] = p;
+            }
+            last = p;
+            lastIndex = static_cast<uint8_t>(found);
+        }
+        indexes[i] = lastIndex;
+    }
+    for (int i = 0; i < count; ++i)
+        palette[i] = entries[i];
+    return count;
+#else
     int count = 1;
     uint32_t last = box[0];
     uint8_t lastIndex = 0;
@@ -103,6 +172,7 @@ int BoxKernels::classify(const uint32_t* box, uint32_t* palette, uint8_t* indexe
         indexes[i] = lastIndex;
     }
     return count;
+#endif
 }
 
 int BoxKernels::typeOfColourCount(int count) {

@@ -9,12 +9,30 @@
 namespace velmio {
 
 struct BoxKernels {
-    // True when the 16 x 16 box at pixels (row stride in pixels) equals the contiguous box.
-    static bool equals(const uint32_t* pixels, int stride, const uint32_t* stored);
+    // The change tests, in interchangeable forms (portable, SSE2, AVX2 chosen at run time).
+    struct Compare {
+        const char* name;
+        // True when the 16 x 16 box at pixels (row stride in pixels) equals the contiguous
+        // box.
+        bool (*equals)(const uint32_t* pixels, int stride, const uint32_t* stored);
+        // True when all 16 x 16 pixels at pixels (row stride) equal colour.
+        bool (*isUniform)(const uint32_t* pixels, int stride, uint32_t colour);
+    };
+    // The fastest form this processor runs (chosen once).
+    static const Compare& compare();
+    static const Compare& compareScalar();
+    // Null when not built for this processor or not supported by it.
+    static const Compare* compareSse2();
+    static const Compare* compareAvx2();
+
+    static bool equals(const uint32_t* pixels, int stride, const uint32_t* stored) {
+        return compare().equals(pixels, stride, stored);
+    }
+    static bool isUniform(const uint32_t* pixels, int stride, uint32_t colour) {
+        return compare().isUniform(pixels, stride, colour);
+    }
     // True when all 256 contiguous pixels equal colour.
-    static bool isUniform(const uint32_t* box, uint32_t colour);
-    // True when all 16 x 16 pixels at pixels (row stride) equal colour.
-    static bool isUniform(const uint32_t* pixels, int stride, uint32_t colour);
+    static bool isUniform(const uint32_t* box, uint32_t colour) { return isUniform(box, 16, colour); }
     // Copies a 16 x 16 box with a row stride into a contiguous box.
     static void copy(const uint32_t* pixels, int stride, uint32_t* stored);
     static void fill(uint32_t* box, uint32_t colour);

@@ -239,13 +239,13 @@ void GridEncoder::considerBox(const uint32_t* pixels, int stride, int index, int
     bool same = false;
     switch (state) {
     case cellPixels:
-        same = BoxKernels::equals(pixels, stride, stored);
+        same = m_compare.equals(pixels, stride, stored);
         break;
     case cellEmpty:
-        same = BoxKernels::isUniform(pixels, stride, emptyCellColour);
+        same = m_compare.isUniform(pixels, stride, emptyCellColour);
         break;
     case cellUniform:
-        same = BoxKernels::isUniform(pixels, stride, m_cellColour[cell]);
+        same = m_compare.isUniform(pixels, stride, m_cellColour[cell]);
         break;
     default:
         break;
@@ -260,7 +260,7 @@ void GridEncoder::considerBox(const uint32_t* pixels, int stride, int index, int
 
     // A solid box is remembered as its colour; other boxes are copied into the store.
     uint32_t first = pixels[0];
-    if (BoxKernels::isUniform(pixels, stride, first)) {
+    if (m_compare.isUniform(pixels, stride, first)) {
         state = cellUniform;
         m_cellColour[cell] = first;
         m_lists[1].add({index, cell, first});

@@ -19,6 +19,7 @@
 // Threads: one thread (the presenter's screen channel) calls everything; the listener is
 // called on it. instantScreen may be written from any thread.
 
+#include "engine/codec/BoxKernels.h"
 #include "engine/codec/IEncoder.h"
 #include "engine/codec/JPEGEncoder.h"
 
@@ -138,6 +139,7 @@ private:
     int m_runPosition = 0; // offset of the current solid run record in m_out
     int m_flushThreshold = 20000;
 
+    const BoxKernels::Compare& m_compare = BoxKernels::compare();
     JPEGEncoder m_jpeg;
     Array<char> m_out;
     IEventListener* m_listener = nullptr;

@@ -19,8 +19,20 @@ struct HuffmanDecoding {
     int offset[17];
     uint8_t symbols[256];
     uint16_t lookup[1 << lookBits]; // (length << 8) | symbol; length 0: not resolved here
+    // Code and additional bits together within lookBits: the extended value, the zero run
+    // before it (AC; endOfBlock and zeroRun16 for those two symbols) and the bits to
+    // consume. length 0: not resolved here.
+    static constexpr uint8_t endOfBlock = 0xFF;
+    static constexpr uint8_t zeroRun16 = 0xFE;
+    struct Fast {
+        int16_t value;
+        uint8_t run;
+        uint8_t length;
+    };
+    Fast fast[1 << lookBits];
 
-    explicit HuffmanDecoding(const JpegTables::Huffman& table) {
+    // dc: a DC table, whose size-0 symbol (difference 0) is a value too.
+    HuffmanDecoding(const JpegTables::Huffman& table, bool dc) {
         std::memset(symbols, 0, sizeof symbols);
         int code = 0;
         int k = 0;
@@ -47,13 +59,29 @@ struct HuffmanDecoding {
                     break;
                 }
             }
+            fast[peek] = {0, 0, 0};
+            int len = lookup[peek] >> 8;
+            int symbol = lookup[peek] & 0xFF;
+            int size = symbol & 15;
+            if (dc && len > 0 && size == 0)
+                fast[peek] = {0, 0, static_cast<uint8_t>(len)};
+            if (!dc && len > 0 && (symbol == 0x00 || symbol == 0xF0))
+                fast[peek] = {0, symbol == 0x00 ? endOfBlock : zeroRun16, static_cast<uint8_t>(len)};
+            if (len == 0 || size == 0 || len + size > lookBits)
+                continue;
+            int v = (peek >> (lookBits - len - size)) & ((1 << size) - 1);
+            if (v < (1 << (size - 1)))
+                v += 1 - (1 << size);
+            fast[peek] = {static_cast<int16_t>(v), static_cast<uint8_t>(symbol >> 4), static_cast<uint8_t>(len + size)};
         }
     }
 };
 
 struct DecoderTables {
-    HuffmanDecoding dc[2]{HuffmanDecoding(JpegTables::dcLuminance), HuffmanDecoding(JpegTables::dcChrominance)};
-    HuffmanDecoding ac[2]{HuffmanDecoding(JpegTables::acLuminance), HuffmanDecoding(JpegTables::acChrominance)};
+    HuffmanDecoding dc[2]{HuffmanDecoding(JpegTables::dcLuminance, true),
+                          HuffmanDecoding(JpegTables::dcChrominance, true)};
+    HuffmanDecoding ac[2]{HuffmanDecoding(JpegTables::acLuminance, false),
+                          HuffmanDecoding(JpegTables::acChrominance, false)};
 };
 
 const DecoderTables& decoderTables() {
@@ -66,6 +94,16 @@ const DecoderTables& decoderTables() {
 class BitReader {
 public:
     BitReader(const uint8_t* data, int length) : m_data(data), m_length(length) { fill(); }
+
+    // The entry of the combined look-up for the next bits (at least 32 bits buffered).
+    const HuffmanDecoding::Fast& fast(const HuffmanDecoding& table) {
+        if (m_bits < 32)
+            fill();
+        unsigned peek = static_cast<unsigned>(m_acc >> (m_bits - HuffmanDecoding::lookBits)) &
+                        ((1u << HuffmanDecoding::lookBits) - 1);
+        return table.fast[peek];
+    }
+    void skip(int n) { m_bits -= n; }
 
     // Symbol of the table, or -1 (nothing consumed) when no code matches.
     int decodeSymbol(const HuffmanDecoding& table) {
@@ -102,6 +140,20 @@ public:
 
 private:
     void fill() {
+        // Seven bytes at once when the next eight hold no 0xFF (no stuffing, no marker).
+        if (m_length - m_pos >= 8) {
+            uint64_t word;
+            std::memcpy(&word, m_data + m_pos, 8);
+            word = __builtin_bswap64(word);
+            uint64_t inverted = ~word;
+            if (((inverted - 0x0101010101010101ull) & word & 0x8080808080808080ull) == 0) {
+                int bytes = (63 - m_bits) >> 3;
+                m_acc = (m_acc << (8 * bytes)) | (word >> (64 - 8 * bytes));
+                m_pos += bytes;
+                m_bits += 8 * bytes;
+                return;
+            }
+        }
         while (m_bits <= 56) {
             uint8_t b = 0xFF;
             if (m_pos < m_length) {
@@ -128,18 +180,39 @@ private:
 bool decodeDataUnit(BitReader& in, const HuffmanDecoding& dc, const HuffmanDecoding& ac, int16_t& predictor,
                     int16_t* coefficients) {
     std::memset(coefficients, 0, 64 * sizeof(int16_t));
-    int s = in.decodeSymbol(dc);
-    if (s > 0) {
+    const HuffmanDecoding::Fast& first = in.fast(dc);
+    if (first.length) {
+        in.skip(first.length);
+        predictor = static_cast<int16_t>(first.value + predictor);
+        coefficients[0] = predictor;
+    } else if (int s = in.decodeSymbol(dc); s > 0) {
         if (s > 16)
             s = 16;
         predictor = static_cast<int16_t>(in.receiveExtend(s) + predictor);
         coefficients[0] = predictor;
     } else if (s == 0) {
         coefficients[0] = predictor;
-    }
+    } // no symbol: coefficient 0 stays 0, the predictor unchanged
     bool anyAc = false;
     int k = 1;
     while (k <= 63) {
+        const HuffmanDecoding::Fast& e = in.fast(ac);
+        if (e.length) {
+            in.skip(e.length);
+            if (e.run == HuffmanDecoding::endOfBlock)
+                break;
+            if (e.run == HuffmanDecoding::zeroRun16) {
+                k += 16;
+                continue;
+            }
+            k += e.run;
+            if (k > 63)
+                throw FormatException();
+            coefficients[JpegTables::naturalOrder[k]] = e.value;
+            anyAc = true;
+            ++k;
+            continue;
+        }
         int symbol = in.decodeSymbol(ac);
         if (symbol < 0) {
             ++k;
@@ -166,7 +239,10 @@ bool decodeDataUnit(BitReader& in, const HuffmanDecoding& dc, const HuffmanDecod
 
 } // namespace
 
-JPEGDecoder::JPEGDecoder() { decoderTables(); }
+JPEGDecoder::JPEGDecoder() {
+    decoderTables();
+    JpegKernels::best();
+}
 
 void JPEGDecoder::setQuality(int quality, int width, int height) {
     prepare(JpegTables::scaleForQuality(quality), width, height);
@@ -203,6 +279,7 @@ void JPEGDecoder::decodeTo(const uint8_t* data, int length, uint32_t* out, int s
     if (!data || length < 0)
         length = 0;
     const DecoderTables& tables = decoderTables();
+    const JpegKernels::Set& kernels = JpegKernels::best();
     BitReader in(data, length);
     alignas(16) int16_t coefficients[64];
     alignas(16) uint8_t samples[3][64];
@@ -213,13 +290,13 @@ void JPEGDecoder::decodeTo(const uint8_t* data, int length, uint32_t* out, int s
             for (int c = 0; c < 3; ++c) {
                 int t = c == 0 ? 0 : 1;
                 if (decodeDataUnit(in, tables.dc[t], tables.ac[t], predictor[c], coefficients))
-                    JpegKernels::inverseDct(coefficients, m_dequant[t], samples[c]);
+                    kernels.inverseDct(coefficients, m_dequant[t], samples[c]);
                 else
                     std::memset(samples[c], JpegKernels::descale(coefficients[0] * m_dequant[t][0]), 64);
             }
             uint32_t* target = out + static_cast<int64_t>(y) * stride + x;
             bool inside = x + 8 <= m_width && y + 8 <= m_height;
-            JpegKernels::yccToRgb(samples[0], samples[1], samples[2], inside ? target : edge, inside ? stride : 8);
+            kernels.yccToRgb(samples[0], samples[1], samples[2], inside ? target : edge, inside ? stride : 8);
             if (!inside) {
                 int w = m_width - x < 8 ? m_width - x : 8;
                 int h = m_height - y < 8 ? m_height - y : 8;

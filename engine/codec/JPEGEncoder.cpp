@@ -194,6 +194,7 @@ void encodeDataUnit(BitWriter& out, const int16_t* natural, int& predictor, cons
 JPEGEncoder::JPEGEncoder() {
     encoderTables();
     zigzagBits();
+    JpegKernels::best();
     setScale(26);
 }
 
@@ -250,6 +251,7 @@ int JPEGEncoder::encodeAppend(const uint32_t* pixels, int stride, ByteArray& out
 int JPEGEncoder::encodeTo(const uint32_t* pixels, int stride, uint8_t* destination) {
     const EncoderTables& tables = encoderTables();
     const ZigzagBits& zigzag = zigzagBits();
+    const JpegKernels::Set& kernels = JpegKernels::best();
     BitWriter out(destination);
     alignas(16) uint32_t edge[64];
     alignas(16) float samples[3][64];
@@ -271,10 +273,10 @@ int JPEGEncoder::encodeTo(const uint32_t* pixels, int stride, uint8_t* destinati
                 block = edge;
                 blockStride = 8;
             }
-            JpegKernels::rgbToYcc(block, blockStride, samples[0], samples[1], samples[2]);
+            kernels.rgbToYcc(block, blockStride, samples[0], samples[1], samples[2]);
             for (int c = 0; c < 3; ++c) {
                 int t = c == 0 ? 0 : 1;
-                JpegKernels::forwardDctQuantize(samples[c], m_divisors[t], coefficients);
+                kernels.forwardDctQuantize(samples[c], m_divisors[t], coefficients);
                 encodeDataUnit(out, coefficients, predictor[c], tables.dc[t], tables.ac[t], zigzag);
             }
         }

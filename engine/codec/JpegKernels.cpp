@@ -1,5 +1,7 @@
 #include "engine/codec/JpegKernels.h"
 
+#include "engine/codec/JpegTransforms.h"
+
 #include <climits>
 
 #if defined(__SSE2__) && !defined(VELMIO_CODEC_NO_SIMD)
@@ -9,88 +11,10 @@
 
 namespace velmio {
 
+using jpegtransforms::forwardPass;
+using jpegtransforms::inversePass;
+
 namespace {
-
-// The two transforms are written once over a number-like type V, so that the scalar and the
-// vector forms perform exactly the same operations.
-
-template <class V>
-inline void forwardPass(V* d) {
-    V tmp0 = d[0] + d[7];
-    V tmp7 = d[0] - d[7];
-    V tmp1 = d[1] + d[6];
-    V tmp6 = d[1] - d[6];
-    V tmp2 = d[2] + d[5];
-    V tmp5 = d[2] - d[5];
-    V tmp3 = d[3] + d[4];
-    V tmp4 = d[3] - d[4];
-
-    V tmp10 = tmp0 + tmp3;
-    V tmp13 = tmp0 - tmp3;
-    V tmp11 = tmp1 + tmp2;
-    V tmp12 = tmp1 - tmp2;
-    d[0] = tmp10 + tmp11;
-    d[4] = tmp10 - tmp11;
-    V z1 = (tmp12 + tmp13) * 0.707106781f;
-    d[2] = tmp13 + z1;
-    d[6] = tmp13 - z1;
-
-    tmp10 = tmp4 + tmp5;
-    tmp11 = tmp5 + tmp6;
-    tmp12 = tmp6 + tmp7;
-    V z5 = (tmp10 - tmp12) * 0.382683433f;
-    V z2 = tmp10 * 0.541196100f + z5;
-    V z4 = tmp12 * 1.306562965f + z5;
-    V z3 = tmp11 * 0.707106781f;
-    V z11 = tmp7 + z3;
-    V z13 = tmp7 - z3;
-    d[5] = z13 + z2;
-    d[3] = z13 - z2;
-    d[1] = z11 + z4;
-    d[7] = z11 - z4;
-}
-
-template <class V>
-inline void inversePass(V* d) {
-    V tmp0 = d[0];
-    V tmp1 = d[2];
-    V tmp2 = d[4];
-    V tmp3 = d[6];
-    V tmp10 = tmp0 + tmp2;
-    V tmp11 = tmp0 - tmp2;
-    V tmp13 = tmp1 + tmp3;
-    V tmp12 = (tmp1 - tmp3) * 1.414213562f - tmp13;
-    tmp0 = tmp10 + tmp13;
-    tmp3 = tmp10 - tmp13;
-    tmp1 = tmp11 + tmp12;
-    tmp2 = tmp11 - tmp12;
-
-    V tmp4 = d[1];
-    V tmp5 = d[3];
-    V tmp6 = d[5];
-    V tmp7 = d[7];
-    V z13 = tmp6 + tmp5;
-    V z10 = tmp6 - tmp5;
-    V z11 = tmp4 + tmp7;
-    V z12 = tmp4 - tmp7;
-    tmp7 = z11 + z13;
-    tmp11 = (z11 - z13) * 1.414213562f;
-    V z5 = (z10 + z12) * 1.847759065f;
-    tmp10 = z12 * 1.082392200f - z5;
-    tmp12 = z10 * -2.613125930f + z5;
-    tmp6 = tmp12 - tmp7;
-    tmp5 = tmp11 - tmp6;
-    tmp4 = tmp10 + tmp5;
-
-    d[0] = tmp0 + tmp7;
-    d[7] = tmp0 - tmp7;
-    d[1] = tmp1 + tmp6;
-    d[6] = tmp1 - tmp6;
-    d[2] = tmp2 + tmp5;
-    d[5] = tmp2 - tmp5;
-    d[4] = tmp3 + tmp4;
-    d[3] = tmp3 - tmp4;
-}
 
 // Rounding toward minus infinity as floorVector performs it, out-of-range values included
 // (positive ones and NaN give INT_MIN, negative ones INT_MAX), without undefined behaviour.
@@ -104,7 +28,85 @@ inline int floorInt(float x) {
 
 inline int clampByte(int v) { return v < 0 ? 0 : (v > 255 ? 255 : v); }
 
+// ---- portable forms ----
+
+void rgbToYccScalar(const uint32_t* pixels, int stride, float* y, float* cb,
+                                 float* cr) {
+    for (int row = 0; row < 8; ++row) {
+        const uint32_t* p = pixels + row * stride;
+        for (int col = 0; col < 8; ++col) {
+            int r = static_cast<int>((p[col] >> 16) & 0xFF);
+            int g = static_cast<int>((p[col] >> 8) & 0xFF);
+            int b = static_cast<int>(p[col] & 0xFF);
+            int i = row * 8 + col;
+            y[i] = static_cast<float>(((19595 * r + 38470 * g + 7471 * b + 32768) >> 16) - 128);
+            cb[i] = static_cast<float>((-11058 * r - 21708 * g + 32768 * b + 32767) >> 16);
+            cr[i] = static_cast<float>((32768 * r - 27438 * g - 5328 * b + 32767) >> 16);
+        }
+    }
+}
+
+void forwardDctQuantizeScalar(float* block, const float* divisors, int16_t* out) {
+    float d[8];
+    for (int row = 0; row < 8; ++row) {
+        for (int k = 0; k < 8; ++k)
+            d[k] = block[row * 8 + k];
+        forwardPass(d);
+        for (int k = 0; k < 8; ++k)
+            block[row * 8 + k] = d[k];
+    }
+    for (int col = 0; col < 8; ++col) {
+        for (int k = 0; k < 8; ++k)
+            d[k] = block[k * 8 + col];
+        forwardPass(d);
+        for (int k = 0; k < 8; ++k)
+            block[k * 8 + col] = d[k];
+    }
+    for (int i = 0; i < 64; ++i)
+        out[i] = static_cast<int16_t>(static_cast<int>(block[i] * divisors[i] + 16384.5f) - 16384);
+}
+
+void inverseDctScalar(const int16_t* coefficients, const float* dequant,
+                                   uint8_t* out) {
+    float work[64];
+    float d[8];
+    for (int col = 0; col < 8; ++col) {
+        for (int k = 0; k < 8; ++k)
+            d[k] = static_cast<float>(coefficients[k * 8 + col]) * dequant[k * 8 + col];
+        inversePass(d);
+        for (int k = 0; k < 8; ++k)
+            work[k * 8 + col] = d[k];
+    }
+    for (int row = 0; row < 8; ++row) {
+        for (int k = 0; k < 8; ++k)
+            d[k] = work[row * 8 + k];
+        inversePass(d);
+        for (int k = 0; k < 8; ++k)
+            out[row * 8 + k] = static_cast<uint8_t>(JpegKernels::descale(d[k]));
+    }
+}
+
+void yccToRgbScalar(const uint8_t* y, const uint8_t* cb, const uint8_t* cr,
+                                 uint32_t* out, int stride) {
+    for (int row = 0; row < 8; ++row) {
+        for (int col = 0; col < 8; ++col) {
+            int i = row * 8 + col;
+            int red, green, blue;
+            JpegKernels::colourOffsets(cb[i], cr[i], red, green, blue);
+            uint32_t r = static_cast<uint32_t>(clampByte(y[i] + red));
+            uint32_t g = static_cast<uint32_t>(clampByte(y[i] + green));
+            uint32_t b = static_cast<uint32_t>(clampByte(y[i] + blue));
+            out[row * stride + col] = 0xFF000000u | (r << 16) | (g << 8) | b;
+        }
+    }
+}
+
+const JpegKernels::Set scalarSet = {"scalar", rgbToYccScalar, forwardDctQuantizeScalar, inverseDctScalar,
+                                    yccToRgbScalar};
+
 #ifdef VELMIO_JPEG_SSE2
+
+// ---- SSE2 forms ----
 
 struct F4 {
     __m128 v;
@@ -156,30 +158,8 @@ inline void offsetsVector(__m128i cb, __m128i cr, __m128i& red, __m128i& green, 
         16);
 }
 
-#endif
 
-} // namespace
-
-// ---- encoder side ----
-
-void JpegKernels::rgbToYccScalar(const uint32_t* pixels, int stride, float* y, float* cb,
-                                 float* cr) {
-    for (int row = 0; row < 8; ++row) {
-        const uint32_t* p = pixels + row * stride;
-        for (int col = 0; col < 8; ++col) {
-            int r = static_cast<int>((p[col] >> 16) & 0xFF);
-            int g = static_cast<int>((p[col] >> 8) & 0xFF);
-            int b = static_cast<int>(p[col] & 0xFF);
-            int i = row * 8 + col;
-            y[i] = static_cast<float>(((19595 * r + 38470 * g + 7471 * b + 32768) >> 16) - 128);
-            cb[i] = static_cast<float>((-11058 * r - 21708 * g + 32768 * b + 32767) >> 16);
-            cr[i] = static_cast<float>((32768 * r - 27438 * g - 5328 * b + 32767) >> 16);
-        }
-    }
-}
-
-void JpegKernels::rgbToYcc(const uint32_t* pixels, int stride, float* y, float* cb, float* cr) {
-#ifdef VELMIO_JPEG_SSE2
+void rgbToYccSse2(const uint32_t* pixels, int stride, float* y, float* cb, float* cr) {
     const __m128i mask = _mm_set1_epi32(0xFF);
     const __m128i bias = _mm_set1_epi32(128);
     for (int row = 0; row < 8; ++row) {
@@ -208,33 +188,9 @@ void JpegKernels::rgbToYcc(const uint32_t* pixels, int stride, float* y, float* 
             _mm_storeu_ps(cr + i, _mm_cvtepi32_ps(cri));
         }
     }
-#else
-    rgbToYccScalar(pixels, stride, y, cb, cr);
-#endif
 }
 
-void JpegKernels::forwardDctQuantizeScalar(float* block, const float* divisors, int16_t* out) {
-    float d[8];
-    for (int row = 0; row < 8; ++row) {
-        for (int k = 0; k < 8; ++k)
-            d[k] = block[row * 8 + k];
-        forwardPass(d);
-        for (int k = 0; k < 8; ++k)
-            block[row * 8 + k] = d[k];
-    }
-    for (int col = 0; col < 8; ++col) {
-        for (int k = 0; k < 8; ++k)
-            d[k] = block[k * 8 + col];
-        forwardPass(d);
-        for (int k = 0; k < 8; ++k)
-            block[k * 8 + col] = d[k];
-    }
-    for (int i = 0; i < 64; ++i)
-        out[i] = static_cast<int16_t>(static_cast<int>(block[i] * divisors[i] + 16384.5f) - 16384);
-}
-
-void JpegKernels::forwardDctQuantize(float* block, const float* divisors, int16_t* out) {
-#ifdef VELMIO_JPEG_SSE2
+void forwardDctQuantizeSse2(float* block, const float* divisors, int16_t* out) {
     F4 lo[8], hi[8];
     for (int r = 0; r < 8; ++r) {
         lo[r].v = _mm_loadu_ps(block + r * 8);
@@ -256,42 +212,9 @@ void JpegKernels::forwardDctQuantize(float* block, const float* divisors, int16_
         __m128i ib = _mm_sub_epi32(_mm_cvttps_epi32(b), unbias);
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out + r * 8), _mm_packs_epi32(ia, ib));
     }
-#else
-    forwardDctQuantizeScalar(block, divisors, out);
-#endif
 }
 
-// ---- decoder side ----
-
-int JpegKernels::descale(float x) {
-    int t = floorInt(x);
-    int d = static_cast<int>(static_cast<unsigned>(t) + 4u) >> 3;
-    d = ((d & 0x3FF) ^ 0x200) - 0x200;
-    return clampByte(d + 128);
-}
-
-void JpegKernels::inverseDctScalar(const int16_t* coefficients, const float* dequant,
-                                   uint8_t* out) {
-    float work[64];
-    float d[8];
-    for (int col = 0; col < 8; ++col) {
-        for (int k = 0; k < 8; ++k)
-            d[k] = static_cast<float>(coefficients[k * 8 + col]) * dequant[k * 8 + col];
-        inversePass(d);
-        for (int k = 0; k < 8; ++k)
-            work[k * 8 + col] = d[k];
-    }
-    for (int row = 0; row < 8; ++row) {
-        for (int k = 0; k < 8; ++k)
-            d[k] = work[row * 8 + k];
-        inversePass(d);
-        for (int k = 0; k < 8; ++k)
-            out[row * 8 + k] = static_cast<uint8_t>(descale(d[k]));
-    }
-}
-
-void JpegKernels::inverseDct(const int16_t* coefficients, const float* dequant, uint8_t* out) {
-#ifdef VELMIO_JPEG_SSE2
+void inverseDctSse2(const int16_t* coefficients, const float* dequant, uint8_t* out) {
     F4 lo[8], hi[8];
     for (int r = 0; r < 8; ++r) {
         __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(coefficients + r * 8));
@@ -311,37 +234,10 @@ void JpegKernels::inverseDct(const int16_t* coefficients, const float* dequant, 
         __m128i w = _mm_packs_epi32(descaleVector(lo[r].v), descaleVector(hi[r].v));
         _mm_storel_epi64(reinterpret_cast<__m128i*>(out + r * 8), _mm_packus_epi16(w, w));
     }
-#else
-    inverseDctScalar(coefficients, dequant, out);
-#endif
 }
 
-void JpegKernels::colourOffsets(int cb, int cr, int& red, int& green, int& blue) {
-    cb -= 128;
-    cr -= 128;
-    red = (91881 * cr + 32768) >> 16;
-    blue = (116130 * cb + 32768) >> 16;
-    green = (-22554 * cb - 46802 * cr + 32768) >> 16;
-}
-
-void JpegKernels::yccToRgbScalar(const uint8_t* y, const uint8_t* cb, const uint8_t* cr,
-                                 uint32_t* out, int stride) {
-    for (int row = 0; row < 8; ++row) {
-        for (int col = 0; col < 8; ++col) {
-            int i = row * 8 + col;
-            int red, green, blue;
-            colourOffsets(cb[i], cr[i], red, green, blue);
-            uint32_t r = static_cast<uint32_t>(clampByte(y[i] + red));
-            uint32_t g = static_cast<uint32_t>(clampByte(y[i] + green));
-            uint32_t b = static_cast<uint32_t>(clampByte(y[i] + blue));
-            out[row * stride + col] = 0xFF000000u | (r << 16) | (g << 8) | b;
-        }
-    }
-}
-
-void JpegKernels::yccToRgb(const uint8_t* y, const uint8_t* cb, const uint8_t* cr, uint32_t* out,
+void yccToRgbSse2(const uint8_t* y, const uint8_t* cb, const uint8_t* cr, uint32_t* out,
                            int stride) {
-#ifdef VELMIO_JPEG_SSE2
     const __m128i zero = _mm_setzero_si128();
     const __m128i centre = _mm_set1_epi32(128);
     const __m128i alpha = _mm_set1_epi16(255);
@@ -365,9 +261,56 @@ void JpegKernels::yccToRgb(const uint8_t* y, const uint8_t* cb, const uint8_t* c
         _mm_storeu_si128(reinterpret_cast<__m128i*>(o), _mm_unpacklo_epi16(bgPairs, raPairs));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(o + 4), _mm_unpackhi_epi16(bgPairs, raPairs));
     }
-#else
-    yccToRgbScalar(y, cb, cr, out, stride);
+}
+
+const JpegKernels::Set sse2Set = {"sse2", rgbToYccSse2, forwardDctQuantizeSse2, inverseDctSse2, yccToRgbSse2};
+
 #endif
+
+} // namespace
+
+#if defined(VELMIO_CODEC_AVX2) && !defined(VELMIO_CODEC_NO_SIMD)
+// In JpegKernelsAvx2.cpp, built for AVX2: only used after the processor check.
+extern const JpegKernels::Set jpegKernelsAvx2;
+#endif
+
+int JpegKernels::descale(float x) {
+    int t = floorInt(x);
+    int d = static_cast<int>(static_cast<unsigned>(t) + 4u) >> 3;
+    d = ((d & 0x3FF) ^ 0x200) - 0x200;
+    return clampByte(d + 128);
+}
+
+void JpegKernels::colourOffsets(int cb, int cr, int& red, int& green, int& blue) {
+    cb -= 128;
+    cr -= 128;
+    red = (91881 * cr + 32768) >> 16;
+    blue = (116130 * cb + 32768) >> 16;
+    green = (-22554 * cb - 46802 * cr + 32768) >> 16;
+}
+
+const JpegKernels::Set& JpegKernels::scalar() { return scalarSet; }
+
+const JpegKernels::Set* JpegKernels::sse2() {
+#ifdef VELMIO_JPEG_SSE2
+    return &sse2Set;
+#else
+    return nullptr;
+#endif
+}
+
+const JpegKernels::Set* JpegKernels::avx2() {
+#if defined(VELMIO_CODEC_AVX2) && !defined(VELMIO_CODEC_NO_SIMD)
+    static const bool supported = __builtin_cpu_supports("avx2");
+    return supported ? &jpegKernelsAvx2 : nullptr;
+#else
+    return nullptr;
+#endif
+}
+
+const JpegKernels::Set& JpegKernels::best() {
+    static const Set* chosen = avx2() ? avx2() : (sse2() ? sse2() : &scalarSet);
+    return *chosen;
 }
 
 } // namespace velmio

@@ -72,10 +72,14 @@ TEST(JpegTables, QualityScalesTheStandardTables) {
     EXPECT_EQ(encoder.quantTable(1)[63], 252); // (99 * 255 + 50) / 100
 }
 
-// The vector kernels must give exactly the scalar results.
+// Every kernel set this processor runs must give exactly the scalar results.
 TEST(JpegKernels, VectorFormsEqualScalarForms) {
-    Random random(99);
-    JPEGEncoder encoder;
+    std::vector<const JpegKernels::Set*> sets;
+    for (const JpegKernels::Set* set : {JpegKernels::sse2(), JpegKernels::avx2()})
+        if (set)
+            sets.push_back(set);
+    const JpegKernels::Set& scalar = JpegKernels::scalar();
+    EXPECT_EQ(&JpegKernels::best(), sets.empty() ? &scalar : sets.back());
     float divisors[64];
     float dequant[64];
     for (int i = 0; i < 64; ++i) {
@@ -83,38 +87,43 @@ TEST(JpegKernels, VectorFormsEqualScalarForms) {
         divisors[i] = static_cast<float>(1.0 / (q * JpegTables::aan[i / 8] * JpegTables::aan[i % 8] * 8.0));
         dequant[i] = static_cast<float>(q * JpegTables::aan[i / 8] * JpegTables::aan[i % 8]);
     }
-    for (int round = 0; round < 200; ++round) {
-        uint32_t pixels[64];
-        for (uint32_t& p : pixels)
-            p = round % 2 ? random.next() : (random.next() & 0x0F0F0F) | 0x404040;
-        float y[3][64], s[3][64];
-        JpegKernels::rgbToYcc(pixels, 8, y[0], y[1], y[2]);
-        JpegKernels::rgbToYccScalar(pixels, 8, s[0], s[1], s[2]);
-        ASSERT_EQ(0, std::memcmp(y, s, sizeof y));
+    for (const JpegKernels::Set* set : sets) {
+        SCOPED_TRACE(set->name);
+        Random random(99);
+        for (int round = 0; round < 200; ++round) {
+            uint32_t pixels[8 * 11]; // a stride of 11 pixels
+            for (uint32_t& p : pixels)
+                p = round % 2 ? random.next() : (random.next() & 0x0F0F0F) | 0x404040;
+            float y[3][64], s[3][64];
+            set->rgbToYcc(pixels, 11, y[0], y[1], y[2]);
+            scalar.rgbToYcc(pixels, 11, s[0], s[1], s[2]);
+            ASSERT_EQ(0, std::memcmp(y, s, sizeof y));
 
-        int16_t a[64], b[64];
-        JpegKernels::forwardDctQuantize(y[0], divisors, a);
-        JpegKernels::forwardDctQuantizeScalar(s[0], divisors, b);
-        ASSERT_EQ(0, std::memcmp(a, b, sizeof a));
+            int16_t a[64], b[64];
+            set->forwardDctQuantize(y[0], divisors, a);
+            scalar.forwardDctQuantize(s[0], divisors, b);
+            ASSERT_EQ(0, std::memcmp(a, b, sizeof a));
 
-        // Coefficients from plausible to absurd (corrupt data must not break either form).
-        int16_t coefficients[64];
-        int range = round < 100 ? 64 : 32767;
-        for (int16_t& c : coefficients)
-            c = static_cast<int16_t>(random.below(2 * range + 1) - range);
-        uint8_t outA[64], outB[64];
-        JpegKernels::inverseDct(coefficients, dequant, outA);
-        JpegKernels::inverseDctScalar(coefficients, dequant, outB);
-        ASSERT_EQ(0, std::memcmp(outA, outB, sizeof outA));
+            // Coefficients from plausible to absurd (corrupt data must not break either form).
+            int16_t coefficients[64];
+            int range = round < 100 ? 64 : 32767;
+            for (int16_t& c : coefficients)
+                c = static_cast<int16_t>(random.below(2 * range + 1) - range);
+            uint8_t outA[64], outB[64];
+            set->inverseDct(coefficients, dequant, outA);
+            scalar.inverseDct(coefficients, dequant, outB);
+            ASSERT_EQ(0, std::memcmp(outA, outB, sizeof outA));
 
-        uint8_t planes[3][64];
-        for (auto& plane : planes)
-            for (uint8_t& v : plane)
-                v = static_cast<uint8_t>(random.next());
-        uint32_t rgbA[64], rgbB[64];
-        JpegKernels::yccToRgb(planes[0], planes[1], planes[2], rgbA, 8);
-        JpegKernels::yccToRgbScalar(planes[0], planes[1], planes[2], rgbB, 8);
-        ASSERT_EQ(0, std::memcmp(rgbA, rgbB, sizeof rgbA));
+            uint8_t planes[3][64];
+            for (auto& plane : planes)
+                for (uint8_t& v : plane)
+                    v = static_cast<uint8_t>(random.next());
+            uint32_t rgbA[8 * 9], rgbB[8 * 9];
+            set->yccToRgb(planes[0], planes[1], planes[2], rgbA, 9);
+            scalar.yccToRgb(planes[0], planes[1], planes[2], rgbB, 9);
+            for (int r = 0; r < 8; ++r)
+                ASSERT_EQ(0, std::memcmp(rgbA + 9 * r, rgbB + 9 * r, 32));
+        }
     }
 }
 
