@@ -7,15 +7,8 @@
 #include <cstring>
 #include <functional>
 
-// Hot loops get an AVX2 copy next to the baseline one where the compiler supports
-// function multiversioning; the loader picks one by the processor.
-#if defined(__x86_64__) && defined(__linux__) && defined(__has_attribute)
-#if __has_attribute(target_clones)
-#define VELMIO_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
-#endif
-#endif
-#ifndef VELMIO_VECTOR_CLONES
-#define VELMIO_VECTOR_CLONES
+#if defined(__SSE2__)
+#include <emmintrin.h>
 #endif
 
 namespace velmio {
@@ -51,29 +44,72 @@ struct SourceColumn {
     int fraction; // weight of the right neighbour, 0..65535
 };
 
-// Interpolates one source row along x into `out`. Same result as interpolate(), with red
-// and blue computed together in the two 32-bit halves of one 64-bit word: each half holds
-// a * (65536 - f) + b * f < 2^24, so no carry crosses. floor((a * (65536 - f) + b * f) / 65536)
-// equals a + floor((b - a) * f / 65536).
-void interpolateRow(const uint32_t* row, const SourceColumn* columns, uint32_t* out, int width) {
-    for (int dx = 0; dx < width; ++dx) {
+// Interpolates source columns [from, width) of one row along x into `out`.
+void interpolateRowPortable(const uint32_t* row, const SourceColumn* columns, uint32_t* out, int from, int width) {
+    for (int dx = from; dx < width; ++dx) {
         const SourceColumn& c = columns[dx];
-        uint32_t a = row[c.left], b = row[c.right];
-        uint64_t f = static_cast<uint64_t>(c.fraction), g = 65536 - f;
-        uint64_t redBlueA = (a & 0xff) | static_cast<uint64_t>(a & 0xff0000) << 16;
-        uint64_t redBlueB = (b & 0xff) | static_cast<uint64_t>(b & 0xff0000) << 16;
-        uint64_t redBlue = redBlueA * g + redBlueB * f;
-        uint32_t green = static_cast<uint32_t>((((a >> 8) & 0xff) * g + ((b >> 8) & 0xff) * f) >> 16);
-        out[dx] = static_cast<uint32_t>((redBlue >> 16) & 0xff) | static_cast<uint32_t>((redBlue >> 48) & 0xff) << 16 |
-                  green << 8;
+        out[dx] = interpolate(row[c.left], row[c.right], c.fraction);
     }
 }
 
-// out = interpolate(upper, lower, fraction) for each pixel. Vectorised by the compiler;
-// also built for AVX2, chosen at run time, which multiplies 32-bit lanes natively.
-VELMIO_VECTOR_CLONES
+#if defined(__SSE2__)
+// floor(d * f / 65536) per 16-bit lane, d signed (-255..255), f unsigned (0..65535). The
+// signed high product reads f >= 32768 as f - 65536, which comes out exactly d too low.
+inline __m128i multiplyFraction(__m128i d, __m128i f) {
+    __m128i high = _mm_mulhi_epi16(d, f);
+    return _mm_add_epi16(high, _mm_and_si128(d, _mm_srai_epi16(f, 15)));
+}
+
+// Two destination pixels per step, each channel in a 16-bit lane. Needs a source at
+// least two columns wide, so that the right neighbour is always left + 1 and one 64-bit
+// load fetches both. `fractions` holds each column's fraction in four 16-bit lanes.
+void interpolateRow(const uint32_t* row, const SourceColumn* columns, const uint64_t* fractions, int sourceWidth,
+                    uint32_t* out, int width) {
+    if (sourceWidth < 2) {
+        interpolateRowPortable(row, columns, out, 0, width);
+        return;
+    }
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i colour = _mm_set1_epi32(0x00ffffff);
+    int dx = 0;
+    for (; dx + 2 <= width; dx += 2) {
+        const auto* pair0 = reinterpret_cast<const __m128i*>(row + columns[dx].left);
+        const auto* pair1 = reinterpret_cast<const __m128i*>(row + columns[dx + 1].left);
+        __m128i first = _mm_unpacklo_epi8(_mm_loadl_epi64(pair0), zero);   // left, right of dx
+        __m128i second = _mm_unpacklo_epi8(_mm_loadl_epi64(pair1), zero);  // left, right of dx + 1
+        __m128i left = _mm_unpacklo_epi64(first, second);
+        __m128i right = _mm_unpackhi_epi64(first, second);
+        __m128i f = _mm_loadu_si128(reinterpret_cast<const __m128i*>(fractions + dx));
+        __m128i result = _mm_add_epi16(left, multiplyFraction(_mm_sub_epi16(right, left), f));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + dx), _mm_and_si128(_mm_packus_epi16(result, result), colour));
+    }
+    interpolateRowPortable(row, columns, out, dx, width);
+}
+#else
+void interpolateRow(const uint32_t* row, const SourceColumn* columns, const uint64_t*, int, uint32_t* out,
+                    int width) {
+    interpolateRowPortable(row, columns, out, 0, width);
+}
+#endif
+
+// out = interpolate(upper, lower, fraction) for each pixel; the top bytes of upper and
+// lower are 0.
 void blendRows(const uint32_t* upper, const uint32_t* lower, int fraction, uint32_t* out, int width) {
-    for (int dx = 0; dx < width; ++dx)
+    int dx = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i f = _mm_set1_epi16(static_cast<short>(fraction));
+    for (; dx + 4 <= width; dx += 4) {
+        __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(upper + dx));
+        __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(lower + dx));
+        __m128i aLow = _mm_unpacklo_epi8(a, zero), aHigh = _mm_unpackhi_epi8(a, zero);
+        __m128i bLow = _mm_unpacklo_epi8(b, zero), bHigh = _mm_unpackhi_epi8(b, zero);
+        __m128i low = _mm_add_epi16(aLow, multiplyFraction(_mm_sub_epi16(bLow, aLow), f));
+        __m128i high = _mm_add_epi16(aHigh, multiplyFraction(_mm_sub_epi16(bHigh, aHigh), f));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + dx), _mm_packus_epi16(low, high));
+    }
+#endif
+    for (; dx < width; ++dx)
         out[dx] = interpolate(upper[dx], lower[dx], fraction);
 }
 
@@ -83,20 +119,18 @@ struct Span {
     int end;
 };
 
-void axisSpans(int source, int destination, Span* spans) {
-    int64_t s = source, d = destination;
-    for (int64_t i = 0; i < d; ++i) {
-        int64_t start, end;
-        if (d <= s) {
-            // The source indices k with k * d / s == i.
-            start = (i * s + d - 1) / d;
-            end = ((i + 1) * s + d - 1) / d;
-        } else {
-            start = i * s / d;
-            end = start + 1;
-        }
-        spans[i] = Span{static_cast<int>(start), static_cast<int>(end)};
+// Source span of destination index i: the source indices k with k * d / s == i when
+// shrinking (never empty, since s / d >= 1), the single index i * s / d when enlarging.
+Span spanOf(int64_t i, int64_t s, int64_t d) {
+    int64_t start, end;
+    if (d <= s) {
+        start = (i * s + d - 1) / d;
+        end = ((i + 1) * s + d - 1) / d;
+    } else {
+        start = i * s / d;
+        end = start + 1;
     }
+    return Span{static_cast<int>(start), static_cast<int>(end)};
 }
 
 // Exact floor(n / d) by multiplication for n < 2^32 and 1 < d < 2^32: with
@@ -121,16 +155,9 @@ void areaAverageRows(const uint32_t* source, int sourceWidth, int sourceHeight, 
     Sum* red = sums;
     Sum* green = sums + sourceWidth;
     Sum* blue = sums + 2 * static_cast<size_t>(sourceWidth);
-    int64_t s = sourceHeight, d = height;
-    for (int64_t dy = 0; dy < d; ++dy) {
-        int64_t top, bottom;
-        if (d <= s) {
-            top = (dy * s + d - 1) / d;
-            bottom = ((dy + 1) * s + d - 1) / d;
-        } else {
-            top = dy * s / d;
-            bottom = top + 1;
-        }
+    for (int64_t dy = 0; dy < height; ++dy) {
+        Span rows = spanOf(dy, sourceHeight, height);
+        int64_t top = rows.start, bottom = rows.end;
 
         const uint32_t* row = source + static_cast<size_t>(top) * sourceWidth;
         for (int sx = 0; sx < sourceWidth; ++sx) {
@@ -149,9 +176,9 @@ void areaAverageRows(const uint32_t* source, int sourceWidth, int sourceHeight, 
             }
         }
 
-        uint64_t rows = static_cast<uint64_t>(bottom - top);
-        uint64_t narrowCount = rows * static_cast<uint64_t>(narrow);
-        uint64_t wideCount = narrowCount + rows;
+        uint64_t rowCount = static_cast<uint64_t>(bottom - top);
+        uint64_t narrowCount = rowCount * static_cast<uint64_t>(narrow);
+        uint64_t wideCount = narrowCount + rowCount;
         uint64_t narrowInverse = reciprocal(narrowCount), wideInverse = reciprocal(wideCount);
         uint32_t* out = destination + static_cast<size_t>(dy) * width;
         for (int dx = 0; dx < width; ++dx) {
@@ -165,7 +192,8 @@ void areaAverageRows(const uint32_t* source, int sourceWidth, int sourceHeight, 
             uint64_t count = isNarrow ? narrowCount : wideCount;
             if constexpr (sizeof(Sum) == 4) {
                 uint64_t inverse = isNarrow ? narrowInverse : wideInverse;
-                out[dx] = divide(r, count, inverse) << 16 | divide(g, count, inverse) << 8 | divide(b, count, inverse);
+                out[dx] = divide(r, count, inverse) << 16 | divide(g, count, inverse) << 8 |
+                          divide(b, count, inverse);
             } else {
                 out[dx] = static_cast<uint32_t>(r / count << 16 | g / count << 8 | b / count);
             }
@@ -225,11 +253,14 @@ void bilinearScale(const uint32_t* source, int sourceWidth, int sourceHeight,
 
     Array<SourceColumn> columns;
     columns.setCount(width);
+    Array<uint64_t> fractions;
+    fractions.setCount(width);
     int64_t xStep = (static_cast<int64_t>(sourceWidth) - 1) * 65536 / width;
     for (int dx = 0; dx < width; ++dx) {
         int64_t fx = dx * xStep;
         int left = static_cast<int>(fx >> 16);
         columns[dx] = SourceColumn{left, std::min(left + 1, sourceWidth - 1), static_cast<int>(fx & 0xffff)};
+        fractions[dx] = static_cast<uint64_t>(fx & 0xffff) * 0x0001000100010001;
     }
 
     // Two work rows hold the x-interpolated source rows around the current y; a row that
@@ -241,6 +272,10 @@ void bilinearScale(const uint32_t* source, int sourceWidth, int sourceHeight,
     uint32_t* upper = work.data;
     uint32_t* lower = work.data + width;
     int upperRow = -1, lowerRow = -1;
+    auto alongX = [&](int sourceRow, uint32_t* into) {
+        interpolateRow(source + static_cast<size_t>(sourceRow) * sourceWidth, columns.data, fractions.data,
+                       sourceWidth, into, width);
+    };
 
     int64_t yStep = (static_cast<int64_t>(sourceHeight) - 1) * 65536 / height;
     for (int dy = 0; dy < height; ++dy) {
@@ -254,12 +289,12 @@ void bilinearScale(const uint32_t* source, int sourceWidth, int sourceHeight,
                 std::swap(upper, lower);
                 std::swap(upperRow, lowerRow);
             } else {
-                interpolateRow(source + static_cast<size_t>(top) * sourceWidth, columns.data, upper, width);
+                alongX(top, upper);
                 upperRow = top;
             }
         }
         if (lowerRow != bottom && bottom != top) {
-            interpolateRow(source + static_cast<size_t>(bottom) * sourceWidth, columns.data, lower, width);
+            alongX(bottom, lower);
             lowerRow = bottom;
         }
 
@@ -297,7 +332,8 @@ void areaAverageScale(const uint32_t* source, int sourceWidth, int sourceHeight,
 
     Array<Span> columns;
     columns.setCount(width);
-    axisSpans(sourceWidth, width, columns.data);
+    for (int dx = 0; dx < width; ++dx)
+        columns[dx] = spanOf(dx, sourceWidth, width);
 
     // Spans along one direction differ by at most one in length.
     int narrow = INT32_MAX, wide = 0;
@@ -430,15 +466,31 @@ void drawCircle(uint32_t* pixels, int width, int height, int centreX, int centre
     }
 }
 
-VELMIO_VECTOR_CLONES
+// sum / 48 for sums up to 765 as (sum / 16) / 3, the division by 3 as * 43 / 128 (exact
+// up to 47); the product stays below 2^16, so 16-bit multiplies serve.
 void toGray16(uint32_t* pixels, int width, int height) {
     if (!pixels || width <= 0 || height <= 0)
         return;
     size_t n = pixelCount(width, height);
-    for (size_t i = 0; i < n; ++i) {
+    size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i byteMask = _mm_set1_epi32(0xff);
+    const __m128i third = _mm_set1_epi32(43);
+    for (; i + 4 <= n; i += 4) {
+        __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + i));
+        __m128i sum = _mm_add_epi32(_mm_and_si128(p, byteMask),
+                                    _mm_add_epi32(_mm_and_si128(_mm_srli_epi32(p, 8), byteMask),
+                                                  _mm_and_si128(_mm_srli_epi32(p, 16), byteMask)));
+        __m128i level = _mm_srli_epi32(_mm_mullo_epi16(_mm_srli_epi32(sum, 4), third), 7);
+        __m128i byte = _mm_or_si128(_mm_slli_epi32(level, 4), level);
+        __m128i grey = _mm_or_si128(byte, _mm_or_si128(_mm_slli_epi32(byte, 8), _mm_slli_epi32(byte, 16)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels + i), grey);
+    }
+#endif
+    for (; i < n; ++i) {
         uint32_t p = pixels[i];
-        // sum / 48 for sums up to 765, by multiplication (exact in that range).
-        uint32_t level = ((((p >> 16) & 0xff) + ((p >> 8) & 0xff) + (p & 0xff)) * 1366) >> 16;
+        uint32_t sum = ((p >> 16) & 0xff) + ((p >> 8) & 0xff) + (p & 0xff);
+        uint32_t level = ((sum >> 4) * 43) >> 7;
         pixels[i] = level * 0x111111;
     }
 }

@@ -171,7 +171,7 @@ XmlNode& XmlNode::addChild(const char* childName, const char* childText) {
 }
 
 bool XmlNode::getTextAsBool() const {
-    return equalsIgnoreCase(text, "yes") || equalsIgnoreCase(text, "true") || text == "1";
+    return parseBool(text);
 }
 
 int XmlNode::indexOfChild(const char* childName) const {

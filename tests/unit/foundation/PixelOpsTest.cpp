@@ -102,6 +102,16 @@ TEST(PixelOps, AreaAverageMatchesReference) {
     }
 }
 
+// More than 2^32 / 255 source pixels in one destination pixel: the sums must not wrap.
+TEST(PixelOps, AreaAverageOfHugeBoxes) {
+    const int side = 4105;
+    Pixels white(size_t{side} * side, 0xffffff);
+    white[0] = 0x000000; // the mean stays just below 0xff in every channel
+    uint32_t out = 0;
+    areaAverageScale(white.data(), side, side, &out, 1, 1);
+    EXPECT_EQ(out, 0xfefefeu);
+}
+
 TEST(PixelOps, BilinearMatchesReference) {
     const struct {
         Size source, target;
