@@ -258,34 +258,40 @@ void GridEncoder::considerBox(const uint32_t* pixels, int stride, int index, int
         return;
     }
 
-    // A solid box is remembered as its colour; other boxes are copied into the store.
-    uint32_t first = pixels[0];
-    if (m_compare.isUniform(pixels, stride, first)) {
-        state = cellUniform;
-        m_cellColour[cell] = first;
-        m_lists[1].add({index, cell, first});
-        return;
+    // A solid box is remembered as its colour; other boxes are copied into the store. A box
+    // that cannot be listed (no memory) is marked unsent, so the store never claims it.
+    try {
+        uint32_t first = pixels[0];
+        if (m_compare.isUniform(pixels, stride, first)) {
+            state = cellUniform;
+            m_cellColour[cell] = first;
+            m_lists[1].add({index, cell, first});
+            return;
+        }
+        BoxKernels::copy(pixels, stride, stored);
+        state = cellPixels;
+        uint32_t palette[16];
+        alignas(16) uint8_t indexes[BoxStream::boxPixels];
+        int colours = BoxKernels::classify(stored, palette, indexes);
+        int type = BoxKernels::typeOfColourCount(colours);
+        if (type == BoxStream::jpeg) {
+            m_lists[6].add({index, cell, 0});
+            return;
+        }
+        int entries = BoxStream::paletteSize(type);
+        for (int i = colours; i < entries; ++i)
+            palette[i] = unusedEntry;
+        int offset = m_paletteData.count;
+        int size = entries * 4 + BoxStream::indexBytes(type);
+        m_paletteData.setCount(offset + size);
+        uint8_t* data = m_paletteData.data + offset;
+        std::memcpy(data, palette, static_cast<size_t>(entries) * 4);
+        BoxKernels::packIndexes(indexes, BoxStream::indexBits(type), data + entries * 4);
+        m_lists[type].add({index, cell, static_cast<uint32_t>(offset)});
+    } catch (const Exception&) {
+        state = cellUnsent;
+        throw;
     }
-    BoxKernels::copy(pixels, stride, stored);
-    state = cellPixels;
-    uint32_t palette[16];
-    alignas(16) uint8_t indexes[BoxStream::boxPixels];
-    int colours = BoxKernels::classify(stored, palette, indexes);
-    int type = BoxKernels::typeOfColourCount(colours);
-    if (type == BoxStream::jpeg) {
-        m_lists[6].add({index, cell, 0});
-        return;
-    }
-    int entries = BoxStream::paletteSize(type);
-    for (int i = colours; i < entries; ++i)
-        palette[i] = unusedEntry;
-    int offset = m_paletteData.count;
-    int size = entries * 4 + BoxStream::indexBytes(type);
-    m_paletteData.setCount(offset + size);
-    uint8_t* data = m_paletteData.data + offset;
-    std::memcpy(data, palette, static_cast<size_t>(entries) * 4);
-    BoxKernels::packIndexes(indexes, BoxStream::indexBits(type), data + entries * 4);
-    m_lists[type].add({index, cell, static_cast<uint32_t>(offset)});
 }
 
 uint8_t* GridEncoder::grow(int n) {

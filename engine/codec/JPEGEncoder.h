@@ -24,7 +24,9 @@ namespace velmio {
 
 class JPEGEncoder {
 public:
-    // Construction failure for lack of memory ("Not enough memory."). Thrown by value.
+    // Construction failure for lack of memory ("Not enough memory."). Thrown by value. This
+    // encoder keeps no large tables (categories and additional bits are computed), so its
+    // construction does not fail; the class stays for callers that catch it.
     class EncoderException : public Exception {};
 
     // Scale 26 (quality 90), image size 16 x 16.
