@@ -44,7 +44,10 @@ public:
 
     int width() const { return m_width; }
     int height() const { return m_height; }
+    // The instant build-up flag: set by code 201's flag byte; the screen channel also sets
+    // it when a relay starts and clears it after the last part of every frame.
     bool instantBuildUp() const { return m_instant; }
+    void setInstantBuildUp(bool on) { m_instant = on; }
     const BoxCache& cache() const { return m_cache; }
 
 private:

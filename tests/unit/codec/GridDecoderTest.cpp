@@ -141,6 +141,9 @@ TEST(GridDecoder, InstantFlagGivesOneNoticePerPart) {
     EXPECT_EQ(f.recorder.framesDecoded, 2);
     f.decode(bytes({201, 0, 200}));
     EXPECT_EQ(f.recorder.framesDecoded, 2);
+    f.decoder.setInstantBuildUp(true); // as the screen channel does when a relay starts
+    f.decode(bytes({20, 1, 21}));
+    EXPECT_EQ(f.recorder.framesDecoded, 3);
 }
 
 // Every cut of a valid part decodes its complete records and stops; nothing is read past
