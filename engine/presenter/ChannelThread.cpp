@@ -1,0 +1,121 @@
+#include "engine/presenter/ChannelThread.h"
+
+#include "foundation/Clock.h"
+#include "foundation/Exception.h"
+#include "foundation/Log.h"
+
+#include <QCoreApplication>
+#include <QThread>
+
+#include <cstdio>
+#include <exception>
+
+namespace velmio {
+
+ChannelThread::ChannelThread(const char* prefix) : m_prefix(prefix) {}
+
+ChannelThread::~ChannelThread() = default;
+
+void ChannelThread::log(const char* fmt, ...) {
+    Log* sink = m_log.load();
+    if (!sink || !sink->isEnabled())
+        return;
+    char line[1024];
+    va_list args;
+    va_start(args, fmt);
+    std::vsnprintf(line, sizeof line, fmt, args);
+    va_end(args);
+    sink->log("%s%s", m_prefix, line);
+}
+
+void ChannelThread::waitStep(bool processEvents) {
+    int ms = m_pollMs.load();
+    QCoreApplication* app = QCoreApplication::instance();
+    if (processEvents && app && QThread::currentThread() == app->thread()) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, ms);
+        Thread::sleep(ms < 10 ? ms : 10);
+        return;
+    }
+    Thread::sleep(ms);
+}
+
+bool ChannelThread::startRelay() {
+    log("startRelay");
+    m_relayState.store(Starting);
+    int64_t deadline = currentTimeMillis() + m_relayTimeoutMs.load();
+    while (m_relayState.load() == Starting) {
+        if (currentTimeMillis() >= deadline) {
+            log("startRelay timed out");
+            return false;
+        }
+        waitStep(false);
+    }
+    log("startRelay completed");
+    return true;
+}
+
+bool ChannelThread::stopRelay(bool wait) {
+    log("stopRelay");
+    int state = m_relayState.load();
+    if (state == Idle) {
+        log("Already stopped");
+        return true;
+    }
+    m_relayState.store(Stopping);
+    if (!wait)
+        return true;
+    int64_t deadline = currentTimeMillis() + m_relayTimeoutMs.load();
+    while (m_relayState.load() == Stopping) {
+        if (currentTimeMillis() >= deadline) {
+            log("stopRelay timed out");
+            return false;
+        }
+        waitStep(m_processEvents);
+    }
+    log("stopRelay completed");
+    return true;
+}
+
+void ChannelThread::run() {
+    try {
+        threadBegins();
+    } catch (const Exception&) {
+        log("run() : Exception caught while starting");
+    }
+    while (!stopRequested()) {
+        try {
+            switch (m_relayState.load()) {
+            case Starting:
+                doStarting();
+                break;
+            case Relaying:
+                doRelay();
+                break;
+            case Stopping:
+                doStopping();
+                break;
+            default:
+                Thread::sleep(m_pollMs.load());
+                break;
+            }
+        } catch (const ThreadStopException&) {
+            break;
+        } catch (const Exception&) {
+            log("run() : Exception caught");
+            Thread::sleep(m_pollMs.load());
+        } catch (const std::exception& e) {
+            log("run() : exception caught: %s", e.what());
+            Thread::sleep(m_pollMs.load());
+        } catch (...) {
+            log("run() : unknown exception caught");
+            Thread::sleep(m_pollMs.load());
+        }
+    }
+    try {
+        threadEnds();
+    } catch (const Exception&) {
+        log("run() : Exception caught while ending");
+    }
+}
+
+} // namespace velmio

@@ -1,0 +1,211 @@
+#include "PresenterEngineFixture.h"
+
+#include "foundation/TextHelpers.h"
+
+using namespace velmio;
+using namespace velmio::test;
+
+namespace {
+
+using ScreenChannel = PresenterEngineFixture;
+
+constexpr int kFull = ScreenCode::REQ_FULL_SCREEN;
+constexpr int kUpdate = ScreenCode::REQ_SCREEN_UPDATE;
+
+Bytes header(int width, int height, int scale, int zoom, int requestId) {
+    return bytes({ScreenCode::SCREEN_SIZE, requestId, width >> 8, width & 0xFF, height >> 8, height & 0xFF, scale, zoom});
+}
+
+Bytes pauseNotice(int requestId, const QString& text) {
+    Bytes out = bytes({ScreenCode::SCREEN_UNAVAILABLE, requestId, '0'});
+    out += qStringToHex(text).c_str();
+    out.push_back('\0');
+    return out;
+}
+
+} // namespace
+
+TEST_F(ScreenChannel, AnswersCarryTheRequestIdAndDecodeToTheScreen) {
+    ViewerScreen viewer;
+    std::vector<Bytes> full = request(kFull, 7);
+    ASSERT_EQ(codes(full), (std::vector<int>{233, 235}));
+    EXPECT_EQ(full[0], header(100, 60, 26, 100, 7));
+    EXPECT_EQ(static_cast<uint8_t>(full[1][1]), 7);
+    viewer.apply(full);
+    EXPECT_TRUE(sameRgb(viewer.screen.picture, stripes(100, 60, 0)));
+
+    // A change in one corner: an update with only the boxes that changed, no header.
+    VideoFrame next = stripes(100, 60, 0);
+    paint(next, 96, 48, 4, 12, 0xFFFF0000u); // one box: column 6, row 3
+    producer.setPicture(next);
+    int drawnBefore = viewer.screen.boxesDrawn;
+    std::vector<Bytes> update = request(kUpdate, 8);
+    ASSERT_EQ(codes(update), (std::vector<int>{235}));
+    EXPECT_EQ(static_cast<uint8_t>(update[0][1]), 8);
+    viewer.apply(update);
+    EXPECT_TRUE(sameRgb(viewer.screen.picture, next));
+    EXPECT_EQ(viewer.screen.boxesDrawn - drawnBefore, 1);
+
+    // Nothing changed: the frame is the eight bytes of an empty frame.
+    std::vector<Bytes> idle = request(kUpdate, 9);
+    EXPECT_EQ(idle, (std::vector<Bytes>{bytes({235, 9, 201, 0, 200, 200, 200, 200, 200, 200})}));
+}
+
+TEST_F(ScreenChannel, TheFirstUpdateOfARelayIsAFullScreen) {
+    ViewerScreen viewer;
+    std::vector<Bytes> first = request(kUpdate, 1);
+    ASSERT_EQ(codes(first), (std::vector<int>{233, 235}));
+    viewer.apply(first);
+    EXPECT_TRUE(sameRgb(viewer.screen.picture, stripes(100, 60, 0)));
+
+    // Again after a detach and a new attach.
+    ASSERT_TRUE(engine->detachSession());
+    ASSERT_TRUE(engine->attachSession(&session));
+    EXPECT_EQ(codes(request(kUpdate, 2)), (std::vector<int>{233, 235}));
+}
+
+TEST_F(ScreenChannel, PauseAnswersTheNoticeAndResumingSendsAFullScreen) {
+    ViewerScreen viewer;
+    viewer.apply(request(kFull, 1));
+    engine->setPauseText(QString::fromUtf8("Back in 5 min \xE2\x98\x95"));
+    engine->setPaused(true);
+    EXPECT_EQ(request(kUpdate, 2), (std::vector<Bytes>{pauseNotice(2, QString::fromUtf8("Back in 5 min \xE2\x98\x95"))}));
+    EXPECT_EQ(request(kFull, 3), (std::vector<Bytes>{pauseNotice(3, QString::fromUtf8("Back in 5 min \xE2\x98\x95"))}));
+
+    VideoFrame changed = stripes(100, 60, 1);
+    producer.setPicture(changed);
+    engine->setPaused(false);
+    std::vector<Bytes> resumed = request(kUpdate, 4);
+    ASSERT_EQ(codes(resumed), (std::vector<int>{233, 235}));
+    viewer.apply(resumed);
+    EXPECT_TRUE(sameRgb(viewer.screen.picture, changed));
+}
+
+TEST_F(ScreenChannel, AFailedCaptureAnswersTheFailureNotice) {
+    ViewerScreen viewer;
+    viewer.apply(request(kFull, 1));
+
+    // In an update: the notice, and the next update stays incremental.
+    producer.failNextCaptures(1);
+    EXPECT_EQ(request(kUpdate, 2), (std::vector<Bytes>{bytes({238, 2, '1', 0})}));
+    EXPECT_EQ(codes(request(kUpdate, 3)), (std::vector<int>{235}));
+
+    // In a full screen: the notice, and the next update is the full screen.
+    producer.failNextCaptures(1);
+    EXPECT_EQ(request(kFull, 4), (std::vector<Bytes>{bytes({238, 4, '1', 0})}));
+    std::vector<Bytes> retry = request(kUpdate, 5);
+    ASSERT_EQ(codes(retry), (std::vector<int>{233, 235}));
+    viewer.apply(retry);
+    EXPECT_TRUE(sameRgb(viewer.screen.picture, stripes(100, 60, 0)));
+}
+
+TEST_F(ScreenChannel, ZoomFiftyAnnouncesHalfTheSizeAndStaysIncremental) {
+    producer.setPicture(stripes(1920, 1080, 0));
+    engine->setZoomPercent(50);
+    ViewerScreen viewer;
+    std::vector<Bytes> full = request(kFull, 1);
+    ASSERT_EQ(codes(full), (std::vector<int>{233, 235}));
+    EXPECT_EQ(full[0], header(960, 540, 26, 50, 1));
+    viewer.apply(full);
+    EXPECT_EQ(viewer.screen.picture.width, 960);
+    EXPECT_EQ(viewer.screen.picture.height, 540);
+
+    // Scaling works on the channel's copy: the producer's frame keeps the captured size, so
+    // the resolution check sees no change and the next update is incremental.
+    EXPECT_EQ(producer.width(), 1920);
+    EXPECT_EQ(codes(request(kUpdate, 2)), (std::vector<int>{235}));
+
+    // The same zoom again forces nothing; another zoom does.
+    engine->setZoomPercent(50);
+    EXPECT_FALSE(engine->screenChannel().isFullScreenPending());
+    engine->setZoomPercent(100);
+    std::vector<Bytes> back = request(kUpdate, 3);
+    ASSERT_EQ(codes(back), (std::vector<int>{233, 235}));
+    EXPECT_EQ(back[0], header(1920, 1080, 26, 100, 3));
+}
+
+TEST_F(ScreenChannel, AReconnectionLeadsToAFullScreen) {
+    ViewerScreen viewer;
+    viewer.apply(request(kFull, 1));
+    EXPECT_EQ(codes(request(kUpdate, 2)), (std::vector<int>{235}));
+
+    session.listener()->onConnectionLost();
+    EXPECT_EQ(listener.connectionLost, 1);
+    VideoFrame changed = stripes(100, 60, 2);
+    producer.setPicture(changed);
+    std::vector<Bytes> after = request(kUpdate, 3);
+    ASSERT_EQ(codes(after), (std::vector<int>{233, 235}));
+    viewer.apply(after);
+    EXPECT_TRUE(sameRgb(viewer.screen.picture, changed));
+}
+
+TEST_F(ScreenChannel, AFrameOfAnotherSizeIsSentAsAFullScreen) {
+    ViewerScreen viewer;
+    viewer.apply(request(kFull, 1));
+
+    // The size changes without the resolution check noticing (a filter or a monitor
+    // change between check and capture): the update still announces the new size.
+    producer.setReportsResolutionChanges(false);
+    VideoFrame bigger = stripes(130, 70, 3);
+    producer.setPicture(bigger);
+    std::vector<Bytes> update = request(kUpdate, 2);
+    ASSERT_EQ(codes(update), (std::vector<int>{233, 235}));
+    EXPECT_EQ(update[0], header(130, 70, 26, 100, 2));
+    viewer.apply(update);
+    EXPECT_TRUE(sameRgb(viewer.screen.picture, bigger));
+}
+
+TEST_F(ScreenChannel, TheFilterEditsTheChannelsCopyOnly) {
+    listener.filter = [](VideoFrame* frame) { paint(*frame, 0, 0, 20, 20, 0xFF3A6EA5u); };
+    ViewerScreen viewer;
+    viewer.apply(request(kFull, 1));
+    VideoFrame expected = stripes(100, 60, 0);
+    paint(expected, 0, 0, 20, 20, 0xFF3A6EA5u);
+    EXPECT_TRUE(sameRgb(viewer.screen.picture, expected));
+    EXPECT_TRUE(sameRgb(*producer.lastFrame(), stripes(100, 60, 0)));
+}
+
+TEST_F(ScreenChannel, InstantBuildUpSendsPartsThatDecodeOneByOne) {
+    // Boxes of 16 colours (about 180 bytes each): a 640 x 480 screen needs several parts.
+    VideoFrame busy;
+    busy.setSize(640, 480);
+    for (int y = 0; y < 480; ++y)
+        for (int x = 0; x < 640; ++x)
+            busy.pixels.data[y * 640 + x] = 0xFF000000u | static_cast<uint32_t>(((x * 7 + y * 3) & 15) * 0x0F0D0B);
+    producer.setPicture(busy);
+    engine->setInstantScreen(true);
+    ViewerScreen viewer;
+    std::vector<Bytes> full = request(kFull, 6);
+    std::vector<int> got = codes(full);
+    ASSERT_GE(got.size(), 4u);
+    EXPECT_EQ(got.front(), 233);
+    EXPECT_EQ(got[1], 234);
+    EXPECT_EQ(got.back(), 237);
+    for (size_t i = 2; i + 1 < got.size(); ++i)
+        EXPECT_EQ(got[i], 236);
+    for (const Bytes& m : full)
+        EXPECT_EQ(static_cast<uint8_t>(m[1]), 6);
+    viewer.apply(full);
+    EXPECT_EQ(viewer.frames, 1);
+    EXPECT_TRUE(sameRgb(viewer.screen.picture, busy));
+}
+
+TEST_F(ScreenChannel, MalformedAndForeignMessagesAreIgnored) {
+    session.pushScreen(bytes({kFull}));         // no request id
+    session.pushScreen(bytes({224, 1, 'x', 0})); // not a request for this thread
+    EXPECT_EQ(codes(request(kFull, 9)), (std::vector<int>{233, 235}));
+    for (const Bytes& m : session.screen())
+        EXPECT_EQ(static_cast<uint8_t>(m[1]), 9);
+}
+
+TEST_F(ScreenChannel, RelayWaitsEndAtTheirDeadline) {
+    // A channel whose thread never runs: start and stop give up at the relay time-out.
+    FakePresenterSession other;
+    ProviderCommunicator idle(injector, cursors, hotkeys);
+    idle.setPollInterval(1);
+    idle.setRelayTimeout(30);
+    auto begin = std::chrono::steady_clock::now();
+    EXPECT_FALSE(idle.attachSession(&other));
+    EXPECT_FALSE(idle.detachSession());
+    EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(5));
+}
