@@ -1,0 +1,165 @@
+#include "PresenterEngineFixture.h"
+
+#include "engine/presenter/ViewerClickPointer.h"
+#include "engine/presenter/ViewerClicksThread.h"
+#include "foundation/TextHelpers.h"
+#include "session/ColorManager.h"
+
+#include <QApplication>
+#include <QPointer>
+
+using namespace velmio;
+using namespace velmio::test;
+
+namespace {
+
+// The engine with a widget application on Qt's offscreen platform; this thread is the GUI
+// thread.
+struct ClickPointers : PresenterEngineFixture {
+    std::unique_ptr<QApplication> app;
+    int argc = 1;
+    char name[16] = "presenter_tests";
+    char* argv[2] = {name, nullptr};
+
+    void SetUp() override {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QApplication>(argc, argv);
+        PresenterEngineFixture::SetUp();
+        producer.setOrigin(1000, 200);
+        clicks().setDisplayTime(5000);
+    }
+    void TearDown() override {
+        clicks().setColorManager(nullptr);
+        engine->detachSession(); // hands every pointer back
+        handleEvents();
+        engine.reset();
+        for (auto& [type, event] : listener.takeClickEvents()) {
+            delete event->pointer;
+            delete event;
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        app.reset();
+    }
+
+    ViewerClicksThread& clicks() { return engine->controlChannel().clicks(); }
+
+    // Does on this (the GUI) thread what the application does with the listener's events.
+    int handleEvents() {
+        auto events = listener.takeClickEvents();
+        for (auto& [type, event] : events)
+            engine->handleClickPointerEvent(type, event);
+        return static_cast<int>(events.size());
+    }
+    void show(int x, int y, int id, const QString& who) {
+        auto* event = new ClickPointerEvent;
+        event->x = x;
+        event->y = y;
+        event->viewerId = id;
+        event->name = who;
+        engine->handleClickPointerEvent(ClickPointerEvent::Show, event);
+    }
+    std::vector<WindowId> own() {
+        std::lock_guard<std::mutex> guard(listener.lock);
+        return listener.ownWindows;
+    }
+    std::vector<WindowId> removed() {
+        std::lock_guard<std::mutex> guard(listener.lock);
+        return listener.removedWindows;
+    }
+};
+
+Bytes clickAt(int x, int y, int id, const QString& who) {
+    Bytes out = bytes({ControlCode::CLICK_POINTER});
+    for (const std::string& text : {std::to_string(x), std::to_string(y), std::to_string(id)}) {
+        out += text;
+        out.push_back('\0');
+    }
+    out += qStringToHex(who).c_str();
+    out.push_back('\0');
+    return out;
+}
+
+} // namespace
+
+TEST_F(ClickPointers, AViewersClickShowsAPointerThatGoesAfterItsTime) {
+    clicks().setDisplayTime(150);
+    session.pushControl(clickAt(30, 40, 12, "Ann"));
+    ASSERT_TRUE(waitUntil([&] { return handleEvents() == 1; }));
+
+    QPointer<ViewerClickPointer> pointer = clicks().findPointer(12, QString());
+    ASSERT_TRUE(pointer);
+    EXPECT_TRUE(pointer->isVisible());
+    EXPECT_EQ(pointer->pos(), QPoint(1030, 240)); // the shared area's origin plus the click
+    EXPECT_EQ(pointer->viewerName(), QString("Ann"));
+    EXPECT_TRUE(pointer->windowFlags() & Qt::ToolTip);
+    ASSERT_EQ(own().size(), 1u);
+    EXPECT_EQ(own()[0], static_cast<WindowId>(pointer->winId()));
+
+    // Expired: handed back through the listener, then deleted on this thread.
+    ASSERT_TRUE(waitUntil([&] { return handleEvents() == 1; }));
+    EXPECT_TRUE(pointer.isNull());
+    EXPECT_EQ(clicks().pointerCount(), 0);
+    EXPECT_EQ(removed(), own());
+}
+
+TEST_F(ClickPointers, ClicksOfOneViewerMoveOnePointerAndViewersHaveTheirColours) {
+    ColorManager colours;
+    clicks().setColorManager(&colours);
+    show(10, 10, 12, "Ann");
+    ViewerClickPointer* ann = clicks().findPointer(12, QString());
+    ASSERT_NE(ann, nullptr);
+    int64_t firstHide = ann->hideTime();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    show(50, 60, 12, "Ann");
+    EXPECT_EQ(clicks().pointerCount(), 1);
+    EXPECT_EQ(clicks().findPointer(12, QString()), ann);
+    EXPECT_EQ(ann->pos(), QPoint(1050, 260));
+    EXPECT_GT(ann->hideTime(), firstHide);
+
+    show(10, 10, 13, "Ann"); // same name, another viewer
+    EXPECT_EQ(clicks().pointerCount(), 2);
+    ViewerClickPointer* other = clicks().findPointer(13, QString());
+    ASSERT_NE(other, nullptr);
+    ASSERT_NE(colours.getColor(12), colours.getColor(13));
+    // The tinted arrows differ; the name boxes (same name, same box colours) do not.
+    EXPECT_NE(ann->picture().copy(0, 0, 8, 8), other->picture().copy(0, 0, 8, 8));
+    EXPECT_EQ(own().size(), 2u);
+}
+
+TEST_F(ClickPointers, APointerWithoutANameHasNoNameBox) {
+    show(0, 0, 12, "");
+    show(0, 0, 13, "Bob");
+    ViewerClickPointer* bare = clicks().findPointer(12, QString());
+    ViewerClickPointer* named = clicks().findPointer(13, QString());
+    ASSERT_NE(bare, nullptr);
+    ASSERT_NE(named, nullptr);
+    QImage arrow = ViewerClickPointer::defaultArrow();
+    EXPECT_EQ(bare->nameBox(), QRect(QPoint(-1, -1), QPoint(-1, -1)));
+    EXPECT_EQ(bare->size(), QSize(arrow.width() + 1, arrow.height() + 4));
+    EXPECT_EQ(named->nameBox().top(), arrow.height() + 2);
+    EXPECT_GT(named->height(), bare->height());
+    // The box is drawn: a pixel inside it is opaque.
+    QPoint inside = named->nameBox().center();
+    EXPECT_EQ(qAlpha(named->picture().pixel(inside)), 255);
+}
+
+TEST_F(ClickPointers, APointerGoesAtOnceWhenItsViewerLeaves) {
+    show(0, 0, 12, "Ann");
+    show(0, 0, 13, "Bob");
+    QPointer<ViewerClickPointer> ann = clicks().findPointer(12, QString());
+    session.listener()->onViewerLeft("Ann", 12, false);
+    EXPECT_EQ(clicks().pointerCount(), 1);
+    EXPECT_EQ(handleEvents(), 1);
+    EXPECT_TRUE(ann.isNull());
+    EXPECT_NE(clicks().findPointer(13, QString()), nullptr);
+}
+
+TEST_F(ClickPointers, StoppingTheRelayRemovesEveryPointer) {
+    show(0, 0, 12, "Ann");
+    show(0, 0, 13, "Bob");
+    ASSERT_TRUE(engine->detachSession());
+    EXPECT_EQ(clicks().pointerCount(), 0);
+    EXPECT_EQ(handleEvents(), 2);
+    EXPECT_EQ(removed().size(), 2u);
+}
