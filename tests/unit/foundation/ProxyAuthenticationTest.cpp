@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 #include <ntlm.h>
-#include <openssl/md5.h>
+#include <openssl/evp.h>
 
 #include <set>
 #include <string>
@@ -25,11 +25,13 @@ using velmio::test::ServedRequest;
 namespace {
 
 std::string md5(const std::string& text) {
-    unsigned char digest[MD5_DIGEST_LENGTH];
-    MD5(reinterpret_cast<const unsigned char*>(text.data()), text.size(), digest);
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    EVP_Digest(text.data(), text.size(), digest, &length, EVP_md5(), nullptr);
     static const char digits[] = "0123456789abcdef";
     std::string out;
-    for (unsigned char b : digest) {
+    for (unsigned i = 0; i < length; ++i) {
+        unsigned char b = digest[i];
         out += digits[b >> 4];
         out += digits[b & 15];
     }
