@@ -8,6 +8,7 @@
 #include "foundation/SocketAddress.h"
 #include "foundation/SocketInputStream.h"
 #include "foundation/SocksProtocol.h"
+#include "foundation/TcpHttpProxyN.h"
 
 #include <cerrno>
 #include <climits>
@@ -439,9 +440,32 @@ void ProxyClient::connectSocks5(Socket* socket) {
 
 // ---- local HTTP tunnel and automatic mode ----
 
-void ProxyClient::connectTunnel(Socket*) {
-    errorText = "Failed: Proxy type #4 is not available";
-    throw ProxyException();
+void ProxyClient::connectTunnel(Socket* socket) {
+    try {
+        if (!m_tunnel) {
+            auto tunnel = std::make_unique<TcpHttpProxyN>();
+            tunnel->setProxyAddress(proxyHost.c_str(), proxyPort);
+            tunnel->setCredentials(user.c_str(), password.c_str(), domain.c_str());
+            tunnel->setTunnelUrl(tunnelUrl.c_str());
+            tunnel->start();
+            m_tunnel = std::move(tunnel);
+        } else {
+            m_tunnel->setProxyAddress(proxyHost.c_str(), proxyPort);
+            m_tunnel->setCredentials(user.c_str(), password.c_str(), domain.c_str());
+            m_tunnel->setTunnelUrl(tunnelUrl.c_str());
+        }
+    } catch (const UnknownHostException&) {
+        errorText = "Cannot connect HTTP Proxy";
+        throw ProxyException();
+    } catch (const Exception&) {
+        errorText = "Failed: Cannot start the local HTTP tunnel.";
+        throw ProxyException();
+    }
+    // A fresh connect to the tunnel. The configuration (type 4 through proxyHost) stays
+    // as it is: it is what the caller remembers as the one that worked.
+    errorText = String();
+    deadline = currentTimeMillis() + (timeoutMs < 0 ? 0 : timeoutMs);
+    connectHttp(socket, "127.0.0.1", m_tunnel->localPort(), m_tunnel->authorization());
 }
 
 void ProxyClient::connectAutomatic(Socket* socket) {

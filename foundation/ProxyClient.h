@@ -134,7 +134,7 @@ private:
     void sendAllBytes(Socket* socket, const Array<char>& bytes);
 
     HttpResponse m_response; // the proxy's answer to the last CONNECT
-    TcpHttpProxyN* m_tunnel = nullptr; // owned; made by the first type-4 connect
+    std::unique_ptr<TcpHttpProxyN> m_tunnel; // made by the first type-4 connect
 };
 
 } // namespace velmio
