@@ -1,0 +1,252 @@
+// Relay packet throughput: encoding and decoding 1 KiB, 64 KiB and 1 MiB messages in each
+// compression mode with AES-128, next to calling zlib or LZO and our AES directly on the
+// same data in the same run.
+//
+// Cases are named "<direction>_mode<m>_<size>/<implementation>": "xpacket" is the packet
+// codec (header, filter, copies), "direct" the bare library calls with buffers and zlib
+// streams prepared outside the loop. The closing summary prints MB/s of message bytes and the packet codec's
+// time as a ratio to the direct calls (1.00 = no framing cost).
+//
+// The message is screen-like: runs of repeated pixels mixed with noisy stretches, so every
+// compressor finds something (about 2:1 for zlib) but not everything.
+
+#include "foundation/AES.h"
+#include "session/XPacketZipAes.h"
+
+#include <benchmark/benchmark.h>
+#include <lzo1x.h>
+#include <zlib.h>
+
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+using namespace velmio;
+
+namespace {
+
+const char benchKey[17] = "relay-bench-key!";
+
+const std::vector<char>& message(size_t size) {
+    static std::map<size_t, std::vector<char>> cache;
+    auto& data = cache[size];
+    if (data.size() != size) {
+        data.resize(size);
+        std::mt19937 rng(11);
+        size_t i = 0;
+        while (i < size) {
+            size_t run = 8 + rng() % 120;
+            bool noisy = rng() % 3 == 0;
+            char pixel = static_cast<char>(rng());
+            for (size_t k = 0; k < run && i < size; ++k, ++i)
+                data[i] = noisy ? static_cast<char>(rng()) : static_cast<char>(pixel + (k & 3));
+        }
+    }
+    return data;
+}
+
+int zlibLevelOf(int mode) {
+    return mode == 0 ? 0 : mode == 1 ? 1 : mode == 2 ? 9 : Z_DEFAULT_COMPRESSION;
+}
+
+XPacketZipAes& codec(int mode) {
+    static std::map<int, std::unique_ptr<XPacketZipAes>> codecs;
+    auto& c = codecs[mode];
+    if (!c) {
+        c = std::make_unique<XPacketZipAes>();
+        c->zipAes().setMode(mode);
+        c->zipAes().setKey(benchKey, 16);
+    }
+    return *c;
+}
+
+void encodePacket(benchmark::State& state, int mode, size_t size) {
+    const auto& data = message(size);
+    XPacketZipAes& packet = codec(mode);
+    Array<char> out;
+    for (auto _ : state) {
+        packet.encode(data.data(), static_cast<int>(size), &out);
+        benchmark::DoNotOptimize(out.data[0]);
+    }
+    state.counters["ratio"] = double(out.count) / double(size);
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(size));
+}
+
+void decodePacket(benchmark::State& state, int mode, size_t size) {
+    const auto& data = message(size);
+    XPacketZipAes& packet = codec(mode);
+    Array<char> encoded, out;
+    packet.encode(data.data(), static_cast<int>(size), &encoded);
+    for (auto _ : state) {
+        packet.decode(encoded.data, encoded.count, &out);
+        benchmark::DoNotOptimize(out.data[0]);
+    }
+    if (out.count != static_cast<int>(size))
+        state.SkipWithError("round trip failed");
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(size));
+}
+
+// The same work by hand: compress into a ready buffer with a reused zlib stream (or LZO),
+// keep the result when shorter, encrypt.
+struct Direct {
+    explicit Direct(int mode, size_t size) : mode(mode), compressed(size + size / 16 + 1024), work(LZO1X_1_MEM_COMPRESS) {
+        aes.makeKey(reinterpret_cast<const uint8_t*>(benchKey), 16, 16);
+        lzo_init();
+        deflateInit(&deflater, zlibLevelOf(mode));
+        inflateInit(&inflater);
+    }
+    ~Direct() {
+        deflateEnd(&deflater);
+        inflateEnd(&inflater);
+    }
+    // Returns the compressed length, or 0 when compression did not pay.
+    size_t compress(const char* data, size_t size) {
+        if (mode == 4) {
+            lzo_uint n = 0;
+            lzo1x_1_compress(reinterpret_cast<const unsigned char*>(data), size, compressed.data(), &n, work.data());
+            return n < size ? n : 0;
+        }
+        deflateReset(&deflater);
+        deflater.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data));
+        deflater.avail_in = static_cast<uInt>(size);
+        deflater.next_out = compressed.data();
+        deflater.avail_out = static_cast<uInt>(compressed.size());
+        deflate(&deflater, Z_FINISH);
+        size_t n = deflater.total_out;
+        return n < size ? n : 0;
+    }
+    void uncompress(const char* data, size_t length, unsigned char* out, size_t size) {
+        if (mode == 4) {
+            lzo_uint produced = size;
+            lzo1x_decompress_safe(reinterpret_cast<const unsigned char*>(data), length, out, &produced, nullptr);
+            return;
+        }
+        inflateReset(&inflater);
+        inflater.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data));
+        inflater.avail_in = static_cast<uInt>(length);
+        inflater.next_out = out;
+        inflater.avail_out = static_cast<uInt>(size);
+        inflate(&inflater, Z_FINISH);
+    }
+    int mode;
+    std::vector<unsigned char> compressed;
+    std::vector<unsigned char> work;
+    z_stream deflater{};
+    z_stream inflater{};
+    AES aes;
+};
+
+void encodeDirect(benchmark::State& state, int mode, size_t size) {
+    const auto& data = message(size);
+    Direct direct(mode, size);
+    Array<char> out;
+    for (auto _ : state) {
+        size_t n = direct.compress(data.data(), size);
+        if (n)
+            direct.aes.encrypt(reinterpret_cast<const char*>(direct.compressed.data()), static_cast<int>(n), &out);
+        else
+            direct.aes.encrypt(data.data(), static_cast<int>(size), &out);
+        benchmark::DoNotOptimize(out.data[0]);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(size));
+}
+
+void decodeDirect(benchmark::State& state, int mode, size_t size) {
+    const auto& data = message(size);
+    Direct direct(mode, size);
+    size_t n = direct.compress(data.data(), size);
+    Array<char> cipher, plain;
+    if (n)
+        direct.aes.encrypt(reinterpret_cast<const char*>(direct.compressed.data()), static_cast<int>(n), &cipher);
+    else
+        direct.aes.encrypt(data.data(), static_cast<int>(size), &cipher);
+    std::vector<unsigned char> out(size);
+    for (auto _ : state) {
+        direct.aes.decrypt(cipher.data, cipher.count, &plain);
+        if (n)
+            direct.uncompress(plain.data, n, out.data(), size);
+        benchmark::DoNotOptimize(out[0]);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(size));
+}
+
+// Keeps the fastest time per iteration of every case, then prints the ratios.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            if (run.run_type != Run::RT_Iteration || run.error_occurred)
+                continue;
+            double t = run.GetAdjustedRealTime();
+            auto [it, fresh] = m_times.emplace(run.benchmark_name(), t);
+            if (!fresh && t < it->second)
+                it->second = t;
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    void printSummary() const {
+        std::printf("\nCPU: %s\n", cpuModel().c_str());
+        std::printf("%-22s %12s %12s %10s\n", "case", "xpacket MB/s", "direct MB/s", "vs direct");
+        std::map<std::string, std::map<std::string, double>> groups;
+        for (const auto& [name, time] : m_times) {
+            auto slash = name.find('/');
+            groups[name.substr(0, slash)][name.substr(slash + 1)] = time;
+        }
+        for (const auto& [group, impls] : groups) {
+            auto ours = impls.find("xpacket");
+            auto direct = impls.find("direct");
+            if (ours == impls.end() || direct == impls.end())
+                continue;
+            size_t bytes = group.find("1MiB") != std::string::npos ? 1 << 20
+                           : group.find("64KiB") != std::string::npos ? 64 << 10
+                                                                       : 1 << 10;
+            auto mbps = [&](double ns) { return static_cast<double>(bytes) / (ns * 1e-9) / 1e6; };
+            std::printf("%-22s %12.0f %12.0f %9.2fx\n", group.c_str(), mbps(ours->second), mbps(direct->second),
+                        ours->second / direct->second);
+        }
+    }
+
+private:
+    static std::string cpuModel() {
+        std::ifstream cpuinfo("/proc/cpuinfo");
+        std::string line;
+        while (std::getline(cpuinfo, line))
+            if (line.rfind("model name", 0) == 0)
+                return line.substr(line.find(':') + 2);
+        return "unknown";
+    }
+
+    std::map<std::string, double> m_times;
+};
+
+void registerAll() {
+    const std::pair<size_t, const char*> sizes[] = {{1 << 10, "1KiB"}, {64 << 10, "64KiB"}, {1 << 20, "1MiB"}};
+    for (int mode = 0; mode <= 4; ++mode) {
+        for (const auto& [size, label] : sizes) {
+            std::string suffix = "_mode" + std::to_string(mode) + "_" + label;
+            benchmark::RegisterBenchmark(("encode" + suffix + "/xpacket").c_str(), encodePacket, mode, size);
+            benchmark::RegisterBenchmark(("encode" + suffix + "/direct").c_str(), encodeDirect, mode, size);
+            benchmark::RegisterBenchmark(("decode" + suffix + "/xpacket").c_str(), decodePacket, mode, size);
+            benchmark::RegisterBenchmark(("decode" + suffix + "/direct").c_str(), decodeDirect, mode, size);
+        }
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    registerAll();
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printSummary();
+    benchmark::Shutdown();
+    return 0;
+}

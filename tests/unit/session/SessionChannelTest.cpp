@@ -1,0 +1,293 @@
+// Session channels: queues, non-blocking flushing of packets the socket takes only in part,
+// reading whole messages from packets that arrive in pieces, attach and close; the socket
+// group that the driver waits on.
+
+#include "SessionTestSupport.h"
+
+#include "foundation/Clock.h"
+#include "session/SessionChannel.h"
+#include "session/SocketGroup.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+using namespace velmio;
+using namespace velmio::test;
+
+namespace {
+
+Array<char> key16() {
+    Array<char> key;
+    key.append(kKey32, 16);
+    return key;
+}
+
+std::unique_ptr<SessionMessage> message(const std::string& bytes) {
+    return std::make_unique<SessionMessage>(bytes.data(), int(bytes.size()));
+}
+
+// The relay's side of a channel: reads and writes packets with the same key.
+struct Peer {
+    explicit Peer(int handle) {
+        codec.setSocket(handle);
+        codec.setTimeout(0);
+        codec.zipAes().setKey(kKey32, 16);
+    }
+    // One message if a whole packet is there, else "" and false.
+    bool poll(std::string* out) {
+        Array<char> bytes;
+        try {
+            codec.read(&bytes);
+        } catch (const TimeoutException&) {
+            return false;
+        }
+        *out = toString(bytes);
+        return true;
+    }
+    void write(const std::string& bytes) { codec.write(bytes.data(), int(bytes.size())); }
+    XPacketZipAes codec;
+};
+
+class Channel : public ::testing::Test {
+protected:
+    void attach(SocketPair&& sockets, bool reconnected = false) {
+        pair = std::move(sockets);
+        channel.attachSocket(pair.a, key16(), reconnected);
+        pair.a = -1; // the channel owns it now
+        peer = std::make_unique<Peer>(pair.b);
+    }
+
+    SocketPair pair;
+    SessionChannel channel;
+    std::unique_ptr<Peer> peer;
+};
+
+TEST_F(Channel, LargeMessagesOnAFullSocketGoOutLaterIntactAndInOrder) {
+    attach(SocketPair::tcp(4096, 4096));
+    std::vector<std::string> sent = {randomBytes(900000, 1), randomBytes(700000, 2), randomBytes(800000, 3)};
+    for (const std::string& s : sent)
+        channel.send(message(s));
+
+    // The peer does not read: every flush returns at once with output pending, and only the
+    // first message has become packet bytes; the others wait as messages.
+    for (int i = 0; i < 20; ++i) {
+        int64_t start = currentTimeMillis();
+        EXPECT_TRUE(channel.flush());
+        EXPECT_LT(currentTimeMillis() - start, 1000);
+    }
+    EXPECT_EQ(2, channel.sendQueueLength());
+    EXPECT_GT(channel.unsentBytes(), 0);
+
+    std::vector<std::string> received;
+    std::string m;
+    bool pending = true;
+    for (int pass = 0; pass < 200000 && (pending || received.size() < sent.size()); ++pass) {
+        pending = channel.flush();
+        while (peer->poll(&m))
+            received.push_back(m);
+    }
+    EXPECT_FALSE(pending);
+    ASSERT_EQ(sent.size(), received.size());
+    for (size_t i = 0; i < sent.size(); ++i)
+        EXPECT_TRUE(sent[i] == received[i]) << "message " << i;
+    EXPECT_EQ(0, channel.sendQueueLength());
+}
+
+TEST_F(Channel, OneFlushSendsEverythingASocketTakesInQueueOrder) {
+    attach(SocketPair::local());
+    channel.send(message("\x01one"));
+    channel.send(message("\x02two"));
+    channel.send(message("\x03three"));
+    channel.send(std::make_unique<SessionMessage>()); // empty: dropped
+    channel.send(nullptr);
+    EXPECT_EQ(3, channel.sendQueueLength());
+    EXPECT_FALSE(channel.flush());
+    std::string m;
+    for (const char* expected : {"\x01one", "\x02two", "\x03three"}) {
+        ASSERT_TRUE(peer->poll(&m));
+        EXPECT_EQ(expected, m);
+    }
+    EXPECT_FALSE(peer->poll(&m));
+    EXPECT_FALSE(channel.flush());
+}
+
+TEST_F(Channel, AMessageTooLongForAPacketIsDroppedAndTheNextStillGoes) {
+    attach(SocketPair::local());
+    auto huge = std::make_unique<SessionMessage>();
+    huge->data.setCount(XPacket::MaxMessageLength + 1); // never read: refused by its length
+    huge->data.data[0] = 7;
+    channel.send(std::move(huge));
+    channel.send(message("\x05small"));
+    EXPECT_FALSE(channel.flush());
+    std::string m;
+    ASSERT_TRUE(peer->poll(&m));
+    EXPECT_EQ("\x05small", m);
+}
+
+TEST_F(Channel, ReadMessageCompletesPacketsThatArriveInPiecesAndDropsEmptyOnes) {
+    attach(SocketPair::local());
+    XPacketZipAes encoder;
+    encoder.zipAes().setKey(kKey32, 16);
+    encoder.zipAes().setMode(3);
+    std::string text = "\x28" + compressibleBytes(5000);
+    Array<char> packet, empty;
+    encoder.encode(text.data(), int(text.size()), &packet);
+    std::string bytes = toString(packet);
+
+    writeAll(pair.b, bytes.data(), 3);
+    EXPECT_EQ(nullptr, channel.readMessage());
+    writeAll(pair.b, bytes.data() + 3, 100);
+    EXPECT_EQ(nullptr, channel.readMessage());
+    std::string rest = bytes.substr(103) + std::string("\x23\0\0\0\0\0\0\0", 8);
+    writeAll(pair.b, rest.data(), rest.size());
+    auto got = channel.readMessage();
+    ASSERT_NE(nullptr, got);
+    EXPECT_EQ(text, toString(got->data));
+    EXPECT_EQ(nullptr, channel.readMessage()); // the empty packet is not a message
+    EXPECT_EQ(nullptr, channel.readMessage());
+
+    writeAll(pair.b, "\x24\0\0\0\0\0\0\0", 8);
+    EXPECT_THROW(channel.readMessage(), XPacket::FormatException);
+    ::close(pair.b);
+    pair.b = -1;
+    EXPECT_THROW(channel.readMessage(), NoConnectionException);
+}
+
+TEST_F(Channel, TakeReceivedWaitsBrieflyAndWakesForANewMessage) {
+    int64_t start = currentTimeMillis();
+    EXPECT_EQ(nullptr, channel.takeReceived());
+    int64_t waited = currentTimeMillis() - start;
+    EXPECT_GE(waited, 90);
+    EXPECT_LT(waited, 2000);
+
+    std::thread driver([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        channel.queueReceived(message("\x0bhi"));
+    });
+    start = currentTimeMillis();
+    auto got = channel.takeReceived(5000);
+    driver.join();
+    ASSERT_NE(nullptr, got);
+    EXPECT_EQ("\x0bhi", toString(got->data));
+    EXPECT_LT(currentTimeMillis() - start, 4000);
+
+    channel.queueReceived(message("\x01a"));
+    channel.queueReceived(message("\x02b"));
+    EXPECT_EQ("\x01a", toString(channel.takeReceived(0)->data));
+    EXPECT_EQ("\x02b", toString(channel.takeReceived(0)->data));
+}
+
+TEST_F(Channel, AReconnectedAttachQueuesTheLocalMarkerFirstAndAFirstAttachDoesNot) {
+    attach(SocketPair::local(), false);
+    EXPECT_EQ(nullptr, channel.takeReceived(0));
+    SocketPair second = SocketPair::local();
+    channel.attachSocket(second.a, key16(), true);
+    second.a = -1;
+    channel.queueReceived(message("\x0b"));
+    auto first = channel.takeReceived(0);
+    ASSERT_NE(nullptr, first);
+    EXPECT_EQ(1, first->length());
+    EXPECT_EQ(0xDF, first->code());
+    EXPECT_EQ(0x0b, channel.takeReceived(0)->code());
+    EXPECT_TRUE(channel.isAttached());
+}
+
+TEST_F(Channel, AnUnusableKeyLeavesTheChannelClosed) {
+    SocketPair sockets = SocketPair::local();
+    Array<char> shortKey;
+    shortKey.append("short", 5);
+    EXPECT_THROW(channel.attachSocket(sockets.a, shortKey, false), FormatException);
+    sockets.a = -1; // closed by the channel
+    EXPECT_FALSE(channel.isAttached());
+}
+
+TEST_F(Channel, CloseEmptiesBothQueuesAndThePartialPacket) {
+    attach(SocketPair::tcp(4096, 4096));
+    channel.send(message(randomBytes(600000)));
+    channel.send(message("\x01queued"));
+    EXPECT_TRUE(channel.flush());
+    channel.queueReceived(message("\x02received"));
+    writeAll(pair.b, "\x23\0\0", 3);
+    EXPECT_EQ(nullptr, channel.readMessage());
+
+    channel.close();
+    EXPECT_FALSE(channel.isAttached());
+    EXPECT_EQ(0, channel.sendQueueLength());
+    EXPECT_EQ(0, channel.receiveQueueLength());
+    EXPECT_EQ(0, channel.unsentBytes());
+    EXPECT_FALSE(channel.flush()); // detached: nothing to do
+    EXPECT_THROW(channel.readMessage(), SocketException);
+}
+
+TEST_F(Channel, ProducersOnSeveralThreadsLoseNothing) {
+    attach(SocketPair::local());
+    std::vector<std::thread> producers;
+    for (int t = 0; t < 4; ++t)
+        producers.emplace_back([&, t] {
+            for (int i = 0; i < 200; ++i)
+                channel.send(message(std::string(1, char(t + 1)) + std::to_string(i)));
+        });
+    int got = 0;
+    int last[5] = {-1, -1, -1, -1, -1};
+    std::string m;
+    for (int pass = 0; pass < 100000 && got < 800; ++pass) {
+        channel.flush();
+        while (peer->poll(&m)) {
+            int producer = m[0], n = std::stoi(m.substr(1));
+            EXPECT_EQ(last[producer] + 1, n) << "producer order kept";
+            last[producer] = n;
+            ++got;
+        }
+    }
+    for (auto& p : producers)
+        p.join();
+    EXPECT_EQ(800, got);
+}
+
+TEST(SessionMessage, TextsEndInOneZeroAndTheCodeIsTheFirstByte) {
+    SessionMessage m(uint8_t(40));
+    m.appendString(String());
+    m.appendString("ab");
+    EXPECT_EQ(std::string("\x28\0ab\0", 5), toString(m.data));
+    EXPECT_EQ(40, m.code());
+    EXPECT_EQ(-1, SessionMessage().code());
+    EXPECT_EQ(0, SessionMessage(nullptr, 4).length());
+}
+
+TEST(SocketGroup, ReportsReadableSocketsAndTimesOut) {
+    SocketPair one = SocketPair::local(), two = SocketPair::local();
+    SocketGroup group;
+    EXPECT_TRUE(group.add(one.b));
+    EXPECT_TRUE(group.add(two.b));
+    EXPECT_FALSE(group.add(two.b));
+    EXPECT_FALSE(group.add(-1));
+    group.setTimeout(30);
+    int64_t start = currentTimeMillis();
+    EXPECT_EQ(0, group.select());
+    EXPECT_GE(currentTimeMillis() - start, 25);
+
+    writeAll(two.a, "x", 1);
+    EXPECT_EQ(1, group.select());
+    EXPECT_TRUE(group.isReadable(two.b));
+    EXPECT_FALSE(group.isReadable(one.b));
+    ::close(one.a); // end of stream counts as readable: the read reports it
+    one.a = -1;
+    EXPECT_EQ(2, group.select());
+
+    SocketGroup full;
+    std::vector<SocketPair> pairs;
+    for (int i = 0; i < 32; ++i)
+        pairs.push_back(SocketPair::local());
+    for (auto& p : pairs) {
+        EXPECT_TRUE(full.add(p.a));
+        EXPECT_TRUE(full.add(p.b));
+    }
+    EXPECT_FALSE(full.add(one.b));
+    EXPECT_EQ(64, full.count());
+}
+
+} // namespace

@@ -1,0 +1,265 @@
+// The packet codec in memory: the round-trip table over modes, keys, plain prefixes, lengths
+// and data kinds; the exact bytes of one packet; the headers and bodies that are refused.
+
+#include "SessionTestSupport.h"
+
+#include "foundation/AES.h"
+#include "session/PacketCompression.h"
+#include "session/XPacketZipAes.h"
+
+#include <gtest/gtest.h>
+
+#include <zlib.h>
+
+#include <string>
+#include <tuple>
+#include <vector>
+
+using namespace velmio;
+using namespace velmio::test;
+
+namespace {
+
+struct Packet {
+    uint8_t magic;
+    uint32_t bodyLength;
+    uint8_t flags;
+    uint16_t prefix;
+};
+
+Packet headerOf(const Array<char>& p) {
+    auto b = reinterpret_cast<const unsigned char*>(p.data);
+    return {b[0], uint32_t(b[1]) << 24 | uint32_t(b[2]) << 16 | uint32_t(b[3]) << 8 | b[4], b[5],
+            uint16_t(b[6] << 8 | b[7])};
+}
+
+std::string header(uint32_t bodyLength, uint8_t flags, uint16_t prefix, uint8_t magic = 0x23) {
+    std::string h(8, '\0');
+    h[0] = char(magic);
+    h[1] = char(bodyLength >> 24);
+    h[2] = char(bodyLength >> 16);
+    h[3] = char(bodyLength >> 8);
+    h[4] = char(bodyLength);
+    h[5] = char(flags);
+    h[6] = char(prefix >> 8);
+    h[7] = char(prefix);
+    return h;
+}
+
+// keyLength 0: AES off (no key given; the switch stays on, as in a fresh channel).
+void configure(XPacketZipAes& packet, int mode, int keyLength) {
+    packet.zipAes().setMode(mode);
+    if (keyLength)
+        packet.zipAes().setKey(kKey32, keyLength);
+}
+
+std::string decodeWith(XPacket& packet, const Array<char>& bytes) {
+    Array<char> out;
+    packet.decode(bytes.data, bytes.count, &out);
+    return toString(out);
+}
+
+class PacketRoundTrip : public ::testing::TestWithParam<std::tuple<int, int>> {};
+
+TEST_P(PacketRoundTrip, EveryPrefixLengthAndKindComesBackWithTheRightHeader) {
+    auto [mode, keyLength] = GetParam();
+    XPacketZipAes writer, reader;
+    configure(writer, mode, keyLength);
+    configure(reader, mode == 4 ? 1 : 4, keyLength); // decoding follows the flags, not the mode
+
+    const std::vector<int> lengths = {1, 15, 16, 17, 20000, 300000};
+    for (int length : lengths) {
+        for (bool random : {false, true}) {
+            std::string message = random ? randomBytes(size_t(length), uint32_t(length)) : compressibleBytes(size_t(length));
+            for (int prefix : {0, 1, length, length + 1}) {
+                SCOPED_TRACE(testing::Message() << "length " << length << (random ? " random" : " text") << " prefix "
+                                                << prefix);
+                writer.setPlainPrefix(prefix);
+                Array<char> bytes;
+                writer.encode(message.data(), length, &bytes);
+                ASSERT_GE(bytes.count, 8);
+                Packet h = headerOf(bytes);
+                EXPECT_EQ(0x23, h.magic);
+                EXPECT_EQ(uint32_t(bytes.count - 8), h.bodyLength);
+                EXPECT_EQ(prefix > 0xFFFF ? 0xFFFF : prefix, h.prefix);
+                EXPECT_EQ(0, h.flags & 0x60 & (h.flags << 1)) << "zlib and LZO together";
+                bool filtered = prefix < length;
+                if (!filtered) {
+                    EXPECT_EQ(0, h.flags);
+                    EXPECT_EQ(message, toString(bytes).substr(8));
+                }
+                if (filtered && keyLength) {
+                    EXPECT_TRUE(h.flags & 0x80);
+                    EXPECT_EQ(0u, (h.bodyLength - uint32_t(prefix)) % 16);
+                }
+                if (!keyLength) {
+                    EXPECT_EQ(0, h.flags & 0x9F);
+                }
+                if (mode == 0) {
+                    EXPECT_EQ(0, h.flags & 0x40) << "stored zlib data is never shorter";
+                }
+                if (filtered && !random && length >= 20000 && mode >= 1 && mode <= 4) {
+                    EXPECT_EQ(mode == 4 ? 0x20 : 0x40, h.flags & 0x60) << "text should compress";
+                }
+                if (random && length >= 20000) {
+                    EXPECT_EQ(0, h.flags & 0x60) << "random data never compresses";
+                }
+                if (filtered && prefix > 0) {
+                    EXPECT_EQ(message.substr(0, size_t(prefix)), toString(bytes).substr(8, size_t(prefix)));
+                }
+                EXPECT_EQ(message, decodeWith(reader, bytes));
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ModesAndKeys, PacketRoundTrip,
+                         ::testing::Combine(::testing::Values(0, 1, 2, 3, 4), ::testing::Values(0, 16, 32)),
+                         [](const auto& info) {
+                             return "mode" + std::to_string(std::get<0>(info.param)) + "_key" +
+                                    std::to_string(std::get<1>(info.param));
+                         });
+
+TEST(XPacket, TenBytesWithPrefixOneLzoAndKeyMatchByteForByte) {
+    XPacketZipAes packet;
+    packet.zipAes().setKey(kKey32, 16);
+    packet.setPlainPrefix(1);
+    const char message[10] = {'A', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 'i', 'j'};
+    Array<char> bytes;
+    packet.encode(message, 10, &bytes);
+
+    AES aes;
+    aes.makeKey(reinterpret_cast<const uint8_t*>(kKey32), 16, 16);
+    Array<char> cipher;
+    aes.encrypt(message + 1, 9, &cipher); // zero-padded to one block
+    ASSERT_EQ(16, cipher.count);
+    std::string expected = header(17, 0x87, 1) + "A" + toString(cipher);
+    EXPECT_EQ(expected, toString(bytes));
+    EXPECT_EQ(std::string("\x23\x00\x00\x00\x11\x87\x00\x01", 8), toString(bytes).substr(0, 8));
+    EXPECT_EQ(std::string(message, 10), decodeWith(packet, bytes));
+}
+
+TEST(XPacket, EmptyMessagesProduceNothingAndEmptyBodiesDecodeEmpty) {
+    XPacketZipAes packet;
+    Array<char> bytes;
+    bytes.append("x", 1);
+    packet.encode("abc", 0, &bytes);
+    EXPECT_EQ(0, bytes.count);
+    packet.encode(nullptr, 5, &bytes);
+    EXPECT_EQ(0, bytes.count);
+    EXPECT_EQ("", decodeWith(packet, toArray(header(0, 0, 7))));
+}
+
+TEST(XPacket, WithoutAFilterTheMessageTravelsAsItIs) {
+    XPacket packet;
+    packet.setPlainPrefix(3);
+    Array<char> bytes;
+    packet.encode("hello", 5, &bytes);
+    EXPECT_EQ(header(5, 0, 3) + "hello", toString(bytes));
+}
+
+TEST(XPacket, AnOversizedMessageIsRefusedWhenEncoding) {
+    XPacketZipAes packet;
+    char byte = 'a'; // the length is refused before any byte is read
+    Array<char> bytes;
+    EXPECT_THROW(packet.encode(&byte, XPacket::MaxMessageLength + 1, &bytes), XPacket::FormatException);
+}
+
+TEST(XPacket, RefusedHeadersAndUndecodableBodies) {
+    XPacketZipAes keyed, keyless;
+    keyed.zipAes().setKey(kKey32, 32);
+    std::string block(16, 'z');
+    struct Case {
+        const char* what;
+        std::string bytes;
+        XPacket* packet;
+    } cases[] = {
+        {"bad magic", header(3, 0, 0, 0x24) + "abc", &keyed},
+        {"body above 32 MiB", header(32 * 1024 * 1024 + 1, 0, 0), &keyed},
+        {"body length with bit 31", header(0x80000003u, 0, 0), &keyed},
+        {"zlib and LZO", header(4, 0x60, 0) + "abcd", &keyed},
+        {"AES, zlib and LZO", header(16, 0xE0, 0) + block, &keyed},
+        {"padding 16", header(16, 0x90, 0) + block, &keyed},
+        {"padding without AES", header(4, 0x03, 0) + "abcd", &keyed},
+        {"prefix longer than body", header(4, 0x40, 5) + "abcd", &keyed},
+        {"AES part not whole blocks", header(17, 0x80, 0) + block + "z", &keyed},
+        {"AES part not whole blocks after prefix", header(18, 0x80, 1) + "p" + block + "z", &keyed},
+        {"AES without key", header(16, 0x80, 0) + block, &keyless},
+        {"padding beyond the data", header(0, 0x85, 0), &keyed},
+        {"zlib garbage", header(4, 0x40, 0) + "abcd", &keyed},
+        {"LZO garbage", header(4, 0x20, 0) + "\x11\x00\x00\x00", &keyed},
+        {"empty zlib part", header(2, 0x40, 2) + "ab", &keyed},
+        {"filtered body without filter", header(16, 0x80, 0) + block, nullptr},
+        {"length shorter than the packet", header(5, 0, 0) + "abcd", &keyed},
+        {"length longer than the packet", header(3, 0, 0) + "abcd", &keyed},
+        {"no header", std::string("\x23\x00\x00", 3), &keyed},
+    };
+    XPacket plain;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Array<char> out;
+        XPacket* packet = c.packet ? c.packet : &plain;
+        EXPECT_THROW(packet->decode(c.bytes.data(), int(c.bytes.size()), &out), XPacket::FormatException);
+        EXPECT_EQ(0, out.count);
+    }
+}
+
+TEST(XPacket, TruncatedCompressedStreamsAreRefused) {
+    std::string text = compressibleBytes(50000);
+    Array<char> z, l, out;
+    ASSERT_TRUE(zlibCompressBuffer(text.data(), int(text.size()), &z, 6));
+    ASSERT_TRUE(lzoCompressBuffer(text.data(), int(text.size()), &l));
+    EXPECT_FALSE(zlibUncompressBuffer(z.data, z.count - 1, &out));
+    EXPECT_EQ(0, out.count);
+    EXPECT_FALSE(lzoUncompressBuffer(l.data, l.count - 1, &out));
+    std::string trailing = toString(l) + "x";
+    EXPECT_FALSE(lzoUncompressBuffer(trailing.data(), int(trailing.size()), &out));
+    ASSERT_TRUE(zlibUncompressBuffer(z, &out));
+    EXPECT_EQ(text, toString(out));
+    ASSERT_TRUE(lzoUncompressBuffer(l, &out));
+    EXPECT_EQ(text, toString(out));
+}
+
+// Compression bombs: refused once the output reaches the bound, memory stays near it.
+TEST(XPacket, ZlibAndLzoBombsAreRefusedAtTheBound) {
+    const int bound = 1 << 20;
+    std::string zeros(size_t(bound) * 2, '\0');
+    Array<char> z, l, out;
+    ASSERT_TRUE(zlibCompressBuffer(zeros.data(), int(zeros.size()), &z, 9));
+    ASSERT_TRUE(lzoCompressBuffer(zeros.data(), int(zeros.size()), &l));
+    EXPECT_FALSE(zlibUncompressBuffer(z, &out, bound));
+    EXPECT_LE(out.capacity, bound);
+    EXPECT_FALSE(lzoUncompressBuffer(l, &out, bound));
+    EXPECT_LE(out.capacity, bound);
+    EXPECT_TRUE(zlibUncompressBuffer(z, &out, bound * 2)); // exactly at the bound is fine
+    EXPECT_EQ(bound * 2, out.count);
+    EXPECT_TRUE(lzoUncompressBuffer(l, &out, bound * 2));
+    EXPECT_EQ(zeros, toString(out));
+
+    // A packet whose body inflates beyond 32 MiB.
+    std::string bomb = zlibOfZeros((32u << 20) + 1);
+    std::string packet = header(uint32_t(bomb.size()), 0x40, 0) + bomb;
+    XPacketZipAes receiver;
+    Array<char> message;
+    EXPECT_THROW(receiver.decode(packet.data(), int(packet.size()), &message), XPacket::FormatException);
+    EXPECT_EQ(0, message.count);
+}
+
+TEST(XPacket, FilterSettingsPersistAndApplyToTheNextPacket) {
+    XPacketZipAes packet;
+    std::string text = compressibleBytes(4000);
+    Array<char> bytes;
+    packet.encode(text.data(), int(text.size()), &bytes);
+    EXPECT_EQ(0x20, headerOf(bytes).flags); // LZO by default, no key yet
+    packet.zipAes().setMode(3);
+    packet.zipAes().setKey(kKey32, 24);
+    packet.encode(text.data(), int(text.size()), &bytes);
+    EXPECT_EQ(0xC0, headerOf(bytes).flags & 0xE0);
+    packet.zipAes().setAesEnabled(false);
+    packet.zipAes().setMode(9); // none
+    packet.encode(text.data(), int(text.size()), &bytes);
+    EXPECT_EQ(0, headerOf(bytes).flags);
+    EXPECT_THROW(packet.zipAes().setKey(kKey32, 10), FormatException);
+}
+
+} // namespace
