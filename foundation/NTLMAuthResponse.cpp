@@ -32,6 +32,7 @@ bool NTLMAuthResponse::setChallenge(const String& base64) {
     constexpr int kHeader = offsetof(tSmbNtlmAuthChallenge, buffer); // 48
     if (bytes.count < kHeader || bytes.count > static_cast<int>(sizeof(tSmbNtlmAuthChallenge)))
         return false;
+    bool domainInside = true;
     try {
         ByteReader reader(bytes);
         const unsigned char* ident = reader.readBytes(8);
@@ -40,10 +41,14 @@ bool NTLMAuthResponse::setChallenge(const String& base64) {
         uint32_t length = reader.readU16LE();
         reader.readU16LE(); // maximum length
         uint32_t offset = reader.readU32LE();
-        if (length > 0 && (offset > static_cast<uint32_t>(bytes.count) || length > bytes.count - offset))
-            return false;
+        domainInside = length == 0 || (offset <= static_cast<uint32_t>(bytes.count) && length <= bytes.count - offset);
     } catch (const FormatException&) {
         return false;
+    }
+    if (!domainInside) {
+        // libntlm would read the domain from wherever the offset points: take none instead.
+        // (Some proxies send garbage there; the challenge itself is still good.)
+        std::memset(bytes.data + offsetof(tSmbNtlmAuthChallenge, uDomain), 0, sizeof(tSmbStrHeader));
     }
     std::memcpy(&m_messages->challenge, bytes.data, static_cast<size_t>(bytes.count));
     return true;

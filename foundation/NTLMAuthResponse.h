@@ -17,8 +17,9 @@ public:
     NTLMAuthResponse& operator=(const NTLMAuthResponse&) = delete;
 
     // Decodes the proxy's base64 type-2 message into the challenge structure (1076 bytes).
-    // False, with the structure left zero, when it does not fit, is not a type-2 message, or
-    // names a domain outside its own bytes (libntlm would read it from there).
+    // False, with the structure left zero, when it does not fit or is not a type-2 message.
+    // A domain field that points outside the message is emptied (libntlm would read the
+    // domain from there).
     bool setChallenge(const String& base64);
     // libntlm's buildSmbNtlmAuthResponse with the challenge, user and password.
     void build(const String& user, const String& password);

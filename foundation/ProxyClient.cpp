@@ -146,7 +146,7 @@ void ProxyClient::openHttpProxy(Socket* socket, const String& host, int port) {
     }
 }
 
-void ProxyClient::sendConnect(Socket* socket, const String& authorization) {
+void ProxyClient::sendConnect(Socket* socket, const String& authorization, bool keepAlive) {
     const String& value = authorization.isEmpty() ? connectAuthorization : authorization;
     if (!fitsOnALine(destHost) || !fitsOnALine(value)) {
         errorText = "Exception while sending HTTPS Proxy request";
@@ -158,6 +158,8 @@ void ProxyClient::sendConnect(Socket* socket, const String& authorization) {
         text.append(value);
         text.append("\r\n");
     }
+    if (keepAlive)
+        text.append("Proxy-Connection: Keep-Alive\r\n");
     text.append("\r\n");
     try {
         int sent = sendWithTimeout(socket->handle, text.data(), text.length(), remainingMs());
@@ -236,19 +238,20 @@ bool ProxyClient::readOffBody(Socket* socket) {
     return true;
 }
 
-void ProxyClient::connectAgain(Socket* socket, const String& host, int port, const String& authorization) {
+void ProxyClient::connectAgain(Socket* socket, const String& host, int port, const String& authorization,
+                               bool keepAlive) {
     bool kept = readOffBody(socket);
     if (!kept)
         openHttpProxy(socket, host, port);
     try {
-        sendConnect(socket, authorization);
+        sendConnect(socket, authorization, keepAlive);
         readConnectResponse(socket);
     } catch (const ProxyException&) {
         if (!kept || remainingMs() == 0)
             throw;
         // The proxy closed the kept connection after all: once more on a new one.
         openHttpProxy(socket, host, port);
-        sendConnect(socket, authorization);
+        sendConnect(socket, authorization, keepAlive);
         readConnectResponse(socket);
     }
 }
@@ -293,7 +296,7 @@ void ProxyClient::connectDigest(Socket* socket, const String& host, int port, co
     ProxyAuthentication::DigestChallenge parameters = ProxyAuthentication::parseDigest(challenge, false);
     String value = ProxyAuthentication::digest(parameters, user, password, "CONNECT", "/", nullptr, 0,
                                                ProxyAuthentication::newCnonce(), false);
-    connectAgain(socket, host, port, value);
+    connectAgain(socket, host, port, value, false);
     int status = m_response.statusCode;
     if (!isSuccess(status)) {
         errorText.format("Digest HTTP Proxy Authentication response code: %d", status);
@@ -311,7 +314,9 @@ void ProxyClient::connectNtlm(Socket* socket, const String& host, int port) {
     NTLMAuthRequest negotiate;
     negotiate.build(ntlmDomain, ntlmDomain);
     openHttpProxy(socket, host, port);
-    sendConnect(socket, String("NTLM ") + negotiate.toBase64());
+    // NTLM authenticates a connection, not a request: without asking for the connection to
+    // stay, an HTTP/1.0 CONNECT gets no challenge from a proxy that honours that.
+    sendConnect(socket, String("NTLM ") + negotiate.toBase64(), true);
     readConnectResponse(socket);
     if (m_response.statusCode != 407)
         throw ProxyAuthenticationFailedException();
@@ -324,7 +329,7 @@ void ProxyClient::connectNtlm(Socket* socket, const String& host, int port) {
         throw ProxyAuthenticationFailedException();
     answer.build(user, password);
     String value = String("NTLM ") + answer.toBase64();
-    connectAgain(socket, host, port, value);
+    connectAgain(socket, host, port, value, true);
     int status = m_response.statusCode;
     if (!isSuccess(status)) {
         errorText.format("NTLM HTTP Proxy Authentication code: %d", status);

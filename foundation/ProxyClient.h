@@ -117,12 +117,13 @@ private:
 
     // The HTTP CONNECT steps; failures become ProxyException with the step's text.
     void openHttpProxy(Socket* socket, const String& host, int port);
-    void sendConnect(Socket* socket, const String& authorization);
+    // keepAlive adds "Proxy-Connection: Keep-Alive" (the NTLM exchange needs the connection).
+    void sendConnect(Socket* socket, const String& authorization, bool keepAlive = false);
     void readConnectResponse(Socket* socket);
     // One more CONNECT after a 407: on the same connection when the 407 told us it stays
     // open (its body is read off first), else on a new one; a kept connection that turns
     // out closed is replaced once.
-    void connectAgain(Socket* socket, const String& host, int port, const String& authorization);
+    void connectAgain(Socket* socket, const String& host, int port, const String& authorization, bool keepAlive);
     bool readOffBody(Socket* socket);
     void authenticateConnect(Socket* socket, const String& host, int port);
     void connectBasic(Socket* socket, const String& host, int port);

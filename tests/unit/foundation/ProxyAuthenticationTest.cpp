@@ -173,17 +173,24 @@ TEST(ProxyAuthenticationParts, NtlmMessagesCarryTheirFields) {
     ntlm_smb_nt_encrypt("Pa55word", challenge, expected);
     EXPECT_EQ(type3.field(20), std::string(reinterpret_cast<char*>(expected), 24));
 
-    // Not a type-2 message, too long, or a domain field outside the message: refused.
+    // Not a type-2 message, or too long: refused.
     std::string big(2000, 'A');
     EXPECT_FALSE(answer.setChallenge(big.c_str()));
     EXPECT_FALSE(answer.setChallenge("TlRMTVNTUAABAAAA"));
-    std::string bad = "NTLMSSP";
-    bad += '\0';
-    bad += std::string("\x02\0\0\0\x10\0\x10\0\xff\xff\0\0", 12);
-    bad.append(28, '\0');
+    // A domain field pointing far outside the message (as a real proxy sent it) is taken as
+    // no domain; the user's "user@domain" form still names one.
+    std::string wild = "NTLMSSP";
+    wild += '\0';
+    wild += std::string("\x02\0\0\0\x09\0\x09\0\xae\xaa\xaa\xaa\x06\x82\x08\0", 16);
+    wild += "\x51\xee\x86\x24\xaa\x07\x26\x76";
+    wild.append(16, '\0');
     String encoded;
-    base64Encode(bad.data(), static_cast<int>(bad.size()), encoded);
-    EXPECT_FALSE(answer.setChallenge(encoded));
+    base64Encode(wild.data(), static_cast<int>(wild.size()), encoded);
+    ASSERT_TRUE(answer.setChallenge(encoded));
+    answer.build("bob", "pw");
+    NtlmMessage noDomain(answer.toBase64().c_str());
+    EXPECT_EQ(noDomain.unicodeField(28), "");
+    EXPECT_EQ(noDomain.unicodeField(36), "bob");
 }
 
 TEST_F(ProxyAuthenticationTest, BasicIsSentOnceAndRefusalIsReported) {

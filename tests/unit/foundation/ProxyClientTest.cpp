@@ -353,7 +353,9 @@ TEST_F(ProxyClientTest, ConnectNtlmAnswersTheChallengeOnTheSameConnection) {
             NtlmMessage m(head.substr(at + 26, head.find("\r\n", at) - at - 26));
             proxy.note(std::to_string(index) + ":" + std::to_string(m.type()));
             if (m.type() == 1) {
-                proxy.note(m.field(16) + "/" + m.field(24));
+                // The connection is asked to stay: NTLM authenticates it, not one request.
+                proxy.note(m.field(16) + "/" + m.field(24) +
+                           (head.find("\r\nProxy-Connection: Keep-Alive\r\n") != std::string::npos ? " kept" : ""));
                 peer.write("HTTP/1.1 407 Proxy Authentication Required\r\nProxy-Connection: keep-alive\r\n"
                            "Proxy-Authenticate: NTLM " + type2 + "\r\nContent-Length: 5\r\n\r\ndeny!");
                 continue;
@@ -371,7 +373,7 @@ TEST_F(ProxyClientTest, ConnectNtlmAnswersTheChallengeOnTheSameConnection) {
     auto notes = proxy.notes();
     ASSERT_EQ(notes.size(), 4u);
     EXPECT_EQ(notes[0], "1:1");
-    EXPECT_EQ(notes[1], "CORP/CORP");
+    EXPECT_EQ(notes[1], "CORP/CORP kept");
     EXPECT_EQ(notes[2], "1:3");
     EXPECT_EQ(notes[3], "alice");
     EXPECT_EQ(client.connectAuthorization.startsWith("NTLM TlRMTVNTUAADAAAA"), true);

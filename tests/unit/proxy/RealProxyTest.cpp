@@ -229,6 +229,21 @@ protected:
 };
 std::unique_ptr<RealProxy> SquidDigest::proxy;
 
+class SquidNtlm : public RealProxyTest {
+protected:
+    static void SetUpTestSuite() {
+        // ntlm_fake_auth accepts every user: the test checks our side of the exchange.
+        proxy = startProxy("squid", {"-N", "-f", "@DIR@/squid.conf"}, [](TempFolder& folder, int port) {
+            folder.write("squid.conf", squidConfig(folder, port,
+                                                   "auth_param ntlm program /usr/lib/squid/ntlm_fake_auth\n"
+                                                   "auth_param ntlm children 2\n"));
+        });
+    }
+    static void TearDownTestSuite() { proxy.reset(); }
+    static std::unique_ptr<RealProxy> proxy;
+};
+std::unique_ptr<RealProxy> SquidNtlm::proxy;
+
 class Tinyproxy : public RealProxyTest {
 protected:
     static void SetUpTestSuite() {
@@ -283,6 +298,12 @@ TEST_F(SquidDigest, PlainRequestsAndConnectAuthenticateWithDigest) {
     refused.setProxy("127.0.0.1", proxy->port, ProxyClient::kTunnel, "Mufasa", "wrong", "");
     Array<char> body;
     EXPECT_THROW(refused.get(origin().url("/page").c_str(), &body), ProxyClient::ProxyDigestAuthenticationRequiredException);
+}
+
+TEST_F(SquidNtlm, PlainRequestsAndConnectAuthenticateWithNtlm) {
+    REQUIRE_PROXY("squid");
+    fetchPage(proxy->port, ProxyClient::kTunnel, "alice", "Pa55word");
+    echoThroughTunnel(proxy->port, ProxyClient::kHttpConnect, "alice", "Pa55word");
 }
 
 TEST_F(Tinyproxy, PlainRequestsAndConnect) {
