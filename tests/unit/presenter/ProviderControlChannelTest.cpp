@@ -1,7 +1,7 @@
 #include "PresenterEngineFixture.h"
 
-#include "engine/presenter/InputBatch.h"
-#include "engine/presenter/JuxCursor.h"
+#include "engine/common/InputBatch.h"
+#include "engine/common/JuxCursor.h"
 #include "engine/presenter/PresenterCursors.h"
 #include "foundation/TextHelpers.h"
 #include "platform/CursorImage.h"
