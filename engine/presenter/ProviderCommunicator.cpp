@@ -49,7 +49,6 @@ void ProviderCommunicator::logLine(const char* fmt, ...) {
 void ProviderCommunicator::setPollInterval(int ms) {
     m_control.setPollInterval(ms);
     m_screen.setPollInterval(ms);
-    m_control.clicks().setExpiryStep(std::max(ms, 1));
 }
 
 void ProviderCommunicator::setRelayTimeout(int ms) {

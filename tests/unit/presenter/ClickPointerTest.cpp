@@ -29,6 +29,7 @@ struct ClickPointers : PresenterEngineFixture {
         producer.setOrigin(1000, 200);
         clicks().setDisplayTime(5000);
     }
+    void configureEngine() override { clicks().setExpiryStep(5); }
     void TearDown() override {
         clicks().setColorManager(nullptr);
         engine->detachSession(); // hands every pointer back

@@ -200,9 +200,12 @@ protected:
         engine->setRelayTimeout(10000);
         engine->setListener(&listener);
         engine->setScreenProducer(&producer);
+        configureEngine();
         engine->startThreads();
         ASSERT_TRUE(engine->attachSession(&session));
     }
+    // Set-up of a derived fixture before the threads start.
+    virtual void configureEngine() {}
     void TearDown() override {
         if (engine)
             engine->detachSession();

@@ -1,6 +1,8 @@
 #include "PresenterEngineFixture.h"
 
+#include "engine/presenter/DesktopMonitor.h"
 #include "foundation/TextHelpers.h"
+#include "platform/fake/FakeScreen.h"
 
 using namespace velmio;
 using namespace velmio::test;
@@ -208,4 +210,35 @@ TEST_F(ScreenChannel, RelayWaitsEndAtTheirDeadline) {
     EXPECT_FALSE(idle.attachSession(&other));
     EXPECT_FALSE(idle.detachSession());
     EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(5));
+}
+
+TEST_F(ScreenChannel, GuiThreadCapturesDoNotDisturbTheFrameBeingSent) {
+    // The real screen source: captures asked for by the screen thread run on this thread,
+    // which also makes preview captures of its own meanwhile.
+    FakeScreen screen(64, 48);
+    VideoFrame desktopPicture = stripes(64, 48, 1);
+    screen.scriptImage(desktopPicture);
+    DesktopMonitor desktop(screen, screen);
+    desktop.startCaptureTimer();
+    engine->setScreenProducer(&desktop);
+    listener.filter = [](VideoFrame* frame) { paint(*frame, 0, 0, 16, 16, 0xFF3A6EA5u); };
+
+    session.pushScreen(bytes({kFull, 1}));
+    VideoFrame* preview = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        desktop.onCaptureTimer();
+        preview = desktop.capture(nullptr, 100);
+        return session.screen().size() >= 2;
+    }));
+    desktop.stopCaptureTimer();
+
+    ViewerScreen viewer;
+    viewer.apply(session.screen());
+    VideoFrame expected = desktopPicture;
+    paint(expected, 0, 0, 16, 16, 0xFF3A6EA5u);
+    EXPECT_TRUE(sameRgb(viewer.screen.picture, expected));
+    // The filter painted the channel's copy, not the source's frames.
+    ASSERT_NE(preview, nullptr);
+    EXPECT_TRUE(sameRgb(*preview, desktopPicture));
+    EXPECT_TRUE(sameRgb(*desktop.lastFrame(), desktopPicture));
 }
