@@ -66,6 +66,11 @@ public:
         return m_listener;
     }
     void pushControl(const Bytes& message) { push(m_controlIn, message); }
+    // Screen requests the engine has not taken yet.
+    size_t pendingScreen() {
+        std::lock_guard<std::mutex> guard(m_lock);
+        return m_screenIn.size();
+    }
     void pushScreen(const Bytes& message) { push(m_screenIn, message); }
 
     // Waits (at most 10 s) until the engine has sent at least n control (screen) messages in

@@ -4,6 +4,8 @@
 #include "foundation/TextHelpers.h"
 #include "platform/fake/FakeScreen.h"
 
+#include <QCoreApplication>
+
 using namespace velmio;
 using namespace velmio::test;
 
@@ -241,4 +243,27 @@ TEST_F(ScreenChannel, GuiThreadCapturesDoNotDisturbTheFrameBeingSent) {
     ASSERT_NE(preview, nullptr);
     EXPECT_TRUE(sameRgb(*preview, desktopPicture));
     EXPECT_TRUE(sameRgb(*desktop.lastFrame(), desktopPicture));
+    engine->setScreenProducer(nullptr);
+}
+
+TEST_F(ScreenChannel, DetachingOnTheGuiThreadLetsAWaitingCaptureFinish) {
+    int argc = 1;
+    char name[] = "presenter_tests";
+    char* argv[] = {name, nullptr};
+    QCoreApplication app(argc, argv);
+    FakeScreen screen(32, 32);
+    screen.scriptImage(stripes(32, 32, 0));
+    DesktopMonitor desktop(screen, screen);
+    desktop.startCaptureTimer(); // a Qt timer: it captures only while this thread runs events
+    engine->setScreenProducer(&desktop);
+
+    session.pushScreen(bytes({kFull, 4}));
+    ASSERT_TRUE(waitUntil([&] { return session.pendingScreen() == 0; }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(20)); // now waiting for the capture
+    auto begin = std::chrono::steady_clock::now();
+    EXPECT_TRUE(engine->detachSession());
+    EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(5));
+    EXPECT_EQ(codes(session.screen()), (std::vector<int>{233, 235}));
+    desktop.stopCaptureTimer();
+    engine->setScreenProducer(nullptr);
 }
