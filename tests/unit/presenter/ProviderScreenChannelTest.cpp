@@ -171,11 +171,7 @@ TEST_F(ScreenChannel, TheFilterEditsTheChannelsCopyOnly) {
 
 TEST_F(ScreenChannel, InstantBuildUpSendsPartsThatDecodeOneByOne) {
     // Boxes of 16 colours (about 180 bytes each): a 640 x 480 screen needs several parts.
-    VideoFrame busy;
-    busy.setSize(640, 480);
-    for (int y = 0; y < 480; ++y)
-        for (int x = 0; x < 640; ++x)
-            busy.pixels.data[y * 640 + x] = 0xFF000000u | static_cast<uint32_t>(((x * 7 + y * 3) & 15) * 0x0F0D0B);
+    VideoFrame busy = sixteenColours(640, 480);
     producer.setPicture(busy);
     engine->setInstantScreen(true);
     ViewerScreen viewer;
