@@ -28,15 +28,15 @@ void ChannelThread::log(const char* fmt, ...) {
     sink->log("%s%s", m_prefix, line);
 }
 
-void ChannelThread::waitStep(bool processEvents) {
+bool ChannelThread::waitStep(bool processEvents) {
     int ms = m_pollMs.load();
     QCoreApplication* app = QCoreApplication::instance();
     if (processEvents && app && QThread::currentThread() == app->thread()) {
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, ms);
-        Thread::sleep(ms < 10 ? ms : 10);
-        return;
+        return !Thread::sleep(ms < 10 ? ms : 10);
     }
-    Thread::sleep(ms);
+    // A calling Thread that is told to stop gives up the wait instead of spinning.
+    return !Thread::sleep(ms);
 }
 
 bool ChannelThread::startRelay() {
@@ -48,7 +48,10 @@ bool ChannelThread::startRelay() {
             log("startRelay timed out");
             return false;
         }
-        waitStep(false);
+        if (!waitStep(false)) {
+            log("startRelay given up: the caller is stopping");
+            return false;
+        }
     }
     log("startRelay completed");
     return true;
@@ -70,7 +73,10 @@ bool ChannelThread::stopRelay(bool wait) {
             log("stopRelay timed out");
             return false;
         }
-        waitStep(m_processEvents);
+        if (!waitStep(m_processEvents)) {
+            log("stopRelay given up: the caller is stopping");
+            return false;
+        }
     }
     log("stopRelay completed");
     return true;

@@ -7,7 +7,8 @@
 //   3 stopping  doStopping runs, then the thread idles (state 0).
 // startRelay and stopRelay set the state and then poll, in steps of the poll interval,
 // until the thread has moved on; each wait ends at its deadline (the relay time-out)
-// even when the thread never answers.
+// even when the thread never answers, and at once when the caller is itself a Thread that
+// is asked to stop (the session driver at shut-down).
 //
 // Exceptions escaping a step are caught at the loop, logged, and the loop goes on after one
 // poll interval; a stop request (Thread::stop, ThreadStopException) ends the thread.
@@ -77,8 +78,9 @@ protected:
     bool isAutoDelete() override { return false; }
 
 private:
-    // Waits one poll step (processing events when asked and possible).
-    void waitStep(bool processEvents);
+    // Waits one poll step (processing events when asked and possible). False when the
+    // calling thread is a Thread asked to stop.
+    bool waitStep(bool processEvents);
 
     const char* m_prefix;
     std::atomic<int> m_relayState{Idle};

@@ -208,6 +208,26 @@ TEST_F(ScreenChannel, RelayWaitsEndAtTheirDeadline) {
     EXPECT_FALSE(idle.attachSession(&other));
     EXPECT_FALSE(idle.detachSession());
     EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(5));
+
+    // A caller that is itself a stopping thread (the session driver at shut-down) gives up
+    // at once instead of spinning until the deadline.
+    idle.setRelayTimeout(60000);
+    struct StoppingCaller : Thread {
+        std::function<void()> work;
+        void run() override {
+            Thread::sleep(60000); // ends when the stop request comes
+            work();
+        }
+        bool isAutoDelete() override { return false; }
+        ~StoppingCaller() override { stop(true); }
+    } caller;
+    bool detached = true;
+    caller.work = [&] { detached = idle.detachSession(); };
+    caller.start();
+    begin = std::chrono::steady_clock::now();
+    caller.stop(true);
+    EXPECT_FALSE(detached);
+    EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(5));
 }
 
 TEST_F(ScreenChannel, GuiThreadCapturesDoNotDisturbTheFrameBeingSent) {
