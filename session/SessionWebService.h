@@ -31,6 +31,21 @@ class IConnectionConfigurations;
 class Log;
 class SocketAborter;
 
+// What the answers said. A field is replaced only when an answer carries it, so values
+// of an earlier answer stay.
+struct SessionServerInfo {
+    int sessionId = 0;
+    QString sessionKey;
+    int maxSessionTime = 0;
+    int maxSessionIdleTime = 0;
+    int maxReconnectSeconds = 120;
+    int establishmentSeconds = 40;
+    String host;
+    int port = 0;
+    String tunnelUrl;
+    bool passwordProtected = false;
+};
+
 class SessionWebService {
 public:
     // What one lookup asks for.
@@ -49,20 +64,7 @@ public:
         int screenHeight = 0;
     };
 
-    // What the answers said. A field is replaced only when an answer carries it, so values
-    // of an earlier answer stay.
-    struct ServerInfo {
-        int sessionId = 0;
-        QString sessionKey;
-        int maxSessionTime = 0;
-        int maxSessionIdleTime = 0;
-        int maxReconnectSeconds = 120;
-        int establishmentSeconds = 40;
-        String host;
-        int port = 0;
-        String tunnelUrl;
-        bool passwordProtected = false;
-    };
+    using ServerInfo = SessionServerInfo;
 
     // Bounds applied to the times the service sends.
     static constexpr int MaxEstablishmentSeconds = 600;
