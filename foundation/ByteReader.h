@@ -95,19 +95,24 @@ private:
 };
 
 // Appends big-endian values to a byte array it does not own.
+// Room is made geometrically, so building a large message costs amortised constant time per
+// byte whatever the array's growBy.
 class ByteWriter {
 public:
     explicit ByteWriter(Array<char>& out) : m_out(out) {}
 
-    void writeU8(uint8_t v) { m_out.add(static_cast<char>(v)); }
+    void writeU8(uint8_t v) {
+        makeRoom(1);
+        m_out.add(static_cast<char>(v));
+    }
     void writeU16(uint16_t v) {
         char b[2] = {static_cast<char>(v >> 8), static_cast<char>(v)};
-        m_out.append(b, 2);
+        writeBytes(b, 2);
     }
     void writeU32(uint32_t v) {
         char b[4] = {static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8),
                      static_cast<char>(v)};
-        m_out.append(b, 4);
+        writeBytes(b, 4);
     }
     void writeU64(uint64_t v) {
         writeU32(static_cast<uint32_t>(v >> 32));
@@ -115,18 +120,23 @@ public:
     }
     void writeU16LE(uint16_t v) {
         char b[2] = {static_cast<char>(v), static_cast<char>(v >> 8)};
-        m_out.append(b, 2);
+        writeBytes(b, 2);
     }
     void writeU32LE(uint32_t v) {
         char b[4] = {static_cast<char>(v), static_cast<char>(v >> 8), static_cast<char>(v >> 16),
                      static_cast<char>(v >> 24)};
-        m_out.append(b, 4);
+        writeBytes(b, 4);
     }
     void writeU64LE(uint64_t v) {
         writeU32LE(static_cast<uint32_t>(v));
         writeU32LE(static_cast<uint32_t>(v >> 32));
     }
-    void writeBytes(const void* data, int n) { m_out.append(static_cast<const char*>(data), n); }
+    void writeBytes(const void* data, int n) {
+        if (n <= 0)
+            return;
+        makeRoom(n);
+        m_out.append(static_cast<const char*>(data), n);
+    }
     // The text's bytes and a terminating NUL.
     void writeCString(const String& text) {
         writeBytes(text.c_str(), text.length());
@@ -135,6 +145,19 @@ public:
     int size() const { return m_out.count; }
 
 private:
+    void makeRoom(int n) {
+        int64_t needed = static_cast<int64_t>(m_out.count) + n;
+        if (needed <= m_out.capacity)
+            return;
+        int64_t doubled = 2 * static_cast<int64_t>(m_out.capacity);
+        int64_t target = needed > doubled ? needed : doubled;
+        if (target > INT_MAX)
+            target = needed;
+        if (target > INT_MAX)
+            throw MemoryException();
+        m_out.setCapacity(static_cast<int>(target));
+    }
+
     Array<char>& m_out;
 };
 

@@ -41,3 +41,20 @@ TEST(ByteReader, ReadsPastTheEndThrowAndLeaveThePositionAlone) {
     ByteReader empty(nullptr, 10);
     EXPECT_THROW(empty.readU8(), FormatException);
 }
+
+TEST(ByteReader, WriterGrowsGeometricallyWhateverTheGrowStep) {
+    Array<char> bytes; // growBy 0: the array alone would grow by exactly what each append needs
+    ByteWriter w(bytes);
+    int reallocations = 0;
+    const char* last = bytes.data;
+    for (int i = 0; i < 100000; ++i) {
+        w.writeU8(static_cast<uint8_t>(i));
+        if (bytes.data != last) {
+            ++reallocations;
+            last = bytes.data;
+        }
+    }
+    EXPECT_EQ(bytes.count, 100000);
+    EXPECT_LT(reallocations, 40);
+    EXPECT_EQ(static_cast<unsigned char>(bytes[99999]), 99999 & 0xff);
+}

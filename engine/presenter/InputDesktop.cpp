@@ -1,0 +1,9 @@
+#include "engine/presenter/InputDesktop.h"
+
+namespace velmio {
+
+bool isInputDesktopOurs() { return true; }
+
+bool lastInputDesktopOurs() { return isInputDesktopOurs(); }
+
+} // namespace velmio

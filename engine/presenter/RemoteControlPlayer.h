@@ -1,0 +1,92 @@
+#pragma once
+// RemoteControlPlayer: replays a controlling viewer's input batches on the presenter's
+// desktop.
+//
+// Mouse positions arrive in picture coordinates; they are scaled back by the zoom and
+// moved into the shared area (the desktop area the picture shows). A mouse action other
+// than a move happens only when the listener allows it at that desktop point, and only
+// inside the shared area; a move outside is held at the area's edge. A key happens only
+// when the listener allows keys (the focused window is shared). A key that is down
+// already is not pressed again. Every key and button this player pressed and has not
+// released is released by releaseModifierKeys, when control ends; releasing a key or
+// button it holds is never vetoed.
+//
+// Owned by the presenter's control channel; play, releaseModifierKeys and clear run on
+// its thread. Keys travel as virtual-key codes and are injected as X keysyms (see
+// VirtualKeys.h). On X11 capture and input always reach the user's desktop, so there is
+// no helper-service path: a batch that arrives while the desktop is not ours is dropped.
+
+#include "engine/common/ControlEvent.h"
+#include "foundation/Array.h"
+#include "platform/Rect.h"
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <set>
+
+namespace velmio {
+
+class IInputInjector;
+class Log;
+
+class RemoteControlPlayer {
+public:
+    class EventListener {
+    public:
+        virtual ~EventListener() = default;
+        // May a mouse action happen at this desktop point?
+        virtual bool isInputAllowed(int x, int y) = 0;
+        // May keys reach the window that has the keyboard focus?
+        virtual bool isKeyInputAllowed() = 0;
+    };
+
+    using Clock = std::function<int64_t()>; // milliseconds
+    static constexpr int kRecentInputMs = 600;
+
+    // injector is not owned and must outlive the player. clock: null reads the system
+    // clock (milliseconds since 1970).
+    explicit RemoteControlPlayer(IInputInjector& injector, Log* log = nullptr, Clock clock = nullptr);
+
+    // listener: null allows everything. Set before the control thread runs.
+    void setListener(EventListener* listener) { m_listener = listener; }
+    // The desktop area that the picture shows (DesktopMonitor::sharedArea). Set before the
+    // control thread runs; called for every batch.
+    void setSharedArea(std::function<Rect()> sharedArea) { m_sharedArea = std::move(sharedArea); }
+
+    // Replays one input batch (the whole message, code 24 first). zoomPercent is the size
+    // of the picture relative to the desktop (100: same size; 0 or less counts as 100). A
+    // malformed batch is dropped and logged; an empty one changes nothing.
+    void play(const void* batch, int length, int zoomPercent);
+
+    // Releases every key and button this player holds down.
+    void releaseModifierKeys();
+    // Forgets recent input (deadline 0).
+    void clear() { m_deadline.store(0); }
+    // Whether input was replayed during the last 600 ms. Any thread.
+    bool hasRecentInput() const;
+    int64_t deadline() const { return m_deadline.load(); }
+
+private:
+    void replay(const ControlEvent& event, const Rect& area);
+    void keyEvent(const ControlEvent& event, bool down);
+    void buttonEvent(const ControlEvent& event, const Rect& area, int button, bool down);
+    void doubleClick(const ControlEvent& event, const Rect& area, int button);
+    void wheel(const ControlEvent& event, const Rect& area);
+    bool mousePoint(const ControlEvent& event, const Rect& area, int& x, int& y) const;
+    bool mouseAllowed(int x, int y);
+    int64_t now() const;
+
+    IInputInjector& m_injector;
+    Log* m_log;
+    Clock m_clock;
+    EventListener* m_listener = nullptr;
+    std::function<Rect()> m_sharedArea;
+    std::atomic<int64_t> m_deadline{0};
+    std::set<uint32_t> m_heldKeys;
+    bool m_heldButtons[4] = {};
+    int m_wheelRemainder = 0;
+    Array<ControlEvent> m_events;
+};
+
+} // namespace velmio

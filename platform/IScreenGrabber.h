@@ -1,0 +1,28 @@
+#pragma once
+// IScreenGrabber: copies an area of the desktop into a frame.
+//
+// Implementations: X11ScreenGrabber (the X server's root window) and FakeScreen (scripted
+// desktop images for tests and the demo). One thread at a time grabs through one object;
+// the presenter does it on its user-interface thread.
+
+#include "foundation/VideoFrame.h"
+#include "platform/Rect.h"
+
+namespace velmio {
+
+class IScreenGrabber {
+public:
+    virtual ~IScreenGrabber() = default;
+
+    // Fills frame with the area (desktop coordinates) and gives it the area's size. Pixels
+    // are 0xFFRRGGBB (alpha always 0xFF). Parts of the area outside the desktop are black.
+    // Returns false when the pixels could not be read (the frame then keeps its size and
+    // holds no meaningful picture). Throws MemoryException when the frame cannot grow.
+    virtual bool grab(const Rect& area, VideoFrame& frame) = 0;
+
+    // Frees buffers kept between grabs (shared memory segments); the next grab builds them
+    // again.
+    virtual void release() = 0;
+};
+
+} // namespace velmio

@@ -1,0 +1,49 @@
+#pragma once
+// X11ScreenGrabber: reads the desktop from the X server's root window.
+//
+// With the MIT-SHM extension the pixels come through a shared memory segment that is kept
+// while the grab size stays the same; without it (or when the segment cannot be attached,
+// as with a remote display) every grab is a plain GetImage request. The extension is probed
+// when the grabber is made and a missing one is logged once. Calls are serialised by the
+// connection's lock; the presenter grabs on its user-interface thread.
+
+#include "platform/IScreenGrabber.h"
+#include "platform/x11/X11Connection.h"
+
+#include <X11/Xutil.h>
+#include <X11/extensions/XShm.h>
+
+namespace velmio {
+
+class Log;
+
+class X11ScreenGrabber : public IScreenGrabber {
+public:
+    // log (may be null, not owned) receives what is lost when an extension is missing.
+    // useSharedMemory false forces plain GetImage requests.
+    explicit X11ScreenGrabber(Log* log = nullptr, const char* displayName = nullptr, bool useSharedMemory = true);
+    ~X11ScreenGrabber() override;
+
+    bool isOpen() const { return m_connection.isOpen(); }
+    bool usesSharedMemory() const { return m_shmUsable; }
+
+    bool grab(const Rect& area, VideoFrame& frame) override;
+    void release() override;
+
+private:
+    bool grabShared(const Rect& part, VideoFrame& frame, int dx, int dy);
+    bool grabPlain(const Rect& part, VideoFrame& frame, int dx, int dy);
+    bool makeSegment(int width, int height);
+    void freeSegment();
+    void copyImage(XImage* image, int width, int height, VideoFrame& frame, int dx, int dy);
+    Rect rootBounds();
+
+    X11Connection m_connection;
+    Log* m_log;
+    bool m_shmUsable = false;
+    XImage* m_shmImage = nullptr;
+    XShmSegmentInfo m_shmInfo{};
+    bool m_shmAttached = false;
+};
+
+} // namespace velmio

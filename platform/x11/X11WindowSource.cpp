@@ -1,0 +1,287 @@
+#include "platform/x11/X11WindowSource.h"
+
+#include "foundation/Log.h"
+#include "platform/x11/X11ErrorTrap.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/shape.h>
+
+#include <cstring>
+#include <unordered_set>
+
+namespace velmio {
+
+namespace {
+
+struct TypeRole {
+    const char* atom;
+    WindowRole role;
+};
+
+constexpr TypeRole kTypeRoles[] = {
+    {"_NET_WM_WINDOW_TYPE_DESKTOP", WindowRole::Desktop},
+    {"_NET_WM_WINDOW_TYPE_DOCK", WindowRole::Dock},
+    {"_NET_WM_WINDOW_TYPE_TOOLBAR", WindowRole::Utility},
+    {"_NET_WM_WINDOW_TYPE_MENU", WindowRole::Utility}, // a torn-off menu stays like a palette
+    {"_NET_WM_WINDOW_TYPE_UTILITY", WindowRole::Utility},
+    {"_NET_WM_WINDOW_TYPE_SPLASH", WindowRole::Application},
+    {"_NET_WM_WINDOW_TYPE_DIALOG", WindowRole::Application},
+    {"_NET_WM_WINDOW_TYPE_NORMAL", WindowRole::Application},
+    {"_NET_WM_WINDOW_TYPE_DROPDOWN_MENU", WindowRole::Menu},
+    {"_NET_WM_WINDOW_TYPE_POPUP_MENU", WindowRole::Menu},
+    {"_NET_WM_WINDOW_TYPE_TOOLTIP", WindowRole::Tooltip},
+    {"_NET_WM_WINDOW_TYPE_NOTIFICATION", WindowRole::Notification},
+    {"_NET_WM_WINDOW_TYPE_COMBO", WindowRole::Dropdown},
+    {"_NET_WM_WINDOW_TYPE_DND", WindowRole::Dropdown},
+};
+
+} // namespace
+
+X11WindowSource::X11WindowSource(Log* log, const char* displayName)
+    : m_connection(displayName, "window list for the curtain", log) {
+    if (!m_connection.isOpen())
+        return;
+    Display* dpy = m_connection.display();
+    int eventBase = 0, errorBase = 0;
+    m_hasShape = XShapeQueryExtension(dpy, &eventBase, &errorBase);
+    if (!m_hasShape && log)
+        log->log("X11: SHAPE extension missing: shaped windows are covered and shown by their bounding rectangles");
+    m_wmState = XInternAtom(dpy, "WM_STATE", False);
+    m_type = XInternAtom(dpy, "_NET_WM_WINDOW_TYPE", False);
+    m_pid = XInternAtom(dpy, "_NET_WM_PID", False);
+    m_active = XInternAtom(dpy, "_NET_ACTIVE_WINDOW", False);
+}
+
+Rect X11WindowSource::rootRect() {
+    Display* dpy = m_connection.display();
+    int screen = DefaultScreen(dpy);
+    return Rect::fromSize(0, 0, DisplayWidth(dpy, screen), DisplayHeight(dpy, screen));
+}
+
+Rect X11WindowSource::screenBounds() {
+    MutexLocker locker(m_connection.lock());
+    if (!m_connection.isOpen())
+        return Rect::fromSize(0, 0, 0, 0);
+    return rootRect();
+}
+
+Window X11WindowSource::findClient(Window frame, int depth) {
+    Display* dpy = m_connection.display();
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(dpy, frame, m_wmState, 0, 0, False, AnyPropertyType, &type, &format, &count, &after,
+                           &data) == Success) {
+        if (data)
+            XFree(data);
+        if (type != None)
+            return frame;
+    }
+    if (depth <= 0)
+        return 0;
+    Window rootReturn = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned n = 0;
+    if (!XQueryTree(dpy, frame, &rootReturn, &parent, &children, &n))
+        return 0;
+    Window found = 0;
+    for (unsigned i = n; i > 0 && !found; --i)
+        found = findClient(children[i - 1], depth - 1);
+    if (children)
+        XFree(children);
+    return found;
+}
+
+void X11WindowSource::readClient(Window frame, bool overrideRedirect, ClientData& data) {
+    Display* dpy = m_connection.display();
+    Window client = findClient(frame, 2);
+    data.client = client ? client : frame;
+
+    Window transientFor = 0;
+    if (XGetTransientForHint(dpy, data.client, &transientFor) && transientFor != m_connection.root())
+        data.owner = transientFor;
+
+    bool typed = false;
+    Atom actual = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* value = nullptr;
+    if (XGetWindowProperty(dpy, data.client, m_type, 0, 16, False, XA_ATOM, &actual, &format, &count, &after,
+                           &value) == Success &&
+        value) {
+        if (format == 32) {
+            const long* atoms = reinterpret_cast<const long*>(value); // Xlib hands 32-bit items as longs
+            for (unsigned long i = 0; i < count && !typed; ++i) {
+                char* name = XGetAtomName(dpy, static_cast<Atom>(atoms[i]));
+                if (!name)
+                    continue;
+                for (const TypeRole& entry : kTypeRoles)
+                    if (std::strcmp(name, entry.atom) == 0) {
+                        data.role = entry.role;
+                        typed = true;
+                        break;
+                    }
+                XFree(name);
+            }
+        }
+        XFree(value);
+    }
+    if (!typed)
+        data.role = overrideRedirect ? WindowRole::Dropdown : WindowRole::Application;
+
+    value = nullptr;
+    if (XGetWindowProperty(dpy, data.client, m_pid, 0, 1, False, XA_CARDINAL, &actual, &format, &count, &after,
+                           &value) == Success &&
+        value) {
+        if (format == 32 && count == 1)
+            data.process = static_cast<int64_t>(*reinterpret_cast<const unsigned long*>(value) & 0xFFFFFFFFul);
+        XFree(value);
+    }
+}
+
+void X11WindowSource::readShape(Window frame, const XWindowAttributes& attributes, WindowInfo& info) {
+    int border = attributes.border_width;
+    Rect outer = Rect::fromSize(attributes.x, attributes.y, attributes.width + 2 * border,
+                                attributes.height + 2 * border);
+    info.rects.setCount(0);
+    if (m_hasShape) {
+        int count = 0, ordering = 0;
+        XRectangle* rects = XShapeGetRectangles(m_connection.display(), frame, ShapeBounding, &count, &ordering);
+        if (rects) {
+            // Shape rectangles are relative to the inside corner of the border.
+            int ox = attributes.x + border;
+            int oy = attributes.y + border;
+            for (int i = 0; i < count; ++i) {
+                Rect r = Rect::fromSize(ox + rects[i].x, oy + rects[i].y, rects[i].width, rects[i].height)
+                             .intersected(outer);
+                if (!r.isEmpty())
+                    info.rects.add(r);
+            }
+            XFree(rects);
+            return;
+        }
+    }
+    info.rects.add(outer);
+}
+
+bool X11WindowSource::listWindows(Array<WindowInfo>& out) {
+    MutexLocker locker(m_connection.lock());
+    if (!m_connection.isOpen())
+        return false;
+    Display* dpy = m_connection.display();
+    X11ErrorTrap trap(dpy); // windows may vanish while we read them
+    Window rootReturn = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned n = 0;
+    if (!XQueryTree(dpy, m_connection.root(), &rootReturn, &parent, &children, &n))
+        return false;
+
+    out.setCount(0);
+    std::unordered_set<Window> mapped;
+    for (unsigned i = n; i > 0; --i) { // the last child is the topmost
+        Window frame = children[i - 1];
+        XWindowAttributes attributes;
+        if (!XGetWindowAttributes(dpy, frame, &attributes) || attributes.c_class == InputOnly)
+            continue;
+        bool viewable = attributes.map_state == IsViewable;
+        ClientData data;
+        auto cached = m_cache.find(frame);
+        if (viewable && cached != m_cache.end()) {
+            data = cached->second;
+        } else {
+            readClient(frame, attributes.override_redirect != 0, data);
+            if (viewable)
+                m_cache[frame] = data;
+        }
+        if (viewable)
+            mapped.insert(frame);
+
+        WindowInfo info;
+        info.id = data.client;
+        info.role = data.role;
+        info.owner = data.owner;
+        info.process = data.process;
+        info.flags = (viewable ? WindowInfo::Visible : 0u) | (attributes.depth == 32 ? WindowInfo::Layered : 0u);
+        if (viewable)
+            readShape(frame, attributes, info);
+        out.add(info);
+    }
+    if (children)
+        XFree(children);
+    for (auto it = m_cache.begin(); it != m_cache.end();)
+        it = mapped.count(it->first) ? std::next(it) : m_cache.erase(it);
+
+    WindowInfo desktop;
+    desktop.id = m_connection.root();
+    desktop.role = WindowRole::Desktop;
+    desktop.rects.add(rootRect());
+    out.add(desktop);
+    trap.sync();
+    return true;
+}
+
+Window X11WindowSource::topLevelOf(Window window) {
+    Display* dpy = m_connection.display();
+    Window root = m_connection.root();
+    for (int guard = 0; window && window != root && guard < 64; ++guard) {
+        Window rootReturn = 0, parent = 0;
+        Window* children = nullptr;
+        unsigned n = 0;
+        if (!XQueryTree(dpy, window, &rootReturn, &parent, &children, &n))
+            return 0;
+        if (children)
+            XFree(children);
+        if (parent == root)
+            return window;
+        window = parent;
+    }
+    return 0;
+}
+
+WindowId X11WindowSource::foregroundWindow() {
+    MutexLocker locker(m_connection.lock());
+    if (!m_connection.isOpen())
+        return 0;
+    Display* dpy = m_connection.display();
+    X11ErrorTrap trap(dpy);
+    Atom actual = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* value = nullptr;
+    Window active = 0;
+    if (XGetWindowProperty(dpy, m_connection.root(), m_active, 0, 1, False, XA_WINDOW, &actual, &format, &count,
+                           &after, &value) == Success &&
+        value) {
+        if (format == 32 && count == 1)
+            active = static_cast<Window>(*reinterpret_cast<const unsigned long*>(value));
+        XFree(value);
+    }
+    if (active)
+        return active;
+
+    Window focus = 0;
+    int revert = 0;
+    XGetInputFocus(dpy, &focus, &revert);
+    if (focus == None)
+        return 0;
+    if (focus == PointerRoot) {
+        Window rootReturn = 0, child = 0;
+        int rx = 0, ry = 0, wx = 0, wy = 0;
+        unsigned mask = 0;
+        if (!XQueryPointer(dpy, m_connection.root(), &rootReturn, &child, &rx, &ry, &wx, &wy, &mask) || !child)
+            return 0;
+        focus = child;
+    }
+    Window top = topLevelOf(focus);
+    if (!top)
+        return 0;
+    Window client = findClient(top, 2);
+    WindowId result = client ? client : top;
+    if (trap.sync() != 0)
+        return 0;
+    return result;
+}
+
+} // namespace velmio

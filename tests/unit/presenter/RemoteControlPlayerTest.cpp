@@ -1,0 +1,237 @@
+#include "engine/presenter/RemoteControlPlayer.h"
+
+#include "engine/common/InputBatch.h"
+#include "foundation/ByteReader.h"
+#include "platform/VirtualKeys.h"
+#include "platform/fake/RecordingInputInjector.h"
+
+#include <X11/keysym.h>
+
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+using namespace velmio;
+using Action = RecordingInputInjector::Action;
+using Rec = RecordingInputInjector;
+
+namespace {
+
+Array<char> batchOf(const std::vector<ControlEvent>& events) {
+    Array<ControlEvent> list;
+    for (const ControlEvent& e : events)
+        list.add(e);
+    Array<char> bytes;
+    InputBatch::build(list, bytes);
+    return bytes;
+}
+
+ControlEvent mouse(int32_t message, int x, int y, int32_t wParam = 0) { return ControlEvent::mouse(message, x, y, wParam); }
+ControlEvent key(int32_t message, int vk, bool extended = false) { return ControlEvent::key(message, vk, extended); }
+
+// Records what it was asked; answers from its settings.
+struct RecordingListener : RemoteControlPlayer::EventListener {
+    std::vector<std::pair<int, int>> points;
+    int keyQuestions = 0;
+    bool allowMouse = true;
+    bool allowKeys = true;
+    bool isInputAllowed(int x, int y) override {
+        points.emplace_back(x, y);
+        return allowMouse;
+    }
+    bool isKeyInputAllowed() override {
+        ++keyQuestions;
+        return allowKeys;
+    }
+};
+
+struct PlayerFixture : ::testing::Test {
+    Rec injector;
+    RecordingListener listener;
+    int64_t now = 50000;
+    Rect area = Rect::fromSize(1000, 200, 800, 600); // the shared monitor
+    RemoteControlPlayer player{injector, nullptr, [this] { return now; }};
+
+    PlayerFixture() {
+        player.setListener(&listener);
+        player.setSharedArea([this] { return area; });
+    }
+    void play(const std::vector<ControlEvent>& events, int zoom = 100) {
+        Array<char> bytes = batchOf(events);
+        player.play(bytes.data, bytes.count, zoom);
+    }
+};
+
+} // namespace
+
+TEST(InputBatch, CountBytesAndLayout) {
+    Array<char> three = batchOf({mouse(513, 100, 50), key(256, 'A'), mouse(522, 1, 2, 120 << 16)});
+    ASSERT_EQ(three.count, 3 + 48);
+    EXPECT_EQ(three[0], 24);
+    EXPECT_EQ(three[1], 0);
+    EXPECT_EQ(three[2], 3);
+    ByteReader r(three.data + 3, 16);
+    EXPECT_EQ(r.readU32(), 513u);
+    EXPECT_EQ(r.readU32(), 0u);
+    EXPECT_EQ(r.readU32(), (50u << 16) | 100u);
+    EXPECT_EQ(r.readU32(), 0u);
+
+    std::vector<ControlEvent> many(300, mouse(512, 1, 1));
+    Array<char> big = batchOf(many);
+    EXPECT_EQ(static_cast<uint8_t>(big[1]), 0);
+    EXPECT_EQ(static_cast<uint8_t>(big[2]), 44);
+    Array<ControlEvent> parsed;
+    InputBatch::parse(big.data, big.count, parsed);
+    EXPECT_EQ(parsed.count, 300); // bits 8-15 of the count are restored from the length
+
+    Array<char> empty = batchOf({});
+    InputBatch::parse(empty.data, empty.count, parsed);
+    EXPECT_EQ(parsed.count, 0);
+}
+
+TEST(InputBatch, AnnouncedCountIsCutToWhatTheBatchHolds) {
+    Array<char> bytes = batchOf({mouse(512, 1, 1), mouse(512, 2, 2), mouse(512, 3, 3)});
+    Array<ControlEvent> parsed;
+    bytes[2] = 10; // announces 10, holds 3
+    InputBatch::parse(bytes.data, bytes.count, parsed);
+    EXPECT_EQ(parsed.count, 3);
+    bytes[2] = 2; // announces 2 of the 3
+    InputBatch::parse(bytes.data, bytes.count, parsed);
+    EXPECT_EQ(parsed.count, 2);
+    bytes[2] = 3;
+    bytes.setCount(bytes.count - 5); // the last event is cut short
+    InputBatch::parse(bytes.data, bytes.count, parsed);
+    EXPECT_EQ(parsed.count, 2);
+
+    EXPECT_THROW(InputBatch::parse(bytes.data, 2, parsed), FormatException);
+    bytes[0] = 25;
+    EXPECT_THROW(InputBatch::parse(bytes.data, bytes.count, parsed), FormatException);
+}
+
+TEST_F(PlayerFixture, ZoomScalesMouseEventsIntoTheSharedAreaAndLeavesKeysAlone) {
+    play({mouse(513, 10, 20), mouse(514, 10, 20), key(256, 0x11, true), key(257, 0x11, true)}, 50);
+    std::vector<Action> want = {Rec::move(1020, 240), Rec::press(1, true),  Rec::move(1020, 240),
+                                Rec::press(1, false), Rec::keyAction(XK_Control_R, true),
+                                Rec::keyAction(XK_Control_R, false)};
+    EXPECT_EQ(injector.actions, want);
+    // The veto is asked at the desktop point the click lands on.
+    ASSERT_EQ(listener.points.size(), 1u);
+    EXPECT_EQ(listener.points[0], std::make_pair(1020, 240));
+}
+
+TEST_F(PlayerFixture, RepeatedKeyDownsAreNotInjectedButReleasesAre) {
+    play({key(256, 'A'), key(256, 'A'), key(256, 'A'), key(257, 'A'), key(257, 'A')});
+    std::vector<Action> want = {Rec::keyAction(XK_a, true), Rec::keyAction(XK_a, false),
+                                Rec::keyAction(XK_a, false)};
+    EXPECT_EQ(injector.actions, want);
+
+    injector.actions.clear();
+    injector.holdKey(XK_Shift_L); // the presenter holds Shift
+    play({key(256, 0x10), key(257, 0x10)});
+    want = {Rec::keyAction(XK_Shift_L, false)};
+    EXPECT_EQ(injector.actions, want);
+}
+
+TEST_F(PlayerFixture, BatchOf300EventsAllArrive) {
+    std::vector<ControlEvent> events;
+    for (int i = 0; i < 300; ++i)
+        events.push_back(mouse(512, i, i % 7));
+    play(events);
+    ASSERT_EQ(injector.actions.size(), 300u);
+    EXPECT_EQ(injector.actions[299], Rec::move(1000 + 299, 200 + 299 % 7));
+}
+
+TEST_F(PlayerFixture, DoubleClicksAndWheel) {
+    play({mouse(521, 5, 5), mouse(518, 5, 6), mouse(522, 7, 8, 120 << 16), mouse(522, 7, 8, -240 * 65536),
+          mouse(522, 7, 8, 60 << 16), mouse(522, 7, 8, 60 << 16)});
+    std::vector<Action> want = {Rec::move(1005, 206), Rec::press(3, true), Rec::press(3, false),
+                                Rec::press(3, true),  Rec::press(3, false), Rec::move(1007, 208),
+                                Rec::wheel(1),        Rec::move(1007, 208), Rec::wheel(-2),
+                                Rec::move(1007, 208), Rec::move(1007, 208), Rec::wheel(1)};
+    EXPECT_EQ(injector.actions, want);
+}
+
+TEST_F(PlayerFixture, VetoesDropActionsButNeverMovesOrReleases) {
+    play({mouse(513, 1, 1), key(256, 'B')}); // pressed while allowed
+    listener.allowMouse = false;
+    listener.allowKeys = false;
+    injector.actions.clear();
+    play({mouse(512, 3, 3), mouse(516, 3, 3), mouse(522, 3, 3, 120 << 16), key(256, 'C'), mouse(514, 3, 3),
+          key(257, 'B')});
+    std::vector<Action> want = {Rec::move(1003, 203), Rec::move(1003, 203), Rec::press(1, false),
+                                Rec::keyAction(XK_b, false)};
+    EXPECT_EQ(injector.actions, want);
+}
+
+TEST_F(PlayerFixture, PointsOutsideTheSharedAreaAreHeldAtItsEdgeOrDropped) {
+    play({mouse(512, 900, 50), mouse(513, 900, 50), mouse(512, 65535, 65535)});
+    std::vector<Action> want = {Rec::move(1799, 250), Rec::move(1799, 799)};
+    EXPECT_EQ(injector.actions, want);
+    EXPECT_TRUE(listener.points.empty());
+}
+
+TEST_F(PlayerFixture, ControlEndReleasesWhatIsStillDown) {
+    injector.holdKey(XK_Alt_L); // held by the presenter: not ours to release
+    play({key(256, 0x10), key(256, 0x11), key(257, 0x11), key(256, 0x12), mouse(513, 1, 1), mouse(519, 1, 1)});
+    injector.actions.clear();
+    player.releaseModifierKeys();
+    std::vector<Action> want = {Rec::keyAction(XK_Shift_L, false), Rec::press(1, false), Rec::press(2, false)};
+    EXPECT_EQ(injector.actions, want);
+    injector.actions.clear();
+    player.releaseModifierKeys();
+    EXPECT_TRUE(injector.actions.empty());
+}
+
+TEST_F(PlayerFixture, UnknownAndMalformedEventsAreSkipped) {
+    play({key(256, 0x07), key(256, 0x141), {999, 0, 0, 0}, key(256, 0x45)});
+    std::vector<Action> want = {Rec::keyAction(XK_e, true)};
+    EXPECT_EQ(injector.actions, want);
+    injector.actions.clear();
+    char junk[2] = {24, 0};
+    player.play(junk, 2, 100);
+    player.play(nullptr, 0, 100);
+    EXPECT_TRUE(injector.actions.empty());
+}
+
+TEST_F(PlayerFixture, RecentInputDeadline) {
+    EXPECT_FALSE(player.hasRecentInput());
+    play({}); // empty batch: not even the deadline changes
+    EXPECT_EQ(player.deadline(), 0);
+    play({mouse(512, 1, 1)});
+    EXPECT_EQ(player.deadline(), 50600);
+    now = 50599;
+    EXPECT_TRUE(player.hasRecentInput());
+    now = 50600;
+    EXPECT_FALSE(player.hasRecentInput());
+    player.clear();
+    EXPECT_EQ(player.deadline(), 0);
+}
+
+TEST(VirtualKeys, TranslationBothWays) {
+    struct {
+        int vk;
+        bool extended;
+        uint32_t keysym;
+    } table[] = {{'A', false, XK_a},        {'7', false, XK_7},          {0x0D, false, XK_Return},
+                 {0x0D, true, XK_KP_Enter}, {0x11, true, XK_Control_R},  {0x12, false, XK_Alt_L},
+                 {0x25, true, XK_Left},     {0x25, false, XK_KP_Left},   {0x2E, true, XK_Delete},
+                 {0x70, false, XK_F1},      {0x7B, false, XK_F12},       {0x1B, false, XK_Escape},
+                 {0x5B, false, XK_Super_L}, {0x60, false, XK_KP_0},      {0x6F, true, XK_KP_Divide},
+                 {0xBA, false, XK_semicolon}, {0xDE, false, XK_apostrophe}};
+    for (auto row : table) {
+        EXPECT_EQ(keysymForVirtualKey(row.vk, row.extended), row.keysym) << std::hex << row.vk;
+        int vk = 0;
+        bool extended = false;
+        ASSERT_TRUE(virtualKeyForKeysym(row.keysym, vk, extended)) << std::hex << row.keysym;
+        EXPECT_EQ(keysymForVirtualKey(vk, extended), row.keysym) << std::hex << row.keysym;
+    }
+    int vk = 0;
+    bool extended = false;
+    ASSERT_TRUE(virtualKeyForKeysym(XK_Q, vk, extended));
+    EXPECT_EQ(vk, 'Q');
+    ASSERT_TRUE(virtualKeyForKeysym(XK_Shift_R, vk, extended));
+    EXPECT_EQ(vk, 0x10);
+    EXPECT_EQ(keysymForVirtualKey(0x07, false), 0u);
+    EXPECT_FALSE(virtualKeyForKeysym(0x12345678, vk, extended));
+}

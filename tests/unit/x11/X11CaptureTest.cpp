@@ -1,0 +1,85 @@
+#include <gtest/gtest.h> // first: Xlib's macros clash with gtest's names
+
+#include "engine/presenter/DesktopMonitor.h"
+#include "platform/x11/X11MonitorSource.h"
+#include "platform/x11/X11ScreenGrabber.h"
+
+#include "X11TestDisplay.h"
+
+using namespace velmio;
+using velmio::test::X11TestDisplay;
+
+namespace {
+
+uint32_t pattern(int x, int y) {
+    return static_cast<uint32_t>((x * 37) & 0xFF) << 16 | static_cast<uint32_t>((y * 91) & 0xFF) << 8 |
+           static_cast<uint32_t>((x ^ y) & 0xFF);
+}
+
+} // namespace
+
+class X11Capture : public ::testing::TestWithParam<bool> {};
+
+TEST_P(X11Capture, PatternOfATestWindowIsCapturedBitExact) {
+    X11TestDisplay x;
+    VELMIO_REQUIRE_X11(x);
+    Window w = x.makeWindow(100, 60, 67, 45, pattern);
+
+    X11ScreenGrabber grabber(nullptr, nullptr, GetParam());
+    ASSERT_TRUE(grabber.isOpen());
+    VideoFrame frame;
+    for (int round = 0; round < 2; ++round) { // the second round reuses the segment
+        ASSERT_TRUE(grabber.grab(Rect::fromSize(100, 60, 67, 45), frame));
+        ASSERT_EQ(frame.width, 67);
+        ASSERT_EQ(frame.height, 45);
+        int bad = 0;
+        for (int y = 0; y < 45; ++y)
+            for (int xx = 0; xx < 67; ++xx)
+                bad += frame.pixels.data[y * 67 + xx] != (0xFF000000u | pattern(xx, y));
+        EXPECT_EQ(bad, 0) << "round " << round;
+    }
+    EXPECT_EQ(grabber.usesSharedMemory(), GetParam());
+    XDestroyWindow(x.display, w);
+}
+
+TEST_P(X11Capture, AreaBeyondTheScreenIsBlack) {
+    X11TestDisplay x;
+    VELMIO_REQUIRE_X11(x);
+    Window w = x.makeWindow(0, 0, 20, 20, pattern);
+    X11ScreenGrabber grabber(nullptr, nullptr, GetParam());
+    VideoFrame frame;
+    ASSERT_TRUE(grabber.grab(Rect::fromSize(-10, -5, 30, 25), frame));
+    ASSERT_EQ(frame.width, 30);
+    for (int y = 0; y < 25; ++y)
+        for (int xx = 0; xx < 30; ++xx) {
+            uint32_t want = (xx < 10 || y < 5) ? 0xFF000000u : 0xFF000000u | pattern(xx - 10, y - 5);
+            ASSERT_EQ(frame.pixels.data[y * 30 + xx], want) << xx << ", " << y;
+        }
+    XDestroyWindow(x.display, w);
+}
+
+INSTANTIATE_TEST_SUITE_P(SharedMemoryAndPlain, X11Capture, ::testing::Values(true, false));
+
+TEST(X11Monitors, XvfbScreenIsOneMonitorAndTheDesktopMonitorCapturesIt) {
+    X11TestDisplay x;
+    VELMIO_REQUIRE_X11(x);
+    X11MonitorSource monitors;
+    Array<MonitorGeometry> list;
+    monitors.listMonitors(list);
+    ASSERT_GE(list.count, 1);
+    Rect desktop = monitors.desktopBounds();
+    EXPECT_EQ(desktop, Rect::fromSize(0, 0, DisplayWidth(x.display, 0), DisplayHeight(x.display, 0)));
+    EXPECT_TRUE(desktop.contains(list[0].geometry));
+
+    Window w = x.makeWindow(10, 10, 30, 30, pattern);
+    X11ScreenGrabber grabber;
+    DesktopMonitor desktopMonitor(grabber, monitors);
+    EXPECT_TRUE(desktopMonitor.checkResolutionChange());
+    VideoFrame* frame = desktopMonitor.capture(nullptr, 100);
+    EXPECT_FALSE(desktopMonitor.captureFailed());
+    Rect area = desktopMonitor.sharedArea();
+    ASSERT_EQ(frame->width, area.width());
+    int fx = 10 - area.left + 5, fy = 10 - area.top + 7;
+    EXPECT_EQ(frame->pixels.data[fy * frame->width + fx], 0xFF000000u | pattern(5, 7));
+    XDestroyWindow(x.display, w);
+}
