@@ -12,6 +12,7 @@
 #include "testservice/SessionRegistry.h"
 
 #include <cstdarg>
+#include <cstdint>
 
 namespace velmio {
 
@@ -139,8 +140,8 @@ void Relay::readMessages(RelayConnection& connection, int64_t now) {
             } else if (state == RelayConnection::AwaitJoinDetails) {
                 onJoinDetails(connection, m_message, now);
             } else {
-                SessionRecord* session = nullptr;
-                Participant* participant = findParticipant(connection.partyId, &session);
+                SessionRecord* session = m_sessions.findById(connection.sessionId);
+                Participant* participant = session ? session->find(connection.partyId) : nullptr;
                 if (!participant || participant->channel(connection.channelType) != &connection) {
                     connection.closeNow(); // replaced by a newer join of the same channel
                     return;
@@ -419,14 +420,17 @@ void Relay::dropConnection(RelayConnection& connection, int64_t now) {
 }
 
 void Relay::connectionLost(RelayConnection& connection, int64_t now) {
-    SessionRecord* session = nullptr;
-    Participant* participant = connection.partyId ? findParticipant(connection.partyId, &session) : nullptr;
+    SessionRecord* session = m_sessions.findById(connection.sessionId);
+    Participant* participant = session && connection.partyId ? session->find(connection.partyId) : nullptr;
     if (participant && participant->channel(connection.channelType) == &connection) {
         (connection.channelType == 0 ? participant->control : participant->screen) = nullptr;
         ++m_stats.lost;
         if (participant->announced) {
+            // 0 means no limit, as the client reads it.
             if (participant->lostDeadline == 0)
-                participant->lostDeadline = now + static_cast<int64_t>(session->maxReconnectTime) * 1000;
+                participant->lostDeadline = session->maxReconnectTime > 0
+                                                ? now + static_cast<int64_t>(session->maxReconnectTime) * 1000
+                                                : INT64_MAX;
             log("party %d lost its %s channel", participant->id, connection.channelType ? "screen" : "control");
         } else {
             participant->joinDeadline = now; // never announced: gone at the next pass
