@@ -4,7 +4,8 @@
 // routed messages both ways, ping and pong, idle expiry and a killed socket (both channels
 // come back under the old party id), reconnect expiry, server close, session end, leave,
 // lock and the refused join, a wrong password, and a silent web service that times out and
-// does not hold up quitting.
+// does not hold up quitting. Last, a create whose first relay cannot be reached goes on
+// through GET_ANOTHER_SERVER.
 
 #include "TestServiceProcess.h"
 
@@ -12,6 +13,8 @@
 #include "../session/RecordingLog.h"
 
 #include "foundation/Clock.h"
+#include "foundation/Socket.h"
+#include "foundation/SocketAddress.h"
 #include "foundation/TextHelpers.h"
 #include "session/SessionCodes.h"
 #include "session/SessionCommunicator.h"
@@ -325,4 +328,24 @@ TEST_F(E2e, SilentWebServiceTimesOutAndQuittingDoesNotHang) {
     viewer->driver.stop(true);
     EXPECT_LT(currentTimeMillis() - start, 1500);
     service->expectOk("silence off");
+}
+
+TEST(E2eCreate, UnreachableRelayIsRetriedThroughAnotherServer) {
+    // CREATE_SESSION names a relay where nothing listens; GET_ANOTHER_SERVER names the real one.
+    Socket probe;
+    probe.create();
+    SocketAddress address;
+    address.set("127.0.0.1", 0);
+    bindSocket(probe.handle, address);
+    const int closed = getLocalAddress(probe.handle).port();
+    probe.close();
+    TestServiceProcess service({"--account", std::string(kAccount) + ":" + kPasswordHash, "--create-server",
+                                "127.0.0.1:" + std::to_string(closed)});
+    ASSERT_TRUE(service.isUp());
+    Participant presenter(service.webUrl());
+    presenter.driver.createSession(kAccount, kPasswordHash, "", "", false);
+    ASSERT_TRUE(presenter.listener.waitFor("onSessionCreated", 8000)) << presenter.listener.joined();
+    EXPECT_TRUE(presenter.log.contains("Get Session Server address retry: 1 from"));
+    EXPECT_TRUE(presenter.log.contains("onCreateSession(): Exception"));
+    EXPECT_EQ(0, presenter.listener.count("onCannotConnect"));
 }
