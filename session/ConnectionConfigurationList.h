@@ -1,7 +1,7 @@
 #pragma once
 // ConnectionConfigurationList: a fixed list of connection configurations handed out in order.
-// The default list is a direct connection, then the HTTP tunnel without a proxy (type 4 with
-// no host) -- the two ends of what discovery finds.
+// A new list holds a direct connection, then the HTTP tunnel without a proxy (type 4 with no
+// host): what discovery finds when the user has no proxy.
 
 #include "foundation/Array.h"
 #include "session/IConnectionConfigurations.h"

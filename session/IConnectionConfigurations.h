@@ -1,8 +1,8 @@
 #pragma once
 // IConnectionConfigurations: the ordered connection configurations the session driver tries,
 // one after the other, when the web service cannot be reached with the one it was given.
-// Proxy discovery plugs in here; ConnectionConfigurationList is the plain list used until
-// then and in tests.
+// DiscoveredConnectionConfigurations (proxy discovery) is the default;
+// ConnectionConfigurationList is a fixed list (tests, or a list the controller keeps).
 //
 // Used by one thread at a time (the session driver).
 

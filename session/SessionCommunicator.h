@@ -120,7 +120,7 @@ public:
     void addServerUrl(const char* url);
     void setProxyInfo(const char* host, int port, int type, const char* user, const char* password,
                       const char* domain);
-    // Further configurations to try (not owned; null: direct, then the tunnel).
+    // Further configurations to try (not owned; null: what proxy discovery finds).
     void setConnectionConfigurations(IConnectionConfigurations* configurations);
     // Silence before a ping and before the connection counts as lost, in ms (idle 0: never).
     void setIdleTimes(int pingMs, int idleMs);

@@ -5,7 +5,7 @@
 #include "foundation/Log.h"
 #include "foundation/ProxyClient.h"
 #include "foundation/TextHelpers.h"
-#include "session/ConnectionConfigurationList.h"
+#include "session/DiscoveredConnectionConfigurations.h"
 #include "session/SecureWebClient.h"
 
 #include <cstdarg>
@@ -49,7 +49,7 @@ SessionWebService::SessionWebService(ListenerSource listener, CancelCheck cancel
     : m_listener(std::move(listener)),
       m_cancelled(std::move(cancelled)),
       m_aborter(aborter),
-      m_defaultConfigurations(std::make_unique<ConnectionConfigurationList>()) {
+      m_defaultConfigurations(std::make_unique<DiscoveredConnectionConfigurations>()) {
     m_configurations = m_defaultConfigurations.get();
 }
 

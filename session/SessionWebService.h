@@ -84,7 +84,7 @@ public:
     void addServerUrl(const char* url);
     void setProxyInfo(const char* host, int port, int type, const char* user, const char* password,
                       const char* domain);
-    // Not owned; null: the default list (direct, then the tunnel).
+    // Not owned; null: what proxy discovery finds (DiscoveredConnectionConfigurations).
     void setConfigurations(IConnectionConfigurations* configurations);
     void setLog(Log* log) { m_log = log; }
     void setTimeoutSeconds(int seconds) { m_timeoutSeconds = seconds; }

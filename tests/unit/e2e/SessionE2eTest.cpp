@@ -16,6 +16,7 @@
 #include "foundation/Socket.h"
 #include "foundation/SocketAddress.h"
 #include "foundation/TextHelpers.h"
+#include "session/ConnectionConfigurationList.h"
 #include "session/SessionCodes.h"
 #include "session/SessionCommunicator.h"
 
@@ -43,6 +44,9 @@ struct Participant {
         driver.addServerUrl(webUrl.c_str());
         driver.setWebTimeoutSeconds(5);
         driver.setIdleTimes(pingMs, idleMs);
+        // A fixed walk (direct, then the tunnel): the proxies of the machine's environment
+        // must not take part.
+        driver.setConnectionConfigurations(&configurations);
         driver.start();
     }
     ~Participant() { driver.stop(true); }
@@ -71,6 +75,7 @@ struct Participant {
 
     RecordingListener listener;
     RecordingLog log;
+    ConnectionConfigurationList configurations;
     SessionCommunicator driver;
 };
 

@@ -11,6 +11,7 @@
 
 #include "foundation/Clock.h"
 #include "foundation/TextHelpers.h"
+#include "session/ConnectionConfigurationList.h"
 #include "session/ControlMessage.h"
 #include "session/RoutedMessage.h"
 #include "session/RoutedXml.h"
@@ -46,6 +47,7 @@ protected:
         driver->addServerUrl(service->url().c_str());
         driver->setWebTimeoutSeconds(5);
         driver->setIdleTimes(60000, 120000);
+        driver->setConnectionConfigurations(&configurations); // not the machine's proxies
         driver->start();
     }
     void TearDown() override {
@@ -91,6 +93,7 @@ protected:
     std::unique_ptr<FakeWebService> service;
     RecordingListener listener;
     RecordingLog log;
+    ConnectionConfigurationList configurations;
     std::unique_ptr<SessionCommunicator> driver;
 };
 
