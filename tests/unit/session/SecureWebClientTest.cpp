@@ -126,23 +126,29 @@ TEST(SecureWebClient, SilentServiceTimesOut) {
 TEST(SecureWebClient, AbortFromAnotherThreadEndsTheRequestAtOnce) {
     FakeWebService service(FakeWebService::Plain, echoAnswer);
     service.silent = true;
-    SocketAborter aborter;
-    SecureWebClient client;
-    client.setUrl(service.url().c_str());
-    client.setTimeoutSeconds(60);
-    client.setAborter(&aborter);
-    std::thread stopper([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        aborter.abort();
-    });
-    XmlNode reply;
-    int64_t start = currentTimeMillis();
-    EXPECT_THROW(client.request(lookup("JOIN_SESSION"), reply), CancelConnectProcessException);
-    EXPECT_LT(currentTimeMillis() - start, 2000);
-    stopper.join();
+    // Directly, and through a plain web proxy (type 4: here the silent service itself).
+    for (int type : {0, 4}) {
+        SCOPED_TRACE(type);
+        SocketAborter aborter;
+        SecureWebClient client;
+        client.setUrl(service.url().c_str());
+        client.setTimeoutSeconds(60);
+        client.setAborter(&aborter);
+        if (type == 4)
+            client.setProxy("127.0.0.1", service.port(), 4, "", "", "");
+        std::thread stopper([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            aborter.abort();
+        });
+        XmlNode reply;
+        int64_t start = currentTimeMillis();
+        EXPECT_THROW(client.request(lookup("JOIN_SESSION"), reply), CancelConnectProcessException);
+        EXPECT_LT(currentTimeMillis() - start, 2000);
+        stopper.join();
 
-    // An abort that came before the request starts ends it before anything is sent.
-    int before = service.keyRequests();
-    EXPECT_THROW(client.request(lookup("JOIN_SESSION"), reply), CancelConnectProcessException);
-    EXPECT_EQ(before, service.keyRequests());
+        // An abort that came before the request starts ends it before anything is sent.
+        int before = static_cast<int>(service.rawRequests().size());
+        EXPECT_THROW(client.request(lookup("JOIN_SESSION"), reply), CancelConnectProcessException);
+        EXPECT_EQ(before, static_cast<int>(service.rawRequests().size()));
+    }
 }
