@@ -105,10 +105,10 @@ String AdminCommands::run(const String& line, int64_t now) {
             return "ok\n";
         }
         // The reason may hold blanks: everything after the command word.
-        String spec = text.substring(text.indexOf(' ') + 1);
-        spec.trim();
+        String argument = text.substring(text.indexOf(' ') + 1);
+        argument.trim();
         TestServiceOptions::WebError error;
-        if (words.count < 2 || !TestServiceOptions::parseWebError(spec, error))
+        if (words.count < 2 || !TestServiceOptions::parseWebError(argument, error))
             return "error: web-error [CMD=]CODE[:TEXT] | web-error clear\n";
         m_web.addError(error);
         return "ok\n";
@@ -118,10 +118,10 @@ String AdminCommands::run(const String& line, int64_t now) {
             m_relay.setRefusal(0, String());
             return "ok\n";
         }
-        String spec = text.substring(text.indexOf(' ') + 1);
-        spec.trim();
+        String argument = text.substring(text.indexOf(' ') + 1);
+        argument.trim();
         TestServiceOptions::WebError refusal;
-        if (words.count < 2 || !TestServiceOptions::parseWebError(spec, refusal) || refusal.code == 0)
+        if (words.count < 2 || !TestServiceOptions::parseWebError(argument, refusal) || refusal.code == 0)
             return "error: refuse CODE[:TEXT] | refuse off\n";
         m_relay.setRefusal(refusal.code, refusal.reason);
         return "ok\n";
