@@ -746,6 +746,51 @@ void SessionCommunicator::relayPass(SocketGroup& group) {
     checkExpireTime();
 }
 
+void SessionCommunicator::drainAfterFailure() {
+    const int64_t deadline = currentTimeMillis() + FailureGraceMs;
+    bool controlOpen = m_control.isAttached();
+    bool screenOpen = m_screen.isAttached();
+    while ((controlOpen || screenOpen) && m_state.load() == CS_RELAY) {
+        const int64_t left = deadline - currentTimeMillis();
+        if (left <= 0)
+            return;
+        SocketGroup group;
+        if (controlOpen)
+            group.add(m_control.socketHandle());
+        if (screenOpen)
+            group.add(m_screen.socketHandle());
+        group.setTimeout(static_cast<int>(left));
+        try {
+            if (group.select() == 0)
+                return;
+        } catch (const Exception&) {
+            return;
+        }
+        if (controlOpen && group.isReadable(m_control.socketHandle())) {
+            try {
+                if (auto message = m_control.readMessage()) {
+                    m_dispatcher->onControlData(*message);
+                    m_control.queueReceived(std::move(message));
+                }
+            } catch (const Exception&) {
+                controlOpen = false;
+            }
+        }
+        if (m_state.load() != CS_RELAY || !m_screen.isAttached())
+            return;
+        if (screenOpen && group.isReadable(m_screen.socketHandle())) {
+            try {
+                if (auto message = m_screen.readMessage()) {
+                    m_dispatcher->onScreenData(*message);
+                    m_screen.queueReceived(std::move(message));
+                }
+            } catch (const Exception&) {
+                screenOpen = false;
+            }
+        }
+    }
+}
+
 void SessionCommunicator::doRelay() {
     m_handling = m_state.load();
     SocketGroup group;
@@ -753,6 +798,7 @@ void SessionCommunicator::doRelay() {
     group.add(m_screen.socketHandle());
     group.setTimeout(RelaySelectMs);
     armIdleTimers();
+    bool idle = false;
     try {
         if (!m_control.isAttached() || !m_screen.isAttached())
             throw NoConnectionException(0);
@@ -761,31 +807,40 @@ void SessionCommunicator::doRelay() {
             if (!m_control.isAttached() || !m_screen.isAttached())
                 break; // closed by a control message
         }
+        return;
+    } catch (const IdleException&) {
+        idle = true;
+        log("doRelay(): Exception");
     } catch (const Exception&) {
         log("doRelay(): Exception");
-        const int state = m_state.load();
-        switch (state) {
-        case CS_IDLE:
-            log("doRelay(): Exception - CS_IDLE state");
-            break;
-        case CS_RELAY:
-            log("doRelay(): Exception - CS_RELAY state");
-            // Both channels go and both are joined again: one half of a participant on the
-            // relay is no participant.
-            closeChannels();
-            if (moveState(CS_RELAY, CS_RECONNECT_SESSION))
-                listener().onConnectionLost();
-            break;
-        case CS_LEAVING_SESSION:
-            log("doRelay(): Exception - CS_LEAVING_SESSION state");
-            closeChannels();
-            if (moveState(CS_LEAVING_SESSION, CS_IDLE))
-                listener().onSessionLeft();
-            break;
-        default:
-            log("doRelay(): Exception - %d state", state);
-            break;
-        }
+    }
+    // A relay that ends a participant (server close, session end) sends the notice on the
+    // control channel and closes both connections: the other connection's end may be seen
+    // first. What still arrives within a short grace is acted on before the loss counts.
+    if (!idle && m_state.load() == CS_RELAY)
+        drainAfterFailure();
+    const int state = m_state.load();
+    switch (state) {
+    case CS_IDLE:
+        log("doRelay(): Exception - CS_IDLE state");
+        break;
+    case CS_RELAY:
+        log("doRelay(): Exception - CS_RELAY state");
+        // Both channels go and both are joined again: one half of a participant on the relay
+        // is no participant.
+        closeChannels();
+        if (moveState(CS_RELAY, CS_RECONNECT_SESSION))
+            listener().onConnectionLost();
+        break;
+    case CS_LEAVING_SESSION:
+        log("doRelay(): Exception - CS_LEAVING_SESSION state");
+        closeChannels();
+        if (moveState(CS_LEAVING_SESSION, CS_IDLE))
+            listener().onSessionLeft();
+        break;
+    default:
+        log("doRelay(): Exception - %d state", state);
+        break;
     }
 }
 

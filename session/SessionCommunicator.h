@@ -72,6 +72,7 @@ public:
     static constexpr int DefaultIdleMs = 30000;   // silence before the connection counts as lost
     static constexpr int DefaultPingMs = 10000;   // silence before a ping is sent
     static constexpr int ReservedRetryMs = 10000; // a viewer's wait before asking again for a reserved session
+    static constexpr int FailureGraceMs = 150;    // after a relay error: what still arrives is acted on
     static constexpr int CreateAttempts = 4;
     static constexpr int ReconnectFailedCode = 151;
 
@@ -222,6 +223,7 @@ private:
     void onJoinSession();
     void onReconnectSession();
     void doRelay();
+    void drainAfterFailure();
     void relayPass(class SocketGroup& group);
     void armIdleTimers();
     void checkExpireTime();

@@ -169,6 +169,18 @@ TEST_F(Driver, LosingOneSocketRejoinsBoth) {
     EXPECT_EQ(1, relay.at(3).channel);
 }
 
+TEST_F(Driver, ServerCloseThatRacesTheOtherSocketsEndIsNoLoss) {
+    start();
+    created();
+    relay.close(1); // the screen connection ends first ...
+    std::this_thread::sleep_for(std::chrono::milliseconds(40));
+    relay.send(0, "\x07"); // ... and the notice comes just after
+    ASSERT_TRUE(listener.waitFor("onSessionLeft")) << listener.joined();
+    EXPECT_TRUE(waitState(SessionCommunicator::CS_IDLE));
+    EXPECT_EQ(0, listener.count("onConnectionLost"));
+    EXPECT_EQ(2, relay.accepted()); // no re-join
+}
+
 TEST_F(Driver, ServerCloseSessionEndAndLeave) {
     start();
     created();
