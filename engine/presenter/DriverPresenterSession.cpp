@@ -1,0 +1,44 @@
+#include "engine/presenter/DriverPresenterSession.h"
+
+#include "session/ISessionRecorder.h"
+#include "session/RoutedMessage.h"
+#include "session/SessionCommunicator.h"
+
+namespace velmio {
+
+void DriverPresenterSession::setCallbackListener(SessionCommunicator::CallbackListener* listener) {
+    m_driver.setCallbackListener(listener);
+}
+
+int DriverPresenterSession::receiveControlMessage(Array<char>* out) { return m_driver.receiveControlMessage(out); }
+
+int DriverPresenterSession::receiveScreenMessage(Array<char>* out) { return m_driver.receiveScreenMessage(out); }
+
+void DriverPresenterSession::sendControlMessage(std::unique_ptr<SessionMessage> message) {
+    if (!message || message->isEmpty())
+        return;
+    if (m_recorder)
+        m_recorder->recordControlData(message->data.data, message->length(), 0);
+    m_driver.control().send(std::move(message));
+}
+
+void DriverPresenterSession::sendScreenMessage(std::unique_ptr<SessionMessage> message) {
+    if (!message || message->isEmpty())
+        return;
+    if (m_recorder)
+        m_recorder->recordScreenData(message->data.data, message->length(), 0);
+    m_driver.screen().send(std::move(message));
+}
+
+void DriverPresenterSession::sendRoutedMessage(int subtype, const Array<int>& targetIds, const char* payload,
+                                               int length) {
+    if (!payload || length <= 0 || targetIds.count == 0)
+        return;
+    sendControlMessage(RoutedMessage::build(subtype, m_driver.ownPartyId(), targetIds, payload, length));
+}
+
+void DriverPresenterSession::sendBecomePresenterDenied(int code, const char* description) {
+    m_driver.sendBecomePresenterDenied(code, description);
+}
+
+} // namespace velmio
