@@ -1,5 +1,7 @@
 #include "session/FileNaming.h"
 
+#include "foundation/Exception.h"
+
 #include <QFile>
 
 #include <cerrno>
@@ -62,22 +64,20 @@ QString FileNaming::renameToUnique(const QString& from, const QString& wanted) {
     return QString();
 }
 
-int FileNaming::createUnique(const QString& path, QString* created) {
+bool FileNaming::createUnique(const QString& path, File& file, QString* created) {
     for (int n = 0; n <= MaxVariants; ++n) {
         QString candidate = n == 0 ? path : numberedVariant(path, n);
-        int fd;
-        do {
-            fd = ::open(QFile::encodeName(candidate).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-        } while (fd == -1 && errno == EINTR);
-        if (fd >= 0) {
+        try {
+            file.open(QFile::encodeName(candidate).constData(), O_WRONLY | O_CREAT | O_EXCL);
             if (created)
                 *created = candidate;
-            return fd;
+            return true;
+        } catch (const FileException&) {
+            if (errno != EEXIST)
+                return false;
         }
-        if (errno != EEXIST)
-            return -1;
     }
-    return -1;
+    return false;
 }
 
 } // namespace velmio

@@ -5,6 +5,8 @@
 // Thread-safe functions; paths are local paths ("/" separated), encoded for the file system
 // with QFile::encodeName.
 
+#include "foundation/File.h"
+
 #include <QString>
 
 namespace velmio {
@@ -28,10 +30,10 @@ public:
     // not (up to MaxVariants). Returns the name it got, empty when none could be used.
     static QString renameToUnique(const QString& from, const QString& wanted);
 
-    // Creates path exclusively (O_EXCL, mode 0600, write-only, close-on-exec), or its first
-    // numbered variant that does not exist. Returns the descriptor (owned by the caller) and
-    // stores the name used in created; -1 when none could be created.
-    static int createUnique(const QString& path, QString* created);
+    // Creates path exclusively (O_EXCL, mode 0600, write-only, close-on-exec) into file, or
+    // its first numbered variant that does not exist, and stores the name used in created.
+    // False (file closed) when none could be created.
+    static bool createUnique(const QString& path, File& file, QString* created);
 
     static constexpr int MaxVariants = 9999;
 };

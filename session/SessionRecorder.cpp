@@ -76,8 +76,7 @@ bool SessionRecorder::start() {
     QString wanted = m_folder + QString::fromLatin1(local.format("%Y%m%d%H%M%S").c_str()) + QLatin1Char('-') +
                      QString::fromLatin1(m_sessionId.c_str()) + QStringLiteral(".$$$");
     QString created;
-    int fd = FileNaming::createUnique(wanted, &created);
-    if (fd < 0) {
+    if (!FileNaming::createUnique(wanted, m_file, &created)) {
         m_state = Failed;
         return false;
     }
@@ -86,12 +85,8 @@ bool SessionRecorder::start() {
     m_startTime = 0;
     char header[HeaderSize] = {};
     try {
-        // File has no way to adopt a descriptor: open the file just created once more.
-        m_file.open(QFile::encodeName(created).constData(), O_WRONLY);
-        ::close(fd);
         m_file.write(header, HeaderSize);
     } catch (const FileException&) {
-        ::close(fd);
         m_file = File(); // closes, swallowing a failure
         QFile::remove(created);
         m_fileName.clear();

@@ -109,7 +109,7 @@ TEST(HelperServiceTest, ExchangesBetweenTwoProcesses) {
         if (!created)
             ::_exit(1);
         // Start hand-over.
-        if (service.waitRequest(Ex::StartHandOver, 5000)) {
+        if (service.waitRequest(Ex::StartHandOver, 20000)) {
             QString path, command;
             InterProcessCommunicator& m = service.mapping(Ex::StartHandOver);
             bool ok = HelperLayout::readStartRequest(m.view(), m.capacity(), &path, &command);
@@ -119,7 +119,7 @@ TEST(HelperServiceTest, ExchangesBetweenTwoProcesses) {
         // Input replay: as many trips as the client makes, each count and its events.
         std::string events;
         std::string trips;
-        while (service.waitRequest(Ex::InputReplay, 1000)) {
+        while (service.waitRequest(Ex::InputReplay, 20000)) {
             InterProcessCommunicator& m = service.mapping(Ex::InputReplay);
             int count = 0;
             const unsigned char* first = nullptr;
@@ -135,11 +135,11 @@ TEST(HelperServiceTest, ExchangesBetweenTwoProcesses) {
         sendText(report[1], events);
         // Two captures: a good one, then one whose size does not fit the mapping.
         InterProcessCommunicator& m = service.mapping(Ex::ScreenCapture);
-        if (service.waitRequest(Ex::ScreenCapture, 5000)) {
+        if (service.waitRequest(Ex::ScreenCapture, 20000)) {
             HelperLayout::writeCapture(m.view(), m.capacity(), picture);
             service.respond(Ex::ScreenCapture);
         }
-        if (service.waitRequest(Ex::ScreenCapture, 5000)) {
+        if (service.waitRequest(Ex::ScreenCapture, 20000)) {
             const unsigned char huge[4] = {0x0F, 0xA0, 0x0F, 0xA0}; // 4000 x 4000
             std::memcpy(m.view(), huge, 4);
             service.respond(Ex::ScreenCapture);
@@ -153,6 +153,8 @@ TEST(HelperServiceTest, ExchangesBetweenTwoProcesses) {
     ASSERT_EQ('R', one);
 
     HelperServiceClient client(prefix);
+    for (Ex e : {Ex::StartHandOver, Ex::InputReplay, Ex::ScreenCapture})
+        client.setWaitMs(e, 20000); // a loaded machine; the short waits are tested below
     const QString path = QStringLiteral("/opt/velmio/bin/velmio-\u00e9\u4e2d");
     const QString command = QStringLiteral("/opt/velmio/bin/velmio -service 1234 \"user\"");
     EXPECT_TRUE(client.handOverStart(path, command));
