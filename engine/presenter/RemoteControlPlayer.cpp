@@ -1,6 +1,6 @@
 #include "engine/presenter/RemoteControlPlayer.h"
 
-#include "engine/presenter/InputBatch.h"
+#include "engine/common/InputBatch.h"
 #include "engine/presenter/InputDesktop.h"
 #include "foundation/Log.h"
 #include "platform/IInputInjector.h"

@@ -1,5 +1,5 @@
-#include "engine/presenter/CursorsEngine.h"
-#include "engine/presenter/JuxCursor.h"
+#include "engine/common/CursorsEngine.h"
+#include "engine/common/JuxCursor.h"
 #include "engine/presenter/PresenterCursors.h"
 
 #include "foundation/ByteReader.h"

@@ -1,6 +1,6 @@
 #include "engine/presenter/RemoteControlPlayer.h"
 
-#include "engine/presenter/InputBatch.h"
+#include "engine/common/InputBatch.h"
 #include "foundation/ByteReader.h"
 #include "platform/VirtualKeys.h"
 #include "platform/fake/RecordingInputInjector.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h> // first: Xlib's macros clash with gtest's names
 
-#include "engine/presenter/JuxCursor.h"
+#include "engine/common/JuxCursor.h"
 #include "engine/presenter/PresenterCursors.h"
 #include "platform/x11/X11CursorSource.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h> // first: Xlib's macros clash with gtest's names
 
-#include "engine/presenter/InputBatch.h"
+#include "engine/common/InputBatch.h"
 #include "engine/presenter/RemoteControlPlayer.h"
 #include "platform/x11/X11InputInjector.h"
 

@@ -1,4 +1,4 @@
-#include "engine/presenter/JuxCursor.h"
+#include "engine/common/JuxCursor.h"
 
 #include "foundation/ByteReader.h"
 #include "platform/CursorImage.h"

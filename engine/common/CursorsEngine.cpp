@@ -1,4 +1,4 @@
-#include "engine/presenter/CursorsEngine.h"
+#include "engine/common/CursorsEngine.h"
 
 #include "foundation/Exception.h"
 

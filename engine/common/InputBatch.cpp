@@ -1,4 +1,4 @@
-#include "engine/presenter/InputBatch.h"
+#include "engine/common/InputBatch.h"
 
 #include "foundation/ByteReader.h"
 

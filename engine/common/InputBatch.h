@@ -7,7 +7,7 @@
 // with both count bytes (a batch of 300 events announces 0, 44 and holds 300); otherwise
 // it takes the announced count, cut to what the batch holds. Pure functions; any thread.
 
-#include "engine/presenter/ControlEvent.h"
+#include "engine/common/ControlEvent.h"
 #include "foundation/Array.h"
 
 namespace velmio {

@@ -6,7 +6,7 @@
 // pointers to constant cursors: replacing an entry never changes a shape somebody is
 // drawing.
 
-#include "engine/presenter/JuxCursor.h"
+#include "engine/common/JuxCursor.h"
 
 #include <functional>
 #include <memory>

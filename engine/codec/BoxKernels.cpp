@@ -1,0 +1,260 @@
+#include "engine/codec/BoxKernels.h"
+
+#include <cstring>
+
+#if defined(__SSE2__) && !defined(VELMIO_CODEC_NO_SIMD)
+#define VELMIO_BOX_SSE2 1
+#include <emmintrin.h>
+#endif
+
+namespace velmio {
+
+namespace {
+
+// Bit-reversed values of 2, 3 and 4 bits: an index is stored most significant bit first
+// while the bytes fill from bit 0 upward.
+constexpr uint8_t reversed2[4] = {0, 2, 1, 3};
+constexpr uint8_t reversed3[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+constexpr uint8_t reversed4[16] = {0, 8, 4, 12, 2, 10, 6, 14, 1, 9, 5, 13, 3, 11, 7, 15};
+
+bool equalsScalar(const uint32_t* pixels, int stride, const uint32_t* stored) {
+    for (int row = 0; row < 16; ++row)
+        if (std::memcmp(pixels + static_cast<intptr_t>(row) * stride, stored + row * 16, 64) != 0)
+            return false;
+    return true;
+}
+
+bool isUniformScalar(const uint32_t* pixels, int stride, uint32_t colour) {
+    uint32_t diff = 0;
+    for (int row = 0; row < 16; ++row)
+        for (int col = 0; col < 16; ++col)
+            diff |= pixels[static_cast<intptr_t>(row) * stride + col] ^ colour;
+    return diff == 0;
+}
+
+const BoxKernels::Compare scalarCompare = {"scalar", equalsScalar, isUniformScalar};
+
+#ifdef VELMIO_BOX_SSE2
+inline __m128i load(const uint32_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
+
+bool equalsSse2(const uint32_t* pixels, int stride, const uint32_t* stored) {
+    __m128i diff = _mm_setzero_si128();
+    for (int row = 0; row < 16; ++row) {
+        const uint32_t* a = pixels + static_cast<intptr_t>(row) * stride;
+        const uint32_t* b = stored + row * 16;
+        __m128i d0 = _mm_xor_si128(load(a), load(b));
+        __m128i d1 = _mm_xor_si128(load(a + 4), load(b + 4));
+        __m128i d2 = _mm_xor_si128(load(a + 8), load(b + 8));
+        __m128i d3 = _mm_xor_si128(load(a + 12), load(b + 12));
+        diff = _mm_or_si128(diff, _mm_or_si128(_mm_or_si128(d0, d1), _mm_or_si128(d2, d3)));
+        if ((row & 3) == 3 && _mm_movemask_epi8(_mm_cmpeq_epi8(diff, _mm_setzero_si128())) != 0xFFFF)
+            return false;
+    }
+    return true;
+}
+
+bool isUniformSse2(const uint32_t* pixels, int stride, uint32_t colour) {
+    const __m128i c = _mm_set1_epi32(static_cast<int>(colour));
+    __m128i diff = _mm_setzero_si128();
+    for (int row = 0; row < 16; ++row) {
+        const uint32_t* a = pixels + static_cast<intptr_t>(row) * stride;
+        __m128i d0 = _mm_or_si128(_mm_xor_si128(load(a), c), _mm_xor_si128(load(a + 4), c));
+        __m128i d1 = _mm_or_si128(_mm_xor_si128(load(a + 8), c), _mm_xor_si128(load(a + 12), c));
+        diff = _mm_or_si128(diff, _mm_or_si128(d0, d1));
+        if ((row & 3) == 3 && _mm_movemask_epi8(_mm_cmpeq_epi8(diff, _mm_setzero_si128())) != 0xFFFF)
+            return false;
+    }
+    return true;
+}
+
+const BoxKernels::Compare sse2Compare = {"sse2", equalsSse2, isUniformSse2};
+#endif
+
+} // namespace
+
+#if defined(VELMIO_CODEC_AVX2) && !defined(VELMIO_CODEC_NO_SIMD)
+// In BoxKernelsAvx2.cpp, built for AVX2: only used after the processor check.
+extern const BoxKernels::Compare boxCompareAvx2;
+#endif
+
+const BoxKernels::Compare& BoxKernels::compareScalar() { return scalarCompare; }
+
+const BoxKernels::Compare* BoxKernels::compareSse2() {
+#ifdef VELMIO_BOX_SSE2
+    return &sse2Compare;
+#else
+    return nullptr;
+#endif
+}
+
+const BoxKernels::Compare* BoxKernels::compareAvx2() {
+#if defined(VELMIO_CODEC_AVX2) && !defined(VELMIO_CODEC_NO_SIMD)
+    static const bool supported = __builtin_cpu_supports("avx2");
+    return supported ? &boxCompareAvx2 : nullptr;
+#else
+    return nullptr;
+#endif
+}
+
+const BoxKernels::Compare& BoxKernels::compare() {
+    static const Compare* chosen = compareAvx2() ? compareAvx2() : (compareSse2() ? compareSse2() : &scalarCompare);
+    return *chosen;
+}
+
+void BoxKernels::copy(const uint32_t* pixels, int stride, uint32_t* stored) {
+    for (int row = 0; row < 16; ++row)
+        std::memcpy(stored + row * 16, pixels + static_cast<intptr_t>(row) * stride, 64);
+}
+
+void BoxKernels::fill(uint32_t* box, uint32_t colour) {
+    for (int i = 0; i < 256; ++i)
+        box[i] = colour;
+}
+
+int BoxKernels::classify(const uint32_t* box, uint32_t* palette, uint8_t* indexes) {
+    palette[0] = box[0];
+    if (isUniform(box, box[0]))
+        return 1;
+#ifdef VELMIO_BOX_SSE2
+    // The palette is searched four entries at a time without branches; entries past the
+    // count are masked off.
+    alignas(16) uint32_t entries[16] = {box[0]};
+    int count = 1;
+    uint32_t last = box[0];
+    uint8_t lastIndex = 0;
+    indexes[0] = 0;
+    for (int i = 1; i < 256; ++i) {
+        uint32_t p = box[i];
+        if (p != last) {
+            __m128i key = _mm_set1_epi32(static_cast<int>(p));
+            const __m128i* e = reinterpret_cast<const __m128i*>(entries);
+            unsigned hits = static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(e[0], key)))) |
+                            static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(e[1], key)))) << 4 |
+                            static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(e[2], key)))) << 8 |
+                            static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(e[3], key)))) << 12;
+            hits &= (1u << count) - 1;
+            int found;
+            if (hits) {
+                found = __builtin_ctz(hits);
+            } else {
+                if (count == 16)
+                    return 17;
+                found = count++;
+                entries[found] = p;
+            }
+            last = p;
+            lastIndex = static_cast<uint8_t>(found);
+        }
+        indexes[i] = lastIndex;
+    }
+    for (int i = 0; i < count; ++i)
+        palette[i] = entries[i];
+    return count;
+#else
+    int count = 1;
+    uint32_t last = box[0];
+    uint8_t lastIndex = 0;
+    indexes[0] = 0;
+    for (int i = 1; i < 256; ++i) {
+        uint32_t p = box[i];
+        if (p != last) {
+            int found = 0;
+            while (found < count && palette[found] != p)
+                ++found;
+            if (found == count) {
+                if (count == 16)
+                    return 17;
+                palette[count++] = p;
+            }
+            last = p;
+            lastIndex = static_cast<uint8_t>(found);
+        }
+        indexes[i] = lastIndex;
+    }
+    return count;
+#endif
+}
+
+int BoxKernels::typeOfColourCount(int count) {
+    if (count <= 1)
+        return 1;
+    if (count == 2)
+        return 2;
+    if (count <= 4)
+        return 3;
+    if (count <= 8)
+        return 4;
+    if (count <= 16)
+        return 5;
+    return 6;
+}
+
+void BoxKernels::packIndexes(const uint8_t* indexes, int bits, uint8_t* out) {
+    switch (bits) {
+    case 1:
+        for (int j = 0; j < 32; ++j) {
+            const uint8_t* p = indexes + 8 * j;
+            out[j] = static_cast<uint8_t>(p[0] | p[1] << 1 | p[2] << 2 | p[3] << 3 | p[4] << 4 | p[5] << 5 |
+                                          p[6] << 6 | p[7] << 7);
+        }
+        break;
+    case 2:
+        for (int j = 0; j < 64; ++j) {
+            const uint8_t* p = indexes + 4 * j;
+            out[j] = static_cast<uint8_t>(reversed2[p[0]] | reversed2[p[1]] << 2 | reversed2[p[2]] << 4 |
+                                          reversed2[p[3]] << 6);
+        }
+        break;
+    case 3:
+        for (int g = 0; g < 32; ++g) {
+            const uint8_t* p = indexes + 8 * g;
+            uint32_t v = 0;
+            for (int m = 0; m < 8; ++m)
+                v |= static_cast<uint32_t>(reversed3[p[m]]) << (3 * m);
+            out[3 * g] = static_cast<uint8_t>(v);
+            out[3 * g + 1] = static_cast<uint8_t>(v >> 8);
+            out[3 * g + 2] = static_cast<uint8_t>(v >> 16);
+        }
+        break;
+    default:
+        for (int j = 0; j < 128; ++j)
+            out[j] = static_cast<uint8_t>(reversed4[indexes[2 * j]] | reversed4[indexes[2 * j + 1]] << 4);
+        break;
+    }
+}
+
+void BoxKernels::unpackIndexes(const uint8_t* packed, int bits, const uint32_t* palette, uint32_t* out) {
+    switch (bits) {
+    case 1:
+        for (int j = 0; j < 32; ++j) {
+            unsigned b = packed[j];
+            for (int k = 0; k < 8; ++k)
+                out[8 * j + k] = palette[(b >> k) & 1];
+        }
+        break;
+    case 2:
+        for (int j = 0; j < 64; ++j) {
+            unsigned b = packed[j];
+            for (int m = 0; m < 4; ++m)
+                out[4 * j + m] = palette[reversed2[(b >> (2 * m)) & 3]];
+        }
+        break;
+    case 3:
+        for (int g = 0; g < 32; ++g) {
+            uint32_t v = packed[3 * g] | static_cast<uint32_t>(packed[3 * g + 1]) << 8 |
+                         static_cast<uint32_t>(packed[3 * g + 2]) << 16;
+            for (int m = 0; m < 8; ++m)
+                out[8 * g + m] = palette[reversed3[(v >> (3 * m)) & 7]];
+        }
+        break;
+    default:
+        for (int j = 0; j < 128; ++j) {
+            unsigned b = packed[j];
+            out[2 * j] = palette[reversed4[b & 15]];
+            out[2 * j + 1] = palette[reversed4[b >> 4]];
+        }
+        break;
+    }
+}
+
+} // namespace velmio

@@ -1,0 +1,56 @@
+#pragma once
+// BoxKernels: per-box pixel work of the box stream codec: change test, copy, colour
+// classification and palette index packing. A box is 16 x 16 32-bit pixels; "stored" boxes
+// are contiguous (stride 16), frame boxes have the frame's stride in pixels. Stateless;
+// any thread may call them.
+
+#include <cstdint>
+
+namespace velmio {
+
+struct BoxKernels {
+    // The change tests, in interchangeable forms (portable, SSE2, AVX2 chosen at run time).
+    struct Compare {
+        const char* name;
+        // True when the 16 x 16 box at pixels (row stride in pixels) equals the contiguous
+        // box.
+        bool (*equals)(const uint32_t* pixels, int stride, const uint32_t* stored);
+        // True when all 16 x 16 pixels at pixels (row stride) equal colour.
+        bool (*isUniform)(const uint32_t* pixels, int stride, uint32_t colour);
+    };
+    // The fastest form this processor runs (chosen once).
+    static const Compare& compare();
+    static const Compare& compareScalar();
+    // Null when not built for this processor or not supported by it.
+    static const Compare* compareSse2();
+    static const Compare* compareAvx2();
+
+    static bool equals(const uint32_t* pixels, int stride, const uint32_t* stored) {
+        return compare().equals(pixels, stride, stored);
+    }
+    static bool isUniform(const uint32_t* pixels, int stride, uint32_t colour) {
+        return compare().isUniform(pixels, stride, colour);
+    }
+    // True when all 256 contiguous pixels equal colour.
+    static bool isUniform(const uint32_t* box, uint32_t colour) { return isUniform(box, 16, colour); }
+    // Copies a 16 x 16 box with a row stride into a contiguous box.
+    static void copy(const uint32_t* pixels, int stride, uint32_t* stored);
+    static void fill(uint32_t* box, uint32_t colour);
+
+    // Distinct colours of a contiguous box in order of first appearance (whole 32-bit
+    // values). Returns the count 1..16 with palette[0..count) and the palette index of
+    // every pixel in indexes, or 17 as soon as a 17th colour appears (then palette and
+    // indexes mean nothing). For a uniform box indexes are not written.
+    static int classify(const uint32_t* box, uint32_t* palette, uint8_t* indexes);
+
+    // Box type of a colour count: 1 -> 1, 2 -> 2, 3-4 -> 3, 5-8 -> 4, 9-16 -> 5, 17 -> 6.
+    static int typeOfColourCount(int count);
+
+    // Packs 256 indexes of `bits` (1..4) bits each: bytes are filled from bit 0 upward, each
+    // index most significant bit first. Writes 32 * bits bytes.
+    static void packIndexes(const uint8_t* indexes, int bits, uint8_t* out);
+    // The reverse: 256 pixels from packed indexes and a palette of 1 << bits colours.
+    static void unpackIndexes(const uint8_t* packed, int bits, const uint32_t* palette, uint32_t* out);
+};
+
+} // namespace velmio

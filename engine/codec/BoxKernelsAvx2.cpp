@@ -1,0 +1,47 @@
+// The AVX2 form of the box change tests. This file is built with -mavx2; nothing here runs
+// before BoxKernels::compareAvx2() has checked the processor.
+
+#include "engine/codec/BoxKernels.h"
+
+#if defined(VELMIO_CODEC_AVX2) && !defined(VELMIO_CODEC_NO_SIMD) && defined(__AVX2__)
+#include <immintrin.h>
+
+namespace velmio {
+
+namespace {
+
+inline __m256i load(const uint32_t* p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)); }
+
+bool equals(const uint32_t* pixels, int stride, const uint32_t* stored) {
+    __m256i diff = _mm256_setzero_si256();
+    for (int row = 0; row < 16; ++row) {
+        const uint32_t* a = pixels + static_cast<intptr_t>(row) * stride;
+        const uint32_t* b = stored + row * 16;
+        diff = _mm256_or_si256(diff, _mm256_or_si256(_mm256_xor_si256(load(a), load(b)),
+                                                     _mm256_xor_si256(load(a + 8), load(b + 8))));
+        if ((row & 3) == 3 && !_mm256_testz_si256(diff, diff))
+            return false;
+    }
+    return true;
+}
+
+bool isUniform(const uint32_t* pixels, int stride, uint32_t colour) {
+    const __m256i c = _mm256_set1_epi32(static_cast<int>(colour));
+    __m256i diff = _mm256_setzero_si256();
+    for (int row = 0; row < 16; ++row) {
+        const uint32_t* a = pixels + static_cast<intptr_t>(row) * stride;
+        diff = _mm256_or_si256(diff, _mm256_or_si256(_mm256_xor_si256(load(a), c), _mm256_xor_si256(load(a + 8), c)));
+        if ((row & 3) == 3 && !_mm256_testz_si256(diff, diff))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+extern const BoxKernels::Compare boxCompareAvx2;
+const BoxKernels::Compare boxCompareAvx2 = {"avx2", equals, isUniform};
+
+} // namespace velmio
+
+#endif

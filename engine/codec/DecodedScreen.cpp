@@ -1,0 +1,31 @@
+#include "engine/codec/DecodedScreen.h"
+
+#include <cstring>
+
+namespace velmio {
+
+void DecodedScreen::onScreenSize(int width, int height) {
+    picture.setSize(width, height);
+    picture.fill(0);
+}
+
+void DecodedScreen::drawBox(const VideoFrame& box, int x, int y, int w, int h) {
+    ++boxesDrawn;
+    if (w > box.width)
+        w = box.width;
+    if (h > box.height)
+        h = box.height;
+    if (x < 0 || y < 0 || x >= picture.width || y >= picture.height)
+        return;
+    if (w > picture.width - x)
+        w = picture.width - x;
+    if (h > picture.height - y)
+        h = picture.height - y;
+    if (w <= 0 || h <= 0)
+        return;
+    for (int row = 0; row < h; ++row)
+        std::memcpy(picture.pixels.data + static_cast<int64_t>(y + row) * picture.width + x,
+                    box.pixels.data + static_cast<int64_t>(row) * box.width, static_cast<size_t>(w) * sizeof(uint32_t));
+}
+
+} // namespace velmio

@@ -1,0 +1,69 @@
+#pragma once
+// GridDecoder: reads the screen box stream (see BoxStream.h) and hands every box it
+// changes to the listener as a 16 x 16 frame with its target rectangle.
+//
+// Input is bounded: a record cut short by the end of the data ends the part. A screen side
+// of 0 or above BoxStream::maxSide, a box or run outside the grid, a JPEG length past the
+// end of the data and a JPEG coefficient past position 63 are format errors
+// (FormatException; boxes before the error have been drawn). Unknown codes are passed over
+// byte by byte.
+//
+// Solid boxes come from a cache of prefilled frames; palette, JPEG and raw boxes are
+// decoded into one scratch frame. Nothing is allocated per box.
+//
+// One thread (the viewer's screen channel) calls everything; listener calls are made on it.
+
+#include "engine/codec/BoxCache.h"
+#include "engine/codec/IDecoder.h"
+#include "engine/codec/JPEGDecoder.h"
+
+#include "foundation/VideoFrame.h"
+
+#include <cstdint>
+
+namespace velmio {
+
+class GridDecoder : public IDecoder {
+public:
+    GridDecoder();
+
+    // Back to the unsized state: no screen, instant flag off, black palette, JPEG decoder at
+    // quality 70, cache emptied.
+    void reset();
+
+    // The full-screen header: width (2 bytes), height (2 bytes), JPEG quantisation scale,
+    // zoom percent (not used). Resets the palette, prepares the JPEG decoder and calls
+    // onScreenSize when the size differs from the previous one. Throws FormatException for
+    // a header shorter than 6 bytes or a bad size (the decoder is then unsized).
+    void setSize(const char* header, int length) override;
+
+    // One part of a frame. Nothing happens before a header. At the end of the part, when the
+    // instant flag of the frame is set, the listener's onFrameDecoded is called once.
+    // Throws FormatException (see above) and whatever the listener throws.
+    void decode(const char* data, int length) override;
+
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+    // The instant build-up flag: set by code 201's flag byte; the screen channel also sets
+    // it when a relay starts and clears it after the last part of every frame.
+    bool instantBuildUp() const { return m_instant; }
+    void setInstantBuildUp(bool on) { m_instant = on; }
+    const BoxCache& cache() const { return m_cache; }
+
+private:
+    void draw(const VideoFrame& box, int64_t index, int count);
+    void resetPalette();
+
+    int m_width = 0;
+    int m_height = 0;
+    int m_across = 0;
+    int m_down = 0;
+    int64_t m_boxCount = 0;
+    bool m_instant = false;
+    uint32_t m_palette[16];
+    VideoFrame m_scratch;
+    JPEGDecoder m_jpeg;
+    BoxCache m_cache;
+};
+
+} // namespace velmio

@@ -1,0 +1,150 @@
+#pragma once
+// GridEncoder: encodes frames as the screen box stream (see BoxStream.h).
+//
+// It keeps a copy of every box it last sent, one per cell of the grid set by setSize, so a
+// frame carries only the boxes whose pixels changed (whole 32-bit values compared, alpha
+// included); unchanged boxes cost skip counts. Changed boxes are classified by their number
+// of colours: solid (type 1, with runs), palettes of 2, 4, 8 and 16 colours (types 2-5)
+// and JPEG (type 6, quality 90: quantisation scale 26, which the full-screen header carries).
+//
+// The stored boxes live in one array, box after box; a cell that never held pixels, or was
+// filled by setSize or fillStoredBoxes, is remembered as one colour and costs no memory
+// traffic. encode compares in place in the frame, so an unchanged box is read once and
+// never copied.
+//
+// Limits: a screen side above BoxStream::maxSide is refused; skips longer than 65,535
+// boxes take several records. A box whose record cannot be written (an exception) is
+// taken back out of the output and marked unsent, so the next frame sends it again.
+//
+// Threads: one thread (the presenter's screen channel) calls everything; the listener is
+// called on it. instantScreen may be written from any thread.
+
+#include "engine/codec/BoxKernels.h"
+#include "engine/codec/IEncoder.h"
+#include "engine/codec/JPEGEncoder.h"
+
+#include "foundation/Array.h"
+#include "foundation/Log.h"
+#include "foundation/VideoFrame.h"
+
+#include <atomic>
+#include <cstdint>
+
+namespace velmio {
+
+class GridEncoder : public IEncoder {
+public:
+    // A dirty rectangle: inclusive corners relative to the encoded area.
+    struct Rect {
+        int left;
+        int top;
+        int right;
+        int bottom;
+    };
+
+    // What the last encode produced (for statistics and tests).
+    struct FrameStats {
+        int boxes = 0;         // boxes of the area
+        int changed = 0;       // boxes written
+        int byType[7] = {};    // written boxes by type (index 1..6)
+        int records[7] = {};   // records by type: a solid run is one record
+        int bytes = 0;         // stream bytes of the frame
+        int parts = 0;         // parts delivered
+        int failedBoxes = 0;   // boxes taken back after an exception
+    };
+
+    GridEncoder();
+    ~GridEncoder() override;
+
+    int typeId() const override { return 3; }
+    void setEventListener(IEventListener* listener) override { m_listener = listener; }
+
+    // Grid of ceil(w/16) x ceil(h/16) cells. Cells kept from the previous grid that hold
+    // pixels become black (0); new cells hold nothing yet. The dirty list is forgotten.
+    // w or h <= 0 makes the encoder empty. Throws FormatException for a side above
+    // BoxStream::maxSide, MemoryException when the store cannot grow (then empty).
+    void setSize(int w, int h) override;
+    bool isSize(int w, int h) const override;
+
+    // Encodes the area (clipped to the frame and to the grid) as one frame: onEncodeStart,
+    // then (unless the encoder is empty or the area is) the parts. Exceptions inside box
+    // writing and box-map generation are logged and the frame is still delivered;
+    // exceptions of the listener pass through.
+    void encode(const VideoFrame& frame, int x, int y, int w, int h) override;
+
+    bool isEmpty() const override { return m_cellCount == 0; }
+    void reset() override;
+
+    // Only boxes touched by these rectangles are considered (null or empty: all). Not owned;
+    // must stay valid while encode runs.
+    void setDirtyRects(const Array<Rect>* rects) { m_dirtyRects = rects; }
+    // Every stored box that holds pixels takes this colour (0xFF000000 before a full
+    // screen: every box that is not opaque black is sent again).
+    void fillStoredBoxes(uint32_t colour);
+    // Not owned; null for none. Lines start with "GridEncoder:  ".
+    void setLog(Log* log) { m_log = log; }
+
+    // The quantisation scale of the JPEG boxes (for the full-screen header).
+    int jpegScale() const { return m_jpeg.scale(); }
+    const FrameStats& lastFrameStats() const { return m_stats; }
+
+    // Stream the frame in parts of about 20,000 bytes while encoding.
+    std::atomic<bool> instantScreen{false};
+
+protected:
+    // Called after each box record is written and before it counts as sent; an exception
+    // thrown here is treated like any failure while writing the box. The default does
+    // nothing.
+    virtual void afterBoxRecord(int index, int type);
+
+private:
+    struct Entry {
+        int index;    // box index in the area
+        int cell;     // cell of the grid
+        uint32_t value; // type 1: the colour; types 2-5: offset of its palette data
+    };
+    enum CellState : uint8_t { cellEmpty, cellUniform, cellPixels, cellUnsent };
+
+    void generateBoxMap(const VideoFrame& frame, int x, int y, int w, int h);
+    void selectDirtyBoxes(int cols, int rows);
+    void considerBox(const uint32_t* pixels, int stride, int index, int cell);
+    void encodeBoxes(int type);
+    // Writes the record of one box; true when it began a new record (not a run extension).
+    bool writeBox(int type, const Entry& entry);
+    void writeSkip(int count);
+    uint8_t* grow(int n);
+    void logLine(const char* fmt, ...) __attribute__((format(printf, 2, 3)));
+
+    // Grid.
+    int m_width = 0;
+    int m_height = 0;
+    int m_cols = 0;
+    int m_rows = 0;
+    int m_cellCount = 0;
+
+    // Stored boxes: m_storeCells cells of 256 pixels; each cell's state and, for uniform
+    // cells, its colour.
+    Array<uint32_t> m_store;
+    Array<uint8_t> m_cellState;
+    Array<uint32_t> m_cellColour;
+    int m_storeCells = 0;
+
+    // The frame being encoded.
+    Array<uint8_t> m_selected; // dirty map, one byte per box of the area
+    Array<Entry> m_lists[7];   // changed boxes by type, in index order
+    Array<uint8_t> m_paletteData; // palette and packed indexes of the palette boxes
+    const Array<Rect>* m_dirtyRects = nullptr;
+    uint32_t m_previousPalette[16] = {};
+    int m_lastCode = -1;
+    int m_runPosition = 0; // offset of the current solid run record in m_out
+    int m_flushThreshold = 20000;
+
+    const BoxKernels::Compare& m_compare = BoxKernels::compare();
+    JPEGEncoder m_jpeg;
+    Array<char> m_out;
+    IEventListener* m_listener = nullptr;
+    Log* m_log = nullptr;
+    FrameStats m_stats;
+};
+
+} // namespace velmio

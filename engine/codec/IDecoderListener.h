@@ -1,0 +1,22 @@
+#pragma once
+// IDecoderListener: where a screen decoder puts what it decodes (the viewer window, or a
+// DecodedScreen). Called on the decoder's thread; the listener does its own locking.
+
+#include "foundation/VideoFrame.h"
+
+namespace velmio {
+
+class IDecoderListener {
+public:
+    virtual ~IDecoderListener() = default;
+    // A full-screen header announced a new screen size.
+    virtual void onScreenSize(int width, int height) = 0;
+    // Copy the top-left w x h pixels of the 16 x 16 box to (x, y). The box belongs to the
+    // decoder and is valid only during the call.
+    virtual void drawBox(const VideoFrame& box, int x, int y, int w, int h) = 0;
+    // A part of an instantly built frame was decoded: show what has arrived.
+    virtual void onFrameDecoded() = 0;
+    virtual void flushUpdate() = 0;
+};
+
+} // namespace velmio

@@ -1,0 +1,49 @@
+#pragma once
+// JpegKernels: the per-block arithmetic of the box JPEG codec (colour conversion, the float
+// AAN forward and inverse DCT, quantisation), in interchangeable sets.
+//
+// The scalar set is portable; the SSE2 set serves every x86-64 processor and the AVX2 set
+// those that have AVX2 (chosen at run time). All sets perform the same single-precision
+// operations in the same order, so they give identical results; the tests compare them.
+// Stateless; any thread may call them.
+
+#include <cstdint>
+
+namespace velmio {
+
+struct JpegKernels {
+    struct Set {
+        const char* name;
+        // Converts an 8x8 block of 0x..RRGGBB pixels (stride in pixels) to level-shifted Y
+        // and to Cb and Cr samples (16.16 fixed-point BT.601 weights, rounded), as floats.
+        void (*rgbToYcc)(const uint32_t* pixels, int stride, float* y, float* cb, float* cr);
+        // Forward DCT of 64 samples in place (rows, then columns), then quantisation:
+        // out[i] = (int)(dct[i] * divisors[i] + 16384.5) - 16384. Natural order.
+        void (*forwardDctQuantize)(float* block, const float* divisors, int16_t* out);
+        // Inverse DCT of 64 natural-order coefficients, dequantised in the first pass
+        // (columns, then rows); writes 64 samples 0..255 as descale() gives them.
+        void (*inverseDct)(const int16_t* coefficients, const float* dequant, uint8_t* out);
+        // Converts 8x8 Y, Cb, Cr samples (rows of 8) into pixels 0xFFRRGGBB at out with the
+        // given stride in pixels, with the offsets of colourOffsets.
+        void (*yccToRgb)(const uint8_t* y, const uint8_t* cb, const uint8_t* cr, uint32_t* out, int stride);
+    };
+
+    // The fastest set this processor runs (chosen once).
+    static const Set& best();
+    static const Set& scalar();
+    // Null when not built for this processor or not supported by it.
+    static const Set* sse2();
+    static const Set* avx2();
+
+    // The colour offsets of the decoder for one (Cb, Cr) pair: red 1.402 (Cr - 128), green
+    // -0.34414 (Cb - 128) - 0.71414 (Cr - 128), blue 1.772 (Cb - 128), each in 16.16 fixed
+    // point rounded to the nearest integer.
+    static void colourOffsets(int cb, int cr, int& red, int& green, int& blue);
+
+    // Sample of the inverse DCT for one result x: floor(x) + 4 >> 3 (x / 8 rounded), + 128,
+    // clamped to 0..255 with the 10-bit wrap of the range-limit table (results beyond
+    // +-511 wrap). Out-of-range floats behave like the vector conversion's.
+    static int descale(float x);
+};
+
+} // namespace velmio

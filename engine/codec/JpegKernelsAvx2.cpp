@@ -1,0 +1,159 @@
+// The AVX2 set of JpegKernels. This file is built with -mavx2 (no FMA, so every operation
+// rounds as in the other sets); nothing here runs before JpegKernels::avx2() has checked
+// the processor.
+
+#include "engine/codec/JpegKernels.h"
+
+#include "engine/codec/JpegTransforms.h"
+
+#if defined(VELMIO_CODEC_AVX2) && !defined(VELMIO_CODEC_NO_SIMD) && defined(__AVX2__)
+#include <immintrin.h>
+
+namespace velmio {
+
+namespace {
+
+using jpegtransforms::forwardPass;
+using jpegtransforms::inversePass;
+
+// One row of eight floats.
+struct F8 {
+    __m256 v;
+};
+inline F8 operator+(F8 a, F8 b) { return {_mm256_add_ps(a.v, b.v)}; }
+inline F8 operator-(F8 a, F8 b) { return {_mm256_sub_ps(a.v, b.v)}; }
+inline F8 operator*(F8 a, float c) { return {_mm256_mul_ps(a.v, _mm256_set1_ps(c))}; }
+
+inline void transpose(F8* r) {
+    __m256 t0 = _mm256_unpacklo_ps(r[0].v, r[1].v);
+    __m256 t1 = _mm256_unpackhi_ps(r[0].v, r[1].v);
+    __m256 t2 = _mm256_unpacklo_ps(r[2].v, r[3].v);
+    __m256 t3 = _mm256_unpackhi_ps(r[2].v, r[3].v);
+    __m256 t4 = _mm256_unpacklo_ps(r[4].v, r[5].v);
+    __m256 t5 = _mm256_unpackhi_ps(r[4].v, r[5].v);
+    __m256 t6 = _mm256_unpacklo_ps(r[6].v, r[7].v);
+    __m256 t7 = _mm256_unpackhi_ps(r[6].v, r[7].v);
+    __m256 u0 = _mm256_shuffle_ps(t0, t2, 0x44);
+    __m256 u1 = _mm256_shuffle_ps(t0, t2, 0xEE);
+    __m256 u2 = _mm256_shuffle_ps(t1, t3, 0x44);
+    __m256 u3 = _mm256_shuffle_ps(t1, t3, 0xEE);
+    __m256 u4 = _mm256_shuffle_ps(t4, t6, 0x44);
+    __m256 u5 = _mm256_shuffle_ps(t4, t6, 0xEE);
+    __m256 u6 = _mm256_shuffle_ps(t5, t7, 0x44);
+    __m256 u7 = _mm256_shuffle_ps(t5, t7, 0xEE);
+    r[0].v = _mm256_permute2f128_ps(u0, u4, 0x20);
+    r[1].v = _mm256_permute2f128_ps(u1, u5, 0x20);
+    r[2].v = _mm256_permute2f128_ps(u2, u6, 0x20);
+    r[3].v = _mm256_permute2f128_ps(u3, u7, 0x20);
+    r[4].v = _mm256_permute2f128_ps(u0, u4, 0x31);
+    r[5].v = _mm256_permute2f128_ps(u1, u5, 0x31);
+    r[6].v = _mm256_permute2f128_ps(u2, u6, 0x31);
+    r[7].v = _mm256_permute2f128_ps(u3, u7, 0x31);
+}
+
+// floor as the SSE2 set computes it (truncate, then one less where that rounded up).
+inline __m256i floorVector(__m256 x) {
+    __m256i t = _mm256_cvttps_epi32(x);
+    return _mm256_add_epi32(t, _mm256_castps_si256(_mm256_cmp_ps(x, _mm256_cvtepi32_ps(t), _CMP_LT_OQ)));
+}
+
+void rgbToYcc(const uint32_t* pixels, int stride, float* y, float* cb, float* cr) {
+    const __m256i mask = _mm256_set1_epi32(0xFF);
+    const __m256i bias = _mm256_set1_epi32(128);
+    for (int row = 0; row < 8; ++row) {
+        __m256i px = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(pixels + row * stride));
+        __m256 r = _mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(px, 16), mask));
+        __m256 g = _mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(px, 8), mask));
+        __m256 b = _mm256_cvtepi32_ps(_mm256_and_si256(px, mask));
+        __m256 ys = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(r, _mm256_set1_ps(19595.0f)),
+                                                _mm256_mul_ps(g, _mm256_set1_ps(38470.0f))),
+                                  _mm256_add_ps(_mm256_mul_ps(b, _mm256_set1_ps(7471.0f)), _mm256_set1_ps(32768.0f)));
+        __m256 cbs = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(r, _mm256_set1_ps(-11058.0f)),
+                                                 _mm256_mul_ps(g, _mm256_set1_ps(-21708.0f))),
+                                   _mm256_add_ps(_mm256_mul_ps(b, _mm256_set1_ps(32768.0f)), _mm256_set1_ps(32767.0f)));
+        __m256 crs = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(r, _mm256_set1_ps(32768.0f)),
+                                                 _mm256_mul_ps(g, _mm256_set1_ps(-27438.0f))),
+                                   _mm256_add_ps(_mm256_mul_ps(b, _mm256_set1_ps(-5328.0f)), _mm256_set1_ps(32767.0f)));
+        _mm256_storeu_ps(y + row * 8,
+                         _mm256_cvtepi32_ps(_mm256_sub_epi32(_mm256_srai_epi32(_mm256_cvttps_epi32(ys), 16), bias)));
+        _mm256_storeu_ps(cb + row * 8, _mm256_cvtepi32_ps(_mm256_srai_epi32(_mm256_cvttps_epi32(cbs), 16)));
+        _mm256_storeu_ps(cr + row * 8, _mm256_cvtepi32_ps(_mm256_srai_epi32(_mm256_cvttps_epi32(crs), 16)));
+    }
+}
+
+void forwardDctQuantize(float* block, const float* divisors, int16_t* out) {
+    F8 r[8];
+    for (int i = 0; i < 8; ++i)
+        r[i].v = _mm256_loadu_ps(block + i * 8);
+    // Rows first: in the transposed block each lane is one row.
+    transpose(r);
+    forwardPass(r);
+    transpose(r);
+    forwardPass(r);
+    const __m256 bias = _mm256_set1_ps(16384.5f);
+    const __m256i unbias = _mm256_set1_epi32(16384);
+    for (int i = 0; i < 8; ++i) {
+        __m256 q = _mm256_add_ps(_mm256_mul_ps(r[i].v, _mm256_loadu_ps(divisors + i * 8)), bias);
+        __m256i v = _mm256_sub_epi32(_mm256_cvttps_epi32(q), unbias);
+        __m128i packed = _mm_packs_epi32(_mm256_castsi256_si128(v), _mm256_extracti128_si256(v, 1));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i * 8), packed);
+    }
+}
+
+void inverseDct(const int16_t* coefficients, const float* dequant, uint8_t* out) {
+    F8 r[8];
+    for (int i = 0; i < 8; ++i) {
+        __m256i c = _mm256_cvtepi16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(coefficients + i * 8)));
+        r[i].v = _mm256_mul_ps(_mm256_cvtepi32_ps(c), _mm256_loadu_ps(dequant + i * 8));
+    }
+    // Columns first (each lane is one column), then rows in the transposed block.
+    inversePass(r);
+    transpose(r);
+    inversePass(r);
+    transpose(r);
+    const __m256i four = _mm256_set1_epi32(4);
+    const __m256i centre = _mm256_set1_epi32(128);
+    for (int i = 0; i < 8; ++i) {
+        __m256i d = _mm256_srai_epi32(_mm256_add_epi32(floorVector(r[i].v), four), 3);
+        d = _mm256_add_epi32(_mm256_srai_epi32(_mm256_slli_epi32(d, 22), 22), centre);
+        __m128i w = _mm_packs_epi32(_mm256_castsi256_si128(d), _mm256_extracti128_si256(d, 1));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i * 8), _mm_packus_epi16(w, w));
+    }
+}
+
+void yccToRgb(const uint8_t* y, const uint8_t* cb, const uint8_t* cr, uint32_t* out, int stride) {
+    const __m256i centre = _mm256_set1_epi32(128);
+    const __m256 half = _mm256_set1_ps(32768.0f);
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i top = _mm256_set1_epi32(255);
+    for (int row = 0; row < 8; ++row) {
+        __m256i yy = _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(y + row * 8)));
+        __m256 fcb = _mm256_cvtepi32_ps(_mm256_sub_epi32(
+            _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(cb + row * 8))), centre));
+        __m256 fcr = _mm256_cvtepi32_ps(_mm256_sub_epi32(
+            _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(cr + row * 8))), centre));
+        // 16.16 products and sums are integers below 2^24: exact in float.
+        __m256i red = _mm256_srai_epi32(_mm256_cvttps_epi32(_mm256_add_ps(_mm256_mul_ps(fcr, _mm256_set1_ps(91881.0f)), half)), 16);
+        __m256i blue = _mm256_srai_epi32(_mm256_cvttps_epi32(_mm256_add_ps(_mm256_mul_ps(fcb, _mm256_set1_ps(116130.0f)), half)), 16);
+        __m256i green = _mm256_srai_epi32(
+            _mm256_cvttps_epi32(_mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(fcb, _mm256_set1_ps(-22554.0f)),
+                                                            _mm256_mul_ps(fcr, _mm256_set1_ps(-46802.0f))),
+                                              half)),
+            16);
+        __m256i r = _mm256_min_epi32(_mm256_max_epi32(_mm256_add_epi32(yy, red), zero), top);
+        __m256i g = _mm256_min_epi32(_mm256_max_epi32(_mm256_add_epi32(yy, green), zero), top);
+        __m256i b = _mm256_min_epi32(_mm256_max_epi32(_mm256_add_epi32(yy, blue), zero), top);
+        __m256i px = _mm256_or_si256(_mm256_or_si256(_mm256_slli_epi32(r, 16), _mm256_slli_epi32(g, 8)),
+                                     _mm256_or_si256(b, _mm256_set1_epi32(static_cast<int>(0xFF000000u))));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + row * stride), px);
+    }
+}
+
+} // namespace
+
+extern const JpegKernels::Set jpegKernelsAvx2;
+const JpegKernels::Set jpegKernelsAvx2 = {"avx2", rgbToYcc, forwardDctQuantize, inverseDct, yccToRgb};
+
+} // namespace velmio
+
+#endif

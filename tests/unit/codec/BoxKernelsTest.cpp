@@ -1,0 +1,77 @@
+#include "engine/codec/BoxKernels.h"
+
+#include "TestImages.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace velmio;
+
+// Every form of the change tests notices a difference in any one pixel (or bit) of a box.
+TEST(BoxKernels, EveryCompareFormFindsEveryDifference) {
+    std::vector<const BoxKernels::Compare*> forms = {&BoxKernels::compareScalar()};
+    for (const BoxKernels::Compare* form : {BoxKernels::compareSse2(), BoxKernels::compareAvx2()})
+        if (form)
+            forms.push_back(form);
+    const int stride = 37;
+    testimages::Random random(5);
+    std::vector<uint32_t> frame(static_cast<size_t>(stride) * 16), stored(256);
+    for (int i = 0; i < 256; ++i)
+        stored[static_cast<size_t>(i)] = random.next();
+    for (const BoxKernels::Compare* form : forms) {
+        SCOPED_TRACE(form->name);
+        for (int row = 0; row < 16; ++row)
+            for (int col = 0; col < 16; ++col)
+                frame[static_cast<size_t>(row * stride + col)] = stored[static_cast<size_t>(row * 16 + col)];
+        EXPECT_TRUE(form->equals(frame.data(), stride, stored.data()));
+        std::vector<uint32_t> flat(static_cast<size_t>(stride) * 16, 0xAB000001u);
+        EXPECT_TRUE(form->isUniform(flat.data(), stride, 0xAB000001u));
+        for (int i = 0; i < 256; ++i) {
+            uint32_t bit = 1u << (i % 32);
+            uint32_t& p = frame[static_cast<size_t>(i / 16 * stride + i % 16)];
+            p ^= bit;
+            EXPECT_FALSE(form->equals(frame.data(), stride, stored.data())) << i;
+            p ^= bit;
+            uint32_t& q = flat[static_cast<size_t>(i / 16 * stride + i % 16)];
+            q ^= bit;
+            EXPECT_FALSE(form->isUniform(flat.data(), stride, 0xAB000001u)) << i;
+            q ^= bit;
+        }
+    }
+}
+
+TEST(BoxKernels, IndexPackingRoundTrips) {
+    testimages::Random random(8);
+    for (int bits = 1; bits <= 4; ++bits) {
+        uint8_t indexes[256];
+        uint32_t palette[16];
+        for (int i = 0; i < 16; ++i)
+            palette[i] = 0xFF000000u | static_cast<uint32_t>(i * 0x111111);
+        for (uint8_t& v : indexes)
+            v = static_cast<uint8_t>(random.below(1 << bits));
+        uint8_t packed[128];
+        BoxKernels::packIndexes(indexes, bits, packed);
+        uint32_t out[256];
+        BoxKernels::unpackIndexes(packed, bits, palette, out);
+        for (int i = 0; i < 256; ++i)
+            ASSERT_EQ(out[i], palette[indexes[i]]) << bits << " " << i;
+    }
+}
+
+TEST(BoxKernels, ClassifyStopsAtTheSeventeenthColour) {
+    uint32_t box[256], palette[16];
+    uint8_t indexes[256];
+    for (int n = 1; n <= 17; ++n) {
+        for (int i = 0; i < 256; ++i)
+            box[i] = static_cast<uint32_t>(255 - i % n); // first appearance order: 255, 254, ...
+        int count = BoxKernels::classify(box, palette, indexes);
+        EXPECT_EQ(count, n);
+        EXPECT_EQ(BoxKernels::typeOfColourCount(count), n == 1 ? 1 : n == 2 ? 2 : n <= 4 ? 3 : n <= 8 ? 4 : n <= 16 ? 5 : 6);
+        if (n > 1 && n <= 16) {
+            for (int i = 0; i < n; ++i)
+                EXPECT_EQ(palette[i], static_cast<uint32_t>(255 - i));
+            EXPECT_EQ(indexes[n + 1], 1);
+        }
+    }
+}

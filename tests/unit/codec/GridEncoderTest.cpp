@@ -1,0 +1,346 @@
+#include "StreamSupport.h"
+
+#include "engine/codec/BoxStream.h"
+#include "engine/codec/GridEncoder.h"
+#include "engine/codec/JPEGEncoder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+using namespace velmio;
+using namespace velmio::streamtest;
+
+namespace {
+
+constexpr uint32_t white = 0xFFFFFFFFu;
+
+// An encoder with a collector for a w x h screen.
+struct Fixture {
+    GridEncoder encoder;
+    PartCollector parts;
+    Fixture(int w, int h) {
+        encoder.setEventListener(&parts);
+        encoder.setSize(w, h);
+    }
+    Bytes encode(const VideoFrame& frame) {
+        encoder.encode(frame, 0, 0, frame.width, frame.height);
+        EXPECT_EQ(parts.parts.size(), 1u);
+        return parts.whole();
+    }
+};
+
+Bytes frameWithPass(int type, const Bytes& records) {
+    Bytes out = {201, 0};
+    for (int t = 1; t <= 6; ++t) {
+        out.push_back(200);
+        if (t == type)
+            out.insert(out.end(), records.begin(), records.end());
+    }
+    return out;
+}
+
+// A 16 x 16 box whose pixel i has colour colours[index(i)].
+VideoFrame paletteBox(const std::vector<uint32_t>& colours, int (*index)(int)) {
+    VideoFrame f = makeFrame(16, 16, 0);
+    for (int i = 0; i < 256; ++i)
+        f.pixels[i] = colours[static_cast<size_t>(index(i))];
+    return f;
+}
+
+std::vector<uint32_t> distinctColours(int n) {
+    std::vector<uint32_t> c;
+    for (int i = 0; i < n; ++i)
+        c.push_back(0xFF000000u | static_cast<uint32_t>(0x10 * (i + 1)) << 16 | static_cast<uint32_t>(i) << 8 | 0x33);
+    return c;
+}
+
+} // namespace
+
+TEST(GridEncoder, UnchangedFrameIsEightBytes) {
+    Fixture f(40, 33);
+    VideoFrame frame = makeFrame(40, 33, 0xFF123456u);
+    f.encode(frame);
+    EXPECT_EQ(f.encode(frame), bytes({201, 0, 200, 200, 200, 200, 200, 200}));
+    f.encoder.instantScreen = true;
+    EXPECT_EQ(f.encode(frame), bytes({201, 1, 200, 200, 200, 200, 200, 200}));
+    EXPECT_EQ(f.encoder.lastFrameStats().changed, 0);
+}
+
+TEST(GridEncoder, EmptyEncoderOnlyStarts) {
+    GridEncoder encoder;
+    PartCollector parts;
+    encoder.setEventListener(&parts);
+    VideoFrame frame = makeFrame(32, 32, 0);
+    encoder.encode(frame, 0, 0, 32, 32);
+    EXPECT_EQ(parts.starts, 1);
+    EXPECT_TRUE(parts.parts.empty());
+    EXPECT_TRUE(encoder.isEmpty());
+    encoder.setSize(32, 32);
+    EXPECT_TRUE(encoder.isSize(32, 32));
+    EXPECT_FALSE(encoder.isSize(32, 31));
+    encoder.reset();
+    EXPECT_TRUE(encoder.isEmpty());
+    EXPECT_FALSE(encoder.isSize(32, 32));
+    EXPECT_THROW(encoder.setSize(16385, 16), FormatException);
+}
+
+// Solid boxes: the previous palette starts as zero bytes, alpha counts, runs grow from
+// 8-bit to 16-bit counts.
+TEST(GridEncoder, SolidRecordsAndRuns) {
+    struct Case {
+        int boxes;
+        uint32_t colour;
+        Bytes records;
+    };
+    const Case cases[] = {
+        {1, 0x00000000u, {21}},
+        {1, 0xFF000000u, {1, 0, 0, 0}},
+        {2, 0xFF102030u, {41, 0x10, 0x20, 0x30, 2}},
+        {3, 0x00000000u, {42, 3}},
+        {255, 0xFF102030u, {41, 0x10, 0x20, 0x30, 255}},
+        {256, 0xFF102030u, {43, 0x10, 0x20, 0x30, 0x01, 0x00}},
+        {300, 0xFF102030u, {43, 0x10, 0x20, 0x30, 0x01, 0x2C}},
+        {300, 0x00000000u, {44, 0x01, 0x2C}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.boxes);
+        Fixture f(16 * c.boxes, 16);
+        EXPECT_EQ(f.encode(makeFrame(16 * c.boxes, 16, c.colour)), frameWithPass(1, c.records));
+    }
+}
+
+// Above 65,534 boxes a run starts anew; above 65,535 boxes a skip takes several records.
+TEST(GridEncoder, LongRunsAndSkipsOnAGridAbove65535Boxes) {
+    const int w = 16384, h = 16 * 65; // 1024 x 65 = 66,560 boxes
+    Fixture f(w, h);
+    VideoFrame frame = makeFrame(w, h, 0xFF102030u);
+    Bytes first = f.encode(frame);
+    // 65,534 boxes, then a new record ([21] grown into [44]) for the remaining 1,026.
+    EXPECT_EQ(first, frameWithPass(1, {43, 0x10, 0x20, 0x30, 0xFF, 0xFE, 44, 0x04, 0x02}));
+
+    fillRect(frame, 16 * 3, 0, 16, 16, white);             // box 3
+    fillRect(frame, 16 * 1023, 16 * 64, 16, 16, white);    // box 66,559
+    // Skip 3, box 3, skip 66,555 = 65,535 + 1,020.
+    EXPECT_EQ(f.encode(frame), frameWithPass(1, {20, 3, 1, 0xFF, 0xFF, 0xFF, 40, 0xFF, 0xFF, 40, 0x03, 0xFC, 21}));
+}
+
+TEST(GridEncoder, SkipRecords) {
+    const int boxes = 600;
+    Fixture f(16 * boxes, 16);
+    VideoFrame frame = makeFrame(16 * boxes, 16, 0xFF000000u);
+    f.encode(frame);
+    for (int box : {1, 3, 258, 599})
+        fillRect(frame, 16 * box, 0, 16, 16, white);
+    // skip 1, box 1, skip 1, box 3, skip 254, box 258, skip 340, box 599
+    EXPECT_EQ(f.encode(frame),
+              frameWithPass(1, {0, 1, 0xFF, 0xFF, 0xFF, 0, 21, 20, 254, 21, 40, 0x01, 0x54, 21}));
+}
+
+// Index bits fill each byte from bit 0 upward, each index most significant bit first.
+TEST(GridEncoder, PaletteIndexPacking) {
+    struct Case {
+        int colours;
+        int (*index)(int);
+        Bytes pattern; // repeats over the index bytes
+        int type;
+    };
+    const Case cases[] = {
+        {2, [](int i) { return i % 4 == 1 ? 1 : 0; }, {0x22}, 2},
+        {4, [](int i) { return i % 4; }, {0xD8}, 3},
+        {8, [](int i) { return i % 8; }, {0xA0, 0x9C, 0xEE}, 4}, // indexes cross bytes
+        {16, [](int i) { return i % 16; }, {0x80, 0xC4, 0xA2, 0xE6, 0x91, 0xD5, 0xB3, 0xF7}, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.colours);
+        std::vector<uint32_t> colours = distinctColours(c.colours);
+        Fixture f(16, 16);
+        Bytes records = {static_cast<uint8_t>(c.type)};
+        for (uint32_t colour : colours) {
+            records.push_back(static_cast<uint8_t>(colour >> 16));
+            records.push_back(static_cast<uint8_t>(colour >> 8));
+            records.push_back(static_cast<uint8_t>(colour));
+        }
+        for (int i = 0; i < BoxStream::indexBytes(c.type); ++i)
+            records.push_back(c.pattern[static_cast<size_t>(i) % c.pattern.size()]);
+        EXPECT_EQ(f.encode(paletteBox(colours, c.index)), frameWithPass(c.type, records));
+    }
+}
+
+// Three colours take a four-entry palette; the unused entry is written as 00 00 00 and a
+// following box with the same palette reuses it (code 23).
+TEST(GridEncoder, PaletteReuse) {
+    std::vector<uint32_t> colours = distinctColours(3);
+    Fixture f(32, 16);
+    VideoFrame frame = makeFrame(32, 16, 0);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 32; ++x)
+            frame.pixels[y * 32 + x] = colours[static_cast<size_t>((x % 16 + y) % 3)];
+    Bytes out = f.encode(frame);
+    ASSERT_GT(out.size(), 20u);
+    Bytes head(out.begin() + 5, out.begin() + 18); // code and palette of the first box
+    EXPECT_EQ(head, bytes({3, 0x10, 0, 0x33, 0x20, 1, 0x33, 0x30, 2, 0x33, 0, 0, 0}));
+    EXPECT_EQ(out[5 + 13 + 64], 23);
+    EXPECT_EQ(out.size(), 2u + 6 + 13 + 64 + 1 + 64);
+}
+
+TEST(GridEncoder, SixteenColoursArePaletteSeventeenAreJpeg) {
+    for (int n : {16, 17}) {
+        std::vector<uint32_t> colours = distinctColours(n);
+        VideoFrame box = makeFrame(16, 16, 0);
+        for (int i = 0; i < 256; ++i)
+            box.pixels[i] = colours[static_cast<size_t>(i % n)];
+        Fixture f(16, 16);
+        Bytes out = f.encode(box);
+        int type = n == 16 ? 5 : 6;
+        EXPECT_EQ(out[2 + static_cast<size_t>(type)], type) << n; // after the openings of the passes before
+        EXPECT_EQ(f.encoder.lastFrameStats().byType[type], 1);
+    }
+}
+
+// A JPEG box that codes like flat grey ends on a byte boundary: the record carries the
+// whole padding byte (0xFF 0x00) before EOI.
+TEST(GridEncoder, JpegRecordWithByteAlignedEnd) {
+    // Seventeen colours within one level of mid grey: the quantised picture is flat grey.
+    const uint32_t near[17] = {0x808080, 0x808081, 0x808180, 0x818080, 0x80807F, 0x807F80, 0x7F8080, 0x808181, 0x818180,
+                               0x818081, 0x7F7F80, 0x7F807F, 0x807F7F, 0x818181, 0x7F7F7F, 0x81807F, 0x7F8180};
+    VideoFrame box = makeFrame(16, 16, 0xFF808080u);
+    for (int i = 0; i < 17; ++i)
+        box.pixels[i * 15] = 0xFF000000u | near[i];
+    JPEGEncoder jpeg;
+    ByteArray grey;
+    VideoFrame flat = makeFrame(16, 16, 0xFF808080u);
+    jpeg.encode(flat.pixels.data, grey);
+
+    Fixture f(16, 16);
+    Bytes records = {6, 0, static_cast<uint8_t>(grey.count)};
+    records.insert(records.end(), grey.data, grey.data + grey.count);
+    Bytes out = f.encode(box);
+    EXPECT_EQ(out, frameWithPass(6, records));
+    ASSERT_GE(out.size(), 10u);
+    EXPECT_EQ(Bytes(out.end() - 4, out.end()), bytes({0xFF, 0x00, 0xFF, 0xD9}));
+}
+
+// Beyond the area the last column and row repeat each box's top-left pixel.
+TEST(GridEncoder, PartialBoxesRepeatTheTopLeftPixel) {
+    Fixture f(17, 17);
+    VideoFrame frame = makeFrame(17, 17, 0xFF000000u);
+    fillRect(frame, 16, 0, 1, 16, 0xFF0000FFu); // box 1: one column
+    fillRect(frame, 0, 16, 16, 1, 0xFF00FF00u); // box 2: one row
+    frame.pixels[16 * 17 + 16] = 0xFFFF0000u;   // box 3: one pixel
+    Bytes out = f.encode(frame);
+    // Four solid boxes: black, blue, green, red.
+    EXPECT_EQ(out, frameWithPass(1, {1, 0, 0, 0, 1, 0, 0, 0xFF, 1, 0, 0xFF, 0, 1, 0xFF, 0, 0}));
+}
+
+TEST(GridEncoder, StoredBoxesAfterSetSizeAndFill) {
+    Fixture f(32, 16);
+    // Never-used cells compare as 0xCC000000: such a box is not sent.
+    VideoFrame frame = makeFrame(32, 16, 0xCC000000u);
+    fillRect(frame, 16, 0, 16, 16, 0xFF000000u);
+    EXPECT_EQ(f.encode(frame), frameWithPass(1, {0, 1, 0, 0, 0}));
+    // Filled with opaque black: only the box that differs from it is sent again.
+    f.encoder.fillStoredBoxes(0xFF000000u);
+    EXPECT_EQ(f.encode(frame), frameWithPass(1, {1, 0, 0, 0}));
+    // setSize keeps cells that held pixels, as black (0).
+    f.encoder.setSize(32, 16);
+    VideoFrame zero = makeFrame(32, 16, 0);
+    fillRect(zero, 16, 0, 16, 16, white);
+    EXPECT_EQ(f.encode(zero), frameWithPass(1, {0, 1, 0xFF, 0xFF, 0xFF}));
+}
+
+// Dirty rectangles select the boxes from one pixel before them through their last column
+// and row; other boxes are not even compared.
+TEST(GridEncoder, DirtyRectanglesCoverTheirLastColumnAndRow) {
+    Fixture f(64, 64);
+    VideoFrame frame = makeFrame(64, 64, 0xFF000000u);
+    f.encode(frame);
+    frame.pixels[16 * 64 + 16] = white; // box (1, 1): not solid any more
+    fillRect(frame, 48, 48, 16, 16, white); // box (3, 3): outside the rectangle
+    Array<GridEncoder::Rect> rects;
+    rects.add({16, 16, 16, 16});
+    f.encoder.setDirtyRects(&rects);
+    f.encode(frame);
+    EXPECT_EQ(f.encoder.lastFrameStats().changed, 1);
+    EXPECT_EQ(f.encoder.lastFrameStats().byType[2], 1);
+    // A rectangle ending on pixel 15 does not reach box 1; only box (3, 3) is selected now.
+    rects.clear();
+    rects.add({0, 0, 15, 15});
+    rects.add({49, 49, 60, 60});
+    frame.pixels[16 * 64 + 17] = white;
+    f.encode(frame);
+    EXPECT_EQ(f.encoder.lastFrameStats().changed, 1);
+    EXPECT_EQ(f.encoder.lastFrameStats().byType[1], 1);
+    f.encoder.setDirtyRects(nullptr);
+    f.encode(frame);
+    EXPECT_EQ(f.encoder.lastFrameStats().changed, 1);
+}
+
+namespace {
+
+// Fails the record of one chosen box once.
+class FailingEncoder : public GridEncoder {
+public:
+    int failIndex = -1;
+    int failType = -1;
+
+protected:
+    void afterBoxRecord(int index, int type) override {
+        if (index == failIndex && type == failType) {
+            failIndex = -1;
+            throw MemoryException();
+        }
+    }
+};
+
+} // namespace
+
+// A box whose record fails is taken back out of the stream (runs and palettes included)
+// and sent with the next frame; the stream stays decodable.
+TEST(GridEncoder, FailedRecordIsRolledBackAndResent) {
+    struct Case {
+        int index;
+        int type;
+    };
+    for (Case c : {Case{2, 1}, Case{5, 2}, Case{6, 6}}) {
+        SCOPED_TRACE(c.index);
+        FailingEncoder encoder;
+        PartCollector parts;
+        encoder.setEventListener(&parts);
+        encoder.setSize(16 * 8, 16);
+        VideoFrame frame = makeFrame(16 * 8, 16, 0xFF204060u); // boxes 0-3 solid: one run
+        fillRect(frame, 16 * 4, 0, 32, 16, white);
+        fillRect(frame, 16 * 4, 0, 32, 8, 0xFF000000u);        // boxes 4, 5: two colours
+        for (int i = 0; i < 32; ++i)                          // boxes 6, 7: JPEG
+            fillRect(frame, 16 * 6 + i, i % 16, 1, 1, 0xFF000000u | static_cast<uint32_t>(i * 0x070503));
+        encoder.failIndex = c.index;
+        encoder.failType = c.type;
+        encoder.encode(frame, 0, 0, frame.width, frame.height);
+        EXPECT_EQ(encoder.lastFrameStats().failedBoxes, 1);
+        EXPECT_EQ(encoder.lastFrameStats().changed, 7);
+
+        GridDecoder decoder;
+        DecodedScreen screen;
+        decoder.setListener(&screen);
+        Bytes h = header(frame.width, frame.height);
+        decoder.setSize(reinterpret_cast<const char*>(h.data()), 6);
+        decodePart(decoder, parts.whole());
+        for (int box = 0; box < 8; ++box) {
+            bool same = true;
+            for (int y = 0; y < 16; ++y)
+                for (int x = 0; x < 16; ++x)
+                    same &= (screen.picture.pixels[y * frame.width + 16 * box + x] & 0xFFFFFF) ==
+                            (frame.pixels[y * frame.width + 16 * box + x] & 0xFFFFFF);
+            if (box < 6) {
+                EXPECT_EQ(same, box != c.index) << box;
+            }
+        }
+        encoder.encode(frame, 0, 0, frame.width, frame.height);
+        EXPECT_EQ(encoder.lastFrameStats().changed, 1);
+        EXPECT_EQ(encoder.lastFrameStats().byType[c.type], 1);
+        decodePart(decoder, parts.whole());
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16 * 6; ++x)
+                ASSERT_EQ(screen.picture.pixels[y * frame.width + x] & 0xFFFFFF, frame.pixels[y * frame.width + x] & 0xFFFFFF);
+    }
+}

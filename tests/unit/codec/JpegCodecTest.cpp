@@ -1,0 +1,323 @@
+#include "engine/codec/JPEGDecoder.h"
+#include "engine/codec/JPEGEncoder.h"
+#include "engine/codec/JpegKernels.h"
+#include "engine/codec/JpegTables.h"
+
+#include "LibJpeg.h"
+#include "TestImages.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+
+using namespace velmio;
+using namespace velmio::testimages;
+
+namespace {
+
+std::vector<uint8_t> encodeBox(JPEGEncoder& encoder, const Pixels& pixels, int w, int h) {
+    encoder.setQuality(90, w, h);
+    ByteArray out;
+    encoder.encode(pixels.data(), out);
+    return std::vector<uint8_t>(reinterpret_cast<uint8_t*>(out.data), reinterpret_cast<uint8_t*>(out.data) + out.count);
+}
+
+Pixels decodeBox(const std::vector<uint8_t>& data, int scale, int w, int h) {
+    JPEGDecoder decoder;
+    decoder.prepare(scale, w, h);
+    Array<uint32_t> out;
+    decoder.decode(reinterpret_cast<const char*>(data.data()), static_cast<int>(data.size()), out);
+    return Pixels(out.data, out.data + out.count);
+}
+
+// Packs a string of '0' and '1' into bytes with JPEG stuffing, then appends EOI.
+// Pads with one-bits to a whole byte when needed.
+std::vector<uint8_t> scanFromBits(std::string bits) {
+    while (bits.size() % 8)
+        bits += '1';
+    std::vector<uint8_t> out;
+    for (size_t i = 0; i < bits.size(); i += 8) {
+        uint8_t b = 0;
+        for (size_t k = 0; k < 8; ++k)
+            b = static_cast<uint8_t>((b << 1) | (bits[i + k] == '1'));
+        out.push_back(b);
+        if (b == 0xFF)
+            out.push_back(0x00);
+    }
+    out.push_back(0xFF);
+    out.push_back(0xD9);
+    return out;
+}
+
+} // namespace
+
+TEST(JpegTables, QualityScalesTheStandardTables) {
+    EXPECT_EQ(JpegTables::scaleForQuality(90), 26);
+    EXPECT_EQ(JpegTables::scaleForQuality(100), 0);
+    EXPECT_EQ(JpegTables::scaleForQuality(0), 255);
+    EXPECT_EQ(JpegTables::scaleForQuality(70), 77);
+
+    JPEGEncoder encoder;
+    EXPECT_EQ(encoder.scale(), 26);
+    EXPECT_EQ(encoder.quantTable(0)[0], 4); // (16 * 26 + 50) / 100
+    encoder.setQuality(100, 16, 16);
+    for (int i = 0; i < 64; ++i) {
+        EXPECT_EQ(encoder.quantTable(0)[i], 1);
+        EXPECT_EQ(encoder.quantTable(1)[i], 1);
+    }
+    encoder.setQuality(0, 16, 16);
+    EXPECT_EQ(encoder.quantTable(0)[0], 41);   // (16 * 255 + 50) / 100
+    EXPECT_EQ(encoder.quantTable(1)[63], 252); // (99 * 255 + 50) / 100
+}
+
+// Every kernel set this processor runs must give exactly the scalar results.
+TEST(JpegKernels, VectorFormsEqualScalarForms) {
+    std::vector<const JpegKernels::Set*> sets;
+    for (const JpegKernels::Set* set : {JpegKernels::sse2(), JpegKernels::avx2()})
+        if (set)
+            sets.push_back(set);
+    const JpegKernels::Set& scalar = JpegKernels::scalar();
+    EXPECT_EQ(&JpegKernels::best(), sets.empty() ? &scalar : sets.back());
+    float divisors[64];
+    float dequant[64];
+    for (int i = 0; i < 64; ++i) {
+        int q = JpegTables::quantValue(JpegTables::luminanceQuant, i, 26);
+        divisors[i] = static_cast<float>(1.0 / (q * JpegTables::aan[i / 8] * JpegTables::aan[i % 8] * 8.0));
+        dequant[i] = static_cast<float>(q * JpegTables::aan[i / 8] * JpegTables::aan[i % 8]);
+    }
+    for (const JpegKernels::Set* set : sets) {
+        SCOPED_TRACE(set->name);
+        Random random(99);
+        for (int round = 0; round < 200; ++round) {
+            uint32_t pixels[8 * 11]; // a stride of 11 pixels
+            for (uint32_t& p : pixels)
+                p = round % 2 ? random.next() : (random.next() & 0x0F0F0F) | 0x404040;
+            float y[3][64], s[3][64];
+            set->rgbToYcc(pixels, 11, y[0], y[1], y[2]);
+            scalar.rgbToYcc(pixels, 11, s[0], s[1], s[2]);
+            ASSERT_EQ(0, std::memcmp(y, s, sizeof y));
+
+            int16_t a[64], b[64];
+            set->forwardDctQuantize(y[0], divisors, a);
+            scalar.forwardDctQuantize(s[0], divisors, b);
+            ASSERT_EQ(0, std::memcmp(a, b, sizeof a));
+
+            // Coefficients from plausible to absurd (corrupt data must not break either form).
+            int16_t coefficients[64];
+            int range = round < 100 ? 64 : 32767;
+            for (int16_t& c : coefficients)
+                c = static_cast<int16_t>(random.below(2 * range + 1) - range);
+            uint8_t outA[64], outB[64];
+            set->inverseDct(coefficients, dequant, outA);
+            scalar.inverseDct(coefficients, dequant, outB);
+            ASSERT_EQ(0, std::memcmp(outA, outB, sizeof outA));
+
+            uint8_t planes[3][64];
+            for (auto& plane : planes)
+                for (uint8_t& v : plane)
+                    v = static_cast<uint8_t>(random.next());
+            uint32_t rgbA[8 * 9], rgbB[8 * 9];
+            set->yccToRgb(planes[0], planes[1], planes[2], rgbA, 9);
+            scalar.yccToRgb(planes[0], planes[1], planes[2], rgbB, 9);
+            for (int r = 0; r < 8; ++r)
+                ASSERT_EQ(0, std::memcmp(rgbA + 9 * r, rgbB + 9 * r, 32));
+        }
+    }
+}
+
+// The decoder's colour offsets round the BT.601 products: never more than half a level
+// (plus the fixed-point error) from the exact value.
+TEST(JpegKernels, ColourOffsetsRoundTheProducts) {
+    for (int cr = 0; cr < 256; ++cr) {
+        for (int cb = 0; cb < 256; ++cb) {
+            int red, green, blue;
+            JpegKernels::colourOffsets(cb, cr, red, green, blue);
+            ASSERT_LE(std::fabs(red - (cr - 128) * 1.402), 0.501);
+            ASSERT_LE(std::fabs(blue - (cb - 128) * 1.772), 0.501);
+            ASSERT_LE(std::fabs(green - ((cb - 128) * -0.34414 - (cr - 128) * 0.71414)), 0.501) << cb << " " << cr;
+        }
+    }
+}
+
+TEST(JpegKernels, DescaleWrapsLikeTheRangeLimitTable) {
+    EXPECT_EQ(JpegKernels::descale(0.0f), 128);
+    EXPECT_EQ(JpegKernels::descale(-3.5f), 128);     // -0.44 rounds to 0
+    EXPECT_EQ(JpegKernels::descale(-4.5f), 127);     // -0.56 rounds to -1
+    EXPECT_EQ(JpegKernels::descale(-1e12f), 128);
+    EXPECT_EQ(JpegKernels::descale(-1024.0f), 0);
+    EXPECT_EQ(JpegKernels::descale(1016.0f), 255);
+    EXPECT_EQ(JpegKernels::descale(3000.0f), 255);   // 375: saturates
+    EXPECT_EQ(JpegKernels::descale(4800.0f), 0);     // 600: wraps into the zero band
+    EXPECT_EQ(JpegKernels::descale(8184.0f), 127);   // 1023 & 0x3FF: wraps to -1
+    EXPECT_EQ(JpegKernels::descale(1e12f), 128);     // out of int range
+}
+
+// A flat box codes one DC difference and EOB per component; the three later blocks have
+// DC difference 0.
+TEST(JpegEncoder, FlatBoxGolden) {
+    JPEGEncoder encoder;
+    // Black: Y = -128, DC = 64 * -128 / (8 * 4) = -256 (category 9, bits 011111111).
+    std::string first = std::string("1111110") + "011111111" + "1010" + "00" + "00" + "00" + "00";
+    std::string later = std::string("00") + "1010" + "00" + "00" + "00" + "00";
+    std::string bits = first + later + later + later + "11";
+    EXPECT_EQ(encodeBox(encoder, flat(16, 16, rgb(0, 0, 0)), 16, 16), scanFromBits(bits));
+
+    // Mid grey codes 56 bits: the scan ends on a byte boundary, so a whole byte of padding
+    // (0xFF 0x00) precedes EOI.
+    std::string grey = later + later + later + later + "11111111";
+    std::vector<uint8_t> expected = scanFromBits(grey);
+    std::vector<uint8_t> actual = encodeBox(encoder, flat(16, 16, rgb(128, 128, 128)), 16, 16);
+    EXPECT_EQ(actual, expected);
+    ASSERT_GE(actual.size(), 4u);
+    EXPECT_EQ(0, std::memcmp(actual.data() + actual.size() - 4, "\xFF\x00\xFF\xD9", 4));
+    Pixels decoded = decodeBox(actual, 26, 16, 16);
+    for (uint32_t p : decoded)
+        EXPECT_EQ(p & 0xFFFFFF, 0x808080u);
+}
+
+TEST(JpegEncoder, EncodeReplacesAndAppendAppends) {
+    JPEGEncoder encoder;
+    Pixels box = photo(16, 16, 5);
+    ByteArray out;
+    out.append("junk", 4);
+    encoder.encode(box.data(), out);
+    int size = out.count;
+    std::vector<uint8_t> once(reinterpret_cast<uint8_t*>(out.data), reinterpret_cast<uint8_t*>(out.data) + size);
+    // The same box taken from a wider picture with a stride, appended after a prefix.
+    Pixels wide(40 * 16, 0);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            wide[y * 40 + 7 + x] = box[y * 16 + x];
+    ByteArray appended;
+    appended.append("ab", 2);
+    EXPECT_EQ(encoder.encodeAppend(wide.data() + 7, 40, appended), size);
+    ASSERT_EQ(appended.count, size + 2);
+    EXPECT_EQ(0, std::memcmp(appended.data + 2, once.data(), static_cast<size_t>(size)));
+}
+
+// Our scans, behind headers libjpeg writes for the same size and tables, decode in
+// libjpeg without warnings and about as well as libjpeg's own round trip.
+TEST(JpegCrossCheck, OurScansDecodeInLibjpeg) {
+    JPEGEncoder encoder;
+    for (const NamedBox& box : crossCheckBoxes()) {
+        SCOPED_TRACE(box.name);
+        libjpeg::Bytes reference = libjpeg::compress(box.pixels.data(), box.width, box.height, 26);
+        ASSERT_FALSE(reference.empty());
+        libjpeg::Bytes file = libjpeg::headers(reference);
+        ASSERT_FALSE(file.empty());
+        std::vector<uint8_t> scan = encodeBox(encoder, box.pixels, box.width, box.height);
+        file.insert(file.end(), scan.begin(), scan.end());
+
+        libjpeg::Decoded ours = libjpeg::decompress(file);
+        libjpeg::Decoded theirs = libjpeg::decompress(reference);
+        ASSERT_FALSE(ours.failed);
+        ASSERT_FALSE(theirs.failed);
+        EXPECT_EQ(ours.warnings, 0);
+        int n = box.width * box.height;
+        ASSERT_EQ(static_cast<int>(ours.pixels.size()), n);
+        double oursPsnr = psnr(ours.pixels.data(), box.pixels.data(), n);
+        double theirPsnr = psnr(theirs.pixels.data(), box.pixels.data(), n);
+        EXPECT_GE(oursPsnr, std::min(theirPsnr, 50.0) - 1.0) << "libjpeg round trip " << theirPsnr;
+
+        // Our decoder reads our scan to the same picture within the rounding of the two
+        // inverse transforms.
+        Pixels own = decodeBox(scan, 26, box.width, box.height);
+        EXPECT_LE(maxChannelDifference(own.data(), ours.pixels.data(), n), 2);
+    }
+}
+
+// libjpeg's 4:4:4 scans with the same tables, stripped to their entropy data, decode in
+// ours within 2 levels of libjpeg's decode.
+TEST(JpegCrossCheck, LibjpegScansDecodeInOurs) {
+    for (int scale : {26, 0, 77, 255}) {
+        for (const NamedBox& box : crossCheckBoxes()) {
+            SCOPED_TRACE(std::string(box.name) + " scale " + std::to_string(scale));
+            libjpeg::Bytes file = libjpeg::compress(box.pixels.data(), box.width, box.height, scale);
+            libjpeg::Decoded theirs = libjpeg::decompress(file);
+            ASSERT_FALSE(theirs.failed);
+            libjpeg::Bytes scan = libjpeg::entropyData(file);
+            Pixels ours = decodeBox(scan, scale, box.width, box.height);
+            EXPECT_LE(maxChannelDifference(ours.data(), theirs.pixels.data(), box.width * box.height), 2);
+        }
+    }
+}
+
+double minimumPsnr(const std::string& name) {
+    if (name == "noise")
+        return 26.0;
+    if (name == "saturated")
+        return 30.0;
+    return 34.0;
+}
+
+TEST(JpegCodec, RoundTripErrorIsBounded) {
+    JPEGEncoder encoder;
+    for (const NamedBox& box : crossCheckBoxes()) {
+        SCOPED_TRACE(box.name);
+        Pixels decoded = decodeBox(encodeBox(encoder, box.pixels, box.width, box.height), 26, box.width, box.height);
+        int n = box.width * box.height;
+        EXPECT_GE(psnr(decoded.data(), box.pixels.data(), n), minimumPsnr(box.name));
+        for (uint32_t p : decoded)
+            EXPECT_EQ(p >> 24, 0xFFu);
+    }
+    Pixels flatBox = flat(16, 16, rgb(40, 90, 200));
+    Pixels decoded = decodeBox(encodeBox(encoder, flatBox, 16, 16), 26, 16, 16);
+    for (uint32_t p : decoded)
+        EXPECT_EQ(p, decoded[0]);
+    EXPECT_LE(maxChannelDifference(decoded.data(), flatBox.data(), 1), 2);
+}
+
+// A 20-pixel row codes three block columns; the third repeats column 19.
+TEST(JpegEncoder, EdgeColumnsRepeatTheLastColumn) {
+    JPEGEncoder encoder;
+    Pixels narrow = gradient(20, 8);
+    Pixels padded(24 * 8);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 24; ++x)
+            padded[y * 24 + x] = narrow[y * 20 + (x < 20 ? x : 19)];
+    EXPECT_EQ(encodeBox(encoder, narrow, 20, 8), encodeBox(encoder, padded, 24, 8));
+}
+
+TEST(JpegDecoder, ReadsNothingPastTheGivenLength) {
+    JPEGEncoder encoder;
+    std::vector<uint8_t> scan = encodeBox(encoder, photo(16, 16, 9), 16, 16);
+    JPEGDecoder decoder;
+    decoder.prepare(26, 16, 16);
+    Array<uint32_t> out;
+    for (size_t cut = 0; cut <= scan.size(); ++cut) {
+        // An exact-size heap copy, so ASan sees any read beyond it.
+        std::vector<uint8_t> part(scan.begin(), scan.begin() + static_cast<long>(cut));
+        try {
+            decoder.decode(reinterpret_cast<const char*>(part.data()), static_cast<int>(part.size()), out);
+        } catch (const FormatException&) {
+        }
+        EXPECT_EQ(out.count, 256);
+    }
+}
+
+TEST(JpegDecoder, CoefficientsPastPosition63AreAFormatError) {
+    // Y: DC category 0 ("00"), three ZRL (k = 49), then run 15 / size 1 (0xF1) points at 64.
+    const std::string zrl = "11111111001";
+    const std::string f1 = "1111111111110101";
+    std::vector<uint8_t> scan = scanFromBits(std::string("00") + zrl + zrl + zrl + f1 + "1");
+    JPEGDecoder decoder;
+    decoder.prepare(26, 8, 8);
+    Array<uint32_t> out;
+    EXPECT_THROW(decoder.decode(reinterpret_cast<const char*>(scan.data()), static_cast<int>(scan.size()), out),
+                 FormatException);
+}
+
+TEST(JpegDecoder, ConfigurationRules) {
+    JPEGDecoder decoder;
+    Array<uint32_t> out;
+    EXPECT_THROW(decoder.decode("\xFF\xD9", 2, out), JPEGDecoder::DecoderException);
+    EXPECT_THROW(decoder.prepare(26, 0, 16), JPEGDecoder::DecoderException);
+    decoder.setQuality(70, 16, 16);
+    EXPECT_EQ(decoder.scale(), 77);
+    // Data that is only EOI yields a picture for every block.
+    decoder.prepare(26, 20, 4);
+    decoder.decode("\xFF\xD9", 2, out);
+    EXPECT_EQ(out.count, 80);
+}
