@@ -1,5 +1,6 @@
 #pragma once
-// FileTransferDispatcher: the session driver's file-transfer side. It owns the two managers,
+// FileTransferDispatcher: the session driver's file-transfer side (its FileTransferHandler;
+// SessionCommunicator is the IRoutedSender it sends through). It owns the two managers,
 // routes the file-transfer messages (routed subtypes 230-239) to them, and carries the
 // driver's file-transfer operations: offers, answers, cancels, the end of a participant and
 // the resume after a re-join.
@@ -13,6 +14,7 @@
 #include "session/FileReceiveManager.h"
 #include "session/FileRequestInfo.h"
 #include "session/FileSendManager.h"
+#include "session/SessionCommunicator.h"
 
 #include <QString>
 
@@ -22,12 +24,12 @@ class IFileReceive;
 class IFileSend;
 class IRoutedSender;
 
-class FileTransferDispatcher {
+class FileTransferDispatcher : public SessionCommunicator::FileTransferHandler {
 public:
     // sender: the driver's routed send; not owned, must outlive the dispatcher.
     explicit FileTransferDispatcher(IRoutedSender& sender);
     // Stops the send thread; closes files and removes temporary ones without messages.
-    ~FileTransferDispatcher();
+    ~FileTransferDispatcher() override;
     FileTransferDispatcher(const FileTransferDispatcher&) = delete;
     FileTransferDispatcher& operator=(const FileTransferDispatcher&) = delete;
 
@@ -38,11 +40,11 @@ public:
 
     // --- The driver thread ---
     // One routed message of subtype 230-239 from senderId (other subtypes are ignored).
-    void onFileMessage(int senderId, int subtype, const char* payload, int length);
+    void onFileMessage(int senderId, int subtype, const char* payload, int length) override;
     // The participant left the session: both directions end and its offers are forgotten.
-    void onParticipantLeft(int participantId);
+    void onParticipantLeft(int participantId) override;
     // This side re-joined the relay: 238 to every receiver, 239 to every sender.
-    void onReconnected();
+    void onReconnected() override;
 
     // --- The user-interface thread ---
     void offerFiles(int participant, const Array<QString>& paths);
