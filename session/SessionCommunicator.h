@@ -27,6 +27,7 @@
 #include "foundation/String.h"
 #include "foundation/Thread.h"
 #include "foundation/ThreadEvent.h"
+#include "session/IRoutedSender.h"
 #include "session/ServerConnector.h"
 #include "session/SessionChannel.h"
 #include "session/SocketAborter.h"
@@ -47,7 +48,7 @@ class SessionDispatcher;
 class SessionWebService;
 struct SessionServerInfo;
 
-class SessionCommunicator : public Thread {
+class SessionCommunicator : public Thread, public IRoutedSender {
 public:
     // Session states. "In a session" means CS_RELAY or CS_LEAVING_SESSION; "connecting"
     // means CS_CREATE_SESSION to CS_CANCEL_CONNECT.
@@ -158,7 +159,7 @@ public:
     void sendGivePresenterRole(int participantId); // 76 + id
     void sendPresenterRoleTaken();       // 77
     // 40: a routed message to one participant; a null payload or length 0 sends none.
-    void sendRoutedMessage(int subtype, int targetId, const char* payload, int length);
+    void sendRoutedMessage(int subtype, int targetId, const char* payload, int length) override;
     // Routed 226 to target; the target is remembered as asked.
     void sendBecomePresenterRequest(int targetId, bool remoteControl);
     // Routed 227 to the participant asked, who is then forgotten; nothing when none.
