@@ -29,6 +29,7 @@
 #include "foundation/VideoFrame.h"
 #include "platform/Rect.h"
 #include "platform/WindowInfo.h"
+#include "session/ISessionRecorder.h"
 #include "session/SessionCommunicator.h"
 
 #include <QString>
@@ -45,7 +46,9 @@ class IPresenterSession;
 class IScreenProducer;
 class Log;
 
-class ProviderCommunicator : public HotkeyHandler::HotkeyListener, public SessionCommunicator::CallbackListener {
+class ProviderCommunicator : public HotkeyHandler::HotkeyListener,
+                             public SessionCommunicator::CallbackListener,
+                             public ISessionRecorder::ScreenSource {
 public:
     class EventListener;
 
@@ -107,8 +110,9 @@ public:
     void sendModuleMessage(int subtype, const Array<int>& targetIds, const char* data, int length);
 
     // --- Screen (any thread) ---
-    // The next update request is answered with a full screen.
-    void forceFullScreen();
+    // The next update request is answered with a full screen (also the session recorder's
+    // request when a recording starts).
+    void forceFullScreen() override;
     void setInstantScreen(bool on);
     // The transmitted picture's size in percent of the captured one, 1 to 100 (values
     // outside are clamped). A change forces a full screen.

@@ -128,6 +128,14 @@ TEST_F(ScreenChannel, ZoomFiftyAnnouncesHalfTheSizeAndStaysIncremental) {
     EXPECT_EQ(back[0], header(1920, 1080, 26, 100, 3));
 }
 
+TEST_F(ScreenChannel, ARecordingThatStartsGetsAFullScreen) {
+    ViewerScreen viewer;
+    viewer.apply(request(kFull, 1));
+    ISessionRecorder::ScreenSource& source = *engine;
+    source.forceFullScreen();
+    EXPECT_EQ(codes(request(kUpdate, 2)), (std::vector<int>{233, 235}));
+}
+
 TEST_F(ScreenChannel, AReconnectionLeadsToAFullScreen) {
     ViewerScreen viewer;
     viewer.apply(request(kFull, 1));
