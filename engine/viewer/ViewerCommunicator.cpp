@@ -70,7 +70,10 @@ ViewerCommunicator::ViewerCommunicator()
     m_screen->setDecoderListener(&nullView());
 }
 
-ViewerCommunicator::~ViewerCommunicator() { stopThreads(true); }
+ViewerCommunicator::~ViewerCommunicator() {
+    stopThreads(true);
+    view()->setCommunicator(nullptr);
+}
 
 const char* ViewerCommunicator::statusText(int status) {
     return status >= 0 && status < kStatusCount ? kStatusTexts[status] : "";
