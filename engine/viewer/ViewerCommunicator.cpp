@@ -66,9 +66,7 @@ ViewerCommunicator::NullEventListener& ViewerCommunicator::NullEventListener::in
 
 ViewerCommunicator::ViewerCommunicator()
     : m_view(&nullView()), m_listener(&NullEventListener::instance()),
-      m_control(std::make_unique<ViewerControlChannel>(*this)), m_screen(std::make_unique<ViewerScreenChannel>(*this)) {
-    m_screen->setDecoderListener(&nullView());
-}
+      m_control(std::make_unique<ViewerControlChannel>(*this)), m_screen(std::make_unique<ViewerScreenChannel>(*this)) {}
 
 ViewerCommunicator::~ViewerCommunicator() {
     stopThreads(true);
@@ -97,7 +95,6 @@ void ViewerCommunicator::setView(IViewerView* view) {
         previous->setCommunicator(nullptr);
     IViewerView* next = view ? view : &nullView();
     m_view.store(next);
-    m_screen->setDecoderListener(next);
     if (view)
         view->setCommunicator(this);
 }

@@ -135,9 +135,17 @@ ViewerDlg::~ViewerDlg() {
         std::lock_guard<std::mutex> lock(m_sizeLock);
     }
     m_sizeAnswer.notify_all();
-    onDestroy();
-    if (ViewerCommunicator* engine = m_engine.load(); engine && engine->view() == this)
+    // The engine forgets the window first; then a session still running is left, with a
+    // bounded wait for the driver to end it.
+    ViewerCommunicator* engine = m_engine.load();
+    if (engine && engine->view() == this)
         engine->setView(nullptr);
+    if (engine && engine->isInSession()) {
+        engine->sendLeaveSession();
+        int64_t deadline = currentTimeMillis() + kLeaveWaitMs;
+        while (engine->isInSession() && currentTimeMillis() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
 }
 
 int64_t ViewerDlg::now() const { return m_clock ? m_clock() : currentTimeMillis(); }
@@ -1115,14 +1123,5 @@ void ViewerDlg::dropEvent(QDropEvent* event) {
         engine->listener().onFileListReceived(files);
 }
 
-void ViewerDlg::onDestroy() {
-    ViewerCommunicator* engine = m_engine.load();
-    if (!engine || !engine->isInSession())
-        return;
-    engine->sendLeaveSession();
-    int64_t deadline = currentTimeMillis() + kLeaveWaitMs;
-    while (engine->isInSession() && currentTimeMillis() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-}
 
 } // namespace velmio

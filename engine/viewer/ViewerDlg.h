@@ -175,7 +175,6 @@ signals:
     void screenDimensionChanged(int width, int height);
 
 public slots:
-    void onDestroy();
     void onRedrawMouse(ViewerDlg::MouseTracker* tracker);
     void onToggleZoom();
     void onUpdateBitmap();

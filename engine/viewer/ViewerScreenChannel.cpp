@@ -80,13 +80,15 @@ void ViewerScreenChannel::doRelay() {
         handle(m_buffer, deadline);
         // The presenter's notice went away with this message: paint it away.
         if (!m_engine.isScreenUnavailable() && m_unavailableShown) {
-            view->refresh();
+            m_engine.view()->refresh();
             m_unavailableShown = false;
         }
     }
 }
 
 void ViewerScreenChannel::handle(const Array<char>& message, int64_t& deadline) {
+    // The decoder draws into the view of the moment; only this thread touches the decoder.
+    m_decoder.setListener(m_engine.view());
     int code = static_cast<uint8_t>(message.data[0]);
     int rid = message.count > 1 ? static_cast<uint8_t>(message.data[1]) : 0;
     IViewerView* view = m_engine.view();

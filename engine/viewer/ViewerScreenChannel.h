@@ -32,7 +32,6 @@
 
 namespace velmio {
 
-class IDecoderListener;
 class ViewerCommunicator;
 
 class ViewerScreenChannel : public ViewerChannelThread {
@@ -44,9 +43,6 @@ public:
 
     explicit ViewerScreenChannel(ViewerCommunicator& engine);
     ~ViewerScreenChannel() override;
-
-    // Screen thread (the decoder is its own). Not owned; null: none.
-    void setDecoderListener(IDecoderListener* listener) { m_decoder.setListener(listener); }
 
     // Sends a request: code 226 or 227; rid is the id of the answer that triggers it (0:
     // none). An answer that does not carry the latest id starts nothing. A 227 goes out as

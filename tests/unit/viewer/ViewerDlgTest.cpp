@@ -368,6 +368,15 @@ TEST_F(ViewerDlgTest, LeavingDuringASizeChangeNeverHangs) {
     settle(20); // the late resize request is harmless
 }
 
+TEST_F(ViewerDlgTest, DestroyingTheWindowLeavesTheSessionAndUnhooksTheEngine) {
+    showPicture(blocks(64, 48, 0));
+    IViewerView* window = dlg.get();
+    dlg.reset();
+    EXPECT_EQ(session.controlSent(ControlCode::REQ_LEAVE_SESSION).size(), 1u);
+    EXPECT_NE(engine.view(), window);
+    EXPECT_FALSE(engine.isInSession());
+}
+
 TEST(FullScreenHeader, GeometryOfA1600PixelScreen) {
     FullScreenHeader header;
     header.addButton(FullScreenHeader::ZoomButton, QImage(), QImage());
