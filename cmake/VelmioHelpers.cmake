@@ -26,5 +26,10 @@ function(velmio_test area)
   target_compile_definitions(${target} PRIVATE VELMIO_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures")
   gtest_discover_tests(${target}
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES LABELS "${area};${ARG_LABELS}" TIMEOUT 300)
+    PROPERTIES LABELS ${area} TIMEOUT 300)
+  # Extra labels go on the folder: a list in PROPERTIES would be flattened by the
+  # discovery script into stray property names.
+  if(ARG_LABELS)
+    set_property(DIRECTORY APPEND PROPERTY LABELS ${ARG_LABELS})
+  endif()
 endfunction()

@@ -1,7 +1,10 @@
 #include "foundation/HttpClient.h"
 
 #include "foundation/Clock.h"
+#include "foundation/NTLMAuthRequest.h"
+#include "foundation/NTLMAuthResponse.h"
 #include "foundation/NameValueList.h"
+#include "foundation/ProxyAuthentication.h"
 
 #include <cerrno>
 #include <climits>
@@ -127,12 +130,17 @@ void HttpClient::run(const char* method, const char* url, const Array<char>* dat
     prepare(method, url);
     if (data)
         request.setBody(data->data, data->count);
-    int redirects = 0;
+    m_redirects = 0;
+    m_nesting = 0;
+    execute();
+}
+
+void HttpClient::execute() {
     for (;;) {
         sendRequest();
         readResponse();
         try {
-            if (evaluate(redirects))
+            if (evaluate())
                 return;
         } catch (const ReprocessRequestProxyAuthentication&) {
             // the request now carries proxy credentials: send it again
@@ -269,7 +277,9 @@ void HttpClient::readResponse() {
         int status = response.statusCode;
         bool noBody = (status >= 100 && status < 200) || status == 204 || status == 304;
         m_bodyStream.remaining = noBody ? 0 : (response.hasContentLength() ? response.getContentLength() : -1);
-        if (m_streamMode)
+        // A 407 is answered on the same connection, so its body is read off even when the
+        // caller wanted the body as a stream.
+        if (m_streamMode && status != 407)
             return;
         readBody();
     } catch (const TimeoutException&) {
@@ -331,7 +341,7 @@ void HttpClient::readBody() {
     m_bodyStream.remaining = 0;
 }
 
-bool HttpClient::evaluate(int& redirects) {
+bool HttpClient::evaluate() {
     bool keepAlive = response.version == "HTTP/1.1";
     String header = response.headers.value("Connection");
     if (hasToken(header, "keep-alive"))
@@ -365,22 +375,27 @@ bool HttpClient::evaluate(int& redirects) {
     case 301:
     case 302:
     case 303:
-        followRedirect(redirects);
+        followRedirect();
         return false;
     case 401:
         throw AuthenticationRequiredException();
     case 407:
         handleProxyAuthentication();
+        // Returned without a new authorization: the NTLM exchange that runs nested inside
+        // the handler has its type-2 challenge in hand. At the outer level it means the
+        // proxy refused the NTLM credentials; the caller learns it instead of a 407 "success".
+        if (m_nesting == 0)
+            throw ProxyClient::ProxyNTLMAuthenticationRequiredException();
         return true;
     default:
         throw BadResponseException();
     }
 }
 
-void HttpClient::followRedirect(int& redirects) {
+void HttpClient::followRedirect() {
     String location = response.headers.value("Location");
     location.trim();
-    if (!followRedirects || location.isEmpty() || ++redirects > kMaxRedirects)
+    if (!followRedirects || location.isEmpty() || ++m_redirects > kMaxRedirects)
         throw BadResponseException();
     if (!startsWithNoCase(location, "http://")) {
         if (location.indexOf("://") >= 0 && location.indexOf("://") < location.indexOfAny("/?#"))
@@ -410,18 +425,84 @@ void HttpClient::followRedirect(int& redirects) {
 }
 
 void HttpClient::handleProxyAuthentication() {
-    // Proxy credentials are not handled yet: report the scheme the proxy wants.
-    for (int i = response.headers.find("Proxy-Authenticate"); i >= 0;
-         i = response.headers.find("Proxy-Authenticate", i + 1)) {
-        const String& value = response.headers[i].value;
-        if (startsWithNoCase(value, "ntlm"))
-            throw ProxyClient::ProxyNTLMAuthenticationRequiredException();
-        if (startsWithNoCase(value, "basic"))
-            throw ProxyClient::ProxyBasicAuthenticationRequiredException();
-        if (startsWithNoCase(value, "digest"))
-            throw ProxyClient::ProxyDigestAuthenticationRequiredException();
+    // Inside the NTLM exchange a 407 is the type-2 answer (or a refusal): the handler below
+    // reads it. Choosing a scheme again here would start a second exchange within the first.
+    if (m_nesting > 0)
+        return;
+    m_deadline = currentTimeMillis() + (timeoutSeconds < 0 ? 0 : static_cast<int64_t>(timeoutSeconds) * 1000);
+    String challenge;
+    switch (ProxyAuthentication::selectScheme(response.headers, &challenge)) {
+    case ProxyAuthentication::kBasic:
+        authenticateBasic();
+        break;
+    case ProxyAuthentication::kDigest:
+        authenticateDigest(challenge);
+        break;
+    case ProxyAuthentication::kNtlm:
+        authenticateNtlm();
+        return;
+    default:
+        break;
     }
     throw ProxyClient::ProxyUnknownAuthenticationRequiredException();
+}
+
+void HttpClient::authenticateBasic() {
+    if (authStage == 1)
+        throw ProxyClient::ProxyBasicAuthenticationRequiredException(); // refused
+    authStage = 1;
+    if (proxy.user.isEmpty())
+        throw ProxyClient::ProxyBasicAuthenticationRequiredException();
+    request.headers.set("Proxy-Authorization", ProxyAuthentication::basic(proxy.user, proxy.password).c_str());
+    throw ReprocessRequestProxyAuthentication();
+}
+
+void HttpClient::authenticateDigest(const String& challenge) {
+    if (authStage == 2)
+        throw ProxyClient::ProxyDigestAuthenticationRequiredException(); // refused
+    authStage = 2;
+    if (proxy.user.isEmpty())
+        throw ProxyClient::ProxyDigestAuthenticationRequiredException();
+    ProxyAuthentication::DigestChallenge parameters = ProxyAuthentication::parseDigest(challenge, true);
+    String value = ProxyAuthentication::digest(parameters, proxy.user, proxy.password, request.method, request.path,
+                                               request.body.data, request.body.count,
+                                               ProxyAuthentication::newCnonce(), true);
+    request.headers.set("Proxy-Authorization", value.c_str());
+    throw ReprocessRequestProxyAuthentication();
+}
+
+void HttpClient::authenticateNtlm() {
+    if (authStage == 3)
+        return; // the type-3 message was refused: evaluate() reports it
+    authStage = 3;
+    if (proxy.user.isEmpty())
+        throw ProxyClient::ProxyNTLMAuthenticationRequiredException();
+    String domain = proxy.domain.isEmpty() ? proxy.user : proxy.domain;
+    request.headers.set("Proxy-Connection", "Keep-Alive");
+    request.headers.set("Connection", "Keep-Alive");
+    NTLMAuthRequest negotiate;
+    negotiate.build(domain, domain);
+    request.headers.set("Proxy-Authorization", (String("NTLM ") + negotiate.toBase64()).c_str());
+    ++m_nesting;
+    try {
+        execute();
+    } catch (...) {
+        --m_nesting;
+        throw;
+    }
+    --m_nesting;
+    if (response.statusCode != 407)
+        throw ProxyClient::ProxyAuthenticationFailedException();
+    String challenge;
+    if (!ProxyAuthentication::findChallenge(response.headers, ProxyAuthentication::kNtlm, &challenge))
+        throw ProxyClient::ProxyAuthenticationFailedException();
+    String token = ProxyAuthentication::secondPiece(challenge);
+    NTLMAuthResponse answer;
+    if (token.isEmpty() || !answer.setChallenge(token))
+        throw ProxyClient::ProxyAuthenticationFailedException();
+    answer.build(proxy.user, proxy.password);
+    request.headers.set("Proxy-Authorization", (String("NTLM ") + answer.toBase64()).c_str());
+    throw ReprocessRequestProxyAuthentication();
 }
 
 } // namespace velmio

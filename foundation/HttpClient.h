@@ -21,6 +21,12 @@
 // - AuthenticationRequiredException for 401, BadResponseException for every other status
 //   than 200, and for a redirect that is not followed (followRedirects off, no or a non-http
 //   Location, more than kMaxRedirects in a row).
+// A 407 is answered with the proxy credentials of the embedded ProxyClient (Basic, Digest or
+// NTLM, the scheme of the first Proxy-Authenticate header that names one of them) and the
+// request is sent again; missing or refused credentials raise the scheme's
+// ProxyClient::Proxy...AuthenticationRequiredException, a scheme we cannot answer
+// ProxyUnknownAuthenticationRequiredException, a broken NTLM exchange
+// ProxyAuthenticationFailedException.
 // The response of the last exchange stays readable in `response`.
 //
 // An HttpClient is used by one thread at a time.
@@ -101,6 +107,8 @@ public:
 
 private:
     void run(const char* method, const char* url, const Array<char>* data, Array<char>* body, bool stream);
+    // Sends the prepared request and reads responses until one ends the request.
+    void execute();
     void prepare(const char* method, const char* url);
     void setCookieHeader();
     void sendRequest();
@@ -110,13 +118,22 @@ private:
     void readBody();
     // True when the request is done; false when it must be sent again (redirect, proxy
     // credentials). Throws for every status that ends the request with a failure.
-    bool evaluate(int& redirects);
-    void followRedirect(int& redirects);
+    bool evaluate();
+    void followRedirect();
+    // A 407: raises ReprocessRequestProxyAuthentication with the request carrying new
+    // credentials, or the ProxyClient exception of the scheme (missing or refused
+    // credentials, unknown scheme, a broken NTLM exchange). Returns only inside the nested
+    // NTLM exchange.
     void handleProxyAuthentication();
+    void authenticateBasic();
+    void authenticateDigest(const String& challenge);
+    void authenticateNtlm();
     int remainingMs() const;
     bool viaHttpProxy() const { return proxy.type == ProxyClient::kTunnel; }
 
     int64_t m_deadline = 0; // currentTimeMillis()
+    int m_redirects = 0;    // redirects followed for the current request
+    int m_nesting = 0;      // depth of the NTLM exchange running inside the 407 handler
     bool m_streamMode = false;
     bool m_bodyEndedByClose = false;
     Array<char>* m_bodyTarget = nullptr;

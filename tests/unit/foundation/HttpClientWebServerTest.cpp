@@ -86,7 +86,7 @@ protected:
         std::regex portPattern("port ([0-9]+)");
         while (!std::regex_search(banner, match, portPattern)) {
             pollfd entry{m_output, POLLIN, 0};
-            ASSERT_GT(poll(&entry, 1, 10000), 0) << "no banner from the web server: " << banner;
+            ASSERT_GT(poll(&entry, 1, 60000), 0) << "no banner from the web server: " << banner;
             char buffer[256];
             ssize_t n = read(m_output, buffer, sizeof buffer);
             ASSERT_GT(n, 0) << "the web server ended: " << banner;

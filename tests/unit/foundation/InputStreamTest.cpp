@@ -178,10 +178,14 @@ TEST_F(InputStreamTest, UnknownLengthBodyEndsWithTheConnection) {
 }
 
 TEST_F(InputStreamTest, ReadLineDeadlineCoversTheWholeLine) {
+    // The peer keeps a byte arriving every 60 ms for far longer than the 100 ms time-out: a
+    // deadline per read would never expire while it drips, the whole-line deadline does.
+    const std::string drip = "cdefghijklmnop";
     LoopbackPair pair;
     std::atomic<bool> sendRest{false};
+    sendAll(pair.server.handle, "ab", 2);
     std::thread peer([&] {
-        for (char c : std::string("abcdef")) {
+        for (char c : drip) {
             if (sendRest)
                 break;
             sendAll(pair.server.handle, &c, 1);
@@ -197,7 +201,7 @@ TEST_F(InputStreamTest, ReadLineDeadlineCoversTheWholeLine) {
     EXPECT_THROW(in.readLine(), TimeoutException);
     int64_t elapsed = currentTimeMillis() - start;
     EXPECT_GE(elapsed, 100);
-    EXPECT_LT(elapsed, 200);
+    EXPECT_LT(elapsed, 600); // well before the drip ends (about 840 ms)
     String partial = in.pendingLine();
     EXPECT_GE(partial.length(), 2);
     sendRest = true;
@@ -205,7 +209,7 @@ TEST_F(InputStreamTest, ReadLineDeadlineCoversTheWholeLine) {
     String line = in.readLine();
     EXPECT_TRUE(line.startsWith(partial));
     EXPECT_TRUE(line.endsWith("XYZ"));
-    EXPECT_TRUE(String("abcdef").startsWith(line.substring(0, line.length() - 3)));
+    EXPECT_TRUE(String(("ab" + drip).c_str()).startsWith(line.substring(0, line.length() - 3)));
     EXPECT_EQ(in.readLine(), "next");
     peer.join();
 }

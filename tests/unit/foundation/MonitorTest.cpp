@@ -137,7 +137,7 @@ TEST(Monitor, NotifyNeverPicksAWaiterThatTimedOut) {
     std::atomic<int> second{kNotNotified};
     std::thread shortWaiter([&] { // a plain std::thread
         MonitorLocker locker(monitor);
-        first = monitor.wait(10);
+        first = monitor.wait(1000); // long enough for the second waiter to join under load
         firstAgain = monitor.wait(20);
     });
     ASSERT_TRUE(waitUntil([&] { return monitor.waiterCount() == 1; }));

@@ -1,0 +1,674 @@
+#include "testservice/Relay.h"
+
+#include "foundation/Base64.h"
+#include "foundation/Clock.h"
+#include "foundation/Log.h"
+#include "foundation/Md5.h"
+#include "foundation/Socket.h"
+#include "foundation/XmlNode.h"
+#include "session/SessionCodes.h"
+#include "testservice/RelayRouter.h"
+#include "testservice/SecureRandom.h"
+#include "testservice/SessionRegistry.h"
+
+#include <cstdarg>
+#include <cstdint>
+
+namespace velmio {
+
+namespace {
+
+constexpr int JoinRequestType = 5;
+constexpr int JoinDetailsType = 1;
+constexpr int CloseGraceMs = 2000;
+
+// The XML text after the type byte of a join message; false when it does not parse.
+bool parseJoinXml(const Array<char>& message, XmlNode& out) {
+    String text(message.data + 1, message.count - 1); // stops at an embedded 0 when read as text
+    return out.parse(text.c_str());
+}
+
+// The key of the second join message: MD5(R ":" P) for a challenge of up to 16 bytes; for 32
+// bytes the digests of both halves one after the other.
+void joinKeyOf(const Array<char>& random, const String& passwordHex, Array<char>& key) {
+    key.setCount(0);
+    int halves = random.count == 32 ? 2 : 1;
+    int part = halves == 2 ? 16 : random.count;
+    for (int half = 0; half < halves; ++half) {
+        Array<char> input;
+        input.append(random.data + part * half, part);
+        input.add(':');
+        input.append(passwordHex.c_str(), passwordHex.length());
+        Array<char> digest;
+        md5Digest(input, digest);
+        key.append(digest.data, Md5::DigestLength);
+    }
+}
+
+String base64Of(const Array<char>& bytes) {
+    String text;
+    base64Encode(bytes.data, bytes.count, text);
+    return text;
+}
+
+} // namespace
+
+Relay::Relay(const TestServiceOptions& options, SessionRegistry& sessions)
+    : m_options(options), m_sessions(sessions), m_router(std::make_unique<RelayRouter>(*this)) {}
+
+Relay::~Relay() = default;
+
+void Relay::log(const char* fmt, ...) {
+    if (!m_log)
+        return;
+    va_list args;
+    va_start(args, fmt);
+    String line;
+    line.vformat(fmt, args);
+    va_end(args);
+    m_log->log("RELAY: %s", line.c_str());
+}
+
+void Relay::adopt(int handle, int64_t now) {
+    if (static_cast<int>(m_connections.size()) >= MaxConnections) {
+        closeSocket(handle);
+        log("too many connections; one refused");
+        return;
+    }
+    setTcpNoDelay(handle, true);
+    auto connection = std::make_unique<RelayConnection>(handle, now);
+    connection->deadline = now + static_cast<int64_t>(m_options.establishmentTimeout) * 1000;
+    m_connections.push_back(std::move(connection));
+    ++m_stats.accepted;
+}
+
+Participant* Relay::findParticipant(int partyId, SessionRecord** session) {
+    for (auto& entry : m_sessions.all()) {
+        if (Participant* participant = entry.second->find(partyId)) {
+            if (session)
+                *session = entry.second.get();
+            return participant;
+        }
+    }
+    return nullptr;
+}
+
+void Relay::onReadable(RelayConnection& connection, int64_t now) {
+    if (connection.state == RelayConnection::Closing || connection.state == RelayConnection::Dead)
+        return;
+    if (!connection.receive()) {
+        dropConnection(connection, now);
+        return;
+    }
+    readMessages(connection, now);
+}
+
+void Relay::onWritable(RelayConnection& connection, int64_t now) {
+    if (connection.state == RelayConnection::Dead)
+        return;
+    if (!connection.flush()) {
+        dropConnection(connection, now);
+        return;
+    }
+    if (connection.state == RelayConnection::Closing && !connection.hasOutput())
+        connection.closeNow();
+}
+
+void Relay::readMessages(RelayConnection& connection, int64_t now) {
+    try {
+        if (connection.state == RelayConnection::AwaitMagic) {
+            int byte = connection.takeByte();
+            if (byte < 0)
+                return;
+            if (byte != XPacket::Magic) {
+                log("connection without the 0x23 byte closed");
+                connection.closeNow();
+                return;
+            }
+            connection.state = RelayConnection::AwaitJoinRequest;
+        }
+        for (;;) {
+            RelayConnection::State state = connection.state;
+            if (state != RelayConnection::AwaitJoinRequest && state != RelayConnection::AwaitJoinDetails &&
+                state != RelayConnection::Joined)
+                return;
+            int maxBody = state == RelayConnection::Joined ? XPacket::MaxBodyLength : RelayConnection::MaxJoinBody;
+            if (!connection.nextMessage(m_message, maxBody))
+                return;
+            if (state == RelayConnection::AwaitJoinRequest) {
+                onJoinRequest(connection, m_message, now);
+            } else if (state == RelayConnection::AwaitJoinDetails) {
+                onJoinDetails(connection, m_message, now);
+            } else {
+                SessionRecord* session = m_sessions.findById(connection.sessionId);
+                Participant* participant = session ? session->find(connection.partyId) : nullptr;
+                if (!participant || participant->channel(connection.channelType) != &connection) {
+                    connection.closeNow(); // replaced by a newer join of the same channel
+                    return;
+                }
+                m_router->route(*session, *participant, connection, m_message, now);
+            }
+        }
+    } catch (const Exception&) {
+        // A packet that is not one (XPacket::FormatException) or no memory for it.
+        if (connection.state == RelayConnection::Joined) {
+            log("party %d: bad packet; connection dropped", connection.partyId);
+            connectionLost(connection, now);
+        } else if (connection.state == RelayConnection::AwaitJoinRequest ||
+                   connection.state == RelayConnection::AwaitJoinDetails) {
+            refuse(connection, RefuseBadRequest, "Bad join request.", now);
+        } else {
+            connection.closeNow();
+        }
+    }
+}
+
+void Relay::reply(RelayConnection& connection, const String& xml) {
+    connection.codec().setPlainPrefix(0);
+    connection.send(xml.c_str(), xml.length() + 1); // with its 0 byte
+}
+
+void Relay::refuse(RelayConnection& connection, int code, const char* reason, int64_t now) {
+    XmlNode xml;
+    xml.addChild("status", "0");
+    xml.addChild("reason_code", intToString(code).c_str());
+    xml.addChild("reason", reason);
+    String text;
+    xml.toCompactString(text, true);
+    // In the clear: a client with a wrong password could not read it otherwise.
+    connection.codec().zipAes().setAesEnabled(false);
+    reply(connection, text);
+    connection.closeAfterFlush(now + CloseGraceMs);
+    ++m_stats.refused;
+    m_stats.lastRefusal = code;
+    log("join refused: %d %s", code, reason);
+}
+
+void Relay::onJoinRequest(RelayConnection& connection, const Array<char>& message, int64_t now) {
+    XmlNode xml;
+    if (message.count < 2 || static_cast<uint8_t>(message[0]) != JoinRequestType || !parseJoinXml(message, xml)) {
+        refuse(connection, RefuseBadRequest, "Bad join request.", now);
+        return;
+    }
+    if (m_options.refuseCode != 0) {
+        refuse(connection, m_options.refuseCode, m_options.refuseReason.c_str(), now);
+        return;
+    }
+    int sessionId = parseInt(xml.child("session_id").text);
+    String key = SessionRegistry::normalizeKey(xml.child("session_key").text);
+    SessionRecord* session = m_sessions.findById(sessionId);
+    if (!session || session->ending || key != session->key) {
+        refuse(connection, RefuseUnknownSession, "Session not found.", now);
+        return;
+    }
+    connection.sessionId = sessionId;
+    connection.reconnecting = xml.child("reconnecting").getTextAsBool();
+
+    Array<char> random;
+    SecureRandom::bytes(m_options.joinRandomKeyBytes, random);
+    connection.randomKeyText = base64Of(random);
+    joinKeyOf(random, session->passwordHex, connection.joinKey);
+
+    XmlNode answer;
+    answer.addChild("status", "1");
+    answer.addChild("random_key", connection.randomKeyText.c_str());
+    String text;
+    answer.toCompactString(text, true);
+    connection.codec().zipAes().setAesEnabled(false);
+    connection.codec().zipAes().setMode(XPacketFilterZipAes::ModeLzo);
+    reply(connection, text);
+    // The second message comes under the join key; its flags say so.
+    connection.codec().zipAes().setKey(connection.joinKey.data, connection.joinKey.count);
+    connection.state = RelayConnection::AwaitJoinDetails;
+}
+
+void Relay::onJoinDetails(RelayConnection& connection, const Array<char>& message, int64_t now) {
+    XmlNode xml;
+    if (message.count < 2 || static_cast<uint8_t>(message[0]) != JoinDetailsType) {
+        refuse(connection, RefuseBadRequest, "Bad join request.", now);
+        return;
+    }
+    // Under a wrong password the text is noise and the challenge does not come back.
+    if (!parseJoinXml(message, xml) || xml.child("random_key").text != connection.randomKeyText) {
+        refuse(connection, RefuseWrongPassword, "Wrong session password.", now);
+        return;
+    }
+    SessionRecord* session = m_sessions.findById(connection.sessionId);
+    if (!session || session->ending || parseInt(xml.child("session_id").text) != connection.sessionId) {
+        refuse(connection, RefuseUnknownSession, "Session not found.", now);
+        return;
+    }
+    String channelText = xml.child("channel_type").text;
+    channelText.trim();
+    if (channelText != "0" && channelText != "1") {
+        refuse(connection, RefuseBadRequest, "Bad join request.", now);
+        return;
+    }
+    int channel = channelText == "1" ? 1 : 0;
+    bool reconnecting = xml.child("reconnecting").getTextAsBool();
+    int partyId = parseInt(xml.child("party_id").text);
+
+    Participant* participant = nullptr;
+    if (!reconnecting && channel == 0) {
+        if (session->locked) {
+            refuse(connection, RefuseLocked, "Session has been locked.", now);
+            return;
+        }
+        if (session->count() >= m_options.maxParticipants) {
+            refuse(connection, RefuseFull, "The maximum number of participants has been reached.", now);
+            return;
+        }
+        bool first = session->participants.empty();
+        Participant fresh;
+        fresh.id = m_sessions.nextPartyId();
+        fresh.hexName = xml.child("screen_name").text;
+        const XmlNode& features = xml.child("features");
+        XmlNode copy(features);
+        copy.name = "features";
+        copy.text = String();
+        copy.toCompactString(fresh.featuresXml, true);
+        fresh.joinDeadline = now + static_cast<int64_t>(session->establishmentTimeout) * 1000;
+        session->participants[fresh.id] = fresh;
+        session->joinOrder.push_back(fresh.id);
+        participant = session->find(fresh.id);
+        if (first) {
+            // The first to join is the one who created the session: organizer and presenter.
+            session->presenterId = fresh.id;
+            session->organizerId = fresh.id;
+        }
+        participant->control = &connection;
+    } else if (!reconnecting) {
+        // The screen channel names the party its control channel was given; 0 pairs it with the
+        // oldest participant still waiting for its screen channel.
+        participant = partyId ? session->find(partyId) : nullptr;
+        if (participant && (participant->screen || participant->announced))
+            participant = nullptr;
+        if (!participant && partyId == 0) {
+            for (int id : session->joinOrder) {
+                Participant* candidate = session->find(id);
+                if (candidate && candidate->control && !candidate->screen && !candidate->announced) {
+                    participant = candidate;
+                    break;
+                }
+            }
+        }
+        if (!participant) {
+            refuse(connection, RefuseUnknownParticipant, "Participant not found.", now);
+            return;
+        }
+        participant->screen = &connection;
+    } else {
+        participant = partyId ? session->find(partyId) : nullptr;
+        if (!participant) {
+            refuse(connection, RefuseUnknownParticipant, "Participant not found.", now);
+            return;
+        }
+        RelayConnection* old = participant->channel(channel);
+        if (old && old != &connection)
+            old->closeNow(); // the client gave up on it; it is replaced, not lost
+        (channel == 0 ? participant->control : participant->screen) = &connection;
+        ++m_stats.rejoined;
+    }
+
+    Array<char> channelKey;
+    SecureRandom::bytes(connection.joinKey.count, channelKey);
+    XmlNode answer;
+    answer.addChild("status", "1");
+    answer.addChild("params").addChild("party_id", intToString(participant->id).c_str());
+    answer.addChild("session_encryption_key", base64Of(channelKey).c_str());
+    String text;
+    answer.toCompactString(text, true);
+    XPacketFilterZipAes& filter = connection.codec().zipAes();
+    filter.setAesEnabled(true); // under the join key
+    filter.setMode(XPacketFilterZipAes::ModeLzo);
+    reply(connection, text);
+    filter.setKey(channelKey.data, channelKey.count);
+    filter.setMode(m_options.relayCompression);
+
+    connection.state = RelayConnection::Joined;
+    connection.partyId = participant->id;
+    connection.channelType = channel;
+    connection.deadline = 0;
+    ++m_stats.joined;
+    log("party %d joined its %s channel%s", participant->id, channel == 0 ? "control" : "screen",
+        reconnecting ? " again" : "");
+
+    if (participant->complete()) {
+        if (!participant->announced)
+            announce(*session, *participant, now);
+        else
+            participant->lostDeadline = 0;
+    }
+}
+
+void Relay::flagsAndNumber(int code, int flags, int value, Array<char>& out) {
+    out.setCount(0);
+    out.add(static_cast<char>(code));
+    out.add(static_cast<char>(flags));
+    String text = intToString(value);
+    out.append(text.c_str(), text.length() + 1);
+}
+
+void Relay::participantNotice(int code, int flags, const Participant& who, Array<char>& out) {
+    out.setCount(0);
+    out.add(static_cast<char>(code));
+    out.add(static_cast<char>(flags));
+    String id = intToString(who.id);
+    out.append(id.c_str(), id.length() + 1);
+    out.append(who.hexName.c_str(), who.hexName.length() + 1);
+    if (code == ControlCode::NOTIF_VIEWER_JOINED || code == ControlCode::NOTIF_PARTICIPANT_ACTIVE)
+        out.append(who.featuresXml.c_str(), who.featuresXml.length() + 1);
+}
+
+void Relay::announce(SessionRecord& session, Participant& newcomer, int64_t now) {
+    newcomer.announced = true;
+    newcomer.joinDeadline = 0;
+    if (session.maxSessionTime > 0 && session.endsAt == 0)
+        session.endsAt = now + static_cast<int64_t>(session.maxSessionTime) * 1000;
+
+    Array<char> message;
+    flagsAndNumber(ControlCode::NOTIF_PRESENTER_INFO, 0, session.presenterId, message);
+    sendTo(newcomer, 0, message.data, message.count);
+    flagsAndNumber(ControlCode::NOTIF_ORGANIZER_INFO, 0, session.organizerId, message);
+    sendTo(newcomer, 0, message.data, message.count);
+    std::vector<int> order = session.joinOrder;
+    for (int id : order) {
+        Participant* member = session.find(id);
+        if (!member || !member->announced)
+            continue;
+        participantNotice(ControlCode::NOTIF_VIEWER_JOINED, 0, *member, message);
+        sendTo(newcomer, 0, message.data, message.count);
+    }
+    if (session.endsAt > 0) {
+        int64_t left = session.endsAt - now;
+        flagsAndNumber(ControlCode::NOTIF_SESSION_TIME, 0, static_cast<int>((left + 999) / 1000), message);
+        sendTo(newcomer, 0, message.data, message.count);
+    }
+    participantNotice(ControlCode::NOTIF_VIEWER_JOINED, NotifyFlag, newcomer, message);
+    sendToAll(session, 0, message.data, message.count, newcomer.id);
+    log("party %d announced in session %d", newcomer.id, session.id);
+}
+
+void Relay::sendTo(Participant& to, int channel, const char* data, int length) {
+    RelayConnection* connection = to.channel(channel);
+    if (!connection || connection->state != RelayConnection::Joined || connection->muted)
+        return;
+    connection->send(data, length);
+    ++m_stats.forwarded;
+    if (connection->queuedBytes() > m_options.maxQueuedBytes) {
+        log("party %d reads too slowly; its %s connection is dropped", to.id, channel ? "screen" : "control");
+        connectionLost(*connection, currentTimeMillis());
+    }
+}
+
+void Relay::sendToAll(SessionRecord& session, int channel, const char* data, int length, int exceptId) {
+    std::vector<int> order = session.joinOrder;
+    for (int id : order) {
+        if (id == exceptId)
+            continue;
+        Participant* member = session.find(id);
+        if (member && member->announced)
+            sendTo(*member, channel, data, length);
+    }
+}
+
+void Relay::dropConnection(RelayConnection& connection, int64_t now) {
+    if (connection.state == RelayConnection::Joined)
+        connectionLost(connection, now);
+    else
+        connection.closeNow();
+}
+
+void Relay::connectionLost(RelayConnection& connection, int64_t now) {
+    SessionRecord* session = m_sessions.findById(connection.sessionId);
+    Participant* participant = session && connection.partyId ? session->find(connection.partyId) : nullptr;
+    if (participant && participant->channel(connection.channelType) == &connection) {
+        (connection.channelType == 0 ? participant->control : participant->screen) = nullptr;
+        ++m_stats.lost;
+        if (participant->announced) {
+            // 0 means no limit, as the client reads it.
+            if (participant->lostDeadline == 0)
+                participant->lostDeadline = session->maxReconnectTime > 0
+                                                ? now + static_cast<int64_t>(session->maxReconnectTime) * 1000
+                                                : INT64_MAX;
+            log("party %d lost its %s channel", participant->id, connection.channelType ? "screen" : "control");
+        } else {
+            participant->joinDeadline = now; // never announced: gone at the next pass
+        }
+    }
+    connection.closeNow();
+}
+
+void Relay::removeParticipant(SessionRecord& session, int partyId, int64_t now) {
+    Participant* participant = session.find(partyId);
+    if (!participant)
+        return;
+    Participant gone = *participant;
+    for (RelayConnection* connection : {gone.control, gone.screen}) {
+        if (!connection)
+            continue;
+        connection->partyId = 0; // detached: its end is no loss
+        connection->closeAfterFlush(now + CloseGraceMs);
+    }
+    session.removeParticipant(partyId);
+    if (session.controlHolderId == partyId)
+        session.controlHolderId = 0;
+    if (session.pendingPresenterId == partyId)
+        session.pendingPresenterId = 0;
+    if (session.releasedById == partyId)
+        session.releasedById = 0;
+    if (session.organizerId == partyId)
+        session.organizerId = 0;
+    log("party %d left session %d", partyId, session.id);
+
+    if (gone.announced && !session.ending) {
+        Array<char> message;
+        participantNotice(ControlCode::NOTIF_VIEWER_LEFT, NotifyFlag, gone, message);
+        sendToAll(session, 0, message.data, message.count, partyId);
+    }
+    if (session.presenterId == partyId) {
+        session.presenterId = 0;
+        if (!session.ending) {
+            log("the presenter left: session %d ends", session.id);
+            endSession(session, 0, now);
+        }
+    }
+    if (session.participants.empty() && !session.ending) {
+        session.ending = true; // forgotten by the next pass
+        session.endDeadline = now;
+    }
+}
+
+void Relay::endSession(SessionRecord& session, int exceptId, int64_t now) {
+    if (session.ending)
+        return;
+    session.ending = true;
+    session.endDeadline = now + m_options.endGraceMs;
+    char end = static_cast<char>(ControlCode::NOTIF_SESSION_END);
+    sendToAll(session, 0, &end, 1, exceptId);
+    log("session %d ends", session.id);
+}
+
+void Relay::forgetSession(SessionRecord& session) {
+    int64_t now = currentTimeMillis();
+    for (auto& entry : session.participants) {
+        for (RelayConnection* connection : {entry.second.control, entry.second.screen}) {
+            if (!connection)
+                continue;
+            connection->partyId = 0;
+            connection->closeAfterFlush(now + CloseGraceMs);
+        }
+    }
+    int id = session.id;
+    m_sessions.remove(id); // session is gone from here on
+    log("session %d forgotten", id);
+}
+
+void Relay::sweepSessions(int64_t now) {
+    std::vector<int> ids;
+    for (auto& entry : m_sessions.all())
+        ids.push_back(entry.first);
+    for (int sessionId : ids) {
+        SessionRecord* session = m_sessions.findById(sessionId);
+        if (!session)
+            continue;
+        if (session->ending) {
+            if (session->participants.empty() || now >= session->endDeadline)
+                forgetSession(*session);
+            continue;
+        }
+        std::vector<int> order = session->joinOrder;
+        for (int id : order) {
+            Participant* participant = session->find(id);
+            if (!participant)
+                continue;
+            bool joinExpired = !participant->announced && participant->joinDeadline && now >= participant->joinDeadline;
+            bool lostExpired = participant->announced && participant->lostDeadline && now >= participant->lostDeadline;
+            if (joinExpired || lostExpired) {
+                log("party %d: %s", id, joinExpired ? "join not completed in time" : "did not come back in time");
+                removeParticipant(*session, id, now);
+            }
+        }
+        if (session->ending || session->endsAt == 0)
+            continue;
+        int64_t left = session->endsAt - now;
+        if (left <= 0) {
+            log("session %d: time is up", session->id);
+            endSession(*session, 0, now);
+        } else if (!session->warningSent && left <= static_cast<int64_t>(m_options.timeWarning) * 1000) {
+            session->warningSent = true;
+            Array<char> message;
+            flagsAndNumber(ControlCode::NOTIF_SESSION_TIME, 0x02, static_cast<int>((left + 999) / 1000), message);
+            sendToAll(*session, 0, message.data, message.count, 0);
+        }
+    }
+}
+
+void Relay::tick(int64_t now) {
+    sweepSessions(now);
+    for (auto& connection : m_connections) {
+        RelayConnection::State state = connection->state;
+        bool joining = state == RelayConnection::AwaitMagic || state == RelayConnection::AwaitJoinRequest ||
+                       state == RelayConnection::AwaitJoinDetails;
+        if (joining && now >= connection->deadline) {
+            log("a join did not complete in time");
+            connection->closeNow();
+        } else if (state == RelayConnection::Closing && (!connection->hasOutput() || now >= connection->deadline)) {
+            connection->closeNow();
+        }
+    }
+    std::erase_if(m_connections, [](const std::unique_ptr<RelayConnection>& connection) {
+        return connection->state == RelayConnection::Dead;
+    });
+}
+
+void Relay::clearSession(int sessionId) {
+    SessionRecord* session = m_sessions.findById(sessionId);
+    if (!session)
+        return;
+    int64_t now = currentTimeMillis();
+    for (auto& entry : session->participants)
+        for (RelayConnection* connection : {entry.second.control, entry.second.screen})
+            if (connection) {
+                connection->partyId = 0;
+                connection->closeAfterFlush(now + CloseGraceMs);
+            }
+    // Connections still joining that session are closed too.
+    for (auto& connection : m_connections)
+        if (connection->sessionId == sessionId && connection->state != RelayConnection::Joined)
+            connection->closeNow();
+    session->participants.clear();
+    session->joinOrder.clear();
+}
+
+bool Relay::kill(int partyId, int which, int64_t now) {
+    SessionRecord* session = nullptr;
+    Participant* participant = findParticipant(partyId, &session);
+    if (!participant)
+        return false;
+    RelayConnection* control = participant->control;
+    RelayConnection* screen = participant->screen;
+    if ((which & 1) && control)
+        connectionLost(*control, now);
+    if ((which & 2) && screen)
+        connectionLost(*screen, now);
+    return true;
+}
+
+bool Relay::closeParticipant(int partyId, int64_t now) {
+    SessionRecord* session = nullptr;
+    Participant* participant = findParticipant(partyId, &session);
+    if (!participant)
+        return false;
+    char close = static_cast<char>(ControlCode::NOTIF_SERVER_CLOSE);
+    sendTo(*participant, 0, &close, 1);
+    removeParticipant(*session, partyId, now);
+    return true;
+}
+
+bool Relay::mute(int partyId, bool on) {
+    Participant* participant = findParticipant(partyId, nullptr);
+    if (!participant)
+        return false;
+    for (RelayConnection* connection : {participant->control, participant->screen})
+        if (connection)
+            connection->muted = on;
+    return true;
+}
+
+bool Relay::sendSessionTime(int partyId, int sessionId, int flags, int value) {
+    Array<char> message;
+    flagsAndNumber(ControlCode::NOTIF_SESSION_TIME, flags, value, message);
+    if (partyId) {
+        Participant* participant = findParticipant(partyId, nullptr);
+        if (!participant)
+            return false;
+        sendTo(*participant, 0, message.data, message.count);
+        return true;
+    }
+    SessionRecord* session = m_sessions.findById(sessionId);
+    if (!session)
+        return false;
+    sendToAll(*session, 0, message.data, message.count, 0);
+    return true;
+}
+
+bool Relay::endSessionById(int sessionId, int64_t now) {
+    SessionRecord* session = m_sessions.findById(sessionId);
+    if (!session)
+        return false;
+    endSession(*session, 0, now);
+    return true;
+}
+
+void Relay::setRefusal(int code, const String& reason) {
+    m_options.refuseCode = code;
+    m_options.refuseReason = reason;
+}
+
+String Relay::status() {
+    String out;
+    for (auto& entry : m_sessions.all()) {
+        SessionRecord& s = *entry.second;
+        out.append(String::formatted("session %d key=%s password=%s presenter=%d organizer=%d control=%d locked=%d "
+                                     "participants=%d ending=%d\n",
+                                     s.id, s.key.c_str(), s.passwordProtected() ? "yes" : "no", s.presenterId,
+                                     s.organizerId, s.controlHolderId, s.locked ? 1 : 0, s.count(), s.ending ? 1 : 0));
+        for (int id : s.joinOrder) {
+            Participant* p = s.find(id);
+            if (!p)
+                continue;
+            out.append(String::formatted("party %d session=%d name=%s control=%s screen=%s announced=%d\n", p->id,
+                                         s.id, p->hexName.c_str(), p->control ? "up" : "down",
+                                         p->screen ? "up" : "down", p->announced ? 1 : 0));
+        }
+    }
+    out.append(String::formatted("relay accepted=%d joined=%d rejoined=%d refused=%d last_refusal=%d forwarded=%d "
+                                 "dropped=%d forged=%d pings=%d lost=%d connections=%d\n",
+                                 m_stats.accepted, m_stats.joined, m_stats.rejoined, m_stats.refused,
+                                 m_stats.lastRefusal, m_stats.forwarded, m_stats.dropped, m_stats.forged,
+                                 m_stats.pings, m_stats.lost, static_cast<int>(m_connections.size())));
+    return out;
+}
+
+} // namespace velmio

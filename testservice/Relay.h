@@ -1,0 +1,140 @@
+#pragma once
+// Relay: the relay server of the test service. It takes the connections the listener
+// accepted, runs the join handshake on each (the 0x23 byte, the LZO join request, the
+// challenge, the AES join details under the key made from the challenge and the session
+// password, the channel key), keeps the participants of every session with their two
+// channels, and hands every session message to RelayRouter, which decides who gets it. Each
+// message is decoded with the sender's channel key and encoded again with each receiver's.
+//
+// The contract (who gets what, refusal codes, reconnection) is written down in
+// testservice/README.md.
+//
+// Used by the service thread only; nothing here blocks. Participants are removed only by
+// the timer pass (tick) or by an explicit leave, never while a broadcast walks them.
+
+#include "foundation/Array.h"
+#include "foundation/String.h"
+#include "testservice/RelayConnection.h"
+#include "testservice/TestServiceOptions.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace velmio {
+
+class Log;
+class RelayRouter;
+class SessionRecord;
+class SessionRegistry;
+struct Participant;
+
+class Relay {
+public:
+    // Refusal codes of the join (reason_code).
+    enum Refusal : int {
+        RefuseBadRequest = 100,        // a join message that is not one
+        RefuseFull = 104,              // the maximum number of participants is reached
+        RefuseUnknownSession = 105,    // no session with that id and key, or it ended
+        RefuseLocked = 106,            // the session is locked
+        RefuseWrongPassword = 107,     // the echoed challenge does not match
+        RefuseUnknownParticipant = 108, // re-join or screen join for a party the relay lacks
+    };
+    // Flags of the relay's own notices.
+    static constexpr int NotifyFlag = 0x80;    // 60, 61: show a notice
+    static constexpr int RoleChangedFlag = 0x01; // 64, 65: the role changed in the session
+    static constexpr int MaxConnections = 4096;
+
+    struct Stats {
+        int accepted = 0;
+        int joined = 0;       // channels joined (first joins and re-joins)
+        int rejoined = 0;     // of them, re-joins
+        int refused = 0;      // joins refused
+        int forwarded = 0;    // message copies queued to receivers
+        int dropped = 0;      // messages the rules dropped
+        int forged = 0;       // of them, with a sender id that was not the sender's
+        int pings = 0;        // pings answered
+        int lost = 0;         // joined connections that failed or were killed
+        int lastRefusal = 0;  // reason code of the last refusal
+    };
+
+    Relay(const TestServiceOptions& options, SessionRegistry& sessions);
+    ~Relay();
+    Relay(const Relay&) = delete;
+    Relay& operator=(const Relay&) = delete;
+
+    void setLog(Log* log) { m_log = log; }
+
+    // Takes over a connection the listener accepted (closes it when there are too many).
+    void adopt(int handle, int64_t now);
+    std::vector<std::unique_ptr<RelayConnection>>& connections() { return m_connections; }
+    void onReadable(RelayConnection& connection, int64_t now);
+    void onWritable(RelayConnection& connection, int64_t now);
+    // Deadlines (joins, reconnection, session time, closes) and removal of dead connections.
+    void tick(int64_t now);
+    // The earliest moment tick() has something to do (monotonic ms); 0 when nothing waits.
+    int64_t nextDeadline() const;
+
+    // Services of the router and the commands.
+    // Queues a message for one channel (0 control, 1 screen) of a participant; nothing when
+    // that channel is down or muted.
+    void sendTo(Participant& to, int channel, const char* data, int length);
+    // The same to every announced participant of the session but exceptId.
+    void sendToAll(SessionRecord& session, int channel, const char* data, int length, int exceptId);
+    // Removes a participant now: both connections closed after their output, 61 to the others
+    // (when it was announced and the session is not ending), the session ended when it was
+    // the presenter, forgotten when it was the last one.
+    void removeParticipant(SessionRecord& session, int partyId, int64_t now);
+    // Ends a session: 9 to everybody but exceptId (0: everybody); joins are refused from now
+    // on; what is still connected after the grace time is closed.
+    void endSession(SessionRecord& session, int exceptId, int64_t now);
+    // A joined connection failed or was killed: the participant keeps its place until the
+    // reconnection time ends.
+    void connectionLost(RelayConnection& connection, int64_t now);
+    // 60-63 with the participant's id, name and (60, 63) features.
+    static void participantNotice(int code, int flags, const Participant& who, Array<char>& out);
+    // 64, 65, 68: flags and one decimal text.
+    static void flagsAndNumber(int code, int flags, int value, Array<char>& out);
+
+    // Commands. Each returns false when the party or session is unknown.
+    // CLEAR_SESSION: closes every connection joined to the session (the web service forgets it).
+    void clearSession(int sessionId);
+    // which: 1 control, 2 screen, 3 both; abrupt close, as a network failure would.
+    bool kill(int partyId, int which, int64_t now);
+    // 7, then both connections closed and the participant removed.
+    bool closeParticipant(int partyId, int64_t now);
+    bool mute(int partyId, bool on);
+    // 68 to one participant (partyId) or to every participant of a session (sessionId).
+    bool sendSessionTime(int partyId, int sessionId, int flags, int value);
+    bool endSessionById(int sessionId, int64_t now);
+    // Every join refused with code (0: back to normal).
+    void setRefusal(int code, const String& reason);
+    // One line per session and per participant, then a stats line.
+    String status();
+
+    Participant* findParticipant(int partyId, SessionRecord** session);
+    const Stats& stats() const { return m_stats; }
+    Stats& mutableStats() { return m_stats; }
+    void log(const char* fmt, ...) __attribute__((format(printf, 2, 3)));
+
+private:
+    void readMessages(RelayConnection& connection, int64_t now);
+    void onJoinRequest(RelayConnection& connection, const Array<char>& message, int64_t now);
+    void onJoinDetails(RelayConnection& connection, const Array<char>& message, int64_t now);
+    void refuse(RelayConnection& connection, int code, const char* reason, int64_t now);
+    void reply(RelayConnection& connection, const String& xml);
+    void announce(SessionRecord& session, Participant& newcomer, int64_t now);
+    void dropConnection(RelayConnection& connection, int64_t now);
+    void sweepSessions(int64_t now);
+    void forgetSession(SessionRecord& session);
+
+    TestServiceOptions m_options;
+    SessionRegistry& m_sessions;
+    std::unique_ptr<RelayRouter> m_router;
+    std::vector<std::unique_ptr<RelayConnection>> m_connections;
+    Array<char> m_message;
+    Stats m_stats;
+    Log* m_log = nullptr;
+};
+
+} // namespace velmio
