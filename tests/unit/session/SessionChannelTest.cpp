@@ -290,4 +290,30 @@ TEST(SocketGroup, ReportsReadableSocketsAndTimesOut) {
     EXPECT_EQ(64, full.count());
 }
 
+TEST(SocketGroup, WakesForOutputOnlyWhenAskedAndWhileTheSocketTakesIt) {
+    SocketPair pair = SocketPair::local();
+    SocketGroup group;
+    group.add(pair.a);
+    group.setTimeout(200);
+    group.setWriteWanted(pair.a, true);
+    int64_t start = currentTimeMillis();
+    EXPECT_EQ(1, group.select());
+    EXPECT_LT(currentTimeMillis() - start, 100);
+    EXPECT_TRUE(group.isWritable(pair.a));
+    EXPECT_FALSE(group.isReadable(pair.a));
+
+    // A full send buffer: the wait runs to its time-out instead of spinning.
+    std::string block(65536, 'x');
+    while (sendWithTimeout(pair.a, block.data(), int(block.size()), 0) > 0) {
+    }
+    group.setTimeout(60);
+    start = currentTimeMillis();
+    EXPECT_EQ(0, group.select());
+    EXPECT_GE(currentTimeMillis() - start, 50);
+
+    group.setWriteWanted(pair.a, false);
+    EXPECT_EQ(0, group.select());
+    EXPECT_FALSE(group.isWritable(pair.a));
+}
+
 } // namespace

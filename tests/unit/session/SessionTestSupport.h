@@ -15,6 +15,8 @@
 
 #include <cstdint>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <random>
 #include <string>
 #include <utility>
@@ -134,6 +136,17 @@ inline std::string zlibOfZeros(size_t zeros) {
     deflateEnd(&stream);
     EXPECT_EQ(Z_STREAM_END, rc);
     return out;
+}
+
+inline bool writeFileForTest(const std::string& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return static_cast<bool>(out);
+}
+
+inline std::string readFileForTest(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
 inline const char kKey32[33] = "0123456789abcdefGHIJKLMNOPQRSTUV";

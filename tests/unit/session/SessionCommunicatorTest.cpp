@@ -1,0 +1,368 @@
+// The session driver against a fake web service and a scripted relay: create and join,
+// pings both ways, idle expiry and a lost socket (both channels re-joined), server close,
+// session end, leave, cancel and stop during a silent lookup, reconnect expiry, the password
+// prompt, the reserved-session wait, the create's retries, refusals, and what the dispatch
+// does with the messages of other participants.
+
+#include "FakeRelay.h"
+#include "FakeWebService.h"
+#include "RecordingListener.h"
+#include "RecordingLog.h"
+
+#include "foundation/Clock.h"
+#include "foundation/TextHelpers.h"
+#include "session/ConnectionConfigurationList.h"
+#include "session/ControlMessage.h"
+#include "session/RoutedMessage.h"
+#include "session/RoutedXml.h"
+#include "session/SessionCodes.h"
+#include "session/SessionCommunicator.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <thread>
+
+using namespace velmio;
+using namespace velmio::test;
+
+namespace {
+
+std::string bytes(std::unique_ptr<SessionMessage> message) {
+    return toString(message->data);
+}
+
+class Driver : public ::testing::Test {
+protected:
+    void start(const std::string& extra = "", FakeWebService::Answer answer = nullptr) {
+        if (!answer)
+            answer = [this, extra](const std::string&, int) { return serverAnswer(relay.port(), extra); };
+        service = std::make_unique<FakeWebService>(FakeWebService::Plain, answer);
+        driver = std::make_unique<SessionCommunicator>();
+        driver->setLog(&log);
+        driver->setCallbackListener(&listener);
+        driver->setApplicationId("Velmio");
+        driver->addServerUrl(service->url().c_str());
+        driver->setWebTimeoutSeconds(5);
+        driver->setIdleTimes(60000, 120000);
+        driver->setConnectionConfigurations(&configurations); // not the machine's proxies
+        driver->start();
+    }
+    void TearDown() override {
+        if (driver)
+            driver->stop(true);
+    }
+    bool waitState(int state, int ms = 3000) {
+        int64_t until = currentTimeMillis() + ms;
+        while (currentTimeMillis() < until) {
+            if (driver->sessionState() == state)
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return driver->sessionState() == state;
+    }
+    // Creates a session and waits until both channels are in relay.
+    void created(const char* password = "") {
+        auto options = relay.options();
+        options.password = password;
+        relay.setOptions(options);
+        driver->createSession("ann", "hash", " 123-456-789 ", password, false);
+        ASSERT_TRUE(listener.waitFor("onSessionCreated"));
+        ASSERT_TRUE(waitState(SessionCommunicator::CS_RELAY));
+        ASSERT_TRUE(relay.waitHandled(2));
+    }
+    // The next message the engines get on a channel, "" when none came within a second.
+    std::string engineControl() {
+        Array<char> out;
+        for (int i = 0; i < 10; ++i)
+            if (driver->receiveControlMessage(&out) > 0)
+                return toString(out);
+        return std::string();
+    }
+    std::string engineScreen() {
+        Array<char> out;
+        for (int i = 0; i < 10; ++i)
+            if (driver->receiveScreenMessage(&out) > 0)
+                return toString(out);
+        return std::string();
+    }
+
+    FakeRelay relay;
+    std::unique_ptr<FakeWebService> service;
+    RecordingListener listener;
+    RecordingLog log;
+    ConnectionConfigurationList configurations;
+    std::unique_ptr<SessionCommunicator> driver;
+};
+
+} // namespace
+
+TEST_F(Driver, CreateJoinsBothChannelsAndAnnouncesTheSession) {
+    start();
+    created();
+    EXPECT_EQ("onSessionCreated:123456789,3600,600", listener.events()[listener.indexOf("onSessionCreated")]);
+    EXPECT_EQ(17, driver->ownPartyId());
+    EXPECT_TRUE(driver->isOrganizer());
+    EXPECT_EQ(123456789, driver->sessionId());
+    std::string message;
+    ASSERT_TRUE(relay.receive(0, &message));
+    EXPECT_EQ("\x03", message); // the creation, on the control channel
+    auto lookups = service->lookups();
+    ASSERT_EQ(1u, lookups.size());
+    // The key was stored without blanks and dashes.
+    EXPECT_NE(std::string::npos, lookups[0].find("<session_key>003100320033003400350036003700380039</session_key>"));
+}
+
+TEST_F(Driver, PingsOnSilenceThenIdleExpiryRejoinsBothChannels) {
+    start();
+    driver->setIdleTimes(150, 700);
+    created();
+    std::string ping;
+    ASSERT_TRUE(relay.receiveCode(0, ControlCode::REQ_CONTROL_PING, &ping));
+    EXPECT_EQ(16u, ping.size()); // code, 14 digits, 0
+    ASSERT_TRUE(relay.receiveCode(1, ScreenCode::REQ_SCREEN_PING, &ping));
+
+    // Nothing answers: the connection counts as lost and both channels come back.
+    ASSERT_TRUE(listener.waitFor("onSessionReconnected", 5000));
+    ASSERT_TRUE(relay.waitHandled(4));
+    EXPECT_LT(listener.indexOf("onConnectionLost"), listener.indexOf("onSessionReconnected"));
+    EXPECT_TRUE(relay.waitClosed(0, 1000));
+    EXPECT_TRUE(relay.waitClosed(1, 1000));
+    for (int i : {2, 3}) {
+        SCOPED_TRACE(i);
+        EXPECT_STREQ("yes", relay.at(i).secondXml.child("reconnecting").text.c_str());
+        EXPECT_STREQ("17", relay.at(i).secondXml.child("party_id").text.c_str());
+    }
+    EXPECT_EQ(0, relay.at(2).channel);
+    EXPECT_EQ(1, relay.at(3).channel);
+    EXPECT_EQ("\xDF", engineControl());
+    EXPECT_EQ("\xDF", engineScreen());
+    EXPECT_EQ(SessionCommunicator::CS_RELAY, driver->sessionState());
+}
+
+TEST_F(Driver, AnswersPingsAndPassesThemOnAsPongs) {
+    start();
+    created();
+    relay.send(0, bytes(ControlMessage::makePing(ControlCode::REQ_CONTROL_PING, "20240102030405")));
+    relay.send(1, bytes(ControlMessage::makePing(ScreenCode::REQ_SCREEN_PING, "20240102030406")));
+    std::string pong;
+    ASSERT_TRUE(relay.receiveCode(0, ControlCode::RESP_CONTROL_PONG, &pong));
+    EXPECT_EQ(std::string("\x02" "20240102030405", 15) + '\0', pong);
+    ASSERT_TRUE(relay.receiveCode(1, ScreenCode::RESP_SCREEN_PONG, &pong));
+    EXPECT_EQ(std::string("\xE1" "20240102030406", 15) + '\0', pong);
+    EXPECT_EQ(pong.substr(1), engineScreen().substr(1));
+    std::string control = engineControl();
+    ASSERT_FALSE(control.empty());
+    EXPECT_EQ(ControlCode::RESP_CONTROL_PONG, control[0]);
+}
+
+TEST_F(Driver, LosingOneSocketRejoinsBoth) {
+    start();
+    created();
+    relay.close(1);
+    ASSERT_TRUE(listener.waitFor("onSessionReconnected", 5000));
+    ASSERT_TRUE(relay.waitHandled(4));
+    EXPECT_TRUE(relay.waitClosed(0, 1000)); // the control connection was given up too
+    EXPECT_EQ(0, relay.at(2).channel);
+    EXPECT_EQ(1, relay.at(3).channel);
+}
+
+TEST_F(Driver, ServerCloseThatRacesTheOtherSocketsEndIsNoLoss) {
+    start();
+    created();
+    relay.close(1); // the screen connection ends first ...
+    std::this_thread::sleep_for(std::chrono::milliseconds(40));
+    relay.send(0, "\x07"); // ... and the notice comes just after
+    ASSERT_TRUE(listener.waitFor("onSessionLeft")) << listener.joined();
+    EXPECT_TRUE(waitState(SessionCommunicator::CS_IDLE));
+    EXPECT_EQ(0, listener.count("onConnectionLost"));
+    EXPECT_EQ(2, relay.accepted()); // no re-join
+}
+
+TEST_F(Driver, ServerCloseSessionEndAndLeave) {
+    start();
+    created();
+    relay.send(0, "\x07");
+    ASSERT_TRUE(listener.waitFor("onSessionLeft"));
+    EXPECT_TRUE(waitState(SessionCommunicator::CS_IDLE));
+    EXPECT_TRUE(relay.waitClosed(0, 1000));
+
+    listener.clear();
+    created();
+    relay.send(2, "\x09");
+    ASSERT_TRUE(listener.waitFor("onSessionEnded"));
+    std::string leave;
+    ASSERT_TRUE(relay.receiveCode(2, ControlCode::REQ_LEAVE_SESSION, &leave));
+    EXPECT_EQ(SessionCommunicator::CS_LEAVING_SESSION, driver->sessionState());
+    relay.close(2);
+    relay.close(3);
+    ASSERT_TRUE(listener.waitFor("onSessionLeft"));
+    EXPECT_TRUE(waitState(SessionCommunicator::CS_IDLE));
+
+    listener.clear();
+    created();
+    driver->leaveSession();
+    ASSERT_TRUE(relay.receiveCode(4, ControlCode::REQ_LEAVE_SESSION, &leave));
+    EXPECT_EQ(SessionCommunicator::CS_LEAVING_SESSION, driver->sessionState());
+    relay.close(4);
+    ASSERT_TRUE(listener.waitFor("onSessionLeft"));
+    EXPECT_TRUE(waitState(SessionCommunicator::CS_IDLE));
+    EXPECT_EQ(0, listener.count("onConnectionLost"));
+}
+
+TEST_F(Driver, CancelAndStopBreakOffASilentLookup) {
+    start();
+    service->silent = true;
+    driver->setWebTimeoutSeconds(60);
+    driver->joinSession("123456789", "", "Bob");
+    int64_t until = currentTimeMillis() + 3000;
+    while (service->rawRequests().empty() && currentTimeMillis() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    int64_t start = currentTimeMillis();
+    driver->leaveSession();
+    ASSERT_TRUE(listener.waitFor("onConnectCancelled", 2000));
+    EXPECT_LT(currentTimeMillis() - start, 1500);
+    EXPECT_TRUE(waitState(SessionCommunicator::CS_IDLE));
+
+    driver->joinSession("123456789", "", "Bob");
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    start = currentTimeMillis();
+    driver->stop(true);
+    EXPECT_LT(currentTimeMillis() - start, 1500);
+}
+
+TEST_F(Driver, ReconnectExpiryGivesItsCallback) {
+    start("<max_reconnect_time>1</max_reconnect_time>");
+    created();
+    auto options = relay.options();
+    options.firstRefusal = 106;
+    relay.setOptions(options);
+    relay.close(0);
+    relay.close(1);
+    ASSERT_TRUE(listener.waitFor("onSessionReconnectFailed", 5000));
+    EXPECT_EQ("onSessionReconnectFailed:151,Max reconnects reached",
+              listener.events()[listener.indexOf("onSessionReconnectFailed")]);
+    EXPECT_TRUE(waitState(SessionCommunicator::CS_IDLE));
+    EXPECT_GE(relay.accepted(), 3); // at least one refused re-join
+}
+
+TEST_F(Driver, PasswordPromptThenJoinWithoutThePasswordInTheLog) {
+    start("<password_protected>yes</password_protected>");
+    auto options = relay.options();
+    options.password = "Secret77";
+    relay.setOptions(options);
+    driver->joinSession("123456789", "", "Bob");
+    ASSERT_TRUE(listener.waitFor("onPasswordRequired"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(SessionCommunicator::CS_JOIN_SESSION, driver->sessionState());
+    driver->supplySessionPassword("Secret77");
+    ASSERT_TRUE(listener.waitFor("onSessionJoined"));
+    EXPECT_TRUE(log.contains("User supplied password: ***"));
+    EXPECT_FALSE(log.contains("Secret77"));
+    EXPECT_FALSE(log.contains(qStringToHex("Secret77").c_str()));
+
+    // Without an answer to the prompt a leave cancels.
+    listener.clear();
+    driver->joinSession("123456789", "", "Bob");
+    ASSERT_TRUE(listener.waitFor("onPasswordRequired"));
+    driver->leaveSession();
+    ASSERT_TRUE(listener.waitFor("onConnectCancelled"));
+}
+
+TEST_F(Driver, ReservedSessionIsAskedForAgain) {
+    start("", [this](const std::string&, int index) {
+        return index == 0 ? std::string("<xml><err_code>4</err_code><session id=\"1\"/></xml>")
+                          : serverAnswer(relay.port());
+    });
+    driver->setReservedRetryMs(200);
+    driver->joinSession("123456789", "", "Bob");
+    ASSERT_TRUE(listener.waitFor("onSessionJoined"));
+    EXPECT_LT(listener.indexOf("onSessionReserved"), listener.indexOf("onSessionJoined"));
+    EXPECT_EQ(2u, service->lookups().size());
+}
+
+TEST_F(Driver, CreateTriesFourTimesWithAnotherServer) {
+    start();
+    auto options = relay.options();
+    options.firstRefusal = 104;
+    relay.setOptions(options);
+    driver->createSession("ann", "hash", "123456789", "", false);
+    ASSERT_TRUE(listener.waitFor("onCannotConnect", 8000));
+    EXPECT_TRUE(waitState(SessionCommunicator::CS_IDLE));
+    auto lookups = service->lookups();
+    ASSERT_EQ(4u, lookups.size());
+    EXPECT_NE(std::string::npos, lookups[0].find("<cmd>CREATE_SESSION</cmd>"));
+    for (int attempt = 1; attempt < 4; ++attempt) {
+        EXPECT_NE(std::string::npos, lookups[attempt].find("<cmd>GET_ANOTHER_SERVER</cmd>"));
+        EXPECT_NE(std::string::npos,
+                  lookups[attempt].find("<retry_number>" + std::to_string(attempt) + "</retry_number>"));
+    }
+    EXPECT_EQ(0, listener.count("onJoinFailed"));
+}
+
+TEST_F(Driver, JoinRefusalsAndServiceErrors) {
+    start();
+    auto options = relay.options();
+    options.firstRefusal = 106;
+    options.reason = "locked";
+    relay.setOptions(options);
+    driver->joinSession("123456789", "", "Bob");
+    ASSERT_TRUE(listener.waitFor("onJoinFailed"));
+    EXPECT_EQ("onJoinFailed:106,locked", listener.events()[listener.indexOf("onJoinFailed")]);
+    EXPECT_TRUE(waitState(SessionCommunicator::CS_IDLE));
+}
+
+TEST_F(Driver, ServiceErrorEndsAJoinWithoutRelay) {
+    start("", [](const std::string&, int) { return std::string("<xml><err_code>7</err_code></xml>"); });
+    driver->joinSession("123456789", "", "Bob");
+    ASSERT_TRUE(listener.waitFor("onServerError:7"));
+    EXPECT_TRUE(waitState(SessionCommunicator::CS_IDLE));
+    EXPECT_EQ(0, relay.accepted());
+}
+
+TEST_F(Driver, DispatchChecksSendersAndReportsInOrder) {
+    start();
+    created();
+    auto routed = [](int subtype, int sender, const std::string& payload) {
+        return bytes(RoutedMessage::build(subtype, sender, 17, payload.data(), static_cast<int>(payload.size())));
+    };
+    relay.send(0, bytes(ControlMessage::makeRoleInfo(ControlCode::NOTIF_PRESENTER_INFO, 0, 5)));
+    relay.send(0, bytes(ControlMessage::makeParticipantNotice(ControlCode::NOTIF_VIEWER_JOINED, 0x80, 9, "Bob",
+                                                              String("<xml/>"))));
+    relay.send(0, routed(200, 9, "hello"));
+    // A request that claims to come from the presenter but comes from participant 9: dropped.
+    relay.send(0, bytes(RoutedXml::makeBecomePresenterRequest(9, 17, "Eve", true)));
+    relay.send(0, bytes(RoutedXml::makeBecomePresenterRequest(5, 17, "Ann", true)));
+    relay.send(0, "\x1e"); // lock
+    relay.send(0, bytes(ControlMessage::makeSessionTime(0x03, 15)));
+    relay.send(0, std::string("\x32" "x", 2)); // unknown code: passed on only
+    ASSERT_TRUE(listener.waitFor("onSessionTimeInfo"));
+    auto events = listener.events();
+    std::vector<std::string> after(events.begin() + listener.indexOf("onPresenterInfo"), events.end());
+    const std::string request = std::string("onRoutedMessage:5,226,");
+    ASSERT_EQ(6u, after.size()) << listener.joined();
+    EXPECT_EQ("onPresenterInfo:5", after[0]);
+    EXPECT_EQ("onViewerJoined:Bob,9,1", after[1]);
+    EXPECT_EQ("onModuleMessage:9,200,hello", after[2]);
+    EXPECT_EQ("onRequestSwitchProvider:5,Ann,1", after[3]);
+    EXPECT_EQ(request, after[4].substr(0, request.size()));
+    EXPECT_EQ("onSessionTimeInfo:2,15", after[5]);
+    EXPECT_TRUE(driver->isLocked());
+    EXPECT_EQ(5, driver->presenterId());
+    EXPECT_EQ(5, driver->requesterId());
+
+    // Answering the request goes to the requester, once.
+    driver->sendBecomePresenterOK();
+    driver->sendBecomePresenterOK();
+    std::string message;
+    ASSERT_TRUE(relay.receiveCode(0, ControlCode::REQ_ROUTED_MESSAGE, &message));
+    auto parsed = RoutedMessage::parse(message.data(), static_cast<int>(message.size()));
+    ASSERT_TRUE(parsed.has_value());
+    EXPECT_EQ(RoutedSubtype::BECOME_PRESENTER_ACCEPTED, parsed->subtype);
+    EXPECT_EQ(17, parsed->senderId);
+    ASSERT_EQ(1, parsed->targets.count);
+    EXPECT_EQ(5, parsed->targets[0]);
+    EXPECT_FALSE(relay.receiveCode(0, ControlCode::REQ_ROUTED_MESSAGE, &message, 300));
+}
