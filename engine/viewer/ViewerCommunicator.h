@@ -23,6 +23,7 @@
 #include "engine/viewer/SpecialKeysState.h"
 #include "foundation/Array.h"
 #include "foundation/String.h"
+#include "session/ISessionRecorder.h"
 #include "session/SessionCommunicator.h"
 
 #include <QString>
@@ -40,7 +41,7 @@ class Log;
 class ViewerControlChannel;
 class ViewerScreenChannel;
 
-class ViewerCommunicator : public SessionCommunicator::CallbackListener {
+class ViewerCommunicator : public SessionCommunicator::CallbackListener, public ISessionRecorder::ScreenSource {
 public:
     class IEventListener;
     class NullEventListener;
@@ -93,8 +94,9 @@ public:
     void sendControlMessage(int code);
     // A routed message to the given participants.
     void sendModuleMessage(int subtype, const Array<int>& targetIds, const char* data, int length);
-    // The next screen update request goes out as a full-screen request.
-    void forceFullScreen();
+    // The next screen update request goes out as a full-screen request (also the session
+    // recorder's request when a recording starts). Any thread.
+    void forceFullScreen() override;
     void setScreenName(const QString& name);
     QString screenName() const;
     int ownPartyId() const { return m_ownId.load(); }
