@@ -1,0 +1,53 @@
+#pragma once
+// IViewerSession: what the viewer engine needs of the session driver while the local user
+// views. The driver (SessionCommunicator) offers it through a small adapter; tests use an
+// in-memory fake.
+//
+// Threads: receiveControlMessage is called only by the viewer's control thread and
+// receiveScreenMessage only by its screen thread; every other operation may be called from
+// any thread (the channel threads, the GUI thread, the driver thread inside a callback).
+// Implementations lock what they share and never block for long: a send only builds and
+// queues.
+
+#include "foundation/Array.h"
+#include "session/SessionCommunicator.h"
+#include "session/SessionMessage.h"
+
+#include <QString>
+
+#include <memory>
+
+namespace velmio {
+
+class IViewerSession {
+public:
+    virtual ~IViewerSession() = default;
+
+    // Installs the listener that receives every session callback from now on (null: the
+    // null listener). Not owned. Called by ViewerCommunicator::attachSession.
+    virtual void setCallbackListener(SessionCommunicator::CallbackListener* listener) = 0;
+
+    // The driver's session state (SessionCommunicator::State).
+    virtual int sessionState() const = 0;
+    // This participant's id as the relay knows it (0 before the join).
+    virtual int ownPartyId() const = 0;
+    // This participant's screen name.
+    virtual QString screenName() const = 0;
+
+    // The next message received on the control (screen) channel, copied into out; its
+    // length, or 0 when none arrived within about 100 ms. Never throws for an empty queue.
+    virtual int receiveControlMessage(Array<char>* out) = 0;
+    virtual int receiveScreenMessage(Array<char>* out) = 0;
+
+    // Offers the message to the session recorder, then queues it on the control (screen)
+    // channel. Takes ownership; a null or empty message is dropped. Messages queued while
+    // no channel is connected are dropped by the driver.
+    virtual void sendControlMessage(std::unique_ptr<SessionMessage> message) = 0;
+    virtual void sendScreenMessage(std::unique_ptr<SessionMessage> message) = 0;
+
+    // A routed message (control code 40) with this participant as sender, to each of
+    // targetIds; a null payload or a length of 0 or less sends none.
+    virtual void sendRoutedMessage(int subtype, const Array<int>& targetIds, const char* payload, int length) = 0;
+};
+
+} // namespace velmio

@@ -1,0 +1,345 @@
+#include "engine/viewer/ViewerCommunicator.h"
+
+#include "engine/viewer/IViewerView.h"
+#include "engine/viewer/ViewerControlChannel.h"
+#include "engine/viewer/ViewerScreenChannel.h"
+#include "foundation/ByteReader.h"
+#include "foundation/Log.h"
+#include "session/ControlMessage.h"
+#include "session/SessionCodes.h"
+
+#include <cstdarg>
+
+namespace velmio {
+
+namespace {
+
+const char* const kStatusTexts[ViewerCommunicator::kStatusCount] = {
+    "Connecting...",
+    "Connected.",
+    "Unable to connect to the serverl",
+    "Unable to communicate with the server. Channel has been terminated.",
+    "Joining session...",
+    "Session joined.",
+    "Failed to join the session.",
+    "Requesting initial screen...",
+    "PAUSE",
+    "The session has ended.",
+    "Thank you for using Palomirastevin.",
+    "Unable to connect to the Proxy. Channel has been terminated.",
+    "The Proxy is unable to connect to the server. Channel has been terminated.",
+};
+
+// The view until a window is set: draws nothing.
+class NullViewerView : public IViewerView {
+public:
+    void onScreenSize(int, int) override {}
+    void drawBox(const VideoFrame&, int, int, int, int) override {}
+    void onFrameDecoded() override {}
+    void flushUpdate() override {}
+    void setCommunicator(ViewerCommunicator*) override {}
+    void clearScreen() override {}
+    void refresh() override {}
+    void onRelayStarted() override {}
+    void onSessionEnded() override {}
+    void setUnavailableText(const QString&) override {}
+    void setCaptureFailed(bool) override {}
+    void onMouseInfo(int, int, int, bool) override {}
+    void onCursorShape(int, const char*, int) override {}
+    void setPresenterId(int, bool) override {}
+    void clearCursorShapes() override {}
+    void beginFrame() override {}
+    void blankPicture() override {}
+};
+
+NullViewerView& nullView() {
+    static NullViewerView view;
+    return view;
+}
+
+} // namespace
+
+ViewerCommunicator::NullEventListener& ViewerCommunicator::NullEventListener::instance() {
+    static NullEventListener listener;
+    return listener;
+}
+
+ViewerCommunicator::ViewerCommunicator()
+    : m_view(&nullView()), m_listener(&NullEventListener::instance()),
+      m_control(std::make_unique<ViewerControlChannel>(*this)), m_screen(std::make_unique<ViewerScreenChannel>(*this)) {}
+
+ViewerCommunicator::~ViewerCommunicator() {
+    stopThreads(true);
+    view()->setCommunicator(nullptr);
+}
+
+const char* ViewerCommunicator::statusText(int status) {
+    return status >= 0 && status < kStatusCount ? kStatusTexts[status] : "";
+}
+
+void ViewerCommunicator::logLine(const char* fmt, ...) {
+    Log* sink = m_log.load();
+    if (!sink || !sink->isEnabled())
+        return;
+    va_list args;
+    va_start(args, fmt);
+    String text;
+    text.vformat(fmt, args);
+    va_end(args);
+    sink->log("VIEWER: %s", text.c_str());
+}
+
+void ViewerCommunicator::setView(IViewerView* view) {
+    IViewerView* previous = m_view.load();
+    if (previous != &nullView() && previous != view)
+        previous->setCommunicator(nullptr);
+    IViewerView* next = view ? view : &nullView();
+    m_view.store(next);
+    if (view)
+        view->setCommunicator(this);
+}
+
+IViewerView* ViewerCommunicator::view() const { return m_view.load(); }
+
+void ViewerCommunicator::setEventListener(IEventListener* listener) {
+    m_listener.store(listener ? listener : &NullEventListener::instance());
+}
+
+void ViewerCommunicator::setLog(Log* log) {
+    m_log.store(log);
+    m_control->setLog(log);
+    m_screen->setLog(log);
+}
+
+void ViewerCommunicator::setPollInterval(int ms) {
+    m_control->setPollInterval(ms);
+    m_screen->setPollInterval(ms);
+}
+
+void ViewerCommunicator::startThreads() {
+    m_control->start();
+    m_screen->start();
+}
+
+void ViewerCommunicator::stopThreads(bool wait) {
+    m_control->stop(wait);
+    m_screen->stop(wait);
+}
+
+void ViewerCommunicator::copyOwnIdentity() {
+    IViewerSession* session = m_session.load();
+    if (!session)
+        return;
+    m_ownId.store(session->ownPartyId());
+    std::lock_guard<std::mutex> guard(m_nameLock);
+    m_screenName = session->screenName();
+}
+
+void ViewerCommunicator::attachSession(IViewerSession* session) {
+    logLine("attachSession");
+    view()->clearScreen();
+    m_session.store(session);
+    if (session)
+        session->setCallbackListener(this);
+    copyOwnIdentity();
+    m_remoteControl.store(false);
+    clearInputQueue();
+    m_control->startRelay();
+    m_screen->startRelay();
+}
+
+void ViewerCommunicator::detachSession() {
+    logLine("detachSession");
+    m_control->stopRelay(true);
+    m_screen->stopRelay(true);
+    m_remoteControl.store(false);
+    clearInputQueue();
+}
+
+void ViewerCommunicator::sendLeaveSession() {
+    logLine("sendLeaveSession");
+    m_remoteControl.store(false);
+    sendControlMessage(ControlCode::REQ_LEAVE_SESSION);
+}
+
+void ViewerCommunicator::endRemoteControl() {
+    m_remoteControl.store(false);
+    sendControlMessage(ControlCode::REMOTE_CONTROL_GIVEN_UP);
+}
+
+void ViewerCommunicator::sendControlMessage(int code) {
+    IViewerSession* session = m_session.load();
+    if (!session)
+        return;
+    auto message = std::make_unique<SessionMessage>(static_cast<uint8_t>(code));
+    message->appendByte(1);
+    session->sendControlMessage(std::move(message));
+}
+
+void ViewerCommunicator::sendModuleMessage(int subtype, const Array<int>& targetIds, const char* data, int length) {
+    if (IViewerSession* session = m_session.load())
+        session->sendRoutedMessage(subtype, targetIds, data, length);
+}
+
+void ViewerCommunicator::forceFullScreen() { m_screen->forceFullScreen(); }
+
+void ViewerCommunicator::setScreenName(const QString& name) {
+    std::lock_guard<std::mutex> guard(m_nameLock);
+    m_screenName = name;
+}
+
+QString ViewerCommunicator::screenName() const {
+    std::lock_guard<std::mutex> guard(m_nameLock);
+    return m_screenName;
+}
+
+bool ViewerCommunicator::isInSession() const {
+    IViewerSession* session = m_session.load();
+    return session && SessionCommunicator::isInSession(session->sessionState());
+}
+
+bool ViewerCommunicator::queueInputEvent(const ControlEvent& event) {
+    if (!m_remoteControl.load() || m_screenUnavailable.load())
+        return false;
+    std::lock_guard<std::mutex> guard(m_inputLock);
+    if (static_cast<int>(m_input.size()) >= kMaxQueuedEvents)
+        return false;
+    m_input.push_back(event);
+    m_specialKeys.note(event);
+    return true;
+}
+
+void ViewerCommunicator::releaseSpecialKeys() {
+    std::vector<ControlEvent> releases;
+    {
+        std::lock_guard<std::mutex> guard(m_inputLock);
+        m_specialKeys.takeReleases(releases);
+    }
+    for (const ControlEvent& event : releases)
+        queueInputEvent(event);
+}
+
+int ViewerCommunicator::takeInputEvents(Array<ControlEvent>& out, int max) {
+    out.clear();
+    std::lock_guard<std::mutex> guard(m_inputLock);
+    while (out.count < max && !m_input.empty()) {
+        out.add(m_input.front());
+        m_input.pop_front();
+    }
+    return out.count;
+}
+
+void ViewerCommunicator::clearInputQueue() {
+    std::lock_guard<std::mutex> guard(m_inputLock);
+    m_input.clear();
+    // Whatever was held ends with the control: the presenter lets go of it then.
+    m_specialKeys.reset();
+}
+
+int ViewerCommunicator::queuedInputEvents() const {
+    std::lock_guard<std::mutex> guard(m_inputLock);
+    return static_cast<int>(m_input.size());
+}
+
+SpecialKeysState ViewerCommunicator::specialKeys() const {
+    std::lock_guard<std::mutex> guard(m_inputLock);
+    return m_specialKeys;
+}
+
+// --- Callbacks: passed on to the listener, some after a step of the engine's own. ---
+
+void ViewerCommunicator::onSessionCreated(const QString& key, int maxTime, int maxIdle) {
+    listener().onSessionCreated(key, maxTime, maxIdle);
+}
+void ViewerCommunicator::onSessionNotCreated(int code, const char* text) { listener().onSessionNotCreated(code, text); }
+void ViewerCommunicator::onSessionJoined() {
+    copyOwnIdentity();
+    listener().onSessionJoined();
+}
+void ViewerCommunicator::onJoinFailed(int code, const char* reason) { listener().onJoinFailed(code, reason); }
+void ViewerCommunicator::onConnectCancelled() { listener().onConnectCancelled(); }
+void ViewerCommunicator::onCannotConnect() { listener().onCannotConnect(); }
+void ViewerCommunicator::onCannotJoin() { listener().onCannotJoin(); }
+void ViewerCommunicator::onTestingConnection(int attempt) { listener().onTestingConnection(attempt); }
+void ViewerCommunicator::onTestingConnectionCompleted() { listener().onTestingConnectionCompleted(); }
+void ViewerCommunicator::onTestingConnectionFailed() { listener().onTestingConnectionFailed(); }
+void ViewerCommunicator::onServerError(int errorCode) { listener().onServerError(errorCode); }
+bool ViewerCommunicator::onProxyAuthenticationRequired(const char* host, int port, int type, char* user, int userSize,
+                                                       char* password, int passwordSize) {
+    return listener().onProxyAuthenticationRequired(host, port, type, user, userSize, password, passwordSize);
+}
+bool ViewerCommunicator::onProxyNtlmAuthenticationRequired(const char* host, int port, int type, char* user,
+                                                           int userSize, char* password, int passwordSize,
+                                                           char* domain, int domainSize) {
+    return listener().onProxyNtlmAuthenticationRequired(host, port, type, user, userSize, password, passwordSize,
+                                                        domain, domainSize);
+}
+void ViewerCommunicator::onProxyUnknownAuthentication(const char* host, int port, int type) {
+    listener().onProxyUnknownAuthentication(host, port, type);
+}
+void ViewerCommunicator::onPasswordRequired() { listener().onPasswordRequired(); }
+void ViewerCommunicator::onSessionReserved(const char* xml) { listener().onSessionReserved(xml); }
+void ViewerCommunicator::onConnectionLost() { listener().onConnectionLost(); }
+void ViewerCommunicator::onSessionReconnected() { listener().onSessionReconnected(); }
+void ViewerCommunicator::onSessionReconnectFailed(int code, const char* text) {
+    listener().onSessionReconnectFailed(code, text);
+}
+void ViewerCommunicator::onDisconnectedByPresenter() { listener().onDisconnectedByPresenter(); }
+void ViewerCommunicator::onSessionLeft() {
+    m_control->stopRelay(false);
+    m_screen->stopRelay(true);
+    listener().onSessionLeft();
+}
+void ViewerCommunicator::onSessionEnded() { listener().onSessionEnded(); }
+void ViewerCommunicator::onRoutedMessage(int senderId, int subtype, const char* payload, int length) {
+    if (subtype == RoutedSubtype::CURSOR_SHAPE && payload && length >= 4) {
+        ByteReader in(payload, length);
+        int handle = static_cast<int>(in.readU32());
+        view()->onCursorShape(handle, payload + 4, length - 4);
+    }
+    listener().onRoutedMessage(senderId, subtype, payload, length);
+}
+void ViewerCommunicator::onModuleMessage(int senderId, int subtype, const char* payload, int length) {
+    listener().onModuleMessage(senderId, subtype, payload, length);
+}
+void ViewerCommunicator::onViewerJoined(const QString& name, int id, bool flag, const char* xml) {
+    listener().onViewerJoined(name, id, flag, xml);
+}
+void ViewerCommunicator::onViewerLeft(const QString& name, int id, bool flag) {
+    listener().onViewerLeft(name, id, flag);
+}
+void ViewerCommunicator::onParticipantFlagOff(const QString& name, int id, bool flag) {
+    listener().onParticipantFlagOff(name, id, flag);
+}
+void ViewerCommunicator::onParticipantFlagOn(const QString& name, int id, bool flag, const char* xml) {
+    listener().onParticipantFlagOn(name, id, flag, xml);
+}
+void ViewerCommunicator::onOrganizerInfo(int id, bool flag) { listener().onOrganizerInfo(id, flag); }
+void ViewerCommunicator::onPresenterInfo(int id, bool flag) {
+    if (flag) {
+        m_remoteControl.store(false);
+        clearInputQueue();
+    }
+    listener().onPresenterInfo(id, flag);
+    view()->setPresenterId(id, flag);
+}
+void ViewerCommunicator::onSessionTimeInfo(int kind, int value) { listener().onSessionTimeInfo(kind, value); }
+void ViewerCommunicator::onBecomeOrganizer() { listener().onBecomeOrganizer(); }
+void ViewerCommunicator::onRequestSwitchProvider(int requesterId, const QString& name, bool remoteControl) {
+    listener().onRequestSwitchProvider(requesterId, name, remoteControl);
+}
+void ViewerCommunicator::onRequestCancelSwitchProvider() { listener().onRequestCancelSwitchProvider(); }
+void ViewerCommunicator::onBecomePresenterAccepted() { listener().onBecomePresenterAccepted(); }
+void ViewerCommunicator::onBecomePresenterDeclined(int code, const char* description) {
+    listener().onBecomePresenterDeclined(code, description);
+}
+void ViewerCommunicator::onTakePresenterRole() {
+    sendControlMessage(ControlCode::REQ_PRESENTER_ROLE_RELEASED);
+    listener().onTakePresenterRole();
+}
+void ViewerCommunicator::onGivePresenterRole() { listener().onGivePresenterRole(); }
+void ViewerCommunicator::onPresenterRoleReleased() { listener().onPresenterRoleReleased(); }
+void ViewerCommunicator::onPresenterRoleTaken() { listener().onPresenterRoleTaken(); }
+void ViewerCommunicator::onPresenterSwitchEnded() { listener().onPresenterSwitchEnded(); }
+
+} // namespace velmio

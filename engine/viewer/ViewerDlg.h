@@ -1,0 +1,300 @@
+#pragma once
+// ViewerDlg: the window in which a viewer sees the presenter's screen.
+//
+// Picture: the box stream decoder draws boxes straight into the window's bitmap (a
+// VideoFrame under a lock) on the screen thread; repaints reach the GUI thread as queued
+// signals, at most one per 100 ms while a frame streams in and one more at its end. A new
+// screen size is handed to the GUI thread, which resizes the bitmap while the screen thread
+// waits; that wait is cut into short steps that end when the screen relay stops or the
+// thread is asked to stop, so leaving never hangs. Every full-screen header blanks the
+// bitmap to opaque black.
+//
+// Display: 1:1 with scroll bars (centred along an axis where the picture is smaller), or
+// stretched to the client area with its aspect kept (at the top-left corner in a window,
+// centred when full screen). Full screen shows the auto-hiding header (FullScreenHeader).
+//
+// Input (while the presenter grants remote control): mouse and keys become ControlEvents at
+// picture coordinates; presses and moves outside the picture are not sent, releases and the
+// wheel are moved into the picture so that no button stays down on the presenter; focus
+// loss releases the special keys the presenter holds for us. Without control a left click
+// on the picture sends a click pointer, a right click toggles the zoom keeping the clicked
+// point, and the wheel scrolls the 1:1 picture. Ctrl+F11 / Ctrl+F toggles full screen,
+// Ctrl+F9 / Ctrl+G the zoom, during a session. A close is always refused; during a session
+// the application's listener hears of it.
+//
+// The presenter's pointer: positions from the control thread, shapes from CursorsEngine;
+// an unknown cursor handle shows the default image and is asked for (routed 224) at most
+// every 2 seconds.
+//
+// Threads: the IViewerView operations come from the engine's threads as documented there;
+// everything else is GUI thread. The window must outlive the engine's use of it: stop the
+// engine's threads or clear its view before deleting the window.
+
+#include "engine/common/CursorsEngine.h"
+#include "engine/viewer/FullScreenHeader.h"
+#include "engine/viewer/IFrame.h"
+#include "engine/viewer/IViewerView.h"
+#include "foundation/VideoFrame.h"
+
+#include <QImage>
+#include <QMetaType>
+#include <QPixmap>
+#include <QRect>
+#include <QTimer>
+
+#include <atomic>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <unordered_map>
+
+class QScrollBar;
+
+namespace velmio {
+
+class ViewerDlg : public IFrame, public IViewerView, public FullScreenHeader::EventListener {
+    Q_OBJECT
+public:
+    // A pointer's position and image, with the previous ones, so that both areas can be
+    // repainted. Positions are picture pixels (-1: none).
+    class MouseTracker {
+    public:
+        virtual ~MouseTracker() = default;
+        int x = -1, y = -1, previousX = -1, previousY = -1;
+        int width = 0, height = 0, hotspotX = 0, hotspotY = 0;
+        int previousWidth = 0, previousHeight = 0, previousHotspotX = 0, previousHotspotY = 0;
+    };
+
+    // What the whiteboard's drawing surface hears of the window (it sets itself as the
+    // listener); results are not used.
+    class IWindowEventsListener {
+    public:
+        virtual ~IWindowEventsListener() = default;
+        virtual void onWindowResized(int width, int height) = 0;
+        virtual void onWindowMoved(int x, int y) = 0;
+        virtual void onWindowShown() = 0;
+        virtual void onWindowMinimized() = 0;
+    };
+
+    using Clock = std::function<int64_t()>; // milliseconds
+
+    static constexpr int kRepaintIntervalMs = 100;
+    static constexpr int kSizeWaitStepMs = 50;
+    static constexpr int kTimerMs = 300;
+    static constexpr int kShapeRequestMs = 2000;
+    static constexpr int kLeaveWaitMs = 5000;
+    static constexpr uint32_t kBlack = 0xFF000000u;
+    static constexpr uint32_t kBackground = 0xFFFFFFFFu;
+
+    explicit ViewerDlg(QWidget* parent = nullptr);
+    // Sends the leave when a session still runs and waits a bounded time for it.
+    ~ViewerDlg() override;
+
+    // --- The application (GUI thread) ---
+    void setWindowIcons(const QPixmap& big, const QPixmap& small);
+    void setDefaultCursorImage(const QImage& image);
+    void setDisconnectedPixmap(const QPixmap& pixmap);
+    // Draw the pointer where the presenter has it (true) or where the local mouse is.
+    void setViewOnly(bool atPresenter) { m_drawAtPresenter.store(atPresenter); }
+    void setTitle(const QString& title);
+    void setHeaderColors(const QColor& text, const QColor& shadow, const QColor& top, const QColor& bottom,
+                         const QColor& firstEdge, const QColor& secondEdge);
+    void setHeaderText(const QString& text);
+    // The widget to place the window beside (not owned; null: none); re-places the window.
+    void placeOnDesktop(QWidget* widget);
+    void leaveFullScreen();
+    void enterFullScreen();
+    // Size of the bitmap (any thread).
+    void screenSize(int& width, int& height) const;
+    void onRemoteControlGranted();
+    void onRemoteControlRevoked();
+    virtual void setUacText(const QString& text);
+    // Not owned; null: none.
+    void setWindowEventsListener(IWindowEventsListener* listener);
+    // The disconnection indication, written by the tray's session watch.
+    void setDimmed(bool dimmed);
+    bool isDimmed() const { return m_dimmed; }
+    void setBlinkCounter(int counter);
+    int blinkCounter() const { return m_blinkCounter; }
+
+    // 1:1 (false) or stretched (true), keeping the window point (x, y) at its relative place
+    // (-1: the centre). Nothing without a picture.
+    void setStretched(bool stretched, int x = -1, int y = -1);
+    bool isStretched() const { return m_stretched; }
+
+    // --- Inspection (GUI thread unless noted) ---
+    // A copy of the bitmap (any thread).
+    VideoFrame bitmapCopy() const;
+    // The picture size the display uses, and where the picture is drawn in the window.
+    QSize pictureSize() const { return m_display.size(); }
+    QRect displayRect() const;
+    QPoint windowToRemote(QPoint window) const;
+    QPoint remoteToWindow(QPoint remote) const;
+    QScrollBar* horizontalBar() const { return m_hBar; }
+    QScrollBar* verticalBar() const { return m_vBar; }
+    FullScreenHeader* header() const { return m_header; }
+    const CursorsEngine& cursors() const { return m_cursors; }
+    // The repaint throttle's clock (tests inject one).
+    void setClock(Clock clock) { m_clock = std::move(clock); }
+
+    // --- IViewerView ---
+    void setCommunicator(ViewerCommunicator* engine) override;
+    void onScreenSize(int width, int height) override;
+    void drawBox(const VideoFrame& box, int x, int y, int w, int h) override;
+    void onFrameDecoded() override;
+    void flushUpdate() override;
+    void clearScreen() override;
+    void refresh() override;
+    void onRelayStarted() override;
+    void onSessionEnded() override;
+    void setUnavailableText(const QString& text) override;
+    void setCaptureFailed(bool failed) override;
+    void onMouseInfo(int x, int y, int cursorHandle, bool remoteInput) override;
+    void onCursorShape(int cursorHandle, const char* bytes, int length) override;
+    void setPresenterId(int id, bool flag) override;
+    void clearCursorShapes() override;
+    void beginFrame() override;
+    void blankPicture() override;
+
+    // --- FullScreenHeader::EventListener ---
+    void onHeaderButton(int id) override;
+
+signals:
+    void toggleZoom();
+    void updateBitmap();
+    void redrawMouse(ViewerDlg::MouseTracker* tracker);
+    void repositionViewerWindow();
+    void adjustScrollbars();
+    void setWndMouseCursor();
+    void sendFileToPresenter();
+    void sendAltF4ToPresenter();
+    void zoomChanged(bool stretched);
+    void fullscreen();
+    void updateScreen();
+    void updateStretchedBitmap();
+    void screenDimensionChanged(int width, int height);
+
+public slots:
+    void onRedrawMouse(ViewerDlg::MouseTracker* tracker);
+    void onToggleZoom();
+    void onUpdateBitmap();
+    void onUpdateStretchedBitmap();
+    void onRepositionViewerWindow();
+    void onVScrollValueChanged(int value);
+    void onHScrollValueChanged(int value);
+    void onAdjustScrollbars();
+    void onSetWndMouseCursor();
+    void onFullscreen();
+    void onUpdateScreen();
+    void onScreenDimensionChanged(int width, int height);
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    bool isControlling() const;
+    bool isSessionRunning() const;
+    bool screenUnavailable() const;
+    int64_t now() const;
+    // The part of the client area the picture may use (without the scroll bars).
+    QSize clientSize() const { return size(); }
+    void handleKey(QKeyEvent* event, bool press);
+    void queueMouse(QMouseEvent* event);
+    void applyScreenSize(int width, int height);
+    void rebuildPicture();
+    void emitUpdate();
+    void updateWindowCursor();
+    void requestShape(int handle);
+    void storeDefaultShape(int handle);
+    void takeShape(const std::shared_ptr<const JuxCursor>& shape, MouseTracker& tracker);
+    QImage shapeImage(const std::shared_ptr<const JuxCursor>& shape);
+    QRect pointerRect(int x, int y, int width, int height, int hotspotX, int hotspotY) const;
+    void paintPointer(QPainter& painter);
+    void paintNotices(QPainter& painter);
+    bool abandonSizeWait() const;
+    void noteNormalGeometry();
+
+    std::atomic<ViewerCommunicator*> m_engine{nullptr};
+    Clock m_clock;
+
+    // Picture: the bitmap under m_bitmapLock; the GUI's images.
+    mutable std::mutex m_bitmapLock;
+    VideoFrame m_bitmap;
+    QImage m_display;
+    QImage m_stretchedImage;
+    QSize m_stretchedSize;
+    std::atomic<bool> m_changed{false};
+    std::atomic<bool> m_updatePending{false};
+    std::atomic<bool> m_pictureReset{false};
+
+    // Repaint throttle.
+    std::atomic<int64_t> m_nextRepaint{0};
+    std::atomic<bool> m_repaintPending{false};
+    std::atomic<bool> m_refreshQueued{false};
+    std::mutex m_dirtyLock;
+    QRect m_dirty;
+
+    // Size hand-over.
+    std::mutex m_sizeLock;
+    std::condition_variable m_sizeAnswer;
+    int m_sizeRequested = 0;
+    int m_sizeAnswered = 0;
+    std::atomic<bool> m_destroying{false};
+
+    // Display mode.
+    bool m_stretched = true;
+    bool m_keepAspect = false;
+    QScrollBar* m_hBar = nullptr;
+    QScrollBar* m_vBar = nullptr;
+
+    // Pointer.
+    CursorsEngine m_cursors;
+    mutable std::mutex m_trackerLock; // the trackers, the handle, the shape requests
+    MouseTracker m_localTracker;
+    MouseTracker m_remoteTracker;
+    int m_remoteHandle = 0;
+    std::unordered_map<int, int64_t> m_shapeRequests;
+    std::atomic<bool> m_drawAtPresenter{true};
+    std::atomic<int> m_presenterId{0};
+    QImage m_defaultCursor;
+    std::shared_ptr<const JuxCursor> m_imageShape;
+    QImage m_shapeImage;
+
+    // Notices.
+    mutable std::mutex m_noticeLock;
+    QString m_unavailableText;
+    QString m_uacText;
+    std::atomic<bool> m_captureFailed{false};
+
+    // Window.
+    QRect m_normalGeometry;
+    QWidget* m_placeWidget = nullptr;
+    IWindowEventsListener* m_windowListener = nullptr;
+    QPixmap m_bigIcon;
+    QPixmap m_smallIcon;
+    bool m_iconsChanged = false;
+    QString m_title;
+    FullScreenHeader* m_header = nullptr;
+    QTimer m_timer;
+    bool m_dimmed = false;
+    int m_blinkCounter = 0;
+    QPixmap m_disconnectedPixmap;
+};
+
+} // namespace velmio
+
+Q_DECLARE_METATYPE(velmio::ViewerDlg::MouseTracker*)

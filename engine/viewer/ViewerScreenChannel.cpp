@@ -1,0 +1,216 @@
+#include "engine/viewer/ViewerScreenChannel.h"
+
+#include "engine/viewer/IViewerView.h"
+#include "engine/viewer/ViewerCommunicator.h"
+#include "foundation/ByteReader.h"
+#include "foundation/Clock.h"
+#include "foundation/Exception.h"
+#include "foundation/TextHelpers.h"
+#include "session/SessionCodes.h"
+
+namespace velmio {
+
+ViewerScreenChannel::ViewerScreenChannel(ViewerCommunicator& engine)
+    : ViewerChannelThread("VIEWER SCREEN:  "), m_engine(engine), m_buffer(1000) {
+    m_buffer.setCapacity(40000);
+}
+
+ViewerScreenChannel::~ViewerScreenChannel() { stop(true); }
+
+bool ViewerScreenChannel::isUsableSize(int width, int height) {
+    if (width <= 0 || height <= 0)
+        return false;
+    // Both ratios in percent must be at least 1: the window's own size arithmetic divides
+    // by them.
+    return static_cast<int64_t>(width) * kMaxAspect >= height && static_cast<int64_t>(height) * kMaxAspect >= width;
+}
+
+void ViewerScreenChannel::send(int code, int rid) {
+    IViewerSession* session = m_engine.session();
+    if (!session)
+        return;
+    auto message = std::make_unique<SessionMessage>(static_cast<uint8_t>(code));
+    message->appendByte(static_cast<uint8_t>(rid));
+    session->sendScreenMessage(std::move(message));
+}
+
+void ViewerScreenChannel::sendScreenUpdateRequest(int code, int rid) {
+    int last = m_lastRequestId.load();
+    if (rid != 0 && rid != last) {
+        log("sendScreenUpdateRequest() DROPPED: (rid) %d != %d (last rid )", rid, last);
+        return;
+    }
+    if (code == ScreenCode::REQ_FULL_SCREEN || (code == ScreenCode::REQ_SCREEN_UPDATE && m_sendFullNext.load())) {
+        m_sendFullNext.store(false);
+        code = ScreenCode::REQ_FULL_SCREEN;
+    }
+    int next = last >= 255 ? 1 : last + 1;
+    m_lastRequestId.store(next);
+    send(code, next);
+}
+
+void ViewerScreenChannel::doRelay() {
+    IViewerView* view = m_engine.view();
+    view->onRelayStarted();
+    m_decoder.reset();
+    log("doRelay()");
+    m_engine.setStatus(7);
+    view->clearCursorShapes();
+    m_sendFullNext.store(true);
+    m_lastRequestId.store(0);
+    m_unavailableShown = false;
+    sendScreenUpdateRequest(ScreenCode::REQ_FULL_SCREEN, 0);
+    int64_t deadline = currentTimeMillis() + m_watchdogMs.load();
+    m_headerSeen = false;
+    m_firstFrame = true;
+    m_decoder.setInstantBuildUp(true);
+
+    while (isRelaying()) {
+        checkStop();
+        if (currentTimeMillis() >= deadline) {
+            log("Screen Channel not received any data for %d seconds. Force new REQ_FULL_SCREEN",
+                m_watchdogMs.load() / 1000);
+            sendScreenUpdateRequest(ScreenCode::REQ_FULL_SCREEN, 0);
+            deadline = currentTimeMillis() + m_watchdogMs.load();
+        }
+        IViewerSession* session = m_engine.session();
+        if (!session || session->receiveScreenMessage(&m_buffer) <= 0 || m_buffer.count <= 0)
+            continue;
+        deadline = currentTimeMillis() + m_watchdogMs.load();
+        handle(m_buffer, deadline);
+        // The presenter's notice went away with this message: paint it away.
+        if (!m_engine.isScreenUnavailable() && m_unavailableShown) {
+            m_engine.view()->refresh();
+            m_unavailableShown = false;
+        }
+    }
+}
+
+void ViewerScreenChannel::handle(const Array<char>& message, int64_t& deadline) {
+    // The decoder draws into the view of the moment; only this thread touches the decoder.
+    m_decoder.setListener(m_engine.view());
+    int code = static_cast<uint8_t>(message.data[0]);
+    int rid = message.count > 1 ? static_cast<uint8_t>(message.data[1]) : 0;
+    IViewerView* view = m_engine.view();
+    switch (code) {
+    case ScreenCode::LOCAL_CHANNEL_RECONNECTED:
+        log("Screen Channel reconnected. Force new REQ_FULL_SCREEN");
+        sendScreenUpdateRequest(ScreenCode::REQ_FULL_SCREEN, 0);
+        deadline = currentTimeMillis() + m_watchdogMs.load();
+        break;
+    case ScreenCode::REQ_FULL_SCREEN:
+    case ScreenCode::REQ_SCREEN_UPDATE: {
+        // A viewer has no screen to give: "0" and an empty notice.
+        if (IViewerSession* session = m_engine.session()) {
+            auto answer = std::make_unique<SessionMessage>(static_cast<uint8_t>(ScreenCode::SCREEN_UNAVAILABLE));
+            answer->appendByte(static_cast<uint8_t>(rid));
+            answer->appendString("0");
+            session->sendScreenMessage(std::move(answer));
+        }
+        break;
+    }
+    case ScreenCode::SCREEN_SIZE:
+        m_headerSeen = true;
+        m_engine.setScreenUnavailable(false);
+        screenHeader(message);
+        break;
+    case ScreenCode::FRAME_FIRST_PART:
+        if (!m_headerSeen)
+            break;
+        view->beginFrame();
+        decode(message, deadline);
+        reportFrame();
+        break;
+    case ScreenCode::FRAME_NEXT_PART:
+        if (m_headerSeen)
+            decode(message, deadline);
+        break;
+    case ScreenCode::FRAME_WHOLE:
+        if (!m_headerSeen)
+            break;
+        sendScreenUpdateRequest(ScreenCode::REQ_SCREEN_UPDATE, rid);
+        view->beginFrame();
+        decode(message, deadline);
+        view->flushUpdate();
+        reportFrame();
+        m_decoder.setInstantBuildUp(false);
+        break;
+    case ScreenCode::FRAME_LAST_PART:
+        if (!m_headerSeen)
+            break;
+        sendScreenUpdateRequest(ScreenCode::REQ_SCREEN_UPDATE, rid);
+        decode(message, deadline);
+        view->flushUpdate();
+        reportFrame();
+        m_decoder.setInstantBuildUp(false);
+        break;
+    case ScreenCode::SCREEN_UNAVAILABLE:
+        screenUnavailable(message, deadline);
+        break;
+    default:
+        break;
+    }
+}
+
+void ViewerScreenChannel::reportFrame() {
+    m_engine.listener().onScreenReceived(m_firstFrame);
+    m_firstFrame = false;
+}
+
+void ViewerScreenChannel::decode(const Array<char>& message, int64_t& deadline) {
+    deadline = currentTimeMillis() + m_watchdogMs.load();
+    m_engine.setScreenUnavailable(false);
+    if (message.count > 2)
+        m_decoder.decode(message.data + 2, message.count - 2);
+}
+
+void ViewerScreenChannel::screenHeader(const Array<char>& message) {
+    const char* header = message.data + (message.count > 2 ? 2 : message.count);
+    int length = message.count > 2 ? message.count - 2 : 0;
+    IViewerView* view = m_engine.view();
+    ByteReader in(header, length);
+    int width = 0, height = 0;
+    try {
+        width = in.readU16();
+        height = in.readU16();
+    } catch (const FormatException&) {
+        // Too short to carry a size: the decoder refuses it below.
+    }
+    if (length >= 4 && !isUsableSize(width, height)) {
+        log("Screen size %d x %d cannot be shown", width, height);
+        m_decoder.reset();
+        view->clearScreen();
+        view->refresh();
+        return;
+    }
+    view->blankPicture();
+    m_decoder.setSize(header, length);
+}
+
+void ViewerScreenChannel::screenUnavailable(const Array<char>& message, int64_t& deadline) {
+    int rid = message.count > 1 ? static_cast<uint8_t>(message.data[1]) : 0;
+    m_sendFullNext.store(!m_headerSeen);
+    // The notice: "1" when the capture failed, then the text as hexadecimal UTF-16.
+    String text;
+    if (message.count > 2) {
+        ByteReader in(message.data + 2, message.count - 2);
+        try {
+            text = in.readCString();
+        } catch (const FormatException&) {
+            text = String(message.data + 2, message.count - 2); // no terminator: the rest
+        }
+    }
+    bool captureFailed = text.length() > 0 && text.c_str()[0] == '1';
+    String hex = text.length() > 0 ? String(text.c_str() + 1, text.length() - 1) : String();
+    IViewerView* view = m_engine.view();
+    view->setUnavailableText(hexToQString(hex));
+    view->setCaptureFailed(captureFailed);
+    m_engine.setScreenUnavailable(true);
+    Thread::sleep(m_unavailableRetryMs.load());
+    checkStop();
+    sendScreenUpdateRequest(ScreenCode::REQ_SCREEN_UPDATE, rid);
+    m_unavailableShown = true;
+    deadline = currentTimeMillis() + m_watchdogMs.load();
+}
+
+} // namespace velmio

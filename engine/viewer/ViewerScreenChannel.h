@@ -1,0 +1,86 @@
+#pragma once
+// ViewerScreenChannel: the viewer's screen thread. While a session is attached it asks the
+// presenter for the screen over the SCREEN channel, feeds the answers to the box stream
+// decoder, whose listener is the viewer window, and reports frames to the application
+// listener.
+//
+// Messages (byte 0 the code, byte 1 the request id): the viewer sends 226 (full screen) and
+// 227 (update); it receives 233 (full-screen header), 234/236/237 (first, next and last
+// part of a frame), 235 (a whole frame), 238 (the presenter's screen is unavailable), 223
+// (the channel was reconnected) and, should one arrive, 226/227 (answered with 238: a
+// viewer has no screen to give).
+//
+// One request is outstanding at a time: the next update request goes out as soon as the
+// last part of a frame arrives, before that part is decoded, and only when the answer
+// carries the id of the latest request, so the chain stays single. Ids run 1 to 255 and
+// wrap to 1. When nothing arrives for the watchdog time (10 s) a new full-screen request
+// starts a new chain.
+//
+// A full-screen header first blanks the picture to opaque black. A header whose size is
+// zero or whose sides differ by more than 100 times shows no picture (the decoder stays
+// unsized and the parts that follow draw nothing) until a usable header comes.
+//
+// Threads: the channel's own thread reads the SCREEN queue and drives the decoder and the
+// view; forceFullScreen and the setters from any thread.
+
+#include "engine/codec/GridDecoder.h"
+#include "engine/viewer/ViewerChannelThread.h"
+#include "foundation/Array.h"
+
+#include <atomic>
+#include <cstdint>
+
+namespace velmio {
+
+class ViewerCommunicator;
+
+class ViewerScreenChannel : public ViewerChannelThread {
+public:
+    static constexpr int kDefaultWatchdogMs = 10000;
+    static constexpr int kDefaultUnavailableRetryMs = 300;
+    // Sides whose ratio is beyond this make no picture.
+    static constexpr int kMaxAspect = 100;
+
+    explicit ViewerScreenChannel(ViewerCommunicator& engine);
+    ~ViewerScreenChannel() override;
+
+    // Sends a request: code 226 or 227; rid is the id of the answer that triggers it (0:
+    // none). An answer that does not carry the latest id starts nothing. A 227 goes out as
+    // 226 when a full screen was asked for. Screen thread.
+    void sendScreenUpdateRequest(int code, int rid);
+    // The next update request is a full-screen request. Any thread.
+    void forceFullScreen() { m_sendFullNext.store(true); }
+
+    int lastRequestId() const { return m_lastRequestId.load(); }
+    // No message for this long: a new full-screen request.
+    void setWatchdog(int ms) { m_watchdogMs.store(ms); }
+    // Pause after a 238 before the next request.
+    void setUnavailableRetry(int ms) { m_unavailableRetryMs.store(ms); }
+
+    // Whether a header's size can make a picture.
+    static bool isUsableSize(int width, int height);
+
+protected:
+    void doRelay() override;
+
+private:
+    void handle(const Array<char>& message, int64_t& deadline);
+    void decode(const Array<char>& message, int64_t& deadline);
+    void screenHeader(const Array<char>& message);
+    void screenUnavailable(const Array<char>& message, int64_t& deadline);
+    void send(int code, int rid);
+    void reportFrame();
+
+    ViewerCommunicator& m_engine;
+    GridDecoder m_decoder;
+    Array<char> m_buffer;
+    std::atomic<int> m_lastRequestId{0};
+    std::atomic<bool> m_sendFullNext{false};
+    std::atomic<int> m_watchdogMs{kDefaultWatchdogMs};
+    std::atomic<int> m_unavailableRetryMs{kDefaultUnavailableRetryMs};
+    bool m_unavailableShown = false;
+    bool m_headerSeen = false;
+    bool m_firstFrame = true;
+};
+
+} // namespace velmio

@@ -1,0 +1,150 @@
+#include "ViewerTestSupport.h"
+
+#include "engine/viewer/ViewerCommunicator.h"
+#include "engine/viewer/ViewerControlChannel.h"
+#include "engine/viewer/ViewerScreenChannel.h"
+
+#include <gtest/gtest.h>
+
+namespace velmio {
+namespace {
+
+using namespace viewertest;
+
+struct CountingListener : ViewerCommunicator::NullEventListener {
+    std::atomic<int> joined{0}, left{0}, presenterInfo{0}, routed{0};
+    void onSessionJoined() override { ++joined; }
+    void onSessionLeft() override { ++left; }
+    void onPresenterInfo(int, bool) override { ++presenterInfo; }
+    void onRoutedMessage(int, int, const char*, int) override { ++routed; }
+};
+
+class EngineTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        presenter.silent.store(true);
+        engine.setView(&view);
+        engine.setEventListener(&listener);
+        engine.setPollInterval(5);
+        engine.startThreads();
+    }
+    void TearDown() override { engine.stopThreads(true); }
+
+    FakeViewerSession session;
+    FakePresenterScreen presenter{session};
+    RecordingView view;
+    CountingListener listener;
+    ViewerCommunicator engine;
+};
+
+const ControlEvent kClick = ControlEvent::mouse(ControlEvent::LeftDown, 10, 20);
+
+TEST_F(EngineTest, InputReachesTheQueueOnlyWhileControlIsGrantedAndTheScreenAvailable) {
+    EXPECT_FALSE(engine.queueInputEvent(kClick)); // no control
+    engine.setRemoteControlled(true);
+    engine.setScreenUnavailable(true);
+    EXPECT_FALSE(engine.queueInputEvent(kClick));
+    engine.setScreenUnavailable(false);
+    EXPECT_TRUE(engine.queueInputEvent(kClick));
+    EXPECT_EQ(engine.queuedInputEvents(), 1);
+
+    for (int i = 1; i < ViewerCommunicator::kMaxQueuedEvents; ++i)
+        ASSERT_TRUE(engine.queueInputEvent(kClick));
+    EXPECT_FALSE(engine.queueInputEvent(ControlEvent::key(ControlEvent::KeyDown, 'A')));
+    EXPECT_EQ(engine.queuedInputEvents(), ViewerCommunicator::kMaxQueuedEvents);
+
+    Array<ControlEvent> taken;
+    EXPECT_EQ(engine.takeInputEvents(taken, 255), 255);
+    EXPECT_EQ(taken.count, 255);
+    EXPECT_EQ(taken[0], kClick);
+    EXPECT_EQ(engine.queuedInputEvents(), ViewerCommunicator::kMaxQueuedEvents - 255);
+}
+
+TEST_F(EngineTest, AttachStartsBothRelaysWithTheOwnIdentityAndDetachStopsThem) {
+    engine.setRemoteControlled(true);
+    engine.queueInputEvent(kClick);
+    session.ownId.store(42);
+    engine.attachSession(&session);
+    EXPECT_EQ(session.listener.load(), &engine);
+    EXPECT_EQ(engine.ownPartyId(), 42);
+    EXPECT_EQ(engine.screenName(), QStringLiteral("Viewer \u00e9"));
+    EXPECT_FALSE(engine.isRemoteControlled());
+    EXPECT_EQ(engine.queuedInputEvents(), 0);
+    EXPECT_EQ(engine.controlChannel().relayState(), ViewerChannelThread::Relaying);
+    EXPECT_EQ(engine.screenChannel().relayState(), ViewerChannelThread::Relaying);
+    EXPECT_TRUE(engine.isInSession());
+    EXPECT_GE(view.clears.load(), 1);
+
+    // The join copies the identity again and is passed on.
+    session.ownId.store(43);
+    engine.onSessionJoined();
+    EXPECT_EQ(engine.ownPartyId(), 43);
+    EXPECT_EQ(listener.joined.load(), 1);
+
+    engine.detachSession();
+    EXPECT_EQ(engine.controlChannel().relayState(), ViewerChannelThread::Idle);
+    EXPECT_EQ(engine.screenChannel().relayState(), ViewerChannelThread::Idle);
+}
+
+TEST_F(EngineTest, SessionLeftStopsTheRelaysAndALaterDetachOnlyLogs) {
+    engine.attachSession(&session);
+    engine.onSessionLeft();
+    EXPECT_EQ(listener.left.load(), 1);
+    EXPECT_EQ(engine.screenChannel().relayState(), ViewerChannelThread::Idle);
+    ASSERT_TRUE(waitUntil([&] { return engine.controlChannel().relayState() == ViewerChannelThread::Idle; }));
+    engine.detachSession();
+    EXPECT_EQ(engine.screenChannel().relayState(), ViewerChannelThread::Idle);
+}
+
+TEST_F(EngineTest, ANewPresenterEndsControlAndEmptiesTheQueueEvenWithANullListener) {
+    engine.setEventListener(nullptr);
+    engine.setRemoteControlled(true);
+    engine.queueInputEvent(kClick);
+    engine.onPresenterInfo(5, false);
+    EXPECT_TRUE(engine.isRemoteControlled());
+    EXPECT_EQ(view.presenterId.load(), 5);
+    engine.onPresenterInfo(6, true);
+    EXPECT_FALSE(engine.isRemoteControlled());
+    EXPECT_EQ(engine.queuedInputEvents(), 0);
+    EXPECT_EQ(view.presenterId.load(), 6);
+}
+
+TEST_F(EngineTest, CursorShapesGoToTheViewAndShortOnesAreOnlyPassedOn) {
+    const char shape[] = {0, 0, 1, 2, 9, 9, 9};
+    engine.onRoutedMessage(3, RoutedSubtype::CURSOR_SHAPE, shape, 7);
+    engine.onRoutedMessage(3, RoutedSubtype::CURSOR_SHAPE, shape, 3);
+    engine.onRoutedMessage(3, RoutedSubtype::FILE_OFFER, shape, 7);
+    ASSERT_EQ(view.shapeCalls().size(), 1u);
+    EXPECT_EQ(view.shapeCalls()[0], (std::pair<int, int>{0x102, 3}));
+    EXPECT_EQ(listener.routed.load(), 3);
+}
+
+TEST_F(EngineTest, SendersBuildTheirControlMessages) {
+    engine.attachSession(&session);
+    engine.setRemoteControlled(true);
+    engine.endRemoteControl();
+    EXPECT_FALSE(engine.isRemoteControlled());
+    engine.onTakePresenterRole();
+    Array<int> targets;
+    targets.add(4);
+    engine.sendModuleMessage(12, targets, "xy", 2);
+    engine.sendLeaveSession();
+    EXPECT_EQ(session.controlSent(ControlCode::REMOTE_CONTROL_GIVEN_UP), (std::vector<Bytes>{{28, 1}}));
+    EXPECT_EQ(session.controlSent(ControlCode::REQ_PRESENTER_ROLE_RELEASED), (std::vector<Bytes>{{75, 1}}));
+    EXPECT_EQ(session.controlSent(ControlCode::REQ_LEAVE_SESSION), (std::vector<Bytes>{{6, 1}}));
+    ASSERT_EQ(session.routed().size(), 1u);
+    EXPECT_EQ(session.routed()[0].subtype, 12);
+    EXPECT_EQ(session.routed()[0].targets, std::vector<int>{4});
+    EXPECT_FALSE(engine.isInSession()); // the fake leaves on 6
+}
+
+TEST(ViewerStatus, TextsByNumber) {
+    EXPECT_STREQ(ViewerCommunicator::statusText(1), "Connected.");
+    EXPECT_STREQ(ViewerCommunicator::statusText(7), "Requesting initial screen...");
+    EXPECT_STREQ(ViewerCommunicator::statusText(9), "The session has ended.");
+    EXPECT_STREQ(ViewerCommunicator::statusText(13), "");
+    EXPECT_STREQ(ViewerCommunicator::statusText(-1), "");
+}
+
+} // namespace
+} // namespace velmio

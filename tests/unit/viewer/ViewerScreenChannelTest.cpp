@@ -1,0 +1,282 @@
+#include "ViewerTestSupport.h"
+
+#include "engine/viewer/ViewerCommunicator.h"
+#include "engine/viewer/ViewerScreenChannel.h"
+#include "foundation/TextHelpers.h"
+
+#include <gtest/gtest.h>
+
+namespace velmio {
+namespace {
+
+using namespace viewertest;
+
+// Counts the frames the screen channel reports.
+struct FrameListener : ViewerCommunicator::NullEventListener {
+    std::atomic<int> frames{0};
+    std::atomic<int> firsts{0};
+    void onScreenReceived(bool first) override {
+        ++frames;
+        if (first)
+            ++firsts;
+    }
+};
+
+class ScreenChannelTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine.setView(&view);
+        engine.setEventListener(&listener);
+        engine.setPollInterval(5);
+        engine.screenChannel().setUnavailableRetry(10);
+        engine.startThreads();
+    }
+    void TearDown() override {
+        engine.detachSession();
+        engine.stopThreads(true);
+    }
+    void attach() { engine.attachSession(&session); }
+    std::vector<Bytes> requests() {
+        std::vector<Bytes> out;
+        for (const Bytes& b : session.screenSent())
+            if (b[0] == ScreenCode::REQ_FULL_SCREEN || b[0] == ScreenCode::REQ_SCREEN_UPDATE)
+                out.push_back(b);
+        return out;
+    }
+    bool pictureIs(const VideoFrame& expected) {
+        return waitUntil([&] { return samePicture(view.copy(), expected); });
+    }
+
+    FakeViewerSession session;
+    FakePresenterScreen presenter{session};
+    RecordingView view;
+    FrameListener listener;
+    ViewerCommunicator engine;
+};
+
+TEST_F(ScreenChannelTest, FirstPictureThenChangesThroughTheRequestChain) {
+    VideoFrame first = blocks(200, 120, 0);
+    presenter.setFrame(first);
+    attach();
+    ASSERT_TRUE(pictureIs(first));
+    EXPECT_TRUE(waitUntil([&] { return listener.frames.load() >= 1; }));
+    EXPECT_EQ(listener.firsts.load(), 1);
+
+    VideoFrame second = blocks(200, 120, 1);
+    presenter.setFrame(second);
+    ASSERT_TRUE(pictureIs(second));
+
+    // One full-screen request opened the chain; every frame was followed by one update
+    // request with the next id.
+    std::vector<Bytes> sent = requests();
+    ASSERT_GE(sent.size(), 3u);
+    EXPECT_EQ(sent[0], (Bytes{ScreenCode::REQ_FULL_SCREEN, 1}));
+    for (size_t i = 1; i < sent.size(); ++i)
+        EXPECT_EQ(sent[i], (Bytes{ScreenCode::REQ_SCREEN_UPDATE, static_cast<uint8_t>(i + 1)}));
+    EXPECT_EQ(listener.firsts.load(), 1);
+    EXPECT_EQ(engine.status(), 7);
+}
+
+TEST_F(ScreenChannelTest, InstantBuildUpPartsDecodeToTheSource) {
+    presenter.setInstant(true);
+    // Noise makes JPEG boxes and several parts; compare against a local decode of the
+    // same stream instead of the source.
+    VideoFrame noisy;
+    noisy.setSize(320, 240);
+    uint32_t seed = 12345;
+    for (int i = 0; i < noisy.pixels.count; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        noisy.pixels[i] = 0xFF000000u | (seed >> 8);
+    }
+    presenter.setFrame(noisy);
+    attach();
+    ASSERT_TRUE(waitUntil([&] { return listener.frames.load() >= 2; }));
+    EXPECT_GE(view.frameBegins.load(), 1);
+    EXPECT_GE(view.flushes.load(), 1);
+    // The picture is complete: no box kept the black fill, and every pixel is near the source.
+    VideoFrame got = view.copy();
+    ASSERT_EQ(got.width, 320);
+    long long error = 0;
+    for (int i = 0; i < got.pixels.count; ++i)
+        for (int shift = 0; shift < 24; shift += 8)
+            error += std::abs(static_cast<int>((got.pixels[i] >> shift) & 0xFF) -
+                              static_cast<int>((noisy.pixels[i] >> shift) & 0xFF));
+    EXPECT_LT(error / (got.pixels.count * 3), 60);
+}
+
+TEST_F(ScreenChannelTest, RequestIdsRunFromOneTo255AndWrapToOne) {
+    presenter.setFrame(blocks(32, 32, 0));
+    presenter.autoAnswer.store(true);
+    attach();
+    ASSERT_TRUE(waitUntil([&] { return requests().size() >= 300; }, 20000));
+    presenter.silent.store(true);
+    std::vector<Bytes> sent = requests();
+    for (size_t i = 0; i < 300; ++i)
+        ASSERT_EQ(sent[i][1], static_cast<uint8_t>(i % 255 + 1)) << "request " << i;
+}
+
+TEST_F(ScreenChannelTest, AnAnswerWithAStaleIdIsShownButStartsNoRequest) {
+    presenter.setFrame(blocks(64, 48, 0));
+    attach();
+    // 226 and the held 227, and the first frame reported.
+    ASSERT_TRUE(waitUntil([&] { return requests().size() == 2 && listener.frames.load() == 1; }));
+    int frames = listener.frames.load();
+    presenter.silent.store(true);
+    // A whole frame carrying request id 1 (the latest is 2): drawn, reported, no request.
+    Bytes frame = concat({ScreenCode::FRAME_WHOLE, 1, 201, 0, 200, 1, 0x12, 0x34, 0x56});
+    session.pushScreen(frame);
+    ASSERT_TRUE(waitUntil([&] { return listener.frames.load() == frames + 1; }));
+    settle(50);
+    EXPECT_EQ(requests().size(), 2u);
+    EXPECT_EQ(view.copy().pixels[0] & 0xFFFFFF, 0x123456u);
+}
+
+TEST_F(ScreenChannelTest, ForcedFullScreenTurnsTheNextUpdateIntoAFullRequest) {
+    presenter.setFrame(blocks(64, 48, 0));
+    attach();
+    ASSERT_TRUE(waitUntil([&] { return requests().size() == 2; }));
+    engine.forceFullScreen();
+    presenter.setFrame(blocks(64, 48, 2)); // answers the held 227; the next request follows
+    ASSERT_TRUE(waitUntil([&] { return requests().size() >= 3; }));
+    EXPECT_EQ(requests()[2], (Bytes{ScreenCode::REQ_FULL_SCREEN, 3}));
+}
+
+TEST_F(ScreenChannelTest, SilenceBringsOneFullRequestPerWatchdogPeriod) {
+    engine.screenChannel().setWatchdog(100);
+    presenter.silent.store(true);
+    attach();
+    settle(560);
+    size_t n = requests().size();
+    for (const Bytes& b : requests())
+        EXPECT_EQ(b[0], ScreenCode::REQ_FULL_SCREEN);
+    // The first request and about one per 100 ms after it.
+    EXPECT_GE(n, 4u);
+    EXPECT_LE(n, 7u);
+}
+
+TEST_F(ScreenChannelTest, PauseNoticeThenResume) {
+    VideoFrame picture = blocks(96, 64, 0);
+    presenter.setFrame(picture);
+    attach();
+    ASSERT_TRUE(pictureIs(picture));
+    ASSERT_TRUE(waitUntil([&] { return requests().size() == 2; }));
+
+    presenter.setPaused(true, String("0") + qStringToHex(QStringLiteral("PAUSE")));
+    ASSERT_TRUE(waitUntil([&] { return engine.isScreenUnavailable(); }));
+    EXPECT_EQ(view.text(), QStringLiteral("PAUSE"));
+    EXPECT_FALSE(view.captureFailed.load());
+    // While paused the viewer keeps asking with update requests of the next ids.
+    ASSERT_TRUE(waitUntil([&] { return requests().size() >= 5; }));
+    std::vector<Bytes> sent = requests();
+    for (size_t i = 2; i < sent.size(); ++i)
+        EXPECT_EQ(sent[i], (Bytes{ScreenCode::REQ_SCREEN_UPDATE, static_cast<uint8_t>(i + 1)}));
+
+    int refreshes = view.refreshes.load();
+    VideoFrame after = blocks(96, 64, 3);
+    presenter.setFrame(after);
+    presenter.setPaused(false);
+    ASSERT_TRUE(pictureIs(after));
+    EXPECT_FALSE(engine.isScreenUnavailable());
+    EXPECT_GT(view.refreshes.load(), refreshes); // the notice is painted away
+}
+
+TEST_F(ScreenChannelTest, CaptureFailedNoticeAndUnavailableBeforeAnyHeader) {
+    presenter.setFrame(blocks(32, 32, 0));
+    presenter.setPaused(true, String("1") + qStringToHex(QStringLiteral("UAC")));
+    attach();
+    ASSERT_TRUE(waitUntil([&] { return requests().size() >= 2; }));
+    EXPECT_TRUE(view.captureFailed.load());
+    EXPECT_EQ(view.text(), QStringLiteral("UAC"));
+    // No header seen yet: the repeated request asks for the full screen again.
+    EXPECT_EQ(requests()[1], (Bytes{ScreenCode::REQ_FULL_SCREEN, 2}));
+}
+
+TEST_F(ScreenChannelTest, UnusableHeaderShowsNoPictureUntilAUsableOne) {
+    presenter.silent.store(true);
+    session.receiveWaitMs.store(5);
+    attach();
+    ASSERT_TRUE(waitUntil([&] { return requests().size() == 1; }));
+    struct Case {
+        int w, h;
+    };
+    for (Case c : {Case{0, 0}, Case{640, 0}, Case{0, 480}, Case{2000, 10}, Case{10, 1500}}) {
+        int clears = view.clears.load();
+        session.pushScreen({ScreenCode::SCREEN_SIZE, 1, static_cast<uint8_t>(c.w >> 8), static_cast<uint8_t>(c.w),
+                            static_cast<uint8_t>(c.h >> 8), static_cast<uint8_t>(c.h), 26, 100});
+        // A frame after it draws nothing and is still answered.
+        session.pushScreen({ScreenCode::FRAME_WHOLE, 1, 201, 0, 200, 1, 0x12, 0x34, 0x56});
+        ASSERT_TRUE(waitUntil([&] { return view.clears.load() > clears; })) << c.w << "x" << c.h;
+        settle(20);
+        EXPECT_EQ(view.copy().width, 0) << c.w << "x" << c.h;
+        EXPECT_EQ(view.sizes.load(), 0);
+    }
+    // A usable header after them sizes the picture again.
+    session.pushScreen({ScreenCode::SCREEN_SIZE, 2, 0, 48, 0, 32, 26, 100});
+    session.pushScreen({ScreenCode::FRAME_WHOLE, 2, 201, 0, 200, 1, 0x12, 0x34, 0x56});
+    EXPECT_TRUE(waitUntil([&] {
+        VideoFrame picture = view.copy();
+        return picture.width == 48 && (picture.pixels[0] & 0xFFFFFF) == 0x123456u;
+    }));
+}
+
+TEST_F(ScreenChannelTest, SameSizeFullScreenLeavesNoStaleBoxes) {
+    VideoFrame colourful = blocks(96, 64, 0);
+    presenter.setFrame(colourful);
+    attach();
+    ASSERT_TRUE(pictureIs(colourful));
+    // The presenter restarts its chain (as after a reconnection) with a black screen: its
+    // full frame skips every opaque black box, so the viewer's own blanking must clear them.
+    VideoFrame black;
+    black.setSize(96, 64);
+    black.fill(0xFF000000u);
+    black.pixels[0] = 0xFFFFFFFFu;
+    presenter.setFrame(black, false);
+    session.pushScreen({ScreenCode::LOCAL_CHANNEL_RECONNECTED});
+    ASSERT_TRUE(pictureIs(black));
+    EXPECT_GE(view.blanks.load(), 2);
+}
+
+TEST_F(ScreenChannelTest, PartsBeforeAnyHeaderAreNotDecoded) {
+    presenter.silent.store(true);
+    session.receiveWaitMs.store(5);
+    attach();
+    ASSERT_TRUE(waitUntil([&] { return requests().size() == 1; }));
+    session.pushScreen({ScreenCode::FRAME_WHOLE, 1, 201, 0, 200, 1, 0x12, 0x34, 0x56});
+    session.pushScreen({ScreenCode::FRAME_LAST_PART, 1, 201, 0, 200, 1, 0x12, 0x34, 0x56});
+    settle(60);
+    EXPECT_EQ(listener.frames.load(), 0);
+    EXPECT_EQ(requests().size(), 1u);
+}
+
+TEST_F(ScreenChannelTest, ARequestReachingTheViewerIsAnsweredWithNoScreen) {
+    presenter.silent.store(true);
+    attach();
+    session.pushScreen({ScreenCode::REQ_FULL_SCREEN, 9});
+    ASSERT_TRUE(waitUntil([&] {
+        for (const Bytes& b : session.screenSent())
+            if (b[0] == ScreenCode::SCREEN_UNAVAILABLE)
+                return true;
+        return false;
+    }));
+    for (const Bytes& b : session.screenSent()) {
+        if (b[0] == ScreenCode::SCREEN_UNAVAILABLE) {
+            EXPECT_EQ(b, (Bytes{ScreenCode::SCREEN_UNAVAILABLE, 9, '0', 0}));
+        }
+    }
+}
+
+TEST_F(ScreenChannelTest, ADetachDuringTheRelayReturnsPromptlyAndAReattachStartsAgain) {
+    VideoFrame picture = blocks(64, 48, 0);
+    presenter.setFrame(picture);
+    attach();
+    ASSERT_TRUE(pictureIs(picture));
+    engine.detachSession();
+    EXPECT_EQ(engine.screenChannel().relayState(), ViewerChannelThread::Idle);
+    int starts = view.relayStarts.load();
+    attach();
+    ASSERT_TRUE(waitUntil([&] { return view.relayStarts.load() == starts + 1; }));
+    ASSERT_TRUE(pictureIs(picture));
+}
+
+} // namespace
+} // namespace velmio
