@@ -6,34 +6,17 @@
 // the window's mouse and keys, once the presenter grants control, must reach the
 // presenter's desktop at the right points in 1:1, stretched and full-screen display.
 
-#include "TestServiceProcess.h"
+#include "ViewerE2eSupport.h"
 
 #include "../presenter/TestScreenProducer.h"
-#include "../session/RecordingListener.h"
-#include "../viewer/ViewerTestSupport.h"
-
-#include "engine/presenter/DriverPresenterSession.h"
-#include "engine/presenter/ProviderCommunicator.h"
-#include "engine/viewer/DriverViewerSession.h"
-#include "engine/viewer/ViewerCommunicator.h"
-#include "engine/viewer/ViewerDlg.h"
-#include "platform/IInputInjector.h"
-#include "platform/fake/FakeCursorSource.h"
-#include "platform/fake/FakeHotkeySource.h"
-#include "platform/fake/RecordingInputInjector.h"
-#include "session/SessionCommunicator.h"
 
 #include <X11/keysym.h>
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
 
 #include <gtest/gtest.h>
-
-#include <memory>
-#include <mutex>
 
 using namespace velmio;
 using namespace velmio::test;
@@ -41,94 +24,6 @@ using viewertest::blocks;
 using viewertest::samePicture;
 
 namespace {
-
-constexpr const char* kAccount = "ann";
-constexpr const char* kPasswordHash = "5f4dcc3b5aa765d61d8327deb882cf99";
-
-// The viewer window needs a QApplication (offscreen unless a platform is chosen): one for
-// the whole program, made before the first test and gone after the last.
-class QtEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        m_app = std::make_unique<QApplication>(m_argc, m_argv);
-    }
-    void TearDown() override { m_app.reset(); }
-
-private:
-    int m_argc = 1;
-    char m_name[8] = "e2e";
-    char* m_argv[2] = {m_name, nullptr};
-    std::unique_ptr<QApplication> m_app;
-};
-const auto* const kQt = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
-
-bool waitUntil(const std::function<bool()>& condition, int ms = 10000) { return viewertest::waitUntil(condition, ms); }
-
-struct Client {
-    explicit Client(const std::string& webUrl) {
-        driver.setCallbackListener(&listener);
-        driver.setApplicationId("Velmio");
-        driver.addServerUrl(webUrl.c_str());
-        driver.setWebTimeoutSeconds(5);
-        driver.start();
-    }
-    ~Client() { driver.stop(true); }
-
-    RecordingListener listener;
-    SessionCommunicator driver;
-};
-
-// The presenter's injector, read by the test while the presenter's control thread injects.
-class LockedInjector : public IInputInjector {
-public:
-    void moveTo(int x, int y) override {
-        std::lock_guard<std::mutex> guard(m_lock);
-        m_recorder.moveTo(x, y);
-    }
-    void button(int button, bool down) override {
-        std::lock_guard<std::mutex> guard(m_lock);
-        m_recorder.button(button, down);
-    }
-    void scroll(int notches) override {
-        std::lock_guard<std::mutex> guard(m_lock);
-        m_recorder.scroll(notches);
-    }
-    bool key(uint32_t keysym, bool down) override {
-        std::lock_guard<std::mutex> guard(m_lock);
-        return m_recorder.key(keysym, down);
-    }
-    bool isKeyDown(uint32_t keysym) override {
-        std::lock_guard<std::mutex> guard(m_lock);
-        return m_recorder.isKeyDown(keysym);
-    }
-    // Takes what was injected so far.
-    std::vector<RecordingInputInjector::Action> take() {
-        std::lock_guard<std::mutex> guard(m_lock);
-        std::vector<RecordingInputInjector::Action> out;
-        out.swap(m_recorder.actions);
-        return out;
-    }
-    size_t count() {
-        std::lock_guard<std::mutex> guard(m_lock);
-        return m_recorder.actions.size();
-    }
-
-private:
-    std::mutex m_lock;
-    RecordingInputInjector m_recorder;
-};
-
-// The viewer engine's listener: frames and reconnections.
-struct ViewerEvents : ViewerCommunicator::NullEventListener {
-    std::atomic<int> frames{0};
-    std::atomic<int> reconnected{0};
-    std::atomic<int> granted{0};
-    void onScreenReceived(bool) override { ++frames; }
-    void onSessionReconnected() override { ++reconnected; }
-    void onRemoteControlGranted() override { ++granted; }
-};
 
 VideoFrame noise(int width, int height, uint32_t seed) {
     VideoFrame frame;
@@ -165,77 +60,18 @@ void sendMouse(QWidget* w, QEvent::Type type, QPoint pos) {
     QApplication::sendEvent(w, &event);
 }
 
-class ViewerE2e : public ::testing::Test {
+class ViewerE2e : public ViewerE2eFixture {
 protected:
     static constexpr int kLeft = 200; // the presenter's shared area starts here on its desktop
     static constexpr int kTop = 100;
 
     void SetUp() override {
-        service = std::make_unique<TestServiceProcess>(
-            std::vector<std::string>{"--account", std::string(kAccount) + ":" + kPasswordHash});
-        ASSERT_TRUE(service->isUp()) << "velmio-testservice did not start";
-        presenter = std::make_unique<Client>(service->webUrl());
-        viewer = std::make_unique<Client>(service->webUrl());
-        presenter->driver.setScreenName("Ann");
-        presenter->driver.createSession(kAccount, kPasswordHash, "", "", false);
-        ASSERT_TRUE(presenter->listener.waitFor("onSessionCreated")) << presenter->listener.joined();
-        viewer->driver.joinSession(presenter->driver.sessionKey(), "", "Bob");
-        ASSERT_TRUE(viewer->listener.waitFor("onSessionJoined")) << viewer->listener.joined();
-        ASSERT_TRUE(presenter->listener.waitFor("onViewerJoined:Bob")) << presenter->listener.joined();
-
         producer.setOrigin(kLeft, kTop);
         producer.setPicture(blocks(320, 240, 0));
-        presenterEngine = std::make_unique<ProviderCommunicator>(injector, cursors, hotkeys);
-        presenterEngine->setPollInterval(10);
-        presenterEngine->setScreenProducer(&producer);
-        presenterEngine->startThreads();
-        presenterLink = std::make_unique<DriverPresenterSession>(presenter->driver);
-        ASSERT_TRUE(presenterEngine->attachSession(presenterLink.get()));
-
-        window = std::make_unique<ViewerDlg>();
-        window->show();
-        viewerEngine = std::make_unique<ViewerCommunicator>();
-        viewerEngine->setView(window.get());
-        viewerEngine->setEventListener(&events);
-        viewerEngine->setPollInterval(10);
-        viewerEngine->startThreads();
-        viewerLink = std::make_unique<DriverViewerSession>(viewer->driver);
-        viewerEngine->attachSession(viewerLink.get());
-    }
-    void TearDown() override {
-        if (viewerEngine) {
-            viewerEngine->detachSession();
-            viewer->driver.setCallbackListener(&viewer->listener);
-            viewerEngine.reset();
-        }
-        window.reset();
-        if (presenterEngine) {
-            presenterEngine->detachSession();
-            presenter->driver.setCallbackListener(&presenter->listener);
-            presenterEngine.reset();
-        }
-        viewer.reset();
-        presenter.reset();
-        service.reset();
+        startSession(producer);
     }
 
-    bool shows(const VideoFrame& picture) {
-        return waitUntil([&] { return samePicture(window->bitmapCopy(), picture); });
-    }
-
-    std::unique_ptr<TestServiceProcess> service;
-    std::unique_ptr<Client> presenter;
-    std::unique_ptr<Client> viewer;
-    LockedInjector injector;
-    FakeCursorSource cursors;
-    FakeHotkeySource hotkeys;
     TestScreenProducer producer;
-    std::unique_ptr<DriverPresenterSession> presenterLink;
-    std::unique_ptr<ProviderCommunicator> presenterEngine;
-    ViewerEvents events;
-    std::unique_ptr<ViewerDlg> window;
-    std::unique_ptr<DriverViewerSession> viewerLink;
-    std::unique_ptr<ViewerCommunicator> viewerEngine;
 };
 
 } // namespace
@@ -256,7 +92,7 @@ TEST_F(ViewerE2e, TheWindowShowsThePresentersScreenThroughChangesPauseAndReconne
     producer.setPicture(photo);
     double mean = 1e9;
     int largest = 0;
-    ASSERT_TRUE(waitUntil([&] {
+    ASSERT_TRUE(waitShown([&] {
         VideoFrame got = window->bitmapCopy();
         if (got.width != 320)
             return false;
@@ -268,7 +104,7 @@ TEST_F(ViewerE2e, TheWindowShowsThePresentersScreenThroughChangesPauseAndReconne
     // Paused: the viewer hears of it and keeps the last picture while the screen changes.
     presenterEngine->setPauseText(QStringLiteral("Back soon"));
     presenterEngine->setPaused(true);
-    ASSERT_TRUE(waitUntil([&] { return viewerEngine->isScreenUnavailable(); }));
+    ASSERT_TRUE(waitShown([&] { return viewerEngine->isScreenUnavailable(); }));
     VideoFrame during = blocks(320, 240, 3);
     producer.setPicture(during);
     viewertest::settle(300);
@@ -281,7 +117,7 @@ TEST_F(ViewerE2e, TheWindowShowsThePresentersScreenThroughChangesPauseAndReconne
     // with what changed meanwhile.
     int viewerId = viewer->driver.ownPartyId();
     service->expectOk("kill " + std::to_string(viewerId) + " both");
-    ASSERT_TRUE(waitUntil([&] { return events.reconnected.load() >= 1; }, 20000));
+    ASSERT_TRUE(waitShown([&] { return events.reconnected.load() >= 1; }, 20000));
     VideoFrame after = blocks(320, 240, 5);
     producer.setPicture(after);
     ASSERT_TRUE(shows(after));
@@ -294,7 +130,7 @@ TEST_F(ViewerE2e, TheWindowsInputReachesThePresentersDesktopInEveryDisplayMode) 
     ASSERT_TRUE(shows(picture));
     int viewerId = viewer->driver.ownPartyId();
     presenterEngine->grantRemoteControl(viewerId);
-    ASSERT_TRUE(waitUntil([&] { return viewerEngine->isRemoteControlled(); }));
+    ASSERT_TRUE(waitShown([&] { return viewerEngine->isRemoteControlled(); }));
     window->onRemoteControlGranted();
     injector.take();
 
@@ -302,7 +138,7 @@ TEST_F(ViewerE2e, TheWindowsInputReachesThePresentersDesktopInEveryDisplayMode) 
     auto clickAt = [&](QPoint windowPoint, QPoint releaseAt) {
         sendMouse(window.get(), QEvent::MouseButtonPress, windowPoint);
         sendMouse(window.get(), QEvent::MouseButtonRelease, releaseAt);
-        waitUntil([&] { return injector.count() >= 4; });
+        waitShown([&] { return injector.count() >= 4; });
         return injector.take();
     };
     auto click = [&](int x, int y) {
@@ -314,7 +150,7 @@ TEST_F(ViewerE2e, TheWindowsInputReachesThePresentersDesktopInEveryDisplayMode) 
     // 1:1 in a 400 x 300 window scrolled by (100, 50).
     window->setStretched(false);
     window->resize(400, 300);
-    ASSERT_TRUE(waitUntil([&] { return window->size() == QSize(400, 300); }));
+    ASSERT_TRUE(waitShown([&] { return window->size() == QSize(400, 300); }));
     window->horizontalBar()->setValue(100);
     window->verticalBar()->setValue(50);
     EXPECT_EQ(clickAt({10, 20}, {10, 20}), click(110, 70));
@@ -323,7 +159,7 @@ TEST_F(ViewerE2e, TheWindowsInputReachesThePresentersDesktopInEveryDisplayMode) 
     // beside the picture reaches its right edge.
     window->setStretched(true);
     window->resize(500, 300);
-    ASSERT_TRUE(waitUntil([&] { return window->size() == QSize(500, 300); }));
+    ASSERT_TRUE(waitShown([&] { return window->size() == QSize(500, 300); }));
     ASSERT_EQ(window->displayRect(), QRect(0, 0, 400, 300));
     std::vector<Action> stretched = clickAt({250, 150}, {450, 150});
     EXPECT_EQ(stretched, (std::vector<Action>{RecordingInputInjector::move(kLeft + 400, kTop + 240),
@@ -333,7 +169,7 @@ TEST_F(ViewerE2e, TheWindowsInputReachesThePresentersDesktopInEveryDisplayMode) 
 
     // Full screen: the picture stretched over the screen, its corners at the desktop's.
     window->enterFullScreen();
-    ASSERT_TRUE(waitUntil([&] { return window->isFullScreen() && window->size() != QSize(500, 300); }));
+    ASSERT_TRUE(waitShown([&] { return window->isFullScreen() && window->size() != QSize(500, 300); }));
     QRect shown = window->displayRect();
     ASSERT_FALSE(shown.isEmpty());
     EXPECT_EQ(clickAt(shown.topLeft(), shown.topLeft()), click(0, 0));
@@ -344,7 +180,7 @@ TEST_F(ViewerE2e, TheWindowsInputReachesThePresentersDesktopInEveryDisplayMode) 
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
     QApplication::sendEvent(window.get(), &press);
     QApplication::sendEvent(window.get(), &release);
-    ASSERT_TRUE(waitUntil([&] { return injector.count() >= 2; }));
+    ASSERT_TRUE(waitShown([&] { return injector.count() >= 2; }));
     EXPECT_EQ(injector.take(), (std::vector<Action>{RecordingInputInjector::keyAction(XK_a, true),
                                                     RecordingInputInjector::keyAction(XK_a, false)}));
 }
