@@ -81,7 +81,7 @@ int main(int argc, char** argv) {
     QCommandLineParser options;
     options.addHelpOption();
     options.addOption({"web", "Address of the session web service.", "url"});
-    options.addOption({"account", "Account as NAME:PASSWORDHASH.", "account", "demo:5f4dcc3b5aa765d61d8327deb882cf99"});
+    options.addOption({"account", "Account as NAME:PASSWORDHASH (the local test service takes any).", "account", "demo:"});
     options.addOption({"name", "Screen name.", "name", "Presenter"});
     options.addOption({"pattern", "Show a moving test pattern full screen."});
     options.addOption({"grant", "Give remote control to viewers that ask."});
