@@ -194,10 +194,14 @@ protected:
     }
 };
 
+// Every squid gets its own service name: squid names its shared-memory segments after it, so
+// two squids started at the same moment under the default name collide ("File exists").
+const std::vector<std::string> kSquidArguments{"-N", "-n", "velmio@PORT@", "-f", "@DIR@/squid.conf"};
+
 class SquidBasic : public RealProxyTest {
 protected:
     static void SetUpTestSuite() {
-        proxy = startProxy("squid", {"-N", "-f", "@DIR@/squid.conf"}, [](TempFolder& folder, int port) {
+        proxy = startProxy("squid", kSquidArguments, [](TempFolder& folder, int port) {
             folder.write("passwd", "Aladdin:$1$velmio$qlE41UH5WW4tik7tRTnID/\n"); // "open sesame"
             folder.write("squid.conf",
                          squidConfig(folder, port,
@@ -215,7 +219,7 @@ std::unique_ptr<RealProxy> SquidBasic::proxy;
 class SquidDigest : public RealProxyTest {
 protected:
     static void SetUpTestSuite() {
-        proxy = startProxy("squid", {"-N", "-f", "@DIR@/squid.conf"}, [](TempFolder& folder, int port) {
+        proxy = startProxy("squid", kSquidArguments, [](TempFolder& folder, int port) {
             folder.write("digest", "Mufasa:Circle Of Life\n");
             folder.write("squid.conf",
                          squidConfig(folder, port,
@@ -233,7 +237,7 @@ class SquidNtlm : public RealProxyTest {
 protected:
     static void SetUpTestSuite() {
         // ntlm_fake_auth accepts every user: the test checks our side of the exchange.
-        proxy = startProxy("squid", {"-N", "-f", "@DIR@/squid.conf"}, [](TempFolder& folder, int port) {
+        proxy = startProxy("squid", kSquidArguments, [](TempFolder& folder, int port) {
             folder.write("squid.conf", squidConfig(folder, port,
                                                    "auth_param ntlm program /usr/lib/squid/ntlm_fake_auth\n"
                                                    "auth_param ntlm children 2\n"));
