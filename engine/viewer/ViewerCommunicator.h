@@ -20,7 +20,7 @@
 
 #include "engine/common/ControlEvent.h"
 #include "engine/viewer/IViewerSession.h"
-#include "engine/viewer/SpecialKeysState.h"
+#include "engine/viewer/HeldKeys.h"
 #include "foundation/Array.h"
 #include "foundation/String.h"
 #include "session/ISessionRecorder.h"

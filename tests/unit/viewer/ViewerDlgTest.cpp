@@ -2,7 +2,7 @@
 
 #include "engine/common/JuxCursor.h"
 #include "engine/viewer/ControlEventFactory.h"
-#include "engine/viewer/SpecialKeysState.h"
+#include "engine/viewer/HeldKeys.h"
 #include "engine/viewer/ViewerGeometry.h"
 #include "engine/viewer/ViewerCommunicator.h"
 #include "engine/viewer/ViewerControlChannel.h"

@@ -1,4 +1,4 @@
-#include "engine/viewer/SpecialKeysState.h"
+#include "engine/viewer/HeldKeys.h"
 
 #include <iterator>
 
