@@ -668,8 +668,10 @@ void ViewerDlg::requestShape(int handle) {
     {
         std::lock_guard<std::mutex> lock(m_trackerLock);
         int64_t t = now();
-        auto it = m_shapeRequests.find(handle);
-        if (it != m_shapeRequests.end() && t - it->second < kShapeRequestMs)
+        // Requests older than the interval count for nothing: forgotten, so that the map
+        // holds only the handles of the last 2 seconds however many the presenter reports.
+        std::erase_if(m_shapeRequests, [t](const auto& request) { return t - request.second >= kShapeRequestMs; });
+        if (m_shapeRequests.contains(handle))
             return;
         m_shapeRequests[handle] = t;
     }
