@@ -3,6 +3,7 @@
 #include "engine/codec/JpegKernels.h"
 #include "engine/codec/JpegTables.h"
 
+#include <climits>
 #include <cstring>
 
 namespace velmio {
@@ -269,7 +270,10 @@ void JPEGDecoder::prepare(int scale, int width, int height) {
 void JPEGDecoder::decode(const char* data, int length, Array<uint32_t>& pixels) {
     if (!isPrepared())
         throw DecoderException();
-    pixels.setCount(m_width * m_height);
+    int64_t count = static_cast<int64_t>(m_width) * m_height;
+    if (count > INT_MAX)
+        throw MemoryException(); // more pixels than an array holds
+    pixels.setCount(static_cast<int>(count));
     decodeTo(reinterpret_cast<const uint8_t*>(data), length, pixels.data, m_width);
 }
 

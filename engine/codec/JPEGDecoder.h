@@ -40,7 +40,7 @@ public:
     // Decodes length bytes into pixels: its count becomes width x height, each pixel
     // 0xFFRRGGBB. Throws FormatException for a coefficient past position 63 (pixels then
     // hold a partial picture), DecoderException when unconfigured, MemoryException when
-    // pixels cannot grow.
+    // pixels cannot grow (also when width x height exceeds what an Array counts).
     void decode(const char* data, int length, Array<uint32_t>& pixels);
 
     // As decode, writing width x height pixels at out with a row stride of `stride` pixels.

@@ -66,14 +66,25 @@ bool CursorsEngine::store(int handle, const void* serialised, int length, bool t
             pair.cursor = std::move(cursor);
             return true;
         }
-    cursor->expiry = temporary ? now() + kTemporarySeconds : 0;
+    int64_t t = now();
+    dropExpiredLocked(t);
+    for (auto it = m_entries.begin(); it != m_entries.end() && static_cast<int>(m_entries.size()) >= kMaxEntries;) {
+        if (it->handle != m_current)
+            it = m_entries.erase(it); // the oldest first
+        else
+            ++it;
+    }
+    cursor->expiry = temporary ? t + kTemporarySeconds : 0;
     m_entries.push_back(CursorPair{handle, std::move(cursor)});
     return true;
 }
 
 int CursorsEngine::dropExpired() {
     std::lock_guard<std::mutex> guard(m_lock);
-    int64_t t = now();
+    return dropExpiredLocked(now());
+}
+
+int CursorsEngine::dropExpiredLocked(int64_t t) {
     size_t before = m_entries.size();
     std::erase_if(m_entries, [&](const CursorPair& pair) {
         return pair.handle != m_current && pair.cursor->expiry != 0 && pair.cursor->expiry <= t;

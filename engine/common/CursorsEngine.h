@@ -19,6 +19,8 @@ class CursorsEngine {
 public:
     using Clock = std::function<int64_t()>; // seconds since 1970
     static constexpr int kTemporarySeconds = 2;
+    // Twice the shapes a presenter remembers for requests.
+    static constexpr int kMaxEntries = 64;
 
     // clock: null reads the system clock.
     explicit CursorsEngine(Clock clock = nullptr);
@@ -34,7 +36,10 @@ public:
     std::shared_ptr<const JuxCursor> current() const;
     // Reads a serialised shape (JuxCursor's form) for handle. An entry for the handle is
     // replaced and kept (no expiry); a new one expires after 2 seconds when temporary.
-    // A malformed shape is not stored and false is returned.
+    // A new entry first makes room: the expired entries go, then, while kMaxEntries are
+    // held, the oldest (never the current one), so that a presenter whose handles keep
+    // changing cannot grow the cache without end. A malformed shape is not stored and
+    // false is returned.
     bool store(int handle, const void* serialised, int length, bool temporary);
     // Drops the entries whose expiry has passed (never the current one). Returns how many.
     int dropExpired();
@@ -47,6 +52,7 @@ private:
     };
 
     int64_t now() const;
+    int dropExpiredLocked(int64_t t);
 
     Clock m_clock;
     mutable std::mutex m_lock;

@@ -11,15 +11,10 @@ HotkeyHandler::~HotkeyHandler() { stop(); }
 
 int HotkeyHandler::addHotkey(int modifiers, int key) {
     std::lock_guard<std::mutex> guard(m_lock);
-    for (Entry& e : m_entries)
-        if (e.removed) {
-            e = Entry{modifiers, key, false, false};
-            return 0;
-        }
     for (const Entry& e : m_entries)
         if (e.modifiers == modifiers && e.key == key)
             return 0;
-    m_entries.add(Entry{modifiers, key, false, false});
+    m_entries.add(Entry{modifiers, key, false});
     return 0;
 }
 
@@ -33,17 +28,13 @@ int HotkeyHandler::start(HotkeyListener* listener) {
             return ResultNoListener;
         if (m_running)
             return ResultOk;
-        m_started.setCount(0);
-        for (int i = 0; i < m_entries.count; ++i) {
-            const Entry& e = m_entries.data[i];
-            if (e.removed)
-                continue;
+        for (const Entry& e : m_entries) {
             HotkeyCombo combo;
             combo.modifiers = static_cast<unsigned>(e.modifiers) & (HotkeyAlt | HotkeyControl | HotkeyShift | HotkeySuper);
             combo.keysym = keysymForVirtualKey(e.key, false);
             combos.add(combo);
-            m_started.add(i);
         }
+        m_startedCount = combos.count;
         if (combos.count == 0)
             return ResultNoHotkey;
     }
@@ -55,8 +46,8 @@ int HotkeyHandler::start(HotkeyListener* listener) {
         return ResultStartFailed;
     }
     std::lock_guard<std::mutex> guard(m_lock);
-    for (int i = 0; i < m_started.count; ++i)
-        m_entries.data[m_started.data[i]].registered = i < grabbed.count && grabbed.data[i];
+    for (int i = 0; i < m_startedCount; ++i)
+        m_entries.data[i].registered = i < grabbed.count && grabbed.data[i];
     m_running = true;
     return ResultOk;
 }
@@ -83,7 +74,7 @@ bool HotkeyHandler::isRunning() const {
 bool HotkeyHandler::isActive(int modifiers, int key) const {
     std::lock_guard<std::mutex> guard(m_lock);
     for (const Entry& e : m_entries)
-        if (!e.removed && e.registered && e.modifiers == modifiers && e.key == key)
+        if (e.registered && e.modifiers == modifiers && e.key == key)
             return true;
     return false;
 }
@@ -93,9 +84,9 @@ void HotkeyHandler::onHotkeyPressed(int index) {
     int modifiers, key;
     {
         std::lock_guard<std::mutex> guard(m_lock);
-        if (index < 0 || index >= m_started.count || !m_listener)
+        if (index < 0 || index >= m_startedCount || !m_listener)
             return;
-        const Entry& e = m_entries.data[m_started.data[index]];
+        const Entry& e = m_entries.data[index];
         listener = m_listener;
         modifiers = e.modifiers;
         key = e.key;

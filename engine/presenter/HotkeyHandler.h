@@ -40,8 +40,7 @@ public:
     HotkeyHandler(const HotkeyHandler&) = delete;
     HotkeyHandler& operator=(const HotkeyHandler&) = delete;
 
-    // Adds a combination (reusing a removed entry); an identical active entry is not added
-    // twice. Takes effect at the next start. Returns 0.
+    // Adds a combination; an identical entry is not added twice. Takes effect at the next start. Returns 0.
     int addHotkey(int modifiers, int key);
     // Starts delivering the combinations to listener (null keeps the one given before).
     // Returns a Result: ResultOk also when some combinations could not be taken, and at
@@ -58,7 +57,6 @@ private:
         int modifiers = 0;
         int key = 0;
         bool registered = false;
-        bool removed = false;
     };
 
     void onHotkeyPressed(int index) override;
@@ -67,7 +65,7 @@ private:
     Log* m_log;
     mutable std::mutex m_lock;
     Array<Entry> m_entries;
-    Array<int> m_started; // entry index of each combination handed to the source
+    int m_startedCount = 0; // the first entries, handed to the source as combinations 0..n-1
     HotkeyListener* m_listener = nullptr;
     bool m_running = false;
 };

@@ -359,22 +359,17 @@ void ViewerDlg::applyScreenSize(int width, int height) {
 void ViewerDlg::drawBox(const VideoFrame& box, int x, int y, int w, int h) {
     w = std::min(w, box.width);
     h = std::min(h, box.height);
-    {
-        std::lock_guard<std::mutex> lock(m_bitmapLock);
-        int left = std::max(x, 0);
-        int top = std::max(y, 0);
-        int right = std::min(x + w, m_bitmap.width);
-        int bottom = std::min(y + h, m_bitmap.height);
-        if (left >= right || top >= bottom)
-            return;
-        for (int row = top; row < bottom; ++row)
-            std::memcpy(&m_bitmap.pixels[row * m_bitmap.width + left],
-                        &box.pixels[(row - y) * box.width + (left - x)],
-                        static_cast<size_t>(right - left) * sizeof(uint32_t));
-        m_changed.store(true);
-    }
-    std::lock_guard<std::mutex> lock(m_dirtyLock);
-    m_dirty |= QRect(x, y, w, h);
+    std::lock_guard<std::mutex> lock(m_bitmapLock);
+    int left = std::max(x, 0);
+    int top = std::max(y, 0);
+    int right = std::min(x + w, m_bitmap.width);
+    int bottom = std::min(y + h, m_bitmap.height);
+    if (left >= right || top >= bottom)
+        return;
+    for (int row = top; row < bottom; ++row)
+        std::memcpy(&m_bitmap.pixels[row * m_bitmap.width + left], &box.pixels[(row - y) * box.width + (left - x)],
+                    static_cast<size_t>(right - left) * sizeof(uint32_t));
+    m_changed.store(true);
 }
 
 void ViewerDlg::emitUpdate() {
@@ -400,11 +395,7 @@ void ViewerDlg::flushUpdate() {
         emitUpdate();
 }
 
-void ViewerDlg::beginFrame() {
-    m_nextRepaint.store(0);
-    std::lock_guard<std::mutex> lock(m_dirtyLock);
-    m_dirty = QRect();
-}
+void ViewerDlg::beginFrame() { m_nextRepaint.store(0); }
 
 void ViewerDlg::blankPicture() {
     std::lock_guard<std::mutex> lock(m_bitmapLock);
@@ -502,10 +493,6 @@ void ViewerDlg::onUpdateStretchedBitmap() {
 }
 
 void ViewerDlg::onUpdateScreen() {
-    {
-        std::lock_guard<std::mutex> lock(m_dirtyLock);
-        m_dirty = QRect();
-    }
     if (m_updatePending.load())
         onUpdateBitmap();
     update();
@@ -668,8 +655,10 @@ void ViewerDlg::requestShape(int handle) {
     {
         std::lock_guard<std::mutex> lock(m_trackerLock);
         int64_t t = now();
-        auto it = m_shapeRequests.find(handle);
-        if (it != m_shapeRequests.end() && t - it->second < kShapeRequestMs)
+        // Requests older than the interval count for nothing: forgotten, so that the map
+        // holds only the handles of the last 2 seconds however many the presenter reports.
+        std::erase_if(m_shapeRequests, [t](const auto& request) { return t - request.second >= kShapeRequestMs; });
+        if (m_shapeRequests.contains(handle))
             return;
         m_shapeRequests[handle] = t;
     }

@@ -245,8 +245,6 @@ private:
     std::atomic<int64_t> m_nextRepaint{0};
     std::atomic<bool> m_repaintPending{false};
     std::atomic<bool> m_refreshQueued{false};
-    std::mutex m_dirtyLock;
-    QRect m_dirty;
 
     // Size hand-over.
     std::mutex m_sizeLock;

@@ -320,4 +320,7 @@ TEST(JpegDecoder, ConfigurationRules) {
     decoder.prepare(26, 20, 4);
     decoder.decode("\xFF\xD9", 2, out);
     EXPECT_EQ(out.count, 80);
+    // The largest size has more pixels than an array counts: refused, nothing written.
+    decoder.prepare(26, 65535, 65535);
+    EXPECT_THROW(decoder.decode("\xFF\xD9", 2, out), MemoryException);
 }

@@ -170,6 +170,31 @@ TEST(CursorsEngine, StoresReplacesSelectsAndExpires) {
     EXPECT_EQ(cache.currentHandle(), 0);
 }
 
+// Handles come from the presenter (a new one for every frame of an animated pointer):
+// however many arrive, the cache keeps a bounded number of shapes.
+TEST(CursorsEngine, MakesRoomForNewHandles) {
+    int64_t now = 1000;
+    CursorsEngine cache([&] { return now; });
+    Array<char> bytes;
+    JuxCursor(shape(8, 8, 1, 1, 1)).serialize(bytes);
+    ASSERT_TRUE(cache.store(1, bytes.data, bytes.count, false));
+    ASSERT_TRUE(cache.select(1));
+    for (int handle = 2; handle < 1000; ++handle)
+        ASSERT_TRUE(cache.store(handle, bytes.data, bytes.count, false));
+    EXPECT_EQ(cache.size(), CursorsEngine::kMaxEntries);
+    EXPECT_NE(cache.find(1), nullptr); // the current shape stays
+    EXPECT_NE(cache.find(999), nullptr);
+    EXPECT_EQ(cache.find(2), nullptr); // the oldest went first
+
+    // Expired stand-ins go as soon as a new entry comes, without waiting for a full cache.
+    cache.clear();
+    for (int handle = 1; handle <= 10; ++handle)
+        ASSERT_TRUE(cache.store(handle, bytes.data, bytes.count, true));
+    now += CursorsEngine::kTemporarySeconds;
+    ASSERT_TRUE(cache.store(11, bytes.data, bytes.count, false));
+    EXPECT_EQ(cache.size(), 1);
+}
+
 TEST(PresenterCursors, AnswersOnlyHandlesItReported) {
     FakeCursorSource source;
     source.setCursor(shape(16, 16, 1, 1, 0x1234));

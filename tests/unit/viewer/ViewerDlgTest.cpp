@@ -352,6 +352,17 @@ TEST_F(ViewerDlgTest, UnknownCursorHandlesAreAskedForAtMostEveryTwoSeconds) {
     EXPECT_EQ(requests().size(), 5u); // only 0x66 again
 }
 
+TEST_F(ViewerDlgTest, ChangingCursorHandlesKeepTheShapeCacheBounded) {
+    presenter.silent.store(true);
+    engine.attachSession(&session);
+    engine.onPresenterInfo(9, false);
+    for (int handle = 1; handle <= 500; ++handle)
+        dlg->onMouseInfo(10, 10, handle, false);
+    EXPECT_EQ(dlg->cursors().size(), CursorsEngine::kMaxEntries);
+    EXPECT_EQ(dlg->cursors().currentHandle(), 500);
+    EXPECT_NE(dlg->cursors().current(), nullptr);
+}
+
 TEST_F(ViewerDlgTest, LeavingDuringASizeChangeNeverHangs) {
     presenter.silent.store(true);
     engine.attachSession(&session);
