@@ -8,6 +8,7 @@
 // Counters per frame: bytes and the mix of box types. After the run a summary prints
 // ms per frame, megapixels per second and each case's time relative to its reference.
 
+#include "BenchSummary.h"
 #include "codec_scenes.h"
 
 #include "engine/codec/BoxKernels.h"
@@ -25,7 +26,6 @@
 
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -375,82 +375,41 @@ void boxesDecodeLibjpeg(benchmark::State& state) {
 
 // ---- summary ----
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration || run.error_occurred)
+void printSummary(const BenchSummary& summary) {
+    std::printf("\nCPU: %s\n\n", BenchSummary::cpuModel().c_str());
+    std::printf("%-22s %-15s %10s %9s %10s %8s  %s\n", "case", "implementation", "ms/frame", "MP/s", "bytes",
+                "vs ref", "boxes: solid/pal2/pal4/pal8/pal16/jpeg (same)");
+    for (const auto& [group, impls] : summary.cases()) {
+        const BenchSummary::Fastest* reference = nullptr;
+        for (const auto& [impl, result] : impls)
+            if (impl != "velmio")
+                reference = result;
+        bool perBox = group.rfind("jpeg_boxes", 0) == 0;
+        for (const auto& [impl, result] : impls) {
+            double ms = result->seconds * 1e3;
+            char ratio[16] = "-";
+            if (reference && result != reference)
+                std::snprintf(ratio, sizeof ratio, "%.2fx", result->seconds / reference->seconds);
+            auto counter = [&](const char* n) {
+                auto it = result->counters.find(n);
+                return it == result->counters.end() ? 0.0 : it->second;
+            };
+            if (perBox) {
+                double boxes = counter("boxes");
+                std::printf("%-22s %-15s %7.3f us/box %15.0f B/box %6s  (%0.f boxes)\n", group.c_str(),
+                            impl.c_str(), result->seconds * 1e6 / boxes, counter("bytes/box"), ratio, boxes);
                 continue;
-            // Seconds per iteration.
-            double t = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
-            auto [it, fresh] = m_results.emplace(run.benchmark_name(), Result{t, {}});
-            if (fresh || t < it->second.time) {
-                it->second.time = t;
-                for (const auto& [name, counter] : run.counters)
-                    it->second.counters[name] = counter.value;
             }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    void printSummary() const {
-        std::printf("\nCPU: %s\n\n", cpuModel().c_str());
-        std::printf("%-22s %-15s %10s %9s %10s %8s  %s\n", "case", "implementation", "ms/frame", "MP/s", "bytes",
-                    "vs ref", "boxes: solid/pal2/pal4/pal8/pal16/jpeg (same)");
-        std::map<std::string, std::map<std::string, const Result*>> groups;
-        for (const auto& [name, result] : m_results) {
-            auto slash = name.find('/');
-            groups[name.substr(0, slash)][name.substr(slash + 1)] = &result;
-        }
-        for (const auto& [group, impls] : groups) {
-            const Result* reference = nullptr;
-            for (const auto& [impl, result] : impls)
-                if (impl != "velmio")
-                    reference = result;
-            bool perBox = group.rfind("jpeg_boxes", 0) == 0;
-            for (const auto& [impl, result] : impls) {
-                double ms = result->time * 1e3;
-                char ratio[16] = "-";
-                if (reference && result != reference)
-                    std::snprintf(ratio, sizeof ratio, "%.2fx", result->time / reference->time);
-                auto counter = [&](const char* n) {
-                    auto it = result->counters.find(n);
-                    return it == result->counters.end() ? 0.0 : it->second;
-                };
-                if (perBox) {
-                    double boxes = counter("boxes");
-                    std::printf("%-22s %-15s %7.3f us/box %15.0f B/box %6s  (%0.f boxes)\n", group.c_str(),
-                                impl.c_str(), result->time * 1e6 / boxes, counter("bytes/box"), ratio, boxes);
-                    continue;
-                }
-                double mps = framePixels / result->time / 1e6;
-                std::printf("%-22s %-15s %10.3f %9.0f %10.0f %8s", group.c_str(), impl.c_str(), ms, mps,
-                            counter("bytes"), ratio);
-                if (result->counters.count("solid"))
-                    std::printf("  %.0f/%.0f/%.0f/%.0f/%.0f/%.0f (%.0f)", counter("solid"), counter("pal2"),
-                                counter("pal4"), counter("pal8"), counter("pal16"), counter("jpeg"), counter("same"));
-                std::printf("\n");
-            }
+            double mps = framePixels / result->seconds / 1e6;
+            std::printf("%-22s %-15s %10.3f %9.0f %10.0f %8s", group.c_str(), impl.c_str(), ms, mps,
+                        counter("bytes"), ratio);
+            if (result->counters.count("solid"))
+                std::printf("  %.0f/%.0f/%.0f/%.0f/%.0f/%.0f (%.0f)", counter("solid"), counter("pal2"),
+                            counter("pal4"), counter("pal8"), counter("pal16"), counter("jpeg"), counter("same"));
+            std::printf("\n");
         }
     }
-
-private:
-    struct Result {
-        double time;
-        std::map<std::string, double> counters;
-    };
-
-    static std::string cpuModel() {
-        std::ifstream cpuinfo("/proc/cpuinfo");
-        std::string line;
-        while (std::getline(cpuinfo, line))
-            if (line.rfind("model name", 0) == 0)
-                return line.substr(line.find(':') + 2);
-        return "unknown";
-    }
-
-    std::map<std::string, Result> m_results;
-};
+}
 
 void registerAll() {
     const Scenes& s = scenesData();
@@ -501,13 +460,5 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    registerAll();
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printSummary();
-    benchmark::Shutdown();
-    return 0;
+    return BenchSummary::run(argc, argv, registerAll, printSummary);
 }

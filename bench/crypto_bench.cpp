@@ -4,6 +4,8 @@
 // per operation and size, each of our implementations' time as a ratio to OpenSSL's
 // (1.00 = as fast, 2.00 = twice as slow).
 
+#include "BenchSummary.h"
+
 #include "foundation/AES.h"
 #include "foundation/Md5.h"
 
@@ -11,7 +13,6 @@
 #include <openssl/evp.h>
 
 #include <cstdio>
-#include <fstream>
 #include <map>
 #include <random>
 #include <string>
@@ -96,55 +97,22 @@ void aesOpenSsl(benchmark::State& state, int keyLength, size_t size) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(size));
 }
 
-// Keeps the fastest time per iteration of every case, then prints the ratios.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration || run.error_occurred)
-                continue;
-            double t = run.GetAdjustedRealTime();
-            auto [it, fresh] = m_times.emplace(run.benchmark_name(), t);
-            if (!fresh && t < it->second)
-                it->second = t;
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    void printSummary() const {
-        std::printf("\nCPU: %s\n", cpuModel().c_str());
-        std::printf("%-24s %-18s %12s %10s\n", "case", "implementation", "MB/s", "vs OpenSSL");
-        std::map<std::string, std::map<std::string, double>> groups;
-        for (const auto& [name, time] : m_times) {
-            auto slash = name.find('/');
-            groups[name.substr(0, slash)][name.substr(slash + 1)] = time;
-        }
-        for (const auto& [group, impls] : groups) {
-            auto reference = impls.find("openssl");
-            size_t bytes = group.find("1MiB") != std::string::npos ? 1 << 20 : 64 << 10;
-            for (const auto& [impl, time] : impls) {
-                double mbps = static_cast<double>(bytes) / (time * 1e-9) / 1e6; // times are in ns
-                if (reference == impls.end())
-                    std::printf("%-24s %-18s %12.0f %10s\n", group.c_str(), impl.c_str(), mbps, "-");
-                else
-                    std::printf("%-24s %-18s %12.0f %9.2fx\n", group.c_str(), impl.c_str(), mbps,
-                                time / reference->second);
-            }
+void printSummary(const BenchSummary& summary) {
+    std::printf("\nCPU: %s\n", BenchSummary::cpuModel().c_str());
+    std::printf("%-24s %-18s %12s %10s\n", "case", "implementation", "MB/s", "vs OpenSSL");
+    for (const auto& [group, impls] : summary.cases()) {
+        auto reference = impls.find("openssl");
+        size_t bytes = group.find("1MiB") != std::string::npos ? 1 << 20 : 64 << 10;
+        for (const auto& [impl, fastest] : impls) {
+            double mbps = static_cast<double>(bytes) / fastest->seconds / 1e6;
+            if (reference == impls.end())
+                std::printf("%-24s %-18s %12.0f %10s\n", group.c_str(), impl.c_str(), mbps, "-");
+            else
+                std::printf("%-24s %-18s %12.0f %9.2fx\n", group.c_str(), impl.c_str(), mbps,
+                            fastest->seconds / reference->second->seconds);
         }
     }
-
-private:
-    static std::string cpuModel() {
-        std::ifstream cpuinfo("/proc/cpuinfo");
-        std::string line;
-        while (std::getline(cpuinfo, line))
-            if (line.rfind("model name", 0) == 0)
-                return line.substr(line.find(':') + 2);
-        return "unknown";
-    }
-
-    std::map<std::string, double> m_times;
-};
+}
 
 void registerAll() {
     const std::pair<size_t, const char*> sizes[] = {{64 << 10, "64KiB"}, {1 << 20, "1MiB"}};
@@ -164,13 +132,5 @@ void registerAll() {
 } // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    registerAll();
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printSummary();
-    benchmark::Shutdown();
-    return 0;
+    return BenchSummary::run(argc, argv, registerAll, printSummary);
 }

@@ -10,6 +10,8 @@
 // The message is screen-like: runs of repeated pixels mixed with noisy stretches, so every
 // compressor finds something (about 2:1 for zlib) but not everything.
 
+#include "BenchSummary.h"
+
 #include "foundation/AES.h"
 #include "session/XPacketZipAes.h"
 
@@ -18,7 +20,6 @@
 #include <zlib.h>
 
 #include <cstdio>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <random>
@@ -174,55 +175,23 @@ void decodeDirect(benchmark::State& state, int mode, size_t size) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(size));
 }
 
-// Keeps the fastest time per iteration of every case, then prints the ratios.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration || run.error_occurred)
-                continue;
-            double t = run.GetAdjustedRealTime();
-            auto [it, fresh] = m_times.emplace(run.benchmark_name(), t);
-            if (!fresh && t < it->second)
-                it->second = t;
-        }
-        ConsoleReporter::ReportRuns(runs);
+void printSummary(const BenchSummary& summary) {
+    std::printf("\nCPU: %s\n", BenchSummary::cpuModel().c_str());
+    std::printf("%-22s %12s %12s %10s\n", "case", "xpacket MB/s", "direct MB/s", "vs direct");
+    for (const auto& [group, impls] : summary.cases()) {
+        auto ours = impls.find("xpacket");
+        auto direct = impls.find("direct");
+        if (ours == impls.end() || direct == impls.end())
+            continue;
+        size_t bytes = group.find("1MiB") != std::string::npos ? 1 << 20
+                       : group.find("64KiB") != std::string::npos ? 64 << 10
+                                                                   : 1 << 10;
+        auto mbps = [&](double seconds) { return static_cast<double>(bytes) / seconds / 1e6; };
+        double oursTime = ours->second->seconds, directTime = direct->second->seconds;
+        std::printf("%-22s %12.0f %12.0f %9.2fx\n", group.c_str(), mbps(oursTime), mbps(directTime),
+                    oursTime / directTime);
     }
-
-    void printSummary() const {
-        std::printf("\nCPU: %s\n", cpuModel().c_str());
-        std::printf("%-22s %12s %12s %10s\n", "case", "xpacket MB/s", "direct MB/s", "vs direct");
-        std::map<std::string, std::map<std::string, double>> groups;
-        for (const auto& [name, time] : m_times) {
-            auto slash = name.find('/');
-            groups[name.substr(0, slash)][name.substr(slash + 1)] = time;
-        }
-        for (const auto& [group, impls] : groups) {
-            auto ours = impls.find("xpacket");
-            auto direct = impls.find("direct");
-            if (ours == impls.end() || direct == impls.end())
-                continue;
-            size_t bytes = group.find("1MiB") != std::string::npos ? 1 << 20
-                           : group.find("64KiB") != std::string::npos ? 64 << 10
-                                                                       : 1 << 10;
-            auto mbps = [&](double ns) { return static_cast<double>(bytes) / (ns * 1e-9) / 1e6; };
-            std::printf("%-22s %12.0f %12.0f %9.2fx\n", group.c_str(), mbps(ours->second), mbps(direct->second),
-                        ours->second / direct->second);
-        }
-    }
-
-private:
-    static std::string cpuModel() {
-        std::ifstream cpuinfo("/proc/cpuinfo");
-        std::string line;
-        while (std::getline(cpuinfo, line))
-            if (line.rfind("model name", 0) == 0)
-                return line.substr(line.find(':') + 2);
-        return "unknown";
-    }
-
-    std::map<std::string, double> m_times;
-};
+}
 
 void registerAll() {
     const std::pair<size_t, const char*> sizes[] = {{1 << 10, "1KiB"}, {64 << 10, "64KiB"}, {1 << 20, "1MiB"}};
@@ -240,13 +209,5 @@ void registerAll() {
 } // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    registerAll();
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printSummary();
-    benchmark::Shutdown();
-    return 0;
+    return BenchSummary::run(argc, argv, registerAll, printSummary);
 }

@@ -24,16 +24,6 @@ bool startsWithNoCase(const String& text, const char* prefix) {
     return static_cast<size_t>(text.length()) >= n && strncasecmp(text.c_str(), prefix, n) == 0;
 }
 
-// Whether the comma-separated tokens of a Connection header contain token.
-bool hasToken(const String& header, const char* token) {
-    Array<String> tokens;
-    header.split(',', tokens, true);
-    for (const String& t : tokens)
-        if (namesEqual(t.c_str(), token))
-            return true;
-    return false;
-}
-
 void reserveFor(Array<char>& target, int64_t needed) {
     if (needed <= target.capacity)
         return;
@@ -343,16 +333,14 @@ void HttpClient::readBody() {
 
 bool HttpClient::evaluate() {
     bool keepAlive = response.version == "HTTP/1.1";
-    String header = response.headers.value("Connection");
-    if (hasToken(header, "keep-alive"))
+    if (response.headers.hasToken("Connection", "keep-alive"))
         keepAlive = true;
-    if (hasToken(header, "close"))
+    if (response.headers.hasToken("Connection", "close"))
         keepAlive = false;
     if (viaHttpProxy()) {
-        header = response.headers.value("Proxy-Connection");
-        if (hasToken(header, "keep-alive"))
+        if (response.headers.hasToken("Proxy-Connection", "keep-alive"))
             keepAlive = true;
-        if (hasToken(header, "close"))
+        if (response.headers.hasToken("Proxy-Connection", "close"))
             keepAlive = false;
     }
     // Bytes beyond the response mean the server and we disagree about where it ended.

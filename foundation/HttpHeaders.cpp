@@ -42,6 +42,18 @@ String HttpHeaders::value(const char* name) const {
     return header ? header->value : String();
 }
 
+bool HttpHeaders::hasToken(const char* name, const char* token) const {
+    const Header* header = get(name);
+    if (!header)
+        return false;
+    Array<String> tokens;
+    header->value.split(',', tokens, true);
+    for (const String& t : tokens)
+        if (namesEqual(t.c_str(), token))
+            return true;
+    return false;
+}
+
 void HttpHeaders::set(const char* name, const char* value) {
     if (Header* header = get(name))
         header->value = value;

@@ -31,6 +31,9 @@ public:
     // Value of the first header of that name; empty when there is none.
     String value(const char* name) const;
     bool has(const char* name) const { return find(name) >= 0; }
+    // Whether the first header of that name, read as a comma-separated list (Connection,
+    // Proxy-Connection), holds token, compared without regard to ASCII case and blanks.
+    bool hasToken(const char* name, const char* token) const;
     // The first header of that name gets value, or the header is appended.
     void set(const char* name, const char* value);
     // Removes the first header of that name; false for a null or empty name or no match.

@@ -19,16 +19,21 @@ void Log::log(const char* fmt, ...) {
 }
 
 void Log::vlog(const char* fmt, va_list args) {
+    vlogPrefixed("", fmt, args);
+}
+
+void Log::vlogPrefixed(const char* prefix, const char* fmt, va_list args) {
     if (!isEnabled())
         return;
     try {
-        String message;
-        message.vformat(fmt, args);
         String line;
         if (hasTimestamps()) {
             line = DateTime(now()).toString();
             line.append(' ');
         }
+        line.append(prefix);
+        String message;
+        message.vformat(fmt, args);
         line.append(message);
         line.append("\r\n", 2);
         write(line);

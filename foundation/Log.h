@@ -30,6 +30,9 @@ public:
     // formatting or output failures of the sink.
     void log(const char* fmt, ...) __attribute__((format(printf, 2, 3)));
     void vlog(const char* fmt, va_list args) __attribute__((format(printf, 2, 0)));
+    // As vlog, with prefix (not a format; may be empty) put in front of the formatted text:
+    // what a class's own varargs log(fmt, ...) forwards to, so its lines carry its tag.
+    void vlogPrefixed(const char* prefix, const char* fmt, va_list args) __attribute__((format(printf, 3, 0)));
 
     // Receives one finished line (with its CR LF). Called on the logging thread.
     virtual void write(const String& line) = 0;

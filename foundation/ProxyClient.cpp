@@ -3,7 +3,6 @@
 #include "foundation/Clock.h"
 #include "foundation/NTLMAuthRequest.h"
 #include "foundation/NTLMAuthResponse.h"
-#include "foundation/NameValueList.h"
 #include "foundation/ProxyAuthentication.h"
 #include "foundation/SocketAddress.h"
 #include "foundation/SocketInputStream.h"
@@ -27,13 +26,20 @@ bool isSuccess(int status) {
     return status >= 200 && status <= 299;
 }
 
-bool hasToken(const String& header, const char* token) {
-    Array<String> tokens;
-    header.split(',', tokens, true);
-    for (const String& t : tokens)
-        if (namesEqual(t.c_str(), token))
-            return true;
-    return false;
+// Runs one step of a SOCKS exchange: a timeout or socket failure in it becomes Failure
+// (ProxyException: the proxy failed us; HostException: the destination could not be had),
+// with errorText saying which ("Failed: Timeout expired" + where + ".").
+template <class Failure, class Step>
+void socksStep(String& errorText, const char* where, Step&& step) {
+    try {
+        step();
+    } catch (const TimeoutException&) {
+        errorText.format("Failed: Timeout expired%s.", where);
+        throw Failure();
+    } catch (const SocketException&) {
+        errorText.format("Failed: Socket exception%s.", where);
+        throw Failure();
+    }
 }
 
 // Text that goes into a request line or header must not break it.
@@ -207,11 +213,10 @@ void ProxyClient::connectHttp(Socket* socket, const String& httpProxyHost, int h
 
 bool ProxyClient::readOffBody(Socket* socket) {
     // Our CONNECT is HTTP/1.0: the proxy keeps the connection only when it says so.
-    bool keepAlive = hasToken(m_response.headers.value("Connection"), "keep-alive") ||
-                     hasToken(m_response.headers.value("Proxy-Connection"), "keep-alive");
-    if (hasToken(m_response.headers.value("Connection"), "close") ||
-        hasToken(m_response.headers.value("Proxy-Connection"), "close") || !m_response.hasContentLength() ||
-        m_response.headers.has("Transfer-Encoding"))
+    const HttpHeaders& headers = m_response.headers;
+    bool keepAlive = headers.hasToken("Connection", "keep-alive") || headers.hasToken("Proxy-Connection", "keep-alive");
+    if (headers.hasToken("Connection", "close") || headers.hasToken("Proxy-Connection", "close") ||
+        !m_response.hasContentLength() || headers.has("Transfer-Encoding"))
         keepAlive = false;
     if (!keepAlive)
         return false;
@@ -346,10 +351,8 @@ void ProxyClient::receiveExactly(Socket* socket, unsigned char* out, int n) {
     int got = 0;
     while (got < n) {
         int r = receiveWithTimeout(socket->handle, reinterpret_cast<char*>(out) + got, n - got, remainingMs());
-        if (r == 0) {
-            errorText = "Timeout expired while reading data from proxy.";
+        if (r == 0) // the SOCKS step around every call words the failure
             throw TimeoutException(ETIMEDOUT);
-        }
         got += r;
     }
 }
@@ -361,18 +364,12 @@ void ProxyClient::sendAllBytes(Socket* socket, const Array<char>& bytes) {
 }
 
 void ProxyClient::connectSocks4(Socket* socket) {
-    try {
+    socksStep<ProxyException>(errorText, " while connecting to proxy", [&] {
         listener->beforeProxyConnect();
         connectTo(socket, proxyHost.c_str(), proxyPort);
         listener->afterProxyConnect();
-    } catch (const TimeoutException&) {
-        errorText = "Failed: Timeout expired while connecting to proxy.";
-        throw ProxyException();
-    } catch (const SocketException&) {
-        errorText = "Failed: Socket exception while connecting to proxy.";
-        throw ProxyException();
-    }
-    try {
+    });
+    socksStep<HostException>(errorText, "", [&] {
         listener->beforeDestinationRequest();
         Array<char> request;
         try {
@@ -387,18 +384,12 @@ void ProxyClient::connectSocks4(Socket* socket) {
         receiveExactly(socket, reply, SocksProtocol::kSocks4ReplySize);
         SocksProtocol::checkSocks4Reply(reply, errorText);
         listener->afterDestinationRequest();
-    } catch (const TimeoutException&) {
-        errorText = "Failed: Timeout expired.";
-        throw HostException();
-    } catch (const SocketException&) {
-        errorText = "Failed: Socket exception.";
-        throw HostException();
-    }
+    });
 }
 
 void ProxyClient::connectSocks5(Socket* socket) {
     const bool withUser = !user.isEmpty();
-    try {
+    socksStep<ProxyException>(errorText, "", [&] {
         listener->beforeProxyConnect();
         connectTo(socket, proxyHost.c_str(), proxyPort);
         listener->afterProxyConnect();
@@ -413,14 +404,8 @@ void ProxyClient::connectSocks5(Socket* socket) {
             receiveExactly(socket, reply, 2);
             SocksProtocol::checkSocks5Login(reply, errorText);
         }
-    } catch (const TimeoutException&) {
-        errorText = "Failed: Timeout expired.";
-        throw ProxyException();
-    } catch (const SocketException&) {
-        errorText = "Failed: Socket exception.";
-        throw ProxyException();
-    }
-    try {
+    });
+    socksStep<HostException>(errorText, "", [&] {
         listener->beforeDestinationRequest();
         Array<char> request;
         SocksProtocol::socks5Connect(request, destHost, destPort, errorText);
@@ -434,13 +419,7 @@ void ProxyClient::connectSocks5(Socket* socket) {
         }
         SocksProtocol::checkSocks5Reply(reply, count, errorText);
         listener->afterDestinationRequest();
-    } catch (const TimeoutException&) {
-        errorText = "Failed: Timeout expired.";
-        throw HostException();
-    } catch (const SocketException&) {
-        errorText = "Failed: Socket exception.";
-        throw HostException();
-    }
+    });
 }
 
 // ---- local HTTP tunnel and automatic mode ----

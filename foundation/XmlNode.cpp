@@ -247,6 +247,12 @@ void XmlNode::write(String& out, int indent, bool shortEmptyTags) const {
     appendNewline(out, indent);
 }
 
+bool XmlNode::parse(const char* data, int length) {
+    if (!data || length <= 0)
+        return false;
+    return parse(String(data, length).c_str()); // the terminated copy ends at a first 0 byte
+}
+
 bool XmlNode::parse(const char* source) {
     if (!source)
         return false;

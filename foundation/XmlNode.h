@@ -70,6 +70,11 @@ public:
     // without element children and without text ends in "/>" (children always use it).
     void toString(String& out, int indent, bool shortEmptyTags) const;
     void toCompactString(String& out, bool shortEmptyTags) const { toString(out, -1, shortEmptyTags); }
+    String toCompactString(bool shortEmptyTags) const {
+        String out;
+        toCompactString(out, shortEmptyTags);
+        return out;
+    }
 
     // Reads a document into this node, which is emptied first (name and text empty). The
     // parser is forgiving: comments, processing instructions and declarations are dropped,
@@ -80,6 +85,9 @@ public:
     // opening is dropped), and elements nested deeper than MaxDepth. Whatever was built
     // before a failure stays in the node.
     bool parse(const char* text);
+    // The same for a received buffer of length bytes that need not end in a 0: reads it up to
+    // its end or its first 0 byte. False, leaving the node alone, for a null or empty buffer.
+    bool parse(const char* data, int length);
     // Reads the whole file and parses it; false when the file cannot be read (the node is
     // then left as it was) or parse() fails.
     bool parseFile(const char* path);

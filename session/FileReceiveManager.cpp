@@ -6,6 +6,7 @@
 #include "session/IRoutedSender.h"
 #include "session/RoutedXml.h"
 #include "session/SessionCodes.h"
+#include "session/TransferProgress.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,14 +17,6 @@
 #include <unistd.h>
 
 namespace velmio {
-
-namespace {
-
-int percent(int64_t done, int64_t size) {
-    return size > 0 ? static_cast<int>(done * 100 / size) : 0;
-}
-
-} // namespace
 
 FileReceiveManager::~FileReceiveManager() {
     MutexLocker lock(m_lock);
@@ -277,19 +270,9 @@ void FileReceiveManager::reportProgress() {
     if (!m_listener)
         return;
     for (auto& [participant, t] : m_transfers) {
-        QString current;
-        int active = 0;
-        int filePercent = 0;
-        for (const auto& f : t->files) {
-            if (f->active) {
-                ++active;
-                current = f->name;
-                filePercent = percent(f->done, f->size);
-            }
-        }
-        int files = t->total > 0 ? static_cast<int>(t->files.size()) : 0;
-        m_listener->receiveTotalProgressUpdate(participant, files, current, active, percent(t->done, t->total),
-                                               filePercent);
+        TransferProgress p = TransferProgress::of(t->files, t->done, t->total);
+        m_listener->receiveTotalProgressUpdate(participant, p.files, p.current, p.active, p.totalPercent,
+                                               p.filePercent);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "session/IRoutedSender.h"
 #include "session/RoutedXml.h"
 #include "session/SessionCodes.h"
+#include "session/TransferProgress.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -18,10 +19,6 @@
 namespace velmio {
 
 namespace {
-
-int percent(int64_t done, int64_t size) {
-    return size > 0 ? static_cast<int>(done * 100 / size) : 0;
-}
 
 // Name, canonical path and folder of a readable regular file; false for anything else.
 bool describe(const QString& path, QString* canonical, QString* folder, QString* name, int64_t* size, int64_t* time) {
@@ -387,19 +384,8 @@ void FileSendManager::reportProgress() {
     if (!m_listener)
         return;
     for (auto& [participant, t] : m_transfers) {
-        QString current;
-        int active = 0;
-        int filePercent = 0;
-        for (const auto& f : t->files) {
-            if (f->active) {
-                ++active;
-                current = f->name;
-                filePercent = percent(f->done, f->size);
-            }
-        }
-        int files = t->total > 0 ? static_cast<int>(t->files.size()) : 0;
-        m_listener->sendTotalProgressUpdate(participant, files, current, active, percent(t->sent, t->total),
-                                            filePercent);
+        TransferProgress p = TransferProgress::of(t->files, t->sent, t->total);
+        m_listener->sendTotalProgressUpdate(participant, p.files, p.current, p.active, p.totalPercent, p.filePercent);
     }
 }
 

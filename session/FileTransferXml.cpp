@@ -9,19 +9,6 @@ namespace velmio {
 
 namespace {
 
-String compact(const XmlNode& root) {
-    String text;
-    root.toCompactString(text, true);
-    return text;
-}
-
-bool parsePayload(const char* payload, int length, XmlNode& root) {
-    if (!payload || length <= 0)
-        return false;
-    String text(payload, length); // terminated copy; the parser stops at a first 0 byte
-    return root.parse(text.c_str());
-}
-
 bool has(const XmlNode& node, const char* name) {
     return node.indexOfChild(name) >= 0;
 }
@@ -59,13 +46,13 @@ String FileTransferXml::offer(const Array<FileRequestInfo>& files) {
         file.addChild("size", int64ToString(f.size).c_str());
         file.addChild("time", timestampToString(f.time).c_str());
     }
-    return compact(root);
+    return root.toCompactString(true);
 }
 
 bool FileTransferXml::parseOffer(const char* payload, int length, Array<FileRequestInfo>& files) {
     files.setCount(0);
     XmlNode root;
-    if (!parsePayload(payload, length, root) || !has(root, "files"))
+    if (!root.parse(payload, length) || !has(root, "files"))
         return false;
     const XmlNode& list = root.child("files");
     for (int i = 0; i < list.childCount() && files.count < MaxOfferFiles; ++i) {
@@ -90,12 +77,12 @@ String FileTransferXml::answer(const Answer& a) {
     addHex(root, "save_file_name", a.saveFileName);
     addHex(root, "screen_name", a.screenName);
     root.addChild("file_time", a.fileTime.c_str());
-    return compact(root);
+    return root.toCompactString(true);
 }
 
 std::optional<FileTransferXml::Answer> FileTransferXml::parseAnswer(const char* payload, int length) {
     XmlNode root;
-    if (!parsePayload(payload, length, root) || !has(root, "path_file_name"))
+    if (!root.parse(payload, length) || !has(root, "path_file_name"))
         return std::nullopt;
     Answer a;
     a.fileName = hexChild(root, "file_name");
@@ -112,12 +99,12 @@ String FileTransferXml::fileHeader(const FileHeader& h) {
     addHex(root, "save_file_name", h.saveFileName);
     root.addChild("file_time", timestampToString(h.time).c_str());
     root.addChild("file_size", int64ToString(h.size).c_str());
-    return compact(root);
+    return root.toCompactString(true);
 }
 
 std::optional<FileTransferXml::FileHeader> FileTransferXml::parseFileHeader(const char* payload, int length) {
     XmlNode root;
-    if (!parsePayload(payload, length, root) || !has(root, "save_file_name"))
+    if (!root.parse(payload, length) || !has(root, "save_file_name"))
         return std::nullopt;
     FileHeader h;
     if (!parseSize(root.child("file_size").text, &h.size))
@@ -153,12 +140,12 @@ String FileTransferXml::resumeResponse(const ResumeResponse& r) {
     root.addChild("pos", int64ToString(r.pos).c_str());
     addHex(root, "file_name", r.fileName);
     root.addChild("file_time", r.fileTime.c_str());
-    return compact(root);
+    return root.toCompactString(true);
 }
 
 std::optional<FileTransferXml::ResumeResponse> FileTransferXml::parseResumeResponse(const char* payload, int length) {
     XmlNode root;
-    if (!parsePayload(payload, length, root))
+    if (!root.parse(payload, length))
         return std::nullopt;
     ResumeResponse r;
     if (!parseSize(root.child("pos").text, &r.pos) || !parseSize(root.child("size").text, &r.size))

@@ -7,37 +7,19 @@
 
 namespace velmio {
 
-namespace {
-
-String compact(const XmlNode& root) {
-    String text;
-    root.toCompactString(text, true);
-    return text;
-}
-
-// The payload as a tree; false when it is empty or not XML.
-bool parsePayload(const char* payload, int length, XmlNode& root) {
-    if (!payload || length <= 0)
-        return false;
-    String text(payload, length); // terminated copy: the payload need not end in 0
-    return root.parse(text.c_str());
-}
-
-} // namespace
-
 String RoutedXml::becomePresenterRequest(int ownId, const QString& ownName, bool remoteControl) {
     XmlNode root;
     XmlNode& sender = root.addChild("sender");
     sender.addChild("id", intToString(ownId).c_str());
     sender.addChild("name", qStringToHex(ownName).c_str());
     root.addChild("remote_control", boolToString(remoteControl).c_str());
-    return compact(root);
+    return root.toCompactString(true);
 }
 
 std::optional<RoutedXml::BecomePresenterRequest> RoutedXml::parseBecomePresenterRequest(const char* payload,
                                                                                        int length) {
     XmlNode root;
-    if (!parsePayload(payload, length, root) || root.indexOfChild("sender") < 0)
+    if (!root.parse(payload, length) || root.indexOfChild("sender") < 0)
         return std::nullopt;
     const XmlNode& sender = root.child("sender");
     if (sender.indexOfChild("id") < 0)
@@ -54,12 +36,12 @@ String RoutedXml::becomePresenterDeclined(int code, const String& description) {
     XmlNode& reason = root.addChild("reason");
     reason.addChild("code", intToString(code).c_str());
     reason.addChild("descr", description.c_str());
-    return compact(root);
+    return root.toCompactString(true);
 }
 
 std::optional<RoutedXml::Declined> RoutedXml::parseBecomePresenterDeclined(const char* payload, int length) {
     XmlNode root;
-    if (!parsePayload(payload, length, root) || root.indexOfChild("reason") < 0)
+    if (!root.parse(payload, length) || root.indexOfChild("reason") < 0)
         return std::nullopt;
     const XmlNode& reason = root.child("reason");
     Declined declined;
@@ -71,12 +53,12 @@ std::optional<RoutedXml::Declined> RoutedXml::parseBecomePresenterDeclined(const
 String RoutedXml::transfersEnded(const char* type) {
     XmlNode root;
     root.addChild("type", type);
-    return compact(root);
+    return root.toCompactString(true);
 }
 
 std::optional<String> RoutedXml::parseTransfersEnded(const char* payload, int length) {
     XmlNode root;
-    if (!parsePayload(payload, length, root) || root.indexOfChild("type") < 0)
+    if (!root.parse(payload, length) || root.indexOfChild("type") < 0)
         return std::nullopt;
     return root.child("type").text;
 }

@@ -58,14 +58,12 @@ ServerConnector::~ServerConnector() {
 }
 
 void ServerConnector::log(const char* fmt, ...) {
-    if (!m_log || !m_log->isEnabled())
+    if (!m_log)
         return;
     va_list args;
     va_start(args, fmt);
-    String line;
-    line.vformat(fmt, args);
+    m_log->vlogPrefixed("CONNECTOR: ", fmt, args);
     va_end(args);
-    m_log->log("CONNECTOR: %s", line.c_str());
 }
 
 void ServerConnector::setSession(const QString& sessionKey, const QString& sessionPassword,

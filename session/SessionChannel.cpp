@@ -15,14 +15,12 @@ SessionChannel::~SessionChannel() {
 }
 
 void SessionChannel::log(const char* fmt, ...) {
-    if (!m_log || !m_log->isEnabled())
+    if (!m_log)
         return;
     va_list args;
     va_start(args, fmt);
-    String line;
-    line.vformat(fmt, args);
+    m_log->vlogPrefixed("SessionChannel: ", fmt, args);
     va_end(args);
-    m_log->log("SessionChannel: %s", line.c_str());
 }
 
 void SessionChannel::send(std::unique_ptr<SessionMessage> message) {

@@ -56,14 +56,12 @@ SessionWebService::SessionWebService(ListenerSource listener, CancelCheck cancel
 SessionWebService::~SessionWebService() = default;
 
 void SessionWebService::log(const char* fmt, ...) {
-    if (!m_log || !m_log->isEnabled())
+    if (!m_log)
         return;
     va_list args;
     va_start(args, fmt);
-    String line;
-    line.vformat(fmt, args);
+    m_log->vlog(fmt, args);
     va_end(args);
-    m_log->log("%s", line.c_str());
 }
 
 void SessionWebService::addServerUrl(const char* url) {

@@ -63,10 +63,8 @@ void Relay::log(const char* fmt, ...) {
         return;
     va_list args;
     va_start(args, fmt);
-    String line;
-    line.vformat(fmt, args);
+    m_log->vlogPrefixed("RELAY: ", fmt, args);
     va_end(args);
-    m_log->log("RELAY: %s", line.c_str());
 }
 
 void Relay::adopt(int handle, int64_t now) {

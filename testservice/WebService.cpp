@@ -366,10 +366,8 @@ void WebService::log(const char* fmt, ...) {
         return;
     va_list args;
     va_start(args, fmt);
-    String line;
-    line.vformat(fmt, args);
+    m_log->vlogPrefixed("WEB: ", fmt, args);
     va_end(args);
-    m_log->log("WEB: %s", line.c_str());
 }
 
 } // namespace velmio

@@ -4,7 +4,6 @@
 #include "engine/codec/BoxStream.h"
 
 #include <cstdarg>
-#include <cstdio>
 #include <cstring>
 
 namespace velmio {
@@ -42,14 +41,12 @@ GridEncoder::~GridEncoder() = default;
 void GridEncoder::afterBoxRecord(int, int) {}
 
 void GridEncoder::logLine(const char* fmt, ...) {
-    if (!m_log || !m_log->isEnabled())
+    if (!m_log)
         return;
-    char text[512];
     va_list args;
     va_start(args, fmt);
-    std::vsnprintf(text, sizeof text, fmt, args);
+    m_log->vlogPrefixed("GridEncoder:  ", fmt, args);
     va_end(args);
-    m_log->log("GridEncoder:  %s", text);
 }
 
 void GridEncoder::setSize(int w, int h) {

@@ -7,7 +7,6 @@
 #include <QCoreApplication>
 #include <QThread>
 
-#include <cstdio>
 #include <exception>
 
 namespace velmio {
@@ -18,14 +17,12 @@ ChannelThread::~ChannelThread() = default;
 
 void ChannelThread::log(const char* fmt, ...) {
     Log* sink = m_log.load();
-    if (!sink || !sink->isEnabled())
+    if (!sink)
         return;
-    char line[1024];
     va_list args;
     va_start(args, fmt);
-    std::vsnprintf(line, sizeof line, fmt, args);
+    sink->vlogPrefixed(m_prefix, fmt, args);
     va_end(args);
-    sink->log("%s%s", m_prefix, line);
 }
 
 bool ChannelThread::waitStep(bool processEvents) {

@@ -15,14 +15,12 @@ ViewerChannelThread::~ViewerChannelThread() { stop(true); }
 
 void ViewerChannelThread::log(const char* fmt, ...) {
     Log* sink = m_log.load();
-    if (!sink || !sink->isEnabled())
+    if (!sink)
         return;
     va_list args;
     va_start(args, fmt);
-    String text;
-    text.vformat(fmt, args);
+    sink->vlogPrefixed(m_prefix, fmt, args);
     va_end(args);
-    sink->log("%s%s", m_prefix, text.c_str());
 }
 
 bool ViewerChannelThread::waitWhile(int state) {

@@ -4,6 +4,8 @@
 // the library under test is not its own judge). Scripts read exactly what the client must
 // send and write what the proxy answers.
 
+#include "PosixListener.h"
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -80,15 +82,7 @@ public:
     using Script = std::function<void(ProxyPeer& peer, int index)>;
 
     explicit FakeProxy(Script script) : m_script(std::move(script)) {
-        m_listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(m_listener, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        ::listen(m_listener, 16);
-        socklen_t length = sizeof address;
-        ::getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &length);
-        m_port = ntohs(address.sin_port);
+        m_listener = openLoopbackListener(&m_port);
         m_acceptor = std::thread([this] { acceptLoop(); });
     }
     ~FakeProxy() {

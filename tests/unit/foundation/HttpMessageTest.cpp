@@ -162,6 +162,15 @@ TEST(HttpHeaders, LookupsNeverAddHeaders) {
     headers.removeAt(0, 5);
     EXPECT_EQ(headers.count(), 0);
 
+    // Token lists: the first header of the name, any case, blanks around tokens ignored.
+    headers.add("Connection", " Upgrade ,KEEP-ALIVE");
+    headers.add("connection", "close");
+    EXPECT_TRUE(headers.hasToken("CONNECTION", "keep-alive"));
+    EXPECT_TRUE(headers.hasToken("Connection", "upgrade"));
+    EXPECT_FALSE(headers.hasToken("Connection", "close"));
+    EXPECT_FALSE(headers.hasToken("Connection", "keep"));
+    EXPECT_FALSE(headers.hasToken("Proxy-Connection", "keep-alive"));
+
     NameValueList list;
     EXPECT_EQ(nameValue(list, "realm"), "");
     EXPECT_EQ(list.count, 0);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <dirent.h>
@@ -116,6 +117,36 @@ TEST(Log, FormatsStampsAndEndsLines) {
     ASSERT_EQ(log.captured.size(), 2u);
     EXPECT_EQ(log.captured[0], "July 14, 2026 09:05:07 GMT+02 PRESENTER: x=5 ok\r\n");
     EXPECT_EQ(log.captured[1], "plain\r\n");
+}
+
+namespace {
+
+// What a class's own log(fmt, ...) does: forwards to vlogPrefixed with its tag.
+void taggedLog(Log& log, const char* prefix, const char* fmt, ...) __attribute__((format(printf, 3, 4)));
+void taggedLog(Log& log, const char* prefix, const char* fmt, ...) {
+    va_list args;
+    va_start(args, fmt);
+    log.vlogPrefixed(prefix, fmt, args);
+    va_end(args);
+}
+
+} // namespace
+
+TEST(Log, PrefixComesAfterTheStampAndIsNotAFormat) {
+    Berlin zone;
+    const int64_t now = local(2026, 1, 2, 3, 4, 5);
+    CapturingLog log;
+    log.setClock([now] { return now; });
+    taggedLog(log, "CONNECTOR: ", "host %s:%d", "relay", 443);
+    log.setTimestamps(false);
+    taggedLog(log, "100%s ", "%d%%", 7);
+    taggedLog(log, "", "bare");
+    log.setEnabled(false);
+    taggedLog(log, "CONNECTOR: ", "dropped");
+    ASSERT_EQ(log.captured.size(), 3u);
+    EXPECT_EQ(log.captured[0], "January 02, 2026 03:04:05 GMT+01 CONNECTOR: host relay:443\r\n");
+    EXPECT_EQ(log.captured[1], "100%s 7%\r\n");
+    EXPECT_EQ(log.captured[2], "bare\r\n");
 }
 
 TEST(LogFile, EightThreadsWriteWholeLinesOnly) {

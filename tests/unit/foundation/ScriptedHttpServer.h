@@ -3,6 +3,8 @@
 // One thread serves every connection; it records each request and answers with what the
 // test's script returns. Plain POSIX calls, so the library under test is not its own judge.
 
+#include "PosixListener.h"
+
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
@@ -56,15 +58,7 @@ public:
     using Script = std::function<ScriptedReply(const ServedRequest& request, int index)>;
 
     explicit ScriptedHttpServer(Script script) : m_script(std::move(script)) {
-        m_listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(m_listener, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        ::listen(m_listener, 16);
-        socklen_t length = sizeof address;
-        ::getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &length);
-        m_port = ntohs(address.sin_port);
+        m_listener = openLoopbackListener(&m_port);
         m_thread = std::thread([this] { loop(); });
     }
 

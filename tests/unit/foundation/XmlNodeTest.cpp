@@ -141,6 +141,19 @@ TEST(XmlNode, ParseFailuresKeepWhatWasBuilt) {
     EXPECT_EQ(node.name, "Root"); // a null text leaves the node alone
 }
 
+TEST(XmlNode, ParseOfABufferEndsAtItsLengthOrFirstZero) {
+    const char buffer[] = "<a k=\"1\"/><b/>\0<c/>"; // no 0 after the first 10 bytes
+    XmlNode node;
+    EXPECT_TRUE(node.parse(buffer, 10));
+    EXPECT_EQ(shape(node), "a\"\"[k\"1\"]");
+    EXPECT_TRUE(node.parse(buffer, static_cast<int>(sizeof buffer - 1)));
+    EXPECT_EQ(shape(node), "a\"\"[k\"1\" b\"\"]"); // nothing after the 0
+    node = rootWithLeaves();
+    EXPECT_FALSE(node.parse(buffer, 0));
+    EXPECT_FALSE(node.parse(nullptr, 5));
+    EXPECT_EQ(node.name, "Root"); // an empty buffer leaves the node alone
+}
+
 TEST(XmlNode, NestingLimit) {
     XmlNode node;
     EXPECT_TRUE(node.parse(nested(XmlNode::MaxDepth).c_str()));

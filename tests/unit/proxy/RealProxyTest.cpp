@@ -6,6 +6,7 @@
 #include "foundation/HttpClient.h"
 #include "foundation/ProxyClient.h"
 
+#include "PosixListener.h"
 #include "ProxyProcess.h"
 #include "ScriptedHttpServer.h"
 
@@ -16,6 +17,7 @@
 
 using namespace velmio;
 using velmio::test::ChildProcess;
+using velmio::test::openLoopbackListener;
 using velmio::test::TempFolder;
 
 namespace {
@@ -26,15 +28,7 @@ const char kPage[] = "<html>a page behind a real proxy</html>";
 class EchoServer {
 public:
     EchoServer() {
-        m_listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(m_listener, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        ::listen(m_listener, 16);
-        socklen_t length = sizeof address;
-        ::getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &length);
-        port = ntohs(address.sin_port);
+        m_listener = openLoopbackListener(&port);
         m_thread = std::thread([this] {
             while (!m_stop) {
                 pollfd p{m_listener, POLLIN, 0};

@@ -64,6 +64,32 @@ inline Array<char> halvesDigest(const Array<char>& random, const String& text) {
     return key;
 }
 
+// GET_RANDOM_KEY on the web service at url; the random bytes, decoded. http keeps the session
+// cookie for the request that follows. Throws what HttpClient throws.
+inline Array<char> getRandomKey(HttpClient& http, const char* url, const char* uid) {
+    StringMap params;
+    params["cmd"] = "GET_RANDOM_KEY";
+    params["uid"] = uid;
+    Array<char> answer;
+    http.getWithParams(url, params, &answer);
+    answer.add('\0');
+    Array<char> random;
+    base64Decode(answer.data, random);
+    return random;
+}
+
+// An encrypted request body: the plain text's length (4 bytes, big-endian), then the text
+// under aes.
+inline Array<char> encryptedRequest(const AES& aes, const String& text) {
+    Array<char> cipher;
+    aes.encrypt(text.c_str(), text.length(), &cipher);
+    Array<char> body;
+    ByteWriter writer(body);
+    writer.writeU32(static_cast<uint32_t>(text.length()));
+    writer.writeBytes(cipher.data, cipher.count);
+    return body;
+}
+
 // The session web service, as the client's secure web client uses it.
 class WebClient {
 public:
@@ -75,14 +101,7 @@ public:
         HttpClient http;
         http.cookiesEnabled = true;
         http.timeoutSeconds = 5;
-        StringMap params;
-        params["cmd"] = "GET_RANDOM_KEY";
-        params["uid"] = uid;
-        Array<char> answer;
-        http.getWithParams(m_url.c_str(), params, &answer);
-        answer.add('\0');
-        Array<char> random;
-        base64Decode(answer.data, random);
+        Array<char> random = getRandomKey(http, m_url.c_str(), uid);
         lastRandomLength = random.count;
 
         String text;
@@ -98,12 +117,7 @@ public:
         Array<char> key = halvesDigest(random, String(keyText));
         AES aes;
         aes.makeKey(reinterpret_cast<const uint8_t*>(key.data), key.count, 16);
-        Array<char> cipher;
-        aes.encrypt(text.c_str(), text.length(), &cipher);
-        Array<char> posted;
-        ByteWriter writer(posted);
-        writer.writeU32(static_cast<uint32_t>(text.length()));
-        writer.writeBytes(cipher.data, cipher.count);
+        Array<char> posted = encryptedRequest(aes, text);
         http.setHeader("Content-Type", "application/octet-stream");
         http.post(m_url.c_str(), posted, &body);
         lastStatus = http.response.statusCode;
