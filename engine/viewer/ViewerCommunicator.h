@@ -24,6 +24,7 @@
 #include "foundation/Array.h"
 #include "foundation/String.h"
 #include "session/ISessionRecorder.h"
+#include "session/NullSessionCallbacks.h"
 #include "session/SessionCommunicator.h"
 
 #include <QString>
@@ -223,7 +224,7 @@ public:
 };
 
 // Does nothing; the credential slots answer false.
-class ViewerCommunicator::NullEventListener : public ViewerCommunicator::IEventListener {
+class ViewerCommunicator::NullEventListener : public NullSessionCallbacks<ViewerCommunicator::IEventListener> {
 public:
     // The shared instance, the default listener of every engine.
     static NullEventListener& instance();
@@ -237,50 +238,6 @@ public:
     void onControl52(int, int, const String&) override {}
     void onControl54(int) override {}
     void onFileListReceived(const QStringList&) override {}
-
-    void onSessionCreated(const QString&, int, int) override {}
-    void onSessionNotCreated(int, const char*) override {}
-    void onSessionJoined() override {}
-    void onJoinFailed(int, const char*) override {}
-    void onConnectCancelled() override {}
-    void onCannotConnect() override {}
-    void onCannotJoin() override {}
-    void onTestingConnection(int) override {}
-    void onTestingConnectionCompleted() override {}
-    void onTestingConnectionFailed() override {}
-    void onServerError(int) override {}
-    bool onProxyAuthenticationRequired(const char*, int, int, char*, int, char*, int) override { return false; }
-    bool onProxyNtlmAuthenticationRequired(const char*, int, int, char*, int, char*, int, char*, int) override {
-        return false;
-    }
-    void onProxyUnknownAuthentication(const char*, int, int) override {}
-    void onPasswordRequired() override {}
-    void onSessionReserved(const char*) override {}
-    void onConnectionLost() override {}
-    void onSessionReconnected() override {}
-    void onSessionReconnectFailed(int, const char*) override {}
-    void onDisconnectedByPresenter() override {}
-    void onSessionLeft() override {}
-    void onSessionEnded() override {}
-    void onRoutedMessage(int, int, const char*, int) override {}
-    void onModuleMessage(int, int, const char*, int) override {}
-    void onViewerJoined(const QString&, int, bool, const char*) override {}
-    void onViewerLeft(const QString&, int, bool) override {}
-    void onParticipantFlagOff(const QString&, int, bool) override {}
-    void onParticipantFlagOn(const QString&, int, bool, const char*) override {}
-    void onOrganizerInfo(int, bool) override {}
-    void onPresenterInfo(int, bool) override {}
-    void onSessionTimeInfo(int, int) override {}
-    void onBecomeOrganizer() override {}
-    void onRequestSwitchProvider(int, const QString&, bool) override {}
-    void onRequestCancelSwitchProvider() override {}
-    void onBecomePresenterAccepted() override {}
-    void onBecomePresenterDeclined(int, const char*) override {}
-    void onTakePresenterRole() override {}
-    void onGivePresenterRole() override {}
-    void onPresenterRoleReleased() override {}
-    void onPresenterRoleTaken() override {}
-    void onPresenterSwitchEnded() override {}
 };
 
 } // namespace velmio
