@@ -50,14 +50,12 @@ void SessionCommunicator::stop(bool wait) {
 
 void SessionCommunicator::log(const char* fmt, ...) {
     Log* sink = logger();
-    if (!sink || !sink->isEnabled())
+    if (!sink)
         return;
     va_list args;
     va_start(args, fmt);
-    String line;
-    line.vformat(fmt, args);
+    sink->vlog(fmt, args);
     va_end(args);
-    sink->log("%s", line.c_str());
 }
 
 // --- Settings ---

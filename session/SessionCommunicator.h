@@ -28,6 +28,7 @@
 #include "foundation/Thread.h"
 #include "foundation/ThreadEvent.h"
 #include "session/IRoutedSender.h"
+#include "session/NullSessionCallbacks.h"
 #include "session/ServerConnector.h"
 #include "session/SessionChannel.h"
 #include "session/SocketAborter.h"
@@ -369,52 +370,8 @@ public:
 };
 
 // Does nothing; the two credential slots leave the buffers untouched and answer false.
-class SessionCommunicator::NullCallbackListener : public SessionCommunicator::CallbackListener {
-public:
-    void onSessionCreated(const QString&, int, int) override {}
-    void onSessionNotCreated(int, const char*) override {}
-    void onSessionJoined() override {}
-    void onJoinFailed(int, const char*) override {}
-    void onConnectCancelled() override {}
-    void onCannotConnect() override {}
-    void onCannotJoin() override {}
-    void onTestingConnection(int) override {}
-    void onTestingConnectionCompleted() override {}
-    void onTestingConnectionFailed() override {}
-    void onServerError(int) override {}
-    bool onProxyAuthenticationRequired(const char*, int, int, char*, int, char*, int) override { return false; }
-    bool onProxyNtlmAuthenticationRequired(const char*, int, int, char*, int, char*, int, char*, int) override {
-        return false;
-    }
-    void onProxyUnknownAuthentication(const char*, int, int) override {}
-    void onPasswordRequired() override {}
-    void onSessionReserved(const char*) override {}
-    void onConnectionLost() override {}
-    void onSessionReconnected() override {}
-    void onSessionReconnectFailed(int, const char*) override {}
-    void onDisconnectedByPresenter() override {}
-    void onSessionLeft() override {}
-    void onSessionEnded() override {}
-    void onRoutedMessage(int, int, const char*, int) override {}
-    void onModuleMessage(int, int, const char*, int) override {}
-    void onViewerJoined(const QString&, int, bool, const char*) override {}
-    void onViewerLeft(const QString&, int, bool) override {}
-    void onParticipantFlagOff(const QString&, int, bool) override {}
-    void onParticipantFlagOn(const QString&, int, bool, const char*) override {}
-    void onOrganizerInfo(int, bool) override {}
-    void onPresenterInfo(int, bool) override {}
-    void onSessionTimeInfo(int, int) override {}
-    void onBecomeOrganizer() override {}
-    void onRequestSwitchProvider(int, const QString&, bool) override {}
-    void onRequestCancelSwitchProvider() override {}
-    void onBecomePresenterAccepted() override {}
-    void onBecomePresenterDeclined(int, const char*) override {}
-    void onTakePresenterRole() override {}
-    void onGivePresenterRole() override {}
-    void onPresenterRoleReleased() override {}
-    void onPresenterRoleTaken() override {}
-    void onPresenterSwitchEnded() override {}
-};
+class SessionCommunicator::NullCallbackListener
+    : public NullSessionCallbacks<SessionCommunicator::CallbackListener> {};
 
 // The file-transfer side of the driver: what the driver hands to the file managers. Called on
 // the driver thread; implementations queue their work and return.

@@ -36,14 +36,12 @@ ProviderCommunicator::~ProviderCommunicator() {
 }
 
 void ProviderCommunicator::logLine(const char* fmt, ...) {
-    if (!m_log || !m_log->isEnabled())
+    if (!m_log)
         return;
-    char line[1024];
     va_list args;
     va_start(args, fmt);
-    std::vsnprintf(line, sizeof line, fmt, args);
+    m_log->vlogPrefixed("PRESENTER: ", fmt, args);
     va_end(args);
-    m_log->log("PRESENTER: %s", line);
 }
 
 void ProviderCommunicator::setPollInterval(int ms) {
@@ -159,115 +157,52 @@ void ProviderCommunicator::onHotkey(int modifiers, int key) {
         listener().onRemoteControlStopped();
 }
 
-// --- Session callbacks: forwarded, some with more work -------------------------------------
+// --- Session callbacks: the rest are forwarded unchanged by SessionCallbackForwarder --------
 
-void ProviderCommunicator::onSessionCreated(const QString& sessionKey, int maxSessionTime, int maxSessionIdleTime) {
-    listener().onSessionCreated(sessionKey, maxSessionTime, maxSessionIdleTime);
-}
-void ProviderCommunicator::onSessionNotCreated(int code, const char* text) { listener().onSessionNotCreated(code, text); }
-void ProviderCommunicator::onSessionJoined() { listener().onSessionJoined(); }
-void ProviderCommunicator::onJoinFailed(int code, const char* reason) { listener().onJoinFailed(code, reason); }
-void ProviderCommunicator::onConnectCancelled() { listener().onConnectCancelled(); }
-void ProviderCommunicator::onCannotConnect() { listener().onCannotConnect(); }
-void ProviderCommunicator::onCannotJoin() { listener().onCannotJoin(); }
-void ProviderCommunicator::onTestingConnection(int attempt) { listener().onTestingConnection(attempt); }
-void ProviderCommunicator::onTestingConnectionCompleted() { listener().onTestingConnectionCompleted(); }
-void ProviderCommunicator::onTestingConnectionFailed() { listener().onTestingConnectionFailed(); }
-void ProviderCommunicator::onServerError(int errorCode) { listener().onServerError(errorCode); }
-bool ProviderCommunicator::onProxyAuthenticationRequired(const char* proxyHost, int port, int proxyType, char* user,
-                                                         int userSize, char* password, int passwordSize) {
-    return listener().onProxyAuthenticationRequired(proxyHost, port, proxyType, user, userSize, password,
-                                                    passwordSize);
-}
-bool ProviderCommunicator::onProxyNtlmAuthenticationRequired(const char* proxyHost, int port, int proxyType,
-                                                             char* user, int userSize, char* password,
-                                                             int passwordSize, char* domain, int domainSize) {
-    return listener().onProxyNtlmAuthenticationRequired(proxyHost, port, proxyType, user, userSize, password,
-                                                        passwordSize, domain, domainSize);
-}
-void ProviderCommunicator::onProxyUnknownAuthentication(const char* proxyHost, int port, int proxyType) {
-    listener().onProxyUnknownAuthentication(proxyHost, port, proxyType);
-}
-void ProviderCommunicator::onPasswordRequired() { listener().onPasswordRequired(); }
-void ProviderCommunicator::onSessionReserved(const char* sessionXml) { listener().onSessionReserved(sessionXml); }
+SessionCommunicator::CallbackListener& ProviderCommunicator::forwardTarget() const { return listener(); }
 
 void ProviderCommunicator::onConnectionLost() {
-    listener().onConnectionLost();
+    SessionCallbackForwarder::onConnectionLost();
     // The viewers may have lost part of a frame: the first update after the reconnection
     // is a full screen.
     m_screen.forceFullScreen();
 }
 
-void ProviderCommunicator::onSessionReconnected() { listener().onSessionReconnected(); }
-void ProviderCommunicator::onSessionReconnectFailed(int code, const char* text) {
-    listener().onSessionReconnectFailed(code, text);
-}
-void ProviderCommunicator::onDisconnectedByPresenter() { listener().onDisconnectedByPresenter(); }
-
 void ProviderCommunicator::onSessionLeft() {
     m_control.stopRelay(false);
     m_screen.stopRelay(true);
-    listener().onSessionLeft();
+    SessionCallbackForwarder::onSessionLeft();
 }
 
 void ProviderCommunicator::onSessionEnded() {
     m_control.requestKeyRelease();
-    listener().onSessionEnded();
+    SessionCallbackForwarder::onSessionEnded();
 }
 
 void ProviderCommunicator::onRoutedMessage(int senderId, int subtype, const char* payload, int length) {
     m_control.onCursorRequest(senderId, subtype, payload, length);
-    listener().onRoutedMessage(senderId, subtype, payload, length);
-}
-
-void ProviderCommunicator::onModuleMessage(int senderId, int subtype, const char* payload, int length) {
-    listener().onModuleMessage(senderId, subtype, payload, length);
-}
-void ProviderCommunicator::onViewerJoined(const QString& name, int id, bool flag, const char* featuresXml) {
-    listener().onViewerJoined(name, id, flag, featuresXml);
+    SessionCallbackForwarder::onRoutedMessage(senderId, subtype, payload, length);
 }
 
 void ProviderCommunicator::onViewerLeft(const QString& name, int id, bool flag) {
     m_control.clicks().removeViewerPointers(id);
     // A viewer that leaves while holding control gives it up.
     bool heldControl = m_control.endRemoteControlOf(id);
-    listener().onViewerLeft(name, id, flag);
+    SessionCallbackForwarder::onViewerLeft(name, id, flag);
     if (heldControl)
         listener().onRemoteControlStopped();
 }
-
-void ProviderCommunicator::onParticipantFlagOff(const QString& name, int id, bool flag) {
-    listener().onParticipantFlagOff(name, id, flag);
-}
-void ProviderCommunicator::onParticipantFlagOn(const QString& name, int id, bool flag, const char* featuresXml) {
-    listener().onParticipantFlagOn(name, id, flag, featuresXml);
-}
-void ProviderCommunicator::onOrganizerInfo(int id, bool flag) { listener().onOrganizerInfo(id, flag); }
-void ProviderCommunicator::onPresenterInfo(int id, bool flag) { listener().onPresenterInfo(id, flag); }
-void ProviderCommunicator::onSessionTimeInfo(int kind, int value) { listener().onSessionTimeInfo(kind, value); }
-void ProviderCommunicator::onBecomeOrganizer() { listener().onBecomeOrganizer(); }
 
 void ProviderCommunicator::onRequestSwitchProvider(int requesterId, const QString& requesterName,
                                                    bool remoteControl) {
     if (IPresenterSession* session = m_session.load())
         session->sendBecomePresenterDenied(kAlreadyPresenterCode, "Already presenter");
-    listener().onRequestSwitchProvider(requesterId, requesterName, remoteControl);
+    SessionCallbackForwarder::onRequestSwitchProvider(requesterId, requesterName, remoteControl);
 }
-
-void ProviderCommunicator::onRequestCancelSwitchProvider() { listener().onRequestCancelSwitchProvider(); }
-void ProviderCommunicator::onBecomePresenterAccepted() { listener().onBecomePresenterAccepted(); }
-void ProviderCommunicator::onBecomePresenterDeclined(int code, const char* description) {
-    listener().onBecomePresenterDeclined(code, description);
-}
-void ProviderCommunicator::onTakePresenterRole() { listener().onTakePresenterRole(); }
 
 void ProviderCommunicator::onGivePresenterRole() {
     sendControlMessage(ControlMessage::makePresenterRoleTaken(true));
-    listener().onGivePresenterRole();
+    SessionCallbackForwarder::onGivePresenterRole();
 }
-
-void ProviderCommunicator::onPresenterRoleReleased() { listener().onPresenterRoleReleased(); }
-void ProviderCommunicator::onPresenterRoleTaken() { listener().onPresenterRoleTaken(); }
-void ProviderCommunicator::onPresenterSwitchEnded() { listener().onPresenterSwitchEnded(); }
 
 } // namespace velmio

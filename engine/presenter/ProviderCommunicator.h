@@ -30,6 +30,7 @@
 #include "platform/Rect.h"
 #include "platform/WindowInfo.h"
 #include "session/ISessionRecorder.h"
+#include "session/SessionCallbackForwarder.h"
 #include "session/SessionCommunicator.h"
 
 #include <QString>
@@ -47,7 +48,7 @@ class IScreenProducer;
 class Log;
 
 class ProviderCommunicator : public HotkeyHandler::HotkeyListener,
-                             public SessionCommunicator::CallbackListener,
+                             public SessionCallbackForwarder,
                              public ISessionRecorder::ScreenSource {
 public:
     class EventListener;
@@ -142,53 +143,19 @@ public:
     // revokes it and tells the listener (onRemoteControlStopped).
     void onHotkey(int modifiers, int key) override;
 
-    // SessionCommunicator::CallbackListener: every slot is forwarded to the listener.
-    // Before or after forwarding, a few do more (see the .cpp).
-    void onSessionCreated(const QString& sessionKey, int maxSessionTime, int maxSessionIdleTime) override;
-    void onSessionNotCreated(int code, const char* text) override;
-    void onSessionJoined() override;
-    void onJoinFailed(int code, const char* reason) override;
-    void onConnectCancelled() override;
-    void onCannotConnect() override;
-    void onCannotJoin() override;
-    void onTestingConnection(int attempt) override;
-    void onTestingConnectionCompleted() override;
-    void onTestingConnectionFailed() override;
-    void onServerError(int errorCode) override;
-    bool onProxyAuthenticationRequired(const char* proxyHost, int port, int proxyType, char* user, int userSize,
-                                       char* password, int passwordSize) override;
-    bool onProxyNtlmAuthenticationRequired(const char* proxyHost, int port, int proxyType, char* user, int userSize,
-                                           char* password, int passwordSize, char* domain, int domainSize) override;
-    void onProxyUnknownAuthentication(const char* proxyHost, int port, int proxyType) override;
-    void onPasswordRequired() override;
-    void onSessionReserved(const char* sessionXml) override;
+    // SessionCommunicator::CallbackListener: every slot is forwarded to the listener
+    // (SessionCallbackForwarder). These do more before or after forwarding (see the .cpp).
     void onConnectionLost() override;
-    void onSessionReconnected() override;
-    void onSessionReconnectFailed(int code, const char* text) override;
-    void onDisconnectedByPresenter() override;
     void onSessionLeft() override;
     void onSessionEnded() override;
     void onRoutedMessage(int senderId, int subtype, const char* payload, int length) override;
-    void onModuleMessage(int senderId, int subtype, const char* payload, int length) override;
-    void onViewerJoined(const QString& name, int id, bool flag, const char* featuresXml) override;
     void onViewerLeft(const QString& name, int id, bool flag) override;
-    void onParticipantFlagOff(const QString& name, int id, bool flag) override;
-    void onParticipantFlagOn(const QString& name, int id, bool flag, const char* featuresXml) override;
-    void onOrganizerInfo(int id, bool flag) override;
-    void onPresenterInfo(int id, bool flag) override;
-    void onSessionTimeInfo(int kind, int value) override;
-    void onBecomeOrganizer() override;
     void onRequestSwitchProvider(int requesterId, const QString& requesterName, bool remoteControl) override;
-    void onRequestCancelSwitchProvider() override;
-    void onBecomePresenterAccepted() override;
-    void onBecomePresenterDeclined(int code, const char* description) override;
-    void onTakePresenterRole() override;
     void onGivePresenterRole() override;
-    void onPresenterRoleReleased() override;
-    void onPresenterRoleTaken() override;
-    void onPresenterSwitchEnded() override;
 
 private:
+    // The listener, read once per call.
+    SessionCommunicator::CallbackListener& forwardTarget() const override;
     void logLine(const char* fmt, ...) __attribute__((format(printf, 2, 3)));
 
     Log* m_log;

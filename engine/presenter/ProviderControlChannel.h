@@ -27,7 +27,7 @@
 // viewer that holds control. The keys and buttons the replay holds are released on this
 // thread when control ends, whoever ended it.
 
-#include "engine/presenter/ChannelThread.h"
+#include "engine/common/ChannelThread.h"
 #include "engine/presenter/PresenterCursors.h"
 #include "engine/presenter/RemoteControlPlayer.h"
 #include "engine/presenter/ViewerClicksThread.h"

@@ -26,7 +26,7 @@
 // thread may call.
 
 #include "engine/codec/GridEncoder.h"
-#include "engine/presenter/ChannelThread.h"
+#include "engine/common/ChannelThread.h"
 #include "foundation/Array.h"
 #include "foundation/VideoFrame.h"
 #include "platform/Rect.h"

@@ -79,14 +79,12 @@ const char* ViewerCommunicator::statusText(int status) {
 
 void ViewerCommunicator::logLine(const char* fmt, ...) {
     Log* sink = m_log.load();
-    if (!sink || !sink->isEnabled())
+    if (!sink)
         return;
     va_list args;
     va_start(args, fmt);
-    String text;
-    text.vformat(fmt, args);
+    sink->vlogPrefixed("VIEWER: ", fmt, args);
     va_end(args);
-    sink->log("VIEWER: %s", text.c_str());
 }
 
 void ViewerCommunicator::setView(IViewerView* view) {
@@ -246,100 +244,38 @@ SpecialKeysState ViewerCommunicator::specialKeys() const {
     return m_specialKeys;
 }
 
-// --- Callbacks: passed on to the listener, some after a step of the engine's own. ---
+// --- Callbacks: SessionCallbackForwarder passes the rest on unchanged. ---
 
-void ViewerCommunicator::onSessionCreated(const QString& key, int maxTime, int maxIdle) {
-    listener().onSessionCreated(key, maxTime, maxIdle);
-}
-void ViewerCommunicator::onSessionNotCreated(int code, const char* text) { listener().onSessionNotCreated(code, text); }
+SessionCommunicator::CallbackListener& ViewerCommunicator::forwardTarget() const { return listener(); }
+
 void ViewerCommunicator::onSessionJoined() {
     copyOwnIdentity();
-    listener().onSessionJoined();
+    SessionCallbackForwarder::onSessionJoined();
 }
-void ViewerCommunicator::onJoinFailed(int code, const char* reason) { listener().onJoinFailed(code, reason); }
-void ViewerCommunicator::onConnectCancelled() { listener().onConnectCancelled(); }
-void ViewerCommunicator::onCannotConnect() { listener().onCannotConnect(); }
-void ViewerCommunicator::onCannotJoin() { listener().onCannotJoin(); }
-void ViewerCommunicator::onTestingConnection(int attempt) { listener().onTestingConnection(attempt); }
-void ViewerCommunicator::onTestingConnectionCompleted() { listener().onTestingConnectionCompleted(); }
-void ViewerCommunicator::onTestingConnectionFailed() { listener().onTestingConnectionFailed(); }
-void ViewerCommunicator::onServerError(int errorCode) { listener().onServerError(errorCode); }
-bool ViewerCommunicator::onProxyAuthenticationRequired(const char* host, int port, int type, char* user, int userSize,
-                                                       char* password, int passwordSize) {
-    return listener().onProxyAuthenticationRequired(host, port, type, user, userSize, password, passwordSize);
-}
-bool ViewerCommunicator::onProxyNtlmAuthenticationRequired(const char* host, int port, int type, char* user,
-                                                           int userSize, char* password, int passwordSize,
-                                                           char* domain, int domainSize) {
-    return listener().onProxyNtlmAuthenticationRequired(host, port, type, user, userSize, password, passwordSize,
-                                                        domain, domainSize);
-}
-void ViewerCommunicator::onProxyUnknownAuthentication(const char* host, int port, int type) {
-    listener().onProxyUnknownAuthentication(host, port, type);
-}
-void ViewerCommunicator::onPasswordRequired() { listener().onPasswordRequired(); }
-void ViewerCommunicator::onSessionReserved(const char* xml) { listener().onSessionReserved(xml); }
-void ViewerCommunicator::onConnectionLost() { listener().onConnectionLost(); }
-void ViewerCommunicator::onSessionReconnected() { listener().onSessionReconnected(); }
-void ViewerCommunicator::onSessionReconnectFailed(int code, const char* text) {
-    listener().onSessionReconnectFailed(code, text);
-}
-void ViewerCommunicator::onDisconnectedByPresenter() { listener().onDisconnectedByPresenter(); }
 void ViewerCommunicator::onSessionLeft() {
     m_control->stopRelay(false);
     m_screen->stopRelay(true);
-    listener().onSessionLeft();
+    SessionCallbackForwarder::onSessionLeft();
 }
-void ViewerCommunicator::onSessionEnded() { listener().onSessionEnded(); }
 void ViewerCommunicator::onRoutedMessage(int senderId, int subtype, const char* payload, int length) {
     if (subtype == RoutedSubtype::CURSOR_SHAPE && payload && length >= 4) {
         ByteReader in(payload, length);
         int handle = static_cast<int>(in.readU32());
         view()->onCursorShape(handle, payload + 4, length - 4);
     }
-    listener().onRoutedMessage(senderId, subtype, payload, length);
+    SessionCallbackForwarder::onRoutedMessage(senderId, subtype, payload, length);
 }
-void ViewerCommunicator::onModuleMessage(int senderId, int subtype, const char* payload, int length) {
-    listener().onModuleMessage(senderId, subtype, payload, length);
-}
-void ViewerCommunicator::onViewerJoined(const QString& name, int id, bool flag, const char* xml) {
-    listener().onViewerJoined(name, id, flag, xml);
-}
-void ViewerCommunicator::onViewerLeft(const QString& name, int id, bool flag) {
-    listener().onViewerLeft(name, id, flag);
-}
-void ViewerCommunicator::onParticipantFlagOff(const QString& name, int id, bool flag) {
-    listener().onParticipantFlagOff(name, id, flag);
-}
-void ViewerCommunicator::onParticipantFlagOn(const QString& name, int id, bool flag, const char* xml) {
-    listener().onParticipantFlagOn(name, id, flag, xml);
-}
-void ViewerCommunicator::onOrganizerInfo(int id, bool flag) { listener().onOrganizerInfo(id, flag); }
 void ViewerCommunicator::onPresenterInfo(int id, bool flag) {
     if (flag) {
         m_remoteControl.store(false);
         clearInputQueue();
     }
-    listener().onPresenterInfo(id, flag);
+    SessionCallbackForwarder::onPresenterInfo(id, flag);
     view()->setPresenterId(id, flag);
-}
-void ViewerCommunicator::onSessionTimeInfo(int kind, int value) { listener().onSessionTimeInfo(kind, value); }
-void ViewerCommunicator::onBecomeOrganizer() { listener().onBecomeOrganizer(); }
-void ViewerCommunicator::onRequestSwitchProvider(int requesterId, const QString& name, bool remoteControl) {
-    listener().onRequestSwitchProvider(requesterId, name, remoteControl);
-}
-void ViewerCommunicator::onRequestCancelSwitchProvider() { listener().onRequestCancelSwitchProvider(); }
-void ViewerCommunicator::onBecomePresenterAccepted() { listener().onBecomePresenterAccepted(); }
-void ViewerCommunicator::onBecomePresenterDeclined(int code, const char* description) {
-    listener().onBecomePresenterDeclined(code, description);
 }
 void ViewerCommunicator::onTakePresenterRole() {
     sendControlMessage(ControlCode::REQ_PRESENTER_ROLE_RELEASED);
-    listener().onTakePresenterRole();
+    SessionCallbackForwarder::onTakePresenterRole();
 }
-void ViewerCommunicator::onGivePresenterRole() { listener().onGivePresenterRole(); }
-void ViewerCommunicator::onPresenterRoleReleased() { listener().onPresenterRoleReleased(); }
-void ViewerCommunicator::onPresenterRoleTaken() { listener().onPresenterRoleTaken(); }
-void ViewerCommunicator::onPresenterSwitchEnded() { listener().onPresenterSwitchEnded(); }
 
 } // namespace velmio

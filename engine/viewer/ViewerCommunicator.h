@@ -24,6 +24,8 @@
 #include "foundation/Array.h"
 #include "foundation/String.h"
 #include "session/ISessionRecorder.h"
+#include "session/NullSessionCallbacks.h"
+#include "session/SessionCallbackForwarder.h"
 #include "session/SessionCommunicator.h"
 
 #include <QString>
@@ -41,7 +43,7 @@ class Log;
 class ViewerControlChannel;
 class ViewerScreenChannel;
 
-class ViewerCommunicator : public SessionCommunicator::CallbackListener, public ISessionRecorder::ScreenSource {
+class ViewerCommunicator : public SessionCallbackForwarder, public ISessionRecorder::ScreenSource {
 public:
     class IEventListener;
     class NullEventListener;
@@ -135,51 +137,17 @@ public:
     void logLine(const char* fmt, ...) __attribute__((format(printf, 2, 3)));
 
     // --- SessionCommunicator::CallbackListener (driver thread) ---
-    void onSessionCreated(const QString& sessionKey, int maxSessionTime, int maxSessionIdleTime) override;
-    void onSessionNotCreated(int code, const char* text) override;
+    // Every slot is passed on to the listener (SessionCallbackForwarder); these take a step
+    // of the engine's own before or after passing it on (see the .cpp).
     void onSessionJoined() override;
-    void onJoinFailed(int code, const char* reason) override;
-    void onConnectCancelled() override;
-    void onCannotConnect() override;
-    void onCannotJoin() override;
-    void onTestingConnection(int attempt) override;
-    void onTestingConnectionCompleted() override;
-    void onTestingConnectionFailed() override;
-    void onServerError(int errorCode) override;
-    bool onProxyAuthenticationRequired(const char* proxyHost, int port, int proxyType, char* user, int userSize,
-                                       char* password, int passwordSize) override;
-    bool onProxyNtlmAuthenticationRequired(const char* proxyHost, int port, int proxyType, char* user, int userSize,
-                                           char* password, int passwordSize, char* domain, int domainSize) override;
-    void onProxyUnknownAuthentication(const char* proxyHost, int port, int proxyType) override;
-    void onPasswordRequired() override;
-    void onSessionReserved(const char* sessionXml) override;
-    void onConnectionLost() override;
-    void onSessionReconnected() override;
-    void onSessionReconnectFailed(int code, const char* text) override;
-    void onDisconnectedByPresenter() override;
     void onSessionLeft() override;
-    void onSessionEnded() override;
     void onRoutedMessage(int senderId, int subtype, const char* payload, int length) override;
-    void onModuleMessage(int senderId, int subtype, const char* payload, int length) override;
-    void onViewerJoined(const QString& name, int id, bool flag, const char* featuresXml) override;
-    void onViewerLeft(const QString& name, int id, bool flag) override;
-    void onParticipantFlagOff(const QString& name, int id, bool flag) override;
-    void onParticipantFlagOn(const QString& name, int id, bool flag, const char* featuresXml) override;
-    void onOrganizerInfo(int id, bool flag) override;
     void onPresenterInfo(int id, bool flag) override;
-    void onSessionTimeInfo(int kind, int value) override;
-    void onBecomeOrganizer() override;
-    void onRequestSwitchProvider(int requesterId, const QString& requesterName, bool remoteControl) override;
-    void onRequestCancelSwitchProvider() override;
-    void onBecomePresenterAccepted() override;
-    void onBecomePresenterDeclined(int code, const char* description) override;
     void onTakePresenterRole() override;
-    void onGivePresenterRole() override;
-    void onPresenterRoleReleased() override;
-    void onPresenterRoleTaken() override;
-    void onPresenterSwitchEnded() override;
 
 private:
+    // The listener, read once per call.
+    SessionCommunicator::CallbackListener& forwardTarget() const override;
     void copyOwnIdentity();
 
     std::atomic<IViewerSession*> m_session{nullptr};
@@ -223,7 +191,7 @@ public:
 };
 
 // Does nothing; the credential slots answer false.
-class ViewerCommunicator::NullEventListener : public ViewerCommunicator::IEventListener {
+class ViewerCommunicator::NullEventListener : public NullSessionCallbacks<ViewerCommunicator::IEventListener> {
 public:
     // The shared instance, the default listener of every engine.
     static NullEventListener& instance();
@@ -237,50 +205,6 @@ public:
     void onControl52(int, int, const String&) override {}
     void onControl54(int) override {}
     void onFileListReceived(const QStringList&) override {}
-
-    void onSessionCreated(const QString&, int, int) override {}
-    void onSessionNotCreated(int, const char*) override {}
-    void onSessionJoined() override {}
-    void onJoinFailed(int, const char*) override {}
-    void onConnectCancelled() override {}
-    void onCannotConnect() override {}
-    void onCannotJoin() override {}
-    void onTestingConnection(int) override {}
-    void onTestingConnectionCompleted() override {}
-    void onTestingConnectionFailed() override {}
-    void onServerError(int) override {}
-    bool onProxyAuthenticationRequired(const char*, int, int, char*, int, char*, int) override { return false; }
-    bool onProxyNtlmAuthenticationRequired(const char*, int, int, char*, int, char*, int, char*, int) override {
-        return false;
-    }
-    void onProxyUnknownAuthentication(const char*, int, int) override {}
-    void onPasswordRequired() override {}
-    void onSessionReserved(const char*) override {}
-    void onConnectionLost() override {}
-    void onSessionReconnected() override {}
-    void onSessionReconnectFailed(int, const char*) override {}
-    void onDisconnectedByPresenter() override {}
-    void onSessionLeft() override {}
-    void onSessionEnded() override {}
-    void onRoutedMessage(int, int, const char*, int) override {}
-    void onModuleMessage(int, int, const char*, int) override {}
-    void onViewerJoined(const QString&, int, bool, const char*) override {}
-    void onViewerLeft(const QString&, int, bool) override {}
-    void onParticipantFlagOff(const QString&, int, bool) override {}
-    void onParticipantFlagOn(const QString&, int, bool, const char*) override {}
-    void onOrganizerInfo(int, bool) override {}
-    void onPresenterInfo(int, bool) override {}
-    void onSessionTimeInfo(int, int) override {}
-    void onBecomeOrganizer() override {}
-    void onRequestSwitchProvider(int, const QString&, bool) override {}
-    void onRequestCancelSwitchProvider() override {}
-    void onBecomePresenterAccepted() override {}
-    void onBecomePresenterDeclined(int, const char*) override {}
-    void onTakePresenterRole() override {}
-    void onGivePresenterRole() override {}
-    void onPresenterRoleReleased() override {}
-    void onPresenterRoleTaken() override {}
-    void onPresenterSwitchEnded() override {}
 };
 
 } // namespace velmio

@@ -19,9 +19,15 @@ ViewerControlChannel::ViewerControlChannel(ViewerCommunicator& engine)
 
 ViewerControlChannel::~ViewerControlChannel() { stop(true); }
 
-void ViewerControlChannel::doStarting() { log("doStarting"); }
+void ViewerControlChannel::doStarting() {
+    log("doStarting");
+    ViewerChannelThread::doStarting();
+}
 
-void ViewerControlChannel::doStopping() { log("doStopping"); }
+void ViewerControlChannel::doStopping() {
+    log("doStopping");
+    ViewerChannelThread::doStopping();
+}
 
 void ViewerControlChannel::sendMouseInfoRequest() { m_engine.sendControlMessage(ControlCode::REQ_MOUSE_INFO); }
 

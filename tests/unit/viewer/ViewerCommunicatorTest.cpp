@@ -4,7 +4,12 @@
 #include "engine/viewer/ViewerControlChannel.h"
 #include "engine/viewer/ViewerScreenChannel.h"
 
+#include "foundation/Thread.h"
+
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
 
 namespace velmio {
 namespace {
@@ -136,6 +141,38 @@ TEST_F(EngineTest, SendersBuildTheirControlMessages) {
     EXPECT_EQ(session.routed()[0].subtype, 12);
     EXPECT_EQ(session.routed()[0].targets, std::vector<int>{4});
     EXPECT_FALSE(engine.isInSession()); // the fake leaves on 6
+}
+
+TEST(ViewerRelayWaits, ACallerThatIsAStoppingThreadGivesUpAtOnce) {
+    // Channel threads that never run: start gives up at the relay time-out.
+    FakeViewerSession session;
+    CountingListener listener;
+    ViewerCommunicator engine;
+    engine.setEventListener(&listener);
+    engine.setPollInterval(1);
+    engine.controlChannel().setRelayTimeout(30);
+    engine.screenChannel().setRelayTimeout(30);
+    engine.attachSession(&session);
+    EXPECT_EQ(engine.screenChannel().relayState(), ViewerChannelThread::Starting);
+
+    // The session driver at shut-down reporting the session left: the wait for the screen
+    // relay to stop ends at once instead of spinning until the deadline.
+    engine.screenChannel().setRelayTimeout(60000);
+    struct StoppingCaller : Thread {
+        std::function<void()> work;
+        void run() override {
+            Thread::sleep(60000); // ends when the stop request comes
+            work();
+        }
+        bool isAutoDelete() override { return false; }
+        ~StoppingCaller() override { stop(true); }
+    } caller;
+    caller.work = [&] { engine.onSessionLeft(); };
+    caller.start();
+    auto begin = std::chrono::steady_clock::now();
+    caller.stop(true);
+    EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(5));
+    EXPECT_EQ(listener.left.load(), 1);
 }
 
 TEST(ViewerStatus, TextsByNumber) {

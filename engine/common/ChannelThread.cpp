@@ -1,4 +1,4 @@
-#include "engine/presenter/ChannelThread.h"
+#include "engine/common/ChannelThread.h"
 
 #include "foundation/Clock.h"
 #include "foundation/Exception.h"

@@ -1,5 +1,5 @@
 #pragma once
-// ChannelThread: the life cycle the presenter's channel threads share. The thread is
+// ChannelThread: the life cycle the channel threads of both engines share. The thread is
 // started once (start) and then moves between four relay states:
 //   0 idle      nothing to do; the thread sleeps in steps of the poll interval;
 //   1 starting  doStarting runs, then the thread relays (state 2);
@@ -55,6 +55,7 @@ public:
     bool stopRelay(bool wait);
 
     int relayState() const { return m_relayState.load(); }
+    bool isRelaying() const { return m_relayState.load() == Relaying; }
 
 protected:
     // Called on the channel's thread.
@@ -67,7 +68,8 @@ protected:
 
     // Moves the state from `from` to `to`; false when another thread changed it meanwhile.
     bool moveState(int from, int to) { return m_relayState.compare_exchange_strong(from, to); }
-    bool isRelaying() const { return m_relayState.load() == Relaying; }
+    // Idle whatever the state was (a thread that has ended).
+    void resetRelayState() { m_relayState.store(Idle); }
 
     void log(const char* fmt, ...) __attribute__((format(printf, 2, 3)));
     Log* logger() const { return m_log.load(); }
