@@ -53,9 +53,14 @@ void FileReceiveManager::onFileOffer(int participant, const Array<FileRequestInf
         m_listener->fileRequest(participant, new Array<FileRequestInfo>(files));
 }
 
-void FileReceiveManager::addFile(int participant, const QString& name, int64_t size, const QString& target,
+bool FileReceiveManager::addFile(int participant, const QString& name, int64_t size, const QString& target,
                                  int64_t time) {
     MutexLocker lock(m_lock);
+    if (size < 0)
+        size = 0;
+    Transfer* existing = find(participant);
+    if (existing && size > INT64_MAX - existing->total)
+        return false; // the transfer's total could not be counted
     std::unique_ptr<Transfer>& slot = m_transfers[participant];
     if (!slot) {
         slot = std::make_unique<Transfer>();
@@ -65,13 +70,14 @@ void FileReceiveManager::addFile(int participant, const QString& name, int64_t s
     f->participant = participant;
     f->name = name;
     f->target = target;
-    f->size = size < 0 ? 0 : size;
+    f->size = size;
     f->time = time;
     slot->total += f->size;
     slot->fileCount += 1;
     slot->files.push_back(std::move(f));
     if (m_listener)
         m_listener->receiveTransferStarted(participant);
+    return true;
 }
 
 void FileReceiveManager::onFileInfo(int participant, const FileTransferXml::FileHeader* header) {

@@ -67,8 +67,9 @@ public:
     // holds any file.
     void onFileOffer(int participant, const Array<FileRequestInfo>& files);
     // Registers an accepted file from participant: its name as offered, announced size,
-    // target path and modification time; reports receiveTransferStarted.
-    void addFile(int participant, const QString& name, int64_t size, const QString& target, int64_t time);
+    // target path and modification time; reports receiveTransferStarted. False (nothing
+    // registered) when the participant's files would together be larger than INT64_MAX bytes.
+    bool addFile(int participant, const QString& name, int64_t size, const QString& target, int64_t time);
     // 234: header null when the payload could not be read (the first waiting file is meant).
     // Otherwise the file whose target the header names; files registered before it that the
     // sender skipped are dropped. Opens it and answers 233.

@@ -115,9 +115,8 @@ void FileTransferDispatcher::answerFileRequest(int participant, const QString& o
         answer.saveFileName = saveFolder + name;
         answer.screenName = ownName;
         answer.fileTime = timestampToString(file.time);
-        bool accept = accepted && !name.isEmpty();
-        if (accept)
-            m_receive.addFile(participant, name, file.size, answer.saveFileName, file.time);
+        bool accept = accepted && !name.isEmpty() &&
+                      m_receive.addFile(participant, name, file.size, answer.saveFileName, file.time);
         String xml = FileTransferXml::answer(answer);
         m_sender.sendRoutedMessage(accept ? RoutedSubtype::FILE_ACCEPTED : RoutedSubtype::FILE_DECLINED, participant,
                                    xml.c_str(), xml.length() + 1);

@@ -51,7 +51,8 @@ public:
     void offerFilesToParticipants(const Array<int>& participants, const Array<QString>& paths);
     // Answers an offer: per file a 231 (accepted; the file is registered first) or a 232. The
     // target is the folder plus the file's safe base name; a file whose name is not a safe
-    // base name is declined.
+    // base name is declined, and so is one whose size would make the participant's files
+    // together too large to count.
     void answerFileRequest(int participant, const QString& ownName, const QString& folder,
                            const Array<FileRequestInfo>& files, bool accepted);
     void cancelFileTransfers(int participant);

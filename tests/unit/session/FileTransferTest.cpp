@@ -278,6 +278,36 @@ TEST_F(FileTransferTest, OfferedNamesLandInsideTheSaveFolder) {
     EXPECT_EQ(QStringList{"x"}, namesIn(inbox()));
 }
 
+// Offered sizes are the sender's word: files whose sizes together would pass what a transfer
+// can count are declined, the rest of the offer is taken and still reports sane progress.
+TEST_F(FileTransferTest, OfferedSizesBeyondCountingAreDeclined) {
+    Array<FileRequestInfo> huge;
+    for (int i = 0; i < 12; ++i) {
+        FileRequestInfo f;
+        f.name = QStringLiteral("f%1.bin").arg(i);
+        f.path = QStringLiteral("C:\\");
+        f.size = 999999999999999999; // the largest size an offer can carry
+        huge.add(f);
+    }
+    String xml = FileTransferXml::offer(huge);
+    receiver.dispatcher.onFileMessage(kSender, RoutedSubtype::FILE_OFFER, xml.c_str(), xml.length() + 1);
+    ASSERT_EQ(1u, receiver.listener.offers.size());
+    Array<FileRequestInfo>& files = *receiver.listener.offers[0].second;
+    ASSERT_EQ(12, files.count);
+    receiver.dispatcher.answerFileRequest(kSender, QStringLiteral("me"), QString::fromStdString(inbox()), files, true);
+    // INT64_MAX holds nine of them.
+    EXPECT_EQ(9, router.count(RoutedSubtype::FILE_ACCEPTED, kReceiver));
+    EXPECT_EQ(3, router.count(RoutedSubtype::FILE_DECLINED, kReceiver));
+
+    receiver.dispatcher.onFileMessage(kSender, RoutedSubtype::FILE_INFO, nullptr, 0);
+    char chunk[11];
+    FileTransferXml::writeChunkOffset(chunk, 0);
+    std::memcpy(chunk + 8, "abc", 3);
+    receiver.dispatcher.onFileMessage(kSender, RoutedSubtype::FILE_CHUNK, chunk, 11);
+    EXPECT_EQ(0, receiver.listener.lastReceivePercent);
+    receiver.dispatcher.cancelAllFileTransfers();
+}
+
 // Chunks that pass the announced size, leave a gap, are malformed or come before the file
 // was announced end the transfer with an error: no completion, no file, 237 to the sender.
 TEST_F(FileTransferTest, BadChunksEndTheTransferWithoutAFile) {

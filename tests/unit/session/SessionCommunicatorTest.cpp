@@ -68,10 +68,13 @@ protected:
         auto options = relay.options();
         options.password = password;
         relay.setOptions(options);
+        // The relay records a join after its last answer: this session's two joins are the
+        // ones to wait for, not the joins of a session before it.
+        const int before = relay.handled();
         driver->createSession("ann", "hash", " 123-456-789 ", password, false);
         ASSERT_TRUE(listener.waitFor("onSessionCreated"));
         ASSERT_TRUE(waitState(SessionCommunicator::CS_RELAY));
-        ASSERT_TRUE(relay.waitHandled(2));
+        ASSERT_TRUE(relay.waitHandled(before + 2));
     }
     // The next message the engines get on a channel, "" when none came within a second.
     std::string engineControl() {
