@@ -1,5 +1,7 @@
 #include "session/HelperObjectNames.h"
 
+#include <unistd.h>
+
 namespace velmio {
 
 namespace {
@@ -60,6 +62,14 @@ QByteArray HelperObjectNames::posixName(const QString& name) {
     QString posix = name;
     posix.replace(QLatin1Char('\\'), QLatin1Char('.')).replace(QLatin1Char('/'), QLatin1Char('.'));
     return "/" + posix.toUtf8();
+}
+
+bool HelperObjectNames::isTrustedObject(const struct stat& st) {
+    return (st.st_uid == ::geteuid() || st.st_uid == 0) && (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
+QByteArray HelperObjectNames::semaphorePath(const QString& name) {
+    return "/dev/shm/sem." + posixName(name).mid(1);
 }
 
 } // namespace velmio

@@ -9,6 +9,8 @@
 //
 // Thread-safe functions; results owned by the caller.
 
+#include <sys/stat.h>
+
 #include <QByteArray>
 #include <QString>
 
@@ -38,6 +40,13 @@ public:
     static QString terminateEvent();
 
     static QByteArray posixName(const QString& name);
+    // Whether an existing object found by name may be trusted: it belongs to this user or to
+    // root, and nobody else may write to it. Anyone can create objects under these fixed
+    // names first; one that fails this test is not used (it could feed us pictures or read
+    // our input).
+    static bool isTrustedObject(const struct stat& st);
+    // The file behind a POSIX named semaphore (glibc keeps them in /dev/shm as "sem.NAME").
+    static QByteArray semaphorePath(const QString& name);
 };
 
 } // namespace velmio

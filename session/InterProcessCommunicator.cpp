@@ -23,7 +23,8 @@ bool InterProcessCommunicator::open(const QString& name, int capacity) {
     int fd = ::shm_open(HelperObjectNames::posixName(name).constData(), O_RDWR | O_CLOEXEC, 0);
     if (fd < 0)
         return false;
-    bool ok = map(fd, capacity);
+    struct stat st;
+    bool ok = ::fstat(fd, &st) == 0 && HelperObjectNames::isTrustedObject(st) && map(fd, capacity);
     ::close(fd);
     return ok;
 }

@@ -25,7 +25,7 @@ public:
     // Unmaps what was open, then opens the existing mapping of that name for reading and
     // writing and maps the whole of it. capacity: the bytes the caller means to use; -1 the
     // whole object; below -1 DefaultCapacity. False (view null) when there is no such mapping
-    // or it cannot be mapped.
+    // or it cannot be mapped, or it is not trusted (HelperObjectNames::isTrustedObject).
     bool open(const QString& name, int capacity);
     // The service side: creates the mapping with size bytes (zero-filled, mode 0600),
     // replacing a stale one of that name, and maps it. False when that fails.

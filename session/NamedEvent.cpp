@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <ctime>
 #include <fcntl.h>
+#include <sys/stat.h>
 
 namespace velmio {
 
@@ -18,13 +19,26 @@ bool NamedEvent::create(const QString& name) {
     m_sem = ::sem_open(posix.constData(), O_CREAT, 0600, 0);
     if (m_sem == SEM_FAILED)
         m_sem = ::sem_open(posix.constData(), 0);
-    return m_sem != SEM_FAILED;
+    return keepIfTrusted(name);
 }
 
 bool NamedEvent::open(const QString& name) {
     close();
     m_sem = ::sem_open(HelperObjectNames::posixName(name).constData(), 0);
-    return m_sem != SEM_FAILED;
+    return keepIfTrusted(name);
+}
+
+bool NamedEvent::keepIfTrusted(const QString& name) {
+    if (m_sem == SEM_FAILED)
+        return false;
+    // An event somebody else made first under our name is not ours to use. (Checked after
+    // the open: /dev/shm is sticky, so a trusted object cannot be swapped meanwhile.)
+    struct stat st;
+    if (::stat(HelperObjectNames::semaphorePath(name).constData(), &st) != 0 || !HelperObjectNames::isTrustedObject(st)) {
+        close();
+        return false;
+    }
+    return true;
 }
 
 void NamedEvent::close() {

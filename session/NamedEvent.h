@@ -23,9 +23,10 @@ public:
     NamedEvent& operator=(const NamedEvent&) = delete;
 
     // Creates the event, or opens it when it exists already (mode 0600 for a new one).
-    // False when neither works; the event is then closed.
+    // False when neither works or an existing one is not trusted
+    // (HelperObjectNames::isTrustedObject); the event is then closed.
     bool create(const QString& name);
-    // Opens an existing event only; false when there is none.
+    // Opens an existing event only; false when there is none or it is not trusted.
     bool open(const QString& name);
     void close();
     bool isOpen() const { return m_sem != SEM_FAILED; }
@@ -42,6 +43,9 @@ public:
     static bool remove(const QString& name);
 
 private:
+    // Closes the event and answers false unless it is open and trusted.
+    bool keepIfTrusted(const QString& name);
+
     sem_t* m_sem = SEM_FAILED;
 };
 

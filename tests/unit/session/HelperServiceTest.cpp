@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -179,6 +182,53 @@ TEST(HelperServiceTest, ExchangesBetweenTwoProcesses) {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     ::close(ready[0]);
     ::close(report[0]);
+}
+
+// Anyone may create objects under the fixed names before the service does: the client uses
+// an existing mapping or event only when it is this user's (or root's) and nobody else may
+// write to it.
+TEST(HelperServiceTest, ObjectsOthersCouldWriteOrOwnAreNotUsed) {
+    struct Case {
+        mode_t mode;
+        bool foreignOwner;
+        bool trusted;
+    };
+    const Case cases[] = {
+        {0600, false, true}, {0644, false, true}, {0620, false, false}, {0602, false, false}, {0666, false, false},
+        {0600, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::oct << c.mode << (c.foreignOwner ? " foreign" : ""));
+        if (c.foreignOwner && ::geteuid() != 0)
+            continue; // only root can give an object away
+        NamesCleanup cleanup{uniquePrefix()};
+        const QString mapping = HelperObjectNames::mapping(Ex::InputReplay, cleanup.prefix);
+        const QString event = HelperObjectNames::requestEvent(Ex::InputReplay, cleanup.prefix);
+        InterProcessCommunicator made;
+        ASSERT_TRUE(made.create(mapping, 4096));
+        NamedEvent madeEvent;
+        ASSERT_TRUE(madeEvent.create(event));
+        int fd = ::shm_open(HelperObjectNames::posixName(mapping).constData(), O_RDWR, 0);
+        ASSERT_GE(fd, 0);
+        const QByteArray semaphore = HelperObjectNames::semaphorePath(event);
+        ASSERT_EQ(0, ::fchmod(fd, c.mode));
+        ASSERT_EQ(0, ::chmod(semaphore.constData(), c.mode));
+        if (c.foreignOwner) {
+            ASSERT_EQ(0, ::fchown(fd, 12345, 12345));
+            ASSERT_EQ(0, ::chown(semaphore.constData(), 12345, 12345));
+        }
+        ::close(fd);
+
+        InterProcessCommunicator opened;
+        EXPECT_EQ(c.trusted, opened.open(mapping, -1));
+        NamedEvent openedEvent;
+        EXPECT_EQ(c.trusted, openedEvent.open(event));
+        NamedEvent createdEvent;
+        EXPECT_EQ(c.trusted, createdEvent.create(event));
+        if (!c.trusted) {
+            EXPECT_FALSE(openedEvent.signal());
+        }
+    }
 }
 
 TEST(HelperServiceTest, WithoutAServiceEveryExchangeFailsAtOnce) {
