@@ -97,8 +97,10 @@ TEST_F(ViewerE2e, TheWindowShowsThePresentersScreenThroughChangesPauseAndReconne
         if (got.width != 320)
             return false;
         difference(got, photo, mean, largest);
-        return mean < 4.0;
-    })) << "mean difference " << mean;
+        // Boxes still on their way show as a few large differences at a low mean: wait for
+        // the whole picture.
+        return mean < 4.0 && largest < 64;
+    })) << "mean difference " << mean << ", largest " << largest;
     EXPECT_LT(largest, 64) << "mean " << mean;
 
     // Paused: the viewer hears of it and keeps the last picture while the screen changes.
