@@ -13,6 +13,7 @@ void DriverViewerSession::setCallbackListener(SessionCommunicator::CallbackListe
 int DriverViewerSession::sessionState() const { return m_driver.sessionState(); }
 
 int DriverViewerSession::ownPartyId() const { return m_driver.ownPartyId(); }
+int DriverViewerSession::presenterId() const { return m_driver.presenterId(); }
 
 QString DriverViewerSession::screenName() const { return m_driver.screenName(); }
 

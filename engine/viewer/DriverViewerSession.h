@@ -22,6 +22,7 @@ public:
     void setCallbackListener(SessionCommunicator::CallbackListener* listener) override;
     int sessionState() const override;
     int ownPartyId() const override;
+    int presenterId() const override;
     QString screenName() const override;
     int receiveControlMessage(Array<char>* out) override;
     int receiveScreenMessage(Array<char>* out) override;

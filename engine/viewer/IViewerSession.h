@@ -31,6 +31,8 @@ public:
     virtual int sessionState() const = 0;
     // This participant's id as the relay knows it (0 before the join).
     virtual int ownPartyId() const = 0;
+    // The presenter's id as the driver last heard it (0: none yet).
+    virtual int presenterId() const = 0;
     // This participant's screen name.
     virtual QString screenName() const = 0;
 

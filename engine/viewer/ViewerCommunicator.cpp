@@ -129,6 +129,11 @@ void ViewerCommunicator::copyOwnIdentity() {
     if (!session)
         return;
     m_ownId.store(session->ownPartyId());
+    // The presenter may have been announced before this engine was attached.
+    int presenter = session->presenterId();
+    m_presenterId.store(presenter);
+    if (presenter > 0)
+        view()->setPresenterId(presenter, true);
     std::lock_guard<std::mutex> guard(m_nameLock);
     m_screenName = session->screenName();
 }
@@ -258,7 +263,9 @@ void ViewerCommunicator::onSessionLeft() {
     SessionCallbackForwarder::onSessionLeft();
 }
 void ViewerCommunicator::onRoutedMessage(int senderId, int subtype, const char* payload, int length) {
-    if (subtype == RoutedSubtype::CURSOR_SHAPE && payload && length >= 4) {
+    // Cursor shapes are the presenter's answers; from anyone else they are only passed on.
+    if (subtype == RoutedSubtype::CURSOR_SHAPE && senderId > 0 && senderId == m_presenterId.load() && payload &&
+        length >= 4) {
         ByteReader in(payload, length);
         int handle = static_cast<int>(in.readU32());
         view()->onCursorShape(handle, payload + 4, length - 4);
@@ -266,6 +273,7 @@ void ViewerCommunicator::onRoutedMessage(int senderId, int subtype, const char* 
     SessionCallbackForwarder::onRoutedMessage(senderId, subtype, payload, length);
 }
 void ViewerCommunicator::onPresenterInfo(int id, bool flag) {
+    m_presenterId.store(id);
     if (flag) {
         m_remoteControl.store(false);
         clearInputQueue();

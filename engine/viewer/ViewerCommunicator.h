@@ -158,6 +158,7 @@ private:
     std::atomic<bool> m_screenUnavailable{false};
     std::atomic<bool> m_remoteControl{false};
     std::atomic<int> m_ownId{0};
+    std::atomic<int> m_presenterId{0}; // whose cursor shapes are taken
 
     mutable std::mutex m_nameLock;
     QString m_screenName;

@@ -116,12 +116,31 @@ TEST_F(EngineTest, ANewPresenterEndsControlAndEmptiesTheQueueEvenWithANullListen
 
 TEST_F(EngineTest, CursorShapesGoToTheViewAndShortOnesAreOnlyPassedOn) {
     const char shape[] = {0, 0, 1, 2, 9, 9, 9};
+    engine.onPresenterInfo(3, false);
     engine.onRoutedMessage(3, RoutedSubtype::CURSOR_SHAPE, shape, 7);
     engine.onRoutedMessage(3, RoutedSubtype::CURSOR_SHAPE, shape, 3);
     engine.onRoutedMessage(3, RoutedSubtype::FILE_OFFER, shape, 7);
     ASSERT_EQ(view.shapeCalls().size(), 1u);
     EXPECT_EQ(view.shapeCalls()[0], (std::pair<int, int>{0x102, 3}));
     EXPECT_EQ(listener.routed.load(), 3);
+
+    // Only the presenter answers shape requests: another participant's shape, or one before
+    // any presenter is known, is only passed on.
+    engine.onRoutedMessage(4, RoutedSubtype::CURSOR_SHAPE, shape, 7);
+    engine.onPresenterInfo(0, false);
+    engine.onRoutedMessage(0, RoutedSubtype::CURSOR_SHAPE, shape, 7);
+    EXPECT_EQ(view.shapeCalls().size(), 1u);
+    EXPECT_EQ(listener.routed.load(), 5);
+}
+
+TEST_F(EngineTest, APresenterAnnouncedBeforeTheAttachIsKnown) {
+    session.presenter.store(9);
+    engine.attachSession(&session);
+    EXPECT_EQ(view.presenterId.load(), 9);
+    const char shape[] = {0, 0, 1, 2, 9, 9, 9};
+    engine.onRoutedMessage(9, RoutedSubtype::CURSOR_SHAPE, shape, 7);
+    EXPECT_EQ(view.shapeCalls().size(), 1u);
+    engine.detachSession();
 }
 
 TEST_F(EngineTest, SendersBuildTheirControlMessages) {

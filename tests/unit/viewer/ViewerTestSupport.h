@@ -66,6 +66,7 @@ public:
 
     std::atomic<int> state{SessionCommunicator::CS_RELAY};
     std::atomic<int> ownId{7};
+    std::atomic<int> presenter{0};
     std::atomic<int> receiveWaitMs{10};
     std::atomic<SessionCommunicator::CallbackListener*> listener{nullptr};
     // Called with every message sent on the channel, on the sender's thread, outside the lock.
@@ -75,6 +76,7 @@ public:
     void setCallbackListener(SessionCommunicator::CallbackListener* l) override { listener.store(l); }
     int sessionState() const override { return state.load(); }
     int ownPartyId() const override { return ownId.load(); }
+    int presenterId() const override { return presenter.load(); }
     QString screenName() const override { return QStringLiteral("Viewer \u00e9"); }
 
     int receiveControlMessage(Array<char>* out) override { return take(m_controlIn, out); }
