@@ -136,6 +136,10 @@ void Thread::stop(bool wait) {
         // A worker pausing in Thread::sleep wakes up at once and sees the request.
         if (m_wakeEvent)
             m_wakeEvent->set();
+    }
+    onStopRequested();
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
         if (!wait || !m_started)
             return;
         handle = m_handle;

@@ -52,7 +52,8 @@ public:
     void createEvents();
     // Any thread. Asks the worker to stop. With wait true, also waits without limit for the
     // thread to end; returns at once when the thread was never started or when called from
-    // the thread itself. Several threads may wait at the same time.
+    // the thread itself. Several threads may wait at the same time. Calls onStopRequested
+    // once the request is set, before any wait.
     void stop(bool wait);
     // The worker. Throws ThreadStopException when a stop was requested, else returns false.
     bool checkStop() const;
@@ -81,6 +82,10 @@ protected:
     // True when the thread deletes its own object after run() ends. Asked once, by start().
     // Such a thread must not be stopped with wait nor deleted by anyone else.
     virtual bool isAutoDelete() = 0;
+    // Called by stop() on the stopping thread, after the request is set: a worker blocked
+    // somewhere Thread::sleep does not reach (a network exchange, its own event) is woken
+    // here. During ~Thread only this empty version runs. Must not throw.
+    virtual void onStopRequested() {}
 
 private:
     friend class Monitor;

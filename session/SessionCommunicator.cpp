@@ -40,12 +40,9 @@ SessionCommunicator::~SessionCommunicator() {
     closeChannels();
 }
 
-void SessionCommunicator::stop(bool wait) {
-    Thread::stop(false);
+void SessionCommunicator::onStopRequested() {
     m_aborter.abort();
     wake();
-    if (wait)
-        Thread::stop(true);
 }
 
 void SessionCommunicator::log(const char* fmt, ...) {

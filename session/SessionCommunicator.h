@@ -90,10 +90,8 @@ public:
     // Stops the thread (stop(true)) and closes everything.
     ~SessionCommunicator() override;
 
-    // Any thread. Asks the driver to stop, breaking off a web-service request or relay join
-    // in progress; with wait, also waits for the thread to end. Call it through this class:
-    // Thread::stop alone does not abort a network exchange (it then ends by its time-out).
-    void stop(bool wait);
+    // Thread::stop (any thread) also breaks off a web-service request or relay join in
+    // progress (onStopRequested).
 
     // --- The controller (GUI thread) ---
     // A new session as presenter: resets the session, stores the arguments (the key trimmed
@@ -181,6 +179,7 @@ public:
 
 protected:
     void run() override;
+    void onStopRequested() override;
     bool isAutoDelete() override { return false; }
 
 private:

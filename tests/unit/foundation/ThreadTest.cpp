@@ -7,6 +7,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <cstddef>
 #include <stdexcept>
 #include <sys/resource.h>
@@ -217,4 +219,42 @@ TEST(Thread, StopEndsAPauseAtOnce) {
     EXPECT_LT(msSince(start), 5'000);
     EXPECT_TRUE(pauseResult.load());
     EXPECT_EQ(worker.state(), Thread::StateFinished);
+}
+
+// A worker that waits on something of its own is woken through onStopRequested, whichever
+// class the stop is called through.
+TEST(Thread, StopWakesAWorkerBlockedOnItsOwnWait) {
+    class OwnWait : public Thread {
+    public:
+        ~OwnWait() override { stop(true); }
+        std::atomic<int> wakes{0};
+        std::atomic<bool> waiting{false};
+
+    protected:
+        void run() override {
+            std::unique_lock<std::mutex> lock(m_lock);
+            waiting = true;
+            m_cv.wait(lock, [&] { return m_woken; });
+        }
+        bool isAutoDelete() override { return false; }
+        void onStopRequested() override {
+            ++wakes;
+            std::lock_guard<std::mutex> lock(m_lock);
+            m_woken = true;
+            m_cv.notify_all();
+        }
+
+    private:
+        std::mutex m_lock;
+        std::condition_variable m_cv;
+        bool m_woken = false;
+    };
+    OwnWait worker;
+    worker.start();
+    ASSERT_TRUE(waitUntil([&] { return worker.waiting.load(); }));
+    const auto start = std::chrono::steady_clock::now();
+    static_cast<Thread&>(worker).stop(true);
+    EXPECT_LT(msSince(start), 5'000);
+    EXPECT_EQ(worker.state(), Thread::StateFinished);
+    EXPECT_EQ(worker.wakes.load(), 1);
 }
