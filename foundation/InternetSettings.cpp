@@ -1,35 +1,12 @@
 #include "foundation/InternetSettings.h"
 
+#include "foundation/HexText.h"
+
 #include <cstdlib>
 
 namespace velmio {
 
 namespace {
-
-int hexValue(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
-String percentDecode(const String& text) {
-    String out;
-    for (int i = 0; i < text.length(); ++i) {
-        int high, low;
-        if (text[i] == '%' && i + 2 < text.length() && (high = hexValue(text[i + 1])) >= 0 &&
-            (low = hexValue(text[i + 2])) >= 0) {
-            out.append(static_cast<char>(high * 16 + low));
-            i += 2;
-        } else {
-            out.append(text[i]);
-        }
-    }
-    return out;
-}
 
 // A decimal port 1-65535, or -1.
 int parsePort(const String& text) {
@@ -133,9 +110,9 @@ bool InternetSettings::parseProxyUrl(const String& value, String& scheme, Proxy&
         String credentials = rest.substring(0, at);
         rest = rest.substring(at + 1);
         int colon = credentials.indexOf(':');
-        out.user = percentDecode(colon < 0 ? credentials : credentials.substring(0, colon));
+        out.user = percentDecode(colon < 0 ? credentials : credentials.substring(0, colon), false);
         if (colon >= 0)
-            out.password = percentDecode(credentials.substring(colon + 1));
+            out.password = percentDecode(credentials.substring(colon + 1), false);
     }
     if (rest.isEmpty() || rest[0] == '[')
         return false; // IPv6 literals are not reachable by this program

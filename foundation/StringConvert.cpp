@@ -2,6 +2,8 @@
 
 #include "foundation/String.h"
 
+#include "foundation/HexText.h"
+
 #include <cmath>
 #include <cstdio>
 
@@ -24,16 +26,6 @@ void appendDigits(String& out, uint64_t value, unsigned radix) {
         value /= radix;
     } while (value != 0);
     out.append(p, static_cast<int>(end - p));
-}
-
-int hexDigitValue(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return 0;
 }
 
 // Integer part of a finite, non-negative, integral double in decimal.
@@ -148,7 +140,7 @@ String byteToHex(int value) {
 int hexToByte(const String& text) {
     if (text.length() < 2)
         return 0;
-    return hexDigitValue(text[0]) * 16 + hexDigitValue(text[1]);
+    return hexDigitOrZero(text[0]) * 16 + hexDigitOrZero(text[1]);
 }
 
 String percentEncodeByte(int value) {

@@ -1,5 +1,7 @@
 #include "foundation/TextHelpers.h"
 
+#include "foundation/HexText.h"
+
 #include <QByteArray>
 #include <QDir>
 
@@ -8,16 +10,6 @@ namespace velmio {
 namespace {
 
 const char upperDigits[] = "0123456789ABCDEF";
-
-int hexDigitValue(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return 0;
-}
 
 } // namespace
 
@@ -41,8 +33,8 @@ QString hexToQString(const String& hex) {
     out.reserve(groups);
     const char* p = hex.c_str();
     for (int i = 0; i < groups; ++i, p += 4) {
-        int unit = hexDigitValue(p[0]) << 12 | hexDigitValue(p[1]) << 8 | hexDigitValue(p[2]) << 4 |
-                   hexDigitValue(p[3]);
+        int unit = hexDigitOrZero(p[0]) << 12 | hexDigitOrZero(p[1]) << 8 | hexDigitOrZero(p[2]) << 4 |
+                   hexDigitOrZero(p[3]);
         out.append(QChar(static_cast<char16_t>(unit)));
     }
     return out;

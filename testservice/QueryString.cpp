@@ -1,20 +1,8 @@
 #include "testservice/QueryString.h"
 
+#include "foundation/HexText.h"
+
 namespace velmio {
-
-namespace {
-
-int hexValue(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
-} // namespace
 
 void QueryString::split(const String& target, String& path, String& query) {
     int mark = target.indexOf('?');
@@ -39,20 +27,6 @@ String QueryString::value(const String& query, const char* name) {
     return String();
 }
 
-String QueryString::decode(const String& text) {
-    String out;
-    for (int i = 0; i < text.length(); ++i) {
-        char c = text[i];
-        if (c == '+') {
-            out.append(' ');
-        } else if (c == '%' && i + 2 < text.length() && hexValue(text[i + 1]) >= 0 && hexValue(text[i + 2]) >= 0) {
-            out.append(static_cast<char>(hexValue(text[i + 1]) << 4 | hexValue(text[i + 2])));
-            i += 2;
-        } else {
-            out.append(c);
-        }
-    }
-    return out;
-}
+String QueryString::decode(const String& text) { return percentDecode(text, true); }
 
 } // namespace velmio

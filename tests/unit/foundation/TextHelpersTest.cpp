@@ -1,5 +1,6 @@
 #include "foundation/ColorHelpers.h"
 #include "foundation/TextHelpers.h"
+#include "foundation/HexText.h"
 
 #include <gtest/gtest.h>
 
@@ -66,4 +67,22 @@ TEST(TextHelpers, HomeDirectoryAndUserName) {
     ASSERT_EQ(setenv("HOME", "/tmp/velmio-home-test/alice/", 1), 0);
     EXPECT_EQ(homeDirectoryPath(), QStringLiteral("/tmp/velmio-home-test/alice"));
     EXPECT_EQ(userNameFromHomeDir(), QStringLiteral("alice"));
+}
+
+TEST(HexText, PercentDecoding) {
+    struct Case {
+        const char* text;
+        bool plusIsSpace;
+        const char* decoded;
+    };
+    const Case cases[] = {
+        {"a%20b%2Fc%2f", false, "a b/c/"}, {"100%", false, "100%"},  {"%4", false, "%4"},
+        {"%zz%41", false, "%zzA"},         {"%%41", false, "%A"},     {"a+b%2B", false, "a+b+"},
+        {"a+b%2B", true, "a b+"},          {"%e2%82%ac", true, "\xe2\x82\xac"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(std::string(percentDecode(String(c.text), c.plusIsSpace).c_str()), c.decoded) << c.text;
+    EXPECT_EQ(hexDigitValue('g'), -1);
+    EXPECT_EQ(hexDigitValue('F'), 15);
+    EXPECT_EQ(hexDigitOrZero('x'), 0);
 }
