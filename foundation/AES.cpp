@@ -2,6 +2,7 @@
 
 #include "foundation/AESHardware.h"
 #include "foundation/Exception.h"
+#include "foundation/SecureWipe.h"
 
 #include <atomic>
 #include <climits>
@@ -159,12 +160,8 @@ AES::AES() {
 
 AES::~AES() {
     // Do not leave key material behind in freed memory.
-    volatile uint8_t* p = reinterpret_cast<volatile uint8_t*>(m_encryptKeys);
-    for (size_t i = 0; i < sizeof m_encryptKeys; ++i)
-        p[i] = 0;
-    p = reinterpret_cast<volatile uint8_t*>(m_decryptKeys);
-    for (size_t i = 0; i < sizeof m_decryptKeys; ++i)
-        p[i] = 0;
+    wipeSecret(m_encryptKeys, sizeof m_encryptKeys);
+    wipeSecret(m_decryptKeys, sizeof m_decryptKeys);
 }
 
 bool AES::hardwareAvailable() { return hardwarePresent(); }

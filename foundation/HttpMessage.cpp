@@ -1,6 +1,7 @@
 #include "foundation/HttpMessage.h"
 
 #include "foundation/Clock.h"
+#include "foundation/DecimalParse.h"
 #include "foundation/Exception.h"
 #include "foundation/InputStream.h"
 #include "foundation/NameValueList.h"
@@ -17,18 +18,10 @@ namespace {
 int parseContentLength(const String& text) {
     String value(text);
     value.trim();
-    if (value.isEmpty())
+    std::optional<int64_t> n = parseDecimal(value, 0, INT_MAX);
+    if (!n)
         throw HttpException();
-    int64_t n = 0;
-    for (int i = 0; i < value.length(); ++i) {
-        char c = value[i];
-        if (c < '0' || c > '9')
-            throw HttpException();
-        n = n * 10 + (c - '0');
-        if (n > INT_MAX)
-            throw HttpException();
-    }
-    return static_cast<int>(n);
+    return static_cast<int>(*n);
 }
 
 bool isLineBreak(char c) {

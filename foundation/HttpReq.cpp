@@ -1,5 +1,7 @@
 #include "foundation/HttpReq.h"
 
+#include "foundation/DecimalParse.h"
+
 #include <cstring>
 
 namespace velmio {
@@ -19,16 +21,9 @@ int headEnd(const char* data, int count) {
 
 // A decimal number of at most 9 digits, or -1.
 int parseCount(const String& text) {
-    if (text.isEmpty() || text.length() > 9)
+    if (text.length() > 9)
         return -1;
-    int value = 0;
-    for (int i = 0; i < text.length(); ++i) {
-        char c = text[i];
-        if (c < '0' || c > '9')
-            return -1;
-        value = value * 10 + (c - '0');
-    }
-    return value;
+    return static_cast<int>(parseDecimal(text, 0, 999999999).value_or(-1));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "foundation/HttpRequest.h"
 
+#include "foundation/DecimalParse.h"
 #include "foundation/Exception.h"
 #include "foundation/NameValueList.h"
 
@@ -10,16 +11,12 @@ namespace {
 int parsePort(const String& text) {
     String digits(text);
     digits.trim();
-    int port = 0;
-    for (int i = 0; i < digits.length(); ++i) {
-        char c = digits[i];
-        if (c < '0' || c > '9')
-            throw HttpException();
-        port = port * 10 + (c - '0');
-        if (port > 65535)
-            throw HttpException();
-    }
-    return port;
+    if (digits.isEmpty())
+        return 0;
+    std::optional<int64_t> port = parseDecimal(digits, 0, 65535);
+    if (!port)
+        throw HttpException();
+    return static_cast<int>(*port);
 }
 
 } // namespace

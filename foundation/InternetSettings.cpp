@@ -1,5 +1,6 @@
 #include "foundation/InternetSettings.h"
 
+#include "foundation/DecimalParse.h"
 #include "foundation/HexText.h"
 
 #include <cstdlib>
@@ -10,15 +11,9 @@ namespace {
 
 // A decimal port 1-65535, or -1.
 int parsePort(const String& text) {
-    if (text.isEmpty() || text.length() > 5)
+    if (text.length() > 5)
         return -1;
-    int port = 0;
-    for (int i = 0; i < text.length(); ++i) {
-        if (text[i] < '0' || text[i] > '9')
-            return -1;
-        port = port * 10 + (text[i] - '0');
-    }
-    return port >= 1 && port <= 65535 ? port : -1;
+    return static_cast<int>(parseDecimal(text, 1, 65535).value_or(-1));
 }
 
 bool isSocks(const String& scheme) {

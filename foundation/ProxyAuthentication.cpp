@@ -19,10 +19,74 @@ bool startsWithNoCase(const String& text, const char* prefix) {
     return static_cast<size_t>(text.length()) >= n && strncasecmp(text.c_str(), prefix, n) == 0;
 }
 
-String unquoted(const NameValueList& pairs, const char* name) {
-    String value = nameValue(pairs, name);
-    value.replaceAll("\"", nullptr);
-    return value;
+bool isSpace(char c) {
+    return c == ' ' || c == '\t';
+}
+
+// The parameters of a challenge: name=token or name="quoted string" (a backslash takes the
+// next character as it is), separated by commas outside quotes, spaces allowed around each
+// part. Empty elements are skipped; anything after a quoted string up to the next comma is
+// ignored; an unterminated quoted string runs to the end.
+NameValueList challengeParameters(const String& text) {
+    NameValueList pairs;
+    const char* p = text.c_str();
+    const char* end = p + text.length();
+    while (p < end) {
+        while (p < end && (isSpace(*p) || *p == ','))
+            ++p;
+        const char* nameStart = p;
+        while (p < end && *p != '=' && *p != ',')
+            ++p;
+        NameValue pair;
+        pair.name = String(nameStart, static_cast<int>(p - nameStart));
+        pair.name.trim();
+        if (p < end && *p == '=') {
+            ++p;
+            while (p < end && isSpace(*p))
+                ++p;
+            if (p < end && *p == '"') {
+                for (++p; p < end && *p != '"'; ++p) {
+                    if (*p == '\\' && p + 1 < end)
+                        ++p;
+                    pair.value.append(*p);
+                }
+                while (p < end && *p != ',')
+                    ++p;
+            } else {
+                const char* valueStart = p;
+                while (p < end && *p != ',')
+                    ++p;
+                pair.value = String(valueStart, static_cast<int>(p - valueStart));
+                pair.value.trim();
+            }
+        }
+        if (!pair.name.isEmpty())
+            pairs.add(std::move(pair));
+    }
+    return pairs;
+}
+
+// The first option of a qop list that a response can be computed for ("auth" or "auth-int",
+// any case), as offered; the first option when none is.
+String chosenQop(const String& offered) {
+    Array<String> options;
+    offered.split(',', options, true);
+    for (const String& option : options)
+        if (namesEqual(option.c_str(), "auth") || namesEqual(option.c_str(), "auth-int"))
+            return option;
+    return options.count > 0 ? options[0] : String();
+}
+
+// text as the inside of a quoted string: '"' and '\\' get a backslash.
+String quotedText(const String& text) {
+    String out;
+    out.reserve(text.length());
+    for (int i = 0; i < text.length(); ++i) {
+        if (text[i] == '"' || text[i] == '\\')
+            out.append('\\');
+        out.append(text[i]);
+    }
+    return out;
 }
 
 String hexOf(const uint8_t* bytes, int count) {
@@ -99,14 +163,13 @@ ProxyAuthentication::DigestChallenge ProxyAuthentication::parseDigest(const Stri
     int space = challengeValue.indexOf(' ');
     if (space >= 0)
         rest = challengeValue.substring(space + 1);
-    NameValueList pairs;
-    rest.parsePairs(',', '=', pairs, true);
+    NameValueList pairs = challengeParameters(rest);
     DigestChallenge challenge;
-    challenge.realm = unquoted(pairs, "realm");
-    challenge.qop = unquoted(pairs, "qop");
-    challenge.nonce = unquoted(pairs, "nonce");
-    challenge.opaque = unquoted(pairs, "opaque");
-    challenge.algorithm = unquoted(pairs, "algorithm");
+    challenge.realm = nameValue(pairs, "realm");
+    challenge.qop = chosenQop(nameValue(pairs, "qop"));
+    challenge.nonce = nameValue(pairs, "nonce");
+    challenge.opaque = nameValue(pairs, "opaque");
+    challenge.algorithm = nameValue(pairs, "algorithm");
     if (normalise) {
         challenge.qop.toLower();
         challenge.algorithm.toUpper();
@@ -143,21 +206,21 @@ String ProxyAuthentication::digest(const DigestChallenge& challenge, const Strin
         response = md5OfText(ha1 + ":" + challenge.nonce + ":" + ha2);
 
     String value("Digest ");
-    value += "username=\"" + user + "\", ";
-    value += "realm=\"" + challenge.realm + "\", ";
-    value += "nonce=\"" + challenge.nonce + "\", ";
-    value += "uri=\"" + uri + "\", ";
-    value += "qop=\"" + qop + "\", ";
+    value += "username=\"" + quotedText(user) + "\", ";
+    value += "realm=\"" + quotedText(challenge.realm) + "\", ";
+    value += "nonce=\"" + quotedText(challenge.nonce) + "\", ";
+    value += "uri=\"" + quotedText(uri) + "\", ";
+    value += "qop=\"" + quotedText(qop) + "\", ";
     value += String("nc=") + nc + ", ";
     value += "cnonce=\"" + cnonce + "\", ";
     value += "response=\"" + response + "\"";
     if (withAlgorithm) {
         if (!challenge.algorithm.isEmpty())
-            value += ", algorithm=\"" + challenge.algorithm + "\"";
+            value += ", algorithm=\"" + quotedText(challenge.algorithm) + "\"";
         if (!challenge.opaque.isEmpty())
-            value += ", opaque=\"" + challenge.opaque + "\"";
+            value += ", opaque=\"" + quotedText(challenge.opaque) + "\"";
     } else {
-        value += ", opaque=\"" + challenge.opaque + "\"";
+        value += ", opaque=\"" + quotedText(challenge.opaque) + "\"";
     }
     return value;
 }

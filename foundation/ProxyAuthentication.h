@@ -17,7 +17,8 @@ class ProxyAuthentication {
 public:
     enum Scheme { kUnknown = 0, kBasic = 1, kDigest = 2, kNtlm = 3 };
 
-    // The challenge of a Digest scheme. Values have every '"' removed.
+    // The challenge of a Digest scheme. Quoted values are given without their quotes and
+    // backslash escapes; qop is the one option of the offered list that is answered.
     struct DigestChallenge {
         String realm;
         String qop;
@@ -38,14 +39,17 @@ public:
     // "Basic " + base64(user ":" password).
     static String basic(const String& user, const String& password);
 
-    // Splits a Digest challenge value: the scheme word is dropped, the rest is cut into
-    // pairs at ',' and '='. A quoted value holding a comma is cut there (qop="auth,auth-int"
-    // reads as auth). With normalise (the HTTP client's requests) qop is lower-cased and the
-    // algorithm upper-cased; without (CONNECT) both stay as received.
+    // Splits a Digest challenge value: the scheme word is dropped, the rest is read as
+    // name=token or name="quoted string" parameters separated by commas outside quotes.
+    // From a qop list ("auth,auth-int") the first option that can be answered (auth or
+    // auth-int, any case) is taken, else the first one. With normalise (the HTTP client's
+    // requests) qop is lower-cased and the algorithm upper-cased; without (CONNECT) both
+    // stay as received.
     static DigestChallenge parseDigest(const String& challengeValue, bool normalise);
 
     // The "Digest ..." authorization value. qop and algorithm are compared without regard
-    // to case when computing; they are written as the challenge gives them. body is the
+    // to case when computing; they are written as the challenge gives them. Quoted values
+    // get a backslash before '"' and '\\'. body is the
     // request's entity body (for qop auth-int). withAlgorithm: the HTTP client's form, which
     // adds algorithm (when given) and opaque (when given); otherwise the CONNECT form, which
     // always adds opaque and never the algorithm.

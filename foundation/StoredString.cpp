@@ -3,6 +3,7 @@
 #include "foundation/AES.h"
 #include "foundation/Base64.h"
 #include "foundation/Md5.h"
+#include "foundation/SecureWipe.h"
 
 #include <QByteArray>
 #include <QStringDecoder>
@@ -51,7 +52,7 @@ void makeCipher(AES& aes) {
         std::memcpy(key, state.key, KeyLength);
     }
     aes.makeKey(key, KeyLength, 16);
-    std::memset(key, 0, sizeof key);
+    wipeSecret(key, sizeof key);
 }
 
 } // namespace
@@ -96,12 +97,13 @@ QString decryptStoredString(const QString& text) {
     const void* zero = std::memchr(plain.data, 0, static_cast<size_t>(plain.count));
     qsizetype length = zero ? static_cast<const char*>(zero) - plain.data : plain.count;
     QByteArray bytes(plain.data, length);
-    std::memset(plain.data, 0, static_cast<size_t>(plain.count));
+    wipeSecret(plain);
 
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString result = utf8.decode(bytes);
     if (utf8.hasError())
         result = QString::fromLatin1(bytes);
+    wipeSecret(bytes);
     return result;
 }
 

@@ -2,6 +2,7 @@
 
 #include "foundation/ByteReader.h"
 #include "foundation/Clock.h"
+#include "foundation/DecimalParse.h"
 #include "foundation/ProxyAuthentication.h"
 #include "foundation/StringMap.h"
 
@@ -16,15 +17,9 @@ namespace {
 int parseTunnelId(const Array<char>& body) {
     String text(body.data, body.count);
     text.trim();
-    if (text.isEmpty() || text.length() > 10)
+    if (text.length() > 10)
         return -1;
-    int64_t value = 0;
-    for (int i = 0; i < text.length(); ++i) {
-        if (text[i] < '0' || text[i] > '9')
-            return -1;
-        value = value * 10 + (text[i] - '0');
-    }
-    return value > INT32_MAX ? -1 : static_cast<int>(value);
+    return static_cast<int>(parseDecimal(text, 0, INT32_MAX).value_or(-1));
 }
 
 // Compares two texts in a time that does not depend on where they differ.

@@ -1,5 +1,7 @@
 #include "foundation/TestConnection.h"
 
+#include "foundation/SecureWipe.h"
+
 #include <cstdarg>
 #include <memory>
 
@@ -56,7 +58,7 @@ void TestConnection::log(const char* format, ...) {
 void TestConnection::logFound(const char* what, int type, const InternetSettings::Proxy& proxy) {
     // A password is never written: "***" stands for one.
     log("%s: %d %s:%d [%s/%s/%s]", what, type, proxy.host.c_str(), proxy.port,
-        proxy.user.isEmpty() ? " " : proxy.user.c_str(), proxy.password.isEmpty() ? " " : "***", " ");
+        proxy.user.isEmpty() ? " " : proxy.user.c_str(), maskedSecret(proxy.password, " "), " ");
 }
 
 void TestConnection::addUserProxies() {

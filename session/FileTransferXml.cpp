@@ -1,6 +1,7 @@
 #include "session/FileTransferXml.h"
 
 #include "foundation/ByteReader.h"
+#include "foundation/DecimalParse.h"
 #include "foundation/TextHelpers.h"
 #include "foundation/XmlNode.h"
 #include "session/FileNaming.h"
@@ -24,15 +25,12 @@ void addHex(XmlNode& node, const char* name, const QString& text) {
 } // namespace
 
 bool FileTransferXml::parseSize(const String& text, int64_t* value) {
-    if (text.isEmpty() || text.length() > 18)
+    if (text.length() > 18)
         return false;
-    int64_t v = 0;
-    for (int i = 0; i < text.length(); ++i) {
-        if (text[i] < '0' || text[i] > '9')
-            return false;
-        v = v * 10 + (text[i] - '0');
-    }
-    *value = v;
+    std::optional<int64_t> v = parseDecimal(text, 0, INT64_MAX);
+    if (!v)
+        return false;
+    *value = *v;
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "foundation/ByteReader.h"
 #include "foundation/HttpRequest.h"
 #include "foundation/Md5.h"
+#include "foundation/SecureWipe.h"
 #include "foundation/SocketAddress.h"
 #include "foundation/StringMap.h"
 #include "session/SocketAborter.h"
@@ -22,13 +23,6 @@ void digestHalf(const char* half, const String& keyText, Array<char>& out, int o
     md5.update(keyText.c_str(), static_cast<size_t>(keyText.length()));
     md5.finish();
     std::memcpy(out.data + offset, md5.digest(), Md5::DigestLength);
-}
-
-// Wipes key material before the buffer is freed or reused.
-void wipe(Array<char>& bytes) {
-    if (bytes.data && bytes.capacity > 0)
-        std::memset(bytes.data, 0, static_cast<size_t>(bytes.capacity));
-    bytes.setCount(0);
 }
 
 } // namespace
@@ -143,7 +137,7 @@ void SecureWebClient::getRandomKey() {
     get(params, answer);
     String text(answer.data ? answer.data : "", answer.count);
     text.trim();
-    wipe(m_randomKey);
+    wipeSecret(m_randomKey);
     base64Decode(text.c_str(), m_randomKey);
 }
 
@@ -155,10 +149,10 @@ void SecureWebClient::makeCipher() {
     try {
         m_aes.makeKey(reinterpret_cast<const uint8_t*>(key.data), key.count, 16);
     } catch (...) {
-        wipe(key);
+        wipeSecret(key);
         throw;
     }
-    wipe(key);
+    wipeSecret(key);
 }
 
 void SecureWebClient::decryptAnswer(const Array<char>& answer, Array<char>& plain) {

@@ -4,6 +4,7 @@
 #include "foundation/Clock.h"
 #include "foundation/Log.h"
 #include "foundation/Md5.h"
+#include "foundation/SecureWipe.h"
 #include "foundation/TextHelpers.h"
 #include "session/SocketAborter.h"
 
@@ -16,18 +17,8 @@ namespace velmio {
 
 namespace {
 
-const char* masked(const String& password) {
-    return password.isEmpty() ? "-" : "***";
-}
-
 const char* channelName(int channel) {
     return channel == ServerConnector::ControlChannel ? "CONTROL" : "SCREEN";
-}
-
-void wipe(Array<char>& bytes) {
-    if (bytes.data && bytes.capacity > 0)
-        std::memset(bytes.data, 0, static_cast<size_t>(bytes.capacity));
-    bytes.setCount(0);
 }
 
 void digestInto(const char* part, int length, const String& passwordHex, char* out) {
@@ -53,8 +44,8 @@ ServerConnector::ServerConnector() {
 ServerConnector::~ServerConnector() {
     m_proxyClient.listener = &ProxyClient::NullEventListener::instance();
     closeChannels();
-    wipe(m_controlKey);
-    wipe(m_screenKey);
+    wipeSecret(m_controlKey);
+    wipeSecret(m_screenKey);
 }
 
 void ServerConnector::log(const char* fmt, ...) {
@@ -113,7 +104,7 @@ int ServerConnector::takeSocket(int channel) {
 
 bool ServerConnector::deriveTemporaryKey(const char* random, int randomLength, const String& passwordHex,
                                          Array<char>& out) {
-    wipe(out);
+    wipeSecret(out);
     if (!random || randomLength <= 0 || (randomLength > 16 && randomLength != 32))
         return false;
     if (randomLength <= 16) {
@@ -164,7 +155,7 @@ void ServerConnector::connectToServer(int channel) {
     }
     for (;;) {
         log("Try connect %s to: %s:%d via %s:%d %d [%s:%s/%s]", name, m_host.c_str(), m_port, m_proxyHost.c_str(),
-            m_proxyPort, type, m_proxyUser.c_str(), masked(m_proxyPassword), m_proxyDomain.c_str());
+            m_proxyPort, type, m_proxyUser.c_str(), maskedSecret(m_proxyPassword), m_proxyDomain.c_str());
         m_proxyClient.user = m_proxyUser;
         m_proxyClient.password = m_proxyPassword;
         m_proxyClient.domain = m_proxyDomain;
@@ -360,11 +351,11 @@ void ServerConnector::joinChannel(int channel) {
     if (sessionKey.count != key.count) {
         log("ServerConnector::joinChannel(): %s: session key of %d bytes refused, %d expected", channelName(channel),
             sessionKey.count, key.count);
-        wipe(sessionKey);
+        wipeSecret(sessionKey);
         refuse(BadAnswerCode, String("Invalid session key"));
     }
     std::memcpy(key.data, sessionKey.data, static_cast<size_t>(key.count));
-    wipe(sessionKey);
+    wipeSecret(sessionKey);
     m_partyId = positiveNumber(reply.child("params").child("party_id").text);
     m_codec.setPlainPrefix(0);
     m_codec.zipAes().setKey(key.data, key.count);

@@ -4,6 +4,7 @@
 #include "foundation/HttpClient.h"
 #include "foundation/Log.h"
 #include "foundation/ProxyClient.h"
+#include "foundation/SecureWipe.h"
 #include "foundation/TextHelpers.h"
 #include "session/DiscoveredConnectionConfigurations.h"
 #include "session/SecureWebClient.h"
@@ -14,10 +15,6 @@
 namespace velmio {
 
 namespace {
-
-const char* masked(const String& password) {
-    return password.isEmpty() ? "-" : "***";
-}
 
 // A decimal number from the service, clamped to [low, high].
 int boundedNumber(const String& text, int low, int high) {
@@ -35,12 +32,6 @@ String fromBuffer(const char* buffer, int size) {
     while (length < size && buffer[length] != 0)
         ++length;
     return String(buffer, length);
-}
-
-void wipeBuffer(char* buffer, int size) {
-    volatile char* p = buffer;
-    for (int i = 0; i < size; ++i)
-        p[i] = 0;
 }
 
 } // namespace
@@ -115,7 +106,7 @@ String SessionWebService::authenticationText() const {
 
 void SessionWebService::logTrying() {
     log("Trying %s proxy: %s:%d %d [%s:%s/%s]", m_serverUrl.c_str(), m_proxy.host.c_str(), m_proxy.port, m_proxy.type,
-        m_proxy.user.c_str(), masked(m_proxy.password), m_proxy.domain.c_str());
+        m_proxy.user.c_str(), maskedSecret(m_proxy.password), m_proxy.domain.c_str());
 }
 
 void SessionWebService::buildRequest(int attempt, const Request& request, const ServerInfo& info, XmlNode& out) {
@@ -164,12 +155,12 @@ bool SessionWebService::askCredentials(bool ntlm) {
     m_proxy.password = fromBuffer(password, size);
     if (ntlm)
         m_proxy.domain = fromBuffer(domain, size);
-    wipeBuffer(password, size);
+    wipeSecret(password, size);
     if (ntlm)
-        log("User supplied authentication: [%s:%s/%s]", m_proxy.user.c_str(), masked(m_proxy.password),
+        log("User supplied authentication: [%s:%s/%s]", m_proxy.user.c_str(), maskedSecret(m_proxy.password),
             m_proxy.domain.c_str());
     else
-        log("User supplied authentication: [%s:%s]", m_proxy.user.c_str(), masked(m_proxy.password));
+        log("User supplied authentication: [%s:%s]", m_proxy.user.c_str(), maskedSecret(m_proxy.password));
     return !m_proxy.user.isEmpty();
 }
 
@@ -325,7 +316,7 @@ void SessionWebService::testWebConnection() {
         m_proxy.set(next->type, next->host.c_str(), next->port, next->user.c_str(), next->password.c_str(),
                     next->domain.c_str());
         log("testWebConnection(): Will try a new proxy configuration: %d %s:%d (%s:%s:%s)", m_proxy.type,
-            m_proxy.host.c_str(), m_proxy.port, m_proxy.user.c_str(), masked(m_proxy.password),
+            m_proxy.host.c_str(), m_proxy.port, m_proxy.user.c_str(), maskedSecret(m_proxy.password),
             m_proxy.domain.c_str());
         return;
     }

@@ -5,6 +5,7 @@
 #include "engine/presenter/IScreenProducer.h"
 #include "engine/presenter/ProviderCommunicator.h"
 #include "foundation/ByteReader.h"
+#include "foundation/DecimalParse.h"
 #include "foundation/Exception.h"
 #include "foundation/TextHelpers.h"
 #include "platform/ICursorSource.h"
@@ -12,7 +13,6 @@
 #include "session/SessionCodes.h"
 #include "session/SessionMessage.h"
 
-#include <charconv>
 #include <exception>
 #include <optional>
 
@@ -22,17 +22,6 @@ namespace {
 
 // The longest viewer name a click pointer carries: 256 UTF-16 units as hex.
 constexpr int kMaxHexName = 4 * 256;
-
-// A whole decimal text from min to max, else nothing.
-std::optional<int> parseDecimal(const String& text, int min, int max) {
-    const char* begin = text.c_str();
-    const char* end = begin + text.length();
-    int value = 0;
-    auto [ptr, error] = std::from_chars(begin, end, value);
-    if (error != std::errc() || ptr != end || begin == end || value < min || value > max)
-        return std::nullopt;
-    return value;
-}
 
 } // namespace
 
@@ -280,9 +269,9 @@ void ProviderControlChannel::onClickPointer(const char* data, int length) {
     String yText = reader.readCString();
     String idText = reader.readCString();
     String hexName = reader.readCString();
-    std::optional<int> x = parseDecimal(xText, 0, 65535);
-    std::optional<int> y = parseDecimal(yText, 0, 65535);
-    std::optional<int> id = parseDecimal(idText, 0, 0x7FFFFFFF);
+    std::optional<int64_t> x = parseDecimal(xText, 0, 65535);
+    std::optional<int64_t> y = parseDecimal(yText, 0, 65535);
+    std::optional<int64_t> id = parseDecimal(idText, 0, 0x7FFFFFFF);
     if (!x || !y || !id || hexName.length() > kMaxHexName) {
         log("malformed click pointer dropped");
         return;
@@ -290,9 +279,9 @@ void ProviderControlChannel::onClickPointer(const char* data, int length) {
     int zoom = m_engine.zoomPercent();
     auto* event = new ClickPointerEvent;
     event->type = ClickPointerEvent::Show;
-    event->x = zoom != 100 ? *x * 100 / zoom : *x;
-    event->y = zoom != 100 ? *y * 100 / zoom : *y;
-    event->viewerId = *id;
+    event->x = static_cast<int>(zoom != 100 ? *x * 100 / zoom : *x);
+    event->y = static_cast<int>(zoom != 100 ? *y * 100 / zoom : *y);
+    event->viewerId = static_cast<int>(*id);
     event->name = hexToQString(hexName);
     m_engine.listener().onClickPointer(ClickPointerEvent::Show, event);
 }

@@ -81,12 +81,12 @@ TEST(ProxyAuthenticationParts, BasicAndTheRfcDigestExample) {
         "nonce=\"dcd98b7102dd2f0e8b11d0f600bfb0c093\", opaque=\"5ccc069c403ebaf9f0171e9517f40e41\"",
         true);
     EXPECT_EQ(challenge.realm, "testrealm@host.com");
-    EXPECT_EQ(challenge.qop, "auth"); // the list is cut at its comma
+    EXPECT_EQ(challenge.qop, "auth"); // the first option of the list
     EXPECT_EQ(challenge.nonce, "dcd98b7102dd2f0e8b11d0f600bfb0c093");
     EXPECT_EQ(challenge.algorithm, "");
     String value = ProxyAuthentication::digest(challenge, "Mufasa", "Circle Of Life", "GET", "/dir/index.html",
                                                nullptr, 0, "0a4f113b", true);
-    EXPECT_EQ(value, "Digest username=\"Mufasa\", realm=\"testrealm@host.com\", "
+    EXPECT_EQ(std::string(value.c_str()), "Digest username=\"Mufasa\", realm=\"testrealm@host.com\", "
                      "nonce=\"dcd98b7102dd2f0e8b11d0f600bfb0c093\", uri=\"/dir/index.html\", qop=\"auth\", "
                      "nc=00000001, cnonce=\"0a4f113b\", response=\"6629fae49393a05397450978507c4ef1\", "
                      "opaque=\"5ccc069c403ebaf9f0171e9517f40e41\"");
@@ -127,6 +127,27 @@ TEST(ProxyAuthenticationParts, DigestVariantsMatchAnIndependentComputation) {
                                                    cnonce.c_str(), true);
         EXPECT_EQ(param(digestParameters(value.c_str()), "response"), expected);
     }
+}
+
+TEST(ProxyAuthenticationParts, QuotedDigestParametersKeepTheirCommasAndEscapes) {
+    auto challenge = ProxyAuthentication::parseDigest(
+        "Digest realm=\"Velmio, test\",nonce = \"n\\\"1\" ,  qop=\"token, Auth-Int,auth\", "
+        "opaque=\"o,p\",algorithm=MD5",
+        true);
+    EXPECT_EQ(challenge.realm, "Velmio, test");
+    EXPECT_EQ(challenge.nonce, "n\"1");
+    EXPECT_EQ(challenge.qop, "auth-int");
+    EXPECT_EQ(challenge.opaque, "o,p");
+    EXPECT_EQ(challenge.algorithm, "MD5");
+    EXPECT_EQ(ProxyAuthentication::parseDigest("Digest qop=\"token, Auth-Int\"", false).qop, "Auth-Int");
+    EXPECT_EQ(ProxyAuthentication::parseDigest("Digest qop=\"token\"", false).qop, "token");
+
+    String value =
+        ProxyAuthentication::digest(challenge, "u", "pw", "GET", "/", "b", 1, "c", true);
+    std::string response = md5(md5("u:Velmio, test:pw") + ":n\"1:00000001:c:auth-int:" + md5("GET:/:" + md5("b")));
+    EXPECT_EQ(std::string(value.c_str()), "Digest username=\"u\", realm=\"Velmio, test\", nonce=\"n\\\"1\", uri=\"/\", "
+                     "qop=\"auth-int\", nc=00000001, cnonce=\"c\", response=\"" +
+                         response + "\", algorithm=\"MD5\", opaque=\"o,p\"");
 }
 
 TEST(ProxyAuthenticationParts, TheChosenSchemesChallengeIsUsed) {
