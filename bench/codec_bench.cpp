@@ -18,7 +18,7 @@
 #include "engine/codec/JPEGDecoder.h"
 #include "engine/codec/JPEGEncoder.h"
 
-#include "foundation/VideoFrame.h"
+#include "foundation/pixels/VideoFrame.h"
 
 #include <QGuiApplication>
 

@@ -6,8 +6,8 @@
 
 #include "BenchSummary.h"
 
-#include "foundation/AES.h"
-#include "foundation/Md5.h"
+#include "foundation/crypto/AES.h"
+#include "foundation/crypto/Md5.h"
 
 #include <benchmark/benchmark.h>
 #include <openssl/evp.h>

@@ -2,7 +2,7 @@
 // (items_per_second) and bytes of source per second. memcpy of the same frame runs in the
 // same program as the reference: compare each operation with it, not across machines.
 
-#include "foundation/PixelOps.h"
+#include "foundation/pixels/PixelOps.h"
 
 #include <benchmark/benchmark.h>
 

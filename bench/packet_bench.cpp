@@ -12,8 +12,8 @@
 
 #include "BenchSummary.h"
 
-#include "foundation/AES.h"
-#include "session/XPacketZipAes.h"
+#include "foundation/crypto/AES.h"
+#include "session/wire/XPacketZipAes.h"
 
 #include <benchmark/benchmark.h>
 #include <lzo1x.h>

@@ -1,20 +1,35 @@
-# velmio_library(<name> DEPS <targets...>)
-# One static library per folder; every .cpp in the folder (not in sub-folders listed
-# separately) is part of it. Include paths are rooted at the project so headers are
-# included as "folder/Name.h".
+# velmio_library(<name> [SOURCES <files...>] DEPS <targets...>)
+# One static library per folder; every .cpp under the folder is part of it unless SOURCES
+# names them. Headers are included project-rooted ("foundation/base/Thread.h"), but a
+# library's include root holds only its own folder: build/include/<name>/<folder> is a link
+# to the sources. A target therefore sees the headers of itself and of the libraries it links,
+# nothing above them: an upward include fails to compile.
 function(velmio_library name)
   cmake_parse_arguments(ARG "" "" "DEPS;SOURCES" ${ARGN})
   if(NOT ARG_SOURCES)
-    file(GLOB ARG_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    file(GLOB_RECURSE ARG_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   endif()
   add_library(${name} STATIC ${ARG_SOURCES})
-  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  velmio_include_root(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
 endfunction()
 
+# velmio_include_root(<target> <PUBLIC|PRIVATE> <folder>)
+# Gives the target an include root that exposes <folder> under its project-relative path.
+function(velmio_include_root target scope folder)
+  file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${folder})
+  set(root ${PROJECT_BINARY_DIR}/include/${target})
+  get_filename_component(parent ${root}/${rel} DIRECTORY)
+  file(MAKE_DIRECTORY ${parent})
+  if(NOT EXISTS ${root}/${rel})
+    file(CREATE_LINK ${folder} ${root}/${rel} SYMBOLIC)
+  endif()
+  target_include_directories(${target} ${scope} ${root})
+endfunction()
+
 # velmio_test(<area> LIBS <targets...> [SOURCES <files...>] [LABELS <extra labels>])
-# One GoogleTest program per area, every .cpp under tests/unit/<area>/ by default.
-# Each test case is its own ctest entry, labelled with the area.
+# One GoogleTest program per folder of tests, every .cpp in it by default. Each test case
+# is its own ctest entry, labelled with the area.
 function(velmio_test area)
   cmake_parse_arguments(ARG "" "" "LIBS;SOURCES;LABELS" ${ARGN})
   if(NOT ARG_SOURCES)
@@ -23,7 +38,6 @@ function(velmio_test area)
   set(target ${area}_tests)
   add_executable(${target} ${ARG_SOURCES})
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gtest_main GTest::gmock Threads::Threads)
-  target_compile_definitions(${target} PRIVATE VELMIO_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures")
   gtest_discover_tests(${target}
     DISCOVERY_MODE PRE_TEST
     PROPERTIES LABELS ${area} TIMEOUT 300)

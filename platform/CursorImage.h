@@ -1,7 +1,7 @@
 #pragma once
 // CursorImage: the picture of the mouse pointer as the system draws it.
 
-#include "foundation/Array.h"
+#include "foundation/base/Array.h"
 
 #include <cstdint>
 

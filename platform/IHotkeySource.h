@@ -6,7 +6,7 @@
 // start and stop are called from one thread (the presenter's control thread); the
 // listener is called on the source's own thread.
 
-#include "foundation/Array.h"
+#include "foundation/base/Array.h"
 
 #include <cstdint>
 

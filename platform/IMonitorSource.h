@@ -4,7 +4,7 @@
 // Implementations: X11MonitorSource (XRandR) and FakeScreen. Any thread may call; an
 // implementation serialises its own calls.
 
-#include "foundation/Array.h"
+#include "foundation/base/Array.h"
 #include "platform/Rect.h"
 
 namespace velmio {

@@ -5,7 +5,7 @@
 // desktop images for tests and the demo). One thread at a time grabs through one object;
 // the presenter does it on its user-interface thread.
 
-#include "foundation/VideoFrame.h"
+#include "foundation/pixels/VideoFrame.h"
 #include "platform/Rect.h"
 
 namespace velmio {

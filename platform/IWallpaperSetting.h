@@ -4,7 +4,7 @@
 // Implementations: X11Wallpaper (no common setting exists on X11: reads nothing, changes
 // nothing) and FakeWallpaper. Called on the user-interface thread.
 
-#include "foundation/String.h"
+#include "foundation/text/String.h"
 
 namespace velmio {
 

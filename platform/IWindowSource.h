@@ -5,7 +5,7 @@
 // lock from the presenter's screen and control threads and from the user-interface thread;
 // an implementation serialises its own calls.
 
-#include "foundation/Array.h"
+#include "foundation/base/Array.h"
 #include "platform/WindowInfo.h"
 
 namespace velmio {

@@ -2,7 +2,7 @@
 // WindowInfo: one top-level window as the curtain sees it, independent of the windowing
 // system: who it is, where it shows, what kind of window it is and to whom it belongs.
 
-#include "foundation/Array.h"
+#include "foundation/base/Array.h"
 #include "platform/Rect.h"
 
 #include <cstdint>

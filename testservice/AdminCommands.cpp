@@ -1,6 +1,6 @@
 #include "testservice/AdminCommands.h"
 
-#include "foundation/Array.h"
+#include "foundation/base/Array.h"
 #include "testservice/Relay.h"
 #include "testservice/TestServiceOptions.h"
 #include "testservice/WebService.h"

@@ -6,7 +6,7 @@
 //
 // Runs on the service thread only.
 
-#include "foundation/String.h"
+#include "foundation/text/String.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,7 +1,7 @@
 #include "testservice/HttpConnection.h"
 
-#include "foundation/HttpResponse.h"
-#include "foundation/Socket.h"
+#include "foundation/http/HttpResponse.h"
+#include "foundation/net/Socket.h"
 
 #include <sys/socket.h>
 

@@ -7,7 +7,7 @@
 //
 // Used by the service thread only. The destructor closes the socket.
 
-#include "foundation/HttpRequest.h"
+#include "foundation/http/HttpRequest.h"
 #include "testservice/OutputQueue.h"
 
 #include <cstdint>

@@ -3,7 +3,7 @@
 // what the member said about itself at its join, and its two relay connections. Owned by
 // its SessionRecord; used by the service thread only.
 
-#include "foundation/String.h"
+#include "foundation/text/String.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
 #include "testservice/QueryString.h"
 
-#include "foundation/HexText.h"
+#include "foundation/text/HexText.h"
 
 namespace velmio {
 

@@ -2,7 +2,7 @@
 // QueryString: reading the query part of a request target ("path?a=1&b=x+y"). Thread-safe
 // plain functions.
 
-#include "foundation/String.h"
+#include "foundation/text/String.h"
 
 namespace velmio {
 

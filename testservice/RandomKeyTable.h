@@ -4,8 +4,8 @@
 // removes it. Values expire after MaxAgeMs; at most MaxEntries are kept (the oldest go
 // first). Used by the service thread only.
 
-#include "foundation/Array.h"
-#include "foundation/String.h"
+#include "foundation/base/Array.h"
+#include "foundation/text/String.h"
 
 #include <cstdint>
 #include <deque>

@@ -12,8 +12,8 @@
 // Used by the service thread only; nothing here blocks. Participants are removed only by
 // the timer pass (tick) or by an explicit leave, never while a broadcast walks them.
 
-#include "foundation/Array.h"
-#include "foundation/String.h"
+#include "foundation/base/Array.h"
+#include "foundation/text/String.h"
 #include "testservice/RelayConnection.h"
 #include "testservice/TestServiceOptions.h"
 

@@ -1,6 +1,6 @@
 #include "testservice/RelayConnection.h"
 
-#include "foundation/Socket.h"
+#include "foundation/net/Socket.h"
 
 #include <sys/socket.h>
 

@@ -9,9 +9,9 @@
 //
 // Used by the service thread only. The destructor closes the socket.
 
-#include "foundation/Array.h"
-#include "foundation/String.h"
-#include "session/XPacketZipAes.h"
+#include "foundation/base/Array.h"
+#include "foundation/text/String.h"
+#include "session/wire/XPacketZipAes.h"
 #include "testservice/OutputQueue.h"
 
 #include <cstdint>

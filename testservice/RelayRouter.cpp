@@ -1,9 +1,9 @@
 #include "testservice/RelayRouter.h"
 
-#include "foundation/ByteReader.h"
-#include "session/ControlMessage.h"
-#include "session/RoutedMessage.h"
-#include "session/SessionCodes.h"
+#include "foundation/base/ByteReader.h"
+#include "session/wire/ControlMessage.h"
+#include "session/wire/RoutedMessage.h"
+#include "session/wire/SessionCodes.h"
 #include "testservice/Relay.h"
 #include "testservice/SessionRecord.h"
 

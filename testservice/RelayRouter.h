@@ -7,7 +7,7 @@
 //
 // Used by the service thread only.
 
-#include "foundation/Array.h"
+#include "foundation/base/Array.h"
 
 #include <cstdint>
 #include <deque>

@@ -1,6 +1,6 @@
 #include "testservice/SecureRandom.h"
 
-#include "foundation/Exception.h"
+#include "foundation/base/Exception.h"
 
 #include <sys/random.h>
 

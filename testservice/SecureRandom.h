@@ -3,8 +3,8 @@
 // join challenges, channel keys and cookie tokens the test service hands out. Thread-safe
 // plain functions.
 
-#include "foundation/Array.h"
-#include "foundation/String.h"
+#include "foundation/base/Array.h"
+#include "foundation/text/String.h"
 
 #include <cstdint>
 

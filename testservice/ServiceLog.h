@@ -3,8 +3,8 @@
 // Lines carry no keys and no passwords (the service never formats them into a line). Any
 // thread may write.
 
-#include "foundation/Log.h"
-#include "foundation/String.h"
+#include "foundation/base/Log.h"
+#include "foundation/text/String.h"
 
 #include <cstdio>
 #include <mutex>

@@ -4,7 +4,7 @@
 // remote control, pending answers). Owned by the SessionRegistry; used by the service
 // thread only.
 
-#include "foundation/String.h"
+#include "foundation/text/String.h"
 #include "testservice/Participant.h"
 
 #include <cstdint>

@@ -3,7 +3,7 @@
 // key (web service). Makes session ids, nine-digit keys and party ids at run time, unique
 // within one service run. Used by the service thread only.
 
-#include "foundation/String.h"
+#include "foundation/text/String.h"
 #include "testservice/SessionRecord.h"
 
 #include <map>

@@ -1,9 +1,9 @@
 #include "testservice/TestService.h"
 
-#include "foundation/Clock.h"
-#include "foundation/HttpResponse.h"
-#include "foundation/Socket.h"
-#include "foundation/SocketAddress.h"
+#include "foundation/base/Clock.h"
+#include "foundation/http/HttpResponse.h"
+#include "foundation/net/Socket.h"
+#include "foundation/net/SocketAddress.h"
 #include "testservice/HttpConnection.h"
 #include "testservice/QueryString.h"
 #include "testservice/ServiceLog.h"

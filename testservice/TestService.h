@@ -9,7 +9,7 @@
 // the thread that is to serve (TestServiceThread runs it on its own thread). stop() and
 // command() may be called from any thread.
 
-#include "foundation/String.h"
+#include "foundation/text/String.h"
 #include "testservice/AdminCommands.h"
 #include "testservice/Relay.h"
 #include "testservice/SessionRegistry.h"

@@ -6,8 +6,8 @@
 // Times are seconds unless the name says ms. No option carries a built-in key, password or
 // session id: sessions, keys and party ids are made at run time.
 
-#include "foundation/Array.h"
-#include "foundation/String.h"
+#include "foundation/base/Array.h"
+#include "foundation/text/String.h"
 
 namespace velmio {
 

@@ -3,7 +3,7 @@
 // The constructor binds (the ports are known at once) and starts the thread; the destructor
 // stops the service and joins the thread. Construct and destroy on one thread.
 
-#include "foundation/Thread.h"
+#include "foundation/base/Thread.h"
 #include "testservice/TestService.h"
 
 namespace velmio {

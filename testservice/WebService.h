@@ -16,11 +16,11 @@
 //
 // Used by the service thread only. Throws nothing out of handle().
 
-#include "foundation/Array.h"
-#include "foundation/HttpRequest.h"
-#include "foundation/HttpResponse.h"
-#include "foundation/String.h"
-#include "foundation/XmlNode.h"
+#include "foundation/base/Array.h"
+#include "foundation/http/HttpRequest.h"
+#include "foundation/http/HttpResponse.h"
+#include "foundation/text/String.h"
+#include "foundation/xml/XmlNode.h"
 #include "testservice/RandomKeyTable.h"
 #include "testservice/TestServiceOptions.h"
 

@@ -21,7 +21,7 @@
 #include "platform/x11/X11InputInjector.h"
 #include "platform/x11/X11MonitorSource.h"
 #include "platform/x11/X11ScreenGrabber.h"
-#include "session/SessionCommunicator.h"
+#include "session/driver/SessionCommunicator.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

@@ -15,8 +15,8 @@
 #include "engine/viewer/DriverViewerSession.h"
 #include "engine/viewer/ViewerCommunicator.h"
 #include "engine/viewer/ViewerDlg.h"
-#include "foundation/Clock.h"
-#include "session/SessionCommunicator.h"
+#include "foundation/base/Clock.h"
+#include "session/driver/SessionCommunicator.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

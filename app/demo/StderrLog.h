@@ -1,7 +1,7 @@
 #pragma once
 // StderrLog: a Log that writes each line to standard error (the demo programs' --verbose).
 
-#include "foundation/Log.h"
+#include "foundation/base/Log.h"
 
 #include <cstdio>
 

@@ -4,7 +4,7 @@
 // empty slot, else the slot with the smallest use count (the first of equals).
 // One thread uses a cache.
 
-#include "foundation/VideoFrame.h"
+#include "foundation/pixels/VideoFrame.h"
 
 #include <cstdint>
 

@@ -5,7 +5,7 @@
 
 #include "engine/codec/IDecoderListener.h"
 
-#include "foundation/VideoFrame.h"
+#include "foundation/pixels/VideoFrame.h"
 
 namespace velmio {
 

@@ -3,7 +3,7 @@
 #include "engine/codec/BoxKernels.h"
 #include "engine/codec/BoxStream.h"
 
-#include "foundation/ByteReader.h"
+#include "foundation/base/ByteReader.h"
 
 namespace velmio {
 

@@ -17,7 +17,7 @@
 #include "engine/codec/IDecoder.h"
 #include "engine/codec/JPEGDecoder.h"
 
-#include "foundation/VideoFrame.h"
+#include "foundation/pixels/VideoFrame.h"
 
 #include <cstdint>
 

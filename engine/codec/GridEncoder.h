@@ -23,9 +23,9 @@
 #include "engine/codec/IEncoder.h"
 #include "engine/codec/JPEGEncoder.h"
 
-#include "foundation/Array.h"
-#include "foundation/Log.h"
-#include "foundation/VideoFrame.h"
+#include "foundation/base/Array.h"
+#include "foundation/base/Log.h"
+#include "foundation/pixels/VideoFrame.h"
 
 #include <atomic>
 #include <cstdint>

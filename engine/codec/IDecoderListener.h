@@ -2,7 +2,7 @@
 // IDecoderListener: where a screen decoder puts what it decodes (the viewer window, or a
 // DecodedScreen). Called on the decoder's thread; the listener does its own locking.
 
-#include "foundation/VideoFrame.h"
+#include "foundation/pixels/VideoFrame.h"
 
 namespace velmio {
 

@@ -5,7 +5,7 @@
 // Every operation is called on the screen channel's thread; the listener is called on that
 // thread from inside encode.
 
-#include "foundation/VideoFrame.h"
+#include "foundation/pixels/VideoFrame.h"
 
 namespace velmio {
 

@@ -10,8 +10,8 @@
 // One thread uses an instance at a time (the viewer's screen channel). Decoding allocates
 // nothing beyond growing the caller's pixel array.
 
-#include "foundation/Array.h"
-#include "foundation/Exception.h"
+#include "foundation/base/Array.h"
+#include "foundation/base/Exception.h"
 
 #include <cstdint>
 

@@ -15,8 +15,8 @@
 // One thread uses an instance at a time. Tables are rebuilt only when the scale changes;
 // encoding allocates nothing beyond growing the caller's output array.
 
-#include "foundation/Array.h"
-#include "foundation/Exception.h"
+#include "foundation/base/Array.h"
+#include "foundation/base/Exception.h"
 
 #include <cstdint>
 

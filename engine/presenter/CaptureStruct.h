@@ -2,7 +2,7 @@
 // CaptureStruct: the presenter's monitor list and how many of its entries are shared.
 
 #include "engine/presenter/MonitorInfo.h"
-#include "foundation/Array.h"
+#include "foundation/base/Array.h"
 
 namespace velmio {
 

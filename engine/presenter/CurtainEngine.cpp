@@ -1,7 +1,7 @@
 #include "engine/presenter/CurtainEngine.h"
 
-#include "foundation/Log.h"
-#include "foundation/PixelOps.h"
+#include "foundation/base/Log.h"
+#include "foundation/pixels/PixelOps.h"
 #include "platform/IWindowSource.h"
 
 #include <exception>

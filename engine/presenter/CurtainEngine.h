@@ -11,8 +11,8 @@
 // the last two lists of covered windows are kept.
 
 #include "engine/presenter/RectRegion.h"
-#include "foundation/Mutex.h"
-#include "foundation/VideoFrame.h"
+#include "foundation/base/Mutex.h"
+#include "foundation/pixels/VideoFrame.h"
 #include "platform/WindowInfo.h"
 
 #include <mutex>

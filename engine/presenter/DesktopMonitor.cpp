@@ -1,8 +1,8 @@
 #include "engine/presenter/DesktopMonitor.h"
 
 #include "engine/presenter/RectRegion.h"
-#include "foundation/Log.h"
-#include "foundation/PixelOps.h"
+#include "foundation/base/Log.h"
+#include "foundation/pixels/PixelOps.h"
 #include "platform/IMonitorSource.h"
 #include "platform/IScreenGrabber.h"
 

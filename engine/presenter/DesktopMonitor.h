@@ -13,7 +13,7 @@
 #include "engine/presenter/CaptureStruct.h"
 #include "engine/presenter/IScreenProducer.h"
 #include "engine/presenter/ScreenCapturerBase.h"
-#include "foundation/Mutex.h"
+#include "foundation/base/Mutex.h"
 
 #include <atomic>
 

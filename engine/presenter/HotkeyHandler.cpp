@@ -1,6 +1,6 @@
 #include "engine/presenter/HotkeyHandler.h"
 
-#include "foundation/Log.h"
+#include "foundation/base/Log.h"
 #include "platform/VirtualKeys.h"
 
 namespace velmio {

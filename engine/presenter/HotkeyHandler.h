@@ -9,7 +9,7 @@
 // thread (stop also from the engine's destructor); the listener is called on the
 // source's thread.
 
-#include "foundation/Array.h"
+#include "foundation/base/Array.h"
 #include "platform/IHotkeySource.h"
 
 #include <mutex>

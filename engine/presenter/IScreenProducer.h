@@ -4,8 +4,8 @@
 // The frames returned belong to the producer and stay valid until the next capture made
 // on the same thread. Pixels are 0xFFRRGGBB.
 
-#include "foundation/Array.h"
-#include "foundation/VideoFrame.h"
+#include "foundation/base/Array.h"
+#include "foundation/pixels/VideoFrame.h"
 #include "platform/Rect.h"
 
 namespace velmio {

@@ -1,6 +1,6 @@
 #include "engine/presenter/PresenterCursors.h"
 
-#include "foundation/ByteReader.h"
+#include "foundation/base/ByteReader.h"
 #include "platform/CursorImage.h"
 #include "platform/ICursorSource.h"
 

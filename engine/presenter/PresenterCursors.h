@@ -9,7 +9,7 @@
 // serialised JuxCursor. Used on the presenter's control thread; calls are serialised
 // anyway.
 
-#include "engine/common/JuxCursor.h"
+#include "engine/protocol/JuxCursor.h"
 
 #include <cstdint>
 #include <deque>

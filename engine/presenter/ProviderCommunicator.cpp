@@ -3,9 +3,9 @@
 #include "engine/presenter/IPresenterSession.h"
 #include "engine/presenter/ProviderCommunicatorNullEventListener.h"
 #include "engine/presenter/ViewerClickPointer.h"
-#include "foundation/Log.h"
-#include "session/ControlMessage.h"
-#include "session/SessionCodes.h"
+#include "foundation/base/Log.h"
+#include "session/wire/ControlMessage.h"
+#include "session/wire/SessionCodes.h"
 
 #include <algorithm>
 #include <cstdio>

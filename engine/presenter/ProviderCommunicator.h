@@ -25,13 +25,13 @@
 #include "engine/presenter/HotkeyHandler.h"
 #include "engine/presenter/ProviderControlChannel.h"
 #include "engine/presenter/ProviderScreenChannel.h"
-#include "foundation/Array.h"
-#include "foundation/VideoFrame.h"
+#include "foundation/base/Array.h"
+#include "foundation/pixels/VideoFrame.h"
 #include "platform/Rect.h"
 #include "platform/WindowInfo.h"
-#include "session/ISessionRecorder.h"
-#include "session/SessionCallbackForwarder.h"
-#include "session/SessionCommunicator.h"
+#include "session/recorder/ISessionRecorder.h"
+#include "session/driver/SessionCallbackForwarder.h"
+#include "session/driver/SessionCommunicator.h"
 
 #include <QString>
 

@@ -6,7 +6,7 @@
 // instance (ProviderCommunicator::nullListener) serves every engine; any thread.
 
 #include "engine/presenter/ProviderCommunicator.h"
-#include "session/NullSessionCallbacks.h"
+#include "session/driver/NullSessionCallbacks.h"
 
 namespace velmio {
 

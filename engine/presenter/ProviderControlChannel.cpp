@@ -4,14 +4,14 @@
 #include "engine/presenter/IPresenterSession.h"
 #include "engine/presenter/IScreenProducer.h"
 #include "engine/presenter/ProviderCommunicator.h"
-#include "foundation/ByteReader.h"
-#include "foundation/DecimalParse.h"
-#include "foundation/Exception.h"
-#include "foundation/TextHelpers.h"
+#include "foundation/base/ByteReader.h"
+#include "foundation/text/DecimalParse.h"
+#include "foundation/base/Exception.h"
+#include "foundation/text/TextHelpers.h"
 #include "platform/ICursorSource.h"
-#include "session/ControlMessage.h"
-#include "session/SessionCodes.h"
-#include "session/SessionMessage.h"
+#include "session/wire/ControlMessage.h"
+#include "session/wire/SessionCodes.h"
+#include "session/wire/SessionMessage.h"
 
 #include <exception>
 #include <optional>

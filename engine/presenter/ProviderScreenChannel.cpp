@@ -3,10 +3,10 @@
 #include "engine/presenter/IPresenterSession.h"
 #include "engine/presenter/IScreenProducer.h"
 #include "engine/presenter/ProviderCommunicator.h"
-#include "foundation/Exception.h"
-#include "foundation/TextHelpers.h"
-#include "session/SessionCodes.h"
-#include "session/SessionMessage.h"
+#include "foundation/base/Exception.h"
+#include "foundation/text/TextHelpers.h"
+#include "session/wire/SessionCodes.h"
+#include "session/wire/SessionMessage.h"
 
 #include <exception>
 #include <memory>

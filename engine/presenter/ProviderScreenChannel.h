@@ -26,9 +26,9 @@
 // thread may call.
 
 #include "engine/codec/GridEncoder.h"
-#include "engine/common/ChannelThread.h"
-#include "foundation/Array.h"
-#include "foundation/VideoFrame.h"
+#include "engine/protocol/ChannelThread.h"
+#include "foundation/base/Array.h"
+#include "foundation/pixels/VideoFrame.h"
 #include "platform/Rect.h"
 
 #include <atomic>

@@ -4,7 +4,7 @@
 // thread at a time. Operations cost O(n) per rectangle added or taken away; the rectangle
 // count stays small for window layouts (tens to a few hundred). Throws MemoryException.
 
-#include "foundation/Array.h"
+#include "foundation/base/Array.h"
 #include "platform/Rect.h"
 
 namespace velmio {

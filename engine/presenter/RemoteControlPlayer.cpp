@@ -1,8 +1,8 @@
 #include "engine/presenter/RemoteControlPlayer.h"
 
-#include "engine/common/InputBatch.h"
+#include "engine/protocol/InputBatch.h"
 #include "engine/presenter/InputDesktop.h"
-#include "foundation/Log.h"
+#include "foundation/base/Log.h"
 #include "platform/IInputInjector.h"
 #include "platform/VirtualKeys.h"
 

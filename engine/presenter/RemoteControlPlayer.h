@@ -16,8 +16,8 @@
 // VirtualKeys.h). On X11 capture and input always reach the user's desktop, so there is
 // no helper-service path: a batch that arrives while the desktop is not ours is dropped.
 
-#include "engine/common/ControlEvent.h"
-#include "foundation/Array.h"
+#include "engine/protocol/ControlEvent.h"
+#include "foundation/base/Array.h"
 #include "platform/Rect.h"
 
 #include <atomic>

@@ -1,7 +1,7 @@
 #include "engine/presenter/ScreenCapturerBase.h"
 
 #include "engine/presenter/CaptureTimer.h"
-#include "foundation/Thread.h"
+#include "foundation/base/Thread.h"
 
 #include <QCoreApplication>
 

@@ -1,6 +1,6 @@
 #include "engine/presenter/ViewerClickPointer.h"
 
-#include "foundation/Clock.h"
+#include "foundation/base/Clock.h"
 
 #include <QBitmap>
 #include <QFont>

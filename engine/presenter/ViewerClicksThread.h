@@ -16,7 +16,7 @@
 // it.
 
 #include "engine/presenter/ViewerClickPointer.h"
-#include "foundation/Thread.h"
+#include "foundation/base/Thread.h"
 
 #include <QColor>
 #include <QImage>

@@ -8,7 +8,7 @@
 // that cannot be read is not remembered, and then restore changes nothing. The
 // destructor restores. Used on the user-interface thread.
 
-#include "foundation/String.h"
+#include "foundation/text/String.h"
 
 namespace velmio {
 

@@ -13,7 +13,7 @@
 //
 // Pure functions; any thread.
 
-#include "engine/common/ControlEvent.h"
+#include "engine/protocol/ControlEvent.h"
 
 #include <QEvent>
 #include <QKeyEvent>

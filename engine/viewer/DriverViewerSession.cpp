@@ -1,8 +1,8 @@
 #include "engine/viewer/DriverViewerSession.h"
 
-#include "session/ISessionRecorder.h"
-#include "session/RoutedMessage.h"
-#include "session/SessionCommunicator.h"
+#include "session/recorder/ISessionRecorder.h"
+#include "session/wire/RoutedMessage.h"
+#include "session/driver/SessionCommunicator.h"
 
 namespace velmio {
 

@@ -6,7 +6,7 @@
 //
 // A plain value; the engine keeps it under its input lock.
 
-#include "engine/common/ControlEvent.h"
+#include "engine/protocol/ControlEvent.h"
 
 #include <cstdint>
 #include <vector>

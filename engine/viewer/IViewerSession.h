@@ -9,9 +9,9 @@
 // Implementations lock what they share and never block for long: a send only builds and
 // queues.
 
-#include "foundation/Array.h"
-#include "session/SessionCommunicator.h"
-#include "session/SessionMessage.h"
+#include "foundation/base/Array.h"
+#include "session/driver/SessionCommunicator.h"
+#include "session/wire/SessionMessage.h"
 
 #include <QString>
 

@@ -8,7 +8,7 @@
 // - when the thread ends (a stop request), it reports itself idle;
 // - the destructor stops and joins the thread.
 
-#include "engine/common/ChannelThread.h"
+#include "engine/protocol/ChannelThread.h"
 
 namespace velmio {
 

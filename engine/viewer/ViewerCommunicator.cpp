@@ -3,10 +3,10 @@
 #include "engine/viewer/IViewerView.h"
 #include "engine/viewer/ViewerControlChannel.h"
 #include "engine/viewer/ViewerScreenChannel.h"
-#include "foundation/ByteReader.h"
-#include "foundation/Log.h"
-#include "session/ControlMessage.h"
-#include "session/SessionCodes.h"
+#include "foundation/base/ByteReader.h"
+#include "foundation/base/Log.h"
+#include "session/wire/ControlMessage.h"
+#include "session/wire/SessionCodes.h"
 
 #include <cstdarg>
 

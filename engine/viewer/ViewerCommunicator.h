@@ -18,15 +18,15 @@
 // with its flag), attach, detach, sendLeaveSession and endRemoteControl. Input reaches the
 // queue only while the flag is set and the presenter's screen is available.
 
-#include "engine/common/ControlEvent.h"
+#include "engine/protocol/ControlEvent.h"
 #include "engine/viewer/IViewerSession.h"
 #include "engine/viewer/HeldKeys.h"
-#include "foundation/Array.h"
-#include "foundation/String.h"
-#include "session/ISessionRecorder.h"
-#include "session/NullSessionCallbacks.h"
-#include "session/SessionCallbackForwarder.h"
-#include "session/SessionCommunicator.h"
+#include "foundation/base/Array.h"
+#include "foundation/text/String.h"
+#include "session/recorder/ISessionRecorder.h"
+#include "session/driver/NullSessionCallbacks.h"
+#include "session/driver/SessionCallbackForwarder.h"
+#include "session/driver/SessionCommunicator.h"
 
 #include <QString>
 #include <QStringList>

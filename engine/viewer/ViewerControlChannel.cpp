@@ -1,13 +1,13 @@
 #include "engine/viewer/ViewerControlChannel.h"
 
-#include "engine/common/InputBatch.h"
+#include "engine/protocol/InputBatch.h"
 #include "engine/viewer/IViewerView.h"
 #include "engine/viewer/ViewerCommunicator.h"
-#include "foundation/ByteReader.h"
-#include "foundation/Exception.h"
-#include "foundation/TextHelpers.h"
-#include "session/ControlMessage.h"
-#include "session/SessionCodes.h"
+#include "foundation/base/ByteReader.h"
+#include "foundation/base/Exception.h"
+#include "foundation/text/TextHelpers.h"
+#include "session/wire/ControlMessage.h"
+#include "session/wire/SessionCodes.h"
 
 namespace velmio {
 

@@ -17,9 +17,9 @@
 // Threads: the channel's own thread reads the CONTROL queue; sendClickPointer from the GUI
 // thread (it only queues).
 
-#include "engine/common/ControlEvent.h"
+#include "engine/protocol/ControlEvent.h"
 #include "engine/viewer/ViewerChannelThread.h"
-#include "foundation/Array.h"
+#include "foundation/base/Array.h"
 
 #include <atomic>
 

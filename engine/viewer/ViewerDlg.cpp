@@ -1,16 +1,16 @@
 #include "engine/viewer/ViewerDlg.h"
 
-#include "engine/common/JuxCursor.h"
+#include "engine/protocol/JuxCursor.h"
 #include "engine/viewer/ControlEventFactory.h"
 #include "engine/viewer/HeaderImages.h"
 #include "engine/viewer/ViewerCommunicator.h"
 #include "engine/viewer/ViewerControlChannel.h"
 #include "engine/viewer/ViewerGeometry.h"
 #include "engine/viewer/ViewerScreenChannel.h"
-#include "foundation/Clock.h"
-#include "foundation/Exception.h"
-#include "foundation/Thread.h"
-#include "session/SessionCodes.h"
+#include "foundation/base/Clock.h"
+#include "foundation/base/Exception.h"
+#include "foundation/base/Thread.h"
+#include "session/wire/SessionCodes.h"
 
 #include <QCloseEvent>
 #include <QCursor>

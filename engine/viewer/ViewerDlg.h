@@ -30,11 +30,11 @@
 // everything else is GUI thread. The window must outlive the engine's use of it: stop the
 // engine's threads or clear its view before deleting the window.
 
-#include "engine/common/CursorsEngine.h"
+#include "engine/protocol/CursorsEngine.h"
 #include "engine/viewer/FullScreenHeader.h"
 #include "engine/viewer/IFrame.h"
 #include "engine/viewer/IViewerView.h"
-#include "foundation/VideoFrame.h"
+#include "foundation/pixels/VideoFrame.h"
 
 #include <QImage>
 #include <QMetaType>

@@ -2,11 +2,11 @@
 
 #include "engine/viewer/IViewerView.h"
 #include "engine/viewer/ViewerCommunicator.h"
-#include "foundation/ByteReader.h"
-#include "foundation/Clock.h"
-#include "foundation/Exception.h"
-#include "foundation/TextHelpers.h"
-#include "session/SessionCodes.h"
+#include "foundation/base/ByteReader.h"
+#include "foundation/base/Clock.h"
+#include "foundation/base/Exception.h"
+#include "foundation/text/TextHelpers.h"
+#include "session/wire/SessionCodes.h"
 
 namespace velmio {
 

@@ -25,7 +25,7 @@
 
 #include "engine/codec/GridDecoder.h"
 #include "engine/viewer/ViewerChannelThread.h"
-#include "foundation/Array.h"
+#include "foundation/base/Array.h"
 
 #include <atomic>
 #include <cstdint>

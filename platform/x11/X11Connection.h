@@ -7,7 +7,7 @@
 // The first connection made in the process also installs the process-wide Xlib error
 // handler (see X11ErrorTrap): an X protocol error never ends the program.
 
-#include "foundation/Mutex.h"
+#include "foundation/base/Mutex.h"
 
 #include <X11/Xlib.h>
 

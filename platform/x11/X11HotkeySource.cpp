@@ -1,7 +1,7 @@
 #include "platform/x11/X11HotkeySource.h"
 
-#include "foundation/Log.h"
-#include "foundation/Thread.h"
+#include "foundation/base/Log.h"
+#include "foundation/base/Thread.h"
 #include "platform/x11/X11ErrorTrap.h"
 
 #include <X11/keysym.h>

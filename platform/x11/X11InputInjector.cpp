@@ -1,6 +1,6 @@
 #include "platform/x11/X11InputInjector.h"
 
-#include "foundation/Log.h"
+#include "foundation/base/Log.h"
 
 #include <X11/extensions/XTest.h>
 

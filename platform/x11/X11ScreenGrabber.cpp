@@ -1,6 +1,6 @@
 #include "platform/x11/X11ScreenGrabber.h"
 
-#include "foundation/Log.h"
+#include "foundation/base/Log.h"
 #include "platform/x11/X11ErrorTrap.h"
 
 #include <sys/ipc.h>

@@ -1,6 +1,6 @@
 #include "platform/x11/X11Wallpaper.h"
 
-#include "foundation/Log.h"
+#include "foundation/base/Log.h"
 
 namespace velmio {
 

@@ -1,6 +1,6 @@
 #include "platform/x11/X11WindowSource.h"
 
-#include "foundation/Log.h"
+#include "foundation/base/Log.h"
 #include "platform/x11/X11ErrorTrap.h"
 
 #include <X11/Xatom.h>

@@ -1,7 +1,7 @@
 // base64 decoding of arbitrary bytes (exactly the input, no terminator), and the
 // encode-decode round trip of what came out.
 
-#include "foundation/Base64.h"
+#include "foundation/crypto/Base64.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -7,7 +7,7 @@
 #include "engine/codec/GridDecoder.h"
 #include "engine/codec/GridEncoder.h"
 
-#include "foundation/Exception.h"
+#include "foundation/base/Exception.h"
 
 #include <cstddef>
 #include <cstdint>

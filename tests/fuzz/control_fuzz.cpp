@@ -2,9 +2,9 @@
 // (an exact heap copy, so a read past the end is caught), and the routed message rebuilt
 // from what was parsed.
 
-#include "session/ControlMessage.h"
-#include "session/RoutedMessage.h"
-#include "session/RoutedXml.h"
+#include "session/wire/ControlMessage.h"
+#include "session/wire/RoutedMessage.h"
+#include "session/wire/RoutedXml.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -6,8 +6,8 @@
 // rest gives a system shape (width and height from two bytes each, then pixels, repeated
 // as needed); the shape made from it must fit the wire's limits and read back unchanged.
 
-#include "engine/common/CursorsEngine.h"
-#include "engine/common/JuxCursor.h"
+#include "engine/protocol/CursorsEngine.h"
+#include "engine/protocol/JuxCursor.h"
 #include "engine/presenter/PresenterCursors.h"
 #include "platform/CursorImage.h"
 

@@ -12,11 +12,11 @@
 // the receiving side never leaves more than the accepted size in a file, and nothing lands
 // outside the save folder.
 
-#include "foundation/TextHelpers.h"
-#include "session/FileTransferDispatcher.h"
-#include "session/FileTransferXml.h"
-#include "session/IRoutedSender.h"
-#include "session/SessionCodes.h"
+#include "foundation/text/TextHelpers.h"
+#include "session/transfer/FileTransferDispatcher.h"
+#include "session/transfer/FileTransferXml.h"
+#include "session/wire/IRoutedSender.h"
+#include "session/wire/SessionCodes.h"
 
 #include <QDir>
 #include <QFile>

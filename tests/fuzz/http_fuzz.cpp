@@ -2,10 +2,10 @@
 // through the line reader, and checks that every way gives the same message (or the same
 // refusal). The first byte picks a request (odd) or a response (even).
 
-#include "foundation/Exception.h"
-#include "foundation/HttpRequest.h"
-#include "foundation/HttpResponse.h"
-#include "foundation/InputStream.h"
+#include "foundation/base/Exception.h"
+#include "foundation/http/HttpRequest.h"
+#include "foundation/http/HttpResponse.h"
+#include "foundation/net/InputStream.h"
 
 #include <cstddef>
 #include <cstdint>

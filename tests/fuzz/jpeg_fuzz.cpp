@@ -3,7 +3,7 @@
 
 #include "engine/codec/JPEGDecoder.h"
 
-#include "foundation/Exception.h"
+#include "foundation/base/Exception.h"
 
 #include <cstddef>
 #include <cstdint>

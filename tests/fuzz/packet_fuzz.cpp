@@ -4,8 +4,8 @@
 // same bytes are also decoded in memory as one packet. The reader's AES key is fixed, so
 // seeds made with it reach the decompressors.
 
-#include "foundation/Exception.h"
-#include "session/XPacketZipAes.h"
+#include "foundation/base/Exception.h"
+#include "session/wire/XPacketZipAes.h"
 
 #include <sys/socket.h>
 #include <unistd.h>

@@ -5,16 +5,16 @@
 // the reader; nothing may crash, read out of bounds or hang, and every refusal must be one
 // of the library's exceptions.
 
-#include "foundation/ByteReader.h"
-#include "foundation/Exception.h"
-#include "foundation/HttpReq.h"
-#include "foundation/HttpResponse.h"
-#include "foundation/InternetSettings.h"
-#include "foundation/NTLMAuthResponse.h"
-#include "foundation/ProxyAuthentication.h"
-#include "foundation/ProxyClient.h"
-#include "foundation/RelayPacket.h"
-#include "foundation/SocksProtocol.h"
+#include "foundation/base/ByteReader.h"
+#include "foundation/base/Exception.h"
+#include "foundation/proxy/HttpReq.h"
+#include "foundation/http/HttpResponse.h"
+#include "foundation/proxy/InternetSettings.h"
+#include "foundation/proxy/NTLMAuthResponse.h"
+#include "foundation/proxy/ProxyAuthentication.h"
+#include "foundation/proxy/ProxyClient.h"
+#include "foundation/proxy/RelayPacket.h"
+#include "foundation/proxy/SocksProtocol.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to the XML parser, writes what it built in both forms and reads
 // those back. Any crash, leak, hang or sanitizer report is a finding.
-#include "foundation/XmlNode.h"
+#include "foundation/xml/XmlNode.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -2,7 +2,7 @@
 // Prints "web=PORT relay=PORT" as its first line, then serves until SIGINT, SIGTERM, the
 // "quit" command or (with --exit-on-stdin-eof) the end of stdin.
 
-#include "foundation/Exception.h"
+#include "foundation/base/Exception.h"
 #include "testservice/TestService.h"
 #include "testservice/TestServiceOptions.h"
 

@@ -6,7 +6,7 @@
 #include "engine/codec/GridDecoder.h"
 #include "engine/codec/GridEncoder.h"
 
-#include "foundation/VideoFrame.h"
+#include "foundation/pixels/VideoFrame.h"
 
 #include <cstdint>
 #include <vector>

@@ -3,7 +3,7 @@
 // with title bars, lines of glyph-like text with anti-aliased edges, a photo, without any
 // font or GUI library.
 
-#include "foundation/VideoFrame.h"
+#include "foundation/pixels/VideoFrame.h"
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "foundation/AES.h"
+#include "foundation/crypto/AES.h"
 
 #include "HexBytes.h"
 

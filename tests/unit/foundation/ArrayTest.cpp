@@ -1,5 +1,5 @@
-#include "foundation/Array.h"
-#include "foundation/String.h"
+#include "foundation/base/Array.h"
+#include "foundation/text/String.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "foundation/Base64.h"
+#include "foundation/crypto/Base64.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "foundation/ByteReader.h"
+#include "foundation/base/ByteReader.h"
 
 #include <gtest/gtest.h>
 

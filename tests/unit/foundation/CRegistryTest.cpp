@@ -1,4 +1,4 @@
-#include "foundation/CRegistry.h"
+#include "foundation/base/CRegistry.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "foundation/DateTime.h"
-#include "foundation/String.h"
+#include "foundation/base/DateTime.h"
+#include "foundation/text/String.h"
 
 #include <gtest/gtest.h>
 

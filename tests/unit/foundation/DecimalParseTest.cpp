@@ -1,4 +1,4 @@
-#include "foundation/DecimalParse.h"
+#include "foundation/text/DecimalParse.h"
 
 #include <gtest/gtest.h>
 

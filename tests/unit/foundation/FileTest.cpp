@@ -1,6 +1,6 @@
-#include "foundation/Exception.h"
-#include "foundation/File.h"
-#include "foundation/FileUtil.h"
+#include "foundation/base/Exception.h"
+#include "foundation/base/File.h"
+#include "foundation/base/FileUtil.h"
 
 #include "TempFolder.h"
 

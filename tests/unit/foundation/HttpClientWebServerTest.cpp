@@ -1,7 +1,7 @@
 // The HTTP client against a real web server: Python's http.server, started on 127.0.0.1 with
 // a port chosen by the system, serving a temporary folder.
 
-#include "foundation/HttpClient.h"
+#include "foundation/http/HttpClient.h"
 
 #include "NetTestSupport.h"
 

@@ -1,9 +1,9 @@
-#include "foundation/Clock.h"
-#include "foundation/HttpHeaders.h"
-#include "foundation/HttpRequest.h"
-#include "foundation/HttpResponse.h"
-#include "foundation/NameValueList.h"
-#include "foundation/SocketInputStream.h"
+#include "foundation/base/Clock.h"
+#include "foundation/http/HttpHeaders.h"
+#include "foundation/http/HttpRequest.h"
+#include "foundation/http/HttpResponse.h"
+#include "foundation/text/NameValueList.h"
+#include "foundation/net/SocketInputStream.h"
 
 #include "NetTestSupport.h"
 

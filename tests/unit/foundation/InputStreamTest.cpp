@@ -1,8 +1,8 @@
-#include "foundation/BufferedInputStream.h"
-#include "foundation/Clock.h"
-#include "foundation/HttpInputStream.h"
-#include "foundation/InputStream.h"
-#include "foundation/SocketInputStream.h"
+#include "foundation/net/BufferedInputStream.h"
+#include "foundation/base/Clock.h"
+#include "foundation/http/HttpInputStream.h"
+#include "foundation/net/InputStream.h"
+#include "foundation/net/SocketInputStream.h"
 
 #include "NetTestSupport.h"
 

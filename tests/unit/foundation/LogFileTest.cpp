@@ -1,6 +1,6 @@
-#include "foundation/DateTime.h"
-#include "foundation/FileUtil.h"
-#include "foundation/LogFile.h"
+#include "foundation/base/DateTime.h"
+#include "foundation/base/FileUtil.h"
+#include "foundation/base/LogFile.h"
 
 #include "TempFolder.h"
 

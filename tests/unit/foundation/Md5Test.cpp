@@ -1,4 +1,4 @@
-#include "foundation/Md5.h"
+#include "foundation/crypto/Md5.h"
 
 #include "HexBytes.h"
 

@@ -1,6 +1,6 @@
-#include "foundation/Monitor.h"
+#include "foundation/base/Monitor.h"
 
-#include "foundation/Thread.h"
+#include "foundation/base/Thread.h"
 #include "ThreadTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #pragma once
 // Helpers shared by the socket, stream and HTTP tests. Everything listens on 127.0.0.1 only.
 
-#include "foundation/Socket.h"
-#include "foundation/SocketAddress.h"
+#include "foundation/net/Socket.h"
+#include "foundation/net/SocketAddress.h"
 
 #include <gtest/gtest.h>
 

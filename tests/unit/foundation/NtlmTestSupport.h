@@ -1,7 +1,7 @@
 #pragma once
 // Reading the fields of NTLM messages in the proxy tests, and a fixed type-2 challenge.
 
-#include "foundation/Base64.h"
+#include "foundation/crypto/Base64.h"
 
 #include <cstdint>
 #include <string>

@@ -1,4 +1,4 @@
-#include "foundation/PixelOps.h"
+#include "foundation/pixels/PixelOps.h"
 
 #include <gtest/gtest.h>
 

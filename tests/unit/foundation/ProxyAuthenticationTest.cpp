@@ -1,8 +1,8 @@
-#include "foundation/HttpClient.h"
-#include "foundation/NTLMAuthRequest.h"
-#include "foundation/NTLMAuthResponse.h"
-#include "foundation/NameValueList.h"
-#include "foundation/ProxyAuthentication.h"
+#include "foundation/http/HttpClient.h"
+#include "foundation/proxy/NTLMAuthRequest.h"
+#include "foundation/proxy/NTLMAuthResponse.h"
+#include "foundation/text/NameValueList.h"
+#include "foundation/proxy/ProxyAuthentication.h"
 
 #include "NetTestSupport.h"
 #include "NtlmTestSupport.h"

@@ -1,6 +1,6 @@
-#include "foundation/ProxyAuthentication.h"
-#include "foundation/ProxyClient.h"
-#include "foundation/SocksProtocol.h"
+#include "foundation/proxy/ProxyAuthentication.h"
+#include "foundation/proxy/ProxyClient.h"
+#include "foundation/proxy/SocksProtocol.h"
 
 #include "FakeProxy.h"
 #include "NetTestSupport.h"

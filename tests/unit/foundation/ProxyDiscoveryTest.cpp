@@ -1,5 +1,5 @@
-#include "foundation/InternetSettings.h"
-#include "foundation/TestConnection.h"
+#include "foundation/proxy/InternetSettings.h"
+#include "foundation/proxy/TestConnection.h"
 
 #include <gtest/gtest.h>
 

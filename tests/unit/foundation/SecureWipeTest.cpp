@@ -1,4 +1,4 @@
-#include "foundation/SecureWipe.h"
+#include "foundation/base/SecureWipe.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "foundation/Clock.h"
-#include "foundation/Socket.h"
-#include "foundation/SocketAddress.h"
+#include "foundation/base/Clock.h"
+#include "foundation/net/Socket.h"
+#include "foundation/net/SocketAddress.h"
 
 #include "NetTestSupport.h"
 

@@ -1,6 +1,6 @@
-#include "foundation/StoredString.h"
+#include "foundation/crypto/StoredString.h"
 
-#include "foundation/Base64.h"
+#include "foundation/crypto/Base64.h"
 
 #include <gtest/gtest.h>
 

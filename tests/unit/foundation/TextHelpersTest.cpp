@@ -1,6 +1,5 @@
-#include "foundation/ColorHelpers.h"
-#include "foundation/TextHelpers.h"
-#include "foundation/HexText.h"
+#include "foundation/text/TextHelpers.h"
+#include "foundation/text/HexText.h"
 
 #include <gtest/gtest.h>
 
@@ -51,16 +50,6 @@ TEST(TextHelpers, FormatSizeSteps) {
     for (const auto& c : cases)
         EXPECT_EQ(formatSize(c.bytes, c.perSecond), c.text) << c.bytes;
     EXPECT_EQ(formatByteSize(2500000, false), "2.500 MB");
-}
-
-TEST(TextHelpers, AdjustColorClamps) {
-    QColor base(250, 10, 128, 100);
-    EXPECT_EQ(adjustColorAll(base, 20), QColor(255, 30, 148, 255));
-    EXPECT_EQ(adjustColorAll(base, -20), QColor(230, 0, 108, 255));
-    EXPECT_EQ(adjustBrightness(base, 20), adjustColorAll(base, 20));
-    EXPECT_EQ(adjustColor(base, 1, -2, 3), QColor(251, 8, 131));
-    EXPECT_EQ(adjustColorAll(base, 2147483647), QColor(255, 255, 255));
-    EXPECT_EQ(adjustColorAll(base, -2147483647 - 1), QColor(0, 0, 0));
 }
 
 TEST(TextHelpers, HomeDirectoryAndUserName) {

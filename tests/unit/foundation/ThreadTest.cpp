@@ -1,6 +1,6 @@
-#include "foundation/Thread.h"
+#include "foundation/base/Thread.h"
 
-#include "foundation/Exception.h"
+#include "foundation/base/Exception.h"
 #include "ThreadTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #pragma once
 // Helpers for the thread and monitor tests.
 
-#include "foundation/Thread.h"
+#include "foundation/base/Thread.h"
 
 #include <chrono>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "foundation/XmlNode.h"
+#include "foundation/xml/XmlNode.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "engine/common/CursorsEngine.h"
-#include "engine/common/JuxCursor.h"
+#include "engine/protocol/CursorsEngine.h"
+#include "engine/protocol/JuxCursor.h"
 #include "engine/presenter/PresenterCursors.h"
 
-#include "foundation/ByteReader.h"
+#include "foundation/base/ByteReader.h"
 #include "platform/fake/FakeCursorSource.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "engine/presenter/DesktopMonitor.h"
 
 #include "FrameChecks.h"
-#include "foundation/Thread.h"
+#include "foundation/base/Thread.h"
 #include "platform/fake/FakeScreen.h"
 
 #include <QCoreApplication>

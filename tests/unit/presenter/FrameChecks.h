@@ -1,7 +1,7 @@
 #pragma once
 // Pixel checks shared by the presenter tests.
 
-#include "foundation/VideoFrame.h"
+#include "foundation/pixels/VideoFrame.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,7 @@
 #include "platform/fake/FakeCursorSource.h"
 #include "platform/fake/FakeHotkeySource.h"
 #include "platform/fake/RecordingInputInjector.h"
-#include "session/SessionCodes.h"
+#include "session/wire/SessionCodes.h"
 
 #include <gtest/gtest.h>
 

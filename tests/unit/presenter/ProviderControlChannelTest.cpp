@@ -1,9 +1,9 @@
 #include "PresenterEngineFixture.h"
 
-#include "engine/common/InputBatch.h"
-#include "engine/common/JuxCursor.h"
+#include "engine/protocol/InputBatch.h"
+#include "engine/protocol/JuxCursor.h"
 #include "engine/presenter/PresenterCursors.h"
-#include "foundation/TextHelpers.h"
+#include "foundation/text/TextHelpers.h"
 #include "platform/CursorImage.h"
 #include "platform/VirtualKeys.h"
 

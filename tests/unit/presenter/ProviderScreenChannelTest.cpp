@@ -1,7 +1,7 @@
 #include "PresenterEngineFixture.h"
 
 #include "engine/presenter/DesktopMonitor.h"
-#include "foundation/TextHelpers.h"
+#include "foundation/text/TextHelpers.h"
 #include "platform/fake/FakeScreen.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #include "engine/presenter/RemoteControlPlayer.h"
 
-#include "engine/common/InputBatch.h"
-#include "foundation/ByteReader.h"
+#include "engine/protocol/InputBatch.h"
+#include "foundation/base/ByteReader.h"
 #include "platform/VirtualKeys.h"
 #include "platform/fake/RecordingInputInjector.h"
 

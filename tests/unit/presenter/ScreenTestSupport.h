@@ -4,8 +4,8 @@
 
 #include "engine/codec/DecodedScreen.h"
 #include "engine/codec/GridDecoder.h"
-#include "foundation/VideoFrame.h"
-#include "session/SessionCodes.h"
+#include "foundation/pixels/VideoFrame.h"
+#include "session/wire/SessionCodes.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 
 #include "SessionTestSupport.h"
 
-#include "session/ControlMessage.h"
-#include "session/RoutedMessage.h"
-#include "session/SessionCodes.h"
+#include "session/wire/ControlMessage.h"
+#include "session/wire/RoutedMessage.h"
+#include "session/wire/SessionCodes.h"
 
 #include <gtest/gtest.h>
 

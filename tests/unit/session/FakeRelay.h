@@ -8,10 +8,10 @@
 #include "CryptoOracle.h"
 #include "SessionTestSupport.h"
 
-#include "foundation/Socket.h"
-#include "foundation/SocketAddress.h"
-#include "foundation/XmlNode.h"
-#include "session/XPacketZipAes.h"
+#include "foundation/net/Socket.h"
+#include "foundation/net/SocketAddress.h"
+#include "foundation/xml/XmlNode.h"
+#include "session/wire/XPacketZipAes.h"
 
 #include <atomic>
 #include <chrono>

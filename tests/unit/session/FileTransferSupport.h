@@ -4,10 +4,10 @@
 // on the calling thread. A peer can be cut off (its queued and new messages are lost), as a
 // killed relay connection would lose them.
 
-#include "session/FileTransferDispatcher.h"
-#include "session/IFileReceive.h"
-#include "session/IFileSend.h"
-#include "session/IRoutedSender.h"
+#include "session/transfer/FileTransferDispatcher.h"
+#include "session/transfer/IFileReceive.h"
+#include "session/transfer/IFileSend.h"
+#include "session/wire/IRoutedSender.h"
 
 #include <deque>
 #include <map>

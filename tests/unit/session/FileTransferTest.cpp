@@ -1,13 +1,13 @@
-#include "session/FileReceive.h"
-#include "session/FileSend.h"
-#include "session/FileTransferXml.h"
-#include "session/SessionCodes.h"
+#include "session/transfer/FileReceive.h"
+#include "session/transfer/FileSend.h"
+#include "session/transfer/FileTransferXml.h"
+#include "session/wire/SessionCodes.h"
 
 #include "FileTransferSupport.h"
 #include "SessionTestSupport.h"
-#include "tests/unit/foundation/TempFolder.h"
+#include "../foundation/TempFolder.h"
 
-#include "foundation/TextHelpers.h"
+#include "foundation/text/TextHelpers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "session/HelperLayout.h"
-#include "session/HelperObjectNames.h"
-#include "session/HelperServiceClient.h"
-#include "session/HelperServiceEndpoint.h"
+#include "session/helper/HelperLayout.h"
+#include "session/helper/HelperObjectNames.h"
+#include "session/helper/HelperServiceClient.h"
+#include "session/helper/HelperServiceEndpoint.h"
 
 #include <gtest/gtest.h>
 

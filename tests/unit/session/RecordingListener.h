@@ -3,7 +3,7 @@
 // order, and lets a test wait for one. Thread-safe: the driver thread records, the test
 // thread reads.
 
-#include "session/SessionCommunicator.h"
+#include "session/driver/SessionCommunicator.h"
 
 #include <chrono>
 #include <condition_variable>

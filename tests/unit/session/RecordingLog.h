@@ -1,7 +1,7 @@
 #pragma once
 // A session log that keeps its lines for the test to read.
 
-#include "foundation/Log.h"
+#include "foundation/base/Log.h"
 
 #include <mutex>
 #include <string>

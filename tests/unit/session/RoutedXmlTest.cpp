@@ -3,9 +3,9 @@
 
 #include "SessionTestSupport.h"
 
-#include "session/RoutedMessage.h"
-#include "session/RoutedXml.h"
-#include "session/SessionCodes.h"
+#include "session/wire/RoutedMessage.h"
+#include "session/wire/RoutedXml.h"
+#include "session/wire/SessionCodes.h"
 
 #include <gtest/gtest.h>
 

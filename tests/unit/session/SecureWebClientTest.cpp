@@ -4,9 +4,10 @@
 
 #include "FakeWebService.h"
 
-#include "foundation/Clock.h"
-#include "session/SecureWebClient.h"
-#include "session/SocketAborter.h"
+#include "foundation/base/Clock.h"
+#include "session/driver/SecureWebClient.h"
+#include "session/driver/SocketAborter.h"
+#include "session/driver/SessionExceptions.h"
 
 #include <gtest/gtest.h>
 

@@ -5,9 +5,10 @@
 #include "FakeRelay.h"
 #include "RecordingLog.h"
 
-#include "foundation/Clock.h"
-#include "session/ServerConnector.h"
-#include "session/SocketAborter.h"
+#include "foundation/base/Clock.h"
+#include "session/driver/ServerConnector.h"
+#include "session/driver/SocketAborter.h"
+#include "session/driver/SessionExceptions.h"
 
 #include <gtest/gtest.h>
 

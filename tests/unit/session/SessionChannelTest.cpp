@@ -4,9 +4,9 @@
 
 #include "SessionTestSupport.h"
 
-#include "foundation/Clock.h"
-#include "session/SessionChannel.h"
-#include "session/SocketGroup.h"
+#include "foundation/base/Clock.h"
+#include "session/wire/SessionChannel.h"
+#include "session/wire/SocketGroup.h"
 
 #include <gtest/gtest.h>
 

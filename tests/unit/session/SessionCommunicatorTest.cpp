@@ -9,14 +9,14 @@
 #include "RecordingListener.h"
 #include "RecordingLog.h"
 
-#include "foundation/Clock.h"
-#include "foundation/TextHelpers.h"
-#include "session/ConnectionConfigurationList.h"
-#include "session/ControlMessage.h"
-#include "session/RoutedMessage.h"
-#include "session/RoutedXml.h"
-#include "session/SessionCodes.h"
-#include "session/SessionCommunicator.h"
+#include "foundation/base/Clock.h"
+#include "foundation/text/TextHelpers.h"
+#include "session/driver/ConnectionConfigurationList.h"
+#include "session/wire/ControlMessage.h"
+#include "session/wire/RoutedMessage.h"
+#include "session/wire/RoutedXml.h"
+#include "session/wire/SessionCodes.h"
+#include "session/driver/SessionCommunicator.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "session/NullSessionRecorder.h"
-#include "session/SessionRecorder.h"
+#include "session/recorder/NullSessionRecorder.h"
+#include "session/recorder/SessionRecorder.h"
 
 #include "RecordingFile.h"
 #include "SessionTestSupport.h"
-#include "tests/unit/foundation/TempFolder.h"
+#include "../foundation/TempFolder.h"
 
 #include <gtest/gtest.h>
 

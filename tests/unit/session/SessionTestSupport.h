@@ -1,9 +1,9 @@
 #pragma once
 // Helpers of the session tests: connected socket pairs, test data and packet keys.
 
-#include "foundation/Array.h"
-#include "foundation/Socket.h"
-#include "foundation/SocketAddress.h"
+#include "foundation/base/Array.h"
+#include "foundation/net/Socket.h"
+#include "foundation/net/SocketAddress.h"
 
 #include <gtest/gtest.h>
 

@@ -7,10 +7,11 @@
 #include "RecordingListener.h"
 #include "RecordingLog.h"
 
-#include "foundation/HttpClient.h"
-#include "session/ConnectionConfigurationList.h"
-#include "session/SessionWebService.h"
-#include "session/SocketAborter.h"
+#include "foundation/http/HttpClient.h"
+#include "session/driver/ConnectionConfigurationList.h"
+#include "session/driver/SessionWebService.h"
+#include "session/driver/SocketAborter.h"
+#include "session/driver/SessionExceptions.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 
 #include "SessionTestSupport.h"
 
-#include "foundation/Clock.h"
-#include "session/PacketCompression.h"
-#include "session/XPacketZipAes.h"
+#include "foundation/base/Clock.h"
+#include "session/wire/PacketCompression.h"
+#include "session/wire/XPacketZipAes.h"
 
 #include <gtest/gtest.h>
 

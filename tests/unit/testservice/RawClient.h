@@ -4,18 +4,18 @@
 // AES form, the relay join of one channel, and blocking sends and reads with deadlines.
 // Everything talks to 127.0.0.1 only.
 
-#include "foundation/AES.h"
-#include "foundation/Base64.h"
-#include "foundation/ByteReader.h"
-#include "foundation/Exception.h"
-#include "foundation/HttpClient.h"
-#include "foundation/Md5.h"
-#include "foundation/Socket.h"
-#include "foundation/SocketAddress.h"
-#include "foundation/StringMap.h"
-#include "foundation/XmlNode.h"
-#include "session/SessionMessage.h"
-#include "session/XPacketZipAes.h"
+#include "foundation/crypto/AES.h"
+#include "foundation/crypto/Base64.h"
+#include "foundation/base/ByteReader.h"
+#include "foundation/base/Exception.h"
+#include "foundation/http/HttpClient.h"
+#include "foundation/crypto/Md5.h"
+#include "foundation/net/Socket.h"
+#include "foundation/net/SocketAddress.h"
+#include "foundation/text/StringMap.h"
+#include "foundation/xml/XmlNode.h"
+#include "session/wire/SessionMessage.h"
+#include "session/wire/XPacketZipAes.h"
 
 #include <gtest/gtest.h>
 

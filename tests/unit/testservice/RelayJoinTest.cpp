@@ -3,7 +3,7 @@
 
 #include "ServiceFixture.h"
 
-#include "session/SessionCodes.h"
+#include "session/wire/SessionCodes.h"
 
 namespace velmio::test {
 namespace {

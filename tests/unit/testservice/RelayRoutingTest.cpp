@@ -7,9 +7,9 @@
 
 #include <cstring>
 
-#include "session/ControlMessage.h"
-#include "session/RoutedMessage.h"
-#include "session/SessionCodes.h"
+#include "session/wire/ControlMessage.h"
+#include "session/wire/RoutedMessage.h"
+#include "session/wire/SessionCodes.h"
 
 namespace velmio::test {
 namespace {

@@ -4,7 +4,7 @@
 #include "engine/viewer/ViewerControlChannel.h"
 #include "engine/viewer/ViewerScreenChannel.h"
 
-#include "foundation/Thread.h"
+#include "foundation/base/Thread.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "ViewerTestSupport.h"
 
-#include "engine/common/InputBatch.h"
+#include "engine/protocol/InputBatch.h"
 #include "engine/viewer/ViewerCommunicator.h"
 #include "engine/viewer/ViewerControlChannel.h"
-#include "foundation/TextHelpers.h"
+#include "foundation/text/TextHelpers.h"
 
 #include <gtest/gtest.h>
 

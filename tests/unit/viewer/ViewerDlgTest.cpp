@@ -1,6 +1,6 @@
 #include "ViewerTestSupport.h"
 
-#include "engine/common/JuxCursor.h"
+#include "engine/protocol/JuxCursor.h"
 #include "engine/viewer/ControlEventFactory.h"
 #include "engine/viewer/HeldKeys.h"
 #include "engine/viewer/ViewerGeometry.h"

@@ -2,7 +2,7 @@
 
 #include "engine/viewer/ViewerCommunicator.h"
 #include "engine/viewer/ViewerScreenChannel.h"
-#include "foundation/TextHelpers.h"
+#include "foundation/text/TextHelpers.h"
 
 #include <gtest/gtest.h>
 

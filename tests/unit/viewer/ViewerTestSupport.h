@@ -6,8 +6,8 @@
 #include "engine/codec/GridEncoder.h"
 #include "engine/viewer/IViewerSession.h"
 #include "engine/viewer/IViewerView.h"
-#include "foundation/VideoFrame.h"
-#include "session/SessionCodes.h"
+#include "foundation/pixels/VideoFrame.h"
+#include "session/wire/SessionCodes.h"
 
 #include <QCoreApplication>
 

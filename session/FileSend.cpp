@@ -1,7 +1,0 @@
-#include "session/FileSend.h"
-
-namespace velmio {
-
-FileSend::FileSend(QObject* parent) : QObject(parent) {}
-
-} // namespace velmio

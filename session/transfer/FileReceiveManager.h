@@ -1,0 +1,121 @@
+#pragma once
+// FileReceiveManager: the receiving side of file transfers. Accepted files are registered
+// (addFile) before the answer goes out; the sender then announces each file (234), sends its
+// chunks (235), each acknowledged with 233, and ends it (236).
+//
+// What arrives is written to a temporary file next to the target ("<target>.part", or a
+// numbered variant when that exists), created exclusively; only a complete file (every byte
+// of its announced size, no more) is given the sender's modification time and renamed to its
+// target name, and never over an existing file: a name in use gets " (n)" before its
+// extension. A chunk that would pass the announced size or leave a gap, a file that cannot be
+// created or written, or an end of file before all bytes arrived ends the participant's
+// transfer (receivefilesCanceledForUser without receiveTransferCompleted) and removes only the
+// temporary file. Cancelling removes the temporary file of the file in progress; finished
+// files stay.
+//
+// Every operation runs under one recursive lock and may be called from any thread (messages
+// come on the session driver's thread, answers from the user-interface thread). Messages go
+// out through the IRoutedSender and reports to the IFileReceive listener while the lock is
+// held.
+
+#include "foundation/base/Array.h"
+#include "foundation/base/File.h"
+#include "foundation/base/Mutex.h"
+#include "session/transfer/FileRequestInfo.h"
+#include "session/transfer/FileTransferXml.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <memory>
+
+namespace velmio {
+
+class IFileReceive;
+class IRoutedSender;
+
+class FileReceiveManager {
+public:
+    // One accepted file of a transfer.
+    class FileInfo {
+    public:
+        virtual ~FileInfo() = default;
+        int participant = -1; // the sending participant
+        File file;            // the temporary file, open while the file is in transfer
+        QString name;         // the file's name as offered (a safe base name)
+        QString target;       // where the finished file goes
+        QString partPath;     // the temporary file, empty until created
+        int64_t time = 0;     // modification time announced by the sender
+        int64_t size = 0;     // announced size
+        int64_t done = 0;     // bytes written, from the start of the file without gaps
+        bool active = false;  // the temporary file has been created
+        QString savedAs;      // the name the finished file got
+    };
+
+    FileReceiveManager() = default;
+    // Closes every file and removes the temporary ones, silently (no message, no report).
+    virtual ~FileReceiveManager();
+
+    // sender not owned; must outlive the manager.
+    void setCommunicator(IRoutedSender* sender);
+    // listener: null reports nothing; not owned.
+    void setListener(IFileReceive* listener);
+
+    // 230 arrived: reports the offer (fileRequest, with a heap copy the listener owns) when it
+    // holds any file.
+    void onFileOffer(int participant, const Array<FileRequestInfo>& files);
+    // Registers an accepted file from participant: its name as offered, announced size,
+    // target path and modification time; reports receiveTransferStarted. False (nothing
+    // registered) when the participant's files would together be larger than INT64_MAX bytes.
+    bool addFile(int participant, const QString& name, int64_t size, const QString& target, int64_t time);
+    // 234: header null when the payload could not be read (the first waiting file is meant).
+    // Otherwise the file whose target the header names; files registered before it that the
+    // sender skipped are dropped. Opens it and answers 233.
+    void onFileInfo(int participant, const FileTransferXml::FileHeader* header);
+    // 235, the whole payload.
+    void onChunk(int participant, const char* payload, int length);
+    // 236.
+    void onEndOfFile(int participant);
+    // Ends the transfer from participant: receivefilesCanceledForUser first in every case;
+    // when a transfer exists, the temporary file in progress is removed, the transfer
+    // forgotten, progress reported and 237 "SENDING" sent to the participant.
+    void endParticipant(int participant);
+    void cancelAll();
+    // 238 from participant, and for every sender after this side re-joined: 239 with the
+    // position reached in the first waiting file.
+    void sendResumeResponse(int participant);
+    void sendAllResumeResponses();
+
+    // For tests.
+    int transferCount();
+    // The name the last finished file got.
+    QString lastSavedName();
+
+private:
+    struct Transfer {
+        int participant = -1;
+        std::deque<std::unique_ptr<FileInfo>> files;
+        int64_t total = 0;
+        int64_t done = 0;
+        int fileCount = 0;
+    };
+
+    Transfer* find(int participant);
+    void send(int subtype, int participant, const char* payload, int length);
+    // Creates the temporary file of the first waiting file; false when it cannot be.
+    bool openCurrentFile(Transfer& t);
+    bool finishFile(FileInfo& f);
+    void fail(Transfer& t);
+    static void discard(FileInfo& f);
+    void reportProgress();
+
+    Mutex m_lock;
+    IRoutedSender* m_sender = nullptr;
+    IFileReceive* m_listener = nullptr;
+    std::map<int, std::unique_ptr<Transfer>> m_transfers;
+    QString m_lastSaved;
+};
+
+} // namespace velmio

@@ -1,0 +1,196 @@
+#include "session/wire/PacketCompression.h"
+
+#include <lzo1x.h>
+#include <zlib.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+
+namespace velmio {
+
+namespace {
+
+bool lzoReady() {
+    static std::once_flag once;
+    static bool ready = false;
+    std::call_once(once, [] { ready = lzo_init() == LZO_E_OK; });
+    return ready;
+}
+
+// One deflate and one inflate stream per thread, reset for every buffer: a packet then costs
+// no allocation inside zlib (compress2 and a fresh inflate allocate their state each call).
+struct Deflater {
+    z_stream stream{};
+    int level = 0;
+    bool ready = false;
+    ~Deflater() {
+        if (ready)
+            deflateEnd(&stream);
+    }
+    bool start(int wanted) {
+        if (!ready) {
+            if (deflateInit(&stream, wanted) != Z_OK)
+                return false;
+            ready = true;
+            level = wanted;
+            return true;
+        }
+        if (deflateReset(&stream) != Z_OK)
+            return false;
+        if (wanted != level) {
+            if (deflateParams(&stream, wanted, Z_DEFAULT_STRATEGY) != Z_OK)
+                return false;
+            level = wanted;
+        }
+        return true;
+    }
+};
+
+struct Inflater {
+    z_stream stream{};
+    bool ready = false;
+    ~Inflater() {
+        if (ready)
+            inflateEnd(&stream);
+    }
+    bool start() {
+        if (ready)
+            return inflateReset(&stream) == Z_OK;
+        ready = inflateInit(&stream) == Z_OK;
+        return ready;
+    }
+};
+
+// First output size of a decompression: max(capacity, 4 x input), within [1, maxOutput].
+int firstOutputSize(const Array<char>& out, int inputLength, int maxOutput) {
+    int64_t size = std::max<int64_t>(out.capacity, static_cast<int64_t>(inputLength) * 4);
+    return static_cast<int>(std::clamp<int64_t>(size, 1, maxOutput));
+}
+
+// Doubles size within maxOutput; false when it already is the bound.
+bool growOutput(int& size, int maxOutput) {
+    if (size >= maxOutput)
+        return false;
+    size = static_cast<int>(std::min<int64_t>(static_cast<int64_t>(size) * 2, maxOutput));
+    return true;
+}
+
+} // namespace
+
+bool zlibCompressBuffer(const char* data, int length, Array<char>* out, int level) {
+    out->setCount(0);
+    if (!data || length < 0 || level < Z_DEFAULT_COMPRESSION || level > 9)
+        return false;
+    uLong bound = compressBound(static_cast<uLong>(length)) + 100;
+    if (bound > INT_MAX)
+        return false;
+    thread_local Deflater deflater;
+    if (!deflater.start(level))
+        return false;
+    out->setCount(static_cast<int>(bound));
+    z_stream& stream = deflater.stream;
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data));
+    stream.avail_in = static_cast<uInt>(length);
+    stream.next_out = reinterpret_cast<Bytef*>(out->data);
+    stream.avail_out = static_cast<uInt>(bound);
+    if (deflate(&stream, Z_FINISH) != Z_STREAM_END) {
+        out->setCount(0);
+        return false;
+    }
+    out->setCount(static_cast<int>(stream.total_out));
+    return true;
+}
+
+bool zlibUncompressBuffer(const char* data, int length, Array<char>* out, int maxOutput) {
+    out->setCount(0);
+    if (!data || length <= 0 || maxOutput <= 0)
+        return false;
+    thread_local Inflater inflater;
+    if (!inflater.start())
+        return false;
+    z_stream& stream = inflater.stream;
+
+    int size = firstOutputSize(*out, length, maxOutput);
+    out->setCount(size);
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data));
+    stream.avail_in = static_cast<uInt>(length);
+    stream.next_out = reinterpret_cast<Bytef*>(out->data);
+    stream.avail_out = static_cast<uInt>(size);
+    for (;;) {
+        int rc = inflate(&stream, Z_NO_FLUSH);
+        if (rc == Z_STREAM_END) {
+            out->setCount(static_cast<int>(stream.total_out));
+            return true;
+        }
+        if (rc != Z_OK && rc != Z_BUF_ERROR)
+            break; // damaged data, dictionary wanted, no memory
+        if (stream.avail_out == 0) {
+            if (!growOutput(size, maxOutput))
+                break; // would expand beyond the bound
+            int produced = static_cast<int>(stream.total_out);
+            out->setCount(size);
+            stream.next_out = reinterpret_cast<Bytef*>(out->data + produced);
+            stream.avail_out = static_cast<uInt>(size - produced);
+        } else if (stream.avail_in == 0) {
+            break; // the stream ends before its end marker
+        }
+    }
+    out->setCount(0);
+    return false;
+}
+
+bool zlibUncompressBuffer(const Array<char>& data, Array<char>* out, int maxOutput) {
+    return zlibUncompressBuffer(data.data, data.count, out, maxOutput);
+}
+
+bool lzoCompressBuffer(const char* data, int length, Array<char>* out) {
+    out->setCount(0);
+    if (!data || length < 0 || !lzoReady())
+        return false;
+    int64_t bound = static_cast<int64_t>(length) + length / 16 + 67;
+    if (bound > INT_MAX)
+        return false;
+    // The dictionary holds pointers: its size depends on the word size (128 KiB on 64 bits).
+    thread_local std::unique_ptr<lzo_align_t[]> work(
+        new lzo_align_t[(LZO1X_1_MEM_COMPRESS + sizeof(lzo_align_t) - 1) / sizeof(lzo_align_t)]);
+    out->setCount(static_cast<int>(bound));
+    lzo_uint produced = 0;
+    int rc = lzo1x_1_compress(reinterpret_cast<const unsigned char*>(data), static_cast<lzo_uint>(length),
+                              reinterpret_cast<unsigned char*>(out->data), &produced, work.get());
+    if (rc != LZO_E_OK || produced > static_cast<lzo_uint>(bound)) {
+        out->setCount(0);
+        return false;
+    }
+    out->setCount(static_cast<int>(produced));
+    return true;
+}
+
+bool lzoUncompressBuffer(const char* data, int length, Array<char>* out, int maxOutput) {
+    out->setCount(0);
+    if (!data || length <= 0 || maxOutput <= 0 || !lzoReady())
+        return false;
+    int size = firstOutputSize(*out, length, maxOutput);
+    for (;;) {
+        out->setCount(size);
+        lzo_uint produced = static_cast<lzo_uint>(size);
+        int rc = lzo1x_decompress_safe(reinterpret_cast<const unsigned char*>(data), static_cast<lzo_uint>(length),
+                                       reinterpret_cast<unsigned char*>(out->data), &produced, nullptr);
+        if (rc == LZO_E_OK) {
+            out->setCount(static_cast<int>(produced));
+            return true;
+        }
+        if (rc != LZO_E_OUTPUT_OVERRUN || !growOutput(size, maxOutput))
+            break;
+    }
+    out->setCount(0);
+    return false;
+}
+
+bool lzoUncompressBuffer(const Array<char>& data, Array<char>* out, int maxOutput) {
+    return lzoUncompressBuffer(data.data, data.count, out, maxOutput);
+}
+
+} // namespace velmio

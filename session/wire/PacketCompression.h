@@ -1,0 +1,39 @@
+#pragma once
+// The compression helpers of the relay packet filter: zlib (compress2 / inflate) and LZO1X-1,
+// one function per library and direction.
+//
+// Each returns true on success and leaves out empty (count 0) on failure; out is owned by the
+// caller and reused (its storage only grows). Decompression never produces more than
+// maxOutput bytes: a stream that would expand further (a compression bomb) fails once the
+// bound is reached, so memory stays bounded whatever arrives. Thread-safe: any number of
+// threads may call them at once. Allocation failure throws MemoryException.
+
+#include "foundation/base/Array.h"
+
+namespace velmio {
+
+// The default bound of the decompressed size: one relay message at most.
+constexpr int kMaxDecompressedLength = 32 * 1024 * 1024;
+
+// zlib levels of the filter modes: 0 stored, 1 fastest, 9 best, -1 zlib's default.
+constexpr int kZlibDefaultLevel = -1;
+
+// zlib stream of data at level (-1 to 9) into out, in one pass (out is sized
+// compressBound + 100, which always suffices).
+bool zlibCompressBuffer(const char* data, int length, Array<char>* out, int level);
+// The whole zlib stream in data, inflated into out. Fails on a damaged or truncated stream
+// and when the output would exceed maxOutput bytes. Bytes after the end of the stream are
+// ignored. The first output buffer is max(out's capacity, 4 x length), within the bound.
+bool zlibUncompressBuffer(const char* data, int length, Array<char>* out,
+                          int maxOutput = kMaxDecompressedLength);
+bool zlibUncompressBuffer(const Array<char>& data, Array<char>* out, int maxOutput = kMaxDecompressedLength);
+
+// LZO1X-1 block of data into out (out is sized length + length / 16 + 67, LZO's worst case).
+// The LZO library is initialised once per process; a failed initialisation fails here.
+bool lzoCompressBuffer(const char* data, int length, Array<char>* out);
+// The LZO1X block in data decompressed into out; fails on damaged input, trailing bytes and
+// output beyond maxOutput bytes.
+bool lzoUncompressBuffer(const char* data, int length, Array<char>* out, int maxOutput = kMaxDecompressedLength);
+bool lzoUncompressBuffer(const Array<char>& data, Array<char>* out, int maxOutput = kMaxDecompressedLength);
+
+} // namespace velmio

@@ -1,0 +1,162 @@
+#include "session/wire/SessionChannel.h"
+
+#include "foundation/base/Log.h"
+
+#include <cstdarg>
+
+namespace velmio {
+
+SessionChannel::SessionChannel() {
+    m_codec.setTimeout(0);
+}
+
+SessionChannel::~SessionChannel() {
+    close();
+}
+
+void SessionChannel::log(const char* fmt, ...) {
+    if (!m_log)
+        return;
+    va_list args;
+    va_start(args, fmt);
+    m_log->vlogPrefixed("SessionChannel: ", fmt, args);
+    va_end(args);
+}
+
+void SessionChannel::send(std::unique_ptr<SessionMessage> message) {
+    if (!message || message->isEmpty())
+        return;
+    MutexLocker lock(m_sendLock);
+    m_sendList.push_back(std::move(message));
+}
+
+std::unique_ptr<SessionMessage> SessionChannel::takeReceived(int waitMs) {
+    MonitorLocker lock(m_receiveMonitor);
+    if (m_receiveList.empty() && waitMs != 0)
+        m_receiveMonitor.wait(waitMs);
+    if (m_receiveList.empty())
+        return nullptr;
+    std::unique_ptr<SessionMessage> message = std::move(m_receiveList.front());
+    m_receiveList.pop_front();
+    return message;
+}
+
+void SessionChannel::queueReceived(std::unique_ptr<SessionMessage> message) {
+    if (!message)
+        return;
+    MonitorLocker lock(m_receiveMonitor);
+    m_receiveList.push_back(std::move(message));
+    m_receiveMonitor.notify();
+}
+
+std::unique_ptr<SessionMessage> SessionChannel::readMessage() {
+    if (!m_pendingRead)
+        m_pendingRead = std::make_unique<SessionMessage>();
+    try {
+        m_codec.read(&m_pendingRead->data);
+    } catch (const TimeoutException&) {
+        return nullptr; // the partial packet stays in the codec
+    }
+    if (m_pendingRead->isEmpty()) {
+        log("readMessage(): empty message dropped");
+        return nullptr;
+    }
+    return std::move(m_pendingRead);
+}
+
+void SessionChannel::sendBuffer() {
+    int remaining = m_outPacket.count - m_outOffset;
+    if (remaining > 0)
+        m_outOffset += sendWithTimeout(m_socket.handle, m_outPacket.data + m_outOffset, remaining, 0);
+    else
+        log("sendBuffer(): dataSize <= 0: %d", remaining);
+    if (m_outOffset >= m_outPacket.count) {
+        m_outPacket.setCount(0);
+        m_outOffset = 0;
+    }
+}
+
+bool SessionChannel::flush() {
+    if (!m_socket.isOpen())
+        return false;
+    if (unsentBytes() > 0) {
+        sendBuffer();
+        if (unsentBytes() > 0)
+            return true;
+    }
+    for (;;) {
+        std::unique_ptr<SessionMessage> message;
+        {
+            // Held only to take the message: producers never wait for an encode.
+            MutexLocker lock(m_sendLock);
+            if (m_sendList.empty())
+                return false;
+            message = std::move(m_sendList.front());
+            m_sendList.pop_front();
+        }
+        try {
+            m_codec.encode(message->data.data, message->data.count, &m_outPacket);
+        } catch (const XPacket::FormatException&) {
+            log("flush(): message %d of %d bytes dropped: too long for a packet", message->code(), message->length());
+            continue;
+        }
+        m_outOffset = 0;
+        message.reset();
+        sendBuffer();
+        if (unsentBytes() > 0)
+            return true;
+    }
+}
+
+void SessionChannel::attachSocket(int handle, const Array<char>& key, bool reconnected) {
+    if (m_socket.isOpen() && m_socket.handle != handle)
+        m_socket.close();
+    m_socket.handle = handle;
+    try {
+        setTcpNoDelay(handle, true);
+    } catch (const SocketException& e) {
+        log("attachSocket(): TCP_NODELAY not set: %d", e.errorCode);
+    }
+    m_outPacket.setCount(0);
+    m_outOffset = 0;
+    m_codec.setSocket(handle);
+    m_codec.setTimeout(0);
+    m_codec.setPlainPrefix(0);
+    try {
+        m_codec.zipAes().setKey(key.data, key.count);
+    } catch (...) {
+        log("attachSocket(): unusable key of %d bytes", key.count);
+        close();
+        throw;
+    }
+    m_codec.zipAes().setAesEnabled(true);
+    m_codec.zipAes().setMode(XPacketFilterZipAes::ModeZlibDefault);
+    if (reconnected)
+        queueReceived(std::make_unique<SessionMessage>(LocalReconnectedCode));
+}
+
+void SessionChannel::close() {
+    m_socket.close();
+    m_codec.setSocket(kNoSocket);
+    {
+        MutexLocker lock(m_sendLock);
+        m_sendList.clear();
+        m_outPacket.setCount(0);
+        m_outOffset = 0;
+    }
+    MonitorLocker lock(m_receiveMonitor);
+    m_pendingRead.reset();
+    m_receiveList.clear();
+}
+
+int SessionChannel::sendQueueLength() {
+    MutexLocker lock(m_sendLock);
+    return static_cast<int>(m_sendList.size());
+}
+
+int SessionChannel::receiveQueueLength() {
+    MonitorLocker lock(m_receiveMonitor);
+    return static_cast<int>(m_receiveList.size());
+}
+
+} // namespace velmio

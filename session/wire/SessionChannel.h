@@ -1,0 +1,106 @@
+#pragma once
+// SessionChannel: one relay connection of a participant (control or screen): a socket, its
+// packet codec and two queues of messages.
+//
+// Threads: the session driver alone touches the socket. It reads packets (readMessage), puts
+// them on the receive queue (queueReceived) and writes the send queue out (flush), never
+// waiting: a packet the socket does not take at once is finished by later flushes. Any
+// thread may queue a message (send) and the one consumer of the channel takes messages
+// (takeReceived). The driver-only operations are marked below.
+//
+// One message is one packet: never split across packets, never merged. Messages queued when
+// the connection dies are dropped by close(), never replayed on the next connection.
+
+#include "foundation/base/Array.h"
+#include "foundation/base/Monitor.h"
+#include "foundation/base/Mutex.h"
+#include "foundation/net/Socket.h"
+#include "session/wire/SessionMessage.h"
+#include "session/wire/XPacketZipAes.h"
+
+#include <deque>
+#include <memory>
+
+namespace velmio {
+
+class Log;
+
+class SessionChannel {
+public:
+    // Queued locally on the channel's receive queue after a re-join; no peer sends it.
+    static constexpr uint8_t LocalReconnectedCode = 0xDF;
+    // Wait of takeReceived by default, in ms.
+    static constexpr int ReceiveWaitMs = 100;
+
+    SessionChannel();
+    virtual ~SessionChannel(); // closes the socket and frees everything queued
+    SessionChannel(const SessionChannel&) = delete;
+    SessionChannel& operator=(const SessionChannel&) = delete;
+
+    // Any thread. Appends to the send queue and takes ownership; nothing is sent yet. A null
+    // or empty message (no code byte) is dropped.
+    void send(std::unique_ptr<SessionMessage> message);
+    void send(SessionMessage* message) { send(std::unique_ptr<SessionMessage>(message)); }
+
+    // The consumer's thread. The first received message, waiting up to waitMs for one when
+    // the queue is empty; null when there is none. The caller owns the message.
+    std::unique_ptr<SessionMessage> takeReceived(int waitMs = ReceiveWaitMs);
+
+    // Driver thread. Appends to the receive queue and wakes a waiting consumer. Null is
+    // ignored.
+    void queueReceived(std::unique_ptr<SessionMessage> message);
+
+    // Driver thread. The next message if a whole packet has arrived, else null (the partial
+    // packet is kept for the next call; an empty packet is dropped). Throws
+    // XPacket::FormatException, NoConnectionException and the other SocketExceptions, which
+    // mean the connection is lost.
+    std::unique_ptr<SessionMessage> readMessage();
+
+    // Driver thread. Sends what the socket takes now, message after message in queue order;
+    // true while output is still pending (the rest goes on the next call). Does nothing and
+    // returns false while detached. Send errors raise the SocketExceptions of the socket
+    // layer. A message too long for a packet is logged and dropped.
+    bool flush();
+    // Driver thread. Sends what remains of the current packet without waiting.
+    void sendBuffer();
+
+    // Driver thread. Takes over a connected, joined socket (the channel owns it from now
+    // on): Nagle off, codec attached with a 0 ms read time-out, plain prefix 0, AES on with
+    // key (16, 24 or 32 bytes) and zlib at its default level. With reconnected, queues the
+    // one-byte message 0xDF for the consumer. Throws FormatException for a key of another
+    // length, after closing the channel.
+    void attachSocket(int handle, const Array<char>& key, bool reconnected);
+
+    // Driver thread. Closes the socket and frees every queued message and partial packet.
+    void close();
+
+    // Driver thread.
+    int socketHandle() const { return m_socket.handle; }
+    bool isAttached() const { return m_socket.isOpen(); }
+    XPacketZipAes& codec() { return m_codec; }
+    // Bytes of the current packet not yet sent.
+    int unsentBytes() const { return m_outPacket.count - m_outOffset; }
+
+    // The session log (not owned; null: no logging). Set by the driver before relaying.
+    void setLog(Log* log) { m_log = log; }
+
+    // Any thread: queue lengths (for diagnostics and tests).
+    int sendQueueLength();
+    int receiveQueueLength();
+
+private:
+    void log(const char* fmt, ...) __attribute__((format(printf, 2, 3)));
+
+    Socket m_socket;
+    XPacketZipAes m_codec;
+    Mutex m_sendLock;
+    std::deque<std::unique_ptr<SessionMessage>> m_sendList;
+    Monitor m_receiveMonitor;
+    std::deque<std::unique_ptr<SessionMessage>> m_receiveList;
+    std::unique_ptr<SessionMessage> m_pendingRead;
+    Log* m_log = nullptr;
+    Array<char> m_outPacket;
+    int m_outOffset = 0;
+};
+
+} // namespace velmio

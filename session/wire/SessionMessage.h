@@ -1,0 +1,42 @@
+#pragma once
+// SessionMessage: one message of the relay channels. Byte 0 is the code, the rest the
+// payload; a message read from a packet is exactly the packet's unfiltered body, and one
+// message always travels as one packet.
+//
+// Owned by whichever queue or thread holds it (the channels hand them over as unique_ptr).
+// Not thread-safe in itself.
+
+#include "foundation/base/Array.h"
+#include "foundation/text/String.h"
+
+#include <cstdint>
+
+namespace velmio {
+
+class SessionMessage {
+public:
+    Array<char> data;
+
+    SessionMessage() = default;
+    // A message of one byte: the code.
+    explicit SessionMessage(uint8_t code) { data.add(static_cast<char>(code)); }
+    // A copy of length bytes (none when data is null or length <= 0).
+    SessionMessage(const char* bytes, int length) { data.append(bytes, length); }
+
+    int length() const { return data.count; }
+    bool isEmpty() const { return data.count == 0; }
+    // The code byte, or -1 for an empty message.
+    int code() const { return data.count > 0 ? static_cast<uint8_t>(data.data[0]) : -1; }
+
+    // The text's bytes and one 0 byte (an empty text appends only the 0): the form of every
+    // text field of the session messages.
+    void appendString(const String& text) {
+        data.append(text.c_str(), text.length());
+        data.add('\0');
+    }
+    void appendString(const char* text) { appendString(String(text)); }
+    void appendByte(uint8_t value) { data.add(static_cast<char>(value)); }
+    void appendBytes(const char* bytes, int length) { data.append(bytes, length); }
+};
+
+} // namespace velmio

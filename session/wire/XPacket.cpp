@@ -1,0 +1,183 @@
+#include "session/wire/XPacket.h"
+
+#include "foundation/base/ByteReader.h"
+#include "foundation/base/Clock.h"
+
+#include <cerrno>
+#include <cstring>
+
+namespace velmio {
+
+XPacket::XPacket() {
+    m_received.setCapacity(HeaderLength);
+}
+
+XPacket::~XPacket() = default;
+
+void XPacket::setSocket(int handle) {
+    m_socket = handle;
+    discardPartial();
+}
+
+void XPacket::encode(const char* data, int length, Array<char>* out) {
+    out->setCount(0);
+    if (!data || length <= 0)
+        return;
+    if (length > MaxMessageLength)
+        throw FormatException();
+
+    uint8_t flags = 0;
+    if (m_filter && m_plainPrefix < length && m_plainPrefix <= MaxPlainPrefix)
+        flags = static_cast<uint8_t>(m_filter->encode(data + m_plainPrefix, length - m_plainPrefix, &m_filterOutput));
+    int bodyLength = flags ? m_plainPrefix + m_filterOutput.count : length;
+    if (out->capacity < HeaderLength + bodyLength)
+        out->setCapacity(HeaderLength + bodyLength);
+
+    ByteWriter writer(*out);
+    writer.writeU8(Magic);
+    writer.writeU32(static_cast<uint32_t>(bodyLength));
+    writer.writeU8(flags);
+    writer.writeU16(static_cast<uint16_t>(m_plainPrefix < MaxPlainPrefix ? m_plainPrefix : MaxPlainPrefix));
+    if (flags) {
+        writer.writeBytes(data, m_plainPrefix);
+        writer.writeBytes(m_filterOutput.data, m_filterOutput.count);
+    } else {
+        writer.writeBytes(data, length);
+    }
+}
+
+void XPacket::write(const char* data, int length) {
+    if (m_socket < 0)
+        throw SocketException(EBADF);
+    encode(data, length, &m_packet);
+    sendAll(m_socket, m_packet.data, m_packet.count);
+}
+
+XPacket::Header XPacket::checkHeader(const char* header) {
+    ByteReader reader(header, HeaderLength);
+    if (reader.readU8() != Magic)
+        throw FormatException();
+    Header h;
+    h.bodyLength = reader.readU32();
+    h.flags = reader.readU8();
+    h.plainPrefix = reader.readU16();
+    if (h.bodyLength > static_cast<uint32_t>(MaxBodyLength))
+        throw FormatException();
+    if (h.flags == 0)
+        return h; // the body is the message; the prefix field means nothing
+    int padding = h.flags & PaddingMask;
+    bool aes = (h.flags & FlagAes) != 0;
+    if ((h.flags & (FlagZlib | FlagLzo)) == (FlagZlib | FlagLzo) || padding > 15 || (padding && !aes))
+        throw FormatException();
+    if (h.plainPrefix > h.bodyLength)
+        throw FormatException();
+    if (aes && (h.bodyLength - h.plainPrefix) % 16 != 0)
+        throw FormatException();
+    return h;
+}
+
+void XPacket::unfilter(const Header& header, const char* body, Array<char>* out) {
+    int bodyLength = static_cast<int>(header.bodyLength);
+    if (header.flags == 0) {
+        out->append(body, bodyLength);
+        return;
+    }
+    if (!m_filter)
+        throw FormatException();
+    int prefix = header.plainPrefix;
+    int filtered = bodyLength - prefix;
+    if (prefix == 0) {
+        if (!m_filter->decode(body, filtered, out, header.flags))
+            throw FormatException();
+    } else {
+        if (!m_filter->decode(body + prefix, filtered, &m_decoded, header.flags))
+            throw FormatException();
+        if (out->capacity < prefix + m_decoded.count)
+            out->setCapacity(prefix + m_decoded.count);
+        out->append(body, prefix);
+        out->append(m_decoded);
+    }
+    if (out->count - prefix > MaxBodyLength) {
+        out->setCount(0);
+        throw FormatException();
+    }
+}
+
+void XPacket::decode(const char* packet, int length, Array<char>* out) {
+    out->setCount(0);
+    if (!packet || length < HeaderLength)
+        throw FormatException();
+    Header header = checkHeader(packet);
+    if (static_cast<int64_t>(length) != HeaderLength + static_cast<int64_t>(header.bodyLength))
+        throw FormatException();
+    unfilter(header, packet + HeaderLength, out);
+}
+
+int XPacket::receiveSome(char* buffer, int size) {
+    for (;;) {
+        int wait = -1;
+        if (m_timeoutMs >= 0) {
+            int64_t left = m_deadline - currentTimeMillis();
+            wait = left > 0 ? static_cast<int>(left) : 0;
+        }
+        int n = receiveWithTimeout(m_socket, buffer, size, wait);
+        if (n > 0)
+            return n;
+        if (m_timeoutMs >= 0 && currentTimeMillis() >= m_deadline)
+            throw TimeoutException(ETIMEDOUT);
+    }
+}
+
+uint8_t XPacket::readByte() {
+    m_deadline = currentTimeMillis() + (m_timeoutMs > 0 ? m_timeoutMs : 0);
+    if (m_socket < 0)
+        throw SocketException(EBADF);
+    char byte = 0;
+    receiveSome(&byte, 1);
+    return static_cast<uint8_t>(byte);
+}
+
+void XPacket::readHeader() {
+    // Only the missing header bytes are asked for, so nothing of the body is taken early.
+    while (m_received.count < HeaderLength) {
+        int n = receiveSome(m_received.data + m_received.count, HeaderLength - m_received.count);
+        m_received.setCount(m_received.count + n);
+        m_bodyReceived = 0;
+    }
+    try {
+        m_rx = checkHeader(m_received.data);
+        m_received.setCount(HeaderLength + static_cast<int>(m_rx.bodyLength));
+    } catch (...) {
+        discardPartial();
+        throw;
+    }
+    m_headerComplete = true;
+}
+
+void XPacket::read(Array<char>* out) {
+    m_deadline = currentTimeMillis() + (m_timeoutMs > 0 ? m_timeoutMs : 0);
+    if (m_socket < 0)
+        throw SocketException(EBADF);
+    out->setCount(0);
+    if (!m_headerComplete)
+        readHeader();
+    int bodyLength = static_cast<int>(m_rx.bodyLength);
+    while (m_bodyReceived < bodyLength) {
+        char* at = m_received.data + HeaderLength + m_bodyReceived;
+        m_bodyReceived += receiveSome(at, bodyLength - m_bodyReceived);
+    }
+    // The packet is consumed whether or not it decodes.
+    struct Consume {
+        XPacket* packet;
+        ~Consume() { packet->discardPartial(); }
+    } consume{this};
+    unfilter(m_rx, m_received.data + HeaderLength, out);
+}
+
+void XPacket::discardPartial() {
+    m_received.setCount(0);
+    m_bodyReceived = 0;
+    m_headerComplete = false;
+}
+
+} // namespace velmio

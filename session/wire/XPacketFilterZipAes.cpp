@@ -1,0 +1,96 @@
+#include "session/wire/XPacketFilterZipAes.h"
+
+#include "session/wire/PacketCompression.h"
+
+namespace velmio {
+
+namespace {
+
+// zlib level of a mode, or 1000 for "not zlib".
+int zlibLevel(int mode) {
+    switch (mode) {
+    case XPacketFilterZipAes::ModeZlibStored:
+        return 0;
+    case XPacketFilterZipAes::ModeZlibFast:
+        return 1;
+    case XPacketFilterZipAes::ModeZlibBest:
+        return 9;
+    case XPacketFilterZipAes::ModeZlibDefault:
+        return kZlibDefaultLevel;
+    default:
+        return 1000;
+    }
+}
+
+} // namespace
+
+void XPacketFilterZipAes::setKey(const char* key, int length) {
+    m_aes.makeKey(reinterpret_cast<const uint8_t*>(key), length, 16);
+}
+
+int XPacketFilterZipAes::encode(const char* data, int length, Array<char>* out) {
+    out->setCount(0);
+    if (!data || length <= 0)
+        return 0;
+    bool encrypt = m_aesEnabled && m_aes.hasKey();
+
+    int compression = 0;
+    int level = zlibLevel(m_mode);
+    if (level != 1000) {
+        if (zlibCompressBuffer(data, length, &m_scratch, level) && m_scratch.count < length)
+            compression = XPacket::FlagZlib;
+    } else if (m_mode == ModeLzo) {
+        if (lzoCompressBuffer(data, length, &m_scratch) && m_scratch.count < length)
+            compression = XPacket::FlagLzo;
+    }
+    const char* plain = compression ? m_scratch.data : data;
+    int plainLength = compression ? m_scratch.count : length;
+
+    if (!encrypt) {
+        if (compression)
+            out->append(plain, plainLength);
+        return compression; // 0: the packet carries the data as it is
+    }
+    m_aes.encrypt(plain, plainLength, out);
+    int padding = out->count - plainLength;
+    return XPacket::FlagAes | compression | padding;
+}
+
+bool XPacketFilterZipAes::decode(const char* data, int length, Array<char>* out, uint8_t flags) {
+    out->setCount(0);
+    if (length < 0 || (!data && length > 0))
+        return false;
+    int padding = flags & XPacket::PaddingMask;
+    bool aes = (flags & XPacket::FlagAes) != 0;
+    bool zlib = (flags & XPacket::FlagZlib) != 0;
+    bool lzo = (flags & XPacket::FlagLzo) != 0;
+    if ((zlib && lzo) || padding > 15 || (padding && !aes))
+        return false;
+
+    const char* plain = data;
+    int plainLength = length;
+    if (aes) {
+        if (!m_aes.hasKey() || length % 16 != 0 || padding > length)
+            return false;
+        Array<char>* target = zlib || lzo ? &m_scratch : out;
+        try {
+            m_aes.decrypt(data, length, target);
+        } catch (const velmio::FormatException&) {
+            out->setCount(0);
+            return false;
+        }
+        target->setCount(length - padding);
+        if (target == out)
+            return true;
+        plain = m_scratch.data;
+        plainLength = m_scratch.count;
+    }
+    if (zlib)
+        return zlibUncompressBuffer(plain, plainLength, out);
+    if (lzo)
+        return lzoUncompressBuffer(plain, plainLength, out);
+    out->append(plain, plainLength);
+    return true;
+}
+
+} // namespace velmio

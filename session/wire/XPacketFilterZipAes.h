@@ -1,0 +1,52 @@
+#pragma once
+// XPacketFilterZipAes: the relay packet filter. Compresses by mode (zlib at a level, or
+// LZO1X-1), keeps the result only when it is shorter, then encrypts with AES (ECB, zero
+// padding) when AES is on and the cipher has a key.
+//
+// Modes: 0 zlib level 0 (stored: never shorter, so in effect none), 1 zlib level 1, 2 zlib
+// level 9, 3 zlib default level, 4 LZO1X-1 (the default), anything else none.
+//
+// Decoding follows the flags alone (not the mode): AES first, then zlib or LZO; the output is
+// bounded by kMaxDecompressedLength. The mode, the AES switch and the key persist between
+// packets. Used by one thread at a time, like the packet that holds it.
+
+#include "foundation/crypto/AES.h"
+#include "foundation/base/Array.h"
+#include "session/wire/XPacket.h"
+
+#include <cstdint>
+
+namespace velmio {
+
+class XPacketFilterZipAes : public XPacket::IFilter {
+public:
+    enum Mode : int {
+        ModeZlibStored = 0,
+        ModeZlibFast = 1,
+        ModeZlibBest = 2,
+        ModeZlibDefault = 3,
+        ModeLzo = 4,
+    };
+
+    XPacketFilterZipAes() = default;
+
+    int encode(const char* data, int length, Array<char>* out) override;
+    bool decode(const char* data, int length, Array<char>* out, uint8_t flags) override;
+
+    void setAesEnabled(bool on) { m_aesEnabled = on; }
+    bool aesEnabled() const { return m_aesEnabled; }
+    void setMode(int mode) { m_mode = mode; }
+    int mode() const { return m_mode; }
+    // AES::makeKey with the key, its length and 16-byte blocks. Throws FormatException for a
+    // length other than 16, 24 or 32 (the cipher then has no key).
+    void setKey(const char* key, int length);
+    const AES& cipher() const { return m_aes; }
+
+private:
+    bool m_aesEnabled = true;
+    int m_mode = ModeLzo;
+    AES m_aes;
+    Array<char> m_scratch;
+};
+
+} // namespace velmio
