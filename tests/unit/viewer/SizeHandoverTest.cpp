@@ -1,6 +1,6 @@
 #include "engine/viewer/SizeHandover.h"
 
-#include "foundation/Exception.h"
+#include "foundation/base/Exception.h"
 
 #include <gtest/gtest.h>
 

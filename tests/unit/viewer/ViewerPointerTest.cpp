@@ -1,6 +1,6 @@
 #include "engine/viewer/ViewerPointer.h"
 
-#include "engine/common/JuxCursor.h"
+#include "engine/protocol/JuxCursor.h"
 
 #include <gtest/gtest.h>
 
