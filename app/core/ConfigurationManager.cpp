@@ -126,6 +126,10 @@ QString ConfigurationManager::settingsFilePath() const {
     return m_dataDirectory + QLatin1Char('/') + key(SettingsFileName);
 }
 
+QString ConfigurationManager::connectionsFilePath() const {
+    return m_dataDirectory + QLatin1String("/connections.ini");
+}
+
 QString ConfigurationManager::standardDataDirectory() {
     QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     if (base.isEmpty())
@@ -237,8 +241,17 @@ void ConfigurationManager::setSecret(const QString& name, const QString& value, 
 void ConfigurationManager::afterWrite(const QString& name, const QString& subgroup, const QVariant& value) {
     if (isProxyKey(name))
         markProxySettingsChanged();
-    if (subgroup.isEmpty() && name == QLatin1String(SettingsKeys::SAVE_ACCOUNT_INFO) && !toBool(value))
-        removeAccountValues();
+    if (subgroup.isEmpty() && name == QLatin1String(SettingsKeys::SAVE_ACCOUNT_INFO)) {
+        bool save = toBool(value);
+        if (!save)
+            removeAccountValues();
+        if (m_accountSavingListener)
+            m_accountSavingListener(save);
+    }
+}
+
+void ConfigurationManager::setAccountSavingListener(std::function<void(bool save)> listener) {
+    m_accountSavingListener = std::move(listener);
 }
 
 void ConfigurationManager::removeAccountValues() {

@@ -5,6 +5,8 @@
 #include "app/core/InstallationSettings.h"
 #include "app/core/SettingsDefaults.h"
 #include "app/core/SettingsKeys.h"
+#include "foundation/text/TextHelpers.h"
+#include "session/driver/WorkingConnectionList.h"
 
 #include <gtest/gtest.h>
 
@@ -146,7 +148,23 @@ TEST_F(ConfigurationTest, SwitchingAccountSavingOffForgetsTheStoredAccount) {
     config.setAccountPassword(QStringLiteral("secret"));
     config.setDisplayName(QStringLiteral("Alice"));
 
+    // The controller keeps the working connections' credentials in step.
+    WorkingConnectionList connections;
+    connections.setFilePath(toLocalString(config.connectionsFilePath()));
+    config.setAccountSavingListener([&](bool save) {
+        connections.setKeepCredentials(save);
+        connections.save();
+    });
+    ProxyInfo proxy;
+    proxy.set(1, "proxy", 3128, "user", "pass", "DOM");
+    connections.addToFront(&proxy);
+    connections.save();
+    ASSERT_TRUE(fileBytes(config.connectionsFilePath()).contains("DOM"));
+
     config.setBool(key(SettingsKeys::SAVE_ACCOUNT_INFO), false);
+    EXPECT_EQ(fileBytes(config.connectionsFilePath()),
+              QByteArray("type=1;host=proxy;port=3128;username=;password=;domain=\r\n"));
+    EXPECT_EQ(modeOf(config.connectionsFilePath()), 0600);
     QSettings raw(config.settingsFilePath(), QSettings::IniFormat);
     EXPECT_FALSE(raw.contains(QStringLiteral("ACCOUNT_INFORMATION/username")));
     EXPECT_FALSE(raw.contains(QStringLiteral("ACCOUNT_INFORMATION/password")));
