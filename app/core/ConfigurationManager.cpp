@@ -37,9 +37,9 @@ QString group(const char* groupName, const char* keyName) {
 }
 
 bool isProxyKey(const QString& name) {
-    for (const char* proxyKey : {SettingsKeys::WEB_PROXY_TYPE, SettingsKeys::WEB_PROXY_HOST, SettingsKeys::WEB_PROXY_PORT,
-                                 SettingsKeys::WEB_PROXY_USERNAME, SettingsKeys::WEB_PROXY_PASSWORD,
-                                 SettingsKeys::WEB_PROXY_DOMAIN})
+    for (const char* proxyKey :
+         {SettingsKeys::WEB_PROXY_TYPE, SettingsKeys::WEB_PROXY_HOST, SettingsKeys::WEB_PROXY_PORT,
+          SettingsKeys::WEB_PROXY_USERNAME, SettingsKeys::WEB_PROXY_PASSWORD, SettingsKeys::WEB_PROXY_DOMAIN})
         if (name == QLatin1String(proxyKey))
             return true;
     return false;
@@ -50,7 +50,8 @@ bool toBool(const QVariant& value) {
     if (value.typeId() == QMetaType::Bool)
         return value.toBool();
     QString text = value.toString();
-    return !(text.isEmpty() || text == QLatin1String("0") || text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0);
+    return !(text.isEmpty() || text == QLatin1String("0") ||
+             text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0);
 }
 
 // The file exists and only its owner may read or write it.
@@ -261,7 +262,8 @@ void ConfigurationManager::removeAccountValues() {
 }
 
 QString ConfigurationManager::pauseText() const {
-    return getString(key(SettingsKeys::PAUSE_TEXT), QCoreApplication::translate("ConfigurationManager", "SESSION PAUSED"));
+    return getString(key(SettingsKeys::PAUSE_TEXT),
+                     QCoreApplication::translate("ConfigurationManager", "SESSION PAUSED"));
 }
 
 void ConfigurationManager::setPauseText(const QString& text) {
@@ -284,7 +286,8 @@ QString ConfigurationManager::accountUserName() {
 }
 
 QString ConfigurationManager::accountPassword() {
-    QString stored = read(group(SettingsKeys::ACCOUNT_INFORMATION, SettingsKeys::ACCOUNT_PASSWORD), QString()).toString();
+    QString stored =
+        read(group(SettingsKeys::ACCOUNT_INFORMATION, SettingsKeys::ACCOUNT_PASSWORD), QString()).toString();
     QString password = decryptStoredString(stored);
     std::lock_guard<std::mutex> lock(m_mutex);
     m_accountPassword = password;
@@ -464,8 +467,9 @@ int ConfigurationManager::standardProfileId() const {
 }
 
 int ConfigurationManager::selectedProfileId() const {
-    int id = read(group(SettingsKeys::PROFILES, SettingsKeys::SELECTED_PROFILE_ID), SettingsDefaults::SELECTED_PROFILE_ID)
-                 .toInt();
+    int id =
+        read(group(SettingsKeys::PROFILES, SettingsKeys::SELECTED_PROFILE_ID), SettingsDefaults::SELECTED_PROFILE_ID)
+            .toInt();
     return id == 0 ? standardProfileId() : id;
 }
 

@@ -80,7 +80,7 @@ TEST_F(ConfigurationTest, StoredTextConvertsAsQVariantDoes) {
         int asInt;
         bool asBool;
     };
-    const Case cases[] = {{"abc", 0, true}, {"", 0, false},    {"0", 0, false},  {"FALSE", 0, false},
+    const Case cases[] = {{"abc", 0, true},    {"", 0, false},  {"0", 0, false},  {"FALSE", 0, false},
                           {"false", 0, false}, {"no", 0, true}, {"12", 12, true}, {"-3", -3, true}};
     for (const Case& c : cases) {
         config.setString(QStringLiteral("PROBE"), QString::fromLatin1(c.text));
@@ -94,7 +94,8 @@ TEST_F(ConfigurationTest, ProxyHostLandsUnderItsSubgroupAndMarksBothReaders) {
     config.setString(key(SettingsKeys::WEB_PROXY_HOST), QStringLiteral("proxy.example"),
                      key(SettingsKeys::LAST_CONFIG_SETTINGS));
     QByteArray ini = fileBytes(config.settingsFilePath());
-    EXPECT_TRUE(ini.contains("[APPLICATION_SETTINGS]\nLAST_CONFIG_SETTINGS\\WEB_PROXY_HOST=proxy.example\n")) << ini.constData();
+    EXPECT_TRUE(ini.contains("[APPLICATION_SETTINGS]\nLAST_CONFIG_SETTINGS\\WEB_PROXY_HOST=proxy.example\n"))
+        << ini.constData();
     EXPECT_EQ(config.getString(key(SettingsKeys::WEB_PROXY_HOST), QString(), key(SettingsKeys::LAST_CONFIG_SETTINGS)),
               QStringLiteral("proxy.example"));
 
@@ -115,11 +116,13 @@ TEST_F(ConfigurationTest, CredentialsAreStoredEncryptedAndReadBack) {
         config.setSecret(key(SettingsKeys::WEB_PROXY_PASSWORD), proxyPassword, key(SettingsKeys::LAST_CONFIG_SETTINGS));
         config.setSecret(key(SettingsKeys::PASSWORD), QStringLiteral("join-me"), key(SettingsKeys::AUTO_JOIN_SESSION));
         QByteArray ini = fileBytes(config.settingsFilePath());
-        for (const QByteArray& secret : {password.toUtf8(), QByteArray("rd-"), proxyPassword.toUtf8(), QByteArray("join-me")})
+        for (const QByteArray& secret :
+             {password.toUtf8(), QByteArray("rd-"), proxyPassword.toUtf8(), QByteArray("join-me")})
             EXPECT_FALSE(ini.contains(secret)) << secret.constData();
         // Nor in the form QSettings reads back.
         QSettings raw(config.settingsFilePath(), QSettings::IniFormat);
-        EXPECT_FALSE(raw.value(QStringLiteral("ACCOUNT_INFORMATION/password")).toString().contains(QStringLiteral("rd-")));
+        EXPECT_FALSE(
+            raw.value(QStringLiteral("ACCOUNT_INFORMATION/password")).toString().contains(QStringLiteral("rd-")));
     }
     ConfigurationManager again(options());
     EXPECT_EQ(again.accountUserName(), QStringLiteral("alice"));
@@ -127,7 +130,8 @@ TEST_F(ConfigurationTest, CredentialsAreStoredEncryptedAndReadBack) {
     EXPECT_EQ(again.cachedAccountPassword(), password);
     EXPECT_EQ(again.getSecret(key(SettingsKeys::WEB_PROXY_PASSWORD), key(SettingsKeys::LAST_CONFIG_SETTINGS)),
               proxyPassword);
-    EXPECT_EQ(again.getSecret(key(SettingsKeys::PASSWORD), key(SettingsKeys::AUTO_JOIN_SESSION)), QStringLiteral("join-me"));
+    EXPECT_EQ(again.getSecret(key(SettingsKeys::PASSWORD), key(SettingsKeys::AUTO_JOIN_SESSION)),
+              QStringLiteral("join-me"));
 }
 
 TEST_F(ConfigurationTest, DisplayNameIsCutTo25Characters) {
