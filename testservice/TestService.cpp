@@ -4,6 +4,7 @@
 #include "foundation/http/HttpResponse.h"
 #include "foundation/net/Socket.h"
 #include "foundation/net/SocketAddress.h"
+#include "testservice/FileService.h"
 #include "testservice/HttpConnection.h"
 #include "testservice/QueryString.h"
 #include "testservice/ServiceLog.h"
@@ -45,11 +46,13 @@ TestService::TestService(const TestServiceOptions& options)
     : m_options(options),
       m_web(options, m_sessions),
       m_relay(options, m_sessions),
+      m_files(std::make_unique<FileService>(options.filesFolder)),
       m_commands(m_relay, m_web, [this] { m_stopRequested.store(true); }) {
     if (options.verbose || !options.logFile.isEmpty()) {
         m_log = std::make_unique<ServiceLog>(options.logFile);
         m_web.setLog(m_log.get());
         m_relay.setLog(m_log.get());
+        m_files->setLog(m_log.get());
     }
     m_web.setClearHandler([this](int sessionId) { m_relay.clearSession(sessionId); });
 }
@@ -187,6 +190,9 @@ void TestService::answerHttp(HttpConnection& connection, int64_t now) {
             return;
         }
         m_web.handle(request, response, now);
+    } else if (m_files->isEnabled()) {
+        m_files->answer(connection, path, query);
+        return;
     } else {
         response.statusCode = 404;
         response.reason = "Not Found";

@@ -1,5 +1,7 @@
 #include "testservice/TestServiceOptions.h"
 
+#include <sys/stat.h>
+
 #include <climits>
 #include <cstdlib>
 #include <cstring>
@@ -86,6 +88,15 @@ bool TestServiceOptions::parse(int argc, const char* const* argv, String& error)
             if (!needValue())
                 return false;
             tunnelUrl = value;
+        } else if (name == "--files") {
+            if (!needValue())
+                return false;
+            struct stat info {};
+            if (::stat(value, &info) != 0 || !S_ISDIR(info.st_mode)) {
+                error = "bad value for --files (not a folder): " + String(value);
+                return false;
+            }
+            filesFolder = value;
         } else if (name == "--web-encrypted") {
             webEncrypted = true;
         } else if (name == "--web-random-key-bytes") {
@@ -191,6 +202,7 @@ const char* TestServiceOptions::usage() {
            "  --web-port N, --relay-port N   ports to bind (0 or absent: free ports)\n"
            "  --relay-host HOST              host named in server_info (127.0.0.1)\n"
            "  --tunnel-url URL               tcp_http_url in server_info (empty)\n"
+           "  --files DIR                    serve the files of DIR on the web port\n"
            "  --web-encrypted                GET_RANDOM_KEY hands out a key; requests must be AES\n"
            "  --web-random-key-bytes N       length of that key (32)\n"
            "  --account NAME:KEYTEXT         key text for the account NAME (repeatable)\n"

@@ -30,6 +30,7 @@ public:
     int relayPort = 0; // 0: a free port
     String relayHost = "127.0.0.1"; // the host named in "server_info"
     String tunnelUrl;               // "tcp_http_url"; empty by default
+    String filesFolder;             // served on the web port (FileService); empty: none
 
     // Web service.
     bool webEncrypted = false;  // GET_RANDOM_KEY hands out a random value and requires AES
