@@ -26,6 +26,10 @@ QEvent::Type focusLostEventType() {
 QCustomComboBox::QCustomComboBox(QWidget* parent) : QComboBox(parent), listWidget_(new QListWidget(this)) {
     listWidget_->setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setStyleClass(listWidget_, QStringLiteral("combobox popup"));
+    // The application style sheet leaves frames whose parent is a combo box alone (it takes
+    // them for the combo box's own popup) unless they carry a style sheet of their own: this
+    // empty one lets the application's ".combobox.popup" rules reach the list.
+    listWidget_->setStyleSheet(QStringLiteral("/* styled by the application style sheet */"));
     listWidget_->setWindowOpacity(0.99);
     listWidget_->hide();
     listWidget_->setFixedHeight(popupHeight_);

@@ -258,13 +258,18 @@ void information(Sketch& s, const QColor& disc, const QColor& mark) {
 
 void mark(Sketch& s, const QColor& background, const QColor& foreground) {
     s.fillRect(1, 1, 22, 22, background, 5);
+    if (s.pixelsPerUnit() < 0.8) {
+        // Under about 19 pixels the screen's outline would close up: only the play sign.
+        s.polygon({QPointF(8.5, 6.5), QPointF(8.5, 17.5), QPointF(17.5, 12)}, foreground, foreground);
+        return;
+    }
     s.rect(5, 5.5, 14, 10, foreground, 1.5);
     s.line(12, 15.5, 12, 18, foreground);
     s.line(9, 18.5, 15, 18.5, foreground);
     s.polygon({QPointF(10.4, 8.2), QPointF(10.4, 12.8), QPointF(14.4, 10.5)}, foreground, foreground);
 }
 
-void badge(Sketch& s, const QColor& fill, const QColor& ring) { s.fillStroke(ellipsePath(18, 18, 5.5, 5.5), fill, ring); }
+void badge(Sketch& s, const QColor& fill, const QColor& ring) { s.fillStroke(ellipsePath(17.5, 17.5, 6, 6), fill, ring); }
 
 void pencil(Sketch& s, const QColor& c) {
     s.polygon({QPointF(3, 21), QPointF(5, 15.5), QPointF(16, 4.5), QPointF(19.5, 8), QPointF(8.5, 19)},

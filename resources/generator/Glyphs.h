@@ -44,7 +44,7 @@ void plusMinus(Sketch& s, bool plus, const QColor& c);
 void information(Sketch& s, const QColor& disc, const QColor& mark);
 // The program's mark: a rounded square with a screen showing a play sign.
 void mark(Sketch& s, const QColor& background, const QColor& foreground);
-// A small round badge in the lower right corner (centre 18, 18) with an outline of `ring`.
+// A small round badge in the lower right corner (centre 17.5, 17.5) with an outline of `ring`.
 void badge(Sketch& s, const QColor& fill, const QColor& ring);
 void pencil(Sketch& s, const QColor& c);
 void eraser(Sketch& s, const QColor& stroke, const QColor& fill);

@@ -3,7 +3,7 @@
 namespace velmio::imagegen {
 
 void ImageCatalogue::add(const QString& path, QSize size, std::function<void(QPainter&)> draw, bool mayBeEmpty) {
-    images_.push_back(ImageSpec{path, size, std::move(draw), mayBeEmpty});
+    images_.push_back(ImageEntry{path, size, std::move(draw), mayBeEmpty});
 }
 
 void ImageCatalogue::addGlyph(const QString& path, int side, std::function<void(Sketch&)> glyph) {

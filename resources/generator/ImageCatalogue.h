@@ -13,7 +13,7 @@
 
 namespace velmio::imagegen {
 
-struct ImageSpec {
+struct ImageEntry {
     QString path;                          // "images/panels/chat.png"
     QSize size;                            // logical pixels
     std::function<void(QPainter&)> draw;   // draws in logical pixels on a transparent picture
@@ -28,10 +28,10 @@ public:
     // The same inside the box `inner` of a picture of the given size.
     void addGlyphIn(const QString& path, QSize size, const QRectF& inner, std::function<void(Sketch&)> glyph);
 
-    const std::vector<ImageSpec>& images() const { return images_; }
+    const std::vector<ImageEntry>& images() const { return images_; }
 
 private:
-    std::vector<ImageSpec> images_;
+    std::vector<ImageEntry> images_;
 };
 
 // The families of pictures, one source file each.

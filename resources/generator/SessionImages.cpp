@@ -10,16 +10,14 @@ namespace {
 
 using palette::color;
 
-// The program's mark with a badge in its lower right corner holding a small sign.
-void markWithBadge(Sketch& s, const QColor& markColour, const QColor& badgeColour,
-                   const std::function<void(Sketch&)>& sign) {
+// The program's mark with a badge in its lower right corner: the badge's colour tells the
+// state; a white dot in it marks that others take part (too small for more).
+void markWithBadge(Sketch& s, const QColor& markColour, const QColor& badgeColour, bool dot) {
     const QColor paper = color(palette::kPaper);
     glyphs::mark(s, markColour, paper);
     glyphs::badge(s, badgeColour, paper);
-    if (sign) {
-        Sketch inner(s.painter(), QRectF(12.5, 12.5, 11, 11));
-        sign(inner);
-    }
+    if (dot)
+        s.disc(17.5, 17.5, 2.2, paper);
 }
 
 } // namespace
@@ -74,21 +72,15 @@ void addSessionImages(ImageCatalogue& c) {
     c.addGlyph(QStringLiteral("images/tray/jux_icon.png"), 22, [=](Sketch& s) { glyphs::mark(s, accent, paper); });
     c.addGlyph(QStringLiteral("images/tray/ti_viewer.png"), 22, [=](Sketch& s) { glyphs::mark(s, ink, paper); });
     c.addGlyph(QStringLiteral("images/tray/ti_active.png"), 22,
-               [=](Sketch& s) { markWithBadge(s, accent, green, nullptr); });
-    c.addGlyph(QStringLiteral("images/tray/ti_viewers.png"), 22, [=](Sketch& s) {
-        markWithBadge(s, accent, green, [=](Sketch& b) { glyphs::person(b, 12, 8.5, 3, 12, 19, paper); });
-    });
+               [=](Sketch& s) { markWithBadge(s, accent, green, false); });
+    c.addGlyph(QStringLiteral("images/tray/ti_viewers.png"), 22,
+               [=](Sketch& s) { markWithBadge(s, accent, green, true); });
     c.addGlyph(QStringLiteral("images/tray/ti_connecting.png"), 22,
-               [=](Sketch& s) { markWithBadge(s, muted, amber, nullptr); });
-    c.addGlyph(QStringLiteral("images/tray/ti_remote_control.png"), 22, [=](Sketch& s) {
-        markWithBadge(s, accent, red, [=](Sketch& b) { glyphs::pointer(b, paper, paper); });
-    });
-    c.addGlyph(QStringLiteral("images/tray/ti_switching_presenter.png"), 22, [=](Sketch& s) {
-        markWithBadge(s, accent, amber, [=](Sketch& b) {
-            b.polyline({QPointF(6, 9), QPointF(17, 9), QPointF(14, 6)}, paper);
-            b.polyline({QPointF(18, 15), QPointF(7, 15), QPointF(10, 18)}, paper);
-        });
-    });
+               [=](Sketch& s) { markWithBadge(s, muted, amber, false); });
+    c.addGlyph(QStringLiteral("images/tray/ti_remote_control.png"), 22,
+               [=](Sketch& s) { markWithBadge(s, accent, red, true); });
+    c.addGlyph(QStringLiteral("images/tray/ti_switching_presenter.png"), 22,
+               [=](Sketch& s) { markWithBadge(s, accent, amber, true); });
 }
 
 } // namespace velmio::imagegen

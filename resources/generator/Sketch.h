@@ -25,6 +25,8 @@ public:
     static void setDeviceRatio(double ratio);
 
     QPainter& painter() { return p_; }
+    // Logical pixels covered by one design unit (small pictures drop fine details).
+    double pixelsPerUnit() const { return logical_; }
     // The pen of the one stroke weight, round caps and joins, in design units.
     QPen pen(const QColor& colour) const;
     // A pen `pixels` logical pixels wide (only where a picture shows a width itself).

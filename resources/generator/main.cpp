@@ -32,15 +32,15 @@ bool writeIfChanged(const QString& path, const QByteArray& bytes) {
     return out.open(QIODevice::WriteOnly | QIODevice::Truncate) && out.write(bytes) == bytes.size();
 }
 
-QImage render(const ImageSpec& spec, int ratio) {
-    QImage image(spec.size * ratio, QImage::Format_ARGB32_Premultiplied);
+QImage render(const ImageEntry& entry, int ratio) {
+    QImage image(entry.size * ratio, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     {
         QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing);
         p.scale(ratio, ratio);
         Sketch::setDeviceRatio(ratio);
-        spec.draw(p);
+        entry.draw(p);
     }
     return image.convertToFormat(QImage::Format_ARGB32);
 }
@@ -80,21 +80,21 @@ int main(int argc, char** argv) {
     QString qrc;
     QTextStream list(&qrc);
     list << "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"/\">\n";
-    for (const ImageSpec& spec : catalogue.images()) {
-        if (!seen.insert(spec.path).second) {
-            std::fprintf(stderr, "velmio-imagegen: %s is drawn twice\n", qPrintable(spec.path));
+    for (const ImageEntry& entry : catalogue.images()) {
+        if (!seen.insert(entry.path).second) {
+            std::fprintf(stderr, "velmio-imagegen: %s is drawn twice\n", qPrintable(entry.path));
             return 1;
         }
         for (int ratio : {1, 2}) {
-            QImage image = render(spec, ratio);
-            if (!spec.mayBeEmpty && !anyVisible(image)) {
-                std::fprintf(stderr, "velmio-imagegen: %s came out empty\n", qPrintable(spec.path));
+            QImage image = render(entry, ratio);
+            if (!entry.mayBeEmpty && !anyVisible(image)) {
+                std::fprintf(stderr, "velmio-imagegen: %s came out empty\n", qPrintable(entry.path));
                 return 1;
             }
             QByteArray bytes;
             QBuffer buffer(&bytes);
             buffer.open(QIODevice::WriteOnly);
-            const QString path = ratio == 1 ? spec.path : atTwo(spec.path);
+            const QString path = ratio == 1 ? entry.path : atTwo(entry.path);
             if (!image.save(&buffer, "PNG") || !writeIfChanged(outDir + QLatin1Char('/') + path, bytes)) {
                 std::fprintf(stderr, "velmio-imagegen: cannot write %s\n", qPrintable(path));
                 return 1;

@@ -280,7 +280,7 @@ TEST_F(Gallery, SheetOfAllPictures) {
     ASSERT_GT(paths.size(), 100);
 
     for (int ratio : {1, 2}) {
-        const int width = 1100, cell = 112, labelHeight = 22;
+        const int width = 800 * ratio, cell = 80 * ratio, labelHeight = 24;
         // Flow layout: small pictures in cells, wide ones on their own span.
         struct Placed {
             QString path;
@@ -292,7 +292,7 @@ TEST_F(Gallery, SheetOfAllPictures) {
             QString file = path;
             if (ratio == 2)
                 file.insert(file.size() - 4, QLatin1String("@2x"));
-            QSize size = QImage(file).size();
+            QSize size = QImage(file).size(); // device pixels: the sheet shows every pixel
             int w = std::max(cell, (size.width() + 12 + cell - 1) / cell * cell);
             int h = size.height() + labelHeight + 12;
             if (x + w > width) {
@@ -304,13 +304,14 @@ TEST_F(Gallery, SheetOfAllPictures) {
             x += w;
             rowHeight = std::max(rowHeight, h);
         }
-        QImage sheet = canvas(QSize(width, y + rowHeight));
+        QImage sheet = canvas(QSize(std::max(width, x), y + rowHeight));
         QPainter p(&sheet);
         QFont font = p.font();
         font.setPixelSize(9);
         p.setFont(font);
         for (const Placed& item : placed) {
             QImage picture(item.path);
+            picture.setDevicePixelRatio(1);
             QRect area(item.box.left() + 6, item.box.top() + 6, picture.width(), picture.height());
             // A checkerboard behind the picture shows what is transparent.
             for (int cy = area.top(); cy < area.bottom() + 1; cy += 4)

@@ -1,3 +1,4 @@
+#include "app/widgets/QCustomComboBox.h"
 #include "app/widgets/StyleClass.h"
 #include "resources/StyleSheet.h"
 #include "resources/generator/Palette.h"
@@ -10,6 +11,8 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QListWidget>
+#include <QTest>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
@@ -211,4 +214,19 @@ TEST_F(StyleSheet, ClassGivenAfterPolishTakesEffectOnlyThroughSetStyleClass) {
     setStyleClass(&late, QStringLiteral("chat toolbutton"));
     EXPECT_EQ(styleClass(&late), QStringLiteral("chat toolbutton"));
     EXPECT_GT(countPixels(grabbed(bar), palette::kAccent), 500);
+}
+
+TEST_F(StyleSheet, ComboBoxListTakesItsRules) {
+    QCustomComboBox box;
+    box.resize(150, 22);
+    box.addItem(QStringLiteral("one"));
+    box.addItem(QStringLiteral("two"));
+    box.listWidget()->setCurrentRow(1);
+    box.show();
+    QTest::mouseClick(&box, Qt::LeftButton);
+    ASSERT_TRUE(box.isPopupVisible());
+    QImage list = grabbed(*box.listWidget());
+    const QRect selectedRow = box.listWidget()->visualItemRect(box.listWidget()->item(1));
+    EXPECT_GT(countPixels(list, palette::kAccentSoft, selectedRow), selectedRow.width() * 4);
+    EXPECT_EQ(list.pixel(0, 0), palette::kFrame);
 }
