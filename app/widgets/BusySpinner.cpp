@@ -9,7 +9,6 @@ BusySpinner::BusySpinner(QWidget* parent) : QWidget(parent) {
     frames_.reserve(kFrameCount);
     for (int i = 0; i < kFrameCount; ++i)
         frames_.emplace_back(framePath(i));
-    setAttribute(Qt::WA_TranslucentBackground);
 }
 
 QString BusySpinner::framePath(int i) {

@@ -208,7 +208,7 @@ bool QCustomComboBox::eventFilter(QObject* watched, QEvent* event) {
             hidePopupAndFocusBox();
         }
     }
-    return QComboBox::eventFilter(watched, event);
+    return false; // the list handles every event as usual
 }
 
 void QCustomComboBox::mousePressEvent(QMouseEvent* event) {
