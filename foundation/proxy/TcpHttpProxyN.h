@@ -43,13 +43,16 @@ class TcpHttpProxyN : public Thread {
 public:
     static constexpr int kCycleMs = 50;
     static constexpr int kMaxConnections = 64;
-    // A local client that has sent nothing within this time of its accept is closed.
+    // A local client whose CONNECT is not complete within this time of its accept is closed;
+    // so is one whose output is not out this long after its tunnel closed.
     static constexpr int kRequestTimeoutMs = 10000;
     // A CONNECT head must be complete within this time of its first byte.
     static constexpr int kHeadTimeoutMs = 1000;
     // Bytes from the service waiting for one local client, by default: room for the largest
     // packet a relay sends, and some more.
     static constexpr int64_t kMaxQueuedBytes = 48LL * 1024 * 1024;
+    // Connects waiting to be accepted: a table's worth, so that a burst of strangers does not
+    // leave our own connect waiting for the system to retry it.
     static constexpr int kListenBacklog = kMaxConnections;
 
     // Binds the listening socket to 127.0.0.1 on a free port (the port is known from here
