@@ -54,7 +54,10 @@ String base64Of(const Array<char>& bytes) {
 } // namespace
 
 Relay::Relay(const TestServiceOptions& options, SessionRegistry& sessions)
-    : m_options(options), m_sessions(sessions), m_router(std::make_unique<RelayRouter>(*this)) {}
+    : m_options(options), m_sessions(sessions), m_router(std::make_unique<RelayRouter>(*this)) {
+    m_inputBudget.limit = options.maxBufferedBytes;
+    m_scratch.setCapacity(RelayConnection::ReadChunk);
+}
 
 Relay::~Relay() = default;
 
@@ -74,7 +77,7 @@ void Relay::adopt(int handle, int64_t now) {
         return;
     }
     setTcpNoDelay(handle, true);
-    auto connection = std::make_unique<RelayConnection>(handle, now);
+    auto connection = std::make_unique<RelayConnection>(handle, now, m_inputBudget);
     connection->deadline = now + static_cast<int64_t>(m_options.establishmentTimeout) * 1000;
     m_connections.push_back(std::move(connection));
     ++m_stats.accepted;
@@ -94,11 +97,25 @@ Participant* Relay::findParticipant(int partyId, SessionRecord** session) {
 void Relay::onReadable(RelayConnection& connection, int64_t now) {
     if (connection.state == RelayConnection::Closing || connection.state == RelayConnection::Dead)
         return;
-    if (!connection.receive()) {
+    RelayConnection::ReceiveResult result = connection.receive(m_scratch.data, maxBodyOf(connection));
+    if (result == RelayConnection::OverBudget) {
+        ++m_stats.overBudget;
+        log("party %d: a packet would take the relay's input beyond %d bytes; connection dropped",
+            connection.partyId, m_options.maxBufferedBytes);
+    }
+    if (result != RelayConnection::Received) {
         dropConnection(connection, now);
         return;
     }
     readMessages(connection, now);
+}
+
+int Relay::maxBodyOf(const RelayConnection& connection) {
+    if (connection.state != RelayConnection::Joined)
+        return RelayConnection::MaxJoinBody;
+    SessionRecord* session = m_sessions.findById(connection.sessionId);
+    Participant* participant = session && connection.partyId ? session->find(connection.partyId) : nullptr;
+    return participant && participant->announced ? XPacket::MaxBodyLength : RelayConnection::MaxJoinBody;
 }
 
 void Relay::onWritable(RelayConnection& connection, int64_t now) {
@@ -130,8 +147,7 @@ void Relay::readMessages(RelayConnection& connection, int64_t now) {
             if (state != RelayConnection::AwaitJoinRequest && state != RelayConnection::AwaitJoinDetails &&
                 state != RelayConnection::Joined)
                 return;
-            int maxBody = state == RelayConnection::Joined ? XPacket::MaxBodyLength : RelayConnection::MaxJoinBody;
-            if (!connection.nextMessage(m_message, maxBody))
+            if (!connection.nextMessage(m_message, maxBodyOf(connection)))
                 return;
             if (state == RelayConnection::AwaitJoinRequest) {
                 onJoinRequest(connection, m_message, now);
@@ -662,10 +678,11 @@ String Relay::status() {
         }
     }
     out.append(String::formatted("relay accepted=%d joined=%d rejoined=%d refused=%d last_refusal=%d forwarded=%d "
-                                 "dropped=%d forged=%d pings=%d lost=%d connections=%d\n",
+                                 "dropped=%d forged=%d pings=%d lost=%d connections=%d buffered=%lld over_budget=%d\n",
                                  m_stats.accepted, m_stats.joined, m_stats.rejoined, m_stats.refused,
                                  m_stats.lastRefusal, m_stats.forwarded, m_stats.dropped, m_stats.forged,
-                                 m_stats.pings, m_stats.lost, static_cast<int>(m_connections.size())));
+                                 m_stats.pings, m_stats.lost, static_cast<int>(m_connections.size()),
+                                 static_cast<long long>(m_inputBudget.used), m_stats.overBudget));
     return out;
 }
 

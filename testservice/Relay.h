@@ -56,6 +56,7 @@ public:
         int pings = 0;        // pings answered
         int lost = 0;         // joined connections that failed or were killed
         int lastRefusal = 0;  // reason code of the last refusal
+        int overBudget = 0;   // connections dropped for the relay's input bound
     };
 
     Relay(const TestServiceOptions& options, SessionRegistry& sessions);
@@ -119,6 +120,9 @@ public:
 
 private:
     void readMessages(RelayConnection& connection, int64_t now);
+    // The largest packet body the connection may send now: a join's until its participant
+    // is announced, the client's limit after that.
+    int maxBodyOf(const RelayConnection& connection);
     void onJoinRequest(RelayConnection& connection, const Array<char>& message, int64_t now);
     void onJoinDetails(RelayConnection& connection, const Array<char>& message, int64_t now);
     void refuse(RelayConnection& connection, int code, const char* reason, int64_t now);
@@ -131,6 +135,8 @@ private:
     TestServiceOptions m_options;
     SessionRegistry& m_sessions;
     std::unique_ptr<RelayRouter> m_router;
+    InputBudget m_inputBudget; // declared before the connections, which point to it
+    Array<char> m_scratch;     // what one receive reads into
     std::vector<std::unique_ptr<RelayConnection>> m_connections;
     Array<char> m_message;
     Stats m_stats;

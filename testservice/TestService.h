@@ -78,7 +78,8 @@ private:
 
     int listen(int port);
     void acceptAll(int listener, bool relay, int64_t now);
-    void serveHttp(HttpConnection& connection, int64_t now);
+    // Reads (readSocket) or takes what was read before, and answers every complete request.
+    void serveHttp(HttpConnection& connection, bool readSocket, int64_t now);
     void answerHttp(HttpConnection& connection, int64_t now);
     void readCommandInput(int64_t now);
     void runPendingCommands(int64_t now);

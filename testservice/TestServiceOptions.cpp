@@ -177,6 +177,12 @@ bool TestServiceOptions::parse(int argc, const char* const* argv, String& error)
         } else if (name == "--max-queued-bytes") {
             if (!intValue(64 * 1024, INT_MAX, maxQueuedBytes))
                 return false;
+        } else if (name == "--max-buffered-bytes") {
+            if (!intValue(1024 * 1024, INT_MAX, maxBufferedBytes))
+                return false;
+        } else if (name == "--request-timeout-ms") {
+            if (!intValue(100, INT_MAX, requestTimeoutMs))
+                return false;
         } else if (name == "--verbose" || name == "-v") {
             verbose = true;
         } else if (name == "--log") {
@@ -208,6 +214,7 @@ const char* TestServiceOptions::usage() {
            "  --account NAME:KEYTEXT         key text for the account NAME (repeatable)\n"
            "  --web-error [CMD=]CODE[:TEXT]  answer CMD (or every command) with this err_code\n"
            "  --web-silent                   never answer web requests\n"
+           "  --request-timeout-ms MS        a web request must arrive within it (10000)\n"
            "  --create-server HOST:PORT      server_info for CREATE_SESSION (retry tests)\n"
            "  --max-session-time S           session time limit, 0 none (0)\n"
            "  --max-idle-time S              max_session_idle_time, reported only (0)\n"
@@ -220,6 +227,7 @@ const char* TestServiceOptions::usage() {
            "  --relay-compression N          filter mode of relayed packets, 0-4 (4)\n"
            "  --refuse CODE[:TEXT]           refuse every relay join with this code\n"
            "  --max-queued-bytes N           output per connection before it is dropped\n"
+           "  --max-buffered-bytes N         unfinished relay input, all connections (96 MiB)\n"
            "  --verbose, --log FILE          log to stderr or to a file\n"
            "  --no-stdin                     do not read commands from stdin\n"
            "  --exit-on-stdin-eof            stop when stdin ends\n"

@@ -115,6 +115,23 @@ TEST(HttpMessage, RequestParsesTheSameInAnyChunking) {
     });
 }
 
+TEST(HttpMessage, BytesAfterACompleteMessageAreNotTaken) {
+    // Two requests in one stream, cut at every offset: the first takes exactly its own bytes.
+    for (const std::string first : {"POST /x HTTP/1.1\r\nContent-Length: 3\r\n\r\nabc", "HTTP/1.0 200 OK\nContent-Length: 2\n\nok"}) {
+        std::string stream = first + "GET /next HTTP/1.1\r\n\r\n";
+        for (size_t cut = 1; cut < stream.size(); ++cut) {
+            SCOPED_TRACE(cut);
+            HttpRequest request;
+            HttpResponse response;
+            HttpMessage& message = first[0] == 'P' ? static_cast<HttpMessage&>(request) : response;
+            int taken = message.feed(stream.data(), static_cast<int>(cut));
+            taken += message.feed(stream.data() + taken, static_cast<int>(stream.size()) - taken);
+            EXPECT_EQ(taken, static_cast<int>(first.size()));
+            EXPECT_TRUE(message.isComplete());
+        }
+    }
+}
+
 TEST(HttpMessage, HeadLargerThanTheLimitIsRefused) {
     HttpResponse response;
     std::string big = "HTTP/1.1 200 OK\r\nX: " + std::string(HttpMessage::kMaxHeadSize, 'a') + "\r\n\r\n";
