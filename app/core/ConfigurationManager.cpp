@@ -147,24 +147,20 @@ QString ConfigurationManager::defaultRecordingsFolder() {
 bool ConfigurationManager::makeFolder(const QString& path) {
     if (path.isEmpty())
         return false;
-    QDir dir(path);
-    if (dir.exists())
+    QString absolute = QDir::cleanPath(QDir(path).absolutePath());
+    if (QDir(absolute).exists())
         return true;
-    // Make the missing folders one by one, each private to the user.
-    QStringList missing;
-    QDir probe(QDir::cleanPath(QDir(path).absolutePath()));
-    while (!probe.exists()) {
-        missing.prepend(probe.dirName());
-        if (!probe.cdUp())
-            return false;
-    }
-    QString current = probe.absolutePath();
-    for (const QString& name : missing) {
-        current = current == QLatin1String("/") ? current + name : current + QLatin1Char('/') + name;
+    // Make the missing folders one by one from the top, each private to the user.
+    const QStringList parts = absolute.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    QString current;
+    for (const QString& part : parts) {
+        current += QLatin1Char('/') + part;
+        if (QDir(current).exists())
+            continue;
         if (::mkdir(QFile::encodeName(current).constData(), S_IRWXU) != 0 && !QDir(current).exists())
             return false;
     }
-    return QDir(path).exists();
+    return QDir(absolute).exists();
 }
 
 QString ConfigurationManager::applicationPath(const QString& name, const QString& subgroup) {
