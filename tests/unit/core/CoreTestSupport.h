@@ -1,40 +1,61 @@
 #pragma once
-// Small helpers of the core tests: waiting on a condition while Qt events are processed,
-// a payload that counts its destruction, and a private temporary folder.
+// Helpers of the core tests: a private home folder for one test (HOME pointing into a
+// temporary folder, the XDG variables unset so that every standard location lies inside
+// it), and reading a file whole.
 
-#include <QCoreApplication>
+#include <QByteArray>
+#include <QFile>
 #include <QTemporaryDir>
 
-#include <atomic>
-#include <chrono>
-#include <functional>
-#include <thread>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace velmio::test {
 
-// Processes Qt events until done() holds or ms pass; the result of done().
-inline bool waitUntil(const std::function<bool()>& done, int ms = 10000) {
-    auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > until)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+// Sets or unsets an environment variable for the life of the object.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, std::optional<std::string> value) : m_name(name) {
+        if (const char* old = std::getenv(name))
+            m_old = old;
+        value ? setenv(name, value->c_str(), 1) : unsetenv(name);
     }
-    return true;
+    ~ScopedEnv() { m_old ? setenv(m_name.c_str(), m_old->c_str(), 1) : unsetenv(m_name.c_str()); }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+private:
+    std::string m_name;
+    std::optional<std::string> m_old;
+};
+
+class TempHome {
+public:
+    TempHome() {
+        std::string home = m_dir.path().toStdString();
+        m_env.emplace_back(std::make_unique<ScopedEnv>("HOME", home));
+        for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
+            m_env.emplace_back(std::make_unique<ScopedEnv>(name, std::nullopt));
+    }
+    QString path() const { return m_dir.path(); }
+    QString operator/(const QString& name) const { return m_dir.path() + QLatin1Char('/') + name; }
+
+private:
+    QTemporaryDir m_dir;
+    std::vector<std::unique_ptr<ScopedEnv>> m_env;
+};
+
+inline QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// A payload whose copies count how many of them are alive.
-struct Counted {
-    static std::atomic<int>& alive() {
-        static std::atomic<int> count{0};
-        return count;
-    }
-    Counted() { ++alive(); }
-    Counted(const Counted&) { ++alive(); }
-    Counted(Counted&&) noexcept { ++alive(); }
-    Counted& operator=(const Counted&) = default;
-    ~Counted() { --alive(); }
-};
+inline bool writeBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
 
 } // namespace velmio::test

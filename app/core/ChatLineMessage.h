@@ -1,0 +1,32 @@
+#pragma once
+// ChatLineMessage: the chat line ('='): as wide text, the sender's colour name (exactly 7
+// characters, "#" and six hexadecimal digits), the decimal length N of the line prefix,
+// the prefix of N characters (it begins with "["), then the message text. The explicit
+// length lets a prefix hold "]" or "@".
+//
+// A plain value; any thread.
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+namespace velmio {
+
+struct ChatLineMessage {
+    static constexpr int ColorNameLength = 7;
+
+    QString colorName;
+    QString prefix;
+    QString text;
+
+    // A colour name of another length is cut or padded with blanks to seven characters.
+    QByteArray encode() const;
+    // The first seven characters are the colour; N is read from there up to the first "["
+    // (a malformed N reads as 0); the prefix is the N characters from that "[", cut at the
+    // end of the text; the rest is the message. Nothing when the text is shorter than the
+    // colour name or holds no "[" after it.
+    static std::optional<ChatLineMessage> decode(const char* data, int length);
+};
+
+} // namespace velmio

@@ -1,0 +1,97 @@
+#include "app/core/LanguageManager.h"
+
+#include "app/core/ConfigurationManager.h"
+#include "app/core/SettingsKeys.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QStringList>
+
+// The language list is compiled into this library; a static library's resources are
+// registered by hand.
+static void registerCoreResources() {
+    static const bool registered = [] {
+        Q_INIT_RESOURCE(core);
+        return true;
+    }();
+    (void)registered;
+}
+
+namespace velmio {
+
+LanguageManager::LanguageManager(const QString& listPath, const QString& translationPrefix)
+    : m_listPath(listPath), m_translationPrefix(translationPrefix) {
+    registerCoreResources();
+}
+
+LanguageManager::~LanguageManager() {
+    if (m_installed)
+        QCoreApplication::removeTranslator(&m_translator);
+}
+
+void LanguageManager::load() {
+    m_current = 0;
+    m_entries.clear();
+    QFile file(m_listPath);
+    if (file.size() > MaxListSize || !file.open(QIODevice::ReadOnly))
+        return;
+    QByteArray content = file.readAll();
+    if (content.startsWith("\xEF\xBB\xBF"))
+        content.remove(0, 3);
+    for (const QByteArray& raw : content.split('\n')) {
+        QString line = QString::fromUtf8(raw).trimmed();
+        if (line.isEmpty())
+            break;
+        if (line.startsWith(QLatin1Char('#')))
+            continue;
+        QStringList fields = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (fields.size() < 3)
+            continue;
+        QString native = fields[1].replace(QLatin1Char('_'), QLatin1Char(' '));
+        QString english = fields[2].replace(QLatin1Char('_'), QLatin1Char(' '));
+        LanguageEntry entry;
+        entry.displayName = native + QLatin1String(" (") + english + QLatin1Char(')');
+        entry.code = fields[0];
+        entry.translationPath = m_translationPrefix + fields[0] + QLatin1String(".qm");
+        m_entries.append(entry);
+    }
+}
+
+int LanguageManager::languageFromSettings(ConfigurationManager& config, const QLocale& locale) const {
+    QString code = config.getString(QString::fromLatin1(SettingsKeys::LANGUAGE), QString());
+    for (int i = 0; i < count(); ++i)
+        if (m_entries[i].code == code)
+            return i;
+    int index = defaultLanguageIndex(locale);
+    if (index >= 0 && index < count())
+        config.setString(QString::fromLatin1(SettingsKeys::LANGUAGE), m_entries[index].code);
+    return index;
+}
+
+int LanguageManager::defaultLanguageIndex(const QLocale& locale) const {
+    QString language = QLocale::languageToString(locale.language());
+    if (!language.isEmpty()) {
+        for (int i = 0; i < count(); ++i)
+            if (m_entries[i].displayName.contains(language, Qt::CaseInsensitive))
+                return i;
+    }
+    for (int i = 0; i < count(); ++i)
+        if (m_entries[i].displayName.contains(QLatin1String("English"), Qt::CaseInsensitive))
+            return i;
+    return -1;
+}
+
+bool LanguageManager::setLanguage(int index) {
+    if (index < 0 || index >= count())
+        return false;
+    m_current = index;
+    if (m_installed) {
+        QCoreApplication::removeTranslator(&m_translator);
+        m_installed = false;
+    }
+    if (m_translator.load(m_entries[index].translationPath))
+        m_installed = QCoreApplication::installTranslator(&m_translator);
+    return true;
+}
+
+} // namespace velmio

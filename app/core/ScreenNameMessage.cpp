@@ -1,0 +1,28 @@
+#include "app/core/ScreenNameMessage.h"
+
+#include "app/core/ModulePayload.h"
+#include "app/core/WideText.h"
+
+#include <QStringList>
+
+namespace velmio {
+
+QByteArray ScreenNameMessage::encode() const {
+    return WideText::encode(QStringLiteral("%1,%2,%3").arg(participantId).arg(notify ? 1 : 0).arg(name));
+}
+
+std::optional<ScreenNameMessage> ScreenNameMessage::decode(const char* data, int length) {
+    std::optional<QString> text = WideText::decode(data, length);
+    if (!text)
+        return std::nullopt;
+    QStringList fields = text->split(QLatin1Char(','));
+    if (fields.size() < 3)
+        return std::nullopt;
+    ScreenNameMessage message;
+    message.participantId = ModulePayload::decimalOrZero(fields[0]);
+    message.notify = ModulePayload::decimalOrZero(fields[1]) != 0;
+    message.name = fields[2];
+    return message;
+}
+
+} // namespace velmio

@@ -1,0 +1,26 @@
+#pragma once
+// ScreenNameMessage: a participant's new screen name ('B'): wide text
+// "<id>,<notify>,<name>" with decimal id and notify 0 or 1. The receiver splits at
+// commas, so a name holding "," arrives cut before its first comma.
+//
+// A plain value; any thread.
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+namespace velmio {
+
+struct ScreenNameMessage {
+    int participantId = 0;
+    bool notify = false;
+    QString name;
+
+    QByteArray encode() const;
+    // Nothing when the text has fewer than three comma-separated fields; malformed numbers
+    // read as 0.
+    static std::optional<ScreenNameMessage> decode(const char* data, int length);
+};
+
+} // namespace velmio

@@ -1,0 +1,23 @@
+#pragma once
+// WideText: the text form of most module messages: UTF-16 little-endian code units, then
+// one 16-bit zero (2 x characters + 2 bytes).
+//
+// Pure functions; any thread.
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+namespace velmio {
+
+namespace WideText {
+
+QByteArray encode(const QString& text);
+// The units up to the first zero unit or the end of the payload (an odd last byte is
+// ignored). Nothing for a payload beyond ModulePayload::MaxLength.
+std::optional<QString> decode(const char* data, int length);
+
+} // namespace WideText
+
+} // namespace velmio

@@ -1,0 +1,239 @@
+#include "CoreTestSupport.h"
+
+#include "app/core/ApplicationSettings.h"
+#include "app/core/ConfigurationManager.h"
+#include "app/core/InstallationSettings.h"
+#include "app/core/SettingsDefaults.h"
+#include "app/core/SettingsKeys.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+
+#include <sys/stat.h>
+
+using namespace velmio;
+using velmio::test::fileBytes;
+using velmio::test::TempHome;
+using velmio::test::writeBytes;
+
+namespace {
+
+QString key(const char* name) {
+    return QString::fromLatin1(name);
+}
+
+int modeOf(const QString& path) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return -1;
+    return static_cast<int>(st.st_mode & 07777);
+}
+
+class ConfigurationTest : public ::testing::Test {
+protected:
+    ConfigurationManager::Options options(const QString& program = QStringLiteral("/opt/velmio/bin/velmio")) {
+        ConfigurationManager::Options o;
+        o.installation = InstallationSettings::load(home / QStringLiteral("etc/velmio.ini"));
+        o.programPath = program;
+        return o;
+    }
+
+    TempHome home;
+};
+
+} // namespace
+
+TEST_F(ConfigurationTest, FreshInstallationReadsEveryDefaultAndKeepsItsFilesPrivate) {
+    ConfigurationManager config(options());
+    EXPECT_EQ(config.dataDirectory(), home.path() + QStringLiteral("/.local/share/Velmio4/Viewer"));
+    EXPECT_EQ(modeOf(config.dataDirectory()), 0700);
+    EXPECT_EQ(modeOf(home.path() + QStringLiteral("/.local/share/Velmio4")), 0700);
+
+    ApplicationSettings app;
+    app.reloadWithProfile(config); // no profile yet: quality stays 3
+    EXPECT_TRUE(app.disableAeroEffect());
+    EXPECT_TRUE(app.panelAlwaysOnTop());
+    EXPECT_TRUE(app.showHelpBalloons());
+    EXPECT_FALSE(app.createConnLog());
+    EXPECT_EQ(app.pictureQuality(), 3);
+    EXPECT_EQ(app.presenterScale(), 100);
+    EXPECT_TRUE(config.saveAccountInfo());
+    EXPECT_EQ(config.getInt(key(SettingsKeys::WEB_PROXY_TYPE), SettingsDefaults::WEB_PROXY_TYPE,
+                            key(SettingsKeys::LAST_CONFIG_SETTINGS)),
+              0);
+    EXPECT_EQ(config.pauseText(), QStringLiteral("SESSION PAUSED"));
+    EXPECT_TRUE(config.isBalloonVisible(key(SettingsKeys::SHOW_WHITEBOARD)));
+
+    config.setBool(key(SettingsKeys::CREATE_CONN_LOG), true);
+    EXPECT_EQ(modeOf(config.settingsFilePath()), 0600);
+}
+
+TEST_F(ConfigurationTest, StoredTextConvertsAsQVariantDoes) {
+    ConfigurationManager config(options());
+    struct Case {
+        const char* text;
+        int asInt;
+        bool asBool;
+    };
+    const Case cases[] = {{"abc", 0, true}, {"", 0, false},    {"0", 0, false},  {"FALSE", 0, false},
+                          {"false", 0, false}, {"no", 0, true}, {"12", 12, true}, {"-3", -3, true}};
+    for (const Case& c : cases) {
+        config.setString(QStringLiteral("PROBE"), QString::fromLatin1(c.text));
+        EXPECT_EQ(config.getInt(QStringLiteral("PROBE"), 99), c.asInt) << c.text;
+        EXPECT_EQ(config.getBool(QStringLiteral("PROBE"), !c.asBool), c.asBool) << c.text;
+    }
+}
+
+TEST_F(ConfigurationTest, ProxyHostLandsUnderItsSubgroupAndMarksBothReaders) {
+    ConfigurationManager config(options());
+    config.setString(key(SettingsKeys::WEB_PROXY_HOST), QStringLiteral("proxy.example"),
+                     key(SettingsKeys::LAST_CONFIG_SETTINGS));
+    QByteArray ini = fileBytes(config.settingsFilePath());
+    EXPECT_TRUE(ini.contains("[APPLICATION_SETTINGS]\nLAST_CONFIG_SETTINGS\\WEB_PROXY_HOST=proxy.example\n")) << ini.constData();
+    EXPECT_EQ(config.getString(key(SettingsKeys::WEB_PROXY_HOST), QString(), key(SettingsKeys::LAST_CONFIG_SETTINGS)),
+              QStringLiteral("proxy.example"));
+
+    EXPECT_TRUE(config.takeProxySettingsChanged(ConfigurationManager::ProxyReader::SessionStart));
+    EXPECT_FALSE(config.takeProxySettingsChanged(ConfigurationManager::ProxyReader::SessionStart));
+    EXPECT_TRUE(config.takeProxySettingsChanged(ConfigurationManager::ProxyReader::RequestWorker));
+    config.setInt(key(SettingsKeys::PRESENTER_SCALE), 50);
+    EXPECT_FALSE(config.takeProxySettingsChanged(ConfigurationManager::ProxyReader::RequestWorker));
+}
+
+TEST_F(ConfigurationTest, CredentialsAreStoredEncryptedAndReadBack) {
+    const QString password = QStringLiteral("Pässwörd-€-密码");
+    const QString proxyPassword = QStringLiteral("proxy-secret-42");
+    {
+        ConfigurationManager config(options());
+        config.setAccountUserName(QStringLiteral("alice"));
+        config.setAccountPassword(password);
+        config.setSecret(key(SettingsKeys::WEB_PROXY_PASSWORD), proxyPassword, key(SettingsKeys::LAST_CONFIG_SETTINGS));
+        config.setSecret(key(SettingsKeys::PASSWORD), QStringLiteral("join-me"), key(SettingsKeys::AUTO_JOIN_SESSION));
+        QByteArray ini = fileBytes(config.settingsFilePath());
+        for (const QByteArray& secret : {password.toUtf8(), QByteArray("rd-"), proxyPassword.toUtf8(), QByteArray("join-me")})
+            EXPECT_FALSE(ini.contains(secret)) << secret.constData();
+        // Nor in the form QSettings reads back.
+        QSettings raw(config.settingsFilePath(), QSettings::IniFormat);
+        EXPECT_FALSE(raw.value(QStringLiteral("ACCOUNT_INFORMATION/password")).toString().contains(QStringLiteral("rd-")));
+    }
+    ConfigurationManager again(options());
+    EXPECT_EQ(again.accountUserName(), QStringLiteral("alice"));
+    EXPECT_EQ(again.accountPassword(), password);
+    EXPECT_EQ(again.cachedAccountPassword(), password);
+    EXPECT_EQ(again.getSecret(key(SettingsKeys::WEB_PROXY_PASSWORD), key(SettingsKeys::LAST_CONFIG_SETTINGS)),
+              proxyPassword);
+    EXPECT_EQ(again.getSecret(key(SettingsKeys::PASSWORD), key(SettingsKeys::AUTO_JOIN_SESSION)), QStringLiteral("join-me"));
+}
+
+TEST_F(ConfigurationTest, DisplayNameIsCutTo25Characters) {
+    ConfigurationManager config(options());
+    QString told;
+    config.setScreenNameCallback([&](const QString& name) { told = name; });
+    config.setDisplayName(QStringLiteral("abcdefghijklmnopqrstuvwxyz1234"));
+    EXPECT_EQ(config.displayName(), QStringLiteral("abcdefghijklmnopqrstuvwxy"));
+    EXPECT_EQ(told, QStringLiteral("abcdefghijklmnopqrstuvwxyz1234"));
+    // A character outside the basic plane is not split at the cut.
+    config.setDisplayName(QString(24, QLatin1Char('x')) + QStringLiteral("😀"));
+    EXPECT_EQ(config.displayName(), QString(24, QLatin1Char('x')));
+}
+
+TEST_F(ConfigurationTest, SwitchingAccountSavingOffForgetsTheStoredAccount) {
+    ConfigurationManager config(options());
+    config.setAccountUserName(QStringLiteral("alice"));
+    config.setAccountPassword(QStringLiteral("secret"));
+    config.setDisplayName(QStringLiteral("Alice"));
+
+    config.setBool(key(SettingsKeys::SAVE_ACCOUNT_INFO), false);
+    QSettings raw(config.settingsFilePath(), QSettings::IniFormat);
+    EXPECT_FALSE(raw.contains(QStringLiteral("ACCOUNT_INFORMATION/username")));
+    EXPECT_FALSE(raw.contains(QStringLiteral("ACCOUNT_INFORMATION/password")));
+    EXPECT_FALSE(raw.contains(QStringLiteral("ACCOUNT_INFORMATION/display_name")));
+
+    QString told;
+    config.setScreenNameCallback([&](const QString& name) { told = name; });
+    config.setAccountUserName(QStringLiteral("bob"));
+    config.setDisplayName(QStringLiteral("Bob"));
+    EXPECT_EQ(config.cachedAccountUserName(), QStringLiteral("bob"));
+    EXPECT_EQ(config.accountUserName(), QString());
+    EXPECT_EQ(config.displayName(), QString());
+    EXPECT_TRUE(told.isEmpty());
+}
+
+TEST_F(ConfigurationTest, AutostartFileIsWrittenRefreshedAndRemoved) {
+    const QString file = home / QStringLiteral(".config/autostart/velmio.desktop");
+    {
+        ConfigurationManager config(options(QStringLiteral("/opt/velmio/bin/velmio")));
+        EXPECT_FALSE(config.isStartOnPcStartup());
+        config.setStartOnPcStartup(true);
+        QByteArray entry = fileBytes(file);
+        EXPECT_TRUE(entry.startsWith("[Desktop Entry]\n")) << entry.constData();
+        EXPECT_TRUE(entry.contains("\nExec=\"/opt/velmio/bin/velmio\" -asp\n")) << entry.constData();
+        EXPECT_TRUE(config.isStartOnPcStartup());
+    }
+    {
+        // The program moved: the entry is rewritten for the new path, quoted as the format wants.
+        ConfigurationManager moved(options(QStringLiteral("/home/u/My $Apps/velmio\"2")));
+        EXPECT_TRUE(moved.isStartOnPcStartup());
+        EXPECT_TRUE(fileBytes(file).contains("\nExec=\"/home/u/My \\\\$Apps/velmio\\\\\"2\" -asp\n"))
+            << fileBytes(file).constData();
+        moved.setStartOnPcStartup(false);
+        EXPECT_FALSE(QFileInfo::exists(file));
+        EXPECT_FALSE(moved.isStartOnPcStartup());
+    }
+    // A path the format cannot carry is not written.
+    ConfigurationManager broken(options(QStringLiteral("/tmp/evil\nExec=/bin/sh")));
+    broken.setStartOnPcStartup(true);
+    EXPECT_FALSE(QFileInfo::exists(file));
+}
+
+TEST_F(ConfigurationTest, WebServiceAddressComesFromConfigOrInstallationAndIsNeverWrittenBack) {
+    QDir().mkpath(home / QStringLiteral("etc"));
+    {
+        ConfigurationManager config(options());
+        EXPECT_TRUE(config.webDbAddress().isEmpty());
+        QString message = config.missingWebServiceAddressMessage();
+        EXPECT_TRUE(message.contains(QStringLiteral("AddressOfWebDb"))) << message.toStdString();
+        EXPECT_TRUE(message.contains(home / QStringLiteral("etc/velmio.ini"))) << message.toStdString();
+    }
+    ASSERT_TRUE(writeBytes(home / QStringLiteral("etc/velmio.ini"),
+                           "AddressOfWebDb=https://gw.example/db/getServer.aspx\n"
+                           "AddressOfWebDb2=https://mirror.example/db/getServer.aspx\n"
+                           "UpdateAddress=http://update.example\n"
+                           "GatewayAddress=http://gw.example/gateway/\n"
+                           "DefaultAccountUser=guest\n"
+                           "DefaultAccountPassword=guest-pass\n"));
+    ConfigurationManager config(options());
+    EXPECT_EQ(config.webDbAddress(), QStringLiteral("https://gw.example/db/getServer.aspx"));
+    EXPECT_EQ(config.webDbMirrorAddress(), QStringLiteral("https://mirror.example/db/getServer.aspx"));
+    EXPECT_EQ(config.updateAddress(), QStringLiteral("http://update.example"));
+    EXPECT_EQ(config.gatewayAddress(), QStringLiteral("http://gw.example/gateway/"));
+    EXPECT_EQ(config.installation().defaultAccountUser, QStringLiteral("guest"));
+    EXPECT_EQ(config.installation().defaultAccountPassword, QStringLiteral("guest-pass"));
+    EXPECT_TRUE(config.missingWebServiceAddressMessage().isEmpty());
+
+    // The user's own file overrides; nothing is copied into it.
+    config.setBool(key(SettingsKeys::CREATE_CONN_LOG), false);
+    EXPECT_FALSE(fileBytes(config.settingsFilePath()).contains("AddressOfWebDb"));
+    {
+        QSettings raw(config.settingsFilePath(), QSettings::IniFormat);
+        raw.setValue(QStringLiteral("AddressOfWebDb"), QStringLiteral("https://own.example/db/getServer.aspx"));
+    }
+    EXPECT_EQ(config.webDbAddress(), QStringLiteral("https://own.example/db/getServer.aspx"));
+}
+
+TEST_F(ConfigurationTest, RecordingsGoToTheUsersFolderWhenNoneIsSet) {
+    ConfigurationManager config(options());
+    QString told = QStringLiteral("unset");
+    config.setScreenNameCallback([&](const QString& name) { told = name; });
+    config.loadRecorderFolder();
+    EXPECT_TRUE(told.isEmpty());
+    EXPECT_TRUE(config.recorderFolder().startsWith(home.path())) << config.recorderFolder().toStdString();
+    EXPECT_TRUE(config.recorderFolder().endsWith(QStringLiteral("/Velmio/Records/")));
+
+    config.setString(key(SettingsKeys::RECORDER_FOLDER), QStringLiteral("/data/recordings"));
+    config.loadRecorderFolder();
+    EXPECT_EQ(config.recorderFolder(), QStringLiteral("/data/recordings"));
+}

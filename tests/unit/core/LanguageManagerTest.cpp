@@ -1,0 +1,130 @@
+#include "CoreTestSupport.h"
+
+#include "app/core/ConfigurationManager.h"
+#include "app/core/LanguageManager.h"
+#include "app/core/SettingsKeys.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+
+#include <optional>
+
+using namespace velmio;
+using velmio::test::fileBytes;
+using velmio::test::TempHome;
+using velmio::test::writeBytes;
+
+namespace {
+
+int indexOfCode(const LanguageManager& languages, const char* code) {
+    for (int i = 0; i < languages.count(); ++i)
+        if (languages.entries()[i].code == QLatin1String(code))
+            return i;
+    return -1;
+}
+
+ConfigurationManager::Options optionsIn(const TempHome& home) {
+    ConfigurationManager::Options options;
+    options.installation = InstallationSettings::load(home / QStringLiteral("none.ini"));
+    return options;
+}
+
+} // namespace
+
+TEST(Languages, ShippedListOffersThirtySixLanguages) {
+    LanguageManager languages; // makes the library's resources available
+    QByteArray raw = fileBytes(QString::fromLatin1(LanguageManager::ListPath));
+    ASSERT_TRUE(raw.startsWith("\xEF\xBB\xBF"));
+    EXPECT_EQ(raw.count("\r\n"), 45);
+    EXPECT_EQ(raw.count('\n'), 45);
+    EXPECT_FALSE(raw.endsWith("\n"));
+
+    languages.load();
+    ASSERT_EQ(languages.count(), 36);
+    EXPECT_EQ(languages.entries().first().code, QStringLiteral("ar"));
+    EXPECT_EQ(languages.entries().last().code, QStringLiteral("vi"));
+    EXPECT_EQ(indexOfCode(languages, "fi"), -1);
+    int indonesian = indexOfCode(languages, "id");
+    ASSERT_GE(indonesian, 0);
+    EXPECT_EQ(languages.entries()[indonesian].displayName, QStringLiteral("Bahasa Indonesia (Indonesian)"));
+    int portugal = indexOfCode(languages, "ptp");
+    ASSERT_GE(portugal, 0);
+    EXPECT_EQ(languages.entries()[portugal].translationPath, QStringLiteral(":/languages/jux_ptp.qm"));
+
+    // No translation ships: every choice keeps the program's English.
+    EXPECT_TRUE(languages.setLanguage(portugal));
+    EXPECT_FALSE(languages.isTranslated());
+    EXPECT_FALSE(languages.setLanguage(languages.count()));
+    EXPECT_FALSE(languages.setLanguage(-1));
+    EXPECT_EQ(languages.languageIndex(), portugal);
+}
+
+TEST(Languages, ListLinesAreReadByTheirRules) {
+    TempHome home;
+    const QString list = home / QStringLiteral("Languages.txt");
+    ASSERT_TRUE(writeBytes(list, "\xEF\xBB\xBF"
+                                 "xx Native_Name English_Name\r\n"
+                                 "  #fi Suomi Finnish\r\n"
+                                 "two fields\r\n"
+                                 "yy  Ýý   Why  \r\n"
+                                 "\r\n"
+                                 "zz After Empty"));
+    LanguageManager languages(list, QStringLiteral("/nowhere/jux_"));
+    languages.load();
+    ASSERT_EQ(languages.count(), 2);
+    EXPECT_EQ(languages.entries()[0].displayName, QStringLiteral("Native Name (English Name)"));
+    EXPECT_EQ(languages.entries()[0].translationPath, QStringLiteral("/nowhere/jux_xx.qm"));
+    EXPECT_EQ(languages.entries()[1].displayName, QStringLiteral("Ýý (Why)"));
+
+    LanguageManager missing(home / QStringLiteral("absent.txt"));
+    missing.load();
+    EXPECT_EQ(missing.count(), 0);
+    EXPECT_FALSE(missing.setLanguage(0));
+}
+
+TEST(Languages, TheChoiceFollowsTheSettingElseTheLocale) {
+    TempHome home;
+    ConfigurationManager config(optionsIn(home));
+    LanguageManager languages;
+    languages.load();
+    const QString languageKey = QString::fromLatin1(SettingsKeys::LANGUAGE);
+
+    EXPECT_EQ(languages.languageFromSettings(config, QLocale(QLocale::German, QLocale::Germany)),
+              indexOfCode(languages, "de"));
+    EXPECT_EQ(config.getString(languageKey, QString()), QStringLiteral("de"));
+
+    config.setString(languageKey, QString());
+    EXPECT_EQ(languages.languageFromSettings(config, QLocale(QLocale::Zulu)), indexOfCode(languages, "en"));
+    EXPECT_EQ(config.getString(languageKey, QString()), QStringLiteral("en"));
+
+    config.setString(languageKey, QStringLiteral("ptp"));
+    EXPECT_EQ(languages.languageFromSettings(config, QLocale(QLocale::German)), indexOfCode(languages, "ptp"));
+    config.setString(languageKey, QStringLiteral("PTP")); // codes compare exactly
+    EXPECT_EQ(languages.languageFromSettings(config, QLocale(QLocale::French)), indexOfCode(languages, "fr"));
+}
+
+TEST(Languages, AnInstalledTranslationTranslates) {
+    int argc = 1;
+    char name[] = "core_tests";
+    char* argv[] = {name, nullptr};
+    // The test program's own application object, when it has one.
+    std::optional<QCoreApplication> app;
+    if (!QCoreApplication::instance())
+        app.emplace(argc, argv);
+
+    TempHome home;
+    const QString list = home / QStringLiteral("Languages.txt");
+    ASSERT_TRUE(writeBytes(list, "en English English\r\nde Deutsch German"));
+    LanguageManager languages(list, QStringLiteral(VELMIO_TEST_TRANSLATIONS "/jux_"));
+    languages.load();
+    ASSERT_EQ(languages.count(), 2);
+
+    EXPECT_TRUE(languages.setLanguage(1));
+    EXPECT_TRUE(languages.isTranslated());
+    EXPECT_EQ(QCoreApplication::translate("LanguageManagerTest", "Good morning"), QStringLiteral("Guten Morgen"));
+
+    EXPECT_TRUE(languages.setLanguage(0)); // English: no file, back to the program's own text
+    EXPECT_FALSE(languages.isTranslated());
+    EXPECT_EQ(QCoreApplication::translate("LanguageManagerTest", "Good morning"), QStringLiteral("Good morning"));
+}

@@ -1,0 +1,128 @@
+#include "app/core/ParticipantList.h"
+#include "app/core/SessionInfo.h"
+#include "foundation/text/String.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace velmio;
+
+namespace {
+
+// A record that counts its deletions, so the tests see who frees what and when.
+struct TrackedInfo : ParticipantInfo {
+    TrackedInfo(int id, const char* name, int* deletions) : ParticipantInfo(id, QString::fromLatin1(name)), deleted(deletions) {}
+    ~TrackedInfo() override { ++*deleted; }
+    int* deleted;
+};
+
+class RecordingListener : public ParticipantList::Listener {
+public:
+    void participantAdded(const ParticipantInfo& p) override { events.push_back("+" + p.name.toStdString()); }
+    void participantRemoved(const ParticipantInfo& p) override {
+        // Still whole while the listener looks at it.
+        events.push_back("-" + p.name.toStdString() + "#" + std::to_string(p.id) + (*deletions ? " (deleted!)" : ""));
+    }
+    std::vector<std::string> events;
+    int* deletions = nullptr;
+};
+
+} // namespace
+
+TEST(ParticipantList, AJoinOfAKnownIdMergesInPlaceAndFreesTheNewRecord) {
+    int deletions = 0;
+    ParticipantList list;
+    SessionInfo session;
+    list.join(new TrackedInfo(1, "ann", &deletions), &session);
+    EXPECT_EQ(session.participantCount(), 0);
+    list.join(new TrackedInfo(2, "bob", &deletions), &session);
+    EXPECT_EQ(session.participantCount(), 1);
+    list.join(new TrackedInfo(3, "cy", &deletions), &session);
+    list.setPresenter(2);
+    list.setOrganizer(2);
+
+    auto* again = new TrackedInfo(2, "bobby", &deletions);
+    again->canChat = true;
+    ParticipantInfo* merged = list.join(again, &session);
+    EXPECT_EQ(deletions, 1); // the incoming record, not needed any more
+    ASSERT_EQ(list.count(), 3);
+    EXPECT_EQ(list.at(1), merged);
+    EXPECT_EQ(merged->name, QStringLiteral("bobby"));
+    EXPECT_TRUE(merged->canChat);
+    EXPECT_TRUE(merged->isPresenter);
+    EXPECT_TRUE(merged->isOrganizer);
+    EXPECT_TRUE(merged->rejoined);
+    EXPECT_TRUE(merged->connected);
+    EXPECT_EQ(list.presenter(), merged);
+    EXPECT_EQ(list.viewerCount(), 2);
+    EXPECT_EQ(list.atomicCount(), 3);
+}
+
+TEST(ParticipantList, ListenerHearsOfRemovalBeforeTheDelete) {
+    int deletions = 0;
+    RecordingListener listener;
+    listener.deletions = &deletions;
+    ParticipantList list;
+    list.setListener(&listener);
+    SessionInfo session;
+    list.join(new TrackedInfo(7, "eve", &deletions), &session);
+    list.join(new TrackedInfo(8, "fay", &deletions), &session);
+    list.leave(7, &session);
+    EXPECT_EQ(session.participantCount(), 2); // the count before the removal
+    EXPECT_EQ(deletions, 1);
+    EXPECT_EQ(listener.events, (std::vector<std::string>{"+eve", "+fay", "-eve#7"}));
+    EXPECT_EQ(list.atomicCount(), 1);
+    list.leave(99, &session); // unknown: nothing
+    list.clear();
+    EXPECT_EQ(deletions, 2);
+    EXPECT_EQ(list.atomicCount(), 0);
+    EXPECT_EQ(listener.events.size(), 3u); // clear tells nobody
+}
+
+TEST(ParticipantList, OrganizerInfoForAnUnknownIdAddsANamelessOrganizer) {
+    RecordingListener listener;
+    int none = 0;
+    listener.deletions = &none;
+    ParticipantList list;
+    list.setListener(&listener);
+    list.add(new ParticipantInfo(1, QStringLiteral("ann")));
+    list.setOrganizer(1);
+    EXPECT_TRUE(list.find(1)->isOrganizer);
+    list.setOrganizer(5);
+    ASSERT_EQ(list.count(), 2);
+    int index = -1;
+    ParticipantInfo* organizer = list.find(5, &index);
+    ASSERT_NE(organizer, nullptr);
+    EXPECT_EQ(index, 1);
+    EXPECT_TRUE(organizer->name.isEmpty());
+    EXPECT_TRUE(organizer->isOrganizer);
+    EXPECT_FALSE(list.find(1)->isOrganizer);
+    list.setOrganizer(0); // no organizer id: nothing
+    EXPECT_EQ(list.count(), 2);
+    EXPECT_EQ(list.at(2), nullptr);
+    EXPECT_EQ(list.at(-1), nullptr);
+
+    list.setRemoteControl(5, true);
+    list.setStatus(1, 4);
+    list.setName(1, QStringLiteral("anne"));
+    EXPECT_EQ(list.remoteController(), organizer);
+    EXPECT_EQ(list.find(1)->status, 4);
+    EXPECT_EQ(list.find(1)->name, QStringLiteral("anne"));
+}
+
+TEST(ParticipantList, RightsAreReadFromTheJoinXml) {
+    ParticipantInfo p;
+    p.parseRights(String("<rights><can_presenter>yes</can_presenter><CAN_ORGANIZER>True</CAN_ORGANIZER>"
+                         "<can_remote_control>2</can_remote_control><can_file_transfer>1</can_file_transfer>"
+                         "<can_url_push>no</can_url_push></rights>"));
+    EXPECT_TRUE(p.canPresenter);
+    EXPECT_TRUE(p.canOrganizer);
+    EXPECT_FALSE(p.canRemoteControl);
+    EXPECT_TRUE(p.canFileTransfer);
+    EXPECT_FALSE(p.canChat); // no child
+    EXPECT_FALSE(p.canUrlPush);
+    p.parseRights(String("not xml at all <"));
+    EXPECT_FALSE(p.canPresenter);
+}
