@@ -22,7 +22,11 @@ void LoggingUiNotifier::participantRemoved(int id) { line("participant %d remove
 void LoggingUiNotifier::profilesChanged() { line("profiles changed"); }
 void LoggingUiNotifier::attention(int panelId) { line("panel %d wants attention", panelId); }
 void LoggingUiNotifier::trayChanged() { line("tray changed"); }
-void LoggingUiNotifier::notice(const QString& text) { line("notice: %s", text.toUtf8().constData()); }
+void LoggingUiNotifier::notice(const QString& text) {
+    line("notice: %s", text.toUtf8().constData());
+    if (Log* log = m_noticeLog.load())
+        log->log("%s", text.toUtf8().constData());
+}
 void LoggingUiNotifier::showBusy(const QString& text) {
     if (text.isEmpty())
         line("busy: done");

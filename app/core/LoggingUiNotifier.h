@@ -14,6 +14,8 @@ class LoggingUiNotifier : public IUiNotifier {
 public:
     explicit LoggingUiNotifier(Log* log = nullptr) : m_log(log) {}
     void setLog(Log* log) { m_log.store(log); }
+    // Where notices for the user go as well (standard error until the tray exists).
+    void setNoticeLog(Log* log) { m_noticeLog.store(log); }
     void setMainWindowVisible(bool visible) { m_visible.store(visible); }
 
     void sessionStateChanged() override;
@@ -31,6 +33,7 @@ private:
     void line(const char* fmt, ...) __attribute__((format(printf, 2, 3)));
 
     std::atomic<Log*> m_log;
+    std::atomic<Log*> m_noticeLog{nullptr};
     std::atomic<bool> m_visible{false};
 };
 
