@@ -259,6 +259,10 @@ void WebService::runCommand(const XmlNode& request, XmlNode& reply, int64_t now)
         log("answered with the configured error %d", error->code);
         return;
     }
+    if (command == "PROFILES") {
+        m_profiles.handle(request, reply);
+        return;
+    }
     String version = request.child("protocol_version").text;
     if (!version.startsWith("4")) {
         reply.addChild("err_code", "2");

@@ -9,7 +9,8 @@
 // where R is the random value and K the key text of the account whose hex user name is U
 // (empty for an unknown or empty uid). The answer has the same form as the request.
 //
-// Commands: CREATE_SESSION, GET_ANOTHER_SERVER, JOIN_SESSION, CLEAR_SESSION (see
+// Commands: CREATE_SESSION, GET_ANOTHER_SERVER, JOIN_SESSION, CLEAR_SESSION, and the
+// account's PROFILES (ProfileStore) (see
 // testservice/README.md for every field). Errors of the request itself are HTTP statuses
 // (400 malformed, 403 unknown or missing key in encrypted mode, 405 method); errors of the
 // command are "err_code" answers.
@@ -21,6 +22,7 @@
 #include "foundation/http/HttpResponse.h"
 #include "foundation/text/String.h"
 #include "foundation/xml/XmlNode.h"
+#include "testservice/ProfileStore.h"
 #include "testservice/RandomKeyTable.h"
 #include "testservice/TestServiceOptions.h"
 
@@ -98,6 +100,7 @@ private:
     TestServiceOptions m_options;
     SessionRegistry& m_sessions;
     RandomKeyTable m_keys;
+    ProfileStore m_profiles;
     Array<String> m_accountUids; // hex user name of each account, upper case
     String m_relayHost;
     int m_relayPort = 0;

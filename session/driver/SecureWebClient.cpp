@@ -113,6 +113,23 @@ void SecureWebClient::post(const Array<char>& data, Array<char>& body) {
     }
 }
 
+void SecureWebClient::fetch(const char* url, Array<char>& body) {
+    m_http.timeoutSeconds = m_timeoutSeconds;
+    m_http.setHeader("Content-Type", nullptr);
+    body.setCount(0);
+    m_url = url;
+    checkAborted();
+    try {
+        openWebProxyConnection();
+        m_http.get(url, &body);
+    } catch (const CancelConnectProcessException&) {
+        throw;
+    } catch (const Exception&) {
+        checkAborted();
+        throw;
+    }
+}
+
 void SecureWebClient::request(const XmlNode& request, XmlNode& reply) {
     reply.clear();
     String text;

@@ -64,6 +64,10 @@ public:
     // first). Throws as the header says.
     void request(const XmlNode& request, XmlNode& reply);
 
+    // A plain GET of url (no key exchange, no encryption) on the same watched connection
+    // path, with the same time-out; the whole body into body. Throws as request() does.
+    void fetch(const char* url, Array<char>& body);
+
     // The two halves of request(): the key exchange, and the exchange of body for answer.
     void getRandomKey();
     void send(const Array<char>& body, Array<char>& answer);

@@ -133,6 +133,8 @@ public:
     // --- State the controller reads (any thread) ---
     int sessionState() const { return m_state.load(); }
     bool isLocked() const { return m_locked.load(); }
+    // The locked flag as the organizer's module messages report it (the controller).
+    void setLockedFlag(bool locked) { m_locked.store(locked); }
     int ownPartyId() const { return m_ownPartyId.load(); }
     bool isOrganizer() const { return m_isOrganizer.load(); }
     int presenterId() const { return m_presenterId.load(); }

@@ -8,6 +8,8 @@
 
 #include <QCoreApplication>
 
+#include <optional>
+
 using namespace velmio;
 using velmio::test::fileBytes;
 using velmio::test::TempHome;
@@ -106,7 +108,10 @@ TEST(Languages, AnInstalledTranslationTranslates) {
     int argc = 1;
     char name[] = "core_tests";
     char* argv[] = {name, nullptr};
-    QCoreApplication app(argc, argv);
+    // The test program's own application object, when it has one.
+    std::optional<QCoreApplication> app;
+    if (!QCoreApplication::instance())
+        app.emplace(argc, argv);
 
     TempHome home;
     const QString list = home / QStringLiteral("Languages.txt");

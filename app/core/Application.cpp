@@ -1,0 +1,110 @@
+#include "app/core/Application.h"
+
+#include "app/core/HexTextPayload.h"
+#include "app/core/ModuleSubtype.h"
+#include "app/core/ParticipantList.h"
+#include "app/core/SettingsKeys.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace velmio {
+
+Application::Application(int& argc, char** argv, Jux::Options options)
+    : QApplication(argc, argv), m_controller(std::move(options)) {
+    m_controller.setClipboardSink([this](const String& text) { setRemoteClipboardText(text); });
+}
+
+Application::~Application() = default;
+
+bool Application::hasArgument(const QStringList& arguments, const QString& argument) {
+    return arguments.contains(argument);
+}
+
+QString Application::participantListRule() {
+    return QStringLiteral("\n.participant_list.participants\n{ \nborder-top: 1px solid #e6e6e6; \npadding-left: -1px; "
+                          "\npadding-right: -1px; \n}");
+}
+
+void Application::loadStyleSheet() {
+    QString sheet;
+    QFile file(QStringLiteral(":/Jux.qtcss"));
+    if (file.open(QIODevice::ReadOnly)) {
+        QByteArray bytes = file.readAll();
+        int end = bytes.indexOf('\0');
+        sheet = QString::fromUtf8(end >= 0 ? bytes.left(end) : bytes);
+    }
+    setStyleSheet(sheet + participantListRule());
+}
+
+bool Application::init() {
+    const QStringList arguments = QCoreApplication::arguments();
+    m_startHidden = hasArgument(arguments, QStringLiteral("-asp"));
+    QDir::setCurrent(QCoreApplication::applicationDirPath());
+    loadStyleSheet();
+    m_controller.init();
+    bool onTop = m_controller.configuration().getBool(SettingsKeys::PANEL_ALWAYS_ONTOP, true);
+    m_controller.log("start-up: %s, main window %s", onTop ? "panels on top" : "panels not on top",
+                     m_startHidden ? "hidden (-asp)" : "shown");
+    if (auto* logging = dynamic_cast<LoggingUiNotifier*>(&m_controller.ui()))
+        logging->setMainWindowVisible(!m_startHidden);
+    connect(clipboard(), &QClipboard::changed, this, &Application::onClipboardChanged);
+    connect(this, &Application::clipboardDataReceived, this, &Application::onClipboardData, Qt::QueuedConnection);
+    return true;
+}
+
+void Application::setSessionMode(int mode) {
+    if (mode == m_sessionMode)
+        return;
+    m_sessionMode = mode;
+    m_controller.ui().sessionStateChanged();
+}
+
+void Application::setRemoteClipboardText(const String& hexText) {
+    if (hexText.isEmpty())
+        return;
+    {
+        std::lock_guard<std::mutex> lock(m_clipboardLock);
+        if (hexText == m_remoteClipboardText)
+            return;
+        m_remoteClipboardText = hexText;
+    }
+    emit clipboardDataReceived();
+}
+
+void Application::onClipboardData() {
+    String hex;
+    {
+        std::lock_guard<std::mutex> lock(m_clipboardLock);
+        hex = m_remoteClipboardText;
+    }
+    std::optional<QString> text = HexTextPayload::decode(hex.c_str(), hex.length());
+    if (!text || clipboard()->text() == *text)
+        return;
+    clipboard()->clear();
+    clipboard()->setText(*text);
+}
+
+void Application::onClipboardChanged(QClipboard::Mode mode) {
+    if (mode != QClipboard::Clipboard || !SessionCommunicator::isInSession(m_controller.sessionState()))
+        return;
+    QByteArray payload = HexTextPayload::encode(clipboard()->text());
+    Array<int> targets;
+    if (m_controller.isPresenter()) {
+        int viewer = m_controller.presenterEngine().remoteController();
+        if (viewer == 0)
+            return;
+        targets.add(viewer);
+        m_controller.presenterEngine().sendModuleMessage(ModuleSubtype::CLIPBOARD, targets, payload.constData(),
+                                                         static_cast<int>(payload.size()));
+    } else if (m_controller.viewerEngine().isRemoteControlled()) {
+        ParticipantInfo* presenter = ParticipantList::instance().presenter();
+        if (!presenter)
+            return;
+        targets.add(presenter->id);
+        m_controller.viewerEngine().sendModuleMessage(ModuleSubtype::CLIPBOARD, targets, payload.constData(),
+                                                      static_cast<int>(payload.size()));
+    }
+}
+
+} // namespace velmio

@@ -1,0 +1,79 @@
+#pragma once
+// IPrompts: every question the core asks the user, asynchronously. Each call shows the
+// question and returns at once with a ticket; the answer arrives later, on the GUI thread,
+// through the callback given (exactly once, unless the question is withdrawn first). No
+// implementation may run a nested event loop: the Qt one shows non-blocking dialogs, the
+// test one keeps the callbacks for the test to answer.
+//
+// The caller of an answer re-checks what it depends on (the session may have ended while
+// the question was open). GUI thread only.
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+
+namespace velmio {
+
+class IPrompts {
+public:
+    using Ticket = uint64_t;
+
+    enum Kind : int {
+        SessionPassword,
+        ProxyCredentials,
+        RemoteControl,
+        BecomePresenter,
+        OrganizerSwitch,
+        ConnectionFailure,
+        FreeAccount,
+        QuitSession,
+        Update,
+        SessionEnd,
+        Message,
+    };
+
+    // The organizer's choices when leaving.
+    enum OrganizerChoice : int { StayInSession = 0, EndForAll = 1, HandOver = 2 };
+    // Buttons of a message box.
+    enum Button : int { Ok = 1, Cancel = 2, Yes = 4, No = 8, Retry = 16 };
+
+    struct ProxySettings {
+        QString host;
+        QString port;
+        int type = 0; // 0 none, 1 HTTPS (CONNECT), 2 SOCKS4, 3 SOCKS5, 4 HTTP
+    };
+    struct Credentials {
+        QString user;
+        QString password;
+        QString domain;
+    };
+
+    virtual ~IPrompts() = default;
+
+    // The session's password; accepted false: cancelled.
+    virtual Ticket askSessionPassword(const QString& sessionId, std::function<void(bool accepted, QString password)> done) = 0;
+    // title "host : port"; kind the proxy type; askDomain for NTLM.
+    virtual Ticket askProxyCredentials(const QString& title, int kind, bool askDomain,
+                                       std::function<void(bool accepted, Credentials answer)> done) = 0;
+    virtual Ticket askRemoteControl(const QString& participantName, std::function<void(bool allow)> done) = 0;
+    virtual Ticket askBecomePresenter(bool withRemoteControl, std::function<void(bool accept)> done) = 0;
+    virtual Ticket askOrganizerSwitch(std::function<void(int choice, int participantId)> done) = 0;
+    // The connection failed: the user may correct the proxy settings (accepted true).
+    virtual Ticket askConnectionFailure(const ProxySettings& current,
+                                        std::function<void(bool accepted, ProxySettings settings)> done) = 0;
+    virtual Ticket askFreeAccount(std::function<void(bool accept)> done) = 0;
+    virtual Ticket askQuitSession(std::function<void(bool yes)> done) = 0;
+    virtual Ticket askUpdate(const QString& version, std::function<void(bool accept)> done) = 0;
+    virtual Ticket showSessionEnd(std::function<void()> done) = 0;
+    // A message box with the product name as title; done gets the button pressed.
+    virtual Ticket showMessage(const QString& text, int buttons, bool warning, std::function<void(int button)> done) = 0;
+
+    // Withdraws a question still open (its callback is not called); unknown tickets are
+    // ignored.
+    virtual void withdraw(Ticket ticket) = 0;
+    // Withdraws every open question (the program quits).
+    virtual void withdrawAll() = 0;
+};
+
+} // namespace velmio

@@ -1,0 +1,35 @@
+#pragma once
+// IUiNotifier: what the core tells the user interface, one way. Until the main window,
+// tray and panels exist this is a log (LoggingUiNotifier); tests record it.
+//
+// Every operation runs on the GUI thread except showBusy, which any thread may call (the
+// web-request worker and the exit thread do). Nothing throws.
+
+#include <QString>
+
+namespace velmio {
+
+class IUiNotifier {
+public:
+    virtual ~IUiNotifier() = default;
+
+    // The session state or the own role changed (panels re-read it).
+    virtual void sessionStateChanged() = 0;
+    virtual void participantAdded(int id) = 0;
+    virtual void participantRemoved(int id) = 0;
+    virtual void profilesChanged() = 0;
+    // A panel wants the user's attention (the panel id).
+    virtual void attention(int panelId) = 0;
+    // The tray's icon, tooltip or menu should be brought up to date.
+    virtual void trayChanged() = 0;
+    // A notice for the user (the tray's popup).
+    virtual void notice(const QString& text) = 0;
+    // The busy text (empty: hide it). Any thread.
+    virtual void showBusy(const QString& text) = 0;
+    // Close every open panel (a cancelled credential question, quitting).
+    virtual void closeAllPanels() = 0;
+    // Whether the main window is shown (some questions are asked only then).
+    virtual bool isMainWindowVisible() const = 0;
+};
+
+} // namespace velmio

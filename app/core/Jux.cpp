@@ -1,0 +1,616 @@
+#include "app/core/Jux.h"
+
+#include "app/core/ContentEventHandlers.h"
+#include "app/core/ControllerEventTable.h"
+#include "app/core/ControllerEventType.h"
+#include "app/core/ParticipantEventHandlers.h"
+#include "app/core/ParticipantList.h"
+#include "app/core/ProgramEventHandlers.h"
+#include "app/core/RemoteControlEventHandlers.h"
+#include "app/core/SessionEventHandlers.h"
+#include "app/core/SettingsKeys.h"
+#include "engine/presenter/InputDesktop.h"
+#include "engine/viewer/ViewerControlChannel.h"
+#include "engine/viewer/ViewerScreenChannel.h"
+#include "platform/IMonitorSource.h"
+#include "foundation/crypto/Md5.h"
+#include "foundation/crypto/StoredString.h"
+#include "foundation/text/TextHelpers.h"
+#include "foundation/xml/XmlNode.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QPixmap>
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+
+namespace velmio {
+
+namespace {
+
+std::atomic<Jux*> g_instance{nullptr};
+
+using K = SettingsKeys;
+
+std::unique_ptr<DesktopPlatform> makePlatform(const Jux::Options& options, Log* log) {
+    if (options.platform)
+        return options.platform(log);
+    return makeX11DesktopPlatform(log);
+}
+
+// The build date (the compiler's "Mmm dd yyyy") as six digits YYMMDD.
+QString buildStampOf(const char* date) {
+    static const char* const months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                         "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    int month = 0;
+    for (int i = 0; i < 12; ++i)
+        if (std::strncmp(date, months[i], 3) == 0)
+            month = i + 1;
+    int day = 0;
+    int year = 0;
+    std::sscanf(date + 3, "%d %d", &day, &year);
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d%02d%02d", (year - 2000) % 100, month % 100, day % 100);
+    return QString::fromLatin1(text);
+}
+
+QString upperHexMd5(const QString& text) {
+    return QString::fromLatin1(md5Hex(text.toUtf8().constData(), true).c_str()).toUpper();
+}
+
+int hexValue(QChar c) {
+    ushort u = c.unicode();
+    if (u >= '0' && u <= '9')
+        return u - '0';
+    if (u >= 'a' && u <= 'f')
+        return u - 'a' + 10;
+    if (u >= 'A' && u <= 'F')
+        return u - 'A' + 10;
+    return -1;
+}
+
+// Two hexadecimal digits at position; -1 when there are not two.
+int hexPair(const QString& text, int position) {
+    if (position + 1 >= text.size())
+        return -1;
+    int high = hexValue(text.at(position));
+    int low = hexValue(text.at(position + 1));
+    return high < 0 || low < 0 ? -1 : high * 16 + low;
+}
+
+} // namespace
+
+Jux::Jux() : Jux(Options()) {}
+
+Jux* Jux::instance() {
+    return g_instance.load();
+}
+
+Jux::Jux(Options options)
+    : m_options(std::move(options)),
+      m_config(m_options.configuration),
+      m_platform(makePlatform(m_options, m_options.startupLog ? m_options.startupLog : &m_log)),
+      m_ui(&m_loggingUi),
+      m_desktop(m_platform->grabber(), m_platform->monitors(), &m_log),
+      m_presenterLink(m_driver),
+      m_viewerLink(m_driver),
+      m_presenter(m_platform->injector(), m_platform->cursors(), m_platform->hotkeys(), &m_log),
+      m_providerListener(*this),
+      m_viewerListener(*this),
+      m_worker(*this),
+      m_stopper([this] { postEvent(EventType::TerminateRequest); }, &m_log),
+      m_credentials([this](uint64_t serial) { postEvent(EventType::ProxyCredentials, static_cast<int64_t>(serial)); }),
+      m_queue([this](ControllerEvent& event) { dispatch(event); }) {
+    g_instance.store(this);
+    m_sessionHandlers = std::make_unique<SessionEventHandlers>(*this);
+    m_participantHandlers = std::make_unique<ParticipantEventHandlers>(*this);
+    m_remoteControlHandlers = std::make_unique<RemoteControlEventHandlers>(*this);
+    m_contentHandlers = std::make_unique<ContentEventHandlers>(*this);
+    m_programHandlers = std::make_unique<ProgramEventHandlers>(*this);
+
+    m_loggingUi.setLog(&m_log);
+    m_loggingUi.setNoticeLog(m_options.startupLog);
+    m_presenter.setScreenProducer(&m_desktop);
+    m_queue.setFailureHandler([this](int type) { log("the handler of event %d failed", type); });
+    m_worker.setLog(&m_log);
+    m_worker.setTimeoutSeconds(m_options.webTimeoutSeconds);
+    m_worker.setGatewayAddress(m_config.gatewayAddress());
+    if (!m_options.runtimeFolder.isEmpty())
+        m_stopper.setFolder(m_options.runtimeFolder);
+    m_exit.setSteps(exitSteps());
+    m_exit.setBusy([this](const QString& text) { m_ui->showBusy(text); });
+    m_exit.setFailureLog([this](const std::string& step) { log("stopping the %s failed", step.c_str()); });
+
+    connect(&m_viewerWindow, &ViewerDlg::sendFileToPresenter, this, &Jux::onSendFileToPresenter);
+    connect(&m_viewerWindow, &ViewerDlg::sendAltF4ToPresenter, this, &Jux::onSendAltF4);
+    connect(&m_exit, &AppExitThread::quitApplication, this, &Jux::onQuitApplication, Qt::QueuedConnection);
+}
+
+Jux::~Jux() {
+    m_quitting.store(true);
+    m_credentials.close();
+    if (m_prompts)
+        m_prompts->withdrawAll();
+    m_viewerWindow.setWindowEventsListener(nullptr);
+    stopEverything();
+    m_exit.wait();
+    m_driver.setCallbackListener(nullptr);
+    m_presenter.setListener(nullptr);
+    m_viewer.setEventListener(nullptr);
+    m_viewer.setView(nullptr);
+    g_instance.store(nullptr);
+}
+
+void Jux::setPrompts(IPrompts* prompts) {
+    m_prompts = prompts;
+}
+
+void Jux::setUi(IUiNotifier* ui) {
+    m_ui = ui ? ui : &m_loggingUi;
+}
+
+void Jux::log(const char* fmt, ...) {
+    va_list args;
+    va_start(args, fmt);
+    m_log.vlog(fmt, args);
+    va_end(args);
+}
+
+void Jux::setRoles(bool presenter, bool viewer) {
+    m_isPresenter.store(presenter);
+    m_isViewer.store(viewer);
+}
+
+// --- Start-up ---
+
+void Jux::init() {
+    loadAutoSessionSettings();
+    setUpEngines();
+    m_worker.createEvents();
+    log("downloads: nothing to fetch before the account data arrive");
+    m_config.loadRecorderFolder();
+    m_connections.setFilePath(toLocalString(m_config.dataDirectory() + QStringLiteral("/") +
+                                            QString::fromLatin1(WorkingConnectionList::FileName)));
+    m_connections.setKeepCredentials(m_config.saveAccountInfo());
+    applyProvisioningFiles();
+    loadAccount();
+    m_worker.start();
+    m_ui->trayChanged();
+    if (m_config.getBool(K::CREATE_CONN_LOG, false))
+        setConnectionLogEnabled(true);
+    m_languages.load();
+    m_languages.setLanguage(m_languages.languageFromSettings(m_config));
+    m_aero.loadLibrary();
+    m_aero.saveState();
+    m_presenter.setPauseText(m_config.pauseText());
+    m_connections.load();
+    m_worker.requestProfilesLoad();
+    resetSessionState();
+    m_stopper.createEvent();
+    m_stopper.start(QThread::InheritPriority);
+    m_stopper.setState(StopperThread::Waiting);
+    joinFromFileName(QCoreApplication::arguments());
+    if (!m_updateChecked) {
+        m_updateChecked = true;
+        log("update check: no update server in this program yet");
+    }
+    if (QString missing = m_config.missingWebServiceAddressMessage(); !missing.isEmpty())
+        m_ui->notice(missing);
+}
+
+void Jux::setUpEngines() {
+    m_buildStamp = buildStampOf(__DATE__);
+    m_productTitle = QCoreApplication::translate("Jux", "Velmio") + QLatin1Char(' ') + m_version +
+                     QStringLiteral(" [") + m_buildStamp + QLatin1Char(']');
+    m_driver.setApplicationId(toLocalString(m_productTitle).c_str());
+    m_driver.setLog(&m_log);
+    m_driver.start();
+
+    m_viewerWindow.setWindowIcons(QPixmap(QStringLiteral(":/images/viewer_48x48.png")),
+                                  QPixmap(QStringLiteral(":/images/viewer_16x16.png")));
+    m_viewerWindow.setDefaultCursorImage(QImage(QStringLiteral(":/images/default_cursor.png")));
+    m_viewerWindow.setDisconnectedPixmap(QPixmap(QStringLiteral(":/images/disconnected.png")));
+    m_viewerWindow.hide();
+    m_viewer.setLog(&m_log);
+    m_viewer.setEventListener(&m_viewerListener);
+    m_viewer.setView(&m_viewerWindow);
+    m_viewer.startThreads();
+
+    log("applySessionSettings");
+    m_presenter.setClickPointersAllowed(m_sessionSettings.viewerFeatures().pointer());
+    m_presenter.setListener(&m_providerListener);
+    m_presenter.startThreads();
+    m_enginesReady = true;
+}
+
+void Jux::loadAutoSessionSettings() {
+    m_autoCreateTime = m_config.getInt(K::TIME, 0, K::AUTO_CREATE_SESSION);
+    m_autoCreateKey = m_config.getString(K::KEY, QString(), K::AUTO_CREATE_SESSION);
+    m_autoCreatePassword = m_config.getString(K::PASSWORD, QString(), K::AUTO_CREATE_SESSION);
+    m_autoCreateScreenName = m_config.getString(K::SCREEN_NAME, QString(), K::AUTO_CREATE_SESSION);
+    m_autoJoinTime = m_config.getInt(K::TIME, 0, K::AUTO_JOIN_SESSION);
+    m_autoJoinKey = m_config.getString(K::KEY, QString(), K::AUTO_JOIN_SESSION);
+    m_autoJoinPassword = m_config.getString(K::PASSWORD, QString(), K::AUTO_JOIN_SESSION);
+    m_autoJoinScreenName = m_config.getString(K::SCREEN_NAME, QString(), K::AUTO_JOIN_SESSION);
+}
+
+void Jux::applyProvisioningFiles() {
+    if (!m_config.accountUserName().isEmpty() || !m_config.accountPassword().isEmpty())
+        return;
+    QDir folder(m_options.programFolder.isEmpty() ? QCoreApplication::applicationDirPath() : m_options.programFolder);
+    const QStringList files = folder.entryList({QStringLiteral("*.cfg")}, QDir::Files, QDir::NoSort);
+    for (const QString& name : files) {
+        QFile file(folder.filePath(name));
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        QByteArray text = file.read(64 * 1024);
+        XmlNode document;
+        if (!document.parse(text.constData(), static_cast<int>(text.size())))
+            continue;
+        QString user = QString::fromUtf8(document.child("username").text.c_str()).trimmed();
+        QString password = decryptStoredString(QString::fromUtf8(document.child("password").text.c_str()).trimmed());
+        if (user.isEmpty() || password.isEmpty())
+            continue;
+        m_config.setAccountUserName(user);
+        m_config.setAccountPassword(password);
+        log("account taken from a provisioning file");
+        return;
+    }
+}
+
+void Jux::openConnectionLog() {
+    QString folder = m_config.logsDirectory();
+    ConfigurationManager::makeFolder(folder);
+    QString name = folder + QLatin1Char('/') + QCoreApplication::applicationName() + QStringLiteral(".log");
+    m_log.setFileName(toLocalString(name).c_str(), true);
+}
+
+void Jux::setConnectionLogEnabled(bool on) {
+    if (on)
+        openConnectionLog();
+    m_log.setEnabled(on);
+}
+
+bool Jux::looksLikeFilePath(const QString& argument) {
+    int separator = std::max(argument.lastIndexOf(QLatin1Char('/')), argument.lastIndexOf(QLatin1Char('\\')));
+    if (separator < 0 || separator == argument.size() - 1)
+        return false;
+    QString name = argument.mid(separator + 1);
+    return name.indexOf(QLatin1Char('.')) > 0;
+}
+
+QString Jux::decodeFileNameField(const QString& field) {
+    if (!field.startsWith(QLatin1Char('-')))
+        return QString::fromLocal8Bit(field.toLatin1());
+    QString text;
+    int high = 0;
+    int position = 0;
+    while (position < field.size()) {
+        if (field.at(position) == QLatin1Char('-')) {
+            int value = hexPair(field, position + 1);
+            if (value < 0)
+                break;
+            high = value;
+            position += 3;
+            continue;
+        }
+        int low = hexPair(field, position);
+        if (low < 0)
+            break;
+        text += QChar(static_cast<char16_t>(high << 8 | low));
+        position += 2;
+    }
+    return text;
+}
+
+void Jux::joinFromFileName(const QStringList& arguments) {
+    for (const QString& argument : arguments) {
+        if (!looksLikeFilePath(argument))
+            continue;
+        int separator = std::max(argument.lastIndexOf(QLatin1Char('/')), argument.lastIndexOf(QLatin1Char('\\')));
+        QString name = argument.mid(separator + 1);
+        name = name.left(name.indexOf(QLatin1Char('.')));
+        const QStringList fields = name.split(QLatin1Char('_'));
+        QString sessionId = fields.size() > 1 ? decodeFileNameField(fields[1]) : QString();
+        QString screenName = fields.size() > 2 ? decodeFileNameField(fields[2]) : QString();
+        QString password = fields.size() > 3 ? decodeFileNameField(fields[3]) : QString();
+        if (!sessionId.isEmpty()) {
+            m_sessionId = sessionId;
+            m_sessionPassword = password;
+            m_screenName = screenName;
+            m_config.setDisplayName(screenName);
+            m_fileNameJoinPending = true;
+            log("a session to join came with the program's file name");
+        }
+        return;
+    }
+}
+
+void Jux::loadAccount() {
+    QString user = m_config.accountUserName();
+    QString password = m_config.accountPassword();
+    QString display = m_config.displayName();
+    std::lock_guard<std::mutex> lock(m_accountLock);
+    m_accountUserName = user;
+    m_accountPasswordHash = password;
+    m_displayName = display;
+}
+
+bool Jux::isDefaultAccount() const {
+    const InstallationSettings& installation = m_config.installation();
+    std::lock_guard<std::mutex> lock(m_accountLock);
+    if (m_accountUserName.isEmpty() && m_accountPasswordHash.isEmpty())
+        return true;
+    return m_accountPasswordHash == upperHexMd5(installation.defaultAccountPassword) &&
+           m_accountUserName == installation.defaultAccountUser;
+}
+
+void Jux::resetSessionState() {
+    setRoles(false, false);
+    m_startMode = 0;
+    m_presenterKnown = false;
+    m_pictureQuality = 2;
+    m_scheduledSessionKey.clear();
+    m_settingsRefresh = true;
+    for (bool& flag : m_curtainFlags)
+        flag = true;
+}
+
+// --- Shut-down ---
+
+std::vector<AppExitThread::Step> Jux::exitSteps() {
+    return {
+        {"session driver", [this] { m_driver.stop(true); }},
+        {"presenter control channel", [this] { m_presenter.controlChannel().stop(true); }},
+        {"presenter screen channel", [this] { m_presenter.screenChannel().stop(true); }},
+        {"viewer control channel", [this] { m_viewer.controlChannel().stop(true); }},
+        {"viewer screen channel", [this] { m_viewer.screenChannel().stop(true); }},
+        {"request worker", [this] { m_worker.stop(true); }},
+        {"terminate watch", [this] { m_stopper.stop(true); }},
+    };
+}
+
+void Jux::stopEverything() {
+    for (const AppExitThread::Step& step : exitSteps())
+        step.stop();
+}
+
+void Jux::exitApplication() {
+    if (m_exit.wasStarted())
+        return; // a second quit starts nothing
+    log("exitApplication");
+    m_quitting.store(true);
+    // Network threads waiting for the user's credentials wake with empty answers.
+    m_credentials.close();
+    if (m_prompts)
+        m_prompts->withdrawAll();
+    m_ui->closeAllPanels();
+    m_exit.startOnce();
+}
+
+void Jux::onQuitApplication() {
+    // Leave the loop once the exit thread has really ended.
+    connect(&m_exit, &QThread::finished, this, [] { QCoreApplication::exit(0); },
+            static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+    if (m_exit.isFinished())
+        QCoreApplication::exit(0);
+}
+
+// --- The queue ---
+
+void Jux::postEvent(int type, int64_t a, int64_t b) {
+    m_queue.post(std::make_unique<ControllerEvent>(type, a, b));
+}
+
+void Jux::post(std::unique_ptr<ControllerEvent> event) {
+    m_queue.post(std::move(event));
+}
+
+void Jux::dispatch(ControllerEvent& event) {
+    switch (ControllerEventTable::familyOf(event.type)) {
+    case ControllerEventTable::Session:
+        m_sessionHandlers->handle(event);
+        break;
+    case ControllerEventTable::Participants:
+        m_participantHandlers->handle(event);
+        break;
+    case ControllerEventTable::RemoteControl:
+        m_remoteControlHandlers->handle(event);
+        break;
+    case ControllerEventTable::Content:
+        m_contentHandlers->handle(event);
+        break;
+    case ControllerEventTable::Program:
+        m_programHandlers->handle(event);
+        break;
+    case ControllerEventTable::NoFamily:
+        log("event %d dropped", event.type);
+        break;
+    }
+}
+
+// --- Slots of the viewer window and the panels ---
+
+void Jux::onSendFileToPresenter() {
+    log("onSendFileToPresenter: file transfer is not available yet");
+}
+
+void Jux::onSendAltF4() {
+    log("onSendAltF4: the remote keyboard panel is not available yet");
+}
+
+void Jux::onClearScheduledSessionsList() {}
+
+// --- ICommThreadHost ---
+
+ICommThreadHost::Account Jux::account() {
+    const InstallationSettings& installation = m_config.installation();
+    Account account;
+    {
+        std::lock_guard<std::mutex> lock(m_accountLock);
+        account.userName = m_accountUserName;
+        account.passwordHash = m_accountPasswordHash;
+    }
+    account.isDefault = isDefaultAccount();
+    account.defaultUserName = installation.defaultAccountUser;
+    account.defaultPasswordHash = upperHexMd5(installation.defaultAccountPassword);
+    return account;
+}
+
+QString Jux::webDbAddress() {
+    return m_config.webDbAddress();
+}
+
+QString Jux::webDbMirrorAddress() {
+    return m_config.webDbMirrorAddress();
+}
+
+std::vector<ProxyInfo> Jux::workingConnections() {
+    std::vector<ProxyInfo> entries;
+    for (int i = 0;; ++i) {
+        std::optional<ProxyInfo> entry = m_connections.at(i);
+        if (!entry)
+            break;
+        entries.push_back(*entry);
+    }
+    return entries;
+}
+
+void Jux::saveWorkingConnection(const ProxyInfo& configuration) {
+    std::optional<ProxyInfo> first = m_connections.at(0);
+    if (first && first->equals(&configuration))
+        return;
+    m_connections.addToFront(&configuration);
+    m_connections.save();
+    bool keep = m_config.saveAccountInfo();
+    m_config.setInt(K::WEB_PROXY_TYPE, configuration.type, K::LAST_CONFIG_SETTINGS);
+    m_config.setString(K::WEB_PROXY_HOST, QString::fromUtf8(configuration.host.c_str()), K::LAST_CONFIG_SETTINGS);
+    m_config.setInt(K::WEB_PROXY_PORT, configuration.port, K::LAST_CONFIG_SETTINGS);
+    m_config.setSecret(K::WEB_PROXY_USERNAME, keep ? QString::fromUtf8(configuration.user.c_str()) : QString(),
+                       K::LAST_CONFIG_SETTINGS);
+    m_config.setSecret(K::WEB_PROXY_PASSWORD, keep ? QString::fromUtf8(configuration.password.c_str()) : QString(),
+                       K::LAST_CONFIG_SETTINGS);
+    m_config.setSecret(K::WEB_PROXY_DOMAIN, keep ? QString::fromUtf8(configuration.domain.c_str()) : QString(),
+                       K::LAST_CONFIG_SETTINGS);
+}
+
+bool Jux::proxySettingsChanged() {
+    return m_config.takeProxySettingsChanged(ConfigurationManager::ProxyReader::RequestWorker);
+}
+
+ProxyInfo Jux::takeSavedProxySettings() {
+    ProxyInfo info;
+    info.type = m_config.getInt(K::WEB_PROXY_TYPE, -1, K::LAST_CONFIG_SETTINGS);
+    if (info.type == -1)
+        return info;
+    info.set(info.type, toLocalString(m_config.getString(K::WEB_PROXY_HOST, QString(), K::LAST_CONFIG_SETTINGS)).c_str(),
+             m_config.getInt(K::WEB_PROXY_PORT, 0, K::LAST_CONFIG_SETTINGS),
+             toLocalString(m_config.getSecret(K::WEB_PROXY_USERNAME, K::LAST_CONFIG_SETTINGS)).c_str(),
+             toLocalString(m_config.getSecret(K::WEB_PROXY_PASSWORD, K::LAST_CONFIG_SETTINGS)).c_str(),
+             toLocalString(m_config.getSecret(K::WEB_PROXY_DOMAIN, K::LAST_CONFIG_SETTINGS)).c_str());
+    return info;
+}
+
+void Jux::requestProxyCredentials(const char* host, int port, int type, char* user, int userSize, char* password,
+                                  int passwordSize, char* domain, int domainSize) {
+    m_credentials.request(host, port, type, user, userSize, password, passwordSize, domain, domainSize);
+}
+
+void Jux::showBusy(const QString& text) {
+    m_ui->showBusy(text);
+}
+
+void Jux::postRequestDone(std::unique_ptr<CommThreadRequest> request, int result) {
+    auto event = std::make_unique<ControllerEvent>(EventType::WebRequestDone, 0, result);
+    event->carry(std::move(request));
+    post(std::move(event));
+}
+
+// --- ICommResultHandler ---
+
+void Jux::onReservationsReply(int, const XmlNode&, int64_t) {}
+
+void Jux::onReservationsFailed(int, const XmlNode&, int64_t, int) {}
+
+void Jux::onProfilesReply(int type, const XmlNode& answer, int profileId) {
+    log("profiles answer (request %d, profile %d): err_code %s", type, profileId, answer.child("err_code").text.c_str());
+    m_ui->profilesChanged();
+}
+
+void Jux::onProfilesRequestFailed(int type, const XmlNode&, int result) {
+    log("profiles request %d failed: %d", type, result);
+    m_ui->closeAllPanels();
+}
+
+void Jux::onDownloadFinished(int64_t tag, const char*, int length) {
+    log("download %lld finished: %d bytes", static_cast<long long>(tag), length);
+}
+
+void Jux::onRegistrationReply(const XmlNode&) {
+    log("sign-up answered");
+}
+
+void Jux::onRegistrationFailed(int result) {
+    log("sign-up failed: %d", result);
+}
+
+void Jux::onVersionInfo(const XmlNode&) {
+    log("update information received");
+}
+
+void Jux::onUpdateCheckFailed(int result) {
+    log("update check failed: %d", result);
+}
+
+bool Jux::askConnectionFailure(std::function<void(bool)> done) {
+    if (isQuitting() || !m_prompts || !m_ui->isMainWindowVisible())
+        return false;
+    IPrompts::ProxySettings current;
+    current.host = m_config.getString(K::WEB_PROXY_HOST, QString(), K::LAST_CONFIG_SETTINGS);
+    current.port = m_config.getString(K::WEB_PROXY_PORT, QString(), K::LAST_CONFIG_SETTINGS);
+    current.type = m_config.getInt(K::WEB_PROXY_TYPE, 0, K::LAST_CONFIG_SETTINGS);
+    m_prompts->askConnectionFailure(current, [this, done](bool accepted, IPrompts::ProxySettings settings) {
+        if (accepted) {
+            m_config.setString(K::WEB_PROXY_HOST, settings.host, K::LAST_CONFIG_SETTINGS);
+            m_config.setString(K::WEB_PROXY_PORT, settings.port, K::LAST_CONFIG_SETTINGS);
+            m_config.setInt(K::WEB_PROXY_TYPE, settings.type, K::LAST_CONFIG_SETTINGS);
+            m_config.markProxySettingsChanged();
+        }
+        done(accepted);
+    });
+    return true;
+}
+
+// --- IListenerHost ---
+
+int Jux::participantCount() const {
+    return ParticipantList::instance().atomicCount();
+}
+
+QRect Jux::whiteboardSource() const {
+    Rect shared = const_cast<DesktopMonitor&>(m_desktop).sharedArea();
+    Rect desktop = m_platform->monitors().desktopBounds();
+    int dx = desktop.left < 0 ? -desktop.left : 0;
+    int dy = desktop.top < 0 ? -desktop.top : 0;
+    return QRect(shared.left + dx, shared.top + dy, shared.width(), shared.height());
+}
+
+bool Jux::isInputDesktopOurs() const {
+    return lastInputDesktopOurs();
+}
+
+void Jux::setRemoteClipboardText(const String& hexText) {
+    if (m_clipboardSink)
+        m_clipboardSink(hexText);
+}
+
+void Jux::sendRoutedMessage(int subtype, int targetId, const char* data, int length) {
+    m_driver.sendRoutedMessage(subtype, targetId, data, length);
+}
+
+} // namespace velmio

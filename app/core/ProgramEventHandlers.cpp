@@ -1,0 +1,53 @@
+#include "app/core/ProgramEventHandlers.h"
+
+#include "app/core/ClickPointerPayload.h"
+#include "app/core/ControllerEventType.h"
+#include "app/core/Jux.h"
+
+namespace velmio {
+
+void ProgramEventHandlers::handle(ControllerEvent& event) {
+    switch (event.type) {
+    case EventType::WebRequestDone: {
+        std::unique_ptr<CommThreadRequest> request = event.take<std::unique_ptr<CommThreadRequest>>();
+        m_jux.requestWorker().onRequestDone(std::move(request), static_cast<int>(event.b), m_jux);
+        return;
+    }
+    case EventType::ClickPointer:
+        if (ClickPointerPayload* click = event.payloadAs<ClickPointerPayload>())
+            m_jux.presenterEngine().handleClickPointerEvent(static_cast<int>(event.a), click->release());
+        return;
+    case EventType::SessionTimeInfo:
+        m_jux.sessionInfo().setTimeInfo(static_cast<int>(event.a), static_cast<int>(event.b));
+        return;
+    case EventType::SessionLocked:
+    case EventType::SessionUnlocked:
+        // Only the organizer locks the session.
+        if (event.sender != 0 && event.sender == m_jux.sessionDriver().organizerId())
+            m_jux.sessionDriver().setLockedFlag(event.type == EventType::SessionLocked);
+        return;
+    case EventType::TerminateRequest:
+        onTerminateRequest();
+        return;
+    default:
+        notHandled(event, "program");
+        return;
+    }
+}
+
+void ProgramEventHandlers::onTerminateRequest() {
+    m_jux.log("terminate request");
+    SessionCommunicator& driver = m_jux.sessionDriver();
+    int state = driver.sessionState();
+    if (SessionCommunicator::isInSession(state) || SessionCommunicator::isConnecting(state)) {
+        // End the session for everybody when this client presents it as organizer; leave
+        // it otherwise.
+        if (m_jux.isPresenter() && driver.isOrganizer() && SessionCommunicator::isInSession(state))
+            driver.closeSession();
+        else
+            driver.leaveSession();
+    }
+    m_jux.exitApplication();
+}
+
+} // namespace velmio

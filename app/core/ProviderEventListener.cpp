@@ -1,0 +1,77 @@
+#include "app/core/ProviderEventListener.h"
+
+#include "app/core/ClickPointerPayload.h"
+#include "app/core/HexTextPayload.h"
+#include "app/core/ICurtain.h"
+#include "app/core/ModuleEventFactory.h"
+#include "app/core/ModuleSubtype.h"
+#include "foundation/base/Log.h"
+
+namespace velmio {
+
+ProviderEventListener::ProviderEventListener(IListenerHost& host) : SessionEventListener(host), m_filter(host) {}
+
+void ProviderEventListener::onModuleMessage(int sender, int subtype, const char* data, int length) {
+    Log* log = m_host.log();
+    if (log)
+        log->log("onModuleMessage Presenter: sender: %d, command: %d", sender, subtype);
+    if (!ModuleSubtype::isHandledByPresenter(subtype))
+        return;
+    switch (subtype) {
+    case ModuleSubtype::PRESENTER_ROLE_REFUSED:
+        post(EventType::PresenterRefused, sender, 0, sender);
+        return;
+    case ModuleSubtype::REMOTE_CONTROL_REFUSED:
+        post(EventType::RemoteControlRefused, sender, 0, sender);
+        return;
+    case ModuleSubtype::WATCH_ALREADY_CONFIRMED:
+        post(EventType::PauseCleared, sender, 0, sender);
+        return;
+    case ModuleSubtype::CLIPBOARD:
+        // Only the viewer that holds remote control may fill this computer's clipboard.
+        if (sender != 0 && sender == m_host.remoteControllerId() && HexTextPayload::decode(data, length))
+            m_host.setRemoteClipboardText(String(data, length));
+        return;
+    case ModuleSubtype::GROUP_CHAT_STATE_ASKED:
+        m_host.sendRoutedMessage(m_host.groupChatAllowed() ? ModuleSubtype::GROUP_CHAT_ALLOWED
+                                                           : ModuleSubtype::GROUP_CHAT_NOT_ALLOWED,
+                                 sender, nullptr, 0);
+        return;
+    default:
+        break;
+    }
+    if (std::unique_ptr<ControllerEvent> event = ModuleEventFactory::make(sender, subtype, data, length))
+        post(std::move(event));
+    else if (log)
+        log->log("onModuleMessage Presenter: message %d dropped (malformed)", subtype);
+}
+
+void ProviderEventListener::onFilterScreen(VideoFrame* frame, Array<Rect>* rectangles) {
+    if (!frame || !rectangles)
+        return;
+    m_filter.filter(*frame, *rectangles);
+}
+
+bool ProviderEventListener::isPointShared(int x, int y) {
+    return m_host.curtain().isPointShared(x, y);
+}
+
+bool ProviderEventListener::isKeyInputShared() {
+    return m_host.curtain().isKeyInputShared();
+}
+
+void ProviderEventListener::addOwnWindow(WindowId window) {
+    m_host.curtain().addAlwaysVisibleWindow(window);
+}
+
+void ProviderEventListener::removeOwnWindow(WindowId window) {
+    m_host.curtain().removeAlwaysVisibleWindow(window);
+}
+
+void ProviderEventListener::onClickPointer(int type, ClickPointerEvent* clickEvent) {
+    auto event = std::make_unique<ControllerEvent>(EventType::ClickPointer, type);
+    event->carry(ClickPointerPayload(clickEvent));
+    post(std::move(event));
+}
+
+} // namespace velmio

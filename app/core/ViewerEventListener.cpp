@@ -1,0 +1,67 @@
+#include "app/core/ViewerEventListener.h"
+
+#include "app/core/HexTextPayload.h"
+#include "app/core/ModuleEventFactory.h"
+#include "app/core/ModuleSubtype.h"
+#include "app/core/XmlPayload.h"
+#include "foundation/base/Log.h"
+
+#include <QByteArray>
+
+#include <cstring>
+
+namespace velmio {
+
+void ViewerEventListener::onSessionReserved(const char* sessionXml) {
+    auto event = std::make_unique<ControllerEvent>(EventType::SessionReserved);
+    event->carry(QByteArray(sessionXml ? sessionXml : ""));
+    post(std::move(event));
+}
+
+void ViewerEventListener::onScreenReceived(bool first) {
+    if (first)
+        post(EventType::FirstScreenReceived);
+}
+
+void ViewerEventListener::onFileListReceived(const QStringList& files) {
+    auto event = std::make_unique<ControllerEvent>(EventType::FilesDropped);
+    event->carry(files);
+    post(std::move(event));
+}
+
+void ViewerEventListener::onModuleMessage(int sender, int subtype, const char* data, int length) {
+    Log* log = m_host.log();
+    if (log)
+        log->log("onModuleMessage Viewer: sender: %d, command: %d", sender, subtype);
+    if (!ModuleSubtype::isHandledByViewer(subtype))
+        return;
+    switch (subtype) {
+    case ModuleSubtype::PRESENTER_ACTIVE:
+        post(EventType::PresenterAnnounced, sender, 0, sender);
+        return;
+    case ModuleSubtype::WATCH_REQUEST:
+    case ModuleSubtype::WATCH_AND_CONTROL_REQUEST: {
+        XmlNode request;
+        if (XmlPayload::decode(data, length, request)) {
+            if (std::optional<int> colours = XmlPayload::screenColors(request))
+                m_host.setColourMode(*colours);
+        }
+        post(EventType::WatchAnswer, subtype, sender, sender);
+        return;
+    }
+    case ModuleSubtype::CLIPBOARD:
+        // Only from the presenter, and only while this viewer holds remote control.
+        if (m_host.hasRemoteControlGrant() && sender != 0 && sender == m_host.presenterId() &&
+            HexTextPayload::decode(data, length))
+            m_host.setRemoteClipboardText(String(data, length));
+        return;
+    default:
+        break;
+    }
+    if (std::unique_ptr<ControllerEvent> event = ModuleEventFactory::make(sender, subtype, data, length))
+        post(std::move(event));
+    else if (log)
+        log->log("onModuleMessage Viewer: message %d dropped (malformed)", subtype);
+}
+
+} // namespace velmio

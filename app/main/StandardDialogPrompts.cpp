@@ -1,0 +1,189 @@
+#include "StandardDialogPrompts.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+
+namespace velmio {
+
+namespace {
+
+QString productName() {
+    return QCoreApplication::translate("Jux", "Velmio");
+}
+
+QString tr(const char* text) {
+    return QCoreApplication::translate("StandardDialogPrompts", text);
+}
+
+// A form dialog with OK and Cancel.
+QDialog* formDialog(const QString& title, QFormLayout*& form) {
+    auto* dialog = new QDialog;
+    dialog->setWindowTitle(title);
+    form = new QFormLayout(dialog);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+    form->addRow(buttons);
+    return dialog;
+}
+
+QLineEdit* addField(QDialog* dialog, QFormLayout* form, const QString& label, const QString& text = QString(),
+                    bool secret = false) {
+    auto* edit = new QLineEdit(text, dialog);
+    if (secret)
+        edit->setEchoMode(QLineEdit::Password);
+    form->insertRow(form->rowCount() - 1, label, edit);
+    return edit;
+}
+
+} // namespace
+
+IPrompts::Ticket StandardDialogPrompts::open(QDialog* dialog, std::function<void(int)> onFinished) {
+    Ticket ticket = m_next++;
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    m_open[ticket] = dialog;
+    QObject::connect(dialog, &QDialog::finished, dialog, [this, ticket, onFinished](int result) {
+        if (m_open.erase(ticket) && onFinished)
+            onFinished(result);
+    });
+    dialog->open();
+    return ticket;
+}
+
+IPrompts::Ticket StandardDialogPrompts::yesNo(const QString& text, std::function<void(bool)> done) {
+    auto* box = new QMessageBox(QMessageBox::Question, productName(), text, QMessageBox::Yes | QMessageBox::No);
+    box->setDefaultButton(QMessageBox::Yes);
+    return open(box, [done](int result) { done(result == QMessageBox::Yes); });
+}
+
+IPrompts::Ticket StandardDialogPrompts::askSessionPassword(const QString& sessionId,
+                                                           std::function<void(bool, QString)> done) {
+    QFormLayout* form = nullptr;
+    QDialog* dialog = formDialog(productName(), form);
+    QLineEdit* password = addField(dialog, form, tr("Password of session %1:").arg(sessionId), QString(), true);
+    return open(dialog, [done, password](int result) { done(result == QDialog::Accepted, password->text()); });
+}
+
+IPrompts::Ticket StandardDialogPrompts::askProxyCredentials(const QString& title, int, bool askDomain,
+                                                            std::function<void(bool, Credentials)> done) {
+    QFormLayout* form = nullptr;
+    QDialog* dialog = formDialog(title, form);
+    QLineEdit* user = addField(dialog, form, tr("User name:"));
+    QLineEdit* password = addField(dialog, form, tr("Password:"), QString(), true);
+    QLineEdit* domain = askDomain ? addField(dialog, form, tr("Domain:")) : nullptr;
+    return open(dialog, [done, user, password, domain](int result) {
+        Credentials answer{user->text(), password->text(), domain ? domain->text() : QString()};
+        done(result == QDialog::Accepted, answer);
+    });
+}
+
+IPrompts::Ticket StandardDialogPrompts::askRemoteControl(const QString& name, std::function<void(bool)> done) {
+    return yesNo(tr("%1 asks to control your keyboard and mouse. Allow it?").arg(name), std::move(done));
+}
+
+IPrompts::Ticket StandardDialogPrompts::askBecomePresenter(bool withRemoteControl, std::function<void(bool)> done) {
+    return yesNo(withRemoteControl ? tr("You are asked to become the presenter and give remote control. Accept?")
+                                   : tr("You are asked to become the presenter. Accept?"),
+                 std::move(done));
+}
+
+IPrompts::Ticket StandardDialogPrompts::askOrganizerSwitch(std::function<void(int, int)> done) {
+    auto* box = new QMessageBox(QMessageBox::Question, productName(), tr("End the session for all participants?"),
+                                QMessageBox::Yes | QMessageBox::No);
+    return open(box, [done](int result) { done(result == QMessageBox::Yes ? EndForAll : StayInSession, 0); });
+}
+
+IPrompts::Ticket StandardDialogPrompts::askConnectionFailure(const ProxySettings& current,
+                                                             std::function<void(bool, ProxySettings)> done) {
+    QFormLayout* form = nullptr;
+    QDialog* dialog = formDialog(productName(), form);
+    auto* type = new QComboBox(dialog);
+    // Rows: No Proxy, HTTP, HTTPS, SOCKS4, SOCKS5 with their type codes.
+    const int codes[] = {0, 4, 1, 2, 3};
+    for (const char* name : {"No Proxy", "HTTP", "HTTPS", "SOCKS4", "SOCKS5"})
+        type->addItem(tr(name));
+    int row = 0;
+    for (int i = 0; i < 5; ++i)
+        if (codes[i] == current.type)
+            row = i;
+    type->setCurrentIndex(row);
+    form->insertRow(0, tr("Proxy type:"), type);
+    QLineEdit* host = addField(dialog, form, tr("Proxy host:"), current.host);
+    QLineEdit* port = addField(dialog, form, tr("Proxy port:"), current.port);
+    return open(dialog, [done, type, host, port, codes](int result) {
+        ProxySettings settings{host->text(), port->text(), codes[type->currentIndex() < 0 ? 0 : type->currentIndex()]};
+        done(result == QDialog::Accepted, settings);
+    });
+}
+
+IPrompts::Ticket StandardDialogPrompts::askFreeAccount(std::function<void(bool)> done) {
+    return yesNo(tr("Continue without your own account?"), std::move(done));
+}
+
+IPrompts::Ticket StandardDialogPrompts::askQuitSession(std::function<void(bool)> done) {
+    return yesNo(tr("Are you sure you want to quit the session?"), std::move(done));
+}
+
+IPrompts::Ticket StandardDialogPrompts::askUpdate(const QString& version, std::function<void(bool)> done) {
+    return yesNo(tr("Version %1 is available. Download it now?").arg(version), std::move(done));
+}
+
+IPrompts::Ticket StandardDialogPrompts::showSessionEnd(std::function<void()> done) {
+    auto* box = new QMessageBox(QMessageBox::Information, productName(), tr("The session has ended."), QMessageBox::Ok);
+    return open(box, [done](int) { done(); });
+}
+
+IPrompts::Ticket StandardDialogPrompts::showMessage(const QString& text, int buttons, bool warning,
+                                                    std::function<void(int)> done) {
+    QMessageBox::StandardButtons standard;
+    if (buttons & Ok)
+        standard |= QMessageBox::Ok;
+    if (buttons & Cancel)
+        standard |= QMessageBox::Cancel;
+    if (buttons & Yes)
+        standard |= QMessageBox::Yes;
+    if (buttons & No)
+        standard |= QMessageBox::No;
+    if (buttons & Retry)
+        standard |= QMessageBox::Retry;
+    auto* box = new QMessageBox(warning ? QMessageBox::Warning : QMessageBox::Information, productName(), text,
+                                standard ? standard : QMessageBox::StandardButtons(QMessageBox::Ok));
+    box->setTextFormat(Qt::PlainText);
+    return open(box, [done](int result) {
+        int pressed = Ok;
+        switch (result) {
+        case QMessageBox::Cancel: pressed = Cancel; break;
+        case QMessageBox::Yes: pressed = Yes; break;
+        case QMessageBox::No: pressed = No; break;
+        case QMessageBox::Retry: pressed = Retry; break;
+        default: break;
+        }
+        done(pressed);
+    });
+}
+
+void StandardDialogPrompts::withdraw(Ticket ticket) {
+    auto found = m_open.find(ticket);
+    if (found == m_open.end())
+        return;
+    QPointer<QDialog> dialog = found->second;
+    m_open.erase(found);
+    if (dialog)
+        dialog->close();
+}
+
+void StandardDialogPrompts::withdrawAll() {
+    std::map<Ticket, QPointer<QDialog>> open;
+    open.swap(m_open);
+    for (auto& [ticket, dialog] : open)
+        if (dialog)
+            dialog->close();
+}
+
+} // namespace velmio

@@ -1,0 +1,108 @@
+// The controller's event queue: order across threads, records posted by handlers, no nested
+// drain, and records freed whether handled or not.
+
+#include "QtTestSupport.h"
+
+#include "app/core/ControllerEventQueue.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+#include <vector>
+
+namespace velmio::test {
+namespace {
+
+TEST(ControllerEventQueueTest, RecordsFromTwoThreadsRunInTheirOrderAllInOneDrain) {
+    std::vector<int64_t> handled;
+    int drains = 0;
+    ControllerEventQueue queue([&](ControllerEvent& event) { handled.push_back(event.a); });
+    std::vector<std::thread> posters;
+    for (int t = 0; t < 2; ++t)
+        posters.emplace_back([&queue, t] {
+            for (int i = 0; i < 5; ++i)
+                queue.post(7, t * 100 + i);
+        });
+    for (std::thread& poster : posters)
+        poster.join();
+    ++drains;
+    queue.drain();
+    EXPECT_EQ(10u, handled.size());
+    EXPECT_EQ(0, queue.pending());
+    // Each thread's records in the order it posted them.
+    for (int t = 0; t < 2; ++t) {
+        int64_t last = -1;
+        for (int64_t value : handled)
+            if (value / 100 == t) {
+                EXPECT_GT(value, last);
+                last = value;
+            }
+    }
+    // The Qt events the posts left find nothing more to do.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(10u, handled.size());
+}
+
+TEST(ControllerEventQueueTest, ARecordPostedByAHandlerRunsInTheSameDrainAfterThoseAlreadyQueued) {
+    std::vector<int> order;
+    ControllerEventQueue* self = nullptr;
+    ControllerEventQueue queue([&](ControllerEvent& event) {
+        order.push_back(event.type);
+        if (event.type == 1)
+            self->post(9);
+    });
+    self = &queue;
+    queue.post(1);
+    queue.post(2);
+    queue.post(3);
+    ASSERT_TRUE(waitUntil([&] { return order.size() == 4; }));
+    EXPECT_EQ((std::vector<int>{1, 2, 3, 9}), order);
+}
+
+TEST(ControllerEventQueueTest, AHandlerThatProcessesEventsDoesNotStartASecondDrain) {
+    std::vector<int> order;
+    ControllerEventQueue* self = nullptr;
+    ControllerEventQueue queue([&](ControllerEvent& event) {
+        order.push_back(event.type);
+        if (event.type == 1) {
+            self->post(5);
+            QCoreApplication::processEvents(); // delivers the Qt events of 2, 3 and 5
+            order.push_back(-1);
+        }
+    });
+    self = &queue;
+    queue.post(1);
+    queue.post(2);
+    queue.post(3);
+    ASSERT_TRUE(waitUntil([&] { return order.size() == 5; }));
+    EXPECT_EQ((std::vector<int>{1, -1, 2, 3, 5}), order);
+}
+
+TEST(ControllerEventQueueTest, PayloadsAreFreedWhenHandledThrownOnOrLeftInTheQueue) {
+    int failures = 0;
+    {
+        ControllerEventQueue queue([](ControllerEvent& event) {
+            if (event.type == 2)
+                throw 1;
+        });
+        queue.setFailureHandler([&](int type) { failures += type; });
+        for (int type : {1, 2, 3}) {
+            auto event = std::make_unique<ControllerEvent>(type);
+            event->carry(Counted());
+            queue.post(std::move(event));
+        }
+        EXPECT_EQ(3, Counted::alive().load());
+        queue.drain();
+        EXPECT_EQ(0, Counted::alive().load());
+        EXPECT_EQ(2, failures);
+
+        auto left = std::make_unique<ControllerEvent>(4);
+        left->carry(Counted());
+        queue.post(std::move(left));
+        EXPECT_EQ(1, Counted::alive().load());
+    }
+    EXPECT_EQ(0, Counted::alive().load());
+}
+
+} // namespace
+} // namespace velmio::test

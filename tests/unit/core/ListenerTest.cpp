@@ -1,0 +1,403 @@
+// The two application listeners: every session slot and module subtype becomes its event,
+// hostile payloads never become one, the role rules (clipboard, '@', colour mode), and the
+// presenter's frame filter.
+
+#include "RecordingListenerHost.h"
+
+#include "app/core/ChatLineMessage.h"
+#include "app/core/ClickPointerPayload.h"
+#include "app/core/CompanyLogoMessage.h"
+#include "app/core/ControllerEventType.h"
+#include "app/core/HexTextPayload.h"
+#include "app/core/KeyCombinationMessage.h"
+#include "app/core/ModuleSubtype.h"
+#include "app/core/ParticipantColorMessage.h"
+#include "app/core/ProviderEventListener.h"
+#include "app/core/RemoteControlStateMessage.h"
+#include "app/core/ScreenNameMessage.h"
+#include "app/core/StatusSignMessage.h"
+#include "app/core/ViewerEventListener.h"
+#include "app/core/WhiteboardShapeMessage.h"
+#include "app/core/WideText.h"
+#include "app/core/XmlPayload.h"
+#include "foundation/pixels/PixelOps.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace velmio::test {
+namespace {
+
+using E = std::vector<int>;
+namespace T = EventType;
+
+// Calls every session slot once, in the interface's order.
+template <class Listener>
+void callEverySessionSlot(Listener& l) {
+    char user[512], password[512], domain[512];
+    l.onSessionCreated("123456789", 60, 10);
+    l.onSessionNotCreated(4, "no");
+    l.onSessionJoined();
+    l.onJoinFailed(104, "full");
+    l.onConnectCancelled();
+    l.onCannotConnect();
+    l.onCannotJoin();
+    l.onTestingConnection(2);
+    l.onTestingConnectionCompleted();
+    l.onTestingConnectionFailed();
+    l.onServerError(6);
+    l.onProxyAuthenticationRequired("proxy", 8080, 1, user, 512, password, 512);
+    l.onProxyNtlmAuthenticationRequired("ntlm", 8080, 1, user, 512, password, 512, domain, 512);
+    l.onProxyUnknownAuthentication("proxy", 8080, 1);
+    l.onPasswordRequired();
+    l.onSessionReserved("<xml><session_key>1</session_key></xml>");
+    l.onConnectionLost();
+    l.onSessionReconnected();
+    l.onSessionReconnectFailed(151, "Max reconnects reached");
+    l.onDisconnectedByPresenter();
+    l.onSessionLeft();
+    l.onSessionEnded();
+    l.onRoutedMessage(5, 230, "x", 1);
+    l.onViewerJoined("Ann", 7, true, "<features can_chat=\"yes\"/>");
+    l.onViewerLeft("Ann", 7, true);
+    l.onParticipantFlagOff("Ann", 7, true);
+    l.onParticipantFlagOn("Ann", 7, true, "<features/>");
+    l.onOrganizerInfo(7, true);
+    l.onPresenterInfo(7, true);
+    l.onSessionTimeInfo(2, 300);
+    l.onBecomeOrganizer();
+    l.onRequestSwitchProvider(7, "Ann", true);
+    l.onRequestCancelSwitchProvider();
+    l.onBecomePresenterAccepted();
+    l.onBecomePresenterDeclined(2, "Deny");
+    l.onTakePresenterRole();
+    l.onGivePresenterRole();
+    l.onPresenterRoleReleased();
+    l.onPresenterRoleTaken();
+    l.onPresenterSwitchEnded();
+}
+
+TEST(ListenerTest, EverySessionSlotOfThePresenterBecomesItsEvent) {
+    RecordingListenerHost host;
+    ProviderEventListener listener(host);
+    callEverySessionSlot(listener);
+    EXPECT_EQ((E{T::SessionCreated, T::SessionNotCreated, T::ConnectCancelled, T::CannotConnect, T::TestingConnection,
+                 T::TestingConnectionCompleted, T::TestingConnectionFailed, T::ServerError, T::ConnectionLostPresenter,
+                 T::SessionReconnected, T::ReconnectFailed, T::DisconnectedByPresenter, T::SessionLeft,
+                 T::SessionEnded, T::ViewerJoined, T::ViewerLeft, T::ParticipantFlagOff, T::ParticipantFlagOn,
+                 T::OrganizerInfo, T::PresenterInfo, T::SessionTimeInfo, T::BecameOrganizer,
+                 T::BecomePresenterAccepted, T::BecomePresenterDeclined, T::PresenterRoleTakenFromMe,
+                 T::PresenterRoleReleased, T::PresenterRoleTaken, T::PresenterSwitchEnded}),
+              host.types());
+    EXPECT_EQ((std::vector<std::string>{"proxy", "ntlm+domain"}), host.asked);
+
+    // What used to be written into the controller on the driver's thread travels along.
+    EXPECT_EQ("123456789", host.events[0]->payloadAs<QString>()->toStdString());
+    EXPECT_EQ(4, host.events[1]->a);
+    EXPECT_EQ("no", host.events[1]->payloadAs<QString>()->toStdString());
+    EXPECT_EQ("Max reconnects reached", host.events[10]->payloadAs<QString>()->toStdString());
+    ParticipantInfo* joined = host.events[14]->payloadAs<ParticipantInfo>();
+    ASSERT_NE(nullptr, joined);
+    EXPECT_EQ(7, joined->id);
+    EXPECT_TRUE(joined->canChat);
+    EXPECT_TRUE(joined->connected);
+    EXPECT_EQ(1, host.events[14]->a);
+}
+
+TEST(ListenerTest, EverySessionSlotOfTheViewerBecomesItsEvent) {
+    RecordingListenerHost host;
+    ViewerEventListener listener(host);
+    callEverySessionSlot(listener);
+    EXPECT_EQ((E{T::SessionCreated, T::SessionNotCreated, T::Joined, T::JoinFailed, T::ConnectCancelled, T::CannotJoin,
+                 T::TestingConnection, T::TestingConnectionCompleted, T::TestingConnectionFailed, T::ServerError,
+                 T::PasswordRequired, T::SessionReserved, T::ConnectionLostViewer, T::SessionReconnected,
+                 T::ReconnectFailed, T::DisconnectedByPresenter, T::SessionLeft, T::SessionEnded, T::ViewerJoined,
+                 T::ViewerLeft, T::ParticipantFlagOn, T::OrganizerInfo, T::PresenterInfo, T::SessionTimeInfo,
+                 T::BecameOrganizer, T::RequestSwitchProvider, T::RequestCancelSwitchProvider,
+                 T::BecomePresenterAccepted, T::BecomePresenterDeclined, T::PresenterRoleGiven,
+                 T::PresenterRoleReleased, T::PresenterRoleTaken, T::PresenterSwitchEnded}),
+              host.types());
+    EXPECT_EQ(104, host.events[3]->a);
+    EXPECT_EQ("full", host.events[3]->payloadAs<QString>()->toStdString());
+    EXPECT_NE(nullptr, host.events[11]->payloadAs<QByteArray>()); // the lounge's XML
+    EXPECT_EQ(7, host.events[25]->a);
+    EXPECT_EQ(1, host.events[25]->b);
+
+    host.clear();
+    listener.onScreenReceived(false);
+    listener.onScreenReceived(true);
+    listener.onViewerWindowClose();
+    listener.onRemoteControlGranted();
+    listener.onRemoteControlRevoked();
+    listener.onRemoteControlDenied();
+    listener.onControl51(1, 2);
+    listener.onFileListReceived({"/tmp/a"});
+    EXPECT_EQ((E{T::FirstScreenReceived, T::ViewerWindowClose, T::RemoteControlGranted, T::RemoteControlRevoked,
+                 T::RemoteControlDenied, T::FilesDropped}),
+              host.types());
+}
+
+TEST(ListenerTest, ThePresentersOwnSlotsPostTheirEventsAndAnUnhandledClickPointerIsFreed) {
+    RecordingListenerHost host;
+    ProviderEventListener listener(host);
+    listener.onRemoteControlStopped();
+    listener.onRemoteControlRequested(9);
+    auto* click = new ClickPointerEvent;
+    click->type = ClickPointerEvent::Show;
+    listener.onClickPointer(ClickPointerEvent::Show, click);
+    EXPECT_EQ((E{T::RemoteControlStopped, T::RemoteControlRequested, T::ClickPointer}), host.types());
+    EXPECT_EQ(9, host.events[1]->a);
+    EXPECT_NE(nullptr, host.events[2]->payloadAs<ClickPointerPayload>());
+    host.clear(); // the event is deleted with its record (ASan would see a leak)
+    EXPECT_TRUE(listener.isPointShared(1, 1));
+    EXPECT_TRUE(listener.isKeyInputShared());
+}
+
+// One valid payload per subtype.
+QByteArray validPayload(int subtype) {
+    using M = ModuleSubtype;
+    XmlNode xml("SessionSettings");
+    switch (subtype) {
+    case M::WATCH_REQUEST:
+    case M::WATCH_AND_CONTROL_REQUEST: {
+        XmlNode watch;
+        watch.addChild("screen_colors", "1");
+        return XmlPayload::encode(watch);
+    }
+    case M::CLIPBOARD: return HexTextPayload::encode("clip");
+    case M::SESSION_SETTINGS:
+    case M::SETTINGS_CHANGE: return XmlPayload::encode(xml);
+    case M::URL_PUSH: return HexTextPayload::encode("http://example.org/");
+    case M::CHAT_LINE: return ChatLineMessage{"#ff0000", "[Ann] ", "hello"}.encode();
+    case M::STATUS_SIGN: return StatusSignMessage{7, 3, true}.encode();
+    case M::SCREEN_NAME: return ScreenNameMessage{7, true, "Ann"}.encode();
+    case M::REMOTE_CONTROL_STATE: {
+        RemoteControlStateMessage state;
+        state.viewerId = 7;
+        state.started = true;
+        return state.encode();
+    }
+    case M::SESSION_TEXT: return WideText::encode("text");
+    case M::KEY_COMBINATION: return KeyCombinationMessage{4}.encode();
+    case M::WHITEBOARD_DATA: {
+        WhiteboardShapeMessage shape;
+        shape.type = WhiteboardShapeMessage::EraseAll;
+        return shape.encode();
+    }
+    case M::PARTICIPANT_COLOR:
+    case M::OWN_COLOR_TO_ORGANIZER: return ParticipantColorMessage{7, QColor(1, 2, 3)}.encode();
+    case M::COMPANY_LOGO: return CompanyLogoMessage{1, 1, {0xFF00FF00u}}.encode();
+    default: return QByteArray();
+    }
+}
+
+QByteArray be32(std::initializer_list<uint32_t> values) {
+    QByteArray out;
+    for (uint32_t v : values) {
+        out.append(static_cast<char>(v >> 24));
+        out.append(static_cast<char>(v >> 16));
+        out.append(static_cast<char>(v >> 8));
+        out.append(static_cast<char>(v));
+    }
+    return out;
+}
+
+// Payloads the decoders refuse, per subtype.
+const std::vector<std::pair<int, QByteArray>> hostile = {
+    {ModuleSubtype::SESSION_SETTINGS, QByteArray()},
+    {ModuleSubtype::SETTINGS_CHANGE, QByteArray()},
+    {ModuleSubtype::CHAT_LINE, WideText::encode("#0000005no bracket")},
+    {ModuleSubtype::CHAT_LINE, WideText::encode("#00")},
+    {ModuleSubtype::CHAT_LINE, QByteArray("\x23\x00\x30", 3)}, // odd length
+    {ModuleSubtype::SCREEN_NAME, WideText::encode("4,0")},
+    {ModuleSubtype::STATUS_SIGN, WideText::encode("no separators")},
+    {ModuleSubtype::PARTICIPANT_COLOR, be32({1, 2, 3, 4, 5}).left(19)},
+    {ModuleSubtype::OWN_COLOR_TO_ORGANIZER, be32({1, 2, 3, 256, 5})},
+    {ModuleSubtype::KEY_COMBINATION, QByteArray("\0\0\0", 3)},
+    {ModuleSubtype::KEY_COMBINATION, be32({5})},
+    {ModuleSubtype::COMPANY_LOGO, be32({0x10000, 0x10000}) + QByteArray(16, 'x')},
+    {ModuleSubtype::COMPANY_LOGO, be32({0x40000000, 4})},
+    {ModuleSubtype::COMPANY_LOGO, QByteArray(7, '\0')},
+    {ModuleSubtype::WHITEBOARD_DATA, be32({2, 0xFFFFFFFF}) + QByteArray(64, '\0')},
+    {ModuleSubtype::WHITEBOARD_DATA, be32({15, 0, 0, 0xFFFFFFFF, 0xFFFFFFFF, 1, 1, 1, 1})},
+    {ModuleSubtype::WHITEBOARD_DATA, be32({14, 0, 0, 0})},
+    {ModuleSubtype::WHITEBOARD_DATA, QByteArray()},
+};
+
+const std::map<int, int> presenterTable = {
+    {5, T::PresenterRefused}, {6, T::RemoteControlRefused}, {7, T::PauseCleared},
+    {21, T::SessionSettingsReceived}, {22, T::SettingsChange}, {61, T::ChatLine}, {65, T::StatusSign},
+    {66, T::ScreenName}, {67, T::RemoteControlRequested}, {68, T::RemoteControlState}, {69, T::SessionText},
+    {70, T::RemoteKey}, {73, T::WhiteboardData}, {75, T::ParticipantColor}, {79, T::OrganizerColor}};
+
+const std::map<int, int> viewerTable = {
+    {1, T::PresenterAnnounced}, {2, T::WatchAnswer}, {3, T::WatchAnswer}, {21, T::SessionSettingsReceived},
+    {22, T::SettingsChange}, {60, T::UrlPush}, {61, T::ChatLine}, {62, T::GroupChatAllowed},
+    {63, T::GroupChatNotAllowed}, {65, T::StatusSign}, {66, T::ScreenName}, {67, T::RemoteControlRequested},
+    {68, T::RemoteControlState}, {69, T::SessionText}, {70, T::RemoteKey}, {71, T::DrawingGranted},
+    {72, T::DrawingRevoked}, {74, T::PointerAck}, {75, T::ParticipantColor}, {76, T::CompanyLogo},
+    {77, T::SessionLocked}, {78, T::SessionUnlocked}, {79, T::OrganizerColor}};
+
+template <class Listener>
+void checkModuleTable(const std::map<int, int>& table) {
+    RecordingListenerHost host;
+    Listener listener(host);
+    for (int subtype = 0; subtype < 224; ++subtype) {
+        SCOPED_TRACE(subtype);
+        host.clear();
+        QByteArray payload = validPayload(subtype);
+        listener.onModuleMessage(42, subtype, payload.constData(), static_cast<int>(payload.size()));
+        auto expected = table.find(subtype);
+        if (expected == table.end()) {
+            EXPECT_TRUE(host.types().empty());
+            continue;
+        }
+        ASSERT_EQ(E{expected->second}, host.types());
+        EXPECT_EQ(42, host.events[0]->sender);
+    }
+}
+
+TEST(ListenerTest, EveryModuleSubtypeReachesItsEventForItsRoleOnly) {
+    checkModuleTable<ProviderEventListener>(presenterTable);
+    checkModuleTable<ViewerEventListener>(viewerTable);
+}
+
+TEST(ListenerTest, HostilePayloadsReachNoHandler) {
+    RecordingListenerHost host;
+    ProviderEventListener provider(host);
+    ViewerEventListener viewer(host);
+    for (const auto& [subtype, bad] : hostile) {
+        SCOPED_TRACE(std::to_string(subtype) + " " + bad.toHex().toStdString());
+        host.clear();
+        provider.onModuleMessage(42, subtype, bad.constData(), static_cast<int>(bad.size()));
+        viewer.onModuleMessage(42, subtype, bad.constData(), static_cast<int>(bad.size()));
+        EXPECT_TRUE(host.types().empty());
+    }
+    // A null payload with a length, and a negative length.
+    provider.onModuleMessage(42, ModuleSubtype::CHAT_LINE, nullptr, 12);
+    viewer.onModuleMessage(42, ModuleSubtype::COMPANY_LOGO, "12345678", -5);
+    EXPECT_TRUE(host.types().empty());
+}
+
+TEST(ListenerTest, ClipboardTextIsTakenOnlyFromThePeerThatHoldsRemoteControl) {
+    RecordingListenerHost host;
+    ProviderEventListener provider(host);
+    ViewerEventListener viewer(host);
+    QByteArray clip = HexTextPayload::encode("hello");
+    provider.onModuleMessage(7, ModuleSubtype::CLIPBOARD, clip.constData(), static_cast<int>(clip.size()));
+    host.controller = 8;
+    provider.onModuleMessage(7, ModuleSubtype::CLIPBOARD, clip.constData(), static_cast<int>(clip.size()));
+    host.controller = 7;
+    provider.onModuleMessage(7, ModuleSubtype::CLIPBOARD, clip.constData(), static_cast<int>(clip.size()));
+    EXPECT_EQ(1u, host.clipboard.size());
+
+    host.presenterParty = 3;
+    viewer.onModuleMessage(3, ModuleSubtype::CLIPBOARD, clip.constData(), static_cast<int>(clip.size()));
+    host.grant = true;
+    viewer.onModuleMessage(4, ModuleSubtype::CLIPBOARD, clip.constData(), static_cast<int>(clip.size()));
+    viewer.onModuleMessage(3, ModuleSubtype::CLIPBOARD, clip.constData(), static_cast<int>(clip.size()));
+    EXPECT_EQ(2u, host.clipboard.size());
+    EXPECT_EQ(clip.toStdString(), host.clipboard.back());
+    EXPECT_TRUE(host.types().empty());
+}
+
+TEST(ListenerTest, APresenterAnswersTheGroupChatQuestionAtOnceAndAViewerNever) {
+    RecordingListenerHost host;
+    ProviderEventListener provider(host);
+    ViewerEventListener viewer(host);
+    provider.onModuleMessage(7, ModuleSubtype::GROUP_CHAT_STATE_ASKED, nullptr, 0);
+    host.groupChat = false;
+    provider.onModuleMessage(8, ModuleSubtype::GROUP_CHAT_STATE_ASKED, nullptr, 0);
+    viewer.onModuleMessage(8, ModuleSubtype::GROUP_CHAT_STATE_ASKED, nullptr, 0);
+    ASSERT_EQ(2u, host.sent.size());
+    EXPECT_EQ(ModuleSubtype::GROUP_CHAT_ALLOWED, host.sent[0].subtype);
+    EXPECT_EQ(7, host.sent[0].target);
+    EXPECT_EQ(ModuleSubtype::GROUP_CHAT_NOT_ALLOWED, host.sent[1].subtype);
+    EXPECT_EQ(8, host.sent[1].target);
+    EXPECT_TRUE(host.types().empty());
+}
+
+TEST(ListenerTest, AWatchRequestSetsTheColourModeBeforeItsEventAndAMalformedOneStillPosts) {
+    RecordingListenerHost host;
+    ViewerEventListener viewer(host);
+    QByteArray watch = validPayload(ModuleSubtype::WATCH_REQUEST);
+    viewer.onModuleMessage(3, ModuleSubtype::WATCH_REQUEST, watch.constData(), static_cast<int>(watch.size()));
+    EXPECT_EQ(1, host.colourMode());
+    host.mode = 2;
+    viewer.onModuleMessage(3, ModuleSubtype::WATCH_AND_CONTROL_REQUEST, "<<<", 3);
+    EXPECT_EQ(2, host.colourMode());
+    EXPECT_EQ((E{T::WatchAnswer, T::WatchAnswer}), host.types());
+    EXPECT_EQ(2, host.events[0]->a);
+    EXPECT_EQ(3, host.events[0]->b);
+    EXPECT_EQ(3, host.events[1]->a);
+
+    host.clear();
+    QByteArray key = KeyCombinationMessage{4}.encode();
+    viewer.onModuleMessage(3, ModuleSubtype::KEY_COMBINATION, key.constData(), static_cast<int>(key.size()));
+    ASSERT_EQ(E{T::RemoteKey}, host.types());
+    EXPECT_EQ(4, host.events[0]->a);
+}
+
+VideoFrame testFrame(int width, int height) {
+    VideoFrame frame;
+    frame.setSize(width, height);
+    for (int i = 0; i < width * height; ++i)
+        frame.pixels.data[i] = 0xFF000000u | static_cast<uint32_t>(i * 2654435761u & 0xFFFFFFu);
+    return frame;
+}
+
+TEST(ListenerTest, TheFrameFilterReducesColoursByModeAndSendsAFullFrameAfterAChange) {
+    RecordingListenerHost host;
+    ProviderEventListener listener(host);
+    using Reduce = void (*)(uint32_t*, int, int);
+    const std::map<int, Reduce> reductions = {
+        {0, toGray16}, {1, reduceColorDepth3}, {2, reduceColorDepth4}, {3, reduceColorDepth5}, {4, nullptr}};
+    Array<Rect> rectangles;
+    for (const auto& [mode, reduce] : reductions) {
+        SCOPED_TRACE(mode);
+        host.mode = mode;
+        VideoFrame frame = testFrame(37, 21);
+        VideoFrame expected = testFrame(37, 21);
+        if (reduce)
+            reduce(expected.pixels.data, 37, 21);
+        rectangles.add(Rect{5, 5, 6, 6}); // left from before: emptied first
+        listener.onFilterScreen(&frame, &rectangles);
+        EXPECT_EQ(0, std::memcmp(expected.pixels.data, frame.pixels.data, 37 * 21 * 4));
+        ASSERT_EQ(1, rectangles.count);
+        EXPECT_EQ((Rect{0, 0, 36, 20}), rectangles[0]);
+
+        // The same mode again: nothing more to send.
+        VideoFrame again = testFrame(37, 21);
+        listener.onFilterScreen(&again, &rectangles);
+        EXPECT_EQ(0, rectangles.count);
+    }
+
+    // An empty frame is left alone.
+    VideoFrame empty;
+    rectangles.add(Rect{0, 0, 1, 1});
+    listener.onFilterScreen(&empty, &rectangles);
+    EXPECT_EQ(0, rectangles.count);
+}
+
+TEST(ListenerTest, TheWhiteboardLayerIsBlendedOverTheFrame) {
+    RecordingListenerHost host;
+    host.mode = 9; // no reduction
+    ProviderEventListener listener(host);
+    QImage layer(8, 8, QImage::Format_ARGB32);
+    layer.fill(QColor(255, 0, 0));
+    host.whiteboard = layer;
+    host.whiteboardArea = QRect(0, 0, 8, 8);
+    VideoFrame frame;
+    frame.setSize(8, 8);
+    frame.fill(0xFF0000FFu);
+    Array<Rect> rectangles;
+    listener.onFilterScreen(&frame, &rectangles);
+    uint32_t pixel = frame.pixels.data[27];
+    EXPECT_GT((pixel >> 16) & 0xFF, 200u); // mostly red
+    EXPECT_GT(pixel & 0xFF, 20u);          // some blue left
+    EXPECT_LT(pixel & 0xFF, 60u);
+}
+
+} // namespace
+} // namespace velmio::test

@@ -1,0 +1,14 @@
+// The core tests need a QApplication (the event queue's Qt events, queued signals, the
+// viewer window inside the controller): created here, on the offscreen platform unless one
+// is chosen.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
