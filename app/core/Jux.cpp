@@ -97,6 +97,7 @@ Jux::Jux(Options options)
       m_platform(makePlatform(m_options, m_options.startupLog ? m_options.startupLog : &m_log)),
       m_ui(&m_loggingUi),
       m_desktop(m_platform->grabber(), m_platform->monitors(), &m_log),
+      m_curtain(m_platform->windows(), m_desktop, &m_log),
       m_presenterLink(m_driver),
       m_viewerLink(m_driver),
       m_presenter(m_platform->injector(), m_platform->cursors(), m_platform->hotkeys(), &m_log),
@@ -116,6 +117,19 @@ Jux::Jux(Options options)
     m_loggingUi.setLog(&m_log);
     m_loggingUi.setNoticeLog(m_options.startupLog);
     m_presenter.setScreenProducer(&m_desktop);
+    // Previews pass through the same filter as the frames viewers get.
+    m_curtain.setFrameHook([this](VideoFrame& frame, Array<Rect>& rectangles) {
+        m_providerListener.onFilterScreen(&frame, &rectangles);
+    });
+    m_welcome.setImageLoader([](const QString& path, VideoFrame& out) {
+        QImage image(path);
+        if (image.isNull())
+            return false;
+        image = image.convertToFormat(QImage::Format_ARGB32);
+        out.setPixels(reinterpret_cast<const uint32_t*>(image.constBits()), image.width(), image.height());
+        return out.width == image.width() && out.height == image.height();
+    });
+    m_curtain.setPresentingProbe([this] { return SessionCommunicator::isInSession(sessionState()) && isPresenter(); });
     m_queue.setFailureHandler([this](int type) { log("the handler of event %d failed", type); });
     m_worker.setLog(&m_log);
     m_worker.setTimeoutSeconds(m_options.webTimeoutSeconds);
@@ -188,6 +202,8 @@ void Jux::init() {
     m_aero.loadLibrary();
     m_aero.saveState();
     m_presenter.setPauseText(m_config.pauseText());
+    m_curtain.setCompositionEnabled(m_aero.isCompositionEnabled());
+    m_curtain.init(curtainChoices());
     m_connections.load();
     m_worker.requestProfilesLoad();
     resetSessionState();
@@ -359,6 +375,25 @@ void Jux::resetSessionState() {
     m_settingsRefresh = true;
     for (bool& flag : m_curtainFlags)
         flag = true;
+}
+
+CurtainManager::Choices Jux::curtainChoices() const {
+    // desktop, taskbar and own windows hidden, new applications shown, wallpaper hidden
+    CurtainManager::Choices choices;
+    choices.desktopHidden = m_curtainFlags[0];
+    choices.taskbarHidden = m_curtainFlags[1];
+    choices.ownWindowsHidden = m_curtainFlags[2];
+    choices.newApplicationsShared = m_curtainFlags[3];
+    choices.wallpaperHidden = m_curtainFlags[4];
+    return choices;
+}
+
+void Jux::startWelcomeImage() {
+    m_applicationSettings.reload(m_config);
+    m_welcome.setImageFile(m_applicationSettings.welcomeScreenImageFile());
+    m_welcome.setShowSeconds(m_applicationSettings.welcomeScreenTimeToShow());
+    m_welcome.start();
+    log("welcome image started (%d s)", m_applicationSettings.welcomeScreenTimeToShow());
 }
 
 // --- Shut-down ---

@@ -31,7 +31,7 @@
 #include "app/core/ServiceManager.h"
 #include "app/core/SessionInfo.h"
 #include "app/core/SessionSettings.h"
-#include "app/core/SharedCurtain.h"
+#include "app/core/CurtainManager.h"
 #include "app/core/StopperThread.h"
 #include "app/core/ViewerEventListener.h"
 #include "app/core/WelcomeInfo.h"
@@ -202,6 +202,12 @@ public:
     void setColourMode(int mode) override { m_colourMode.store(mode); }
     WelcomeInfo& welcome() override { return m_welcome; }
     ICurtain& curtain() override { return m_curtain; }
+    CurtainManager& curtainManager() { return m_curtain; }
+    // The presenter's curtain choices as the controller keeps them.
+    CurtainManager::Choices curtainChoices() const;
+    // Starts the welcome image with the file and the time of the settings (a presenter
+    // session was created, or the organizer was left alone in it).
+    void startWelcomeImage();
     QImage whiteboardImage() const override { return m_whiteboard.get(); }
     QRect whiteboardSource() const override;
     bool isInputDesktopOurs() const override;
@@ -281,12 +287,12 @@ private:
     LanguageManager m_languages;
     AeroManager m_aero;
     ServiceManager m_service;
-    SharedCurtain m_curtain;
     WhiteboardImage m_whiteboard;
     std::function<void(const String&)> m_clipboardSink;
 
     // Engines and their threads.
     DesktopMonitor m_desktop;
+    CurtainManager m_curtain;
     SessionCommunicator m_driver;
     DriverPresenterSession m_presenterLink;
     DriverViewerSession m_viewerLink;

@@ -28,12 +28,18 @@ void ParticipantEventHandlers::handle(ControllerEvent& event) {
         ParticipantInfo* joined = list.join(new ParticipantInfo(*record), &m_jux.sessionInfo());
         if (joined)
             m_jux.ui().participantAdded(joined->id);
+        m_jux.curtainManager().updateViewerCount(list.viewerCount());
         return;
     }
     case EventType::ViewerLeft:
         if (list.find(id)) {
             m_jux.ui().participantRemoved(id);
             list.leave(id, &m_jux.sessionInfo());
+            m_jux.curtainManager().updateViewerCount(list.viewerCount());
+            // The organizer alone again: the next viewer sees the welcome image too.
+            SessionCommunicator& driver = m_jux.sessionDriver();
+            if (driver.ownPartyId() != 0 && driver.organizerId() == driver.ownPartyId() && list.count() == 1)
+                m_jux.startWelcomeImage();
         }
         return;
     case EventType::PresenterInfo:
