@@ -15,10 +15,13 @@
 #include "platform/IMonitorSource.h"
 #include "foundation/crypto/Md5.h"
 #include "foundation/crypto/StoredString.h"
+#include "foundation/text/DecimalParse.h"
 #include "foundation/text/TextHelpers.h"
 #include "foundation/xml/XmlNode.h"
 
 #include <QCoreApplication>
+#include <QDesktopServices>
+#include <QUrl>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -104,6 +107,7 @@ Jux::Jux(Options options)
       m_providerListener(*this),
       m_viewerListener(*this),
       m_worker(*this),
+      m_downloads(m_config, [this](const QString& url, int kind) { m_worker.requestDownload(url, kind); }),
       m_stopper([this] { postEvent(EventType::TerminateRequest); }, &m_log),
       m_credentials([this](uint64_t serial) { postEvent(EventType::ProxyCredentials, static_cast<int64_t>(serial)); }),
       m_queue([this](ControllerEvent& event) { dispatch(event); }) {
@@ -186,7 +190,7 @@ void Jux::init() {
     loadAutoSessionSettings();
     setUpEngines();
     m_worker.createEvents();
-    log("downloads: nothing to fetch before the account data arrive");
+    m_downloads.init();
     m_config.loadRecorderFolder();
     m_connections.setFilePath(toLocalString(m_config.dataDirectory() + QStringLiteral("/") +
                                             QString::fromLatin1(WorkingConnectionList::FileName)));
@@ -211,10 +215,7 @@ void Jux::init() {
     m_stopper.start(QThread::InheritPriority);
     m_stopper.setState(StopperThread::Waiting);
     joinFromFileName(QCoreApplication::arguments());
-    if (!m_updateChecked) {
-        m_updateChecked = true;
-        log("update check: no update server in this program yet");
-    }
+    checkForUpdates();
     if (QString missing = m_config.missingWebServiceAddressMessage(); !missing.isEmpty())
         m_ui->notice(missing);
 }
@@ -575,6 +576,14 @@ void Jux::onReservationsFailed(int, const XmlNode&, int64_t, int) {}
 void Jux::onProfilesReply(int type, const XmlNode& answer, int profileId) {
     log("profiles answer (request %d, profile %d): err_code %s", type, profileId, answer.child("err_code").text.c_str());
     m_ui->profilesChanged();
+    String code = answer.child("err_code").text;
+    code.trim();
+    if (type == CommThread::ProfilesLoad && code == "-1") {
+        // The account data are here: the branding addresses kept in the settings.
+        onAccountDataLoaded(m_config.getString(K::URL_WAITING_LOUNGE, QString()),
+                            m_config.getString(K::URL_WELCOME_SCREEN, QString()),
+                            m_config.getString(K::URL_COMPANY_LOGO, QString()));
+    }
 }
 
 void Jux::onProfilesRequestFailed(int type, const XmlNode&, int result) {
@@ -582,8 +591,10 @@ void Jux::onProfilesRequestFailed(int type, const XmlNode&, int result) {
     m_ui->closeAllPanels();
 }
 
-void Jux::onDownloadFinished(int64_t tag, const char*, int length) {
+void Jux::onDownloadFinished(int64_t tag, const char* data, int length) {
     log("download %lld finished: %d bytes", static_cast<long long>(tag), length);
+    if (tag >= DownloadManager::WaitingLounge && tag <= DownloadManager::CompanyLogo)
+        m_downloads.onDownloadFinished(static_cast<int>(tag), data, length);
 }
 
 void Jux::onRegistrationReply(const XmlNode&) {
@@ -594,12 +605,54 @@ void Jux::onRegistrationFailed(int result) {
     log("sign-up failed: %d", result);
 }
 
-void Jux::onVersionInfo(const XmlNode&) {
+void Jux::onVersionInfo(const XmlNode& answer) {
     log("update information received");
+    m_autoUpdate.onVersionInfo(answer);
 }
 
 void Jux::onUpdateCheckFailed(int result) {
     log("update check failed: %d", result);
+    m_autoUpdate.onCheckFailed(result);
+}
+
+void Jux::checkForUpdates() {
+    if (m_updateChecked)
+        return;
+    m_updateChecked = true;
+    m_autoUpdate.checkForUpdates();
+}
+
+void Jux::enableCheckForUpdatesButton() {
+    emit updateCheckEnded();
+}
+
+bool Jux::openWebPage(const QString& address) {
+    if (!UpdateInfo::isOpenableWebAddress(address)) {
+        log("a web page that is not an http or https address was not opened");
+        return false;
+    }
+    QUrl url(address.trimmed(), QUrl::StrictMode);
+    return m_options.openUrl ? m_options.openUrl(url) : QDesktopServices::openUrl(url);
+}
+
+void Jux::onAccountDataLoaded(const QString& waitingLounge, const QString& welcomeScreen,
+                              const QString& companyLogo) {
+    // "...?...:N" on the welcome address: show the welcome image for N seconds.
+    int query = welcomeScreen.indexOf(QLatin1Char('?'));
+    if (query >= 0) {
+        QString rest = welcomeScreen.mid(query + 1);
+        int colon = rest.lastIndexOf(QLatin1Char(':'));
+        if (colon >= 0) {
+            QByteArray digits = rest.mid(colon + 1).trimmed().toLatin1();
+            if (std::optional<int64_t> seconds =
+                    parseDecimal(digits.constData(), static_cast<int>(digits.size()), 0, MaxWelcomeSeconds))
+                m_config.setInt(K::WELCOME_SCREEN_TIME_TO_SHOW, static_cast<int>(*seconds));
+        }
+    }
+    m_downloads.setWaitingLoungeUrl(waitingLounge);
+    m_downloads.setWelcomeScreenUrl(welcomeScreen);
+    m_downloads.setCompanyLogoUrl(companyLogo);
+    m_downloads.start();
 }
 
 bool Jux::askConnectionFailure(std::function<void(bool)> done) {

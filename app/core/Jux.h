@@ -18,10 +18,13 @@
 #include "app/core/AeroManager.h"
 #include "app/core/AppExitThread.h"
 #include "app/core/ApplicationSettings.h"
+#include "app/core/AutoUpdate.h"
+#include "app/core/ControllerUpdateHost.h"
 #include "app/core/ConfigurationManager.h"
 #include "app/core/ControllerEventQueue.h"
 #include "app/core/CredentialExchange.h"
 #include "app/core/DesktopPlatform.h"
+#include "app/core/DownloadManager.h"
 #include "app/core/IListenerHost.h"
 #include "app/core/IPrompts.h"
 #include "app/core/IUiNotifier.h"
@@ -70,6 +73,8 @@ class Jux : public QObject, public ICommThreadHost, public ICommResultHandler, p
     Q_OBJECT
 public:
     static constexpr const char* Version = "4.3";
+    // The longest welcome time an address may set.
+    static constexpr int MaxWelcomeSeconds = 24 * 3600;
 
     struct Options {
         ConfigurationManager::Options configuration;
@@ -83,6 +88,8 @@ public:
         Log* startupLog = nullptr;
         // The folder searched for provisioning files (empty: the program's folder).
         QString programFolder;
+        // Opens a web page in the browser (null: the desktop's browser).
+        std::function<bool(const QUrl&)> openUrl;
     };
 
     // The controller of the running program; null before construction and after it ended.
@@ -208,6 +215,23 @@ public:
     // Starts the welcome image with the file and the time of the settings (a presenter
     // session was created, or the organizer was left alone in it).
     void startWelcomeImage();
+
+    // --- Updates and branding (GUI thread) ---
+    // The update check, at most once until allowUpdateCheck() (the settings page, which
+    // also marks its own checks as manual through autoUpdate().setManualCheck).
+    void checkForUpdates();
+    void allowUpdateCheck() { m_updateChecked = false; }
+    // A check ended: the settings page's button may be used again (updateCheckEnded).
+    void enableCheckForUpdatesButton();
+    // Version and build, joined by a point.
+    QString versionString() const { return m_version + QLatin1Char('.') + m_buildStamp; }
+    // Opens an http or https address in the browser; anything else is refused.
+    bool openWebPage(const QString& address);
+    AutoUpdate& autoUpdate() { return m_autoUpdate; }
+    DownloadManager& downloads() { return m_downloads; }
+    // The account's branding addresses arrived (with the account data): the welcome time
+    // a welcome address may carry after "?...:" is stored, and the downloads start.
+    void onAccountDataLoaded(const QString& waitingLounge, const QString& welcomeScreen, const QString& companyLogo);
     QImage whiteboardImage() const override { return m_whiteboard.get(); }
     QRect whiteboardSource() const override;
     bool isInputDesktopOurs() const override;
@@ -220,6 +244,8 @@ public:
 
 signals:
     void updateAllowedPanels();
+    // The settings page's update button may be used again.
+    void updateCheckEnded();
 
 public slots:
     void onSendFileToPresenter();
@@ -302,6 +328,9 @@ private:
     ProviderEventListener m_providerListener;
     ViewerEventListener m_viewerListener;
     CommThread m_worker;
+    ControllerUpdateHost m_updateHost{*this};
+    AutoUpdate m_autoUpdate{m_updateHost};
+    DownloadManager m_downloads;
     StopperThread m_stopper;
     AppExitThread m_exit;
 
