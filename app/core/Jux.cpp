@@ -125,14 +125,7 @@ Jux::Jux(Options options)
     m_curtain.setFrameHook([this](VideoFrame& frame, Array<Rect>& rectangles) {
         m_providerListener.onFilterScreen(&frame, &rectangles);
     });
-    m_welcome.setImageLoader([](const QString& path, VideoFrame& out) {
-        QImage image(path);
-        if (image.isNull())
-            return false;
-        image = image.convertToFormat(QImage::Format_ARGB32);
-        out.setPixels(reinterpret_cast<const uint32_t*>(image.constBits()), image.width(), image.height());
-        return out.width == image.width() && out.height == image.height();
-    });
+    m_welcome.setImageLoader(&WelcomeInfo::readImageFile);
     m_curtain.setPresentingProbe([this] { return SessionCommunicator::isInSession(sessionState()) && isPresenter(); });
     m_queue.setFailureHandler([this](int type) { log("the handler of event %d failed", type); });
     m_worker.setLog(&m_log);
