@@ -19,13 +19,13 @@ ProviderCommunicator::EventListener& ProviderCommunicator::nullListener() {
 
 ProviderCommunicator::ProviderCommunicator(IInputInjector& injector, ICursorSource& cursors,
                                            IHotkeySource& hotkeySource, Log* log)
-    : m_log(log),
-      m_listener(&nullListener()),
+    : m_listener(&nullListener()),
       m_hotkeys(hotkeySource, log),
       m_control(*this, injector, cursors),
       m_screen(*this) {
     for (const auto& hotkey : kHotkeys)
         m_hotkeys.addHotkey(hotkey[0], hotkey[1]);
+    logLine.setSink(log);
     m_control.setLog(log);
     m_screen.setLog(log);
 }
@@ -33,15 +33,6 @@ ProviderCommunicator::ProviderCommunicator(IInputInjector& injector, ICursorSour
 ProviderCommunicator::~ProviderCommunicator() {
     m_hotkeys.stop();
     stopThreads();
-}
-
-void ProviderCommunicator::logLine(const char* fmt, ...) {
-    if (!m_log)
-        return;
-    va_list args;
-    va_start(args, fmt);
-    m_log->vlogPrefixed("PRESENTER: ", fmt, args);
-    va_end(args);
 }
 
 void ProviderCommunicator::setPollInterval(int ms) {

@@ -6,6 +6,7 @@
 #include "RecordingLog.h"
 
 #include "foundation/base/Clock.h"
+#include "session/driver/ChallengeKey.h"
 #include "session/driver/ServerConnector.h"
 #include "session/driver/SocketAborter.h"
 #include "session/driver/SessionExceptions.h"
@@ -213,17 +214,17 @@ TEST(ServerConnector, DirectFailureFallsBackToTheTunnel) {
     EXPECT_TRUE(c.log.contains("Original proxy type was NONE"));
 }
 
-TEST(ServerConnector, TemporaryKeyDerivation) {
+TEST(ChallengeKey, MatchesTheDigestOracle) {
     const std::string random16 = "0123456789abcdef";
     const std::string random32 = random16 + "FEDCBA9876543210";
     Array<char> key;
-    ASSERT_TRUE(ServerConnector::deriveTemporaryKey(random16.data(), 16, "00700077", key));
+    ASSERT_TRUE(deriveChallengeKey(random16.data(), 16, "00700077", key));
     EXPECT_EQ(deriveKey(random16, "00700077"), toString(key));
-    ASSERT_TRUE(ServerConnector::deriveTemporaryKey(random16.data(), 5, "", key));
+    ASSERT_TRUE(deriveChallengeKey(random16.data(), 5, "", key));
     EXPECT_EQ(md5(random16.substr(0, 5) + ":"), toString(key));
-    ASSERT_TRUE(ServerConnector::deriveTemporaryKey(random32.data(), 32, "00700077", key));
+    ASSERT_TRUE(deriveChallengeKey(random32.data(), 32, "00700077", key));
     EXPECT_EQ(deriveKey(random32, "00700077"), toString(key));
     for (int length : {0, 17, 31, 33, 64})
-        EXPECT_FALSE(ServerConnector::deriveTemporaryKey(random32.data(), length, "", key)) << length;
+        EXPECT_FALSE(deriveChallengeKey(random32.data(), length, "", key)) << length;
     EXPECT_EQ(0, key.count);
 }

@@ -9,11 +9,11 @@
 #include "foundation/base/ByteReader.h"
 #include "foundation/base/Exception.h"
 #include "foundation/http/HttpClient.h"
-#include "foundation/crypto/Md5.h"
 #include "foundation/net/Socket.h"
 #include "foundation/net/SocketAddress.h"
 #include "foundation/text/StringMap.h"
 #include "foundation/xml/XmlNode.h"
+#include "session/driver/ChallengeKey.h"
 #include "session/wire/SessionMessage.h"
 #include "session/wire/XPacketZipAes.h"
 
@@ -47,20 +47,11 @@ inline String hexName(const char* ascii) {
     return out;
 }
 
-// MD5(part ":" text) of each 16-byte half (or of the whole when it is at most 16 bytes).
-inline Array<char> halvesDigest(const Array<char>& random, const String& text) {
+// The key the service derives from a challenge and a secret (checked against an independent
+// digest in the session tests).
+inline Array<char> challengeKey(const Array<char>& random, const String& secret) {
     Array<char> key;
-    int halves = random.count == 32 ? 2 : 1;
-    int part = halves == 2 ? 16 : random.count;
-    for (int half = 0; half < halves; ++half) {
-        Array<char> input;
-        input.append(random.data + part * half, part);
-        input.add(':');
-        input.append(text.c_str(), text.length());
-        Array<char> digest;
-        md5Digest(input, digest);
-        key.append(digest.data, 16);
-    }
+    deriveChallengeKey(random.data, random.count, secret, key);
     return key;
 }
 
@@ -114,7 +105,7 @@ public:
             reply.parse(body.data);
             return reply;
         }
-        Array<char> key = halvesDigest(random, String(keyText));
+        Array<char> key = challengeKey(random, String(keyText));
         AES aes;
         aes.makeKey(reinterpret_cast<const uint8_t*>(key.data), key.count, 16);
         Array<char> posted = encryptedRequest(aes, text);
@@ -237,7 +228,7 @@ public:
 
         Array<char> random;
         base64Decode(answer.child("random_key").text.c_str(), random);
-        Array<char> key = halvesDigest(random, params.passwordHex);
+        Array<char> key = challengeKey(random, params.passwordHex);
         filter.setKey(key.data, key.count);
         filter.setAesEnabled(true);
         codec.setPlainPrefix(1);

@@ -131,7 +131,7 @@ TEST_F(WebServiceTest, EncryptedRequestsAreTiedToTheirKey) {
     http.cookiesEnabled = true;
     http.timeoutSeconds = 5;
     String url = String::formatted("http://127.0.0.1:%d/db/getServer.aspx", webPort());
-    Array<char> key = halvesDigest(getRandomKey(http, url.c_str(), ""), String());
+    Array<char> key = challengeKey(getRandomKey(http, url.c_str(), ""), String());
     String request;
     joinRequest(session.key).toString(request, 0, false);
     AES aes;
