@@ -7,9 +7,9 @@
 
 #include "TestServiceProcess.h"
 
-#include "../unit/foundation/TempFolder.h"
-#include "../unit/session/RecordingListener.h"
-#include "../unit/session/SessionTestSupport.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/RecordingListener.h"
+#include "tests/support/SessionTestSupport.h"
 
 #include "foundation/base/Clock.h"
 #include "session/driver/ConnectionConfigurationList.h"
@@ -159,9 +159,9 @@ protected:
         viewer = std::make_unique<Client>(service->webUrl());
         presenter->driver.setScreenName("Ann");
         presenter->driver.createSession(kAccount, kPasswordHash, "", "", false);
-        ASSERT_TRUE(presenter->listener.waitFor("onSessionCreated", 10000)) << presenter->listener.joined();
+        ASSERT_TRUE(presenter->listener.waitFor("onSessionCreated")) << presenter->listener.joined();
         viewer->driver.joinSession(presenter->driver.sessionKey(), "", "Bob");
-        ASSERT_TRUE(viewer->listener.waitFor("onSessionJoined", 10000)) << viewer->listener.joined();
+        ASSERT_TRUE(viewer->listener.waitFor("onSessionJoined")) << viewer->listener.joined();
         ASSERT_TRUE(presenter->listener.waitFor("onViewerJoined:Bob," + std::to_string(viewer->id())));
         QDir().mkpath(QString::fromStdString(outbox()));
     }
@@ -259,8 +259,8 @@ TEST_F(FileTransferE2e, KilledRelayConnectionResumesToAnIdenticalFile) {
         offerAndAccept(*presenter, *viewer, {makeFile(name, bytes, 1400000000)});
         ASSERT_TRUE(viewer->reports.waitForPercent(20));
         service->expectOk("kill " + std::to_string(killed.id()) + " control");
-        ASSERT_TRUE(killed.listener.waitFor("onConnectionLost", 10000)) << killed.listener.joined();
-        ASSERT_TRUE(killed.listener.waitFor("onSessionReconnected", 20000)) << killed.listener.joined();
+        ASSERT_TRUE(killed.listener.waitFor("onConnectionLost")) << killed.listener.joined();
+        ASSERT_TRUE(killed.listener.waitFor("onSessionReconnected")) << killed.listener.joined();
         expectCompleted(*presenter, *viewer);
         // The receiver said where it stood (unasked after its own re-join, asked after the
         // sender's).

@@ -6,9 +6,9 @@
 
 #include "TestServiceProcess.h"
 
-#include "../unit/presenter/ScreenTestSupport.h"
-#include "../unit/presenter/TestScreenProducer.h"
-#include "../unit/session/RecordingListener.h"
+#include "tests/support/ScreenTestSupport.h"
+#include "tests/support/TestScreenProducer.h"
+#include "tests/support/RecordingListener.h"
 
 #include "engine/protocol/InputBatch.h"
 #include "engine/presenter/DriverPresenterSession.h"
@@ -114,7 +114,7 @@ protected:
         message->appendByte(static_cast<uint8_t>(requestId));
         viewer->driver.screen().send(std::move(message));
         std::vector<int> codes;
-        int64_t until = currentTimeMillis() + 10000;
+        int64_t until = currentTimeMillis() + kPatience.count();
         Array<char> received;
         while (currentTimeMillis() < until) {
             int n = viewer->driver.receiveScreenMessage(&received);
@@ -188,7 +188,7 @@ namespace {
 
 // The codes the viewer's driver hands its engine, waiting for one with the code.
 std::string viewerControl(Client& viewer, int code) {
-    int64_t until = currentTimeMillis() + 10000;
+    int64_t until = currentTimeMillis() + kPatience.count();
     Array<char> received;
     while (currentTimeMillis() < until) {
         int n = viewer.driver.receiveControlMessage(&received);

@@ -4,6 +4,8 @@
 // answers read from its stdout. Stopped with "quit" (and killed if it does not end) by the
 // destructor; it also ends by itself when the test process dies (stdin closes).
 
+#include "tests/support/WaitUntil.h"
+
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -48,7 +50,7 @@ public:
         m_in = in[1];
         m_out = out[0];
         std::string first;
-        if (m_pid > 0 && readLine(&first, 10000))
+        if (m_pid > 0 && readLine(&first, static_cast<int>(kPatience.count())))
             std::sscanf(first.c_str(), "web=%d relay=%d", &m_webPort, &m_relayPort);
     }
 
@@ -87,7 +89,7 @@ public:
         writeLine(line);
         std::string answer;
         std::string reply;
-        while (readLine(&reply, 10000)) {
+        while (readLine(&reply, static_cast<int>(kPatience.count()))) {
             answer += reply + "\n";
             if (reply == "ok" || reply.rfind("error:", 0) == 0)
                 break;

@@ -5,8 +5,8 @@
 
 #include "TestServiceProcess.h"
 
-#include "../unit/session/RecordingListener.h"
-#include "../unit/viewer/ViewerTestSupport.h"
+#include "tests/support/RecordingListener.h"
+#include "tests/support/ViewerTestSupport.h"
 
 #include "engine/presenter/DriverPresenterSession.h"
 #include "engine/presenter/ProviderCommunicator.h"
@@ -46,11 +46,6 @@ private:
     std::unique_ptr<QApplication> m_app;
 };
 inline ::testing::Environment* const kQtEnvironment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
-
-// Waits with the event loop turning (the window and the capture timer need it).
-inline bool waitShown(const std::function<bool()>& condition, int ms = 10000) {
-    return viewertest::waitUntil(condition, ms);
-}
 
 // One participant: a session driver with a recording listener.
 struct E2eClient {
@@ -169,7 +164,7 @@ protected:
 
     // The window's bitmap becomes equal to picture (colours only).
     bool shows(const VideoFrame& picture) {
-        return waitShown([&] { return viewertest::samePicture(window->bitmapCopy(), picture); });
+        return waitUntil([&] { return viewertest::samePicture(window->bitmapCopy(), picture); });
     }
 
     std::unique_ptr<TestServiceProcess> service;

@@ -2,7 +2,8 @@
 #include "foundation/base/FileUtil.h"
 #include "foundation/base/LogFile.h"
 
-#include "TempFolder.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/TimeZoneScope.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,7 @@
 
 using namespace velmio;
 using velmio::test::TempFolder;
+using velmio::test::TimeZoneScope;
 
 namespace {
 
@@ -55,22 +57,6 @@ int64_t local(int year, int month, int day, int hour, int minute, int second) {
     return t.value();
 }
 
-class Berlin {
-public:
-    Berlin() { apply("Europe/Berlin"); }
-    ~Berlin() { apply(nullptr); }
-
-private:
-    static void apply(const char* zone) {
-        MutexLocker lock(DateTime::timeLock());
-        if (zone)
-            ::setenv("TZ", zone, 1);
-        else
-            ::unsetenv("TZ");
-        ::tzset();
-    }
-};
-
 // A Log that keeps its lines.
 class CapturingLog : public Log {
 public:
@@ -105,7 +91,7 @@ void expectWholeLines(const std::vector<std::string>& got, int writers, int perW
 } // namespace
 
 TEST(Log, FormatsStampsAndEndsLines) {
-    Berlin zone;
+    TimeZoneScope zone("Europe/Berlin");
     const int64_t now = local(2026, 7, 14, 9, 5, 7);
     CapturingLog log;
     log.setClock([now] { return now; });
@@ -133,7 +119,7 @@ void taggedLog(Log& log, const char* prefix, const char* fmt, ...) {
 } // namespace
 
 TEST(Log, PrefixComesAfterTheStampAndIsNotAFormat) {
-    Berlin zone;
+    TimeZoneScope zone("Europe/Berlin");
     const int64_t now = local(2026, 1, 2, 3, 4, 5);
     CapturingLog log;
     log.setClock([now] { return now; });
@@ -194,7 +180,7 @@ TEST(LogFile, SeveralProcessesAppendWholeLines) {
 }
 
 TEST(LogFile, DailyFileRollsOverAtLocalMidnight) {
-    Berlin zone;
+    TimeZoneScope zone("Europe/Berlin");
     TempFolder dir;
     std::atomic<int64_t> now{local(2026, 12, 13, 23, 59, 59)};
     LogFile log;
@@ -220,7 +206,7 @@ TEST(LogFile, DailyFileRollsOverAtLocalMidnight) {
 }
 
 TEST(LogFile, DateGoesBeforeTheExtensionOfTheFileNameOnly) {
-    Berlin zone;
+    TimeZoneScope zone("Europe/Berlin");
     TempFolder dir;
     ASSERT_EQ(::mkdir((dir / "logs.d").c_str(), 0700), 0);
     const int64_t now = local(2026, 1, 2, 12, 0, 0);

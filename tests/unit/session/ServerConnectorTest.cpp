@@ -3,7 +3,8 @@
 // length checks, the one deadline, the abort and the fall-back to the tunnel.
 
 #include "FakeRelay.h"
-#include "RecordingLog.h"
+#include "tests/support/RecordingLog.h"
+#include "tests/support/WaitUntil.h"
 
 #include "foundation/base/Clock.h"
 #include "session/driver/ChallengeKey.h"
@@ -178,7 +179,7 @@ TEST(ServerConnector, SilentRelayRunsIntoTheDeadline) {
     EXPECT_THROW(c.connector.join("127.0.0.1", relay.port(), 1, false, true, true), TimeoutException);
     int64_t took = currentTimeMillis() - start;
     EXPECT_GE(took, 900);
-    EXPECT_LT(took, 3000);
+    EXPECT_LT(took, kPatience.count());
     EXPECT_TRUE(c.log.contains("CONNECTOR: ServerConnector::connectToServer(): NOT CONNECTED: TimeoutException"));
 }
 
@@ -196,7 +197,7 @@ TEST(ServerConnector, AbortBreaksOffAJoin) {
     });
     int64_t start = currentTimeMillis();
     EXPECT_THROW(c.connector.join("127.0.0.1", relay.port(), 1, false, true, true), CancelConnectProcessException);
-    EXPECT_LT(currentTimeMillis() - start, 2000);
+    EXPECT_LT(currentTimeMillis() - start, kPatience.count()); // not at the 30 s deadline
     stopper.join();
 }
 

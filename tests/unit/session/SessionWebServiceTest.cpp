@@ -4,8 +4,8 @@
 // without passwords.
 
 #include "FakeWebService.h"
-#include "RecordingListener.h"
-#include "RecordingLog.h"
+#include "tests/support/RecordingListener.h"
+#include "tests/support/RecordingLog.h"
 
 #include "foundation/http/HttpClient.h"
 #include "session/driver/ConnectionConfigurationList.h"

@@ -1,7 +1,7 @@
 // Reading packets from a socket: packets that arrive in pieces are completed by later calls
 // with a 0 ms time-out; bad headers and bodies are refused without losing the stream's place.
 
-#include "SessionTestSupport.h"
+#include "tests/support/SessionTestSupport.h"
 
 #include "foundation/base/Clock.h"
 #include "session/wire/PacketCompression.h"

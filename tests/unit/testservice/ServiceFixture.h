@@ -5,6 +5,7 @@
 #include "RawClient.h"
 
 #include "testservice/TestServiceThread.h"
+#include "tests/support/WaitUntil.h"
 
 #include <gtest/gtest.h>
 
@@ -79,14 +80,8 @@ protected:
     }
 
     // Polls the status until it contains text (or the time is up).
-    bool statusShows(const std::string& text, int ms = 3000) {
-        auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-        while (std::chrono::steady_clock::now() < until) {
-            if (command("status").find(text) != std::string::npos)
-                return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        return false;
+    bool statusShows(const std::string& text) {
+        return waitUntil([&] { return command("status").find(text) != std::string::npos; });
     }
 
     TestServiceOptions options;

@@ -1,4 +1,4 @@
-#include "ViewerTestSupport.h"
+#include "tests/support/ViewerTestSupport.h"
 
 #include "engine/protocol/InputBatch.h"
 #include "engine/viewer/ViewerCommunicator.h"
@@ -74,7 +74,8 @@ TEST_F(ControlChannelTest, ControlIsTakenOnlyWhenTheGrantNamesThisViewer) {
 
     session.pushControl({ControlCode::REMOTE_CONTROL_GRANTED, '1', '7', 0}); // viewer 17
     session.pushControl({ControlCode::REMOTE_CONTROL_GRANTED});              // nobody named
-    settle(60);
+    ASSERT_TRUE(waitUntil([&] { return session.pendingControl() == 0; }));
+    settle(60ms);
     EXPECT_FALSE(engine.isRemoteControlled());
     EXPECT_EQ(listener.granted.load(), 0);
     EXPECT_TRUE(batches().empty());
@@ -88,7 +89,8 @@ TEST_F(ControlChannelTest, ADenialForAnotherViewerChangesNothing) {
     grant();
     engine.queueInputEvent(ControlEvent::mouse(ControlEvent::MouseMove, 1, 2));
     session.pushControl({ControlCode::REMOTE_CONTROL_DENIED, '8', 0});
-    settle(60);
+    ASSERT_TRUE(waitUntil([&] { return session.pendingControl() == 0; }));
+    settle(60ms);
     EXPECT_TRUE(engine.isRemoteControlled());
     EXPECT_EQ(engine.queuedInputEvents(), 1);
     EXPECT_EQ(listener.denied.load(), 0);
