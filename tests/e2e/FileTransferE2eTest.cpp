@@ -5,6 +5,7 @@
 // re-joined and the transfer resumes to an identical file; a hostile accept for a file never
 // offered gets nothing; an offered name "../x" lands inside the save folder.
 
+#include "E2eSession.h"
 #include "TestServiceProcess.h"
 
 #include "tests/support/TempFolder.h"
@@ -38,9 +39,6 @@ using namespace velmio;
 using namespace velmio::test;
 
 namespace {
-
-constexpr const char* kAccount = "ann";
-constexpr const char* kPasswordHash = "5f4dcc3b5aa765d61d8327deb882cf99";
 
 // The file-transfer reports of one client, recorded from the driver's and the send thread.
 class FileReports : public IFileSend, public IFileReceive {
@@ -157,12 +155,7 @@ protected:
         ASSERT_TRUE(service->isUp()) << "velmio-testservice did not start";
         presenter = std::make_unique<Client>(service->webUrl());
         viewer = std::make_unique<Client>(service->webUrl());
-        presenter->driver.setScreenName("Ann");
-        presenter->driver.createSession(kAccount, kPasswordHash, "", "", false);
-        ASSERT_TRUE(presenter->listener.waitFor("onSessionCreated")) << presenter->listener.joined();
-        viewer->driver.joinSession(presenter->driver.sessionKey(), "", "Bob");
-        ASSERT_TRUE(viewer->listener.waitFor("onSessionJoined")) << viewer->listener.joined();
-        ASSERT_TRUE(presenter->listener.waitFor("onViewerJoined:Bob," + std::to_string(viewer->id())));
+        ASSERT_NO_FATAL_FAILURE(openSession(*presenter, *viewer));
         QDir().mkpath(QString::fromStdString(outbox()));
     }
     void TearDown() override {

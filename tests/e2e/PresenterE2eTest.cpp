@@ -4,6 +4,7 @@
 // with the box decoder and compares the picture with the presenter's screen; then it asks
 // for remote control, is granted it, and its input reaches the presenter's desktop.
 
+#include "E2eSession.h"
 #include "TestServiceProcess.h"
 
 #include "tests/support/ScreenTestSupport.h"
@@ -36,22 +37,7 @@ using namespace velmio::test;
 
 namespace {
 
-constexpr const char* kAccount = "ann";
-constexpr const char* kPasswordHash = "5f4dcc3b5aa765d61d8327deb882cf99";
-
-struct Client {
-    explicit Client(const std::string& webUrl) {
-        driver.setCallbackListener(&listener);
-        driver.setApplicationId("Velmio");
-        driver.addServerUrl(webUrl.c_str());
-        driver.setWebTimeoutSeconds(5);
-        driver.start();
-    }
-    ~Client() { driver.stop(true); }
-
-    RecordingListener listener;
-    SessionCommunicator driver;
-};
+using Client = E2eClient;
 
 // Keeps the codes of the screen and control messages offered to it.
 struct CodeRecorder : NullSessionRecorder {
@@ -75,18 +61,11 @@ struct CodeRecorder : NullSessionRecorder {
 class PresenterE2e : public ::testing::Test {
 protected:
     void SetUp() override {
-        service = std::make_unique<TestServiceProcess>(
-            std::vector<std::string>{"--account", std::string(kAccount) + ":" + kPasswordHash});
+        service = std::make_unique<TestServiceProcess>(accountOptions());
         ASSERT_TRUE(service->isUp()) << "velmio-testservice did not start";
         presenter = std::make_unique<Client>(service->webUrl());
         viewer = std::make_unique<Client>(service->webUrl());
-
-        presenter->driver.setScreenName("Ann");
-        presenter->driver.createSession(kAccount, kPasswordHash, "", "", false);
-        ASSERT_TRUE(presenter->listener.waitFor("onSessionCreated")) << presenter->listener.joined();
-        viewer->driver.joinSession(presenter->driver.sessionKey(), "", "Bob");
-        ASSERT_TRUE(viewer->listener.waitFor("onSessionJoined")) << viewer->listener.joined();
-        ASSERT_TRUE(presenter->listener.waitFor("onViewerJoined:Bob")) << presenter->listener.joined();
+        ASSERT_NO_FATAL_FAILURE(openSession(*presenter, *viewer));
 
         producer.setPicture(stripes(320, 240, 0));
         engine = std::make_unique<ProviderCommunicator>(injector, cursors, hotkeys);

@@ -7,8 +7,10 @@
 // does not hold up quitting. Last, a create whose first relay cannot be reached goes on
 // through GET_ANOTHER_SERVER.
 
+#include "E2eSession.h"
 #include "TestServiceProcess.h"
 
+#include "tests/support/PosixListener.h"
 #include "tests/support/RecordingListener.h"
 #include "tests/support/RecordingLog.h"
 
@@ -31,9 +33,6 @@ using namespace velmio;
 using namespace velmio::test;
 
 namespace {
-
-constexpr const char* kAccount = "ann";
-constexpr const char* kPasswordHash = "5f4dcc3b5aa765d61d8327deb882cf99";
 
 // One client: a session driver with its listener and log.
 struct Participant {
@@ -333,13 +332,7 @@ TEST_F(E2e, SilentWebServiceTimesOutAndQuittingDoesNotHang) {
 
 TEST(E2eCreate, UnreachableRelayIsRetriedThroughAnotherServer) {
     // CREATE_SESSION names a relay where nothing listens; GET_ANOTHER_SERVER names the real one.
-    Socket probe;
-    probe.create();
-    SocketAddress address;
-    address.set("127.0.0.1", 0);
-    bindSocket(probe.handle, address);
-    const int closed = getLocalAddress(probe.handle).port();
-    probe.close();
+    const int closed = closedLoopbackPort();
     TestServiceProcess service({"--account", std::string(kAccount) + ":" + kPasswordHash, "--create-server",
                                 "127.0.0.1:" + std::to_string(closed)});
     ASSERT_TRUE(service.isUp());

@@ -4,7 +4,9 @@
 // seeds give equal sequences; distinct seeds distinct ones (0 counts as 1, the generator's
 // state must not be zero). Not thread-safe: one per user.
 
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace velmio::test {
 
@@ -24,5 +26,14 @@ public:
 private:
     uint32_t m_state;
 };
+
+// count pixels of random colour and random top byte (which pixel operations must ignore).
+inline std::vector<uint32_t> randomPixels(size_t count, uint32_t seed) {
+    SeededRandom random(seed);
+    std::vector<uint32_t> pixels(count);
+    for (uint32_t& p : pixels)
+        p = random.next();
+    return pixels;
+}
 
 } // namespace velmio::test

@@ -3,6 +3,7 @@
 // length checks, the one deadline, the abort and the fall-back to the tunnel.
 
 #include "FakeRelay.h"
+#include "tests/support/PosixListener.h"
 #include "tests/support/RecordingLog.h"
 #include "tests/support/WaitUntil.h"
 
@@ -202,13 +203,7 @@ TEST(ServerConnector, AbortBreaksOffAJoin) {
 }
 
 TEST(ServerConnector, DirectFailureFallsBackToTheTunnel) {
-    Socket probe;
-    probe.create();
-    SocketAddress address;
-    address.set("127.0.0.1", 0);
-    bindSocket(probe.handle, address);
-    int port = getLocalAddress(probe.handle).port();
-    probe.close();
+    int port = closedLoopbackPort();
     Connector c(2);
     EXPECT_THROW(c.connector.join("127.0.0.1", port, 1, false, true, true), Exception);
     EXPECT_EQ(ProxyClient::kTunnel, c.connector.proxyType()); // the switch stays for later joins

@@ -91,7 +91,7 @@ protected:
 // The texts of a message after its code and flags bytes: id, name, features...
 inline std::vector<std::string> textsAfter(const Array<char>& message, int skip) {
     std::vector<std::string> texts;
-    std::string all = str(message).substr(static_cast<size_t>(skip));
+    std::string all = toString(message).substr(static_cast<size_t>(skip));
     size_t start = 0;
     for (size_t i = 0; i < all.size(); ++i) {
         if (all[i] == '\0') {

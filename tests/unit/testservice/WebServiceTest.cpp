@@ -159,7 +159,7 @@ TEST_F(WebServiceTest, SilenceKeepsRequestsWaiting) {
     again.timeoutSeconds = 5;
     String admin = String::formatted("http://127.0.0.1:%d/admin?cmd=status", webPort());
     again.get(admin.c_str(), &body);
-    EXPECT_NE(std::string::npos, str(body).find("web silent=0"));
+    EXPECT_NE(std::string::npos, toString(body).find("web silent=0"));
     again.get(url.c_str(), &body);
     EXPECT_EQ(200, again.response.statusCode);
 }
