@@ -63,7 +63,7 @@ public:
     }
     void receiveTransferCompleted(int p) override { add("receive completed:" + std::to_string(p)); }
 
-    bool waitFor(const std::string& event, int ms = 20000) {
+    bool waitFor(const std::string& event, int ms = static_cast<int>(kPatience.count())) {
         std::unique_lock<std::mutex> lock(m_mutex);
         return m_changed.wait_for(lock, std::chrono::milliseconds(ms), [&] {
             for (const std::string& e : m_events)
@@ -75,12 +75,12 @@ public:
     bool has(const std::string& event) {
         return waitFor(event, 0);
     }
-    bool waitForPercent(int percent, int ms = 20000) {
+    bool waitForPercent(int percent, int ms = static_cast<int>(kPatience.count())) {
         std::unique_lock<std::mutex> lock(m_mutex);
         return m_changed.wait_for(lock, std::chrono::milliseconds(ms), [&] { return m_receivePercent >= percent; });
     }
     // The last offer (a copy), waiting for one.
-    Array<FileRequestInfo> takeOffer(int ms = 10000) {
+    Array<FileRequestInfo> takeOffer(int ms = static_cast<int>(kPatience.count())) {
         std::unique_lock<std::mutex> lock(m_mutex);
         m_changed.wait_for(lock, std::chrono::milliseconds(ms), [&] { return !m_offers.empty(); });
         Array<FileRequestInfo> files;
@@ -187,7 +187,7 @@ protected:
 
     void expectCompleted(Client& from, Client& to) {
         EXPECT_TRUE(to.reports.waitFor("receive completed:" + std::to_string(from.id()), 60000));
-        EXPECT_TRUE(from.reports.waitFor("send completed:" + std::to_string(to.id()), 10000));
+        EXPECT_TRUE(from.reports.waitFor("send completed:" + std::to_string(to.id())));
     }
 
     TempFolder folder;

@@ -180,12 +180,15 @@ TEST_F(E2e, PingsAreAnsweredAndKeepTheConnection) {
     // Nothing else moves: each side pings after 200 ms of silence and the relay answers.
     EXPECT_TRUE(viewer->engineReceives(false, ControlCode::RESP_CONTROL_PONG));
     EXPECT_TRUE(viewer->engineReceives(true, ScreenCode::RESP_SCREEN_PONG));
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
     for (Participant* p : {presenter.get(), viewer.get()}) {
-        EXPECT_TRUE(p->log.contains("RESP_CONTROL_PONG received"));
-        EXPECT_TRUE(p->log.contains("RESP_SCREEN_PONG received"));
-        EXPECT_EQ(0, p->listener.count("onConnectionLost"));
+        EXPECT_TRUE(waitUntil([&] {
+            return p->log.contains("RESP_CONTROL_PONG received") && p->log.contains("RESP_SCREEN_PONG received");
+        }));
     }
+    // A while of nothing but pings loses no connection.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    for (Participant* p : {presenter.get(), viewer.get()})
+        EXPECT_EQ(0, p->listener.count("onConnectionLost"));
 }
 
 TEST_F(E2e, IdleExpiryRejoinsBothChannelsUnderTheOldPartyId) {

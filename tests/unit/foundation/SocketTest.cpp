@@ -264,9 +264,9 @@ TEST_F(SocketTest, AcceptReturnsNoSocketWhenNothingArrives) {
 
     Socket client;
     client.create();
-    connectWithTimeout(client.handle, listener.address(), 1000);
+    connectWithTimeout(client.handle, listener.address(), static_cast<int>(kPatience.count()));
     SocketAddress peer;
-    listener.socket.timeoutMs = 1000;
+    listener.socket.timeoutMs = static_cast<int>(kPatience.count());
     ASSERT_TRUE(listener.socket.accept(&in, &peer));
     EXPECT_EQ(peer.toString(), "127.0.0.1");
     EXPECT_EQ(peer.port(), getLocalAddress(client.handle).port());

@@ -134,7 +134,7 @@ TEST_F(RelayJoinTest, BadJoinsAreBounded) {
     sendAll(huge.socket.handle, header, 8);
     XmlNode answer;
     Array<char> out;
-    huge.codec.setTimeout(3000);
+    huge.codec.setTimeout(kPatienceMs);
     huge.codec.read(&out);
     out.add('\0');
     ASSERT_TRUE(answer.parse(out.data));
