@@ -1,4 +1,5 @@
 #include "tests/support/FunctionThread.h"
+#include "ViewerEngineFixture.h"
 #include "tests/support/ViewerTestSupport.h"
 
 #include "engine/viewer/ViewerCommunicator.h"
@@ -25,23 +26,7 @@ struct CountingListener : ViewerCommunicator::NullEventListener {
     void onRoutedMessage(int, int, const char*, int) override { ++routed; }
 };
 
-class EngineTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        presenter.silent.store(true);
-        engine.setView(&view);
-        engine.setEventListener(&listener);
-        engine.setPollInterval(5);
-        engine.startThreads();
-    }
-    void TearDown() override { engine.stopThreads(true); }
-
-    FakeViewerSession session;
-    FakePresenterScreen presenter{session};
-    RecordingView view;
-    CountingListener listener;
-    ViewerCommunicator engine;
-};
+using EngineTest = ViewerEngineFixture<CountingListener>;
 
 const ControlEvent kClick = ControlEvent::mouse(ControlEvent::LeftDown, 10, 20);
 

@@ -1,3 +1,4 @@
+#include "ViewerEngineFixture.h"
 #include "tests/support/ViewerTestSupport.h"
 
 #include "engine/protocol/InputBatch.h"
@@ -35,19 +36,15 @@ struct ControlListener : ViewerCommunicator::NullEventListener {
     }
 };
 
-class ControlChannelTest : public ::testing::Test {
+class ControlChannelTest : public ViewerEngineFixture<ControlListener> {
 protected:
     void SetUp() override {
-        presenter.silent.store(true);
-        engine.setView(&view);
-        engine.setEventListener(&listener);
-        engine.setPollInterval(5);
-        engine.startThreads();
+        ViewerEngineFixture::SetUp();
         engine.attachSession(&session); // own id 7
     }
     void TearDown() override {
         engine.detachSession();
-        engine.stopThreads(true);
+        ViewerEngineFixture::TearDown();
     }
     std::vector<Bytes> batches() { return session.controlSent(ControlCode::INPUT_EVENT_BATCH); }
     // Grants control to this viewer and waits for the first (empty) batch.
@@ -60,12 +57,6 @@ protected:
         InputBatch::parse(batch.data(), static_cast<int>(batch.size()), events);
         return events;
     }
-
-    FakeViewerSession session;
-    FakePresenterScreen presenter{session};
-    RecordingView view;
-    ControlListener listener;
-    ViewerCommunicator engine;
 };
 
 TEST_F(ControlChannelTest, ControlIsTakenOnlyWhenTheGrantNamesThisViewer) {
