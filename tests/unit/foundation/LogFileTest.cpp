@@ -1,6 +1,7 @@
 #include "foundation/base/DateTime.h"
 #include "foundation/base/FileUtil.h"
 #include "foundation/base/LogFile.h"
+#include "foundation/base/PrefixedLog.h"
 
 #include "tests/support/TempFolder.h"
 #include "tests/support/TimeZoneScope.h"
@@ -8,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <dirent.h>
@@ -105,30 +105,27 @@ TEST(Log, FormatsStampsAndEndsLines) {
     EXPECT_EQ(log.captured[1], "plain\r\n");
 }
 
-namespace {
-
-// What a class's own log(fmt, ...) does: forwards to vlogPrefixed with its tag.
-void taggedLog(Log& log, const char* prefix, const char* fmt, ...) __attribute__((format(printf, 3, 4)));
-void taggedLog(Log& log, const char* prefix, const char* fmt, ...) {
-    va_list args;
-    va_start(args, fmt);
-    log.vlogPrefixed(prefix, fmt, args);
-    va_end(args);
-}
-
-} // namespace
-
 TEST(Log, PrefixComesAfterTheStampAndIsNotAFormat) {
     TimeZoneScope zone("Europe/Berlin");
     const int64_t now = local(2026, 1, 2, 3, 4, 5);
     CapturingLog log;
     log.setClock([now] { return now; });
-    taggedLog(log, "CONNECTOR: ", "host %s:%d", "relay", 443);
+    PrefixedLog connector("CONNECTOR: ");
+    connector("not written: no sink yet");
+    connector.setSink(&log);
+    connector("host %s:%d", "relay", 443);
     log.setTimestamps(false);
-    taggedLog(log, "100%s ", "%d%%", 7);
-    taggedLog(log, "", "bare");
+    PrefixedLog percent("100%s ");
+    percent.setSink(&log);
+    percent("%d%%", 7);
+    PrefixedLog bare(nullptr);
+    bare.setSink(&log);
+    bare("bare");
     log.setEnabled(false);
-    taggedLog(log, "CONNECTOR: ", "dropped");
+    connector("dropped");
+    log.setEnabled(true);
+    connector.setSink(nullptr);
+    connector("not written: the sink is gone");
     ASSERT_EQ(log.captured.size(), 3u);
     EXPECT_EQ(log.captured[0], "January 02, 2026 03:04:05 GMT+01 CONNECTOR: host relay:443\r\n");
     EXPECT_EQ(log.captured[1], "100%s 7%\r\n");
