@@ -19,13 +19,13 @@ ProviderCommunicator::EventListener& ProviderCommunicator::nullListener() {
 
 ProviderCommunicator::ProviderCommunicator(IInputInjector& injector, ICursorSource& cursors,
                                            IHotkeySource& hotkeySource, Log* log)
-    : m_listener(&nullListener()),
+    : logLine("PRESENTER: ", log),
+      m_listener(&nullListener()),
       m_hotkeys(hotkeySource, log),
       m_control(*this, injector, cursors),
       m_screen(*this) {
     for (const auto& hotkey : kHotkeys)
         m_hotkeys.addHotkey(hotkey[0], hotkey[1]);
-    logLine.setSink(log);
     m_control.setLog(log);
     m_screen.setLog(log);
 }

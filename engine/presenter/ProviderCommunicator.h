@@ -158,7 +158,7 @@ private:
     // The listener, read once per call.
     SessionCommunicator::CallbackListener& forwardTarget() const override;
 
-    PrefixedLog logLine{"PRESENTER: "};
+    PrefixedLog logLine; // first: the channels read log() while they are built
     std::atomic<EventListener*> m_listener;
     std::atomic<IPresenterSession*> m_session{nullptr};
     std::atomic<bool> m_clickPointersAllowed{true};

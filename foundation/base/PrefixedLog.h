@@ -14,8 +14,10 @@ namespace velmio {
 
 class PrefixedLog {
 public:
-    // prefix: a static text (not copied), put in front of every line; may be empty.
-    explicit PrefixedLog(const char* prefix = "") : m_prefix(prefix ? prefix : "") {}
+    // prefix: a static text (not copied), put in front of every line; may be empty. sink:
+    // where the lines go from the start (null: nowhere until setSink).
+    explicit PrefixedLog(const char* prefix = "", Log* sink = nullptr)
+        : m_prefix(prefix ? prefix : ""), m_sink(sink) {}
     PrefixedLog(const PrefixedLog&) = delete;
     PrefixedLog& operator=(const PrefixedLog&) = delete;
 
@@ -26,7 +28,7 @@ public:
 
 private:
     const char* m_prefix;
-    std::atomic<Log*> m_sink{nullptr};
+    std::atomic<Log*> m_sink;
 };
 
 } // namespace velmio

@@ -118,8 +118,7 @@ TEST(Log, PrefixComesAfterTheStampAndIsNotAFormat) {
     PrefixedLog percent("100%s ");
     percent.setSink(&log);
     percent("%d%%", 7);
-    PrefixedLog bare(nullptr);
-    bare.setSink(&log);
+    PrefixedLog bare(nullptr, &log); // a sink from the start
     bare("bare");
     log.setEnabled(false);
     connector("dropped");
