@@ -12,7 +12,9 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -35,17 +37,31 @@ inline std::string findProgram(const std::string& name) {
     return "";
 }
 
-// A port on 127.0.0.1 that nobody listens on right now.
+// A port on 127.0.0.1 that nobody listens on right now, taken below the range the system
+// hands out for port 0: the test servers that run at the same time bind port 0, so none of
+// them can take this port before the proxy binds it. 0 when none was found.
 inline int freeLoopbackPort() {
-    int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    socklen_t length = sizeof address;
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    ::close(fd);
-    return ntohs(address.sin_port);
+    int low = 32768;
+    if (FILE* range = std::fopen("/proc/sys/net/ipv4/ip_local_port_range", "r")) {
+        if (std::fscanf(range, "%d", &low) != 1)
+            low = 32768;
+        std::fclose(range);
+    }
+    const int first = low > 11024 ? low - 10000 : 1024;
+    std::mt19937 random(std::random_device{}());
+    for (int attempt = 0; attempt < 500 && first < low; ++attempt) {
+        int port = first + static_cast<int>(random() % static_cast<unsigned>(low - first));
+        int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        address.sin_port = htons(static_cast<uint16_t>(port));
+        bool free = ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+        ::close(fd);
+        if (free)
+            return port;
+    }
+    return 0;
 }
 
 // True when something accepts connections on 127.0.0.1:port.

@@ -101,7 +101,11 @@ std::unique_ptr<RealProxy> startProxy(const std::string& program, const std::vec
         argv.push_back(arg);
     }
     proxy->process = std::make_unique<ChildProcess>(argv, *proxy->folder / "output.log");
-    if (!velmio::test::waitUntil([&] { return velmio::test::acceptsConnections(proxy->port); }))
+    // Up once it takes connections on its port; a proxy that cannot start ends.
+    bool up = velmio::test::waitUntil([&] {
+        return !proxy->process->running() || velmio::test::acceptsConnections(proxy->port);
+    }) && proxy->process->running();
+    if (!up)
         proxy->failure = program + " did not start: " + proxy->folder->read("output.log") +
                          proxy->folder->read("cache.log");
     return proxy;
