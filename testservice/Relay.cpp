@@ -3,15 +3,14 @@
 #include "foundation/crypto/Base64.h"
 #include "foundation/base/Clock.h"
 #include "foundation/base/Log.h"
-#include "foundation/crypto/Md5.h"
 #include "foundation/net/Socket.h"
 #include "foundation/xml/XmlNode.h"
+#include "session/driver/ChallengeKey.h"
 #include "session/wire/SessionCodes.h"
 #include "testservice/RelayRouter.h"
 #include "testservice/SecureRandom.h"
 #include "testservice/SessionRegistry.h"
 
-#include <cstdarg>
 #include <cstdint>
 
 namespace velmio {
@@ -26,23 +25,6 @@ constexpr int CloseGraceMs = 2000;
 bool parseJoinXml(const Array<char>& message, XmlNode& out) {
     String text(message.data + 1, message.count - 1); // stops at an embedded 0 when read as text
     return out.parse(text.c_str());
-}
-
-// The key of the second join message: MD5(R ":" P) for a challenge of up to 16 bytes; for 32
-// bytes the digests of both halves one after the other.
-void joinKeyOf(const Array<char>& random, const String& passwordHex, Array<char>& key) {
-    key.setCount(0);
-    int halves = random.count == 32 ? 2 : 1;
-    int part = halves == 2 ? 16 : random.count;
-    for (int half = 0; half < halves; ++half) {
-        Array<char> input;
-        input.append(random.data + part * half, part);
-        input.add(':');
-        input.append(passwordHex.c_str(), passwordHex.length());
-        Array<char> digest;
-        md5Digest(input, digest);
-        key.append(digest.data, Md5::DigestLength);
-    }
 }
 
 String base64Of(const Array<char>& bytes) {
@@ -60,15 +42,6 @@ Relay::Relay(const TestServiceOptions& options, SessionRegistry& sessions)
 }
 
 Relay::~Relay() = default;
-
-void Relay::log(const char* fmt, ...) {
-    if (!m_log)
-        return;
-    va_list args;
-    va_start(args, fmt);
-    m_log->vlogPrefixed("RELAY: ", fmt, args);
-    va_end(args);
-}
 
 void Relay::adopt(int handle, int64_t now) {
     if (static_cast<int>(m_connections.size()) >= MaxConnections) {
@@ -221,7 +194,7 @@ void Relay::onJoinRequest(RelayConnection& connection, const Array<char>& messag
     Array<char> random;
     SecureRandom::bytes(m_options.joinRandomKeyBytes, random);
     connection.randomKeyText = base64Of(random);
-    joinKeyOf(random, session->passwordHex, connection.joinKey);
+    deriveChallengeKey(random.data, random.count, session->passwordHex, connection.joinKey);
 
     XmlNode answer;
     answer.addChild("status", "1");

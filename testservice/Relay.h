@@ -13,6 +13,7 @@
 // the timer pass (tick) or by an explicit leave, never while a broadcast walks them.
 
 #include "foundation/base/Array.h"
+#include "foundation/base/PrefixedLog.h"
 #include "foundation/text/String.h"
 #include "testservice/RelayConnection.h"
 #include "testservice/TestServiceOptions.h"
@@ -64,7 +65,7 @@ public:
     Relay(const Relay&) = delete;
     Relay& operator=(const Relay&) = delete;
 
-    void setLog(Log* log) { m_log = log; }
+    void setLog(Log* sink) { log.setSink(sink); }
 
     // Takes over a connection the listener accepted (closes it when there are too many).
     void adopt(int handle, int64_t now);
@@ -116,7 +117,6 @@ public:
     Participant* findParticipant(int partyId, SessionRecord** session);
     const Stats& stats() const { return m_stats; }
     Stats& mutableStats() { return m_stats; }
-    void log(const char* fmt, ...) __attribute__((format(printf, 2, 3)));
 
 private:
     void readMessages(RelayConnection& connection, int64_t now);
@@ -140,7 +140,7 @@ private:
     std::vector<std::unique_ptr<RelayConnection>> m_connections;
     Array<char> m_message;
     Stats m_stats;
-    Log* m_log = nullptr;
+    PrefixedLog log{"RELAY: "};
 };
 
 } // namespace velmio

@@ -26,6 +26,7 @@
 #include "engine/presenter/ProviderControlChannel.h"
 #include "engine/presenter/ProviderScreenChannel.h"
 #include "foundation/base/Array.h"
+#include "foundation/base/PrefixedLog.h"
 #include "foundation/pixels/VideoFrame.h"
 #include "platform/Rect.h"
 #include "platform/WindowInfo.h"
@@ -137,7 +138,7 @@ public:
     ProviderControlChannel& controlChannel() { return m_control; }
     ProviderScreenChannel& screenChannel() { return m_screen; }
     HotkeyHandler& hotkeys() { return m_hotkeys; }
-    Log* log() const { return m_log; }
+    Log* log() const { return logLine.sink(); }
 
     // HotkeyHandler::HotkeyListener: one of the three hotkeys while a viewer holds control
     // revokes it and tells the listener (onRemoteControlStopped).
@@ -156,9 +157,8 @@ public:
 private:
     // The listener, read once per call.
     SessionCommunicator::CallbackListener& forwardTarget() const override;
-    void logLine(const char* fmt, ...) __attribute__((format(printf, 2, 3)));
 
-    Log* m_log;
+    PrefixedLog logLine; // first: the channels read log() while they are built
     std::atomic<EventListener*> m_listener;
     std::atomic<IPresenterSession*> m_session{nullptr};
     std::atomic<bool> m_clickPointersAllowed{true};

@@ -16,7 +16,6 @@
 #include "session/driver/SessionExceptions.h"
 
 #include <algorithm>
-#include <cstdarg>
 
 namespace velmio {
 
@@ -47,16 +46,6 @@ void SessionCommunicator::onStopRequested() {
     wake();
 }
 
-void SessionCommunicator::log(const char* fmt, ...) {
-    Log* sink = logger();
-    if (!sink)
-        return;
-    va_list args;
-    va_start(args, fmt);
-    sink->vlog(fmt, args);
-    va_end(args);
-}
-
 // --- Settings ---
 
 void SessionCommunicator::setCallbackListener(CallbackListener* newListener) {
@@ -71,8 +60,8 @@ void SessionCommunicator::setRecorder(ISessionRecorder* newRecorder) {
     m_recorder.store(newRecorder ? newRecorder : &NullSessionRecorder::instance());
 }
 
-void SessionCommunicator::setLog(Log* log) {
-    m_logger.store(log);
+void SessionCommunicator::setLog(Log* sink) {
+    log.setSink(sink);
 }
 
 void SessionCommunicator::setApplicationId(const char* applicationId) {

@@ -23,6 +23,7 @@
 // carry a password or a key.
 
 #include "foundation/base/Array.h"
+#include "foundation/base/PrefixedLog.h"
 #include "foundation/proxy/ProxyInfo.h"
 #include "foundation/text/String.h"
 #include "foundation/base/Thread.h"
@@ -202,10 +203,10 @@ private:
         int screenHeight = 0;
     };
 
-    void log(const char* fmt, ...) __attribute__((format(printf, 2, 3)));
+    PrefixedLog log;
     CallbackListener& listener() const { return *m_listener.load(); }
     ISessionRecorder& recorder() const { return *m_recorder.load(); }
-    Log* logger() const { return m_logger.load(); }
+    Log* logger() const { return log.sink(); }
 
     // State changes of the driver: from the state being handled only, so a change the
     // controller made meanwhile is never overwritten. False when the state was not from.
@@ -250,7 +251,6 @@ private:
     std::atomic<CallbackListener*> m_listener;
     std::atomic<ISessionRecorder*> m_recorder;
     std::atomic<FileTransferHandler*> m_fileHandler{nullptr};
-    std::atomic<Log*> m_logger{nullptr};
     std::atomic<int> m_pingMs{DefaultPingMs};
     std::atomic<int> m_idleMs{DefaultIdleMs};
     std::atomic<int> m_webTimeoutSeconds{30};

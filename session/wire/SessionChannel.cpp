@@ -2,8 +2,6 @@
 
 #include "foundation/base/Log.h"
 
-#include <cstdarg>
-
 namespace velmio {
 
 SessionChannel::SessionChannel() {
@@ -12,15 +10,6 @@ SessionChannel::SessionChannel() {
 
 SessionChannel::~SessionChannel() {
     close();
-}
-
-void SessionChannel::log(const char* fmt, ...) {
-    if (!m_log)
-        return;
-    va_list args;
-    va_start(args, fmt);
-    m_log->vlogPrefixed("SessionChannel: ", fmt, args);
-    va_end(args);
 }
 
 void SessionChannel::send(std::unique_ptr<SessionMessage> message) {

@@ -14,6 +14,7 @@
 #include "foundation/base/Array.h"
 #include "foundation/base/Monitor.h"
 #include "foundation/base/Mutex.h"
+#include "foundation/base/PrefixedLog.h"
 #include "foundation/net/Socket.h"
 #include "session/wire/SessionMessage.h"
 #include "session/wire/XPacketZipAes.h"
@@ -82,14 +83,13 @@ public:
     int unsentBytes() const { return m_outPacket.count - m_outOffset; }
 
     // The session log (not owned; null: no logging). Set by the driver before relaying.
-    void setLog(Log* log) { m_log = log; }
+    void setLog(Log* sink) { log.setSink(sink); }
 
     // Any thread: queue lengths (for diagnostics and tests).
     int sendQueueLength();
     int receiveQueueLength();
 
 private:
-    void log(const char* fmt, ...) __attribute__((format(printf, 2, 3)));
 
     Socket m_socket;
     XPacketZipAes m_codec;
@@ -98,7 +98,7 @@ private:
     Monitor m_receiveMonitor;
     std::deque<std::unique_ptr<SessionMessage>> m_receiveList;
     std::unique_ptr<SessionMessage> m_pendingRead;
-    Log* m_log = nullptr;
+    PrefixedLog log{"SessionChannel: "};
     Array<char> m_outPacket;
     int m_outOffset = 0;
 };

@@ -409,7 +409,7 @@ void CommThread::executeRequest(std::unique_ptr<Request> request) {
 
 CommThread::Outcome CommThread::executeWithConnectionTest(Request& request, int& code, ProxyInfo& current) {
     m_test.clear();
-    m_test.logger = m_log;
+    m_test.log.setSink(m_log);
     for (const ProxyInfo& entry : m_host.workingConnections())
         m_test.addConfiguration(entry);
     m_test.findConfigurations();

@@ -7,10 +7,10 @@
 
 #include "TestServiceProcess.h"
 
-#include "../unit/foundation/ScriptedHttpServer.h"
-#include "../unit/foundation/Tricklers.h"
-#include "../unit/session/RecordingListener.h"
-#include "../unit/session/RecordingLog.h"
+#include "tests/support/ScriptedHttpServer.h"
+#include "tests/support/Tricklers.h"
+#include "tests/support/RecordingListener.h"
+#include "tests/support/RecordingLog.h"
 
 #include "foundation/base/ByteReader.h"
 #include "foundation/base/Clock.h"
@@ -199,10 +199,10 @@ TEST(HostileNeighboursE2e, ASessionThroughTheTunnelHoldsWhileNeighboursTrickle) 
     Participant viewer(service.webUrl());
     presenter.driver.setScreenName("Ann");
     presenter.driver.createSession(kAccount, kPasswordHash, "", "", false);
-    ASSERT_TRUE(presenter.listener.waitFor("onSessionCreated", 10000)) << presenter.listener.joined();
+    ASSERT_TRUE(presenter.listener.waitFor("onSessionCreated")) << presenter.listener.joined();
     viewer.driver.joinSession(presenter.driver.sessionKey(), "", "Bob");
-    ASSERT_TRUE(viewer.listener.waitFor("onSessionJoined", 10000)) << viewer.listener.joined() << viewer.log.text();
-    ASSERT_TRUE(presenter.listener.waitFor("onViewerJoined:Bob," + viewer.id() + ",1", 10000))
+    ASSERT_TRUE(viewer.listener.waitFor("onSessionJoined")) << viewer.listener.joined() << viewer.log.text();
+    ASSERT_TRUE(presenter.listener.waitFor("onViewerJoined:Bob," + viewer.id() + ",1"))
         << presenter.listener.joined();
     EXPECT_EQ(4, tunnelService.opened()); // two channels each, all through the tunnels
     EXPECT_GE(webNeighbours.connected(), 90);
@@ -226,14 +226,14 @@ TEST(HostileNeighboursE2e, ASessionThroughTheTunnelHoldsWhileNeighboursTrickle) 
 
     const std::string id = viewer.id();
     service.expectOk("kill " + id + " both");
-    ASSERT_TRUE(viewer.listener.waitFor("onConnectionLost", 5000)) << viewer.listener.joined();
-    ASSERT_TRUE(viewer.listener.waitFor("onSessionReconnected", 15000)) << viewer.listener.joined();
+    ASSERT_TRUE(viewer.listener.waitFor("onConnectionLost")) << viewer.listener.joined();
+    ASSERT_TRUE(viewer.listener.waitFor("onSessionReconnected")) << viewer.listener.joined();
     EXPECT_EQ(id, viewer.id());
     EXPECT_EQ(6, tunnelService.opened());
     presenter.driver.sendRoutedMessage(200, viewer.driver.ownPartyId(), "again", 5);
-    EXPECT_TRUE(viewer.listener.waitFor("onModuleMessage:" + presenter.id() + ",200,again", 5000));
+    EXPECT_TRUE(viewer.listener.waitFor("onModuleMessage:" + presenter.id() + ",200,again"));
     viewer.driver.sendRoutedMessage(201, presenter.driver.ownPartyId(), "back", 4);
-    EXPECT_TRUE(presenter.listener.waitFor("onModuleMessage:" + id + ",201,back", 5000));
+    EXPECT_TRUE(presenter.listener.waitFor("onModuleMessage:" + id + ",201,back"));
     for (auto& neighbours : tunnelNeighbours)
         EXPECT_GT(neighbours->closedByServer(), 0); // they were there, and were sent away
 }

@@ -4,11 +4,12 @@
 // with the box decoder and compares the picture with the presenter's screen; then it asks
 // for remote control, is granted it, and its input reaches the presenter's desktop.
 
+#include "E2eSession.h"
 #include "TestServiceProcess.h"
 
-#include "../unit/presenter/ScreenTestSupport.h"
-#include "../unit/presenter/TestScreenProducer.h"
-#include "../unit/session/RecordingListener.h"
+#include "tests/support/ScreenTestSupport.h"
+#include "tests/support/TestScreenProducer.h"
+#include "tests/support/RecordingListener.h"
 #include "../unit/core/RecordingListenerHost.h"
 
 #include "app/core/ProviderEventListener.h"
@@ -46,22 +47,7 @@ using namespace velmio::test;
 
 namespace {
 
-constexpr const char* kAccount = "ann";
-constexpr const char* kPasswordHash = "5f4dcc3b5aa765d61d8327deb882cf99";
-
-struct Client {
-    explicit Client(const std::string& webUrl) {
-        driver.setCallbackListener(&listener);
-        driver.setApplicationId("Velmio");
-        driver.addServerUrl(webUrl.c_str());
-        driver.setWebTimeoutSeconds(5);
-        driver.start();
-    }
-    ~Client() { driver.stop(true); }
-
-    RecordingListener listener;
-    SessionCommunicator driver;
-};
+using Client = E2eClient;
 
 // Keeps the codes of the screen and control messages offered to it.
 struct CodeRecorder : NullSessionRecorder {
@@ -85,18 +71,11 @@ struct CodeRecorder : NullSessionRecorder {
 class PresenterE2e : public ::testing::Test {
 protected:
     void SetUp() override {
-        service = std::make_unique<TestServiceProcess>(
-            std::vector<std::string>{"--account", std::string(kAccount) + ":" + kPasswordHash});
+        service = std::make_unique<TestServiceProcess>(accountOptions());
         ASSERT_TRUE(service->isUp()) << "velmio-testservice did not start";
         presenter = std::make_unique<Client>(service->webUrl());
         viewer = std::make_unique<Client>(service->webUrl());
-
-        presenter->driver.setScreenName("Ann");
-        presenter->driver.createSession(kAccount, kPasswordHash, "", "", false);
-        ASSERT_TRUE(presenter->listener.waitFor("onSessionCreated")) << presenter->listener.joined();
-        viewer->driver.joinSession(presenter->driver.sessionKey(), "", "Bob");
-        ASSERT_TRUE(viewer->listener.waitFor("onSessionJoined")) << viewer->listener.joined();
-        ASSERT_TRUE(presenter->listener.waitFor("onViewerJoined:Bob")) << presenter->listener.joined();
+        ASSERT_NO_FATAL_FAILURE(openSession(*presenter, *viewer));
 
         producer.setPicture(stripes(320, 240, 0));
         engine = std::make_unique<ProviderCommunicator>(injector, cursors, hotkeys);
@@ -124,7 +103,7 @@ protected:
         message->appendByte(static_cast<uint8_t>(requestId));
         viewer->driver.screen().send(std::move(message));
         std::vector<int> codes;
-        int64_t until = currentTimeMillis() + 10000;
+        int64_t until = currentTimeMillis() + kPatience.count();
         Array<char> received;
         while (currentTimeMillis() < until) {
             int n = viewer->driver.receiveScreenMessage(&received);
@@ -198,7 +177,7 @@ namespace {
 
 // The codes the viewer's driver hands its engine, waiting for one with the code.
 std::string viewerControl(Client& viewer, int code) {
-    int64_t until = currentTimeMillis() + 10000;
+    int64_t until = currentTimeMillis() + kPatience.count();
     Array<char> received;
     while (currentTimeMillis() < until) {
         int n = viewer.driver.receiveControlMessage(&received);

@@ -8,7 +8,9 @@
 // into the web port of every service started here, for as long as it runs: the e2e label
 // run that way shows that such neighbours hold up no test.
 
-#include "../unit/foundation/Tricklers.h"
+#include "tests/support/Tricklers.h"
+
+#include "tests/support/WaitUntil.h"
 
 #include <gtest/gtest.h>
 
@@ -56,7 +58,7 @@ public:
         m_in = in[1];
         m_out = out[0];
         std::string first;
-        if (m_pid > 0 && readLine(&first, 10000))
+        if (m_pid > 0 && readLine(&first, static_cast<int>(kPatience.count())))
             std::sscanf(first.c_str(), "web=%d relay=%d", &m_webPort, &m_relayPort);
         const char* neighbours = std::getenv("VELMIO_E2E_WEB_TRICKLERS");
         if (isUp() && neighbours && std::atoi(neighbours) > 0)
@@ -100,7 +102,7 @@ public:
         writeLine(line);
         std::string answer;
         std::string reply;
-        while (readLine(&reply, 10000)) {
+        while (readLine(&reply, static_cast<int>(kPatience.count()))) {
             answer += reply + "\n";
             if (reply == "ok" || reply.rfind("error:", 0) == 0)
                 break;

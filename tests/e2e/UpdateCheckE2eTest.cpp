@@ -6,6 +6,8 @@
 #include "UpdatePromptsSupport.h"
 #include "ViewerE2eSupport.h"
 
+#include "tests/support/WaitUntil.h"
+
 #include "app/core/AutoUpdate.h"
 #include "app/core/Jux.h"
 #include "foundation/xml/XmlNode.h"
@@ -125,7 +127,7 @@ protected:
         update.checkForUpdates();
         std::unique_ptr<CommThreadRequest> request;
         int result = -2;
-        ASSERT_TRUE(waitShown([&] {
+        ASSERT_TRUE(waitUntil([&] {
             std::lock_guard<std::mutex> guard(workerHost.lock);
             if (workerHost.done.empty())
                 return false;
@@ -133,7 +135,7 @@ protected:
             result = workerHost.done.front().second;
             workerHost.done.pop_front();
             return true;
-        }, 20000));
+        }));
         worker->onRequestDone(std::move(request), result, results);
         EXPECT_GT(host.buttonEnabled + static_cast<int>(host.promptsStandIn.messages.size()), before);
     }

@@ -6,9 +6,11 @@
 #include "foundation/http/HttpClient.h"
 #include "foundation/proxy/ProxyClient.h"
 
-#include "PosixListener.h"
 #include "ProxyProcess.h"
-#include "ScriptedHttpServer.h"
+#include "tests/support/PosixListener.h"
+#include "tests/support/ScriptedHttpServer.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/WaitUntil.h"
 
 #include <gtest/gtest.h>
 
@@ -85,7 +87,7 @@ std::unique_ptr<RealProxy> startProxy(const std::string& program, const std::vec
         proxy->missing = true;
         return proxy;
     }
-    proxy->folder = std::make_unique<TempFolder>();
+    proxy->folder = std::make_unique<TempFolder>(TempFolder::AnyUser);
     proxy->port = velmio::test::freeLoopbackPort();
     configure(*proxy->folder, proxy->port);
     std::vector<std::string> argv{path};
@@ -93,13 +95,17 @@ std::unique_ptr<RealProxy> startProxy(const std::string& program, const std::vec
         std::string arg = a;
         size_t at;
         while ((at = arg.find("@DIR@")) != std::string::npos)
-            arg.replace(at, 5, proxy->folder->path);
+            arg.replace(at, 5, proxy->folder->path());
         while ((at = arg.find("@PORT@")) != std::string::npos)
             arg.replace(at, 6, std::to_string(proxy->port));
         argv.push_back(arg);
     }
-    proxy->process = std::make_unique<ChildProcess>(argv, proxy->folder->file("output.log"));
-    if (!velmio::test::waitForListener(proxy->port, 15000))
+    proxy->process = std::make_unique<ChildProcess>(argv, *proxy->folder / "output.log");
+    // Up once it takes connections on its port; a proxy that cannot start ends.
+    bool up = velmio::test::waitUntil([&] {
+        return !proxy->process->running() || velmio::test::acceptsConnections(proxy->port);
+    }) && proxy->process->running();
+    if (!up)
         proxy->failure = program + " did not start: " + proxy->folder->read("output.log") +
                          proxy->folder->read("cache.log");
     return proxy;
@@ -108,9 +114,9 @@ std::unique_ptr<RealProxy> startProxy(const std::string& program, const std::vec
 // The squid configuration with the given authentication lines.
 std::string squidConfig(const TempFolder& folder, int port, const std::string& authentication) {
     return "http_port 127.0.0.1:" + std::to_string(port) + "\n" +
-           "pid_filename " + folder.file("squid.pid") + "\n" +
-           "cache_log " + folder.file("cache.log") + "\n" +
-           "coredump_dir " + folder.path + "\n" +
+           "pid_filename " + (folder / "squid.pid") + "\n" +
+           "cache_log " + (folder / "cache.log") + "\n" +
+           "coredump_dir " + folder.path() + "\n" +
            "access_log none\ncache_store_log none\ncache deny all\ncache_mem 8 MB\n"
            "visible_hostname velmio-test\n"
            "dns_nameservers 127.0.0.1\n" // nothing leaves the machine
@@ -200,7 +206,7 @@ protected:
             folder.write("squid.conf",
                          squidConfig(folder, port,
                                      "auth_param basic program /usr/lib/squid/basic_ncsa_auth " +
-                                         folder.file("passwd") +
+                                         (folder / "passwd") +
                                          "\nauth_param basic children 2\nauth_param basic realm velmio\n"
                                          "auth_param basic casesensitive on\n"));
         });
@@ -218,7 +224,7 @@ protected:
             folder.write("squid.conf",
                          squidConfig(folder, port,
                                      "auth_param digest program /usr/lib/squid/digest_file_auth " +
-                                         folder.file("digest") +
+                                         (folder / "digest") +
                                          "\nauth_param digest children 2\nauth_param digest realm velmio\n"));
         });
     }

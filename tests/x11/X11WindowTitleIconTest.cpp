@@ -3,7 +3,7 @@
 #include "platform/WindowIcon.h"
 #include "platform/x11/X11WindowSource.h"
 
-#include "X11TestDisplay.h"
+#include "tests/support/X11TestDisplay.h"
 
 #include <cstring>
 #include <string>

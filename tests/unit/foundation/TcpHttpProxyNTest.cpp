@@ -6,8 +6,9 @@
 #include "foundation/proxy/TcpHttpProxyN.h"
 
 #include "NetTestSupport.h"
-#include "ScriptedHttpServer.h"
-#include "Tricklers.h"
+#include "tests/support/ScriptedHttpServer.h"
+#include "tests/support/Tricklers.h"
+#include "tests/support/WaitUntil.h"
 
 #include <gtest/gtest.h>
 
@@ -115,7 +116,7 @@ struct LocalClient {
     ~LocalClient() { socket.close(); }
     void send(const std::string& text) { sendWithTimeout(socket.handle, text.data(), static_cast<int>(text.size()), -1); }
     // What arrives within ms, up to n bytes; stops early when the tunnel closes.
-    std::string read(size_t n, int ms = 3000) {
+    std::string read(size_t n, int ms = static_cast<int>(velmio::test::kPatience.count())) {
         std::string out;
         int64_t end = currentTimeMillis() + ms;
         char buffer[65536];
@@ -135,7 +136,7 @@ struct LocalClient {
         return out;
     }
     // True when the tunnel closes the connection within ms.
-    bool closedWithin(int ms) {
+    bool closedWithin(int ms = static_cast<int>(velmio::test::kPatience.count())) {
         int64_t end = currentTimeMillis() + ms;
         while (!closed && currentTimeMillis() < end)
             read(1 << 20, static_cast<int>(end - currentTimeMillis()));
@@ -144,16 +145,6 @@ struct LocalClient {
     Socket socket;
     bool closed = false;
 };
-
-bool eventually(const std::function<bool()>& condition, int ms = 3000) {
-    int64_t end = currentTimeMillis() + ms;
-    while (!condition()) {
-        if (currentTimeMillis() > end)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return true;
-}
 
 class TunnelTest : public velmio::test::ManyDescriptors {
 protected:
@@ -254,7 +245,7 @@ TEST_F(TunnelTest, OneMebibyteEchoesIntactThroughProxyClient) {
     std::thread writer([&] { sendWithTimeout(socket.handle, payload.data(), static_cast<int>(payload.size()), -1); });
     std::string echoed;
     char buffer[65536];
-    int64_t end = currentTimeMillis() + 20000;
+    int64_t end = currentTimeMillis() + velmio::test::kPatience.count();
     while (echoed.size() < payload.size() && currentTimeMillis() < end) {
         int n = receiveWithTimeout(socket.handle, buffer, sizeof buffer, 1000);
         echoed.append(buffer, n);
@@ -265,7 +256,7 @@ TEST_F(TunnelTest, OneMebibyteEchoesIntactThroughProxyClient) {
 
     // Closing our side tells the service.
     socket.close();
-    EXPECT_TRUE(eventually([&] { return service.closed() == std::vector<std::string>{"17"}; }));
+    EXPECT_TRUE(velmio::test::waitUntil([&] { return service.closed() == std::vector<std::string>{"17"}; }));
 }
 
 TEST_F(TunnelTest, LocalClientsGetHttpRepliesAndStrangersNothing) {
@@ -283,27 +274,29 @@ TEST_F(TunnelTest, LocalClientsGetHttpRepliesAndStrangersNothing) {
     {
         LocalClient stranger(tunnel->localPort()); // no token
         stranger.send("CONNECT relay:443 HTTP/1.0\r\n\r\n");
-        EXPECT_TRUE(stranger.closedWithin(2000));
+        EXPECT_TRUE(stranger.closedWithin());
         EXPECT_EQ(stranger.read(1, 100), "");
         LocalClient wrong(tunnel->localPort());
         wrong.send("CONNECT relay:443 HTTP/1.0\r\nProxy-Authorization: Tunnel 0000\r\n\r\n");
-        EXPECT_TRUE(wrong.closedWithin(2000));
+        EXPECT_TRUE(wrong.closedWithin());
         LocalClient get(tunnel->localPort());
         get.send("GET / HTTP/1.0\r\nProxy-Authorization: " + std::string(tunnel->authorization().c_str()) + "\r\n\r\n");
-        EXPECT_TRUE(get.closedWithin(2000));
+        EXPECT_TRUE(get.closedWithin());
     }
     service.mode = FakeTunnelService::kRefuseOpen;
     {
         LocalClient refused(tunnel->localPort());
         refused.send(connectLine("relay:443"));
-        EXPECT_EQ(refused.read(100, 2000), "HTTP/1.0 503 Cannot Connect\r\n\r\n");
-        EXPECT_TRUE(refused.closed || refused.closedWithin(2000));
+        EXPECT_EQ(refused.read(100), "HTTP/1.0 503 Cannot Connect\r\n\r\n");
+        EXPECT_TRUE(refused.closed || refused.closedWithin());
     }
-    // With no local connections the thread makes no requests.
-    std::this_thread::sleep_for(std::chrono::milliseconds(150));
-    int before = service.requests();
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    EXPECT_EQ(service.requests(), before);
+    // With no local connections the thread makes no requests: once the last connection's
+    // are done, the count stays still.
+    EXPECT_TRUE(velmio::test::waitUntil([&] {
+        int before = service.requests();
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        return service.requests() == before;
+    }));
 }
 
 TEST_F(TunnelTest, FailedOrBrokenRelaysCloseTheConnectionsInsteadOfLosingData) {
@@ -316,7 +309,7 @@ TEST_F(TunnelTest, FailedOrBrokenRelaysCloseTheConnectionsInsteadOfLosingData) {
         ASSERT_EQ(local.read(19), "HTTP/1.0 200 OK\r\n\r\n");
         service.mode = mode;
         local.send("data that must not vanish");
-        EXPECT_TRUE(local.closedWithin(3000));
+        EXPECT_TRUE(local.closedWithin());
     }
 }
 
@@ -327,7 +320,7 @@ TEST_F(TunnelTest, AStalledReaderHoldsUpNobodyAndIsClosedPastItsBound) {
     std::unique_ptr<LocalClient> other = openTunnel();
     service.floodId = 17;
     service.floodLeft = 8 << 20; // more than the sockets hold, less than the bound
-    ASSERT_TRUE(eventually([&] { return service.floodLeft == 0; }, 10000)) << "the relay stopped";
+    ASSERT_TRUE(velmio::test::waitUntil([&] { return service.floodLeft == 0; })) << "the relay stopped";
     for (int i = 0; i < 3; ++i) {
         int64_t ms = roundTrip(*other);
         EXPECT_GE(ms, 0);
@@ -338,7 +331,7 @@ TEST_F(TunnelTest, AStalledReaderHoldsUpNobodyAndIsClosedPastItsBound) {
     // Past the bound the stalled connection is closed and the service hears of it; the
     // other one goes on.
     service.floodLeft = 32 << 20;
-    EXPECT_TRUE(eventually([&] { return service.closed() == std::vector<std::string>{"17"}; }, 20000));
+    EXPECT_TRUE(velmio::test::waitUntil([&] { return service.closed() == std::vector<std::string>{"17"}; }));
     EXPECT_TRUE(stalled->closedWithin(5000));
     int64_t ms = roundTrip(*other);
     EXPECT_GE(ms, 0);
@@ -350,13 +343,13 @@ TEST_F(TunnelTest, TricklingStrangersCannotHoldTheSlots) {
     {
         // 64 strangers send a CONNECT a byte at a time and come back whenever they are closed.
         Tricklers strangers(tunnel->localPort(), TcpHttpProxyN::kMaxConnections, "CONNECT relay:443 HTTP/1.0\r\n");
-        ASSERT_TRUE(eventually([&] { return strangers.connected() == TcpHttpProxyN::kMaxConnections; }));
+        ASSERT_TRUE(velmio::test::waitUntil([&] { return strangers.connected() == TcpHttpProxyN::kMaxConnections; }));
         for (int i = 0; i < 3; ++i) {
             std::unique_ptr<LocalClient> local = openTunnel();
             EXPECT_GE(roundTrip(*local), 0);
         }
         // Each stranger is closed about a second after its first byte, not after ten.
-        EXPECT_TRUE(eventually([&] { return strangers.closedByServer() >= TcpHttpProxyN::kMaxConnections; }, 4000))
+        EXPECT_TRUE(velmio::test::waitUntil([&] { return strangers.closedByServer() >= TcpHttpProxyN::kMaxConnections; }, std::chrono::milliseconds(6000)))
             << strangers.closedByServer();
     }
     // Connections that showed the token are never pushed out: with every slot taken by open

@@ -3,6 +3,7 @@
 #include "FrameChecks.h"
 #include "foundation/base/Thread.h"
 #include "platform/fake/FakeScreen.h"
+#include "tests/support/WaitUntil.h"
 
 #include <QCoreApplication>
 
@@ -186,12 +187,9 @@ TEST(DesktopMonitor, QtTimerServesAWaitingWorker) {
         desktop.capture(nullptr, 100);
         done = true;
     });
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!done && std::chrono::steady_clock::now() < deadline)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_TRUE(test::waitUntil([&] { return done.load(); })); // turning this thread's events
     desktop.stopCaptureTimer();
     worker.join();
-    EXPECT_TRUE(done);
     EXPECT_FALSE(desktop.captureFailed());
     EXPECT_EQ(screen.grabCount(), 1);
 }

@@ -1,5 +1,7 @@
 #include "PresenterEngineFixture.h"
 
+#include "tests/support/FunctionThread.h"
+
 #include "engine/presenter/DesktopMonitor.h"
 #include "foundation/text/TextHelpers.h"
 #include "platform/fake/FakeScreen.h"
@@ -202,7 +204,7 @@ TEST_F(ScreenChannel, MalformedAndForeignMessagesAreIgnored) {
     session.pushScreen(bytes({kFull}));         // no request id
     session.pushScreen(bytes({224, 1, 'x', 0})); // not a request for this thread
     EXPECT_EQ(codes(request(kFull, 9)), (std::vector<int>{233, 235}));
-    for (const Bytes& m : session.screen())
+    for (const Bytes& m : session.screenSent())
         EXPECT_EQ(static_cast<uint8_t>(m[1]), 9);
 }
 
@@ -215,27 +217,21 @@ TEST_F(ScreenChannel, RelayWaitsEndAtTheirDeadline) {
     auto begin = std::chrono::steady_clock::now();
     EXPECT_FALSE(idle.attachSession(&other));
     EXPECT_FALSE(idle.detachSession());
-    EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(5));
+    EXPECT_LT(std::chrono::steady_clock::now() - begin, kPatience);
 
     // A caller that is itself a stopping thread (the session driver at shut-down) gives up
-    // at once instead of spinning until the deadline.
+    // at once instead of spinning until the deadline (a minute).
     idle.setRelayTimeout(60000);
-    struct StoppingCaller : Thread {
-        std::function<void()> work;
-        void run() override {
-            Thread::sleep(60000); // ends when the stop request comes
-            work();
-        }
-        bool isAutoDelete() override { return false; }
-        ~StoppingCaller() override { stop(true); }
-    } caller;
-    bool detached = true;
-    caller.work = [&] { detached = idle.detachSession(); };
+    std::atomic<bool> detached{true};
+    FunctionThread caller([&](FunctionThread&) {
+        Thread::sleep(60000); // ends when the stop request comes
+        detached = idle.detachSession();
+    });
     caller.start();
     begin = std::chrono::steady_clock::now();
     caller.stop(true);
     EXPECT_FALSE(detached);
-    EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(5));
+    EXPECT_LT(std::chrono::steady_clock::now() - begin, kPatience);
 }
 
 TEST_F(ScreenChannel, GuiThreadCapturesDoNotDisturbTheFrameBeingSent) {
@@ -254,12 +250,12 @@ TEST_F(ScreenChannel, GuiThreadCapturesDoNotDisturbTheFrameBeingSent) {
     ASSERT_TRUE(waitUntil([&] {
         desktop.onCaptureTimer();
         preview = desktop.capture(nullptr, 100);
-        return session.screen().size() >= 2;
+        return session.screenSent().size() >= 2;
     }));
     desktop.stopCaptureTimer();
 
     ViewerScreen viewer;
-    viewer.apply(session.screen());
+    viewer.apply(session.screenSent());
     VideoFrame expected = desktopPicture;
     paint(expected, 0, 0, 16, 16, 0xFF3A6EA5u);
     EXPECT_TRUE(sameRgb(viewer.screen.picture, expected));
@@ -282,12 +278,11 @@ TEST_F(ScreenChannel, DetachingOnTheGuiThreadLetsAWaitingCaptureFinish) {
     engine->setScreenProducer(&desktop);
 
     session.pushScreen(bytes({kFull, 4}));
-    ASSERT_TRUE(waitUntil([&] { return session.pendingScreen() == 0; }));
+    // This thread turns no events, so the capture waits for the detach.
+    ASSERT_TRUE(waitUntil([&] { return session.pendingScreen() == 0; }, kPatience, EventLoop::Still));
     std::this_thread::sleep_for(std::chrono::milliseconds(20)); // now waiting for the capture
-    auto begin = std::chrono::steady_clock::now();
-    EXPECT_TRUE(engine->detachSession());
-    EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(5));
-    EXPECT_EQ(codes(session.screen()), (std::vector<int>{233, 235}));
+    EXPECT_TRUE(engine->detachSession()); // false had it waited out the relay time-out
+    EXPECT_EQ(codes(session.screenSent()), (std::vector<int>{233, 235}));
     desktop.stopCaptureTimer();
     engine->setScreenProducer(nullptr);
 }

@@ -3,7 +3,7 @@
 // and its suspended queue, the sign-up address, proxy credentials and stopping.
 
 #include "CommThreadSupport.h"
-#include "../foundation/ScriptedHttpServer.h"
+#include "tests/support/ScriptedHttpServer.h"
 
 #include "foundation/base/Exception.h"
 #include "foundation/text/HexText.h"

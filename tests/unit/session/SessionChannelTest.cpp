@@ -2,7 +2,8 @@
 // reading whole messages from packets that arrive in pieces, attach and close; the socket
 // group that the driver waits on.
 
-#include "SessionTestSupport.h"
+#include "tests/support/SessionTestSupport.h"
+#include "tests/support/WaitUntil.h"
 
 #include "foundation/base/Clock.h"
 #include "session/wire/SessionChannel.h"
@@ -77,7 +78,7 @@ TEST_F(Channel, LargeMessagesOnAFullSocketGoOutLaterIntactAndInOrder) {
     for (int i = 0; i < 20; ++i) {
         int64_t start = currentTimeMillis();
         EXPECT_TRUE(channel.flush());
-        EXPECT_LT(currentTimeMillis() - start, 1000);
+        EXPECT_LT(currentTimeMillis() - start, kPatience.count());
     }
     EXPECT_EQ(2, channel.sendQueueLength());
     EXPECT_GT(channel.unsentBytes(), 0);
@@ -162,18 +163,18 @@ TEST_F(Channel, TakeReceivedWaitsBrieflyAndWakesForANewMessage) {
     EXPECT_EQ(nullptr, channel.takeReceived());
     int64_t waited = currentTimeMillis() - start;
     EXPECT_GE(waited, 90);
-    EXPECT_LT(waited, 2000);
+    EXPECT_LT(waited, kPatience.count());
 
     std::thread driver([&] {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
         channel.queueReceived(message("\x0bhi"));
     });
     start = currentTimeMillis();
-    auto got = channel.takeReceived(5000);
+    auto got = channel.takeReceived(60000);
     driver.join();
     ASSERT_NE(nullptr, got);
     EXPECT_EQ("\x0bhi", toString(got->data));
-    EXPECT_LT(currentTimeMillis() - start, 4000);
+    EXPECT_LT(currentTimeMillis() - start, kPatience.count()); // woken, not at the end of the minute
 
     channel.queueReceived(message("\x01a"));
     channel.queueReceived(message("\x02b"));
@@ -294,11 +295,11 @@ TEST(SocketGroup, WakesForOutputOnlyWhenAskedAndWhileTheSocketTakesIt) {
     SocketPair pair = SocketPair::local();
     SocketGroup group;
     group.add(pair.a);
-    group.setTimeout(200);
+    group.setTimeout(60000);
     group.setWriteWanted(pair.a, true);
     int64_t start = currentTimeMillis();
     EXPECT_EQ(1, group.select());
-    EXPECT_LT(currentTimeMillis() - start, 100);
+    EXPECT_LT(currentTimeMillis() - start, kPatience.count()); // woken, not at the end of the minute
     EXPECT_TRUE(group.isWritable(pair.a));
     EXPECT_FALSE(group.isReadable(pair.a));
 

@@ -1,7 +1,7 @@
 // The packet codec in memory: the round-trip table over modes, keys, plain prefixes, lengths
 // and data kinds; the exact bytes of one packet; the headers and bodies that are refused.
 
-#include "SessionTestSupport.h"
+#include "tests/support/SessionTestSupport.h"
 
 #include "foundation/crypto/AES.h"
 #include "session/wire/PacketCompression.h"

@@ -4,7 +4,7 @@
 
 #include "ServiceFixture.h"
 
-#include "../foundation/Tricklers.h"
+#include "tests/support/Tricklers.h"
 
 #include "foundation/base/Clock.h"
 

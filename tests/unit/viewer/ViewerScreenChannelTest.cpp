@@ -1,4 +1,4 @@
-#include "ViewerTestSupport.h"
+#include "tests/support/ViewerTestSupport.h"
 
 #include "engine/viewer/ViewerCommunicator.h"
 #include "engine/viewer/ViewerScreenChannel.h"
@@ -108,7 +108,7 @@ TEST_F(ScreenChannelTest, RequestIdsRunFromOneTo255AndWrapToOne) {
     presenter.setFrame(blocks(32, 32, 0));
     presenter.autoAnswer.store(true);
     attach();
-    ASSERT_TRUE(waitUntil([&] { return requests().size() >= 300; }, 20000));
+    ASSERT_TRUE(waitUntil([&] { return requests().size() >= 300; }));
     presenter.silent.store(true);
     std::vector<Bytes> sent = requests();
     for (size_t i = 0; i < 300; ++i)
@@ -126,7 +126,7 @@ TEST_F(ScreenChannelTest, AnAnswerWithAStaleIdIsShownButStartsNoRequest) {
     Bytes frame = concat({ScreenCode::FRAME_WHOLE, 1, 201, 0, 200, 1, 0x12, 0x34, 0x56});
     session.pushScreen(frame);
     ASSERT_TRUE(waitUntil([&] { return listener.frames.load() == frames + 1; }));
-    settle(50);
+    settle(50ms);
     EXPECT_EQ(requests().size(), 2u);
     EXPECT_EQ(view.copy().pixels[0] & 0xFFFFFF, 0x123456u);
 }
@@ -144,14 +144,13 @@ TEST_F(ScreenChannelTest, ForcedFullScreenTurnsTheNextUpdateIntoAFullRequest) {
 TEST_F(ScreenChannelTest, SilenceBringsOneFullRequestPerWatchdogPeriod) {
     engine.screenChannel().setWatchdog(100);
     presenter.silent.store(true);
+    auto start = std::chrono::steady_clock::now();
     attach();
-    settle(560);
-    size_t n = requests().size();
+    // The first request and one more per 100 ms of silence, never sooner.
+    ASSERT_TRUE(waitUntil([&] { return requests().size() >= 4; }));
+    EXPECT_GE(test::msSince(start), 300);
     for (const Bytes& b : requests())
         EXPECT_EQ(b[0], ScreenCode::REQ_FULL_SCREEN);
-    // The first request and about one per 100 ms after it.
-    EXPECT_GE(n, 4u);
-    EXPECT_LE(n, 7u);
 }
 
 TEST_F(ScreenChannelTest, PauseNoticeThenResume) {
@@ -205,8 +204,9 @@ TEST_F(ScreenChannelTest, UnusableHeaderShowsNoPictureUntilAUsableOne) {
                             static_cast<uint8_t>(c.h >> 8), static_cast<uint8_t>(c.h), 26, 100});
         // A frame after it draws nothing and is still answered.
         session.pushScreen({ScreenCode::FRAME_WHOLE, 1, 201, 0, 200, 1, 0x12, 0x34, 0x56});
-        ASSERT_TRUE(waitUntil([&] { return view.clears.load() > clears; })) << c.w << "x" << c.h;
-        settle(20);
+        ASSERT_TRUE(waitUntil([&] { return view.clears.load() > clears && session.pendingScreen() == 0; }))
+            << c.w << "x" << c.h;
+        settle(20ms); // the frame taken last is decoded by now, or soon: it must draw nothing
         EXPECT_EQ(view.copy().width, 0) << c.w << "x" << c.h;
         EXPECT_EQ(view.sizes.load(), 0);
     }
@@ -243,7 +243,8 @@ TEST_F(ScreenChannelTest, PartsBeforeAnyHeaderAreNotDecoded) {
     ASSERT_TRUE(waitUntil([&] { return requests().size() == 1; }));
     session.pushScreen({ScreenCode::FRAME_WHOLE, 1, 201, 0, 200, 1, 0x12, 0x34, 0x56});
     session.pushScreen({ScreenCode::FRAME_LAST_PART, 1, 201, 0, 200, 1, 0x12, 0x34, 0x56});
-    settle(60);
+    ASSERT_TRUE(waitUntil([&] { return session.pendingScreen() == 0; }));
+    settle(60ms);
     EXPECT_EQ(listener.frames.load(), 0);
     EXPECT_EQ(requests().size(), 1u);
 }

@@ -1,9 +1,10 @@
+// The pointer shape's wire layout (JuxCursor) and the viewer's cache of shapes (CursorsEngine).
+
 #include "engine/protocol/CursorsEngine.h"
 #include "engine/protocol/JuxCursor.h"
-#include "engine/presenter/PresenterCursors.h"
 
 #include "foundation/base/ByteReader.h"
-#include "platform/fake/FakeCursorSource.h"
+#include "tests/support/CursorShapes.h"
 
 #include <gtest/gtest.h>
 
@@ -11,21 +12,9 @@
 #include <vector>
 
 using namespace velmio;
+using velmio::test::cursorShape;
 
 namespace {
-
-CursorImage shape(int w, int h, int hx, int hy, uint32_t serial, uint32_t seed = 1) {
-    CursorImage image;
-    image.width = w;
-    image.height = h;
-    image.hotspotX = hx;
-    image.hotspotY = hy;
-    image.serial = serial;
-    image.pixels.setCount(w * h);
-    for (int i = 0; i < w * h; ++i)
-        image.pixels.data[i] = (i * 2654435761u + seed) | (i % 3 == 0 ? 0 : 0xFF000000u);
-    return image;
-}
 
 // A serialised header with the given fields and `pixels` bytes after it.
 Array<char> rawShape(int type, int w, int h, int n, int pixels) {
@@ -45,7 +34,7 @@ Array<char> rawShape(int type, int w, int h, int n, int pixels) {
 } // namespace
 
 TEST(JuxCursor, ArrowSerialisesTo4107BytesAndReadsBack) {
-    JuxCursor arrow(shape(32, 32, 3, 5, 7));
+    JuxCursor arrow(cursorShape(32, 32, 3, 5, 7));
     Array<char> bytes;
     arrow.serialize(bytes);
     ASSERT_EQ(bytes.count, 4107);
@@ -103,7 +92,7 @@ TEST(JuxCursor, LargeShapesAreScaledDownToFitTheLengthField) {
         int w, h, hx, hy;
     } cases[] = {{128, 128, 64, 100}, {300, 40, 299, 20}, {256, 256, 0, 255}, {64, 400, 10, 399}};
     for (auto c : cases) {
-        JuxCursor cursor(shape(c.w, c.h, c.hx, c.hy, 1));
+        JuxCursor cursor(cursorShape(c.w, c.h, c.hx, c.hy, 1));
         SCOPED_TRACE(testing::Message() << c.w << "x" << c.h);
         EXPECT_LE(cursor.width, JuxCursor::kMaxSide);
         EXPECT_LE(cursor.height, JuxCursor::kMaxSide);
@@ -123,7 +112,7 @@ TEST(JuxCursor, LargeShapesAreScaledDownToFitTheLengthField) {
 }
 
 TEST(JuxCursor, ScalingKeepsColourAndLetsTransparencyLendNone) {
-    CursorImage image = shape(200, 200, 0, 0, 1);
+    CursorImage image = cursorShape(200, 200, 0, 0, 1);
     for (int i = 0; i < image.pixels.count; ++i) // left half translucent red, right half clear green
         image.pixels.data[i] = (i % 200) < 100 ? 0x80FF0000u : 0x0000FF00u;
     JuxCursor cursor(image);
@@ -136,8 +125,8 @@ TEST(CursorsEngine, StoresReplacesSelectsAndExpires) {
     int64_t now = 1000;
     CursorsEngine cache([&] { return now; });
     Array<char> a, b;
-    JuxCursor(shape(8, 8, 1, 1, 1, 1)).serialize(a);
-    JuxCursor(shape(4, 4, 2, 2, 2, 2)).serialize(b);
+    JuxCursor(cursorShape(8, 8, 1, 1, 1, 1)).serialize(a);
+    JuxCursor(cursorShape(4, 4, 2, 2, 2, 2)).serialize(b);
 
     EXPECT_FALSE(cache.select(5));
     ASSERT_TRUE(cache.store(5, a.data, a.count, true));
@@ -176,7 +165,7 @@ TEST(CursorsEngine, MakesRoomForNewHandles) {
     int64_t now = 1000;
     CursorsEngine cache([&] { return now; });
     Array<char> bytes;
-    JuxCursor(shape(8, 8, 1, 1, 1)).serialize(bytes);
+    JuxCursor(cursorShape(8, 8, 1, 1, 1)).serialize(bytes);
     ASSERT_TRUE(cache.store(1, bytes.data, bytes.count, false));
     ASSERT_TRUE(cache.select(1));
     for (int handle = 2; handle < 1000; ++handle)
@@ -193,45 +182,4 @@ TEST(CursorsEngine, MakesRoomForNewHandles) {
     now += CursorsEngine::kTemporarySeconds;
     ASSERT_TRUE(cache.store(11, bytes.data, bytes.count, false));
     EXPECT_EQ(cache.size(), 1);
-}
-
-TEST(PresenterCursors, AnswersOnlyHandlesItReported) {
-    FakeCursorSource source;
-    source.setCursor(shape(16, 16, 1, 1, 0x1234));
-    PresenterCursors cursors(source);
-    Array<char> request, reply;
-
-    PresenterCursors::buildRequest(0x1234, request);
-    EXPECT_FALSE(cursors.answerRequest(request.data, request.count, reply)); // not reported yet
-
-    EXPECT_EQ(cursors.currentHandle(), 0x1234u);
-    source.setCursor(shape(32, 32, 5, 6, 0x1235, 9)); // the shape changes afterwards
-    ASSERT_TRUE(cursors.answerRequest(request.data, request.count, reply));
-    uint32_t handle = 0;
-    JuxCursor cursor;
-    PresenterCursors::parseReply(reply.data, reply.count, handle, cursor);
-    EXPECT_EQ(handle, 0x1234u);
-    EXPECT_EQ(cursor.width, 16); // the shape reported under that handle
-
-    EXPECT_EQ(cursors.currentHandle(), 0x1235u);
-    PresenterCursors::buildRequest(0x9999, request);
-    EXPECT_FALSE(cursors.answerRequest(request.data, request.count, reply));
-    EXPECT_THROW(cursors.answerRequest(request.data, 3, reply), FormatException);
-
-    source.setUnavailable(true);
-    EXPECT_EQ(cursors.currentHandle(), 0u);
-}
-
-TEST(PresenterCursors, ForgetsTheOldestShapes) {
-    FakeCursorSource source;
-    PresenterCursors cursors(source);
-    for (uint32_t serial = 1; serial <= PresenterCursors::kRemembered + 1; ++serial) {
-        source.setCursor(shape(2, 2, 0, 0, serial));
-        EXPECT_EQ(cursors.currentHandle(), serial);
-    }
-    Array<char> request, reply;
-    PresenterCursors::buildRequest(1, request);
-    EXPECT_FALSE(cursors.answerRequest(request.data, request.count, reply));
-    PresenterCursors::buildRequest(2, request);
-    EXPECT_TRUE(cursors.answerRequest(request.data, request.count, reply));
 }

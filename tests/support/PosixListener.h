@@ -1,10 +1,12 @@
 #pragma once
-// A listening TCP socket on 127.0.0.1 with a port chosen by the system, made with plain POSIX
-// calls for the test servers that must not rely on the library under test.
+// A listening TCP socket on 127.0.0.1 with a port chosen by the system, and a port where
+// nothing listens, made with plain POSIX calls for the test servers that must not rely on
+// the library under test.
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 namespace velmio::test {
 
@@ -20,6 +22,13 @@ inline int openLoopbackListener(int* port, int backlog = 16) {
     ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
     *port = ntohs(address.sin_port);
     return fd;
+}
+
+// A port on 127.0.0.1 where nothing listens (one the system just handed out and took back).
+inline int closedLoopbackPort() {
+    int port = 0;
+    ::close(openLoopbackListener(&port));
+    return port;
 }
 
 } // namespace velmio::test

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h> // before Xlib, whose macros (None, Bool) clash with gtest's names
 
 #include "platform/x11/X11Connection.h"
+#include "tests/support/WaitUntil.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -82,9 +83,9 @@ public:
         XSync(display, False);
     }
 
-    // Waits (at most 5 s) for an event of that type on w; false on time-out.
+    // Waits (at most kPatience) for an event of that type on w; false on time-out.
     bool waitFor(Window w, int type, XEvent* out = nullptr) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        auto deadline = std::chrono::steady_clock::now() + kPatience;
         XEvent event;
         while (std::chrono::steady_clock::now() < deadline) {
             while (XPending(display) > 0) {

@@ -3,7 +3,7 @@
 // One thread serves every connection; it records each request and answers with what the
 // test's script returns. Plain POSIX calls, so the library under test is not its own judge.
 
-#include "PosixListener.h"
+#include "tests/support/PosixListener.h"
 
 #include <arpa/inet.h>
 #include <fcntl.h>

@@ -4,6 +4,7 @@
 // thread reads.
 
 #include "session/driver/SessionCommunicator.h"
+#include "tests/support/WaitUntil.h"
 
 #include <chrono>
 #include <condition_variable>
@@ -34,9 +35,9 @@ public:
         return n;
     }
     // Waits until at least n events start with prefix.
-    bool waitFor(const std::string& prefix, int ms = 5000, int n = 1) {
+    bool waitFor(const std::string& prefix, std::chrono::milliseconds timeout = kPatience, int n = 1) {
         std::unique_lock<std::mutex> lock(m_mutex);
-        return m_changed.wait_for(lock, std::chrono::milliseconds(ms), [&] {
+        return m_changed.wait_for(lock, timeout, [&] {
             int seen = 0;
             for (const std::string& e : m_events)
                 if (e.rfind(prefix, 0) == 0)

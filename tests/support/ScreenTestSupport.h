@@ -6,6 +6,7 @@
 #include "engine/codec/GridDecoder.h"
 #include "foundation/pixels/VideoFrame.h"
 #include "session/wire/SessionCodes.h"
+#include "tests/support/WaitUntil.h"
 
 #include <gtest/gtest.h>
 
@@ -16,17 +17,6 @@
 #include <vector>
 
 namespace velmio::test {
-
-// Waits up to 10 s for condition, checking every 2 ms.
-inline bool waitUntil(const std::function<bool()>& condition) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return true;
-}
 
 // A picture whose 16 x 16 boxes hold at most four colours each (so they code without loss):
 // diagonal stripes whose phase depends on seed, with a solid band.

@@ -1,46 +1,31 @@
 #pragma once
-// Helpers of the viewer tests: an in-memory session, a presenter's screen side made of a
-// GridEncoder, a view that records what it is given, and waiting with the Qt event loop
-// turning.
+// Helpers of the viewer tests (unit and end to end): an in-memory session, a presenter's
+// screen side made of a GridEncoder, a view that records what it is given.
 
 #include "engine/codec/GridEncoder.h"
 #include "engine/viewer/IViewerSession.h"
 #include "engine/viewer/IViewerView.h"
 #include "foundation/pixels/VideoFrame.h"
 #include "session/wire/SessionCodes.h"
-
-#include <QCoreApplication>
+#include "tests/support/FakeEngineSession.h"
+#include "tests/support/WaitUntil.h"
 
 #include <atomic>
-#include <chrono>
-#include <condition_variable>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <mutex>
-#include <thread>
 #include <vector>
 
 namespace velmio::viewertest {
 
 using Bytes = std::vector<uint8_t>;
 
-// Runs the event loop until pred holds or timeoutMs pass; returns pred's last value.
-inline bool waitUntil(const std::function<bool()>& pred, int timeoutMs = 5000) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (!pred()) {
-        if (std::chrono::steady_clock::now() >= deadline)
-            return pred();
-        QCoreApplication::processEvents();
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return true;
-}
-
-// Lets the event loop and the threads run for ms.
-inline void settle(int ms) {
-    waitUntil([] { return false; }, ms);
-}
+// Waiting turns the Qt event loop on the application's thread.
+using namespace std::chrono_literals;
+using test::EventLoop;
+using test::kPatience;
+using test::settle;
+using test::waitUntil;
 
 inline Bytes bytesOf(const SessionMessage& m) {
     return Bytes(reinterpret_cast<const uint8_t*>(m.data.data), reinterpret_cast<const uint8_t*>(m.data.data) + m.length());
@@ -54,82 +39,47 @@ inline Bytes concat(std::initializer_list<int> head, const Bytes& tail = {}) {
     return out;
 }
 
-// The session: queues in both directions, a listener slot and hooks that see every sent
-// message on the sender's thread.
-class FakeViewerSession : public IViewerSession {
+// The session (see FakeEngineSession) with the viewer's own calls: its state, ids and name,
+// and hooks that see every sent message on the sender's thread.
+class FakeViewerSession : public IViewerSession, public test::FakeEngineSession<Bytes> {
 public:
-    struct Routed {
-        int subtype;
-        std::vector<int> targets;
-        Bytes payload;
-    };
+    FakeViewerSession() : test::FakeEngineSession<Bytes>(10) {}
 
     std::atomic<int> state{SessionCommunicator::CS_RELAY};
     std::atomic<int> ownId{7};
     std::atomic<int> presenter{0};
-    std::atomic<int> receiveWaitMs{10};
-    std::atomic<SessionCommunicator::CallbackListener*> listener{nullptr};
     // Called with every message sent on the channel, on the sender's thread, outside the lock.
     std::function<void(const Bytes&)> onScreenSent;
     std::function<void(const Bytes&)> onControlSent;
 
-    void setCallbackListener(SessionCommunicator::CallbackListener* l) override { listener.store(l); }
+    void setCallbackListener(SessionCommunicator::CallbackListener* l) override { storeListener(l); }
     int sessionState() const override { return state.load(); }
     int ownPartyId() const override { return ownId.load(); }
     int presenterId() const override { return presenter.load(); }
     QString screenName() const override { return QStringLiteral("Viewer \u00e9"); }
 
-    int receiveControlMessage(Array<char>* out) override { return take(m_controlIn, out); }
-    int receiveScreenMessage(Array<char>* out) override { return take(m_screenIn, out); }
+    int receiveControlMessage(Array<char>* out) override { return takeControl(out); }
+    int receiveScreenMessage(Array<char>* out) override { return takeScreen(out); }
 
     void sendControlMessage(std::unique_ptr<SessionMessage> message) override {
-        if (!message || message->isEmpty())
+        Bytes b = recordControl(std::move(message));
+        if (b.empty())
             return;
-        Bytes b = bytesOf(*message);
-        {
-            std::lock_guard<std::mutex> guard(m_lock);
-            m_controlOut.push_back(b);
-        }
         if (b[0] == ControlCode::REQ_LEAVE_SESSION)
             state.store(SessionCommunicator::CS_IDLE);
         if (onControlSent)
             onControlSent(b);
     }
     void sendScreenMessage(std::unique_ptr<SessionMessage> message) override {
-        if (!message || message->isEmpty())
-            return;
-        Bytes b = bytesOf(*message);
-        {
-            std::lock_guard<std::mutex> guard(m_lock);
-            m_screenOut.push_back(b);
-        }
-        if (onScreenSent)
+        Bytes b = recordScreen(std::move(message));
+        if (!b.empty() && onScreenSent)
             onScreenSent(b);
     }
     void sendRoutedMessage(int subtype, const Array<int>& targets, const char* payload, int length) override {
-        if (!payload || length <= 0)
-            return;
-        Routed r{subtype, std::vector<int>(targets.begin(), targets.end()),
-                 Bytes(reinterpret_cast<const uint8_t*>(payload), reinterpret_cast<const uint8_t*>(payload) + length)};
-        std::lock_guard<std::mutex> guard(m_lock);
-        m_routed.push_back(r);
+        recordRouted(subtype, targets, payload, length);
     }
 
-    void pushControl(const Bytes& b) { push(m_controlIn, b); }
-    void pushScreen(const Bytes& b) { push(m_screenIn, b); }
-
-    std::vector<Bytes> controlSent() {
-        std::lock_guard<std::mutex> guard(m_lock);
-        return m_controlOut;
-    }
-    std::vector<Bytes> screenSent() {
-        std::lock_guard<std::mutex> guard(m_lock);
-        return m_screenOut;
-    }
-    std::vector<Routed> routed() {
-        std::lock_guard<std::mutex> guard(m_lock);
-        return m_routed;
-    }
+    using FakeEngineSession<Bytes>::controlSent;
     // Sent control messages with this code.
     std::vector<Bytes> controlSent(int code) {
         std::vector<Bytes> out;
@@ -138,43 +88,6 @@ public:
                 out.push_back(b);
         return out;
     }
-    void clearSent() {
-        std::lock_guard<std::mutex> guard(m_lock);
-        m_controlOut.clear();
-        m_screenOut.clear();
-        m_routed.clear();
-    }
-
-private:
-    struct Queue {
-        std::deque<Bytes> items;
-    };
-    void push(Queue& q, const Bytes& b) {
-        {
-            std::lock_guard<std::mutex> guard(m_lock);
-            q.items.push_back(b);
-        }
-        m_cond.notify_all();
-    }
-    int take(Queue& q, Array<char>* out) {
-        std::unique_lock<std::mutex> lock(m_lock);
-        m_cond.wait_for(lock, std::chrono::milliseconds(receiveWaitMs.load()), [&] { return !q.items.empty(); });
-        if (q.items.empty())
-            return 0;
-        Bytes b = std::move(q.items.front());
-        q.items.pop_front();
-        out->clear();
-        out->append(reinterpret_cast<const char*>(b.data()), static_cast<int>(b.size()));
-        return out->count;
-    }
-
-    std::mutex m_lock;
-    std::condition_variable m_cond;
-    Queue m_controlIn;
-    Queue m_screenIn;
-    std::vector<Bytes> m_controlOut;
-    std::vector<Bytes> m_screenOut;
-    std::vector<Routed> m_routed;
 };
 
 // The presenter's side of the SCREEN channel, answering the viewer's requests from a
