@@ -35,8 +35,9 @@ public:
     String windowTitle(WindowId window) override;
     bool windowIcon(WindowId window, WindowIcon& out) override;
 
-    // The largest icon property read, in 32-bit items (16 MiB).
-    static constexpr long MaxIconItems = 4L * 1024 * 1024;
+    // The largest part of an icon property read, in 32-bit items: room for the largest
+    // entry taken (WindowIcon::MaxSide squared) and the smaller ones before it.
+    static constexpr long MaxIconItems = 2L * 1024 * 1024;
 
 private:
     struct ClientData {
