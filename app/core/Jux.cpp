@@ -395,10 +395,19 @@ void Jux::exitApplication() {
 
 void Jux::onQuitApplication() {
     // Leave the loop once the exit thread has really ended.
-    connect(&m_exit, &QThread::finished, this, [] { QCoreApplication::exit(0); },
+    auto quit = [this] {
+        if (m_quitDone)
+            return;
+        m_quitDone = true;
+        if (m_options.quit)
+            m_options.quit(0);
+        else
+            QCoreApplication::exit(0);
+    };
+    connect(&m_exit, &QThread::finished, this, quit,
             static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
     if (m_exit.isFinished())
-        QCoreApplication::exit(0);
+        quit();
 }
 
 // --- The queue ---

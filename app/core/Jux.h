@@ -83,6 +83,9 @@ public:
         Log* startupLog = nullptr;
         // The folder searched for provisioning files (empty: the program's folder).
         QString programFolder;
+        // Leaves the event loop once the exit thread has ended (null: the application's
+        // main loop, QCoreApplication::exit).
+        std::function<void(int code)> quit;
     };
 
     // The controller of the running program; null before construction and after it ended.
@@ -257,6 +260,7 @@ private:
     bool m_fileNameJoinPending = false;
     bool m_enginesReady = false;
     bool m_updateChecked = false;
+    bool m_quitDone = false;
     QString m_version = QString::fromLatin1(Version);
     QString m_buildStamp;
     QString m_productTitle;
