@@ -174,8 +174,7 @@ void Jux::init() {
     m_worker.createEvents();
     log("downloads: nothing to fetch before the account data arrive");
     m_config.loadRecorderFolder();
-    m_connections.setFilePath(toLocalString(m_config.dataDirectory() + QStringLiteral("/") +
-                                            QString::fromLatin1(WorkingConnectionList::FileName)));
+    m_connections.setFilePath(toLocalString(m_config.connectionsFilePath()));
     m_connections.setKeepCredentials(m_config.saveAccountInfo());
     applyProvisioningFiles();
     loadAccount();

@@ -77,8 +77,8 @@ void WelcomeInfo::stampLocked(VideoFrame& frame) {
     // Centred, clipped to the frame: a picture larger than the frame loses its edges.
     int x = (frame.width - m_image->width) / 2;
     int y = (frame.height - m_image->height) / 2;
-    blitPixels(frame.pixels.data, frame.width, frame.height, m_image->pixels.data, m_image->width, m_image->height, x, y,
-               m_image->width, m_image->height, 0, 0);
+    blitPixels(frame.pixels.data, frame.width, frame.height, m_image->pixels.data, m_image->width, m_image->height, x,
+               y, m_image->width, m_image->height, 0, 0);
     if (m_endTime == 0)
         return;
     int64_t remaining = m_endTime - m_clock();

@@ -324,10 +324,12 @@ void CommThread::executeRequest(std::unique_ptr<Request> request) {
         if (mustEnd())
             return;
         try {
-            BusyText busy(m_host, "Processing...");
-            normalizeConfiguration(current);
-            performRequest(*request, current, retryCount);
-            finish(std::move(request), Answered);
+            {
+                BusyText busy(m_host, "Processing...");
+                normalizeConfiguration(current);
+                performRequest(*request, current, retryCount);
+            }
+            finish(std::move(request), Answered); // the busy text is gone before the answer
             return;
         } catch (const CancelConnectProcessException&) {
             return; // stopped
