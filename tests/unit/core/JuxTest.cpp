@@ -10,9 +10,11 @@
 #include "app/core/ControllerEventType.h"
 #include "app/core/Jux.h"
 #include "app/core/ParticipantList.h"
+#include "foundation/crypto/StoredString.h"
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QEventLoop>
 #include <QTimer>
 
@@ -198,6 +200,28 @@ TEST_F(JuxTest, ATerminateRequestQuitsTheProgram) {
     QTimer::singleShot(0, [this] { jux->postEvent(EventType::TerminateRequest); });
     EXPECT_EQ(0, runUntilQuit());
     EXPECT_TRUE(jux->isQuitting());
+}
+
+TEST_F(JuxTest, TheFirstProvisioningFileWithAUserAndAPasswordGivesTheAccountUnlessOneIsStored) {
+    QDir().mkpath(home / "program");
+    auto write = [&](const QString& name, const QString& user, const QString& password) {
+        QString text = "<config><UserName>" + user + "</UserName>";
+        if (!password.isNull())
+            text += "<password>" + encryptStoredString(password) + "</password>";
+        ASSERT_TRUE(writeBytes(home / ("program/" + name), (text + "</config>").toUtf8()));
+    };
+    write("a.cfg", "first@example.org", QString());     // no password: skipped
+    write("b.cfg", "second@example.org", "s3cret");
+    write("c.txt", "other@example.org", "other");       // not a provisioning file
+    ASSERT_TRUE(writeBytes(home / "program/d.cfg", "<config><username>broken")); // does not parse whole
+    jux->applyProvisioningFiles();
+    EXPECT_EQ("second@example.org", jux->configuration().accountUserName().toStdString());
+    EXPECT_EQ("s3cret", jux->configuration().accountPassword().toStdString());
+
+    // A stored account is left alone.
+    write("b.cfg", "third@example.org", "x");
+    jux->applyProvisioningFiles();
+    EXPECT_EQ("second@example.org", jux->configuration().accountUserName().toStdString());
 }
 
 TEST(JuxFileNameTest, FieldsDecodeAsHexOrAsText) {
