@@ -140,6 +140,7 @@ Jux::~Jux() {
     stopEverything();
     m_exit.wait();
     m_driver.setCallbackListener(nullptr);
+    m_driver.setFileTransferHandler(nullptr);
     m_presenter.setListener(nullptr);
     m_viewer.setEventListener(nullptr);
     m_viewer.setView(nullptr);
@@ -207,6 +208,9 @@ void Jux::setUpEngines() {
     m_productTitle = QCoreApplication::translate("Jux", "Velmio") + QLatin1Char(' ') + m_version +
                      QStringLiteral(" [") + m_buildStamp + QLatin1Char(']');
     m_driver.setApplicationId(toLocalString(m_productTitle).c_str());
+    m_fileTransfer.setListeners(&m_fileSend, &m_fileReceive);
+    m_fileTransfer.startThread();
+    m_driver.setFileTransferHandler(&m_fileTransfer);
     m_driver.setLog(&m_log);
     m_driver.start();
 

@@ -45,6 +45,9 @@
 #include "foundation/base/LogFile.h"
 #include "session/driver/SessionCommunicator.h"
 #include "session/driver/WorkingConnectionList.h"
+#include "session/transfer/FileReceive.h"
+#include "session/transfer/FileSend.h"
+#include "session/transfer/FileTransferDispatcher.h"
 #include "session/worker/CommThread.h"
 
 #include <QObject>
@@ -138,6 +141,9 @@ public:
     ProviderCommunicator& presenterEngine() { return m_presenter; }
     ViewerCommunicator& viewerEngine() { return m_viewer; }
     ViewerDlg& viewerWindow() { return m_viewerWindow; }
+    FileReceive& fileReceive() { return m_fileReceive; }
+    FileSend& fileSend() { return m_fileSend; }
+    FileTransferDispatcher& fileTransfer() { return m_fileTransfer; }
     CommThread& requestWorker() { return m_worker; }
     StopperThread& terminateWatch() { return m_stopper; }
     AppExitThread& exitThread() { return m_exit; }
@@ -292,6 +298,9 @@ private:
     // Engines and their threads.
     DesktopMonitor m_desktop;
     SessionCommunicator m_driver;
+    FileReceive m_fileReceive; // file-transfer callbacks as Qt signals
+    FileSend m_fileSend;
+    FileTransferDispatcher m_fileTransfer{m_driver};
     DriverPresenterSession m_presenterLink;
     DriverViewerSession m_viewerLink;
     ProviderCommunicator m_presenter;
