@@ -61,6 +61,11 @@ bool ScreenCapturerBase::isTimerRunning() const {
     return m_timerRunning;
 }
 
+bool ScreenCapturerBase::isRequestWaiting() const {
+    std::lock_guard<std::mutex> lock(m_lock);
+    return m_job != nullptr && !m_jobDone;
+}
+
 void ScreenCapturerBase::onTimer() {
     std::unique_lock<std::mutex> lock(m_lock);
     if (!m_job || m_jobDone)

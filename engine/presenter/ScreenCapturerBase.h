@@ -39,6 +39,8 @@ public:
     // User-interface thread. Stops the timer; waiting requests give up.
     void stopTimer();
     bool isTimerRunning() const;
+    // Whether another thread's capture waits for the next tick. Any thread.
+    bool isRequestWaiting() const;
     // User-interface thread: runs the waiting request, if any.
     void onTimer();
 
