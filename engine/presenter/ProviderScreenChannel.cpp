@@ -32,6 +32,7 @@ void ProviderScreenChannel::doStarting() {
     // The first update of a relay is a full screen, whatever the producer last captured.
     m_sendFullNext.store(true);
     m_encoder.reset();
+    m_storedIsLastCapture = false;
     m_waiting.clear();
     m_lastUnavailableMs = 0;
     moveState(Starting, Relaying);
@@ -101,9 +102,11 @@ void ProviderScreenChannel::answerNext() {
     } catch (const Exception&) {
         log("request %d: Exception caught", request.code);
         m_sendFullNext.store(true); // the viewer may have missed part of a frame
+        m_storedIsLastCapture = false;
     } catch (const std::exception& e) {
         log("request %d: exception caught: %s", request.code, e.what());
         m_sendFullNext.store(true);
+        m_storedIsLastCapture = false;
     }
     if (m_fullScreenSent)
         m_waiting.fullScreenSent();
@@ -116,6 +119,10 @@ bool ProviderScreenChannel::captureFrame(bool update, const char* where) {
     if (!producer)
         return false;
     VideoFrame* frame = nullptr;
+    // Whatever this capture brings, it is not yet what the encoder stores.
+    const bool storedWasLastCapture = m_storedIsLastCapture;
+    m_storedIsLastCapture = false;
+    m_captureChangesUsable = false;
     try {
         frame = producer->capture(update ? &m_captureList : nullptr, update ? m_engine.zoomPercent() : 0);
     } catch (const ThreadStopException&) {
@@ -136,6 +143,7 @@ bool ProviderScreenChannel::captureFrame(bool update, const char* where) {
         // Nothing edits it: encode the producer's frame itself, which stays valid until this
         // thread captures again.
         m_picture = frame;
+        m_captureChangesUsable = update && storedWasLastCapture;
     }
     return true;
 }
@@ -183,6 +191,7 @@ void ProviderScreenChannel::onGetUpdates() {
     IScreenProducer* producer = m_producer.load();
     try {
         if (producer && producer->checkResolutionChange()) {
+            m_storedIsLastCapture = false; // the check captured
             m_sendFullNext.store(true);
             log("Screen resolution has been changed. Send full screen update.");
         }
@@ -230,6 +239,7 @@ void ProviderScreenChannel::sendFullScreen() {
                           static_cast<char>(m_encoder.jpegScale()), static_cast<char>(m_engine.zoomPercent())};
         sendData(ScreenCode::SCREEN_SIZE, header, sizeof header);
         m_encoder.fillStoredBoxes(0xFF000000u);
+        m_captureChangesUsable = false; // every box goes
         encodeAndSendScreen();
         m_fullScreenSent = true;
     } catch (...) {
@@ -241,8 +251,27 @@ void ProviderScreenChannel::sendFullScreen() {
 }
 
 void ProviderScreenChannel::encodeAndSendScreen() {
+    const int width = m_picture->width;
+    const int height = m_picture->height;
+    m_dirty.setCount(0);
+    if (m_captureChangesUsable) {
+        for (const Rect& r : m_captureList)
+            if (!r.isEmpty())
+                m_dirty.add(GridEncoder::Rect{r.left, r.top, r.right, r.bottom});
+        // Nothing changed: a rectangle beyond the frame's top-left corner selects no box, and
+        // the encoder writes the empty frame.
+        if (m_dirty.count == 0)
+            m_dirty.add(GridEncoder::Rect{-64, -64, -33, -33});
+    }
+    m_encoder.setDirtyRects(m_dirty.count > 0 ? &m_dirty : nullptr);
+    try {
+        m_encoder.encode(*m_picture, 0, 0, width, height);
+    } catch (...) {
+        m_encoder.setDirtyRects(nullptr);
+        throw;
+    }
     m_encoder.setDirtyRects(nullptr);
-    m_encoder.encode(*m_picture, 0, 0, m_picture->width, m_picture->height);
+    m_storedIsLastCapture = m_picture != &m_frame;
 }
 
 void ProviderScreenChannel::sendPaused() {

@@ -32,6 +32,12 @@
 // the producer's frame is encoded as it is. A frame whose size is not the encoder's is
 // always sent as a full screen with its 233, never encoded into the old grid.
 //
+// The producer reports what changed since its previous capture. While the encoder's
+// stored boxes are that previous capture exactly (the last capture was encoded as it came,
+// with no filter or zoom, and nothing failed since), an update compares only the boxes of
+// the changed area: an unchanged screen is answered without reading the frame at all.
+// Otherwise the encoder compares every box.
+//
 // Threads: the channel's own thread does everything below except the setters, which any
 // thread may call.
 
@@ -111,6 +117,10 @@ private:
     bool m_firstPartSent = false;
     bool m_fullScreenSent = false; // by the answer in progress
     bool m_unavailableSent = false; // by the answer in progress
+    // The encoder's stored boxes equal the producer's last capture, unfiltered and unscaled.
+    bool m_storedIsLastCapture = false;
+    bool m_captureChangesUsable = false; // for the capture in progress
+    Array<GridEncoder::Rect> m_dirty;
     int64_t m_lastUnavailableMs = 0;  // when the last 238 went out (monotonic), 0: never
     VideoFrame m_frame;
     const VideoFrame* m_picture = &m_frame;

@@ -28,14 +28,21 @@ public:
     bool usesSharedMemory() const { return m_shmUsable; }
 
     bool grab(const Rect& area, VideoFrame& frame) override;
+    // Rows are compared as they are copied: a row equal to what the frame holds is not
+    // written, and the rows that differ are reported as full-width bands. An unchanged
+    // screen costs one comparison of the frame with the new picture.
+    bool grabChanges(const Rect& area, VideoFrame& frame, Array<Rect>& changed) override;
     void release() override;
 
 private:
-    bool grabShared(const Rect& part, VideoFrame& frame, int dx, int dy);
-    bool grabPlain(const Rect& part, VideoFrame& frame, int dx, int dy);
+    bool grabInto(const Rect& area, VideoFrame& frame, Array<Rect>* changed);
+    bool grabShared(const Rect& part, VideoFrame& frame, int dx, int dy, Array<Rect>* changed);
+    bool grabPlain(const Rect& part, VideoFrame& frame, int dx, int dy, Array<Rect>* changed);
     bool makeSegment(int width, int height);
     void freeSegment();
-    void copyImage(XImage* image, int width, int height, VideoFrame& frame, int dx, int dy);
+    // Copies the image to (dx, dy) of the frame. With changed: only rows that differ are
+    // written, and their bands are added to the list.
+    void copyImage(XImage* image, int width, int height, VideoFrame& frame, int dx, int dy, Array<Rect>* changed);
     Rect rootBounds();
 
     X11Connection m_connection;

@@ -234,6 +234,50 @@ TEST_F(ScreenChannel, RelayWaitsEndAtTheirDeadline) {
     EXPECT_LT(std::chrono::steady_clock::now() - begin, kPatience);
 }
 
+TEST_F(ScreenChannel, UpdatesCompareWhatTheProducerReportsOnlyWhileTheEncoderHoldsItsLastCapture) {
+    ViewerScreen viewer;
+    viewer.apply(request(kFull, 1));
+    VideoFrame picture = stripes(100, 60, 0);
+    auto change = [&](int left, uint32_t colour) {
+        paint(picture, left, 0, 16, 16, colour);
+        producer.setPicture(picture);
+    };
+    auto boxesSent = [&](int id) {
+        int before = viewer.screen.boxesDrawn;
+        viewer.apply(request(kUpdate, id));
+        return viewer.screen.boxesDrawn - before;
+    };
+
+    // The producer says nothing changed: the encoder takes its word and reads nothing.
+    producer.reportChanges(std::vector<Rect>{});
+    change(0, 0xFFFF0000u);
+    EXPECT_EQ(request(kUpdate, 2), (std::vector<Bytes>{bytes({235, 2, 201, 0, 200, 200, 200, 200, 200, 200})}));
+    // It names the rows of a change: the boxes there are compared and the change goes.
+    change(16, 0xFF00FF00u);
+    producer.reportChanges(std::vector<Rect>{Rect(0, 0, 99, 15)});
+    EXPECT_EQ(boxesSent(3), 2); // this change and the one it kept quiet about
+    EXPECT_TRUE(sameRgb(viewer.screen.picture, picture));
+
+    // A filter edits the frame: the encoder compares everything, whatever the producer says.
+    producer.reportChanges(std::vector<Rect>{});
+    listener.filter = [](VideoFrame* frame) { paint(*frame, 80, 32, 16, 16, 0xFF3A6EA5u); };
+    change(32, 0xFF0000FFu);
+    EXPECT_EQ(boxesSent(4), 2);
+    // Without the filter the stored boxes still hold its paint: all compared once more.
+    listener.filter = nullptr;
+    EXPECT_EQ(boxesSent(5), 1);
+    EXPECT_TRUE(sameRgb(viewer.screen.picture, picture));
+    // From then on the producer's word counts again.
+    change(48, 0xFFFFFF00u);
+    EXPECT_EQ(boxesSent(6), 0);
+
+    // A capture that failed: the next update compares everything.
+    producer.failNextCaptures(1);
+    EXPECT_EQ(codes(request(kUpdate, 7)), (std::vector<int>{238}));
+    EXPECT_EQ(boxesSent(8), 1);
+    EXPECT_TRUE(sameRgb(viewer.screen.picture, picture));
+}
+
 // The desktop monitor as the screen source, its capture timer ticked by the test (this
 // thread plays the user-interface thread).
 class TimedScreenChannel : public ScreenChannel {
