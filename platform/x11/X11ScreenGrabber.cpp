@@ -74,10 +74,12 @@ X11ScreenGrabber::X11ScreenGrabber(Log* log, const char* displayName, bool useSh
     } else if (useSharedMemory && m_log) {
         m_log->log("X11: MIT-SHM extension missing: screen capture uses plain image requests (slower)");
     }
+    m_damage = std::make_unique<X11DamageTracker>(m_connection.display(), m_connection.root(), m_log);
 }
 
 X11ScreenGrabber::~X11ScreenGrabber() {
     MutexLocker locker(m_connection.lock());
+    m_damage.reset();
     freeSegment();
 }
 
@@ -96,13 +98,29 @@ bool X11ScreenGrabber::grab(const Rect& area, VideoFrame& frame) { return grabIn
 
 bool X11ScreenGrabber::grabChanges(const Rect& area, VideoFrame& frame, Array<Rect>& changed) {
     changed.setCount(0);
+    {
+        MutexLocker locker(m_connection.lock());
+        if (m_damage && m_damage->isAvailable() && m_connection.isOpen()) {
+            // Taken before the image is read: what is drawn later is reported next time.
+            bool damaged = m_damage->takeDamage(area);
+            bool sameFrame = m_changesFrame == &frame && m_changesArea == area && frame.width == area.width() &&
+                             frame.height == area.height();
+            if (sameFrame && !damaged && ++m_quietGrabs < QuietGrabsBetweenChecks)
+                return true; // nothing drawn there: the frame still holds the picture
+            m_quietGrabs = 0;
+        }
+    }
+    m_changesFrame = nullptr;
     bool ok = grabInto(area, frame, &changed);
     if (!ok) {
         changed.setCount(0);
         if (frame.width > 0 && frame.height > 0)
             changed.add(Rect::fromSize(0, 0, frame.width, frame.height));
+        return false;
     }
-    return ok;
+    m_changesFrame = &frame;
+    m_changesArea = area;
+    return true;
 }
 
 bool X11ScreenGrabber::grabInto(const Rect& area, VideoFrame& frame, Array<Rect>* changed) {

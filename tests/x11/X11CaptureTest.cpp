@@ -89,12 +89,24 @@ TEST_P(X11Capture, GrabChangesNamesTheRowsThatChanged) {
     EXPECT_EQ(changed[0], Rect(0, 20, 89, 27));
     EXPECT_EQ(frame.pixels.data[20 * 90 + 60], 0xFF000000u | pattern(50, 10));
 
-    // Partly beyond the screen: all of it, every time (the black margin is painted anew).
-    VideoFrame edge;
-    ASSERT_TRUE(grabber.grabChanges(Rect::fromSize(-10, -5, 30, 25), edge, changed));
-    ASSERT_TRUE(grabber.grabChanges(Rect::fromSize(-10, -5, 30, 25), edge, changed));
+    // Drawing into a window that stays: the rows drawn on.
+    GC gc = XCreateGC(x.display, w, 0, nullptr);
+    XSetForeground(x.display, gc, 0x0000FF);
+    XFillRectangle(x.display, w, gc, 3, 30, 4, 2);
+    XFreeGC(x.display, gc);
+    XSync(x.display, False);
+    ASSERT_TRUE(grabber.grabChanges(area, frame, changed));
     ASSERT_EQ(changed.count, 1);
-    EXPECT_EQ(changed[0], Rect::fromSize(0, 0, 30, 25));
+    EXPECT_EQ(changed[0], Rect(0, 40, 89, 41));
+    EXPECT_EQ(frame.pixels.data[40 * 90 + 13], 0xFF0000FFu);
+
+    // Another frame: all of it, whatever the first frame held.
+    VideoFrame other;
+    ASSERT_TRUE(grabber.grabChanges(area, other, changed));
+    ASSERT_EQ(changed.count, 1);
+    EXPECT_EQ(changed[0], Rect::fromSize(0, 0, 90, 70));
+    EXPECT_EQ(other.pixels.data[20 * 90 + 60], 0xFF000000u | pattern(50, 10));
+    EXPECT_EQ(other.pixels.data[40 * 90 + 13], 0xFF0000FFu);
     XDestroyWindow(x.display, w);
 }
 
