@@ -296,7 +296,7 @@ protected:
         std::vector<Bytes> sent;
         waitUntil([&] {
             desktop.onCaptureTimer();
-            sent = session.screen();
+            sent = session.screenSent();
             return sent.size() >= n;
         });
         return sent;
@@ -328,7 +328,7 @@ TEST_F(TimedScreenChannel, WaitingRequestsAreAnsweredOnePerCaptureInOrder) {
     settle();
     for (int i = 0; i < 5; ++i)
         desktop.onCaptureTimer(); // nothing waits: these capture nothing
-    sent = session.screen();
+    sent = session.screenSent();
 
     // Each capture answered one request, oldest first; the id asked for twice was answered
     // once; the unchanged screen cost an 8-byte empty frame per answer.
@@ -353,7 +353,7 @@ TEST_F(TimedScreenChannel, AFullScreenServesTheFullScreenRequestsWaitingWithIt) 
     session.pushScreen(bytes({kUpdate, 9}));
     std::vector<Bytes> sent = tickUntil(7);
     settle();
-    sent = session.screen();
+    sent = session.screenSent();
     // 6: an update; 7: header and whole frame, which the viewer behind 8 received too, so 8
     // gets an update; then 9.
     std::vector<std::pair<int, int>> answers;
@@ -369,6 +369,7 @@ TEST_F(ScreenChannel, NoticesToWaitingViewersAreSpaced) {
     // Three viewers' requests wait together: each gets its notice, one spacing apart,
     // because every viewer pauses on every notice it receives.
     session.clearSent();
+    session.clearScreenTimes();
     for (int id : {2, 3, 4})
         session.pushScreen(bytes({kUpdate, id}));
     std::vector<Bytes> sent = session.waitScreen(3);
@@ -377,6 +378,8 @@ TEST_F(ScreenChannel, NoticesToWaitingViewersAreSpaced) {
         EXPECT_EQ(static_cast<uint8_t>(sent[i][0]), 238);
         EXPECT_EQ(static_cast<uint8_t>(sent[i][1]), i + 2);
     }
+    // The time of a message is noted just after the message itself.
+    ASSERT_TRUE(waitUntil([&] { return session.screenTimes().size() >= 3; }));
     std::vector<std::chrono::steady_clock::time_point> times = session.screenTimes();
     ASSERT_EQ(times.size(), 3u);
     for (size_t i = 1; i < 3; ++i)

@@ -161,7 +161,7 @@ TEST_F(ScreenChannelTest, AnswersToAnotherViewersLaneAreShownButStartNoRequest) 
     session.pushScreen(Bytes{ScreenCode::SCREEN_SIZE, 102, 0, 16, 0, 16, 26, 100});
     session.pushScreen(concat({ScreenCode::FRAME_WHOLE, 102, 201, 0, 200, 1, 0x12, 0x34, 0x56}));
     ASSERT_TRUE(waitUntil([&] { return listener.frames.load() == 1; }));
-    settle(50);
+    settle(50ms);
     EXPECT_EQ(requests().size(), 1u); // the other viewer's answer: drawn, no request
     EXPECT_EQ(view.copy().pixels[0] & 0xFFFFFF, 0x123456u);
     session.pushScreen(Bytes{ScreenCode::FRAME_WHOLE, 101, 201, 0, 200, 200, 200, 200, 200, 200});
