@@ -7,11 +7,13 @@
 namespace velmio {
 
 bool BalloonEventFilter::eventFilter(QObject* watched, QEvent* event) {
-    auto* balloon = static_cast<BalloonTooltip*>(watched);
-    if (event->type() == QEvent::Show)
-        m_visible.append(balloon);
-    else if (event->type() == QEvent::Hide || event->type() == QEvent::Destroy)
-        m_visible.removeAll(balloon);
+    if (event->type() == QEvent::Show) {
+        if (auto* balloon = qobject_cast<BalloonTooltip*>(watched))
+            m_visible.append(balloon);
+    } else if (event->type() == QEvent::Hide || event->type() == QEvent::Destroy) {
+        // A balloon being destroyed is a plain QObject by now: compare addresses only.
+        m_visible.removeIf([watched](BalloonTooltip* b) { return static_cast<QObject*>(b) == watched; });
+    }
     return false;
 }
 

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QMap>
 #include <QStringList>
+#include <QVBoxLayout>
 
 #include <functional>
 #include <memory>
@@ -103,6 +104,7 @@ public:
         if (!m_widget) {
             m_widget = new FakeWidget(parent, m_height);
             setTitleBar(m_widget->m_title);
+            QObject::connect(m_widget->m_title, &PanelTitle::btnRollPanel, this, &Panel::onBtnRollPanel);
         }
         return m_widget;
     }
