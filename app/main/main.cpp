@@ -13,6 +13,7 @@
 #include "app/core/SettingsKeys.h"
 #include "app/panels/CompanyLogoPanel.h"
 #include "app/panels/CompanyLogoWidget.h"
+#include "app/panels/JoinSessionPanel.h"
 #include "app/panels/MainWindow.h"
 #include "platform/x11/X11WindowShell.h"
 #include "foundation/base/Exception.h"
@@ -77,8 +78,12 @@ int run(int argc, char** argv) {
         return 0;
     window.setAlwaysOnTop(jux.configuration().getBool(SettingsKeys::PANEL_ALWAYS_ONTOP, true));
     window.setTaskbarButtonVisible(true);
-    if (!app.startsHidden())
+    if (!app.startsHidden()) {
         window.show();
+        // Outside a session the window offers the join at once.
+        if (auto* join = static_cast<JoinSessionPanel*>(window.panel(JoinSessionPanel::Id)))
+            join->setMode(JoinSessionPanel::Entry, true);
+    }
     QApplication::setQuitOnLastWindowClosed(false); // the program lives without a window
     int result = app.exec();
     PanelBlinkHook::set(nullptr);

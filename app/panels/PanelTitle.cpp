@@ -48,12 +48,12 @@ void PanelTitle::layoutButtons() {
     if (m_label->text().isRightToLeft()) {
         m_close->move(1, m_close->y());
         m_roll->move(m_close->width(), m_roll->y());
-        m_label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        m_label->setAlignment(Qt::AlignAbsolute | Qt::AlignRight | Qt::AlignVCenter);
     } else {
         int closeX = w - m_close->width() + 1;
         m_close->move(closeX, m_close->y());
         m_roll->move(closeX - m_roll->width() + 1, m_roll->y());
-        m_label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        m_label->setAlignment(Qt::AlignAbsolute | Qt::AlignLeft | Qt::AlignVCenter);
     }
     m_roll->raise();
     m_close->raise();
