@@ -2,6 +2,7 @@
 // order, button order, one open panel outside a session, fitting into the area.
 
 #include "PanelTestSupport.h"
+#include "platform/fake/FakeWindowShell.h"
 
 #include <gtest/gtest.h>
 
@@ -180,4 +181,37 @@ TEST(MainWindow, CloseAsksAndNeverClosesTheWindow) {
     EXPECT_EQ(rig.core.questions[1], QStringLiteral("Are you sure you want to quit the session?"));
     rig.core.answers[1](true);
     EXPECT_EQ(rig.core.leaves, 1);
+}
+
+TEST(MainWindow, TaskbarEntryAndCoveredGoThroughTheShell) {
+    FakePanelCore core;
+    FakeWindowShell shell;
+    MainWindow window(core, &shell);
+    window.setAvailableAreaSource([] { return QRect(0, 0, 1280, 1000); });
+    window.initPanels({new ControlbarPanel(window, core)});
+    window.setTaskbarButtonVisible(true); // no native window yet: given at the first show
+    EXPECT_EQ(shell.taskbarCalls, 0);
+    window.show();
+    const WindowId id = static_cast<WindowId>(window.winId());
+    ASSERT_EQ(shell.taskbar.count(id), 1u);
+    EXPECT_TRUE(shell.taskbar[id]);
+    window.setTaskbarButtonVisible(false);
+    EXPECT_FALSE(shell.taskbar[id]);
+
+    const QRect f = window.frameGeometry();
+    WindowInfo other;
+    other.id = 77;
+    other.process = 2;
+    other.rects.add(Rect::fromSize(f.x() + 10, f.y() + 10, 50, 50));
+    WindowInfo own;
+    own.id = id;
+    own.process = shell.ownProcess;
+    own.rects.add(Rect::fromSize(f.x(), f.y(), f.width(), f.height()));
+    shell.windows.add(own);
+    shell.windows.add(other); // below the window
+    EXPECT_FALSE(window.isCoveredByOtherWindow());
+    shell.windows = Array<WindowInfo>();
+    shell.windows.add(other); // above it
+    shell.windows.add(own);
+    EXPECT_TRUE(window.isCoveredByOtherWindow());
 }
