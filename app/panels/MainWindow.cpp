@@ -45,6 +45,15 @@ MainWindow::MainWindow(IPanelCore& core, IWindowShell* shell) : m_core(core), m_
     windowFlagsForMode();
     setFixedSize(kWidth, 0);
     setWindowTitle(m_core.productName());
+    // Qt gives a new native window the icon again by itself (after a task-bar switch too).
+    QIcon icon;
+    for (const char* path : {":/images/icon_16x16.png", ":/images/icon_48x48.png"}) {
+        QPixmap image(QString::fromLatin1(path));
+        if (!image.isNull())
+            icon.addPixmap(image);
+    }
+    if (!icon.isNull())
+        setWindowIcon(icon);
 }
 
 MainWindow::~MainWindow() {
