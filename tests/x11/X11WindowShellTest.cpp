@@ -50,6 +50,8 @@ bool has(const std::vector<Atom>& list, Atom a) { return std::find(list.begin(),
 
 } // namespace
 
+// The windows stand in the lower right corner, away from the other tests' windows on the
+// same display.
 TEST(X11WindowShell, TaskbarSwitchShowsInTheWindowState) {
     X11TestDisplay x;
     ASSERT_NE(x.display, nullptr);
@@ -59,7 +61,7 @@ TEST(X11WindowShell, TaskbarSwitchShowsInTheWindowState) {
     Atom above = XInternAtom(x.display, "_NET_WM_STATE_ABOVE", False);
     for (bool mapped : {false, true}) {
         SCOPED_TRACE(mapped);
-        Window w = mapped ? makeAppWindow(x, 10, 10, 100, 80, getpid())
+        Window w = mapped ? makeAppWindow(x, 1100, 900, 100, 80, getpid())
                           : XCreateSimpleWindow(x.display, x.root(), 0, 0, 50, 50, 0, 0, 0);
         Atom property = XInternAtom(x.display, "_NET_WM_STATE", False);
         XChangeProperty(x.display, w, property, XA_ATOM, 32, PropModeReplace,
@@ -86,23 +88,23 @@ TEST(X11WindowShell, CoveredByAnotherProgramsWindowOnly) {
     ASSERT_NE(x.display, nullptr);
     X11WindowShell shell;
     const long self = getpid();
-    Window own = makeAppWindow(x, 300, 200, 250, 300, self);
-    const Rect frame = Rect::fromSize(300, 200, 250, 300);
+    Window own = makeAppWindow(x, 900, 600, 250, 300, self);
+    const Rect frame = Rect::fromSize(900, 600, 250, 300);
     EXPECT_FALSE(shell.isCovered(own, frame));
 
     // A window of this process on top (a dialog, a balloon) does not count.
-    Window ours = makeAppWindow(x, 350, 250, 100, 100, self);
+    Window ours = makeAppWindow(x, 950, 650, 100, 100, self);
     EXPECT_FALSE(shell.isCovered(own, frame));
 
     // Another program's window over a corner does.
-    Window other = makeAppWindow(x, 500, 450, 200, 200, self + 100000);
+    Window other = makeAppWindow(x, 1100, 850, 150, 150, self + 100000);
     EXPECT_TRUE(shell.isCovered(own, frame));
 
     // Moved away: free again; raised below ours: not over it.
-    XMoveWindow(x.display, other, 800, 700);
+    XMoveWindow(x.display, other, 700, 950);
     XSync(x.display, False);
     EXPECT_FALSE(shell.isCovered(own, frame));
-    XMoveWindow(x.display, other, 500, 450);
+    XMoveWindow(x.display, other, 1100, 850);
     XLowerWindow(x.display, other);
     XSync(x.display, False);
     EXPECT_FALSE(shell.isCovered(own, frame));
