@@ -10,6 +10,11 @@
 namespace velmio {
 
 void PanelUiNotifier::sessionStateChanged() {
+    const int mode = m_sessionMode ? m_sessionMode() : 0;
+    if (mode != m_lastMode) {
+        m_lastMode = mode;
+        m_window.setTaskbarButtonVisible(mode != 0);
+    }
     m_window.updateActionButtons();
     broadcastSessionStateChanged(m_window.panels());
 }

@@ -1,12 +1,15 @@
 #pragma once
 // PanelUiNotifier: the core's notices carried to the main window and its panels: session
-// state and profile changes are broadcast to every panel, attention makes a panel's
+// state and profile changes are broadcast to every panel (a changed session mode also
+// gives the window its task-bar entry in a session and takes it away outside), attention makes a panel's
 // button blink (and the task-bar entry flash when the window is out of sight), closing
 // panels goes to the window. Tray notices and the busy text stay with the logging
 // notifier until the tray exists. GUI thread, except showBusy (any thread, logged).
 
 #include "app/core/LoggingUiNotifier.h"
 #include "app/panels/BlinkingManager.h"
+
+#include <functional>
 
 namespace velmio {
 
@@ -16,7 +19,9 @@ class PanelUiNotifier : public IUiNotifier {
 public:
     static constexpr int kAttentionMs = 10000;
 
-    PanelUiNotifier(MainWindow& window, LoggingUiNotifier& fallback) : m_window(window), m_fallback(fallback) {}
+    // sessionMode reads the application's session mode (0 none, 1 presenting, 2 viewing).
+    PanelUiNotifier(MainWindow& window, LoggingUiNotifier& fallback, std::function<int()> sessionMode)
+        : m_window(window), m_fallback(fallback), m_sessionMode(std::move(sessionMode)) {}
 
     void sessionStateChanged() override;
     void participantAdded(int id) override;
@@ -37,6 +42,8 @@ private:
     MainWindow& m_window;
     LoggingUiNotifier& m_fallback;
     BlinkingManager m_blinking;
+    std::function<int()> m_sessionMode;
+    int m_lastMode = 0;
 };
 
 } // namespace velmio

@@ -56,7 +56,7 @@ int run(int argc, char** argv) {
     MainWindow window(panelCore, shell.isOpen() ? &shell : nullptr);
     LoggingUiNotifier fallback(&jux.connectionLog());
     fallback.setNoticeLog(&startupLog);
-    PanelUiNotifier notifier(window, fallback);
+    PanelUiNotifier notifier(window, fallback, [&app] { return app.sessionMode(); });
     panelCore.setStopBlinking([&notifier](int id) { notifier.stopPanelBlinking(id); });
     jux.setPanelLookup([&window](int id) { return window.panel(id); });
     jux.setUi(&notifier);

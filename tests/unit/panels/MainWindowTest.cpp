@@ -10,6 +10,10 @@
 #include <QRandomGenerator>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
+#include "app/widgets/WindowSnap.h"
 
 using namespace velmio;
 using namespace velmio::test;
@@ -214,4 +218,21 @@ TEST(MainWindow, TaskbarEntryAndCoveredGoThroughTheShell) {
     shell.windows.add(other); // above it
     shell.windows.add(own);
     EXPECT_TRUE(window.isCoveredByOtherWindow());
+}
+
+TEST(MainWindow, SnapsToTheWorkAreaEdgeOnceAMoveSettles) {
+    resetWindowSnap();
+    Rig rig(QRect(0, 0, 1280, 2000));
+    rig.window.show();
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const int width = rig.window.frameGeometry().width();
+    // Six pixels short of the right edge: pulled onto it.
+    rig.window.move(area.x() + area.width() - width - 6, area.y() + 40);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return rig.window.frameGeometry().right() == area.right(); }, 5000));
+    // Far from every edge: stays.
+    const QPoint free(area.x() + 100, area.y() + 100);
+    rig.window.move(free);
+    QTest::qWait(600);
+    EXPECT_EQ(rig.window.pos(), free);
+    resetWindowSnap();
 }
