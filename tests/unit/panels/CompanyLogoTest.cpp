@@ -1,6 +1,7 @@
 // The company-logo strip: scaling, the strip coming and going, the presenter's logo shown
 // pixel for pixel, and an empty logo.
 
+#include "app/core/CompanyLogoMessage.h"
 #include "app/panels/CompanyLogoPanel.h"
 #include "app/panels/CompanyLogoWidget.h"
 
@@ -54,11 +55,14 @@ TEST(CompanyLogo, StripComesAndGoes) {
     EXPECT_EQ(rig.window.windowHeight(), 44); // no own logo: no strip
     EXPECT_FALSE(rig.logo->isOpen());
 
-    // A viewer receives the presenter's logo: a 2 x 1 picture, shown as it is.
-    QImage two(2, 1, QImage::Format_ARGB32);
-    two.setPixel(0, 0, 0xffff0000);
-    two.setPixel(1, 0, 0xff0000ff);
-    rig.core.logo = QPixmap::fromImage(two);
+    // A viewer receives the presenter's logo: a 2 x 1 'L' message (width and height big-
+    // endian, each pixel as B, G, R, A), shown pixel for pixel.
+    const char bytes[] = {0, 0, 0, 2, 0, 0, 0, 1, 0, 0, '\xff', '\xff', '\xff', 0, 0, '\xff'};
+    std::optional<CompanyLogoMessage> message = CompanyLogoMessage::decode(bytes, sizeof bytes);
+    ASSERT_TRUE(message.has_value());
+    QImage two(reinterpret_cast<const uchar*>(message->pixels.data()), message->width, message->height,
+               QImage::Format_ARGB32);
+    rig.core.logo = QPixmap::fromImage(two.copy());
     auto* widget = static_cast<CompanyLogoWidget*>(rig.logo->createWidget(rig.window.centralWidget()));
     widget->showPresenterLogo();
     EXPECT_TRUE(rig.logo->isOpen());
@@ -69,7 +73,9 @@ TEST(CompanyLogo, StripComesAndGoes) {
     EXPECT_EQ(shown.pixel(0, 0), 0xffff0000u);
     EXPECT_EQ(shown.pixel(1, 0), 0xff0000ffu);
 
-    // An empty logo replaces what was shown.
+    // A logo the decoder refuses (fewer pixels than announced) leaves an empty picture,
+    // which replaces what was shown.
+    EXPECT_FALSE(CompanyLogoMessage::decode(bytes, sizeof bytes - 1).has_value());
     rig.core.logo = QPixmap();
     widget->showPresenterLogo();
     EXPECT_TRUE(widget->logoLabel()->pixmap().isNull());
