@@ -236,3 +236,26 @@ TEST(MainWindow, SnapsToTheWorkAreaEdgeOnceAMoveSettles) {
     EXPECT_EQ(rig.window.pos(), free);
     resetWindowSnap();
 }
+
+TEST(MainWindow, CloseAllPanelsAndBusyButtons) {
+    Rig rig(QRect(0, 0, 1280, 2000));
+    rig.core.mode = 1;
+    rig.window.show();
+    rig.fakes[0]->button()->click();
+    rig.fakes[2]->button()->click();
+    rig.fakes[2]->button()->click(); // rolled up: closed all the same
+    rig.window.closeAllPanelsOutsideSession(); // in a session: nothing
+    EXPECT_TRUE(rig.fakes[0]->isOpen());
+    rig.window.closeAllPanels();
+    for (FakePanel* p : rig.fakes)
+        EXPECT_FALSE(p->isOpen());
+    EXPECT_EQ(rig.window.windowHeight(), 44);
+    checkInvariants(rig, "closed");
+
+    rig.window.disableToolbarButtons();
+    for (QAction* a : rig.window.toolbar()->actions())
+        EXPECT_FALSE(a->isEnabled());
+    rig.window.enableToolbarButtons();
+    for (QAction* a : rig.window.toolbar()->actions())
+        EXPECT_TRUE(a->isEnabled());
+}
