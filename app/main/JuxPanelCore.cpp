@@ -29,7 +29,7 @@ QString JuxPanelCore::sessionPassword() const { return m_app.controller().pendin
 
 bool JuxPanelCore::hasProfiles() const { return !m_app.controller().configuration().profiles().isEmpty(); }
 
-void JuxPanelCore::loadProfiles() { m_app.controller().log("profile list requested"); }
+void JuxPanelCore::loadProfiles() { m_app.controller().requestWorker().requestProfilesLoad(); }
 
 void JuxPanelCore::stopPanelBlinking(int panelId) {
     if (m_stopBlinking)
