@@ -40,6 +40,8 @@ bool has(const std::vector<Atom>& list, Atom a) { return std::find(list.begin(),
 } // namespace
 
 TEST(MainWindowX11, TaskbarEntryAndCoveredOnARealServer) {
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "no X display";
     Display* d = XOpenDisplay(nullptr);
     ASSERT_NE(d, nullptr);
     X11WindowShell shell;
