@@ -68,15 +68,17 @@ void checkInvariants(Rig& rig, const char* step) {
     for (FakePanel* p : rig.fakes) {
         if (p->isOpen())
             ++open;
-        if (!p->allowed)
+        if (!p->allowed) {
             EXPECT_FALSE(p->isOpen());
+        }
         if (p->isOpen()) {
             EXPECT_GE(layout->indexOf(p->widget()), 1);
             EXPECT_EQ(p->button()->isChecked(), !p->isRolledUp());
         }
     }
-    if (rig.core.mode == 0)
+    if (rig.core.mode == 0) {
         EXPECT_LE(open, 1);
+    }
 }
 
 } // namespace
