@@ -3,6 +3,8 @@
 
 #include "app/panels/BlinkingManager.h"
 
+#include "PanelTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <QPushButton>
@@ -84,4 +86,31 @@ TEST(BlinkingManager, DestroyedButtonLeavesTheList) {
     m.stopBlinking(&kept);
     EXPECT_EQ(m.count(), 0);
     EXPECT_FALSE(m.isTimerRunning());
+}
+
+TEST(BlinkingManager, ClickingABlinkingButtonStopsItAndOpensThePanel) {
+    struct Core : test::FakePanelCore {
+        BlinkingManager* blinking = nullptr;
+        MainWindow* window = nullptr;
+        void stopPanelBlinking(int id) override {
+            FakePanelCore::stopPanelBlinking(id);
+            blinking->stopBlinking(window->panel(id)->button());
+        }
+    } core;
+    BlinkingManager blinking;
+    MainWindow window(core, nullptr);
+    core.blinking = &blinking;
+    core.window = &window;
+    window.setAvailableAreaSource([] { return QRect(0, 0, 1280, 2000); });
+    auto* panel = new test::FakePanel(window, core, 100, 80);
+    window.initPanels({panel, new ControlbarPanel(window, core)});
+    window.show();
+    blinking.startBlinking(panel->button(), {}, {}, 10000);
+    while (!panel->button()->isChecked())
+        blinking.tick(); // lit: the button shows its checked picture
+    panel->button()->click();
+    EXPECT_FALSE(blinking.isBlinking(panel->button()));
+    EXPECT_TRUE(panel->isOpen());
+    EXPECT_TRUE(panel->button()->isChecked());
+    EXPECT_EQ(window.windowHeight(), 44 + 80);
 }
