@@ -291,10 +291,12 @@ TEST(XPacketFilter, CompressThenEncryptIsEncode) {
                 int partFlags = compression ? filter.encrypt(compressed.data, compressed.count, compression, &parts)
                                             : filter.encrypt(data.data(), int(data.size()), 0, &parts);
                 EXPECT_EQ(partFlags, flags);
-                if (flags)
+                if (flags) {
                     EXPECT_EQ(toString(parts), toString(whole));
-                if (mode >= 1 && mode <= 4 && data == text) // mode 0 stores: never shorter
+                }
+                if (mode >= 1 && mode <= 4 && data == text) { // mode 0 stores: never shorter
                     EXPECT_NE(compression, 0);
+                }
             }
         }
     }
