@@ -5,6 +5,7 @@
 #include "app/whiteboard/ShapeCanvas.h"
 #include "app/whiteboard/ShapeFactory.h"
 
+#include <QBitmap>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -112,6 +113,7 @@ bool LayeredWindow::viewerVisible() const {
 void LayeredWindow::showOverlay() {
     if (!m_presenterMode && !(m_viewer && !m_viewer->isMinimized()))
         return;
+    m_overlayWanted = true;
     show();
     raise();
     activateWindow();
@@ -130,8 +132,45 @@ void LayeredWindow::setVeil(double opacity) {
             if (wasVisible)
                 show();
         }
+        reshape();
+        // Shaped to its drawings, the surface takes the clicks around them by a grab.
+        if (!passThrough && isVisible())
+            grabMouse();
+        else
+            releaseMouse();
     }
     repaint();
+}
+
+void LayeredWindow::reshape() {
+    if (!m_presenterMode)
+        return;
+    const QImage& shown = !m_pointerOverlay.isNull() ? m_pointerOverlay : (m_drawing ? m_backup : m_image);
+    m_shapeRegion = QRegion(QBitmap::fromImage(shown.createAlphaMask()));
+    applyShape();
+}
+
+void LayeredWindow::extendShape(const QRect& area) {
+    if (!m_presenterMode)
+        return;
+    m_shapeRegion |= area;
+    applyShape();
+}
+
+void LayeredWindow::applyShape() {
+    const bool toolHeld = m_veil > 0;
+    if (m_shapeRegion.isEmpty()) {
+        if (!toolHeld) {
+            // Nothing to show and nothing to take: out of the way entirely.
+            hide();
+            return;
+        }
+        setMask(QRegion(0, 0, 1, 1));
+    } else {
+        setMask(m_shapeRegion);
+    }
+    if (m_overlayWanted && !isVisible())
+        show();
 }
 
 void LayeredWindow::hideSurface() {
@@ -160,6 +199,7 @@ void LayeredWindow::setTool(int tool) {
     if (!m_presenterMode)
         m_surfaceActive = true;
     if (m_presenterMode || (m_viewer && !m_viewer->isMinimized())) {
+        m_overlayWanted = true;
         show();
         raise();
         activateWindow();
@@ -183,6 +223,7 @@ void LayeredWindow::setTool(int tool) {
             clearImage(m_image);
             clearImage(m_backup);
             update();
+            reshape();
             m_host.publishWhiteboardImage(QImage());
         } else {
             m_surfaceActive = false;
@@ -231,6 +272,7 @@ void LayeredWindow::releaseTool() {
             painter.drawImage(whole, m_image, whole);
         }
         update(whole);
+        reshape();
         return;
     }
     m_shape.reset();
@@ -370,11 +412,13 @@ void LayeredWindow::onWhiteboardData(const char* data, int length) {
         }
         publish();
         update(outcome.repaint);
+        reshape();
         return;
     case ShapeCanvas::Result::Cleared:
         if (m_drawing)
             clearImage(m_backup);
         m_host.publishWhiteboardImage(QImage());
+        reshape();
         repaint();
         return;
     case ShapeCanvas::Result::Other:
@@ -395,11 +439,13 @@ void LayeredWindow::onWhiteboardData(const char* data, int length) {
         m_host.publishWhiteboardImage(m_pointerOverlay);
         update(QRect(m_lastPointerPosition, shown.size()) | QRect(corner, shown.size()));
         m_lastPointerPosition = corner;
+        reshape();
         m_host.sendRoutedMessage(PointerAckSubtype, pointer.participantId(), nullptr, 0);
     } else if (outcome.type == GPointerRemovedType) {
         m_pointerOverlay = QImage();
         if (!m_drawing)
             publish();
+        reshape();
         repaint();
     }
     // Viewer text (15) is not drawn on this surface yet.
@@ -471,6 +517,7 @@ void LayeredWindow::mousePressEvent(QMouseEvent* event) {
             m_shape->setColor(keyColor());
     }
     update(m_shape->boundingRect(false));
+    extendShape(m_shape->boundingRect(false));
 }
 
 void LayeredWindow::mouseMoveEvent(QMouseEvent* event) {
@@ -491,6 +538,7 @@ void LayeredWindow::mouseMoveEvent(QMouseEvent* event) {
         m_shape->draw(&painter, true);
         painter.end();
         update(after);
+        extendShape(after);
     } else if (isTransparent(m_shape->color())) {
         QPainter painter(&m_backup);
         painter.setCompositionMode(QPainter::CompositionMode_Source);
@@ -499,8 +547,10 @@ void LayeredWindow::mouseMoveEvent(QMouseEvent* event) {
         m_shape->draw(&painter, true);
         painter.end();
         update(before | after);
+        extendShape(after);
     } else {
         update(before | after);
+        extendShape(after);
     }
 }
 
@@ -523,6 +573,7 @@ void LayeredWindow::mouseReleaseEvent(QMouseEvent* event) {
     update(m_shape->boundingRect(true));
     if (m_presenterMode) {
         publish();
+        reshape();
     } else {
         sendCurrentShape();
         clearImage(m_image);

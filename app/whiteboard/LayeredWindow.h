@@ -6,7 +6,9 @@
 // finished change is published through the host for the capture path; shapes viewers send
 // ('I') are painted into the same image. With no tool held the window lets every click
 // through to the windows below (Qt::WindowTransparentForInput: X11 hands a click to a
-// window by its area, not its alpha); with a tool it takes every click.
+// window by its area, not its alpha); with a tool it takes every click (a pointer grab).
+// Without a compositing manager an ARGB window shows opaque, so the window is shaped to
+// what is drawn and hidden while nothing is drawn and no tool is held.
 //
 // Viewer: a frameless translucent tool window over the viewer window's picture, shown only
 // while a tool is in use. A finished shape is mapped to the presenter's picture (ViewMapping),
@@ -27,6 +29,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QRegion>
 #include <QWidget>
 
 #include <memory>
@@ -123,6 +126,12 @@ private:
     // Presenter: the veil at opacity (0 or 0.05), repainted at once; with 0 clicks pass through.
     void setVeil(double opacity);
     void hideSurface();
+    // Presenter: the window is shaped to its drawn pixels (plus the shape being dragged),
+    // so that without a compositing manager it never blacks out the desktop; with nothing
+    // drawn and no tool held it is hidden.
+    void reshape();
+    void extendShape(const QRect& area);
+    void applyShape();
     bool viewerVisible() const;
 
     IWhiteboardHost& m_host;
@@ -142,6 +151,8 @@ private:
     QImage m_pointerOverlay;
     std::unique_ptr<GPointer> m_ownPointer;
     bool m_resetPending = false;
+    bool m_overlayWanted = false;
+    QRegion m_shapeRegion;
 };
 
 } // namespace velmio

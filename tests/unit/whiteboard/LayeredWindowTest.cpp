@@ -78,7 +78,7 @@ TEST_F(PresenterSurface, WithoutAToolClicksPassThroughAndWithOneTheSurfaceTakesT
     EXPECT_EQ(used.at(0).at(0).toInt(), 0);
     EXPECT_EQ(surface->veilOpacity(), 0.0);
     EXPECT_TRUE(surface->windowFlags() & Qt::WindowTransparentForInput);
-    EXPECT_TRUE(surface->isVisible());
+    EXPECT_FALSE(surface->isVisible()); // nothing drawn, nothing held: out of the way
     EXPECT_EQ(surface->currentShape(), nullptr);
     // A press with no shape does nothing.
     drag(surface.get(), {QPoint(10, 10), QPoint(20, 10)});
@@ -95,6 +95,13 @@ TEST_F(PresenterSurface, AFinishedStrokeIsPublished) {
     EXPECT_EQ(image.pixel(30, 20), qRgba(255, 0, 0, 255));
     EXPECT_EQ(qAlpha(image.pixel(20, 20)), 0);
     EXPECT_FALSE(surface->isDrawing());
+    // The window is shaped to what is drawn, and stays up with it once the tool is let go.
+    EXPECT_TRUE(surface->mask().contains(QPoint(20, 10)));
+    EXPECT_FALSE(surface->mask().contains(QPoint(20, 20)));
+    surface->releaseTool();
+    EXPECT_TRUE(surface->isVisible());
+    EXPECT_TRUE(surface->mask().contains(QPoint(30, 20)));
+    surface->setTool(LayeredWindow::FreeHandTool);
 
     // The eraser clears what it covers; the next stroke erases on the published image.
     surface->setTool(LayeredWindow::EraserTool);
