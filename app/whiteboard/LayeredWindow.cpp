@@ -165,7 +165,8 @@ void LayeredWindow::applyShape() {
             hide();
             return;
         }
-        setMask(QRegion(0, 0, 1, 1));
+        // Shaped to nothing (a region outside the window): shows nothing, can still grab.
+        setMask(QRegion(-1, -1, 1, 1));
     } else {
         setMask(m_shapeRegion);
     }
