@@ -255,6 +255,20 @@ void HighlightToolbar::setParticipantsButtonEnabled(bool enabled) {
 
 void HighlightToolbar::send(int subtype, int participantId) {
     m_host.sendRoutedMessage(subtype, participantId, nullptr, 0);
+    if (subtype == RevokeSubtype)
+        emit rightRevoked(participantId);
+}
+
+void HighlightToolbar::revokeAllDrawingRights() {
+    QAction* all = allUsersAction();
+    const bool everybody = all && all->isChecked();
+    for (QAction* entry : participantActions())
+        if (everybody || entry->isChecked()) {
+            send(RevokeSubtype, entry->data().toInt());
+            entry->setChecked(false);
+        }
+    if (all)
+        all->setChecked(false);
 }
 
 void HighlightToolbar::rebuildParticipantsMenu(const ParticipantList& participants) {

@@ -51,6 +51,8 @@ public:
     void removeParticipantAction(const ParticipantInfo& participant);
     QAction* allUsersAction() const;
     void setParticipantsButtonEnabled(bool enabled);
+    // Sends 'H' to everybody who holds the right and unchecks their entries (and "All users").
+    void revokeAllDrawingRights();
     // Whether the participant holds the drawing right as the menu records it.
     bool holdsDrawingRight(int participantId) const;
 
@@ -81,6 +83,8 @@ signals:
     void colorChanged(const QColor& color);
     void penWidthChanged(int width);
     void btnCloseClicked();
+    // The drawing right of that participant was revoked ('H' sent).
+    void rightRevoked(int participantId);
 
 public slots:
     void onUsedTool(int tool);

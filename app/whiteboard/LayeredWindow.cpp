@@ -440,16 +440,27 @@ void LayeredWindow::onWhiteboardData(const char* data, int length) {
         m_host.publishWhiteboardImage(m_pointerOverlay);
         update(QRect(m_lastPointerPosition, shown.size()) | QRect(corner, shown.size()));
         m_lastPointerPosition = corner;
+        m_pointerOwner = pointer.participantId();
         reshape();
         m_host.sendRoutedMessage(PointerAckSubtype, pointer.participantId(), nullptr, 0);
     } else if (outcome.type == GPointerRemovedType) {
-        m_pointerOverlay = QImage();
-        if (!m_drawing)
-            publish();
-        reshape();
-        repaint();
+        removePointer();
     }
     // Viewer text (15) is not drawn on this surface yet.
+}
+
+void LayeredWindow::removePointer() {
+    m_pointerOverlay = QImage();
+    m_pointerOwner = -1;
+    if (!m_drawing)
+        publish();
+    reshape();
+    repaint();
+}
+
+void LayeredWindow::dropPointerOf(int participantId) {
+    if (m_presenterMode && !m_pointerOverlay.isNull() && m_pointerOwner == participantId)
+        removePointer();
 }
 
 void LayeredWindow::onWindowResized(int width, int height) {

@@ -66,6 +66,9 @@ public:
     void releaseTool();
     // Presenter: one 'I' payload a viewer sent; refused payloads change nothing.
     void onWhiteboardData(const char* data, int length);
+    // Presenter: takes down the remote pointer of that participant (who left or lost the
+    // right), as a "pointer removed" record would.
+    void dropPointerOf(int participantId);
     // Viewer: on each pointer acknowledgement 'J'.
     void sendPointerState();
     void resolvePresenterId();
@@ -130,6 +133,7 @@ private:
     // so that without a compositing manager it never blacks out the desktop; with nothing
     // drawn and no tool held it is hidden.
     void reshape();
+    void removePointer();
     void extendShape(const QRect& area);
     void applyShape();
     bool viewerVisible() const;
@@ -149,6 +153,7 @@ private:
     int m_presenterId = -1;
     QPoint m_lastPointerPosition;
     QImage m_pointerOverlay;
+    int m_pointerOwner = -1;
     std::unique_ptr<GPointer> m_ownPointer;
     bool m_resetPending = false;
     bool m_overlayWanted = false;
