@@ -151,6 +151,7 @@ Jux::~Jux() {
     stopEverything();
     m_exit.wait();
     m_driver.setCallbackListener(nullptr);
+    m_driver.setFileTransferHandler(nullptr);
     m_presenter.setListener(nullptr);
     m_viewer.setEventListener(nullptr);
     m_viewer.setView(nullptr);
@@ -185,8 +186,7 @@ void Jux::init() {
     m_worker.createEvents();
     m_downloads.init();
     m_config.loadRecorderFolder();
-    m_connections.setFilePath(toLocalString(m_config.dataDirectory() + QStringLiteral("/") +
-                                            QString::fromLatin1(WorkingConnectionList::FileName)));
+    m_connections.setFilePath(toLocalString(m_config.connectionsFilePath()));
     m_connections.setKeepCredentials(m_config.saveAccountInfo());
     applyProvisioningFiles();
     loadAccount();
@@ -218,6 +218,9 @@ void Jux::setUpEngines() {
     m_productTitle = QCoreApplication::translate("Jux", "Velmio") + QLatin1Char(' ') + m_version +
                      QStringLiteral(" [") + m_buildStamp + QLatin1Char(']');
     m_driver.setApplicationId(toLocalString(m_productTitle).c_str());
+    m_fileTransfer.setListeners(&m_fileSend, &m_fileReceive);
+    m_fileTransfer.startThread();
+    m_driver.setFileTransferHandler(&m_fileTransfer);
     m_driver.setLog(&m_log);
     m_driver.start();
 
@@ -424,10 +427,19 @@ void Jux::exitApplication() {
 
 void Jux::onQuitApplication() {
     // Leave the loop once the exit thread has really ended.
-    connect(&m_exit, &QThread::finished, this, [] { QCoreApplication::exit(0); },
+    auto quit = [this] {
+        if (m_quitDone)
+            return;
+        m_quitDone = true;
+        if (m_options.quit)
+            m_options.quit(0);
+        else
+            QCoreApplication::exit(0);
+    };
+    connect(&m_exit, &QThread::finished, this, quit,
             static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
     if (m_exit.isFinished())
-        QCoreApplication::exit(0);
+        quit();
 }
 
 // --- The queue ---

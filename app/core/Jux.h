@@ -48,6 +48,9 @@
 #include "foundation/base/LogFile.h"
 #include "session/driver/SessionCommunicator.h"
 #include "session/driver/WorkingConnectionList.h"
+#include "session/transfer/FileReceive.h"
+#include "session/transfer/FileSend.h"
+#include "session/transfer/FileTransferDispatcher.h"
 #include "session/worker/CommThread.h"
 
 #include <QObject>
@@ -90,6 +93,9 @@ public:
         QString programFolder;
         // Opens a web page in the browser (null: the desktop's browser).
         std::function<bool(const QUrl&)> openUrl;
+        // Leaves the event loop once the exit thread has ended (null: the application's
+        // main loop, QCoreApplication::exit).
+        std::function<void(int code)> quit;
     };
 
     // The controller of the running program; null before construction and after it ended.
@@ -142,6 +148,9 @@ public:
     ProviderCommunicator& presenterEngine() { return m_presenter; }
     ViewerCommunicator& viewerEngine() { return m_viewer; }
     ViewerDlg& viewerWindow() { return m_viewerWindow; }
+    FileReceive& fileReceive() { return m_fileReceive; }
+    FileSend& fileSend() { return m_fileSend; }
+    FileTransferDispatcher& fileTransfer() { return m_fileTransfer; }
     CommThread& requestWorker() { return m_worker; }
     StopperThread& terminateWatch() { return m_stopper; }
     AppExitThread& exitThread() { return m_exit; }
@@ -289,6 +298,7 @@ private:
     bool m_fileNameJoinPending = false;
     bool m_enginesReady = false;
     bool m_updateChecked = false;
+    bool m_quitDone = false;
     QString m_version = QString::fromLatin1(Version);
     QString m_buildStamp;
     QString m_productTitle;
@@ -320,6 +330,9 @@ private:
     DesktopMonitor m_desktop;
     CurtainManager m_curtain;
     SessionCommunicator m_driver;
+    FileReceive m_fileReceive; // file-transfer callbacks as Qt signals
+    FileSend m_fileSend;
+    FileTransferDispatcher m_fileTransfer{m_driver};
     DriverPresenterSession m_presenterLink;
     DriverViewerSession m_viewerLink;
     ProviderCommunicator m_presenter;

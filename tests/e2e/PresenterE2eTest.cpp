@@ -10,7 +10,7 @@
 #include "tests/support/ScreenTestSupport.h"
 #include "tests/support/TestScreenProducer.h"
 #include "tests/support/RecordingListener.h"
-#include "../unit/core/RecordingListenerHost.h"
+#include "tests/support/RecordingListenerHost.h"
 
 #include "app/core/ProviderEventListener.h"
 #include "app/core/WelcomeInfo.h"

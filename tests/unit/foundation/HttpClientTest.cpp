@@ -152,6 +152,26 @@ TEST_F(HttpClientTest, IdleProbeNoticesAConnectionTheServerClosed) {
     EXPECT_EQ(chatty.connections(), 2);
 }
 
+TEST_F(HttpClientTest, AKeptConnectionClosedUnderTheRequestIsTriedOnceMoreOnANewOne) {
+    // The server closes the kept connection on reading the second request, as a proxy does
+    // whose close crossed our request on the wire.
+    ScriptedHttpServer server([](const ServedRequest&, int index) {
+        if (index == 1)
+            return ScriptedReply{"", true};
+        return ok("reply " + std::to_string(index));
+    });
+    client.get(server.url("/").c_str(), &body);
+    ASSERT_TRUE(client.connection.isOpen());
+    client.get(server.url("/").c_str(), &body);
+    EXPECT_EQ(text(body), "reply 2");
+    EXPECT_EQ(server.connections(), 2);
+
+    // A new connection that ends without an answer is a failure, sent once only.
+    ScriptedHttpServer silent([](const ServedRequest&, int) { return ScriptedReply{"", true}; });
+    EXPECT_ANY_THROW(client.get(silent.url("/").c_str(), &body));
+    EXPECT_EQ(silent.requests().size(), 1u);
+}
+
 TEST_F(HttpClientTest, BodyWithoutLengthEndsWithTheConnection) {
     std::string big(300000, 'z');
     ScriptedHttpServer server([&](const ServedRequest&, int) {
