@@ -4,13 +4,16 @@
 #include "app/whiteboard/IWhiteboardHost.h"
 #include "app/whiteboard/LayeredWindow.h"
 
+#include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageWriter>
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QToolBar>
 
 #include <algorithm>
@@ -54,7 +57,8 @@ constexpr int kAllUsers = 0;
 } // namespace
 
 HighlightToolbar::HighlightToolbar(LayeredWindow* surface, IWhiteboardHost& host, bool presenterMode, QWidget* parent)
-    : QWidget(parent), m_surface(surface), m_host(host) {
+    : QWidget(parent), m_surface(surface), m_host(host),
+      m_defaultSaveFolder(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation)) {
     setFixedSize(Width, Height);
     // The panel's title bar goes here.
     m_frTitle = new QFrame(this);
@@ -102,6 +106,7 @@ HighlightToolbar::HighlightToolbar(LayeredWindow* surface, IWhiteboardHost& host
     connect(m_btnText, &QPushButton::clicked, this, &HighlightToolbar::onBtnTextClicked);
     connect(m_btnEraser, &QPushButton::clicked, this, &HighlightToolbar::onBtnErasersClicked);
     connect(m_btnParticipants, &QPushButton::clicked, this, &HighlightToolbar::onBtnParticipantsClicked);
+    connect(m_btnSave, &QPushButton::clicked, this, &HighlightToolbar::onBtnSaveClicked);
     retranslate();
 }
 
@@ -372,6 +377,21 @@ void HighlightToolbar::onParticipantActionTriggered(QAction* action) {
     } else {
         send(RevokeSubtype, action->data().toInt());
     }
+}
+
+void HighlightToolbar::onBtnSaveClicked() {
+    QString folder = m_host.whiteboardFolder();
+    if (folder.isEmpty())
+        folder = m_defaultSaveFolder;
+    const QString proposed = folder + QDir::separator() + QStringLiteral("Untitled");
+    m_host.askSaveFileName(tr("Save File"), proposed, saveFilter(), [this](const QString& fileName) {
+        if (fileName.isEmpty())
+            return;
+        const QFileInfo file(fileName);
+        m_host.setWhiteboardFolder(QDir::toNativeSeparators(file.absolutePath()));
+        const QImage picture = m_host.whiteboardPicture();
+        picture.save(fileName, file.suffix().isEmpty() ? nullptr : file.suffix().toLatin1().constData());
+    });
 }
 
 QString HighlightToolbar::saveFilter() {

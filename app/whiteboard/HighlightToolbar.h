@@ -92,6 +92,9 @@ public slots:
     void onBtnTextClicked();
     void onBtnErasersClicked();
     void onBtnParticipantsClicked();
+    // Asks for a file name (proposed: the last folder, else the desktop, and "Untitled"),
+    // remembers its folder and writes the picture there; a failed write is not reported.
+    void onBtnSaveClicked();
     void onToolsMapperMapped(int tool);
     void onEraseAllClicked();
     void onEraserClicked();
@@ -109,6 +112,7 @@ private:
 
     LayeredWindow* m_surface;
     IWhiteboardHost& m_host;
+    QString m_defaultSaveFolder;
     QFrame* m_frTitle = nullptr;
     QPushButton* m_btnTools = nullptr;
     QPushButton* m_btnColor = nullptr;

@@ -8,6 +8,9 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QString>
+
+#include <functional>
 
 class QWidget;
 
@@ -34,6 +37,16 @@ public:
     virtual bool isWhiteboardPanelAllowed() const = 0;
     // The window whose Escape key also releases the tool (null: none).
     virtual QWidget* mainWindow() const = 0;
+
+    // Saving the whiteboard: the folder last saved to (empty: none yet), the question for a
+    // file name (done gets an empty name when the user cancels; it may run later), and the
+    // picture to save: the presenter's whole desktop with the whiteboard on it, or the
+    // viewer window's picture of the presenter's screen.
+    virtual QString whiteboardFolder() const = 0;
+    virtual void setWhiteboardFolder(const QString& folder) = 0;
+    virtual void askSaveFileName(const QString& title, const QString& proposed, const QString& filter,
+                                 std::function<void(const QString& fileName)> done) = 0;
+    virtual QImage whiteboardPicture() const = 0;
 };
 
 } // namespace velmio

@@ -9,6 +9,7 @@
 #include <QImage>
 
 #include <deque>
+#include <functional>
 #include <vector>
 
 namespace velmio::test {
@@ -37,6 +38,16 @@ public:
     bool isWhiteboardPanelOpen() const override { return panelOpen; }
     bool isWhiteboardPanelAllowed() const override { return panelAllowed; }
     QWidget* mainWindow() const override { return main; }
+    QString whiteboardFolder() const override { return folder; }
+    void setWhiteboardFolder(const QString& f) override { folder = f; }
+    void askSaveFileName(const QString& title, const QString& proposed, const QString& filter,
+                         std::function<void(const QString&)> done) override {
+        askedTitle = title;
+        askedProposed = proposed;
+        askedFilter = filter;
+        pendingSave = std::move(done);
+    }
+    QImage whiteboardPicture() const override { return picture; }
 
     std::vector<QImage> published;
     int presenterId = 1;
@@ -45,6 +56,10 @@ public:
     bool panelOpen = true;
     bool panelAllowed = true;
     QWidget* main = nullptr;
+    QString folder;
+    QImage picture;
+    QString askedTitle, askedFilter, askedProposed;
+    std::function<void(const QString&)> pendingSave;
 
 private:
     int m_ownId;

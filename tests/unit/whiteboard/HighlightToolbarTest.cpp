@@ -10,6 +10,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QDir>
+#include <QTemporaryDir>
 #include <QToolBar>
 
 #include <gtest/gtest.h>
@@ -145,10 +147,35 @@ TEST_F(ToolbarTest, ColourAndWidthReachTheSurface) {
     EXPECT_EQ(hatched.pixel(3, 3), QColor(Qt::gray).rgb());
 }
 
-TEST_F(ToolbarTest, TheSaveFilterListsEveryWritableFormat) {
+TEST_F(ToolbarTest, SaveAsksForANameAndWritesThePicture) {
     QString filter = HighlightToolbar::saveFilter();
     EXPECT_TRUE(filter.startsWith(QStringLiteral(";;")));
     EXPECT_TRUE(filter.contains(QStringLiteral(";;PNG (*.png)")));
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    host.folder = dir.path();
+    host.picture = QImage(32, 16, QImage::Format_ARGB32);
+    host.picture.fill(qRgb(10, 200, 30));
+    bar->saveButton()->click();
+    EXPECT_EQ(host.askedTitle, QStringLiteral("Save File"));
+    EXPECT_EQ(host.askedProposed, dir.path() + QDir::separator() + QStringLiteral("Untitled"));
+    EXPECT_EQ(host.askedFilter, filter);
+
+    // Cancelled: nothing stored, nothing written.
+    host.folder.clear();
+    host.pendingSave(QString());
+    EXPECT_TRUE(host.folder.isEmpty());
+
+    bar->saveButton()->click();
+    QDir(dir.path()).mkdir(QStringLiteral("sub"));
+    const QString file = dir.path() + QStringLiteral("/sub/board.png");
+    host.pendingSave(file);
+    EXPECT_EQ(host.folder, QDir::toNativeSeparators(dir.path() + QStringLiteral("/sub")));
+    QImage written(file);
+    ASSERT_FALSE(written.isNull());
+    EXPECT_EQ(written.size(), QSize(32, 16));
+    EXPECT_EQ(written.pixel(5, 5), qRgb(10, 200, 30));
 }
 
 TEST_F(ToolbarTest, TheParticipantsMenuGrantsAndRevokes) {
