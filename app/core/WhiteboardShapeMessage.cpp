@@ -1,5 +1,6 @@
 #include "app/core/WhiteboardShapeMessage.h"
 
+#include "app/core/ColorBytes.h"
 #include "app/core/ModulePayload.h"
 #include "foundation/base/ByteReader.h"
 
@@ -14,19 +15,11 @@ void writeInt(ByteWriter& writer, int value) {
 }
 
 void writeColor(ByteWriter& writer, const QColor& color) {
-    QColor c = color.isValid() ? color : QColor(0, 0, 0);
-    writeInt(writer, c.red());
-    writeInt(writer, c.green());
-    writeInt(writer, c.blue());
-    writeInt(writer, c.alpha());
+    ColorBytes::write(writer, color);
 }
 
-// Four components, each clamped into 0-255.
 QColor readColor(ByteReader& reader) {
-    int rgba[4];
-    for (int& component : rgba)
-        component = std::clamp(reader.readI32(), 0, 255);
-    return QColor(rgba[0], rgba[1], rgba[2], rgba[3]);
+    return ColorBytes::readClamped(reader);
 }
 
 bool inRange(int coordinate) {
