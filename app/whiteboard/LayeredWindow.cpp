@@ -245,8 +245,9 @@ void LayeredWindow::setTool(int tool) {
             createShapeForTool(tool);
         break;
     }
+    // No tool (a colour or width chosen before any tool) leaves the desktop usable.
     if (m_presenterMode)
-        setVeil(Veil);
+        setVeil(tool == NoTool ? 0 : Veil);
 }
 
 void LayeredWindow::releaseTool() {

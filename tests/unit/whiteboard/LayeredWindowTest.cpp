@@ -66,6 +66,10 @@ TEST_F(PresenterSurface, WithoutAToolClicksPassThroughAndWithOneTheSurfaceTakesT
     EXPECT_FALSE(surface->isVisible());
     EXPECT_EQ(surface->veilOpacity(), 0.0);
     EXPECT_TRUE(surface->windowFlags() & Qt::WindowTransparentForInput);
+    // A colour chosen before any tool takes no clicks either.
+    surface->onColorChanged(QColor(Qt::green));
+    EXPECT_EQ(surface->veilOpacity(), 0.0);
+    EXPECT_TRUE(surface->windowFlags() & Qt::WindowTransparentForInput);
 
     surface->setTool(LayeredWindow::FreeHandTool);
     EXPECT_TRUE(surface->isVisible());

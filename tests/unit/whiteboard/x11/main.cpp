@@ -1,12 +1,12 @@
-// The X11 whiteboard tests need a QApplication on the X server itself; without a display
-// there is nothing to test and the program says so.
+// The X11 whiteboard tests need a QApplication on the X server itself. Without a display the
+// tests are still listed and each skips itself before touching a widget.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 
 #include <X11/Xlib.h>
 
-#include <cstdio>
+#include <memory>
 
 // The X platform plugin's session bus connection keeps a buffer to the end of the process.
 extern "C" const char* __lsan_default_suppressions() {
@@ -15,13 +15,11 @@ extern "C" const char* __lsan_default_suppressions() {
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
-    Display* display = XOpenDisplay(nullptr);
-    if (!display) {
-        std::printf("no X display (scripts/test runs these under xvfb-run): skipped\n");
-        return 0;
+    std::unique_ptr<QApplication> app;
+    if (Display* display = XOpenDisplay(nullptr)) {
+        XCloseDisplay(display);
+        qputenv("QT_QPA_PLATFORM", "xcb");
+        app = std::make_unique<QApplication>(argc, argv);
     }
-    XCloseDisplay(display);
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    QApplication app(argc, argv);
     return RUN_ALL_TESTS();
 }
