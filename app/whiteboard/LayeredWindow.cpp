@@ -120,6 +120,11 @@ void LayeredWindow::showOverlay() {
     setFocus();
 }
 
+void LayeredWindow::hideOverlay() {
+    m_overlayWanted = false;
+    hide();
+}
+
 void LayeredWindow::setVeil(double opacity) {
     m_veil = opacity;
     if (m_presenterMode) {

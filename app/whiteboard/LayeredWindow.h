@@ -75,6 +75,8 @@ public:
     // Sends nothing while no presenter is known.
     void sendToPresenter(int subtype, const void* data, int length);
     void showOverlay();
+    // Switched off: hidden until showOverlay or setTool, whatever arrives meanwhile.
+    void hideOverlay();
     void blankSurface();
     void copyImage(QImage& out) const { out = m_image; }
     // Viewer: set by the panel while the presenter's erase-all is pending (erase all then

@@ -43,7 +43,7 @@ void WhiteboardWidget::onActionButtonClicked(bool on) {
     }
     if (m_presenterMode)
         m_surface->blankSurface();
-    m_surface->hide();
+    m_surface->hideOverlay();
     if (m_presenterMode) {
         m_host.publishWhiteboardImage(QImage());
         revokeAllDrawingRights();

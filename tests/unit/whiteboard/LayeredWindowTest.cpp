@@ -182,6 +182,15 @@ TEST_F(PresenterSurface, ViewerShapesArePaintedAtTheDesktopPosition) {
     deliver(hexBytes("0000000d"));
     EXPECT_TRUE(host.published.back().isNull());
     EXPECT_EQ(paintedRect(surface->drawingImage()), QRect());
+
+    // Switched on, a shape brings the surface up; switched off, it stays down.
+    surface->showOverlay();
+    surface->releaseTool();
+    deliver(hexBytes("00000004 00000005 00000005 0000000a 0000000a 00000001 000000ff 00000000 00000000 000000ff"));
+    EXPECT_TRUE(surface->isVisible());
+    surface->hideOverlay();
+    deliver(hexBytes("00000004 00000015 00000015 0000001a 0000001a 00000001 000000ff 00000000 00000000 000000ff"));
+    EXPECT_FALSE(surface->isVisible());
 }
 
 TEST_F(PresenterSurface, ARemotePointerIsAcknowledgedAndRemoved) {
