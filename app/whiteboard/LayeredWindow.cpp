@@ -150,14 +150,24 @@ void LayeredWindow::setVeil(double opacity) {
 void LayeredWindow::reshape() {
     if (!m_presenterMode)
         return;
-    const QImage& shown = !m_pointerOverlay.isNull() ? m_pointerOverlay : (m_drawing ? m_backup : m_image);
-    m_shapeRegion = QRegion(QBitmap::fromImage(shown.createAlphaMask()));
+    const QImage& drawn = m_drawing ? m_backup : m_image;
+    m_drawnRegion = QRegion(QBitmap::fromImage(drawn.createAlphaMask()));
+    m_shapeRegion = m_drawnRegion;
+    if (!m_pointerOverlay.isNull())
+        m_shapeRegion |= m_pointerRect;
+    applyShape();
+}
+
+void LayeredWindow::reshapePointer() {
+    // Only the pointer moved: the drawings' region stands.
+    m_shapeRegion = m_drawnRegion | m_pointerRect;
     applyShape();
 }
 
 void LayeredWindow::extendShape(const QRect& area) {
     if (!m_presenterMode)
         return;
+    m_drawnRegion |= area;
     m_shapeRegion |= area;
     applyShape();
 }
@@ -447,7 +457,8 @@ void LayeredWindow::onWhiteboardData(const char* data, int length) {
         update(QRect(m_lastPointerPosition, shown.size()) | QRect(corner, shown.size()));
         m_lastPointerPosition = corner;
         m_pointerOwner = pointer.participantId();
-        reshape();
+        m_pointerRect = QRect(corner, shown.size());
+        reshapePointer();
         m_host.sendRoutedMessage(PointerAckSubtype, pointer.participantId(), nullptr, 0);
     } else if (outcome.type == GPointerRemovedType) {
         removePointer();

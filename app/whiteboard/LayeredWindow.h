@@ -136,6 +136,7 @@ private:
     // drawn and no tool held it is hidden.
     void reshape();
     void removePointer();
+    void reshapePointer();
     void extendShape(const QRect& area);
     void applyShape();
     bool viewerVisible() const;
@@ -160,6 +161,8 @@ private:
     bool m_resetPending = false;
     bool m_overlayWanted = false;
     QRegion m_shapeRegion;
+    QRegion m_drawnRegion; // the drawings' part of the shape
+    QRect m_pointerRect;   // where the remote pointer picture is
 };
 
 } // namespace velmio

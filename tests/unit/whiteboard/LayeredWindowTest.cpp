@@ -195,6 +195,7 @@ TEST_F(PresenterSurface, ViewerShapesArePaintedAtTheDesktopPosition) {
 
 TEST_F(PresenterSurface, ARemotePointerIsAcknowledgedAndRemoved) {
     make(false);
+    surface->showOverlay(); // switched on, no tool
     deliver(hexBytes("0000000b 00000064 00000032 00000007")); // (100, 50) from participant 7
     ASSERT_EQ(wire.size(), 1u);
     EXPECT_EQ(wire.front().subtype, LayeredWindow::PointerAckSubtype);
@@ -208,11 +209,14 @@ TEST_F(PresenterSurface, ARemotePointerIsAcknowledgedAndRemoved) {
     ASSERT_FALSE(on.isNull());
     EXPECT_TRUE(QRect(QPoint(100, 50) - QPoint(on.width() / 2 + 1, on.height() / 2 + 1), on.size()).contains(picture));
     EXPECT_EQ(host.published.back(), surface->pointerOverlay());
+    EXPECT_TRUE(surface->isVisible());
+    EXPECT_TRUE(surface->mask().contains(picture.center()));
 
     deliver(hexBytes("00000010 00000000 00000000 00000000"));
     EXPECT_TRUE(surface->pointerOverlay().isNull());
     EXPECT_EQ(paintedRect(host.published.back()), QRect());
     EXPECT_EQ(wire.size(), 1u); // no acknowledgement for a removal
+    EXPECT_FALSE(surface->isVisible()); // nothing drawn, no tool
 }
 
 class ViewerSurface : public ::testing::Test {
