@@ -10,6 +10,7 @@
 #include "testservice/RelayRouter.h"
 #include "testservice/SecureRandom.h"
 #include "testservice/SessionRegistry.h"
+#include "testservice/SharedMessage.h"
 
 #include <cstdint>
 
@@ -381,22 +382,37 @@ void Relay::sendTo(Participant& to, int channel, const char* data, int length) {
     if (!connection || connection->state != RelayConnection::Joined || connection->muted)
         return;
     connection->send(data, length);
+    ++m_stats.compressions;
+    afterQueued(to, channel, *connection);
+}
+
+void Relay::sendShared(Participant& to, int channel, SharedMessage& message) {
+    RelayConnection* connection = to.channel(channel);
+    if (!connection || connection->state != RelayConnection::Joined || connection->muted)
+        return;
+    connection->send(message);
+    afterQueued(to, channel, *connection);
+}
+
+void Relay::afterQueued(Participant& to, int channel, RelayConnection& connection) {
     ++m_stats.forwarded;
-    if (connection->queuedBytes() > m_options.maxQueuedBytes) {
+    if (connection.queuedBytes() > m_options.maxQueuedBytes) {
         log("party %d reads too slowly; its %s connection is dropped", to.id, channel ? "screen" : "control");
-        connectionLost(*connection, currentTimeMillis());
+        connectionLost(connection, currentTimeMillis());
     }
 }
 
 void Relay::sendToAll(SessionRecord& session, int channel, const char* data, int length, int exceptId) {
+    SharedMessage message(data, length);
     std::vector<int> order = session.joinOrder;
     for (int id : order) {
         if (id == exceptId)
             continue;
         Participant* member = session.find(id);
         if (member && member->announced)
-            sendTo(*member, channel, data, length);
+            sendShared(*member, channel, message);
     }
+    m_stats.compressions += message.compressions();
 }
 
 void Relay::dropConnection(RelayConnection& connection, int64_t now) {
@@ -651,11 +667,13 @@ String Relay::status() {
         }
     }
     out.append(String::formatted("relay accepted=%d joined=%d rejoined=%d refused=%d last_refusal=%d forwarded=%d "
-                                 "dropped=%d forged=%d pings=%d lost=%d connections=%d buffered=%lld over_budget=%d\n",
+                                 "dropped=%d forged=%d pings=%d lost=%d connections=%d buffered=%lld over_budget=%d "
+                                 "compressed=%d\n",
                                  m_stats.accepted, m_stats.joined, m_stats.rejoined, m_stats.refused,
                                  m_stats.lastRefusal, m_stats.forwarded, m_stats.dropped, m_stats.forged,
                                  m_stats.pings, m_stats.lost, static_cast<int>(m_connections.size()),
-                                 static_cast<long long>(m_inputBudget.used), m_stats.overBudget));
+                                 static_cast<long long>(m_inputBudget.used), m_stats.overBudget,
+                                 m_stats.compressions));
     return out;
 }
 

@@ -27,6 +27,7 @@ namespace velmio {
 class Log;
 class RelayRouter;
 class SessionRecord;
+class SharedMessage;
 class SessionRegistry;
 struct Participant;
 
@@ -55,6 +56,7 @@ public:
         int dropped = 0;      // messages the rules dropped
         int forged = 0;       // of them, with a sender id that was not the sender's
         int pings = 0;        // pings answered
+        int compressions = 0; // messages compressed for sending (a broadcast counts once)
         int lost = 0;         // joined connections that failed or were killed
         int lastRefusal = 0;  // reason code of the last refusal
         int overBudget = 0;   // connections dropped for the relay's input bound
@@ -81,7 +83,8 @@ public:
     // Queues a message for one channel (0 control, 1 screen) of a participant; nothing when
     // that channel is down or muted.
     void sendTo(Participant& to, int channel, const char* data, int length);
-    // The same to every announced participant of the session but exceptId.
+    // The same to every announced participant of the session but exceptId. The message is
+    // compressed once and encrypted for each receiver.
     void sendToAll(SessionRecord& session, int channel, const char* data, int length, int exceptId);
     // Removes a participant now: both connections closed after their output, 61 to the others
     // (when it was announced and the session is not ending), the session ended when it was
@@ -123,6 +126,10 @@ private:
     // The largest packet body the connection may send now: a join's until its participant
     // is announced, the client's limit after that.
     int maxBodyOf(const RelayConnection& connection);
+    // sendTo for a message on its way to several participants.
+    void sendShared(Participant& to, int channel, SharedMessage& message);
+    // What follows queueing on a connection: the count, and the drop of a reader too slow.
+    void afterQueued(Participant& to, int channel, RelayConnection& connection);
     void onJoinRequest(RelayConnection& connection, const Array<char>& message, int64_t now);
     void onJoinDetails(RelayConnection& connection, const Array<char>& message, int64_t now);
     void refuse(RelayConnection& connection, int code, const char* reason, int64_t now);

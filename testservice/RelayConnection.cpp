@@ -1,6 +1,8 @@
 #include "testservice/RelayConnection.h"
 
+#include "foundation/base/ByteReader.h"
 #include "foundation/net/Socket.h"
+#include "testservice/SharedMessage.h"
 
 #include <sys/socket.h>
 
@@ -116,6 +118,34 @@ void RelayConnection::send(const char* data, int length) {
     if (state == Closing || state == Dead)
         return;
     m_codec.encode(data, length, &m_packet);
+    m_output.push(m_packet.data, m_packet.count);
+}
+
+void RelayConnection::send(SharedMessage& message) {
+    if (state == Closing || state == Dead)
+        return;
+    const int length = message.length();
+    if (length <= 0 || m_codec.plainPrefix() != 0 || length > XPacket::MaxMessageLength ||
+        m_codec.filter() != &m_codec.zipAes()) {
+        send(message.data(), length); // not the relay's usual framing: the codec's own way
+        return;
+    }
+    const char* body;
+    int bodyLength;
+    int compression = message.compressed(m_codec.zipAes().mode(), &body, &bodyLength);
+    int flags = m_codec.zipAes().encrypt(body, bodyLength, compression, &m_filtered);
+    // The packet as XPacket::encode lays it out with no plain prefix.
+    const char* packetBody = flags ? m_filtered.data : message.data();
+    int packetBodyLength = flags ? m_filtered.count : length;
+    m_packet.setCount(0);
+    if (m_packet.capacity < XPacket::HeaderLength + packetBodyLength)
+        m_packet.setCapacity(XPacket::HeaderLength + packetBodyLength);
+    ByteWriter writer(m_packet);
+    writer.writeU8(XPacket::Magic);
+    writer.writeU32(static_cast<uint32_t>(packetBodyLength));
+    writer.writeU8(static_cast<uint8_t>(flags));
+    writer.writeU16(0);
+    writer.writeBytes(packetBody, packetBodyLength);
     m_output.push(m_packet.data, m_packet.count);
 }
 

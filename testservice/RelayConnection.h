@@ -27,6 +27,8 @@ struct InputBudget {
     int64_t used = 0;
 };
 
+class SharedMessage;
+
 class RelayConnection {
 public:
     enum State {
@@ -71,6 +73,9 @@ public:
 
     // Encodes one message with the codec as it stands and queues the packet.
     void send(const char* data, int length);
+    // The same for a message that goes to several connections: its compression is shared,
+    // only the encryption is this connection's.
+    void send(SharedMessage& message);
     // Sends what the socket takes; false when the connection failed.
     bool flush() { return m_output.flush(m_handle); }
     bool hasOutput() const { return !m_output.isEmpty(); }
@@ -110,6 +115,7 @@ private:
     XPacketZipAes m_codec;
     OutputQueue m_output;
     Array<char> m_packet;
+    Array<char> m_filtered;
 };
 
 } // namespace velmio

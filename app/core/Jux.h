@@ -142,7 +142,10 @@ public:
     void dispatch(ControllerEvent& event);
 
     // --- State ---
-    Panel* panel(int) const { return nullptr; } // no panels in this program yet
+    // The panel with this id (the main window's lookup); null when the panel does not
+    // exist in this program or no window is set. GUI thread.
+    Panel* panel(int id) const { return m_panelLookup ? m_panelLookup(id) : nullptr; }
+    void setPanelLookup(std::function<Panel*(int)> lookup) { m_panelLookup = std::move(lookup); }
     ConfigurationManager& configuration() { return m_config; }
     SessionCommunicator& sessionDriver() { return m_driver; }
     ProviderCommunicator& presenterEngine() { return m_presenter; }
@@ -325,6 +328,7 @@ private:
     ServiceManager m_service;
     WhiteboardImage m_whiteboard;
     std::function<void(const String&)> m_clipboardSink;
+    std::function<Panel*(int)> m_panelLookup;
 
     // Engines and their threads.
     DesktopMonitor m_desktop;

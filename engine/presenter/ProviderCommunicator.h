@@ -180,6 +180,10 @@ public:
     // the screen channel's own copy; its pixel (0, 0) is the top-left corner of the
     // producer's shared area.
     virtual void onFilterScreen(VideoFrame* frame, Array<Rect>* rectangles) = 0;
+    // Screen thread, before each captured frame: whether onFilterScreen may edit it now. When
+    // false (and the zoom is 100) the channel encodes the producer's frame as it is, without
+    // copying it, and does not call onFilterScreen. True unless a listener knows better.
+    virtual bool filtersScreen() { return true; }
     // Control thread: may remote mouse input act at this desktop point?
     virtual bool isPointShared(int x, int y) = 0;
     // Control thread: may remote keys reach the window that has the keyboard focus?

@@ -239,7 +239,11 @@ void HttpClient::connect() {
             SocketAddress address;
             address.set(host.c_str(), port);
             connection.create();
+            // The proxy's listener sees this connection as it sees those ProxyClient opens
+            // (an abort watch among them, which may throw).
+            proxy.listener->beforeProxyConnect();
             connectWithTimeout(connection.handle, address, remainingMs());
+            proxy.listener->afterProxyConnect();
         } catch (const TimeoutException&) {
             closeConnection();
             throw;
@@ -247,6 +251,9 @@ void HttpClient::connect() {
             closeConnection();
             proxy.errorText = "Cannot connect HTTP Proxy";
             throw ProxyClient::ProxyException();
+        } catch (...) {
+            closeConnection();
+            throw;
         }
     } else {
         host = request.getHost();

@@ -1,6 +1,7 @@
 #include "session/wire/SessionChannel.h"
 
 #include "foundation/base/Log.h"
+#include "session/wire/PollWakeup.h"
 
 namespace velmio {
 
@@ -15,8 +16,18 @@ SessionChannel::~SessionChannel() {
 void SessionChannel::send(std::unique_ptr<SessionMessage> message) {
     if (!message || message->isEmpty())
         return;
-    MutexLocker lock(m_sendLock);
-    m_sendList.push_back(std::move(message));
+    bool first;
+    {
+        MutexLocker lock(m_sendLock);
+        m_sendList.push_back(std::move(message));
+        first = m_sendList.size() == 1;
+    }
+    // Only the first message needs the notice: flush() takes messages until the queue is
+    // empty (or the socket is full, and then the driver waits for the socket instead), so
+    // a message queued behind others goes out with them.
+    if (first)
+        if (PollWakeup* wakeup = m_wakeup.load())
+            wakeup->notify();
 }
 
 std::unique_ptr<SessionMessage> SessionChannel::takeReceived(int waitMs) {

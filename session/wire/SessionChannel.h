@@ -10,6 +10,9 @@
 //
 // One message is one packet: never split across packets, never merged. Messages queued when
 // the connection dies are dropped by close(), never replayed on the next connection.
+//
+// A message queued on an empty send queue notifies the channel's wakeup (when one is set),
+// so a driver waiting in poll() sends it at once instead of at the end of its wait.
 
 #include "foundation/base/Array.h"
 #include "foundation/base/Monitor.h"
@@ -19,12 +22,14 @@
 #include "session/wire/SessionMessage.h"
 #include "session/wire/XPacketZipAes.h"
 
+#include <atomic>
 #include <deque>
 #include <memory>
 
 namespace velmio {
 
 class Log;
+class PollWakeup;
 
 class SessionChannel {
 public:
@@ -84,6 +89,9 @@ public:
 
     // The session log (not owned; null: no logging). Set by the driver before relaying.
     void setLog(Log* sink) { log.setSink(sink); }
+    // What send() notifies when the send queue stops being empty (not owned; null: nothing).
+    // Set by the driver before any thread sends; the wakeup must outlive the channel's use.
+    void setWakeup(PollWakeup* wakeup) { m_wakeup.store(wakeup); }
 
     // Any thread: queue lengths (for diagnostics and tests).
     int sendQueueLength();
@@ -99,6 +107,7 @@ private:
     std::deque<std::unique_ptr<SessionMessage>> m_receiveList;
     std::unique_ptr<SessionMessage> m_pendingRead;
     PrefixedLog log{"SessionChannel: "};
+    std::atomic<PollWakeup*> m_wakeup{nullptr};
     Array<char> m_outPacket;
     int m_outOffset = 0;
 };

@@ -211,8 +211,9 @@ TEST_F(UpdateCheckTest, AcceptingOpensOnlyHttpPagesAndRunsNothing) {
         ASSERT_EQ(host.promptsStandIn.messages.size(), 1u) << c.web;
         host.promptsStandIn.messages[0].done(IPrompts::Ok);
         EXPECT_EQ(host.opened.size(), c.opened ? 1u : 0u) << c.web;
-        if (c.opened)
+        if (c.opened) {
             EXPECT_EQ(host.opened[0], QString::fromLatin1(c.web));
+        }
     }
     EXPECT_EQ(host.dialogs, 0); // no installed copy here: no download
     EXPECT_EQ(host.exits, 0);

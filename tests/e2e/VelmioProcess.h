@@ -165,6 +165,7 @@ public:
     }
 
     void signal(int number) { ::kill(m_pid, number); }
+    pid_t pid() const { return m_pid; }
     // The exit status within ms (-1: still running). The child is reaped once.
     int waitForExit(int ms) {
         if (m_status == -1)

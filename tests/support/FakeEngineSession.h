@@ -94,6 +94,8 @@ protected:
     void storeListener(SessionCommunicator::CallbackListener* listener) { m_listener.store(listener); }
     int takeControl(Array<char>* out) { return take(m_controlIn, out); }
     int takeScreen(Array<char>* out) { return take(m_screenIn, out); }
+    // The next screen message if one is there now, without waiting.
+    int takeScreenNow(Array<char>* out) { return take(m_screenIn, out, 0); }
     // Records a sent message; returns its bytes (empty for a null or empty message, which is
     // dropped as the driver drops it).
     Bytes recordControl(std::unique_ptr<SessionMessage> message) { return record(m_controlOut, std::move(message)); }
@@ -110,9 +112,10 @@ protected:
     }
 
 private:
-    int take(std::deque<Bytes>& queue, Array<char>* out) {
+    int take(std::deque<Bytes>& queue, Array<char>* out, int waitMs = -1) {
         std::unique_lock<std::mutex> lock(m_lock);
-        m_changed.wait_for(lock, std::chrono::milliseconds(receiveWaitMs.load()), [&] { return !queue.empty(); });
+        m_changed.wait_for(lock, std::chrono::milliseconds(waitMs < 0 ? receiveWaitMs.load() : waitMs),
+                           [&] { return !queue.empty(); });
         if (queue.empty())
             return 0;
         Bytes message = std::move(queue.front());

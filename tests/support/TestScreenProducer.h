@@ -1,11 +1,13 @@
 #pragma once
 // TestScreenProducer: a screen source whose picture the test sets. It captures on any
-// thread (no capture timer), can fail the next captures and can be told to keep quiet about
-// size changes. The shared area starts at a settable desktop origin.
+// thread (no capture timer), can fail the next captures, can be told to keep quiet about
+// size changes and what to report as changed (the whole frame by default). The shared area starts at a settable desktop origin.
 
 #include "engine/presenter/IScreenProducer.h"
 
 #include <mutex>
+#include <optional>
+#include <vector>
 
 namespace velmio::test {
 
@@ -32,6 +34,12 @@ public:
     int captureCount() {
         std::lock_guard<std::mutex> guard(m_lock);
         return m_captures;
+    }
+    // What the next captures report as changed (instead of the whole frame); nothing to go
+    // back to the whole frame.
+    void reportChanges(std::optional<std::vector<Rect>> changes) {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_changes = std::move(changes);
     }
 
     void initCapture(int) override {}
@@ -68,8 +76,12 @@ public:
         }
         m_failed = false;
         m_frame.setPixels(m_picture.pixels.data, m_picture.width, m_picture.height);
-        if (list)
+        if (list && m_changes) {
+            for (const Rect& r : *m_changes)
+                list->add(r);
+        } else if (list) {
             list->add(Rect::fromSize(0, 0, m_frame.width, m_frame.height));
+        }
         return &m_frame;
     }
     VideoFrame* lastFrame() override { return &m_frame; }
@@ -92,6 +104,7 @@ private:
     int m_captures = 0;
     bool m_failed = false;
     bool m_reportChanges = true;
+    std::optional<std::vector<Rect>> m_changes;
 };
 
 } // namespace velmio::test

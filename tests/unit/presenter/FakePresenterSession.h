@@ -7,6 +7,7 @@
 
 #include "engine/presenter/IPresenterSession.h"
 
+#include <chrono>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -36,8 +37,15 @@ public:
     void setCallbackListener(SessionCommunicator::CallbackListener* listener) override { storeListener(listener); }
     int receiveControlMessage(Array<char>* out) override { return takeControl(out); }
     int receiveScreenMessage(Array<char>* out) override { return takeScreen(out); }
+    int takeScreenMessage(Array<char>* out) override { return takeScreenNow(out); }
     void sendControlMessage(std::unique_ptr<SessionMessage> message) override { recordControl(std::move(message)); }
-    void sendScreenMessage(std::unique_ptr<SessionMessage> message) override { recordScreen(std::move(message)); }
+    void sendScreenMessage(std::unique_ptr<SessionMessage> message) override {
+        auto when = std::chrono::steady_clock::now(); // not later than the message is there
+        if (recordScreen(std::move(message)).empty())
+            return;
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_screenTimes.push_back(when);
+    }
     void sendRoutedMessage(int subtype, const Array<int>& targetIds, const char* payload, int length) override {
         recordRouted(subtype, targetIds, payload, length);
     }
@@ -68,11 +76,21 @@ public:
         std::lock_guard<std::mutex> guard(m_lock);
         return m_events;
     }
+    // When each screen message sent so far was sent (since the last clearScreenTimes).
+    std::vector<std::chrono::steady_clock::time_point> screenTimes() {
+        std::lock_guard<std::mutex> guard(m_lock);
+        return m_screenTimes;
+    }
+    void clearScreenTimes() {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_screenTimes.clear();
+    }
 
 private:
     std::mutex m_lock;
     std::vector<Denied> m_denied;
     std::vector<std::string> m_events;
+    std::vector<std::chrono::steady_clock::time_point> m_screenTimes;
 };
 
 } // namespace velmio::test

@@ -31,6 +31,7 @@ public:
     FakePresenterSession* session = nullptr; // notes the order of some callbacks
     std::function<void(VideoFrame*)> filter;
 
+    bool filtersScreen() override { return static_cast<bool>(filter); }
     void onFilterScreen(VideoFrame* frame, Array<Rect>* rectangles) override {
         if (filter) {
             filter(frame);

@@ -1,6 +1,6 @@
 // Session channels: queues, non-blocking flushing of packets the socket takes only in part,
 // reading whole messages from packets that arrive in pieces, attach and close; the socket
-// group that the driver waits on.
+// group that the driver waits on and the wakeup that queued output sets.
 
 #include "tests/support/SessionTestSupport.h"
 #include "tests/support/WaitUntil.h"
@@ -8,6 +8,7 @@
 #include "foundation/base/Clock.h"
 #include "session/wire/SessionChannel.h"
 #include "session/wire/SocketGroup.h"
+#include "session/wire/PollWakeup.h"
 
 #include <gtest/gtest.h>
 
@@ -315,6 +316,44 @@ TEST(SocketGroup, WakesForOutputOnlyWhenAskedAndWhileTheSocketTakesIt) {
     group.setWriteWanted(pair.a, false);
     EXPECT_EQ(0, group.select());
     EXPECT_FALSE(group.isWritable(pair.a));
+}
+
+TEST(PollWakeup, AMessageQueuedOnAnEmptyChannelEndsALongWait) {
+    PollWakeup wakeup;
+    ASSERT_TRUE(wakeup.isValid());
+    SessionChannel channel;
+    channel.setWakeup(&wakeup);
+    SocketPair pair = SocketPair::local();
+    SocketGroup group;
+    group.add(pair.a);
+    group.add(wakeup.handle());
+    group.setTimeout(0);
+    EXPECT_EQ(0, group.select()); // nothing notified yet
+
+    // Another thread queues while the select waits far longer than the test may run: only
+    // the wakeup can end it in time.
+    group.setTimeout(600000);
+    std::thread producer([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        channel.send(message("\xE3\x05"));
+    });
+    EXPECT_EQ(1, group.select());
+    producer.join();
+    EXPECT_TRUE(group.isReadable(wakeup.handle()));
+    EXPECT_FALSE(group.isReadable(pair.a));
+
+    // clear() consumes the notice; a message behind one still queued adds none (the flush
+    // that takes the first takes it too); once the queue was emptied the next one does.
+    wakeup.clear();
+    group.setTimeout(0);
+    channel.send(message("\xE3\x06"));
+    EXPECT_EQ(0, group.select());
+    EXPECT_EQ(2, channel.sendQueueLength());
+    channel.close(); // empties the queue
+    channel.send(message("\xE3\x07"));
+    EXPECT_EQ(1, group.select());
+    wakeup.clear();
+    EXPECT_EQ(0, group.select());
 }
 
 } // namespace

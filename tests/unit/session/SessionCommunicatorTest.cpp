@@ -112,6 +112,30 @@ TEST_F(Driver, CreateJoinsBothChannelsAndAnnouncesTheSession) {
     EXPECT_NE(std::string::npos, lookups[0].find("<session_key>003100320033003400350036003700380039</session_key>"));
 }
 
+TEST_F(Driver, OutputQueuedDuringTheRelayWaitGoesOutAtOnce) {
+    start();
+    // The relay loop's idle wait is far longer than any deadline below: only the wakeup
+    // that queueing sets can explain a message arriving in time.
+    driver->setRelayWaitMs(600000);
+    created();
+    std::string message;
+    ASSERT_TRUE(relay.receive(0, &message));
+    EXPECT_EQ("\x03", message);
+    for (int id : {7, 8, 9}) {
+        SCOPED_TRACE(id);
+        // Let the loop settle into its wait, then queue from this (an engine's) thread.
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        auto request = std::make_unique<SessionMessage>(static_cast<uint8_t>(ScreenCode::REQ_SCREEN_UPDATE));
+        request->appendByte(static_cast<uint8_t>(id));
+        driver->screen().send(std::move(request));
+        ASSERT_TRUE(relay.receive(1, &message, 10000));
+        EXPECT_EQ(std::string({char(ScreenCode::REQ_SCREEN_UPDATE), char(id)}), message);
+    }
+    // A leave is queued output as well; stopping ends the wait too (TearDown).
+    driver->leaveSession();
+    ASSERT_TRUE(relay.receiveCode(0, ControlCode::REQ_LEAVE_SESSION, &message, 10000));
+}
+
 TEST_F(Driver, PingsOnSilenceThenIdleExpiryRejoinsBothChannels) {
     start();
     driver->setIdleTimes(150, 700);

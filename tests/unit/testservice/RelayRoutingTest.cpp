@@ -5,6 +5,7 @@
 
 #include "ServiceFixture.h"
 
+#include <cstdlib>
 #include <cstring>
 
 #include "session/wire/ControlMessage.h"
@@ -236,7 +237,15 @@ TEST_F(SessionTimeTest, WarningThenEnd) {
 namespace velmio::test {
 namespace {
 
-class RelayLoadTest : public ServiceFixture {};
+class RelayLoadTest : public ServiceFixture {
+protected:
+    // The relay's count of messages compressed for sending.
+    int compressions() {
+        std::string status = command("status");
+        size_t at = status.find("compressed=");
+        return at == std::string::npos ? -1 : std::atoi(status.c_str() + at + 11);
+    }
+};
 
 // Dozens of viewers, frames too large for the socket buffers, and viewers that read late:
 // the relay keeps serving everybody (its writes never wait for one reader).
@@ -254,6 +263,7 @@ TEST_F(RelayLoadTest, DozensOfViewersGetEveryFrame) {
     std::string frame = std::string(1, '\xEB') + '\x01' + std::string(256 * 1024, '\0');
     for (size_t i = 2; i < frame.size(); ++i)
         frame[i] = static_cast<char>((i * 2654435761u) >> 13); // incompressible enough
+    const int compressedBefore = compressions();
     presenter.screen.send(toArray(frame));
     presenter.screen.send(toArray(frame));
     // Nobody has read a byte yet, and the presenter is answered at once.
@@ -266,6 +276,8 @@ TEST_F(RelayLoadTest, DozensOfViewersGetEveryFrame) {
         }
     }
     EXPECT_TRUE(statusShows("participants=26"));
+    // Each frame was compressed once for all 25 receivers (and the pong once).
+    EXPECT_EQ(compressions() - compressedBefore, 3);
 }
 
 } // namespace

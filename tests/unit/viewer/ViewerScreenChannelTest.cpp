@@ -29,6 +29,9 @@ protected:
         engine.setEventListener(&listener);
         engine.setPollInterval(5);
         engine.screenChannel().setUnavailableRetry(10);
+        // Most tests follow the request chain from id 1; the lanes of several viewers have
+        // a test of their own.
+        engine.screenChannel().setFirstRequestId(1);
         engine.startThreads();
     }
     void TearDown() override {
@@ -113,6 +116,57 @@ TEST_F(ScreenChannelTest, RequestIdsRunFromOneTo255AndWrapToOne) {
     std::vector<Bytes> sent = requests();
     for (size_t i = 0; i < 300; ++i)
         ASSERT_EQ(sent[i][1], static_cast<uint8_t>(i % 255 + 1)) << "request " << i;
+}
+
+TEST_F(ScreenChannelTest, EachViewerStartsItsIdsInItsOwnLane) {
+    // Participants numbered one after the other start at distinct ids and, advancing one id
+    // per answer of their own, never share one.
+    struct Case {
+        int party;
+        int first;
+    } cases[] = {{101, 101}, {102, 102}, {255, 255}, {256, 1}, {300, 45}, {1, 1}};
+    for (const Case& c : cases)
+        EXPECT_EQ(ViewerScreenChannel::firstRequestId(c.party, 77), c.first) << "party " << c.party;
+    // Without a party id: anywhere in 1..255, never 0.
+    for (uint32_t r : {0u, 1u, 253u, 254u, 255u, 0xFFFFFFFFu}) {
+        int id = ViewerScreenChannel::firstRequestId(0, r);
+        EXPECT_GE(id, 1);
+        EXPECT_LE(id, 255);
+    }
+
+    // The channel uses its session's party id: the opening 226 and the chain after it.
+    engine.screenChannel().setFirstRequestId(0);
+    session.ownId.store(254);
+    presenter.setFrame(blocks(32, 32, 0));
+    presenter.autoAnswer.store(true);
+    attach();
+    ASSERT_TRUE(waitUntil([&] { return requests().size() >= 4; }));
+    presenter.silent.store(true);
+    std::vector<Bytes> sent = requests();
+    EXPECT_EQ(sent[0], (Bytes{ScreenCode::REQ_FULL_SCREEN, 254}));
+    EXPECT_EQ(sent[1], (Bytes{ScreenCode::REQ_SCREEN_UPDATE, 255}));
+    EXPECT_EQ(sent[2], (Bytes{ScreenCode::REQ_SCREEN_UPDATE, 1}));
+    EXPECT_EQ(sent[3], (Bytes{ScreenCode::REQ_SCREEN_UPDATE, 2}));
+}
+
+TEST_F(ScreenChannelTest, AnswersToAnotherViewersLaneAreShownButStartNoRequest) {
+    // Two viewers of one session: this one's lane starts at 101, the other's at 102. Every
+    // answer reaches both; only this viewer's own ids move its chain on.
+    engine.screenChannel().setFirstRequestId(0);
+    session.ownId.store(101);
+    presenter.silent.store(true);
+    attach();
+    ASSERT_TRUE(waitUntil([&] { return requests().size() == 1; }));
+    ASSERT_EQ(requests()[0], (Bytes{ScreenCode::REQ_FULL_SCREEN, 101}));
+    session.pushScreen(Bytes{ScreenCode::SCREEN_SIZE, 102, 0, 16, 0, 16, 26, 100});
+    session.pushScreen(concat({ScreenCode::FRAME_WHOLE, 102, 201, 0, 200, 1, 0x12, 0x34, 0x56}));
+    ASSERT_TRUE(waitUntil([&] { return listener.frames.load() == 1; }));
+    settle(50ms);
+    EXPECT_EQ(requests().size(), 1u); // the other viewer's answer: drawn, no request
+    EXPECT_EQ(view.copy().pixels[0] & 0xFFFFFF, 0x123456u);
+    session.pushScreen(Bytes{ScreenCode::FRAME_WHOLE, 101, 201, 0, 200, 200, 200, 200, 200, 200});
+    ASSERT_TRUE(waitUntil([&] { return requests().size() == 2; }));
+    EXPECT_EQ(requests()[1], (Bytes{ScreenCode::REQ_SCREEN_UPDATE, 102}));
 }
 
 TEST_F(ScreenChannelTest, AnAnswerWithAStaleIdIsShownButStartsNoRequest) {
