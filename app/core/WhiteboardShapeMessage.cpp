@@ -1,7 +1,10 @@
 #include "app/core/WhiteboardShapeMessage.h"
 
+#include "app/core/ColorBytes.h"
 #include "app/core/ModulePayload.h"
 #include "foundation/base/ByteReader.h"
+
+#include <algorithm>
 
 namespace velmio {
 
@@ -12,82 +15,87 @@ void writeInt(ByteWriter& writer, int value) {
 }
 
 void writeColor(ByteWriter& writer, const QColor& color) {
-    QColor c = color.isValid() ? color : QColor(0, 0, 0);
-    writeInt(writer, c.red());
-    writeInt(writer, c.green());
-    writeInt(writer, c.blue());
-    writeInt(writer, c.alpha());
+    ColorBytes::write(writer, color);
 }
 
-// Four components of 0-255, else nothing.
-std::optional<QColor> readColor(ByteReader& reader) {
-    uint32_t rgba[4];
-    for (uint32_t& component : rgba) {
-        component = reader.readU32();
-        if (component > 255)
-            return std::nullopt;
-    }
-    return QColor(static_cast<int>(rgba[0]), static_cast<int>(rgba[1]), static_cast<int>(rgba[2]),
-                  static_cast<int>(rgba[3]));
+QColor readColor(ByteReader& reader) {
+    return ColorBytes::readClamped(reader);
+}
+
+bool inRange(int coordinate) {
+    return coordinate >= -WhiteboardShapeMessage::MaxCoordinate && coordinate <= WhiteboardShapeMessage::MaxCoordinate;
+}
+
+// A coordinate pair; nothing when either lies beyond the coordinate limit.
+std::optional<QPoint> readPoint(ByteReader& reader) {
+    int x = reader.readI32();
+    int y = reader.readI32();
+    if (!inRange(x) || !inRange(y))
+        return std::nullopt;
+    return QPoint(x, y);
+}
+
+int readPenWidth(ByteReader& reader) {
+    return std::clamp(reader.readI32(), WhiteboardShapeMessage::MinPenWidth, WhiteboardShapeMessage::MaxPenWidth);
 }
 
 std::optional<WhiteboardShapeMessage> read(ByteReader& reader) {
     WhiteboardShapeMessage shape;
     shape.type = reader.readI32();
     if (WhiteboardShapeMessage::isTwoPointShape(shape.type)) {
-        shape.x1 = reader.readI32();
-        shape.y1 = reader.readI32();
-        shape.x2 = reader.readI32();
-        shape.y2 = reader.readI32();
-        shape.penWidth = reader.readI32();
-        auto color = readColor(reader);
-        if (!color)
+        auto start = readPoint(reader);
+        auto end = readPoint(reader);
+        if (!start || !end)
             return std::nullopt;
-        shape.color = *color;
+        shape.x1 = start->x(), shape.y1 = start->y(), shape.x2 = end->x(), shape.y2 = end->y();
+        shape.penWidth = readPenWidth(reader);
+        shape.color = readColor(reader);
         return shape;
     }
     switch (shape.type) {
     case WhiteboardShapeMessage::FreeHand: {
+        // A negative count reads as a large one and is refused with it.
         uint32_t count = reader.readU32();
+        if (count > static_cast<uint32_t>(WhiteboardShapeMessage::MaxPoints))
+            return std::nullopt;
         // n pairs, then the pen width and the colour (20 bytes), must have arrived.
-        int64_t available = reader.remaining() - 20;
-        if (available < 0 || static_cast<uint64_t>(count) * 8 > static_cast<uint64_t>(available))
+        int64_t available = static_cast<int64_t>(reader.remaining()) - 20;
+        if (available < 0 || static_cast<int64_t>(count) * 8 > available)
             return std::nullopt;
         shape.points.reserve(count);
         for (uint32_t i = 0; i < count; ++i) {
-            int x = reader.readI32();
-            int y = reader.readI32();
-            shape.points.emplace_back(x, y);
+            auto point = readPoint(reader);
+            if (!point)
+                return std::nullopt;
+            shape.points.push_back(*point);
         }
-        shape.penWidth = reader.readI32();
-        auto color = readColor(reader);
-        if (!color)
-            return std::nullopt;
-        shape.color = *color;
+        shape.penWidth = readPenWidth(reader);
+        shape.color = readColor(reader);
         return shape;
     }
     case WhiteboardShapeMessage::LaserPointer:
-    case WhiteboardShapeMessage::PointerRemoved:
-        shape.x1 = reader.readI32();
-        shape.y1 = reader.readI32();
+    case WhiteboardShapeMessage::PointerRemoved: {
+        auto position = readPoint(reader);
         shape.participantId = reader.readI32();
+        if (!position)
+            return std::nullopt;
+        shape.x1 = position->x(), shape.y1 = position->y();
         return shape;
+    }
     case WhiteboardShapeMessage::EraseAll:
         return shape;
     case WhiteboardShapeMessage::ViewerText: {
-        shape.x1 = reader.readI32();
-        shape.y1 = reader.readI32();
+        auto position = readPoint(reader);
         uint32_t width = reader.readU32();
         uint32_t height = reader.readU32();
-        auto color = readColor(reader);
-        if (!color)
+        shape.color = readColor(reader);
+        if (!position || width < 1 || height < 1 || width > static_cast<uint32_t>(WhiteboardShapeMessage::MaxImageSide) ||
+            height > static_cast<uint32_t>(WhiteboardShapeMessage::MaxImageSide))
             return std::nullopt;
-        shape.color = *color;
+        shape.x1 = position->x(), shape.y1 = position->y();
         uint64_t count = static_cast<uint64_t>(width) * height;
-        if (count > static_cast<uint64_t>(reader.remaining() / 4))
+        if (count > static_cast<uint64_t>(reader.remaining()) / 4)
             return std::nullopt;
-        if (count == 0)
-            return shape; // an empty image: width and height stay 0
         shape.width = static_cast<int>(width);
         shape.height = static_cast<int>(height);
         shape.pixels.resize(static_cast<size_t>(count));

@@ -46,6 +46,14 @@ struct WhiteboardShapeMessage {
         PointerRemoved = 16,
     };
 
+    // Limits of what a peer may send: a coordinate beyond the limit drops the record, a pen
+    // width outside its range is clamped into it.
+    static constexpr int MaxCoordinate = 1000000;
+    static constexpr int MinPenWidth = 1;
+    static constexpr int MaxPenWidth = 100;
+    static constexpr int MaxPoints = 100000;
+    static constexpr int MaxImageSide = 4096;
+
     int type = Line;
     // Two-point shapes: the corners; pointers and text: (x1, y1) is the position.
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
@@ -59,7 +67,9 @@ struct WhiteboardShapeMessage {
     // The layout of the type; an empty array for a type that is never sent.
     QByteArray encode() const;
     // Nothing for an unknown or unsent type, a payload shorter than its type's layout
-    // (point count and image size computed in 64 bits), or a colour component above 255.
+    // (point count and image size computed in 64 bits), a coordinate beyond MaxCoordinate,
+    // more than MaxPoints points, or an image side outside 1..MaxImageSide. Colour
+    // components are clamped into 0-255 and pen widths into MinPenWidth..MaxPenWidth.
     // Bytes beyond the layout are ignored.
     static std::optional<WhiteboardShapeMessage> decode(const char* data, int length);
 

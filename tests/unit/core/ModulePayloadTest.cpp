@@ -212,7 +212,10 @@ TEST(ModulePayloads, HostilePayloadsAreDroppedOrClipped) {
     EXPECT_FALSE(decoded<WhiteboardShapeMessage>(be32({15, 0, 0, 0xFFFFFFFF, 0xFFFFFFFF, 1, 1, 1, 1})));
     EXPECT_FALSE(decoded<WhiteboardShapeMessage>(be32({12})));
     EXPECT_FALSE(decoded<WhiteboardShapeMessage>(be32({14, 0, 0, 0})));
-    EXPECT_FALSE(decoded<WhiteboardShapeMessage>(be32({1, 0, 0, 0, 0, 1, 300, 0, 0, 0})));
+    // Colour components outside 0-255 are clamped, not refused.
+    auto clamped = decoded<WhiteboardShapeMessage>(be32({1, 0, 0, 0, 0, 1, 300, 0, 0xFFFFFFFF, 0}));
+    ASSERT_TRUE(clamped);
+    EXPECT_EQ(clamped->color, QColor(255, 0, 0, 0));
     EXPECT_FALSE(decoded<WhiteboardShapeMessage>(QByteArray()));
 
     // Oversized or negative lengths are refused before anything is read.

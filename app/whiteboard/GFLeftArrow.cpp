@@ -1,0 +1,17 @@
+#include "app/whiteboard/GFLeftArrow.h"
+
+#include "app/whiteboard/ArrowOutline.h"
+
+#include <QPainter>
+
+namespace velmio {
+
+void GFLeftArrow::draw(QPainter* painter, bool) {
+    buildPolygon();
+    painter->save();
+    prepare(painter);
+    arrow::drawFilled(painter, m_polygon, m_color);
+    painter->restore();
+}
+
+} // namespace velmio

@@ -1,0 +1,129 @@
+#pragma once
+// HighlightToolbar: the whiteboard panel's strip of seven picture buttons (250 x 60 under
+// the panel's title bar): tools (a pop-up of the shape tools and the laser pointer), colour,
+// pen width, text, eraser (a menu: erase all, eraser), save, and, for the presenter, the
+// participants menu that grants ('G') and revokes ('H') the drawing right.
+//
+// The participants menu: "All users" (data 0) checked means everybody holds the right and
+// the individual entries are unchecked; otherwise exactly the checked entries hold it. A
+// participant who joins with the right already set gets a checked entry and is sent 'G', so
+// that the viewer learns of the right the presenter shows.
+//
+// GUI thread. The surface and the host must outlive the bar; the pop-ups are the bar's.
+
+#include "app/core/ParticipantInfo.h"
+
+#include <QColor>
+#include <QFrame>
+#include <QIcon>
+#include <QWidget>
+
+class QAction;
+class QMenu;
+class QPushButton;
+class QToolBar;
+
+namespace velmio {
+
+class IWhiteboardHost;
+class LayeredWindow;
+class ParticipantList;
+
+class HighlightToolbar : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int GrantSubtype = 'G';
+    static constexpr int RevokeSubtype = 'H';
+    static constexpr int Width = 250;
+    static constexpr int Height = 60;
+
+    HighlightToolbar(LayeredWindow* surface, IWhiteboardHost& host, bool presenterMode, QWidget* parent = nullptr);
+    ~HighlightToolbar() override;
+
+    // From the colour and pen width pickers.
+    void setColor(const QColor& color);
+    void setPenWidth(int width);
+
+    // The participants menu: rebuilt from the list (everybody but the local participant),
+    // then kept in step with it.
+    void rebuildParticipantsMenu(const ParticipantList& participants);
+    void addParticipantAction(const ParticipantInfo& participant);
+    void removeParticipantAction(const ParticipantInfo& participant);
+    QAction* allUsersAction() const;
+    void setParticipantsButtonEnabled(bool enabled);
+    // Sends 'H' to everybody who holds the right and unchecks their entries (and "All users").
+    void revokeAllDrawingRights();
+    // Whether the participant holds the drawing right as the menu records it.
+    bool holdsDrawingRight(int participantId) const;
+
+    // The save dialog's filter: ";;PNG (*.png)" and so on for each format the image writer
+    // supports, in its order.
+    static QString saveFilter();
+    // The outline colour of a colour swatch: +120 on each channel for a dark colour (average
+    // at most 128), -120 otherwise, clamped.
+    static QColor contrastColor(const QColor& color);
+    // The colour button's picture for the colour (a hatched grey square for transparent).
+    static QPixmap colorIcon(const QColor& color);
+    static QString toolPicture(int tool);
+    static QString widthPicture(int width);
+
+    QPushButton* toolsButton() const { return m_btnTools; }
+    QPushButton* colorButton() const { return m_btnColor; }
+    QPushButton* strengthButton() const { return m_btnStrength; }
+    QPushButton* textButton() const { return m_btnText; }
+    QPushButton* eraserButton() const { return m_btnEraser; }
+    QPushButton* saveButton() const { return m_btnSave; }
+    QPushButton* participantsButton() const { return m_btnParticipants; }
+    QToolBar* toolsPopup() const { return m_toolsPopup; }
+    QMenu* eraserMenu() const { return m_eraserMenu; }
+    QMenu* participantsMenu() const { return m_participantsMenu; }
+    QFrame* titleFrame() const { return m_frTitle; }
+
+signals:
+    void colorChanged(const QColor& color);
+    void penWidthChanged(int width);
+    void btnCloseClicked();
+    // The drawing right of that participant was revoked ('H' sent).
+    void rightRevoked(int participantId);
+
+public slots:
+    void onUsedTool(int tool);
+    void onBtnToolsClicked();
+    void onBtnTextClicked();
+    void onBtnErasersClicked();
+    void onBtnParticipantsClicked();
+    // Asks for a file name (proposed: the last folder, else the desktop, and "Untitled"),
+    // remembers its folder and writes the picture there; a failed write is not reported.
+    void onBtnSaveClicked();
+    void onToolsMapperMapped(int tool);
+    void onEraseAllClicked();
+    void onEraserClicked();
+    void onParticipantActionTriggered(QAction* action);
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    QPushButton* makeButton(int x, const QString& picture, bool submenu);
+    void setButtonPicture(QPushButton* button, const QString& picture, bool submenu);
+    void retranslate();
+    void send(int subtype, int participantId);
+    QList<QAction*> participantActions() const;
+
+    LayeredWindow* m_surface;
+    IWhiteboardHost& m_host;
+    QString m_defaultSaveFolder;
+    QFrame* m_frTitle = nullptr;
+    QPushButton* m_btnTools = nullptr;
+    QPushButton* m_btnColor = nullptr;
+    QPushButton* m_btnStrength = nullptr;
+    QPushButton* m_btnText = nullptr;
+    QPushButton* m_btnEraser = nullptr;
+    QPushButton* m_btnSave = nullptr;
+    QPushButton* m_btnParticipants = nullptr;
+    QToolBar* m_toolsPopup = nullptr;
+    QMenu* m_eraserMenu = nullptr;
+    QMenu* m_participantsMenu = nullptr;
+};
+
+} // namespace velmio

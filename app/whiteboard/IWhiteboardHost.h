@@ -1,0 +1,52 @@
+#pragma once
+// IWhiteboardHost: what the drawing surface needs from the rest of the program: publishing
+// the presenter's drawing, routed messages, who the presenter is, the capture scale, the
+// shared monitor and the whiteboard panel's state. The controller implements it; tests use
+// a fake that records what was sent and published.
+//
+// GUI thread.
+
+#include <QImage>
+#include <QPoint>
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace velmio {
+
+class IWhiteboardHost {
+public:
+    virtual ~IWhiteboardHost() = default;
+
+    // The presenter's drawing for the capture path (a value copy; null: nothing drawn).
+    virtual void publishWhiteboardImage(const QImage& image) = 0;
+    virtual void sendRoutedMessage(int subtype, int targetId, const char* data, int length) = 0;
+    // The participant with the presenter flag; -1 when there is none.
+    virtual int presenterParticipantId() const = 0;
+    virtual int ownParticipantId() const = 0;
+    // Presenter: its own capture scale; viewer: the presenter's as last reported. 100 when
+    // the screen is sent unscaled.
+    virtual int scalePercent() const = 0;
+    // Presenter: the shared monitor's top-left corner within the desktop; (0, 0) when the
+    // whole desktop is shared.
+    virtual QPoint sharedMonitorOffset() const = 0;
+    // The whiteboard panel: open, and allowed to be shown.
+    virtual bool isWhiteboardPanelOpen() const = 0;
+    virtual bool isWhiteboardPanelAllowed() const = 0;
+    // The window whose Escape key also releases the tool (null: none).
+    virtual QWidget* mainWindow() const = 0;
+
+    // Saving the whiteboard: the folder last saved to (empty: none yet), the question for a
+    // file name (done gets an empty name when the user cancels; it may run later), and the
+    // picture to save: the presenter's whole desktop with the whiteboard on it, or the
+    // viewer window's picture of the presenter's screen.
+    virtual QString whiteboardFolder() const = 0;
+    virtual void setWhiteboardFolder(const QString& folder) = 0;
+    virtual void askSaveFileName(const QString& title, const QString& proposed, const QString& filter,
+                                 std::function<void(const QString& fileName)> done) = 0;
+    virtual QImage whiteboardPicture() const = 0;
+};
+
+} // namespace velmio

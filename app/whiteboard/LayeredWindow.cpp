@@ -1,0 +1,637 @@
+#include "app/whiteboard/LayeredWindow.h"
+
+#include "app/whiteboard/GFreeHand.h"
+#include "app/whiteboard/IWhiteboardHost.h"
+#include "app/whiteboard/ShapeCanvas.h"
+#include "app/whiteboard/ShapeFactory.h"
+
+#include <QBitmap>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+
+#include <cmath>
+
+namespace velmio {
+
+namespace {
+
+const char* const kImages = ":/images/whiteboard/";
+
+QPixmap picture(const char* name) {
+    return QPixmap(QString::fromLatin1(kImages) + QLatin1String(name));
+}
+
+struct ToolCursor {
+    const char* image;
+    int hotX, hotY;
+};
+
+// The cursors of tools 1-10.
+const ToolCursor kShapeCursors[] = {
+    {"cursor_line.png", 0, 0},        {"cursor_pencil.png", 0, 0},         {"cursor_frameRect.png", 0, 0},
+    {"cursor_rect.png", 0, 0},        {"cursor_ellipse.png", 0, 0},        {"cursor_ellipseFill.png", 0, 0},
+    {"cursor_rightarrow.png", 0, 0},  {"cursor_leftarrow.png", 0, 0},      {"cursor_rightarrowFill.png", 0, 0},
+    {"cursor_leftarrowFill.png", 0, 0},
+};
+
+bool isTransparent(const QColor& c) {
+    return c.isValid() && c.rgba() == 0;
+}
+
+} // namespace
+
+LayeredWindow::LayeredWindow(bool presenterMode, IWhiteboardHost& host, ViewerDlg* viewer, const QColor& penColor)
+    : QWidget(nullptr), m_host(host), m_viewer(presenterMode ? nullptr : viewer), m_penColor(penColor),
+      m_presenterMode(presenterMode) {
+    setFocusPolicy(Qt::WheelFocus);
+    if (m_presenterMode)
+        initPresenterMode();
+    else
+        initViewerMode();
+    installEventFilter(this);
+    if (QWidget* main = m_host.mainWindow())
+        main->installEventFilter(this);
+}
+
+LayeredWindow::~LayeredWindow() {
+    if (m_viewer)
+        m_viewer->setWindowEventsListener(nullptr);
+}
+
+void LayeredWindow::clearImage(QImage& image) {
+    image.fill(Qt::transparent);
+}
+
+void LayeredWindow::initPresenterMode() {
+    QRect desktop(0, 0, 640, 480);
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        desktop = screen->virtualGeometry();
+    setWindowFlags(Qt::FramelessWindowHint | Qt::ToolTip | Qt::WindowStaysOnTopHint);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setGeometry(desktop);
+    m_image = QImage(desktop.size(), QImage::Format_ARGB32);
+    clearImage(m_image);
+    m_backup = m_image.copy();
+    if (m_host.isWhiteboardPanelOpen()) {
+        showOverlay();
+        setTool(FreeHandTool);
+    } else {
+        setVeil(0);
+        hide();
+    }
+}
+
+void LayeredWindow::initViewerMode() {
+    setParent(m_viewer, Qt::FramelessWindowHint | Qt::Tool);
+    setAttribute(Qt::WA_Hover);
+    setAttribute(Qt::WA_TranslucentBackground);
+    QSize size(1, 1);
+    if (m_viewer) {
+        m_viewer->setWindowEventsListener(this);
+        setGeometry(m_viewer->geometry());
+        size = m_viewer->size().expandedTo(QSize(1, 1));
+    }
+    m_image = QImage(size, QImage::Format_ARGB32);
+    clearImage(m_image);
+    m_backup = m_image.copy();
+    resolvePresenterId();
+    if (viewerVisible() && m_host.isWhiteboardPanelOpen()) {
+        showOverlay();
+        setTool(FreeHandTool);
+    } else {
+        hide();
+    }
+}
+
+bool LayeredWindow::viewerVisible() const {
+    return m_viewer && m_viewer->isVisible() && !m_viewer->isMinimized();
+}
+
+void LayeredWindow::showOverlay() {
+    if (!m_presenterMode && !(m_viewer && !m_viewer->isMinimized()))
+        return;
+    m_overlayWanted = true;
+    show();
+    raise();
+    activateWindow();
+    setFocus();
+}
+
+void LayeredWindow::hideOverlay() {
+    m_overlayWanted = false;
+    hide();
+}
+
+void LayeredWindow::setVeil(double opacity) {
+    m_veil = opacity;
+    if (m_presenterMode) {
+        // X11 gives a click to the window under it by area, not by alpha: without a tool
+        // the whole surface is taken out of input.
+        const bool passThrough = opacity <= 0;
+        if (windowFlags().testFlag(Qt::WindowTransparentForInput) != passThrough) {
+            const bool wasVisible = isVisible();
+            setWindowFlag(Qt::WindowTransparentForInput, passThrough);
+            if (wasVisible)
+                show();
+        }
+        reshape();
+        // Shaped to its drawings, the surface takes the clicks around them by a grab.
+        if (!passThrough && isVisible())
+            grabMouse();
+        else
+            releaseMouse();
+    }
+    repaint();
+}
+
+void LayeredWindow::reshape() {
+    if (!m_presenterMode)
+        return;
+    const QImage& drawn = m_drawing ? m_backup : m_image;
+    m_drawnRegion = QRegion(QBitmap::fromImage(drawn.createAlphaMask()));
+    m_shapeRegion = m_drawnRegion;
+    if (!m_pointerOverlay.isNull())
+        m_shapeRegion |= m_pointerRect;
+    applyShape();
+}
+
+void LayeredWindow::reshapePointer() {
+    // Only the pointer moved: the drawings' region stands.
+    m_shapeRegion = m_drawnRegion | m_pointerRect;
+    applyShape();
+}
+
+void LayeredWindow::extendShape(const QRect& area) {
+    if (!m_presenterMode)
+        return;
+    m_drawnRegion |= area;
+    m_shapeRegion |= area;
+    applyShape();
+}
+
+void LayeredWindow::applyShape() {
+    const bool toolHeld = m_veil > 0;
+    if (m_shapeRegion.isEmpty()) {
+        if (!toolHeld) {
+            // Nothing to show and nothing to take: out of the way entirely.
+            hide();
+            return;
+        }
+        // Shaped to nothing (a region outside the window): shows nothing, can still grab.
+        setMask(QRegion(-1, -1, 1, 1));
+    } else {
+        setMask(m_shapeRegion);
+    }
+    if (m_overlayWanted && !isVisible())
+        show();
+}
+
+void LayeredWindow::hideSurface() {
+    hide();
+    m_surfaceActive = false;
+}
+
+void LayeredWindow::publish() {
+    m_host.publishWhiteboardImage(m_image);
+}
+
+void LayeredWindow::createShapeForTool(int tool) {
+    m_shape = ShapeFactory::create(tool);
+    if (!m_shape)
+        return;
+    const ToolCursor& c = kShapeCursors[tool - 1];
+    setCursor(QCursor(picture(c.image), c.hotX, c.hotY));
+    QColor color = m_penColor;
+    if (!m_presenterMode && isTransparent(color))
+        color = keyColor();
+    m_shape->setColor(color);
+    m_shape->setPenWidth(m_penWidth);
+}
+
+void LayeredWindow::setTool(int tool) {
+    if (!m_presenterMode)
+        m_surfaceActive = true;
+    if (m_presenterMode || (m_viewer && !m_viewer->isMinimized())) {
+        m_overlayWanted = true;
+        show();
+        raise();
+        activateWindow();
+        setFocus();
+    }
+    const int previous = m_tool;
+    m_tool = tool;
+    if (tool != EraseAllTool)
+        m_shape.reset();
+    switch (tool) {
+    case EraserTool: {
+        m_shape = std::make_unique<GFreeHand>();
+        m_shape->setColor(m_presenterMode ? QColor(Qt::transparent) : keyColor());
+        m_shape->setPenWidth(m_penWidth);
+        m_tool = FreeHandTool;
+        setCursor(QCursor(picture("cursor_eraser.png"), 9, 19));
+        break;
+    }
+    case EraseAllTool:
+        if (m_presenterMode || m_resetPending) {
+            clearImage(m_image);
+            clearImage(m_backup);
+            update();
+            reshape();
+            m_host.publishWhiteboardImage(QImage());
+        } else {
+            m_surfaceActive = false;
+            const char eraseAll[4] = {0, 0, 0, GEraseAllType};
+            sendToPresenter(DataSubtype, eraseAll, 4);
+        }
+        m_tool = previous;
+        return; // the veil stays as it was
+    case TextTool:
+        // Text boxes are not drawn on this surface yet.
+        unsetCursor();
+        break;
+    case PointerTool:
+        setPointerCursor(false);
+        break;
+    default:
+        if (tool >= GLineType && tool <= GFLeftArrowType)
+            createShapeForTool(tool);
+        break;
+    }
+    // No tool (a colour or width chosen before any tool) leaves the desktop usable.
+    if (m_presenterMode)
+        setVeil(tool == NoTool ? 0 : Veil);
+}
+
+void LayeredWindow::releaseTool() {
+    if (m_tool == PointerTool) {
+        unsetCursor();
+        if (m_presenterMode)
+            setVeil(0);
+        else
+            hideSurface();
+        m_ownPointer.reset();
+        m_tool = NoTool;
+        emit usedTool(NoTool);
+        return;
+    }
+    if (!m_shape)
+        return;
+    if (m_drawing) {
+        // Cancels the stroke being dragged; the tool stays.
+        m_drawing = false;
+        QRect whole = m_shape->boundingRect(true);
+        if (m_tool == FreeHandTool || isTransparent(m_shape->color()) || m_shape->color() == keyColor()) {
+            QPainter painter(&m_backup);
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+            painter.drawImage(whole, m_image, whole);
+        }
+        update(whole);
+        reshape();
+        return;
+    }
+    m_shape.reset();
+    unsetCursor();
+    if (m_presenterMode)
+        setVeil(0);
+    else
+        hideSurface();
+    emit usedTool(NoTool);
+}
+
+void LayeredWindow::onColorChanged(const QColor& color) {
+    m_penColor = color;
+    setTool(m_tool);
+    emit usedTool(m_tool);
+    emit colorChanged(color);
+}
+
+void LayeredWindow::onPenWidthChanged(int width) {
+    m_penWidth = width;
+    setTool(m_tool);
+    emit usedTool(m_tool);
+}
+
+void LayeredWindow::setPointerCursor(bool on) {
+    QPixmap onPicture = picture("cursor_pointer_on.png");
+    QPixmap offPicture = picture("cursor_pointer_off.png");
+    if (!m_presenterMode) {
+        ViewMapping mapping = viewMapping();
+        const int percent = ViewMapping::effectivePercent(mapping.presenterPercent);
+        auto resize = [&](QPixmap& p) {
+            if (p.isNull())
+                return;
+            if (mapping.stretched && mapping.isUsable()) {
+                ViewMapping::Factors f = mapping.factors();
+                int w = std::max(1, static_cast<int>(p.width() / f.sx));
+                int h = std::max(1, static_cast<int>(p.height() / f.sy));
+                p = p.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            } else if (percent != 100) {
+                int w = std::max(1, ViewMapping::shrinkByPercent(p.width(), percent));
+                int h = std::max(1, ViewMapping::shrinkByPercent(p.height(), percent));
+                p = p.scaled(w, h, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+            }
+        };
+        resize(onPicture);
+        resize(offPicture);
+    }
+    const QPixmap& shown = on ? onPicture : offPicture;
+    setCursor(QCursor(shown, shown.width() / 2 + 1, shown.height() / 2 + 1));
+}
+
+ViewMapping LayeredWindow::viewMapping() const {
+    ViewMapping mapping;
+    mapping.presenterPercent = m_host.scalePercent();
+    if (!m_viewer)
+        return mapping;
+    mapping.window = m_viewer->size();
+    int w = 0, h = 0;
+    m_viewer->screenSize(w, h);
+    mapping.picture = QSize(w, h);
+    mapping.stretched = m_viewer->isStretched();
+    mapping.fullScreen = m_viewer->isFullScreen();
+    if (!mapping.stretched)
+        mapping.scroll = m_viewer->windowToRemote(QPoint(0, 0));
+    return mapping;
+}
+
+void LayeredWindow::moveOwnPointer(QPoint position) {
+    if (!m_ownPointer || !rect().contains(position))
+        return;
+    m_ownPointer->setStartPoint(viewMapping().mapPoint(position));
+}
+
+void LayeredWindow::resolvePresenterId() {
+    m_presenterId = m_host.presenterParticipantId();
+}
+
+void LayeredWindow::sendToPresenter(int subtype, const void* data, int length) {
+    if (m_presenterId == -1)
+        resolvePresenterId();
+    if (m_presenterId == -1)
+        return;
+    m_host.sendRoutedMessage(subtype, m_presenterId, static_cast<const char*>(data), length);
+}
+
+void LayeredWindow::sendShape(GObject& shape) {
+    Array<char> bytes;
+    shape.serialize(bytes);
+    sendToPresenter(DataSubtype, bytes.data, bytes.count);
+}
+
+void LayeredWindow::sendCurrentShape() {
+    if (m_shape->color() == keyColor())
+        m_shape->setColor(Qt::transparent);
+    ViewMapping mapping = viewMapping();
+    if (mapping.map(*m_shape)) {
+        m_shape->setPenWidth(m_penWidth);
+        sendShape(*m_shape);
+    }
+    // The same shape draws the next stroke: back to the preview's colour.
+    if (isTransparent(m_shape->color()))
+        m_shape->setColor(keyColor());
+}
+
+void LayeredWindow::sendPointerState() {
+    if (m_presenterMode)
+        return;
+    if (m_ownPointer) {
+        sendShape(*m_ownPointer);
+    } else {
+        GPointer removed;
+        removed.setType(GPointerRemovedType);
+        sendShape(removed);
+    }
+}
+
+void LayeredWindow::blankSurface() {
+    QImage kept = m_image.copy();
+    clearImage(m_image);
+    repaint();
+    m_image = kept;
+}
+
+void LayeredWindow::onWhiteboardData(const char* data, int length) {
+    if (!m_presenterMode)
+        return;
+    const int percent = m_host.scalePercent();
+    const QPoint offset = m_host.sharedMonitorOffset();
+    ShapeCanvas::Outcome outcome = ShapeCanvas::apply(m_image, data, length, percent, offset);
+    switch (outcome.result) {
+    case ShapeCanvas::Result::Rejected:
+        return;
+    case ShapeCanvas::Result::Drawn:
+        if (m_drawing) {
+            // The stroke being drawn lives in the backup: the shape goes there too.
+            ShapeCanvas::apply(m_backup, data, length, percent, offset);
+        }
+        publish();
+        update(outcome.repaint);
+        reshape();
+        return;
+    case ShapeCanvas::Result::Cleared:
+        if (m_drawing)
+            clearImage(m_backup);
+        m_host.publishWhiteboardImage(QImage());
+        reshape();
+        repaint();
+        return;
+    case ShapeCanvas::Result::Other:
+        break;
+    }
+    if (outcome.type == GPointerType) {
+        GPointer pointer;
+        if (!pointer.deserialize(data, length))
+            return;
+        pointer.zoom(percent);
+        QPixmap shown = picture("cursor_pointer_on.png");
+        QPoint corner = pointer.startPoint() - QPoint(shown.width() / 2 + 1, shown.height() / 2 + 1) + offset;
+        m_pointerOverlay = (m_tool == FreeHandTool && m_drawing ? m_backup : m_image).copy();
+        {
+            QPainter painter(&m_pointerOverlay);
+            painter.drawPixmap(corner, shown);
+        }
+        m_host.publishWhiteboardImage(m_pointerOverlay);
+        update(QRect(m_lastPointerPosition, shown.size()) | QRect(corner, shown.size()));
+        m_lastPointerPosition = corner;
+        m_pointerOwner = pointer.participantId();
+        m_pointerRect = QRect(corner, shown.size());
+        reshapePointer();
+        m_host.sendRoutedMessage(PointerAckSubtype, pointer.participantId(), nullptr, 0);
+    } else if (outcome.type == GPointerRemovedType) {
+        removePointer();
+    }
+    // Viewer text (15) is not drawn on this surface yet.
+}
+
+void LayeredWindow::removePointer() {
+    m_pointerOverlay = QImage();
+    m_pointerOwner = -1;
+    if (!m_drawing)
+        publish();
+    reshape();
+    repaint();
+}
+
+void LayeredWindow::dropPointerOf(int participantId) {
+    if (m_presenterMode && !m_pointerOverlay.isNull() && m_pointerOwner == participantId)
+        removePointer();
+}
+
+void LayeredWindow::onWindowResized(int width, int height) {
+    if (width <= 0 || height <= 0)
+        return;
+    m_image = m_image.scaled(width, height, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    m_backup = m_image.copy();
+    resize(width, height);
+}
+
+void LayeredWindow::onWindowMoved(int, int) {
+    if (m_viewer)
+        move(m_viewer->pos());
+}
+
+void LayeredWindow::onWindowShown() {
+    if (m_viewer && pos() != m_viewer->pos())
+        move(m_viewer->pos());
+    if (m_surfaceActive && m_host.isWhiteboardPanelAllowed())
+        showOverlay();
+}
+
+void LayeredWindow::onWindowMinimized() {
+    hide();
+}
+
+bool LayeredWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
+        (watched == this || watched == m_host.mainWindow())) {
+        releaseTool();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void LayeredWindow::mousePressEvent(QMouseEvent* event) {
+    const QPoint position = event->position().toPoint();
+    if (m_tool == PointerTool && event->button() == Qt::LeftButton) {
+        setPointerCursor(true);
+        if (!m_presenterMode) {
+            m_ownPointer = std::make_unique<GPointer>();
+            m_ownPointer->setParticipantId(m_host.ownParticipantId());
+            moveOwnPointer(position);
+            sendShape(*m_ownPointer);
+        }
+        return;
+    }
+    if (event->button() == Qt::RightButton) {
+        releaseTool();
+        return;
+    }
+    if (!m_shape || event->button() != Qt::LeftButton)
+        return;
+    if (!m_presenterMode)
+        m_shape->setPenWidth(viewMapping().previewPenWidth(m_penWidth));
+    m_drawing = true;
+    m_shape->setStartPoint(position);
+    m_shape->setEndPoint(position);
+    if (m_tool == FreeHandTool || isTransparent(m_shape->color())) {
+        m_backup = m_image.copy();
+        {
+            QPainter painter(&m_backup);
+            m_shape->draw(&painter, true);
+        }
+        if (!m_presenterMode && isTransparent(m_shape->color()))
+            m_shape->setColor(keyColor());
+    }
+    update(m_shape->boundingRect(false));
+    extendShape(m_shape->boundingRect(false));
+}
+
+void LayeredWindow::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint position = event->position().toPoint();
+    if (m_tool == PointerTool && m_ownPointer) {
+        moveOwnPointer(position);
+        return;
+    }
+    if (!m_shape || !m_drawing || m_tool == PointerTool || m_tool == TextTool)
+        return;
+    if (!(event->buttons() & Qt::LeftButton))
+        return;
+    const QRect before = m_shape->boundingRect(false);
+    m_shape->setEndPoint(position);
+    const QRect after = m_shape->boundingRect(false);
+    if (m_tool == FreeHandTool) {
+        QPainter painter(&m_backup);
+        m_shape->draw(&painter, true);
+        painter.end();
+        update(after);
+        extendShape(after);
+    } else if (isTransparent(m_shape->color())) {
+        QPainter painter(&m_backup);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(before, m_image, before);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        m_shape->draw(&painter, true);
+        painter.end();
+        update(before | after);
+        extendShape(after);
+    } else {
+        update(before | after);
+        extendShape(after);
+    }
+}
+
+void LayeredWindow::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton)
+        return;
+    if (m_tool == PointerTool) {
+        setPointerCursor(false);
+        if (!m_presenterMode)
+            m_ownPointer.reset(); // the next acknowledgement reports the removal
+        return;
+    }
+    if (!m_shape || !m_drawing)
+        return;
+    m_drawing = false;
+    {
+        QPainter painter(&m_image);
+        m_shape->draw(&painter, false);
+    }
+    update(m_shape->boundingRect(true));
+    if (m_presenterMode) {
+        publish();
+        reshape();
+    } else {
+        sendCurrentShape();
+        clearImage(m_image);
+        clearImage(m_backup);
+        update();
+    }
+}
+
+void LayeredWindow::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    const QRect area = event->rect();
+    painter.save();
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    QColor veil(255, 255, 255);
+    veil.setAlphaF(static_cast<float>(m_veil));
+    painter.fillRect(area, veil);
+    painter.restore();
+    painter.setOpacity(DrawingOpacity);
+    if (!m_pointerOverlay.isNull()) {
+        painter.drawImage(area, m_pointerOverlay, area);
+        return;
+    }
+    if (m_tool == FreeHandTool) {
+        painter.drawImage(area, m_drawing ? m_backup : m_image, area);
+        return;
+    }
+    painter.drawImage(area, m_image, area);
+    if (m_drawing && m_shape)
+        m_shape->draw(&painter, true);
+}
+
+} // namespace velmio

@@ -1,0 +1,168 @@
+#pragma once
+// LayeredWindow: the surface the whiteboard is drawn on, in one of two modes fixed at
+// construction.
+//
+// Presenter: a frameless, always-on-top, translucent window over the whole desktop. Every
+// finished change is published through the host for the capture path; shapes viewers send
+// ('I') are painted into the same image. With no tool held the window lets every click
+// through to the windows below (Qt::WindowTransparentForInput: X11 hands a click to a
+// window by its area, not its alpha); with a tool it takes every click (a pointer grab).
+// Without a compositing manager an ARGB window shows opaque, so the window is shaped to
+// what is drawn and hidden while nothing is drawn and no tool is held.
+//
+// Viewer: a frameless translucent tool window over the viewer window's picture, shown only
+// while a tool is in use. A finished shape is mapped to the presenter's picture (ViewMapping),
+// sent as 'I' and cleared locally; the result comes back with the next screen update. A held
+// laser pointer is paced by the presenter's acknowledgements ('J'). The eraser previews in
+// the key colour, which is turned back into transparent when sent.
+//
+// Tools: 0 none, 1-10 the shapes of GObjectType, 11 laser pointer, 12 eraser (becomes a
+// transparent free hand, tool 2), 13 erase all (a command), 14 text (not drawn here yet).
+//
+// GUI thread. The host and the viewer window must outlive the surface; the surface
+// registers itself with the viewer window and unregisters when destroyed.
+
+#include "app/whiteboard/GObject.h"
+#include "app/whiteboard/GPointer.h"
+#include "app/whiteboard/ViewMapping.h"
+#include "engine/viewer/ViewerDlg.h"
+
+#include <QColor>
+#include <QImage>
+#include <QRegion>
+#include <QWidget>
+
+#include <memory>
+
+namespace velmio {
+
+class IWhiteboardHost;
+
+class LayeredWindow : public QWidget, public ViewerDlg::IWindowEventsListener {
+    Q_OBJECT
+public:
+    static constexpr int DataSubtype = 'I';
+    static constexpr int PointerAckSubtype = 'J';
+    static constexpr int DefaultPenWidth = 11;
+    static constexpr double Veil = 0.05;
+    static constexpr double DrawingOpacity = 0.85;
+    static QColor keyColor() { return QColor(161, 178, 193, 255); }
+
+    enum Tool {
+        NoTool = 0,
+        FreeHandTool = 2,
+        PointerTool = 11,
+        EraserTool = 12,
+        EraseAllTool = 13,
+        TextTool = 14,
+    };
+
+    // viewer: the viewer window (viewer mode only; the surface becomes its child window).
+    LayeredWindow(bool presenterMode, IWhiteboardHost& host, ViewerDlg* viewer, const QColor& penColor);
+    ~LayeredWindow() override;
+
+    void setTool(int tool);
+    // Right click or Escape: cancels a stroke being dragged, else lets the tool go.
+    void releaseTool();
+    // Presenter: one 'I' payload a viewer sent; refused payloads change nothing.
+    void onWhiteboardData(const char* data, int length);
+    // Presenter: takes down the remote pointer of that participant (who left or lost the
+    // right), as a "pointer removed" record would.
+    void dropPointerOf(int participantId);
+    // Viewer: on each pointer acknowledgement 'J'.
+    void sendPointerState();
+    void resolvePresenterId();
+    // Sends nothing while no presenter is known.
+    void sendToPresenter(int subtype, const void* data, int length);
+    void showOverlay();
+    // Switched off: hidden until showOverlay or setTool, whatever arrives meanwhile.
+    void hideOverlay();
+    void blankSurface();
+    void copyImage(QImage& out) const { out = m_image; }
+    // Viewer: set by the panel while the presenter's erase-all is pending (erase all then
+    // clears locally instead of asking the presenter).
+    void setResetPending(bool pending) { m_resetPending = pending; }
+
+    bool isPresenterMode() const { return m_presenterMode; }
+    int tool() const { return m_tool; }
+    bool isDrawing() const { return m_drawing; }
+    GObject* currentShape() const { return m_shape.get(); }
+    double veilOpacity() const { return m_veil; }
+    bool isSurfaceActive() const { return m_surfaceActive; }
+    int penWidth() const { return m_penWidth; }
+    QColor penColor() const { return m_penColor; }
+    const QImage& drawingImage() const { return m_image; }
+    const QImage& pointerOverlay() const { return m_pointerOverlay; }
+    bool hasOwnPointer() const { return m_ownPointer != nullptr; }
+    // Viewer: how surface points become picture points now.
+    ViewMapping viewMapping() const;
+
+    // --- ViewerDlg::IWindowEventsListener ---
+    void onWindowResized(int width, int height) override;
+    void onWindowMoved(int x, int y) override;
+    void onWindowShown() override;
+    void onWindowMinimized() override;
+
+signals:
+    void usedTool(int tool);
+    void colorChanged(const QColor& color);
+
+public slots:
+    void onColorChanged(const QColor& color);
+    void onPenWidthChanged(int width);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void initPresenterMode();
+    void initViewerMode();
+    void createShapeForTool(int tool);
+    void setPointerCursor(bool on);
+    void moveOwnPointer(QPoint position);
+    void sendCurrentShape();
+    void sendShape(GObject& shape);
+    void publish();
+    void clearImage(QImage& image);
+    // Presenter: the veil at opacity (0 or 0.05), repainted at once; with 0 clicks pass through.
+    void setVeil(double opacity);
+    void hideSurface();
+    // Presenter: the window is shaped to its drawn pixels (plus the shape being dragged),
+    // so that without a compositing manager it never blacks out the desktop; with nothing
+    // drawn and no tool held it is hidden.
+    void reshape();
+    void removePointer();
+    void reshapePointer();
+    void extendShape(const QRect& area);
+    void applyShape();
+    bool viewerVisible() const;
+
+    IWhiteboardHost& m_host;
+    ViewerDlg* m_viewer = nullptr;
+    std::unique_ptr<GObject> m_shape;
+    QImage m_image;
+    QImage m_backup;
+    QColor m_penColor;
+    bool m_drawing = false;
+    int m_penWidth = DefaultPenWidth;
+    int m_tool = NoTool;
+    double m_veil = Veil;
+    bool m_surfaceActive = true;
+    bool m_presenterMode;
+    int m_presenterId = -1;
+    QPoint m_lastPointerPosition;
+    QImage m_pointerOverlay;
+    int m_pointerOwner = -1;
+    std::unique_ptr<GPointer> m_ownPointer;
+    bool m_resetPending = false;
+    bool m_overlayWanted = false;
+    QRegion m_shapeRegion;
+    QRegion m_drawnRegion; // the drawings' part of the shape
+    QRect m_pointerRect;   // where the remote pointer picture is
+};
+
+} // namespace velmio

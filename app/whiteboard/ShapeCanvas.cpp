@@ -1,0 +1,40 @@
+#include "app/whiteboard/ShapeCanvas.h"
+
+#include "app/core/WhiteboardShapeMessage.h"
+#include "app/whiteboard/ShapeFactory.h"
+
+#include <QPainter>
+
+namespace velmio {
+
+ShapeCanvas::Outcome ShapeCanvas::apply(QImage& image, const char* data, int length, int percent, QPoint offset) {
+    Outcome outcome;
+    auto message = WhiteboardShapeMessage::decode(data, length);
+    if (!message)
+        return outcome;
+    outcome.type = message->type;
+    if (message->type == GEraseAllType) {
+        image.fill(Qt::transparent);
+        outcome.result = Result::Cleared;
+        return outcome;
+    }
+    if (message->type < GLineType || message->type > GFLeftArrowType) {
+        outcome.result = Result::Other;
+        return outcome;
+    }
+    auto shape = ShapeFactory::fromPayload(data, length);
+    if (!shape)
+        return outcome;
+    shape->zoom(percent);
+    if (!offset.isNull())
+        shape->translate(offset);
+    {
+        QPainter painter(&image);
+        shape->draw(&painter, false);
+    }
+    outcome.result = Result::Drawn;
+    outcome.repaint = shape->boundingRect(true);
+    return outcome;
+}
+
+} // namespace velmio

@@ -1,0 +1,21 @@
+#pragma once
+// ShapeFactory: makes the shape of a type number, and rebuilds a shape from a payload that a
+// viewer sent. Any thread; the caller owns what is returned.
+
+#include "app/whiteboard/GObject.h"
+
+#include <memory>
+
+namespace velmio {
+
+class ShapeFactory {
+public:
+    // The shape of types 1-11 (and 16, a pointer); null for any other type.
+    static std::unique_ptr<GObject> create(int type);
+    // The shape a payload of types 1-11 or 16 describes; null for a payload the reader
+    // refuses (too short for its layout, unknown type, values beyond their limits) and for
+    // types without a shape here (13, 15).
+    static std::unique_ptr<GObject> fromPayload(const char* data, int length);
+};
+
+} // namespace velmio

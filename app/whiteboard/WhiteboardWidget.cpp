@@ -1,0 +1,114 @@
+#include "app/whiteboard/WhiteboardWidget.h"
+
+#include "app/core/WhiteboardShapeMessage.h"
+#include "app/whiteboard/HighlightToolbar.h"
+#include "app/whiteboard/IWhiteboardHost.h"
+#include "app/whiteboard/LayeredWindow.h"
+#include "foundation/base/ByteReader.h"
+
+namespace velmio {
+
+WhiteboardWidget::WhiteboardWidget(bool presenterMode, IWhiteboardHost& host, ViewerDlg* viewer,
+                                   const QColor& ownColor, QWidget* parent)
+    : QObject(parent), m_host(host), m_presenterMode(presenterMode),
+      m_surface(std::make_unique<LayeredWindow>(presenterMode, host, viewer, ownColor)) {
+    m_toolbar = new HighlightToolbar(m_surface.get(), host, presenterMode, parent);
+    m_toolbar->setParticipantsButtonEnabled(presenterMode);
+    connect(m_toolbar, &HighlightToolbar::rightRevoked, m_surface.get(), &LayeredWindow::dropPointerOf);
+}
+
+WhiteboardWidget::~WhiteboardWidget() {
+    delete m_toolbar;
+}
+
+void WhiteboardWidget::setResetPending(bool pending) {
+    m_resetPending = pending;
+    m_surface->setResetPending(pending);
+}
+
+void WhiteboardWidget::onActionButtonClicked(bool on) {
+    if (on) {
+        if (m_resetPending) {
+            m_surface->setTool(LayeredWindow::EraseAllTool);
+            m_surface->setTool(LayeredWindow::FreeHandTool);
+            m_surface->resolvePresenterId();
+            m_toolbar->onUsedTool(LayeredWindow::FreeHandTool);
+            setResetPending(false);
+        }
+        m_surface->showOverlay();
+        QImage image;
+        m_surface->copyImage(image);
+        m_host.publishWhiteboardImage(image);
+        return;
+    }
+    if (m_presenterMode)
+        m_surface->blankSurface();
+    m_surface->hideOverlay();
+    if (m_presenterMode) {
+        m_host.publishWhiteboardImage(QImage());
+        revokeAllDrawingRights();
+    }
+}
+
+void WhiteboardWidget::revokeAllDrawingRights() {
+    m_toolbar->revokeAllDrawingRights();
+}
+
+bool WhiteboardWidget::fromPresenter(int sender) const {
+    const int presenter = m_host.presenterParticipantId();
+    return presenter != -1 && sender == presenter;
+}
+
+bool WhiteboardWidget::onGrant(int sender) {
+    if (m_presenterMode || !fromPresenter(sender))
+        return false;
+    m_drawingRight = true;
+    setResetPending(true);
+    return true;
+}
+
+bool WhiteboardWidget::onRevoke(int sender) {
+    if (m_presenterMode || !fromPresenter(sender))
+        return false;
+    m_drawingRight = false;
+    return true;
+}
+
+bool WhiteboardWidget::onWhiteboardData(int sender, const char* data, int length) {
+    if (!m_presenterMode || !m_toolbar->holdsDrawingRight(sender) || length < 4 || !data)
+        return false;
+    try {
+        ByteReader reader(data, length);
+        if (reader.readI32() == GPointerType) {
+            // A pointer names its owner, who must be the sender.
+            if (length < 16)
+                return false;
+            reader.readI32();
+            reader.readI32();
+            if (reader.readI32() != sender)
+                return false;
+        }
+    } catch (const FormatException&) {
+        return false;
+    }
+    m_surface->onWhiteboardData(data, length);
+    return true;
+}
+
+bool WhiteboardWidget::onPointerAck(int sender) {
+    if (m_presenterMode || !fromPresenter(sender))
+        return false;
+    m_surface->sendPointerState();
+    return true;
+}
+
+void WhiteboardWidget::onParticipantAdded(const ParticipantInfo& participant) {
+    m_toolbar->addParticipantAction(participant);
+}
+
+void WhiteboardWidget::onParticipantRemoved(const ParticipantInfo& participant) {
+    m_toolbar->removeParticipantAction(participant);
+    m_surface->dropPointerOf(participant.id);
+}
+
+} // namespace velmio

@@ -1,0 +1,69 @@
+#pragma once
+// A whiteboard host for tests: records what is published and keeps routed messages in one
+// shared queue, so that a presenter's and a viewer's surface in one process can be joined
+// and the exchange pumped one message at a time.
+
+#include "app/whiteboard/IWhiteboardHost.h"
+
+#include <QByteArray>
+#include <QImage>
+
+#include <deque>
+#include <functional>
+#include <vector>
+
+namespace velmio::test {
+
+struct RoutedMessage {
+    int from;
+    int subtype;
+    int to;
+    QByteArray payload;
+};
+
+class FakeWhiteboardHost : public IWhiteboardHost {
+public:
+    FakeWhiteboardHost(int ownId, std::deque<RoutedMessage>& wire) : m_ownId(ownId), m_wire(wire) {}
+
+    void publishWhiteboardImage(const QImage& image) override {
+        published.push_back(image.copy());
+    }
+    void sendRoutedMessage(int subtype, int targetId, const char* data, int length) override {
+        m_wire.push_back({m_ownId, subtype, targetId, QByteArray(data, length)});
+    }
+    int presenterParticipantId() const override { return presenterId; }
+    int ownParticipantId() const override { return m_ownId; }
+    int scalePercent() const override { return percent; }
+    QPoint sharedMonitorOffset() const override { return monitorOffset; }
+    bool isWhiteboardPanelOpen() const override { return panelOpen; }
+    bool isWhiteboardPanelAllowed() const override { return panelAllowed; }
+    QWidget* mainWindow() const override { return main; }
+    QString whiteboardFolder() const override { return folder; }
+    void setWhiteboardFolder(const QString& f) override { folder = f; }
+    void askSaveFileName(const QString& title, const QString& proposed, const QString& filter,
+                         std::function<void(const QString&)> done) override {
+        askedTitle = title;
+        askedProposed = proposed;
+        askedFilter = filter;
+        pendingSave = std::move(done);
+    }
+    QImage whiteboardPicture() const override { return picture; }
+
+    std::vector<QImage> published;
+    int presenterId = 1;
+    int percent = 100;
+    QPoint monitorOffset;
+    bool panelOpen = true;
+    bool panelAllowed = true;
+    QWidget* main = nullptr;
+    QString folder;
+    QImage picture;
+    QString askedTitle, askedFilter, askedProposed;
+    std::function<void(const QString&)> pendingSave;
+
+private:
+    int m_ownId;
+    std::deque<RoutedMessage>& m_wire;
+};
+
+} // namespace velmio::test

@@ -1,0 +1,241 @@
+// The whiteboard tool bar: its buttons and pop-ups drive the drawing surface, the colour and
+// width pictures, and the participants menu's grants ('G') and revocations ('H').
+#include "FakeWhiteboardHost.h"
+
+#include "app/core/ParticipantList.h"
+#include "app/whiteboard/HighlightToolbar.h"
+#include "app/whiteboard/LayeredWindow.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QToolBar>
+
+#include <gtest/gtest.h>
+
+namespace velmio::test {
+namespace {
+
+constexpr int kOwnId = 1;
+
+class ToolbarTest : public ::testing::Test {
+protected:
+    std::deque<RoutedMessage> wire;
+    FakeWhiteboardHost host{kOwnId, wire};
+    std::unique_ptr<LayeredWindow> surface;
+    std::unique_ptr<HighlightToolbar> bar;
+    ParticipantList participants;
+
+    void SetUp() override {
+        host.panelOpen = false;
+        surface = std::make_unique<LayeredWindow>(true, host, nullptr, QColor(Qt::black));
+        bar = std::make_unique<HighlightToolbar>(surface.get(), host, true);
+    }
+    void TearDown() override {
+        bar.reset();
+        surface.reset();
+    }
+    void addParticipant(int id, bool right) {
+        auto* p = new ParticipantInfo;
+        p->id = id;
+        p->name = QStringLiteral("P%1").arg(id);
+        p->canMultiUserWhiteboard = right;
+        participants.add(p);
+    }
+    QAction* entry(int id) {
+        for (QAction* a : bar->participantsMenu()->actions())
+            if (!a->isSeparator() && a->data().toInt() == id && a != bar->allUsersAction())
+                return a;
+        return nullptr;
+    }
+    // The user toggles a menu entry.
+    void click(QAction* action) {
+        action->setChecked(!action->isChecked());
+        bar->onParticipantActionTriggered(action);
+    }
+    // The messages sent since the last call, as "G7 H8 ...".
+    std::string sent() {
+        std::string s;
+        for (const RoutedMessage& m : wire) {
+            if (!s.empty())
+                s += ' ';
+            s += static_cast<char>(m.subtype) + std::to_string(m.to);
+            EXPECT_TRUE(m.payload.isEmpty());
+        }
+        wire.clear();
+        return s;
+    }
+};
+
+TEST_F(ToolbarTest, SevenButtonsInOneRow) {
+    EXPECT_EQ(bar->size(), QSize(250, 60));
+    EXPECT_EQ(bar->titleFrame()->geometry(), QRect(0, 0, 250, 23));
+    const std::pair<QPushButton*, int> buttons[] = {
+        {bar->toolsButton(), 4},   {bar->colorButton(), 37}, {bar->strengthButton(), 70},
+        {bar->textButton(), 103},  {bar->eraserButton(), 136}, {bar->saveButton(), 169},
+        {bar->participantsButton(), 202},
+    };
+    for (auto [button, x] : buttons) {
+        EXPECT_EQ(button->geometry(), QRect(x, 25, 30, 30));
+        EXPECT_TRUE(button->text().isEmpty());
+        EXPECT_FALSE(button->toolTip().isEmpty());
+        EXPECT_FALSE(button->icon().isNull()) << x;
+    }
+    EXPECT_TRUE(bar->participantsButton()->isEnabled());
+    HighlightToolbar viewerBar(nullptr, host, false);
+    EXPECT_FALSE(viewerBar.participantsButton()->isEnabled());
+}
+
+TEST_F(ToolbarTest, ThePopupsSelectTools) {
+    const QList<QAction*> tools = bar->toolsPopup()->actions();
+    ASSERT_EQ(tools.size(), 11);
+    const int order[] = {2, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+    for (int i = 0; i < 11; ++i) {
+        EXPECT_EQ(tools[i]->data().toInt(), order[i]);
+        EXPECT_FALSE(tools[i]->toolTip().isEmpty());
+        EXPECT_FALSE(tools[i]->icon().isNull());
+    }
+    EXPECT_EQ(tools[1]->toolTip(), QStringLiteral("Line"));
+    bar->onBtnToolsClicked();
+    tools[1]->trigger();
+    EXPECT_EQ(surface->tool(), 1);
+    EXPECT_FALSE(bar->toolsPopup()->isVisible());
+
+    const QList<QAction*> erasers = bar->eraserMenu()->actions();
+    ASSERT_EQ(erasers.size(), 2);
+    EXPECT_EQ(erasers[0]->text(), QStringLiteral("Erase all"));
+    EXPECT_EQ(erasers[1]->text(), QStringLiteral("Eraser"));
+    erasers[1]->trigger();
+    EXPECT_EQ(surface->tool(), LayeredWindow::FreeHandTool);
+    EXPECT_TRUE(surface->currentShape()->isEraser());
+    erasers[0]->trigger();
+    ASSERT_FALSE(host.published.empty());
+    EXPECT_TRUE(host.published.back().isNull());
+
+    struct Case {
+        int tool;
+        const char* picture;
+    };
+    for (Case c : {Case{0, "tool_cursor.png"}, Case{1, "tool_line.png"}, Case{2, "tool_freehand.png"},
+                   Case{10, "tool_arrow_left_full.png"}, Case{11, "tool_laser_pointer.png"},
+                   Case{14, "tool_cursor.png"}})
+        EXPECT_EQ(HighlightToolbar::toolPicture(c.tool), QLatin1String(c.picture)) << c.tool;
+}
+
+TEST_F(ToolbarTest, ColourAndWidthReachTheSurface) {
+    QSignalSpy colours(bar.get(), &HighlightToolbar::colorChanged);
+    bar->setColor(QColor(Qt::blue));
+    ASSERT_EQ(colours.count(), 1);
+    EXPECT_EQ(surface->penColor(), QColor(Qt::blue));
+    bar->setPenWidth(16);
+    EXPECT_EQ(surface->penWidth(), 16);
+    for (auto [width, picture] : {std::pair{1, "btn_width_1.png"}, {6, "btn_width_2.png"}, {11, "btn_width_3.png"},
+                                  {16, "btn_width_4.png"}, {21, "btn_width_5.png"}, {100, "btn_width_5.png"}})
+        EXPECT_EQ(HighlightToolbar::widthPicture(width), QLatin1String(picture));
+
+    // The swatch in (2, 2)-(7, 7): white outlined in its contrast colour; transparent hatched.
+    EXPECT_EQ(HighlightToolbar::contrastColor(Qt::white), QColor(135, 135, 135));
+    EXPECT_EQ(HighlightToolbar::contrastColor(Qt::black), QColor(120, 120, 120));
+    QImage white = HighlightToolbar::colorIcon(Qt::white).toImage();
+    EXPECT_EQ(white.pixel(2, 2), qRgb(135, 135, 135));
+    EXPECT_EQ(white.pixel(5, 5), qRgb(255, 255, 255));
+    QImage hatched = HighlightToolbar::colorIcon(Qt::transparent).toImage();
+    EXPECT_EQ(hatched.pixel(4, 5), qRgb(255, 255, 255));
+    EXPECT_EQ(hatched.pixel(3, 3), QColor(Qt::gray).rgb());
+}
+
+TEST_F(ToolbarTest, SaveAsksForANameAndWritesThePicture) {
+    QString filter = HighlightToolbar::saveFilter();
+    EXPECT_TRUE(filter.startsWith(QStringLiteral(";;")));
+    EXPECT_TRUE(filter.contains(QStringLiteral(";;PNG (*.png)")));
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    host.folder = dir.path();
+    host.picture = QImage(32, 16, QImage::Format_ARGB32);
+    host.picture.fill(qRgb(10, 200, 30));
+    bar->saveButton()->click();
+    EXPECT_EQ(host.askedTitle, QStringLiteral("Save File"));
+    EXPECT_EQ(host.askedProposed, dir.path() + QDir::separator() + QStringLiteral("Untitled"));
+    EXPECT_EQ(host.askedFilter, filter);
+
+    // Cancelled: nothing stored, nothing written.
+    host.folder.clear();
+    host.pendingSave(QString());
+    EXPECT_TRUE(host.folder.isEmpty());
+
+    bar->saveButton()->click();
+    QDir(dir.path()).mkdir(QStringLiteral("sub"));
+    const QString file = dir.path() + QStringLiteral("/sub/board.png");
+    host.pendingSave(file);
+    EXPECT_EQ(host.folder, QDir::toNativeSeparators(dir.path() + QStringLiteral("/sub")));
+    QImage written(file);
+    ASSERT_FALSE(written.isNull());
+    EXPECT_EQ(written.size(), QSize(32, 16));
+    EXPECT_EQ(written.pixel(5, 5), qRgb(10, 200, 30));
+}
+
+TEST_F(ToolbarTest, TheParticipantsMenuGrantsAndRevokes) {
+    addParticipant(kOwnId, false);
+    addParticipant(7, false);
+    addParticipant(8, true);
+    bar->rebuildParticipantsMenu(participants);
+    ASSERT_NE(bar->allUsersAction(), nullptr);
+    EXPECT_EQ(entry(kOwnId), nullptr);
+    ASSERT_NE(entry(7), nullptr);
+    EXPECT_FALSE(entry(7)->isChecked());
+    EXPECT_TRUE(entry(8)->isChecked());
+    EXPECT_EQ(sent(), "G8"); // the right the menu shows is told
+
+    click(entry(7));
+    EXPECT_EQ(sent(), "G7");
+    EXPECT_TRUE(bar->holdsDrawingRight(7));
+    click(entry(7));
+    EXPECT_EQ(sent(), "H7");
+    EXPECT_FALSE(bar->holdsDrawingRight(7));
+
+    // "All users": the unchecked get 'G', the checked keep their right silently.
+    click(bar->allUsersAction());
+    EXPECT_EQ(sent(), "G7");
+    EXPECT_FALSE(entry(8)->isChecked());
+    EXPECT_TRUE(bar->holdsDrawingRight(7));
+    EXPECT_TRUE(bar->holdsDrawingRight(8));
+
+    // Newcomers while "All users" is checked: individual checks for everybody there; the
+    // newcomer's entry follows its right, and a right it holds is told.
+    ParticipantInfo nine;
+    nine.id = 9;
+    nine.canMultiUserWhiteboard = true;
+    bar->addParticipantAction(nine);
+    EXPECT_FALSE(bar->allUsersAction()->isChecked());
+    EXPECT_TRUE(entry(7)->isChecked() && entry(8)->isChecked() && entry(9)->isChecked());
+    EXPECT_EQ(sent(), "G9");
+    ParticipantInfo ten;
+    ten.id = 10;
+    bar->addParticipantAction(ten);
+    EXPECT_FALSE(entry(10)->isChecked());
+    EXPECT_EQ(sent(), "");
+
+    // Checking one entry while "All users" is checked leaves only that one with the right.
+    click(bar->allUsersAction());
+    EXPECT_EQ(sent(), "G10");
+    click(entry(8));
+    EXPECT_FALSE(bar->allUsersAction()->isChecked());
+    EXPECT_EQ(sent(), "H7 H9 H10");
+
+    // Unchecking "All users" revokes from everybody in the menu.
+    click(bar->allUsersAction());
+    EXPECT_EQ(sent(), "G7 G9 G10");
+    click(bar->allUsersAction());
+    EXPECT_EQ(sent(), "H7 H8 H9 H10");
+
+    bar->removeParticipantAction(ten);
+    EXPECT_EQ(entry(10), nullptr);
+    EXPECT_FALSE(bar->holdsDrawingRight(10));
+}
+
+} // namespace
+} // namespace velmio::test

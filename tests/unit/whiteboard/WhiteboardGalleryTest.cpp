@@ -1,0 +1,119 @@
+// Writes pictures of the whiteboard into gallery/ of the build folder, so that anyone can
+// look at the result: the tool bar and its three menus, each shape on a presenter's
+// surface over a desktop, and a viewer's eraser preview in the key colour.
+#include "FakeWhiteboardHost.h"
+#include "ShapeTestSupport.h"
+
+#include "app/core/ParticipantList.h"
+#include "app/whiteboard/HighlightToolbar.h"
+#include "app/whiteboard/LayeredWindow.h"
+#include "app/whiteboard/ShapeFactory.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QToolBar>
+
+#include <gtest/gtest.h>
+
+namespace velmio::test {
+namespace {
+
+void save(const QImage& image, const QString& name) {
+    ASSERT_FALSE(image.isNull()) << qPrintable(name);
+    const QString dir = QStringLiteral(VELMIO_GALLERY_DIR);
+    QDir().mkpath(dir);
+    const QString path = dir + QLatin1Char('/') + name;
+    ASSERT_TRUE(image.save(path, "PNG")) << qPrintable(path);
+    EXPECT_GT(QFileInfo(path).size(), 100) << qPrintable(path);
+}
+
+QImage grabbed(QWidget* w) {
+    w->adjustSize();
+    return w->grab().toImage();
+}
+
+// A desktop-like background with the drawing laid over it as the capture path does.
+QImage overDesktop(const QImage& drawing) {
+    QImage desktop(drawing.size(), QImage::Format_ARGB32);
+    for (int y = 0; y < desktop.height(); ++y)
+        for (int x = 0; x < desktop.width(); ++x)
+            desktop.setPixel(x, y, ((x / 16 + y / 16) & 1) ? qRgb(232, 236, 240) : qRgb(212, 218, 226));
+    QPainter painter(&desktop);
+    painter.setOpacity(LayeredWindow::DrawingOpacity);
+    painter.drawImage(0, 0, drawing);
+    return desktop;
+}
+
+TEST(WhiteboardGallery, ToolBarAndMenus) {
+    std::deque<RoutedMessage> wire;
+    FakeWhiteboardHost host(1, wire);
+    host.panelOpen = false;
+    LayeredWindow surface(true, host, nullptr, QColor(Qt::red));
+    HighlightToolbar bar(&surface, host, true);
+    ParticipantList participants;
+    for (auto [id, name, right] : {std::tuple{2, "Alice", true}, {3, "Bob", false}, {4, "Chidi", true}}) {
+        auto* p = new ParticipantInfo;
+        p->id = id;
+        p->name = QString::fromLatin1(name);
+        p->canMultiUserWhiteboard = right;
+        participants.add(p);
+    }
+    bar.rebuildParticipantsMenu(participants);
+    bar.setColor(QColor(Qt::transparent));
+    save(bar.grab().toImage(), QStringLiteral("whiteboard_toolbar.png"));
+    save(grabbed(bar.toolsPopup()), QStringLiteral("whiteboard_tools_menu.png"));
+    save(grabbed(bar.eraserMenu()), QStringLiteral("whiteboard_eraser_menu.png"));
+    save(grabbed(bar.participantsMenu()), QStringLiteral("whiteboard_participants_menu.png"));
+}
+
+TEST(WhiteboardGallery, EachShapeOnAPresenterSurface) {
+    std::deque<RoutedMessage> wire;
+    FakeWhiteboardHost host(1, wire);
+    host.panelOpen = false;
+    LayeredWindow surface(true, host, nullptr, QColor(Qt::red));
+    const QColor colours[] = {QColor(220, 40, 40), QColor(30, 110, 220), QColor(30, 160, 70), QColor(240, 160, 20)};
+    for (int type = GLineType; type <= GFLeftArrowType; ++type) {
+        auto shape = ShapeFactory::create(type);
+        shape->setColor(colours[type % 4]);
+        shape->setPenWidth(type == GFreeHandType ? 9 : 5);
+        shape->setStartPoint(QPoint(20, 20));
+        shape->setEndPoint(QPoint(20, 20));
+        if (type == GFreeHandType)
+            for (int i = 1; i <= 16; ++i)
+                shape->setEndPoint(QPoint(20 + i * 10, 60 + static_cast<int>(35 * std::sin(i / 2.5))));
+        else
+            shape->setEndPoint(QPoint(180, 100));
+        Array<char> bytes;
+        shape->serialize(bytes);
+        surface.setTool(LayeredWindow::EraseAllTool);
+        surface.onWhiteboardData(bytes.data, bytes.count);
+        QImage drawing = surface.drawingImage().copy(0, 0, 200, 120);
+        save(overDesktop(drawing), QStringLiteral("whiteboard_shape_%1.png").arg(type, 2, 10, QLatin1Char('0')));
+    }
+}
+
+TEST(WhiteboardGallery, ViewerEraserPreviewInTheKeyColour) {
+    std::deque<RoutedMessage> wire;
+    FakeWhiteboardHost host(7, wire);
+    ViewerDlg viewer;
+    viewer.onScreenSize(400, 300);
+    viewer.resize(400, 300);
+    viewer.show();
+    LayeredWindow surface(false, host, &viewer, QColor(Qt::blue));
+    surface.setTool(LayeredWindow::EraserTool);
+    auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButtons held) {
+        QMouseEvent event(type, QPointF(at), surface.mapToGlobal(QPointF(at)), Qt::LeftButton, held, Qt::NoModifier);
+        QApplication::sendEvent(&surface, &event);
+    };
+    send(QEvent::MouseButtonPress, QPoint(40, 150), Qt::LeftButton);
+    for (int x = 50; x <= 360; x += 10)
+        send(QEvent::MouseMove, QPoint(x, 150 + static_cast<int>(60 * std::sin(x / 50.0))), Qt::LeftButton);
+    save(surface.grab().toImage(), QStringLiteral("whiteboard_viewer_preview.png"));
+    send(QEvent::MouseButtonRelease, QPoint(360, 150), Qt::NoButton);
+}
+
+} // namespace
+} // namespace velmio::test

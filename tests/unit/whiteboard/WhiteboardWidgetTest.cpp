@@ -1,0 +1,161 @@
+// The whiteboard of each role and its messages, each checked against its sender: a
+// presenter's and a viewer's whiteboard in one process, joined by a fake routed send.
+#include "FakeWhiteboardHost.h"
+#include "ShapeTestSupport.h"
+
+#include "app/core/ParticipantList.h"
+#include "app/whiteboard/HighlightToolbar.h"
+#include "app/whiteboard/LayeredWindow.h"
+#include "app/whiteboard/WhiteboardWidget.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace velmio::test {
+namespace {
+
+constexpr int kPresenter = 1;
+constexpr int kHolder = 7;
+constexpr int kOther = 8;
+
+const QByteArray kRectangle =
+    hexBytes("00000004 00000005 00000005 0000000a 0000000a 00000001 000000ff 00000000 00000000 000000ff");
+
+QByteArray pointerAt(int x, int y, int owner) {
+    return hexBytes("0000000b") + QByteArray::fromHex(QByteArray::number(x, 16).rightJustified(8, '0')) +
+           QByteArray::fromHex(QByteArray::number(y, 16).rightJustified(8, '0')) +
+           QByteArray::fromHex(QByteArray::number(owner, 16).rightJustified(8, '0'));
+}
+
+class PresenterWhiteboard : public ::testing::Test {
+protected:
+    std::deque<RoutedMessage> wire;
+    FakeWhiteboardHost host{kPresenter, wire};
+    QWidget parent;
+    std::unique_ptr<WhiteboardWidget> board;
+    ParticipantList participants;
+
+    void SetUp() override {
+        host.panelOpen = false;
+        board = std::make_unique<WhiteboardWidget>(true, host, nullptr, QColor(Qt::red), &parent);
+        for (auto [id, right] : {std::pair{kPresenter, false}, {kHolder, true}, {kOther, false}}) {
+            auto* p = new ParticipantInfo;
+            p->id = id;
+            p->canMultiUserWhiteboard = right;
+            participants.add(p);
+        }
+        board->toolbar()->rebuildParticipantsMenu(participants);
+        wire.clear();
+    }
+    bool deliver(int sender, const QByteArray& payload) {
+        return board->onWhiteboardData(sender, payload.constData(), static_cast<int>(payload.size()));
+    }
+};
+
+TEST_F(PresenterWhiteboard, ShapesAreTakenOnlyFromRightHolders) {
+    EXPECT_FALSE(deliver(kOther, kRectangle));
+    EXPECT_TRUE(host.published.empty());
+    EXPECT_TRUE(deliver(kHolder, kRectangle));
+    ASSERT_EQ(host.published.size(), 1u);
+    EXPECT_EQ(paintedRect(host.published.back()), QRect(QPoint(5, 5), QPoint(10, 10)));
+
+    // A pointer naming somebody else is dropped and answered with nothing.
+    EXPECT_FALSE(deliver(kHolder, pointerAt(40, 40, kOther)));
+    EXPECT_FALSE(deliver(kHolder, pointerAt(40, 40, kHolder).left(12)));
+    EXPECT_TRUE(wire.empty());
+    EXPECT_TRUE(deliver(kHolder, pointerAt(40, 40, kHolder)));
+    ASSERT_EQ(wire.size(), 1u);
+    EXPECT_EQ(wire.front().subtype, LayeredWindow::PointerAckSubtype);
+    EXPECT_EQ(wire.front().to, kHolder);
+    wire.clear();
+    EXPECT_FALSE(board->surface()->pointerOverlay().isNull());
+
+    // Revoking the right ('H') takes the holder's pointer down; later shapes are dropped.
+    QAction* entry = nullptr;
+    for (QAction* a : board->toolbar()->participantsMenu()->actions())
+        if (!a->isSeparator() && a->data().toInt() == kHolder)
+            entry = a;
+    ASSERT_NE(entry, nullptr);
+    entry->setChecked(false);
+    board->toolbar()->onParticipantActionTriggered(entry);
+    ASSERT_EQ(wire.size(), 1u);
+    EXPECT_EQ(wire.front().subtype, HighlightToolbar::RevokeSubtype);
+    EXPECT_TRUE(board->surface()->pointerOverlay().isNull());
+    const size_t published = host.published.size();
+    EXPECT_FALSE(deliver(kHolder, kRectangle));
+    EXPECT_EQ(host.published.size(), published);
+}
+
+TEST_F(PresenterWhiteboard, APointerLeavesWithItsOwner) {
+    ASSERT_TRUE(deliver(kHolder, pointerAt(40, 40, kHolder)));
+    ASSERT_FALSE(board->surface()->pointerOverlay().isNull());
+    ParticipantInfo other;
+    other.id = kOther;
+    board->onParticipantRemoved(other);
+    EXPECT_FALSE(board->surface()->pointerOverlay().isNull());
+    board->onParticipantRemoved(*participants.find(kHolder));
+    EXPECT_TRUE(board->surface()->pointerOverlay().isNull());
+    EXPECT_EQ(paintedRect(host.published.back()), QRect());
+}
+
+TEST_F(PresenterWhiteboard, SwitchingOffRevokesAndHidesTheDrawingsOnBringsThemBack) {
+    board->onActionButtonClicked(true);
+    ASSERT_TRUE(deliver(kHolder, kRectangle));
+    wire.clear();
+    board->onActionButtonClicked(false);
+    EXPECT_TRUE(host.published.back().isNull());
+    ASSERT_EQ(wire.size(), 1u);
+    EXPECT_EQ(wire.front().subtype, HighlightToolbar::RevokeSubtype);
+    EXPECT_EQ(wire.front().to, kHolder);
+    EXPECT_FALSE(board->surface()->isVisible());
+    EXPECT_FALSE(board->toolbar()->holdsDrawingRight(kHolder));
+
+    board->onActionButtonClicked(true);
+    EXPECT_EQ(paintedRect(host.published.back()), QRect(QPoint(5, 5), QPoint(10, 10)));
+}
+
+TEST(ViewerWhiteboard, MessagesAreTakenOnlyFromThePresenter) {
+    std::deque<RoutedMessage> wire;
+    FakeWhiteboardHost host(kHolder, wire);
+    host.presenterId = kPresenter;
+    ViewerDlg viewer;
+    viewer.onScreenSize(400, 300);
+    viewer.resize(400, 300);
+    viewer.show();
+    QWidget parent;
+    WhiteboardWidget board(false, host, &viewer, QColor(Qt::blue), &parent);
+    EXPECT_FALSE(board.toolbar()->participantsButton()->isEnabled());
+
+    EXPECT_FALSE(board.onGrant(kOther));
+    EXPECT_FALSE(board.hasDrawingRight());
+    EXPECT_TRUE(board.onGrant(kPresenter));
+    EXPECT_TRUE(board.hasDrawingRight());
+    EXPECT_TRUE(board.isResetPending());
+
+    // The first switching on after a grant starts empty with the free hand.
+    board.surface()->setTool(GRectangleType);
+    board.onActionButtonClicked(true);
+    EXPECT_FALSE(board.isResetPending());
+    EXPECT_EQ(board.surface()->tool(), LayeredWindow::FreeHandTool);
+    EXPECT_TRUE(wire.empty()); // erase all with the reset pending clears locally only
+
+    // A pointer acknowledgement from somebody else is dropped.
+    EXPECT_FALSE(board.onPointerAck(kOther));
+    EXPECT_TRUE(wire.empty());
+    EXPECT_TRUE(board.onPointerAck(kPresenter));
+    ASSERT_EQ(wire.size(), 1u);
+    EXPECT_EQ(toHex(wire.front().payload), "00000010000000000000000000000000");
+
+    EXPECT_FALSE(board.onRevoke(kOther));
+    EXPECT_TRUE(board.hasDrawingRight());
+    EXPECT_TRUE(board.onRevoke(kPresenter));
+    EXPECT_FALSE(board.hasDrawingRight());
+    // A viewer takes no shapes.
+    EXPECT_FALSE(board.onWhiteboardData(kPresenter, kRectangle.constData(), static_cast<int>(kRectangle.size())));
+}
+
+} // namespace
+} // namespace velmio::test
