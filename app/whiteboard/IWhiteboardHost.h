@@ -47,6 +47,11 @@ public:
     virtual void askSaveFileName(const QString& title, const QString& proposed, const QString& filter,
                                  std::function<void(const QString& fileName)> done) = 0;
     virtual QImage whiteboardPicture() const = 0;
+
+    // The drawing surface's window while it exists: kept out of the curtain and of the
+    // list of windows the presenter may hide (the whiteboard window, always visible).
+    virtual void addSurfaceWindow(QWidget* surface) { (void)surface; }
+    virtual void removeSurfaceWindow(QWidget* surface) { (void)surface; }
 };
 
 } // namespace velmio

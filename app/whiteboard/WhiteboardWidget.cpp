@@ -12,6 +12,7 @@ WhiteboardWidget::WhiteboardWidget(bool presenterMode, IWhiteboardHost& host, Vi
                                    const QColor& ownColor, QWidget* parent)
     : QObject(parent), m_host(host), m_presenterMode(presenterMode),
       m_surface(std::make_unique<LayeredWindow>(presenterMode, host, viewer, ownColor)) {
+    m_host.addSurfaceWindow(m_surface.get());
     m_toolbar = new HighlightToolbar(m_surface.get(), host, presenterMode, parent);
     m_toolbar->setParticipantsButtonEnabled(presenterMode);
     connect(m_toolbar, &HighlightToolbar::rightRevoked, m_surface.get(), &LayeredWindow::dropPointerOf);
@@ -19,6 +20,7 @@ WhiteboardWidget::WhiteboardWidget(bool presenterMode, IWhiteboardHost& host, Vi
 
 WhiteboardWidget::~WhiteboardWidget() {
     delete m_toolbar;
+    m_host.removeSurfaceWindow(m_surface.get());
 }
 
 void WhiteboardWidget::setResetPending(bool pending) {

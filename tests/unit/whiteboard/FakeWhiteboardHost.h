@@ -48,8 +48,11 @@ public:
         pendingSave = std::move(done);
     }
     QImage whiteboardPicture() const override { return picture; }
+    void addSurfaceWindow(QWidget* surface) override { surfaces.push_back(surface); }
+    void removeSurfaceWindow(QWidget* surface) override { std::erase(surfaces, surface); }
 
     std::vector<QImage> published;
+    std::vector<QWidget*> surfaces;
     int presenterId = 1;
     int percent = 100;
     QPoint monitorOffset;

@@ -1,0 +1,165 @@
+#include "app/whiteboard/WhiteboardPanel.h"
+
+#include "app/core/ParticipantInfo.h"
+#include "app/panels/BlinkingManager.h"
+#include "app/panels/IPanelCore.h"
+#include "app/panels/MainWindow.h"
+#include "app/whiteboard/HighlightToolbar.h"
+#include "app/whiteboard/IWhiteboardHost.h"
+#include "app/whiteboard/WhiteboardPanelWidget.h"
+#include "app/whiteboard/WhiteboardWidget.h"
+
+#include <QAction>
+
+namespace velmio {
+
+WhiteboardPanel::WhiteboardPanel(MainWindow& window, IPanelCore& core, IWhiteboardHost& host)
+    : Panel(window, core), m_host(host) {
+    initButton();
+}
+
+WhiteboardPanel::~WhiteboardPanel() { delete m_widget; }
+
+bool WhiteboardPanel::presenterFlag() const { return core().sessionMode() == 1; }
+
+bool WhiteboardPanel::fromPresenter(int sender) const {
+    const int presenter = m_host.presenterParticipantId();
+    return presenter != -1 && sender == presenter;
+}
+
+bool WhiteboardPanel::isAllowed() const {
+    const int mode = core().sessionMode();
+    if (mode == 0 || (m_feature && !m_feature()))
+        return false;
+    if (!(mode == 1 || m_drawingRight))
+        return false;
+    if (presenterFlag() != m_madeForPresenter && m_widget) {
+        // Offered in another role than the widget was made for: rebuild it first.
+        const_cast<WhiteboardPanel*>(this)->close();
+    }
+    return true;
+}
+
+IPanelWidget* WhiteboardPanel::widget() const { return m_widget; }
+
+WhiteboardWidget* WhiteboardPanel::whiteboard() const { return m_widget ? m_widget->whiteboard() : nullptr; }
+
+QColor WhiteboardPanel::ownColor() {
+    if (m_colorSource)
+        m_ownColor = m_colorSource();
+    return m_ownColor;
+}
+
+void WhiteboardPanel::makeWidget() {
+    auto whiteboard = std::make_unique<WhiteboardWidget>(m_madeForPresenter, m_host,
+                                                         m_viewer ? m_viewer() : nullptr, ownColor(), m_widget);
+    WhiteboardWidget* wb = whiteboard.get();
+    connect(button(), &QPushButton::toggled, wb, &WhiteboardWidget::onActionButtonClicked);
+    if (QAction* action = toolbarAction())
+        connect(action, &QAction::toggled, wb, &WhiteboardWidget::onActionButtonClicked);
+    connect(wb->toolbar(), &HighlightToolbar::btnCloseClicked, this, [this] { close(); });
+    m_widget->setWhiteboard(std::move(whiteboard));
+    // The first opening checks the button before the widget exists.
+    if (button()->isChecked())
+        wb->onActionButtonClicked(true);
+}
+
+IPanelWidget* WhiteboardPanel::createWidget(QWidget* parent) {
+    if (m_widget)
+        return m_widget;
+    m_parent = parent;
+    m_madeForPresenter = presenterFlag();
+    m_widget = new WhiteboardPanelWidget(this, parent);
+    setTitleBar(m_widget->titleBar());
+    makeWidget();
+    return m_widget;
+}
+
+void WhiteboardPanel::close() {
+    Panel::close();
+    if (presenterFlag() == m_madeForPresenter)
+        return;
+    m_madeForPresenter = presenterFlag();
+    if (!m_widget)
+        return;
+    // The old whiteboard goes before the new one takes its place in the panel.
+    m_widget->setWhiteboard(nullptr);
+    makeWidget();
+    whiteboard()->setResetPending(true);
+}
+
+void WhiteboardPanel::activeIcon(QPixmap& out) const {
+    out = QPixmap(QStringLiteral(":/images/panels/whiteboard_active.png"));
+}
+
+void WhiteboardPanel::inactiveIcon(QPixmap& out) const {
+    out = QPixmap(QStringLiteral(":/images/panels/whiteboard.png"));
+}
+
+void WhiteboardPanel::retranslate() {
+    Panel::retranslate();
+    if (m_widget)
+        m_widget->retranslate();
+}
+
+void WhiteboardPanel::onParticipantAdded(int participantId) {
+    ParticipantInfo info;
+    if (WhiteboardWidget* wb = whiteboard(); wb && m_participant && m_participant(participantId, info))
+        wb->onParticipantAdded(info);
+}
+
+void WhiteboardPanel::onParticipantRemoved(int participantId) {
+    WhiteboardWidget* wb = whiteboard();
+    if (!wb)
+        return;
+    ParticipantInfo info;
+    if (!m_participant || !m_participant(participantId, info))
+        info.id = participantId;
+    wb->onParticipantRemoved(info);
+}
+
+bool WhiteboardPanel::onGrant(int sender) {
+    if (presenterFlag() || !fromPresenter(sender))
+        return false;
+    if (m_blinking) {
+        QPixmap active, inactive;
+        activeIcon(active);
+        inactiveIcon(inactive);
+        m_blinking->startBlinking(button(), active, inactive, kGrantBlinkMs);
+    }
+    setDrawingAllowed(true);
+    mainWindow().updateActionButtons();
+    for (Panel* panel : mainWindow().panels())
+        panel->onSessionStateChanged();
+    if (WhiteboardWidget* wb = whiteboard()) {
+        wb->onGrant(sender);
+        wb->setResetPending(true);
+    }
+    return true;
+}
+
+bool WhiteboardPanel::onRevoke(int sender) {
+    if (presenterFlag() || !fromPresenter(sender))
+        return false;
+    if (m_blinking)
+        m_blinking->stopBlinking(button());
+    setDrawingAllowed(false);
+    if (WhiteboardWidget* wb = whiteboard())
+        wb->onRevoke(sender);
+    if (isOpen())
+        close();
+    mainWindow().updateActionButtons();
+    return true;
+}
+
+bool WhiteboardPanel::onWhiteboardData(int sender, const char* data, int length) {
+    WhiteboardWidget* wb = whiteboard();
+    return wb && wb->onWhiteboardData(sender, data, length);
+}
+
+bool WhiteboardPanel::onPointerAck(int sender) {
+    WhiteboardWidget* wb = whiteboard();
+    return wb && !presenterFlag() && wb->onPointerAck(sender);
+}
+
+} // namespace velmio

@@ -1,0 +1,100 @@
+#pragma once
+// WhiteboardPanel: panel 15 of the main window. It decides when the whiteboard is offered
+// (in a session, the presenter feature on, and the local participant presenting or holding
+// the drawing right), owns the panel widget (title strip over the tool bar) and with it the
+// WhiteboardWidget of the current role, and takes the four whiteboard messages, each with
+// the sender the relay reported:
+//
+//   'G' (viewer)     from the current presenter: the right to draw; the button blinks
+//   'H' (viewer)     from the current presenter: the right is gone; the panel is withdrawn
+//   'I' (presenter)  a shape; the widget checks the sender's right
+//   'J' (viewer)     from the current presenter: send the next pointer position
+//
+// A role change rebuilds the widget at the next close (and before offering it again).
+//
+// GUI thread only; nothing is thrown. The host, the core and the main window outlive the
+// panel; the blinking manager, when set, too.
+
+#include "app/core/IWhiteboardPanel.h"
+#include "app/panels/Panel.h"
+
+#include <QColor>
+
+#include <functional>
+
+namespace velmio {
+
+class BlinkingManager;
+class IWhiteboardHost;
+class ParticipantInfo;
+class ViewerDlg;
+class WhiteboardPanelWidget;
+class WhiteboardWidget;
+
+class WhiteboardPanel : public Panel, public IWhiteboardPanel {
+    Q_OBJECT
+public:
+    static constexpr int Id = 15;
+    static constexpr int kGrantBlinkMs = 3000;
+
+    WhiteboardPanel(MainWindow& window, IPanelCore& core, IWhiteboardHost& host);
+    ~WhiteboardPanel() override;
+
+    int id() const override { return Id; }
+    QString title() const override { return QObject::tr("Whiteboard"); }
+    QString key() const override { return QStringLiteral("whiteboard"); }
+    bool isAllowed() const override;
+    IPanelWidget* widget() const override;
+    IPanelWidget* createWidget(QWidget* parent) override;
+    void onParticipantAdded(int participantId) override;
+    void onParticipantRemoved(int participantId) override;
+    void close() override;
+    void activeIcon(QPixmap& out) const override;
+    void inactiveIcon(QPixmap& out) const override;
+    void retranslate() override;
+
+    // Where the drawing is laid in viewer mode (null: none yet), the own colour, the
+    // presenter feature "Whiteboard" and the participant records; unset sources give
+    // null, the default colour, on, and nothing.
+    void setViewerSource(std::function<ViewerDlg*()> source) { m_viewer = std::move(source); }
+    void setColorSource(std::function<QColor()> source) { m_colorSource = std::move(source); }
+    void setFeatureSource(std::function<bool()> source) { m_feature = std::move(source); }
+    void setParticipantSource(std::function<bool(int id, ParticipantInfo& out)> source) {
+        m_participant = std::move(source);
+    }
+    void setBlinkingManager(BlinkingManager* blinking) { m_blinking = blinking; }
+
+    void setDrawingAllowed(bool allowed) { m_drawingRight = allowed; }
+    bool isDrawingAllowed() const { return m_drawingRight; }
+    bool isMadeForPresenter() const { return m_madeForPresenter; }
+    QColor ownColor();
+    WhiteboardWidget* whiteboard() const;
+
+    // The messages (controller events 118 to 121); false when dropped.
+    bool onGrant(int sender) override;
+    bool onRevoke(int sender) override;
+    bool onWhiteboardData(int sender, const char* data, int length) override;
+    bool onPointerAck(int sender) override;
+
+    // Leaving the session or a presenter switch.
+    void clearDrawingRight() override { m_drawingRight = false; }
+
+private:
+    bool presenterFlag() const;
+    bool fromPresenter(int sender) const;
+    void makeWidget();
+
+    IWhiteboardHost& m_host;
+    WhiteboardPanelWidget* m_widget = nullptr;
+    bool m_madeForPresenter = false;
+    bool m_drawingRight = false;
+    QWidget* m_parent = nullptr;
+    QColor m_ownColor;
+    std::function<ViewerDlg*()> m_viewer;
+    std::function<QColor()> m_colorSource;
+    std::function<bool()> m_feature;
+    std::function<bool(int, ParticipantInfo&)> m_participant;
+    BlinkingManager* m_blinking = nullptr;
+};
+
+} // namespace velmio

@@ -1,0 +1,187 @@
+// The whiteboard panel in a main window with a fake controller: offering on 'G' (its button
+// blinks) and withdrawing on 'H', each only from the current presenter; the presenter's
+// surface on and off through the panel's button; the rebuild after a role change; 'I' and
+// 'J' without a widget.
+#include "FakeWhiteboardHost.h"
+#include "ShapeTestSupport.h"
+#include "../panels/PanelTestSupport.h"
+
+#include "app/core/ParticipantList.h"
+#include "app/panels/BlinkingManager.h"
+#include "app/whiteboard/HighlightToolbar.h"
+#include "app/whiteboard/LayeredWindow.h"
+#include "app/whiteboard/WhiteboardPanel.h"
+#include "app/whiteboard/WhiteboardPanelWidget.h"
+#include "app/whiteboard/WhiteboardWidget.h"
+
+#include <QAction>
+#include <QLabel>
+
+#include <gtest/gtest.h>
+
+namespace velmio::test {
+namespace {
+
+constexpr int kPresenter = 1;
+constexpr int kViewer = 7;
+constexpr int kStranger = 9;
+
+struct PanelRig {
+    explicit PanelRig(int ownId, int mode) : host(ownId, wire), window(core, nullptr) {
+        core.mode = mode;
+        host.presenterId = kPresenter;
+        host.panelOpen = false;
+        window.setAvailableAreaSource([] { return QRect(0, 0, 1280, 1024); });
+        panel = new WhiteboardPanel(window, core, host);
+        panel->setBlinkingManager(&blinking);
+        panel->setColorSource([] { return QColor(Qt::blue); });
+        window.initPanels({panel, new ControlbarPanel(window, core)});
+    }
+    ~PanelRig() { panel->close(); }
+
+    std::deque<RoutedMessage> wire;
+    FakeWhiteboardHost host;
+    FakePanelCore core;
+    MainWindow window;
+    BlinkingManager blinking;
+    WhiteboardPanel* panel = nullptr;
+};
+
+TEST(WhiteboardPanel, GrantOffersAndBlinksRevokeWithdrawsOnlyFromThePresenter) {
+    PanelRig rig(kViewer, 2);
+    EXPECT_FALSE(rig.panel->isAllowed());
+    EXPECT_EQ(rig.panel->toolbarAction(), nullptr);
+
+    // From anyone but the presenter, and with no presenter known, 'G' is dropped.
+    EXPECT_FALSE(rig.panel->onGrant(kStranger));
+    rig.host.presenterId = -1;
+    EXPECT_FALSE(rig.panel->onGrant(kPresenter));
+    rig.host.presenterId = kPresenter;
+    EXPECT_FALSE(rig.panel->isAllowed());
+    EXPECT_FALSE(rig.blinking.isBlinking(rig.panel->button()));
+
+    EXPECT_TRUE(rig.panel->onGrant(kPresenter));
+    EXPECT_TRUE(rig.panel->isAllowed());
+    EXPECT_NE(rig.panel->toolbarAction(), nullptr);
+    EXPECT_TRUE(rig.blinking.isBlinking(rig.panel->button()));
+    EXPECT_EQ(rig.blinking.remaining(rig.panel->button()), WhiteboardPanel::kGrantBlinkMs);
+
+    // The viewer opens it; the opening switches its surface on.
+    rig.panel->open();
+    ASSERT_NE(rig.panel->whiteboard(), nullptr);
+    EXPECT_FALSE(rig.panel->whiteboard()->isPresenterMode());
+    EXPECT_TRUE(rig.panel->button()->isChecked());
+
+    EXPECT_FALSE(rig.panel->onRevoke(kStranger));
+    EXPECT_TRUE(rig.panel->isAllowed());
+    EXPECT_TRUE(rig.panel->onRevoke(kPresenter));
+    EXPECT_FALSE(rig.panel->isAllowed());
+    EXPECT_FALSE(rig.panel->isOpen());
+    EXPECT_EQ(rig.panel->toolbarAction(), nullptr);
+    EXPECT_FALSE(rig.blinking.isBlinking(rig.panel->button()));
+
+    // A later grant makes the next switching on start empty with the free-hand tool.
+    EXPECT_TRUE(rig.panel->onGrant(kPresenter));
+    EXPECT_TRUE(rig.panel->whiteboard()->isResetPending());
+    rig.panel->open();
+    EXPECT_FALSE(rig.panel->whiteboard()->isResetPending());
+    EXPECT_EQ(rig.panel->whiteboard()->surface()->tool(), LayeredWindow::FreeHandTool);
+}
+
+TEST(WhiteboardPanel, NoSessionOrFeatureOffMeansNotOffered) {
+    PanelRig rig(kPresenter, 1);
+    EXPECT_TRUE(rig.panel->isAllowed());
+    rig.panel->setFeatureSource([] { return false; });
+    EXPECT_FALSE(rig.panel->isAllowed());
+    rig.panel->setFeatureSource(nullptr);
+    rig.core.mode = 0;
+    EXPECT_FALSE(rig.panel->isAllowed());
+}
+
+TEST(WhiteboardPanel, WidgetIsTitledToolbarAndButtonSwitchesTheSurface) {
+    PanelRig rig(kPresenter, 1);
+    rig.window.updateActionButtons();
+    rig.panel->open();
+    auto* content = dynamic_cast<WhiteboardPanelWidget*>(rig.panel->widget());
+    ASSERT_NE(content, nullptr);
+    EXPECT_EQ(content->titleBar()->titleText(), QStringLiteral("Whiteboard"));
+    EXPECT_EQ(rig.panel->titleBar(), content->titleBar());
+    EXPECT_NE(content->balloonTooltip(), nullptr);
+    WhiteboardWidget* board = rig.panel->whiteboard();
+    ASSERT_NE(board, nullptr);
+    EXPECT_TRUE(board->isPresenterMode());
+    EXPECT_EQ(board->toolbar()->parentWidget(), content);
+    EXPECT_EQ(board->toolbar()->y(), WhiteboardPanelWidget::kTitleHeight);
+
+    // Opening checked the button: the surface is on and its drawing published.
+    EXPECT_TRUE(rig.panel->button()->isChecked());
+    EXPECT_TRUE(board->surface()->isVisible());
+    ASSERT_EQ(rig.host.published.size(), 1u);
+    ASSERT_EQ(rig.host.surfaces.size(), 1u);
+    EXPECT_EQ(rig.host.surfaces.front(), board->surface());
+
+    // A participant holding the right loses it when the presenter switches off.
+    ParticipantList participants;
+    auto* p = new ParticipantInfo;
+    p->id = kViewer;
+    p->canMultiUserWhiteboard = true;
+    participants.add(p);
+    board->toolbar()->rebuildParticipantsMenu(participants);
+    rig.wire.clear();
+    rig.panel->button()->setChecked(false);
+    EXPECT_FALSE(board->surface()->isVisible());
+    ASSERT_EQ(rig.host.published.size(), 2u);
+    EXPECT_TRUE(rig.host.published.back().isNull());
+    ASSERT_EQ(rig.wire.size(), 1u);
+    EXPECT_EQ(rig.wire.front().subtype, 'H');
+    EXPECT_EQ(rig.wire.front().to, kViewer);
+
+    // The tool bar's close button closes the panel.
+    rig.panel->button()->setChecked(true);
+    emit board->toolbar()->btnCloseClicked();
+    EXPECT_FALSE(rig.panel->button()->isChecked());
+    EXPECT_FALSE(board->surface()->isVisible());
+}
+
+TEST(WhiteboardPanel, RoleChangeRebuildsForTheNewRoleStartingEmpty) {
+    PanelRig rig(kViewer, 2);
+    ASSERT_TRUE(rig.panel->onGrant(kPresenter));
+    rig.panel->open();
+    ASSERT_NE(rig.panel->whiteboard(), nullptr);
+    EXPECT_FALSE(rig.panel->isMadeForPresenter());
+
+    // This participant becomes the presenter: offering the panel rebuilds it first.
+    rig.core.mode = 1;
+    rig.host.presenterId = kViewer;
+    rig.panel->clearDrawingRight();
+    rig.window.updateActionButtons();
+    EXPECT_FALSE(rig.panel->isOpen());
+    EXPECT_TRUE(rig.panel->isMadeForPresenter());
+    ASSERT_NE(rig.panel->whiteboard(), nullptr);
+    EXPECT_TRUE(rig.panel->whiteboard()->isPresenterMode());
+    EXPECT_TRUE(rig.panel->whiteboard()->isResetPending());
+    EXPECT_EQ(rig.panel->whiteboard()->toolbar()->parentWidget(), rig.panel->widget());
+
+    // Switched on, it starts from an empty, null-published surface.
+    // Only the new role's surface is left with the host.
+    EXPECT_EQ(rig.host.surfaces.size(), 1u);
+    rig.host.published.clear();
+    rig.panel->open();
+    EXPECT_FALSE(rig.panel->whiteboard()->isResetPending());
+    ASSERT_FALSE(rig.host.published.empty());
+    EXPECT_TRUE(rig.host.published.front().isNull()); // the erase-all of the reset
+}
+
+TEST(WhiteboardPanel, ShapeAndPointerAckWithoutWidgetAreDropped) {
+    PanelRig presenter(kPresenter, 1);
+    const QByteArray rectangle =
+        hexBytes("00000004 00000005 00000005 0000000a 0000000a 00000001 000000ff 00000000 00000000 000000ff");
+    EXPECT_FALSE(presenter.panel->onWhiteboardData(kViewer, rectangle.constData(), int(rectangle.size())));
+    PanelRig viewer(kViewer, 2);
+    EXPECT_FALSE(viewer.panel->onPointerAck(kPresenter));
+    // A presenter ignores grants.
+    EXPECT_FALSE(presenter.panel->onGrant(kPresenter));
+}
+
+} // namespace
+} // namespace velmio::test
