@@ -1,6 +1,7 @@
 #include "app/core/ContentEventHandlers.h"
 
 #include "app/core/ControllerEventType.h"
+#include "app/core/IWhiteboardPanel.h"
 #include "app/core/Jux.h"
 
 namespace velmio {
@@ -13,8 +14,41 @@ void ContentEventHandlers::handle(ControllerEvent& event) {
     case EventType::SessionSettingsReceived:
         onSessionSettings(event);
         return;
+    case EventType::DrawingGranted:
+    case EventType::DrawingRevoked:
+    case EventType::WhiteboardData:
+    case EventType::PointerAck:
+        onWhiteboardMessage(event);
+        return;
     default:
         notHandled(event, "content");
+        return;
+    }
+}
+
+// Each whiteboard message goes to the whiteboard panel with its sender; the panel checks
+// the sender (and for a shape its drawing right) and drops what it may not take.
+void ContentEventHandlers::onWhiteboardMessage(ControllerEvent& event) {
+    IWhiteboardPanel* panel = m_jux.whiteboardPanel();
+    if (!panel)
+        return;
+    switch (event.type) {
+    case EventType::DrawingGranted:
+        panel->onGrant(event.sender);
+        return;
+    case EventType::DrawingRevoked:
+        panel->onRevoke(event.sender);
+        return;
+    case EventType::WhiteboardData: {
+        const QByteArray* bytes = event.payloadAs<QByteArray>();
+        if (bytes)
+            panel->onWhiteboardData(event.sender, bytes->constData(), static_cast<int>(bytes->size()));
+        return;
+    }
+    case EventType::PointerAck:
+        panel->onPointerAck(event.sender);
+        return;
+    default:
         return;
     }
 }

@@ -4,8 +4,9 @@
 // previews, dropped files, and the proxy-credential question of the network threads.
 //
 // Handled here: the credential question (asked through the prompts; the answer, or a
-// cancel, always wakes the waiting thread) and received session settings (applied on this
-// thread). The others wait for the panels that show them.
+// cancel, always wakes the waiting thread), received session settings (applied on this
+// thread) and the whiteboard messages (to the whiteboard panel with their sender). The
+// others wait for the panels that show them.
 
 #include "app/core/EventHandlerFamily.h"
 
@@ -19,6 +20,7 @@ public:
 private:
     void onProxyCredentialsRequested(uint64_t serial);
     void onSessionSettings(ControllerEvent& event);
+    void onWhiteboardMessage(ControllerEvent& event);
 };
 
 } // namespace velmio

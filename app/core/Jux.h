@@ -67,6 +67,7 @@ namespace velmio {
 
 class ContentEventHandlers;
 class Panel;
+class IWhiteboardPanel;
 class ParticipantEventHandlers;
 class ProgramEventHandlers;
 class RemoteControlEventHandlers;
@@ -146,6 +147,11 @@ public:
     // exist in this program or no window is set. GUI thread.
     Panel* panel(int id) const { return m_panelLookup ? m_panelLookup(id) : nullptr; }
     void setPanelLookup(std::function<Panel*(int)> lookup) { m_panelLookup = std::move(lookup); }
+    // The whiteboard panel's message interface (null: no such panel); set by the program.
+    IWhiteboardPanel* whiteboardPanel() const { return m_whiteboardLookup ? m_whiteboardLookup() : nullptr; }
+    void setWhiteboardPanelLookup(std::function<IWhiteboardPanel*()> lookup) {
+        m_whiteboardLookup = std::move(lookup);
+    }
     ConfigurationManager& configuration() { return m_config; }
     SessionCommunicator& sessionDriver() { return m_driver; }
     ProviderCommunicator& presenterEngine() { return m_presenter; }
@@ -329,6 +335,7 @@ private:
     WhiteboardImage m_whiteboard;
     std::function<void(const String&)> m_clipboardSink;
     std::function<Panel*(int)> m_panelLookup;
+    std::function<IWhiteboardPanel*()> m_whiteboardLookup;
 
     // Engines and their threads.
     DesktopMonitor m_desktop;

@@ -4,6 +4,7 @@
 // Any exception that reaches this function ends the program with 1.
 
 #include "JuxPanelCore.h"
+#include "JuxWhiteboardHost.h"
 #include "PanelUiNotifier.h"
 #include "StandardDialogPrompts.h"
 
@@ -13,8 +14,11 @@
 #include "app/core/SettingsKeys.h"
 #include "app/panels/CompanyLogoPanel.h"
 #include "app/panels/CompanyLogoWidget.h"
+#include "app/panels/ControlbarPanel.h"
 #include "app/panels/JoinSessionPanel.h"
 #include "app/panels/MainWindow.h"
+#include "app/whiteboard/WhiteboardPanel.h"
+#include "app/core/ParticipantList.h"
 #include "platform/x11/X11WindowShell.h"
 #include "foundation/base/Exception.h"
 #include "foundation/base/Log.h"
@@ -51,6 +55,7 @@ int run(int argc, char** argv) {
     jux.setPrompts(&prompts);
 
     // The main window and its panels, before the controller starts.
+    JuxWhiteboardHost whiteboardHost(jux); // outlives the window and its whiteboard panel
     X11WindowShell shell(&startupLog);
     JuxPanelCore panelCore(app);
     MainWindow window(panelCore, shell.isOpen() ? &shell : nullptr);
@@ -60,7 +65,27 @@ int run(int argc, char** argv) {
     panelCore.setStopBlinking([&notifier](int id) { notifier.stopPanelBlinking(id); });
     jux.setPanelLookup([&window](int id) { return window.panel(id); });
     jux.setUi(&notifier);
-    window.initPanels();
+    // The panels in stack order; the whiteboard speaks to the controller through its host.
+    whiteboardHost.setWindow(&window);
+    auto* whiteboard = new WhiteboardPanel(window, panelCore, whiteboardHost);
+    whiteboard->setBlinkingManager(&notifier.blinking());
+    whiteboard->setViewerSource([&jux] { return &jux.viewerWindow(); });
+    whiteboard->setFeatureSource([&jux] { return jux.sessionSettings().presenterFeatures().whiteboard(); });
+    whiteboard->setColorSource([&jux] {
+        ParticipantInfo* own = ParticipantList::instance().find(jux.sessionDriver().ownPartyId());
+        return own && own->color.isValid() ? own->color : QColor(Qt::red);
+    });
+    whiteboard->setParticipantSource([](int id, ParticipantInfo& out) {
+        ParticipantInfo* found = ParticipantList::instance().find(id);
+        if (found)
+            out = *found;
+        return found != nullptr;
+    });
+    window.initPanels({new JoinSessionPanel(window, panelCore), whiteboard, new ControlbarPanel(window, panelCore),
+                       new CompanyLogoPanel(window, panelCore)});
+    jux.setWhiteboardPanelLookup([&window]() -> IWhiteboardPanel* {
+        return static_cast<WhiteboardPanel*>(window.panel(WhiteboardPanel::Id));
+    });
     QObject::connect(&jux, &Jux::updateAllowedPanels, &window, &MainWindow::updateActionButtons);
     if (auto* logo = static_cast<CompanyLogoPanel*>(window.panel(CompanyLogoPanel::Id))) {
         logo->createWidget(window.centralWidget());
@@ -89,6 +114,7 @@ int run(int argc, char** argv) {
     PanelBlinkHook::set(nullptr);
     jux.setUi(nullptr);
     jux.setPanelLookup(nullptr);
+    jux.setWhiteboardPanelLookup(nullptr);
     jux.setPrompts(nullptr);
     return result;
 }

@@ -1,0 +1,93 @@
+#include "JuxWhiteboardHost.h"
+
+#include "app/core/Jux.h"
+#include "app/core/ParticipantList.h"
+#include "app/panels/MainWindow.h"
+#include "app/panels/Panel.h"
+
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace velmio {
+
+JuxWhiteboardHost::~JuxWhiteboardHost() { delete m_saveDialog.data(); }
+
+void JuxWhiteboardHost::publishWhiteboardImage(const QImage& image) { m_jux.whiteboardLayer().set(image); }
+
+void JuxWhiteboardHost::sendRoutedMessage(int subtype, int targetId, const char* data, int length) {
+    m_jux.sendRoutedMessage(subtype, targetId, data, length);
+}
+
+int JuxWhiteboardHost::presenterParticipantId() const {
+    ParticipantInfo* presenter = ParticipantList::instance().presenter();
+    return presenter ? presenter->id : -1;
+}
+
+int JuxWhiteboardHost::ownParticipantId() const { return m_jux.sessionDriver().ownPartyId(); }
+
+int JuxWhiteboardHost::scalePercent() const {
+    // The viewer's side of the scale is not reported to the whiteboard yet: unscaled.
+    if (!m_jux.isPresenter())
+        return 100;
+    int percent = m_jux.presenterEngine().zoomPercent();
+    return percent > 0 ? percent : 100;
+}
+
+QPoint JuxWhiteboardHost::sharedMonitorOffset() const { return m_jux.whiteboardSource().topLeft(); }
+
+bool JuxWhiteboardHost::isWhiteboardPanelOpen() const {
+    Panel* panel = m_window ? m_window->panel(kPanelId) : nullptr;
+    return panel && panel->isOpen();
+}
+
+bool JuxWhiteboardHost::isWhiteboardPanelAllowed() const {
+    Panel* panel = m_window ? m_window->panel(kPanelId) : nullptr;
+    return panel && panel->isAllowed();
+}
+
+QWidget* JuxWhiteboardHost::mainWindow() const { return m_window; }
+
+QString JuxWhiteboardHost::whiteboardFolder() const { return m_jux.configuration().whiteboardFolder(); }
+
+void JuxWhiteboardHost::setWhiteboardFolder(const QString& folder) { m_jux.configuration().setWhiteboardFolder(folder); }
+
+void JuxWhiteboardHost::askSaveFileName(const QString& title, const QString& proposed, const QString& filter,
+                                        std::function<void(const QString& fileName)> done) {
+    // One question at a time: a new one withdraws the one still open (its callback never runs).
+    delete m_saveDialog.data();
+    auto* dialog = new QFileDialog(m_window, title, proposed, filter);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    m_saveDialog = dialog;
+    QObject::connect(dialog, &QFileDialog::fileSelected, dialog, [done](const QString& file) { done(file); });
+    QObject::connect(dialog, &QFileDialog::rejected, dialog, [done] { done(QString()); });
+    dialog->open();
+}
+
+QImage JuxWhiteboardHost::whiteboardPicture() const {
+    if (m_jux.isPresenter()) {
+        // The whole virtual desktop with the whiteboard on it (the root window on X11).
+        QScreen* screen = QGuiApplication::primaryScreen();
+        return screen ? screen->grabWindow(0).toImage() : QImage();
+    }
+    return m_jux.viewerWindow().grab().toImage();
+}
+
+void JuxWhiteboardHost::addSurfaceWindow(QWidget* surface) {
+    if (!surface)
+        return;
+    const WindowId id = static_cast<WindowId>(surface->winId());
+    m_jux.curtainManager().setWhiteboardWindow(id);
+    m_jux.curtainManager().addAlwaysVisibleWindow(id);
+}
+
+void JuxWhiteboardHost::removeSurfaceWindow(QWidget* surface) {
+    if (!surface || !surface->internalWinId())
+        return;
+    const WindowId id = static_cast<WindowId>(surface->internalWinId());
+    m_jux.curtainManager().removeAlwaysVisibleWindow(id);
+}
+
+} // namespace velmio

@@ -1,0 +1,55 @@
+#pragma once
+// JuxWhiteboardHost: the whiteboard's view of the controller in the velmio program:
+// publishing the presenter's drawing into the whiteboard layer, routed messages through
+// the session driver, the participants and the capture scale, the whiteboard folder of the
+// configuration, a file dialog for saving that does not block the event queue, and the
+// surface's window handed to the curtain manager (the whiteboard window is always visible
+// and gets no row in the list of windows the presenter may hide).
+//
+// GUI thread. The controller and the main window outlive it.
+
+#include "app/whiteboard/IWhiteboardHost.h"
+
+#include <QPointer>
+
+class QFileDialog;
+
+namespace velmio {
+
+class Jux;
+class MainWindow;
+
+class JuxWhiteboardHost : public IWhiteboardHost {
+public:
+    static constexpr int kPanelId = 15;
+
+    // The window is set once it exists; the host outlives it (the panels' surfaces leave
+    // through the host as the window deletes them).
+    explicit JuxWhiteboardHost(Jux& jux) : m_jux(jux) {}
+    void setWindow(MainWindow* window) { m_window = window; }
+    ~JuxWhiteboardHost() override;
+
+    void publishWhiteboardImage(const QImage& image) override;
+    void sendRoutedMessage(int subtype, int targetId, const char* data, int length) override;
+    int presenterParticipantId() const override;
+    int ownParticipantId() const override;
+    int scalePercent() const override;
+    QPoint sharedMonitorOffset() const override;
+    bool isWhiteboardPanelOpen() const override;
+    bool isWhiteboardPanelAllowed() const override;
+    QWidget* mainWindow() const override;
+    QString whiteboardFolder() const override;
+    void setWhiteboardFolder(const QString& folder) override;
+    void askSaveFileName(const QString& title, const QString& proposed, const QString& filter,
+                         std::function<void(const QString& fileName)> done) override;
+    QImage whiteboardPicture() const override;
+    void addSurfaceWindow(QWidget* surface) override;
+    void removeSurfaceWindow(QWidget* surface) override;
+
+private:
+    Jux& m_jux;
+    MainWindow* m_window = nullptr;
+    QPointer<QFileDialog> m_saveDialog;
+};
+
+} // namespace velmio
