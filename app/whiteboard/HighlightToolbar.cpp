@@ -1,5 +1,10 @@
 #include "app/whiteboard/HighlightToolbar.h"
 
+#include "app/panels/BalloonTooltip.h"
+#include "app/panels/MainWindow.h"
+#include "app/panels/Panel.h"
+#include "app/panels/PanelTitle.h"
+
 #include "app/core/ParticipantList.h"
 #include "app/whiteboard/IWhiteboardHost.h"
 #include "app/whiteboard/LayeredWindow.h"
@@ -57,12 +62,14 @@ constexpr int kAllUsers = 0;
 } // namespace
 
 HighlightToolbar::HighlightToolbar(LayeredWindow* surface, IWhiteboardHost& host, bool presenterMode, QWidget* parent)
-    : QWidget(parent), m_surface(surface), m_host(host),
+    : IPanelWidget(parent), m_surface(surface), m_host(host),
       m_defaultSaveFolder(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation)) {
     setFixedSize(Width, Height);
-    // The panel's title bar goes here.
-    m_frTitle = new QFrame(this);
-    m_frTitle->setGeometry(0, 0, Width, 23);
+    // The panel's title bar.
+    m_frTitle = new PanelTitle(this);
+    m_frTitle->setObjectName(QStringLiteral("m_frTitle"));
+    m_frTitle->setGeometry(0, 0, Width, TitleHeight);
+    connect(m_frTitle, &PanelTitle::btnClosePanel, this, &HighlightToolbar::btnCloseClicked);
     m_frTitle->setFrameShape(QFrame::StyledPanel);
     m_frTitle->setFrameShadow(QFrame::Raised);
 
@@ -135,7 +142,38 @@ void HighlightToolbar::setButtonPicture(QPushButton* button, const QString& pict
     button->setIcon(QIcon(pixmap));
 }
 
+void HighlightToolbar::attachToPanel(Panel* panel) {
+    m_panel = panel;
+    setHeights(Height, TitleHeight);
+    m_currentHeight = Height;
+    panel->setTitleBar(m_frTitle);
+    connect(m_frTitle, &PanelTitle::btnRollPanel, panel, &Panel::onBtnRollPanel);
+    m_frTitle->setTitleText(panel->title());
+    makeBalloon();
+}
+
+QString HighlightToolbar::balloonText() const {
+    return tr("The whiteboard allows you to draw on your screen.[newline][newline]Right-click anywhere on your "
+              "screen to switch back to your normal mouse cursor.[newline][newline]You can also allow other "
+              "participants to use the whiteboard.[newline][newline]");
+}
+
+void HighlightToolbar::makeBalloon() {
+    if (!m_panel)
+        return;
+    const bool wasVisible = m_balloon && m_balloon->isVisible();
+    delete m_balloon;
+    MainWindow* window = &m_panel->mainWindow();
+    m_balloon = new BalloonTooltip(balloonText().replace(QStringLiteral("[newline]"), QStringLiteral("<br/>")), this,
+                                   m_panel->core(), window->balloonFilter(),
+                                   [window] { return window->availableArea(); });
+    if (wasVisible)
+        m_balloon->showBalloon();
+}
+
 void HighlightToolbar::retranslate() {
+    m_frTitle->setTitleText(tr("Whiteboard"));
+    makeBalloon();
     m_btnTools->setToolTip(tr("Tools"));
     m_btnColor->setToolTip(tr("Color"));
     m_btnStrength->setToolTip(tr("Strength"));
@@ -154,7 +192,7 @@ void HighlightToolbar::retranslate() {
 void HighlightToolbar::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange)
         retranslate();
-    QWidget::changeEvent(event);
+    IPanelWidget::changeEvent(event);
 }
 
 QString HighlightToolbar::toolPicture(int tool) {

@@ -16,6 +16,8 @@
 #include <QColor>
 #include <QFrame>
 #include <QIcon>
+#include "app/panels/IPanelWidget.h"
+
 #include <QWidget>
 
 class QAction;
@@ -27,15 +29,18 @@ namespace velmio {
 
 class IWhiteboardHost;
 class LayeredWindow;
+class PanelTitle;
+class Panel;
 class ParticipantList;
 
-class HighlightToolbar : public QWidget {
+class HighlightToolbar : public IPanelWidget {
     Q_OBJECT
 public:
     static constexpr int GrantSubtype = 'G';
     static constexpr int RevokeSubtype = 'H';
     static constexpr int Width = 250;
     static constexpr int Height = 60;
+    static constexpr int TitleHeight = 23;
 
     HighlightToolbar(LayeredWindow* surface, IWhiteboardHost& host, bool presenterMode, QWidget* parent = nullptr);
     ~HighlightToolbar() override;
@@ -77,7 +82,12 @@ public:
     QToolBar* toolsPopup() const { return m_toolsPopup; }
     QMenu* eraserMenu() const { return m_eraserMenu; }
     QMenu* participantsMenu() const { return m_participantsMenu; }
-    QFrame* titleFrame() const { return m_frTitle; }
+    PanelTitle* titleFrame() const { return m_frTitle; }
+    // Makes this bar the panel's widget: the title strip becomes the panel's title bar
+    // (roll to the panel) and the help balloon is made. The panel outlives the bar.
+    void attachToPanel(Panel* panel);
+    QString balloonKey() const override { return QStringLiteral("SHOW_WHITEBOARD"); }
+    QString balloonText() const override;
 
 signals:
     void colorChanged(const QColor& color);
@@ -107,13 +117,15 @@ private:
     QPushButton* makeButton(int x, const QString& picture, bool submenu);
     void setButtonPicture(QPushButton* button, const QString& picture, bool submenu);
     void retranslate();
+    void makeBalloon();
     void send(int subtype, int participantId);
     QList<QAction*> participantActions() const;
 
     LayeredWindow* m_surface;
     IWhiteboardHost& m_host;
     QString m_defaultSaveFolder;
-    QFrame* m_frTitle = nullptr;
+    PanelTitle* m_frTitle = nullptr;
+    Panel* m_panel = nullptr;
     QPushButton* m_btnTools = nullptr;
     QPushButton* m_btnColor = nullptr;
     QPushButton* m_btnStrength = nullptr;

@@ -6,7 +6,6 @@
 #include "app/panels/MainWindow.h"
 #include "app/whiteboard/HighlightToolbar.h"
 #include "app/whiteboard/IWhiteboardHost.h"
-#include "app/whiteboard/WhiteboardPanelWidget.h"
 #include "app/whiteboard/WhiteboardWidget.h"
 
 #include <QAction>
@@ -18,7 +17,7 @@ WhiteboardPanel::WhiteboardPanel(MainWindow& window, IPanelCore& core, IWhiteboa
     initButton();
 }
 
-WhiteboardPanel::~WhiteboardPanel() { delete m_widget; }
+WhiteboardPanel::~WhiteboardPanel() = default;
 
 bool WhiteboardPanel::presenterFlag() const { return core().sessionMode() == 1; }
 
@@ -33,16 +32,14 @@ bool WhiteboardPanel::isAllowed() const {
         return false;
     if (!(mode == 1 || m_drawingRight))
         return false;
-    if (presenterFlag() != m_madeForPresenter && m_widget) {
+    if (presenterFlag() != m_madeForPresenter && m_whiteboard) {
         // Offered in another role than the widget was made for: rebuild it first.
         const_cast<WhiteboardPanel*>(this)->close();
     }
     return true;
 }
 
-IPanelWidget* WhiteboardPanel::widget() const { return m_widget; }
-
-WhiteboardWidget* WhiteboardPanel::whiteboard() const { return m_widget ? m_widget->whiteboard() : nullptr; }
+IPanelWidget* WhiteboardPanel::widget() const { return m_whiteboard ? m_whiteboard->toolbar() : nullptr; }
 
 QColor WhiteboardPanel::ownColor() {
     if (m_colorSource)
@@ -50,29 +47,27 @@ QColor WhiteboardPanel::ownColor() {
     return m_ownColor;
 }
 
-void WhiteboardPanel::makeWidget() {
-    auto whiteboard = std::make_unique<WhiteboardWidget>(m_madeForPresenter, m_host,
-                                                         m_viewer ? m_viewer() : nullptr, ownColor(), m_widget);
-    WhiteboardWidget* wb = whiteboard.get();
+void WhiteboardPanel::makeWidget(QWidget* parent) {
+    m_whiteboard = std::make_unique<WhiteboardWidget>(m_madeForPresenter, m_host, m_viewer ? m_viewer() : nullptr,
+                                                      ownColor(), parent);
+    WhiteboardWidget* wb = m_whiteboard.get();
+    wb->toolbar()->attachToPanel(this);
     connect(button(), &QPushButton::toggled, wb, &WhiteboardWidget::onActionButtonClicked);
     if (QAction* action = toolbarAction())
         connect(action, &QAction::toggled, wb, &WhiteboardWidget::onActionButtonClicked);
     connect(wb->toolbar(), &HighlightToolbar::btnCloseClicked, this, [this] { close(); });
-    m_widget->setWhiteboard(std::move(whiteboard));
     // The first opening checks the button before the widget exists.
     if (button()->isChecked())
         wb->onActionButtonClicked(true);
 }
 
 IPanelWidget* WhiteboardPanel::createWidget(QWidget* parent) {
-    if (m_widget)
-        return m_widget;
-    m_parent = parent;
-    m_madeForPresenter = presenterFlag();
-    m_widget = new WhiteboardPanelWidget(this, parent);
-    setTitleBar(m_widget->titleBar());
-    makeWidget();
-    return m_widget;
+    if (!m_whiteboard) {
+        m_parent = parent;
+        m_madeForPresenter = presenterFlag();
+        makeWidget(parent);
+    }
+    return widget();
 }
 
 void WhiteboardPanel::close() {
@@ -80,12 +75,13 @@ void WhiteboardPanel::close() {
     if (presenterFlag() == m_madeForPresenter)
         return;
     m_madeForPresenter = presenterFlag();
-    if (!m_widget)
+    if (!m_whiteboard)
         return;
-    // The old whiteboard goes before the new one takes its place in the panel.
-    m_widget->setWhiteboard(nullptr);
-    makeWidget();
-    whiteboard()->setResetPending(true);
+    // The old whiteboard (surface and tool bar) goes before the new one is made.
+    setTitleBar(nullptr);
+    m_whiteboard.reset();
+    makeWidget(m_parent);
+    m_whiteboard->setResetPending(true);
 }
 
 void WhiteboardPanel::activeIcon(QPixmap& out) const {
@@ -94,12 +90,6 @@ void WhiteboardPanel::activeIcon(QPixmap& out) const {
 
 void WhiteboardPanel::inactiveIcon(QPixmap& out) const {
     out = QPixmap(QStringLiteral(":/images/panels/whiteboard.png"));
-}
-
-void WhiteboardPanel::retranslate() {
-    Panel::retranslate();
-    if (m_widget)
-        m_widget->retranslate();
 }
 
 void WhiteboardPanel::onParticipantAdded(int participantId) {

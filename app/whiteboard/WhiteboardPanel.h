@@ -1,8 +1,8 @@
 #pragma once
 // WhiteboardPanel: panel 15 of the main window. It decides when the whiteboard is offered
 // (in a session, the presenter feature on, and the local participant presenting or holding
-// the drawing right), owns the panel widget (title strip over the tool bar) and with it the
-// WhiteboardWidget of the current role, and takes the four whiteboard messages, each with
+// the drawing right), owns the WhiteboardWidget of the current role, whose tool bar is the
+// panel's widget, and takes the four whiteboard messages, each with
 // the sender the relay reported:
 //
 //   'G' (viewer)     from the current presenter: the right to draw; the button blinks
@@ -21,6 +21,7 @@
 #include <QColor>
 
 #include <functional>
+#include <memory>
 
 namespace velmio {
 
@@ -28,7 +29,6 @@ class BlinkingManager;
 class IWhiteboardHost;
 class ParticipantInfo;
 class ViewerDlg;
-class WhiteboardPanelWidget;
 class WhiteboardWidget;
 
 class WhiteboardPanel : public Panel, public IWhiteboardPanel {
@@ -51,7 +51,6 @@ public:
     void close() override;
     void activeIcon(QPixmap& out) const override;
     void inactiveIcon(QPixmap& out) const override;
-    void retranslate() override;
 
     // Where the drawing is laid in viewer mode (null: none yet), the own colour, the
     // presenter feature "Whiteboard" and the participant records; unset sources give
@@ -68,7 +67,7 @@ public:
     bool isDrawingAllowed() const { return m_drawingRight; }
     bool isMadeForPresenter() const { return m_madeForPresenter; }
     QColor ownColor();
-    WhiteboardWidget* whiteboard() const;
+    WhiteboardWidget* whiteboard() const { return m_whiteboard.get(); }
 
     // The messages (controller events 118 to 121); false when dropped.
     bool onGrant(int sender) override;
@@ -82,10 +81,10 @@ public:
 private:
     bool presenterFlag() const;
     bool fromPresenter(int sender) const;
-    void makeWidget();
+    void makeWidget(QWidget* parent);
 
     IWhiteboardHost& m_host;
-    WhiteboardPanelWidget* m_widget = nullptr;
+    std::unique_ptr<WhiteboardWidget> m_whiteboard;
     bool m_madeForPresenter = false;
     bool m_drawingRight = false;
     QWidget* m_parent = nullptr;

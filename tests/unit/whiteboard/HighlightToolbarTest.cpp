@@ -4,6 +4,7 @@
 
 #include "app/core/ParticipantList.h"
 #include "app/whiteboard/HighlightToolbar.h"
+#include "app/panels/PanelTitle.h"
 #include "app/whiteboard/LayeredWindow.h"
 
 #include <QAction>

@@ -11,7 +11,7 @@
 #include "app/whiteboard/HighlightToolbar.h"
 #include "app/whiteboard/LayeredWindow.h"
 #include "app/whiteboard/WhiteboardPanel.h"
-#include "app/whiteboard/WhiteboardPanelWidget.h"
+#include "app/panels/BalloonTooltip.h"
 #include "app/whiteboard/WhiteboardWidget.h"
 
 #include <QAction>
@@ -102,16 +102,17 @@ TEST(WhiteboardPanel, WidgetIsTitledToolbarAndButtonSwitchesTheSurface) {
     PanelRig rig(kPresenter, 1);
     rig.window.updateActionButtons();
     rig.panel->open();
-    auto* content = dynamic_cast<WhiteboardPanelWidget*>(rig.panel->widget());
-    ASSERT_NE(content, nullptr);
-    EXPECT_EQ(content->titleBar()->titleText(), QStringLiteral("Whiteboard"));
-    EXPECT_EQ(rig.panel->titleBar(), content->titleBar());
-    EXPECT_NE(content->balloonTooltip(), nullptr);
     WhiteboardWidget* board = rig.panel->whiteboard();
     ASSERT_NE(board, nullptr);
     EXPECT_TRUE(board->isPresenterMode());
-    EXPECT_EQ(board->toolbar()->parentWidget(), content);
-    EXPECT_EQ(board->toolbar()->y(), WhiteboardPanelWidget::kTitleHeight);
+    HighlightToolbar* bar = board->toolbar();
+    EXPECT_EQ(rig.panel->widget(), bar);
+    EXPECT_EQ(bar->titleFrame()->titleText(), QStringLiteral("Whiteboard"));
+    EXPECT_EQ(rig.panel->titleBar(), bar->titleFrame());
+    EXPECT_EQ(bar->expandedHeight(), HighlightToolbar::Height);
+    EXPECT_EQ(bar->collapsedHeight(), HighlightToolbar::TitleHeight);
+    ASSERT_NE(bar->balloonTooltip(), nullptr);
+    EXPECT_EQ(bar->balloonKey(), QStringLiteral("SHOW_WHITEBOARD"));
 
     // Opening checked the button: the surface is on and its drawing published.
     EXPECT_TRUE(rig.panel->button()->isChecked());
@@ -136,9 +137,9 @@ TEST(WhiteboardPanel, WidgetIsTitledToolbarAndButtonSwitchesTheSurface) {
     EXPECT_EQ(rig.wire.front().subtype, 'H');
     EXPECT_EQ(rig.wire.front().to, kViewer);
 
-    // The tool bar's close button closes the panel.
+    // The title's close button closes the panel.
     rig.panel->button()->setChecked(true);
-    emit board->toolbar()->btnCloseClicked();
+    emit bar->titleFrame()->btnClosePanel();
     EXPECT_FALSE(rig.panel->button()->isChecked());
     EXPECT_FALSE(board->surface()->isVisible());
 }
@@ -160,7 +161,8 @@ TEST(WhiteboardPanel, RoleChangeRebuildsForTheNewRoleStartingEmpty) {
     ASSERT_NE(rig.panel->whiteboard(), nullptr);
     EXPECT_TRUE(rig.panel->whiteboard()->isPresenterMode());
     EXPECT_TRUE(rig.panel->whiteboard()->isResetPending());
-    EXPECT_EQ(rig.panel->whiteboard()->toolbar()->parentWidget(), rig.panel->widget());
+    EXPECT_EQ(rig.panel->widget(), rig.panel->whiteboard()->toolbar());
+    EXPECT_EQ(rig.panel->titleBar(), rig.panel->whiteboard()->toolbar()->titleFrame());
 
     // Switched on, it starts from an empty, null-published surface.
     // Only the new role's surface is left with the host.
