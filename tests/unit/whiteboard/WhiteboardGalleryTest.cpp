@@ -8,6 +8,7 @@
 #include "app/whiteboard/HighlightToolbar.h"
 #include "app/whiteboard/LayeredWindow.h"
 #include "app/whiteboard/ShapeFactory.h"
+#include "resources/StyleSheet.h"
 
 #include <QApplication>
 #include <QDir>
@@ -47,7 +48,14 @@ QImage overDesktop(const QImage& drawing) {
     return desktop;
 }
 
+// The program's style sheet while a picture is taken (title strip, buttons, menus).
+struct ProgramLook {
+    ProgramLook() { qApp->setStyleSheet(applicationStyleSheet()); }
+    ~ProgramLook() { qApp->setStyleSheet(QString()); }
+};
+
 TEST(WhiteboardGallery, ToolBarAndMenus) {
+    ProgramLook look;
     std::deque<RoutedMessage> wire;
     FakeWhiteboardHost host(1, wire);
     host.panelOpen = false;
