@@ -30,13 +30,22 @@ bool WhiteboardPanel::isAllowed() const {
     const int mode = core().sessionMode();
     if (mode == 0 || (m_feature && !m_feature()))
         return false;
-    if (!(mode == 1 || m_drawingRight))
+    if (!(mode == 1 || isDrawingAllowed()))
         return false;
     if (presenterFlag() != m_madeForPresenter && m_whiteboard) {
         // Offered in another role than the widget was made for: rebuild it first.
         const_cast<WhiteboardPanel*>(this)->close();
     }
     return true;
+}
+
+bool WhiteboardPanel::isDrawingAllowed() const {
+    return m_drawingRight && m_grantedBy == m_host.presenterParticipantId();
+}
+
+void WhiteboardPanel::onSessionStateChanged() {
+    if (core().sessionMode() == 0 || (m_drawingRight && !isDrawingAllowed()))
+        clearDrawingRight();
 }
 
 IPanelWidget* WhiteboardPanel::widget() const { return m_whiteboard ? m_whiteboard->toolbar() : nullptr; }
@@ -118,6 +127,7 @@ bool WhiteboardPanel::onGrant(int sender) {
         m_blinking->startBlinking(button(), active, inactive, kGrantBlinkMs);
     }
     setDrawingAllowed(true);
+    m_grantedBy = sender;
     mainWindow().updateActionButtons();
     for (Panel* panel : mainWindow().panels())
         panel->onSessionStateChanged();

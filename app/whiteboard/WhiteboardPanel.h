@@ -49,6 +49,8 @@ public:
     void onParticipantAdded(int participantId) override;
     void onParticipantRemoved(int participantId) override;
     void close() override;
+    // Outside a session the drawing right is gone.
+    void onSessionStateChanged() override;
     void activeIcon(QPixmap& out) const override;
     void inactiveIcon(QPixmap& out) const override;
 
@@ -64,7 +66,8 @@ public:
     void setBlinkingManager(BlinkingManager* blinking) { m_blinking = blinking; }
 
     void setDrawingAllowed(bool allowed) { m_drawingRight = allowed; }
-    bool isDrawingAllowed() const { return m_drawingRight; }
+    // The right holds only while the presenter who granted it still presents.
+    bool isDrawingAllowed() const;
     bool isMadeForPresenter() const { return m_madeForPresenter; }
     QColor ownColor();
     WhiteboardWidget* whiteboard() const { return m_whiteboard.get(); }
@@ -87,6 +90,7 @@ private:
     std::unique_ptr<WhiteboardWidget> m_whiteboard;
     bool m_madeForPresenter = false;
     bool m_drawingRight = false;
+    int m_grantedBy = -1;
     QWidget* m_parent = nullptr;
     QColor m_ownColor;
     std::function<ViewerDlg*()> m_viewer;

@@ -88,6 +88,20 @@ TEST(WhiteboardPanel, GrantOffersAndBlinksRevokeWithdrawsOnlyFromThePresenter) {
     EXPECT_EQ(rig.panel->whiteboard()->surface()->tool(), LayeredWindow::FreeHandTool);
 }
 
+TEST(WhiteboardPanel, TheRightEndsWithTheSessionOrTheGrantingPresenter) {
+    PanelRig rig(kViewer, 2);
+    ASSERT_TRUE(rig.panel->onGrant(kPresenter));
+    // Another participant presents now: the right granted by the old presenter is gone.
+    rig.host.presenterId = kStranger;
+    EXPECT_FALSE(rig.panel->isAllowed());
+    rig.host.presenterId = kPresenter;
+    ASSERT_TRUE(rig.panel->onGrant(kPresenter));
+    rig.core.mode = 0;
+    rig.panel->onSessionStateChanged();
+    rig.core.mode = 2;
+    EXPECT_FALSE(rig.panel->isAllowed());
+}
+
 TEST(WhiteboardPanel, NoSessionOrFeatureOffMeansNotOffered) {
     PanelRig rig(kPresenter, 1);
     EXPECT_TRUE(rig.panel->isAllowed());
