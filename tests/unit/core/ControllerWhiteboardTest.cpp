@@ -1,0 +1,65 @@
+// The controller hands each whiteboard message (events 118 to 121) to the whiteboard panel
+// with the sender the relay reported; without a panel nothing happens.
+#include "CoreTestSupport.h"
+
+#include "app/core/ControllerEvent.h"
+#include "app/core/ControllerEventType.h"
+#include "app/core/IWhiteboardPanel.h"
+#include "app/core/Jux.h"
+
+#include <gtest/gtest.h>
+
+#include <QStringList>
+
+using namespace velmio;
+using velmio::test::TempHome;
+
+namespace {
+
+class RecordingPanel : public IWhiteboardPanel {
+public:
+    bool onGrant(int sender) override { return note(QStringLiteral("G%1").arg(sender)); }
+    bool onRevoke(int sender) override { return note(QStringLiteral("H%1").arg(sender)); }
+    bool onWhiteboardData(int sender, const char* data, int length) override {
+        return note(QStringLiteral("I%1:%2").arg(sender).arg(QString::fromLatin1(QByteArray(data, length).toHex())));
+    }
+    bool onPointerAck(int sender) override { return note(QStringLiteral("J%1").arg(sender)); }
+    void clearDrawingRight() override { calls << QStringLiteral("clear"); }
+    bool note(const QString& call) {
+        calls << call;
+        return true;
+    }
+    QStringList calls;
+};
+
+Jux::Options optionsIn(const TempHome& home) {
+    Jux::Options options;
+    options.configuration.dataDirectory = home / QStringLiteral("data");
+    options.configuration.autostartFile = home / QStringLiteral("autostart.desktop");
+    options.runtimeFolder = home.path();
+    options.programFolder = home.path();
+    return options;
+}
+
+} // namespace
+
+TEST(ControllerWhiteboard, MessagesReachThePanelWithTheirSender) {
+    TempHome home;
+    Jux jux(optionsIn(home));
+    ControllerEvent early(EventType::DrawingGranted, 0, 0, 4);
+    jux.dispatch(early); // no panel yet: skipped
+
+    RecordingPanel panel;
+    jux.setWhiteboardPanelLookup([&panel]() -> IWhiteboardPanel* { return &panel; });
+    ControllerEvent grant(EventType::DrawingGranted, 0, 0, 4);
+    ControllerEvent revoke(EventType::DrawingRevoked, 0, 0, 5);
+    ControllerEvent data(EventType::WhiteboardData, 0, 0, 6);
+    data.carry(QByteArray::fromHex("0000000d"));
+    ControllerEvent empty(EventType::WhiteboardData, 0, 0, 6); // no payload: nothing to hand on
+    ControllerEvent ack(EventType::PointerAck, 0, 0, 7);
+    for (ControllerEvent* event : {&grant, &revoke, &data, &empty, &ack})
+        jux.dispatch(*event);
+    EXPECT_EQ(panel.calls, (QStringList{QStringLiteral("G4"), QStringLiteral("H5"), QStringLiteral("I6:0000000d"),
+                                        QStringLiteral("J7")}));
+    jux.setWhiteboardPanelLookup(nullptr);
+}
