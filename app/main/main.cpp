@@ -81,6 +81,7 @@ int run(int argc, char** argv) {
             out = *found;
         return found != nullptr;
     });
+    whiteboard->setParticipantListSource([] { return &ParticipantList::instance(); });
     window.initPanels({new JoinSessionPanel(window, panelCore), whiteboard, new ControlbarPanel(window, panelCore),
                        new CompanyLogoPanel(window, panelCore)});
     jux.setWhiteboardPanelLookup([&window]() -> IWhiteboardPanel* {

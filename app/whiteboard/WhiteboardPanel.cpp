@@ -44,8 +44,17 @@ bool WhiteboardPanel::isDrawingAllowed() const {
 }
 
 void WhiteboardPanel::onSessionStateChanged() {
-    if (core().sessionMode() == 0 || (m_drawingRight && !isDrawingAllowed()))
+    const int mode = core().sessionMode();
+    if (mode == 0 || (m_drawingRight && !isDrawingAllowed()))
         clearDrawingRight();
+    const bool becamePresenter = mode == 1 && m_lastMode != 1;
+    m_lastMode = mode;
+    if (!becamePresenter || !m_whiteboard || !m_whiteboard->isPresenterMode())
+        return;
+    m_whiteboard->setResetPending(true);
+    const ParticipantList* list = m_participantList ? m_participantList() : nullptr;
+    if (list)
+        m_whiteboard->toolbar()->rebuildParticipantsMenu(*list);
 }
 
 IPanelWidget* WhiteboardPanel::widget() const { return m_whiteboard ? m_whiteboard->toolbar() : nullptr; }

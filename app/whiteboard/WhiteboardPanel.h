@@ -28,6 +28,7 @@ namespace velmio {
 class BlinkingManager;
 class IWhiteboardHost;
 class ParticipantInfo;
+class ParticipantList;
 class ViewerDlg;
 class WhiteboardWidget;
 
@@ -49,7 +50,8 @@ public:
     void onParticipantAdded(int participantId) override;
     void onParticipantRemoved(int participantId) override;
     void close() override;
-    // Outside a session the drawing right is gone.
+    // Outside a session the drawing right is gone; on becoming the presenter the
+    // participants menu is made anew and the next switching on starts empty.
     void onSessionStateChanged() override;
     void activeIcon(QPixmap& out) const override;
     void inactiveIcon(QPixmap& out) const override;
@@ -64,6 +66,10 @@ public:
         m_participant = std::move(source);
     }
     void setBlinkingManager(BlinkingManager* blinking) { m_blinking = blinking; }
+    // The session's participants, for the presenter's participants menu (null: none).
+    void setParticipantListSource(std::function<const ParticipantList*()> source) {
+        m_participantList = std::move(source);
+    }
 
     void setDrawingAllowed(bool allowed) { m_drawingRight = allowed; }
     // The right holds only while the presenter who granted it still presents.
@@ -91,6 +97,8 @@ private:
     bool m_madeForPresenter = false;
     bool m_drawingRight = false;
     int m_grantedBy = -1;
+    int m_lastMode = 0;
+    std::function<const ParticipantList*()> m_participantList;
     QWidget* m_parent = nullptr;
     QColor m_ownColor;
     std::function<ViewerDlg*()> m_viewer;

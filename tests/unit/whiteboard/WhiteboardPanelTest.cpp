@@ -102,6 +102,32 @@ TEST(WhiteboardPanel, TheRightEndsWithTheSessionOrTheGrantingPresenter) {
     EXPECT_FALSE(rig.panel->isAllowed());
 }
 
+TEST(WhiteboardPanel, ANewPresenterSessionRebuildsTheMenuAndStartsEmpty) {
+    PanelRig rig(kPresenter, 0);
+    rig.core.mode = 1;
+    rig.panel->open();
+    ASSERT_NE(rig.panel->whiteboard(), nullptr);
+    rig.panel->close();
+    rig.core.mode = 0;
+    rig.panel->onSessionStateChanged();
+
+    ParticipantList participants;
+    auto* p = new ParticipantInfo;
+    p->id = kViewer;
+    p->canMultiUserWhiteboard = true;
+    participants.add(p);
+    rig.panel->setParticipantListSource([&participants] { return &participants; });
+    rig.wire.clear();
+    rig.core.mode = 1;
+    rig.panel->onSessionStateChanged();
+    EXPECT_TRUE(rig.panel->whiteboard()->isResetPending());
+    EXPECT_TRUE(rig.panel->whiteboard()->toolbar()->holdsDrawingRight(kViewer));
+    // Still presenting: no second rebuild.
+    rig.panel->whiteboard()->setResetPending(false);
+    rig.panel->onSessionStateChanged();
+    EXPECT_FALSE(rig.panel->whiteboard()->isResetPending());
+}
+
 TEST(WhiteboardPanel, NoSessionOrFeatureOffMeansNotOffered) {
     PanelRig rig(kPresenter, 1);
     EXPECT_TRUE(rig.panel->isAllowed());
