@@ -73,7 +73,7 @@ int run(int argc, char** argv) {
     whiteboard->setFeatureSource([&jux] { return jux.sessionSettings().presenterFeatures().whiteboard(); });
     whiteboard->setColorSource([&jux] {
         ParticipantInfo* own = ParticipantList::instance().find(jux.sessionDriver().ownPartyId());
-        return own && own->color.isValid() ? own->color : QColor(Qt::red);
+        return own ? own->color : QColor();
     });
     whiteboard->setParticipantSource([](int id, ParticipantInfo& out) {
         ParticipantInfo* found = ParticipantList::instance().find(id);

@@ -62,6 +62,9 @@ IPanelWidget* WhiteboardPanel::widget() const { return m_whiteboard ? m_whiteboa
 QColor WhiteboardPanel::ownColor() {
     if (m_colorSource)
         m_ownColor = m_colorSource();
+    // Before the session has given this participant a colour, draw in red.
+    if (!m_ownColor.isValid())
+        m_ownColor = QColor(Qt::red);
     return m_ownColor;
 }
 

@@ -1,6 +1,7 @@
 // Writes pictures of the whiteboard into gallery/ of the build folder, so that anyone can
 // look at the result: the tool bar and its three menus, each shape on a presenter's
 // surface over a desktop, and a viewer's eraser preview in the key colour.
+#include "../panels/PanelTestSupport.h"
 #include "FakeWhiteboardHost.h"
 #include "ShapeTestSupport.h"
 
@@ -8,6 +9,7 @@
 #include "app/whiteboard/HighlightToolbar.h"
 #include "app/whiteboard/LayeredWindow.h"
 #include "app/whiteboard/ShapeFactory.h"
+#include "app/whiteboard/WhiteboardPanel.h"
 #include "resources/StyleSheet.h"
 
 #include <QApplication>
@@ -75,6 +77,24 @@ TEST(WhiteboardGallery, ToolBarAndMenus) {
     save(grabbed(bar.toolsPopup()), QStringLiteral("whiteboard_tools_menu.png"));
     save(grabbed(bar.eraserMenu()), QStringLiteral("whiteboard_eraser_menu.png"));
     save(grabbed(bar.participantsMenu()), QStringLiteral("whiteboard_participants_menu.png"));
+}
+
+TEST(WhiteboardGallery, PanelInTheMainWindow) {
+    ProgramLook look;
+    std::deque<RoutedMessage> wire;
+    FakeWhiteboardHost host(1, wire);
+    host.panelOpen = false;
+    FakePanelCore core;
+    core.mode = 1;
+    MainWindow window(core, nullptr);
+    window.setAvailableAreaSource([] { return QRect(0, 0, 1280, 1000); });
+    auto* panel = new WhiteboardPanel(window, core, host);
+    window.initPanels({panel, new ControlbarPanel(window, core)});
+    window.updateActionButtons();
+    panel->open();
+    QApplication::processEvents();
+    save(window.grab().toImage(), QStringLiteral("whiteboard_panel.png"));
+    panel->close();
 }
 
 TEST(WhiteboardGallery, EachShapeOnAPresenterSurface) {

@@ -147,6 +147,7 @@ TEST(WhiteboardPanel, WidgetIsTitledToolbarAndButtonSwitchesTheSurface) {
     EXPECT_TRUE(board->isPresenterMode());
     HighlightToolbar* bar = board->toolbar();
     EXPECT_EQ(rig.panel->widget(), bar);
+    EXPECT_EQ(board->surface()->penColor(), QColor(Qt::blue)); // the own colour
     EXPECT_EQ(bar->titleFrame()->titleText(), QStringLiteral("Whiteboard"));
     EXPECT_EQ(rig.panel->titleBar(), bar->titleFrame());
     EXPECT_EQ(bar->expandedHeight(), HighlightToolbar::Height);
