@@ -192,6 +192,9 @@ void StopperThread::stop(bool wait) {
         while (!QThread::wait(20)) {
         }
     }
+    // Also when another thread waited for the end already (the exit thread does).
+    if (wait)
+        (void)m_runEnded.load(std::memory_order_acquire);
 }
 
 void StopperThread::report() {
@@ -241,6 +244,7 @@ void StopperThread::run() {
         if (fds[2].revents & POLLIN)
             acceptOne();
     }
+    m_runEnded.store(true, std::memory_order_release);
 }
 
 } // namespace velmio

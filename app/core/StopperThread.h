@@ -73,6 +73,10 @@ private:
     bool m_signalsInstalled = false;
     std::atomic<int> m_state{Idle};
     std::atomic<bool> m_posted{false};
+    // Set when run() returns. QThread::wait synchronises through Qt's own futex-based locks,
+    // which ThreadSanitizer cannot see; reading this flag after the wait makes the thread's
+    // last use of the descriptors visibly happen before the destructor closes them.
+    std::atomic<bool> m_runEnded{false};
 };
 
 } // namespace velmio
