@@ -28,6 +28,9 @@ public:
     void showBusy(const QString& text) override;
     void closeAllPanels() override;
     bool isMainWindowVisible() const override { return m_visible.load(); }
+    // Hands the address to the desktop's browser.
+    void openWebAddress(const QUrl& url) override;
+    void remoteControlChanged(int participantId, bool holds) override;
 
 private:
     void line(const char* fmt, ...) __attribute__((format(printf, 2, 3)));
