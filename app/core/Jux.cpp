@@ -464,8 +464,6 @@ void Jux::post(std::unique_ptr<ControllerEvent> event) {
 }
 
 void Jux::dispatch(ControllerEvent& event) {
-    if (m_eventObserver)
-        m_eventObserver(event);
     ModuleSenderPolicy::Roles roles;
     roles.ownId = m_driver.ownPartyId();
     roles.presenterId = m_driver.presenterId();
@@ -477,6 +475,8 @@ void Jux::dispatch(ControllerEvent& event) {
         log("event %d from participant %d dropped: the sender may not send it", event.type, event.sender);
         return;
     }
+    if (m_eventObserver)
+        m_eventObserver(event);
     switch (ControllerEventTable::familyOf(event.type)) {
     case ControllerEventTable::Session:
         m_sessionHandlers->handle(event);

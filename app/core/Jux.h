@@ -199,7 +199,8 @@ public:
     SessionEventHandlers& sessionEvents() { return *m_sessionHandlers; }
     ProfileAnswers& profileAnswers() { return *m_profileAnswers; }
     KeyCombinationInjector& keyCombinations() { return *m_keys; }
-    // Told each record just before its handler runs (tests and traces); may be null.
+    // Told each record that passed the sender check, just before its handler runs (tests
+    // and traces); may be null.
     void setEventObserver(std::function<void(const ControllerEvent&)> observer) {
         m_eventObserver = std::move(observer);
     }

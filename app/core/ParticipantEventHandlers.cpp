@@ -151,6 +151,12 @@ void ParticipantEventHandlers::onViewerJoined(ControllerEvent& event) {
     if (!joined)
         return;
     const int id = joined->id;
+    // The presenter and organizer notices may have come before this participant's (the
+    // organizer's even made a nameless record of it).
+    if (driver.presenterId() != 0)
+        joined->isPresenter = id == driver.presenterId();
+    if (driver.organizerId() != 0)
+        joined->isOrganizer = id == driver.organizerId();
     if (!known)
         m_jux.ui().participantAdded(id);
     // The relay tells a newcomer about itself too; nothing is sent to oneself.

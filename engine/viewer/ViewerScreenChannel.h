@@ -50,6 +50,10 @@ public:
     void sendScreenUpdateRequest(int code, int rid);
     // The next update request is a full-screen request. Any thread.
     void forceFullScreen() { m_sendFullNext.store(true); }
+    // The session's channels are connected now: a full-screen request goes out at once (the
+    // one sent when the relay started may have met a channel that was not yet connected).
+    // Any thread.
+    void requestFullScreenNow() { m_requestNow.store(true); }
 
     int lastRequestId() const { return m_lastRequestId.load(); }
     // No message for this long: a new full-screen request.
@@ -76,6 +80,7 @@ private:
     Array<char> m_buffer;
     std::atomic<int> m_lastRequestId{0};
     std::atomic<bool> m_sendFullNext{false};
+    std::atomic<bool> m_requestNow{false};
     std::atomic<int> m_watchdogMs{kDefaultWatchdogMs};
     std::atomic<int> m_unavailableRetryMs{kDefaultUnavailableRetryMs};
     bool m_unavailableShown = false;
