@@ -76,6 +76,10 @@ void ScriptCommands::run(const QString& line) {
         QString kind = words.takeFirst();
         if (!m_prompts.answerOpen(kind, words))
             traceLine(QStringLiteral("no open %1").arg(kind));
+    } else if (command == QLatin1String("start")) {
+        m_jux.sessions().quickStartSession(false);
+    } else if (command == QLatin1String("join") && !words.isEmpty()) {
+        m_jux.sessions().joinSession(words.value(0), QString(), QStringLiteral("Viewer"));
     } else if (command == QLatin1String("chat")) {
         for (int i = 0; i < list.count(); ++i)
             if (list.at(i)->id != own)

@@ -67,7 +67,9 @@ IPrompts::Ticket ScriptedPrompts::askProxyCredentials(const QString& title, int,
             done(false, Credentials());
             return;
         }
-        done(true, Credentials{a.value(0), a.value(1), a.value(2)});
+        // user|password|domain (the parts may hold blanks)
+        QStringList parts = a.join(QLatin1Char(' ')).split(QLatin1Char('|'));
+        done(true, Credentials{parts.value(0), parts.value(1), parts.value(2)});
     });
 }
 

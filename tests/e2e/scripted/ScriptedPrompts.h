@@ -5,7 +5,7 @@
 // stays open until the script answers it. GUI thread.
 //
 // Answers (the command "auto <kind> <answer...>"):
-//   password <text>|cancel, proxy <user> <password>|cancel, remote-control yes|no,
+//   password <text>|cancel, proxy <user>|<password>[|<domain>] or cancel, remote-control yes|no,
 //   become-presenter yes|no, organizer end|stay, connection-failure ok|cancel,
 //   free-account yes|no, quit yes|no, update yes|no, session-end ok, message ok|cancel|retry,
 //   url yes|no
