@@ -34,6 +34,14 @@ inline std::vector<std::string> timedJoin(const std::string& key, std::vector<st
     return more;
 }
 
+// A program's trace, for failure messages.
+inline std::string traceOf(ProgramProcess& process) {
+    std::string text;
+    for (const std::string& line : process.lines())
+        text += line + "\n";
+    return text;
+}
+
 inline std::string eventLine(int type) {
     return "event " + std::to_string(type) + " ";
 }
@@ -52,9 +60,21 @@ protected:
 
     std::unique_ptr<ProgramProcess> run(const char* program, ClientHome& home,
                                         const std::vector<std::string>& extraEnv = {}) {
-        std::vector<std::string> env = home.environment(display->name());
+        std::vector<std::string> env = extraEnv; // first: they win over the defaults below
+        for (std::string& entry : home.environment(display->name()))
+            env.push_back(entry);
         env.push_back("LSAN_OPTIONS=suppressions=" VELMIO_LSAN_SUPPRESSIONS ":print_suppressions=0");
-        env.insert(env.end(), extraEnv.begin(), extraEnv.end());
+        // Only the first of two entries with one name counts.
+        std::vector<std::string> unique;
+        for (const std::string& entry : env) {
+            std::string name = entry.substr(0, entry.find('='));
+            bool seen = false;
+            for (const std::string& kept : unique)
+                seen = seen || kept.substr(0, kept.find('=')) == name;
+            if (!seen)
+                unique.push_back(entry);
+        }
+        env = unique;
         auto process = std::make_unique<ProgramProcess>(program, std::vector<std::string>{}, env, home.stderrFile());
         EXPECT_TRUE(process->isStarted());
         return process;

@@ -29,6 +29,8 @@ public:
     // env: NAME=VALUE entries that replace or add to this process's environment.
     ProgramProcess(const std::string& path, const std::vector<std::string>& args, const std::vector<std::string>& env,
                    const std::string& stderrFile) {
+        // A command written after the program ended must not end the test.
+        ::signal(SIGPIPE, SIG_IGN);
         int in[2];
         int out[2];
         if (::pipe2(in, O_CLOEXEC) != 0 || ::pipe2(out, O_CLOEXEC) != 0)

@@ -72,14 +72,14 @@ inline bool waitForListener(int port, int ms) {
 
 // A folder under /tmp that every user may read and write (squid, started as root, works as
 // the user "proxy"). Removed with everything in it by the destructor.
-class TempFolder {
+class ProxyTempFolder {
 public:
-    TempFolder() {
+    ProxyTempFolder() {
         char pattern[] = "/tmp/velmio-proxy-XXXXXX";
         path = ::mkdtemp(pattern);
         ::chmod(path.c_str(), 0777);
     }
-    ~TempFolder() {
+    ~ProxyTempFolder() {
         std::error_code ignored;
         std::filesystem::remove_all(path, ignored);
     }

@@ -18,7 +18,7 @@
 using namespace velmio;
 using velmio::test::ChildProcess;
 using velmio::test::openLoopbackListener;
-using velmio::test::TempFolder;
+using velmio::test::ProxyTempFolder;
 
 namespace {
 
@@ -70,7 +70,7 @@ private:
 
 // One proxy per suite: its program, started once in SetUpTestSuite.
 struct RealProxy {
-    std::unique_ptr<TempFolder> folder;
+    std::unique_ptr<ProxyTempFolder> folder;
     std::unique_ptr<ChildProcess> process;
     int port = 0;
     std::string failure; // why it could not start ("" when it runs)
@@ -78,14 +78,14 @@ struct RealProxy {
 };
 
 std::unique_ptr<RealProxy> startProxy(const std::string& program, const std::vector<std::string>& arguments,
-                                      const std::function<void(TempFolder&, int)>& configure) {
+                                      const std::function<void(ProxyTempFolder&, int)>& configure) {
     auto proxy = std::make_unique<RealProxy>();
     std::string path = velmio::test::findProgram(program);
     if (path.empty()) {
         proxy->missing = true;
         return proxy;
     }
-    proxy->folder = std::make_unique<TempFolder>();
+    proxy->folder = std::make_unique<ProxyTempFolder>();
     proxy->port = velmio::test::freeLoopbackPort();
     configure(*proxy->folder, proxy->port);
     std::vector<std::string> argv{path};
@@ -106,7 +106,7 @@ std::unique_ptr<RealProxy> startProxy(const std::string& program, const std::vec
 }
 
 // The squid configuration with the given authentication lines.
-std::string squidConfig(const TempFolder& folder, int port, const std::string& authentication) {
+std::string squidConfig(const ProxyTempFolder& folder, int port, const std::string& authentication) {
     return "http_port 127.0.0.1:" + std::to_string(port) + "\n" +
            "pid_filename " + folder.file("squid.pid") + "\n" +
            "cache_log " + folder.file("cache.log") + "\n" +
@@ -195,7 +195,7 @@ const std::vector<std::string> kSquidArguments{"-N", "-n", "velmio@PORT@", "-f",
 class SquidBasic : public RealProxyTest {
 protected:
     static void SetUpTestSuite() {
-        proxy = startProxy("squid", kSquidArguments, [](TempFolder& folder, int port) {
+        proxy = startProxy("squid", kSquidArguments, [](ProxyTempFolder& folder, int port) {
             folder.write("passwd", "Aladdin:$1$velmio$qlE41UH5WW4tik7tRTnID/\n"); // "open sesame"
             folder.write("squid.conf",
                          squidConfig(folder, port,
@@ -213,7 +213,7 @@ std::unique_ptr<RealProxy> SquidBasic::proxy;
 class SquidDigest : public RealProxyTest {
 protected:
     static void SetUpTestSuite() {
-        proxy = startProxy("squid", kSquidArguments, [](TempFolder& folder, int port) {
+        proxy = startProxy("squid", kSquidArguments, [](ProxyTempFolder& folder, int port) {
             folder.write("digest", "Mufasa:Circle Of Life\n");
             folder.write("squid.conf",
                          squidConfig(folder, port,
@@ -231,7 +231,7 @@ class SquidNtlm : public RealProxyTest {
 protected:
     static void SetUpTestSuite() {
         // ntlm_fake_auth accepts every user: the test checks our side of the exchange.
-        proxy = startProxy("squid", kSquidArguments, [](TempFolder& folder, int port) {
+        proxy = startProxy("squid", kSquidArguments, [](ProxyTempFolder& folder, int port) {
             folder.write("squid.conf", squidConfig(folder, port,
                                                    "auth_param ntlm program /usr/lib/squid/ntlm_fake_auth\n"
                                                    "auth_param ntlm children 2\n"));
@@ -245,7 +245,7 @@ std::unique_ptr<RealProxy> SquidNtlm::proxy;
 class Tinyproxy : public RealProxyTest {
 protected:
     static void SetUpTestSuite() {
-        proxy = startProxy("tinyproxy", {"-d", "-c", "@DIR@/tinyproxy.conf"}, [](TempFolder& folder, int port) {
+        proxy = startProxy("tinyproxy", {"-d", "-c", "@DIR@/tinyproxy.conf"}, [](ProxyTempFolder& folder, int port) {
             folder.write("tinyproxy.conf", "Port " + std::to_string(port) +
                                                "\nListen 127.0.0.1\nTimeout 60\nMaxClients 20\n"
                                                "Allow 127.0.0.1\nLogLevel Error\n");
@@ -260,7 +260,7 @@ class Microsocks : public RealProxyTest {
 protected:
     static void SetUpTestSuite() {
         proxy = startProxy("microsocks", {"-i", "127.0.0.1", "-p", "@PORT@", "-u", "alice", "-P", "s3cret"},
-                           [](TempFolder&, int) {});
+                           [](ProxyTempFolder&, int) {});
     }
     static void TearDownTestSuite() { proxy.reset(); }
     static std::unique_ptr<RealProxy> proxy;

@@ -17,6 +17,9 @@ bool yes(const QStringList& answer) {
 
 void ScriptedPrompts::setAnswer(const QString& kind, const QStringList& answer) {
     m_standing[kind] = answer;
+    while (answerOpen(kind, answer)) {
+        // questions asked before the script got to say how to answer them
+    }
 }
 
 bool ScriptedPrompts::answerOpen(const QString& kind, const QStringList& answer) {

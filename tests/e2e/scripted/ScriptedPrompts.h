@@ -21,7 +21,8 @@ namespace velmio::scripted {
 
 class ScriptedPrompts : public IPrompts {
 public:
-    // A standing answer for a kind ("password", "remote-control", ...).
+    // A standing answer for a kind ("password", "remote-control", ...); questions of that
+    // kind already open get it at once.
     void setAnswer(const QString& kind, const QStringList& answer);
     // Answers the oldest open question of the kind; false when none is open.
     bool answerOpen(const QString& kind, const QStringList& answer);
