@@ -1,5 +1,7 @@
 #include "codec_scenes.h"
 
+#include "tests/support/SeededRandom.h"
+
 #include <QFont>
 #include <QFontDatabase>
 #include <QLinearGradient>
@@ -19,20 +21,6 @@ const char* const words[] = {"the", "quarterly", "figures", "show", "steady", "g
                              "releases", "ahead", "of", "schedule", "customers", "reported", "fewer", "problems",
                              "with", "installation", "network", "settings", "performance", "improved"};
 
-class Random {
-public:
-    explicit Random(uint32_t seed) : m_state(seed | 1) {}
-    uint32_t next() {
-        m_state ^= m_state << 13;
-        m_state ^= m_state >> 17;
-        m_state ^= m_state << 5;
-        return m_state;
-    }
-    int below(int n) { return static_cast<int>(next() % static_cast<uint32_t>(n)); }
-
-private:
-    uint32_t m_state;
-};
 
 QFont font(int pixelSize, bool bold = false) {
     static bool loaded = false;
@@ -49,7 +37,7 @@ QFont font(int pixelSize, bool bold = false) {
 }
 
 // A line of words from the list, chosen by the seed.
-QString sentence(Random& random, int words_) {
+QString sentence(test::SeededRandom& random, int words_) {
     QString s;
     for (int i = 0; i < words_; ++i) {
         if (i)
@@ -113,7 +101,7 @@ void editor(QPainter& p, const QRect& r, int typed, int scrolledLines) {
     p.setFont(font(15));
     p.setPen(QColor(20, 20, 20));
     const int lineHeight = 22;
-    Random random(7);
+    test::SeededRandom random(7);
     int first = scrolledLines;
     // Lines before the first visible one still consume the generator, so scrolling shows
     // the same text moved up.
@@ -142,7 +130,7 @@ void editor(QPainter& p, const QRect& r, int typed, int scrolledLines) {
 void fileList(QPainter& p, const QRect& r) {
     windowFrame(p, r, "Documents");
     p.setFont(font(13));
-    Random random(21);
+    test::SeededRandom random(21);
     for (int i = 0; i < 22; ++i) {
         QRect row(r.left() + 1, r.top() + 34 + 24 * i, r.width() - 2, 24);
         p.fillRect(row, i % 2 ? QColor(248, 248, 250) : QColor(236, 238, 242));
@@ -204,7 +192,7 @@ QImage photoViewer(int photo) {
     sun.setColorAt(0, QColor(255, 250, 220));
     sun.setColorAt(1, QColor(255, 250, 220, 0));
     p.fillRect(r, sun);
-    Random random(100 + static_cast<uint32_t>(photo));
+    test::SeededRandom random(100 + static_cast<uint32_t>(photo));
     for (int layer = 0; layer < 4; ++layer) {
         QPainterPath hill;
         int base = r.top() + 450 + 110 * layer;

@@ -28,8 +28,9 @@ function(velmio_include_root target scope folder)
 endfunction()
 
 # velmio_test(<area> LIBS <targets...> [SOURCES <files...>] [LABELS <extra labels>])
-# One GoogleTest program per folder of tests, every .cpp in it by default. Each test case
-# is its own ctest entry, labelled with the area.
+# One GoogleTest program per folder of tests, every .cpp in it by default, linked with the
+# shared test helpers (testsupport). Each test case is its own ctest entry, labelled with
+# the area.
 function(velmio_test area)
   cmake_parse_arguments(ARG "" "" "LIBS;SOURCES;LABELS" ${ARGN})
   if(NOT ARG_SOURCES)
@@ -37,7 +38,7 @@ function(velmio_test area)
   endif()
   set(target ${area}_tests)
   add_executable(${target} ${ARG_SOURCES})
-  target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gtest_main GTest::gmock Threads::Threads)
+  target_link_libraries(${target} PRIVATE ${ARG_LIBS} testsupport GTest::gtest_main GTest::gmock Threads::Threads)
   gtest_discover_tests(${target}
     DISCOVERY_MODE PRE_TEST
     PROPERTIES LABELS ${area} TIMEOUT 300)

@@ -6,6 +6,8 @@
 // an implementation serialises its own calls.
 
 #include "foundation/base/Array.h"
+#include "foundation/text/String.h"
+#include "platform/WindowIcon.h"
 #include "platform/WindowInfo.h"
 
 namespace velmio {
@@ -25,6 +27,16 @@ public:
 
     // The whole desktop area in which windows can show (the root window).
     virtual Rect screenBounds() = 0;
+
+    // The title of a window listed by listWindows, as UTF-8 text (at most MaxTitleBytes,
+    // cut at a character boundary); empty when it has none or is gone. Cheap enough for
+    // the application windows every few hundred milliseconds, not for every frame.
+    virtual String windowTitle(WindowId window) = 0;
+    // The window's icon entry nearest WindowIcon::PreferredSize; false (out empty) when it
+    // has none, its icon is malformed, or the window is gone. Throws MemoryException.
+    virtual bool windowIcon(WindowId window, WindowIcon& out) = 0;
+
+    static constexpr int MaxTitleBytes = 1024;
 };
 
 } // namespace velmio

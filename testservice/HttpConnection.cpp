@@ -6,11 +6,12 @@
 #include <sys/socket.h>
 
 #include <cerrno>
+#include <cstring>
 
 namespace velmio {
 
-HttpConnection::HttpConnection(int handle, int64_t now, int maxBody)
-    : idleDeadline(now + IdleMs), m_handle(handle), m_maxBody(maxBody) {}
+HttpConnection::HttpConnection(int handle, int64_t now, int maxBody, int requestTimeoutMs)
+    : idleDeadline(now + IdleMs), m_handle(handle), m_maxBody(maxBody), m_requestTimeoutMs(requestTimeoutMs) {}
 
 HttpConnection::~HttpConnection() {
     closeSocket(m_handle);
@@ -26,6 +27,11 @@ bool HttpConnection::keepAlive() const {
     return true;
 }
 
+void HttpConnection::next() {
+    m_request.reset();
+    m_requestDeadline = 0;
+}
+
 void HttpConnection::answerError(int status, const char* reason) {
     HttpResponse response;
     response.version = "HTTP/1.1";
@@ -39,6 +45,8 @@ void HttpConnection::answerError(int status, const char* reason) {
     response.serialize(&bytes);
     m_output.push(std::move(bytes));
     closing = true;
+    m_input.clear();
+    m_requestDeadline = 0;
 }
 
 HttpConnection::Result HttpConnection::receive(int64_t now) {
@@ -57,7 +65,23 @@ HttpConnection::Result HttpConnection::receive(int64_t now) {
     if (silenced || closing)
         return NeedMore; // read and forgotten
     try {
-        m_request.feed(buffer, static_cast<int>(n));
+        m_input.append(buffer, static_cast<int>(n));
+    } catch (const Exception&) {
+        answerError(500, "Internal Server Error");
+        return Malformed;
+    }
+    return parse(now);
+}
+
+HttpConnection::Result HttpConnection::parse(int64_t now) {
+    if (silenced || closing || m_input.count == 0)
+        return NeedMore;
+    if (m_requestDeadline == 0)
+        m_requestDeadline = now + m_requestTimeoutMs; // the first byte of a request
+    try {
+        int taken = m_request.feed(m_input.data, m_input.count);
+        std::memmove(m_input.data, m_input.data + taken, static_cast<size_t>(m_input.count - taken));
+        m_input.count -= taken;
         if (m_request.state() < HttpMessage::kBody)
             return NeedMore;
         if (!m_request.hasContentLength()) {
@@ -65,7 +89,14 @@ HttpConnection::Result HttpConnection::receive(int64_t now) {
                 answerError(411, "Length Required");
                 return Malformed;
             }
-            return Complete; // no body without a length
+            // A request without a length has no body: what the parser took as one is the
+            // start of the next request.
+            Array<char> rest;
+            rest.append(m_request.body.data, m_request.body.count);
+            rest.append(m_input.data, m_input.count);
+            m_input = std::move(rest);
+            m_request.body.clear();
+            return Complete;
         }
         if (m_request.getContentLength() > m_maxBody) {
             answerError(413, "Payload Too Large");

@@ -3,15 +3,15 @@
 #include "foundation/crypto/Base64.h"
 #include "foundation/base/Clock.h"
 #include "foundation/base/Log.h"
-#include "foundation/crypto/Md5.h"
 #include "foundation/net/Socket.h"
 #include "foundation/xml/XmlNode.h"
+#include "session/driver/ChallengeKey.h"
 #include "session/wire/SessionCodes.h"
 #include "testservice/RelayRouter.h"
 #include "testservice/SecureRandom.h"
 #include "testservice/SessionRegistry.h"
+#include "testservice/SharedMessage.h"
 
-#include <cstdarg>
 #include <cstdint>
 
 namespace velmio {
@@ -28,23 +28,6 @@ bool parseJoinXml(const Array<char>& message, XmlNode& out) {
     return out.parse(text.c_str());
 }
 
-// The key of the second join message: MD5(R ":" P) for a challenge of up to 16 bytes; for 32
-// bytes the digests of both halves one after the other.
-void joinKeyOf(const Array<char>& random, const String& passwordHex, Array<char>& key) {
-    key.setCount(0);
-    int halves = random.count == 32 ? 2 : 1;
-    int part = halves == 2 ? 16 : random.count;
-    for (int half = 0; half < halves; ++half) {
-        Array<char> input;
-        input.append(random.data + part * half, part);
-        input.add(':');
-        input.append(passwordHex.c_str(), passwordHex.length());
-        Array<char> digest;
-        md5Digest(input, digest);
-        key.append(digest.data, Md5::DigestLength);
-    }
-}
-
 String base64Of(const Array<char>& bytes) {
     String text;
     base64Encode(bytes.data, bytes.count, text);
@@ -54,18 +37,12 @@ String base64Of(const Array<char>& bytes) {
 } // namespace
 
 Relay::Relay(const TestServiceOptions& options, SessionRegistry& sessions)
-    : m_options(options), m_sessions(sessions), m_router(std::make_unique<RelayRouter>(*this)) {}
+    : m_options(options), m_sessions(sessions), m_router(std::make_unique<RelayRouter>(*this)) {
+    m_inputBudget.limit = options.maxBufferedBytes;
+    m_scratch.setCapacity(RelayConnection::ReadChunk);
+}
 
 Relay::~Relay() = default;
-
-void Relay::log(const char* fmt, ...) {
-    if (!m_log)
-        return;
-    va_list args;
-    va_start(args, fmt);
-    m_log->vlogPrefixed("RELAY: ", fmt, args);
-    va_end(args);
-}
 
 void Relay::adopt(int handle, int64_t now) {
     if (static_cast<int>(m_connections.size()) >= MaxConnections) {
@@ -74,7 +51,7 @@ void Relay::adopt(int handle, int64_t now) {
         return;
     }
     setTcpNoDelay(handle, true);
-    auto connection = std::make_unique<RelayConnection>(handle, now);
+    auto connection = std::make_unique<RelayConnection>(handle, now, m_inputBudget);
     connection->deadline = now + static_cast<int64_t>(m_options.establishmentTimeout) * 1000;
     m_connections.push_back(std::move(connection));
     ++m_stats.accepted;
@@ -94,11 +71,25 @@ Participant* Relay::findParticipant(int partyId, SessionRecord** session) {
 void Relay::onReadable(RelayConnection& connection, int64_t now) {
     if (connection.state == RelayConnection::Closing || connection.state == RelayConnection::Dead)
         return;
-    if (!connection.receive()) {
+    RelayConnection::ReceiveResult result = connection.receive(m_scratch.data, maxBodyOf(connection));
+    if (result == RelayConnection::OverBudget) {
+        ++m_stats.overBudget;
+        log("party %d: a packet would take the relay's input beyond %d bytes; connection dropped",
+            connection.partyId, m_options.maxBufferedBytes);
+    }
+    if (result != RelayConnection::Received) {
         dropConnection(connection, now);
         return;
     }
     readMessages(connection, now);
+}
+
+int Relay::maxBodyOf(const RelayConnection& connection) {
+    if (connection.state != RelayConnection::Joined)
+        return RelayConnection::MaxJoinBody;
+    SessionRecord* session = m_sessions.findById(connection.sessionId);
+    Participant* participant = session && connection.partyId ? session->find(connection.partyId) : nullptr;
+    return participant && participant->announced ? XPacket::MaxBodyLength : RelayConnection::MaxJoinBody;
 }
 
 void Relay::onWritable(RelayConnection& connection, int64_t now) {
@@ -130,8 +121,7 @@ void Relay::readMessages(RelayConnection& connection, int64_t now) {
             if (state != RelayConnection::AwaitJoinRequest && state != RelayConnection::AwaitJoinDetails &&
                 state != RelayConnection::Joined)
                 return;
-            int maxBody = state == RelayConnection::Joined ? XPacket::MaxBodyLength : RelayConnection::MaxJoinBody;
-            if (!connection.nextMessage(m_message, maxBody))
+            if (!connection.nextMessage(m_message, maxBodyOf(connection)))
                 return;
             if (state == RelayConnection::AwaitJoinRequest) {
                 onJoinRequest(connection, m_message, now);
@@ -205,7 +195,7 @@ void Relay::onJoinRequest(RelayConnection& connection, const Array<char>& messag
     Array<char> random;
     SecureRandom::bytes(m_options.joinRandomKeyBytes, random);
     connection.randomKeyText = base64Of(random);
-    joinKeyOf(random, session->passwordHex, connection.joinKey);
+    deriveChallengeKey(random.data, random.count, session->passwordHex, connection.joinKey);
 
     XmlNode answer;
     answer.addChild("status", "1");
@@ -392,22 +382,37 @@ void Relay::sendTo(Participant& to, int channel, const char* data, int length) {
     if (!connection || connection->state != RelayConnection::Joined || connection->muted)
         return;
     connection->send(data, length);
+    ++m_stats.compressions;
+    afterQueued(to, channel, *connection);
+}
+
+void Relay::sendShared(Participant& to, int channel, SharedMessage& message) {
+    RelayConnection* connection = to.channel(channel);
+    if (!connection || connection->state != RelayConnection::Joined || connection->muted)
+        return;
+    connection->send(message);
+    afterQueued(to, channel, *connection);
+}
+
+void Relay::afterQueued(Participant& to, int channel, RelayConnection& connection) {
     ++m_stats.forwarded;
-    if (connection->queuedBytes() > m_options.maxQueuedBytes) {
+    if (connection.queuedBytes() > m_options.maxQueuedBytes) {
         log("party %d reads too slowly; its %s connection is dropped", to.id, channel ? "screen" : "control");
-        connectionLost(*connection, currentTimeMillis());
+        connectionLost(connection, currentTimeMillis());
     }
 }
 
 void Relay::sendToAll(SessionRecord& session, int channel, const char* data, int length, int exceptId) {
+    SharedMessage message(data, length);
     std::vector<int> order = session.joinOrder;
     for (int id : order) {
         if (id == exceptId)
             continue;
         Participant* member = session.find(id);
         if (member && member->announced)
-            sendTo(*member, channel, data, length);
+            sendShared(*member, channel, message);
     }
+    m_stats.compressions += message.compressions();
 }
 
 void Relay::dropConnection(RelayConnection& connection, int64_t now) {
@@ -662,10 +667,13 @@ String Relay::status() {
         }
     }
     out.append(String::formatted("relay accepted=%d joined=%d rejoined=%d refused=%d last_refusal=%d forwarded=%d "
-                                 "dropped=%d forged=%d pings=%d lost=%d connections=%d\n",
+                                 "dropped=%d forged=%d pings=%d lost=%d connections=%d buffered=%lld over_budget=%d "
+                                 "compressed=%d\n",
                                  m_stats.accepted, m_stats.joined, m_stats.rejoined, m_stats.refused,
                                  m_stats.lastRefusal, m_stats.forwarded, m_stats.dropped, m_stats.forged,
-                                 m_stats.pings, m_stats.lost, static_cast<int>(m_connections.size())));
+                                 m_stats.pings, m_stats.lost, static_cast<int>(m_connections.size()),
+                                 static_cast<long long>(m_inputBudget.used), m_stats.overBudget,
+                                 m_stats.compressions));
     return out;
 }
 

@@ -13,6 +13,7 @@
 // the timer pass (tick) or by an explicit leave, never while a broadcast walks them.
 
 #include "foundation/base/Array.h"
+#include "foundation/base/PrefixedLog.h"
 #include "foundation/text/String.h"
 #include "testservice/RelayConnection.h"
 #include "testservice/TestServiceOptions.h"
@@ -26,6 +27,7 @@ namespace velmio {
 class Log;
 class RelayRouter;
 class SessionRecord;
+class SharedMessage;
 class SessionRegistry;
 struct Participant;
 
@@ -54,8 +56,10 @@ public:
         int dropped = 0;      // messages the rules dropped
         int forged = 0;       // of them, with a sender id that was not the sender's
         int pings = 0;        // pings answered
+        int compressions = 0; // messages compressed for sending (a broadcast counts once)
         int lost = 0;         // joined connections that failed or were killed
         int lastRefusal = 0;  // reason code of the last refusal
+        int overBudget = 0;   // connections dropped for the relay's input bound
     };
 
     Relay(const TestServiceOptions& options, SessionRegistry& sessions);
@@ -63,7 +67,7 @@ public:
     Relay(const Relay&) = delete;
     Relay& operator=(const Relay&) = delete;
 
-    void setLog(Log* log) { m_log = log; }
+    void setLog(Log* sink) { log.setSink(sink); }
 
     // Takes over a connection the listener accepted (closes it when there are too many).
     void adopt(int handle, int64_t now);
@@ -79,7 +83,8 @@ public:
     // Queues a message for one channel (0 control, 1 screen) of a participant; nothing when
     // that channel is down or muted.
     void sendTo(Participant& to, int channel, const char* data, int length);
-    // The same to every announced participant of the session but exceptId.
+    // The same to every announced participant of the session but exceptId. The message is
+    // compressed once and encrypted for each receiver.
     void sendToAll(SessionRecord& session, int channel, const char* data, int length, int exceptId);
     // Removes a participant now: both connections closed after their output, 61 to the others
     // (when it was announced and the session is not ending), the session ended when it was
@@ -115,10 +120,16 @@ public:
     Participant* findParticipant(int partyId, SessionRecord** session);
     const Stats& stats() const { return m_stats; }
     Stats& mutableStats() { return m_stats; }
-    void log(const char* fmt, ...) __attribute__((format(printf, 2, 3)));
 
 private:
     void readMessages(RelayConnection& connection, int64_t now);
+    // The largest packet body the connection may send now: a join's until its participant
+    // is announced, the client's limit after that.
+    int maxBodyOf(const RelayConnection& connection);
+    // sendTo for a message on its way to several participants.
+    void sendShared(Participant& to, int channel, SharedMessage& message);
+    // What follows queueing on a connection: the count, and the drop of a reader too slow.
+    void afterQueued(Participant& to, int channel, RelayConnection& connection);
     void onJoinRequest(RelayConnection& connection, const Array<char>& message, int64_t now);
     void onJoinDetails(RelayConnection& connection, const Array<char>& message, int64_t now);
     void refuse(RelayConnection& connection, int code, const char* reason, int64_t now);
@@ -131,10 +142,12 @@ private:
     TestServiceOptions m_options;
     SessionRegistry& m_sessions;
     std::unique_ptr<RelayRouter> m_router;
+    InputBudget m_inputBudget; // declared before the connections, which point to it
+    Array<char> m_scratch;     // what one receive reads into
     std::vector<std::unique_ptr<RelayConnection>> m_connections;
     Array<char> m_message;
     Stats m_stats;
-    Log* m_log = nullptr;
+    PrefixedLog log{"RELAY: "};
 };
 
 } // namespace velmio

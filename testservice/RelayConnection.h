@@ -4,8 +4,10 @@
 // yet used, the packet codec with the connection's key, and the packets waiting to go out.
 //
 // Reading takes what the socket has, at most ReadChunk bytes per call, so one busy peer
-// cannot starve the others; packets are cut out of the buffer once whole. Writing never
-// waits (OutputQueue). The owner (Relay) decides what a message means.
+// cannot starve the others; packets are cut out of the buffer once whole. The buffer holds
+// only what is not whole yet, is let go once empty, and is counted in an InputBudget that
+// all connections of the relay share. Writing never waits (OutputQueue). The owner (Relay)
+// decides what a message means.
 //
 // Used by the service thread only. The destructor closes the socket.
 
@@ -17,6 +19,15 @@
 #include <cstdint>
 
 namespace velmio {
+
+// The input all connections of a relay hold in packets that are not whole yet: the storage
+// of their buffers, and the most it may be.
+struct InputBudget {
+    int64_t limit = 0;
+    int64_t used = 0;
+};
+
+class SharedMessage;
 
 class RelayConnection {
 public:
@@ -33,16 +44,26 @@ public:
     // Largest packet body taken before the join completes (the join messages are small).
     static constexpr int MaxJoinBody = 16 * 1024;
 
-    RelayConnection(int handle, int64_t now);
+    enum ReceiveResult {
+        Received,   // what the socket had (possibly nothing) was read
+        PeerClosed, // the peer closed the connection or it failed
+        OverBudget, // holding what arrived would take the budget beyond its limit
+    };
+
+    // budget (not owned) must outlive the connection.
+    RelayConnection(int handle, int64_t now, InputBudget& budget);
     ~RelayConnection();
     RelayConnection(const RelayConnection&) = delete;
     RelayConnection& operator=(const RelayConnection&) = delete;
 
     int handle() const { return m_handle; }
 
-    // Reads what the socket has now (up to ReadChunk bytes). False when the peer closed the
-    // connection or it failed.
-    bool receive();
+    // Reads what the socket has now (up to ReadChunk bytes, through scratch, which holds
+    // at least ReadChunk). maxBody is the largest packet body the connection may send now:
+    // a packet announced within it gets its whole room at once.
+    ReceiveResult receive(char* scratch, int maxBody);
+    // Storage of the input buffer (what the budget counts for this connection).
+    int64_t bufferedBytes() const { return m_input.capacity; }
     // Takes the magic byte; -1 when none arrived yet, else the byte.
     int takeByte();
     // Cuts the next whole packet out of the buffer and decodes it into out. False when no
@@ -52,6 +73,9 @@ public:
 
     // Encodes one message with the codec as it stands and queues the packet.
     void send(const char* data, int length);
+    // The same for a message that goes to several connections: its compression is shared,
+    // only the encryption is this connection's.
+    void send(SharedMessage& message);
     // Sends what the socket takes; false when the connection failed.
     bool flush() { return m_output.flush(m_handle); }
     bool hasOutput() const { return !m_output.isEmpty(); }
@@ -78,12 +102,20 @@ public:
     bool muted = false;
 
 private:
+    // Resizes the input buffer to capacity bytes (0: lets it go), keeping the budget.
+    void resizeInput(int capacity);
+    // Header and body of the packet at the front of the buffer when its header is there and
+    // announces a body of at most maxBody; else 0.
+    int64_t announcedPacket(int maxBody) const;
+
+    InputBudget& m_budget;
     int m_handle;
     Array<char> m_input;
     int m_inputOffset = 0;
     XPacketZipAes m_codec;
     OutputQueue m_output;
     Array<char> m_packet;
+    Array<char> m_filtered;
 };
 
 } // namespace velmio

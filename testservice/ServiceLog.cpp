@@ -1,10 +1,24 @@
 #include "testservice/ServiceLog.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+
 namespace velmio {
 
 ServiceLog::ServiceLog(const String& path) {
     if (!path.isEmpty()) {
-        m_file = std::fopen(path.c_str(), "a");
+        // Readable by its owner only, like the client's logs.
+        int fd;
+        do {
+            fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+        } while (fd < 0 && errno == EINTR);
+        if (fd >= 0) {
+            m_file = ::fdopen(fd, "a");
+            if (!m_file)
+                ::close(fd);
+        }
         m_own = m_file != nullptr;
     }
     if (!m_file)

@@ -13,7 +13,8 @@ namespace velmio {
 
 class ServiceLog : public Log {
 public:
-    // path empty: stderr. A file that cannot be opened falls back to stderr.
+    // path empty: stderr. A new file is made readable and writable by its owner only. A file
+    // that cannot be opened falls back to stderr.
     explicit ServiceLog(const String& path);
     ~ServiceLog() override;
 

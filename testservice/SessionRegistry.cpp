@@ -14,17 +14,28 @@ String SessionRegistry::normalizeKey(const String& key) {
     return out;
 }
 
+bool SessionRegistry::isKeyForm(const String& key) {
+    if (key.length() != KeyDigits)
+        return false;
+    for (int i = 0; i < key.length(); ++i)
+        if (key[i] < '0' || key[i] > '9')
+            return false;
+    return true;
+}
+
 SessionRecord* SessionRegistry::create(const String& requestedKey, bool strict, int64_t now) {
     if (count() >= MaxSessions)
         dropUnjoined();
     String key = normalizeKey(requestedKey);
+    if (!isKeyForm(key))
+        key = String(); // only a nine-digit key is taken as asked; anything else gets one
     if (!key.isEmpty() && m_byKey.count(key)) {
         if (strict)
             return nullptr;
         key = String();
     }
     while (key.isEmpty() || m_byKey.count(key))
-        key = SecureRandom::digits(9);
+        key = SecureRandom::digits(KeyDigits);
     int id = 0;
     while (id == 0 || m_sessions.count(id))
         id = static_cast<int>(SecureRandom::between(10000000, 99999999));

@@ -15,10 +15,12 @@ class SessionRegistry {
 public:
     // Sessions kept at most; creating beyond it first drops sessions nobody joined.
     static constexpr int MaxSessions = 10000;
+    static constexpr int KeyDigits = 9;
 
-    // A new session with a random id. key: the requested key (digits; empty: a random one).
-    // Null when the requested key is in use and strict is set; a taken key without strict
-    // gets a random one instead. Owned by the registry.
+    // A new session with a random id. key: the requested key (nine digits once blanks and
+    // dashes are dropped; anything else, or empty: a random one). Null when the requested key
+    // is in use and strict is set; a taken key without strict gets a random one instead.
+    // Owned by the registry.
     SessionRecord* create(const String& requestedKey, bool strict, int64_t now);
     SessionRecord* findById(int id);
     SessionRecord* findByKey(const String& key);
@@ -33,6 +35,8 @@ public:
 
     // The key text with blanks and dashes removed ("123-456-789 " gives "123456789").
     static String normalizeKey(const String& key);
+    // True for the form of a session key: exactly KeyDigits decimal digits.
+    static bool isKeyForm(const String& key);
 
 private:
     void dropUnjoined();

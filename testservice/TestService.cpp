@@ -4,6 +4,7 @@
 #include "foundation/http/HttpResponse.h"
 #include "foundation/net/Socket.h"
 #include "foundation/net/SocketAddress.h"
+#include "testservice/FileService.h"
 #include "testservice/HttpConnection.h"
 #include "testservice/QueryString.h"
 #include "testservice/ServiceLog.h"
@@ -45,11 +46,13 @@ TestService::TestService(const TestServiceOptions& options)
     : m_options(options),
       m_web(options, m_sessions),
       m_relay(options, m_sessions),
+      m_files(std::make_unique<FileService>(options.filesFolder)),
       m_commands(m_relay, m_web, [this] { m_stopRequested.store(true); }) {
     if (options.verbose || !options.logFile.isEmpty()) {
         m_log = std::make_unique<ServiceLog>(options.logFile);
         m_web.setLog(m_log.get());
         m_relay.setLog(m_log.get());
+        m_files->setLog(m_log.get());
     }
     m_web.setClearHandler([this](int sessionId) { m_relay.clearSession(sessionId); });
 }
@@ -164,7 +167,8 @@ void TestService::acceptAll(int listener, bool relay, int64_t now) {
         } else if (static_cast<int>(m_http.size()) >= MaxHttpConnections) {
             closeSocket(handle);
         } else {
-            m_http.push_back(std::make_unique<HttpConnection>(handle, now, WebService::MaxBodyBytes));
+            m_http.push_back(std::make_unique<HttpConnection>(handle, now, WebService::MaxBodyBytes,
+                                                              m_options.requestTimeoutMs));
         }
     }
 }
@@ -187,6 +191,9 @@ void TestService::answerHttp(HttpConnection& connection, int64_t now) {
             return;
         }
         m_web.handle(request, response, now);
+    } else if (m_files->isEnabled()) {
+        m_files->answer(connection, path, query);
+        return;
     } else {
         response.statusCode = 404;
         response.reason = "Not Found";
@@ -208,17 +215,20 @@ void TestService::answerHttp(HttpConnection& connection, int64_t now) {
     connection.next();
 }
 
-void TestService::serveHttp(HttpConnection& connection, int64_t now) {
-    switch (connection.receive(now)) {
-    case HttpConnection::Closed:
-        connection.dead = true;
-        return;
-    case HttpConnection::Complete:
+void TestService::serveHttp(HttpConnection& connection, bool readSocket, int64_t now) {
+    HttpConnection::Result result = readSocket ? connection.receive(now) : connection.parse(now);
+    for (;;) {
+        if (result == HttpConnection::Closed) {
+            connection.dead = true;
+            return;
+        }
+        if (result != HttpConnection::Complete)
+            return;
         answerHttp(connection, now);
-        break;
-    case HttpConnection::Malformed:
-    case HttpConnection::NeedMore:
-        break;
+        // Requests that came in the same write are answered now, as far as the client reads.
+        if (connection.closing || connection.silenced || !connection.wantsInput() || !connection.hasUnparsedInput())
+            return;
+        result = connection.parse(now);
     }
 }
 
@@ -226,12 +236,20 @@ void TestService::sweepHttp(int64_t now) {
     for (auto& connection : m_http) {
         if (connection->dead)
             continue;
-        if (!connection->flush())
+        bool waiting = !connection->silenced && !connection->closing;
+        if (!connection->flush()) {
             connection->dead = true;
-        else if (connection->closing && connection->output().isEmpty())
+        } else if (connection->closing && connection->output().isEmpty()) {
             connection->dead = true;
-        else if (!connection->silenced && now >= connection->idleDeadline)
+        } else if (waiting && connection->requestExpired(now)) {
+            connection->answerError(408, "Request Timeout");
+            if (m_log)
+                m_log->log("WEB: a request did not arrive whole in time; connection closed");
+        } else if (!connection->silenced && now >= connection->idleDeadline) {
             connection->dead = true;
+        } else if (waiting && connection->wantsInput() && connection->hasUnparsedInput()) {
+            serveHttp(*connection, false, now); // the client read its answers: the next request
+        }
     }
     std::erase_if(m_http, [](const std::unique_ptr<HttpConnection>& c) { return c->dead; });
 }
@@ -279,7 +297,7 @@ void TestService::run() {
         fds.push_back({m_relayListener, POLLIN, 0});
         fds.push_back({m_inputFd, static_cast<short>(m_inputFd >= 0 ? POLLIN : 0), 0});
         for (auto& connection : m_http) {
-            short events = POLLIN;
+            short events = connection->wantsInput() ? POLLIN : 0;
             if (!connection->output().isEmpty())
                 events |= POLLOUT;
             fds.push_back({connection->handle(), events, 0});
@@ -315,7 +333,7 @@ void TestService::run() {
         for (HttpConnection* connection : httpPolled) {
             short revents = fds[index++].revents;
             if (revents & (POLLIN | POLLHUP | POLLERR))
-                serveHttp(*connection, now);
+                serveHttp(*connection, true, now);
         }
         for (RelayConnection* connection : relayPolled) {
             short revents = fds[index++].revents;

@@ -2,7 +2,8 @@
 // TestService: the local session web service and relay for tests and the demo. Two
 // listening sockets on 127.0.0.1 only (web and relay, given or free ports), one thread that
 // runs everything with poll(): HTTP requests (WebService, and the admin path), relay
-// connections (Relay), the timers, and the commands of tests (AdminCommands). Writes never
+// connections (Relay), the files of a folder (FileService), the timers, and the commands of
+// tests (AdminCommands). Writes never
 // block: every connection has its own output queue.
 //
 // Use: construct with the options, bind() (the ports are known from then on), then run() on
@@ -26,6 +27,7 @@
 
 namespace velmio {
 
+class FileService;
 class HttpConnection;
 class Log;
 
@@ -76,7 +78,8 @@ private:
 
     int listen(int port);
     void acceptAll(int listener, bool relay, int64_t now);
-    void serveHttp(HttpConnection& connection, int64_t now);
+    // Reads (readSocket) or takes what was read before, and answers every complete request.
+    void serveHttp(HttpConnection& connection, bool readSocket, int64_t now);
     void answerHttp(HttpConnection& connection, int64_t now);
     void readCommandInput(int64_t now);
     void runPendingCommands(int64_t now);
@@ -88,6 +91,7 @@ private:
     SessionRegistry m_sessions;
     WebService m_web;
     Relay m_relay;
+    std::unique_ptr<FileService> m_files; // --files: the folder served on the web port
     AdminCommands m_commands;
     std::vector<std::unique_ptr<HttpConnection>> m_http;
 

@@ -1,5 +1,7 @@
 #include "testservice/TestServiceOptions.h"
 
+#include <sys/stat.h>
+
 #include <climits>
 #include <cstdlib>
 #include <cstring>
@@ -86,6 +88,15 @@ bool TestServiceOptions::parse(int argc, const char* const* argv, String& error)
             if (!needValue())
                 return false;
             tunnelUrl = value;
+        } else if (name == "--files") {
+            if (!needValue())
+                return false;
+            struct stat info {};
+            if (::stat(value, &info) != 0 || !S_ISDIR(info.st_mode)) {
+                error = "bad value for --files (not a folder): " + String(value);
+                return false;
+            }
+            filesFolder = value;
         } else if (name == "--web-encrypted") {
             webEncrypted = true;
         } else if (name == "--web-random-key-bytes") {
@@ -166,6 +177,12 @@ bool TestServiceOptions::parse(int argc, const char* const* argv, String& error)
         } else if (name == "--max-queued-bytes") {
             if (!intValue(64 * 1024, INT_MAX, maxQueuedBytes))
                 return false;
+        } else if (name == "--max-buffered-bytes") {
+            if (!intValue(1024 * 1024, INT_MAX, maxBufferedBytes))
+                return false;
+        } else if (name == "--request-timeout-ms") {
+            if (!intValue(100, INT_MAX, requestTimeoutMs))
+                return false;
         } else if (name == "--verbose" || name == "-v") {
             verbose = true;
         } else if (name == "--log") {
@@ -191,11 +208,13 @@ const char* TestServiceOptions::usage() {
            "  --web-port N, --relay-port N   ports to bind (0 or absent: free ports)\n"
            "  --relay-host HOST              host named in server_info (127.0.0.1)\n"
            "  --tunnel-url URL               tcp_http_url in server_info (empty)\n"
+           "  --files DIR                    serve the files of DIR on the web port\n"
            "  --web-encrypted                GET_RANDOM_KEY hands out a key; requests must be AES\n"
            "  --web-random-key-bytes N       length of that key (32)\n"
            "  --account NAME:KEYTEXT         key text for the account NAME (repeatable)\n"
            "  --web-error [CMD=]CODE[:TEXT]  answer CMD (or every command) with this err_code\n"
            "  --web-silent                   never answer web requests\n"
+           "  --request-timeout-ms MS        a web request must arrive within it (10000)\n"
            "  --create-server HOST:PORT      server_info for CREATE_SESSION (retry tests)\n"
            "  --max-session-time S           session time limit, 0 none (0)\n"
            "  --max-idle-time S              max_session_idle_time, reported only (0)\n"
@@ -208,6 +227,7 @@ const char* TestServiceOptions::usage() {
            "  --relay-compression N          filter mode of relayed packets, 0-4 (4)\n"
            "  --refuse CODE[:TEXT]           refuse every relay join with this code\n"
            "  --max-queued-bytes N           output per connection before it is dropped\n"
+           "  --max-buffered-bytes N         unfinished relay input, all connections (96 MiB)\n"
            "  --verbose, --log FILE          log to stderr or to a file\n"
            "  --no-stdin                     do not read commands from stdin\n"
            "  --exit-on-stdin-eof            stop when stdin ends\n"

@@ -30,11 +30,13 @@ public:
     int relayPort = 0; // 0: a free port
     String relayHost = "127.0.0.1"; // the host named in "server_info"
     String tunnelUrl;               // "tcp_http_url"; empty by default
+    String filesFolder;             // served on the web port (FileService); empty: none
 
     // Web service.
     bool webEncrypted = false;  // GET_RANDOM_KEY hands out a random value and requires AES
     int webRandomKeyBytes = 32; // length of that value (anything but 32 is for client tests)
     bool webSilent = false;     // accept and read requests but never answer them
+    int requestTimeoutMs = 10000; // a web request must arrive whole within it of its first byte
     Array<WebError> webErrors;
     Array<Account> accounts;
     // "server_info" given to CREATE_SESSION instead of the relay (GET_ANOTHER_SERVER always
@@ -57,6 +59,9 @@ public:
     int refuseCode = 0;          // non-zero: every relay join is refused with it
     String refuseReason;
     int maxQueuedBytes = 64 * 1024 * 1024; // per connection; a slower reader is dropped
+    // Input all relay connections together may hold in packets not yet whole; a connection
+    // that would take the total beyond it is dropped.
+    int maxBufferedBytes = 96 * 1024 * 1024;
 
     // Program.
     bool verbose = false;

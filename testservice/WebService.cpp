@@ -4,15 +4,13 @@
 #include "foundation/crypto/Base64.h"
 #include "foundation/base/ByteReader.h"
 #include "foundation/base/Log.h"
-#include "foundation/crypto/Md5.h"
 #include "foundation/text/TextHelpers.h"
+#include "session/driver/ChallengeKey.h"
 #include "testservice/QueryString.h"
 #include "testservice/SecureRandom.h"
 #include "testservice/SessionRegistry.h"
 
 #include <QString>
-
-#include <cstdarg>
 
 namespace velmio {
 
@@ -97,19 +95,11 @@ String WebService::keyTextFor(const String& uid) const {
 }
 
 bool WebService::deriveKey(const Array<char>& random, const String& keyText, Array<char>& key) {
-    if (random.count != 32)
+    if (random.count != 32) {
+        key.setCount(0);
         return false;
-    key.setCount(0);
-    for (int half = 0; half < 2; ++half) {
-        Array<char> input;
-        input.append(random.data + 16 * half, 16);
-        input.add(':');
-        input.append(keyText.c_str(), keyText.length());
-        Array<char> digest;
-        md5Digest(input, digest);
-        key.append(digest.data, Md5::DigestLength);
     }
-    return true;
+    return deriveChallengeKey(random.data, random.count, keyText, key);
 }
 
 void WebService::encryptBody(const Array<char>& key, const char* data, int length, Array<char>& out) {
@@ -363,15 +353,6 @@ void WebService::clearSession(const XmlNode& request, XmlNode& reply) {
         log("CLEAR_SESSION: session %d cleared", id);
     }
     reply.addChild("err_code", "-1");
-}
-
-void WebService::log(const char* fmt, ...) {
-    if (!m_log)
-        return;
-    va_list args;
-    va_start(args, fmt);
-    m_log->vlogPrefixed("WEB: ", fmt, args);
-    va_end(args);
 }
 
 } // namespace velmio

@@ -18,6 +18,7 @@
 // Used by the service thread only. Throws nothing out of handle().
 
 #include "foundation/base/Array.h"
+#include "foundation/base/PrefixedLog.h"
 #include "foundation/http/HttpRequest.h"
 #include "foundation/http/HttpResponse.h"
 #include "foundation/text/String.h"
@@ -57,7 +58,7 @@ public:
     // Called with a session id before CLEAR_SESSION forgets it, so that the relay can close
     // what is joined to it.
     void setClearHandler(std::function<void(int)> handler) { m_onClear = std::move(handler); }
-    void setLog(Log* log) { m_log = log; }
+    void setLog(Log* sink) { log.setSink(sink); }
 
     // Fills response (status, headers, body) for a complete request to Path.
     void handle(const HttpRequest& request, HttpResponse& response, int64_t now);
@@ -95,7 +96,6 @@ private:
     const TestServiceOptions::WebError* errorFor(const String& command) const;
     String keyTextFor(const String& uid) const;
     void fail(HttpResponse& response, int status, const char* reason);
-    void log(const char* fmt, ...) __attribute__((format(printf, 2, 3)));
 
     TestServiceOptions m_options;
     SessionRegistry& m_sessions;
@@ -107,7 +107,7 @@ private:
     bool m_silent = false;
     Stats m_stats;
     std::function<void(int)> m_onClear;
-    Log* m_log = nullptr;
+    PrefixedLog log{"WEB: "};
 };
 
 } // namespace velmio

@@ -11,7 +11,9 @@
 namespace velmio {
 
 Application::Application(int& argc, char** argv, Jux::Options options)
-    : QApplication(argc, argv), m_controller(std::move(options)) {
+    : QApplication(argc, argv),
+      m_controller(std::move(options)),
+      m_clipboardSync(QGuiApplication::clipboard(), [this](const QByteArray& payload) { sendClipboard(payload); }) {
     m_controller.setClipboardSink([this](const String& text) { setRemoteClipboardText(text); });
 }
 
@@ -48,40 +50,12 @@ bool Application::init() {
                      m_startHidden ? "hidden (-asp)" : "shown");
     if (auto* logging = dynamic_cast<LoggingUiNotifier*>(&m_controller.ui()))
         logging->setMainWindowVisible(!m_startHidden);
-    connect(clipboard(), &QClipboard::changed, this, &Application::onClipboardChanged);
-    connect(this, &Application::clipboardDataReceived, this, &Application::onClipboardData, Qt::QueuedConnection);
     return true;
 }
 
-void Application::setRemoteClipboardText(const String& hexText) {
-    if (hexText.isEmpty())
+void Application::sendClipboard(const QByteArray& payload) {
+    if (!SessionCommunicator::isInSession(m_controller.sessionState()))
         return;
-    {
-        std::lock_guard<std::mutex> lock(m_clipboardLock);
-        if (hexText == m_remoteClipboardText)
-            return;
-        m_remoteClipboardText = hexText;
-    }
-    emit clipboardDataReceived();
-}
-
-void Application::onClipboardData() {
-    String hex;
-    {
-        std::lock_guard<std::mutex> lock(m_clipboardLock);
-        hex = m_remoteClipboardText;
-    }
-    std::optional<QString> text = HexTextPayload::decode(hex.c_str(), hex.length());
-    if (!text || clipboard()->text() == *text)
-        return;
-    clipboard()->clear();
-    clipboard()->setText(*text);
-}
-
-void Application::onClipboardChanged(QClipboard::Mode mode) {
-    if (mode != QClipboard::Clipboard || !SessionCommunicator::isInSession(m_controller.sessionState()))
-        return;
-    QByteArray payload = HexTextPayload::encode(clipboard()->text());
     Array<int> targets;
     if (m_controller.isPresenter()) {
         int viewer = m_controller.presenterEngine().remoteController();

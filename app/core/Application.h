@@ -11,13 +11,13 @@
 // GUI thread, except setRemoteClipboardText, which the listeners call on the session
 // driver's thread (the text is kept under a lock and handed over by a queued signal).
 
+#include "app/core/ClipboardSync.h"
 #include "app/core/Jux.h"
 #include "foundation/text/String.h"
 
 #include <QApplication>
 #include <QClipboard>
 
-#include <mutex>
 
 namespace velmio {
 
@@ -41,24 +41,18 @@ public:
 
     // Any thread: text from the peer's clipboard (hex form). Empty or unchanged text is
     // ignored; otherwise the GUI thread puts it on the clipboard.
-    void setRemoteClipboardText(const String& hexText);
+    void setRemoteClipboardText(const String& hexText) { m_clipboardSync.setRemoteText(hexText); }
     // The rule the style sheet ends with.
     static QString participantListRule();
 
-signals:
-    void clipboardDataReceived();
-
-public slots:
-    void onClipboardChanged(QClipboard::Mode mode);
-    void onClipboardData();
-
 private:
     void loadStyleSheet();
+    // Sends a local clipboard payload to the peer that shares control, if any.
+    void sendClipboard(const QByteArray& payload);
 
     bool m_startHidden = false;
     Jux m_controller;
-    std::mutex m_clipboardLock;
-    String m_remoteClipboardText;
+    ClipboardSync m_clipboardSync;
 };
 
 } // namespace velmio

@@ -37,9 +37,9 @@ QString group(const char* groupName, const char* keyName) {
 }
 
 bool isProxyKey(const QString& name) {
-    for (const char* proxyKey : {SettingsKeys::WEB_PROXY_TYPE, SettingsKeys::WEB_PROXY_HOST, SettingsKeys::WEB_PROXY_PORT,
-                                 SettingsKeys::WEB_PROXY_USERNAME, SettingsKeys::WEB_PROXY_PASSWORD,
-                                 SettingsKeys::WEB_PROXY_DOMAIN})
+    for (const char* proxyKey :
+         {SettingsKeys::WEB_PROXY_TYPE, SettingsKeys::WEB_PROXY_HOST, SettingsKeys::WEB_PROXY_PORT,
+          SettingsKeys::WEB_PROXY_USERNAME, SettingsKeys::WEB_PROXY_PASSWORD, SettingsKeys::WEB_PROXY_DOMAIN})
         if (name == QLatin1String(proxyKey))
             return true;
     return false;
@@ -50,7 +50,8 @@ bool toBool(const QVariant& value) {
     if (value.typeId() == QMetaType::Bool)
         return value.toBool();
     QString text = value.toString();
-    return !(text.isEmpty() || text == QLatin1String("0") || text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0);
+    return !(text.isEmpty() || text == QLatin1String("0") ||
+             text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0);
 }
 
 // The file exists and only its owner may read or write it.
@@ -124,6 +125,10 @@ ConfigurationManager::~ConfigurationManager() {
 
 QString ConfigurationManager::settingsFilePath() const {
     return m_dataDirectory + QLatin1Char('/') + key(SettingsFileName);
+}
+
+QString ConfigurationManager::connectionsFilePath() const {
+    return m_dataDirectory + QLatin1String("/connections.ini");
 }
 
 QString ConfigurationManager::standardDataDirectory() {
@@ -237,8 +242,17 @@ void ConfigurationManager::setSecret(const QString& name, const QString& value, 
 void ConfigurationManager::afterWrite(const QString& name, const QString& subgroup, const QVariant& value) {
     if (isProxyKey(name))
         markProxySettingsChanged();
-    if (subgroup.isEmpty() && name == QLatin1String(SettingsKeys::SAVE_ACCOUNT_INFO) && !toBool(value))
-        removeAccountValues();
+    if (subgroup.isEmpty() && name == QLatin1String(SettingsKeys::SAVE_ACCOUNT_INFO)) {
+        bool save = toBool(value);
+        if (!save)
+            removeAccountValues();
+        if (m_accountSavingListener)
+            m_accountSavingListener(save);
+    }
+}
+
+void ConfigurationManager::setAccountSavingListener(std::function<void(bool save)> listener) {
+    m_accountSavingListener = std::move(listener);
 }
 
 void ConfigurationManager::removeAccountValues() {
@@ -248,7 +262,8 @@ void ConfigurationManager::removeAccountValues() {
 }
 
 QString ConfigurationManager::pauseText() const {
-    return getString(key(SettingsKeys::PAUSE_TEXT), QCoreApplication::translate("ConfigurationManager", "SESSION PAUSED"));
+    return getString(key(SettingsKeys::PAUSE_TEXT),
+                     QCoreApplication::translate("ConfigurationManager", "SESSION PAUSED"));
 }
 
 void ConfigurationManager::setPauseText(const QString& text) {
@@ -271,7 +286,8 @@ QString ConfigurationManager::accountUserName() {
 }
 
 QString ConfigurationManager::accountPassword() {
-    QString stored = read(group(SettingsKeys::ACCOUNT_INFORMATION, SettingsKeys::ACCOUNT_PASSWORD), QString()).toString();
+    QString stored =
+        read(group(SettingsKeys::ACCOUNT_INFORMATION, SettingsKeys::ACCOUNT_PASSWORD), QString()).toString();
     QString password = decryptStoredString(stored);
     std::lock_guard<std::mutex> lock(m_mutex);
     m_accountPassword = password;
@@ -451,8 +467,9 @@ int ConfigurationManager::standardProfileId() const {
 }
 
 int ConfigurationManager::selectedProfileId() const {
-    int id = read(group(SettingsKeys::PROFILES, SettingsKeys::SELECTED_PROFILE_ID), SettingsDefaults::SELECTED_PROFILE_ID)
-                 .toInt();
+    int id =
+        read(group(SettingsKeys::PROFILES, SettingsKeys::SELECTED_PROFILE_ID), SettingsDefaults::SELECTED_PROFILE_ID)
+            .toInt();
     return id == 0 ? standardProfileId() : id;
 }
 

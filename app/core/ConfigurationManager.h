@@ -60,6 +60,8 @@ public:
     QString documentsDirectory() const { return m_documentsDirectory; }
     QString logsDirectory() const { return m_logsDirectory; }
     QString settingsFilePath() const;
+    // Where the working connection list is kept (connections.ini in the data folder).
+    QString connectionsFilePath() const;
     static QString standardDataDirectory();
     // <documents (home when none)>/Velmio/Records/ : where recordings go by default.
     static QString defaultRecordingsFolder();
@@ -95,6 +97,9 @@ public:
     void setAccountUserName(const QString& name);
     void setAccountPassword(const QString& password);
     void setDisplayName(const QString& name);
+    // Told each time SAVE_ACCOUNT_INFO is written (on the writing thread), so that the
+    // working connection list can keep or drop its stored credentials likewise.
+    void setAccountSavingListener(std::function<void(bool save)> listener);
     QString cachedAccountUserName() const;
     QString cachedAccountPassword() const;
     // Told the user's own screen name when setDisplayName stores one and when the
@@ -171,6 +176,7 @@ private:
     QString m_accountPassword;
     QString m_recorderFolder;
     std::function<void(const QString&)> m_screenNameCallback;
+    std::function<void(bool)> m_accountSavingListener;
     std::atomic<unsigned> m_proxyChanged{0};
     bool m_writeFailureLogged = false;
     QList<Profile*> m_profiles;

@@ -7,7 +7,6 @@
 #include "app/core/ModuleSubtype.h"
 #include "app/core/ParticipantColorMessage.h"
 #include "app/core/ParticipantList.h"
-#include "app/core/PushedWebAddress.h"
 #include "app/core/ScreenNameMessage.h"
 #include "app/core/SessionEventHandlers.h"
 #include "app/core/SettingsKeys.h"
@@ -105,6 +104,12 @@ void ContentEventHandlers::applySessionSettings() {
     flags[2] = !shown.palomirastevinIsVisible();
     flags[3] = shown.newApplicationsAreVisible();
     flags[4] = !shown.wallpaperIsVisible();
+    // The curtain's fixed rows follow the five choices, in their order.
+    const bool visible[] = {shown.newApplicationsAreVisible(), shown.desktopIsVisible(),
+                            shown.taskbarAndSystemAreVisible(), shown.wallpaperIsVisible(),
+                            shown.palomirastevinIsVisible()};
+    for (int row = 0; row < 5; ++row)
+        m_jux.curtainManager().setRowVisible(row, visible[row]);
     m_jux.setColourMode(settings.pictureQuality());
     emit m_jux.updateAllowedPanels();
 }
@@ -128,12 +133,8 @@ void ContentEventHandlers::onUrlPush(ControllerEvent& event) {
     Jux* jux = &m_jux;
     QString shown = *address;
     m_jux.m_prompts->askOpenWebAddress(shown, [jux, shown](bool open) {
-        if (!open)
-            return;
-        if (std::optional<QUrl> url = PushedWebAddress::openable(shown))
-            jux->ui().openWebAddress(*url);
-        else
-            jux->log("a pushed address that is not an http or https address was not opened");
+        if (open)
+            jux->openWebPage(shown); // http and https only
     });
 }
 

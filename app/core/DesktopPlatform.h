@@ -1,6 +1,6 @@
 #pragma once
 // DesktopPlatform: the platform objects the engines use (screen grabbing, monitors, input
-// replay, cursor shapes, hotkeys), owned together. The controller asks a factory for one
+// replay, cursor shapes, hotkeys, the window list of the curtain), owned together. The controller asks a factory for one
 // when it is built: the program gets X11DesktopPlatform, tests a fake one.
 
 #include <memory>
@@ -13,6 +13,7 @@ class IHotkeySource;
 class IInputInjector;
 class IMonitorSource;
 class IScreenGrabber;
+class IWindowSource;
 
 class DesktopPlatform {
 public:
@@ -22,6 +23,7 @@ public:
     virtual IInputInjector& injector() = 0;
     virtual ICursorSource& cursors() = 0;
     virtual IHotkeySource& hotkeys() = 0;
+    virtual IWindowSource& windows() = 0;
     // Whether a display was reached (without one, capture and input do nothing).
     virtual bool hasDisplay() const = 0;
 };

@@ -6,7 +6,6 @@
 // web-request worker and the exit thread do). Nothing throws.
 
 #include <QString>
-#include <QUrl>
 
 namespace velmio {
 
@@ -31,8 +30,6 @@ public:
     virtual void closeAllPanels() = 0;
     // Whether the main window is shown (some questions are asked only then).
     virtual bool isMainWindowVisible() const = 0;
-    // Opens an http or https address in the user's browser (the caller checked it).
-    virtual void openWebAddress(const QUrl& url) { (void)url; }
     // Who holds remote control changed (the participant list's icons).
     virtual void remoteControlChanged(int participantId, bool holds) {
         (void)participantId;

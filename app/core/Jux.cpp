@@ -19,11 +19,14 @@
 #include "platform/IMonitorSource.h"
 #include "foundation/crypto/Md5.h"
 #include "foundation/crypto/StoredString.h"
+#include "foundation/text/DecimalParse.h"
 #include "foundation/text/TextHelpers.h"
 #include "foundation/xml/XmlNode.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDesktopServices>
+#include <QUrl>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -108,12 +111,14 @@ Jux::Jux(Options options)
       m_platform(makePlatform(m_options, m_options.startupLog ? m_options.startupLog : &m_log)),
       m_ui(&m_loggingUi),
       m_desktop(m_platform->grabber(), m_platform->monitors(), &m_log),
+      m_curtain(m_platform->windows(), m_desktop, &m_log),
       m_presenterLink(m_driver),
       m_viewerLink(m_driver),
       m_presenter(m_platform->injector(), m_platform->cursors(), m_platform->hotkeys(), &m_log),
       m_providerListener(*this),
       m_viewerListener(*this),
       m_worker(*this),
+      m_downloads(m_config, [this](const QString& url, int kind) { m_worker.requestDownload(url, kind); }),
       m_stopper([this] { postEvent(EventType::TerminateRequest); }, &m_log),
       m_credentials([this](uint64_t serial) { postEvent(EventType::ProxyCredentials, static_cast<int64_t>(serial)); }),
       m_queue([this](ControllerEvent& event) { dispatch(event); }) {
@@ -132,6 +137,12 @@ Jux::Jux(Options options)
     m_loggingUi.setLog(&m_log);
     m_loggingUi.setNoticeLog(m_options.startupLog);
     m_presenter.setScreenProducer(&m_desktop);
+    // Previews pass through the same filter as the frames viewers get.
+    m_curtain.setFrameHook([this](VideoFrame& frame, Array<Rect>& rectangles) {
+        m_providerListener.onFilterScreen(&frame, &rectangles);
+    });
+    m_welcome.setImageLoader(&WelcomeInfo::readImageFile);
+    m_curtain.setPresentingProbe([this] { return SessionCommunicator::isInSession(sessionState()) && isPresenter(); });
     m_queue.setFailureHandler([this](int type) { log("the handler of event %d failed", type); });
     m_worker.setLog(&m_log);
     m_worker.setTimeoutSeconds(m_options.webTimeoutSeconds);
@@ -159,6 +170,7 @@ Jux::~Jux() {
     stopEverything();
     m_exit.wait();
     m_driver.setCallbackListener(nullptr);
+    m_driver.setFileTransferHandler(nullptr);
     m_presenter.setListener(nullptr);
     m_viewer.setEventListener(nullptr);
     m_viewer.setView(nullptr);
@@ -209,6 +221,16 @@ void Jux::resetSwitchState() {
     ParticipantList::instance().setSwitchTarget(ParticipantInfo());
 }
 
+void Jux::detachPresenter() {
+    if (!m_quitting.load())
+        m_presenter.detachSession();
+}
+
+void Jux::detachViewer() {
+    if (!m_quitting.load())
+        m_viewer.detachSession();
+}
+
 void Jux::onAutoSessionTick() {
     if (!m_quitting.load())
         m_lifecycle->checkAutoSession(QDateTime::currentSecsSinceEpoch());
@@ -220,10 +242,9 @@ void Jux::init() {
     loadAutoSessionSettings();
     setUpEngines();
     m_worker.createEvents();
-    log("downloads: nothing to fetch before the account data arrive");
+    m_downloads.init();
     m_config.loadRecorderFolder();
-    m_connections.setFilePath(toLocalString(m_config.dataDirectory() + QStringLiteral("/") +
-                                            QString::fromLatin1(WorkingConnectionList::FileName)));
+    m_connections.setFilePath(toLocalString(m_config.connectionsFilePath()));
     m_connections.setKeepCredentials(m_config.saveAccountInfo());
     applyProvisioningFiles();
     loadAccount();
@@ -236,6 +257,8 @@ void Jux::init() {
     m_aero.loadLibrary();
     m_aero.saveState();
     m_presenter.setPauseText(m_config.pauseText());
+    m_curtain.setCompositionEnabled(m_aero.isCompositionEnabled());
+    m_curtain.init(curtainChoices());
     m_connections.load();
     m_worker.requestProfilesLoad();
     resetSessionState();
@@ -243,10 +266,7 @@ void Jux::init() {
     m_stopper.start(QThread::InheritPriority);
     m_stopper.setState(StopperThread::Waiting);
     joinFromFileName(QCoreApplication::arguments());
-    if (!m_updateChecked) {
-        m_updateChecked = true;
-        log("update check: no update server in this program yet");
-    }
+    checkForUpdates();
     if (QString missing = m_config.missingWebServiceAddressMessage(); !missing.isEmpty())
         m_ui->notice(missing);
     if (m_options.autoSessionTick)
@@ -258,6 +278,9 @@ void Jux::setUpEngines() {
     m_productTitle = QCoreApplication::translate("Jux", "Velmio") + QLatin1Char(' ') + m_version +
                      QStringLiteral(" [") + m_buildStamp + QLatin1Char(']');
     m_driver.setApplicationId(toLocalString(m_productTitle).c_str());
+    m_fileTransfer.setListeners(&m_fileSend, &m_fileReceive);
+    m_fileTransfer.startThread();
+    m_driver.setFileTransferHandler(&m_fileTransfer);
     m_driver.setLog(&m_log);
     m_driver.start();
 
@@ -413,6 +436,25 @@ void Jux::resetSessionState() {
         flag = true;
 }
 
+CurtainManager::Choices Jux::curtainChoices() const {
+    // desktop, taskbar and own windows hidden, new applications shown, wallpaper hidden
+    CurtainManager::Choices choices;
+    choices.desktopHidden = m_curtainFlags[0];
+    choices.taskbarHidden = m_curtainFlags[1];
+    choices.ownWindowsHidden = m_curtainFlags[2];
+    choices.newApplicationsShared = m_curtainFlags[3];
+    choices.wallpaperHidden = m_curtainFlags[4];
+    return choices;
+}
+
+void Jux::startWelcomeImage() {
+    m_applicationSettings.reload(m_config);
+    m_welcome.setImageFile(m_applicationSettings.welcomeScreenImageFile());
+    m_welcome.setShowSeconds(m_applicationSettings.welcomeScreenTimeToShow());
+    m_welcome.start();
+    log("welcome image started (%d s)", m_applicationSettings.welcomeScreenTimeToShow());
+}
+
 // --- Shut-down ---
 
 std::vector<AppExitThread::Step> Jux::exitSteps() {
@@ -447,10 +489,19 @@ void Jux::exitApplication() {
 
 void Jux::onQuitApplication() {
     // Leave the loop once the exit thread has really ended.
-    connect(&m_exit, &QThread::finished, this, [] { QCoreApplication::exit(0); },
+    auto quit = [this] {
+        if (m_quitDone)
+            return;
+        m_quitDone = true;
+        if (m_options.quit)
+            m_options.quit(0);
+        else
+            QCoreApplication::exit(0);
+    };
+    connect(&m_exit, &QThread::finished, this, quit,
             static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
     if (m_exit.isFinished())
-        QCoreApplication::exit(0);
+        quit();
 }
 
 // --- The queue ---
@@ -614,6 +665,10 @@ void Jux::onProfilesRequestFailed(int type, const XmlNode&, int result) {
 
 void Jux::onAccountDataLoaded() {
     log("account data loaded");
+    // The branding addresses kept in the settings.
+    onAccountDataLoaded(m_config.getString(K::URL_WAITING_LOUNGE, QString()),
+                        m_config.getString(K::URL_WELCOME_SCREEN, QString()),
+                        m_config.getString(K::URL_COMPANY_LOGO, QString()));
     // The join that came with the program's file name runs once, not at every later
     // arrival of the account data.
     if (m_fileNameJoinPending) {
@@ -622,8 +677,10 @@ void Jux::onAccountDataLoaded() {
     }
 }
 
-void Jux::onDownloadFinished(int64_t tag, const char*, int length) {
+void Jux::onDownloadFinished(int64_t tag, const char* data, int length) {
     log("download %lld finished: %d bytes", static_cast<long long>(tag), length);
+    if (tag >= DownloadManager::WaitingLounge && tag <= DownloadManager::CompanyLogo)
+        m_downloads.onDownloadFinished(static_cast<int>(tag), data, length);
 }
 
 void Jux::onRegistrationReply(const XmlNode&) {
@@ -634,12 +691,54 @@ void Jux::onRegistrationFailed(int result) {
     log("sign-up failed: %d", result);
 }
 
-void Jux::onVersionInfo(const XmlNode&) {
+void Jux::onVersionInfo(const XmlNode& answer) {
     log("update information received");
+    m_autoUpdate.onVersionInfo(answer);
 }
 
 void Jux::onUpdateCheckFailed(int result) {
     log("update check failed: %d", result);
+    m_autoUpdate.onCheckFailed(result);
+}
+
+void Jux::checkForUpdates() {
+    if (m_updateChecked)
+        return;
+    m_updateChecked = true;
+    m_autoUpdate.checkForUpdates();
+}
+
+void Jux::enableCheckForUpdatesButton() {
+    emit updateCheckEnded();
+}
+
+bool Jux::openWebPage(const QString& address) {
+    if (!UpdateInfo::isOpenableWebAddress(address)) {
+        log("a web page that is not an http or https address was not opened");
+        return false;
+    }
+    QUrl url(address.trimmed(), QUrl::StrictMode);
+    return m_options.openUrl ? m_options.openUrl(url) : QDesktopServices::openUrl(url);
+}
+
+void Jux::onAccountDataLoaded(const QString& waitingLounge, const QString& welcomeScreen,
+                              const QString& companyLogo) {
+    // "...?...:N" on the welcome address: show the welcome image for N seconds.
+    int query = welcomeScreen.indexOf(QLatin1Char('?'));
+    if (query >= 0) {
+        QString rest = welcomeScreen.mid(query + 1);
+        int colon = rest.lastIndexOf(QLatin1Char(':'));
+        if (colon >= 0) {
+            QByteArray digits = rest.mid(colon + 1).trimmed().toLatin1();
+            if (std::optional<int64_t> seconds =
+                    parseDecimal(digits.constData(), static_cast<int>(digits.size()), 0, MaxWelcomeSeconds))
+                m_config.setInt(K::WELCOME_SCREEN_TIME_TO_SHOW, static_cast<int>(*seconds));
+        }
+    }
+    m_downloads.setWaitingLoungeUrl(waitingLounge);
+    m_downloads.setWelcomeScreenUrl(welcomeScreen);
+    m_downloads.setCompanyLogoUrl(companyLogo);
+    m_downloads.start();
 }
 
 bool Jux::askConnectionFailure(std::function<void(bool)> done) {

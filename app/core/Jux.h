@@ -18,10 +18,13 @@
 #include "app/core/AeroManager.h"
 #include "app/core/AppExitThread.h"
 #include "app/core/ApplicationSettings.h"
+#include "app/core/AutoUpdate.h"
+#include "app/core/ControllerUpdateHost.h"
 #include "app/core/ConfigurationManager.h"
 #include "app/core/ControllerEventQueue.h"
 #include "app/core/CredentialExchange.h"
 #include "app/core/DesktopPlatform.h"
+#include "app/core/DownloadManager.h"
 #include "app/core/IListenerHost.h"
 #include "app/core/IPrompts.h"
 #include "app/core/IUiNotifier.h"
@@ -33,7 +36,7 @@
 #include "app/core/ServiceManager.h"
 #include "app/core/SessionInfo.h"
 #include "app/core/SessionSettings.h"
-#include "app/core/SharedCurtain.h"
+#include "app/core/CurtainManager.h"
 #include "app/core/StopperThread.h"
 #include "app/core/ViewerEventListener.h"
 #include "app/core/WelcomeInfo.h"
@@ -48,6 +51,9 @@
 #include "foundation/base/LogFile.h"
 #include "session/driver/SessionCommunicator.h"
 #include "session/driver/WorkingConnectionList.h"
+#include "session/transfer/FileReceive.h"
+#include "session/transfer/FileSend.h"
+#include "session/transfer/FileTransferDispatcher.h"
 #include "session/worker/CommThread.h"
 
 #include <QImage>
@@ -79,6 +85,8 @@ class Jux : public QObject, public ICommThreadHost, public ICommResultHandler, p
     Q_OBJECT
 public:
     static constexpr const char* Version = "4.3";
+    // The longest welcome time an address may set.
+    static constexpr int MaxWelcomeSeconds = 24 * 3600;
 
     struct Options {
         ConfigurationManager::Options configuration;
@@ -98,6 +106,11 @@ public:
         // Whether init starts the one-second tick of the timed start and join (the tray's
         // tick, until the tray exists).
         bool autoSessionTick = true;
+        // Opens a web page in the browser (null: the desktop's browser).
+        std::function<bool(const QUrl&)> openUrl;
+        // Leaves the event loop once the exit thread has ended (null: the application's
+        // main loop, QCoreApplication::exit).
+        std::function<void(int code)> quit;
     };
 
     // The controller of the running program; null before construction and after it ended.
@@ -144,12 +157,18 @@ public:
     void dispatch(ControllerEvent& event);
 
     // --- State ---
-    Panel* panel(int) const { return nullptr; } // no panels in this program yet
+    // The panel with this id (the main window's lookup); null when the panel does not
+    // exist in this program or no window is set. GUI thread.
+    Panel* panel(int id) const { return m_panelLookup ? m_panelLookup(id) : nullptr; }
+    void setPanelLookup(std::function<Panel*(int)> lookup) { m_panelLookup = std::move(lookup); }
     ConfigurationManager& configuration() { return m_config; }
     SessionCommunicator& sessionDriver() { return m_driver; }
     ProviderCommunicator& presenterEngine() { return m_presenter; }
     ViewerCommunicator& viewerEngine() { return m_viewer; }
     ViewerDlg& viewerWindow() { return m_viewerWindow; }
+    FileReceive& fileReceive() { return m_fileReceive; }
+    FileSend& fileSend() { return m_fileSend; }
+    FileTransferDispatcher& fileTransfer() { return m_fileTransfer; }
     CommThread& requestWorker() { return m_worker; }
     StopperThread& terminateWatch() { return m_stopper; }
     AppExitThread& exitThread() { return m_exit; }
@@ -211,8 +230,8 @@ public:
     void saveWorkingConnection(const ProxyInfo& configuration) override;
     void log(const char* fmt, ...) __attribute__((format(printf, 2, 3)));
 
-    // The account's data arrived (the profile list): a join that came with the program's
-    // file name starts now, once.
+    // The account's data arrived (the profile list): the branding downloads start, and a
+    // join that came with the program's file name starts now, once.
     void onAccountDataLoaded();
     // The file-name join waiting for the account data.
     bool fileNameJoinPending() const { return m_fileNameJoinPending; }
@@ -256,6 +275,29 @@ public:
     void setColourMode(int mode) override { m_colourMode.store(mode); }
     WelcomeInfo& welcome() override { return m_welcome; }
     ICurtain& curtain() override { return m_curtain; }
+    CurtainManager& curtainManager() { return m_curtain; }
+    // The presenter's curtain choices as the controller keeps them.
+    CurtainManager::Choices curtainChoices() const;
+    // Starts the welcome image with the file and the time of the settings (a presenter
+    // session was created, or the organizer was left alone in it).
+    void startWelcomeImage();
+
+    // --- Updates and branding (GUI thread) ---
+    // The update check, at most once until allowUpdateCheck() (the settings page, which
+    // also marks its own checks as manual through autoUpdate().setManualCheck).
+    void checkForUpdates();
+    void allowUpdateCheck() { m_updateChecked = false; }
+    // A check ended: the settings page's button may be used again (updateCheckEnded).
+    void enableCheckForUpdatesButton();
+    // Version and build, joined by a point.
+    QString versionString() const { return m_version + QLatin1Char('.') + m_buildStamp; }
+    // Opens an http or https address in the browser; anything else is refused.
+    bool openWebPage(const QString& address);
+    AutoUpdate& autoUpdate() { return m_autoUpdate; }
+    DownloadManager& downloads() { return m_downloads; }
+    // The account's branding addresses arrived (with the account data): the welcome time
+    // a welcome address may carry after "?...:" is stored, and the downloads start.
+    void onAccountDataLoaded(const QString& waitingLounge, const QString& welcomeScreen, const QString& companyLogo);
     QImage whiteboardImage() const override { return m_whiteboard.get(); }
     QRect whiteboardSource() const override;
     bool isInputDesktopOurs() const override;
@@ -268,6 +310,8 @@ public:
 
 signals:
     void updateAllowedPanels();
+    // The settings page's update button may be used again.
+    void updateCheckEnded();
 
 public slots:
     void onSendFileToPresenter();
@@ -288,6 +332,11 @@ private:
     void resetSessionState();
     // The presenter-switch and remote-control fields of a new session.
     void resetSwitchState();
+    // Detach an engine from the session driver, unless the program is quitting: then the
+    // exit thread is stopping the engine's channel threads, and waiting here for them to
+    // leave their relay could wait for ever.
+    void detachPresenter();
+    void detachViewer();
     void onAutoSessionTick();
 
     Options m_options;
@@ -316,6 +365,7 @@ private:
     bool m_fileNameJoinPending = false;
     bool m_enginesReady = false;
     bool m_updateChecked = false;
+    bool m_quitDone = false;
     QString m_version = QString::fromLatin1(Version);
     QString m_buildStamp;
     QString m_productTitle;
@@ -360,7 +410,6 @@ private:
     LanguageManager m_languages;
     AeroManager m_aero;
     ServiceManager m_service;
-    SharedCurtain m_curtain;
     WhiteboardImage m_whiteboard;
     std::function<void(const String&)> m_clipboardSink;
     std::function<void(const ControllerEvent&)> m_eventObserver;
@@ -368,10 +417,15 @@ private:
     std::unique_ptr<IInputInjector> m_keyInjector;
     std::unique_ptr<KeyCombinationInjector> m_keys;
     QTimer m_autoSessionTick;
+    std::function<Panel*(int)> m_panelLookup;
 
     // Engines and their threads.
     DesktopMonitor m_desktop;
+    CurtainManager m_curtain;
     SessionCommunicator m_driver;
+    FileReceive m_fileReceive; // file-transfer callbacks as Qt signals
+    FileSend m_fileSend;
+    FileTransferDispatcher m_fileTransfer{m_driver};
     DriverPresenterSession m_presenterLink;
     DriverViewerSession m_viewerLink;
     ProviderCommunicator m_presenter;
@@ -380,6 +434,9 @@ private:
     ProviderEventListener m_providerListener;
     ViewerEventListener m_viewerListener;
     CommThread m_worker;
+    ControllerUpdateHost m_updateHost{*this};
+    AutoUpdate m_autoUpdate{m_updateHost};
+    DownloadManager m_downloads;
     StopperThread m_stopper;
     AppExitThread m_exit;
 

@@ -2,8 +2,6 @@
 
 #include "foundation/base/Log.h"
 
-#include <QDesktopServices>
-
 #include <cstdarg>
 
 namespace velmio {
@@ -36,10 +34,6 @@ void LoggingUiNotifier::showBusy(const QString& text) {
         line("busy: %s", text.toUtf8().constData());
 }
 void LoggingUiNotifier::closeAllPanels() { line("close all panels"); }
-void LoggingUiNotifier::openWebAddress(const QUrl& url) {
-    line("opening a pushed web address");
-    QDesktopServices::openUrl(url);
-}
 void LoggingUiNotifier::remoteControlChanged(int participantId, bool holds) {
     line("participant %d %s remote control", participantId, holds ? "holds" : "no longer holds");
 }

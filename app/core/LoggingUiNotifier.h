@@ -28,8 +28,6 @@ public:
     void showBusy(const QString& text) override;
     void closeAllPanels() override;
     bool isMainWindowVisible() const override { return m_visible.load(); }
-    // Hands the address to the desktop's browser.
-    void openWebAddress(const QUrl& url) override;
     void remoteControlChanged(int participantId, bool holds) override;
 
 private:

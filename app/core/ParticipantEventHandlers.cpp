@@ -179,6 +179,7 @@ void ParticipantEventHandlers::onViewerJoined(ControllerEvent& event) {
         if (int holder = m_jux.m_presenter.remoteController(); holder != 0 && m_jux.isPresenter())
             m_jux.remoteControl().sendRemoteControlState(id, holder, true);
     }
+    m_jux.curtainManager().updateViewerCount(list.viewerCount());
     m_jux.log("OnViewerJoined, viewer_id: %d, viewers count: %d", id, count);
     m_jux.ui().trayChanged();
     if (event.a != 0) {
@@ -217,9 +218,11 @@ void ParticipantEventHandlers::onViewerLeft(bool notify, int id) {
         m_jux.ui().participantRemoved(id);
         list.leave(id, &m_jux.m_sessionInfo);
     }
+    m_jux.curtainManager().updateViewerCount(list.viewerCount());
     m_jux.ui().trayChanged();
+    // The organizer alone again: the next viewer sees the welcome image too.
     if (m_jux.m_driver.isOrganizer() && list.count() == 1)
-        m_jux.m_welcome.start(); // ready for the next viewer
+        m_jux.startWelcomeImage();
     if (wasPresenter)
         m_jux.sessions().endSession();
 }
@@ -317,10 +320,12 @@ void ParticipantEventHandlers::onBecomePresenterDeclined() {
 }
 
 void ParticipantEventHandlers::becomeViewer(bool report) {
+    if (m_jux.isQuitting())
+        return;
     m_jux.log("becoming a viewer");
     m_jux.setRoles(false, true);
     m_jux.m_desktop.stopCaptureTimer();
-    m_jux.m_presenter.detachSession();
+    m_jux.detachPresenter();
     m_jux.m_viewer.attachSession(&m_jux.m_viewerLink);
     if (report)
         m_jux.m_driver.sendPresenterRoleReleased();
@@ -366,10 +371,12 @@ void ParticipantEventHandlers::answerSwitchRequest(int requesterId, bool withRem
 }
 
 void ParticipantEventHandlers::becomePresenter() {
+    if (m_jux.isQuitting())
+        return;
     m_jux.log("becoming the presenter");
     m_jux.setRoles(true, false);
     m_jux.m_desktop.startCaptureTimer();
-    m_jux.m_viewer.detachSession();
+    m_jux.detachViewer();
     m_jux.m_presenter.attachSession(&m_jux.m_presenterLink);
     m_jux.m_viewerWindow.hide();
     m_jux.m_driver.sendPresenterRoleTaken();

@@ -8,7 +8,10 @@
 namespace velmio {
 
 QByteArray RemoteControlStateMessage::encode() const {
-    return WideText::encode(QStringLiteral("%1;%2;%3").arg(viewerId).arg(started ? QStringLiteral("start") : QStringLiteral("stop")).arg(systemCode));
+    return WideText::encode(QStringLiteral("%1;%2;%3")
+                                .arg(viewerId)
+                                .arg(started ? QStringLiteral("start") : QStringLiteral("stop"))
+                                .arg(systemCode));
 }
 
 std::optional<RemoteControlStateMessage> RemoteControlStateMessage::decode(const char* data, int length) {

@@ -67,7 +67,7 @@ void SessionEventHandlers::handle(ControllerEvent& event) {
     case ServerError: onServerError(static_cast<int>(event.a)); return;
     case UserCancelledJoin:
         m_jux.m_driver.leaveSession();
-        m_jux.m_viewer.detachSession();
+        m_jux.detachViewer();
         return;
     default:
         notHandled(event, "session");
@@ -99,7 +99,8 @@ void SessionEventHandlers::onSessionCreated(ControllerEvent& event) {
     }
     m_jux.ui().trayChanged();
     QString notice = tr("Session started.");
-    if (m_jux.m_startMode == 0 && driver.isOrganizer()) {
+    // A created session is organized by its creator: with start mode 0 it presents it.
+    if (m_jux.m_startMode == 0) {
         if (Profile* profile = m_jux.m_config.selectedProfile()) {
             const ApplicationSelectionPreferences& shown = profile->applicationSelection();
             bool* flags = m_jux.m_curtainFlags; // hide desktop, taskbar, own windows; show new; hide wallpaper
@@ -109,11 +110,15 @@ void SessionEventHandlers::onSessionCreated(ControllerEvent& event) {
             flags[3] = shown.newApplicationsAreVisible();
             flags[4] = !shown.wallpaperIsVisible();
         }
+        // The curtain starts from these choices.
+        m_jux.curtainManager().init(m_jux.curtainChoices());
         m_jux.m_settingsRefresh = true;
         m_jux.m_aero.saveState();
-        m_jux.m_aero.setCompositionEnabled(!m_jux.m_applicationSettings.disableAeroEffect());
-        m_jux.m_welcome.setImageFile(m_jux.m_applicationSettings.welcomeScreenImageFile());
-        m_jux.m_welcome.setShowSeconds(m_jux.m_applicationSettings.welcomeScreenTimeToShow());
+        const bool composition = !m_jux.m_applicationSettings.disableAeroEffect();
+        m_jux.m_aero.setCompositionEnabled(composition);
+        m_jux.curtainManager().setCompositionEnabled(composition);
+        // The first viewers see the welcome image.
+        m_jux.startWelcomeImage();
     }
     m_jux.ui().notice(notice);
     m_jux.ui().sessionStateChanged();
@@ -140,8 +145,8 @@ void SessionEventHandlers::onSessionLeft() {
         m_jux.sessions().clearSession(false, status, quit);
     jux->m_autoSessionStarted = false;
     jux->m_desktop.stopCaptureTimer();
-    jux->m_presenter.detachSession();
-    jux->m_viewer.detachSession();
+    jux->detachPresenter();
+    jux->detachViewer();
     jux->m_whiteboard.clear();
     jux->ui().trayChanged();
 }
@@ -268,7 +273,7 @@ void SessionEventHandlers::onServerError(int code) {
         return;
     }
     if (code == 3)
-        m_jux.m_viewer.detachSession();
+        m_jux.detachViewer();
     QString notice = SessionErrorTexts::serverErrorNotice(code);
     if (!notice.isEmpty())
         m_jux.ui().notice(notice);

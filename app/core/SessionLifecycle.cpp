@@ -197,7 +197,7 @@ void SessionLifecycle::leaveSession() {
     auto leaveNow = [this] {
         m_jux.m_driver.leaveSession();
         m_jux.setSessionMode(0);
-        m_jux.m_viewer.detachSession();
+        m_jux.detachViewer();
     };
     if (!driver.isOrganizer()) {
         leaveNow();

@@ -3,6 +3,7 @@
 #include "foundation/pixels/PixelOps.h"
 
 #include <QFileInfo>
+#include <QImage>
 
 #include <ctime>
 
@@ -14,6 +15,15 @@ WelcomeInfo::WelcomeInfo(Clock clock, ImageLoader loader) : m_clock(std::move(cl
 }
 
 WelcomeInfo::~WelcomeInfo() = default;
+
+bool WelcomeInfo::readImageFile(const QString& path, VideoFrame& out) {
+    QImage image(path);
+    if (image.isNull())
+        return false;
+    image = image.convertToFormat(QImage::Format_ARGB32);
+    out.setPixels(reinterpret_cast<const uint32_t*>(image.constBits()), image.width(), image.height());
+    return out.width == image.width() && out.height == image.height();
+}
 
 void WelcomeInfo::setImageLoader(ImageLoader loader) {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -77,8 +87,8 @@ void WelcomeInfo::stampLocked(VideoFrame& frame) {
     // Centred, clipped to the frame: a picture larger than the frame loses its edges.
     int x = (frame.width - m_image->width) / 2;
     int y = (frame.height - m_image->height) / 2;
-    blitPixels(frame.pixels.data, frame.width, frame.height, m_image->pixels.data, m_image->width, m_image->height, x, y,
-               m_image->width, m_image->height, 0, 0);
+    blitPixels(frame.pixels.data, frame.width, frame.height, m_image->pixels.data, m_image->width, m_image->height, x,
+               y, m_image->width, m_image->height, 0, 0);
     if (m_endTime == 0)
         return;
     int64_t remaining = m_endTime - m_clock();

@@ -40,6 +40,8 @@ public:
     WelcomeInfo& operator=(const WelcomeInfo&) = delete;
 
     void setImageLoader(ImageLoader loader);
+    // The program's loader: any image Qt reads, as 32-bit pixels.
+    static bool readImageFile(const QString& path, VideoFrame& out);
     void setImageFile(const QString& path);
     void setShowSeconds(int seconds);
 

@@ -5,7 +5,7 @@
 namespace velmio {
 
 X11DesktopPlatform::X11DesktopPlatform(Log* log)
-    : m_grabber(log), m_monitors(log), m_injector(log), m_cursors(log), m_hotkeys(log) {
+    : m_grabber(log), m_monitors(log), m_injector(log), m_cursors(log), m_hotkeys(log), m_windows(log) {
     if (!m_grabber.isOpen() && log)
         log->log("No X display: sharing the screen, replaying remote input, cursor shapes and the "
                  "remote-control hotkeys are not available; viewing still works");

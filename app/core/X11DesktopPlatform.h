@@ -10,6 +10,7 @@
 #include "platform/x11/X11InputInjector.h"
 #include "platform/x11/X11MonitorSource.h"
 #include "platform/x11/X11ScreenGrabber.h"
+#include "platform/x11/X11WindowSource.h"
 
 namespace velmio {
 
@@ -24,6 +25,7 @@ public:
     IInputInjector& injector() override { return m_injector; }
     ICursorSource& cursors() override { return m_cursors; }
     IHotkeySource& hotkeys() override { return m_hotkeys; }
+    IWindowSource& windows() override { return m_windows; }
     bool hasDisplay() const override { return m_grabber.isOpen(); }
 
 private:
@@ -32,6 +34,7 @@ private:
     X11InputInjector m_injector;
     X11CursorSource m_cursors;
     X11HotkeySource m_hotkeys;
+    X11WindowSource m_windows;
 };
 
 } // namespace velmio

@@ -3,10 +3,19 @@
 // SIGTERM or SIGINT, or a connection to its terminate socket); every such end gives 0.
 // Any exception that reaches this function ends the program with 1.
 
+#include "JuxPanelCore.h"
+#include "PanelUiNotifier.h"
 #include "StandardDialogPrompts.h"
 
 #include "app/core/Application.h"
 #include "app/core/InstallationSettings.h"
+#include "app/core/PanelBlinkHook.h"
+#include "app/core/SettingsKeys.h"
+#include "app/panels/CompanyLogoPanel.h"
+#include "app/panels/CompanyLogoWidget.h"
+#include "app/panels/JoinSessionPanel.h"
+#include "app/panels/MainWindow.h"
+#include "platform/x11/X11WindowShell.h"
 #include "foundation/base/Exception.h"
 #include "foundation/base/Log.h"
 
@@ -38,12 +47,49 @@ int run(int argc, char** argv) {
 
     Application app(argc, argv, options);
     StandardDialogPrompts prompts;
-    app.controller().setPrompts(&prompts);
+    Jux& jux = app.controller();
+    jux.setPrompts(&prompts);
+
+    // The main window and its panels, before the controller starts.
+    X11WindowShell shell(&startupLog);
+    JuxPanelCore panelCore(app);
+    MainWindow window(panelCore, shell.isOpen() ? &shell : nullptr);
+    LoggingUiNotifier fallback(&jux.connectionLog());
+    fallback.setNoticeLog(&startupLog);
+    PanelUiNotifier notifier(window, fallback, [&app] { return app.sessionMode(); });
+    panelCore.setStopBlinking([&notifier](int id) { notifier.stopPanelBlinking(id); });
+    jux.setPanelLookup([&window](int id) { return window.panel(id); });
+    jux.setUi(&notifier);
+    window.initPanels();
+    QObject::connect(&jux, &Jux::updateAllowedPanels, &window, &MainWindow::updateActionButtons);
+    if (auto* logo = static_cast<CompanyLogoPanel*>(window.panel(CompanyLogoPanel::Id))) {
+        logo->createWidget(window.centralWidget());
+        QObject::connect(&jux.downloads(), &DownloadManager::companyLogoReady, logo->logoWidget(),
+                         &CompanyLogoWidget::onCompanyLogoReady, Qt::QueuedConnection);
+    }
+    PanelBlinkHook::set([&notifier](int id, bool blink) {
+        if (blink)
+            notifier.startPanelBlinking(id);
+        else
+            notifier.stopPanelBlinking(id);
+    });
+
     if (!app.init())
         return 0;
+    window.setAlwaysOnTop(jux.configuration().getBool(SettingsKeys::PANEL_ALWAYS_ONTOP, true));
+    window.setTaskbarButtonVisible(true);
+    if (!app.startsHidden()) {
+        window.show();
+        // Outside a session the window offers the join at once.
+        if (auto* join = static_cast<JoinSessionPanel*>(window.panel(JoinSessionPanel::Id)))
+            join->setMode(JoinSessionPanel::Entry, true);
+    }
     QApplication::setQuitOnLastWindowClosed(false); // the program lives without a window
     int result = app.exec();
-    app.controller().setPrompts(nullptr);
+    PanelBlinkHook::set(nullptr);
+    jux.setUi(nullptr);
+    jux.setPanelLookup(nullptr);
+    jux.setPrompts(nullptr);
     return result;
 }
 

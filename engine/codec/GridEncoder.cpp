@@ -3,7 +3,6 @@
 #include "engine/codec/BoxKernels.h"
 #include "engine/codec/BoxStream.h"
 
-#include <cstdarg>
 #include <cstring>
 
 namespace velmio {
@@ -39,15 +38,6 @@ GridEncoder::GridEncoder() {
 GridEncoder::~GridEncoder() = default;
 
 void GridEncoder::afterBoxRecord(int, int) {}
-
-void GridEncoder::logLine(const char* fmt, ...) {
-    if (!m_log)
-        return;
-    va_list args;
-    va_start(args, fmt);
-    m_log->vlogPrefixed("GridEncoder:  ", fmt, args);
-    va_end(args);
-}
 
 void GridEncoder::setSize(int w, int h) {
     m_dirtyRects = nullptr;

@@ -24,7 +24,7 @@
 #include "engine/codec/JPEGEncoder.h"
 
 #include "foundation/base/Array.h"
-#include "foundation/base/Log.h"
+#include "foundation/base/PrefixedLog.h"
 #include "foundation/pixels/VideoFrame.h"
 
 #include <atomic>
@@ -82,7 +82,7 @@ public:
     // screen: every box that is not opaque black is sent again).
     void fillStoredBoxes(uint32_t colour);
     // Not owned; null for none. Lines start with "GridEncoder:  ".
-    void setLog(Log* log) { m_log = log; }
+    void setLog(Log* log) { logLine.setSink(log); }
 
     // The quantisation scale of the JPEG boxes (for the full-screen header).
     int jpegScale() const { return m_jpeg.scale(); }
@@ -113,7 +113,6 @@ private:
     bool writeBox(int type, const Entry& entry);
     void writeSkip(int count);
     uint8_t* grow(int n);
-    void logLine(const char* fmt, ...) __attribute__((format(printf, 2, 3)));
 
     // Grid.
     int m_width = 0;
@@ -143,7 +142,7 @@ private:
     JPEGEncoder m_jpeg;
     Array<char> m_out;
     IEventListener* m_listener = nullptr;
-    Log* m_log = nullptr;
+    PrefixedLog logLine{"GridEncoder:  "};
     FrameStats m_stats;
 };
 

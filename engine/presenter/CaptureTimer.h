@@ -1,7 +1,8 @@
 #pragma once
-// CaptureTimer: a 30 ms Qt timer on the user-interface thread that calls one function on
-// each tick. It needs the thread's Qt event loop (a QCoreApplication); made, started and
-// destroyed on that thread.
+// CaptureTimer: the capture timer of the user-interface thread. It runs one function when
+// it fires; schedule(delay) makes it fire once, delay ms from now (0: at the next turn of
+// the event loop), replacing a firing still pending. It needs the thread's Qt event loop (a
+// QCoreApplication); made, scheduled and destroyed on that thread.
 
 #include <QObject>
 
@@ -14,9 +15,9 @@ public:
     explicit CaptureTimer(std::function<void()> tick) : m_tick(std::move(tick)) {}
     ~CaptureTimer() override { stop(); }
 
-    void start(int intervalMs) {
-        if (m_id < 0)
-            m_id = startTimer(intervalMs);
+    void schedule(int delayMs) {
+        stop();
+        m_id = startTimer(delayMs < 0 ? 0 : delayMs, Qt::PreciseTimer);
     }
     void stop() {
         if (m_id >= 0)
@@ -26,7 +27,10 @@ public:
     bool isActive() const { return m_id >= 0; }
 
 protected:
-    void timerEvent(QTimerEvent*) override { m_tick(); }
+    void timerEvent(QTimerEvent*) override {
+        stop(); // once per schedule
+        m_tick();
+    }
 
 private:
     std::function<void()> m_tick;

@@ -114,6 +114,18 @@ int DesktopMonitor::height() {
     return frame ? frame->height : 0;
 }
 
+namespace {
+
+// Adds r to the changed area unless the area already covers it.
+void addChanged(Array<Rect>& list, const Rect& r) {
+    for (const Rect& known : list)
+        if (known.contains(r))
+            return;
+    list.add(r);
+}
+
+} // namespace
+
 void DesktopMonitor::produce(VideoFrame& frame, Array<Rect>* list) {
     Rect area;
     RectRegion cover;
@@ -131,28 +143,39 @@ void DesktopMonitor::produce(VideoFrame& frame, Array<Rect>* list) {
                     cover.subtract(m.geometry);
         }
     }
-    bool ok = m_grabber.grab(area, frame);
+    if (list)
+        list->setCount(0);
+    bool ok = list ? m_grabber.grabChanges(area, frame, *list) : m_grabber.grab(area, frame);
+    Rect whole = Rect::fromSize(0, 0, frame.width, frame.height);
     if (!ok) {
         // Whatever the frame held is not a picture of the shared area; nothing stale leaves.
         frame.setSize(area.width(), area.height());
         frame.fill(colour);
+        whole = Rect::fromSize(0, 0, frame.width, frame.height);
+        if (list) {
+            list->setCount(0);
+            list->add(whole);
+        }
     } else if (noneShared) {
         frame.fill(colour);
+        if (list) {
+            list->setCount(0);
+            list->add(whole);
+        }
     } else {
-        Rect inFrame = Rect::fromSize(0, 0, frame.width, frame.height);
         for (const Rect& r : cover.rects()) {
-            Rect part = r.translated(-area.left, -area.top).intersected(inFrame);
-            if (!part.isEmpty())
-                fillPixelRect(frame.pixels.data, frame.width, frame.height, part.left, part.top, part.right,
-                              part.bottom, colour);
+            Rect part = r.translated(-area.left, -area.top).intersected(whole);
+            if (part.isEmpty())
+                continue;
+            fillPixelRect(frame.pixels.data, frame.width, frame.height, part.left, part.top, part.right,
+                          part.bottom, colour);
+            if (list) // painted over what the grab compared: counts as changed
+                addChanged(*list, part);
         }
     }
     m_failed.store(!ok);
-    if (list) {
+    if (list && whole.isEmpty())
         list->setCount(0);
-        if (frame.width > 0 && frame.height > 0)
-            list->add(Rect::fromSize(0, 0, frame.width, frame.height));
-    }
 }
 
 VideoFrame* DesktopMonitor::capture(Array<Rect>* list, int) {
@@ -164,8 +187,11 @@ VideoFrame* DesktopMonitor::capture(Array<Rect>* list, int) {
     bool done = m_capturer.runOnGuiThread([this, list] { produce(m_workerFrame, list); });
     if (!done) {
         m_failed.store(true);
-        if (list)
+        if (list) {
             list->setCount(0);
+            if (m_workerFrame.width > 0 && m_workerFrame.height > 0)
+                list->add(Rect::fromSize(0, 0, m_workerFrame.width, m_workerFrame.height));
+        }
     }
     m_last.store(&m_workerFrame);
     return &m_workerFrame;

@@ -51,6 +51,8 @@ public:
     // User-interface thread: one tick of the capture timer (the Qt timer calls it; tests
     // may call it themselves).
     void onCaptureTimer() { m_capturer.onTimer(); }
+    // Any thread: another thread's capture waits for the next tick.
+    bool isCaptureWaiting() const { return m_capturer.isRequestWaiting(); }
 
     // The platform index of the shared monitor when exactly one is shared, else -1.
     int selectedMonitor() const;

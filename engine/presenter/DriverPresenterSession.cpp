@@ -14,6 +14,14 @@ int DriverPresenterSession::receiveControlMessage(Array<char>* out) { return m_d
 
 int DriverPresenterSession::receiveScreenMessage(Array<char>* out) { return m_driver.receiveScreenMessage(out); }
 
+int DriverPresenterSession::takeScreenMessage(Array<char>* out) {
+    std::unique_ptr<SessionMessage> message = m_driver.screen().takeReceived(0);
+    if (!message || !out)
+        return 0;
+    *out = message->data;
+    return out->count;
+}
+
 void DriverPresenterSession::sendControlMessage(std::unique_ptr<SessionMessage> message) {
     if (!message || message->isEmpty())
         return;

@@ -22,6 +22,7 @@ public:
     void setCallbackListener(SessionCommunicator::CallbackListener* listener) override;
     int receiveControlMessage(Array<char>* out) override;
     int receiveScreenMessage(Array<char>* out) override;
+    int takeScreenMessage(Array<char>* out) override;
     void sendControlMessage(std::unique_ptr<SessionMessage> message) override;
     void sendScreenMessage(std::unique_ptr<SessionMessage> message) override;
     void sendRoutedMessage(int subtype, const Array<int>& targetIds, const char* payload, int length) override;

@@ -29,6 +29,9 @@ public:
     // length, or 0 when none arrived within about 100 ms. Never throws for an empty queue.
     virtual int receiveControlMessage(Array<char>* out) = 0;
     virtual int receiveScreenMessage(Array<char>* out) = 0;
+    // As receiveScreenMessage, without waiting: 0 when no message is there now. Screen
+    // thread only.
+    virtual int takeScreenMessage(Array<char>* out) = 0;
 
     // Offers the message to the session recorder, then queues it on the control (screen)
     // channel. Takes ownership; a null or empty message is dropped. Messages queued while

@@ -27,8 +27,10 @@ public:
     virtual int width() = 0;
     virtual int height() = 0;
     // Captures the shared area and paints what is not shared. list (may be null) receives
-    // the changed area: the whole frame. zoomPercent is not used by the capture. Any
-    // thread; see DesktopMonitor for where the capture runs.
+    // the changed area: the parts of the frame that differ from the previous capture made
+    // on the same thread (the whole frame when the producer cannot tell, after a size
+    // change or a failure), empty when nothing changed. zoomPercent is not used by the
+    // capture. Any thread; see DesktopMonitor for where the capture runs.
     virtual VideoFrame* capture(Array<Rect>* list, int zoomPercent) = 0;
     // The frame of the last capture, or null before the first one.
     virtual VideoFrame* lastFrame() = 0;

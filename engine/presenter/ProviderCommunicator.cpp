@@ -19,7 +19,7 @@ ProviderCommunicator::EventListener& ProviderCommunicator::nullListener() {
 
 ProviderCommunicator::ProviderCommunicator(IInputInjector& injector, ICursorSource& cursors,
                                            IHotkeySource& hotkeySource, Log* log)
-    : m_log(log),
+    : logLine("PRESENTER: ", log),
       m_listener(&nullListener()),
       m_hotkeys(hotkeySource, log),
       m_control(*this, injector, cursors),
@@ -33,15 +33,6 @@ ProviderCommunicator::ProviderCommunicator(IInputInjector& injector, ICursorSour
 ProviderCommunicator::~ProviderCommunicator() {
     m_hotkeys.stop();
     stopThreads();
-}
-
-void ProviderCommunicator::logLine(const char* fmt, ...) {
-    if (!m_log)
-        return;
-    va_list args;
-    va_start(args, fmt);
-    m_log->vlogPrefixed("PRESENTER: ", fmt, args);
-    va_end(args);
 }
 
 void ProviderCommunicator::setPollInterval(int ms) {

@@ -26,6 +26,7 @@
 #include "engine/presenter/ProviderControlChannel.h"
 #include "engine/presenter/ProviderScreenChannel.h"
 #include "foundation/base/Array.h"
+#include "foundation/base/PrefixedLog.h"
 #include "foundation/pixels/VideoFrame.h"
 #include "platform/Rect.h"
 #include "platform/WindowInfo.h"
@@ -137,7 +138,7 @@ public:
     ProviderControlChannel& controlChannel() { return m_control; }
     ProviderScreenChannel& screenChannel() { return m_screen; }
     HotkeyHandler& hotkeys() { return m_hotkeys; }
-    Log* log() const { return m_log; }
+    Log* log() const { return logLine.sink(); }
 
     // HotkeyHandler::HotkeyListener: one of the three hotkeys while a viewer holds control
     // revokes it and tells the listener (onRemoteControlStopped).
@@ -156,9 +157,8 @@ public:
 private:
     // The listener, read once per call.
     SessionCommunicator::CallbackListener& forwardTarget() const override;
-    void logLine(const char* fmt, ...) __attribute__((format(printf, 2, 3)));
 
-    Log* m_log;
+    PrefixedLog logLine; // first: the channels read log() while they are built
     std::atomic<EventListener*> m_listener;
     std::atomic<IPresenterSession*> m_session{nullptr};
     std::atomic<bool> m_clickPointersAllowed{true};
@@ -180,6 +180,10 @@ public:
     // the screen channel's own copy; its pixel (0, 0) is the top-left corner of the
     // producer's shared area.
     virtual void onFilterScreen(VideoFrame* frame, Array<Rect>* rectangles) = 0;
+    // Screen thread, before each captured frame: whether onFilterScreen may edit it now. When
+    // false (and the zoom is 100) the channel encodes the producer's frame as it is, without
+    // copying it, and does not call onFilterScreen. True unless a listener knows better.
+    virtual bool filtersScreen() { return true; }
     // Control thread: may remote mouse input act at this desktop point?
     virtual bool isPointShared(int x, int y) = 0;
     // Control thread: may remote keys reach the window that has the keyboard focus?

@@ -3,11 +3,13 @@
 #include "engine/presenter/IPresenterSession.h"
 #include "engine/presenter/IScreenProducer.h"
 #include "engine/presenter/ProviderCommunicator.h"
+#include "foundation/base/Clock.h"
 #include "foundation/base/Exception.h"
 #include "foundation/text/TextHelpers.h"
 #include "session/wire/SessionCodes.h"
 #include "session/wire/SessionMessage.h"
 
+#include <algorithm>
 #include <exception>
 #include <memory>
 
@@ -30,12 +32,24 @@ void ProviderScreenChannel::doStarting() {
     // The first update of a relay is a full screen, whatever the producer last captured.
     m_sendFullNext.store(true);
     m_encoder.reset();
+    m_storedIsLastCapture = false;
+    m_waiting.clear();
+    m_lastUnavailableMs = 0;
     moveState(Starting, Relaying);
 }
 
 void ProviderScreenChannel::doStopping() {
     log("doStopping");
+    m_waiting.clear();
     moveState(Stopping, Idle);
+}
+
+bool ProviderScreenChannel::takeRequest(int length) {
+    if (length <= 0)
+        return false;
+    if (length >= 2 && m_received.count >= 2) // a request without its id is no request
+        m_waiting.add(static_cast<uint8_t>(m_received.data[0]), static_cast<uint8_t>(m_received.data[1]));
+    return true;
 }
 
 void ProviderScreenChannel::doRelay() {
@@ -47,29 +61,57 @@ void ProviderScreenChannel::doRelay() {
             Thread::sleep(pollInterval());
             continue;
         }
-        int length = session->receiveScreenMessage(&m_received);
-        if (length < 2 || m_received.count < 2)
-            continue; // nothing, or a request without its id
-        int code = static_cast<uint8_t>(m_received.data[0]);
-        if (code != ScreenCode::REQ_FULL_SCREEN && code != ScreenCode::REQ_SCREEN_UPDATE)
-            continue;
-        m_requestId = static_cast<uint8_t>(m_received.data[1]);
-        try {
-            if (code == ScreenCode::REQ_FULL_SCREEN)
-                onGetScreen();
-            else
-                onGetUpdates();
-        } catch (const ThreadStopException&) {
-            throw;
-        } catch (const Exception&) {
-            log("request %d: Exception caught", code);
-            m_sendFullNext.store(true); // the viewer may have missed part of a frame
-        } catch (const std::exception& e) {
-            log("request %d: exception caught: %s", code, e.what());
-            m_sendFullNext.store(true);
+        // Wait (up to 100 ms) only when no request waits; then take whatever else arrived, so
+        // that one capture answers for all of it.
+        if (m_waiting.isEmpty())
+            takeRequest(session->receiveScreenMessage(&m_received));
+        while (takeRequest(session->takeScreenMessage(&m_received))) {
         }
+        if (!m_waiting.isEmpty())
+            answerNext();
     }
     log("Exit doRelay(), state: %d", relayState());
+}
+
+void ProviderScreenChannel::answerNext() {
+    // Notices are spaced: each one holds every viewer for a moment.
+    if (m_lastUnavailableMs != 0) {
+        for (;;) {
+            // Strictly past the spacing: the clock counts whole milliseconds.
+            int64_t left = m_lastUnavailableMs + UnavailableSpacingMs - currentTimeMillis();
+            if (left < 0)
+                break;
+            checkStop();
+            if (!isRelaying())
+                return;
+            Thread::sleep(static_cast<int>(std::clamp<int64_t>(left, 1, pollInterval())));
+        }
+        m_lastUnavailableMs = 0;
+    }
+    ScreenRequestQueue::Request request = m_waiting.takeNext();
+    m_requestId = request.id;
+    m_fullScreenSent = false;
+    m_unavailableSent = false;
+    try {
+        if (request.code == ScreenCode::REQ_FULL_SCREEN)
+            onGetScreen();
+        else
+            onGetUpdates();
+    } catch (const ThreadStopException&) {
+        throw;
+    } catch (const Exception&) {
+        log("request %d: Exception caught", request.code);
+        m_sendFullNext.store(true); // the viewer may have missed part of a frame
+        m_storedIsLastCapture = false;
+    } catch (const std::exception& e) {
+        log("request %d: exception caught: %s", request.code, e.what());
+        m_sendFullNext.store(true);
+        m_storedIsLastCapture = false;
+    }
+    if (m_fullScreenSent)
+        m_waiting.fullScreenSent();
+    if (m_unavailableSent)
+        m_lastUnavailableMs = currentTimeMillis();
 }
 
 bool ProviderScreenChannel::captureFrame(bool update, const char* where) {
@@ -77,6 +119,10 @@ bool ProviderScreenChannel::captureFrame(bool update, const char* where) {
     if (!producer)
         return false;
     VideoFrame* frame = nullptr;
+    // Whatever this capture brings, it is not yet what the encoder stores.
+    const bool storedWasLastCapture = m_storedIsLastCapture;
+    m_storedIsLastCapture = false;
+    m_captureChangesUsable = false;
     try {
         frame = producer->capture(update ? &m_captureList : nullptr, update ? m_engine.zoomPercent() : 0);
     } catch (const ThreadStopException&) {
@@ -90,11 +136,21 @@ bool ProviderScreenChannel::captureFrame(bool update, const char* where) {
     }
     if (!frame || producer->captureFailed() || frame->width <= 0 || frame->height <= 0)
         return false;
-    m_frame.setPixels(frame->pixels.data, frame->width, frame->height);
+    if (m_engine.zoomPercent() != 100 || m_engine.listener().filtersScreen()) {
+        m_frame.setPixels(frame->pixels.data, frame->width, frame->height);
+        m_picture = &m_frame;
+    } else {
+        // Nothing edits it: encode the producer's frame itself, which stays valid until this
+        // thread captures again.
+        m_picture = frame;
+        m_captureChangesUsable = update && storedWasLastCapture;
+    }
     return true;
 }
 
 void ProviderScreenChannel::filterAndScale(const char* where) {
+    if (m_picture != &m_frame)
+        return; // nothing to filter or scale
     m_filterList.setCount(0);
     try {
         m_engine.listener().onFilterScreen(&m_frame, &m_filterList);
@@ -135,6 +191,7 @@ void ProviderScreenChannel::onGetUpdates() {
     IScreenProducer* producer = m_producer.load();
     try {
         if (producer && producer->checkResolutionChange()) {
+            m_storedIsLastCapture = false; // the check captured
             m_sendFullNext.store(true);
             log("Screen resolution has been changed. Send full screen update.");
         }
@@ -160,8 +217,8 @@ void ProviderScreenChannel::onGetUpdates() {
         return;
     }
     filterAndScale("onGetUpdates()");
-    if (m_encoder.isEmpty() || !m_encoder.isSize(m_frame.width, m_frame.height)) {
-        log("onGetUpdates() frame %dx%d does not fit the encoder: full screen", m_frame.width, m_frame.height);
+    if (m_encoder.isEmpty() || !m_encoder.isSize(m_picture->width, m_picture->height)) {
+        log("onGetUpdates() frame %dx%d does not fit the encoder: full screen", m_picture->width, m_picture->height);
         m_sendFullNext.store(false);
         sendFullScreen();
         return;
@@ -170,8 +227,8 @@ void ProviderScreenChannel::onGetUpdates() {
 }
 
 void ProviderScreenChannel::sendFullScreen() {
-    int width = m_frame.width;
-    int height = m_frame.height;
+    int width = m_picture->width;
+    int height = m_picture->height;
     try {
         if (m_encoder.isEmpty() || !m_encoder.isSize(width, height)) {
             log("Encoder screen dimension set: %dx%d.", width, height);
@@ -182,7 +239,9 @@ void ProviderScreenChannel::sendFullScreen() {
                           static_cast<char>(m_encoder.jpegScale()), static_cast<char>(m_engine.zoomPercent())};
         sendData(ScreenCode::SCREEN_SIZE, header, sizeof header);
         m_encoder.fillStoredBoxes(0xFF000000u);
+        m_captureChangesUsable = false; // every box goes
         encodeAndSendScreen();
+        m_fullScreenSent = true;
     } catch (...) {
         // Whatever part went out, the next update starts over with a full screen.
         m_encoder.reset();
@@ -192,8 +251,27 @@ void ProviderScreenChannel::sendFullScreen() {
 }
 
 void ProviderScreenChannel::encodeAndSendScreen() {
+    const int width = m_picture->width;
+    const int height = m_picture->height;
+    m_dirty.setCount(0);
+    if (m_captureChangesUsable) {
+        for (const Rect& r : m_captureList)
+            if (!r.isEmpty())
+                m_dirty.add(GridEncoder::Rect{r.left, r.top, r.right, r.bottom});
+        // Nothing changed: a rectangle beyond the frame's top-left corner selects no box, and
+        // the encoder writes the empty frame.
+        if (m_dirty.count == 0)
+            m_dirty.add(GridEncoder::Rect{-64, -64, -33, -33});
+    }
+    m_encoder.setDirtyRects(m_dirty.count > 0 ? &m_dirty : nullptr);
+    try {
+        m_encoder.encode(*m_picture, 0, 0, width, height);
+    } catch (...) {
+        m_encoder.setDirtyRects(nullptr);
+        throw;
+    }
     m_encoder.setDirtyRects(nullptr);
-    m_encoder.encode(m_frame, 0, 0, m_frame.width, m_frame.height);
+    m_storedIsLastCapture = m_picture != &m_frame;
 }
 
 void ProviderScreenChannel::sendPaused() {
@@ -203,11 +281,13 @@ void ProviderScreenChannel::sendPaused() {
     body.append(hex.c_str(), hex.length());
     body.add('\0');
     sendData(ScreenCode::SCREEN_UNAVAILABLE, body.data, body.count);
+    m_unavailableSent = true;
 }
 
 void ProviderScreenChannel::sendCaptureFailed() {
     const char body[2] = {'1', '\0'};
     sendData(ScreenCode::SCREEN_UNAVAILABLE, body, 2);
+    m_unavailableSent = true;
 }
 
 void ProviderScreenChannel::sendData(int code, const char* data, int length) {

@@ -17,15 +17,32 @@
 // travels; an update is one frame of the boxes that changed since the last frame. Width and
 // height are those of the transmitted (scaled) picture.
 //
-// The frame the producer returns is copied before anything edits it, so neither the filter
-// nor the scaling touch the producer's frame (which the GUI thread may capture into for a
-// preview, and whose size the resolution check compares). A frame whose size is not the
-// encoder's is always sent as a full screen with its 233, never encoded into the old grid.
+// Requests wait in a ScreenRequestQueue. Each pass takes every request that has arrived
+// and answers one of them with one capture: the frame reaches every viewer, so the others
+// wait for the next capture instead of costing one each. Captures are paced by the
+// producer (the desktop monitor's 30 ms capture timer), so an unchanged screen costs one
+// capture and one 8-byte empty frame per timer period, however many viewers wait. After a
+// 238 notice the next answer waits until UnavailableSpacingMs have passed: every viewer
+// pauses that long on each notice it receives, and notices that came faster would pile up
+// in front of the pictures that follow.
+//
+// When the application filters the frame or the zoom scales it, the frame the producer
+// returns is copied first, so neither touches the producer's frame (which the GUI thread
+// may capture into for a preview, and whose size the resolution check compares); otherwise
+// the producer's frame is encoded as it is. A frame whose size is not the encoder's is
+// always sent as a full screen with its 233, never encoded into the old grid.
+//
+// The producer reports what changed since its previous capture. While the encoder's
+// stored boxes are that previous capture exactly (the last capture was encoded as it came,
+// with no filter or zoom, and nothing failed since), an update compares only the boxes of
+// the changed area: an unchanged screen is answered without reading the frame at all.
+// Otherwise the encoder compares every box.
 //
 // Threads: the channel's own thread does everything below except the setters, which any
 // thread may call.
 
 #include "engine/codec/GridEncoder.h"
+#include "engine/presenter/ScreenRequestQueue.h"
 #include "engine/protocol/ChannelThread.h"
 #include "foundation/base/Array.h"
 #include "foundation/pixels/VideoFrame.h"
@@ -41,6 +58,9 @@ class ProviderCommunicator;
 
 class ProviderScreenChannel : public ChannelThread, private IEncoder::IEventListener {
 public:
+    // Least time between a 238 notice and the next answer.
+    static constexpr int UnavailableSpacingMs = 300;
+
     explicit ProviderScreenChannel(ProviderCommunicator& engine);
     ~ProviderScreenChannel() override;
 
@@ -61,14 +81,20 @@ protected:
     void threadBegins() override;
 
 private:
+    // Queues a request message of length bytes in m_received; false when length is 0 (no
+    // message).
+    bool takeRequest(int length);
+    // Answers the next waiting request.
+    void answerNext();
     // Answers to the requests.
     void onGetScreen();
     void onGetUpdates();
-    // Captures into m_frame; false when there is no picture to send.
+    // Captures; m_picture is the frame to send (the producer's, or m_frame when it is to be
+    // edited). False when there is no picture to send.
     bool captureFrame(bool update, const char* where);
-    // Filter, then scale to the zoom.
+    // Filter, then scale to the zoom (only on m_frame, the copy).
     void filterAndScale(const char* where);
-    // 233 and a full frame of m_frame.
+    // 233 and a full frame of m_picture.
     void sendFullScreen();
     void encodeAndSendScreen();
     void sendPaused();
@@ -86,9 +112,18 @@ private:
     GridEncoder m_encoder;
 
     // The channel thread's own.
+    ScreenRequestQueue m_waiting;
     uint8_t m_requestId = 0;
     bool m_firstPartSent = false;
+    bool m_fullScreenSent = false; // by the answer in progress
+    bool m_unavailableSent = false; // by the answer in progress
+    // The encoder's stored boxes equal the producer's last capture, unfiltered and unscaled.
+    bool m_storedIsLastCapture = false;
+    bool m_captureChangesUsable = false; // for the capture in progress
+    Array<GridEncoder::Rect> m_dirty;
+    int64_t m_lastUnavailableMs = 0;  // when the last 238 went out (monotonic), 0: never
     VideoFrame m_frame;
+    const VideoFrame* m_picture = &m_frame;
     Array<Rect> m_captureList;
     Array<Rect> m_filterList;
     Array<char> m_received;

@@ -27,6 +27,8 @@ bool ScreenCapturerBase::runOnGuiThread(const std::function<void()>& job) {
     m_job = &job;
     m_jobDone = false;
     m_jobError = nullptr;
+    if (m_qtTimer) // the user-interface thread fires its timer for this request
+        QMetaObject::invokeMethod(m_qtTimer, [this] { scheduleTick(); }, Qt::QueuedConnection);
     Thread* self = Thread::currentThread();
     while (!m_jobDone && m_timerRunning && !(self && self->stopRequested()))
         m_done.wait_for(lock, std::chrono::milliseconds(20));
@@ -37,15 +39,11 @@ bool ScreenCapturerBase::runOnGuiThread(const std::function<void()>& job) {
 }
 
 void ScreenCapturerBase::startTimer() {
-    {
-        std::lock_guard<std::mutex> lock(m_lock);
-        m_timerRunning = true;
-    }
-    if (QCoreApplication::instance() && isGuiThread()) {
-        if (!m_timer)
-            m_timer = std::make_unique<CaptureTimer>([this] { onTimer(); });
-        m_timer->start(30);
-    }
+    if (QCoreApplication::instance() && isGuiThread() && !m_timer)
+        m_timer = std::make_unique<CaptureTimer>([this] { onTimer(); });
+    std::lock_guard<std::mutex> lock(m_lock);
+    m_qtTimer = m_timer.get();
+    m_timerRunning = true;
 }
 
 void ScreenCapturerBase::stopTimer() {
@@ -56,9 +54,25 @@ void ScreenCapturerBase::stopTimer() {
     m_done.notify_all();
 }
 
+void ScreenCapturerBase::scheduleTick() {
+    if (!m_timer || !isRequestWaiting() || !isTimerRunning())
+        return;
+    using namespace std::chrono;
+    const auto left = m_lastCapture + milliseconds(CapturePeriodMs) - steady_clock::now();
+    // Whole milliseconds, rounded up: never before the period is over.
+    m_timer->schedule(left <= steady_clock::duration::zero()
+                          ? 0
+                          : static_cast<int>(duration_cast<milliseconds>(left + microseconds(999)).count()));
+}
+
 bool ScreenCapturerBase::isTimerRunning() const {
     std::lock_guard<std::mutex> lock(m_lock);
     return m_timerRunning;
+}
+
+bool ScreenCapturerBase::isRequestWaiting() const {
+    std::lock_guard<std::mutex> lock(m_lock);
+    return m_job != nullptr && !m_jobDone;
 }
 
 void ScreenCapturerBase::onTimer() {
@@ -66,6 +80,7 @@ void ScreenCapturerBase::onTimer() {
     if (!m_job || m_jobDone)
         return;
     // The requester waits under m_lock's condition; the job runs while it stays blocked.
+    m_lastCapture = std::chrono::steady_clock::now();
     try {
         (*m_job)();
     } catch (...) {

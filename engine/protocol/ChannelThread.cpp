@@ -11,19 +11,9 @@
 
 namespace velmio {
 
-ChannelThread::ChannelThread(const char* prefix) : m_prefix(prefix) {}
+ChannelThread::ChannelThread(const char* prefix) : log(prefix) {}
 
 ChannelThread::~ChannelThread() = default;
-
-void ChannelThread::log(const char* fmt, ...) {
-    Log* sink = m_log.load();
-    if (!sink)
-        return;
-    va_list args;
-    va_start(args, fmt);
-    sink->vlogPrefixed(m_prefix, fmt, args);
-    va_end(args);
-}
 
 bool ChannelThread::waitStep(bool processEvents) {
     int ms = m_pollMs.load();

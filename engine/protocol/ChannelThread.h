@@ -16,6 +16,7 @@
 // Threads: startRelay and stopRelay from any thread other than the channel's own (the GUI
 // thread, the session driver inside a callback); the setters before start().
 
+#include "foundation/base/PrefixedLog.h"
 #include "foundation/base/Thread.h"
 
 #include <atomic>
@@ -42,7 +43,7 @@ public:
     // The longest wait of startRelay and stopRelay.
     void setRelayTimeout(int ms) { m_relayTimeoutMs.store(ms); }
     // Not owned; null: no logging.
-    void setLog(Log* log) { m_log.store(log); }
+    void setLog(Log* sink) { log.setSink(sink); }
 
     // State 1, then waits until the thread has left it. True when the thread relays (or has
     // already moved on to stopping); false at the deadline.
@@ -71,8 +72,9 @@ protected:
     // Idle whatever the state was (a thread that has ended).
     void resetRelayState() { m_relayState.store(Idle); }
 
-    void log(const char* fmt, ...) __attribute__((format(printf, 2, 3)));
-    Log* logger() const { return m_log.load(); }
+    // Lines with the channel's prefix.
+    PrefixedLog log;
+    Log* logger() const { return log.sink(); }
 
     void setProcessEventsWhileStopping(bool on) { m_processEvents = on; }
 
@@ -84,11 +86,9 @@ private:
     // calling thread is a Thread asked to stop.
     bool waitStep(bool processEvents);
 
-    const char* m_prefix;
     std::atomic<int> m_relayState{Idle};
     std::atomic<int> m_pollMs{kDefaultPollMs};
     std::atomic<int> m_relayTimeoutMs{kDefaultRelayTimeoutMs};
-    std::atomic<Log*> m_log{nullptr};
     bool m_processEvents = false;
 };
 

@@ -8,8 +8,6 @@
 #include "session/wire/ControlMessage.h"
 #include "session/wire/SessionCodes.h"
 
-#include <cstdarg>
-
 namespace velmio {
 
 namespace {
@@ -77,16 +75,6 @@ const char* ViewerCommunicator::statusText(int status) {
     return status >= 0 && status < kStatusCount ? kStatusTexts[status] : "";
 }
 
-void ViewerCommunicator::logLine(const char* fmt, ...) {
-    Log* sink = m_log.load();
-    if (!sink)
-        return;
-    va_list args;
-    va_start(args, fmt);
-    sink->vlogPrefixed("VIEWER: ", fmt, args);
-    va_end(args);
-}
-
 void ViewerCommunicator::setView(IViewerView* view) {
     IViewerView* previous = m_view.load();
     if (previous != &nullView() && previous != view)
@@ -104,7 +92,7 @@ void ViewerCommunicator::setEventListener(IEventListener* listener) {
 }
 
 void ViewerCommunicator::setLog(Log* log) {
-    m_log.store(log);
+    logLine.setSink(log);
     m_control->setLog(log);
     m_screen->setLog(log);
 }

@@ -22,6 +22,7 @@
 #include "engine/viewer/IViewerSession.h"
 #include "engine/viewer/HeldKeys.h"
 #include "foundation/base/Array.h"
+#include "foundation/base/PrefixedLog.h"
 #include "foundation/text/String.h"
 #include "session/recorder/ISessionRecorder.h"
 #include "session/driver/NullSessionCallbacks.h"
@@ -71,7 +72,7 @@ public:
     IEventListener& listener() const { return *m_listener.load(); }
     // Not owned; null: no logging. Lines start with "VIEWER: ".
     void setLog(Log* log);
-    Log* log() const { return m_log.load(); }
+    Log* log() const { return logLine.sink(); }
     // Poll step of the relay hand-shakes and of the idle threads (300 ms by default).
     void setPollInterval(int ms);
 
@@ -134,7 +135,7 @@ public:
     ViewerControlChannel& controlChannel() { return *m_control; }
 
     // Logs one line with the engine's prefix when the log is enabled.
-    void logLine(const char* fmt, ...) __attribute__((format(printf, 2, 3)));
+    PrefixedLog logLine{"VIEWER: "};
 
     // --- SessionCommunicator::CallbackListener (driver thread) ---
     // Every slot is passed on to the listener (SessionCallbackForwarder); these take a step
@@ -153,7 +154,6 @@ private:
     std::atomic<IViewerSession*> m_session{nullptr};
     std::atomic<IViewerView*> m_view;
     std::atomic<IEventListener*> m_listener;
-    std::atomic<Log*> m_log{nullptr};
     std::atomic<int> m_status{-1};
     std::atomic<bool> m_screenUnavailable{false};
     std::atomic<bool> m_remoteControl{false};

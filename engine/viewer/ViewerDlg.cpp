@@ -1,14 +1,12 @@
 #include "engine/viewer/ViewerDlg.h"
 
 #include "engine/protocol/JuxCursor.h"
-#include "engine/viewer/ControlEventFactory.h"
 #include "engine/viewer/HeaderImages.h"
 #include "engine/viewer/ViewerCommunicator.h"
 #include "engine/viewer/ViewerControlChannel.h"
 #include "engine/viewer/ViewerGeometry.h"
 #include "engine/viewer/ViewerScreenChannel.h"
 #include "foundation/base/Clock.h"
-#include "foundation/base/Exception.h"
 #include "foundation/base/Thread.h"
 #include "session/wire/SessionCodes.h"
 
@@ -23,7 +21,6 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QScrollBar>
@@ -32,7 +29,6 @@
 #include <QWheelEvent>
 
 #include <chrono>
-#include <cstring>
 #include <thread>
 
 namespace velmio {
@@ -52,52 +48,55 @@ NullWindowEventsListener& nullWindowListener() {
     return listener;
 }
 
-// The pointer shown until the presenter's shape is known: a plain arrow.
-QImage builtInArrow() {
-    QImage image(12, 19, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    QPainterPath arrow;
-    arrow.moveTo(0.5, 0.5);
-    arrow.lineTo(0.5, 16);
-    arrow.lineTo(4.5, 12.5);
-    arrow.lineTo(7.5, 18.5);
-    arrow.lineTo(9.5, 17.5);
-    arrow.lineTo(6.5, 11.5);
-    arrow.lineTo(11.5, 11.5);
-    arrow.closeSubpath();
-    p.setPen(QPen(Qt::black, 1));
-    p.setBrush(Qt::white);
-    p.drawPath(arrow);
-    return image;
-}
-
-QColor argb(uint32_t value) {
-    return QColor::fromRgba(value);
-}
-
 } // namespace
 
-ViewerDlg::ViewerDlg(QWidget* parent) : IFrame(parent), m_cursors(nullptr) {
+// The window as the input router sees it.
+class ViewerDlg::InputWindow : public ViewerInputRouter::Window {
+public:
+    explicit InputWindow(ViewerDlg& dlg) : m_dlg(dlg) {}
+    bool isSessionRunning() const override { return m_dlg.isSessionRunning(); }
+    bool isControlling() const override { return m_dlg.isControlling(); }
+    QSize pictureSize() const override { return m_dlg.pictureSize(); }
+    QPoint windowToRemote(QPoint window) const override { return m_dlg.windowToRemote(window); }
+    void sendInput(const ControlEvent& event) override {
+        if (ViewerCommunicator* engine = m_dlg.m_engine.load())
+            engine->queueInputEvent(event);
+    }
+    void sendClickPointer(QPoint remote) override {
+        if (ViewerCommunicator* engine = m_dlg.m_engine.load())
+            engine->controlChannel().sendClickPointer(remote.x(), remote.y());
+    }
+    void toggleFullScreen() override {
+        if (m_dlg.isFullScreen())
+            m_dlg.leaveFullScreen();
+        else
+            m_dlg.enterFullScreen();
+    }
+    void toggleZoom() override { emit m_dlg.toggleZoom(); }
+    void toggleZoomAt(QPoint window) override { m_dlg.setStretched(!m_dlg.isStretched(), window.x(), window.y()); }
+    void scrollWheel(int delta) override { m_dlg.m_display.scrollWheel(delta); }
+    void localPointerMoved(QPoint remote) override {
+        m_dlg.m_pointer.localPointer(remote);
+        emit m_dlg.redrawMouse(m_dlg.m_pointer.localTracker());
+        m_dlg.updateWindowCursor();
+    }
+    void altF4Pressed() override { emit m_dlg.sendAltF4ToPresenter(); }
+
+private:
+    ViewerDlg& m_dlg;
+};
+
+ViewerDlg::ViewerDlg(QWidget* parent)
+    : IFrame(parent), m_display(this), m_inputWindow(std::make_unique<InputWindow>(*this)), m_input(*m_inputWindow) {
     qRegisterMetaType<ViewerDlg::MouseTracker*>();
     m_windowListener = &nullWindowListener();
     setFocusPolicy(Qt::StrongFocus);
     setAcceptDrops(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
-    m_uacText = QStringLiteral("Windows UAC is active.\nPlease wait...");
-    m_defaultCursor = builtInArrow();
 
-    m_hBar = new QScrollBar(Qt::Horizontal, this);
-    m_vBar = new QScrollBar(Qt::Vertical, this);
-    for (QScrollBar* bar : {m_hBar, m_vBar}) {
-        bar->hide();
-        bar->setCursor(Qt::ArrowCursor);
-        bar->setFocusPolicy(Qt::NoFocus);
-    }
-    connect(m_hBar, &QScrollBar::valueChanged, this, &ViewerDlg::onHScrollValueChanged);
-    connect(m_vBar, &QScrollBar::valueChanged, this, &ViewerDlg::onVScrollValueChanged);
+    connect(horizontalBar(), &QScrollBar::valueChanged, this, &ViewerDlg::onHScrollValueChanged);
+    connect(verticalBar(), &QScrollBar::valueChanged, this, &ViewerDlg::onVScrollValueChanged);
 
     connect(this, &ViewerDlg::toggleZoom, this, &ViewerDlg::onToggleZoom);
     connect(this, &ViewerDlg::updateBitmap, this, &ViewerDlg::onUpdateBitmap);
@@ -130,11 +129,8 @@ ViewerDlg::ViewerDlg(QWidget* parent) : IFrame(parent), m_cursors(nullptr) {
 }
 
 ViewerDlg::~ViewerDlg() {
-    m_destroying.store(true);
-    {
-        std::lock_guard<std::mutex> lock(m_sizeLock);
-    }
-    m_sizeAnswer.notify_all();
+    m_throttle.close();
+    m_sizeHandover.close();
     // The engine forgets the window first; then a session still running is left, with a
     // bounded wait for the driver to end it.
     ViewerCommunicator* engine = m_engine.load();
@@ -148,7 +144,10 @@ ViewerDlg::~ViewerDlg() {
     }
 }
 
-int64_t ViewerDlg::now() const { return m_clock ? m_clock() : currentTimeMillis(); }
+void ViewerDlg::setClock(Clock clock) {
+    m_throttle.setClock(clock);
+    m_pointer.setClock(std::move(clock));
+}
 
 bool ViewerDlg::isControlling() const {
     ViewerCommunicator* engine = m_engine.load();
@@ -175,14 +174,7 @@ void ViewerDlg::setWindowIcons(const QPixmap& big, const QPixmap& small) {
     m_iconsChanged = true;
 }
 
-void ViewerDlg::setDefaultCursorImage(const QImage& image) {
-    if (image.isNull())
-        return;
-    QImage shape = image.convertToFormat(QImage::Format_ARGB32);
-    if (shape.width() > 64 || shape.height() > 64)
-        shape = shape.scaled(64, 64, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    m_defaultCursor = shape;
-}
+void ViewerDlg::setDefaultCursorImage(const QImage& image) { m_pointer.setDefaultImage(image); }
 
 void ViewerDlg::setDisconnectedPixmap(const QPixmap& pixmap) { m_disconnectedPixmap = pixmap; }
 
@@ -206,31 +198,28 @@ void ViewerDlg::placeOnDesktop(QWidget* widget) {
 }
 
 void ViewerDlg::screenSize(int& width, int& height) const {
-    std::lock_guard<std::mutex> lock(m_bitmapLock);
-    width = m_bitmap.width;
-    height = m_bitmap.height;
+    QSize size = m_picture.size();
+    width = size.width();
+    height = size.height();
 }
 
 void ViewerDlg::onRemoteControlGranted() {
-    m_drawAtPresenter.store(false);
-    m_cursors.select(m_cursors.currentHandle());
+    m_pointer.setDrawAtPresenter(false);
+    m_pointer.reselect();
     setMouseTracking(true);
     updateWindowCursor();
     update();
 }
 
 void ViewerDlg::onRemoteControlRevoked() {
-    m_drawAtPresenter.store(true);
-    m_cursors.select(m_cursors.currentHandle());
+    m_pointer.setDrawAtPresenter(true);
+    m_pointer.reselect();
     setMouseTracking(false);
     updateWindowCursor();
     update();
 }
 
-void ViewerDlg::setUacText(const QString& text) {
-    std::lock_guard<std::mutex> lock(m_noticeLock);
-    m_uacText = text;
-}
+void ViewerDlg::setUacText(const QString& text) { m_notices.setElevationText(text); }
 
 void ViewerDlg::setWindowEventsListener(IWindowEventsListener* listener) {
     m_windowListener = listener ? listener : &nullWindowListener();
@@ -246,22 +235,11 @@ void ViewerDlg::setBlinkCounter(int counter) {
     update();
 }
 
-VideoFrame ViewerDlg::bitmapCopy() const {
-    std::lock_guard<std::mutex> lock(m_bitmapLock);
-    return m_bitmap;
-}
+VideoFrame ViewerDlg::bitmapCopy() const { return m_picture.copy(); }
 
 // --- Geometry ---
 
-QRect ViewerDlg::displayRect() const {
-    QSize picture = pictureSize();
-    if (picture.isEmpty())
-        return {};
-    if (m_stretched)
-        return ViewerGeometry::stretchedRect(picture, clientSize(), isFullScreen());
-    ViewerGeometry::ScrollLayout layout = ViewerGeometry::scrollLayout(picture, clientSize());
-    return ViewerGeometry::unscaledRect(picture, layout, QPoint(m_hBar->value(), m_vBar->value()));
-}
+QRect ViewerDlg::displayRect() const { return m_display.displayRect(clientSize(), isFullScreen()); }
 
 QPoint ViewerDlg::windowToRemote(QPoint window) const {
     return ViewerGeometry::toRemote(window, displayRect(), pictureSize());
@@ -275,24 +253,17 @@ void ViewerDlg::setStretched(bool stretched, int x, int y) {
     QSize picture = pictureSize();
     if (picture.isEmpty())
         return;
-    m_keepAspect = true;
-    m_stretched = stretched;
+    m_display.setStretched(stretched);
     setAspectLocked(stretched, picture);
     onAdjustScrollbars();
     if (!stretched) {
-        QSize client = clientSize();
-        ViewerGeometry::ScrollLayout layout = ViewerGeometry::scrollLayout(picture, client);
-        int px = x < 0 ? client.width() / 2 : x;
-        int py = y < 0 ? client.height() / 2 : y;
-        m_hBar->setValue(ViewerGeometry::keepPointScroll(layout.hMax, px, picture.width(), client.width()));
-        m_vBar->setValue(ViewerGeometry::keepPointScroll(layout.vMax, py, picture.height(), client.height()));
+        m_display.keepPoint(clientSize(), x, y);
     } else if (!isFullScreen() && isWindow() && !(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized))) {
         int ratio = static_cast<int>(picture.width() * 100LL / picture.height());
         if (ratio > 0)
             resize(width(), std::max(1, width() * 100 / ratio));
     }
-    m_stretchedSize = ViewerGeometry::stretchedSize(picture, clientSize());
-    onUpdateStretchedBitmap();
+    m_display.clientResized(clientSize());
     update();
     m_header->setButtonImages(FullScreenHeader::ZoomButton,
                               HeaderImages::image(stretched ? HeaderImages::ZoomOn : HeaderImages::ZoomOff, false),
@@ -305,8 +276,6 @@ void ViewerDlg::setStretched(bool stretched, int x, int y) {
 void ViewerDlg::setCommunicator(ViewerCommunicator* engine) { m_engine.store(engine); }
 
 bool ViewerDlg::abandonSizeWait() const {
-    if (m_destroying.load())
-        return true;
     if (Thread* thread = Thread::currentThread(); thread && thread->stopRequested())
         return true;
     ViewerCommunicator* engine = m_engine.load();
@@ -318,27 +287,13 @@ void ViewerDlg::onScreenSize(int width, int height) {
         onScreenDimensionChanged(width, height);
         return;
     }
-    std::unique_lock<std::mutex> lock(m_sizeLock);
-    int serial = ++m_sizeRequested;
-    emit screenDimensionChanged(width, height);
-    while (m_sizeAnswered < serial) {
-        m_sizeAnswer.wait_for(lock, std::chrono::milliseconds(kSizeWaitStepMs));
-        if (m_sizeAnswered >= serial)
-            break;
-        // Leaving while the GUI thread is busy elsewhere: give up the frame, not the thread.
-        if (abandonSizeWait())
-            throw ThreadStopException();
-    }
+    // Leaving while the GUI thread is busy elsewhere gives up the frame, not the thread.
+    m_sizeHandover.request([&] { emit screenDimensionChanged(width, height); }, [this] { return abandonSizeWait(); });
 }
 
 void ViewerDlg::onScreenDimensionChanged(int width, int height) {
-    {
-        std::lock_guard<std::mutex> lock(m_sizeLock);
-        applyScreenSize(width, height);
-        m_sizeAnswered = m_sizeRequested;
-    }
-    m_sizeAnswer.notify_all();
-    if (!m_stretched)
+    m_sizeHandover.answer([&] { applyScreenSize(width, height); });
+    if (!isStretched())
         onAdjustScrollbars();
     else if (!isFullScreen())
         onRepositionViewerWindow();
@@ -346,81 +301,40 @@ void ViewerDlg::onScreenDimensionChanged(int width, int height) {
 }
 
 void ViewerDlg::applyScreenSize(int width, int height) {
-    {
-        std::lock_guard<std::mutex> lock(m_bitmapLock);
-        if (m_bitmap.width != width || m_bitmap.height != height)
-            m_bitmap.setSize(width, height);
-        m_bitmap.fill(kBlack);
-        m_changed.store(true);
-    }
+    m_picture.setScreenSize(width, height);
     rebuildPicture();
 }
 
-void ViewerDlg::drawBox(const VideoFrame& box, int x, int y, int w, int h) {
-    w = std::min(w, box.width);
-    h = std::min(h, box.height);
-    std::lock_guard<std::mutex> lock(m_bitmapLock);
-    int left = std::max(x, 0);
-    int top = std::max(y, 0);
-    int right = std::min(x + w, m_bitmap.width);
-    int bottom = std::min(y + h, m_bitmap.height);
-    if (left >= right || top >= bottom)
-        return;
-    for (int row = top; row < bottom; ++row)
-        std::memcpy(&m_bitmap.pixels[row * m_bitmap.width + left], &box.pixels[(row - y) * box.width + (left - x)],
-                    static_cast<size_t>(right - left) * sizeof(uint32_t));
-    m_changed.store(true);
-}
-
-void ViewerDlg::emitUpdate() {
-    m_repaintPending.store(false);
-    m_updatePending.store(true);
-    emit updateScreen();
-}
+void ViewerDlg::drawBox(const VideoFrame& box, int x, int y, int w, int h) { m_picture.drawBox(box, x, y, w, h); }
 
 void ViewerDlg::onFrameDecoded() {
-    int64_t t = now();
-    if (t <= m_nextRepaint.load()) {
-        m_repaintPending.store(true);
-        return;
-    }
-    if (m_changed.load()) {
-        emitUpdate();
-        m_nextRepaint.store(t + kRepaintIntervalMs);
-    }
+    if (m_throttle.frameDecoded(m_picture.isChanged()))
+        emit updateScreen();
 }
 
 void ViewerDlg::flushUpdate() {
-    if (m_changed.load() || m_repaintPending.load())
-        emitUpdate();
+    if (m_throttle.flush(m_picture.isChanged()))
+        emit updateScreen();
 }
 
-void ViewerDlg::beginFrame() { m_nextRepaint.store(0); }
+void ViewerDlg::beginFrame() { m_throttle.beginFrame(); }
 
-void ViewerDlg::blankPicture() {
-    std::lock_guard<std::mutex> lock(m_bitmapLock);
-    m_bitmap.fill(kBlack);
-    m_changed.store(true);
-}
+void ViewerDlg::blankPicture() { m_picture.fill(kBlack); }
 
 void ViewerDlg::clearScreen() {
-    m_drawAtPresenter.store(true);
-    {
-        std::lock_guard<std::mutex> lock(m_bitmapLock);
-        m_bitmap.setSize(0, 0);
-        m_changed.store(true);
-    }
+    m_pointer.setDrawAtPresenter(true);
+    m_picture.clear();
     m_pictureReset.store(true);
     emit updateBitmap();
 }
 
 void ViewerDlg::refresh() {
-    if (m_destroying.load() || m_refreshQueued.exchange(true))
+    if (!m_throttle.claimRefresh())
         return;
     QMetaObject::invokeMethod(
         this,
         [this] {
-            m_refreshQueued.store(false);
+            m_throttle.refreshDone();
             update();
         },
         Qt::QueuedConnection);
@@ -440,30 +354,13 @@ void ViewerDlg::onSessionEnded() {
         engine->setStatus(9);
 }
 
-void ViewerDlg::setUnavailableText(const QString& text) {
-    std::lock_guard<std::mutex> lock(m_noticeLock);
-    m_unavailableText = text;
-}
+void ViewerDlg::setUnavailableText(const QString& text) { m_notices.setUnavailableText(text); }
 
-void ViewerDlg::setCaptureFailed(bool failed) { m_captureFailed.store(failed); }
+void ViewerDlg::setCaptureFailed(bool failed) { m_notices.setCaptureFailed(failed); }
 
 void ViewerDlg::rebuildPicture() {
-    {
-        std::lock_guard<std::mutex> lock(m_bitmapLock);
-        if (m_bitmap.width <= 0 || m_bitmap.height <= 0) {
-            m_display = QImage();
-        } else {
-            if (m_display.width() != m_bitmap.width || m_display.height() != m_bitmap.height)
-                m_display = QImage(m_bitmap.width, m_bitmap.height, QImage::Format_RGB32);
-            std::memcpy(m_display.bits(), m_bitmap.pixels.data,
-                        static_cast<size_t>(m_bitmap.pixels.count) * sizeof(uint32_t));
-        }
-        m_changed.store(false);
-    }
-    m_updatePending.store(false);
-    m_stretchedSize = ViewerGeometry::stretchedSize(m_display.size(), clientSize());
-    if (m_stretched)
-        onUpdateStretchedBitmap();
+    m_display.takePicture(m_picture, clientSize());
+    m_throttle.updateTaken();
 }
 
 void ViewerDlg::onUpdateBitmap() {
@@ -471,59 +368,29 @@ void ViewerDlg::onUpdateBitmap() {
     if (screenUnavailable() && !m_pictureReset.load())
         return;
     m_pictureReset.store(false);
-    if (m_engine.load() && !isSessionRunning()) {
-        std::lock_guard<std::mutex> lock(m_bitmapLock);
-        m_bitmap.fill(kBackground);
-    }
+    if (m_engine.load() && !isSessionRunning())
+        m_picture.fill(kBackground);
     rebuildPicture();
     onAdjustScrollbars();
 }
 
-void ViewerDlg::onUpdateStretchedBitmap() {
-    if (m_stretchedSize.isEmpty()) {
-        m_stretchedImage = QImage();
-        return;
-    }
-    if (m_display.isNull()) {
-        m_stretchedImage = QImage(m_stretchedSize, QImage::Format_RGB32);
-        m_stretchedImage.fill(argb(kBackground));
-        return;
-    }
-    m_stretchedImage = m_display.scaled(m_stretchedSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-}
+void ViewerDlg::onUpdateStretchedBitmap() { m_display.updateStretchedImage(); }
 
 void ViewerDlg::onUpdateScreen() {
-    if (m_updatePending.load())
+    if (m_throttle.isUpdatePending())
         onUpdateBitmap();
     update();
 }
 
 // --- Scroll bars, zoom, placement, full screen ---
 
-void ViewerDlg::onAdjustScrollbars() {
-    QSize picture = pictureSize();
-    if (m_stretched || picture.isEmpty()) {
-        m_hBar->hide();
-        m_vBar->hide();
-        return;
-    }
-    ViewerGeometry::ScrollLayout layout = ViewerGeometry::scrollLayout(picture, clientSize());
-    const int bar = ViewerGeometry::kScrollBarExtent;
-    m_hBar->setGeometry(0, height() - bar, layout.visible.width(), bar);
-    m_hBar->setRange(0, layout.hMax);
-    m_hBar->setPageStep(std::max(layout.hPage, 1));
-    m_hBar->setVisible(layout.horizontal);
-    m_vBar->setGeometry(width() - bar, 0, bar, layout.visible.height());
-    m_vBar->setRange(0, layout.vMax);
-    m_vBar->setPageStep(std::max(layout.vPage, 1));
-    m_vBar->setVisible(layout.vertical);
-}
+void ViewerDlg::onAdjustScrollbars() { m_display.adjustScrollbars(clientSize()); }
 
 void ViewerDlg::onVScrollValueChanged(int) { update(); }
 
 void ViewerDlg::onHScrollValueChanged(int) { update(); }
 
-void ViewerDlg::onToggleZoom() { setStretched(!m_stretched); }
+void ViewerDlg::onToggleZoom() { setStretched(!isStretched()); }
 
 void ViewerDlg::noteNormalGeometry() {
     if (!(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)))
@@ -625,43 +492,13 @@ void ViewerDlg::onHeaderButton(int id) {
 
 void ViewerDlg::setPresenterId(int id, bool) { m_presenterId.store(id); }
 
-void ViewerDlg::clearCursorShapes() {
-    m_cursors.clear();
-    std::lock_guard<std::mutex> lock(m_trackerLock);
-    m_shapeRequests.clear();
-    m_remoteHandle = 0;
-}
-
-void ViewerDlg::storeDefaultShape(int handle) {
-    JuxCursor shape;
-    shape.width = m_defaultCursor.width();
-    shape.height = m_defaultCursor.height();
-    shape.hotspotX = std::min(2, shape.width - 1);
-    shape.hotspotY = std::min(2, shape.height - 1);
-    shape.image.setCount(shape.width * shape.height);
-    for (int y = 0; y < shape.height; ++y)
-        std::memcpy(&shape.image[y * shape.width], m_defaultCursor.constScanLine(y),
-                    static_cast<size_t>(shape.width) * sizeof(uint32_t));
-    Array<char> bytes;
-    shape.serialize(bytes);
-    m_cursors.store(handle, bytes.data, bytes.count, true);
-}
+void ViewerDlg::clearCursorShapes() { m_pointer.clear(); }
 
 void ViewerDlg::requestShape(int handle) {
     ViewerCommunicator* engine = m_engine.load();
     int presenter = m_presenterId.load();
-    if (!engine || presenter <= 0)
+    if (!engine || presenter <= 0 || !m_pointer.claimShapeRequest(handle))
         return;
-    {
-        std::lock_guard<std::mutex> lock(m_trackerLock);
-        int64_t t = now();
-        // Requests older than the interval count for nothing: forgotten, so that the map
-        // holds only the handles of the last 2 seconds however many the presenter reports.
-        std::erase_if(m_shapeRequests, [t](const auto& request) { return t - request.second >= kShapeRequestMs; });
-        if (m_shapeRequests.contains(handle))
-            return;
-        m_shapeRequests[handle] = t;
-    }
     char be[4] = {static_cast<char>(handle >> 24), static_cast<char>(handle >> 16), static_cast<char>(handle >> 8),
                   static_cast<char>(handle)};
     Array<int> targets;
@@ -669,76 +506,23 @@ void ViewerDlg::requestShape(int handle) {
     engine->sendModuleMessage(RoutedSubtype::CURSOR_HANDLE, targets, be, 4);
 }
 
-void ViewerDlg::takeShape(const std::shared_ptr<const JuxCursor>& shape, MouseTracker& tracker) {
-    if (!shape)
-        return;
-    tracker.previousWidth = tracker.width;
-    tracker.previousHeight = tracker.height;
-    tracker.previousHotspotX = tracker.hotspotX;
-    tracker.previousHotspotY = tracker.hotspotY;
-    tracker.width = shape->width;
-    tracker.height = shape->height;
-    tracker.hotspotX = shape->hotspotX;
-    tracker.hotspotY = shape->hotspotY;
-}
-
 void ViewerDlg::onMouseInfo(int x, int y, int cursorHandle, bool remoteInput) {
-    bool handleChanged;
-    {
-        std::lock_guard<std::mutex> lock(m_trackerLock);
-        handleChanged = cursorHandle != m_remoteHandle;
-        m_remoteHandle = cursorHandle;
-    }
-    if (handleChanged) {
-        std::shared_ptr<const JuxCursor> shape = m_cursors.find(cursorHandle);
-        if (!shape) {
-            storeDefaultShape(cursorHandle);
-            requestShape(cursorHandle);
-        } else if (shape->expiry != 0) {
-            requestShape(cursorHandle); // still the stand-in: ask again, at most every 2 s
-        }
-        m_cursors.select(cursorHandle);
-        {
-            std::lock_guard<std::mutex> lock(m_trackerLock);
-            takeShape(m_cursors.current(), m_remoteTracker);
-        }
+    ViewerPointer::Change change = m_pointer.presenterPointer(x, y, cursorHandle);
+    if (change.askForShape)
+        requestShape(cursorHandle); // at most every 2 s while the stand-in shows
+    if (change.handleChanged)
         emit setWndMouseCursor();
-    }
-    bool moved = false;
-    {
-        std::lock_guard<std::mutex> lock(m_trackerLock);
-        if (x != m_remoteTracker.x || y != m_remoteTracker.y) {
-            m_remoteTracker.previousX = m_remoteTracker.x;
-            m_remoteTracker.previousY = m_remoteTracker.y;
-            m_remoteTracker.x = x;
-            m_remoteTracker.y = y;
-            moved = true;
-        }
-    }
-    if (moved) {
-        m_drawAtPresenter.store(!(isControlling() && remoteInput));
-        emit redrawMouse(&m_remoteTracker);
-    } else if (handleChanged) {
-        emit redrawMouse(&m_remoteTracker);
-    }
+    if (change.moved)
+        m_pointer.setDrawAtPresenter(!(isControlling() && remoteInput));
+    if (change.moved || change.handleChanged)
+        emit redrawMouse(m_pointer.remoteTracker());
 }
 
 void ViewerDlg::onCursorShape(int cursorHandle, const char* bytes, int length) {
-    if (!m_cursors.store(cursorHandle, bytes, length, false))
+    if (!m_pointer.shapeArrived(cursorHandle, bytes, length))
         return;
-    {
-        std::lock_guard<std::mutex> lock(m_trackerLock);
-        // Only the shape of the pointer shown now becomes current.
-        if (cursorHandle != m_remoteHandle)
-            return;
-    }
-    m_cursors.select(cursorHandle);
-    {
-        std::lock_guard<std::mutex> lock(m_trackerLock);
-        takeShape(m_cursors.current(), m_remoteTracker);
-    }
     emit setWndMouseCursor();
-    emit redrawMouse(&m_remoteTracker);
+    emit redrawMouse(m_pointer.remoteTracker());
 }
 
 QRect ViewerDlg::pointerRect(int x, int y, int width, int height, int hotspotX, int hotspotY) const {
@@ -750,11 +534,7 @@ QRect ViewerDlg::pointerRect(int x, int y, int width, int height, int hotspotX, 
 }
 
 void ViewerDlg::onRedrawMouse(MouseTracker* tracker) {
-    MouseTracker t;
-    {
-        std::lock_guard<std::mutex> lock(m_trackerLock);
-        t = *tracker;
-    }
+    MouseTracker t = m_pointer.snapshot(tracker);
     QRect now = pointerRect(t.x, t.y, t.width, t.height, t.hotspotX, t.hotspotY);
     QRect before = pointerRect(t.previousX, t.previousY, t.previousWidth, t.previousHeight, t.previousHotspotX,
                                t.previousHotspotY);
@@ -776,114 +556,36 @@ void ViewerDlg::updateWindowCursor() {
 
 void ViewerDlg::onSetWndMouseCursor() { updateWindowCursor(); }
 
-QImage ViewerDlg::shapeImage(const std::shared_ptr<const JuxCursor>& shape) {
-    if (shape != m_imageShape) {
-        m_imageShape = shape;
-        m_shapeImage = QImage(shape->width, shape->height, QImage::Format_ARGB32);
-        for (int y = 0; y < shape->height; ++y)
-            std::memcpy(m_shapeImage.scanLine(y), &shape->image[y * shape->width],
-                        static_cast<size_t>(shape->width) * sizeof(uint32_t));
-    }
-    return m_shapeImage;
-}
-
 void ViewerDlg::paintPointer(QPainter& painter) {
-    std::shared_ptr<const JuxCursor> shape = m_cursors.current();
-    if (!shape || shape->isEmpty() || shape->image.count < shape->width * shape->height)
-        return;
     MouseTracker t;
-    {
-        std::lock_guard<std::mutex> lock(m_trackerLock);
-        t = m_drawAtPresenter.load() ? m_remoteTracker : m_localTracker;
-    }
+    std::shared_ptr<const JuxCursor> shape = m_pointer.shown(t);
+    if (!shape)
+        return;
     QRect picture(QPoint(0, 0), pictureSize());
     if (!picture.contains(t.x, t.y))
         return;
     QRect target = pointerRect(t.x, t.y, shape->width, shape->height, shape->hotspotX, shape->hotspotY);
     if (!target.isEmpty())
-        painter.drawImage(target, shapeImage(shape));
+        painter.drawImage(target, m_pointer.image(shape));
 }
 
 // --- Painting ---
 
-void ViewerDlg::paintNotices(QPainter& painter) {
-    if (!screenUnavailable())
-        return;
-    QString text;
-    QString uac;
-    {
-        std::lock_guard<std::mutex> lock(m_noticeLock);
-        text = m_unavailableText;
-        uac = m_uacText;
-    }
-    QRect client = rect();
-    if (m_captureFailed.load()) {
-        painter.fillRect(client, QColor(0, 0, 0, 153));
-        QStringList lines = uac.split(QLatin1Char('\n'));
-        while (lines.size() < 4)
-            lines.append(QString());
-        QFont big(QStringLiteral("Verdana"));
-        big.setPixelSize(70);
-        QFont small(QStringLiteral("Verdana"));
-        small.setPixelSize(20);
-        int bigHeight = QFontMetrics(big).height();
-        int smallHeight = QFontMetrics(small).height();
-        int textHeight = bigHeight + smallHeight * (static_cast<int>(lines.size()) - 1);
-        int bandHeight = textHeight + 25;
-        QRect band(0, (client.height() - bandHeight) / 2, client.width(), bandHeight);
-        painter.save();
-        painter.setOpacity(0.7);
-        painter.fillRect(band, Qt::white);
-        painter.restore();
-        painter.setPen(argb(0xFF6464FF));
-        int y = band.top() + 12;
-        for (int i = 0; i < lines.size(); ++i) {
-            painter.setFont(i == 0 ? big : small);
-            int h = i == 0 ? bigHeight : smallHeight;
-            painter.drawText(QRect(0, y, client.width(), h), Qt::AlignHCenter | Qt::AlignVCenter, lines[i]);
-            y += h;
-        }
-    } else if (!text.isEmpty()) {
-        painter.fillRect(client, QColor(0, 0, 0, 153));
-        QFont big(QStringLiteral("Verdana"));
-        big.setPixelSize(70);
-        int textHeight = QFontMetrics(big).height();
-        int bandHeight = textHeight + textHeight / 5;
-        QRect band(0, (client.height() - bandHeight) / 2, client.width(), bandHeight);
-        painter.save();
-        painter.setOpacity(0.7);
-        painter.fillRect(band, Qt::white);
-        painter.restore();
-        painter.setFont(big);
-        painter.setPen(argb(0xFF840204));
-        painter.drawText(band, Qt::AlignCenter, text);
-    }
-}
-
 void ViewerDlg::paintEvent(QPaintEvent*) {
-    if (m_updatePending.load())
+    if (m_throttle.isUpdatePending())
         onUpdateBitmap();
     QPainter painter(this);
     QRect display = displayRect();
     QRegion outside(rect());
-    if (!m_display.isNull() && !display.isEmpty()) {
-        if (m_stretched) {
-            if (m_stretchedImage.size() != display.size()) {
-                m_stretchedSize = display.size();
-                onUpdateStretchedBitmap();
-            }
-            painter.drawImage(display.topLeft(), m_stretchedImage);
-        } else {
-            painter.drawImage(display.topLeft(), m_display);
-        }
+    if (m_display.paint(painter, display))
         outside -= display;
-    }
     for (const QRect& r : outside)
-        painter.fillRect(r, argb(kBackground));
+        painter.fillRect(r, QColor::fromRgba(kBackground));
     paintPointer(painter);
     if (m_dimmed)
         painter.fillRect(rect(), QColor(0, 0, 0, 153));
-    paintNotices(painter);
+    if (screenUnavailable())
+        m_notices.paint(painter, rect());
     if (m_blinkCounter > 2 && !m_disconnectedPixmap.isNull())
         painter.drawPixmap(10, 10, m_disconnectedPixmap);
 }
@@ -893,9 +595,7 @@ void ViewerDlg::paintEvent(QPaintEvent*) {
 void ViewerDlg::resizeEvent(QResizeEvent* event) {
     IFrame::resizeEvent(event);
     noteNormalGeometry();
-    m_stretchedSize = ViewerGeometry::stretchedSize(pictureSize(), clientSize());
-    if (m_stretched)
-        onUpdateStretchedBitmap();
+    m_display.clientResized(clientSize());
     refresh();
     onAdjustScrollbars();
     if (isFullScreen())
@@ -946,7 +646,7 @@ bool ViewerDlg::event(QEvent* event) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
         // Tab and the other keys Qt would use for focus moves all go through here.
-        handleKey(static_cast<QKeyEvent*>(event), event->type() == QEvent::KeyPress);
+        m_input.key(*static_cast<QKeyEvent*>(event), event->type() == QEvent::KeyPress);
         return true;
     case QEvent::ShortcutOverride:
         if (isControlling()) {
@@ -960,123 +660,28 @@ bool ViewerDlg::event(QEvent* event) {
     return IFrame::event(event);
 }
 
-void ViewerDlg::handleKey(QKeyEvent* event, bool press) {
-    ViewerCommunicator* engine = m_engine.load();
-    bool running = isSessionRunning();
-    bool controlling = running && isControlling();
-    // Auto-repeat comes as press and release pairs: the presses go on (as the key's own
-    // repeat), the releases would let go of the key in between.
-    if (controlling && !(event->isAutoRepeat() && !press)) {
-        ControlEvent control;
-        if (ControlEventFactory::key(*event, press, control))
-            engine->queueInputEvent(control);
-        if (press && event->key() == Qt::Key_F4 && (event->modifiers() & Qt::AltModifier))
-            emit sendAltF4ToPresenter();
-    }
-    if (!press || !running || event->isAutoRepeat() || !(event->modifiers() & Qt::ControlModifier))
-        return;
-    switch (event->key()) {
-    case Qt::Key_F11:
-    case Qt::Key_F:
-        if (isFullScreen())
-            leaveFullScreen();
-        else
-            enterFullScreen();
-        break;
-    case Qt::Key_F9:
-    case Qt::Key_G:
-        emit toggleZoom();
-        break;
-    default:
-        break;
-    }
-}
-
-void ViewerDlg::queueMouse(QMouseEvent* event) {
-    ViewerCommunicator* engine = m_engine.load();
-    QSize picture = pictureSize();
-    if (!engine || picture.isEmpty())
-        return;
-    QPoint remote = windowToRemote(event->position().toPoint());
-    bool inside = QRect(QPoint(0, 0), picture).contains(remote);
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-        if (inside)
-            engine->queueInputEvent(ControlEventFactory::mouseButton(event->type(), event->button(), remote));
-        break;
-    case QEvent::MouseButtonRelease:
-        // Always sent, moved into the picture, so that no button stays down.
-        engine->queueInputEvent(ControlEventFactory::mouseButton(
-            event->type(), event->button(), ViewerGeometry::clampToPicture(remote, picture)));
-        break;
-    case QEvent::MouseMove:
-        if (inside)
-            engine->queueInputEvent(ControlEventFactory::mouseMove(remote));
-        break;
-    default:
-        break;
-    }
-}
-
 void ViewerDlg::mousePressEvent(QMouseEvent* event) {
-    if (isControlling()) {
-        queueMouse(event);
-    } else if (event->button() == Qt::LeftButton) {
-        ViewerCommunicator* engine = m_engine.load();
-        QPoint remote = windowToRemote(event->position().toPoint());
-        if (engine && !pictureSize().isEmpty() && QRect(QPoint(0, 0), pictureSize()).contains(remote))
-            engine->controlChannel().sendClickPointer(remote.x(), remote.y());
-    }
+    m_input.mousePress(*event);
     event->accept();
 }
 
 void ViewerDlg::mouseReleaseEvent(QMouseEvent* event) {
-    if (isControlling()) {
-        queueMouse(event);
-    } else if (event->button() == Qt::RightButton) {
-        QPoint at = event->position().toPoint();
-        setStretched(!m_stretched, at.x(), at.y());
-    }
+    m_input.mouseRelease(*event);
     event->accept();
 }
 
 void ViewerDlg::mouseDoubleClickEvent(QMouseEvent* event) {
-    if (isControlling())
-        queueMouse(event);
+    m_input.mouseDoubleClick(*event);
     event->accept();
 }
 
 void ViewerDlg::mouseMoveEvent(QMouseEvent* event) {
-    if (isControlling()) {
-        QPoint remote = windowToRemote(event->position().toPoint());
-        {
-            std::lock_guard<std::mutex> lock(m_trackerLock);
-            m_localTracker.previousX = m_localTracker.x;
-            m_localTracker.previousY = m_localTracker.y;
-            m_localTracker.x = remote.x();
-            m_localTracker.y = remote.y();
-            takeShape(m_cursors.current(), m_localTracker);
-        }
-        emit redrawMouse(&m_localTracker);
-        updateWindowCursor();
-        queueMouse(event);
-    }
+    m_input.mouseMove(*event);
     event->accept();
 }
 
 void ViewerDlg::wheelEvent(QWheelEvent* event) {
-    int delta = event->angleDelta().y();
-    ViewerCommunicator* engine = m_engine.load();
-    QSize picture = pictureSize();
-    if (isControlling()) {
-        if (engine && !picture.isEmpty()) {
-            QPoint remote = ViewerGeometry::clampToPicture(windowToRemote(event->position().toPoint()), picture);
-            engine->queueInputEvent(ControlEventFactory::wheel(remote, delta));
-        }
-    } else if (!m_stretched && m_vBar->isVisible()) {
-        m_vBar->setValue(m_vBar->value() - delta / 8);
-    }
+    m_input.wheel(*event);
     event->accept();
 }
 
@@ -1111,6 +716,5 @@ void ViewerDlg::dropEvent(QDropEvent* event) {
     if (engine && !files.isEmpty())
         engine->listener().onFileListReceived(files);
 }
-
 
 } // namespace velmio

@@ -26,14 +26,36 @@
 // an unknown cursor handle shows the default image and is asked for (routed 224) at most
 // every 2 seconds.
 //
+// The window hands each of these jobs to a collaborator of its own and keeps the window's:
+//   PictureBuffer      the bitmap under its lock
+//   SizeHandover       a new screen size from the screen thread to the GUI thread
+//   RepaintThrottle    when a repaint is signalled
+//   ViewerInputRouter  where mouse and keys go
+//   ViewerPointer      the presenter's pointer: shapes, positions, shape requests
+//   ViewerDisplay      1:1 or stretched, the scroll bars, the images painted
+//   ViewerNotices      the notices over the picture
+// The window itself places itself on the desktop, switches full screen with its header,
+// paints, and tells the engine and the application what happens to it.
+//
 // Threads: the IViewerView operations come from the engine's threads as documented there;
 // everything else is GUI thread. The window must outlive the engine's use of it: stop the
-// engine's threads or clear its view before deleting the window.
+// engine's threads or clear its view before deleting the window. Ownership: the
+// collaborators are the window's; the engine, the listener and the placing widget are not.
+// Errors: onScreenSize throws ThreadStopException on the screen thread when it gives up
+// waiting for the GUI thread (the session ends or the window goes); nothing else throws
+// except allocation failures.
 
 #include "engine/protocol/CursorsEngine.h"
 #include "engine/viewer/FullScreenHeader.h"
 #include "engine/viewer/IFrame.h"
 #include "engine/viewer/IViewerView.h"
+#include "engine/viewer/PictureBuffer.h"
+#include "engine/viewer/RepaintThrottle.h"
+#include "engine/viewer/SizeHandover.h"
+#include "engine/viewer/ViewerDisplay.h"
+#include "engine/viewer/ViewerInputRouter.h"
+#include "engine/viewer/ViewerNotices.h"
+#include "engine/viewer/ViewerPointer.h"
 #include "foundation/pixels/VideoFrame.h"
 
 #include <QImage>
@@ -43,10 +65,8 @@
 #include <QTimer>
 
 #include <atomic>
-#include <condition_variable>
 #include <functional>
-#include <mutex>
-#include <unordered_map>
+#include <memory>
 
 class QScrollBar;
 
@@ -57,13 +77,7 @@ class ViewerDlg : public IFrame, public IViewerView, public FullScreenHeader::Ev
 public:
     // A pointer's position and image, with the previous ones, so that both areas can be
     // repainted. Positions are picture pixels (-1: none).
-    class MouseTracker {
-    public:
-        virtual ~MouseTracker() = default;
-        int x = -1, y = -1, previousX = -1, previousY = -1;
-        int width = 0, height = 0, hotspotX = 0, hotspotY = 0;
-        int previousWidth = 0, previousHeight = 0, previousHotspotX = 0, previousHotspotY = 0;
-    };
+    using MouseTracker = ViewerPointer::Tracker;
 
     // What the whiteboard's drawing surface hears of the window (it sets itself as the
     // listener); results are not used.
@@ -78,13 +92,13 @@ public:
 
     using Clock = std::function<int64_t()>; // milliseconds
 
-    static constexpr int kRepaintIntervalMs = 100;
-    static constexpr int kSizeWaitStepMs = 50;
+    static constexpr int kRepaintIntervalMs = RepaintThrottle::kIntervalMs;
+    static constexpr int kSizeWaitStepMs = SizeHandover::kWaitStepMs;
     static constexpr int kTimerMs = 300;
-    static constexpr int kShapeRequestMs = 2000;
+    static constexpr int kShapeRequestMs = ViewerPointer::kShapeRequestMs;
     static constexpr int kLeaveWaitMs = 5000;
-    static constexpr uint32_t kBlack = 0xFF000000u;
-    static constexpr uint32_t kBackground = 0xFFFFFFFFu;
+    static constexpr uint32_t kBlack = PictureBuffer::kBlack;
+    static constexpr uint32_t kBackground = ViewerDisplay::kBackground;
 
     explicit ViewerDlg(QWidget* parent = nullptr);
     // Sends the leave when a session still runs and waits a bounded time for it.
@@ -95,7 +109,7 @@ public:
     void setDefaultCursorImage(const QImage& image);
     void setDisconnectedPixmap(const QPixmap& pixmap);
     // Draw the pointer where the presenter has it (true) or where the local mouse is.
-    void setViewOnly(bool atPresenter) { m_drawAtPresenter.store(atPresenter); }
+    void setViewOnly(bool atPresenter) { m_pointer.setDrawAtPresenter(atPresenter); }
     void setTitle(const QString& title);
     void setHeaderColors(const QColor& text, const QColor& shadow, const QColor& top, const QColor& bottom,
                          const QColor& firstEdge, const QColor& secondEdge);
@@ -120,22 +134,22 @@ public:
     // 1:1 (false) or stretched (true), keeping the window point (x, y) at its relative place
     // (-1: the centre). Nothing without a picture.
     void setStretched(bool stretched, int x = -1, int y = -1);
-    bool isStretched() const { return m_stretched; }
+    bool isStretched() const { return m_display.isStretched(); }
 
     // --- Inspection (GUI thread unless noted) ---
     // A copy of the bitmap (any thread).
     VideoFrame bitmapCopy() const;
     // The picture size the display uses, and where the picture is drawn in the window.
-    QSize pictureSize() const { return m_display.size(); }
+    QSize pictureSize() const { return m_display.pictureSize(); }
     QRect displayRect() const;
     QPoint windowToRemote(QPoint window) const;
     QPoint remoteToWindow(QPoint remote) const;
-    QScrollBar* horizontalBar() const { return m_hBar; }
-    QScrollBar* verticalBar() const { return m_vBar; }
+    QScrollBar* horizontalBar() const { return m_display.horizontalBar(); }
+    QScrollBar* verticalBar() const { return m_display.verticalBar(); }
     FullScreenHeader* header() const { return m_header; }
-    const CursorsEngine& cursors() const { return m_cursors; }
-    // The repaint throttle's clock (tests inject one).
-    void setClock(Clock clock) { m_clock = std::move(clock); }
+    const CursorsEngine& cursors() const { return m_pointer.cursors(); }
+    // The clock of the repaint throttle and of the shape requests (tests inject one).
+    void setClock(Clock clock);
 
     // --- IViewerView ---
     void setCommunicator(ViewerCommunicator* engine) override;
@@ -206,77 +220,37 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    class InputWindow;
+
     bool isControlling() const;
     bool isSessionRunning() const;
     bool screenUnavailable() const;
-    int64_t now() const;
     // The part of the client area the picture may use (without the scroll bars).
     QSize clientSize() const { return size(); }
-    void handleKey(QKeyEvent* event, bool press);
-    void queueMouse(QMouseEvent* event);
     void applyScreenSize(int width, int height);
     void rebuildPicture();
-    void emitUpdate();
     void updateWindowCursor();
     void requestShape(int handle);
-    void storeDefaultShape(int handle);
-    void takeShape(const std::shared_ptr<const JuxCursor>& shape, MouseTracker& tracker);
-    QImage shapeImage(const std::shared_ptr<const JuxCursor>& shape);
     QRect pointerRect(int x, int y, int width, int height, int hotspotX, int hotspotY) const;
     void paintPointer(QPainter& painter);
-    void paintNotices(QPainter& painter);
     bool abandonSizeWait() const;
     void noteNormalGeometry();
 
     std::atomic<ViewerCommunicator*> m_engine{nullptr};
-    Clock m_clock;
 
-    // Picture: the bitmap under m_bitmapLock; the GUI's images.
-    mutable std::mutex m_bitmapLock;
-    VideoFrame m_bitmap;
-    QImage m_display;
-    QImage m_stretchedImage;
-    QSize m_stretchedSize;
-    std::atomic<bool> m_changed{false};
-    std::atomic<bool> m_updatePending{false};
+    // The picture: the bitmap, the size hand-over, the repaint throttle.
+    PictureBuffer m_picture;
+    SizeHandover m_sizeHandover;
+    RepaintThrottle m_throttle;
     std::atomic<bool> m_pictureReset{false};
 
-    // Repaint throttle.
-    std::atomic<int64_t> m_nextRepaint{0};
-    std::atomic<bool> m_repaintPending{false};
-    std::atomic<bool> m_refreshQueued{false};
-
-    // Size hand-over.
-    std::mutex m_sizeLock;
-    std::condition_variable m_sizeAnswer;
-    int m_sizeRequested = 0;
-    int m_sizeAnswered = 0;
-    std::atomic<bool> m_destroying{false};
-
-    // Display mode.
-    bool m_stretched = true;
-    bool m_keepAspect = false;
-    QScrollBar* m_hBar = nullptr;
-    QScrollBar* m_vBar = nullptr;
-
-    // Pointer.
-    CursorsEngine m_cursors;
-    mutable std::mutex m_trackerLock; // the trackers, the handle, the shape requests
-    MouseTracker m_localTracker;
-    MouseTracker m_remoteTracker;
-    int m_remoteHandle = 0;
-    std::unordered_map<int, int64_t> m_shapeRequests;
-    std::atomic<bool> m_drawAtPresenter{true};
+    // Display mode, input, pointer, notices.
+    ViewerDisplay m_display;
+    std::unique_ptr<InputWindow> m_inputWindow;
+    ViewerInputRouter m_input;
+    ViewerPointer m_pointer;
     std::atomic<int> m_presenterId{0};
-    QImage m_defaultCursor;
-    std::shared_ptr<const JuxCursor> m_imageShape;
-    QImage m_shapeImage;
-
-    // Notices.
-    mutable std::mutex m_noticeLock;
-    QString m_unavailableText;
-    QString m_uacText;
-    std::atomic<bool> m_captureFailed{false};
+    ViewerNotices m_notices;
 
     // Window.
     QRect m_normalGeometry;

@@ -8,6 +8,8 @@
 #include "foundation/text/TextHelpers.h"
 #include "session/wire/SessionCodes.h"
 
+#include <random>
+
 namespace velmio {
 
 ViewerScreenChannel::ViewerScreenChannel(ViewerCommunicator& engine)
@@ -23,6 +25,12 @@ bool ViewerScreenChannel::isUsableSize(int width, int height) {
     // Both ratios in percent must be at least 1: the window's own size arithmetic divides
     // by them.
     return static_cast<int64_t>(width) * kMaxAspect >= height && static_cast<int64_t>(height) * kMaxAspect >= width;
+}
+
+int ViewerScreenChannel::firstRequestId(int partyId, uint32_t random) {
+    if (partyId > 0)
+        return 1 + (partyId - 1) % 255;
+    return 1 + static_cast<int>(random % 255u);
 }
 
 void ViewerScreenChannel::send(int code, int rid) {
@@ -57,7 +65,18 @@ void ViewerScreenChannel::doRelay() {
     m_engine.setStatus(7);
     view->clearCursorShapes();
     m_sendFullNext.store(true);
-    m_lastRequestId.store(0);
+    int first = m_firstRequestId.load();
+    if (first <= 0) {
+        IViewerSession* session = m_engine.session();
+        uint32_t random;
+        try {
+            random = std::random_device()();
+        } catch (const std::exception&) {
+            random = static_cast<uint32_t>(currentTimeMillis()); // no entropy source: the clock
+        }
+        first = firstRequestId(session ? session->ownPartyId() : 0, random);
+    }
+    m_lastRequestId.store(first - 1); // the request below takes the next id: first
     m_unavailableShown = false;
     sendScreenUpdateRequest(ScreenCode::REQ_FULL_SCREEN, 0);
     int64_t deadline = currentTimeMillis() + m_watchdogMs.load();

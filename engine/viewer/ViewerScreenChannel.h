@@ -16,6 +16,13 @@
 // wrap to 1. When nothing arrives for the watchdog time (10 s) a new full-screen request
 // starts a new chain.
 //
+// Every viewer of a session sees every answer (the presenter has one encoder and the relay
+// passes each frame to all), so the chains of different viewers must not share ids: an
+// answer to one viewer would also release another viewer's next request. Each relay
+// therefore starts its ids at the viewer's own party id folded into 1..255 (participants
+// numbered one after the other get distinct lanes, and lanes advance together), or at a
+// random point while the party id is unknown.
+//
 // A full-screen header first blanks the picture to opaque black. A header whose size is
 // zero or whose sides differ by more than 100 times shows no picture (the decoder stays
 // unsized and the parts that follow draw nothing) until a usable header comes.
@@ -56,6 +63,12 @@ public:
     void requestFullScreenNow() { m_requestNow.store(true); }
 
     int lastRequestId() const { return m_lastRequestId.load(); }
+    // The id of the first request of the next relays: 1 to 255, or 0 for the viewer's own
+    // lane (the default; see above). Any thread.
+    void setFirstRequestId(int id) { m_firstRequestId.store(id >= 0 && id <= 255 ? id : 0); }
+    // The first id of a relay: partyId folded into 1..255 when it is positive, else
+    // 1 + random % 255.
+    static int firstRequestId(int partyId, uint32_t random);
     // No message for this long: a new full-screen request.
     void setWatchdog(int ms) { m_watchdogMs.store(ms); }
     // Pause after a 238 before the next request.
@@ -79,6 +92,7 @@ private:
     GridDecoder m_decoder;
     Array<char> m_buffer;
     std::atomic<int> m_lastRequestId{0};
+    std::atomic<int> m_firstRequestId{0};
     std::atomic<bool> m_sendFullNext{false};
     std::atomic<bool> m_requestNow{false};
     std::atomic<int> m_watchdogMs{kDefaultWatchdogMs};

@@ -128,7 +128,11 @@ void HttpClient::run(const char* method, const char* url, const Array<char>* dat
 void HttpClient::execute() {
     for (;;) {
         sendRequest();
-        readResponse();
+        try {
+            readResponse();
+        } catch (const StaleConnection&) {
+            continue; // the next round connects anew, so this happens at most once in a row
+        }
         try {
             if (evaluate())
                 return;
@@ -171,6 +175,7 @@ void HttpClient::setCookieHeader() {
 }
 
 void HttpClient::sendRequest() {
+    m_reusedConnection = false;
     if (connection.isOpen()) {
         bool alive = true;
         try {
@@ -181,7 +186,9 @@ void HttpClient::sendRequest() {
         if (!alive || (!viaHttpProxy() && (request.getHost() != connectedHost || request.port != connectedPort)))
             closeConnection();
     }
-    if (!connection.isOpen())
+    if (connection.isOpen())
+        m_reusedConnection = true;
+    else
         connect();
     m_socketStream.setSocket(connection);
     m_bufferedStream.setSource(&m_socketStream);
@@ -196,6 +203,7 @@ void HttpClient::sendRequest() {
         throw;
     } catch (const SocketException&) {
         // A kept-alive connection may have died unseen: one fresh attempt.
+        m_reusedConnection = false;
         connect();
         m_socketStream.setSocket(connection);
         try {
@@ -231,7 +239,11 @@ void HttpClient::connect() {
             SocketAddress address;
             address.set(host.c_str(), port);
             connection.create();
+            // The proxy's listener sees this connection as it sees those ProxyClient opens
+            // (an abort watch among them, which may throw).
+            proxy.listener->beforeProxyConnect();
             connectWithTimeout(connection.handle, address, remainingMs());
+            proxy.listener->afterProxyConnect();
         } catch (const TimeoutException&) {
             closeConnection();
             throw;
@@ -239,6 +251,9 @@ void HttpClient::connect() {
             closeConnection();
             proxy.errorText = "Cannot connect HTTP Proxy";
             throw ProxyClient::ProxyException();
+        } catch (...) {
+            closeConnection();
+            throw;
         }
     } else {
         host = request.getHost();
@@ -286,6 +301,8 @@ void HttpClient::readResponse() {
         throw;
     } catch (const Exception&) {
         closeConnection();
+        if (m_reusedConnection && response.statusCode == 0)
+            throw StaleConnection();
         throw Exception();
     }
 }

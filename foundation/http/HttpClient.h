@@ -136,6 +136,11 @@ private:
     int m_nesting = 0;      // depth of the NTLM exchange running inside the 407 handler
     bool m_streamMode = false;
     bool m_bodyEndedByClose = false;
+    // The request went out on a connection kept from an earlier one. Such a connection may
+    // have been closed by the server while the request was on its way: when it ends before
+    // any status line, the request is sent once more on a new connection.
+    bool m_reusedConnection = false;
+    struct StaleConnection {};
     Array<char>* m_bodyTarget = nullptr;
     Array<char> m_requestBytes{1000};
     SocketInputStream m_socketStream;

@@ -109,15 +109,16 @@ void HttpMessage::takeHeaderLine(const String& line) {
     setHeader(name.c_str(), value.c_str());
 }
 
-void HttpMessage::feed(const char* data, int length) {
+int HttpMessage::feed(const char* data, int length) {
     if (!data || length <= 0)
-        return;
+        return 0;
     if (m_parseState == kBody) {
+        int before = body.count;
         appendBody(data, length);
-        return;
+        return body.count - before;
     }
     if (m_parseState != kStartLine && m_parseState != kHeaders)
-        return; // complete: whatever follows is not part of this message
+        return 0; // complete: whatever follows is not part of this message
     appendGrowing(m_raw, data, length);
     String line;
     for (;;) {
@@ -135,7 +136,8 @@ void HttpMessage::feed(const char* data, int length) {
             onHeadersComplete();
             m_parseState = kBody;
             appendBody(m_raw.data + m_parsePosition, m_raw.count - m_parsePosition);
-            return;
+            // Earlier calls left no bytes behind, so what is left over is this call's.
+            return length - (m_raw.count - m_parsePosition);
         } else {
             takeHeaderLine(line);
         }
@@ -143,6 +145,7 @@ void HttpMessage::feed(const char* data, int length) {
     // A line this long without its end can only make the head too large.
     if (m_raw.count - m_parsePosition > kMaxHeadSize + 2)
         throw HttpException();
+    return length;
 }
 
 void HttpMessage::appendBody(const char* data, int length) {

@@ -47,8 +47,11 @@ public:
     // The Content-Length, 0 when there is none. Throws HttpException when it is malformed.
     int getContentLength() const;
 
-    // Parses data (any chunking); see the class comment. Throws HttpException.
-    void feed(const char* data, int length);
+    // Parses data (any chunking); see the class comment. Returns how many of the bytes it
+    // took: all of them until the message is complete, none once it is; the bytes after a
+    // complete message (the next one on a kept-alive connection) are left to the caller.
+    // Throws HttpException.
+    int feed(const char* data, int length);
     // Adds body bytes, never beyond the Content-Length; completes the message when it is
     // reached.
     void appendBody(const char* data, int length);

@@ -1,6 +1,6 @@
 #include "foundation/proxy/NTLMAuthRequest.h"
 
-#include "foundation/crypto/Base64.h"
+#include "foundation/proxy/NTLMMessageText.h"
 
 #include <ntlm.h>
 
@@ -36,14 +36,8 @@ void NTLMAuthRequest::build(const String& user, const String& domain) {
 }
 
 String NTLMAuthRequest::toBase64() const {
-    constexpr int kHeader = offsetof(tSmbNtlmAuthRequest, buffer);
-    static_assert(kHeader == 32, "libntlm type-1 header");
-    uint32_t used = m_message->request.bufIndex;
-    if (used > NTLM_MSG_BUFSIZE)
-        used = NTLM_MSG_BUFSIZE;
-    String out;
-    base64Encode(&m_message->request, kHeader + static_cast<int>(used), out);
-    return out;
+    static_assert(offsetof(tSmbNtlmAuthRequest, buffer) == 32, "libntlm type-1 header");
+    return ntlmMessageBase64(m_message->request);
 }
 
 } // namespace velmio

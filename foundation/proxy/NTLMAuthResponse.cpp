@@ -3,6 +3,7 @@
 #include "foundation/crypto/Base64.h"
 #include "foundation/base/ByteReader.h"
 #include "foundation/proxy/NTLMAuthRequest.h"
+#include "foundation/proxy/NTLMMessageText.h"
 
 #include <ntlm.h>
 
@@ -61,14 +62,8 @@ void NTLMAuthResponse::build(const String& user, const String& password) {
 }
 
 String NTLMAuthResponse::toBase64() const {
-    constexpr int kHeader = offsetof(tSmbNtlmAuthResponse, buffer);
-    static_assert(kHeader == 64, "libntlm type-3 header");
-    uint32_t used = m_messages->response.bufIndex;
-    if (used > NTLM_MSG_BUFSIZE)
-        used = NTLM_MSG_BUFSIZE;
-    String out;
-    base64Encode(&m_messages->response, kHeader + static_cast<int>(used), out);
-    return out;
+    static_assert(offsetof(tSmbNtlmAuthResponse, buffer) == 64, "libntlm type-3 header");
+    return ntlmMessageBase64(m_messages->response);
 }
 
 } // namespace velmio

@@ -6,8 +6,12 @@
 #include "foundation/proxy/ProxyAuthentication.h"
 #include "foundation/text/StringMap.h"
 
+#include <poll.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 namespace velmio {
 
@@ -32,6 +36,27 @@ bool sameSecret(const String& a, const String& b) {
     return difference == 0;
 }
 
+// The destination of a CONNECT request, "host:port": a host that is not empty and holds no
+// control characters, and a port of decimal digits only, from 1 to 65535. False for
+// anything else.
+bool parseTarget(const String& uri, String& host, int& port) {
+    int colon = uri.indexOf(':');
+    if (colon <= 0)
+        return false;
+    for (int i = 0; i < colon; ++i) {
+        unsigned char c = static_cast<unsigned char>(uri[i]);
+        if (c < 0x20 || c == 0x7f)
+            return false;
+    }
+    String digits = uri.substring(colon + 1);
+    std::optional<int64_t> value = parseDecimal(digits, 1, 65535);
+    if (!value)
+        return false;
+    host = uri.substring(0, colon);
+    port = static_cast<int>(*value);
+    return true;
+}
+
 } // namespace
 
 TcpHttpProxyN::TcpHttpProxyN() {
@@ -46,7 +71,7 @@ TcpHttpProxyN::TcpHttpProxyN() {
         SocketAddress listen;
         listen.set("127.0.0.1", 0);
         bindSocket(serverSocket.handle, listen);
-        listenSocket(serverSocket.handle, 5);
+        listenSocket(serverSocket.handle, kListenBacklog);
         localAddress = getLocalAddress(serverSocket.handle);
     } catch (...) {
         serverSocket.close();
@@ -126,15 +151,18 @@ void TcpHttpProxyN::run() {
             applyConfiguration();
             acceptConnections();
             process();
+            waitForCycleEnd(currentTimeMillis() + kCycleMs);
         } catch (const Exception&) {
             // Out of memory or a socket that cannot be polled: try again next cycle.
+            Thread::sleep(kCycleMs);
         }
-        Thread::sleep(kCycleMs);
     }
 }
 
 void TcpHttpProxyN::acceptConnections() {
-    for (;;) {
+    // At most one table's worth per cycle, so that a flood of connects cannot hold the
+    // thread here.
+    for (int accepted = 0; accepted < kMaxConnections; ++accepted) {
         int handle;
         try {
             handle = acceptWithTimeout(serverSocket.handle, nullptr, 0);
@@ -143,13 +171,72 @@ void TcpHttpProxyN::acceptConnections() {
         }
         if (handle < 0)
             return;
-        if (connections.count >= kMaxConnections) {
-            closeSocket(handle);
-            continue;
-        }
         auto connection = std::make_unique<TunnelConnection>(handle, &relayQueue, currentTimeMillis());
+        // Our own clients send the request as soon as they are connected: what is there
+        // already shows whether this one has the token before room is made for it.
+        checkForRequest(connection.get());
+        if (connection->state == TunnelConnection::kClosed)
+            continue;
+        if (connections.count >= kMaxConnections && !makeRoom()) {
+            print("WARNING>Too many local connections, one refused.\n");
+            continue; // the new connection is closed with it
+        }
         connections.add(connection.get());
         connection.release();
+    }
+}
+
+bool TcpHttpProxyN::makeRoom() {
+    int oldest = -1;
+    for (int i = 0; i < connections.count; ++i) {
+        TunnelConnection* candidate = connections[i];
+        if (candidate->state != TunnelConnection::kReading)
+            continue;
+        if (oldest < 0 || candidate->acceptedAt < connections[oldest]->acceptedAt)
+            oldest = i;
+    }
+    if (oldest < 0)
+        return false;
+    delete connections[oldest];
+    connections[oldest] = connections[connections.count - 1];
+    --connections.count;
+    print("WARNING>Too many local connections, the oldest without a request closed.\n");
+    return true;
+}
+
+void TcpHttpProxyN::waitForCycleEnd(int64_t end) {
+    std::vector<pollfd> polled;
+    std::vector<TunnelConnection*> owners;
+    for (;;) {
+        int64_t left = end - currentTimeMillis();
+        if (left <= 0 || !running || stopRequested())
+            return;
+        polled.clear();
+        owners.clear();
+        for (TunnelConnection* connection : connections) {
+            if (connection->state == TunnelConnection::kClosed || !connection->hasOutput())
+                continue;
+            polled.push_back({connection->socket.handle, POLLOUT, 0});
+            owners.push_back(connection);
+        }
+        if (polled.empty()) {
+            Thread::sleep(static_cast<int>(left));
+            return;
+        }
+        int ready = ::poll(polled.data(), polled.size(), static_cast<int>(left));
+        if (ready < 0 && errno != EINTR)
+            throw SocketException(errno);
+        if (ready <= 0)
+            continue;
+        for (size_t i = 0; i < polled.size(); ++i) {
+            if (polled[i].revents == 0)
+                continue;
+            TunnelConnection* connection = owners[i];
+            if (!connection->flush()) {
+                connection->close(connection->state == TunnelConnection::kOpen);
+                print("WARNING>SocketException in send(), stop the tunnel.\n");
+            }
+        }
     }
 }
 
@@ -168,6 +255,13 @@ void TcpHttpProxyN::process() {
             processWaitingAck(connection);
     }
     relayQueuedPackets();
+    int64_t now = currentTimeMillis();
+    for (TunnelConnection* connection : connections) {
+        // A tunnel the service closed, or a refused request, ends once its last bytes are out.
+        if (connection->state == TunnelConnection::kClosing &&
+            (!connection->hasOutput() || now >= connection->closeDeadline))
+            connection->close(false);
+    }
     for (int i = 0; i < connections.count;) {
         if (connections[i]->state != TunnelConnection::kClosed) {
             ++i;
@@ -180,10 +274,12 @@ void TcpHttpProxyN::process() {
 }
 
 void TcpHttpProxyN::checkForRequest(TunnelConnection* connection) {
+    int64_t now = currentTimeMillis();
     try {
-        if (!connection->readRequest()) {
-            if (connection->parser.isRefused() ||
-                currentTimeMillis() - connection->acceptedAt > kRequestTimeoutMs)
+        if (!connection->readRequest(now)) {
+            bool late = now - connection->acceptedAt > kRequestTimeoutMs ||
+                        (connection->firstByteAt != 0 && now - connection->firstByteAt > kHeadTimeoutMs);
+            if (connection->parser.isRefused() || late)
                 throw SocketException(0);
             return;
         }
@@ -192,18 +288,35 @@ void TcpHttpProxyN::checkForRequest(TunnelConnection* connection) {
         print("WARNING>SocketException in checkForRequest(), stop the tunnel.\n");
         return;
     }
-    String uri = connection->parser.getUri();
-    int colon = uri.indexOf(':');
-    int64_t port = colon >= 0 ? uri.substring(colon + 1).toInt64() : 0;
-    if (connection->parser.getMethod() != "CONNECT" || colon < 0 || port < 0 || port > 65535 ||
+    String host;
+    int port = 0;
+    if (connection->parser.getMethod() != "CONNECT" || !parseTarget(connection->parser.getUri(), host, port) ||
         !sameSecret(connection->parser.getAuthorization(), m_authorization)) {
         connection->close(false);
         print("WARNING>SocketException in checkForRequest(), stop the tunnel.\n");
         return;
     }
-    connection->destHost = uri.substring(0, colon);
-    connection->destPort = static_cast<int>(port);
+    connection->destHost = host;
+    connection->destPort = port;
     connection->state = TunnelConnection::kWaiting;
+}
+
+void TcpHttpProxyN::deliver(TunnelConnection* connection, const char* data, int length) {
+    bool queued;
+    try {
+        queued = connection->queue(data, length, m_queueLimit);
+    } catch (const MemoryException&) {
+        queued = false;
+    }
+    if (!queued) {
+        connection->close(true);
+        print("WARNING>Local client does not take its data, stop the tunnel.\n");
+        return;
+    }
+    if (!connection->flush()) {
+        connection->close(true);
+        print("WARNING>SocketException in send(), stop the tunnel.\n");
+    }
 }
 
 int TcpHttpProxyN::post(const String& url, const Array<char>& body) {
@@ -234,15 +347,16 @@ void TcpHttpProxyN::processWaitingAck(TunnelConnection* connection) {
         connection->tunnelId = id;
         connection->state = TunnelConnection::kOpen;
         static const char ok[] = "HTTP/1.0 200 OK\r\n\r\n";
-        if (connection->send(ok, static_cast<int>(sizeof ok - 1), kLocalSendTimeoutMs))
+        deliver(connection, ok, static_cast<int>(sizeof ok - 1));
+        if (connection->state == TunnelConnection::kOpen)
             print("INFO>Created tunnel successfully.\n");
-        else
-            print("WARNING>SocketException in send(), stop the tunnel.\n");
         return;
     }
     String reply = String::formatted("HTTP/1.0 %d Cannot Connect\r\n\r\n", status);
-    connection->send(reply.data(), reply.length(), kLocalSendTimeoutMs);
-    connection->close(false);
+    if (connection->queue(reply.data(), reply.length(), m_queueLimit) && connection->flush())
+        connection->closeAfterOutput(currentTimeMillis() + kRequestTimeoutMs);
+    else
+        connection->close(false);
     print("WARNING>Bad response in processWaitingAck, stop the tunnel.\n");
 }
 
@@ -294,13 +408,14 @@ void TcpHttpProxyN::relayQueuedPackets() {
             TunnelConnection* connection = findOpen(record.tunnelId);
             if (!connection)
                 continue;
-            if (record.data.count > 0 &&
-                !connection->send(record.data.data, record.data.count, kLocalSendTimeoutMs)) {
-                print("WARNING>SocketException in send(), stop the tunnel.\n");
-                continue;
+            if (record.data.count > 0) {
+                deliver(connection, record.data.data, record.data.count);
+                if (connection->state != TunnelConnection::kOpen)
+                    continue;
             }
             if (record.flag == 0) {
-                connection->close(false);
+                // What was delivered still goes out; then the socket closes.
+                connection->closeAfterOutput(currentTimeMillis() + kRequestTimeoutMs);
                 print(String::formatted("WARNING>Server reported that Tunnel %d is closed.\n", record.tunnelId).c_str());
             }
         }

@@ -16,6 +16,13 @@
 // once, reads localPort() and authorization(), and deletes it. Everything else runs on the
 // tunnel thread. A failed relay POST closes the connections whose data it carried (their
 // users reconnect) rather than losing bytes of their streams.
+//
+// No local client can hold up another: what the service sends waits in the connection's own
+// bounded queue and is written only when the socket takes it (between cycles the thread
+// waits for sockets to become writable); a client whose queue passes the bound is closed and
+// the service told. A CONNECT head must arrive within kHeadTimeoutMs of its first byte. When
+// all kMaxConnections slots are taken, a new connection takes the slot of the oldest one
+// that has not shown the token yet; connections that have shown it are never pushed out.
 
 #include "foundation/base/Array.h"
 #include "foundation/http/HttpClient.h"
@@ -36,10 +43,17 @@ class TcpHttpProxyN : public Thread {
 public:
     static constexpr int kCycleMs = 50;
     static constexpr int kMaxConnections = 64;
-    // A local client that has not sent its CONNECT within this time is closed.
+    // A local client whose CONNECT is not complete within this time of its accept is closed;
+    // so is one whose output is not out this long after its tunnel closed.
     static constexpr int kRequestTimeoutMs = 10000;
-    // A local client that does not take the service's data within this time is closed.
-    static constexpr int kLocalSendTimeoutMs = 30000;
+    // A CONNECT head must be complete within this time of its first byte.
+    static constexpr int kHeadTimeoutMs = 1000;
+    // Bytes from the service waiting for one local client, by default: room for the largest
+    // packet a relay sends, and some more.
+    static constexpr int64_t kMaxQueuedBytes = 48LL * 1024 * 1024;
+    // Connects waiting to be accepted: a table's worth, so that a burst of strangers does not
+    // leave our own connect waiting for the system to retry it.
+    static constexpr int kListenBacklog = kMaxConnections;
 
     // Binds the listening socket to 127.0.0.1 on a free port (the port is known from here
     // on). Throws SocketException when it cannot listen, Exception when no random token can
@@ -56,6 +70,9 @@ public:
     void setTunnelUrl(const char* url);
     // Where lines go; null: the standard output. Not owned; set before start().
     void setLogger(Log* logger) { m_logger = logger; }
+    // The bound of each connection's output queue (default kMaxQueuedBytes). Set before
+    // start().
+    void setQueueLimit(int64_t bytes) { m_queueLimit = bytes; }
 
     int localPort() const { return localAddress.port(); }
     // The Proxy-Authorization value a local CONNECT must carry.
@@ -77,8 +94,16 @@ private:
 
     void applyConfiguration();
     void acceptConnections();
+    // When every slot is taken: closes and removes the oldest connection that has not shown
+    // the token. False when there is none.
+    bool makeRoom();
     void process();
+    // Waits until the end of the cycle, writing queued output as the sockets take it.
+    void waitForCycleEnd(int64_t end);
     void checkForRequest(TunnelConnection* connection);
+    // Queues bytes for a local client and writes what its socket takes now; a client whose
+    // queue passes the bound, or that failed, is closed (the service told).
+    void deliver(TunnelConnection* connection, const char* data, int length);
     void processWaitingAck(TunnelConnection* connection);
     void doRelay(TunnelConnection* connection);
     void relayQueuedPackets();
@@ -105,6 +130,7 @@ private:
     bool m_configChanged = true;
     String m_authorization;
     Log* m_logger = nullptr;
+    int64_t m_queueLimit = kMaxQueuedBytes;
 };
 
 } // namespace velmio

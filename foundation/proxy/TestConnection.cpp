@@ -2,7 +2,6 @@
 
 #include "foundation/base/SecureWipe.h"
 
-#include <cstdarg>
 #include <memory>
 
 namespace velmio {
@@ -44,15 +43,6 @@ ProxyInfo* TestConnection::add(int type, const char* host, int port, const char*
             return nullptr;
     configurations.add(info.get());
     return info.release();
-}
-
-void TestConnection::log(const char* format, ...) {
-    if (!logger)
-        return;
-    va_list args;
-    va_start(args, format);
-    logger->vlog(format, args);
-    va_end(args);
 }
 
 void TestConnection::logFound(const char* what, int type, const InternetSettings::Proxy& proxy) {

@@ -10,8 +10,8 @@
 // Used by one thread at a time (the session driver or the request worker).
 
 #include "foundation/base/Array.h"
+#include "foundation/base/PrefixedLog.h"
 #include "foundation/proxy/InternetSettings.h"
-#include "foundation/base/Log.h"
 #include "foundation/proxy/ProxyInfo.h"
 #include "foundation/text/String.h"
 
@@ -37,13 +37,12 @@ public:
     // The configuration at the cursor (owned by the list), moving the cursor on; null when
     // all were handed out. An empty list is filled first.
     ProxyInfo* nextConfiguration();
-    // One line to the logger, if any. Never give it a password.
-    void log(const char* format, ...) __attribute__((format(printf, 2, 3)));
+    // One line to the log's sink, if any (log.setSink; not owned). Never give it a password.
+    PrefixedLog log;
 
     Array<ProxyInfo*> configurations;
     int cursor = 0;
     String targetUrl;             // the URL the configurations are meant to reach
-    Log* logger = nullptr;        // not owned
     InternetSettings::Environment environment; // where the user's settings are read
 
 private:

@@ -46,4 +46,31 @@ Rect FakeWindowSource::screenBounds() {
     return m_screen;
 }
 
+void FakeWindowSource::setTitle(WindowId id, const String& title) {
+    std::lock_guard<std::mutex> guard(m_lock);
+    m_titles[id] = title;
+}
+
+void FakeWindowSource::setIcon(WindowId id, const WindowIcon& icon) {
+    std::lock_guard<std::mutex> guard(m_lock);
+    m_icons[id] = icon;
+}
+
+String FakeWindowSource::windowTitle(WindowId window) {
+    std::lock_guard<std::mutex> guard(m_lock);
+    auto it = m_titles.find(window);
+    return it == m_titles.end() ? String() : it->second;
+}
+
+bool FakeWindowSource::windowIcon(WindowId window, WindowIcon& out) {
+    std::lock_guard<std::mutex> guard(m_lock);
+    auto it = m_icons.find(window);
+    if (it == m_icons.end() || it->second.isEmpty()) {
+        out = WindowIcon();
+        return false;
+    }
+    out = it->second;
+    return true;
+}
+
 } // namespace velmio

@@ -40,6 +40,27 @@ uint32_t channel(unsigned long pixel, unsigned long mask, int shift, int bits) {
     return v * 255 / max;
 }
 
+// Writes the row of 32-bit pixels (alpha made opaque) over out unless out already holds
+// it; true when it did not. Compares in blocks the compiler vectorises and copies from the
+// first block that differs.
+bool copyRowIfChanged(const uint32_t* in, uint32_t* out, int width) {
+    constexpr int Block = 64;
+    int x = 0;
+    for (; x < width; x += Block) {
+        const int n = width - x < Block ? width - x : Block;
+        uint32_t diff = 0;
+        for (int i = 0; i < n; ++i)
+            diff |= (in[x + i] | 0xFF000000u) ^ out[x + i];
+        if (diff)
+            break;
+    }
+    if (x >= width)
+        return false;
+    for (; x < width; ++x)
+        out[x] = in[x] | 0xFF000000u;
+    return true;
+}
+
 } // namespace
 
 X11ScreenGrabber::X11ScreenGrabber(Log* log, const char* displayName, bool useSharedMemory)
@@ -53,10 +74,12 @@ X11ScreenGrabber::X11ScreenGrabber(Log* log, const char* displayName, bool useSh
     } else if (useSharedMemory && m_log) {
         m_log->log("X11: MIT-SHM extension missing: screen capture uses plain image requests (slower)");
     }
+    m_damage = std::make_unique<X11DamageTracker>(m_connection.display(), m_connection.root(), m_log);
 }
 
 X11ScreenGrabber::~X11ScreenGrabber() {
     MutexLocker locker(m_connection.lock());
+    m_damage.reset();
     freeSegment();
 }
 
@@ -71,7 +94,36 @@ Rect X11ScreenGrabber::rootBounds() {
     return Rect::fromSize(0, 0, DisplayWidth(dpy, screen), DisplayHeight(dpy, screen));
 }
 
-bool X11ScreenGrabber::grab(const Rect& area, VideoFrame& frame) {
+bool X11ScreenGrabber::grab(const Rect& area, VideoFrame& frame) { return grabInto(area, frame, nullptr); }
+
+bool X11ScreenGrabber::grabChanges(const Rect& area, VideoFrame& frame, Array<Rect>& changed) {
+    changed.setCount(0);
+    {
+        MutexLocker locker(m_connection.lock());
+        if (m_damage && m_damage->isAvailable() && m_connection.isOpen()) {
+            // Taken before the image is read: what is drawn later is reported next time.
+            bool damaged = m_damage->takeDamage(area);
+            bool sameFrame = m_changesFrame == &frame && m_changesArea == area && frame.width == area.width() &&
+                             frame.height == area.height();
+            if (sameFrame && !damaged && ++m_quietGrabs < QuietGrabsBetweenChecks)
+                return true; // nothing drawn there: the frame still holds the picture
+            m_quietGrabs = 0;
+        }
+    }
+    m_changesFrame = nullptr;
+    bool ok = grabInto(area, frame, &changed);
+    if (!ok) {
+        changed.setCount(0);
+        if (frame.width > 0 && frame.height > 0)
+            changed.add(Rect::fromSize(0, 0, frame.width, frame.height));
+        return false;
+    }
+    m_changesFrame = &frame;
+    m_changesArea = area;
+    return true;
+}
+
+bool X11ScreenGrabber::grabInto(const Rect& area, VideoFrame& frame, Array<Rect>* changed) {
     MutexLocker locker(m_connection.lock());
     if (!m_connection.isOpen())
         return false;
@@ -81,15 +133,20 @@ bool X11ScreenGrabber::grab(const Rect& area, VideoFrame& frame) {
     }
     frame.setSize(area.width(), area.height());
     Rect part = area.intersected(rootBounds());
-    if (part != area)
+    if (part != area) {
         frame.fill(0xFF000000u);
+        if (changed) { // the fill spoils the comparison: all of it counts as changed
+            changed->add(Rect::fromSize(0, 0, frame.width, frame.height));
+            changed = nullptr;
+        }
+    }
     if (part.isEmpty())
         return true;
     int dx = part.left - area.left;
     int dy = part.top - area.top;
-    if (m_shmUsable && grabShared(part, frame, dx, dy))
+    if (m_shmUsable && grabShared(part, frame, dx, dy, changed))
         return true;
-    return grabPlain(part, frame, dx, dy);
+    return grabPlain(part, frame, dx, dy, changed);
 }
 
 bool X11ScreenGrabber::makeSegment(int width, int height) {
@@ -152,7 +209,7 @@ void X11ScreenGrabber::freeSegment() {
     }
 }
 
-bool X11ScreenGrabber::grabShared(const Rect& part, VideoFrame& frame, int dx, int dy) {
+bool X11ScreenGrabber::grabShared(const Rect& part, VideoFrame& frame, int dx, int dy, Array<Rect>* changed) {
     if (!makeSegment(part.width(), part.height()))
         return false;
     Display* dpy = m_connection.display();
@@ -160,11 +217,11 @@ bool X11ScreenGrabber::grabShared(const Rect& part, VideoFrame& frame, int dx, i
     Status ok = XShmGetImage(dpy, m_connection.root(), m_shmImage, part.left, part.top, AllPlanes);
     if (trap.sync() != 0 || !ok)
         return false;
-    copyImage(m_shmImage, part.width(), part.height(), frame, dx, dy);
+    copyImage(m_shmImage, part.width(), part.height(), frame, dx, dy, changed);
     return true;
 }
 
-bool X11ScreenGrabber::grabPlain(const Rect& part, VideoFrame& frame, int dx, int dy) {
+bool X11ScreenGrabber::grabPlain(const Rect& part, VideoFrame& frame, int dx, int dy, Array<Rect>* changed) {
     Display* dpy = m_connection.display();
     X11ErrorTrap trap(dpy);
     XImage* image = XGetImage(dpy, m_connection.root(), part.left, part.top, static_cast<unsigned>(part.width()),
@@ -172,21 +229,37 @@ bool X11ScreenGrabber::grabPlain(const Rect& part, VideoFrame& frame, int dx, in
     trap.sync();
     if (!image)
         return false;
-    copyImage(image, part.width(), part.height(), frame, dx, dy);
+    copyImage(image, part.width(), part.height(), frame, dx, dy, changed);
     XDestroyImage(image);
     return true;
 }
 
-void X11ScreenGrabber::copyImage(XImage* image, int width, int height, VideoFrame& frame, int dx, int dy) {
+void X11ScreenGrabber::copyImage(XImage* image, int width, int height, VideoFrame& frame, int dx, int dy,
+                                 Array<Rect>* changed) {
     bool direct = image->bits_per_pixel == 32 && image->red_mask == 0xFF0000 && image->green_mask == 0xFF00 &&
                   image->blue_mask == 0xFF && image->byte_order == LSBFirst;
+    if (changed && !direct) { // converted pixel by pixel: no comparison, all of it changed
+        changed->add(Rect{dx, dy, dx + width - 1, dy + height - 1});
+        changed = nullptr;
+    }
+    int bandTop = -1; // first row of the band of changed rows being collected
     for (int y = 0; y < height; ++y) {
         uint32_t* out = frame.pixels.data + static_cast<size_t>(y + dy) * frame.width + dx;
         const char* row = image->data + static_cast<size_t>(y) * image->bytes_per_line;
         if (direct) {
-            std::memcpy(out, row, static_cast<size_t>(width) * 4);
-            for (int x = 0; x < width; ++x)
-                out[x] |= 0xFF000000u;
+            const uint32_t* in = reinterpret_cast<const uint32_t*>(row);
+            if (!changed) {
+                for (int x = 0; x < width; ++x)
+                    out[x] = in[x] | 0xFF000000u;
+                continue;
+            }
+            bool differs = copyRowIfChanged(in, out, width);
+            if (differs && bandTop < 0)
+                bandTop = y;
+            if (!differs && bandTop >= 0) {
+                changed->add(Rect{dx, dy + bandTop, dx + width - 1, dy + y - 1});
+                bandTop = -1;
+            }
             continue;
         }
         int rs = maskShift(image->red_mask), gs = maskShift(image->green_mask), bs = maskShift(image->blue_mask);
@@ -197,6 +270,8 @@ void X11ScreenGrabber::copyImage(XImage* image, int width, int height, VideoFram
                      channel(p, image->green_mask, gs, gb) << 8 | channel(p, image->blue_mask, bs, bb);
         }
     }
+    if (changed && bandTop >= 0)
+        changed->add(Rect{dx, dy + bandTop, dx + width - 1, dy + height - 1});
 }
 
 } // namespace velmio

@@ -9,6 +9,7 @@
 
 #include <cstring>
 #include <unordered_set>
+#include <vector>
 
 namespace velmio {
 
@@ -36,6 +37,20 @@ constexpr TypeRole kTypeRoles[] = {
     {"_NET_WM_WINDOW_TYPE_DND", WindowRole::Dropdown},
 };
 
+// Cuts UTF-8 text to at most max bytes without splitting a character.
+String cutUtf8(const char* text, size_t length, int max) {
+    if (length > static_cast<size_t>(max)) {
+        length = static_cast<size_t>(max);
+        while (length > 0 && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80)
+            --length; // text[length] continues a character: cut before its first byte
+    }
+    // A title ends at its first NUL.
+    size_t end = 0;
+    while (end < length && text[end] != 0)
+        ++end;
+    return String(text, static_cast<int>(end));
+}
+
 } // namespace
 
 X11WindowSource::X11WindowSource(Log* log, const char* displayName)
@@ -51,6 +66,9 @@ X11WindowSource::X11WindowSource(Log* log, const char* displayName)
     m_type = XInternAtom(dpy, "_NET_WM_WINDOW_TYPE", False);
     m_pid = XInternAtom(dpy, "_NET_WM_PID", False);
     m_active = XInternAtom(dpy, "_NET_ACTIVE_WINDOW", False);
+    m_netName = XInternAtom(dpy, "_NET_WM_NAME", False);
+    m_utf8 = XInternAtom(dpy, "UTF8_STRING", False);
+    m_icon = XInternAtom(dpy, "_NET_WM_ICON", False);
 }
 
 Rect X11WindowSource::rootRect() {
@@ -282,6 +300,84 @@ WindowId X11WindowSource::foregroundWindow() {
     if (trap.sync() != 0)
         return 0;
     return result;
+}
+
+String X11WindowSource::windowTitle(WindowId window) {
+    MutexLocker locker(m_connection.lock());
+    if (!m_connection.isOpen() || window == 0)
+        return String();
+    Display* dpy = m_connection.display();
+    X11ErrorTrap trap(dpy); // the window may be gone
+    Window w = static_cast<Window>(window);
+    String title;
+    bool found = false;
+
+    Atom actual = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* value = nullptr;
+    // Bytes beyond MaxTitleBytes are not needed: ask for one 32-bit unit more than that.
+    long units = MaxTitleBytes / 4 + 1;
+    if (XGetWindowProperty(dpy, w, m_netName, 0, units, False, m_utf8, &actual, &format, &count, &after, &value) ==
+            Success &&
+        value) {
+        if (actual == m_utf8 && format == 8) {
+            title = cutUtf8(reinterpret_cast<const char*>(value), count, MaxTitleBytes);
+            found = true;
+        }
+        XFree(value);
+    }
+    if (!found) {
+        XTextProperty property{};
+        if (XGetWMName(dpy, w, &property) && property.value) {
+            char** list = nullptr;
+            int n = 0;
+            if (property.nitems > 0 &&
+                Xutf8TextPropertyToTextList(dpy, &property, &list, &n) >= Success && list) {
+                if (n > 0 && list[0])
+                    title = cutUtf8(list[0], std::strlen(list[0]), MaxTitleBytes);
+                XFreeStringList(list);
+            }
+            XFree(property.value);
+        }
+    }
+    if (trap.sync() != 0)
+        return String();
+    return title;
+}
+
+bool X11WindowSource::windowIcon(WindowId window, WindowIcon& out) {
+    out = WindowIcon();
+    MutexLocker locker(m_connection.lock());
+    if (!m_connection.isOpen() || window == 0)
+        return false;
+    Display* dpy = m_connection.display();
+    X11ErrorTrap trap(dpy);
+    Atom actual = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* value = nullptr;
+    if (XGetWindowProperty(dpy, static_cast<Window>(window), m_icon, 0, MaxIconItems, False, XA_CARDINAL, &actual,
+                           &format, &count, &after, &value) != Success ||
+        !value) {
+        trap.sync();
+        return false;
+    }
+    bool ok = false;
+    if (actual == XA_CARDINAL && format == 32 && count >= 2) {
+        // Xlib hands 32-bit items as longs; only the low 32 bits carry the value.
+        const unsigned long* longs = reinterpret_cast<const unsigned long*>(value);
+        std::vector<uint32_t> items(count);
+        for (unsigned long i = 0; i < count; ++i)
+            items[i] = static_cast<uint32_t>(longs[i] & 0xFFFFFFFFul);
+        ok = WindowIcon::pickNearest(items.data(), items.size(), WindowIcon::PreferredSize, out);
+    }
+    XFree(value);
+    if (trap.sync() != 0) {
+        out = WindowIcon();
+        return false;
+    }
+    return ok;
 }
 
 } // namespace velmio

@@ -9,6 +9,10 @@
 // shape. The root window itself closes the list as the desktop. Properties are cached
 // per frame while it stays mapped. Probes SHAPE at start; without it, shaped windows
 // count as their bounding rectangles (logged once). Any thread; calls are serialised.
+//
+// Titles come from _NET_WM_NAME (UTF-8), else WM_NAME (converted to UTF-8); icons from
+// _NET_WM_ICON, read up to MaxIconItems and checked entry by entry against the property's
+// real length (WindowIcon::pickNearest). Both are read afresh on each call.
 
 #include "platform/IWindowSource.h"
 #include "platform/x11/X11Connection.h"
@@ -28,6 +32,12 @@ public:
     bool listWindows(Array<WindowInfo>& out) override;
     WindowId foregroundWindow() override;
     Rect screenBounds() override;
+    String windowTitle(WindowId window) override;
+    bool windowIcon(WindowId window, WindowIcon& out) override;
+
+    // The largest part of an icon property read, in 32-bit items: room for the largest
+    // entry taken (WindowIcon::MaxSide squared) and the smaller ones before it.
+    static constexpr long MaxIconItems = 2L * 1024 * 1024;
 
 private:
     struct ClientData {
@@ -49,6 +59,9 @@ private:
     Atom m_type = 0;
     Atom m_pid = 0;
     Atom m_active = 0;
+    Atom m_netName = 0;
+    Atom m_utf8 = 0;
+    Atom m_icon = 0;
     std::unordered_map<Window, ClientData> m_cache; // mapped frames
 };
 

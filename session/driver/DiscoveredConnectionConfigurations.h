@@ -11,7 +11,7 @@ namespace velmio {
 class DiscoveredConnectionConfigurations : public IConnectionConfigurations {
 public:
     void setTargetUrl(const char* url) override { m_discovery.targetUrl = url; }
-    void setLog(Log* log) override { m_discovery.logger = log; }
+    void setLog(Log* log) override { m_discovery.log.setSink(log); }
     // The list is built on the first call after construction or clear().
     const ProxyInfo* nextConfiguration() override { return m_discovery.nextConfiguration(); }
     void clear() override { m_discovery.clear(); }

@@ -3,30 +3,16 @@
 #include "foundation/crypto/Base64.h"
 #include "foundation/base/ByteReader.h"
 #include "foundation/http/HttpRequest.h"
-#include "foundation/crypto/Md5.h"
 #include "foundation/base/SecureWipe.h"
 #include "foundation/net/SocketAddress.h"
 #include "foundation/text/StringMap.h"
+#include "session/driver/ChallengeKey.h"
 #include "session/driver/SocketAborter.h"
 #include "session/driver/SessionExceptions.h"
 
 #include <cstring>
 
 namespace velmio {
-
-namespace {
-
-// MD5 of (16 bytes of the random key, ":", keyText) into out at offset.
-void digestHalf(const char* half, const String& keyText, Array<char>& out, int offset) {
-    Md5 md5;
-    md5.update(half, 16);
-    md5.update(":", 1);
-    md5.update(keyText.c_str(), static_cast<size_t>(keyText.length()));
-    md5.finish();
-    std::memcpy(out.data + offset, md5.digest(), Md5::DigestLength);
-}
-
-} // namespace
 
 SecureWebClient::SecureWebClient() {
     m_http.proxy.listener = &m_watch;
@@ -161,9 +147,7 @@ void SecureWebClient::getRandomKey() {
 
 void SecureWebClient::makeCipher() {
     Array<char> key;
-    key.setCount(2 * Md5::DigestLength);
-    digestHalf(m_randomKey.data, m_keyText, key, 0);
-    digestHalf(m_randomKey.data + 16, m_keyText, key, Md5::DigestLength);
+    deriveChallengeKey(m_randomKey.data, m_randomKey.count, m_keyText, key);
     try {
         m_aes.makeKey(reinterpret_cast<const uint8_t*>(key.data), key.count, 16);
     } catch (...) {

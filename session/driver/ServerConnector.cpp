@@ -3,15 +3,14 @@
 #include "foundation/crypto/Base64.h"
 #include "foundation/base/Clock.h"
 #include "foundation/base/Log.h"
-#include "foundation/crypto/Md5.h"
 #include "foundation/base/SecureWipe.h"
 #include "foundation/text/TextHelpers.h"
+#include "session/driver/ChallengeKey.h"
 #include "session/driver/SocketAborter.h"
 #include "session/driver/SessionExceptions.h"
 
 #include <cerrno>
 #include <climits>
-#include <cstdarg>
 #include <cstring>
 
 namespace velmio {
@@ -20,15 +19,6 @@ namespace {
 
 const char* channelName(int channel) {
     return channel == ServerConnector::ControlChannel ? "CONTROL" : "SCREEN";
-}
-
-void digestInto(const char* part, int length, const String& passwordHex, char* out) {
-    Md5 md5;
-    md5.update(part, static_cast<size_t>(length));
-    md5.update(":", 1);
-    md5.update(passwordHex.c_str(), static_cast<size_t>(passwordHex.length()));
-    md5.finish();
-    std::memcpy(out, md5.digest(), Md5::DigestLength);
 }
 
 int positiveNumber(const String& text) {
@@ -47,15 +37,6 @@ ServerConnector::~ServerConnector() {
     closeChannels();
     wipeSecret(m_controlKey);
     wipeSecret(m_screenKey);
-}
-
-void ServerConnector::log(const char* fmt, ...) {
-    if (!m_log)
-        return;
-    va_list args;
-    va_start(args, fmt);
-    m_log->vlogPrefixed("CONNECTOR: ", fmt, args);
-    va_end(args);
 }
 
 void ServerConnector::setSession(const QString& sessionKey, const QString& sessionPassword,
@@ -101,22 +82,6 @@ int ServerConnector::takeSocket(int channel) {
     int handle = socket.handle;
     socket.handle = kNoSocket;
     return handle;
-}
-
-bool ServerConnector::deriveTemporaryKey(const char* random, int randomLength, const String& passwordHex,
-                                         Array<char>& out) {
-    wipeSecret(out);
-    if (!random || randomLength <= 0 || (randomLength > 16 && randomLength != 32))
-        return false;
-    if (randomLength <= 16) {
-        out.setCount(16);
-        digestInto(random, randomLength, passwordHex, out.data);
-    } else {
-        out.setCount(32);
-        digestInto(random, 16, passwordHex, out.data);
-        digestInto(random + 16, 16, passwordHex, out.data + 16);
-    }
-    return true;
 }
 
 bool ServerConnector::join(const char* host, int port, int sessionId, bool reconnecting, bool connectControl,
@@ -315,7 +280,7 @@ void ServerConnector::joinChannel(int channel) {
     randomText.trim();
     Array<char> random;
     base64Decode(randomText.c_str(), random);
-    if (!deriveTemporaryKey(random.data, random.count, qStringToHex(m_sessionPassword), key)) {
+    if (!deriveChallengeKey(random.data, random.count, qStringToHex(m_sessionPassword), key)) {
         log("ServerConnector::joinChannel(): %s: challenge of %d bytes refused", channelName(channel), random.count);
         refuse(BadAnswerCode, String("Invalid random key"));
     }

@@ -13,9 +13,8 @@
 //   relay -> client  "status" 1 with "params"/"party_id" and "session_encryption_key"
 //                    (base64); else "reason_code", "reason"
 //
-// The temporary key is built from the challenge R and the session password P (as hex name):
-// MD5(R, ":", P) for R of 1-16 bytes; MD5(first 16 bytes of R, ":", P) followed by MD5(last
-// 16 bytes, ":", P) for R of 32 bytes. It is made at run time and never stored. The session
+// The temporary key is built from the challenge R and the session password P (as hex name)
+// by deriveChallengeKey (ChallengeKey.h). It is made at run time and never stored. The session
 // key that replaces it must have exactly its length.
 //
 // Refusals become JoinFailedException with the relay's code and reason; an answer whose keys
@@ -30,6 +29,7 @@
 
 #include "foundation/base/Array.h"
 #include "foundation/base/Exception.h"
+#include "foundation/base/PrefixedLog.h"
 #include "foundation/proxy/ProxyClient.h"
 #include "foundation/proxy/ProxyInfo.h"
 #include "foundation/net/Socket.h"
@@ -74,7 +74,7 @@ public:
     ServerConnector& operator=(const ServerConnector&) = delete;
 
     // What the driver gives before a join.
-    void setLog(Log* log) { m_log = log; }
+    void setLog(Log* sink) { log.setSink(sink); }
     void setPartyId(int id) { m_partyId = id; }
     void setSession(const QString& sessionKey, const QString& sessionPassword, const QString& screenName);
     void setInvisible(bool invisible) { m_invisible = invisible; }
@@ -107,10 +107,6 @@ public:
     int failureCode() const { return m_failureCode; }
     const String& failureText() const { return m_failureText; }
 
-    // The temporary key of a challenge: false (out emptied) for a challenge that is empty,
-    // of 17-31 bytes or longer than 32.
-    static bool deriveTemporaryKey(const char* random, int randomLength, const String& passwordHex, Array<char>& out);
-
 private:
     class SocketWatch : public ProxyClient::EventListener {
     public:
@@ -124,7 +120,6 @@ private:
         ServerConnector& m_owner;
     };
 
-    void log(const char* fmt, ...) __attribute__((format(printf, 2, 3)));
     Socket& socketOf(int channel) { return channel == ControlChannel ? m_controlSocket : m_screenSocket; }
     Array<char>& keyOf(int channel) { return channel == ControlChannel ? m_controlKey : m_screenKey; }
     int remainingMs() const;
@@ -161,7 +156,7 @@ private:
     Socket* m_connecting = nullptr; // the socket of the connect in progress
     XPacketZipAes m_codec;
     Array<char> m_message;
-    Log* m_log = nullptr;
+    PrefixedLog log{"CONNECTOR: "};
     int m_failureCode = 0;
     String m_failureText;
     SocketAborter* m_aborter = nullptr;

@@ -16,7 +16,6 @@
 #include "session/driver/SessionExceptions.h"
 
 #include <algorithm>
-#include <cstdarg>
 
 namespace velmio {
 
@@ -33,6 +32,8 @@ SessionCommunicator::SessionCommunicator()
       m_recorder(&NullSessionRecorder::instance()),
       m_info(std::make_unique<SessionServerInfo>()),
       m_dispatcher(std::make_unique<SessionDispatcher>(*this)) {
+    m_control.setWakeup(&m_relayWakeup);
+    m_screen.setWakeup(&m_relayWakeup);
     m_web = std::make_unique<SessionWebService>([this]() -> CallbackListener& { return listener(); },
                                                 [this] { return cancelRequested(); }, &m_aborter);
 }
@@ -45,16 +46,6 @@ SessionCommunicator::~SessionCommunicator() {
 void SessionCommunicator::onStopRequested() {
     m_aborter.abort();
     wake();
-}
-
-void SessionCommunicator::log(const char* fmt, ...) {
-    Log* sink = logger();
-    if (!sink)
-        return;
-    va_list args;
-    va_start(args, fmt);
-    sink->vlog(fmt, args);
-    va_end(args);
 }
 
 // --- Settings ---
@@ -71,8 +62,8 @@ void SessionCommunicator::setRecorder(ISessionRecorder* newRecorder) {
     m_recorder.store(newRecorder ? newRecorder : &NullSessionRecorder::instance());
 }
 
-void SessionCommunicator::setLog(Log* log) {
-    m_logger.store(log);
+void SessionCommunicator::setLog(Log* sink) {
+    log.setSink(sink);
 }
 
 void SessionCommunicator::setApplicationId(const char* applicationId) {
@@ -732,10 +723,14 @@ void SessionCommunicator::relayPass(SocketGroup& group) {
     const int controlHandle = m_control.socketHandle();
     const int screenHandle = m_screen.socketHandle();
     // Output waiting (queued by any thread, or a packet half sent): wake as soon as the
-    // socket takes it; otherwise wait for input or the time-out.
+    // socket takes it; otherwise wait for input, a message queued meanwhile (the wakeup) or
+    // the time-out.
     group.setWriteWanted(controlHandle, m_control.unsentBytes() > 0 || m_control.sendQueueLength() > 0);
     group.setWriteWanted(screenHandle, m_screen.unsentBytes() > 0 || m_screen.sendQueueLength() > 0);
     group.select();
+    // Taken before the flush below: whatever is queued after this wakes the next select.
+    if (group.isReadable(m_relayWakeup.handle()))
+        m_relayWakeup.clear();
     if (group.isReadable(controlHandle)) {
         if (auto message = m_control.readMessage()) {
             m_dispatcher->onControlData(*message);
@@ -808,7 +803,8 @@ void SessionCommunicator::doRelay() {
     SocketGroup group;
     group.add(m_control.socketHandle());
     group.add(m_screen.socketHandle());
-    group.setTimeout(RelaySelectMs);
+    group.add(m_relayWakeup.handle()); // ignored when the descriptor could not be made
+    group.setTimeout(m_relayWaitMs.load());
     armIdleTimers();
     bool idle = false;
     try {

@@ -10,7 +10,9 @@
 // Threads:
 // - The driver thread alone touches the relay sockets, the connector, the web-service client
 //   and the timers. It never blocks without a deadline: the relay loop waits at most 30 ms
-//   (not at all while output is pending and the socket takes it), every other wait is cut
+//   when nothing is to be sent; a message queued on either channel, a stop or a state change
+//   ends that wait at once (a wakeup descriptor in its poll set), and while output is
+//   pending it waits only for the socket to take more. Every other wait is cut
 //   into steps of at most 300 ms that end early on a state change or a stop, and every
 //   network exchange has a deadline on the monotonic clock. stop() aborts a web-service
 //   request or relay join in progress, so a silent server never holds up quitting.
@@ -23,6 +25,7 @@
 // carry a password or a key.
 
 #include "foundation/base/Array.h"
+#include "foundation/base/PrefixedLog.h"
 #include "foundation/proxy/ProxyInfo.h"
 #include "foundation/text/String.h"
 #include "foundation/base/Thread.h"
@@ -32,6 +35,7 @@
 #include "session/driver/ServerConnector.h"
 #include "session/wire/SessionChannel.h"
 #include "session/driver/SocketAborter.h"
+#include "session/wire/PollWakeup.h"
 
 #include <QString>
 
@@ -132,6 +136,9 @@ public:
     void setWebTimeoutSeconds(int seconds);
     // Wait of a viewer before asking again for a reserved session, in ms.
     void setReservedRetryMs(int ms);
+    // Longest wait of the relay loop when nothing is to be sent, in ms (RelaySelectMs by
+    // default; tests lengthen it to show that queued output does not wait for it).
+    void setRelayWaitMs(int ms) { m_relayWaitMs.store(ms < 0 ? 0 : ms); }
 
     // --- State the controller reads (any thread) ---
     int sessionState() const { return m_state.load(); }
@@ -208,16 +215,19 @@ private:
         int screenHeight = 0;
     };
 
-    void log(const char* fmt, ...) __attribute__((format(printf, 2, 3)));
+    PrefixedLog log;
     CallbackListener& listener() const { return *m_listener.load(); }
     ISessionRecorder& recorder() const { return *m_recorder.load(); }
-    Log* logger() const { return m_logger.load(); }
+    Log* logger() const { return log.sink(); }
 
     // State changes of the driver: from the state being handled only, so a change the
     // controller made meanwhile is never overwritten. False when the state was not from.
     bool moveState(int from, int to);
     void resetShared();
-    void wake() { m_wake.set(); }
+    void wake() {
+        m_wake.set();
+        m_relayWakeup.notify();
+    }
     // Waits up to ms (at most one step), ending early on a wake-up.
     void waitStep(int ms);
     // True when the handler must end: stop, a cancel, or a new create or join.
@@ -256,11 +266,11 @@ private:
     std::atomic<CallbackListener*> m_listener;
     std::atomic<ISessionRecorder*> m_recorder;
     std::atomic<FileTransferHandler*> m_fileHandler{nullptr};
-    std::atomic<Log*> m_logger{nullptr};
     std::atomic<int> m_pingMs{DefaultPingMs};
     std::atomic<int> m_idleMs{DefaultIdleMs};
     std::atomic<int> m_webTimeoutSeconds{30};
     std::atomic<int> m_reservedRetryMs{ReservedRetryMs};
+    std::atomic<int> m_relayWaitMs{RelaySelectMs};
     mutable std::mutex m_paramsLock; // guards everything up to m_configurationsChanged
     Params m_params;
     Array<String> m_serverUrls;
@@ -269,6 +279,7 @@ private:
     IConnectionConfigurations* m_configurations = nullptr;
     bool m_configurationsChanged = true;
     ThreadEvent m_wake;
+    PollWakeup m_relayWakeup; // polled by the relay loop; notified by sends, stop, state changes
     SocketAborter m_aborter;
     SessionChannel m_control;
     SessionChannel m_screen;

@@ -10,7 +10,6 @@
 #include "session/driver/SecureWebClient.h"
 #include "session/driver/SessionExceptions.h"
 
-#include <cstdarg>
 #include <cstring>
 
 namespace velmio {
@@ -46,15 +45,6 @@ SessionWebService::SessionWebService(ListenerSource listener, CancelCheck cancel
 }
 
 SessionWebService::~SessionWebService() = default;
-
-void SessionWebService::log(const char* fmt, ...) {
-    if (!m_log)
-        return;
-    va_list args;
-    va_start(args, fmt);
-    m_log->vlog(fmt, args);
-    va_end(args);
-}
 
 void SessionWebService::addServerUrl(const char* url) {
     if (url && *url)
@@ -312,7 +302,7 @@ void SessionWebService::testWebConnection() {
     log("testWebConnection(): Server URL is: %s", m_serverUrl.c_str());
 
     m_configurations->setTargetUrl(m_serverUrl.c_str());
-    m_configurations->setLog(m_log);
+    m_configurations->setLog(log.sink());
     if (const ProxyInfo* next = m_configurations->nextConfiguration()) {
         m_proxy.set(next->type, next->host.c_str(), next->port, next->user.c_str(), next->password.c_str(),
                     next->domain.c_str());

@@ -15,6 +15,7 @@
 // session password and the account's password hash not at all.
 
 #include "foundation/base/Array.h"
+#include "foundation/base/PrefixedLog.h"
 #include "foundation/proxy/ProxyInfo.h"
 #include "foundation/text/String.h"
 #include "foundation/xml/XmlNode.h"
@@ -87,7 +88,7 @@ public:
                       const char* domain);
     // Not owned; null: what proxy discovery finds (DiscoveredConnectionConfigurations).
     void setConfigurations(IConnectionConfigurations* configurations);
-    void setLog(Log* log) { m_log = log; }
+    void setLog(Log* sink) { log.setSink(sink); }
     void setTimeoutSeconds(int seconds) { m_timeoutSeconds = seconds; }
     int timeoutSeconds() const { return m_timeoutSeconds; }
 
@@ -119,7 +120,6 @@ public:
     static void buildRequest(int attempt, const Request& request, const ServerInfo& info, XmlNode& out);
 
 private:
-    void log(const char* fmt, ...) __attribute__((format(printf, 2, 3)));
     void logTrying();
     void checkCancel();
     // Moves to the next server address; false when none is left.
@@ -132,7 +132,7 @@ private:
     ListenerSource m_listener;
     CancelCheck m_cancelled;
     SocketAborter* m_aborter;
-    Log* m_log = nullptr;
+    PrefixedLog log;
     Array<String> m_serverUrls;
     int m_serverIndex = 0;
     String m_serverUrl;

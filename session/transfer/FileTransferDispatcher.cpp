@@ -7,6 +7,9 @@
 #include "session/wire/RoutedXml.h"
 #include "session/wire/SessionCodes.h"
 
+#include <utility>
+#include <vector>
+
 namespace velmio {
 
 FileTransferDispatcher::FileTransferDispatcher(IRoutedSender& sender) : m_sender(sender) {
@@ -106,6 +109,9 @@ void FileTransferDispatcher::answerFileRequest(int participant, const QString& o
     QString saveFolder = folder;
     if (!saveFolder.endsWith(QLatin1Char('/')))
         saveFolder += QLatin1Char('/');
+    // Every accepted file is added before the first answer goes: the sender starts on the
+    // first acceptance, and the receiving side's totals must count the whole set by then.
+    std::vector<std::pair<bool, String>> answers;
     for (const FileRequestInfo& file : files) {
         QString name = FileNaming::safeBaseName(file.name);
         FileTransferXml::Answer answer;
@@ -117,10 +123,11 @@ void FileTransferDispatcher::answerFileRequest(int participant, const QString& o
         answer.fileTime = timestampToString(file.time);
         bool accept = accepted && !name.isEmpty() &&
                       m_receive.addFile(participant, name, file.size, answer.saveFileName, file.time);
-        String xml = FileTransferXml::answer(answer);
+        answers.emplace_back(accept, FileTransferXml::answer(answer));
+    }
+    for (const auto& [accept, xml] : answers)
         m_sender.sendRoutedMessage(accept ? RoutedSubtype::FILE_ACCEPTED : RoutedSubtype::FILE_DECLINED, participant,
                                    xml.c_str(), xml.length() + 1);
-    }
 }
 
 void FileTransferDispatcher::cancelFileTransfers(int participant) {

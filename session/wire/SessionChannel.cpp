@@ -1,8 +1,7 @@
 #include "session/wire/SessionChannel.h"
 
 #include "foundation/base/Log.h"
-
-#include <cstdarg>
+#include "session/wire/PollWakeup.h"
 
 namespace velmio {
 
@@ -14,20 +13,21 @@ SessionChannel::~SessionChannel() {
     close();
 }
 
-void SessionChannel::log(const char* fmt, ...) {
-    if (!m_log)
-        return;
-    va_list args;
-    va_start(args, fmt);
-    m_log->vlogPrefixed("SessionChannel: ", fmt, args);
-    va_end(args);
-}
-
 void SessionChannel::send(std::unique_ptr<SessionMessage> message) {
     if (!message || message->isEmpty())
         return;
-    MutexLocker lock(m_sendLock);
-    m_sendList.push_back(std::move(message));
+    bool first;
+    {
+        MutexLocker lock(m_sendLock);
+        m_sendList.push_back(std::move(message));
+        first = m_sendList.size() == 1;
+    }
+    // Only the first message needs the notice: flush() takes messages until the queue is
+    // empty (or the socket is full, and then the driver waits for the socket instead), so
+    // a message queued behind others goes out with them.
+    if (first)
+        if (PollWakeup* wakeup = m_wakeup.load())
+            wakeup->notify();
 }
 
 std::unique_ptr<SessionMessage> SessionChannel::takeReceived(int waitMs) {

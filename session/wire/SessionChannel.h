@@ -10,20 +10,26 @@
 //
 // One message is one packet: never split across packets, never merged. Messages queued when
 // the connection dies are dropped by close(), never replayed on the next connection.
+//
+// A message queued on an empty send queue notifies the channel's wakeup (when one is set),
+// so a driver waiting in poll() sends it at once instead of at the end of its wait.
 
 #include "foundation/base/Array.h"
 #include "foundation/base/Monitor.h"
 #include "foundation/base/Mutex.h"
+#include "foundation/base/PrefixedLog.h"
 #include "foundation/net/Socket.h"
 #include "session/wire/SessionMessage.h"
 #include "session/wire/XPacketZipAes.h"
 
+#include <atomic>
 #include <deque>
 #include <memory>
 
 namespace velmio {
 
 class Log;
+class PollWakeup;
 
 class SessionChannel {
 public:
@@ -82,14 +88,16 @@ public:
     int unsentBytes() const { return m_outPacket.count - m_outOffset; }
 
     // The session log (not owned; null: no logging). Set by the driver before relaying.
-    void setLog(Log* log) { m_log = log; }
+    void setLog(Log* sink) { log.setSink(sink); }
+    // What send() notifies when the send queue stops being empty (not owned; null: nothing).
+    // Set by the driver before any thread sends; the wakeup must outlive the channel's use.
+    void setWakeup(PollWakeup* wakeup) { m_wakeup.store(wakeup); }
 
     // Any thread: queue lengths (for diagnostics and tests).
     int sendQueueLength();
     int receiveQueueLength();
 
 private:
-    void log(const char* fmt, ...) __attribute__((format(printf, 2, 3)));
 
     Socket m_socket;
     XPacketZipAes m_codec;
@@ -98,7 +106,8 @@ private:
     Monitor m_receiveMonitor;
     std::deque<std::unique_ptr<SessionMessage>> m_receiveList;
     std::unique_ptr<SessionMessage> m_pendingRead;
-    Log* m_log = nullptr;
+    PrefixedLog log{"SessionChannel: "};
+    std::atomic<PollWakeup*> m_wakeup{nullptr};
     Array<char> m_outPacket;
     int m_outOffset = 0;
 };

@@ -28,25 +28,25 @@ void XPacketFilterZipAes::setKey(const char* key, int length) {
     m_aes.makeKey(reinterpret_cast<const uint8_t*>(key), length, 16);
 }
 
-int XPacketFilterZipAes::encode(const char* data, int length, Array<char>* out) {
-    out->setCount(0);
+int XPacketFilterZipAes::compress(int mode, const char* data, int length, Array<char>* out) {
     if (!data || length <= 0)
         return 0;
-    bool encrypt = m_aesEnabled && m_aes.hasKey();
-
-    int compression = 0;
-    int level = zlibLevel(m_mode);
+    int level = zlibLevel(mode);
     if (level != 1000) {
-        if (zlibCompressBuffer(data, length, &m_scratch, level) && m_scratch.count < length)
-            compression = XPacket::FlagZlib;
-    } else if (m_mode == ModeLzo) {
-        if (lzoCompressBuffer(data, length, &m_scratch) && m_scratch.count < length)
-            compression = XPacket::FlagLzo;
+        if (zlibCompressBuffer(data, length, out, level) && out->count < length)
+            return XPacket::FlagZlib;
+    } else if (mode == ModeLzo) {
+        if (lzoCompressBuffer(data, length, out) && out->count < length)
+            return XPacket::FlagLzo;
     }
-    const char* plain = compression ? m_scratch.data : data;
-    int plainLength = compression ? m_scratch.count : length;
+    return 0;
+}
 
-    if (!encrypt) {
+int XPacketFilterZipAes::encrypt(const char* plain, int plainLength, int compression, Array<char>* out) {
+    out->setCount(0);
+    if (!plain || plainLength <= 0)
+        return 0;
+    if (!(m_aesEnabled && m_aes.hasKey())) {
         if (compression)
             out->append(plain, plainLength);
         return compression; // 0: the packet carries the data as it is
@@ -54,6 +54,16 @@ int XPacketFilterZipAes::encode(const char* data, int length, Array<char>* out) 
     m_aes.encrypt(plain, plainLength, out);
     int padding = out->count - plainLength;
     return XPacket::FlagAes | compression | padding;
+}
+
+int XPacketFilterZipAes::encode(const char* data, int length, Array<char>* out) {
+    out->setCount(0);
+    if (!data || length <= 0)
+        return 0;
+    int compression = compress(m_mode, data, length, &m_scratch);
+    if (compression)
+        return encrypt(m_scratch.data, m_scratch.count, compression, out);
+    return encrypt(data, length, 0, out);
 }
 
 bool XPacketFilterZipAes::decode(const char* data, int length, Array<char>* out, uint8_t flags) {

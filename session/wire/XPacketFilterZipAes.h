@@ -33,6 +33,17 @@ public:
     int encode(const char* data, int length, Array<char>* out) override;
     bool decode(const char* data, int length, Array<char>* out, uint8_t flags) override;
 
+    // encode() in two steps, for a sender that passes one message to many receivers: the
+    // compression, which depends only on the mode, once; the encryption per receiver.
+    // compress: data compressed by mode into out; returns XPacket::FlagZlib or
+    // XPacket::FlagLzo, or 0 when the mode compresses nothing or the result is not shorter
+    // (out then means nothing). Any thread.
+    static int compress(int mode, const char* data, int length, Array<char>* out);
+    // encrypt: the rest of encode() for plain, the message (compression 0) or what
+    // compress() made of it (compression its result): out and the flags byte exactly as
+    // encode() gives them for that message.
+    int encrypt(const char* plain, int plainLength, int compression, Array<char>* out);
+
     void setAesEnabled(bool on) { m_aesEnabled = on; }
     bool aesEnabled() const { return m_aesEnabled; }
     void setMode(int mode) { m_mode = mode; }

@@ -248,8 +248,10 @@ void CommThread::performRequest(Request& request, const ProxyInfo& configuration
     } else {
         QString address = retryCount > 0 ? m_host.webDbMirrorAddress() : m_host.webDbAddress();
         if (address.isEmpty()) {
+            // Nothing to reach: a failure of its own kind, not "unreachable" (which would
+            // ask the user for proxy settings that cannot help).
             log("CommThread> no web database address is configured");
-            throw UnknownHostException(0);
+            throw Exception();
         }
         String keyText = local(passwordHash);
         m_web.setUrl(local(address).c_str());
@@ -322,10 +324,12 @@ void CommThread::executeRequest(std::unique_ptr<Request> request) {
         if (mustEnd())
             return;
         try {
-            BusyText busy(m_host, "Processing...");
-            normalizeConfiguration(current);
-            performRequest(*request, current, retryCount);
-            finish(std::move(request), Answered);
+            {
+                BusyText busy(m_host, "Processing...");
+                normalizeConfiguration(current);
+                performRequest(*request, current, retryCount);
+            }
+            finish(std::move(request), Answered); // the busy text is gone before the answer
             return;
         } catch (const CancelConnectProcessException&) {
             return; // stopped
@@ -409,7 +413,7 @@ void CommThread::executeRequest(std::unique_ptr<Request> request) {
 
 CommThread::Outcome CommThread::executeWithConnectionTest(Request& request, int& code, ProxyInfo& current) {
     m_test.clear();
-    m_test.logger = m_log;
+    m_test.log.setSink(m_log);
     for (const ProxyInfo& entry : m_host.workingConnections())
         m_test.addConfiguration(entry);
     m_test.findConfigurations();

@@ -39,9 +39,10 @@ public:
     virtual std::vector<ProxyInfo> workingConnections() = 0;
     // The configuration worked: it goes to the front of the working list, which is saved.
     virtual void saveWorkingConnection(const ProxyInfo& configuration) = 0;
-    // Whether the user changed the proxy settings since they were last taken.
+    // Whether the user changed the proxy settings since the worker last asked (asking
+    // clears the worker's mark).
     virtual bool proxySettingsChanged() = 0;
-    // The proxy settings the user saved (type -1 when none), clearing the changed flag.
+    // The proxy settings the user saved (type -1 when none).
     virtual ProxyInfo takeSavedProxySettings() = 0;
 
     // The program is quitting: no retries, no follow-up requests.

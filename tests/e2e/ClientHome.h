@@ -47,7 +47,13 @@ public:
                                         "XDG_CACHE_HOME=" + m_root + "/cache",
                                         "XDG_RUNTIME_DIR=" + m_root + "/runtime",
                                         "QT_QPA_PLATFORM=xcb",
-                                        "DISPLAY=" + display};
+                                        "DISPLAY=" + display,
+                                        // No desktop session bus: libdbus would try to start one
+                                        // (and leak what it allocated for that).
+                                        "DBUS_SESSION_BUS_ADDRESS=disabled:",
+                                        // Only the proxy a test configures.
+                                        "http_proxy=", "https_proxy=", "all_proxy=", "HTTP_PROXY=",
+                                        "HTTPS_PROXY=", "ALL_PROXY="};
         return env;
     }
     std::string stderrFile() const { return m_root + "/stderr.txt"; }

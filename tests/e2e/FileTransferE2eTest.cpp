@@ -5,11 +5,12 @@
 // re-joined and the transfer resumes to an identical file; a hostile accept for a file never
 // offered gets nothing; an offered name "../x" lands inside the save folder.
 
+#include "E2eSession.h"
 #include "TestServiceProcess.h"
 
-#include "../unit/foundation/TempFolder.h"
-#include "../unit/session/RecordingListener.h"
-#include "../unit/session/SessionTestSupport.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/RecordingListener.h"
+#include "tests/support/SessionTestSupport.h"
 
 #include "foundation/base/Clock.h"
 #include "session/driver/ConnectionConfigurationList.h"
@@ -39,9 +40,6 @@ using namespace velmio::test;
 
 namespace {
 
-constexpr const char* kAccount = "ann";
-constexpr const char* kPasswordHash = "5f4dcc3b5aa765d61d8327deb882cf99";
-
 // The file-transfer reports of one client, recorded from the driver's and the send thread.
 class FileReports : public IFileSend, public IFileReceive {
 public:
@@ -65,7 +63,7 @@ public:
     }
     void receiveTransferCompleted(int p) override { add("receive completed:" + std::to_string(p)); }
 
-    bool waitFor(const std::string& event, int ms = 20000) {
+    bool waitFor(const std::string& event, int ms = static_cast<int>(kPatience.count())) {
         std::unique_lock<std::mutex> lock(m_mutex);
         return m_changed.wait_for(lock, std::chrono::milliseconds(ms), [&] {
             for (const std::string& e : m_events)
@@ -77,12 +75,12 @@ public:
     bool has(const std::string& event) {
         return waitFor(event, 0);
     }
-    bool waitForPercent(int percent, int ms = 20000) {
+    bool waitForPercent(int percent, int ms = static_cast<int>(kPatience.count())) {
         std::unique_lock<std::mutex> lock(m_mutex);
         return m_changed.wait_for(lock, std::chrono::milliseconds(ms), [&] { return m_receivePercent >= percent; });
     }
     // The last offer (a copy), waiting for one.
-    Array<FileRequestInfo> takeOffer(int ms = 10000) {
+    Array<FileRequestInfo> takeOffer(int ms = static_cast<int>(kPatience.count())) {
         std::unique_lock<std::mutex> lock(m_mutex);
         m_changed.wait_for(lock, std::chrono::milliseconds(ms), [&] { return !m_offers.empty(); });
         Array<FileRequestInfo> files;
@@ -157,12 +155,7 @@ protected:
         ASSERT_TRUE(service->isUp()) << "velmio-testservice did not start";
         presenter = std::make_unique<Client>(service->webUrl());
         viewer = std::make_unique<Client>(service->webUrl());
-        presenter->driver.setScreenName("Ann");
-        presenter->driver.createSession(kAccount, kPasswordHash, "", "", false);
-        ASSERT_TRUE(presenter->listener.waitFor("onSessionCreated", 10000)) << presenter->listener.joined();
-        viewer->driver.joinSession(presenter->driver.sessionKey(), "", "Bob");
-        ASSERT_TRUE(viewer->listener.waitFor("onSessionJoined", 10000)) << viewer->listener.joined();
-        ASSERT_TRUE(presenter->listener.waitFor("onViewerJoined:Bob," + std::to_string(viewer->id())));
+        ASSERT_NO_FATAL_FAILURE(openSession(*presenter, *viewer));
         QDir().mkpath(QString::fromStdString(outbox()));
     }
     void TearDown() override {
@@ -194,7 +187,7 @@ protected:
 
     void expectCompleted(Client& from, Client& to) {
         EXPECT_TRUE(to.reports.waitFor("receive completed:" + std::to_string(from.id()), 60000));
-        EXPECT_TRUE(from.reports.waitFor("send completed:" + std::to_string(to.id()), 10000));
+        EXPECT_TRUE(from.reports.waitFor("send completed:" + std::to_string(to.id())));
     }
 
     TempFolder folder;
@@ -259,8 +252,8 @@ TEST_F(FileTransferE2e, KilledRelayConnectionResumesToAnIdenticalFile) {
         offerAndAccept(*presenter, *viewer, {makeFile(name, bytes, 1400000000)});
         ASSERT_TRUE(viewer->reports.waitForPercent(20));
         service->expectOk("kill " + std::to_string(killed.id()) + " control");
-        ASSERT_TRUE(killed.listener.waitFor("onConnectionLost", 10000)) << killed.listener.joined();
-        ASSERT_TRUE(killed.listener.waitFor("onSessionReconnected", 20000)) << killed.listener.joined();
+        ASSERT_TRUE(killed.listener.waitFor("onConnectionLost")) << killed.listener.joined();
+        ASSERT_TRUE(killed.listener.waitFor("onSessionReconnected")) << killed.listener.joined();
         expectCompleted(*presenter, *viewer);
         // The receiver said where it stood (unasked after its own re-join, asked after the
         // sender's).

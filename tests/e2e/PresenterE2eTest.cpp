@@ -4,11 +4,16 @@
 // with the box decoder and compares the picture with the presenter's screen; then it asks
 // for remote control, is granted it, and its input reaches the presenter's desktop.
 
+#include "E2eSession.h"
 #include "TestServiceProcess.h"
 
-#include "../unit/presenter/ScreenTestSupport.h"
-#include "../unit/presenter/TestScreenProducer.h"
-#include "../unit/session/RecordingListener.h"
+#include "tests/support/ScreenTestSupport.h"
+#include "tests/support/TestScreenProducer.h"
+#include "tests/support/RecordingListener.h"
+#include "tests/support/RecordingListenerHost.h"
+
+#include "app/core/ProviderEventListener.h"
+#include "app/core/WelcomeInfo.h"
 
 #include "engine/protocol/InputBatch.h"
 #include "engine/presenter/DriverPresenterSession.h"
@@ -25,7 +30,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QColor>
+#include <QImage>
+#include <QTemporaryDir>
+
 #include <atomic>
+#include <chrono>
+#include <thread>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -36,22 +47,7 @@ using namespace velmio::test;
 
 namespace {
 
-constexpr const char* kAccount = "ann";
-constexpr const char* kPasswordHash = "5f4dcc3b5aa765d61d8327deb882cf99";
-
-struct Client {
-    explicit Client(const std::string& webUrl) {
-        driver.setCallbackListener(&listener);
-        driver.setApplicationId("Velmio");
-        driver.addServerUrl(webUrl.c_str());
-        driver.setWebTimeoutSeconds(5);
-        driver.start();
-    }
-    ~Client() { driver.stop(true); }
-
-    RecordingListener listener;
-    SessionCommunicator driver;
-};
+using Client = E2eClient;
 
 // Keeps the codes of the screen and control messages offered to it.
 struct CodeRecorder : NullSessionRecorder {
@@ -75,18 +71,11 @@ struct CodeRecorder : NullSessionRecorder {
 class PresenterE2e : public ::testing::Test {
 protected:
     void SetUp() override {
-        service = std::make_unique<TestServiceProcess>(
-            std::vector<std::string>{"--account", std::string(kAccount) + ":" + kPasswordHash});
+        service = std::make_unique<TestServiceProcess>(accountOptions());
         ASSERT_TRUE(service->isUp()) << "velmio-testservice did not start";
         presenter = std::make_unique<Client>(service->webUrl());
         viewer = std::make_unique<Client>(service->webUrl());
-
-        presenter->driver.setScreenName("Ann");
-        presenter->driver.createSession(kAccount, kPasswordHash, "", "", false);
-        ASSERT_TRUE(presenter->listener.waitFor("onSessionCreated")) << presenter->listener.joined();
-        viewer->driver.joinSession(presenter->driver.sessionKey(), "", "Bob");
-        ASSERT_TRUE(viewer->listener.waitFor("onSessionJoined")) << viewer->listener.joined();
-        ASSERT_TRUE(presenter->listener.waitFor("onViewerJoined:Bob")) << presenter->listener.joined();
+        ASSERT_NO_FATAL_FAILURE(openSession(*presenter, *viewer));
 
         producer.setPicture(stripes(320, 240, 0));
         engine = std::make_unique<ProviderCommunicator>(injector, cursors, hotkeys);
@@ -114,7 +103,7 @@ protected:
         message->appendByte(static_cast<uint8_t>(requestId));
         viewer->driver.screen().send(std::move(message));
         std::vector<int> codes;
-        int64_t until = currentTimeMillis() + 10000;
+        int64_t until = currentTimeMillis() + kPatience.count();
         Array<char> received;
         while (currentTimeMillis() < until) {
             int n = viewer->driver.receiveScreenMessage(&received);
@@ -188,7 +177,7 @@ namespace {
 
 // The codes the viewer's driver hands its engine, waiting for one with the code.
 std::string viewerControl(Client& viewer, int code) {
-    int64_t until = currentTimeMillis() + 10000;
+    int64_t until = currentTimeMillis() + kPatience.count();
     Array<char> received;
     while (currentTimeMillis() < until) {
         int n = viewer.driver.receiveControlMessage(&received);
@@ -239,4 +228,53 @@ TEST_F(PresenterE2e, RemoteControlThroughTheRelay) {
     engine->setListener(nullptr);
     std::lock_guard<std::mutex> guard(recorder.lock);
     EXPECT_EQ(recorder.controlCodes, (std::vector<int>{22, 25, 11, 23}));
+}
+
+// The welcome image through the application's frame filter: the viewer's first picture is
+// the white screen with the account's picture and the countdown, then, once the time is
+// up, the presenter's screen.
+TEST_F(PresenterE2e, TheViewerSeesTheWelcomeImageFirstThenThePresentersScreen) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QString file = folder.filePath(QStringLiteral("welcome.png"));
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(QColor(200, 20, 20));
+    ASSERT_TRUE(picture.save(file, "PNG"));
+
+    RecordingListenerHost host;
+    host.state.store(SessionCommunicator::CS_RELAY);
+    host.presenter.store(true);
+    host.participants.store(2); // the viewer has joined
+    host.mode.store(-1);        // full colours
+    host.welcomeInfo.setImageLoader(&WelcomeInfo::readImageFile);
+    host.welcomeInfo.setImageFile(file);
+    host.welcomeInfo.setShowSeconds(3);
+    host.welcomeInfo.start();
+    ProviderEventListener listener(host);
+    engine->setListener(&listener);
+
+    EXPECT_EQ(ask(ScreenCode::REQ_FULL_SCREEN, 1), (std::vector<int>{233, 235}));
+    const VideoFrame& seen = viewerScreen.screen.picture;
+    ASSERT_EQ(seen.width, 320);
+    auto at = [&](int x, int y) { return seen.pixels.data[y * seen.width + x] & 0xFFFFFFu; };
+    EXPECT_EQ(at(300, 220), 0xFFFFFFu);              // white around the picture
+    EXPECT_EQ(at(140 + 20, 105 + 15), 0xC81414u);    // the picture, centred
+    EXPECT_EQ(at(5, 5), WelcomeInfo::DotColor & 0xFFFFFFu); // the first dot of the countdown
+    EXPECT_EQ(at(5 + 6 * 2, 5), WelcomeInfo::DotColor & 0xFFFFFFu);
+    EXPECT_EQ(at(5 + 6 * 4, 5), 0xFFFFFFu);          // three seconds: three dots at most
+    EXPECT_FALSE(sameRgb(seen, stripes(320, 240, 0)));
+
+    // Then the presenter's own screen, once the three seconds have passed.
+    int64_t until = currentTimeMillis() + 20000;
+    int request = 2;
+    bool screenShown = false;
+    while (!screenShown && currentTimeMillis() < until) {
+        ask(ScreenCode::REQ_SCREEN_UPDATE, request++ & 0xFF);
+        screenShown = sameRgb(viewerScreen.screen.picture, stripes(320, 240, 0));
+        if (!screenShown)
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    EXPECT_TRUE(screenShown);
+    EXPECT_FALSE(host.welcomeInfo.isActive());
+    engine->setListener(nullptr);
 }

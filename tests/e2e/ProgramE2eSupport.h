@@ -63,7 +63,6 @@ protected:
         std::vector<std::string> env = extraEnv; // first: they win over the defaults below
         for (std::string& entry : home.environment(display->name()))
             env.push_back(entry);
-        env.push_back("LSAN_OPTIONS=suppressions=" VELMIO_LSAN_SUPPRESSIONS ":print_suppressions=0");
         // Only the first of two entries with one name counts.
         std::vector<std::string> unique;
         for (const std::string& entry : env) {

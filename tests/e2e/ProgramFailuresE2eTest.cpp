@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 namespace velmio::test {
 namespace {
@@ -139,7 +140,13 @@ protected:
             std::vector<std::string>{squid, "-N", "-n", "velmioe2e" + std::to_string(port), "-f",
                                      folder.file("squid.conf")},
             folder.file("output.log"));
-        ASSERT_TRUE(waitForListener(port, 15000)) << folder.read("output.log") << folder.read("cache.log");
+        bool listening = false;
+        for (int i = 0; i < 750 && !listening; ++i) {
+            listening = acceptsConnections(port);
+            if (!listening)
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        ASSERT_TRUE(listening) << folder.read("output.log") << folder.read("cache.log");
     }
     void TearDown() override { proxy.reset(); }
 

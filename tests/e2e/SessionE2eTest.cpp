@@ -7,10 +7,12 @@
 // does not hold up quitting. Last, a create whose first relay cannot be reached goes on
 // through GET_ANOTHER_SERVER.
 
+#include "E2eSession.h"
 #include "TestServiceProcess.h"
 
-#include "../unit/session/RecordingListener.h"
-#include "../unit/session/RecordingLog.h"
+#include "tests/support/PosixListener.h"
+#include "tests/support/RecordingListener.h"
+#include "tests/support/RecordingLog.h"
 
 #include "foundation/base/Clock.h"
 #include "foundation/net/Socket.h"
@@ -32,9 +34,6 @@ using namespace velmio::test;
 
 namespace {
 
-constexpr const char* kAccount = "ann";
-constexpr const char* kPasswordHash = "5f4dcc3b5aa765d61d8327deb882cf99";
-
 // One client: a session driver with its listener and log.
 struct Participant {
     explicit Participant(const std::string& webUrl, int pingMs = 300, int idleMs = 3000) {
@@ -51,15 +50,12 @@ struct Participant {
     }
     ~Participant() { driver.stop(true); }
 
-    bool waitState(int state, int ms = 5000) {
-        int64_t until = currentTimeMillis() + ms;
-        while (driver.sessionState() != state && currentTimeMillis() < until)
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        return driver.sessionState() == state;
+    bool waitState(int state) {
+        return waitUntil([&] { return driver.sessionState() == state; });
     }
     // Takes messages off a channel's queue (as an engine would) until one with the code.
-    bool engineReceives(bool screen, int code, int ms = 3000, std::string* out = nullptr) {
-        int64_t until = currentTimeMillis() + ms;
+    bool engineReceives(bool screen, int code, std::string* out = nullptr) {
+        int64_t until = currentTimeMillis() + kPatience.count();
         Array<char> message;
         while (currentTimeMillis() < until) {
             int n = screen ? driver.receiveScreenMessage(&message) : driver.receiveControlMessage(&message);
@@ -184,12 +180,15 @@ TEST_F(E2e, PingsAreAnsweredAndKeepTheConnection) {
     // Nothing else moves: each side pings after 200 ms of silence and the relay answers.
     EXPECT_TRUE(viewer->engineReceives(false, ControlCode::RESP_CONTROL_PONG));
     EXPECT_TRUE(viewer->engineReceives(true, ScreenCode::RESP_SCREEN_PONG));
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
     for (Participant* p : {presenter.get(), viewer.get()}) {
-        EXPECT_TRUE(p->log.contains("RESP_CONTROL_PONG received"));
-        EXPECT_TRUE(p->log.contains("RESP_SCREEN_PONG received"));
-        EXPECT_EQ(0, p->listener.count("onConnectionLost"));
+        EXPECT_TRUE(waitUntil([&] {
+            return p->log.contains("RESP_CONTROL_PONG received") && p->log.contains("RESP_SCREEN_PONG received");
+        }));
     }
+    // A while of nothing but pings loses no connection.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    for (Participant* p : {presenter.get(), viewer.get()})
+        EXPECT_EQ(0, p->listener.count("onConnectionLost"));
 }
 
 TEST_F(E2e, IdleExpiryRejoinsBothChannelsUnderTheOldPartyId) {
@@ -198,8 +197,8 @@ TEST_F(E2e, IdleExpiryRejoinsBothChannelsUnderTheOldPartyId) {
     createAndJoin(*presenter, *viewer);
     const std::string id = viewer->id();
     service->expectOk("mute " + id + " on"); // pings go unanswered from now on
-    ASSERT_TRUE(viewer->listener.waitFor("onConnectionLost", 4000)) << viewer->listener.joined();
-    ASSERT_TRUE(viewer->listener.waitFor("onSessionReconnected", 5000)) << viewer->listener.joined();
+    ASSERT_TRUE(viewer->listener.waitFor("onConnectionLost")) << viewer->listener.joined();
+    ASSERT_TRUE(viewer->listener.waitFor("onSessionReconnected")) << viewer->listener.joined();
     EXPECT_EQ(id, viewer->id());
     EXPECT_TRUE(viewer->log.contains("checkExpireTime(): Idle time EXPIRED"));
     // Both channels came back: each queues the local re-join notice for its engine.
@@ -220,8 +219,8 @@ TEST_F(E2e, ClosingOneRelaySocketRejoinsBothChannels) {
     createAndJoin(*presenter, *viewer);
     const std::string id = viewer->id();
     service->expectOk("kill " + id + " screen");
-    ASSERT_TRUE(viewer->listener.waitFor("onConnectionLost", 3000)) << viewer->listener.joined();
-    ASSERT_TRUE(viewer->listener.waitFor("onSessionReconnected", 5000)) << viewer->listener.joined();
+    ASSERT_TRUE(viewer->listener.waitFor("onConnectionLost")) << viewer->listener.joined();
+    ASSERT_TRUE(viewer->listener.waitFor("onSessionReconnected")) << viewer->listener.joined();
     EXPECT_EQ(id, viewer->id());
     EXPECT_TRUE(viewer->engineReceives(false, ControlCode::LOCAL_CHANNEL_RECONNECTED));
     EXPECT_TRUE(viewer->engineReceives(true, ScreenCode::LOCAL_CHANNEL_RECONNECTED));
@@ -236,9 +235,9 @@ TEST_F(E2e, ReconnectExpiryGivesItsCallback) {
     createAndJoin(*presenter, *viewer);
     service->expectOk("refuse 999:closed for the test");
     service->expectOk("kill " + viewer->id() + " both");
-    ASSERT_TRUE(viewer->listener.waitFor("onConnectionLost", 3000));
+    ASSERT_TRUE(viewer->listener.waitFor("onConnectionLost"));
     // The web service gave 3 seconds to come back.
-    ASSERT_TRUE(viewer->listener.waitFor("onSessionReconnectFailed:151,Max reconnects reached", 8000))
+    ASSERT_TRUE(viewer->listener.waitFor("onSessionReconnectFailed:151,Max reconnects reached"))
         << viewer->listener.joined();
     EXPECT_TRUE(viewer->waitState(SessionCommunicator::CS_IDLE));
     EXPECT_TRUE(viewer->log.contains("JoinFailedException: 999:closed for the test"));
@@ -320,36 +319,29 @@ TEST_F(E2e, SilentWebServiceTimesOutAndQuittingDoesNotHang) {
         viewer->driver.setWebTimeoutSeconds(1);
         viewer->driver.joinSession("123456789", "", "Bob");
         // Every configuration times out, then there is no address left.
-        ASSERT_TRUE(viewer->listener.waitFor("onTestingConnectionFailed", 10000)) << viewer->listener.joined();
-        ASSERT_TRUE(viewer->listener.waitFor("onConnectCancelled", 2000)) << viewer->listener.joined();
+        ASSERT_TRUE(viewer->listener.waitFor("onTestingConnectionFailed")) << viewer->listener.joined();
+        ASSERT_TRUE(viewer->listener.waitFor("onConnectCancelled")) << viewer->listener.joined();
         EXPECT_TRUE(viewer->waitState(SessionCommunicator::CS_IDLE));
     }
     auto viewer = participant();
     viewer->driver.setWebTimeoutSeconds(60);
     viewer->driver.joinSession("123456789", "", "Bob");
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    EXPECT_EQ(SessionCommunicator::CS_JOIN_SESSION, viewer->driver.sessionState());
+    EXPECT_TRUE(waitUntil([&] { return viewer->driver.sessionState() == SessionCommunicator::CS_JOIN_SESSION; }));
     int64_t start = currentTimeMillis();
     viewer->driver.stop(true);
-    EXPECT_LT(currentTimeMillis() - start, 1500);
+    EXPECT_LT(currentTimeMillis() - start, kPatience.count()); // not at the 60 s time-out
     service->expectOk("silence off");
 }
 
 TEST(E2eCreate, UnreachableRelayIsRetriedThroughAnotherServer) {
     // CREATE_SESSION names a relay where nothing listens; GET_ANOTHER_SERVER names the real one.
-    Socket probe;
-    probe.create();
-    SocketAddress address;
-    address.set("127.0.0.1", 0);
-    bindSocket(probe.handle, address);
-    const int closed = getLocalAddress(probe.handle).port();
-    probe.close();
+    const int closed = closedLoopbackPort();
     TestServiceProcess service({"--account", std::string(kAccount) + ":" + kPasswordHash, "--create-server",
                                 "127.0.0.1:" + std::to_string(closed)});
     ASSERT_TRUE(service.isUp());
     Participant presenter(service.webUrl());
     presenter.driver.createSession(kAccount, kPasswordHash, "", "", false);
-    ASSERT_TRUE(presenter.listener.waitFor("onSessionCreated", 8000)) << presenter.listener.joined();
+    ASSERT_TRUE(presenter.listener.waitFor("onSessionCreated")) << presenter.listener.joined();
     EXPECT_TRUE(presenter.log.contains("Get Session Server address retry: 1 from"));
     EXPECT_TRUE(presenter.log.contains("onCreateSession(): Exception"));
     EXPECT_EQ(0, presenter.listener.count("onCannotConnect"));

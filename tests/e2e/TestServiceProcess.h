@@ -3,6 +3,14 @@
 // 127.0.0.1, its first line read for the ports, commands written to its stdin and their
 // answers read from its stdout. Stopped with "quit" (and killed if it does not end) by the
 // destructor; it also ends by itself when the test process dies (stdin closes).
+//
+// With VELMIO_E2E_WEB_TRICKLERS=N in the environment, N hostile neighbours trickle requests
+// into the web port of every service started here, for as long as it runs: the e2e label
+// run that way shows that such neighbours hold up no test.
+
+#include "tests/support/Tricklers.h"
+
+#include "tests/support/WaitUntil.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +22,9 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -48,11 +58,16 @@ public:
         m_in = in[1];
         m_out = out[0];
         std::string first;
-        if (m_pid > 0 && readLine(&first, 10000))
+        if (m_pid > 0 && readLine(&first, static_cast<int>(kPatience.count())))
             std::sscanf(first.c_str(), "web=%d relay=%d", &m_webPort, &m_relayPort);
+        const char* neighbours = std::getenv("VELMIO_E2E_WEB_TRICKLERS");
+        if (isUp() && neighbours && std::atoi(neighbours) > 0)
+            m_neighbours = std::make_unique<Tricklers>(m_webPort, std::atoi(neighbours),
+                                                       "POST /db/getServer.aspx HTTP/1.1\r\nHost: 127.0.0.1\r\n", 200);
     }
 
     ~TestServiceProcess() {
+        m_neighbours.reset();
         if (m_pid > 0) {
             writeLine("quit");
             ::close(m_in);
@@ -87,7 +102,7 @@ public:
         writeLine(line);
         std::string answer;
         std::string reply;
-        while (readLine(&reply, 10000)) {
+        while (readLine(&reply, static_cast<int>(kPatience.count()))) {
             answer += reply + "\n";
             if (reply == "ok" || reply.rfind("error:", 0) == 0)
                 break;
@@ -141,6 +156,7 @@ private:
     int m_webPort = 0;
     int m_relayPort = 0;
     std::string m_buffer;
+    std::unique_ptr<Tricklers> m_neighbours;
 };
 
 } // namespace velmio::test

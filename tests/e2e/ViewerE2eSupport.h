@@ -3,10 +3,10 @@
 // viewer engine with its offscreen window on another, in a session of the local test service
 // (a child process on 127.0.0.1). The screen source is the test's.
 
+#include "E2eSession.h"
 #include "TestServiceProcess.h"
 
-#include "../unit/session/RecordingListener.h"
-#include "../unit/viewer/ViewerTestSupport.h"
+#include "tests/support/ViewerTestSupport.h"
 
 #include "engine/presenter/DriverPresenterSession.h"
 #include "engine/presenter/ProviderCommunicator.h"
@@ -46,26 +46,6 @@ private:
     std::unique_ptr<QApplication> m_app;
 };
 inline ::testing::Environment* const kQtEnvironment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
-
-// Waits with the event loop turning (the window and the capture timer need it).
-inline bool waitShown(const std::function<bool()>& condition, int ms = 10000) {
-    return viewertest::waitUntil(condition, ms);
-}
-
-// One participant: a session driver with a recording listener.
-struct E2eClient {
-    explicit E2eClient(const std::string& webUrl) {
-        driver.setCallbackListener(&listener);
-        driver.setApplicationId("Velmio");
-        driver.addServerUrl(webUrl.c_str());
-        driver.setWebTimeoutSeconds(5);
-        driver.start();
-    }
-    ~E2eClient() { driver.stop(true); }
-
-    RecordingListener listener;
-    SessionCommunicator driver;
-};
 
 // The presenter's injector, read by the test while the presenter's control thread injects.
 class LockedInjector : public IInputInjector {
@@ -120,18 +100,11 @@ protected:
     // The session, then both engines: the presenter's showing producer, the viewer's
     // drawing into its window.
     void startSession(IScreenProducer& producer) {
-        static const std::string account = "ann";
-        static const std::string hash = "5f4dcc3b5aa765d61d8327deb882cf99";
-        service = std::make_unique<TestServiceProcess>(std::vector<std::string>{"--account", account + ":" + hash});
+        service = std::make_unique<TestServiceProcess>(accountOptions());
         ASSERT_TRUE(service->isUp()) << "velmio-testservice did not start";
         presenter = std::make_unique<E2eClient>(service->webUrl());
         viewer = std::make_unique<E2eClient>(service->webUrl());
-        presenter->driver.setScreenName("Ann");
-        presenter->driver.createSession(QString::fromStdString(account), QString::fromStdString(hash), "", "", false);
-        ASSERT_TRUE(presenter->listener.waitFor("onSessionCreated")) << presenter->listener.joined();
-        viewer->driver.joinSession(presenter->driver.sessionKey(), "", "Bob");
-        ASSERT_TRUE(viewer->listener.waitFor("onSessionJoined")) << viewer->listener.joined();
-        ASSERT_TRUE(presenter->listener.waitFor("onViewerJoined:Bob")) << presenter->listener.joined();
+        ASSERT_NO_FATAL_FAILURE(openSession(*presenter, *viewer));
 
         presenterEngine = std::make_unique<ProviderCommunicator>(injector, cursors, hotkeys);
         presenterEngine->setPollInterval(10);
@@ -169,7 +142,7 @@ protected:
 
     // The window's bitmap becomes equal to picture (colours only).
     bool shows(const VideoFrame& picture) {
-        return waitShown([&] { return viewertest::samePicture(window->bitmapCopy(), picture); });
+        return waitUntil([&] { return viewertest::samePicture(window->bitmapCopy(), picture); });
     }
 
     std::unique_ptr<TestServiceProcess> service;

@@ -8,7 +8,7 @@
 
 #include "ViewerE2eSupport.h"
 
-#include "../unit/presenter/TestScreenProducer.h"
+#include "tests/support/TestScreenProducer.h"
 
 #include <X11/keysym.h>
 
@@ -92,7 +92,7 @@ TEST_F(ViewerE2e, TheWindowShowsThePresentersScreenThroughChangesPauseAndReconne
     producer.setPicture(photo);
     double mean = 1e9;
     int largest = 0;
-    ASSERT_TRUE(waitShown([&] {
+    ASSERT_TRUE(waitUntil([&] {
         VideoFrame got = window->bitmapCopy();
         if (got.width != 320)
             return false;
@@ -106,10 +106,10 @@ TEST_F(ViewerE2e, TheWindowShowsThePresentersScreenThroughChangesPauseAndReconne
     // Paused: the viewer hears of it and keeps the last picture while the screen changes.
     presenterEngine->setPauseText(QStringLiteral("Back soon"));
     presenterEngine->setPaused(true);
-    ASSERT_TRUE(waitShown([&] { return viewerEngine->isScreenUnavailable(); }));
+    ASSERT_TRUE(waitUntil([&] { return viewerEngine->isScreenUnavailable(); }));
     VideoFrame during = blocks(320, 240, 3);
     producer.setPicture(during);
-    viewertest::settle(300);
+    viewertest::settle(std::chrono::milliseconds(300));
     EXPECT_FALSE(samePicture(window->bitmapCopy(), during));
     presenterEngine->setPaused(false);
     ASSERT_TRUE(shows(during));
@@ -119,7 +119,7 @@ TEST_F(ViewerE2e, TheWindowShowsThePresentersScreenThroughChangesPauseAndReconne
     // with what changed meanwhile.
     int viewerId = viewer->driver.ownPartyId();
     service->expectOk("kill " + std::to_string(viewerId) + " both");
-    ASSERT_TRUE(waitShown([&] { return events.reconnected.load() >= 1; }, 20000));
+    ASSERT_TRUE(waitUntil([&] { return events.reconnected.load() >= 1; }));
     VideoFrame after = blocks(320, 240, 5);
     producer.setPicture(after);
     ASSERT_TRUE(shows(after));
@@ -132,7 +132,7 @@ TEST_F(ViewerE2e, TheWindowsInputReachesThePresentersDesktopInEveryDisplayMode) 
     ASSERT_TRUE(shows(picture));
     int viewerId = viewer->driver.ownPartyId();
     presenterEngine->grantRemoteControl(viewerId);
-    ASSERT_TRUE(waitShown([&] { return viewerEngine->isRemoteControlled(); }));
+    ASSERT_TRUE(waitUntil([&] { return viewerEngine->isRemoteControlled(); }));
     window->onRemoteControlGranted();
     injector.take();
 
@@ -140,7 +140,7 @@ TEST_F(ViewerE2e, TheWindowsInputReachesThePresentersDesktopInEveryDisplayMode) 
     auto clickAt = [&](QPoint windowPoint, QPoint releaseAt) {
         sendMouse(window.get(), QEvent::MouseButtonPress, windowPoint);
         sendMouse(window.get(), QEvent::MouseButtonRelease, releaseAt);
-        waitShown([&] { return injector.count() >= 4; });
+        waitUntil([&] { return injector.count() >= 4; });
         return injector.take();
     };
     auto click = [&](int x, int y) {
@@ -152,7 +152,7 @@ TEST_F(ViewerE2e, TheWindowsInputReachesThePresentersDesktopInEveryDisplayMode) 
     // 1:1 in a 400 x 300 window scrolled by (100, 50).
     window->setStretched(false);
     window->resize(400, 300);
-    ASSERT_TRUE(waitShown([&] { return window->size() == QSize(400, 300); }));
+    ASSERT_TRUE(waitUntil([&] { return window->size() == QSize(400, 300); }));
     window->horizontalBar()->setValue(100);
     window->verticalBar()->setValue(50);
     EXPECT_EQ(clickAt({10, 20}, {10, 20}), click(110, 70));
@@ -161,7 +161,7 @@ TEST_F(ViewerE2e, TheWindowsInputReachesThePresentersDesktopInEveryDisplayMode) 
     // beside the picture reaches its right edge.
     window->setStretched(true);
     window->resize(500, 300);
-    ASSERT_TRUE(waitShown([&] { return window->size() == QSize(500, 300); }));
+    ASSERT_TRUE(waitUntil([&] { return window->size() == QSize(500, 300); }));
     ASSERT_EQ(window->displayRect(), QRect(0, 0, 400, 300));
     std::vector<Action> stretched = clickAt({250, 150}, {450, 150});
     EXPECT_EQ(stretched, (std::vector<Action>{RecordingInputInjector::move(kLeft + 400, kTop + 240),
@@ -171,7 +171,7 @@ TEST_F(ViewerE2e, TheWindowsInputReachesThePresentersDesktopInEveryDisplayMode) 
 
     // Full screen: the picture stretched over the screen, its corners at the desktop's.
     window->enterFullScreen();
-    ASSERT_TRUE(waitShown([&] { return window->isFullScreen() && window->size() != QSize(500, 300); }));
+    ASSERT_TRUE(waitUntil([&] { return window->isFullScreen() && window->size() != QSize(500, 300); }));
     QRect shown = window->displayRect();
     ASSERT_FALSE(shown.isEmpty());
     EXPECT_EQ(clickAt(shown.topLeft(), shown.topLeft()), click(0, 0));
@@ -182,7 +182,7 @@ TEST_F(ViewerE2e, TheWindowsInputReachesThePresentersDesktopInEveryDisplayMode) 
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
     QApplication::sendEvent(window.get(), &press);
     QApplication::sendEvent(window.get(), &release);
-    ASSERT_TRUE(waitShown([&] { return injector.count() >= 2; }));
+    ASSERT_TRUE(waitUntil([&] { return injector.count() >= 2; }));
     EXPECT_EQ(injector.take(), (std::vector<Action>{RecordingInputInjector::keyAction(XK_a, true),
                                                     RecordingInputInjector::keyAction(XK_a, false)}));
 }

@@ -21,7 +21,7 @@
 #include <string>
 
 // Last: Xlib's macros (None, Bool) would clash with the headers above.
-#include "../x11/X11TestDisplay.h"
+#include "tests/support/X11TestDisplay.h"
 
 extern char** environ;
 

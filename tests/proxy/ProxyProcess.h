@@ -1,7 +1,6 @@
 #pragma once
-// Starting and stopping the real proxies of the proxy tests: a temporary folder for their
-// configuration and logs, a free loopback port, and a child process that is stopped by the
-// destructor.
+// Starting and stopping the real proxies of the proxy tests: a free loopback port, a check
+// that it accepts connections, and a child process that is stopped by the destructor.
 
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -13,10 +12,9 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -39,63 +37,44 @@ inline std::string findProgram(const std::string& name) {
     return "";
 }
 
-// A port on 127.0.0.1 that nobody listens on right now.
+// A port on 127.0.0.1 that nobody listens on right now, taken below the range the system
+// hands out for port 0: the test servers that run at the same time bind port 0, so none of
+// them can take this port before the proxy binds it. 0 when none was found.
 inline int freeLoopbackPort() {
-    int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    socklen_t length = sizeof address;
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    ::close(fd);
-    return ntohs(address.sin_port);
-}
-
-// True once something accepts connections on 127.0.0.1:port (within ms).
-inline bool waitForListener(int port, int ms) {
-    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (std::chrono::steady_clock::now() < end) {
+    int low = 32768;
+    if (FILE* range = std::fopen("/proc/sys/net/ipv4/ip_local_port_range", "r")) {
+        if (std::fscanf(range, "%d", &low) != 1)
+            low = 32768;
+        std::fclose(range);
+    }
+    const int first = low > 11024 ? low - 10000 : 1024;
+    std::mt19937 random(std::random_device{}());
+    for (int attempt = 0; attempt < 500 && first < low; ++attempt) {
+        int port = first + static_cast<int>(random() % static_cast<unsigned>(low - first));
         int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
         sockaddr_in address{};
         address.sin_family = AF_INET;
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         address.sin_port = htons(static_cast<uint16_t>(port));
-        bool ok = ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+        bool free = ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
         ::close(fd);
-        if (ok)
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        if (free)
+            return port;
     }
-    return false;
+    return 0;
 }
 
-// A folder under /tmp that every user may read and write (squid, started as root, works as
-// the user "proxy"). Removed with everything in it by the destructor.
-class ProxyTempFolder {
-public:
-    ProxyTempFolder() {
-        char pattern[] = "/tmp/velmio-proxy-XXXXXX";
-        path = ::mkdtemp(pattern);
-        ::chmod(path.c_str(), 0777);
-    }
-    ~ProxyTempFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-    std::string file(const std::string& name) const { return path + "/" + name; }
-    void write(const std::string& name, const std::string& text) const {
-        std::ofstream(file(name)) << text;
-        ::chmod(file(name).c_str(), 0644);
-    }
-    std::string read(const std::string& name) const {
-        std::ifstream in(file(name));
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
-    std::string path;
-};
+// True when something accepts connections on 127.0.0.1:port.
+inline bool acceptsConnections(int port) {
+    int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(static_cast<uint16_t>(port));
+    bool ok = ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    ::close(fd);
+    return ok;
+}
 
 // A child process whose output goes to a file; stopped (SIGTERM, then SIGKILL) by stop()
 // or the destructor.

@@ -6,9 +6,11 @@
 #include "foundation/http/HttpClient.h"
 #include "foundation/proxy/ProxyClient.h"
 
-#include "PosixListener.h"
 #include "ProxyProcess.h"
-#include "ScriptedHttpServer.h"
+#include "tests/support/PosixListener.h"
+#include "tests/support/ScriptedHttpServer.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/WaitUntil.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +20,7 @@
 using namespace velmio;
 using velmio::test::ChildProcess;
 using velmio::test::openLoopbackListener;
-using velmio::test::ProxyTempFolder;
+using velmio::test::TempFolder;
 
 namespace {
 
@@ -70,7 +72,7 @@ private:
 
 // One proxy per suite: its program, started once in SetUpTestSuite.
 struct RealProxy {
-    std::unique_ptr<ProxyTempFolder> folder;
+    std::unique_ptr<TempFolder> folder;
     std::unique_ptr<ChildProcess> process;
     int port = 0;
     std::string failure; // why it could not start ("" when it runs)
@@ -78,14 +80,14 @@ struct RealProxy {
 };
 
 std::unique_ptr<RealProxy> startProxy(const std::string& program, const std::vector<std::string>& arguments,
-                                      const std::function<void(ProxyTempFolder&, int)>& configure) {
+                                      const std::function<void(TempFolder&, int)>& configure) {
     auto proxy = std::make_unique<RealProxy>();
     std::string path = velmio::test::findProgram(program);
     if (path.empty()) {
         proxy->missing = true;
         return proxy;
     }
-    proxy->folder = std::make_unique<ProxyTempFolder>();
+    proxy->folder = std::make_unique<TempFolder>(TempFolder::AnyUser);
     proxy->port = velmio::test::freeLoopbackPort();
     configure(*proxy->folder, proxy->port);
     std::vector<std::string> argv{path};
@@ -93,24 +95,28 @@ std::unique_ptr<RealProxy> startProxy(const std::string& program, const std::vec
         std::string arg = a;
         size_t at;
         while ((at = arg.find("@DIR@")) != std::string::npos)
-            arg.replace(at, 5, proxy->folder->path);
+            arg.replace(at, 5, proxy->folder->path());
         while ((at = arg.find("@PORT@")) != std::string::npos)
             arg.replace(at, 6, std::to_string(proxy->port));
         argv.push_back(arg);
     }
-    proxy->process = std::make_unique<ChildProcess>(argv, proxy->folder->file("output.log"));
-    if (!velmio::test::waitForListener(proxy->port, 15000))
+    proxy->process = std::make_unique<ChildProcess>(argv, *proxy->folder / "output.log");
+    // Up once it takes connections on its port; a proxy that cannot start ends.
+    bool up = velmio::test::waitUntil([&] {
+        return !proxy->process->running() || velmio::test::acceptsConnections(proxy->port);
+    }) && proxy->process->running();
+    if (!up)
         proxy->failure = program + " did not start: " + proxy->folder->read("output.log") +
                          proxy->folder->read("cache.log");
     return proxy;
 }
 
 // The squid configuration with the given authentication lines.
-std::string squidConfig(const ProxyTempFolder& folder, int port, const std::string& authentication) {
+std::string squidConfig(const TempFolder& folder, int port, const std::string& authentication) {
     return "http_port 127.0.0.1:" + std::to_string(port) + "\n" +
-           "pid_filename " + folder.file("squid.pid") + "\n" +
-           "cache_log " + folder.file("cache.log") + "\n" +
-           "coredump_dir " + folder.path + "\n" +
+           "pid_filename " + (folder / "squid.pid") + "\n" +
+           "cache_log " + (folder / "cache.log") + "\n" +
+           "coredump_dir " + folder.path() + "\n" +
            "access_log none\ncache_store_log none\ncache deny all\ncache_mem 8 MB\n"
            "visible_hostname velmio-test\n"
            "dns_nameservers 127.0.0.1\n" // nothing leaves the machine
@@ -195,12 +201,12 @@ const std::vector<std::string> kSquidArguments{"-N", "-n", "velmio@PORT@", "-f",
 class SquidBasic : public RealProxyTest {
 protected:
     static void SetUpTestSuite() {
-        proxy = startProxy("squid", kSquidArguments, [](ProxyTempFolder& folder, int port) {
+        proxy = startProxy("squid", kSquidArguments, [](TempFolder& folder, int port) {
             folder.write("passwd", "Aladdin:$1$velmio$qlE41UH5WW4tik7tRTnID/\n"); // "open sesame"
             folder.write("squid.conf",
                          squidConfig(folder, port,
                                      "auth_param basic program /usr/lib/squid/basic_ncsa_auth " +
-                                         folder.file("passwd") +
+                                         (folder / "passwd") +
                                          "\nauth_param basic children 2\nauth_param basic realm velmio\n"
                                          "auth_param basic casesensitive on\n"));
         });
@@ -213,12 +219,12 @@ std::unique_ptr<RealProxy> SquidBasic::proxy;
 class SquidDigest : public RealProxyTest {
 protected:
     static void SetUpTestSuite() {
-        proxy = startProxy("squid", kSquidArguments, [](ProxyTempFolder& folder, int port) {
+        proxy = startProxy("squid", kSquidArguments, [](TempFolder& folder, int port) {
             folder.write("digest", "Mufasa:Circle Of Life\n");
             folder.write("squid.conf",
                          squidConfig(folder, port,
                                      "auth_param digest program /usr/lib/squid/digest_file_auth " +
-                                         folder.file("digest") +
+                                         (folder / "digest") +
                                          "\nauth_param digest children 2\nauth_param digest realm velmio\n"));
         });
     }
@@ -231,7 +237,7 @@ class SquidNtlm : public RealProxyTest {
 protected:
     static void SetUpTestSuite() {
         // ntlm_fake_auth accepts every user: the test checks our side of the exchange.
-        proxy = startProxy("squid", kSquidArguments, [](ProxyTempFolder& folder, int port) {
+        proxy = startProxy("squid", kSquidArguments, [](TempFolder& folder, int port) {
             folder.write("squid.conf", squidConfig(folder, port,
                                                    "auth_param ntlm program /usr/lib/squid/ntlm_fake_auth\n"
                                                    "auth_param ntlm children 2\n"));
@@ -245,7 +251,7 @@ std::unique_ptr<RealProxy> SquidNtlm::proxy;
 class Tinyproxy : public RealProxyTest {
 protected:
     static void SetUpTestSuite() {
-        proxy = startProxy("tinyproxy", {"-d", "-c", "@DIR@/tinyproxy.conf"}, [](ProxyTempFolder& folder, int port) {
+        proxy = startProxy("tinyproxy", {"-d", "-c", "@DIR@/tinyproxy.conf"}, [](TempFolder& folder, int port) {
             folder.write("tinyproxy.conf", "Port " + std::to_string(port) +
                                                "\nListen 127.0.0.1\nTimeout 60\nMaxClients 20\n"
                                                "Allow 127.0.0.1\nLogLevel Error\n");
@@ -260,7 +266,7 @@ class Microsocks : public RealProxyTest {
 protected:
     static void SetUpTestSuite() {
         proxy = startProxy("microsocks", {"-i", "127.0.0.1", "-p", "@PORT@", "-u", "alice", "-P", "s3cret"},
-                           [](ProxyTempFolder&, int) {});
+                           [](TempFolder&, int) {});
     }
     static void TearDownTestSuite() { proxy.reset(); }
     static std::unique_ptr<RealProxy> proxy;

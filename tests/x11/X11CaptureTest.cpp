@@ -4,7 +4,7 @@
 #include "platform/x11/X11MonitorSource.h"
 #include "platform/x11/X11ScreenGrabber.h"
 
-#include "X11TestDisplay.h"
+#include "tests/support/X11TestDisplay.h"
 
 using namespace velmio;
 using velmio::test::X11TestDisplay;
@@ -55,6 +55,58 @@ TEST_P(X11Capture, AreaBeyondTheScreenIsBlack) {
             uint32_t want = (xx < 10 || y < 5) ? 0xFF000000u : 0xFF000000u | pattern(xx - 10, y - 5);
             ASSERT_EQ(frame.pixels.data[y * 30 + xx], want) << xx << ", " << y;
         }
+    XDestroyWindow(x.display, w);
+}
+
+TEST_P(X11Capture, GrabChangesNamesTheRowsThatChanged) {
+    X11TestDisplay x;
+    VELMIO_REQUIRE_X11(x);
+    Window w = x.makeWindow(100, 60, 67, 45, pattern);
+    X11ScreenGrabber grabber(nullptr, nullptr, GetParam());
+    const Rect area = Rect::fromSize(90, 50, 90, 70);
+    VideoFrame frame;
+    Array<Rect> changed;
+    // A new frame: all of it.
+    ASSERT_TRUE(grabber.grabChanges(area, frame, changed));
+    ASSERT_EQ(changed.count, 1);
+    EXPECT_EQ(changed[0], Rect::fromSize(0, 0, 90, 70));
+    // The same picture again: nothing, and the frame still holds it.
+    ASSERT_TRUE(grabber.grabChanges(area, frame, changed));
+    EXPECT_EQ(changed.count, 0);
+    EXPECT_EQ(frame.pixels.data[(60 - 50) * 90 + (100 - 90)], 0xFF000000u | pattern(0, 0));
+
+    // A small window over rows 20 to 27 of the area: one full-width band of those rows.
+    Window small = x.makeWindow(150, 70, 5, 8, [](int, int) { return 0x00FF0000u; });
+    ASSERT_TRUE(grabber.grabChanges(area, frame, changed));
+    ASSERT_EQ(changed.count, 1);
+    EXPECT_EQ(changed[0], Rect(0, 20, 89, 27));
+    EXPECT_EQ(frame.pixels.data[20 * 90 + 60], 0xFFFF0000u);
+    // Gone again: the same band, and the picture is the pattern once more.
+    XDestroyWindow(x.display, small);
+    XSync(x.display, False);
+    ASSERT_TRUE(grabber.grabChanges(area, frame, changed));
+    ASSERT_EQ(changed.count, 1);
+    EXPECT_EQ(changed[0], Rect(0, 20, 89, 27));
+    EXPECT_EQ(frame.pixels.data[20 * 90 + 60], 0xFF000000u | pattern(50, 10));
+
+    // Drawing into a window that stays: the rows drawn on.
+    GC gc = XCreateGC(x.display, w, 0, nullptr);
+    XSetForeground(x.display, gc, 0x0000FF);
+    XFillRectangle(x.display, w, gc, 3, 30, 4, 2);
+    XFreeGC(x.display, gc);
+    XSync(x.display, False);
+    ASSERT_TRUE(grabber.grabChanges(area, frame, changed));
+    ASSERT_EQ(changed.count, 1);
+    EXPECT_EQ(changed[0], Rect(0, 40, 89, 41));
+    EXPECT_EQ(frame.pixels.data[40 * 90 + 13], 0xFF0000FFu);
+
+    // Another frame: all of it, whatever the first frame held.
+    VideoFrame other;
+    ASSERT_TRUE(grabber.grabChanges(area, other, changed));
+    ASSERT_EQ(changed.count, 1);
+    EXPECT_EQ(changed[0], Rect::fromSize(0, 0, 90, 70));
+    EXPECT_EQ(other.pixels.data[20 * 90 + 60], 0xFF000000u | pattern(50, 10));
+    EXPECT_EQ(other.pixels.data[40 * 90 + 13], 0xFF0000FFu);
     XDestroyWindow(x.display, w);
 }
 

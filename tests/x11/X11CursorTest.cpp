@@ -4,7 +4,7 @@
 #include "engine/presenter/PresenterCursors.h"
 #include "platform/x11/X11CursorSource.h"
 
-#include "X11TestDisplay.h"
+#include "tests/support/X11TestDisplay.h"
 
 using namespace velmio;
 using velmio::test::X11TestDisplay;

@@ -6,7 +6,7 @@
 #include "platform/x11/X11ScreenGrabber.h"
 #include "platform/x11/X11WindowSource.h"
 
-#include "X11TestDisplay.h"
+#include "tests/support/X11TestDisplay.h"
 
 #include <X11/extensions/shape.h>
 

@@ -4,7 +4,7 @@
 #include "platform/VirtualKeys.h"
 #include "platform/x11/X11HotkeySource.h"
 
-#include "X11TestDisplay.h"
+#include "tests/support/X11TestDisplay.h"
 
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
@@ -14,6 +14,7 @@
 #include <vector>
 
 using namespace velmio;
+using velmio::test::kPatience;
 using velmio::test::X11TestDisplay;
 
 namespace {
@@ -30,7 +31,7 @@ struct Waiter : HotkeyHandler::HotkeyListener {
     }
     bool waitFor(size_t n) {
         std::unique_lock<std::mutex> guard(lock);
-        return changed.wait_for(guard, std::chrono::seconds(5), [&] { return calls.size() >= n; });
+        return changed.wait_for(guard, kPatience, [&] { return calls.size() >= n; });
     }
 };
 

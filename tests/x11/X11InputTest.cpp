@@ -4,7 +4,7 @@
 #include "engine/presenter/RemoteControlPlayer.h"
 #include "platform/x11/X11InputInjector.h"
 
-#include "X11TestDisplay.h"
+#include "tests/support/X11TestDisplay.h"
 
 #include <X11/keysym.h>
 

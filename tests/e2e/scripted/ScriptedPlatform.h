@@ -9,6 +9,7 @@
 #include "platform/fake/FakeCursorSource.h"
 #include "platform/fake/FakeHotkeySource.h"
 #include "platform/fake/FakeScreen.h"
+#include "platform/fake/FakeWindowSource.h"
 #include "platform/fake/RecordingInputInjector.h"
 
 namespace velmio::scripted {
@@ -40,12 +41,14 @@ public:
     IInputInjector& injector() override { return input; }
     ICursorSource& cursors() override { return cursorSource; }
     IHotkeySource& hotkeys() override { return hotkeySource; }
+    IWindowSource& windows() override { return windowSource; }
     bool hasDisplay() const override { return true; }
 
     FakeScreen screen;
     RecordingInputInjector input;
     FakeCursorSource cursorSource;
     FakeHotkeySource hotkeySource;
+    FakeWindowSource windowSource;
 };
 
 class TracingKeyInjector : public RecordingInputInjector {

@@ -1,6 +1,6 @@
 #pragma once
 // TraceUi: what the core tells the user interface, traced for the test: notices, web
-// addresses opened, who holds remote control, closed panels. The rest is not traced (it is
+// who holds remote control, closed panels. The rest is not traced (it is
 // frequent and says nothing the events do not). GUI thread.
 
 #include "ScriptOutput.h"
@@ -21,7 +21,6 @@ public:
     void showBusy(const QString&) override {}
     void closeAllPanels() override { traceLine(QStringLiteral("panels closed")); }
     bool isMainWindowVisible() const override { return true; }
-    void openWebAddress(const QUrl& url) override { traceLine(QStringLiteral("open ") + url.toString()); }
     void remoteControlChanged(int id, bool holds) override {
         traceLine(QStringLiteral("control %1 %2").arg(id).arg(holds ? "on" : "off"));
     }

@@ -41,6 +41,10 @@ int run(int argc, char** argv) {
     options.startupLog = &startupLog;
     options.platform = [](Log*) { return std::make_unique<scripted::ScriptedPlatform>(); };
     options.keyInjector = [](Log*) { return std::make_unique<scripted::TracingKeyInjector>(); };
+    options.openUrl = [](const QUrl& url) {
+        scripted::traceLine(QStringLiteral("open ") + url.toString());
+        return true;
+    };
 
     Application app(argc, argv, options);
     scripted::ScriptedPrompts prompts;

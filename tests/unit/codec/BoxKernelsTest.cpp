@@ -15,7 +15,7 @@ TEST(BoxKernels, EveryCompareFormFindsEveryDifference) {
         if (form)
             forms.push_back(form);
     const int stride = 37;
-    testimages::Random random(5);
+    test::SeededRandom random(5);
     std::vector<uint32_t> frame(static_cast<size_t>(stride) * 16), stored(256);
     for (int i = 0; i < 256; ++i)
         stored[static_cast<size_t>(i)] = random.next();
@@ -42,7 +42,7 @@ TEST(BoxKernels, EveryCompareFormFindsEveryDifference) {
 }
 
 TEST(BoxKernels, IndexPackingRoundTrips) {
-    testimages::Random random(8);
+    test::SeededRandom random(8);
     for (int bits = 1; bits <= 4; ++bits) {
         uint8_t indexes[256];
         uint32_t palette[16];

@@ -89,7 +89,7 @@ TEST(JpegKernels, VectorFormsEqualScalarForms) {
     }
     for (const JpegKernels::Set* set : sets) {
         SCOPED_TRACE(set->name);
-        Random random(99);
+        test::SeededRandom random(99);
         for (int round = 0; round < 200; ++round) {
             uint32_t pixels[8 * 11]; // a stride of 11 pixels
             for (uint32_t& p : pixels)

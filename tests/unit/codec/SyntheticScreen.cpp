@@ -1,5 +1,7 @@
 #include "SyntheticScreen.h"
 
+#include "tests/support/SeededRandom.h"
+
 #include <cmath>
 
 namespace velmio::synthetic {
@@ -62,13 +64,10 @@ int text(VideoFrame& f, int x, int y, const char* line) {
 }
 
 void photo(VideoFrame& f, int x, int y, int w, int h, uint32_t seed) {
-    uint32_t state = seed | 1;
+    test::SeededRandom random(seed);
     for (int row = 0; row < h; ++row) {
         for (int col = 0; col < w; ++col) {
-            state ^= state << 13;
-            state ^= state >> 17;
-            state ^= state << 5;
-            int grain = static_cast<int>(state % 7) - 3;
+            int grain = random.below(7) - 3;
             double base = 120 + 60 * std::sin(col * 0.05 + seed) * std::cos(row * 0.04);
             put(f, x + col, y + row,
                 rgb(static_cast<int>(base + 30 * std::sin(row * 0.1)) + grain, static_cast<int>(base * 0.8) + grain,

@@ -16,7 +16,7 @@ Pixels gradient(int w, int h) {
 }
 
 Pixels photo(int w, int h, uint32_t seed) {
-    Random random(seed);
+    test::SeededRandom random(seed);
     double phase[6];
     for (double& v : phase)
         v = random.below(628) / 100.0;
@@ -62,7 +62,7 @@ Pixels saturated(int w, int h) {
 }
 
 Pixels noise(int w, int h, uint32_t seed) {
-    Random random(seed);
+    test::SeededRandom random(seed);
     Pixels p(static_cast<size_t>(w) * h);
     for (uint32_t& v : p)
         v = 0xFF000000u | (random.next() & 0xFFFFFF);

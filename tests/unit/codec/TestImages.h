@@ -1,28 +1,14 @@
 #pragma once
 // Deterministic synthetic pictures for the codec tests: boxes of the kinds a screen shows.
 
+#include "tests/support/SeededRandom.h"
+
 #include <cstdint>
 #include <vector>
 
 namespace velmio::testimages {
 
 using Pixels = std::vector<uint32_t>;
-
-// A small deterministic generator (xorshift32), so pictures never depend on the library.
-class Random {
-public:
-    explicit Random(uint32_t seed) : m_state(seed ? seed : 1) {}
-    uint32_t next() {
-        m_state ^= m_state << 13;
-        m_state ^= m_state >> 17;
-        m_state ^= m_state << 5;
-        return m_state;
-    }
-    int below(int n) { return static_cast<int>(next() % static_cast<uint32_t>(n)); }
-
-private:
-    uint32_t m_state;
-};
 
 inline uint32_t rgb(int r, int g, int b) {
     auto c = [](int v) { return static_cast<uint32_t>(v < 0 ? 0 : (v > 255 ? 255 : v)); };

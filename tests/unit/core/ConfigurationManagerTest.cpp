@@ -5,6 +5,8 @@
 #include "app/core/InstallationSettings.h"
 #include "app/core/SettingsDefaults.h"
 #include "app/core/SettingsKeys.h"
+#include "foundation/text/TextHelpers.h"
+#include "session/driver/WorkingConnectionList.h"
 
 #include <gtest/gtest.h>
 
@@ -78,7 +80,7 @@ TEST_F(ConfigurationTest, StoredTextConvertsAsQVariantDoes) {
         int asInt;
         bool asBool;
     };
-    const Case cases[] = {{"abc", 0, true}, {"", 0, false},    {"0", 0, false},  {"FALSE", 0, false},
+    const Case cases[] = {{"abc", 0, true},    {"", 0, false},  {"0", 0, false},  {"FALSE", 0, false},
                           {"false", 0, false}, {"no", 0, true}, {"12", 12, true}, {"-3", -3, true}};
     for (const Case& c : cases) {
         config.setString(QStringLiteral("PROBE"), QString::fromLatin1(c.text));
@@ -92,7 +94,8 @@ TEST_F(ConfigurationTest, ProxyHostLandsUnderItsSubgroupAndMarksBothReaders) {
     config.setString(key(SettingsKeys::WEB_PROXY_HOST), QStringLiteral("proxy.example"),
                      key(SettingsKeys::LAST_CONFIG_SETTINGS));
     QByteArray ini = fileBytes(config.settingsFilePath());
-    EXPECT_TRUE(ini.contains("[APPLICATION_SETTINGS]\nLAST_CONFIG_SETTINGS\\WEB_PROXY_HOST=proxy.example\n")) << ini.constData();
+    EXPECT_TRUE(ini.contains("[APPLICATION_SETTINGS]\nLAST_CONFIG_SETTINGS\\WEB_PROXY_HOST=proxy.example\n"))
+        << ini.constData();
     EXPECT_EQ(config.getString(key(SettingsKeys::WEB_PROXY_HOST), QString(), key(SettingsKeys::LAST_CONFIG_SETTINGS)),
               QStringLiteral("proxy.example"));
 
@@ -113,11 +116,13 @@ TEST_F(ConfigurationTest, CredentialsAreStoredEncryptedAndReadBack) {
         config.setSecret(key(SettingsKeys::WEB_PROXY_PASSWORD), proxyPassword, key(SettingsKeys::LAST_CONFIG_SETTINGS));
         config.setSecret(key(SettingsKeys::PASSWORD), QStringLiteral("join-me"), key(SettingsKeys::AUTO_JOIN_SESSION));
         QByteArray ini = fileBytes(config.settingsFilePath());
-        for (const QByteArray& secret : {password.toUtf8(), QByteArray("rd-"), proxyPassword.toUtf8(), QByteArray("join-me")})
+        for (const QByteArray& secret :
+             {password.toUtf8(), QByteArray("rd-"), proxyPassword.toUtf8(), QByteArray("join-me")})
             EXPECT_FALSE(ini.contains(secret)) << secret.constData();
         // Nor in the form QSettings reads back.
         QSettings raw(config.settingsFilePath(), QSettings::IniFormat);
-        EXPECT_FALSE(raw.value(QStringLiteral("ACCOUNT_INFORMATION/password")).toString().contains(QStringLiteral("rd-")));
+        EXPECT_FALSE(
+            raw.value(QStringLiteral("ACCOUNT_INFORMATION/password")).toString().contains(QStringLiteral("rd-")));
     }
     ConfigurationManager again(options());
     EXPECT_EQ(again.accountUserName(), QStringLiteral("alice"));
@@ -125,7 +130,8 @@ TEST_F(ConfigurationTest, CredentialsAreStoredEncryptedAndReadBack) {
     EXPECT_EQ(again.cachedAccountPassword(), password);
     EXPECT_EQ(again.getSecret(key(SettingsKeys::WEB_PROXY_PASSWORD), key(SettingsKeys::LAST_CONFIG_SETTINGS)),
               proxyPassword);
-    EXPECT_EQ(again.getSecret(key(SettingsKeys::PASSWORD), key(SettingsKeys::AUTO_JOIN_SESSION)), QStringLiteral("join-me"));
+    EXPECT_EQ(again.getSecret(key(SettingsKeys::PASSWORD), key(SettingsKeys::AUTO_JOIN_SESSION)),
+              QStringLiteral("join-me"));
 }
 
 TEST_F(ConfigurationTest, DisplayNameIsCutTo25Characters) {
@@ -146,7 +152,23 @@ TEST_F(ConfigurationTest, SwitchingAccountSavingOffForgetsTheStoredAccount) {
     config.setAccountPassword(QStringLiteral("secret"));
     config.setDisplayName(QStringLiteral("Alice"));
 
+    // The controller keeps the working connections' credentials in step.
+    WorkingConnectionList connections;
+    connections.setFilePath(toLocalString(config.connectionsFilePath()));
+    config.setAccountSavingListener([&](bool save) {
+        connections.setKeepCredentials(save);
+        connections.save();
+    });
+    ProxyInfo proxy;
+    proxy.set(1, "proxy", 3128, "user", "pass", "DOM");
+    connections.addToFront(&proxy);
+    connections.save();
+    ASSERT_TRUE(fileBytes(config.connectionsFilePath()).contains("DOM"));
+
     config.setBool(key(SettingsKeys::SAVE_ACCOUNT_INFO), false);
+    EXPECT_EQ(fileBytes(config.connectionsFilePath()),
+              QByteArray("type=1;host=proxy;port=3128;username=;password=;domain=\r\n"));
+    EXPECT_EQ(modeOf(config.connectionsFilePath()), 0600);
     QSettings raw(config.settingsFilePath(), QSettings::IniFormat);
     EXPECT_FALSE(raw.contains(QStringLiteral("ACCOUNT_INFORMATION/username")));
     EXPECT_FALSE(raw.contains(QStringLiteral("ACCOUNT_INFORMATION/password")));

@@ -2,7 +2,7 @@
 // hostile payloads never become one, the role rules (clipboard, '@', colour mode), and the
 // presenter's frame filter.
 
-#include "RecordingListenerHost.h"
+#include "tests/support/RecordingListenerHost.h"
 
 #include "app/core/ChatLineMessage.h"
 #include "app/core/ClickPointerPayload.h"

@@ -85,7 +85,8 @@ TEST(ModulePayloads, EveryEncodingDecodesBack) {
     RemoteControlStateMessage rc;
     rc.viewerId = 9;
     rc.started = true;
-    EXPECT_EQ(*WideText::decode(rc.encode().constData(), static_cast<int>(rc.encode().size())), QStringLiteral("9;start;w"));
+    EXPECT_EQ(*WideText::decode(rc.encode().constData(), static_cast<int>(rc.encode().size())),
+              QStringLiteral("9;start;w"));
     auto rcBack = decoded<RemoteControlStateMessage>(rc.encode());
     ASSERT_TRUE(rcBack);
     EXPECT_EQ(rcBack->viewerId, 9);

@@ -13,7 +13,8 @@ namespace {
 
 // A record that counts its deletions, so the tests see who frees what and when.
 struct TrackedInfo : ParticipantInfo {
-    TrackedInfo(int id, const char* name, int* deletions) : ParticipantInfo(id, QString::fromLatin1(name)), deleted(deletions) {}
+    TrackedInfo(int id, const char* name, int* deletions)
+        : ParticipantInfo(id, QString::fromLatin1(name)), deleted(deletions) {}
     ~TrackedInfo() override { ++*deleted; }
     int* deleted;
 };

@@ -40,7 +40,8 @@ protected:
     int imageWidth = 20;
     int imageHeight = 10;
     QTemporaryFile imageFile;
-    WelcomeInfo welcome{[this] { return now; }, [this](const QString& path, VideoFrame& out) { return load(path, out); }};
+    WelcomeInfo welcome{[this] { return now; },
+                        [this](const QString& path, VideoFrame& out) { return load(path, out); }};
     VideoFrame frame;
 };
 

@@ -1,5 +1,6 @@
 #include "foundation/base/DateTime.h"
 #include "foundation/text/String.h"
+#include "tests/support/TimeZoneScope.h"
 
 #include <gtest/gtest.h>
 
@@ -11,44 +12,21 @@
 #include <string>
 
 using namespace velmio;
+using velmio::test::TimeZoneScope;
 
 namespace {
 
+// Seconds since 1970 of a UTC date and time, by plain calendar arithmetic (days before the
+// month from a March-based year), independent of the C library the code under test uses.
 int64_t utc(int year, int month, int day, int hour = 0, int minute = 0, int second = 0) {
-    struct tm t = {};
-    t.tm_year = year - 1900;
-    t.tm_mon = month - 1;
-    t.tm_mday = day;
-    t.tm_hour = hour;
-    t.tm_min = minute;
-    t.tm_sec = second;
-    return static_cast<int64_t>(::timegm(&t));
+    const int y = year - (month <= 2 ? 1 : 0);
+    const int era = (y >= 0 ? y : y - 399) / 400;
+    const int yearOfEra = y - era * 400;
+    const int dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
+    const int dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+    const int64_t days = static_cast<int64_t>(era) * 146097 + dayOfEra - 719468;
+    return days * 86400 + hour * 3600 + minute * 60 + second;
 }
-
-// Sets the process's zone for the lifetime of the object, under the time lock.
-class ZoneScope {
-public:
-    explicit ZoneScope(const char* zone) {
-        if (const char* old = std::getenv("TZ")) {
-            m_hadZone = true;
-            m_old = old;
-        }
-        apply(zone);
-    }
-    ~ZoneScope() { apply(m_hadZone ? m_old.c_str() : nullptr); }
-
-private:
-    static void apply(const char* zone) {
-        MutexLocker lock(DateTime::timeLock());
-        if (zone)
-            ::setenv("TZ", zone, 1);
-        else
-            ::unsetenv("TZ");
-        ::tzset();
-    }
-    bool m_hadZone = false;
-    std::string m_old;
-};
 
 std::string str(const String& s) {
     return s.c_str();
@@ -74,7 +52,7 @@ void PrintTo(const Zone& zone, std::ostream* out) {
 
 class DateTimeInZone : public testing::TestWithParam<Zone> {
 protected:
-    ZoneScope zone{GetParam().name};
+    TimeZoneScope zone{GetParam().name};
 };
 
 } // namespace
@@ -159,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(Zones, DateTimeInZone, testing::ValuesIn(Zones), [](con
 });
 
 TEST(DateTime, SetIgnoresFieldsOutOfRange) {
-    ZoneScope zone("Europe/Berlin");
+    TimeZoneScope zone("Europe/Berlin");
     struct Case {
         int year, month, day, hour, minute, second;
     } cases[] = {
@@ -180,7 +158,7 @@ TEST(DateTime, SetIgnoresFieldsOutOfRange) {
 }
 
 TEST(DateTime, ParseRejectsMalformedDatesAndKeepsTheValue) {
-    ZoneScope zone("UTC");
+    TimeZoneScope zone("UTC");
     for (const char* text : {"", "9 Mar", "Foo 9 2012", "9 Foo 2012", "32 Mar 2012", "0 Mar 2012", "9 Mar 1969",
                              "9 Mar 2039", "Mar x 2012"}) {
         DateTime t(4242);
@@ -197,7 +175,7 @@ TEST(DateTime, ParseRejectsMalformedDatesAndKeepsTheValue) {
 }
 
 TEST(DateTime, ParseTimeSetsTheTimeBeforeCheckingTheZone) {
-    ZoneScope zone("UTC");
+    TimeZoneScope zone("UTC");
     const int64_t day = utc(2012, 3, 9);
     for (const char* text : {"10:20", "10:20:30:40", "24:00:00", "10:60:00", "10:20:60", "-1:00:00", ""}) {
         DateTime t(day);
@@ -231,7 +209,7 @@ TEST(DateTime, MonthNamesAreEnglishInAnyCase) {
 }
 
 TEST(DateTime, FormatGrowsItsBufferAndRefusesEmptyFormats) {
-    ZoneScope zone("UTC");
+    TimeZoneScope zone("UTC");
     DateTime t(utc(2026, 7, 14, 9, 5, 7));
     EXPECT_EQ(str(t.format("%A %d %B %Y, %H:%M:%S")), "Tuesday 14 July 2026, 09:05:07");
     std::string longFormat, longText;
@@ -245,7 +223,7 @@ TEST(DateTime, FormatGrowsItsBufferAndRefusesEmptyFormats) {
 }
 
 TEST(DateTime, ParseTimestampNeedsFourteenValidDigits) {
-    ZoneScope zone("Europe/Berlin");
+    TimeZoneScope zone("Europe/Berlin");
     EXPECT_EQ(parseTimestamp(String("2012030910203")), 0);   // 13 characters
     EXPECT_EQ(parseTimestamp(String("201203091020300")), 0); // 15
     EXPECT_EQ(parseTimestamp(String()), 0);

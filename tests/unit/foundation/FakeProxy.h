@@ -4,7 +4,7 @@
 // the library under test is not its own judge). Scripts read exactly what the client must
 // send and write what the proxy answers.
 
-#include "PosixListener.h"
+#include "tests/support/PosixListener.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>

@@ -2,7 +2,7 @@
 #include "foundation/base/File.h"
 #include "foundation/base/FileUtil.h"
 
-#include "TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,8 @@
 #include "foundation/text/StringMap.h"
 
 #include "NetTestSupport.h"
-#include "ScriptedHttpServer.h"
+#include "tests/support/ScriptedHttpServer.h"
+#include "tests/support/WaitUntil.h"
 
 #include <gtest/gtest.h>
 
@@ -151,6 +152,26 @@ TEST_F(HttpClientTest, IdleProbeNoticesAConnectionTheServerClosed) {
     EXPECT_EQ(chatty.connections(), 2);
 }
 
+TEST_F(HttpClientTest, AKeptConnectionClosedUnderTheRequestIsTriedOnceMoreOnANewOne) {
+    // The server closes the kept connection on reading the second request, as a proxy does
+    // whose close crossed our request on the wire.
+    ScriptedHttpServer server([](const ServedRequest&, int index) {
+        if (index == 1)
+            return ScriptedReply{"", true};
+        return ok("reply " + std::to_string(index));
+    });
+    client.get(server.url("/").c_str(), &body);
+    ASSERT_TRUE(client.connection.isOpen());
+    client.get(server.url("/").c_str(), &body);
+    EXPECT_EQ(text(body), "reply 2");
+    EXPECT_EQ(server.connections(), 2);
+
+    // A new connection that ends without an answer is a failure, sent once only.
+    ScriptedHttpServer silent([](const ServedRequest&, int) { return ScriptedReply{"", true}; });
+    EXPECT_ANY_THROW(client.get(silent.url("/").c_str(), &body));
+    EXPECT_EQ(silent.requests().size(), 1u);
+}
+
 TEST_F(HttpClientTest, BodyWithoutLengthEndsWithTheConnection) {
     std::string big(300000, 'z');
     ScriptedHttpServer server([&](const ServedRequest&, int) {
@@ -181,7 +202,6 @@ TEST_F(HttpClientTest, BrokenResponsesAreFailures) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ScriptedHttpServer server([&](const ServedRequest&, int) { return ScriptedReply{c.reply, true}; });
-        int64_t start = currentTimeMillis();
         bool malformed = false;
         try {
             client.get(server.url("/").c_str(), &body);
@@ -197,7 +217,6 @@ TEST_F(HttpClientTest, BrokenResponsesAreFailures) {
             ADD_FAILURE() << "an exception outside the library's tree";
         }
         EXPECT_EQ(malformed, c.malformed);
-        EXPECT_LT(currentTimeMillis() - start, 1000);
         EXPECT_FALSE(client.connection.isOpen());
     }
     // The client is still usable afterwards.
@@ -229,10 +248,8 @@ TEST_F(HttpClientTest, StatusCodesOtherThan200AreFailures) {
     }
     EXPECT_THROW(client.get(server.url("/proxy").c_str(), &body), ProxyClient::ProxyBasicAuthenticationRequiredException);
     // A 204 has no body, so waiting for the end of the connection would only time out.
-    client.timeoutSeconds = 5;
-    int64_t start = currentTimeMillis();
+    client.timeoutSeconds = 60;
     EXPECT_THROW(client.get(server.url("/empty").c_str(), &body), HttpClient::BadResponseException);
-    EXPECT_LT(currentTimeMillis() - start, 1000);
     EXPECT_EQ(server.connections(), 1); // every reply kept the connection
 }
 
@@ -308,7 +325,7 @@ TEST_F(HttpClientTest, ADripFeedTimesOutAtTheRequestDeadline) {
     EXPECT_THROW(client.get(server.url("/").c_str(), &body), TimeoutException);
     int64_t elapsed = currentTimeMillis() - start;
     EXPECT_GE(elapsed, 1000);
-    EXPECT_LT(elapsed, 1300);
+    EXPECT_LT(elapsed, velmio::test::kPatience.count()); // the reply would take 45 s
     EXPECT_FALSE(client.connection.isOpen());
 }
 

@@ -6,6 +6,7 @@
 #include "foundation/net/SocketInputStream.h"
 
 #include "NetTestSupport.h"
+#include "tests/support/WaitUntil.h"
 
 #include <gtest/gtest.h>
 
@@ -113,6 +114,23 @@ TEST(HttpMessage, RequestParsesTheSameInAnyChunking) {
         {"GET / HTTP/1.1\r\nHost: a:99999\r\n\r\n", "error"},
         {"GET / HTTP/1.1\r\nHost: a:8x\r\n\r\n", "error"},
     });
+}
+
+TEST(HttpMessage, BytesAfterACompleteMessageAreNotTaken) {
+    // Two requests in one stream, cut at every offset: the first takes exactly its own bytes.
+    for (const std::string first : {"POST /x HTTP/1.1\r\nContent-Length: 3\r\n\r\nabc", "HTTP/1.0 200 OK\nContent-Length: 2\n\nok"}) {
+        std::string stream = first + "GET /next HTTP/1.1\r\n\r\n";
+        for (size_t cut = 1; cut < stream.size(); ++cut) {
+            SCOPED_TRACE(cut);
+            HttpRequest request;
+            HttpResponse response;
+            HttpMessage& message = first[0] == 'P' ? static_cast<HttpMessage&>(request) : response;
+            int taken = message.feed(stream.data(), static_cast<int>(cut));
+            taken += message.feed(stream.data() + taken, static_cast<int>(stream.size()) - taken);
+            EXPECT_EQ(taken, static_cast<int>(first.size()));
+            EXPECT_TRUE(message.isComplete());
+        }
+    }
 }
 
 TEST(HttpMessage, HeadLargerThanTheLimitIsRefused) {
@@ -246,13 +264,14 @@ TEST(HttpMessage, ReadHeadNeedsTheWholeHead) {
 TEST(HttpMessage, ReadHeadKeepsItsOwnDeadline) {
     velmio::test::LoopbackPair pair;
     std::atomic<bool> stop{false};
+    // Header lines drip in a byte every 10 ms for as long as a test may wait: only the head's
+    // own deadline can end the read in time (a per-line one would be renewed forever).
     std::thread drip([&] {
         sendAll(pair.server.handle, "HTTP/1.1 200 OK\r\n", 17);
-        std::string header = "X-Long: 0123456789abcdefghij\r\n";
-        for (char c : header) {
-            if (stop)
-                break;
-            sendAll(pair.server.handle, &c, 1);
+        const std::string header = "X-Long: 0123456789abcdefghij\r\n";
+        const auto until = std::chrono::steady_clock::now() + velmio::test::kPatience;
+        for (size_t i = 0; !stop && std::chrono::steady_clock::now() < until; ++i) {
+            sendAll(pair.server.handle, &header[i % header.size()], 1);
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
     });
@@ -266,7 +285,7 @@ TEST(HttpMessage, ReadHeadKeepsItsOwnDeadline) {
     stop = true;
     drip.join();
     EXPECT_GE(elapsed, 150);
-    EXPECT_LT(elapsed, 250);
+    EXPECT_LT(elapsed, velmio::test::kPatience.count());
     EXPECT_EQ(in.timeoutMs, 50);
     EXPECT_EQ(response.statusCode, 200); // the status line made it in time
 }

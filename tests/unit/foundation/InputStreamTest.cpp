@@ -5,6 +5,7 @@
 #include "foundation/net/SocketInputStream.h"
 
 #include "NetTestSupport.h"
+#include "tests/support/WaitUntil.h"
 
 #include <gtest/gtest.h>
 
@@ -178,16 +179,22 @@ TEST_F(InputStreamTest, UnknownLengthBodyEndsWithTheConnection) {
 }
 
 TEST_F(InputStreamTest, ReadLineDeadlineCoversTheWholeLine) {
-    // The peer keeps a byte arriving every 60 ms for far longer than the 100 ms time-out: a
-    // deadline per read would never expire while it drips, the whole-line deadline does.
-    const std::string drip = "cdefghijklmnop";
+    // The peer keeps a byte arriving every 60 ms for as long as a test may wait, far longer
+    // than the 100 ms time-out: a deadline per read would never expire while it drips, the
+    // whole-line deadline does.
+    auto dripped = [](size_t n) {
+        std::string out;
+        for (size_t i = 0; i < n; ++i)
+            out += static_cast<char>('c' + i % 14);
+        return out;
+    };
     LoopbackPair pair;
     std::atomic<bool> sendRest{false};
     sendAll(pair.server.handle, "ab", 2);
     std::thread peer([&] {
-        for (char c : drip) {
-            if (sendRest)
-                break;
+        const auto until = std::chrono::steady_clock::now() + velmio::test::kPatience;
+        for (size_t i = 0; !sendRest && std::chrono::steady_clock::now() < until; ++i) {
+            char c = dripped(i + 1).back();
             sendAll(pair.server.handle, &c, 1);
             std::this_thread::sleep_for(std::chrono::milliseconds(60));
         }
@@ -201,15 +208,17 @@ TEST_F(InputStreamTest, ReadLineDeadlineCoversTheWholeLine) {
     EXPECT_THROW(in.readLine(), TimeoutException);
     int64_t elapsed = currentTimeMillis() - start;
     EXPECT_GE(elapsed, 100);
-    EXPECT_LT(elapsed, 600); // well before the drip ends (about 840 ms)
+    EXPECT_LT(elapsed, velmio::test::kPatience.count()); // before the drip ends
     String partial = in.pendingLine();
     EXPECT_GE(partial.length(), 2);
     sendRest = true;
-    in.timeoutMs = 2000;
+    in.timeoutMs = static_cast<int>(velmio::test::kPatience.count());
     String line = in.readLine();
     EXPECT_TRUE(line.startsWith(partial));
-    EXPECT_TRUE(line.endsWith("XYZ"));
-    EXPECT_TRUE(String(("ab" + drip).c_str()).startsWith(line.substring(0, line.length() - 3)));
+    ASSERT_TRUE(line.endsWith("XYZ"));
+    std::string body(line.c_str(), static_cast<size_t>(line.length() - 3));
+    ASSERT_GE(body.size(), 2u);
+    EXPECT_EQ(body, "ab" + dripped(body.size() - 2));
     EXPECT_EQ(in.readLine(), "next");
     peer.join();
 }

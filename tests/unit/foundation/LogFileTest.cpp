@@ -1,13 +1,14 @@
 #include "foundation/base/DateTime.h"
 #include "foundation/base/FileUtil.h"
 #include "foundation/base/LogFile.h"
+#include "foundation/base/PrefixedLog.h"
 
-#include "TempFolder.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/TimeZoneScope.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <dirent.h>
@@ -20,6 +21,7 @@
 
 using namespace velmio;
 using velmio::test::TempFolder;
+using velmio::test::TimeZoneScope;
 
 namespace {
 
@@ -55,22 +57,6 @@ int64_t local(int year, int month, int day, int hour, int minute, int second) {
     return t.value();
 }
 
-class Berlin {
-public:
-    Berlin() { apply("Europe/Berlin"); }
-    ~Berlin() { apply(nullptr); }
-
-private:
-    static void apply(const char* zone) {
-        MutexLocker lock(DateTime::timeLock());
-        if (zone)
-            ::setenv("TZ", zone, 1);
-        else
-            ::unsetenv("TZ");
-        ::tzset();
-    }
-};
-
 // A Log that keeps its lines.
 class CapturingLog : public Log {
 public:
@@ -105,7 +91,7 @@ void expectWholeLines(const std::vector<std::string>& got, int writers, int perW
 } // namespace
 
 TEST(Log, FormatsStampsAndEndsLines) {
-    Berlin zone;
+    TimeZoneScope zone("Europe/Berlin");
     const int64_t now = local(2026, 7, 14, 9, 5, 7);
     CapturingLog log;
     log.setClock([now] { return now; });
@@ -119,30 +105,26 @@ TEST(Log, FormatsStampsAndEndsLines) {
     EXPECT_EQ(log.captured[1], "plain\r\n");
 }
 
-namespace {
-
-// What a class's own log(fmt, ...) does: forwards to vlogPrefixed with its tag.
-void taggedLog(Log& log, const char* prefix, const char* fmt, ...) __attribute__((format(printf, 3, 4)));
-void taggedLog(Log& log, const char* prefix, const char* fmt, ...) {
-    va_list args;
-    va_start(args, fmt);
-    log.vlogPrefixed(prefix, fmt, args);
-    va_end(args);
-}
-
-} // namespace
-
 TEST(Log, PrefixComesAfterTheStampAndIsNotAFormat) {
-    Berlin zone;
+    TimeZoneScope zone("Europe/Berlin");
     const int64_t now = local(2026, 1, 2, 3, 4, 5);
     CapturingLog log;
     log.setClock([now] { return now; });
-    taggedLog(log, "CONNECTOR: ", "host %s:%d", "relay", 443);
+    PrefixedLog connector("CONNECTOR: ");
+    connector("not written: no sink yet");
+    connector.setSink(&log);
+    connector("host %s:%d", "relay", 443);
     log.setTimestamps(false);
-    taggedLog(log, "100%s ", "%d%%", 7);
-    taggedLog(log, "", "bare");
+    PrefixedLog percent("100%s ");
+    percent.setSink(&log);
+    percent("%d%%", 7);
+    PrefixedLog bare(nullptr, &log); // a sink from the start
+    bare("bare");
     log.setEnabled(false);
-    taggedLog(log, "CONNECTOR: ", "dropped");
+    connector("dropped");
+    log.setEnabled(true);
+    connector.setSink(nullptr);
+    connector("not written: the sink is gone");
     ASSERT_EQ(log.captured.size(), 3u);
     EXPECT_EQ(log.captured[0], "January 02, 2026 03:04:05 GMT+01 CONNECTOR: host relay:443\r\n");
     EXPECT_EQ(log.captured[1], "100%s 7%\r\n");
@@ -194,7 +176,7 @@ TEST(LogFile, SeveralProcessesAppendWholeLines) {
 }
 
 TEST(LogFile, DailyFileRollsOverAtLocalMidnight) {
-    Berlin zone;
+    TimeZoneScope zone("Europe/Berlin");
     TempFolder dir;
     std::atomic<int64_t> now{local(2026, 12, 13, 23, 59, 59)};
     LogFile log;
@@ -220,7 +202,7 @@ TEST(LogFile, DailyFileRollsOverAtLocalMidnight) {
 }
 
 TEST(LogFile, DateGoesBeforeTheExtensionOfTheFileNameOnly) {
-    Berlin zone;
+    TimeZoneScope zone("Europe/Berlin");
     TempFolder dir;
     ASSERT_EQ(::mkdir((dir / "logs.d").c_str(), 0700), 0);
     const int64_t now = local(2026, 1, 2, 12, 0, 0);

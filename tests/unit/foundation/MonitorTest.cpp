@@ -1,7 +1,8 @@
 #include "foundation/base/Monitor.h"
 
 #include "foundation/base/Thread.h"
-#include "ThreadTestSupport.h"
+#include "tests/support/FunctionThread.h"
+#include "tests/support/WaitUntil.h"
 
 #include <gtest/gtest.h>
 
@@ -166,7 +167,7 @@ TEST(Monitor, WorksBetweenThreadsNotStartedThroughThread) {
     constexpr int kRounds = 200;
     int turn = 0;
     std::atomic<bool> failed{false};
-    const auto deadline = Clock::now() + std::chrono::seconds(10);
+    const auto deadline = Clock::now() + std::chrono::seconds(60);
     auto player = [&](int me) {
         for (int round = 0; round < kRounds && !failed; ++round) {
             MonitorLocker locker(monitor);
@@ -197,7 +198,7 @@ TEST(Monitor, ProducersAndConsumersWithShortTimeOutsLoseNothing) {
     constexpr int kConsumers = 6;
     constexpr int kItemsEach = 3000;
     constexpr int kTotal = kProducers * kItemsEach;
-    const auto deadline = Clock::now() + std::chrono::seconds(20);
+    const auto deadline = Clock::now() + std::chrono::seconds(60);
 
     Monitor monitor;
     std::deque<int> queue;              // under monitor

@@ -1,11 +1,11 @@
 #include "foundation/pixels/PixelOps.h"
+#include "tests/support/SeededRandom.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <climits>
 #include <cstdint>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -17,11 +17,7 @@ using Pixels = std::vector<uint32_t>;
 
 // Random pixels with random top bytes, which every operation must ignore.
 Pixels randomImage(int width, int height, uint32_t seed) {
-    std::mt19937 random(seed);
-    Pixels p(static_cast<size_t>(width) * height);
-    for (uint32_t& v : p)
-        v = random();
-    return p;
+    return test::randomPixels(static_cast<size_t>(width) * height, seed);
 }
 
 uint32_t channel(uint32_t p, int shift) { return (p >> shift) & 0xff; }

@@ -6,7 +6,7 @@
 
 #include "NetTestSupport.h"
 #include "NtlmTestSupport.h"
-#include "ScriptedHttpServer.h"
+#include "tests/support/ScriptedHttpServer.h"
 
 #include <gtest/gtest.h>
 #include <ntlm.h>

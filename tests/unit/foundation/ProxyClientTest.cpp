@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
 
 using namespace velmio;
@@ -188,7 +189,8 @@ TEST_F(ProxyClientTest, Socks5RepliesOfEveryAddressType) {
 }
 
 TEST_F(ProxyClientTest, Socks5UserNameAndPassword) {
-    enum { kAccept, kRefuse, kNoMethod } mode = kAccept;
+    enum Mode { kAccept, kRefuse, kNoMethod };
+    std::atomic<Mode> mode{kAccept}; // written here, read on the fake proxy's thread
     FakeProxy proxy([&](ProxyPeer& peer, int) {
         std::string greeting = peer.read(peer.read(2) == bytes({5, 2}) ? 2 : 1);
         if (mode == kNoMethod) {

@@ -120,7 +120,7 @@ TEST(ProxyDiscovery, EnvironmentVariablesFillTheEntries) {
 TEST(ProxyDiscovery, ConfigurationsComeInTheirOrderWithoutPasswordsInTheLog) {
     CapturingLog log;
     TestConnection list;
-    list.logger = &log;
+    list.log.setSink(&log);
     list.environment = fakeEnvironment({{"http_proxy", "http://p1:80"},
                                         {"https_proxy", "http://bob:hunter2@p2:443"},
                                         {"all_proxy", "socks5://p3:1080"}});

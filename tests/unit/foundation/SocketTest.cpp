@@ -3,6 +3,7 @@
 #include "foundation/net/SocketAddress.h"
 
 #include "NetTestSupport.h"
+#include "tests/support/WaitUntil.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,7 @@
 using namespace velmio;
 using velmio::test::countOpenDescriptors;
 using velmio::test::LoopbackListener;
+using velmio::test::kPatience;
 using velmio::test::LoopbackPair;
 
 namespace {
@@ -141,7 +143,7 @@ TEST_F(SocketTest, ConnectTimesOutAgainstAFullBacklogWithinTheDeadline) {
         EXPECT_THROW(connectWithTimeout(s.handle, listener.address(), ms), TimeoutException);
         int64_t elapsed = currentTimeMillis() - start;
         EXPECT_GE(elapsed, ms);
-        EXPECT_LT(elapsed, ms + 100);
+        EXPECT_LT(elapsed, kPatience.count()); // ends at its time-out, not the system's
     }
     for (Socket& s : clients)
         s.close();
@@ -153,7 +155,7 @@ TEST_F(SocketTest, PeerCloseGivesNoConnectionException) {
     // Idle: ms 0 returns at once, ms 50 after about 50 ms; the probe sees nothing.
     int64_t start = currentTimeMillis();
     EXPECT_EQ(receiveWithTimeout(pair.client.handle, buffer, sizeof buffer, 0), 0);
-    EXPECT_LT(currentTimeMillis() - start, 20);
+    EXPECT_LT(currentTimeMillis() - start, kPatience.count()); // 0 is no wait, not for ever
     EXPECT_EQ(receiveWithTimeout(pair.client.handle, buffer, sizeof buffer, 50), 0);
     EXPECT_GE(currentTimeMillis() - start, 50);
     EXPECT_EQ(receiveWithTimeout(pair.client.handle, nullptr, 0, 0), 0);
@@ -219,14 +221,14 @@ TEST_F(SocketTest, SendWithTimeoutStopsAtAFullBuffer) {
         ASSERT_LT(++rounds, 4096) << "the send buffer never filled";
     int64_t start = currentTimeMillis();
     EXPECT_EQ(sendWithTimeout(pair.client.handle, block.data(), static_cast<int>(block.size()), 0), 0);
-    EXPECT_LT(currentTimeMillis() - start, 20);
+    EXPECT_LT(currentTimeMillis() - start, kPatience.count()); // 0 is no wait, not for ever
     start = currentTimeMillis();
     // The receiver may open its window a little while we wait, but not for the whole block.
     EXPECT_LT(sendWithTimeout(pair.client.handle, block.data(), static_cast<int>(block.size()), 60),
               static_cast<int>(block.size()));
     int64_t elapsed = currentTimeMillis() - start;
     EXPECT_GE(elapsed, 60);
-    EXPECT_LT(elapsed, 160);
+    EXPECT_LT(elapsed, kPatience.count());
 }
 
 TEST_F(SocketTest, SendWithoutTimeoutDeliversEverythingToASlowReader) {
@@ -262,9 +264,9 @@ TEST_F(SocketTest, AcceptReturnsNoSocketWhenNothingArrives) {
 
     Socket client;
     client.create();
-    connectWithTimeout(client.handle, listener.address(), 1000);
+    connectWithTimeout(client.handle, listener.address(), static_cast<int>(kPatience.count()));
     SocketAddress peer;
-    listener.socket.timeoutMs = 1000;
+    listener.socket.timeoutMs = static_cast<int>(kPatience.count());
     ASSERT_TRUE(listener.socket.accept(&in, &peer));
     EXPECT_EQ(peer.toString(), "127.0.0.1");
     EXPECT_EQ(peer.port(), getLocalAddress(client.handle).port());

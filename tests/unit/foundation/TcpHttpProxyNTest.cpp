@@ -6,10 +6,13 @@
 #include "foundation/proxy/TcpHttpProxyN.h"
 
 #include "NetTestSupport.h"
-#include "ScriptedHttpServer.h"
+#include "tests/support/ScriptedHttpServer.h"
+#include "tests/support/Tricklers.h"
+#include "tests/support/WaitUntil.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <mutex>
 #include <string>
@@ -20,6 +23,7 @@ using velmio::test::httpReply;
 using velmio::test::ScriptedHttpServer;
 using velmio::test::ScriptedReply;
 using velmio::test::ServedRequest;
+using velmio::test::Tricklers;
 
 namespace {
 
@@ -32,7 +36,8 @@ std::string record(int flag, int id, const std::string& data) {
 }
 
 // A tunnel service: opens tunnels with ids 17, 18, ... and echoes every byte back on the
-// tunnel it came from. Modes let a test break it.
+// tunnel it came from. Modes let a test break it; floodLeft bytes go to tunnel floodId, at
+// most 1 MiB a reply, until that tunnel is closed.
 class FakeTunnelService {
 public:
     enum Mode { kEcho, kRefuseOpen, kFailRelay, kCloseTunnels, kBrokenRecords };
@@ -54,6 +59,8 @@ public:
     }
 
     std::atomic<int> mode{kEcho};
+    std::atomic<int> floodId{0};
+    std::atomic<int64_t> floodLeft{0};
     ScriptedHttpServer server;
 
 private:
@@ -72,12 +79,19 @@ private:
             if (packet.flag == 0) {
                 std::lock_guard<std::mutex> lock(mutex);
                 closedIds.push_back(std::to_string(packet.tunnelId));
+                if (packet.tunnelId == floodId)
+                    floodLeft = 0;
                 continue;
             }
             if (mode == kCloseTunnels)
                 out += record(0, packet.tunnelId, "");
             else if (packet.data.count > 0)
                 out += record(1, packet.tunnelId, std::string(packet.data.data, packet.data.count));
+        }
+        if (floodLeft > 0) {
+            int64_t chunk = std::min<int64_t>(floodLeft, 1 << 20);
+            out += record(1, floodId, std::string(static_cast<size_t>(chunk), 'f'));
+            floodLeft -= chunk;
         }
         if (mode == kBrokenRecords)
             out += record(1, 17, "abc").substr(0, 10);
@@ -89,10 +103,12 @@ private:
     std::vector<std::string> closedIds;
 };
 
-// A raw local client of the tunnel.
+// A raw local client of the tunnel; receiveBuffer > 0 makes its receive buffer that small.
 struct LocalClient {
-    explicit LocalClient(int port) {
+    explicit LocalClient(int port, int receiveBuffer = 0) {
         socket.create();
+        if (receiveBuffer > 0)
+            ::setsockopt(socket.handle, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
         SocketAddress address;
         address.set("127.0.0.1", port);
         connectWithTimeout(socket.handle, address, 2000);
@@ -100,7 +116,7 @@ struct LocalClient {
     ~LocalClient() { socket.close(); }
     void send(const std::string& text) { sendWithTimeout(socket.handle, text.data(), static_cast<int>(text.size()), -1); }
     // What arrives within ms, up to n bytes; stops early when the tunnel closes.
-    std::string read(size_t n, int ms = 3000) {
+    std::string read(size_t n, int ms = static_cast<int>(velmio::test::kPatience.count())) {
         std::string out;
         int64_t end = currentTimeMillis() + ms;
         char buffer[65536];
@@ -120,31 +136,38 @@ struct LocalClient {
         return out;
     }
     // True when the tunnel closes the connection within ms.
-    bool closedWithin(int ms) {
-        read(1 << 20, ms);
+    bool closedWithin(int ms = static_cast<int>(velmio::test::kPatience.count())) {
+        int64_t end = currentTimeMillis() + ms;
+        while (!closed && currentTimeMillis() < end)
+            read(1 << 20, static_cast<int>(end - currentTimeMillis()));
         return closed;
     }
     Socket socket;
     bool closed = false;
 };
 
-bool eventually(const std::function<bool()>& condition, int ms = 3000) {
-    int64_t end = currentTimeMillis() + ms;
-    while (!condition()) {
-        if (currentTimeMillis() > end)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return true;
-}
-
 class TunnelTest : public velmio::test::ManyDescriptors {
 protected:
-    void startTunnel() {
+    void startTunnel(int64_t queueLimit = TcpHttpProxyN::kMaxQueuedBytes) {
         tunnel = std::make_unique<TcpHttpProxyN>();
         tunnel->setTunnelUrl(service.url().c_str());
+        tunnel->setQueueLimit(queueLimit);
         tunnel->setLogger(&quiet);
         tunnel->start();
+    }
+    // A local client with an open tunnel (the next id of the service).
+    std::unique_ptr<LocalClient> openTunnel(int receiveBuffer = 0) {
+        auto local = std::make_unique<LocalClient>(tunnel->localPort(), receiveBuffer);
+        local->send(connectLine("relay:443"));
+        EXPECT_EQ(local->read(19), "HTTP/1.0 200 OK\r\n\r\n");
+        return local;
+    }
+    // Milliseconds of one echo through the tunnel; -1 when the echo did not come whole.
+    static int64_t roundTrip(LocalClient& local) {
+        const std::string text = "nineteen bytes, ok.";
+        int64_t start = currentTimeMillis();
+        local.send(text);
+        return local.read(text.size(), 30000) == text ? currentTimeMillis() - start : -1;
     }
     std::string connectLine(const std::string& target) {
         return "CONNECT " + target + " HTTP/1.0\r\nProxy-Authorization: " + tunnel->authorization().c_str() + "\r\n\r\n";
@@ -222,7 +245,7 @@ TEST_F(TunnelTest, OneMebibyteEchoesIntactThroughProxyClient) {
     std::thread writer([&] { sendWithTimeout(socket.handle, payload.data(), static_cast<int>(payload.size()), -1); });
     std::string echoed;
     char buffer[65536];
-    int64_t end = currentTimeMillis() + 20000;
+    int64_t end = currentTimeMillis() + velmio::test::kPatience.count();
     while (echoed.size() < payload.size() && currentTimeMillis() < end) {
         int n = receiveWithTimeout(socket.handle, buffer, sizeof buffer, 1000);
         echoed.append(buffer, n);
@@ -233,7 +256,7 @@ TEST_F(TunnelTest, OneMebibyteEchoesIntactThroughProxyClient) {
 
     // Closing our side tells the service.
     socket.close();
-    EXPECT_TRUE(eventually([&] { return service.closed() == std::vector<std::string>{"17"}; }));
+    EXPECT_TRUE(velmio::test::waitUntil([&] { return service.closed() == std::vector<std::string>{"17"}; }));
 }
 
 TEST_F(TunnelTest, LocalClientsGetHttpRepliesAndStrangersNothing) {
@@ -251,27 +274,29 @@ TEST_F(TunnelTest, LocalClientsGetHttpRepliesAndStrangersNothing) {
     {
         LocalClient stranger(tunnel->localPort()); // no token
         stranger.send("CONNECT relay:443 HTTP/1.0\r\n\r\n");
-        EXPECT_TRUE(stranger.closedWithin(2000));
+        EXPECT_TRUE(stranger.closedWithin());
         EXPECT_EQ(stranger.read(1, 100), "");
         LocalClient wrong(tunnel->localPort());
         wrong.send("CONNECT relay:443 HTTP/1.0\r\nProxy-Authorization: Tunnel 0000\r\n\r\n");
-        EXPECT_TRUE(wrong.closedWithin(2000));
+        EXPECT_TRUE(wrong.closedWithin());
         LocalClient get(tunnel->localPort());
         get.send("GET / HTTP/1.0\r\nProxy-Authorization: " + std::string(tunnel->authorization().c_str()) + "\r\n\r\n");
-        EXPECT_TRUE(get.closedWithin(2000));
+        EXPECT_TRUE(get.closedWithin());
     }
     service.mode = FakeTunnelService::kRefuseOpen;
     {
         LocalClient refused(tunnel->localPort());
         refused.send(connectLine("relay:443"));
-        EXPECT_EQ(refused.read(100, 2000), "HTTP/1.0 503 Cannot Connect\r\n\r\n");
-        EXPECT_TRUE(refused.closed || refused.closedWithin(2000));
+        EXPECT_EQ(refused.read(100), "HTTP/1.0 503 Cannot Connect\r\n\r\n");
+        EXPECT_TRUE(refused.closed || refused.closedWithin());
     }
-    // With no local connections the thread makes no requests.
-    std::this_thread::sleep_for(std::chrono::milliseconds(150));
-    int before = service.requests();
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    EXPECT_EQ(service.requests(), before);
+    // With no local connections the thread makes no requests: once the last connection's
+    // are done, the count stays still.
+    EXPECT_TRUE(velmio::test::waitUntil([&] {
+        int before = service.requests();
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        return service.requests() == before;
+    }));
 }
 
 TEST_F(TunnelTest, FailedOrBrokenRelaysCloseTheConnectionsInsteadOfLosingData) {
@@ -284,6 +309,76 @@ TEST_F(TunnelTest, FailedOrBrokenRelaysCloseTheConnectionsInsteadOfLosingData) {
         ASSERT_EQ(local.read(19), "HTTP/1.0 200 OK\r\n\r\n");
         service.mode = mode;
         local.send("data that must not vanish");
-        EXPECT_TRUE(local.closedWithin(3000));
+        EXPECT_TRUE(local.closedWithin());
     }
+}
+
+TEST_F(TunnelTest, AStalledReaderHoldsUpNobodyAndIsClosedPastItsBound) {
+    startTunnel(16 << 20);
+    // A local reader with a 4 KiB receive buffer that never reads, while the service floods it.
+    std::unique_ptr<LocalClient> stalled = openTunnel(4096);
+    std::unique_ptr<LocalClient> other = openTunnel();
+    service.floodId = 17;
+    service.floodLeft = 8 << 20; // more than the sockets hold, less than the bound
+    ASSERT_TRUE(velmio::test::waitUntil([&] { return service.floodLeft == 0; })) << "the relay stopped";
+    for (int i = 0; i < 3; ++i) {
+        int64_t ms = roundTrip(*other);
+        EXPECT_GE(ms, 0);
+        EXPECT_LT(ms, 5000); // a held-up tunnel thread would take its send time-out (30 s)
+    }
+    EXPECT_TRUE(service.closed().empty());
+
+    // Past the bound the stalled connection is closed and the service hears of it; the
+    // other one goes on.
+    service.floodLeft = 32 << 20;
+    EXPECT_TRUE(velmio::test::waitUntil([&] { return service.closed() == std::vector<std::string>{"17"}; }));
+    EXPECT_TRUE(stalled->closedWithin(5000));
+    int64_t ms = roundTrip(*other);
+    EXPECT_GE(ms, 0);
+    EXPECT_LT(ms, 5000);
+}
+
+TEST_F(TunnelTest, TricklingStrangersCannotHoldTheSlots) {
+    startTunnel();
+    {
+        // 64 strangers send a CONNECT a byte at a time and come back whenever they are closed.
+        Tricklers strangers(tunnel->localPort(), TcpHttpProxyN::kMaxConnections, "CONNECT relay:443 HTTP/1.0\r\n");
+        ASSERT_TRUE(velmio::test::waitUntil([&] { return strangers.connected() == TcpHttpProxyN::kMaxConnections; }));
+        for (int i = 0; i < 3; ++i) {
+            std::unique_ptr<LocalClient> local = openTunnel();
+            EXPECT_GE(roundTrip(*local), 0);
+        }
+        // Each stranger is closed about a second after its first byte, not after ten.
+        EXPECT_TRUE(velmio::test::waitUntil([&] { return strangers.closedByServer() >= TcpHttpProxyN::kMaxConnections; }, std::chrono::milliseconds(6000)))
+            << strangers.closedByServer();
+    }
+    // Connections that showed the token are never pushed out: with every slot taken by open
+    // tunnels, a newcomer is refused and they all go on.
+    std::vector<std::unique_ptr<LocalClient>> open;
+    for (int i = 0; i < TcpHttpProxyN::kMaxConnections; ++i)
+        open.push_back(openTunnel());
+    LocalClient late(tunnel->localPort());
+    late.send(connectLine("relay:443"));
+    EXPECT_TRUE(late.closedWithin(3000));
+    EXPECT_GE(roundTrip(*open.front()), 0);
+    EXPECT_GE(roundTrip(*open.back()), 0);
+}
+
+TEST_F(TunnelTest, ConnectTargetsAreReadStrictly) {
+    startTunnel();
+    const std::string bad[] = {"a:",       ":443",     "a:1:2",   "a:18446744073709551617", std::string("a\0b:443", 7),
+                               "a\x01:443", "a\x7f:443", "a:0",     "a:65536",                "a:+443",
+                               "a:-1",     "a:44x",    "a:0x1bb", "a"};
+    for (const std::string& target : bad) {
+        SCOPED_TRACE(target);
+        LocalClient local(tunnel->localPort());
+        local.send(connectLine(target));
+        EXPECT_TRUE(local.closedWithin(3000));
+        EXPECT_EQ(local.read(1, 100), "");
+    }
+    EXPECT_EQ(service.firstOpenLine(), ""); // none of them reached the service
+    LocalClient good(tunnel->localPort());
+    good.send(connectLine("relay:65535"));
+    EXPECT_EQ(good.read(19), "HTTP/1.0 200 OK\r\n\r\n");
+    EXPECT_EQ(service.firstOpenLine(), "POST /tcp?host=relay&port=65535 HTTP/1.1");
 }

@@ -1,7 +1,8 @@
 #include "foundation/base/Thread.h"
 
 #include "foundation/base/Exception.h"
-#include "ThreadTestSupport.h"
+#include "tests/support/FunctionThread.h"
+#include "tests/support/WaitUntil.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 
 using namespace velmio;
 using velmio::test::FunctionThread;
+using velmio::test::kPatience;
 using velmio::test::msSince;
 using velmio::test::waitUntil;
 using Clock = std::chrono::steady_clock;
@@ -216,7 +218,7 @@ TEST(Thread, StopEndsAPauseAtOnce) {
     ASSERT_TRUE(waitUntil([&] { return worker.state() == Thread::StateSleeping; }));
     const auto start = std::chrono::steady_clock::now();
     worker.stop(true);
-    EXPECT_LT(msSince(start), 5'000);
+    EXPECT_LT(msSince(start), kPatience.count());
     EXPECT_TRUE(pauseResult.load());
     EXPECT_EQ(worker.state(), Thread::StateFinished);
 }
@@ -254,7 +256,7 @@ TEST(Thread, StopWakesAWorkerBlockedOnItsOwnWait) {
     ASSERT_TRUE(waitUntil([&] { return worker.waiting.load(); }));
     const auto start = std::chrono::steady_clock::now();
     static_cast<Thread&>(worker).stop(true);
-    EXPECT_LT(msSince(start), 5'000);
+    EXPECT_LT(msSince(start), kPatience.count());
     EXPECT_EQ(worker.state(), Thread::StateFinished);
     EXPECT_EQ(worker.wakes.load(), 1);
 }

@@ -1,10 +1,10 @@
 #include "foundation/pixels/VideoFrame.h"
 
 #include "foundation/pixels/PixelOps.h"
+#include "tests/support/SeededRandom.h"
 
 #include <gtest/gtest.h>
 
-#include <random>
 #include <set>
 #include <vector>
 
@@ -14,11 +14,11 @@ namespace {
 
 using Pixels = std::vector<uint32_t>;
 
+// Random colours with a zero top byte.
 Pixels randomImage(int width, int height, uint32_t seed) {
-    std::mt19937 random(seed);
-    Pixels p(static_cast<size_t>(width) * height);
+    Pixels p = test::randomPixels(static_cast<size_t>(width) * height, seed);
     for (uint32_t& v : p)
-        v = random() & 0xffffff;
+        v &= 0xffffff;
     return p;
 }
 

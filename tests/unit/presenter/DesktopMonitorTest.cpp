@@ -3,8 +3,14 @@
 #include "FrameChecks.h"
 #include "foundation/base/Thread.h"
 #include "platform/fake/FakeScreen.h"
+#include "tests/support/WaitUntil.h"
 
 #include <QCoreApplication>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -186,14 +192,49 @@ TEST(DesktopMonitor, QtTimerServesAWaitingWorker) {
         desktop.capture(nullptr, 100);
         done = true;
     });
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!done && std::chrono::steady_clock::now() < deadline)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_TRUE(test::waitUntil([&] { return done.load(); })); // turning this thread's events
     desktop.stopCaptureTimer();
     worker.join();
-    EXPECT_TRUE(done);
     EXPECT_FALSE(desktop.captureFailed());
     EXPECT_EQ(screen.grabCount(), 1);
+}
+
+TEST(DesktopMonitor, WorkerCapturesAreAtLeastOnePeriodApart) {
+    int argc = 1;
+    char name[] = "presenter_tests";
+    char* argv[] = {name, nullptr};
+    QCoreApplication app(argc, argv);
+    // Records when each grab happens (on this, the user-interface thread).
+    struct TimedScreen : FakeScreen {
+        TimedScreen() : FakeScreen(16, 8) {}
+        bool grab(const Rect& area, VideoFrame& frame) override {
+            times.push_back(std::chrono::steady_clock::now());
+            return FakeScreen::grab(area, frame);
+        }
+        std::vector<std::chrono::steady_clock::time_point> times;
+    } screen;
+    DesktopMonitor desktop(screen, screen);
+    desktop.startCaptureTimer();
+    // A worker that asks again the moment it has its frame, as several viewers would.
+    constexpr int Captures = 5;
+    std::atomic<int> done{0};
+    std::thread worker([&] {
+        for (int i = 0; i < Captures; ++i) {
+            desktop.capture(nullptr, 100);
+            ++done;
+        }
+    });
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (done.load() < Captures && std::chrono::steady_clock::now() < deadline)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    desktop.stopCaptureTimer();
+    worker.join();
+    ASSERT_EQ(done.load(), Captures);
+    ASSERT_EQ(screen.times.size(), static_cast<size_t>(Captures));
+    for (size_t i = 1; i < screen.times.size(); ++i)
+        EXPECT_GE(screen.times[i] - screen.times[i - 1],
+                  std::chrono::milliseconds(ScreenCapturerBase::CapturePeriodMs - 1))
+            << "capture " << i;
 }
 
 TEST(DesktopMonitor, StoppingTheTimerReleasesAWaitingWorker) {

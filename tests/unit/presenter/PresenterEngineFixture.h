@@ -3,8 +3,8 @@
 // runs the engine with a short poll interval.
 
 #include "FakePresenterSession.h"
-#include "ScreenTestSupport.h"
-#include "TestScreenProducer.h"
+#include "tests/support/ScreenTestSupport.h"
+#include "tests/support/TestScreenProducer.h"
 
 #include "engine/presenter/ProviderCommunicator.h"
 #include "engine/presenter/ProviderCommunicatorNullEventListener.h"
@@ -31,6 +31,7 @@ public:
     FakePresenterSession* session = nullptr; // notes the order of some callbacks
     std::function<void(VideoFrame*)> filter;
 
+    bool filtersScreen() override { return static_cast<bool>(filter); }
     void onFilterScreen(VideoFrame* frame, Array<Rect>* rectangles) override {
         if (filter) {
             filter(frame);
@@ -127,11 +128,11 @@ protected:
     // Sends a screen request and returns the messages that answer it (up to the one that
     // ends the answer: a frame's last part or 238).
     std::vector<Bytes> request(int code, int requestId) {
-        size_t before = session.screen().size();
+        size_t before = session.screenSent().size();
         session.pushScreen(bytes({code, requestId}));
         std::vector<Bytes> all;
         waitUntil([&] {
-            all = session.screen();
+            all = session.screenSent();
             for (size_t i = before; i < all.size(); ++i) {
                 int c = static_cast<uint8_t>(all[i][0]);
                 if (c == ScreenCode::FRAME_WHOLE || c == ScreenCode::FRAME_LAST_PART ||

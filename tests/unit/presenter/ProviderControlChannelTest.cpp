@@ -60,7 +60,7 @@ struct ControlChannel : PresenterEngineFixture {
 
     // Sends a message and waits for the control channel's next answer.
     Bytes ask(const Bytes& message) {
-        size_t before = session.control().size();
+        size_t before = session.controlSent().size();
         session.pushControl(message);
         std::vector<Bytes> sent = session.waitControl(before + 1);
         return sent.size() > before ? sent[before] : Bytes();
@@ -68,7 +68,7 @@ struct ControlChannel : PresenterEngineFixture {
     // A round trip through the control thread: everything it had to do before is done.
     void sync() { ask(bytes({ControlCode::REQ_MOUSE_INFO})); }
     std::vector<Bytes> sentSince(size_t from) {
-        std::vector<Bytes> all = session.control();
+        std::vector<Bytes> all = session.controlSent();
         return std::vector<Bytes>(all.begin() + static_cast<long>(std::min(from, all.size())), all.end());
     }
 };

@@ -1,5 +1,7 @@
 #include "PresenterEngineFixture.h"
 
+#include "tests/support/FunctionThread.h"
+
 #include "engine/presenter/DesktopMonitor.h"
 #include "foundation/text/TextHelpers.h"
 #include "platform/fake/FakeScreen.h"
@@ -202,7 +204,7 @@ TEST_F(ScreenChannel, MalformedAndForeignMessagesAreIgnored) {
     session.pushScreen(bytes({kFull}));         // no request id
     session.pushScreen(bytes({224, 1, 'x', 0})); // not a request for this thread
     EXPECT_EQ(codes(request(kFull, 9)), (std::vector<int>{233, 235}));
-    for (const Bytes& m : session.screen())
+    for (const Bytes& m : session.screenSent())
         EXPECT_EQ(static_cast<uint8_t>(m[1]), 9);
 }
 
@@ -215,27 +217,173 @@ TEST_F(ScreenChannel, RelayWaitsEndAtTheirDeadline) {
     auto begin = std::chrono::steady_clock::now();
     EXPECT_FALSE(idle.attachSession(&other));
     EXPECT_FALSE(idle.detachSession());
-    EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(5));
+    EXPECT_LT(std::chrono::steady_clock::now() - begin, kPatience);
 
     // A caller that is itself a stopping thread (the session driver at shut-down) gives up
-    // at once instead of spinning until the deadline.
+    // at once instead of spinning until the deadline (a minute).
     idle.setRelayTimeout(60000);
-    struct StoppingCaller : Thread {
-        std::function<void()> work;
-        void run() override {
-            Thread::sleep(60000); // ends when the stop request comes
-            work();
-        }
-        bool isAutoDelete() override { return false; }
-        ~StoppingCaller() override { stop(true); }
-    } caller;
-    bool detached = true;
-    caller.work = [&] { detached = idle.detachSession(); };
+    std::atomic<bool> detached{true};
+    FunctionThread caller([&](FunctionThread&) {
+        Thread::sleep(60000); // ends when the stop request comes
+        detached = idle.detachSession();
+    });
     caller.start();
     begin = std::chrono::steady_clock::now();
     caller.stop(true);
     EXPECT_FALSE(detached);
-    EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(5));
+    EXPECT_LT(std::chrono::steady_clock::now() - begin, kPatience);
+}
+
+TEST_F(ScreenChannel, UpdatesCompareWhatTheProducerReportsOnlyWhileTheEncoderHoldsItsLastCapture) {
+    ViewerScreen viewer;
+    viewer.apply(request(kFull, 1));
+    VideoFrame picture = stripes(100, 60, 0);
+    auto change = [&](int left, uint32_t colour) {
+        paint(picture, left, 0, 16, 16, colour);
+        producer.setPicture(picture);
+    };
+    auto boxesSent = [&](int id) {
+        int before = viewer.screen.boxesDrawn;
+        viewer.apply(request(kUpdate, id));
+        return viewer.screen.boxesDrawn - before;
+    };
+
+    // The producer says nothing changed: the encoder takes its word and reads nothing.
+    producer.reportChanges(std::vector<Rect>{});
+    change(0, 0xFFFF0000u);
+    EXPECT_EQ(request(kUpdate, 2), (std::vector<Bytes>{bytes({235, 2, 201, 0, 200, 200, 200, 200, 200, 200})}));
+    // It names the rows of a change: the boxes there are compared and the change goes.
+    change(16, 0xFF00FF00u);
+    producer.reportChanges(std::vector<Rect>{Rect(0, 0, 99, 15)});
+    EXPECT_EQ(boxesSent(3), 2); // this change and the one it kept quiet about
+    EXPECT_TRUE(sameRgb(viewer.screen.picture, picture));
+
+    // A filter edits the frame: the encoder compares everything, whatever the producer says.
+    producer.reportChanges(std::vector<Rect>{});
+    listener.filter = [](VideoFrame* frame) { paint(*frame, 80, 32, 16, 16, 0xFF3A6EA5u); };
+    change(32, 0xFF0000FFu);
+    EXPECT_EQ(boxesSent(4), 2);
+    // Without the filter the stored boxes still hold its paint: all compared once more.
+    listener.filter = nullptr;
+    EXPECT_EQ(boxesSent(5), 1);
+    EXPECT_TRUE(sameRgb(viewer.screen.picture, picture));
+    // From then on the producer's word counts again.
+    change(48, 0xFFFFFF00u);
+    EXPECT_EQ(boxesSent(6), 0);
+
+    // A capture that failed: the next update compares everything.
+    producer.failNextCaptures(1);
+    EXPECT_EQ(codes(request(kUpdate, 7)), (std::vector<int>{238}));
+    EXPECT_EQ(boxesSent(8), 1);
+    EXPECT_TRUE(sameRgb(viewer.screen.picture, picture));
+}
+
+// The desktop monitor as the screen source, its capture timer ticked by the test (this
+// thread plays the user-interface thread).
+class TimedScreenChannel : public ScreenChannel {
+protected:
+    void configureEngine() override {
+        screen.scriptImage(stripes(64, 48, 0));
+        desktop.startCaptureTimer();
+        engine->setScreenProducer(&desktop);
+    }
+    void TearDown() override {
+        desktop.stopCaptureTimer(); // releases a capture still waiting
+        ScreenChannel::TearDown();
+    }
+    // Ticks until the engine has sent n screen messages in all.
+    std::vector<Bytes> tickUntil(size_t n) {
+        std::vector<Bytes> sent;
+        waitUntil([&] {
+            desktop.onCaptureTimer();
+            sent = session.screenSent();
+            return sent.size() >= n;
+        });
+        return sent;
+    }
+    // Waits until the channel has taken every request pushed so far and waits for a tick.
+    void taken() {
+        ASSERT_TRUE(waitUntil([&] { return session.pendingScreen() == 0 && desktop.isCaptureWaiting(); }));
+    }
+    // Lets the channel finish what it can still do on its own.
+    static void settle() { std::this_thread::sleep_for(std::chrono::milliseconds(50)); }
+
+    FakeScreen screen{64, 48};
+    DesktopMonitor desktop{screen, screen};
+};
+
+TEST_F(TimedScreenChannel, WaitingRequestsAreAnsweredOnePerCaptureInOrder) {
+    session.pushScreen(bytes({kFull, 1}));
+    std::vector<Bytes> sent = tickUntil(2);
+    ASSERT_EQ(codes(sent), (std::vector<int>{233, 235}));
+    const int grabs = screen.grabCount();
+
+    // The channel takes one request and waits for the timer; four more (one id twice)
+    // arrive meanwhile.
+    session.pushScreen(bytes({kUpdate, 2}));
+    taken();
+    for (int id : {3, 4, 3, 5})
+        session.pushScreen(bytes({kUpdate, id}));
+    sent = tickUntil(6);
+    settle();
+    for (int i = 0; i < 5; ++i)
+        desktop.onCaptureTimer(); // nothing waits: these capture nothing
+    sent = session.screenSent();
+
+    // Each capture answered one request, oldest first; the id asked for twice was answered
+    // once; the unchanged screen cost an 8-byte empty frame per answer.
+    ASSERT_EQ(sent.size(), 6u);
+    std::vector<int> ids;
+    for (size_t i = 2; i < sent.size(); ++i) {
+        EXPECT_EQ(sent[i], bytes({235, sent[i][1], 201, 0, 200, 200, 200, 200, 200, 200}));
+        ids.push_back(static_cast<uint8_t>(sent[i][1]));
+    }
+    EXPECT_EQ(ids, (std::vector<int>{2, 3, 4, 5}));
+    EXPECT_EQ(screen.grabCount() - grabs, 4);
+}
+
+TEST_F(TimedScreenChannel, AFullScreenServesTheFullScreenRequestsWaitingWithIt) {
+    session.pushScreen(bytes({kFull, 1}));
+    ASSERT_EQ(codes(tickUntil(2)), (std::vector<int>{233, 235}));
+    session.pushScreen(bytes({kUpdate, 6}));
+    taken();
+    // Two viewers join while the channel waits; a third viewer asks for an update.
+    session.pushScreen(bytes({kFull, 7}));
+    session.pushScreen(bytes({kFull, 8}));
+    session.pushScreen(bytes({kUpdate, 9}));
+    std::vector<Bytes> sent = tickUntil(7);
+    settle();
+    sent = session.screenSent();
+    // 6: an update; 7: header and whole frame, which the viewer behind 8 received too, so 8
+    // gets an update; then 9.
+    std::vector<std::pair<int, int>> answers;
+    for (size_t i = 2; i < sent.size(); ++i)
+        answers.emplace_back(static_cast<uint8_t>(sent[i][0]), static_cast<uint8_t>(sent[i][1]));
+    EXPECT_EQ(answers, (std::vector<std::pair<int, int>>{{235, 6}, {233, 7}, {235, 7}, {235, 8}, {235, 9}}));
+}
+
+TEST_F(ScreenChannel, NoticesToWaitingViewersAreSpaced) {
+    ViewerScreen viewer;
+    viewer.apply(request(kFull, 1));
+    engine->setPaused(true);
+    // Three viewers' requests wait together: each gets its notice, one spacing apart,
+    // because every viewer pauses on every notice it receives.
+    session.clearSent();
+    session.clearScreenTimes();
+    for (int id : {2, 3, 4})
+        session.pushScreen(bytes({kUpdate, id}));
+    std::vector<Bytes> sent = session.waitScreen(3);
+    ASSERT_EQ(sent.size(), 3u);
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(static_cast<uint8_t>(sent[i][0]), 238);
+        EXPECT_EQ(static_cast<uint8_t>(sent[i][1]), i + 2);
+    }
+    // The time of a message is noted just after the message itself.
+    ASSERT_TRUE(waitUntil([&] { return session.screenTimes().size() >= 3; }));
+    std::vector<std::chrono::steady_clock::time_point> times = session.screenTimes();
+    ASSERT_EQ(times.size(), 3u);
+    for (size_t i = 1; i < 3; ++i)
+        EXPECT_GE(times[i] - times[i - 1], std::chrono::milliseconds(ProviderScreenChannel::UnavailableSpacingMs));
 }
 
 TEST_F(ScreenChannel, GuiThreadCapturesDoNotDisturbTheFrameBeingSent) {
@@ -254,12 +402,12 @@ TEST_F(ScreenChannel, GuiThreadCapturesDoNotDisturbTheFrameBeingSent) {
     ASSERT_TRUE(waitUntil([&] {
         desktop.onCaptureTimer();
         preview = desktop.capture(nullptr, 100);
-        return session.screen().size() >= 2;
+        return session.screenSent().size() >= 2;
     }));
     desktop.stopCaptureTimer();
 
     ViewerScreen viewer;
-    viewer.apply(session.screen());
+    viewer.apply(session.screenSent());
     VideoFrame expected = desktopPicture;
     paint(expected, 0, 0, 16, 16, 0xFF3A6EA5u);
     EXPECT_TRUE(sameRgb(viewer.screen.picture, expected));
@@ -282,12 +430,11 @@ TEST_F(ScreenChannel, DetachingOnTheGuiThreadLetsAWaitingCaptureFinish) {
     engine->setScreenProducer(&desktop);
 
     session.pushScreen(bytes({kFull, 4}));
-    ASSERT_TRUE(waitUntil([&] { return session.pendingScreen() == 0; }));
+    // This thread turns no events, so the capture waits for the detach.
+    ASSERT_TRUE(waitUntil([&] { return session.pendingScreen() == 0; }, kPatience, EventLoop::Still));
     std::this_thread::sleep_for(std::chrono::milliseconds(20)); // now waiting for the capture
-    auto begin = std::chrono::steady_clock::now();
-    EXPECT_TRUE(engine->detachSession());
-    EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(5));
-    EXPECT_EQ(codes(session.screen()), (std::vector<int>{233, 235}));
+    EXPECT_TRUE(engine->detachSession()); // false had it waited out the relay time-out
+    EXPECT_EQ(codes(session.screenSent()), (std::vector<int>{233, 235}));
     desktop.stopCaptureTimer();
     engine->setScreenProducer(nullptr);
 }

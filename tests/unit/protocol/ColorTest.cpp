@@ -9,15 +9,18 @@ using namespace velmio;
 
 namespace {
 
-TEST(ColorPalette, TwentyOneValidNamedColoursInOrder) {
-    for (int i = 0; i < ColorPalette::Count; ++i)
-        EXPECT_TRUE(ColorPalette::color(i).isValid()) << ColorPalette::name(i);
-    EXPECT_EQ(QColor(0, 0, 255), ColorPalette::color(0));
-    EXPECT_EQ(QColor::fromString("darkcyan"), ColorPalette::color(20));
-    EXPECT_FALSE(ColorPalette::color(21).isValid());
-    EXPECT_EQ(nullptr, ColorPalette::name(-1));
+TEST(ColorPalette, EveryParticipantColourIsValidAndDistinctAndNothingLiesOutside) {
+    for (int i = 0; i < ColorPalette::Count; ++i) {
+        ASSERT_TRUE(ColorPalette::color(i).isValid()) << i;
+        ASSERT_NE(nullptr, ColorPalette::name(i)) << i;
+        for (int j = 0; j < i; ++j)
+            EXPECT_NE(ColorPalette::color(i), ColorPalette::color(j)) << ColorPalette::name(i) << " " << ColorPalette::name(j);
+    }
+    for (int outside : {-1, ColorPalette::Count, 1000}) {
+        EXPECT_FALSE(ColorPalette::color(outside).isValid()) << outside;
+        EXPECT_EQ(nullptr, ColorPalette::name(outside)) << outside;
+    }
 }
-
 TEST(ColorManager, HandsOutThePaletteInOrderAndWrapsAfterTheTwentyFirst) {
     ColorManager colours;
     for (int i = 0; i < 21; ++i)

@@ -62,10 +62,9 @@ public:
         }
         working.insert(working.begin(), configuration);
     }
-    bool proxySettingsChanged() override { return settingsChanged.load(); }
+    bool proxySettingsChanged() override { return settingsChanged.exchange(false); }
     ProxyInfo takeSavedProxySettings() override {
         std::lock_guard<std::mutex> lock(m_mutex);
-        settingsChanged = false;
         return savedSettings;
     }
     bool isQuitting() override { return quitting.load(); }

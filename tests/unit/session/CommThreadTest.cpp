@@ -3,7 +3,8 @@
 // and its suspended queue, the sign-up address, proxy credentials and stopping.
 
 #include "CommThreadSupport.h"
-#include "../foundation/ScriptedHttpServer.h"
+#include "tests/support/ScriptedHttpServer.h"
+#include "tests/support/WaitUntil.h"
 
 #include "foundation/base/Exception.h"
 #include "foundation/text/HexText.h"
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <map>
@@ -152,6 +154,14 @@ TEST_F(CommThreadTest, WithoutAKnownConfigurationTheConnectionTestRunsFirstAndIt
 
     worker->requestProfilesLoad();
     ASSERT_EQ(0, deliverNext());
+    // The busy text is taken down after the answer is handed over.
+    auto hidden = [&](size_t times) {
+        return velmio::test::waitUntil([&] {
+            std::vector<std::string> texts = host.busyTexts();
+            return static_cast<size_t>(std::count(texts.begin(), texts.end(), std::string())) >= times;
+        });
+    };
+    ASSERT_TRUE(hidden(1));
     std::vector<std::string> shown = host.busyTexts();
     ASSERT_GE(shown.size(), 2u);
     EXPECT_EQ("Testing connection...", shown[0]);
@@ -161,6 +171,7 @@ TEST_F(CommThreadTest, WithoutAKnownConfigurationTheConnectionTestRunsFirstAndIt
 
     worker->requestProfilesLoad();
     ASSERT_EQ(0, deliverNext());
+    ASSERT_TRUE(hidden(2));
     shown = host.busyTexts();
     EXPECT_EQ("Processing...", shown[shown.size() - 2]);
     EXPECT_EQ(2u, std::count(shown.begin(), shown.end(), std::string()));

@@ -1,7 +1,7 @@
 // Control codes and routed messages: every layout built and parsed back, exact bytes where
 // the layout is fixed, and malformed messages refused without reading past their end.
 
-#include "SessionTestSupport.h"
+#include "tests/support/SessionTestSupport.h"
 
 #include "session/wire/ControlMessage.h"
 #include "session/wire/RoutedMessage.h"

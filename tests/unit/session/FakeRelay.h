@@ -6,7 +6,8 @@
 // after its handshake a connection belongs to the test thread.
 
 #include "CryptoOracle.h"
-#include "SessionTestSupport.h"
+#include "tests/support/SessionTestSupport.h"
+#include "tests/support/WaitUntil.h"
 
 #include "foundation/net/Socket.h"
 #include "foundation/net/SocketAddress.h"
@@ -98,14 +99,8 @@ public:
     }
 
     // Waits until count connections were handled (joined or refused).
-    bool waitHandled(int count, int ms = 5000) {
-        auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-        while (std::chrono::steady_clock::now() < until) {
-            if (handled() >= count)
-                return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        return false;
+    bool waitHandled(int count) {
+        return waitUntil([&] { return handled() >= count; });
     }
     int handled() const {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -124,7 +119,7 @@ public:
         joined.codec->write(message.data(), static_cast<int>(message.size()));
     }
     // One message within ms; false when none came (or the connection ended).
-    bool receive(int i, std::string* out, int ms = 2000) {
+    bool receive(int i, std::string* out, int ms = kPatience.count()) {
         Joined& joined = at(i);
         Array<char> bytes;
         joined.codec->setTimeout(ms);
@@ -137,7 +132,7 @@ public:
         return true;
     }
     // Receives until a message with the code arrives (others are dropped); false on time-out.
-    bool receiveCode(int i, int code, std::string* out, int ms = 3000) {
+    bool receiveCode(int i, int code, std::string* out, int ms = kPatience.count()) {
         auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
         while (std::chrono::steady_clock::now() < until) {
             std::string message;
@@ -153,7 +148,7 @@ public:
         return false;
     }
     // True when the peer closed connection i within ms.
-    bool waitClosed(int i, int ms = 3000) {
+    bool waitClosed(int i, int ms = kPatience.count()) {
         Joined& joined = at(i);
         auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
         while (std::chrono::steady_clock::now() < until) {

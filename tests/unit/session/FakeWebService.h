@@ -4,7 +4,7 @@
 // the test's answer function returns, decrypting and encrypting with OpenSSL. It records the
 // plain text of every lookup.
 
-#include "../foundation/ScriptedHttpServer.h"
+#include "tests/support/ScriptedHttpServer.h"
 #include "CryptoOracle.h"
 
 #include <atomic>

@@ -4,8 +4,8 @@
 #include "session/wire/SessionCodes.h"
 
 #include "FileTransferSupport.h"
-#include "SessionTestSupport.h"
-#include "../foundation/TempFolder.h"
+#include "tests/support/SessionTestSupport.h"
+#include "tests/support/TempFolder.h"
 
 #include "foundation/text/TextHelpers.h"
 

@@ -1,7 +1,7 @@
 // XML payloads of the presenter switch and of the end of file transfers, inside their routed
 // messages; malformed payloads give nothing.
 
-#include "SessionTestSupport.h"
+#include "tests/support/SessionTestSupport.h"
 
 #include "session/wire/RoutedMessage.h"
 #include "session/wire/RoutedXml.h"

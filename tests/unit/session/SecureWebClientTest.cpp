@@ -3,6 +3,7 @@
 // thread.
 
 #include "FakeWebService.h"
+#include "tests/support/WaitUntil.h"
 
 #include "foundation/base/Clock.h"
 #include "session/driver/SecureWebClient.h"
@@ -121,7 +122,7 @@ TEST(SecureWebClient, SilentServiceTimesOut) {
     EXPECT_THROW(client.request(lookup("JOIN_SESSION"), reply), TimeoutException);
     int64_t took = currentTimeMillis() - start;
     EXPECT_GE(took, 900);
-    EXPECT_LT(took, 3000);
+    EXPECT_LT(took, kPatience.count());
 }
 
 TEST(SecureWebClient, AbortFromAnotherThreadEndsTheRequestAtOnce) {
@@ -144,7 +145,7 @@ TEST(SecureWebClient, AbortFromAnotherThreadEndsTheRequestAtOnce) {
         XmlNode reply;
         int64_t start = currentTimeMillis();
         EXPECT_THROW(client.request(lookup("JOIN_SESSION"), reply), CancelConnectProcessException);
-        EXPECT_LT(currentTimeMillis() - start, 2000);
+        EXPECT_LT(currentTimeMillis() - start, kPatience.count()); // not at the 60 s deadline
         stopper.join();
 
         // An abort that came before the request starts ends it before anything is sent.

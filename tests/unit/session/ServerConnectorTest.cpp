@@ -3,9 +3,12 @@
 // length checks, the one deadline, the abort and the fall-back to the tunnel.
 
 #include "FakeRelay.h"
-#include "RecordingLog.h"
+#include "tests/support/PosixListener.h"
+#include "tests/support/RecordingLog.h"
+#include "tests/support/WaitUntil.h"
 
 #include "foundation/base/Clock.h"
+#include "session/driver/ChallengeKey.h"
 #include "session/driver/ServerConnector.h"
 #include "session/driver/SocketAborter.h"
 #include "session/driver/SessionExceptions.h"
@@ -177,7 +180,7 @@ TEST(ServerConnector, SilentRelayRunsIntoTheDeadline) {
     EXPECT_THROW(c.connector.join("127.0.0.1", relay.port(), 1, false, true, true), TimeoutException);
     int64_t took = currentTimeMillis() - start;
     EXPECT_GE(took, 900);
-    EXPECT_LT(took, 3000);
+    EXPECT_LT(took, kPatience.count());
     EXPECT_TRUE(c.log.contains("CONNECTOR: ServerConnector::connectToServer(): NOT CONNECTED: TimeoutException"));
 }
 
@@ -195,35 +198,29 @@ TEST(ServerConnector, AbortBreaksOffAJoin) {
     });
     int64_t start = currentTimeMillis();
     EXPECT_THROW(c.connector.join("127.0.0.1", relay.port(), 1, false, true, true), CancelConnectProcessException);
-    EXPECT_LT(currentTimeMillis() - start, 2000);
+    EXPECT_LT(currentTimeMillis() - start, kPatience.count()); // not at the 30 s deadline
     stopper.join();
 }
 
 TEST(ServerConnector, DirectFailureFallsBackToTheTunnel) {
-    Socket probe;
-    probe.create();
-    SocketAddress address;
-    address.set("127.0.0.1", 0);
-    bindSocket(probe.handle, address);
-    int port = getLocalAddress(probe.handle).port();
-    probe.close();
+    int port = closedLoopbackPort();
     Connector c(2);
     EXPECT_THROW(c.connector.join("127.0.0.1", port, 1, false, true, true), Exception);
     EXPECT_EQ(ProxyClient::kTunnel, c.connector.proxyType()); // the switch stays for later joins
     EXPECT_TRUE(c.log.contains("Original proxy type was NONE"));
 }
 
-TEST(ServerConnector, TemporaryKeyDerivation) {
+TEST(ChallengeKey, MatchesTheDigestOracle) {
     const std::string random16 = "0123456789abcdef";
     const std::string random32 = random16 + "FEDCBA9876543210";
     Array<char> key;
-    ASSERT_TRUE(ServerConnector::deriveTemporaryKey(random16.data(), 16, "00700077", key));
+    ASSERT_TRUE(deriveChallengeKey(random16.data(), 16, "00700077", key));
     EXPECT_EQ(deriveKey(random16, "00700077"), toString(key));
-    ASSERT_TRUE(ServerConnector::deriveTemporaryKey(random16.data(), 5, "", key));
+    ASSERT_TRUE(deriveChallengeKey(random16.data(), 5, "", key));
     EXPECT_EQ(md5(random16.substr(0, 5) + ":"), toString(key));
-    ASSERT_TRUE(ServerConnector::deriveTemporaryKey(random32.data(), 32, "00700077", key));
+    ASSERT_TRUE(deriveChallengeKey(random32.data(), 32, "00700077", key));
     EXPECT_EQ(deriveKey(random32, "00700077"), toString(key));
     for (int length : {0, 17, 31, 33, 64})
-        EXPECT_FALSE(ServerConnector::deriveTemporaryKey(random32.data(), length, "", key)) << length;
+        EXPECT_FALSE(deriveChallengeKey(random32.data(), length, "", key)) << length;
     EXPECT_EQ(0, key.count);
 }

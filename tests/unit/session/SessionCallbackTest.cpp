@@ -1,6 +1,6 @@
 // The do-nothing session listener and the forwarding one.
 
-#include "RecordingListener.h"
+#include "tests/support/RecordingListener.h"
 
 #include "session/driver/SessionCallbackForwarder.h"
 #include "session/driver/SessionCommunicator.h"

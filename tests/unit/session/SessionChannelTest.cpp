@@ -1,12 +1,14 @@
 // Session channels: queues, non-blocking flushing of packets the socket takes only in part,
 // reading whole messages from packets that arrive in pieces, attach and close; the socket
-// group that the driver waits on.
+// group that the driver waits on and the wakeup that queued output sets.
 
-#include "SessionTestSupport.h"
+#include "tests/support/SessionTestSupport.h"
+#include "tests/support/WaitUntil.h"
 
 #include "foundation/base/Clock.h"
 #include "session/wire/SessionChannel.h"
 #include "session/wire/SocketGroup.h"
+#include "session/wire/PollWakeup.h"
 
 #include <gtest/gtest.h>
 
@@ -77,7 +79,7 @@ TEST_F(Channel, LargeMessagesOnAFullSocketGoOutLaterIntactAndInOrder) {
     for (int i = 0; i < 20; ++i) {
         int64_t start = currentTimeMillis();
         EXPECT_TRUE(channel.flush());
-        EXPECT_LT(currentTimeMillis() - start, 1000);
+        EXPECT_LT(currentTimeMillis() - start, kPatience.count());
     }
     EXPECT_EQ(2, channel.sendQueueLength());
     EXPECT_GT(channel.unsentBytes(), 0);
@@ -162,18 +164,18 @@ TEST_F(Channel, TakeReceivedWaitsBrieflyAndWakesForANewMessage) {
     EXPECT_EQ(nullptr, channel.takeReceived());
     int64_t waited = currentTimeMillis() - start;
     EXPECT_GE(waited, 90);
-    EXPECT_LT(waited, 2000);
+    EXPECT_LT(waited, kPatience.count());
 
     std::thread driver([&] {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
         channel.queueReceived(message("\x0bhi"));
     });
     start = currentTimeMillis();
-    auto got = channel.takeReceived(5000);
+    auto got = channel.takeReceived(60000);
     driver.join();
     ASSERT_NE(nullptr, got);
     EXPECT_EQ("\x0bhi", toString(got->data));
-    EXPECT_LT(currentTimeMillis() - start, 4000);
+    EXPECT_LT(currentTimeMillis() - start, kPatience.count()); // woken, not at the end of the minute
 
     channel.queueReceived(message("\x01a"));
     channel.queueReceived(message("\x02b"));
@@ -294,11 +296,11 @@ TEST(SocketGroup, WakesForOutputOnlyWhenAskedAndWhileTheSocketTakesIt) {
     SocketPair pair = SocketPair::local();
     SocketGroup group;
     group.add(pair.a);
-    group.setTimeout(200);
+    group.setTimeout(60000);
     group.setWriteWanted(pair.a, true);
     int64_t start = currentTimeMillis();
     EXPECT_EQ(1, group.select());
-    EXPECT_LT(currentTimeMillis() - start, 100);
+    EXPECT_LT(currentTimeMillis() - start, kPatience.count()); // woken, not at the end of the minute
     EXPECT_TRUE(group.isWritable(pair.a));
     EXPECT_FALSE(group.isReadable(pair.a));
 
@@ -314,6 +316,44 @@ TEST(SocketGroup, WakesForOutputOnlyWhenAskedAndWhileTheSocketTakesIt) {
     group.setWriteWanted(pair.a, false);
     EXPECT_EQ(0, group.select());
     EXPECT_FALSE(group.isWritable(pair.a));
+}
+
+TEST(PollWakeup, AMessageQueuedOnAnEmptyChannelEndsALongWait) {
+    PollWakeup wakeup;
+    ASSERT_TRUE(wakeup.isValid());
+    SessionChannel channel;
+    channel.setWakeup(&wakeup);
+    SocketPair pair = SocketPair::local();
+    SocketGroup group;
+    group.add(pair.a);
+    group.add(wakeup.handle());
+    group.setTimeout(0);
+    EXPECT_EQ(0, group.select()); // nothing notified yet
+
+    // Another thread queues while the select waits far longer than the test may run: only
+    // the wakeup can end it in time.
+    group.setTimeout(600000);
+    std::thread producer([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        channel.send(message("\xE3\x05"));
+    });
+    EXPECT_EQ(1, group.select());
+    producer.join();
+    EXPECT_TRUE(group.isReadable(wakeup.handle()));
+    EXPECT_FALSE(group.isReadable(pair.a));
+
+    // clear() consumes the notice; a message behind one still queued adds none (the flush
+    // that takes the first takes it too); once the queue was emptied the next one does.
+    wakeup.clear();
+    group.setTimeout(0);
+    channel.send(message("\xE3\x06"));
+    EXPECT_EQ(0, group.select());
+    EXPECT_EQ(2, channel.sendQueueLength());
+    channel.close(); // empties the queue
+    channel.send(message("\xE3\x07"));
+    EXPECT_EQ(1, group.select());
+    wakeup.clear();
+    EXPECT_EQ(0, group.select());
 }
 
 } // namespace

@@ -6,8 +6,8 @@
 
 #include "FakeRelay.h"
 #include "FakeWebService.h"
-#include "RecordingListener.h"
-#include "RecordingLog.h"
+#include "tests/support/RecordingListener.h"
+#include "tests/support/RecordingLog.h"
 
 #include "foundation/base/Clock.h"
 #include "foundation/text/TextHelpers.h"
@@ -54,14 +54,8 @@ protected:
         if (driver)
             driver->stop(true);
     }
-    bool waitState(int state, int ms = 3000) {
-        int64_t until = currentTimeMillis() + ms;
-        while (currentTimeMillis() < until) {
-            if (driver->sessionState() == state)
-                return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        return driver->sessionState() == state;
+    bool waitState(int state) {
+        return waitUntil([&] { return driver->sessionState() == state; });
     }
     // Creates a session and waits until both channels are in relay.
     void created(const char* password = "") {
@@ -118,6 +112,30 @@ TEST_F(Driver, CreateJoinsBothChannelsAndAnnouncesTheSession) {
     EXPECT_NE(std::string::npos, lookups[0].find("<session_key>003100320033003400350036003700380039</session_key>"));
 }
 
+TEST_F(Driver, OutputQueuedDuringTheRelayWaitGoesOutAtOnce) {
+    start();
+    // The relay loop's idle wait is far longer than any deadline below: only the wakeup
+    // that queueing sets can explain a message arriving in time.
+    driver->setRelayWaitMs(600000);
+    created();
+    std::string message;
+    ASSERT_TRUE(relay.receive(0, &message));
+    EXPECT_EQ("\x03", message);
+    for (int id : {7, 8, 9}) {
+        SCOPED_TRACE(id);
+        // Let the loop settle into its wait, then queue from this (an engine's) thread.
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        auto request = std::make_unique<SessionMessage>(static_cast<uint8_t>(ScreenCode::REQ_SCREEN_UPDATE));
+        request->appendByte(static_cast<uint8_t>(id));
+        driver->screen().send(std::move(request));
+        ASSERT_TRUE(relay.receive(1, &message, 10000));
+        EXPECT_EQ(std::string({char(ScreenCode::REQ_SCREEN_UPDATE), char(id)}), message);
+    }
+    // A leave is queued output as well; stopping ends the wait too (TearDown).
+    driver->leaveSession();
+    ASSERT_TRUE(relay.receiveCode(0, ControlCode::REQ_LEAVE_SESSION, &message, 10000));
+}
+
 TEST_F(Driver, PingsOnSilenceThenIdleExpiryRejoinsBothChannels) {
     start();
     driver->setIdleTimes(150, 700);
@@ -128,11 +146,11 @@ TEST_F(Driver, PingsOnSilenceThenIdleExpiryRejoinsBothChannels) {
     ASSERT_TRUE(relay.receiveCode(1, ScreenCode::REQ_SCREEN_PING, &ping));
 
     // Nothing answers: the connection counts as lost and both channels come back.
-    ASSERT_TRUE(listener.waitFor("onSessionReconnected", 5000));
+    ASSERT_TRUE(listener.waitFor("onSessionReconnected"));
     ASSERT_TRUE(relay.waitHandled(4));
     EXPECT_LT(listener.indexOf("onConnectionLost"), listener.indexOf("onSessionReconnected"));
-    EXPECT_TRUE(relay.waitClosed(0, 1000));
-    EXPECT_TRUE(relay.waitClosed(1, 1000));
+    EXPECT_TRUE(relay.waitClosed(0));
+    EXPECT_TRUE(relay.waitClosed(1));
     for (int i : {2, 3}) {
         SCOPED_TRACE(i);
         EXPECT_STREQ("yes", relay.at(i).secondXml.child("reconnecting").text.c_str());
@@ -165,9 +183,9 @@ TEST_F(Driver, LosingOneSocketRejoinsBoth) {
     start();
     created();
     relay.close(1);
-    ASSERT_TRUE(listener.waitFor("onSessionReconnected", 5000));
+    ASSERT_TRUE(listener.waitFor("onSessionReconnected"));
     ASSERT_TRUE(relay.waitHandled(4));
-    EXPECT_TRUE(relay.waitClosed(0, 1000)); // the control connection was given up too
+    EXPECT_TRUE(relay.waitClosed(0)); // the control connection was given up too
     EXPECT_EQ(0, relay.at(2).channel);
     EXPECT_EQ(1, relay.at(3).channel);
 }
@@ -190,7 +208,7 @@ TEST_F(Driver, ServerCloseSessionEndAndLeave) {
     relay.send(0, "\x07");
     ASSERT_TRUE(listener.waitFor("onSessionLeft"));
     EXPECT_TRUE(waitState(SessionCommunicator::CS_IDLE));
-    EXPECT_TRUE(relay.waitClosed(0, 1000));
+    EXPECT_TRUE(relay.waitClosed(0));
 
     listener.clear();
     created();
@@ -220,20 +238,19 @@ TEST_F(Driver, CancelAndStopBreakOffASilentLookup) {
     service->silent = true;
     driver->setWebTimeoutSeconds(60);
     driver->joinSession("123456789", "", "Bob");
-    int64_t until = currentTimeMillis() + 3000;
-    while (service->rawRequests().empty() && currentTimeMillis() < until)
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_TRUE(waitUntil([&] { return !service->rawRequests().empty(); }));
     int64_t start = currentTimeMillis();
     driver->leaveSession();
-    ASSERT_TRUE(listener.waitFor("onConnectCancelled", 2000));
-    EXPECT_LT(currentTimeMillis() - start, 1500);
+    ASSERT_TRUE(listener.waitFor("onConnectCancelled"));
+    EXPECT_LT(currentTimeMillis() - start, kPatience.count()); // not at the 60 s time-out
     EXPECT_TRUE(waitState(SessionCommunicator::CS_IDLE));
 
+    size_t asked = service->rawRequests().size();
     driver->joinSession("123456789", "", "Bob");
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ASSERT_TRUE(waitUntil([&] { return service->rawRequests().size() > asked; }));
     start = currentTimeMillis();
     driver->stop(true);
-    EXPECT_LT(currentTimeMillis() - start, 1500);
+    EXPECT_LT(currentTimeMillis() - start, kPatience.count());
 }
 
 TEST_F(Driver, ReconnectExpiryGivesItsCallback) {
@@ -244,7 +261,7 @@ TEST_F(Driver, ReconnectExpiryGivesItsCallback) {
     relay.setOptions(options);
     relay.close(0);
     relay.close(1);
-    ASSERT_TRUE(listener.waitFor("onSessionReconnectFailed", 5000));
+    ASSERT_TRUE(listener.waitFor("onSessionReconnectFailed"));
     EXPECT_EQ("onSessionReconnectFailed:151,Max reconnects reached",
               listener.events()[listener.indexOf("onSessionReconnectFailed")]);
     EXPECT_TRUE(waitState(SessionCommunicator::CS_IDLE));
@@ -292,7 +309,7 @@ TEST_F(Driver, CreateTriesFourTimesWithAnotherServer) {
     options.firstRefusal = 104;
     relay.setOptions(options);
     driver->createSession("ann", "hash", "123456789", "", false);
-    ASSERT_TRUE(listener.waitFor("onCannotConnect", 8000));
+    ASSERT_TRUE(listener.waitFor("onCannotConnect"));
     EXPECT_TRUE(waitState(SessionCommunicator::CS_IDLE));
     auto lookups = service->lookups();
     ASSERT_EQ(4u, lookups.size());

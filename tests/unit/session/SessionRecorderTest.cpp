@@ -1,9 +1,8 @@
-#include "session/recorder/NullSessionRecorder.h"
 #include "session/recorder/SessionRecorder.h"
 
 #include "RecordingFile.h"
-#include "SessionTestSupport.h"
-#include "../foundation/TempFolder.h"
+#include "tests/support/SessionTestSupport.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -304,14 +303,6 @@ TEST_F(SessionRecorderTest, RecordingCutOffByAKillStillParses) {
     EXPECT_EQ(0x12, f.records[50].kind);
     EXPECT_EQ(500, f.records[50].time);
     EXPECT_EQ(message({235}, test::compressibleBytes(1049)), f.records[50].body);
-}
-
-TEST(NullSessionRecorderTest, DoesNothing) {
-    NullSessionRecorder& r = NullSessionRecorder::instance();
-    EXPECT_FALSE(r.start());
-    EXPECT_FALSE(r.isStarted());
-    EXPECT_FALSE(r.recordScreenData("\xe9", 1, 0));
-    EXPECT_TRUE(r.outputDirectory().isEmpty());
 }
 
 } // namespace

@@ -4,8 +4,9 @@
 // without passwords.
 
 #include "FakeWebService.h"
-#include "RecordingListener.h"
-#include "RecordingLog.h"
+#include "tests/support/PosixListener.h"
+#include "tests/support/RecordingListener.h"
+#include "tests/support/RecordingLog.h"
 
 #include "foundation/http/HttpClient.h"
 #include "session/driver/ConnectionConfigurationList.h"
@@ -21,18 +22,6 @@ using namespace velmio;
 using namespace velmio::test;
 
 namespace {
-
-// A port on 127.0.0.1 where nothing listens.
-int closedPort() {
-    Socket probe;
-    probe.create();
-    SocketAddress address;
-    address.set("127.0.0.1", 0);
-    bindSocket(probe.handle, address);
-    int port = getLocalAddress(probe.handle).port();
-    probe.close();
-    return port;
-}
 
 struct WebFixture {
     RecordingListener listener;
@@ -195,8 +184,8 @@ TEST(SessionWebService, UnreachableServiceWalksConfigurationsThenAddresses) {
     configurations.setConfigurations(Array<ProxyInfo>());
     configurations.add(0, "", 0, "", "", "");
     f.web.setConfigurations(&configurations);
-    std::string first = "http://127.0.0.1:" + std::to_string(closedPort()) + "/db/getServer.aspx";
-    std::string second = "http://127.0.0.1:" + std::to_string(closedPort()) + "/db/getServer.aspx";
+    std::string first = "http://127.0.0.1:" + std::to_string(closedLoopbackPort()) + "/db/getServer.aspx";
+    std::string second = "http://127.0.0.1:" + std::to_string(closedLoopbackPort()) + "/db/getServer.aspx";
     f.web.addServerUrl(first.c_str());
     f.web.addServerUrl(second.c_str());
     SessionServerInfo info;

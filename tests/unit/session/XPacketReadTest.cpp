@@ -1,7 +1,8 @@
 // Reading packets from a socket: packets that arrive in pieces are completed by later calls
 // with a 0 ms time-out; bad headers and bodies are refused without losing the stream's place.
 
-#include "SessionTestSupport.h"
+#include "tests/support/SessionTestSupport.h"
+#include "tests/support/WaitUntil.h"
 
 #include "foundation/base/Clock.h"
 #include "session/wire/PacketCompression.h"
@@ -93,7 +94,7 @@ TEST_F(PacketReading, OneByteAtATime) {
 TEST_F(PacketReading, TwoPacketsInOneWriteAndAnEmptyBody) {
     std::string first = randomBytes(70000), second = "second";
     put(packetOf(first) + std::string("\x23\0\0\0\0\0\0\0", 8) + packetOf(second, 1));
-    reader.setTimeout(1000);
+    reader.setTimeout(static_cast<int>(kPatience.count()));
     EXPECT_EQ(first, readOnce());
     EXPECT_EQ("", readOnce()); // body length 0: an empty message
     EXPECT_EQ(second, readOnce());
@@ -134,7 +135,7 @@ TEST_F(PacketReading, ZlibBombIsRefusedAndThePacketConsumed) {
     std::string body = zlibOfZeros(40u << 20);
     std::string header = {0x23, 0, char(body.size() >> 16), char(body.size() >> 8), char(body.size()), 0x40, 0, 0};
     put(header + body + packetOf("after"));
-    reader.setTimeout(2000);
+    reader.setTimeout(static_cast<int>(kPatience.count()));
     Array<char> out;
     EXPECT_THROW(reader.read(&out), XPacket::FormatException);
     EXPECT_EQ("after", readOnce());

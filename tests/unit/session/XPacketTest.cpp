@@ -1,7 +1,7 @@
 // The packet codec in memory: the round-trip table over modes, keys, plain prefixes, lengths
 // and data kinds; the exact bytes of one packet; the headers and bodies that are refused.
 
-#include "SessionTestSupport.h"
+#include "tests/support/SessionTestSupport.h"
 
 #include "foundation/crypto/AES.h"
 #include "session/wire/PacketCompression.h"
@@ -263,3 +263,41 @@ TEST(XPacket, FilterSettingsPersistAndApplyToTheNextPacket) {
 }
 
 } // namespace
+
+// A sender that passes one message to many receivers compresses once and encrypts per
+// receiver: the two steps give exactly what encode gives, in every mode, with and without
+// AES, for text that compresses and noise that does not.
+TEST(XPacketFilter, CompressThenEncryptIsEncode) {
+    std::string text;
+    for (int i = 0; i < 400; ++i)
+        text += "row " + std::to_string(i % 7) + " of the screen; ";
+    std::string noise(1000, '\0');
+    uint32_t seed = 99;
+    for (char& c : noise) {
+        seed = seed * 1103515245u + 12345u;
+        c = char(seed >> 24);
+    }
+    for (const std::string& data : {text, noise, std::string("x")}) {
+        for (int mode = 0; mode <= 5; ++mode) {
+            for (bool aes : {false, true}) {
+                SCOPED_TRACE(testing::Message() << "length " << data.size() << " mode " << mode << " aes " << aes);
+                XPacketFilterZipAes filter;
+                filter.setMode(mode);
+                filter.setKey(kKey32, 16);
+                filter.setAesEnabled(aes);
+                Array<char> whole, compressed, parts;
+                int flags = filter.encode(data.data(), int(data.size()), &whole);
+                int compression = XPacketFilterZipAes::compress(mode, data.data(), int(data.size()), &compressed);
+                int partFlags = compression ? filter.encrypt(compressed.data, compressed.count, compression, &parts)
+                                            : filter.encrypt(data.data(), int(data.size()), 0, &parts);
+                EXPECT_EQ(partFlags, flags);
+                if (flags) {
+                    EXPECT_EQ(toString(parts), toString(whole));
+                }
+                if (mode >= 1 && mode <= 4 && data == text) { // mode 0 stores: never shorter
+                    EXPECT_NE(compression, 0);
+                }
+            }
+        }
+    }
+}

@@ -9,13 +9,16 @@
 #include "foundation/base/ByteReader.h"
 #include "foundation/base/Exception.h"
 #include "foundation/http/HttpClient.h"
-#include "foundation/crypto/Md5.h"
 #include "foundation/net/Socket.h"
 #include "foundation/net/SocketAddress.h"
 #include "foundation/text/StringMap.h"
 #include "foundation/xml/XmlNode.h"
+#include "session/driver/ChallengeKey.h"
 #include "session/wire/SessionMessage.h"
 #include "session/wire/XPacketZipAes.h"
+
+#include "tests/support/SessionTestSupport.h"
+#include "tests/support/WaitUntil.h"
 
 #include <gtest/gtest.h>
 
@@ -25,15 +28,8 @@
 
 namespace velmio::test {
 
-inline std::string str(const Array<char>& bytes) {
-    return std::string(bytes.data ? bytes.data : "", static_cast<size_t>(bytes.count));
-}
-
-inline Array<char> bytesOf(const std::string& s) {
-    Array<char> a;
-    a.append(s.data(), static_cast<int>(s.size()));
-    return a;
-}
+// The deadline of every wait of the raw clients.
+inline constexpr int kPatienceMs = static_cast<int>(kPatience.count());
 
 inline int codeOf(const Array<char>& message) {
     return message.count > 0 ? static_cast<uint8_t>(message[0]) : -1;
@@ -47,20 +43,11 @@ inline String hexName(const char* ascii) {
     return out;
 }
 
-// MD5(part ":" text) of each 16-byte half (or of the whole when it is at most 16 bytes).
-inline Array<char> halvesDigest(const Array<char>& random, const String& text) {
+// The key the service derives from a challenge and a secret (checked against an independent
+// digest in the session tests).
+inline Array<char> challengeKey(const Array<char>& random, const String& secret) {
     Array<char> key;
-    int halves = random.count == 32 ? 2 : 1;
-    int part = halves == 2 ? 16 : random.count;
-    for (int half = 0; half < halves; ++half) {
-        Array<char> input;
-        input.append(random.data + part * half, part);
-        input.add(':');
-        input.append(text.c_str(), text.length());
-        Array<char> digest;
-        md5Digest(input, digest);
-        key.append(digest.data, 16);
-    }
+    deriveChallengeKey(random.data, random.count, secret, key);
     return key;
 }
 
@@ -100,7 +87,7 @@ public:
     XmlNode request(const XmlNode& request, const char* uid = "", const char* keyText = "") {
         HttpClient http;
         http.cookiesEnabled = true;
-        http.timeoutSeconds = 5;
+        http.timeoutSeconds = kPatienceMs / 1000;
         Array<char> random = getRandomKey(http, m_url.c_str(), uid);
         lastRandomLength = random.count;
 
@@ -109,12 +96,12 @@ public:
         Array<char> body;
         XmlNode reply;
         if (random.count == 0) {
-            http.post(m_url.c_str(), bytesOf(std::string(text.c_str(), text.length())), &body);
+            http.post(m_url.c_str(), toArray(std::string(text.c_str(), text.length())), &body);
             body.add('\0');
             reply.parse(body.data);
             return reply;
         }
-        Array<char> key = halvesDigest(random, String(keyText));
+        Array<char> key = challengeKey(random, String(keyText));
         AES aes;
         aes.makeKey(reinterpret_cast<const uint8_t*>(key.data), key.count, 16);
         Array<char> posted = encryptedRequest(aes, text);
@@ -136,10 +123,10 @@ public:
     // A POST of raw bytes without GET_RANDOM_KEY; the HTTP status.
     int postRaw(const std::string& body) {
         HttpClient http;
-        http.timeoutSeconds = 5;
+        http.timeoutSeconds = kPatienceMs / 1000;
         Array<char> answer;
         try {
-            http.post(m_url.c_str(), bytesOf(body), &answer);
+            http.post(m_url.c_str(), toArray(body), &answer);
         } catch (const HttpClient::BadResponseException&) {
         }
         return http.response.statusCode;
@@ -211,9 +198,9 @@ public:
         socket.create();
         SocketAddress address;
         address.set("127.0.0.1", port);
-        connectWithTimeout(socket.handle, address, 2000);
+        connectWithTimeout(socket.handle, address, kPatienceMs);
         codec.setSocket(socket.handle);
-        codec.setTimeout(3000);
+        codec.setTimeout(kPatienceMs);
     }
 
     JoinResult join(int port, const JoinParams& params) {
@@ -237,7 +224,7 @@ public:
 
         Array<char> random;
         base64Decode(answer.child("random_key").text.c_str(), random);
-        Array<char> key = halvesDigest(random, params.passwordHex);
+        Array<char> key = challengeKey(random, params.passwordHex);
         filter.setKey(key.data, key.count);
         filter.setAesEnabled(true);
         codec.setPlainPrefix(1);
@@ -283,7 +270,7 @@ public:
     }
 
     // The next message within ms; nothing on time-out. Fails the test when the connection ends.
-    std::optional<Array<char>> receive(int ms = 3000) {
+    std::optional<Array<char>> receive(int ms = kPatienceMs) {
         codec.setTimeout(ms);
         Array<char> out;
         try {
@@ -298,18 +285,18 @@ public:
     }
 
     // The next message, which must have this code.
-    Array<char> expect(int code, int ms = 3000) {
+    Array<char> expect(int code, int ms = kPatienceMs) {
         std::optional<Array<char>> message = receive(ms);
         if (!message) {
             ADD_FAILURE() << "no message, expected code " << code;
             return Array<char>();
         }
-        EXPECT_EQ(code, codeOf(*message)) << "payload: " << str(*message).substr(1);
+        EXPECT_EQ(code, codeOf(*message)) << "payload: " << toString(*message).substr(1);
         return *message;
     }
 
     // The first message with this code, skipping others.
-    Array<char> waitFor(int code, int ms = 3000) {
+    Array<char> waitFor(int code, int ms = kPatienceMs) {
         for (;;) {
             std::optional<Array<char>> message = receive(ms);
             if (!message) {
@@ -322,7 +309,7 @@ public:
     }
 
     // True when the relay closes the connection within ms (whatever arrives first is read).
-    bool closedByPeer(int ms = 3000) {
+    bool closedByPeer(int ms = kPatienceMs) {
         codec.setTimeout(ms);
         Array<char> out;
         for (;;) {
@@ -353,7 +340,7 @@ private:
     }
 
     XmlNode readXml() {
-        codec.setTimeout(3000);
+        codec.setTimeout(kPatienceMs);
         Array<char> out;
         codec.read(&out);
         out.add('\0');

@@ -134,7 +134,7 @@ TEST_F(RelayJoinTest, BadJoinsAreBounded) {
     sendAll(huge.socket.handle, header, 8);
     XmlNode answer;
     Array<char> out;
-    huge.codec.setTimeout(3000);
+    huge.codec.setTimeout(kPatienceMs);
     huge.codec.read(&out);
     out.add('\0');
     ASSERT_TRUE(answer.parse(out.data));
@@ -144,7 +144,7 @@ TEST_F(RelayJoinTest, BadJoinsAreBounded) {
     RawChannel idle;
     idle.connect(relayPort());
     sendAll(idle.socket.handle, &magic, 1);
-    EXPECT_TRUE(idle.closedByPeer(3000));
+    EXPECT_TRUE(idle.closedByPeer());
     EXPECT_TRUE(statusShows("connections=0"));
 }
 
@@ -216,7 +216,7 @@ TEST_F(RelayJoinTest, ReconnectTimeRunsOut) {
     joinPresenter(session, presenter);
     joinViewer(session, viewer, "Bob", {&presenter});
     EXPECT_EQ("ok\n", command("kill " + std::to_string(viewer.id)));
-    EXPECT_EQ(std::to_string(viewer.id), textsAfter(presenter.control.expect(61, 4000), 2).at(0));
+    EXPECT_EQ(std::to_string(viewer.id), textsAfter(presenter.control.expect(61), 2).at(0));
     JoinParams late = params(session, "Bob");
     late.reconnecting = true;
     late.partyId = viewer.id;

@@ -5,6 +5,7 @@
 
 #include "ServiceFixture.h"
 
+#include <cstdlib>
 #include <cstring>
 
 #include "session/wire/ControlMessage.h"
@@ -42,9 +43,9 @@ protected:
 
 TEST_F(RelayRoutingTest, PingsAreAnsweredWithTheirPayload) {
     first.control.send({ControlCode::REQ_CONTROL_PING, '2', '0', '2', '6', 0});
-    EXPECT_EQ(std::string("\x02" "2026", 5) + '\0', str(first.control.expect(ControlCode::RESP_CONTROL_PONG)));
+    EXPECT_EQ(std::string("\x02" "2026", 5) + '\0', toString(first.control.expect(ControlCode::RESP_CONTROL_PONG)));
     first.screen.send({ScreenCode::REQ_SCREEN_PING, '7', 0});
-    EXPECT_EQ(std::string("\xE1" "7", 2) + '\0', str(first.screen.expect(ScreenCode::RESP_SCREEN_PONG)));
+    EXPECT_EQ(std::string("\xE1" "7", 2) + '\0', toString(first.screen.expect(ScreenCode::RESP_SCREEN_PONG)));
     // Nothing of it reached the others.
     first.control.send(marker(first, presenter));
     expectMarker(presenter);
@@ -54,7 +55,7 @@ TEST_F(RelayRoutingTest, RoutedMessagesGoToTheirTargetWithTheTrueSender) {
     const char payload[] = "hello \0 there";
     auto message = RoutedMessage::build(61, first.id, presenter.id, payload, sizeof payload);
     first.control.send(message);
-    EXPECT_EQ(str(message->data), str(presenter.control.expect(ControlCode::REQ_ROUTED_MESSAGE)));
+    EXPECT_EQ(toString(message->data), toString(presenter.control.expect(ControlCode::REQ_ROUTED_MESSAGE)));
 
     // Claiming to be somebody else: dropped.
     first.control.send(RoutedMessage::build(61, second.id, presenter.id, "forged", 6));
@@ -99,10 +100,10 @@ TEST_F(RelayRoutingTest, ViewerRequestsReachOnlyThePresenterAndAnswersOnlyTheAsk
 
     // The click pointer and the control request must name their sender.
     std::string click = std::string(1, '\x42') + "10" + '\0' + "20" + '\0';
-    first.control.send(bytesOf(click + std::to_string(second.id) + '\0' + "0042" + '\0'));
+    first.control.send(toArray(click + std::to_string(second.id) + '\0' + "0042" + '\0'));
     first.control.send(ControlMessage::makeWithId(ControlCode::REMOTE_CONTROL_REQUESTED, second.id));
     first.control.send(ControlMessage::makeWithId(ControlCode::REMOTE_CONTROL_REQUESTED, first.id));
-    first.control.send(bytesOf(click + std::to_string(first.id) + '\0' + "0042" + '\0'));
+    first.control.send(toArray(click + std::to_string(first.id) + '\0' + "0042" + '\0'));
     Array<char> request = presenter.control.expect(ControlCode::REMOTE_CONTROL_REQUESTED);
     EXPECT_EQ(first.id, ControlMessage::parseId(request.data, request.count).value_or(-1));
     presenter.control.expect(ControlCode::CLICK_POINTER);
@@ -236,7 +237,15 @@ TEST_F(SessionTimeTest, WarningThenEnd) {
 namespace velmio::test {
 namespace {
 
-class RelayLoadTest : public ServiceFixture {};
+class RelayLoadTest : public ServiceFixture {
+protected:
+    // The relay's count of messages compressed for sending.
+    int compressions() {
+        std::string status = command("status");
+        size_t at = status.find("compressed=");
+        return at == std::string::npos ? -1 : std::atoi(status.c_str() + at + 11);
+    }
+};
 
 // Dozens of viewers, frames too large for the socket buffers, and viewers that read late:
 // the relay keeps serving everybody (its writes never wait for one reader).
@@ -254,18 +263,21 @@ TEST_F(RelayLoadTest, DozensOfViewersGetEveryFrame) {
     std::string frame = std::string(1, '\xEB') + '\x01' + std::string(256 * 1024, '\0');
     for (size_t i = 2; i < frame.size(); ++i)
         frame[i] = static_cast<char>((i * 2654435761u) >> 13); // incompressible enough
-    presenter.screen.send(bytesOf(frame));
-    presenter.screen.send(bytesOf(frame));
+    const int compressedBefore = compressions();
+    presenter.screen.send(toArray(frame));
+    presenter.screen.send(toArray(frame));
     // Nobody has read a byte yet, and the presenter is answered at once.
     presenter.control.send({ControlCode::REQ_CONTROL_PING, '1', 0});
     presenter.control.waitFor(ControlCode::RESP_CONTROL_PONG);
     for (auto& viewer : viewers) {
         for (int i = 0; i < 2; ++i) {
-            Array<char> received = viewer->screen.expect(ScreenCode::FRAME_WHOLE, 10000);
-            EXPECT_TRUE(str(received) == frame);
+            Array<char> received = viewer->screen.expect(ScreenCode::FRAME_WHOLE);
+            EXPECT_TRUE(toString(received) == frame);
         }
     }
     EXPECT_TRUE(statusShows("participants=26"));
+    // Each frame was compressed once for all 25 receivers (and the pong once).
+    EXPECT_EQ(compressions() - compressedBefore, 3);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "RawClient.h"
 
 #include "testservice/TestServiceThread.h"
+#include "tests/support/WaitUntil.h"
 
 #include <gtest/gtest.h>
 
@@ -79,14 +80,8 @@ protected:
     }
 
     // Polls the status until it contains text (or the time is up).
-    bool statusShows(const std::string& text, int ms = 3000) {
-        auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-        while (std::chrono::steady_clock::now() < until) {
-            if (command("status").find(text) != std::string::npos)
-                return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        return false;
+    bool statusShows(const std::string& text) {
+        return waitUntil([&] { return command("status").find(text) != std::string::npos; });
     }
 
     TestServiceOptions options;
@@ -96,7 +91,7 @@ protected:
 // The texts of a message after its code and flags bytes: id, name, features...
 inline std::vector<std::string> textsAfter(const Array<char>& message, int skip) {
     std::vector<std::string> texts;
-    std::string all = str(message).substr(static_cast<size_t>(skip));
+    std::string all = toString(message).substr(static_cast<size_t>(skip));
     size_t start = 0;
     for (size_t i = 0; i < all.size(); ++i) {
         if (all[i] == '\0') {

@@ -2,6 +2,7 @@
 // serves, takes commands on stdin and ends on "quit", on SIGTERM or on a bad option.
 
 #include "RawClient.h"
+#include "tests/support/WaitUntil.h"
 
 #include <gtest/gtest.h>
 
@@ -53,7 +54,7 @@ public:
     }
 
     // The next line of stdout (without its end), waiting at most ms.
-    std::string readLine(int ms = 10000) {
+    std::string readLine(int ms = static_cast<int>(kPatience.count())) {
         auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
         for (;;) {
             size_t end = m_buffer.find('\n');
@@ -78,7 +79,7 @@ public:
     void signal(int number) { ::kill(m_pid, number); }
 
     // The exit status, or -1 when the program is still running after ms.
-    int wait(int ms = 10000) {
+    int wait(int ms = static_cast<int>(kPatience.count())) {
         auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
         while (std::chrono::steady_clock::now() < until) {
             int status = 0;

@@ -129,9 +129,9 @@ TEST_F(WebServiceTest, EncryptedRequestsAreTiedToTheirKey) {
     EXPECT_EQ(403, web.postRaw("<xml><cmd>JOIN_SESSION</cmd></xml>"));
     HttpClient http;
     http.cookiesEnabled = true;
-    http.timeoutSeconds = 5;
+    http.timeoutSeconds = kPatienceMs / 1000;
     String url = String::formatted("http://127.0.0.1:%d/db/getServer.aspx", webPort());
-    Array<char> key = halvesDigest(getRandomKey(http, url.c_str(), ""), String());
+    Array<char> key = challengeKey(getRandomKey(http, url.c_str(), ""), String());
     String request;
     joinRequest(session.key).toString(request, 0, false);
     AES aes;
@@ -156,10 +156,10 @@ TEST_F(WebServiceTest, SilenceKeepsRequestsWaiting) {
     // The admin path still answers while the service is silent.
     EXPECT_EQ("ok\n", command("silence off"));
     HttpClient again;
-    again.timeoutSeconds = 5;
+    again.timeoutSeconds = kPatienceMs / 1000;
     String admin = String::formatted("http://127.0.0.1:%d/admin?cmd=status", webPort());
     again.get(admin.c_str(), &body);
-    EXPECT_NE(std::string::npos, str(body).find("web silent=0"));
+    EXPECT_NE(std::string::npos, toString(body).find("web silent=0"));
     again.get(url.c_str(), &body);
     EXPECT_EQ(200, again.response.statusCode);
 }

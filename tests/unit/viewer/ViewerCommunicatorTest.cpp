@@ -1,4 +1,6 @@
-#include "ViewerTestSupport.h"
+#include "tests/support/FunctionThread.h"
+#include "ViewerEngineFixture.h"
+#include "tests/support/ViewerTestSupport.h"
 
 #include "engine/viewer/ViewerCommunicator.h"
 #include "engine/viewer/ViewerControlChannel.h"
@@ -24,23 +26,7 @@ struct CountingListener : ViewerCommunicator::NullEventListener {
     void onRoutedMessage(int, int, const char*, int) override { ++routed; }
 };
 
-class EngineTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        presenter.silent.store(true);
-        engine.setView(&view);
-        engine.setEventListener(&listener);
-        engine.setPollInterval(5);
-        engine.startThreads();
-    }
-    void TearDown() override { engine.stopThreads(true); }
-
-    FakeViewerSession session;
-    FakePresenterScreen presenter{session};
-    RecordingView view;
-    CountingListener listener;
-    ViewerCommunicator engine;
-};
+using EngineTest = ViewerEngineFixture<CountingListener>;
 
 const ControlEvent kClick = ControlEvent::mouse(ControlEvent::LeftDown, 10, 20);
 
@@ -70,7 +56,7 @@ TEST_F(EngineTest, AttachStartsBothRelaysWithTheOwnIdentityAndDetachStopsThem) {
     engine.queueInputEvent(kClick);
     session.ownId.store(42);
     engine.attachSession(&session);
-    EXPECT_EQ(session.listener.load(), &engine);
+    EXPECT_EQ(session.listener(), &engine);
     EXPECT_EQ(engine.ownPartyId(), 42);
     EXPECT_EQ(engine.screenName(), QStringLiteral("Viewer \u00e9"));
     EXPECT_FALSE(engine.isRemoteControlled());
@@ -177,20 +163,14 @@ TEST(ViewerRelayWaits, ACallerThatIsAStoppingThreadGivesUpAtOnce) {
     // The session driver at shut-down reporting the session left: the wait for the screen
     // relay to stop ends at once instead of spinning until the deadline.
     engine.screenChannel().setRelayTimeout(60000);
-    struct StoppingCaller : Thread {
-        std::function<void()> work;
-        void run() override {
-            Thread::sleep(60000); // ends when the stop request comes
-            work();
-        }
-        bool isAutoDelete() override { return false; }
-        ~StoppingCaller() override { stop(true); }
-    } caller;
-    caller.work = [&] { engine.onSessionLeft(); };
+    test::FunctionThread caller([&](test::FunctionThread&) {
+        Thread::sleep(60000); // ends when the stop request comes
+        engine.onSessionLeft();
+    });
     caller.start();
     auto begin = std::chrono::steady_clock::now();
     caller.stop(true);
-    EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(5));
+    EXPECT_LT(std::chrono::steady_clock::now() - begin, kPatience);
     EXPECT_EQ(listener.left.load(), 1);
 }
 

@@ -1,4 +1,5 @@
-#include "ViewerTestSupport.h"
+#include "ViewerEngineFixture.h"
+#include "tests/support/ViewerTestSupport.h"
 
 #include "engine/protocol/InputBatch.h"
 #include "engine/viewer/ViewerCommunicator.h"
@@ -35,19 +36,15 @@ struct ControlListener : ViewerCommunicator::NullEventListener {
     }
 };
 
-class ControlChannelTest : public ::testing::Test {
+class ControlChannelTest : public ViewerEngineFixture<ControlListener> {
 protected:
     void SetUp() override {
-        presenter.silent.store(true);
-        engine.setView(&view);
-        engine.setEventListener(&listener);
-        engine.setPollInterval(5);
-        engine.startThreads();
+        ViewerEngineFixture::SetUp();
         engine.attachSession(&session); // own id 7
     }
     void TearDown() override {
         engine.detachSession();
-        engine.stopThreads(true);
+        ViewerEngineFixture::TearDown();
     }
     std::vector<Bytes> batches() { return session.controlSent(ControlCode::INPUT_EVENT_BATCH); }
     // Grants control to this viewer and waits for the first (empty) batch.
@@ -60,12 +57,6 @@ protected:
         InputBatch::parse(batch.data(), static_cast<int>(batch.size()), events);
         return events;
     }
-
-    FakeViewerSession session;
-    FakePresenterScreen presenter{session};
-    RecordingView view;
-    ControlListener listener;
-    ViewerCommunicator engine;
 };
 
 TEST_F(ControlChannelTest, ControlIsTakenOnlyWhenTheGrantNamesThisViewer) {
@@ -74,7 +65,8 @@ TEST_F(ControlChannelTest, ControlIsTakenOnlyWhenTheGrantNamesThisViewer) {
 
     session.pushControl({ControlCode::REMOTE_CONTROL_GRANTED, '1', '7', 0}); // viewer 17
     session.pushControl({ControlCode::REMOTE_CONTROL_GRANTED});              // nobody named
-    settle(60);
+    ASSERT_TRUE(waitUntil([&] { return session.pendingControl() == 0; }));
+    settle(60ms);
     EXPECT_FALSE(engine.isRemoteControlled());
     EXPECT_EQ(listener.granted.load(), 0);
     EXPECT_TRUE(batches().empty());
@@ -88,7 +80,8 @@ TEST_F(ControlChannelTest, ADenialForAnotherViewerChangesNothing) {
     grant();
     engine.queueInputEvent(ControlEvent::mouse(ControlEvent::MouseMove, 1, 2));
     session.pushControl({ControlCode::REMOTE_CONTROL_DENIED, '8', 0});
-    settle(60);
+    ASSERT_TRUE(waitUntil([&] { return session.pendingControl() == 0; }));
+    settle(60ms);
     EXPECT_TRUE(engine.isRemoteControlled());
     EXPECT_EQ(engine.queuedInputEvents(), 1);
     EXPECT_EQ(listener.denied.load(), 0);

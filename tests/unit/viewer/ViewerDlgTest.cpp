@@ -1,4 +1,4 @@
-#include "ViewerTestSupport.h"
+#include "tests/support/ViewerTestSupport.h"
 
 #include "engine/protocol/JuxCursor.h"
 #include "engine/viewer/ControlEventFactory.h"
@@ -81,7 +81,7 @@ protected:
     void setMode(bool stretched, QSize size) {
         dlg->setStretched(stretched);
         dlg->resize(size);
-        waitUntil([&] { return dlg->size() == size; }, 1000);
+        EXPECT_TRUE(waitUntil([&] { return dlg->size() == size; }));
     }
 
     FakeViewerSession session;
@@ -154,12 +154,12 @@ TEST_F(ViewerDlgTest, StretchedPictureSizeInAWindowAndFullScreen) {
     EXPECT_EQ(dlg->displayRect(), QRect(0, 0, 875, 700));
 
     dlg->enterFullScreen();
-    ASSERT_TRUE(waitUntil([&] { return dlg->isFullScreen() && dlg->size() != QSize(1000, 700); }, 2000));
+    ASSERT_TRUE(waitUntil([&] { return dlg->isFullScreen() && dlg->size() != QSize(1000, 700); }));
     QSize screen = dlg->size();
     EXPECT_EQ(dlg->displayRect(), ViewerGeometry::stretchedRect({1280, 1024}, screen, true));
     EXPECT_TRUE(dlg->header()->isVisible());
     dlg->onHeaderButton(FullScreenHeader::RestoreButton);
-    ASSERT_TRUE(waitUntil([&] { return !dlg->isFullScreen(); }, 2000));
+    ASSERT_TRUE(waitUntil([&] { return !dlg->isFullScreen(); }));
     EXPECT_FALSE(dlg->header()->isVisible());
 }
 
@@ -197,7 +197,7 @@ TEST_F(ViewerDlgTest, MouseInputBecomesPictureEventsInEveryMode) {
 
     // Full screen: the picture is centred.
     dlg->enterFullScreen();
-    ASSERT_TRUE(waitUntil([&] { return dlg->isFullScreen() && dlg->size() != QSize(1000, 700); }, 2000));
+    ASSERT_TRUE(waitUntil([&] { return dlg->isFullScreen() && dlg->size() != QSize(1000, 700); }));
     QRect shown = dlg->displayRect();
     sendMouse(dlg.get(), QEvent::MouseButtonPress, shown.topLeft());
     sendMouse(dlg.get(), QEvent::MouseButtonPress, shown.topLeft() - QPoint(1, 0)); // left of it
@@ -281,9 +281,9 @@ TEST(SpecialKeysState, ReleasesEachHeldKeyWithItsExtendedFlag) {
 TEST_F(ViewerDlgTest, ShortcutsAndAltF4DuringASession) {
     showPicture(blocks(320, 200, 0));
     sendKey(dlg.get(), QEvent::KeyPress, Qt::Key_F, Qt::ControlModifier);
-    ASSERT_TRUE(waitUntil([&] { return dlg->isFullScreen(); }, 2000));
+    ASSERT_TRUE(waitUntil([&] { return dlg->isFullScreen(); }));
     sendKey(dlg.get(), QEvent::KeyPress, Qt::Key_F11, Qt::ControlModifier);
-    ASSERT_TRUE(waitUntil([&] { return !dlg->isFullScreen(); }, 2000));
+    ASSERT_TRUE(waitUntil([&] { return !dlg->isFullScreen(); }));
     bool stretched = dlg->isStretched();
     sendKey(dlg.get(), QEvent::KeyPress, Qt::Key_G, Qt::ControlModifier);
     EXPECT_NE(dlg->isStretched(), stretched);
@@ -369,14 +369,16 @@ TEST_F(ViewerDlgTest, LeavingDuringASizeChangeNeverHangs) {
     ASSERT_TRUE(waitUntil([&] { return !session.screenSent().empty(); }));
     // The header reaches the screen thread while this (the GUI) thread turns no events:
     // the screen thread waits for a resize that does not come.
+    // A hang would last the whole relay time-out.
+    engine.screenChannel().setRelayTimeout(120000);
     session.pushScreen({ScreenCode::SCREEN_SIZE, 1, 0, 64, 0, 48, 26, 100});
-    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    ASSERT_TRUE(waitUntil([&] { return session.pendingScreen() == 0; }, kPatience, EventLoop::Still));
+    std::this_thread::sleep_for(150ms); // lets the screen thread reach its wait (passes either way)
     auto start = std::chrono::steady_clock::now();
     engine.detachSession();
-    auto took = std::chrono::steady_clock::now() - start;
-    EXPECT_LT(took, std::chrono::milliseconds(2000));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, kPatience);
     EXPECT_EQ(engine.screenChannel().relayState(), ViewerChannelThread::Idle);
-    settle(20); // the late resize request is harmless
+    settle(20ms); // the late resize request is harmless
 }
 
 TEST_F(ViewerDlgTest, DestroyingTheWindowLeavesTheSessionAndUnhooksTheEngine) {

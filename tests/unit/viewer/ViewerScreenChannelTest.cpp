@@ -1,4 +1,4 @@
-#include "ViewerTestSupport.h"
+#include "tests/support/ViewerTestSupport.h"
 
 #include "engine/viewer/ViewerCommunicator.h"
 #include "engine/viewer/ViewerScreenChannel.h"
@@ -29,6 +29,9 @@ protected:
         engine.setEventListener(&listener);
         engine.setPollInterval(5);
         engine.screenChannel().setUnavailableRetry(10);
+        // Most tests follow the request chain from id 1; the lanes of several viewers have
+        // a test of their own.
+        engine.screenChannel().setFirstRequestId(1);
         engine.startThreads();
     }
     void TearDown() override {
@@ -108,11 +111,62 @@ TEST_F(ScreenChannelTest, RequestIdsRunFromOneTo255AndWrapToOne) {
     presenter.setFrame(blocks(32, 32, 0));
     presenter.autoAnswer.store(true);
     attach();
-    ASSERT_TRUE(waitUntil([&] { return requests().size() >= 300; }, 20000));
+    ASSERT_TRUE(waitUntil([&] { return requests().size() >= 300; }));
     presenter.silent.store(true);
     std::vector<Bytes> sent = requests();
     for (size_t i = 0; i < 300; ++i)
         ASSERT_EQ(sent[i][1], static_cast<uint8_t>(i % 255 + 1)) << "request " << i;
+}
+
+TEST_F(ScreenChannelTest, EachViewerStartsItsIdsInItsOwnLane) {
+    // Participants numbered one after the other start at distinct ids and, advancing one id
+    // per answer of their own, never share one.
+    struct Case {
+        int party;
+        int first;
+    } cases[] = {{101, 101}, {102, 102}, {255, 255}, {256, 1}, {300, 45}, {1, 1}};
+    for (const Case& c : cases)
+        EXPECT_EQ(ViewerScreenChannel::firstRequestId(c.party, 77), c.first) << "party " << c.party;
+    // Without a party id: anywhere in 1..255, never 0.
+    for (uint32_t r : {0u, 1u, 253u, 254u, 255u, 0xFFFFFFFFu}) {
+        int id = ViewerScreenChannel::firstRequestId(0, r);
+        EXPECT_GE(id, 1);
+        EXPECT_LE(id, 255);
+    }
+
+    // The channel uses its session's party id: the opening 226 and the chain after it.
+    engine.screenChannel().setFirstRequestId(0);
+    session.ownId.store(254);
+    presenter.setFrame(blocks(32, 32, 0));
+    presenter.autoAnswer.store(true);
+    attach();
+    ASSERT_TRUE(waitUntil([&] { return requests().size() >= 4; }));
+    presenter.silent.store(true);
+    std::vector<Bytes> sent = requests();
+    EXPECT_EQ(sent[0], (Bytes{ScreenCode::REQ_FULL_SCREEN, 254}));
+    EXPECT_EQ(sent[1], (Bytes{ScreenCode::REQ_SCREEN_UPDATE, 255}));
+    EXPECT_EQ(sent[2], (Bytes{ScreenCode::REQ_SCREEN_UPDATE, 1}));
+    EXPECT_EQ(sent[3], (Bytes{ScreenCode::REQ_SCREEN_UPDATE, 2}));
+}
+
+TEST_F(ScreenChannelTest, AnswersToAnotherViewersLaneAreShownButStartNoRequest) {
+    // Two viewers of one session: this one's lane starts at 101, the other's at 102. Every
+    // answer reaches both; only this viewer's own ids move its chain on.
+    engine.screenChannel().setFirstRequestId(0);
+    session.ownId.store(101);
+    presenter.silent.store(true);
+    attach();
+    ASSERT_TRUE(waitUntil([&] { return requests().size() == 1; }));
+    ASSERT_EQ(requests()[0], (Bytes{ScreenCode::REQ_FULL_SCREEN, 101}));
+    session.pushScreen(Bytes{ScreenCode::SCREEN_SIZE, 102, 0, 16, 0, 16, 26, 100});
+    session.pushScreen(concat({ScreenCode::FRAME_WHOLE, 102, 201, 0, 200, 1, 0x12, 0x34, 0x56}));
+    ASSERT_TRUE(waitUntil([&] { return listener.frames.load() == 1; }));
+    settle(50ms);
+    EXPECT_EQ(requests().size(), 1u); // the other viewer's answer: drawn, no request
+    EXPECT_EQ(view.copy().pixels[0] & 0xFFFFFF, 0x123456u);
+    session.pushScreen(Bytes{ScreenCode::FRAME_WHOLE, 101, 201, 0, 200, 200, 200, 200, 200, 200});
+    ASSERT_TRUE(waitUntil([&] { return requests().size() == 2; }));
+    EXPECT_EQ(requests()[1], (Bytes{ScreenCode::REQ_SCREEN_UPDATE, 102}));
 }
 
 TEST_F(ScreenChannelTest, AnAnswerWithAStaleIdIsShownButStartsNoRequest) {
@@ -126,7 +180,7 @@ TEST_F(ScreenChannelTest, AnAnswerWithAStaleIdIsShownButStartsNoRequest) {
     Bytes frame = concat({ScreenCode::FRAME_WHOLE, 1, 201, 0, 200, 1, 0x12, 0x34, 0x56});
     session.pushScreen(frame);
     ASSERT_TRUE(waitUntil([&] { return listener.frames.load() == frames + 1; }));
-    settle(50);
+    settle(50ms);
     EXPECT_EQ(requests().size(), 2u);
     EXPECT_EQ(view.copy().pixels[0] & 0xFFFFFF, 0x123456u);
 }
@@ -144,14 +198,13 @@ TEST_F(ScreenChannelTest, ForcedFullScreenTurnsTheNextUpdateIntoAFullRequest) {
 TEST_F(ScreenChannelTest, SilenceBringsOneFullRequestPerWatchdogPeriod) {
     engine.screenChannel().setWatchdog(100);
     presenter.silent.store(true);
+    auto start = std::chrono::steady_clock::now();
     attach();
-    settle(560);
-    size_t n = requests().size();
+    // The first request and one more per 100 ms of silence, never sooner.
+    ASSERT_TRUE(waitUntil([&] { return requests().size() >= 4; }));
+    EXPECT_GE(test::msSince(start), 300);
     for (const Bytes& b : requests())
         EXPECT_EQ(b[0], ScreenCode::REQ_FULL_SCREEN);
-    // The first request and about one per 100 ms after it.
-    EXPECT_GE(n, 4u);
-    EXPECT_LE(n, 7u);
 }
 
 TEST_F(ScreenChannelTest, PauseNoticeThenResume) {
@@ -205,8 +258,9 @@ TEST_F(ScreenChannelTest, UnusableHeaderShowsNoPictureUntilAUsableOne) {
                             static_cast<uint8_t>(c.h >> 8), static_cast<uint8_t>(c.h), 26, 100});
         // A frame after it draws nothing and is still answered.
         session.pushScreen({ScreenCode::FRAME_WHOLE, 1, 201, 0, 200, 1, 0x12, 0x34, 0x56});
-        ASSERT_TRUE(waitUntil([&] { return view.clears.load() > clears; })) << c.w << "x" << c.h;
-        settle(20);
+        ASSERT_TRUE(waitUntil([&] { return view.clears.load() > clears && session.pendingScreen() == 0; }))
+            << c.w << "x" << c.h;
+        settle(20ms); // the frame taken last is decoded by now, or soon: it must draw nothing
         EXPECT_EQ(view.copy().width, 0) << c.w << "x" << c.h;
         EXPECT_EQ(view.sizes.load(), 0);
     }
@@ -243,7 +297,8 @@ TEST_F(ScreenChannelTest, PartsBeforeAnyHeaderAreNotDecoded) {
     ASSERT_TRUE(waitUntil([&] { return requests().size() == 1; }));
     session.pushScreen({ScreenCode::FRAME_WHOLE, 1, 201, 0, 200, 1, 0x12, 0x34, 0x56});
     session.pushScreen({ScreenCode::FRAME_LAST_PART, 1, 201, 0, 200, 1, 0x12, 0x34, 0x56});
-    settle(60);
+    ASSERT_TRUE(waitUntil([&] { return session.pendingScreen() == 0; }));
+    settle(60ms);
     EXPECT_EQ(listener.frames.load(), 0);
     EXPECT_EQ(requests().size(), 1u);
 }

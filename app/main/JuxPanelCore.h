@@ -1,0 +1,45 @@
+#pragma once
+// JuxPanelCore: the panels' view of the controller (IPanelCore) over the application
+// object and its controller; questions and refused entries go through the controller's
+// prompt interface. GUI thread only.
+
+#include "app/panels/IPanelCore.h"
+#include "app/widgets/IPromptSink.h"
+
+namespace velmio {
+
+class Application;
+
+class JuxPanelCore : public IPanelCore, public IPromptSink {
+public:
+    explicit JuxPanelCore(Application& app) : m_app(app) {}
+
+    int sessionMode() const override;
+    QString productName() const override;
+    void joinSession(const QString& sessionId, const QString& password, const QString& screenName) override;
+    void cancelJoin() override;
+    void leaveSession() override;
+    void exitApplication() override;
+    QString screenName() const override;
+    QString sessionPassword() const override;
+    bool hasProfiles() const override;
+    void loadProfiles() override;
+    void stopPanelBlinking(int panelId) override;
+    bool getBool(const QString& key, bool defaultValue, const QString& subgroup) const override;
+    QString getString(const QString& key, const QString& defaultValue, const QString& subgroup) const override;
+    bool isBalloonVisible(const QString& balloonKey, bool defaultValue) const override;
+    void setBalloonVisible(const QString& balloonKey, bool visible) override;
+    QPixmap presenterLogo() const override;
+    void askYesNo(const QString& text, std::function<void(bool yes)> done) override;
+    IPromptSink& promptSink() override { return *this; }
+    void showInformation(QWidget* parent, const QString& text) override;
+
+    // Where stopPanelBlinking goes (the program's blinking manager).
+    void setStopBlinking(std::function<void(int)> stop) { m_stopBlinking = std::move(stop); }
+
+private:
+    Application& m_app;
+    std::function<void(int)> m_stopBlinking;
+};
+
+} // namespace velmio

@@ -1,0 +1,194 @@
+#include "app/panels/BalloonTooltip.h"
+
+#include "app/panels/BalloonEventFilter.h"
+#include "app/panels/IPanelCore.h"
+#include "app/panels/IPanelWidget.h"
+#include "app/widgets/StyleClass.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPushButton>
+
+namespace velmio {
+
+BalloonTooltip::BalloonTooltip(const QString& text, IPanelWidget* owner, IPanelCore& core,
+                               BalloonEventFilter& filter, std::function<QRect()> workArea)
+    : QWidget(owner), m_owner(owner), m_core(core), m_workArea(std::move(workArea)) {
+    setObjectName(QStringLiteral("BalloonTooltip"));
+    setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setFixedWidth(kWidth);
+
+    m_icon = new QLabel(this);
+    m_icon->setAlignment(Qt::AlignCenter);
+    m_icon->setPixmap(QPixmap(QStringLiteral(":/images/decoration/information.png")));
+
+    m_text = new QLabel(this);
+    m_text->setObjectName(QStringLiteral("m_lblText"));
+    m_text->setTextFormat(Qt::RichText);
+    m_text->setOpenExternalLinks(true);
+    m_text->setFixedWidth(175);
+    m_text->setWordWrap(true);
+    m_text->setText(QStringLiteral("<font color=\t#606060>") + text + QStringLiteral("</font>"));
+    m_textHeight = m_text->heightForWidth(175);
+    if (m_textHeight <= 0)
+        m_textHeight = m_text->sizeHint().height();
+    m_text->setFixedHeight(m_textHeight);
+
+    m_close = new QPushButton(this);
+    m_close->setObjectName(QStringLiteral("m_btnClose"));
+    setStyleClass(m_close, QStringLiteral("closebutton balloon"));
+    m_close->setIcon(QIcon(QStringLiteral(":/images/decoration/close_balloon.png")));
+    m_close->setIconSize(QSize(16, 16));
+
+    m_check = new QCheckBox(tr("Show this balloon help tip."), this);
+    m_check->setObjectName(QStringLiteral("m_chkbShow"));
+    m_check->setStyleSheet(QStringLiteral("color: #606060; font-weight: bold;"));
+    m_check->adjustSize();
+
+    m_height = m_check->sizeHint().height() + m_textHeight + 18;
+    m_arrowBaseY = m_height - 26;
+    setFixedHeight(m_height);
+
+    installEventFilter(&filter);
+    m_arrowOnRight = true;
+    m_arrowY = 0;
+    connect(m_check, &QCheckBox::clicked, this, &BalloonTooltip::onChkbShowClicked);
+    connect(m_close, &QPushButton::clicked, this, &BalloonTooltip::onBtnCloseClicked);
+    buildOutline(0, true);
+    layoutChildren();
+    hide();
+}
+
+bool BalloonTooltip::mayShow() {
+    const QString key = m_owner->balloonKey();
+    if (key.isEmpty() || !m_core.getBool(QStringLiteral("SHOW_HELP_BALLOONS"), true))
+        return false;
+    const bool visible = m_core.isBalloonVisible(key, true);
+    m_check->setChecked(visible);
+    return visible;
+}
+
+void BalloonTooltip::showBalloon() {
+    if (!mayShow())
+        return;
+    updatePosition();
+    show();
+}
+
+void BalloonTooltip::updatePosition() {
+    const QPoint anchor = m_owner->mapToGlobal(QPoint(0, m_owner->collapsedHeight() / 2));
+    QPoint p(anchor.x() - 246, anchor.y() - m_arrowBaseY);
+    int shift = 0;
+    p = fitToScreen(p, shift);
+    buildOutline(shift, m_arrowOnRight);
+    layoutChildren();
+    move(p);
+    repaint();
+}
+
+void BalloonTooltip::onMainWindowMoved(int, int) { updatePosition(); }
+
+QPoint BalloonTooltip::fitToScreen(QPoint p, int& shift) {
+    const QRect r = m_workArea ? m_workArea() : QRect();
+    m_arrowOnRight = true;
+    shift = 0;
+    if (r.isNull())
+        return p;
+    if (p.y() < r.top()) {
+        shift = r.top() - p.y();
+        p.setY(r.top());
+    }
+    if (p.y() + m_height - 1 > r.bottom()) {
+        shift = r.bottom() - (p.y() + m_height - 1);
+        p.setY(p.y() + shift);
+    }
+    if (p.x() < r.left()) {
+        p.setX(p.x() + (m_owner->width() - 1) + kBodyWidth + 12);
+        m_arrowOnRight = false;
+    }
+    return p;
+}
+
+void BalloonTooltip::buildOutline(int shift, bool right) {
+    const int h = m_height;
+    m_arrowY = m_arrowBaseY - shift;
+    const int ay = m_arrowY;
+    m_outline.clear();
+    if (right) {
+        addCornerArc(10, 10, 10, -1, -1, false);
+        addCornerArc(224, 10, 10, 1, -1, false);
+        m_outline << QPoint(234, ay - 10) << QPoint(244, ay) << QPoint(234, ay);
+        addCornerArc(224, h - 11, 10, 1, 1, true);
+        addCornerArc(10, h - 11, 10, -1, 1, false);
+    } else {
+        m_outline << QPoint(0, ay) << QPoint(10, ay - 10);
+        addCornerArc(20, 10, 10, -1, -1, false);
+        addCornerArc(234, 10, 10, 1, -1, false);
+        addCornerArc(234, h - 11, 10, 1, 1, false);
+        addCornerArc(20, h - 11, 10, -1, 1, true);
+        m_outline << QPoint(10, ay);
+    }
+}
+
+void BalloonTooltip::addCornerArc(int cx, int cy, int r, int sx, int sy, bool clip) {
+    m_arc.clear();
+    int x = r, y = 0, err = -r;
+    while (x >= y) {
+        const QPoint p(cx + sx * x, cy + sy * y);
+        const QPoint q(cx + sx * y, cy + sy * x);
+        if (!clip || p.y() > m_arrowY) {
+            if (sx * sy > 0)
+                m_outline << p;
+            else
+                m_arc.prepend(p);
+        }
+        if (x != y && (!clip || q.y() > m_arrowY)) {
+            if (sx * sy > 0)
+                m_arc.prepend(q);
+            else
+                m_outline << q;
+        }
+        err += 2 * y + 1;
+        ++y;
+        if (err >= 0) {
+            --x;
+            err -= 2 * x;
+        }
+    }
+    m_outline << m_arc;
+}
+
+void BalloonTooltip::layoutChildren() {
+    const int tw = m_text->width() - 1;
+    const int dx = m_arrowOnRight ? 0 : 10;
+    m_icon->setGeometry(6 + dx, 6, 22, 22);
+    m_text->move(34 + dx, 6);
+    m_close->setGeometry(tw + 41 + dx, 3, 16, 16);
+    m_check->move(34 + dx, m_textHeight + 12);
+}
+
+void BalloonTooltip::onChkbShowClicked(bool checked) {
+    if (checked)
+        return;
+    m_core.setBalloonVisible(m_owner->balloonKey(), false);
+    hide();
+}
+
+void BalloonTooltip::onBtnCloseClicked() { hide(); }
+
+void BalloonTooltip::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    QLinearGradient gradient(0, 0, 0, height());
+    gradient.setColorAt(0, QColor(255, 255, 255));
+    gradient.setColorAt(0.6, QColor(225, 225, 225));
+    gradient.setColorAt(1.0, QColor(255, 255, 255));
+    painter.setBrush(gradient);
+    painter.setPen(QColor(110, 143, 174));
+    painter.drawPolygon(m_outline, Qt::OddEvenFill);
+}
+
+} // namespace velmio

@@ -1,0 +1,78 @@
+#pragma once
+// BalloonTooltip: a help balloon beside the main window, pointing with a triangular arrow at
+// the middle of its owner's title bar: an information icon, rich text, a close button and
+// a "Show this balloon help tip." check box. It is a child of its owner panel widget (dies
+// with it) but a top-level window by its flags.
+//
+// It shows only when "SHOW_HELP_BALLOONS" is on and its own flag (group
+// "BALLOON_TOOLTIPS", key = the owner's balloon key) is not false; unchecking the box
+// stores false. It stands left of the owner with the arrow on its right, or right of it
+// when the left screen edge is in the way; it is pushed inside the work area vertically,
+// its arrow still pointing at the title. GUI thread only.
+
+#include <QPolygon>
+#include <QWidget>
+
+#include <functional>
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+
+namespace velmio {
+
+class BalloonEventFilter;
+class IPanelCore;
+class IPanelWidget;
+
+class BalloonTooltip : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kWidth = 245;
+    static constexpr int kBodyWidth = 235;
+
+    // owner is also the parent. filter and core outlive the balloon. `workArea` gives the
+    // work area of the screen that holds the main window.
+    BalloonTooltip(const QString& text, IPanelWidget* owner, IPanelCore& core, BalloonEventFilter& filter,
+                   std::function<QRect()> workArea);
+
+    void showBalloon();
+    bool mayShow();
+    void updatePosition();
+    void onMainWindowMoved(int dx, int dy);
+    bool arrowOnRight() const { return m_arrowOnRight; }
+    int arrowY() const { return m_arrowY; }
+    const QPolygon& outline() const { return m_outline; }
+    QCheckBox* showCheckBox() const { return m_check; }
+    QPushButton* closeButton() const { return m_close; }
+
+public slots:
+    void onChkbShowClicked(bool checked);
+    void onBtnCloseClicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QPoint fitToScreen(QPoint p, int& shift);
+    void buildOutline(int shift, bool right);
+    void addCornerArc(int cx, int cy, int r, int sx, int sy, bool clip);
+    void layoutChildren();
+
+    IPanelWidget* m_owner;
+    IPanelCore& m_core;
+    std::function<QRect()> m_workArea;
+    QLabel* m_icon;
+    QLabel* m_text;
+    QPushButton* m_close;
+    QCheckBox* m_check;
+    int m_height = 0;
+    int m_arrowBaseY = 0;
+    QPolygon m_outline;
+    QPolygon m_arc;
+    bool m_arrowOnRight = true;
+    int m_textHeight = 0;
+    int m_arrowY = 0;
+};
+
+} // namespace velmio

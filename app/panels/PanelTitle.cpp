@@ -1,0 +1,86 @@
+#include "app/panels/PanelTitle.h"
+
+#include "app/widgets/StyleClass.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+
+namespace velmio {
+
+PanelTitle::PanelTitle(QWidget* parent)
+    : QFrame(parent), m_label(new QLabel(this)), m_roll(new QPushButton(this)), m_close(new QPushButton(this)) {
+    setStyleClass(m_label, QStringLiteral("title label"));
+    setStyleClass(m_roll, QStringLiteral("hide button"));
+    setStyleClass(m_close, QStringLiteral("close button"));
+    m_label->setObjectName(QStringLiteral("m_lblTitle"));
+    m_roll->setObjectName(QStringLiteral("m_btnRoll"));
+    m_close->setObjectName(QStringLiteral("m_btnClose"));
+    m_label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_label->installEventFilter(this);
+    m_roll->setCheckable(true);
+    m_roll->setChecked(true);
+    for (QPushButton* b : {m_roll, m_close}) {
+        b->setFixedSize(21, 21);
+        b->setIconSize(QSize(10, 10));
+        b->setFocusPolicy(Qt::NoFocus);
+    }
+    connect(m_roll, &QPushButton::clicked, this, &PanelTitle::btnRollPanel);
+    connect(m_close, &QPushButton::clicked, this, &PanelTitle::btnClosePanel);
+}
+
+void PanelTitle::setTitleText(const QString& text) {
+    m_label->setText(text);
+    layoutButtons();
+}
+
+QString PanelTitle::titleText() const { return m_label->text(); }
+
+void PanelTitle::setRollButtonChecked(bool checked) { m_roll->setChecked(checked); }
+
+void PanelTitle::layoutButtons() {
+    m_label->setGeometry(0, 0, width(), height());
+    const int w = width();
+    const int h = height();
+    m_close->move(m_close->x(), (h - m_close->height()) / 2);
+    m_roll->move(m_roll->x(), (h - m_roll->height()) / 2);
+    if (m_label->text().isRightToLeft()) {
+        m_close->move(1, m_close->y());
+        m_roll->move(m_close->width(), m_roll->y());
+        m_label->setAlignment(Qt::AlignAbsolute | Qt::AlignRight | Qt::AlignVCenter);
+    } else {
+        int closeX = w - m_close->width() + 1;
+        m_close->move(closeX, m_close->y());
+        m_roll->move(closeX - m_roll->width() + 1, m_roll->y());
+        m_label->setAlignment(Qt::AlignAbsolute | Qt::AlignLeft | Qt::AlignVCenter);
+    }
+    m_roll->raise();
+    m_close->raise();
+}
+
+bool PanelTitle::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_label) {
+        if (event->type() == QEvent::MouseButtonPress &&
+            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+            emit btnRollPanel();
+        else if (event->type() == QEvent::LanguageChange)
+            layoutButtons();
+    }
+    return false;
+}
+
+void PanelTitle::showEvent(QShowEvent* event) {
+    if (m_layoutPending) {
+        m_layoutPending = false;
+        layoutButtons();
+    }
+    QFrame::showEvent(event);
+}
+
+void PanelTitle::resizeEvent(QResizeEvent* event) {
+    QFrame::resizeEvent(event);
+    layoutButtons();
+}
+
+} // namespace velmio

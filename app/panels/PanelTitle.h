@@ -1,0 +1,44 @@
+#pragma once
+// PanelTitle: the top strip of a panel widget: the title text over the whole strip, a roll
+// button and a close button (their look comes from the style sheet classes "title label",
+// "hide button", "close button"). Clicking the title text rolls like the roll button.
+// With a right-to-left title the buttons stand at the left end. GUI thread only.
+
+#include <QFrame>
+
+class QLabel;
+class QPushButton;
+
+namespace velmio {
+
+class PanelTitle : public QFrame {
+    Q_OBJECT
+public:
+    explicit PanelTitle(QWidget* parent);
+
+    void setTitleText(const QString& text);
+    QString titleText() const;
+    void setRollButtonChecked(bool checked);
+    QPushButton* rollButton() const { return m_roll; }
+    QPushButton* closeButton() const { return m_close; }
+    QLabel* label() const { return m_label; }
+    // Places the label and the two buttons (first show, language change, resize).
+    void layoutButtons();
+
+signals:
+    void btnRollPanel();
+    void btnClosePanel();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QLabel* m_label;
+    QPushButton* m_roll;
+    QPushButton* m_close;
+    bool m_layoutPending = true;
+};
+
+} // namespace velmio

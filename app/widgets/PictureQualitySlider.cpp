@@ -1,0 +1,10 @@
+#include "app/widgets/PictureQualitySlider.h"
+
+namespace velmio {
+
+PictureQualitySlider::PictureQualitySlider(QWidget* parent) : QSlider(parent) {
+    setSingleStep(1);
+    setPageStep(1);
+}
+
+} // namespace velmio

@@ -1,0 +1,268 @@
+#include "app/widgets/QCustomComboBox.h"
+
+#include "app/widgets/StyleClass.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
+#include <QWheelEvent>
+
+namespace velmio {
+
+namespace {
+
+// Posted to the popup list when it loses the focus; it closes the list once the focus has
+// settled (a click on the box itself toggles instead).
+QEvent::Type focusLostEventType() {
+    static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType(0xFFFE));
+    return type;
+}
+
+} // namespace
+
+QCustomComboBox::QCustomComboBox(QWidget* parent) : QComboBox(parent), listWidget_(new QListWidget(this)) {
+    listWidget_->setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    setStyleClass(listWidget_, QStringLiteral("combobox popup"));
+    // The application style sheet leaves frames whose parent is a combo box alone (it takes
+    // them for the combo box's own popup) unless they carry a style sheet of their own: this
+    // empty one lets the application's ".combobox.popup" rules reach the list.
+    listWidget_->setStyleSheet(QStringLiteral("/* styled by the application style sheet */"));
+    listWidget_->setWindowOpacity(0.99);
+    listWidget_->hide();
+    listWidget_->setFixedHeight(popupHeight_);
+    listWidget_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    listWidget_->installEventFilter(this);
+    connect(listWidget_, &QListWidget::itemClicked, this, &QCustomComboBox::onItemClicked);
+    connect(listWidget_, &QListWidget::itemActivated, this, &QCustomComboBox::onItemActivated);
+}
+
+bool QCustomComboBox::isPopupVisible() const { return listWidget_->isVisible(); }
+
+QVariant QCustomComboBox::itemData(int i) const {
+    if (QListWidgetItem* row = listWidget_->item(i))
+        return row->data(Qt::UserRole);
+    return QVariant(0);
+}
+
+void QCustomComboBox::setCurrentIndex(int i) {
+    if (QListWidgetItem* row = listWidget_->item(i)) {
+        shownText_ = row->text();
+        update();
+    }
+    listWidget_->setCurrentRow(i);
+    currentRow_ = i;
+}
+
+int QCustomComboBox::findText(const QString& text) const {
+    for (int i = 0; i < listWidget_->count(); ++i)
+        if (listWidget_->item(i)->text() == text)
+            return i;
+    return -1;
+}
+
+int QCustomComboBox::findData(const QVariant& data) const {
+    for (int i = 0; i < listWidget_->count(); ++i)
+        if (listWidget_->item(i)->data(Qt::UserRole) == data)
+            return i;
+    return -1;
+}
+
+void QCustomComboBox::setText(const QString& text) {
+    shownText_ = text;
+    update();
+}
+
+void QCustomComboBox::setItemText(int i, const QString& text) {
+    QListWidgetItem* row = listWidget_->item(i);
+    if (!row)
+        return;
+    row->setText(text);
+    if (i == currentRow_)
+        onItemSelect(text);
+}
+
+void QCustomComboBox::onItemSelect(const QString& text) { setText(text); }
+
+void QCustomComboBox::onItemActivated(QListWidgetItem* item) {
+    if (!item)
+        return;
+    shownText_ = item->text();
+    update();
+    listWidget_->hide();
+    currentRow_ = listWidget_->row(item);
+}
+
+void QCustomComboBox::onItemClicked(QListWidgetItem* item) {
+    if (!item)
+        return;
+    currentRow_ = listWidget_->row(item);
+    if (!(item->flags() & Qt::ItemIsEnabled))
+        return;
+    shownText_ = item->text();
+    update();
+    listWidget_->hide();
+    emit itemClicked(item);
+    emit activated(currentRow_);
+}
+
+void QCustomComboBox::addItem(const QString& text, const QVariant& data) {
+    auto* row = new QListWidgetItem(text);
+    row->setData(Qt::UserRole, data);
+    addItem(row);
+}
+
+void QCustomComboBox::addItem(const QIcon& icon, const QString& text, const QVariant& data) {
+    auto* row = new QListWidgetItem(icon, text);
+    row->setData(Qt::UserRole, data);
+    addItem(row);
+}
+
+void QCustomComboBox::addItem(QListWidgetItem* item) {
+    if (!item)
+        return;
+    listWidget_->addItem(item);
+    growPopup(item);
+}
+
+void QCustomComboBox::removeItem(int i) {
+    if (i < 0 || i >= listWidget_->count())
+        return;
+    delete listWidget_->takeItem(i);
+    shrinkPopup();
+    if (listWidget_->count() == 0) {
+        shownText_.clear();
+        update();
+    }
+}
+
+void QCustomComboBox::clear() {
+    listWidget_->clear();
+    setPopupHeight(1);
+    shownText_.clear();
+    update();
+}
+
+void QCustomComboBox::growPopup(QListWidgetItem* added) {
+    const int rows = listWidget_->count();
+    if (rows > kMaxVisibleRows)
+        return;
+    const int rowHeight = std::max(kMinRowHeight, listWidget_->sizeHintForRow(listWidget_->row(added)));
+    setPopupHeight(listWidget_->height() + rowHeight + (rows == 1 ? 3 : 0));
+}
+
+void QCustomComboBox::shrinkPopup() {
+    const int rows = listWidget_->count();
+    if (rows >= kMaxVisibleRows)
+        return;
+    if (rows == 0) {
+        setPopupHeight(1);
+        return;
+    }
+    const int lastHeight = std::max(kMinRowHeight, listWidget_->sizeHintForRow(rows - 1));
+    setPopupHeight(listWidget_->height() - lastHeight);
+}
+
+void QCustomComboBox::setPopupHeight(int height) {
+    popupHeight_ = height;
+    listWidget_->setFixedHeight(height);
+}
+
+void QCustomComboBox::togglePopup() {
+    listWidget_->move(mapToGlobal(QPoint(0, height() - 1)));
+    if (listWidget_->isVisible()) {
+        hidePopupAndFocusBox();
+    } else {
+        listWidget_->resize(width(), popupHeight_);
+        listWidget_->show();
+        listWidget_->raise();
+        listWidget_->activateWindow();
+        listWidget_->setFocus();
+    }
+}
+
+void QCustomComboBox::hidePopupAndFocusBox() {
+    listWidget_->hide();
+    setFocus();
+}
+
+void QCustomComboBox::browse(int step) {
+    const int target = findText(shownText_) + step;
+    QListWidgetItem* row = listWidget_->item(target);
+    if (!row)
+        return;
+    shownText_ = row->text();
+    listWidget_->setCurrentItem(row);
+    update();
+}
+
+bool QCustomComboBox::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == listWidget_) {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+            listWidget_->hide();
+        } else if (event->type() == QEvent::FocusOut) {
+            QCoreApplication::postEvent(listWidget_, new QEvent(focusLostEventType()));
+        } else if (event->type() == focusLostEventType() && listWidget_->isVisible()) {
+            hidePopupAndFocusBox();
+        }
+    }
+    return false; // the list handles every event as usual
+}
+
+void QCustomComboBox::mousePressEvent(QMouseEvent* event) {
+    QComboBox::mousePressEvent(event);
+    emit Clicked();
+    if (event->button() == Qt::LeftButton)
+        togglePopup();
+}
+
+void QCustomComboBox::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Up:
+        browse(-1);
+        break;
+    case Qt::Key_Down:
+        browse(1);
+        break;
+    case Qt::Key_F4: {
+        const QPoint origin(0, 0);
+        QCoreApplication::postEvent(this, new QMouseEvent(QEvent::MouseButtonPress, origin, mapToGlobal(origin),
+                                                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+        break;
+    }
+    default:
+        break;
+    }
+    event->accept();
+}
+
+void QCustomComboBox::wheelEvent(QWheelEvent* event) {
+    browse(event->angleDelta().y() <= 0 ? 1 : -1);
+    event->accept();
+}
+
+void QCustomComboBox::paintEvent(QPaintEvent*) {
+    QStylePainter painter(this);
+    painter.setPen(palette().color(QPalette::Text));
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    option.currentText = shownText_;
+    option.currentIcon = QIcon();
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+}
+
+void QCustomComboBox::resizeEvent(QResizeEvent* event) {
+    QComboBox::resizeEvent(event);
+    listWidget_->resize(width(), popupHeight_);
+}
+
+void QCustomComboBox::hideEvent(QHideEvent* event) {
+    if (listWidget_->isVisible())
+        hidePopupAndFocusBox();
+    QComboBox::hideEvent(event);
+}
+
+} // namespace velmio

@@ -1,0 +1,193 @@
+// channel_bench: an update request for an unchanged 1920x1080 screen answered by the
+// presenter's screen channel (capture hand-over, change test of the whole frame, the 8-byte
+// empty frame queued), next to memcmp of two frames in the same run. The screen is the
+// office desktop of codec_bench. Two cases: nothing edits the frame (the channel encodes the
+// producer's frame as it is) and a filter that edits it (the channel copies it first).
+//
+//   build/bench/bench/channel_bench --benchmark_repetitions=9 --benchmark_report_aggregates_only=true
+
+#include "BenchSummary.h"
+#include "codec_scenes.h"
+
+#include "engine/presenter/IPresenterSession.h"
+#include "engine/presenter/IScreenProducer.h"
+#include "engine/presenter/ProviderCommunicator.h"
+#include "engine/presenter/ProviderCommunicatorNullEventListener.h"
+#include "platform/fake/FakeCursorSource.h"
+#include "platform/fake/FakeHotkeySource.h"
+#include "platform/fake/RecordingInputInjector.h"
+#include "session/wire/SessionCodes.h"
+
+#include <QGuiApplication>
+#include <QImage>
+
+#include <benchmark/benchmark.h>
+
+#include <condition_variable>
+#include <cstring>
+#include <deque>
+#include <cstdio>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+using namespace velmio;
+
+namespace {
+
+VideoFrame officeFrame() {
+    QImage image = scenes::office({});
+    VideoFrame frame;
+    frame.setSize(image.width(), image.height());
+    for (int y = 0; y < image.height(); ++y)
+        std::memcpy(frame.pixels.data + static_cast<size_t>(y) * frame.width, image.constScanLine(y),
+                    static_cast<size_t>(frame.width) * 4);
+    return frame;
+}
+
+// The same frame on every capture, as a screen that does not change.
+class StillProducer : public IScreenProducer {
+public:
+    explicit StillProducer(const VideoFrame& frame) { m_frame = frame; }
+    void initCapture(int) override {}
+    void freeCapture() override {}
+    bool checkResolutionChange() override { return false; }
+    void setGrabMode(bool) override {}
+    int width() override { return m_frame.width; }
+    int height() override { return m_frame.height; }
+    VideoFrame* capture(Array<Rect>* list, int) override {
+        if (list) {
+            list->setCount(0);
+            list->add(Rect::fromSize(0, 0, m_frame.width, m_frame.height));
+        }
+        return &m_frame;
+    }
+    VideoFrame* lastFrame() override { return &m_frame; }
+    bool captureFailed() override { return false; }
+    Rect sharedArea() override { return Rect::fromSize(0, 0, m_frame.width, m_frame.height); }
+
+private:
+    VideoFrame m_frame;
+};
+
+// A session in memory: requests in, answers out.
+class MemorySession : public IPresenterSession {
+public:
+    void setCallbackListener(SessionCommunicator::CallbackListener*) override {}
+    int receiveControlMessage(Array<char>*) override {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        return 0;
+    }
+    int receiveScreenMessage(Array<char>* out) override { return take(out, 20); }
+    int takeScreenMessage(Array<char>* out) override { return take(out, 0); }
+    void sendControlMessage(std::unique_ptr<SessionMessage>) override {}
+    void sendScreenMessage(std::unique_ptr<SessionMessage> message) override {
+        std::lock_guard<std::mutex> guard(m_lock);
+        if (message->code() == ScreenCode::FRAME_WHOLE || message->code() == ScreenCode::FRAME_LAST_PART) {
+            ++m_answers;
+            m_changed.notify_all();
+        }
+    }
+    void sendRoutedMessage(int, const Array<int>&, const char*, int) override {}
+    void sendBecomePresenterDenied(int, const char*) override {}
+
+    // Asks for an update and waits for its answer.
+    void roundTrip(uint8_t id) {
+        std::unique_lock<std::mutex> lock(m_lock);
+        int before = m_answers;
+        m_requests.push_back(id);
+        m_changed.notify_all();
+        m_changed.wait(lock, [&] { return m_answers > before; });
+    }
+
+private:
+    int take(Array<char>* out, int waitMs) {
+        std::unique_lock<std::mutex> lock(m_lock);
+        m_changed.wait_for(lock, std::chrono::milliseconds(waitMs), [&] { return !m_requests.empty(); });
+        if (m_requests.empty())
+            return 0;
+        out->setCount(0);
+        out->add(static_cast<char>(ScreenCode::REQ_SCREEN_UPDATE));
+        out->add(static_cast<char>(m_requests.front()));
+        m_requests.pop_front();
+        return 2;
+    }
+
+    std::mutex m_lock;
+    std::condition_variable m_changed;
+    std::deque<uint8_t> m_requests;
+    int m_answers = 0;
+};
+
+class FilteringListener : public ProviderCommunicatorNullEventListener {
+public:
+    bool filtersScreen() override { return true; }
+    void onFilterScreen(VideoFrame*, Array<Rect>*) override {}
+};
+
+const VideoFrame& frame() {
+    static VideoFrame f = officeFrame();
+    return f;
+}
+
+void channelIdle(benchmark::State& state, bool filtered) {
+    RecordingInputInjector injector;
+    FakeCursorSource cursors;
+    FakeHotkeySource hotkeys;
+    StillProducer producer(frame());
+    MemorySession session;
+    FilteringListener filtering;
+    ProviderCommunicator engine(injector, cursors, hotkeys);
+    engine.setPollInterval(5);
+    if (filtered)
+        engine.setListener(&filtering);
+    engine.setScreenProducer(&producer);
+    engine.startThreads();
+    engine.attachSession(&session);
+    uint8_t id = 1;
+    for (int i = 0; i < 3; ++i) // the full screen, then warm
+        session.roundTrip(id++);
+    for (auto _ : state) {
+        session.roundTrip(id);
+        id = id == 255 ? 1 : id + 1;
+    }
+    engine.detachSession();
+    engine.stopThreads();
+}
+
+void memcmpFrames(benchmark::State& state) {
+    VideoFrame a = frame();
+    VideoFrame b = frame();
+    for (auto _ : state) {
+        int r = std::memcmp(a.pixels.data, b.pixels.data, static_cast<size_t>(a.pixels.count) * 4);
+        benchmark::DoNotOptimize(r);
+    }
+}
+
+void registerAll() {
+    benchmark::RegisterBenchmark("idle_update/memcmp", memcmpFrames)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("idle_update/channel", channelIdle, false)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("idle_update/channel_filtered", channelIdle, true)->Unit(benchmark::kMillisecond);
+}
+
+void printSummary(const BenchSummary& summary) {
+    std::printf("\nCPU: %s\n\n%-14s %-18s %10s %10s\n", BenchSummary::cpuModel().c_str(), "case", "implementation",
+                "ms", "vs memcmp");
+    for (const auto& [group, impls] : summary.cases()) {
+        auto reference = impls.find("memcmp");
+        for (const auto& [impl, result] : impls) {
+            char ratio[16] = "-";
+            if (reference != impls.end() && impl != "memcmp")
+                std::snprintf(ratio, sizeof ratio, "%.2fx", result->seconds / reference->second->seconds);
+            std::printf("%-14s %-18s %10.3f %10s\n", group.c_str(), impl.c_str(), result->seconds * 1e3, ratio);
+        }
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    return BenchSummary::run(argc, argv, registerAll, printSummary);
+}

@@ -1,0 +1,24 @@
+#pragma once
+// The processes of the end-to-end benchmark besides the orchestrator. Each is the benchmark
+// program started again with --role; each reads commands from stdin (StdinCommands), prints
+// key=value lines on stdout and ends when stdin ends.
+//   scene:     the screen the presenter shares (SceneWindow), full screen on its display.
+//              Prints "ready" once shown; "stats" prints "frames=N" (pictures painted).
+//   presenter: the presenter engine on the session driver, sharing its display through the
+//              desktop monitor and X11 capture. Prints "session=KEY" once the session
+//              exists; "stats" prints "captures=N".
+//   viewers:   count - 1 protocol-only viewers (ProtocolViewer), then one viewer engine that
+//              decodes into a real viewer window (through MeasuringView). Prints "measuring"
+//              when every viewer has pictures and the warm-up is over, "done" after the
+//              measured seconds, then "result ..." with updates per second of every viewer
+//              and the decoding viewer's change-to-decoded latencies.
+
+#include <QStringList>
+
+namespace velmio::bench {
+
+int runScene(int argc, char** argv, const QStringList& args);
+int runPresenter(int argc, char** argv, const QStringList& args);
+int runViewers(int argc, char** argv, const QStringList& args);
+
+} // namespace velmio::bench

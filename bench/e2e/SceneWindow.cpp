@@ -1,0 +1,131 @@
+#include "SceneWindow.h"
+
+#include "StampMarker.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+
+#include <cmath>
+
+namespace velmio::bench {
+
+SceneWindow::SceneWindow(Kind kind) : m_kind(kind) {
+    setWindowTitle(QStringLiteral("Velmio benchmark scene"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
+    if (kind == Photo)
+        m_photo = makePhoto(2400, 1350);
+    if (kind != Still) {
+        m_timer.setTimerType(Qt::PreciseTimer);
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            ++m_frame;
+            update();
+        });
+        m_timer.start(FrameMs);
+    }
+}
+
+QImage SceneWindow::makePhoto(int width, int height) {
+    // Sky, sun and layered hills with fine grain, as the photo viewer of codec_bench shows.
+    QImage image(width, height, QImage::Format_RGB32);
+    QPainter p(&image);
+    QLinearGradient sky(0, 0, 0, height);
+    sky.setColorAt(0, QColor(90, 120, 200));
+    sky.setColorAt(0.55, QColor(190, 200, 220));
+    sky.setColorAt(1, QColor(120, 140, 90));
+    p.fillRect(image.rect(), sky);
+    QRadialGradient sun(width * 0.7, height * 0.2, 160);
+    sun.setColorAt(0, QColor(255, 250, 220));
+    sun.setColorAt(1, QColor(255, 250, 220, 0));
+    p.fillRect(image.rect(), sun);
+    p.setPen(Qt::NoPen);
+    uint32_t seed = 12345;
+    auto next = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return seed >> 16;
+    };
+    for (int layer = 0; layer < 4; ++layer) {
+        QPainterPath hill;
+        int base = height / 2 + 110 * layer;
+        hill.moveTo(0, height);
+        for (int x = 0; x <= width; x += 20)
+            hill.lineTo(x, base - 80 * std::sin(x * 0.004 * (layer + 1) + layer) - static_cast<int>(next() % 12));
+        hill.lineTo(width, height);
+        QLinearGradient green(0, base - 100, 0, height);
+        green.setColorAt(0, QColor(60 + 25 * layer, 110 + 15 * layer, 50));
+        green.setColorAt(1, QColor(30, 60 + 10 * layer, 25));
+        p.setBrush(green);
+        p.drawPath(hill);
+    }
+    p.end();
+    for (int y = 0; y < height; ++y) {
+        QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            int grain = static_cast<int>(next() % 9) - 4;
+            QRgb c = line[x];
+            auto adjust = [grain](int v) { return v + grain < 0 ? 0 : (v + grain > 255 ? 255 : v + grain); };
+            line[x] = qRgb(adjust(qRed(c)), adjust(qGreen(c)), adjust(qBlue(c)));
+        }
+    }
+    return image;
+}
+
+void SceneWindow::paintPattern(QPainter& p) {
+    const int w = width();
+    const int h = height();
+    static const QColor bars[] = {Qt::white, Qt::yellow, Qt::cyan, Qt::green, Qt::magenta, Qt::red, Qt::blue, Qt::black};
+    const int n = static_cast<int>(std::size(bars));
+    for (int i = 0; i < n; ++i)
+        p.fillRect(QRect(i * w / n, 0, (i + 1) * w / n - i * w / n, h / 2), bars[i]);
+    QLinearGradient gradient(0, h / 2, w, h);
+    gradient.setColorAt(0, QColor(20, 40, 120));
+    gradient.setColorAt(0.5, QColor(200, 120, 40));
+    gradient.setColorAt(1, QColor(30, 160, 90));
+    p.fillRect(QRect(0, h / 2, w, h - h / 2), gradient);
+    int side = std::max(h / 8, 16);
+    int span = std::max(w - side, 1);
+    int x = (m_frame * 8) % (2 * span);
+    if (x > span)
+        x = 2 * span - x;
+    p.fillRect(QRect(x, h / 2 - side / 2, side, side), QColor(250, 250, 250));
+    p.setPen(Qt::black);
+    p.drawRect(QRect(x, h / 2 - side / 2, side - 1, side - 1));
+    QFont font = p.font();
+    font.setPixelSize(std::max(h / 12, 12));
+    font.setBold(true);
+    p.setFont(font);
+    p.setPen(Qt::white);
+    p.drawText(QRect(0, h * 3 / 4, w, h / 4), Qt::AlignCenter, QStringLiteral("Velmio  %1").arg(m_frame));
+}
+
+void SceneWindow::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    if (m_kind == Photo) {
+        // A photo viewer: dark surround, a title bar, and the photograph panned inside its
+        // 1600 x 900 frame, 6 pixels a frame to the side and 2 down, back and forth.
+        p.fillRect(rect(), QColor(32, 32, 36));
+        p.fillRect(QRect(0, 0, width(), 48), QColor(45, 45, 50));
+        QRect frame(160, 80, std::min(1600, width() - 160), std::min(900, height() - 80));
+        int spanX = std::max(m_photo.width() - frame.width(), 1);
+        int spanY = std::max(m_photo.height() - frame.height(), 1);
+        int ox = (m_frame * 6) % (2 * spanX);
+        int oy = (m_frame * 2) % (2 * spanY);
+        if (ox > spanX)
+            ox = 2 * spanX - ox;
+        if (oy > spanY)
+            oy = 2 * spanY - oy;
+        p.drawImage(frame.topLeft(), m_photo, QRect(ox, oy, frame.width(), frame.height()));
+    } else {
+        paintPattern(p);
+    }
+    // The stamp last, as late as possible before the picture goes to the X server.
+    uint32_t stamp = StampMarker::nowMicros();
+    for (int i = 0; i < StampMarker::Bits; ++i)
+        p.fillRect(QRect(i * StampMarker::Box, 0, StampMarker::Box, StampMarker::Box),
+                   StampMarker::bit(stamp, i) ? Qt::white : Qt::black);
+    ++m_painted;
+}
+
+} // namespace velmio::bench

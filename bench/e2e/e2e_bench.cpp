@@ -1,0 +1,275 @@
+// e2e_bench: the presenter engine, velmio-testservice and viewer engines end to end at
+// 1920 x 1080, each in a process of its own (see Roles.h): a scene on a private Xvfb display,
+// a presenter that captures that display through X11, the test service as relay, and on a
+// second Xvfb display one viewer that decodes into a real viewer window plus viewers that
+// only speak the screen protocol. For every scene and viewer count it reports updates per
+// second per viewer, the decoding viewer's change-to-decoded latency (median, 95th
+// percentile), the CPU of the presenter and of the relay (share of one core), and how often
+// the presenter captured against how often the screen changed.
+//
+//   e2e_bench [--scenes pattern,photo] [--viewers 1,10,50] [--idle-viewers 10]
+//             [--seconds 10] [--warmup 3] [--instant] [--testservice PATH]
+//
+// --instant turns the presenter's instant screen build-up on (frames leave in parts of
+// about 20 KB while they are encoded); the engine's default is off.
+//
+// A benchmark, not a test: the figures depend on the machine and on what else runs on it.
+
+#include "ChildProcess.h"
+#include "Roles.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace velmio::bench;
+
+namespace {
+
+std::string selfPath() {
+    char path[4096];
+    ssize_t n = ::readlink("/proc/self/exe", path, sizeof path - 1);
+    if (n <= 0)
+        return "e2e_bench";
+    path[n] = 0;
+    return path;
+}
+
+double wallSeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+std::vector<std::string> split(const std::string& text) {
+    std::vector<std::string> out;
+    std::stringstream in(text);
+    std::string item;
+    while (std::getline(in, item, ','))
+        if (!item.empty())
+            out.push_back(item);
+    return out;
+}
+
+// "key=value" fields of a line.
+std::map<std::string, std::string> fields(const std::string& line) {
+    std::map<std::string, std::string> out;
+    std::stringstream in(line);
+    std::string word;
+    while (in >> word) {
+        size_t eq = word.find('=');
+        if (eq != std::string::npos)
+            out[word.substr(0, eq)] = word.substr(eq + 1);
+    }
+    return out;
+}
+
+double loadAverage() {
+    std::ifstream file("/proc/loadavg");
+    double one = 0;
+    file >> one;
+    return one;
+}
+
+// An Xvfb server of 1920 x 1080 x 24 on a free display number.
+struct Display {
+    ChildProcess process;
+    std::string name;
+    bool start() {
+        if (!process.start("/usr/bin/Xvfb", {"Xvfb", "-displayfd", "1", "-screen", "0", "1920x1080x24", "-nolisten",
+                                             "tcp", "-noreset"}))
+            return false;
+        std::string number;
+        if (!process.readLine(&number, 15000) || number.empty())
+            return false;
+        name = ":" + number;
+        return true;
+    }
+    ~Display() { process.finish(100); }
+};
+
+struct Result {
+    std::string scene;
+    int viewers = 0;
+    std::map<std::string, std::string> figures;
+    double presenterCpu = 0, relayCpu = 0, viewersCpu = 0;
+    double capturesPerS = 0, changesPerS = 0, load = 0;
+    bool ok = false;
+};
+
+struct Setup {
+    std::string self;
+    std::string web;
+    int seconds = 10;
+    int warmup = 3;
+    bool instant = false;
+    Display* presenterDisplay = nullptr;
+    Display* viewerDisplay = nullptr;
+    ChildProcess* relay = nullptr;
+};
+
+Result runScenario(const Setup& setup, const std::string& scene, int viewers) {
+    Result result;
+    result.scene = scene;
+    result.viewers = viewers;
+    std::fprintf(stderr, "e2e_bench: %s, %d viewer(s)\n", scene.c_str(), viewers);
+    ChildProcess sceneProcess, presenter, viewerProcess;
+    const std::map<std::string, std::string> onPresenterDisplay{{"DISPLAY", setup.presenterDisplay->name},
+                                                                {"QT_QPA_PLATFORM", "xcb"}};
+    if (!sceneProcess.start(setup.self, {"e2e_bench", "--role", "scene", "--kind", scene}, onPresenterDisplay) ||
+        sceneProcess.waitFor("ready", 30000).empty()) {
+        std::fprintf(stderr, "e2e_bench: the scene did not start\n");
+        return result;
+    }
+    std::vector<std::string> presenterArgs{"e2e_bench", "--role", "presenter", "--web", setup.web};
+    if (setup.instant)
+        presenterArgs.push_back("--instant");
+    if (!presenter.start(setup.self, presenterArgs,
+                         {{"DISPLAY", setup.presenterDisplay->name}, {"QT_QPA_PLATFORM", "offscreen"}})) {
+        std::fprintf(stderr, "e2e_bench: the presenter did not start\n");
+        return result;
+    }
+    std::string session = presenter.waitFor("session=", 30000);
+    if (session.empty()) {
+        std::fprintf(stderr, "e2e_bench: no session\n");
+        return result;
+    }
+    std::string key = session.substr(8);
+    if (!viewerProcess.start(setup.self,
+                             {"e2e_bench", "--role", "viewers", "--web", setup.web, "--key", key, "--count",
+                              std::to_string(viewers), "--seconds", std::to_string(setup.seconds), "--warmup",
+                              std::to_string(setup.warmup)},
+                             {{"DISPLAY", setup.viewerDisplay->name}, {"QT_QPA_PLATFORM", "xcb"}}) ||
+        viewerProcess.waitFor("measuring", 180000).empty()) {
+        std::fprintf(stderr, "e2e_bench: the viewers did not get going\n");
+        return result;
+    }
+    const double wall0 = wallSeconds();
+    const double presenter0 = presenter.cpuSeconds(), relay0 = setup.relay->cpuSeconds();
+    const double viewers0 = viewerProcess.cpuSeconds();
+    presenter.writeLine("stats");
+    sceneProcess.writeLine("stats");
+    const int captures0 = std::atoi(fields(presenter.waitFor("captures=", 5000))["captures"].c_str());
+    const int frames0 = std::atoi(fields(sceneProcess.waitFor("frames=", 5000))["frames"].c_str());
+    if (viewerProcess.waitFor("done", (setup.seconds + 60) * 1000).empty()) {
+        std::fprintf(stderr, "e2e_bench: the measurement did not end\n");
+        return result;
+    }
+    const double wall = wallSeconds() - wall0;
+    result.presenterCpu = 100 * (presenter.cpuSeconds() - presenter0) / wall;
+    result.relayCpu = 100 * (setup.relay->cpuSeconds() - relay0) / wall;
+    result.viewersCpu = 100 * (viewerProcess.cpuSeconds() - viewers0) / wall;
+    presenter.writeLine("stats");
+    sceneProcess.writeLine("stats");
+    result.capturesPerS =
+        (std::atoi(fields(presenter.waitFor("captures=", 5000))["captures"].c_str()) - captures0) / wall;
+    result.changesPerS = (std::atoi(fields(sceneProcess.waitFor("frames=", 5000))["frames"].c_str()) - frames0) / wall;
+    result.load = loadAverage();
+    std::string line = viewerProcess.waitFor("result", 10000);
+    result.figures = fields(line);
+    result.ok = !line.empty();
+    viewerProcess.finish(15000);
+    presenter.finish(10000);
+    sceneProcess.finish(5000);
+    return result;
+}
+
+void printResult(const Result& r) {
+    auto f = [&](const char* name) {
+        auto it = r.figures.find(name);
+        return it == r.figures.end() ? std::string("-") : it->second;
+    };
+    std::printf("| %-7s | %3d | %6s | %5s / %5s / %5s | %6s | %6s | %7s | %5.0f%% | %5.0f%% | %5.1f / %5.1f | %4.1f |\n",
+                r.scene.c_str(), r.viewers, f("decoding_updates_per_s").c_str(), f("updates_per_s_min").c_str(),
+                f("updates_per_s_median").c_str(), f("updates_per_s_max").c_str(), f("latency_median_ms").c_str(),
+                f("latency_p95_ms").c_str(), f("latency_samples").c_str(), r.presenterCpu, r.relayCpu,
+                r.capturesPerS, r.changesPerS, r.load);
+    std::fflush(stdout);
+}
+
+int orchestrate(const QStringList& args) {
+    auto value = [&](const char* name, const QString& fallback) {
+        int at = args.indexOf(name);
+        return at >= 0 ? args.value(at + 1) : fallback;
+    };
+    Setup setup;
+    setup.self = selfPath();
+    setup.seconds = value("--seconds", "10").toInt();
+    setup.warmup = value("--warmup", "3").toInt();
+    setup.instant = args.contains("--instant");
+    std::vector<std::string> scenes = split(value("--scenes", "pattern,photo").toStdString());
+    std::vector<std::string> counts = split(value("--viewers", "1,10,50").toStdString());
+    int idleViewers = value("--idle-viewers", "10").toInt();
+    std::string testservice = value("--testservice", VELMIO_TESTSERVICE).toStdString();
+
+    Display presenterDisplay, viewerDisplay;
+    if (!presenterDisplay.start() || !viewerDisplay.start()) {
+        std::fprintf(stderr, "e2e_bench: cannot start Xvfb\n");
+        return 1;
+    }
+    setup.presenterDisplay = &presenterDisplay;
+    setup.viewerDisplay = &viewerDisplay;
+    ChildProcess relay;
+    if (!relay.start(testservice, {"velmio-testservice", "--exit-on-stdin-eof", "--max-participants", "200"})) {
+        std::fprintf(stderr, "e2e_bench: cannot start %s\n", testservice.c_str());
+        return 1;
+    }
+    std::map<std::string, std::string> ports = fields(relay.waitFor("web=", 10000));
+    if (ports["web"].empty()) {
+        std::fprintf(stderr, "e2e_bench: the test service did not start\n");
+        return 1;
+    }
+    setup.web = "http://127.0.0.1:" + ports["web"] + "/db/getServer.aspx";
+    setup.relay = &relay;
+
+    std::printf("e2e_bench: 1920x1080, %d s measured after %d s of warm-up per row; instant screen build-up %s; "
+                "%ld processors\n",
+                setup.seconds, setup.warmup, setup.instant ? "on" : "off", ::sysconf(_SC_NPROCESSORS_ONLN));
+    std::printf("| scene   | viewers | decoding viewer updates/s | all viewers updates/s min / median / max | "
+                "latency median ms | p95 ms | samples | presenter CPU | relay CPU | captures/s / changes/s | load |\n");
+    std::vector<Result> results;
+    for (const std::string& scene : scenes)
+        for (const std::string& n : counts) {
+            results.push_back(runScenario(setup, scene, std::atoi(n.c_str())));
+            printResult(results.back());
+        }
+    if (idleViewers > 0) {
+        results.push_back(runScenario(setup, "still", idleViewers));
+        printResult(results.back());
+    }
+    relay.finish(5000);
+    for (const Result& r : results)
+        if (!r.ok)
+            return 1;
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QStringList args;
+    for (int i = 0; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    int role = args.indexOf("--role");
+    if (role >= 0) {
+        QString name = args.value(role + 1);
+        if (name == "scene")
+            return runScene(argc, argv, args);
+        if (name == "presenter")
+            return runPresenter(argc, argv, args);
+        if (name == "viewers")
+            return runViewers(argc, argv, args);
+        std::fprintf(stderr, "e2e_bench: unknown role %s\n", qPrintable(name));
+        return 2;
+    }
+    return orchestrate(args);
+}

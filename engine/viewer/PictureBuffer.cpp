@@ -1,0 +1,67 @@
+#include "engine/viewer/PictureBuffer.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace velmio {
+
+void PictureBuffer::setScreenSize(int width, int height) {
+    std::lock_guard<std::mutex> lock(m_lock);
+    if (m_bitmap.width != width || m_bitmap.height != height)
+        m_bitmap.setSize(width, height);
+    m_bitmap.fill(kBlack);
+    m_changed.store(true);
+}
+
+void PictureBuffer::clear() {
+    std::lock_guard<std::mutex> lock(m_lock);
+    m_bitmap.setSize(0, 0);
+    m_changed.store(true);
+}
+
+void PictureBuffer::fill(uint32_t colour) {
+    std::lock_guard<std::mutex> lock(m_lock);
+    m_bitmap.fill(colour);
+    m_changed.store(true);
+}
+
+void PictureBuffer::drawBox(const VideoFrame& box, int x, int y, int w, int h) {
+    w = std::min(w, box.width);
+    h = std::min(h, box.height);
+    std::lock_guard<std::mutex> lock(m_lock);
+    int left = std::max(x, 0);
+    int top = std::max(y, 0);
+    int right = std::min(x + w, m_bitmap.width);
+    int bottom = std::min(y + h, m_bitmap.height);
+    if (left >= right || top >= bottom)
+        return;
+    for (int row = top; row < bottom; ++row)
+        std::memcpy(&m_bitmap.pixels[row * m_bitmap.width + left], &box.pixels[(row - y) * box.width + (left - x)],
+                    static_cast<size_t>(right - left) * sizeof(uint32_t));
+    m_changed.store(true);
+}
+
+QSize PictureBuffer::size() const {
+    std::lock_guard<std::mutex> lock(m_lock);
+    return {m_bitmap.width, m_bitmap.height};
+}
+
+VideoFrame PictureBuffer::copy() const {
+    std::lock_guard<std::mutex> lock(m_lock);
+    return m_bitmap;
+}
+
+void PictureBuffer::copyTo(QImage& image) {
+    std::lock_guard<std::mutex> lock(m_lock);
+    if (m_bitmap.width <= 0 || m_bitmap.height <= 0) {
+        image = QImage();
+    } else {
+        if (image.width() != m_bitmap.width || image.height() != m_bitmap.height ||
+            image.format() != QImage::Format_RGB32)
+            image = QImage(m_bitmap.width, m_bitmap.height, QImage::Format_RGB32);
+        std::memcpy(image.bits(), m_bitmap.pixels.data, static_cast<size_t>(m_bitmap.pixels.count) * sizeof(uint32_t));
+    }
+    m_changed.store(false);
+}
+
+} // namespace velmio

@@ -1,0 +1,49 @@
+#pragma once
+// PictureBuffer: the viewer window's bitmap, the presenter's screen as far as it has been
+// decoded. The screen thread draws boxes into it; the GUI thread copies it into the image
+// it paints. A "changed" flag says whether it changed since the GUI thread last took it.
+//
+// Threads: every operation may come from any thread; the bitmap is under the buffer's own
+// lock and the flag is atomic. Operations that size the bitmap throw MemoryException (from
+// VideoFrame) when the size cannot be held, leaving the bitmap as it was; nothing else
+// throws.
+
+#include "foundation/pixels/VideoFrame.h"
+
+#include <QImage>
+#include <QSize>
+
+#include <atomic>
+#include <cstdint>
+#include <mutex>
+
+namespace velmio {
+
+class PictureBuffer {
+public:
+    static constexpr uint32_t kBlack = 0xFF000000u;
+
+    // The presenter's new screen size: the bitmap takes it and becomes opaque black.
+    void setScreenSize(int width, int height);
+    // No picture: 0 x 0.
+    void clear();
+    void fill(uint32_t colour);
+    // Copies the top-left w x h pixels of box to (x, y), clipped to the bitmap (a part
+    // outside is dropped, never written).
+    void drawBox(const VideoFrame& box, int x, int y, int w, int h);
+
+    QSize size() const;
+    VideoFrame copy() const;
+    bool isChanged() const { return m_changed.load(); }
+
+    // GUI thread: the bitmap into image (RGB32, re-allocated only when the size differs; a
+    // null image when there is no picture); the buffer counts as taken.
+    void copyTo(QImage& image);
+
+private:
+    mutable std::mutex m_lock;
+    VideoFrame m_bitmap;
+    std::atomic<bool> m_changed{false};
+};
+
+} // namespace velmio

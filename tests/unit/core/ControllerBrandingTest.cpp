@@ -1,0 +1,85 @@
+// What the controller does with the welcome image, the curtain and the branding addresses
+// when its session is created and when the account data arrive.
+
+#include "CoreTestSupport.h"
+
+#include "app/core/ControllerEvent.h"
+#include "app/core/ControllerEventType.h"
+#include "app/core/Jux.h"
+#include "app/core/SettingsKeys.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+using namespace velmio;
+using velmio::test::TempHome;
+
+namespace {
+
+Jux::Options optionsIn(const TempHome& home) {
+    Jux::Options options;
+    options.configuration.dataDirectory = home / QStringLiteral("data");
+    options.configuration.autostartFile = home / QStringLiteral("autostart.desktop");
+    options.runtimeFolder = home.path();
+    options.programFolder = home.path();
+    return options;
+}
+
+} // namespace
+
+TEST(ControllerBranding, ACreatedSessionStartsTheWelcomeImageFromTheSettings) {
+    TempHome home;
+    QString file = home / QStringLiteral("welcome.png");
+    QImage picture(8, 6, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(file, "PNG"));
+
+    Jux jux(optionsIn(home));
+    jux.configuration().setString(SettingsKeys::WELCOME_SCREEN_IMAGE_FILE, file);
+    jux.configuration().setInt(SettingsKeys::WELCOME_SCREEN_TIME_TO_SHOW, 3);
+    EXPECT_FALSE(jux.welcome().isActive());
+    ControllerEvent created(EventType::SessionCreated);
+    jux.dispatch(created);
+    EXPECT_TRUE(jux.welcome().isActive());
+    EXPECT_TRUE(jux.curtainManager().isInitialized());
+    EXPECT_GE(jux.curtainManager().rowCount(), CurtainManager::FixedRowCount);
+
+    // The picture was loaded: a frame is stamped white around it.
+    VideoFrame frame;
+    frame.setSize(20, 20);
+    EXPECT_TRUE(jux.welcome().apply(frame, false));
+    EXPECT_EQ(frame.pixels.data[0] & 0xFFFFFFu, 0xFFFFFFu);
+    EXPECT_EQ(frame.pixels.data[10 * 20 + 10] & 0xFFFFFFu, 0xFF0000u);
+}
+
+TEST(ControllerBranding, AWelcomeAddressMayCarryItsTimeAndStartsTheDownloads) {
+    TempHome home;
+    Jux jux(optionsIn(home));
+    jux.onAccountDataLoaded(QString(), QStringLiteral("http://brand.example/w.png?id=7:12"), QString());
+    EXPECT_EQ(jux.configuration().getInt(SettingsKeys::WELCOME_SCREEN_TIME_TO_SHOW, 0), 12);
+    EXPECT_EQ(jux.configuration().getString(SettingsKeys::URL_WELCOME_SCREEN, QString()),
+              QStringLiteral("http://brand.example/w.png?id=7:12"));
+    EXPECT_EQ(jux.requestWorker().queuedRequests(), 1); // the welcome picture
+
+    // A time beyond a day, or not a number, is not taken.
+    jux.onAccountDataLoaded(QString(), QStringLiteral("http://brand.example/w.png?x:999999999"), QString());
+    jux.onAccountDataLoaded(QString(), QStringLiteral("http://brand.example/w.png?x:-5"), QString());
+    EXPECT_EQ(jux.configuration().getInt(SettingsKeys::WELCOME_SCREEN_TIME_TO_SHOW, 0), 12);
+}
+
+TEST(ControllerBranding, OnlyHttpPagesAreOpened) {
+    TempHome home;
+    Jux::Options options = optionsIn(home);
+    std::vector<QUrl> opened;
+    options.openUrl = [&](const QUrl& url) {
+        opened.push_back(url);
+        return true;
+    };
+    Jux jux(options);
+    EXPECT_FALSE(jux.openWebPage(QStringLiteral("file:///etc/passwd")));
+    EXPECT_FALSE(jux.openWebPage(QStringLiteral("javascript:alert(1)")));
+    EXPECT_TRUE(jux.openWebPage(QStringLiteral("https://example.org/x")));
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].toString(), QStringLiteral("https://example.org/x"));
+}

@@ -1,0 +1,147 @@
+#pragma once
+// Stand-ins for what the core asks of the user interface and the platform: prompts the
+// test answers, a user interface that records what it is told, and fake platform objects.
+
+#include "app/core/DesktopPlatform.h"
+#include "app/core/IPrompts.h"
+#include "app/core/IUiNotifier.h"
+#include "platform/fake/FakeCursorSource.h"
+#include "platform/fake/FakeHotkeySource.h"
+#include "platform/fake/FakeScreen.h"
+#include "platform/fake/FakeWindowSource.h"
+#include "platform/fake/RecordingInputInjector.h"
+
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace velmio::test {
+
+// Keeps every question open until the test answers it.
+class ScriptedPrompts : public IPrompts {
+public:
+    struct Question {
+        Kind kind;
+        QString text; // the title, name or id the question shows
+        bool askDomain = false;
+        std::function<void(bool, Credentials)> credentials;
+        std::function<void(bool)> yesNo;
+        std::function<void(bool, ProxySettings)> connection;
+    };
+
+    Ticket askSessionPassword(const QString& id, std::function<void(bool, QString)> done) override {
+        return add({SessionPassword, id, false, [done](bool ok, Credentials c) { done(ok, c.password); }, {}, {}});
+    }
+    Ticket askProxyCredentials(const QString& title, int, bool askDomain,
+                               std::function<void(bool, Credentials)> done) override {
+        return add({ProxyCredentials, title, askDomain, std::move(done), {}, {}});
+    }
+    Ticket askRemoteControl(const QString& name, std::function<void(bool)> done) override {
+        return add({RemoteControl, name, false, {}, std::move(done), {}});
+    }
+    Ticket askBecomePresenter(bool, std::function<void(bool)> done) override {
+        return add({BecomePresenter, {}, false, {}, std::move(done), {}});
+    }
+    Ticket askOrganizerSwitch(std::function<void(int, int)> done) override {
+        return add({OrganizerSwitch, {}, false, {}, [done](bool end) { done(end ? EndForAll : StayInSession, 0); }, {}});
+    }
+    Ticket askConnectionFailure(const ProxySettings&, std::function<void(bool, ProxySettings)> done) override {
+        return add({ConnectionFailure, {}, false, {}, {}, std::move(done)});
+    }
+    Ticket askFreeAccount(std::function<void(bool)> done) override { return add({FreeAccount, {}, false, {}, std::move(done), {}}); }
+    Ticket askQuitSession(std::function<void(bool)> done) override { return add({QuitSession, {}, false, {}, std::move(done), {}}); }
+    Ticket askUpdate(const QString& v, std::function<void(bool)> done) override { return add({Update, v, false, {}, std::move(done), {}}); }
+    Ticket showSessionEnd(std::function<void()> done) override {
+        return add({SessionEnd, {}, false, {}, [done](bool) { done(); }, {}});
+    }
+    Ticket showMessage(const QString& text, int, bool, std::function<void(int)> done) override {
+        return add({Message, text, false, {}, [done](bool ok) { done(ok ? Ok : Cancel); }, {}});
+    }
+    void withdraw(Ticket ticket) override { open.erase(ticket); }
+    void withdrawAll() override {
+        ++withdrawals;
+        open.clear();
+    }
+
+    // The oldest open question of that kind; its ticket in ticket.
+    Question* oldest(Kind kind, Ticket* ticket = nullptr) {
+        for (auto& [t, q] : open)
+            if (q.kind == kind) {
+                if (ticket)
+                    *ticket = t;
+                return &q;
+            }
+        return nullptr;
+    }
+    void answerCredentials(Ticket ticket, bool accepted, Credentials answer) {
+        Question question = open.at(ticket);
+        open.erase(ticket);
+        question.credentials(accepted, answer);
+    }
+
+    std::map<Ticket, Question> open;
+    int withdrawals = 0;
+
+private:
+    Ticket add(Question question) {
+        Ticket ticket = m_next++;
+        open.emplace(ticket, std::move(question));
+        return ticket;
+    }
+    Ticket m_next = 1;
+};
+
+// Records what the core tells the user interface, one line each.
+class RecordingUi : public IUiNotifier {
+public:
+    void sessionStateChanged() override { add("state"); }
+    void participantAdded(int id) override { add("added " + std::to_string(id)); }
+    void participantRemoved(int id) override { add("removed " + std::to_string(id)); }
+    void profilesChanged() override { add("profiles"); }
+    void attention(int panel) override { add("attention " + std::to_string(panel)); }
+    void trayChanged() override { add("tray"); }
+    void notice(const QString& text) override { add("notice " + text.toStdString()); }
+    void showBusy(const QString& text) override { add("busy " + text.toStdString()); }
+    void closeAllPanels() override { add("close panels"); }
+    bool isMainWindowVisible() const override { return visible; }
+
+    std::vector<std::string> lines() {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_lines;
+    }
+    bool has(const std::string& line) {
+        for (const std::string& l : lines())
+            if (l == line)
+                return true;
+        return false;
+    }
+    bool visible = false;
+
+private:
+    void add(std::string line) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_lines.push_back(std::move(line));
+    }
+    std::mutex m_mutex;
+    std::vector<std::string> m_lines;
+};
+
+class FakeDesktopPlatform : public DesktopPlatform {
+public:
+    IScreenGrabber& grabber() override { return screen; }
+    IMonitorSource& monitors() override { return screen; }
+    IInputInjector& injector() override { return input; }
+    ICursorSource& cursors() override { return cursorSource; }
+    IHotkeySource& hotkeys() override { return hotkeySource; }
+    IWindowSource& windows() override { return windowSource; }
+    bool hasDisplay() const override { return true; }
+
+    FakeScreen screen;
+    RecordingInputInjector input;
+    FakeCursorSource cursorSource;
+    FakeHotkeySource hotkeySource;
+    FakeWindowSource windowSource;
+};
+
+} // namespace velmio::test

@@ -1,0 +1,116 @@
+// Help balloons: the two settings, the check box and the close button, and the placement
+// at the left, top and bottom edges of the work area.
+
+#include "app/panels/BalloonTooltip.h"
+#include "app/panels/JoinSessionPanel.h"
+#include "app/panels/JoinSessionWidget.h"
+
+#include "PanelTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QPushButton>
+
+using namespace velmio;
+using namespace velmio::test;
+
+namespace {
+
+struct BalloonRig {
+    explicit BalloonRig(QRect area = QRect(0, 0, 1280, 1000)) : window(core, nullptr) {
+        window.setAvailableAreaSource([area] { return area; });
+        join = new JoinSessionPanel(window, core);
+        window.initPanels({join, new ControlbarPanel(window, core)});
+    }
+    BalloonTooltip* open() {
+        window.show();
+        join->button()->click();
+        return join->entryWidget()->balloonTooltip();
+    }
+    FakePanelCore core;
+    MainWindow window;
+    JoinSessionPanel* join;
+};
+
+} // namespace
+
+TEST(Balloon, SettingsDecide) {
+    struct Case {
+        bool global, own, shown;
+    } cases[] = {{true, true, true}, {false, true, false}, {true, false, false}, {false, false, false}};
+    for (const Case& c : cases) {
+        BalloonRig rig;
+        rig.core.bools[QStringLiteral("/SHOW_HELP_BALLOONS")] = c.global;
+        rig.core.balloons[QStringLiteral("SHOW_JOIN_SESSION")] = c.own;
+        BalloonTooltip* b = rig.open();
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->isVisible(), c.shown) << c.global << c.own;
+        EXPECT_EQ(rig.window.balloonFilter().visibleBalloons().size(), c.shown ? 1 : 0);
+    }
+}
+
+TEST(Balloon, UncheckStoresFalseCloseStoresNothing) {
+    BalloonRig rig;
+    BalloonTooltip* b = rig.open();
+    ASSERT_TRUE(b->isVisible());
+    EXPECT_TRUE(b->showCheckBox()->isChecked());
+    b->closeButton()->click();
+    EXPECT_FALSE(b->isVisible());
+    EXPECT_TRUE(rig.core.balloons.isEmpty());
+    rig.join->close();
+    rig.join->open(); // shown again with the next insertion
+    EXPECT_TRUE(b->isVisible());
+    b->showCheckBox()->click();
+    EXPECT_FALSE(b->isVisible());
+    EXPECT_EQ(rig.core.balloons.value(QStringLiteral("SHOW_JOIN_SESSION"), true), false);
+    rig.join->close();
+    rig.join->open();
+    EXPECT_FALSE(b->isVisible());
+    EXPECT_TRUE(rig.window.balloonFilter().visibleBalloons().isEmpty());
+}
+
+TEST(Balloon, HidesWithTheWindowAndFollowsIt) {
+    BalloonRig rig;
+    BalloonTooltip* b = rig.open();
+    ASSERT_TRUE(b->isVisible());
+    const QPoint before = b->pos();
+    rig.window.move(rig.window.pos() - QPoint(100, 50));
+    EXPECT_EQ(b->pos(), before - QPoint(100, 50));
+    rig.window.hideWindow();
+    EXPECT_FALSE(b->isVisible());
+}
+
+TEST(Balloon, PlacementAtTheEdges) {
+    struct Case {
+        const char* name;
+        QRect area;
+        QPoint window; // where the window is moved after opening
+        bool arrowOnRight;
+    } cases[] = {
+        {"middle", QRect(0, 0, 1280, 1000), QPoint(900, 300), true},
+        {"left edge", QRect(0, 0, 1280, 1000), QPoint(20, 300), false},
+        {"left edge off 0,0", QRect(1280, 0, 1280, 1000), QPoint(1300, 300), false},
+        {"top", QRect(0, 40, 1280, 1000), QPoint(900, 30), true},
+        {"bottom", QRect(0, 0, 1280, 400), QPoint(900, 390), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BalloonRig rig(c.area);
+        BalloonTooltip* b = rig.open();
+        rig.window.move(c.window);
+        b->updatePosition();
+        QWidget* owner = rig.join->entryWidget();
+        const QPoint anchor = owner->mapToGlobal(QPoint(0, 23 / 2));
+        EXPECT_EQ(b->arrowOnRight(), c.arrowOnRight);
+        // The arrow's tip points at the title's middle row.
+        EXPECT_EQ(b->y() + b->arrowY(), anchor.y());
+        if (c.arrowOnRight)
+            EXPECT_EQ(b->x() + 244, anchor.x() - 2);
+        else
+            EXPECT_EQ(b->x(), anchor.x() + owner->width());
+        EXPECT_GE(b->y(), c.area.top());
+        EXPECT_LE(b->y() + b->height() - 1, c.area.bottom());
+        EXPECT_TRUE(b->outline().boundingRect().width() <= BalloonTooltip::kWidth);
+    }
+}

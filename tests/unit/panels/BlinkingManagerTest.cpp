@@ -1,0 +1,116 @@
+// Button blinking on simulated ticks: the phases, a repeated start, the restored state and
+// a destroyed button.
+
+#include "app/panels/BlinkingManager.h"
+
+#include "PanelTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+
+using namespace velmio;
+
+namespace {
+
+// The checked state after each tick.
+QString run(BlinkingManager& m, QPushButton& b, int ticks) {
+    QString states;
+    for (int i = 0; i < ticks; ++i) {
+        m.tick();
+        states += b.isChecked() ? QLatin1Char('#') : QLatin1Char('.');
+    }
+    return states;
+}
+
+} // namespace
+
+TEST(BlinkingManager, PhasesAndRestoredState) {
+    struct Case {
+        bool oddStart; // one tick before the start flips the parity
+        bool checkedBefore;
+    } cases[] = {{false, false}, {true, false}, {false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.oddStart);
+        BlinkingManager m;
+        QPushButton other, b;
+        other.setCheckable(true);
+        b.setCheckable(true);
+        b.setChecked(c.checkedBefore);
+        if (c.oddStart) {
+            m.startBlinking(&other, {}, {}, 50);
+            m.tick();
+        }
+        m.startBlinking(&b, {}, {}, 2000);
+        const QString states = run(m, b, 41);
+        const QChar before = c.checkedBefore ? QLatin1Char('#') : QLatin1Char('.');
+        // 600 ms as it was, then the first change.
+        EXPECT_EQ(states.left(12), QString(12, before));
+        const QString cycleOff = QString(4, QLatin1Char('.')) + QString(12, QLatin1Char('#'));
+        const QString cycleOn = QString(12, QLatin1Char('#')) + QString(4, QLatin1Char('.'));
+        if (c.oddStart)
+            EXPECT_EQ(states.mid(12, 16), cycleOn);
+        else
+            EXPECT_EQ(states.mid(12, 16), cycleOff);
+        EXPECT_FALSE(m.isBlinking(&b)); // 2000 ms are over
+        EXPECT_EQ(b.isChecked(), c.checkedBefore);
+        EXPECT_FALSE(m.isTimerRunning());
+    }
+}
+
+TEST(BlinkingManager, RepeatedStartLeavesThreeSeconds) {
+    BlinkingManager m;
+    QPushButton b;
+    b.setCheckable(true);
+    m.startBlinking(&b, {}, {}, 10000);
+    run(m, b, 40); // 2 s gone: 8 s left
+    EXPECT_EQ(m.remaining(&b), 8000);
+    m.startBlinking(&b, {}, {}, 10000);
+    EXPECT_EQ(m.remaining(&b), 3000);
+    EXPECT_EQ(m.count(), 1);
+    m.stopBlinking(&b);
+    EXPECT_FALSE(b.isChecked());
+    EXPECT_FALSE(m.isTimerRunning());
+}
+
+TEST(BlinkingManager, DestroyedButtonLeavesTheList) {
+    BlinkingManager m;
+    auto* b = new QPushButton;
+    QPushButton kept;
+    m.startBlinking(b, {}, {}, 10000);
+    m.startBlinking(&kept, {}, {}, 10000);
+    delete b;
+    EXPECT_EQ(m.count(), 1);
+    EXPECT_TRUE(m.isTimerRunning());
+    m.tick();
+    m.stopBlinking(&kept);
+    EXPECT_EQ(m.count(), 0);
+    EXPECT_FALSE(m.isTimerRunning());
+}
+
+TEST(BlinkingManager, ClickingABlinkingButtonStopsItAndOpensThePanel) {
+    struct Core : test::FakePanelCore {
+        BlinkingManager* blinking = nullptr;
+        MainWindow* window = nullptr;
+        void stopPanelBlinking(int id) override {
+            FakePanelCore::stopPanelBlinking(id);
+            blinking->stopBlinking(window->panel(id)->button());
+        }
+    } core;
+    BlinkingManager blinking;
+    MainWindow window(core, nullptr);
+    core.blinking = &blinking;
+    core.window = &window;
+    window.setAvailableAreaSource([] { return QRect(0, 0, 1280, 2000); });
+    auto* panel = new test::FakePanel(window, core, 100, 80);
+    window.initPanels({panel, new ControlbarPanel(window, core)});
+    window.show();
+    blinking.startBlinking(panel->button(), {}, {}, 10000);
+    while (!panel->button()->isChecked())
+        blinking.tick(); // lit: the button shows its checked picture
+    panel->button()->click();
+    EXPECT_FALSE(blinking.isBlinking(panel->button()));
+    EXPECT_TRUE(panel->isOpen());
+    EXPECT_TRUE(panel->button()->isChecked());
+    EXPECT_EQ(window.windowHeight(), 44 + 80);
+}

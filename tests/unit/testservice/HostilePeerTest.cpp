@@ -1,0 +1,190 @@
+// The test service against hostile peers on 127.0.0.1: web requests that trickle in,
+// requests pipelined in one write, requested session keys of any form, relay connections
+// that hold partial packets, and who may read the log file.
+
+#include "ServiceFixture.h"
+
+#include "tests/support/Tricklers.h"
+
+#include "foundation/base/Clock.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+namespace velmio::test {
+namespace {
+
+class HostilePeerTest : public ServiceFixture {
+protected:
+    // Raw bytes to the web port on a new connection.
+    void openWeb() {
+        web.create();
+        SocketAddress address;
+        address.set("127.0.0.1", webPort());
+        connectWithTimeout(web.handle, address, 2000);
+    }
+    void sendWeb(const std::string& bytes) { sendAll(web.handle, bytes.data(), static_cast<int>(bytes.size())); }
+    // What arrives until count answers' status lines are in (or ms pass).
+    std::string readAnswers(int count, int ms = 3000) {
+        std::string in;
+        int64_t end = currentTimeMillis() + ms;
+        char buffer[16384];
+        while (statusLines(in).size() < static_cast<size_t>(count) && currentTimeMillis() < end) {
+            try {
+                int n = receiveWithTimeout(web.handle, buffer, sizeof buffer, static_cast<int>(end - currentTimeMillis()));
+                in.append(buffer, static_cast<size_t>(n));
+            } catch (const SocketException&) {
+                break;
+            }
+        }
+        return in;
+    }
+    static std::vector<std::string> statusLines(const std::string& in) {
+        std::vector<std::string> lines;
+        for (size_t at = in.find("HTTP/1.1 "); at != std::string::npos; at = in.find("HTTP/1.1 ", at + 1))
+            lines.push_back(in.substr(at, in.find("\r\n", at) - at));
+        return lines;
+    }
+    void TearDown() override {
+        web.close();
+        ServiceFixture::TearDown();
+    }
+
+    Socket web;
+};
+
+bool eventually(const std::function<bool()>& condition, int ms) {
+    int64_t end = currentTimeMillis() + ms;
+    while (!condition()) {
+        if (currentTimeMillis() > end)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return true;
+}
+
+TEST_F(HostilePeerTest, TrickledRequestsEndAtTheirDeadlineAndOthersAreServed) {
+    options.requestTimeoutMs = 1000;
+    start();
+    Tricklers slow(webPort(), 100, "POST /db/getServer.aspx HTTP/1.1\r\nHost: 127.0.0.1\r\n", 100);
+    // Every one of them is closed about a second after its first byte, although each byte
+    // comes well within the idle time.
+    EXPECT_TRUE(eventually([&] { return slow.closedByServer() >= 100; }, 8000)) << slow.closedByServer();
+    WebClient client(webPort());
+    EXPECT_EQ("-1", std::string(client.request(createRequest("")).child("err_code").text.c_str()));
+
+    // A request that stops half-way gets 408 and the connection ends.
+    openWeb();
+    sendWeb("GET /admin?cmd=status HTTP/1.1\r\nHost: x\r\n");
+    std::string answer = readAnswers(1, 5000);
+    EXPECT_EQ(statusLines(answer), std::vector<std::string>{"HTTP/1.1 408 Request Timeout"});
+}
+
+TEST_F(HostilePeerTest, PipelinedRequestsAreAnsweredInOrder) {
+    start();
+    openWeb();
+    sendWeb("GET /admin?cmd=status HTTP/1.1\r\nHost: x\r\n\r\n"
+            "POST /nowhere HTTP/1.1\r\nHost: x\r\nContent-Length: 5\r\n\r\nhello"
+            "GET /nowhere HTTP/1.1\r\nHost: x\r\n\r\n"
+            "GET /admin?cmd=sta"); // and the start of a fourth
+    std::string answers = readAnswers(3);
+    EXPECT_EQ(statusLines(answers),
+              (std::vector<std::string>{"HTTP/1.1 200 OK", "HTTP/1.1 404 Not Found", "HTTP/1.1 404 Not Found"}));
+    sendWeb("tus HTTP/1.1\r\nHost: x\r\n\r\n");
+    EXPECT_EQ(statusLines(readAnswers(1)), std::vector<std::string>{"HTTP/1.1 200 OK"});
+}
+
+TEST_F(HostilePeerTest, OnlyNineDigitKeysAreTakenAsRequested) {
+    start();
+    WebClient client(webPort());
+    XmlNode taken = client.request(createRequest("", "CREATE_SESSION", hexName("123-456-780")));
+    EXPECT_EQ("123456780", std::string(taken.child("session_key").text.c_str()));
+    const std::string odd[] = {"12345678", "1234567890", "12345678a", "+12345678", std::string(200000, '7')};
+    for (const std::string& key : odd) {
+        SCOPED_TRACE(key.substr(0, 12));
+        XmlNode reply = client.request(createRequest("", "CREATE_SESSION", hexName(key.c_str())));
+        EXPECT_EQ("-1", std::string(reply.child("err_code").text.c_str()));
+        std::string given = reply.child("session_key").text.c_str();
+        EXPECT_TRUE(SessionRegistry::isKeyForm(String(given.c_str()))) << given.substr(0, 12);
+        EXPECT_NE(given, key);
+    }
+    EXPECT_EQ(std::string::npos, command("status").find("7777777777"));
+}
+
+// A relay packet header announcing a plain body of length bytes.
+std::string packetHeader(uint32_t length) {
+    return std::string{0x23, static_cast<char>(length >> 24), static_cast<char>(length >> 16),
+                       static_cast<char>(length >> 8), static_cast<char>(length), 0, 0, 0};
+}
+
+void sendRaw(RawChannel& channel, const std::string& bytes) {
+    sendAll(channel.socket.handle, bytes.data(), static_cast<int>(bytes.size()));
+}
+
+TEST_F(HostilePeerTest, PartialPacketsOfAllConnectionsStayWithinOneBound) {
+    options.maxBufferedBytes = 4 << 20;
+    start();
+    CreatedSession session = create();
+    RawParticipant presenter;
+    joinPresenter(session, presenter);
+    const char* names[] = {"B", "C", "D"};
+    std::vector<std::unique_ptr<RawParticipant>> viewers;
+    for (const char* name : names) {
+        viewers.push_back(std::make_unique<RawParticipant>());
+        ASSERT_TRUE(viewers.back()->join(relayPort(), params(session, name)).ok);
+    }
+    // Each of the four announces a 3 MiB packet and sends a third of it: together they would
+    // hold 12 MiB, and the bound is 4 MiB.
+    std::vector<RawChannel*> senders = {&presenter.control};
+    for (auto& viewer : viewers)
+        senders.push_back(&viewer->control);
+    std::string part(1 << 20, 'x');
+    for (RawChannel* sender : senders) {
+        sendRaw(*sender, packetHeader(3 << 20));
+        sendRaw(*sender, part);
+    }
+    int closed = 0;
+    for (RawChannel* sender : senders)
+        closed += sender->closedByPeer(1000) ? 1 : 0;
+    EXPECT_GE(closed, 3);
+    std::string status = command("status");
+    size_t at = status.find("buffered=");
+    ASSERT_NE(std::string::npos, at);
+    EXPECT_LE(std::atoll(status.c_str() + at + 9), 4 << 20);
+    EXPECT_NE(std::string::npos, status.find("over_budget=")) << status;
+    EXPECT_EQ(std::string::npos, status.find("over_budget=0")) << status;
+}
+
+TEST_F(HostilePeerTest, ANotYetAnnouncedParticipantSendsOnlySmallPackets) {
+    start();
+    CreatedSession session = create();
+    RawParticipant presenter;
+    joinPresenter(session, presenter);
+    RawChannel half; // a control channel whose screen channel never comes
+    JoinParams p = params(session, "Half");
+    ASSERT_TRUE(half.join(relayPort(), p).ok);
+    sendRaw(half, packetHeader(1 << 20));
+    sendRaw(half, std::string(64 << 10, 'x'));
+    EXPECT_TRUE(half.closedByPeer(3000));
+}
+
+TEST_F(HostilePeerTest, TheLogFileIsForItsOwnerOnly) {
+    char folder[] = "/tmp/velmio-servicelog-XXXXXX";
+    ASSERT_NE(nullptr, ::mkdtemp(folder));
+    std::string path = std::string(folder) + "/service.log";
+    options.logFile = path.c_str();
+    start();
+    create();
+    service.reset();
+    struct stat info {};
+    ASSERT_EQ(0, ::stat(path.c_str(), &info));
+    EXPECT_EQ(0600u, info.st_mode & 0777u);
+    EXPECT_GT(info.st_size, 0);
+    ::unlink(path.c_str());
+    ::rmdir(folder);
+}
+
+} // namespace
+} // namespace velmio::test

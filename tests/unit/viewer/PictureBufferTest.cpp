@@ -1,0 +1,72 @@
+#include "engine/viewer/PictureBuffer.h"
+
+#include <gtest/gtest.h>
+
+namespace velmio {
+namespace {
+
+TEST(PictureBuffer, BoxesAreClippedToTheBitmap) {
+    struct Case {
+        int x, y, w, h;
+    };
+    // Inside, over each edge, over a corner, wholly outside, and a size larger than the box.
+    const Case cases[] = {{8, 8, 16, 16},   {-5, 4, 16, 16},  {4, -7, 16, 16}, {40, 4, 16, 16},
+                          {4, 20, 16, 16},  {-10, -10, 16, 16}, {40, 20, 16, 16}, {48, 8, 16, 16},
+                          {-16, 0, 16, 16}, {10, 10, 30, 30}};
+    VideoFrame box;
+    box.setSize(16, 16);
+    for (int i = 0; i < 256; ++i)
+        box.pixels[i] = 0xFF000000u | static_cast<uint32_t>(i);
+    for (const Case& c : cases) {
+        PictureBuffer picture;
+        picture.setScreenSize(48, 32);
+        picture.drawBox(box, c.x, c.y, c.w, c.h);
+        VideoFrame got = picture.copy();
+        int w = std::min(c.w, 16), h = std::min(c.h, 16);
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 48; ++x) {
+                bool covered = x >= c.x && x < c.x + w && y >= c.y && y < c.y + h;
+                uint32_t expected = covered ? box.pixels[(y - c.y) * 16 + (x - c.x)] : PictureBuffer::kBlack;
+                ASSERT_EQ(got.pixels[y * 48 + x], expected)
+                    << "box at " << c.x << "," << c.y << " pixel " << x << "," << y;
+            }
+    }
+}
+
+TEST(PictureBuffer, ANewSizeIsBlackAndTheGuiCopyFollowsTheBitmap) {
+    PictureBuffer picture;
+    QImage image;
+    picture.copyTo(image);
+    EXPECT_TRUE(image.isNull());
+
+    picture.fill(0xFF123456u); // no bitmap yet: nothing to fill
+    picture.setScreenSize(4, 3);
+    EXPECT_TRUE(picture.isChanged());
+    EXPECT_EQ(picture.size(), QSize(4, 3));
+    picture.copyTo(image);
+    EXPECT_FALSE(picture.isChanged());
+    ASSERT_EQ(image.size(), QSize(4, 3));
+    EXPECT_EQ(image.pixel(3, 2), PictureBuffer::kBlack);
+
+    VideoFrame box;
+    box.setSize(16, 16);
+    box.fill(0xFF00FF00u);
+    picture.drawBox(box, 2, 1, 16, 16);
+    EXPECT_TRUE(picture.isChanged());
+    picture.copyTo(image);
+    EXPECT_EQ(image.pixel(1, 1), PictureBuffer::kBlack);
+    EXPECT_EQ(image.pixel(3, 2), 0xFF00FF00u);
+
+    // The same size again blanks the picture too.
+    picture.setScreenSize(4, 3);
+    picture.copyTo(image);
+    EXPECT_EQ(image.pixel(3, 2), PictureBuffer::kBlack);
+
+    picture.clear();
+    EXPECT_TRUE(picture.size().isEmpty());
+    picture.copyTo(image);
+    EXPECT_TRUE(image.isNull());
+}
+
+} // namespace
+} // namespace velmio

@@ -1,0 +1,110 @@
+#include "engine/viewer/ViewerDisplay.h"
+
+#include "engine/viewer/PictureBuffer.h"
+
+#include <QPainter>
+#include <QScrollBar>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace velmio {
+namespace {
+
+class ViewerDisplayTest : public ::testing::Test {
+protected:
+    // A picture of the given size, left half red and right half blue, taken for client.
+    void showPicture(QSize size, QSize client) {
+        PictureBuffer buffer;
+        buffer.setScreenSize(size.width(), size.height());
+        VideoFrame half;
+        half.setSize(16, 16);
+        for (int y = 0; y < size.height(); y += 16)
+            for (int x = 0; x < size.width(); x += 16) {
+                half.fill(x < size.width() / 2 ? 0xFFFF0000u : 0xFF0000FFu);
+                buffer.drawBox(half, x, y, 16, 16);
+            }
+        display.takePicture(buffer, client);
+        display.adjustScrollbars(client);
+    }
+    // What paint draws into a client area (grey where nothing is drawn).
+    QImage painted(QSize client, bool centred = false) {
+        QImage image(client, QImage::Format_RGB32);
+        image.fill(Qt::gray);
+        QPainter painter(&image);
+        display.paint(painter, display.displayRect(client, centred));
+        return image;
+    }
+
+    QWidget window;
+    ViewerDisplay display{&window};
+};
+
+TEST_F(ViewerDisplayTest, WithoutAPictureNothingIsShownInEitherMode) {
+    for (bool stretched : {true, false}) {
+        display.setStretched(stretched);
+        display.adjustScrollbars({400, 300});
+        EXPECT_TRUE(display.displayRect({400, 300}, false).isEmpty());
+        EXPECT_FALSE(display.horizontalBar()->isVisibleTo(&window));
+        EXPECT_FALSE(display.verticalBar()->isVisibleTo(&window));
+        EXPECT_FALSE(display.scrollWheel(-120));
+        QImage image(400, 300, QImage::Format_RGB32);
+        QPainter painter(&image);
+        EXPECT_FALSE(display.paint(painter, QRect(0, 0, 400, 300)));
+    }
+}
+
+TEST_F(ViewerDisplayTest, StretchedThePictureIsScaledToTheClientArea) {
+    showPicture({320, 160}, {400, 400});
+    EXPECT_TRUE(display.isStretched());
+    EXPECT_FALSE(display.horizontalBar()->isVisibleTo(&window));
+    EXPECT_EQ(display.displayRect({400, 400}, false), QRect(0, 0, 400, 200));
+    EXPECT_EQ(display.displayRect({400, 400}, true), QRect(0, 100, 400, 200));
+    QImage image = painted({400, 400});
+    EXPECT_EQ(image.pixel(10, 10), 0xFFFF0000u);
+    EXPECT_EQ(image.pixel(390, 190), 0xFF0000FFu);
+    EXPECT_EQ(image.pixel(200, 300), QColor(Qt::gray).rgb()); // below the picture: left to the window
+
+    // A new client size: the scaled copy follows.
+    display.clientResized({200, 300});
+    image = painted({200, 300});
+    EXPECT_EQ(image.pixel(195, 95), 0xFF0000FFu);
+    EXPECT_EQ(image.pixel(100, 150), QColor(Qt::gray).rgb());
+}
+
+TEST_F(ViewerDisplayTest, OneToOneScrollsAPictureLargerThanTheWindow) {
+    window.resize(400, 300);
+    window.show(); // the wheel scrolls only a bar that is shown
+    display.setStretched(false);
+    showPicture({640, 480}, {400, 300});
+    QScrollBar* h = display.horizontalBar();
+    QScrollBar* v = display.verticalBar();
+    ASSERT_TRUE(h->isVisibleTo(&window) && v->isVisibleTo(&window));
+    EXPECT_EQ(h->maximum(), 640 - 384);
+    EXPECT_EQ(v->maximum(), 480 - 284);
+    EXPECT_EQ(v->geometry(), QRect(384, 0, 16, 284));
+
+    // Switching at the window's centre keeps the picture's middle there.
+    display.keepPoint({400, 300}, -1, -1);
+    EXPECT_EQ(h->value(), h->maximum() / 2);
+    EXPECT_EQ(v->value(), v->maximum() / 2);
+    EXPECT_EQ(display.displayRect({400, 300}, false).topLeft(), -QPoint(h->value(), v->value()));
+    // The wheel scrolls by an eighth of its delta.
+    int before = v->value();
+    EXPECT_TRUE(display.scrollWheel(-120));
+    EXPECT_EQ(v->value(), before + 15);
+
+    // Scrolled to the right end: the halves meet at 320 - 256.
+    h->setValue(h->maximum());
+    QImage image = painted({400, 300});
+    EXPECT_EQ(image.pixel(63, 10), 0xFFFF0000u);
+    EXPECT_EQ(image.pixel(64, 10), 0xFF0000FFu);
+    // Smaller than the window: centred, no bars, nothing to scroll.
+    showPicture({200, 100}, {400, 300});
+    EXPECT_FALSE(h->isVisibleTo(&window) || v->isVisibleTo(&window));
+    EXPECT_EQ(display.displayRect({400, 300}, false), QRect(100, 100, 200, 100));
+    EXPECT_FALSE(display.scrollWheel(-120));
+}
+
+} // namespace
+} // namespace velmio

@@ -1,0 +1,40 @@
+#pragma once
+// SharedMessage: one message on its way to several relay connections (a frame of the
+// presenter to every viewer). Compression depends only on the filter mode, which every
+// joined connection shares, so the message is compressed once per mode; each connection then
+// only encrypts the result with its own key and frames the packet
+// (RelayConnection::send(SharedMessage&)). The packets are byte for byte those that encoding
+// the message on each connection would give.
+//
+// The message bytes are not copied: they must stay valid while the SharedMessage is used.
+// Used by the service thread only.
+
+#include "foundation/base/Array.h"
+
+namespace velmio {
+
+class SharedMessage {
+public:
+    SharedMessage(const char* data, int length) : m_data(data), m_length(length) {}
+    SharedMessage(const SharedMessage&) = delete;
+    SharedMessage& operator=(const SharedMessage&) = delete;
+
+    const char* data() const { return m_data; }
+    int length() const { return m_length; }
+
+    // The body to encrypt for a connection of this filter mode: sets body and bodyLength and
+    // returns the compression flag (0: the message itself).
+    int compressed(int mode, const char** body, int* bodyLength);
+    // How many times the message was compressed (once per mode asked for).
+    int compressions() const { return m_compressions; }
+
+private:
+    const char* m_data;
+    int m_length;
+    int m_mode = -1; // the mode m_body was made for; -1: none yet
+    int m_flag = 0;
+    int m_compressions = 0;
+    Array<char> m_body;
+};
+
+} // namespace velmio
