@@ -268,10 +268,9 @@ void ContentEventHandlers::sendSessionSettings(int targetId) {
     m_jux.sendRoutedMessage(ModuleSubtype::SESSION_SETTINGS, targetId, text.c_str(), text.length());
 }
 
-void ContentEventHandlers::sendCompanyLogo(int targetId) {
-    QString path = m_jux.m_config.getString(SettingsKeys::PFN_COMPANY_LOGO, QString());
+std::optional<CompanyLogoMessage> ContentEventHandlers::readCompanyLogo(const QString& path) {
     if (path.isEmpty() || !QFileInfo(path).isFile())
-        return;
+        return std::nullopt;
     QImageReader reader(path);
     // A huge picture is scaled down while it is read, never held whole.
     QSize size = reader.size();
@@ -279,7 +278,7 @@ void ContentEventHandlers::sendCompanyLogo(int targetId) {
         reader.setScaledSize(size.scaled(MaxLogoSide, MaxLogoSide, Qt::KeepAspectRatio));
     QImage image = reader.read();
     if (image.isNull())
-        return;
+        return std::nullopt;
     if (image.width() > MaxLogoSide || image.height() > MaxLogoSide)
         image = image.scaled(MaxLogoSide, MaxLogoSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     image = image.convertToFormat(QImage::Format_ARGB32);
@@ -291,7 +290,15 @@ void ContentEventHandlers::sendCompanyLogo(int targetId) {
         const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         logo.pixels.insert(logo.pixels.end(), row, row + logo.width);
     }
-    QByteArray payload = logo.encode();
+    return logo;
+}
+
+void ContentEventHandlers::sendCompanyLogo(int targetId) {
+    std::optional<CompanyLogoMessage> logo =
+        readCompanyLogo(m_jux.m_config.getString(SettingsKeys::PFN_COMPANY_LOGO, QString()));
+    if (!logo)
+        return;
+    QByteArray payload = logo->encode();
     m_jux.sendRoutedMessage(ModuleSubtype::COMPANY_LOGO, targetId, payload.constData(), static_cast<int>(payload.size()));
 }
 

@@ -15,7 +15,10 @@
 // GUI thread only. Who sent what was checked before these handlers run
 // (ModuleSenderPolicy).
 
+#include "app/core/CompanyLogoMessage.h"
 #include "app/core/EventHandlerFamily.h"
+
+#include <optional>
 
 #include <QColor>
 #include <QString>
@@ -43,6 +46,9 @@ public:
     void sendSessionSettings(int targetId);
     // 'L': the configured company logo (no file or no picture: nothing is sent).
     void sendCompanyLogo(int targetId);
+    // The logo of the picture file, scaled to at most MaxLogoSide on each side; nothing
+    // when the file does not exist or is not a picture.
+    static std::optional<CompanyLogoMessage> readCompanyLogo(const QString& path);
     // '=': a chat line from this participant to one other.
     void sendChatLine(int targetId, const QString& text);
     // The own screen name changed.
