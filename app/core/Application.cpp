@@ -53,13 +53,6 @@ bool Application::init() {
     return true;
 }
 
-void Application::setSessionMode(int mode) {
-    if (mode == m_sessionMode)
-        return;
-    m_sessionMode = mode;
-    m_controller.ui().sessionStateChanged();
-}
-
 void Application::sendClipboard(const QByteArray& payload) {
     if (!SessionCommunicator::isInSession(m_controller.sessionState()))
         return;

@@ -33,9 +33,9 @@ public:
     bool init();
 
     Jux& controller() { return m_controller; }
-    int sessionMode() const { return m_sessionMode; }
-    // 0 no session, 1 presenting, 2 viewing.
-    void setSessionMode(int mode);
+    // 0 no session, 1 presenting, 2 viewing (kept by the controller).
+    int sessionMode() const { return m_controller.sessionMode(); }
+    void setSessionMode(int mode) { m_controller.setSessionMode(mode); }
     bool startsHidden() const { return m_startHidden; }
     static bool hasArgument(const QStringList& arguments, const QString& argument);
 
@@ -50,7 +50,6 @@ private:
     // Sends a local clipboard payload to the peer that shares control, if any.
     void sendClipboard(const QByteArray& payload);
 
-    int m_sessionMode = 0;
     bool m_startHidden = false;
     Jux m_controller;
     ClipboardSync m_clipboardSync;

@@ -1,18 +1,53 @@
 #include "app/core/ContentEventHandlers.h"
 
+#include "app/core/ChatLineMessage.h"
+#include "app/core/CompanyLogoMessage.h"
 #include "app/core/ControllerEventType.h"
 #include "app/core/IWhiteboardPanel.h"
 #include "app/core/Jux.h"
+#include "app/core/ModuleSubtype.h"
+#include "app/core/ParticipantColorMessage.h"
+#include "app/core/ParticipantList.h"
+#include "app/core/ScreenNameMessage.h"
+#include "app/core/SessionEventHandlers.h"
+#include "app/core/SettingsKeys.h"
+#include "app/core/StatusSignMessage.h"
+#include "foundation/xml/XmlNode.h"
+
+#include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
 
 namespace velmio {
 
 void ContentEventHandlers::handle(ControllerEvent& event) {
+    using namespace EventType;
     switch (event.type) {
-    case EventType::ProxyCredentials:
-        onProxyCredentialsRequested(static_cast<uint64_t>(event.a));
+    case ProxyCredentials: onProxyCredentialsRequested(static_cast<uint64_t>(event.a)); return;
+    case SessionSettingsReceived: onSessionSettings(event); return;
+    case SettingsChange: onSettingsChange(event); return;
+    case UrlPush: onUrlPush(event); return;
+    case ScreenName: onScreenName(event); return;
+    case StatusSign: onStatusSign(event); return;
+    case ParticipantColor: onColor(event, false); return;
+    case OrganizerColor: onColor(event, true); return;
+    case CompanyLogo: onCompanyLogo(event); return;
+    case ChatLine:
+        // The chat panel shows it; until it exists the line is only noted.
+        m_jux.log("chat line from participant %d", event.sender);
+        m_jux.ui().attention(12);
         return;
-    case EventType::SessionSettingsReceived:
-        onSessionSettings(event);
+    case SessionText:
+        if (QString* text = event.payloadAs<QString>())
+            m_jux.m_sessionText = *text;
+        return;
+    case GroupChatAllowed:
+    case GroupChatNotAllowed:
+    case SelectionPreview:
+    case FilesDropped:
+        // For panels this program does not have yet; the payload goes with the record.
+        m_jux.log("event %d from participant %d: no panel shows it", event.type, event.sender);
+        m_jux.ui().sessionStateChanged();
         return;
     case EventType::DrawingGranted:
     case EventType::DrawingRevoked:
@@ -52,6 +87,7 @@ void ContentEventHandlers::onWhiteboardMessage(ControllerEvent& event) {
         return;
     }
 }
+// --- Received ---
 
 void ContentEventHandlers::onProxyCredentialsRequested(uint64_t serial) {
     CredentialExchange& exchange = m_jux.credentials();
@@ -79,18 +115,237 @@ void ContentEventHandlers::onSessionSettings(ControllerEvent& event) {
     XmlNode* settings = event.payloadAs<XmlNode>();
     if (!settings)
         return;
-    // Only the presenter or the organizer sets the session's switches.
-    SessionCommunicator& driver = m_jux.sessionDriver();
-    if (event.sender == 0 || (event.sender != driver.presenterId() && event.sender != driver.organizerId())) {
-        m_jux.log("session settings from participant %d ignored: neither presenter nor organizer", event.sender);
+    m_jux.m_sessionSettings.fromXml(*settings);
+    applySessionSettings();
+}
+
+void ContentEventHandlers::applySessionSettings() {
+    if (!m_jux.isViewer() || m_jux.m_driver.isOrganizer())
+        return;
+    const SessionSettings& settings = m_jux.m_sessionSettings;
+    m_jux.m_presenter.setClickPointersAllowed(settings.viewerFeatures().pointer());
+    m_jux.m_presenter.setInstantScreen(settings.profileConfigurationPreferences().instantScreenBuildup());
+    const ApplicationSelectionPreferences& shown = settings.applicationSelectionPreferences();
+    bool* flags = m_jux.m_curtainFlags;
+    flags[0] = !shown.desktopIsVisible();
+    flags[1] = !shown.taskbarAndSystemAreVisible();
+    flags[2] = !shown.palomirastevinIsVisible();
+    flags[3] = shown.newApplicationsAreVisible();
+    flags[4] = !shown.wallpaperIsVisible();
+    // The curtain's fixed rows follow the five choices, in their order.
+    const bool visible[] = {shown.newApplicationsAreVisible(), shown.desktopIsVisible(),
+                            shown.taskbarAndSystemAreVisible(), shown.wallpaperIsVisible(),
+                            shown.palomirastevinIsVisible()};
+    for (int row = 0; row < 5; ++row)
+        m_jux.curtainManager().setRowVisible(row, visible[row]);
+    m_jux.setColourMode(settings.pictureQuality());
+    emit m_jux.updateAllowedPanels();
+}
+
+void ContentEventHandlers::onSettingsChange(ControllerEvent& event) {
+    XmlNode* settings = event.payloadAs<XmlNode>();
+    if (!settings)
+        return;
+    SessionSettings& session = m_jux.m_sessionSettings;
+    session.fromXml(*settings);
+    m_jux.ui().sessionStateChanged();
+    m_jux.m_presenter.setClickPointersAllowed(session.viewerFeatures().pointer());
+    m_jux.setColourMode(session.pictureQuality());
+    m_jux.ui().trayChanged();
+}
+
+void ContentEventHandlers::onUrlPush(ControllerEvent& event) {
+    QString* address = event.payloadAs<QString>();
+    if (!address || !m_jux.m_prompts)
+        return;
+    Jux* jux = &m_jux;
+    QString shown = *address;
+    m_jux.m_prompts->askOpenWebAddress(shown, [jux, shown](bool open) {
+        if (open)
+            jux->openWebPage(shown); // http and https only
+    });
+}
+
+void ContentEventHandlers::onScreenName(ControllerEvent& event) {
+    ScreenNameMessage* message = event.payloadAs<ScreenNameMessage>();
+    if (!message)
+        return;
+    ParticipantList& list = ParticipantList::instance();
+    ParticipantInfo* participant = list.find(message->participantId);
+    if (participant) {
+        list.setName(message->participantId, message->name);
+        if (message->participantId == m_jux.m_driver.ownPartyId())
+            setScreenName(message->name);
+        if (participant->isPresenter && m_jux.isViewer())
+            m_jux.sessionEvents().updateViewerTitle();
+    }
+    if (message->notify)
+        m_jux.ui().attention(0);
+    m_jux.ui().sessionStateChanged();
+}
+
+void ContentEventHandlers::onStatusSign(ControllerEvent& event) {
+    StatusSignMessage* message = event.payloadAs<StatusSignMessage>();
+    if (!message)
+        return;
+    ParticipantList& list = ParticipantList::instance();
+    if (list.find(message->participantId))
+        list.setStatus(message->participantId, message->status);
+    if (message->notify)
+        m_jux.ui().attention(0);
+    m_jux.ui().sessionStateChanged();
+}
+
+void ContentEventHandlers::onColor(ControllerEvent& event, bool forOrganizer) {
+    ParticipantColorMessage* message = event.payloadAs<ParticipantColorMessage>();
+    if (!message)
+        return;
+    const int id = message->participantId;
+    if (ParticipantInfo* participant = ParticipantList::instance().find(id))
+        participant->color = message->color;
+    m_jux.m_colors->setColor(id, message->color);
+    m_jux.ui().sessionStateChanged();
+    if (forOrganizer) {
+        if (m_jux.m_driver.isOrganizer())
+            broadcastColor(id, message->color, false);
+    } else if (id == m_jux.m_driver.ownPartyId()) {
+        broadcastColor(id, message->color, false);
+    }
+}
+
+void ContentEventHandlers::onCompanyLogo(ControllerEvent& event) {
+    CompanyLogoMessage* logo = event.payloadAs<CompanyLogoMessage>();
+    if (!logo)
+        return;
+    QImage image(logo->width, logo->height, QImage::Format_ARGB32);
+    if (image.isNull() && (logo->width > 0 || logo->height > 0))
+        return;
+    for (int y = 0; y < logo->height; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < logo->width; ++x)
+            row[x] = logo->pixels[static_cast<size_t>(y) * logo->width + x];
+    }
+    m_jux.m_presenterLogo = image;
+    m_jux.ui().sessionStateChanged();
+}
+
+// --- Sent ---
+
+void ContentEventHandlers::sendStatusChange(int targetId, int participantId, int status, bool notify) {
+    StatusSignMessage message;
+    message.participantId = participantId;
+    message.status = status;
+    message.notify = notify;
+    QByteArray payload = message.encode();
+    m_jux.sendRoutedMessage(ModuleSubtype::STATUS_SIGN, targetId, payload.constData(), static_cast<int>(payload.size()));
+}
+
+void ContentEventHandlers::sendParticipantName(int targetId, int participantId, const QString& name, bool notify) {
+    ScreenNameMessage message;
+    message.participantId = participantId;
+    message.notify = notify;
+    message.name = name;
+    QByteArray payload = message.encode();
+    m_jux.sendRoutedMessage(ModuleSubtype::SCREEN_NAME, targetId, payload.constData(), static_cast<int>(payload.size()));
+}
+
+void ContentEventHandlers::sendColor(int targetId, int participantId, const QColor& colour) {
+    ParticipantColorMessage message;
+    message.participantId = participantId;
+    message.color = colour;
+    QByteArray payload = message.encode();
+    m_jux.sendRoutedMessage(ModuleSubtype::PARTICIPANT_COLOR, targetId, payload.constData(),
+                            static_cast<int>(payload.size()));
+}
+
+void ContentEventHandlers::broadcastColor(int participantId, const QColor& colour, bool includeOwner) {
+    ParticipantList& list = ParticipantList::instance();
+    const int ownId = m_jux.m_driver.ownPartyId();
+    for (int i = 0; i < list.count(); ++i) {
+        ParticipantInfo* participant = list.at(i);
+        if (participant->isOrganizer || participant->id == ownId)
+            continue;
+        if (participant->id == participantId && !includeOwner)
+            continue;
+        sendColor(participant->id, participantId, colour);
+    }
+}
+
+void ContentEventHandlers::setParticipantColor(const QColor& colour, int participantId) {
+    m_jux.ui().sessionStateChanged();
+    SessionCommunicator& driver = m_jux.m_driver;
+    if (driver.isOrganizer()) {
+        broadcastColor(participantId, colour, true);
         return;
     }
-    m_jux.sessionSettings().fromXml(*settings);
-    if (m_jux.isViewer() && !driver.isOrganizer()) {
-        m_jux.presenterEngine().setClickPointersAllowed(m_jux.sessionSettings().viewerFeatures().pointer());
-        m_jux.setColourMode(m_jux.sessionSettings().pictureQuality());
-        emit m_jux.updateAllowedPanels();
+    if (driver.organizerId() == 0)
+        return;
+    ParticipantColorMessage message;
+    message.participantId = driver.ownPartyId();
+    message.color = colour;
+    QByteArray payload = message.encode();
+    m_jux.sendRoutedMessage(ModuleSubtype::OWN_COLOR_TO_ORGANIZER, driver.organizerId(), payload.constData(),
+                            static_cast<int>(payload.size()));
+}
+
+void ContentEventHandlers::sendSessionSettings(int targetId) {
+    XmlNode settings;
+    m_jux.m_sessionSettings.toXml(settings);
+    String text;
+    settings.toCompactString(text, true);
+    m_jux.sendRoutedMessage(ModuleSubtype::SESSION_SETTINGS, targetId, text.c_str(), text.length());
+}
+
+std::optional<CompanyLogoMessage> ContentEventHandlers::readCompanyLogo(const QString& path) {
+    if (path.isEmpty() || !QFileInfo(path).isFile())
+        return std::nullopt;
+    QImageReader reader(path);
+    // A huge picture is scaled down while it is read, never held whole.
+    QSize size = reader.size();
+    if (size.isValid() && (size.width() > MaxLogoSide || size.height() > MaxLogoSide))
+        reader.setScaledSize(size.scaled(MaxLogoSide, MaxLogoSide, Qt::KeepAspectRatio));
+    QImage image = reader.read();
+    if (image.isNull())
+        return std::nullopt;
+    if (image.width() > MaxLogoSide || image.height() > MaxLogoSide)
+        image = image.scaled(MaxLogoSide, MaxLogoSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    image = image.convertToFormat(QImage::Format_ARGB32);
+    CompanyLogoMessage logo;
+    logo.width = image.width();
+    logo.height = image.height();
+    logo.pixels.reserve(static_cast<size_t>(logo.width) * logo.height);
+    for (int y = 0; y < logo.height; ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        logo.pixels.insert(logo.pixels.end(), row, row + logo.width);
     }
+    return logo;
+}
+
+void ContentEventHandlers::sendCompanyLogo(int targetId) {
+    std::optional<CompanyLogoMessage> logo =
+        readCompanyLogo(m_jux.m_config.getString(SettingsKeys::PFN_COMPANY_LOGO, QString()));
+    if (!logo)
+        return;
+    QByteArray payload = logo->encode();
+    m_jux.sendRoutedMessage(ModuleSubtype::COMPANY_LOGO, targetId, payload.constData(), static_cast<int>(payload.size()));
+}
+
+void ContentEventHandlers::sendChatLine(int targetId, const QString& text) {
+    ChatLineMessage message;
+    message.colorName = m_jux.m_colors->getColor(m_jux.m_driver.ownPartyId()).name();
+    message.prefix = QStringLiteral("[") + m_jux.m_screenName + QStringLiteral("]: ");
+    message.text = text;
+    QByteArray payload = message.encode();
+    m_jux.sendRoutedMessage(ModuleSubtype::CHAT_LINE, targetId, payload.constData(), static_cast<int>(payload.size()));
+}
+
+void ContentEventHandlers::setScreenName(const QString& name) {
+    if (name == m_jux.m_screenName)
+        return;
+    m_jux.m_screenName = name;
+    m_jux.m_driver.setScreenName(name);
+    if (m_jux.isViewer())
+        m_jux.m_viewer.setScreenName(name);
 }
 
 } // namespace velmio

@@ -1,26 +1,73 @@
 #pragma once
-// ContentEventHandlers: the module messages with content (chat, names, status signs,
-// colours, the logo, the whiteboard, session texts and settings, web-address pushes),
-// previews, dropped files, and the proxy-credential question of the network threads.
+// ContentEventHandlers: the module messages with content (chat lines, web-address pushes,
+// screen names, status signs, colours, the company logo, the whiteboard, session texts,
+// session settings and their changes), previews, dropped files, and the proxy-credential
+// question of the network threads. Each goes to whatever shows it; the participant list
+// and the session settings are kept here.
 //
-// Handled here: the credential question (asked through the prompts; the answer, or a
-// cancel, always wakes the waiting thread), received session settings (applied on this
-// thread) and the whiteboard messages (to the whiteboard panel with their sender). The
-// others wait for the panels that show them.
+// The senders of these messages are here too (names, status signs, colours, the logo, the
+// session settings, chat lines): each builds the payload and sends it through the
+// controller's routed-message operation.
+//
+// A pushed web address is shown as plain text and opened only when it is http or https and
+// the user said yes. The logo is scaled to at most 1024 x 1024 before it is sent.
+//
+// GUI thread only. Who sent what was checked before these handlers run
+// (ModuleSenderPolicy).
+//
+// Whiteboard messages go to the whiteboard panel with their sender.
 
+#include "app/core/CompanyLogoMessage.h"
 #include "app/core/EventHandlerFamily.h"
+
+#include <optional>
+
+#include <QColor>
+#include <QString>
 
 namespace velmio {
 
 class ContentEventHandlers : public EventHandlerFamily {
 public:
+    static constexpr int MaxLogoSide = 1024;
+
     using EventHandlerFamily::EventHandlerFamily;
     void handle(ControllerEvent& event) override;
+
+    // 'A', 'B', 'K' to one participant.
+    void sendStatusChange(int targetId, int participantId, int status, bool notify);
+    void sendParticipantName(int targetId, int participantId, const QString& name, bool notify);
+    void sendColor(int targetId, int participantId, const QColor& colour);
+    // 'K' to every participant that is not the organizer; the colour's owner only when
+    // includeOwner.
+    void broadcastColor(int participantId, const QColor& colour, bool includeOwner);
+    // The user chose a colour for a participant: the organizer tells everybody, anyone
+    // else tells the organizer ('O').
+    void setParticipantColor(const QColor& colour, int participantId);
+    // 21: the session settings, to a participant that has just joined.
+    void sendSessionSettings(int targetId);
+    // 'L': the configured company logo (no file or no picture: nothing is sent).
+    void sendCompanyLogo(int targetId);
+    // The logo of the picture file, scaled to at most MaxLogoSide on each side; nothing
+    // when the file does not exist or is not a picture.
+    static std::optional<CompanyLogoMessage> readCompanyLogo(const QString& path);
+    // '=': a chat line from this participant to one other.
+    void sendChatLine(int targetId, const QString& text);
+    // The own screen name changed.
+    void setScreenName(const QString& name);
+    // Received session settings applied on a viewer that is not the organizer.
+    void applySessionSettings();
 
 private:
     void onProxyCredentialsRequested(uint64_t serial);
     void onSessionSettings(ControllerEvent& event);
     void onWhiteboardMessage(ControllerEvent& event);
+    void onSettingsChange(ControllerEvent& event);
+    void onUrlPush(ControllerEvent& event);
+    void onScreenName(ControllerEvent& event);
+    void onStatusSign(ControllerEvent& event);
+    void onColor(ControllerEvent& event, bool forOrganizer);
+    void onCompanyLogo(ControllerEvent& event);
 };
 
 } // namespace velmio

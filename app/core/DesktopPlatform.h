@@ -30,5 +30,7 @@ public:
 
 // The X11 platform of the running program (X11DesktopPlatform); log may be null.
 std::unique_ptr<DesktopPlatform> makeX11DesktopPlatform(Log* log);
+// An XTest injector of its own (the controller's, for key combinations); log may be null.
+std::unique_ptr<IInputInjector> makeX11InputInjector(Log* log);
 
 } // namespace velmio

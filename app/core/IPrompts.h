@@ -68,6 +68,13 @@ public:
     virtual Ticket showSessionEnd(std::function<void()> done) = 0;
     // A message box with the product name as title; done gets the button pressed.
     virtual Ticket showMessage(const QString& text, int buttons, bool warning, std::function<void(int button)> done) = 0;
+    // A participant pushed a web address: it is shown as plain text; open true when the user
+    // wants it opened. The default answers no at once (returns ticket 0).
+    virtual Ticket askOpenWebAddress(const QString& address, std::function<void(bool open)> done) {
+        (void)address;
+        done(false);
+        return 0;
+    }
 
     // Withdraws a question still open (its callback is not called); unknown tickets are
     // ignored.

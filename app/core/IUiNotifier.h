@@ -30,6 +30,11 @@ public:
     virtual void closeAllPanels() = 0;
     // Whether the main window is shown (some questions are asked only then).
     virtual bool isMainWindowVisible() const = 0;
+    // Who holds remote control changed (the participant list's icons).
+    virtual void remoteControlChanged(int participantId, bool holds) {
+        (void)participantId;
+        (void)holds;
+    }
 };
 
 } // namespace velmio

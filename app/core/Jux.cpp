@@ -4,10 +4,14 @@
 #include "app/core/ControllerEventTable.h"
 #include "app/core/ControllerEventType.h"
 #include "app/core/ParticipantEventHandlers.h"
+#include "app/core/ModuleSenderPolicy.h"
 #include "app/core/ParticipantList.h"
+#include "app/core/ProfileAnswers.h"
 #include "app/core/ProgramEventHandlers.h"
 #include "app/core/RemoteControlEventHandlers.h"
+#include "app/core/SessionErrorTexts.h"
 #include "app/core/SessionEventHandlers.h"
+#include "app/core/SessionLifecycle.h"
 #include "app/core/SettingsKeys.h"
 #include "engine/presenter/InputDesktop.h"
 #include "engine/viewer/ViewerControlChannel.h"
@@ -20,6 +24,7 @@
 #include "foundation/xml/XmlNode.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDesktopServices>
 #include <QUrl>
 #include <QDir>
@@ -44,6 +49,12 @@ std::unique_ptr<DesktopPlatform> makePlatform(const Jux::Options& options, Log* 
     if (options.platform)
         return options.platform(log);
     return makeX11DesktopPlatform(log);
+}
+
+std::unique_ptr<IInputInjector> makeKeyInjector(const Jux::Options& options, Log* log) {
+    if (options.keyInjector)
+        return options.keyInjector(log);
+    return makeX11InputInjector(log);
 }
 
 // The build date (the compiler's "Mmm dd yyyy") as six digits YYMMDD.
@@ -112,6 +123,11 @@ Jux::Jux(Options options)
       m_credentials([this](uint64_t serial) { postEvent(EventType::ProxyCredentials, static_cast<int64_t>(serial)); }),
       m_queue([this](ControllerEvent& event) { dispatch(event); }) {
     g_instance.store(this);
+    m_colors = std::make_unique<ColorManager>();
+    m_keyInjector = makeKeyInjector(m_options, m_options.startupLog ? m_options.startupLog : &m_log);
+    m_keys = std::make_unique<KeyCombinationInjector>(*m_keyInjector);
+    m_lifecycle = std::make_unique<SessionLifecycle>(*this);
+    m_profileAnswers = std::make_unique<ProfileAnswers>(*this);
     m_sessionHandlers = std::make_unique<SessionEventHandlers>(*this);
     m_participantHandlers = std::make_unique<ParticipantEventHandlers>(*this);
     m_remoteControlHandlers = std::make_unique<RemoteControlEventHandlers>(*this);
@@ -140,9 +156,12 @@ Jux::Jux(Options options)
     connect(&m_viewerWindow, &ViewerDlg::sendFileToPresenter, this, &Jux::onSendFileToPresenter);
     connect(&m_viewerWindow, &ViewerDlg::sendAltF4ToPresenter, this, &Jux::onSendAltF4);
     connect(&m_exit, &AppExitThread::quitApplication, this, &Jux::onQuitApplication, Qt::QueuedConnection);
+    m_autoSessionTick.setInterval(1000);
+    connect(&m_autoSessionTick, &QTimer::timeout, this, &Jux::onAutoSessionTick);
 }
 
 Jux::~Jux() {
+    m_autoSessionTick.stop();
     m_quitting.store(true);
     m_credentials.close();
     if (m_prompts)
@@ -178,6 +197,45 @@ void Jux::setRoles(bool presenter, bool viewer) {
     m_isViewer.store(viewer);
 }
 
+void Jux::setSessionMode(int mode) {
+    if (mode != m_sessionMode) {
+        m_sessionMode = mode;
+        m_ui->sessionStateChanged();
+    }
+}
+
+void Jux::setServerErrorText(int code, const QString& text) {
+    m_errorText = SessionErrorTexts::errorText(code, text);
+}
+
+QString Jux::takeErrorText() {
+    QString text = m_errorText;
+    m_errorText.clear();
+    return text;
+}
+
+void Jux::resetSwitchState() {
+    m_acceptedSwitchMode = 0;
+    m_acceptedSwitchFrom = 0;
+    m_remoteControlGrantee = 0;
+    ParticipantList::instance().setSwitchTarget(ParticipantInfo());
+}
+
+void Jux::detachPresenter() {
+    if (!m_quitting.load())
+        m_presenter.detachSession();
+}
+
+void Jux::detachViewer() {
+    if (!m_quitting.load())
+        m_viewer.detachSession();
+}
+
+void Jux::onAutoSessionTick() {
+    if (!m_quitting.load())
+        m_lifecycle->checkAutoSession(QDateTime::currentSecsSinceEpoch());
+}
+
 // --- Start-up ---
 
 void Jux::init() {
@@ -211,6 +269,8 @@ void Jux::init() {
     checkForUpdates();
     if (QString missing = m_config.missingWebServiceAddressMessage(); !missing.isEmpty())
         m_ui->notice(missing);
+    if (m_options.autoSessionTick)
+        m_autoSessionTick.start();
 }
 
 void Jux::setUpEngines() {
@@ -365,6 +425,8 @@ bool Jux::isDefaultAccount() const {
 
 void Jux::resetSessionState() {
     setRoles(false, false);
+    resetSwitchState();
+    m_failureDialogOnCancel = true;
     m_startMode = 0;
     m_presenterKnown = false;
     m_pictureQuality = 2;
@@ -453,6 +515,19 @@ void Jux::post(std::unique_ptr<ControllerEvent> event) {
 }
 
 void Jux::dispatch(ControllerEvent& event) {
+    ModuleSenderPolicy::Roles roles;
+    roles.ownId = m_driver.ownPartyId();
+    roles.presenterId = m_driver.presenterId();
+    roles.organizerId = m_driver.organizerId();
+    roles.remoteControllerId = m_presenter.remoteController();
+    roles.isPresenter = isPresenter();
+    roles.acceptedSwitchFrom = m_acceptedSwitchFrom;
+    if (!ModuleSenderPolicy::accepts(event, roles)) {
+        log("event %d from participant %d dropped: the sender may not send it", event.type, event.sender);
+        return;
+    }
+    if (m_eventObserver)
+        m_eventObserver(event);
     switch (ControllerEventTable::familyOf(event.type)) {
     case ControllerEventTable::Session:
         m_sessionHandlers->handle(event);
@@ -580,20 +655,26 @@ void Jux::onReservationsFailed(int, const XmlNode&, int64_t, int) {}
 
 void Jux::onProfilesReply(int type, const XmlNode& answer, int profileId) {
     log("profiles answer (request %d, profile %d): err_code %s", type, profileId, answer.child("err_code").text.c_str());
-    m_ui->profilesChanged();
-    String code = answer.child("err_code").text;
-    code.trim();
-    if (type == CommThread::ProfilesLoad && code == "-1") {
-        // The account data are here: the branding addresses kept in the settings.
-        onAccountDataLoaded(m_config.getString(K::URL_WAITING_LOUNGE, QString()),
-                            m_config.getString(K::URL_WELCOME_SCREEN, QString()),
-                            m_config.getString(K::URL_COMPANY_LOGO, QString()));
-    }
+    m_profileAnswers->onReply(type, answer, profileId);
 }
 
 void Jux::onProfilesRequestFailed(int type, const XmlNode&, int result) {
     log("profiles request %d failed: %d", type, result);
     m_ui->closeAllPanels();
+}
+
+void Jux::onAccountDataLoaded() {
+    log("account data loaded");
+    // The branding addresses kept in the settings.
+    onAccountDataLoaded(m_config.getString(K::URL_WAITING_LOUNGE, QString()),
+                        m_config.getString(K::URL_WELCOME_SCREEN, QString()),
+                        m_config.getString(K::URL_COMPANY_LOGO, QString()));
+    // The join that came with the program's file name runs once, not at every later
+    // arrival of the account data.
+    if (m_fileNameJoinPending) {
+        m_fileNameJoinPending = false;
+        m_lifecycle->autoJoin();
+    }
 }
 
 void Jux::onDownloadFinished(int64_t tag, const char* data, int length) {

@@ -28,6 +28,8 @@
 #include "app/core/IListenerHost.h"
 #include "app/core/IPrompts.h"
 #include "app/core/IUiNotifier.h"
+#include "app/core/KeyCombinationInjector.h"
+#include "platform/IInputInjector.h"
 #include "app/core/LanguageManager.h"
 #include "app/core/LoggingUiNotifier.h"
 #include "app/core/ProviderEventListener.h"
@@ -42,6 +44,7 @@
 #include "engine/presenter/DesktopMonitor.h"
 #include "engine/presenter/DriverPresenterSession.h"
 #include "engine/presenter/ProviderCommunicator.h"
+#include "engine/protocol/ColorManager.h"
 #include "engine/viewer/DriverViewerSession.h"
 #include "engine/viewer/ViewerCommunicator.h"
 #include "engine/viewer/ViewerDlg.h"
@@ -53,8 +56,11 @@
 #include "session/transfer/FileTransferDispatcher.h"
 #include "session/worker/CommThread.h"
 
+#include <QImage>
 #include <QObject>
+#include <QPoint>
 #include <QString>
+#include <QTimer>
 
 #include <atomic>
 #include <functional>
@@ -66,12 +72,15 @@
 namespace velmio {
 
 class ContentEventHandlers;
+class IInputInjector;
 class Panel;
 class IWhiteboardPanel;
 class ParticipantEventHandlers;
+class ProfileAnswers;
 class ProgramEventHandlers;
 class RemoteControlEventHandlers;
 class SessionEventHandlers;
+class SessionLifecycle;
 
 class Jux : public QObject, public ICommThreadHost, public ICommResultHandler, public IListenerHost {
     Q_OBJECT
@@ -92,6 +101,12 @@ public:
         Log* startupLog = nullptr;
         // The folder searched for provisioning files (empty: the program's folder).
         QString programFolder;
+        // Makes the injector of the key combinations viewers send (null: XTest on the
+        // display). Called once by the constructor.
+        std::function<std::unique_ptr<IInputInjector>(Log*)> keyInjector;
+        // Whether init starts the one-second tick of the timed start and join (the tray's
+        // tick, until the tray exists).
+        bool autoSessionTick = true;
         // Opens a web page in the browser (null: the desktop's browser).
         std::function<bool(const QUrl&)> openUrl;
         // Leaves the event loop once the exit thread has ended (null: the application's
@@ -178,6 +193,42 @@ public:
     bool enginesReady() const { return m_enginesReady; }
     bool isViewer() const { return m_isViewer.load(); }
     void setRoles(bool presenter, bool viewer);
+    // The session mode the panels read: 0 no session, 1 presenting, 2 viewing. A change is
+    // told to the user interface.
+    int sessionMode() const { return m_sessionMode; }
+    void setSessionMode(int mode);
+    int startMode() const { return m_startMode; }
+    QString sessionId() const { return m_sessionId; }
+    QString screenName() const { return m_screenName; }
+    QString statusText() const { return m_statusText; }
+    QString sessionText() const { return m_sessionText; }
+    QImage presenterLogo() const { return m_presenterLogo; }
+    bool isAwaitingPresenter() const { return m_awaitingPresenter; }
+    bool autoSessionStarted() const { return m_autoSessionStarted; }
+    int acceptedSwitchMode() const { return m_acceptedSwitchMode; }
+    ColorManager& colorManager() { return *m_colors; }
+    ApplicationSettings& applicationSettings() { return m_applicationSettings; }
+    // The error text kept for a server error code (see SessionErrorTexts); taken once.
+    void setServerErrorText(int code, const QString& text);
+    QString takeErrorText();
+
+    // --- The handler families and what they offer the user interface (GUI thread) ---
+    // Start, join, leave, end, the reset after a session, the timed start and join.
+    SessionLifecycle& sessions() { return *m_lifecycle; }
+    // Participants, roles, the presenter and organizer switches.
+    ParticipantEventHandlers& participants() { return *m_participantHandlers; }
+    // Remote control: grant, stop, deny, key combinations, pause.
+    RemoteControlEventHandlers& remoteControl() { return *m_remoteControlHandlers; }
+    // Content messages and what they need: colours, names, status signs, settings.
+    ContentEventHandlers& content() { return *m_contentHandlers; }
+    SessionEventHandlers& sessionEvents() { return *m_sessionHandlers; }
+    ProfileAnswers& profileAnswers() { return *m_profileAnswers; }
+    KeyCombinationInjector& keyCombinations() { return *m_keys; }
+    // Told each record that passed the sender check, just before its handler runs (tests
+    // and traces); may be null.
+    void setEventObserver(std::function<void(const ControllerEvent&)> observer) {
+        m_eventObserver = std::move(observer);
+    }
     bool isDefaultAccount() const;
     void loadAccount();
     // A configuration that worked goes first in the working list (saved) and into the
@@ -185,6 +236,9 @@ public:
     void saveWorkingConnection(const ProxyInfo& configuration) override;
     void log(const char* fmt, ...) __attribute__((format(printf, 2, 3)));
 
+    // The account's data arrived (the profile list): the branding downloads start, and a
+    // join that came with the program's file name starts now, once.
+    void onAccountDataLoaded();
     // The file-name join waiting for the account data.
     bool fileNameJoinPending() const { return m_fileNameJoinPending; }
     QString pendingSessionId() const { return m_sessionId; }
@@ -274,12 +328,22 @@ public slots:
 private:
     friend class ContentEventHandlers;
     friend class ParticipantEventHandlers;
+    friend class ProfileAnswers;
     friend class ProgramEventHandlers;
     friend class RemoteControlEventHandlers;
     friend class SessionEventHandlers;
+    friend class SessionLifecycle;
 
     void stopEverything();
     void resetSessionState();
+    // The presenter-switch and remote-control fields of a new session.
+    void resetSwitchState();
+    // Detach an engine from the session driver, unless the program is quitting: then the
+    // exit thread is stopping the engine's channel threads, and waiting here for them to
+    // leave their relay could wait for ever.
+    void detachPresenter();
+    void detachViewer();
+    void onAutoSessionTick();
 
     Options m_options;
     LogFile m_log;
@@ -312,7 +376,27 @@ private:
     QString m_buildStamp;
     QString m_productTitle;
 
+    // The session as the user interface sees it (GUI thread).
+    int m_sessionMode = 0;
+    QString m_errorText;
+    QString m_statusText;
+    QString m_sessionText;
+    QImage m_presenterLogo;
+    bool m_sessionEnded = false;
+    bool m_awaitingPresenter = false;
+    bool m_failureDialogOnCancel = true;
+    bool m_autoSessionStarted = false;
+    int m_acceptedSwitchMode = 0;
+    int m_acceptedSwitchFrom = 0;
+    int m_remoteControlGrantee = 0;
+    IPrompts::Ticket m_switchQuestion = 0;
+    IPrompts::Ticket m_remoteControlQuestion = 0;
+    QPoint m_pauseCursor;
+
     // The automatic start and join.
+    int64_t m_autoCreateLastStart = 0;
+    int64_t m_autoJoinLastStart = 0;
+    int64_t m_autoJoinTimeStamp = 0;
     int64_t m_autoCreateTime = 0;
     QString m_autoCreateKey, m_autoCreatePassword, m_autoCreateScreenName;
     int64_t m_autoJoinTime = 0;
@@ -334,6 +418,11 @@ private:
     ServiceManager m_service;
     WhiteboardImage m_whiteboard;
     std::function<void(const String&)> m_clipboardSink;
+    std::function<void(const ControllerEvent&)> m_eventObserver;
+    std::unique_ptr<ColorManager> m_colors;
+    std::unique_ptr<IInputInjector> m_keyInjector;
+    std::unique_ptr<KeyCombinationInjector> m_keys;
+    QTimer m_autoSessionTick;
     std::function<Panel*(int)> m_panelLookup;
     std::function<IWhiteboardPanel*()> m_whiteboardLookup;
 
@@ -365,6 +454,8 @@ private:
     std::unique_ptr<RemoteControlEventHandlers> m_remoteControlHandlers;
     std::unique_ptr<ContentEventHandlers> m_contentHandlers;
     std::unique_ptr<ProgramEventHandlers> m_programHandlers;
+    std::unique_ptr<SessionLifecycle> m_lifecycle;
+    std::unique_ptr<ProfileAnswers> m_profileAnswers;
 };
 
 } // namespace velmio

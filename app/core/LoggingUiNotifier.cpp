@@ -34,5 +34,8 @@ void LoggingUiNotifier::showBusy(const QString& text) {
         line("busy: %s", text.toUtf8().constData());
 }
 void LoggingUiNotifier::closeAllPanels() { line("close all panels"); }
+void LoggingUiNotifier::remoteControlChanged(int participantId, bool holds) {
+    line("participant %d %s remote control", participantId, holds ? "holds" : "no longer holds");
+}
 
 } // namespace velmio

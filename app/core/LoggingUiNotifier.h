@@ -28,6 +28,7 @@ public:
     void showBusy(const QString& text) override;
     void closeAllPanels() override;
     bool isMainWindowVisible() const override { return m_visible.load(); }
+    void remoteControlChanged(int participantId, bool holds) override;
 
 private:
     void line(const char* fmt, ...) __attribute__((format(printf, 2, 3)));

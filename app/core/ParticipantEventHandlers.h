@@ -1,8 +1,17 @@
 #pragma once
-// ParticipantEventHandlers: participants joining and leaving, their flags, the presenter
-// and organizer notices, the presenter switch and the session's own messages. The
-// participant list is kept here (join, leave, flags, presenter and organizer); the rest of
-// each handler (panels, tray, dialogs) waits for the user interface.
+// ParticipantEventHandlers: what happens to the people of a session: a participant joins
+// or leaves, the presenter or the organizer changes, the presenter role goes from one
+// participant to another (both ends of the exchange), the session is reserved or ends, the
+// session's own notices (a refused switch, a cleared pause, an announced presenter, a watch
+// request). They keep the participant list and the role flags right, send the module
+// messages that bring a newcomer up to date, and move the engines when the role changes.
+//
+// Operations for the panels and the tray: ask a participant to present, withdraw that,
+// hand over the organizer role, lock or unlock the session, disconnect a viewer, put the
+// own participant into the list.
+//
+// GUI thread only. The become-presenter question goes through the prompts; its answer is
+// dropped when the session ended meanwhile.
 
 #include "app/core/EventHandlerFamily.h"
 
@@ -12,6 +21,31 @@ class ParticipantEventHandlers : public EventHandlerFamily {
 public:
     using EventHandlerFamily::EventHandlerFamily;
     void handle(ControllerEvent& event) override;
+
+    void requestPresenterSwitch(int viewerId);
+    void cancelPresenterSwitch();
+    void switchOrganizer(int participantId);
+    void toggleSessionLock();
+    void disconnectViewer(int viewerId);
+    // The own participant's record (made with a colour of its own when missing).
+    void ensureOwnParticipant();
+
+private:
+    void onViewerJoined(ControllerEvent& event);
+    void onViewerLeft(bool notify, int id);
+    void onPresenterInfo(bool notify, int id);
+    void onSessionEnded();
+    void onSessionReserved();
+    void onBecomePresenterAccepted();
+    void onBecomePresenterDeclined();
+    // This presenter becomes a viewer; report: tell the relay the role is released.
+    void becomeViewer(bool report);
+    // This viewer becomes the presenter.
+    void becomePresenter();
+    void onSwitchRequest(int requesterId, bool withRemoteControl);
+    void answerSwitchRequest(int requesterId, bool withRemoteControl, bool accepted);
+    void onWatchRequest(int subtype, int senderId);
+    void showAwaitingPresenter();
 };
 
 } // namespace velmio

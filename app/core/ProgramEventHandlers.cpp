@@ -3,6 +3,7 @@
 #include "app/core/ClickPointerPayload.h"
 #include "app/core/ControllerEventType.h"
 #include "app/core/Jux.h"
+#include "app/core/SessionLifecycle.h"
 
 namespace velmio {
 
@@ -40,10 +41,10 @@ void ProgramEventHandlers::onTerminateRequest() {
     SessionCommunicator& driver = m_jux.sessionDriver();
     int state = driver.sessionState();
     if (SessionCommunicator::isInSession(state) || SessionCommunicator::isConnecting(state)) {
-        // End the session for everybody when this client presents it as organizer; leave
-        // it otherwise.
-        if (m_jux.isPresenter() && driver.isOrganizer() && SessionCommunicator::isInSession(state))
-            driver.closeSession();
+        // A presenter ends the session (for everybody when it organizes it), a viewer
+        // leaves it; nobody is asked, the program is quitting.
+        if (m_jux.isPresenter())
+            m_jux.sessions().endSession();
         else
             driver.leaveSession();
     }

@@ -1,16 +1,44 @@
 #pragma once
-// RemoteControlEventHandlers: remote control asked, granted, revoked, denied or stopped,
-// the remote-control state of a participant, and key combinations. Their handlers ask the
-// user and change the tray, which the user interface does not have yet: the family logs.
+// RemoteControlEventHandlers: who controls the presenter's computer. On the presenter: a
+// viewer asks (the question goes to the user), control is granted, stopped or denied, and
+// the key combinations the controlling viewer sends are carried out on this desktop. On
+// every client: who holds control ('D') is shown, and a viewer hears that it was given,
+// lost or refused control. The pause of the transmission is here too.
+//
+// The grant and the stop are the operations the tray will call (startRemoteControl,
+// stopRemoteControl): each tells every participant the new state.
+//
+// GUI thread only. A key combination blocks this thread for its 100 ms hold.
 
 #include "app/core/EventHandlerFamily.h"
+
+#include <QString>
 
 namespace velmio {
 
 class RemoteControlEventHandlers : public EventHandlerFamily {
 public:
     using EventHandlerFamily::EventHandlerFamily;
-    void handle(ControllerEvent& event) override { notHandled(event, "remote control"); }
+    void handle(ControllerEvent& event) override;
+
+    // Presenter: gives control to the viewer (taking it from whoever had it).
+    void startRemoteControl(int viewerId);
+    // The presenter takes control back, or a viewer gives it up.
+    void stopRemoteControl(int participantId);
+    void denyRemoteControl(int viewerId);
+    // A viewer asks the presenter for control ('C').
+    void requestRemoteControl();
+    // 'D' to one participant; to every participant of the list.
+    void sendRemoteControlState(int targetId, int viewerId, bool started);
+    void broadcastRemoteControlState(int viewerId, bool started);
+    // Pauses or resumes the transmission (the pointer's position is kept when pausing).
+    void onMenuPauseSession();
+    void setPauseText(const QString& text);
+
+private:
+    void onRequested(int viewerId);
+    void onStopped();
+    void onState(ControllerEvent& event);
 };
 
 } // namespace velmio

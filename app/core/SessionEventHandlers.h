@@ -1,10 +1,17 @@
 #pragma once
-// SessionEventHandlers: the session-lifecycle events (created, joined, failures, connection
-// loss and reconnection, connection tests, cancels, the first picture, server errors).
-// Their handlers show notices and dialogs that the user interface does not have yet: the
-// family logs each event and tells the user interface that the session state changed.
+// SessionEventHandlers: the events about the life of the session itself: created, not
+// created, joined, first screen, connection tests, connection lost and regained, the
+// session password, failures, cancels, the viewer window's close button, web-service
+// errors and leaving. They set the role flags and the session mode, tell the user
+// interface (notices, tray, session state), show the viewer window with the first picture,
+// ask through the prompts, and in three cases end the program: a cancelled session
+// password, a reconnection that ran out, and the end of every session.
+//
+// GUI thread only. A prompt's answer re-checks the session before it acts.
 
 #include "app/core/EventHandlerFamily.h"
+
+#include <QString>
 
 namespace velmio {
 
@@ -12,6 +19,31 @@ class SessionEventHandlers : public EventHandlerFamily {
 public:
     using EventHandlerFamily::EventHandlerFamily;
     void handle(ControllerEvent& event) override;
+
+    // Offers the connection-failure question (the proxy settings as stored); OK stores the
+    // user's values and marks the proxy settings changed for the next attempt.
+    void showConnectionFailureDialog();
+    // The viewer window's title and full-screen header: the product, the presenter's name
+    // and the session id in groups of three.
+    void updateViewerTitle();
+
+private:
+    void onSessionCreated(ControllerEvent& event);
+    void onSessionNotCreated(ControllerEvent& event);
+    void onSessionLeft();
+    void onPasswordRequired();
+    void onJoinFailed(ControllerEvent& event);
+    void onJoined();
+    void onJoinCancelled();
+    void onReconnectFailed(ControllerEvent& event);
+    void onFirstScreenReceived();
+    void onViewerWindowClose();
+    void onServerError(int code);
+    void onConnectionLost(bool presenter);
+    // Ends the program once the current handler has returned.
+    void quitSoon();
+    // The code and text a failure event carries become the error text.
+    void takeServerError(ControllerEvent& event);
 };
 
 } // namespace velmio

@@ -15,4 +15,8 @@ std::unique_ptr<DesktopPlatform> makeX11DesktopPlatform(Log* log) {
     return std::make_unique<X11DesktopPlatform>(log);
 }
 
+std::unique_ptr<IInputInjector> makeX11InputInjector(Log* log) {
+    return std::make_unique<X11InputInjector>(log);
+}
+
 } // namespace velmio

@@ -1,5 +1,7 @@
 #include "StandardDialogPrompts.h"
 
+#include "app/core/SessionErrorTexts.h"
+
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
@@ -104,20 +106,15 @@ IPrompts::Ticket StandardDialogPrompts::askConnectionFailure(const ProxySettings
     QFormLayout* form = nullptr;
     QDialog* dialog = formDialog(productName(), form);
     auto* type = new QComboBox(dialog);
-    // Rows: No Proxy, HTTP, HTTPS, SOCKS4, SOCKS5 with their type codes.
-    const int codes[] = {0, 4, 1, 2, 3};
+    // Rows: No Proxy, HTTP, HTTPS, SOCKS4, SOCKS5.
     for (const char* name : {"No Proxy", "HTTP", "HTTPS", "SOCKS4", "SOCKS5"})
         type->addItem(tr(name));
-    int row = 0;
-    for (int i = 0; i < 5; ++i)
-        if (codes[i] == current.type)
-            row = i;
-    type->setCurrentIndex(row);
+    type->setCurrentIndex(SessionErrorTexts::rowOfProxyType(current.type));
     form->insertRow(0, tr("Proxy type:"), type);
     QLineEdit* host = addField(dialog, form, tr("Proxy host:"), current.host);
     QLineEdit* port = addField(dialog, form, tr("Proxy port:"), current.port);
-    return open(dialog, [done, type, host, port, codes](int result) {
-        ProxySettings settings{host->text(), port->text(), codes[type->currentIndex() < 0 ? 0 : type->currentIndex()]};
+    return open(dialog, [done, type, host, port](int result) {
+        ProxySettings settings{host->text(), port->text(), SessionErrorTexts::proxyTypeOfRow(type->currentIndex())};
         done(result == QDialog::Accepted, settings);
     });
 }
@@ -166,6 +163,15 @@ IPrompts::Ticket StandardDialogPrompts::showMessage(const QString& text, int but
         }
         done(pressed);
     });
+}
+
+IPrompts::Ticket StandardDialogPrompts::askOpenWebAddress(const QString& address, std::function<void(bool)> done) {
+    auto* box = new QMessageBox(QMessageBox::Question, productName(),
+                                tr("A participant sent you this web address:\n\n%1\n\nOpen it?").arg(address),
+                                QMessageBox::Yes | QMessageBox::No);
+    box->setTextFormat(Qt::PlainText);
+    box->setDefaultButton(QMessageBox::No);
+    return open(box, [done](int result) { done(result == QMessageBox::Yes); });
 }
 
 void StandardDialogPrompts::withdraw(Ticket ticket) {

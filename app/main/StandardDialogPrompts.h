@@ -32,6 +32,8 @@ public:
     Ticket askUpdate(const QString& version, std::function<void(bool)> done) override;
     Ticket showSessionEnd(std::function<void()> done) override;
     Ticket showMessage(const QString& text, int buttons, bool warning, std::function<void(int)> done) override;
+    // The address as plain text with Yes and No.
+    Ticket askOpenWebAddress(const QString& address, std::function<void(bool)> done) override;
     void withdraw(Ticket ticket) override;
     void withdrawAll() override;
 

@@ -243,6 +243,8 @@ SessionCommunicator::CallbackListener& ViewerCommunicator::forwardTarget() const
 
 void ViewerCommunicator::onSessionJoined() {
     copyOwnIdentity();
+    // Attached before the join, the screen thread's first request went nowhere.
+    m_screen->requestFullScreenNow();
     SessionCallbackForwarder::onSessionJoined();
 }
 void ViewerCommunicator::onSessionLeft() {
@@ -265,6 +267,9 @@ void ViewerCommunicator::onPresenterInfo(int id, bool flag) {
     if (flag) {
         m_remoteControl.store(false);
         clearInputQueue();
+        // A new presenter: requests sent while nobody presented went nowhere.
+        if (id != 0)
+            m_screen->requestFullScreenNow();
     }
     SessionCallbackForwarder::onPresenterInfo(id, flag);
     view()->setPresenterId(id, flag);

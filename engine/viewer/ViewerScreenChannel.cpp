@@ -86,6 +86,10 @@ void ViewerScreenChannel::doRelay() {
 
     while (isRelaying()) {
         checkStop();
+        if (m_requestNow.exchange(false)) {
+            sendScreenUpdateRequest(ScreenCode::REQ_FULL_SCREEN, 0);
+            deadline = currentTimeMillis() + m_watchdogMs.load();
+        }
         if (currentTimeMillis() >= deadline) {
             log("Screen Channel not received any data for %d seconds. Force new REQ_FULL_SCREEN",
                 m_watchdogMs.load() / 1000);

@@ -57,6 +57,10 @@ public:
     void sendScreenUpdateRequest(int code, int rid);
     // The next update request is a full-screen request. Any thread.
     void forceFullScreen() { m_sendFullNext.store(true); }
+    // The session's channels are connected now: a full-screen request goes out at once (the
+    // one sent when the relay started may have met a channel that was not yet connected).
+    // Any thread.
+    void requestFullScreenNow() { m_requestNow.store(true); }
 
     int lastRequestId() const { return m_lastRequestId.load(); }
     // The id of the first request of the next relays: 1 to 255, or 0 for the viewer's own
@@ -90,6 +94,7 @@ private:
     std::atomic<int> m_lastRequestId{0};
     std::atomic<int> m_firstRequestId{0};
     std::atomic<bool> m_sendFullNext{false};
+    std::atomic<bool> m_requestNow{false};
     std::atomic<int> m_watchdogMs{kDefaultWatchdogMs};
     std::atomic<int> m_unavailableRetryMs{kDefaultUnavailableRetryMs};
     bool m_unavailableShown = false;

@@ -105,6 +105,17 @@ void SessionCommunicator::addServerUrl(const char* url) {
     m_configurationsChanged = true;
 }
 
+void SessionCommunicator::clearServerUrls() {
+    std::lock_guard<std::mutex> lock(m_paramsLock);
+    m_serverUrls.setCount(0);
+    m_configurationsChanged = true;
+}
+
+ProxyInfo SessionCommunicator::connectedConfiguration() const {
+    std::lock_guard<std::mutex> lock(m_paramsLock);
+    return m_connectedProxy;
+}
+
 void SessionCommunicator::setProxyInfo(const char* host, int port, int type, const char* user, const char* password,
                                        const char* domain) {
     std::lock_guard<std::mutex> lock(m_paramsLock);
@@ -515,6 +526,10 @@ void SessionCommunicator::connectToServer(bool reconnecting) {
         m_connector.closeChannels();
         log("connectToServer(): NOT CONNECTED: Exception. Try next connection configuration");
         throw;
+    }
+    {
+        std::lock_guard<std::mutex> lock(m_paramsLock);
+        m_connectedProxy = proxy;
     }
     listener().onTestingConnectionCompleted();
     m_ownPartyId.store(m_connector.partyId());

@@ -123,6 +123,9 @@ public:
     // The web service's addresses (primary, then mirror) and the connection configuration;
     // they take effect at the next create or join.
     void addServerUrl(const char* url);
+    // Forgets the addresses given so far (the controller gives them afresh before each
+    // create or join).
+    void clearServerUrls();
     void setProxyInfo(const char* host, int port, int type, const char* user, const char* password,
                       const char* domain);
     // Further configurations to try (not owned; null: what proxy discovery finds).
@@ -139,6 +142,9 @@ public:
 
     // --- State the controller reads (any thread) ---
     int sessionState() const { return m_state.load(); }
+    // The connection configuration of the last successful relay join (its credentials as
+    // the user gave them); unset before the first.
+    ProxyInfo connectedConfiguration() const;
     bool isLocked() const { return m_locked.load(); }
     // The locked flag as the organizer's module messages report it (the controller).
     void setLockedFlag(bool locked) { m_locked.store(locked); }
@@ -269,6 +275,7 @@ private:
     Params m_params;
     Array<String> m_serverUrls;
     ProxyInfo m_givenProxy;
+    ProxyInfo m_connectedProxy;
     IConnectionConfigurations* m_configurations = nullptr;
     bool m_configurationsChanged = true;
     ThreadEvent m_wake;

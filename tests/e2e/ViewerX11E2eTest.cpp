@@ -4,6 +4,7 @@
 // then hold exactly what the display shows, also after the display changes.
 
 #include "ViewerE2eSupport.h"
+#include "XvfbProcess.h"
 
 #include "engine/presenter/DesktopMonitor.h"
 #include "platform/x11/X11MonitorSource.h"
@@ -28,59 +29,6 @@ using namespace velmio;
 using namespace velmio::test;
 
 namespace {
-
-// A private X server of the given size, gone with the object.
-class XvfbProcess {
-public:
-    XvfbProcess(int width, int height) {
-        int fds[2];
-        if (::pipe2(fds, O_CLOEXEC) != 0)
-            return;
-        int writeEnd = ::fcntl(fds[1], F_DUPFD, 10); // without close-on-exec: Xvfb writes to it
-        ::close(fds[1]);
-        std::string fd = std::to_string(writeEnd);
-        std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
-        std::vector<std::string> args = {"Xvfb", "-displayfd", fd, "-screen", "0", screen, "-nolisten", "tcp"};
-        std::vector<char*> argv;
-        for (std::string& a : args)
-            argv.push_back(a.data());
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-        if (posix_spawnp(&m_pid, "Xvfb", &actions, nullptr, argv.data(), environ) != 0)
-            m_pid = -1;
-        posix_spawn_file_actions_destroy(&actions);
-        ::close(writeEnd);
-        std::string number;
-        pollfd entry{fds[0], POLLIN, 0};
-        while (m_pid > 0 && ::poll(&entry, 1, 10000) > 0) {
-            char c;
-            if (::read(fds[0], &c, 1) != 1 || c == '\n')
-                break;
-            number += c;
-        }
-        ::close(fds[0]);
-        if (!number.empty())
-            m_name = ":" + number;
-    }
-    ~XvfbProcess() {
-        if (m_pid > 0) {
-            ::kill(m_pid, SIGTERM);
-            int status = 0;
-            ::waitpid(m_pid, &status, 0);
-        }
-    }
-    XvfbProcess(const XvfbProcess&) = delete;
-    XvfbProcess& operator=(const XvfbProcess&) = delete;
-
-    bool isUp() const { return !m_name.empty(); }
-    const std::string& name() const { return m_name; }
-
-private:
-    pid_t m_pid = -1;
-    std::string m_name;
-};
 
 constexpr int kWidth = 640;
 constexpr int kHeight = 480;

@@ -56,7 +56,13 @@ public:
         return add({SessionEnd, {}, false, {}, [done](bool) { done(); }, {}});
     }
     Ticket showMessage(const QString& text, int, bool, std::function<void(int)> done) override {
-        return add({Message, text, false, {}, [done](bool ok) { done(ok ? Ok : Cancel); }, {}});
+        Ticket ticket = add({Message, text, false, {}, [done](bool ok) { done(ok ? Ok : Cancel); }, {}});
+        buttons[ticket] = done;
+        return ticket;
+    }
+    // Kind Message stands for the web-address question too (its text is the address).
+    Ticket askOpenWebAddress(const QString& address, std::function<void(bool)> done) override {
+        return add({Message, address, false, {}, std::move(done), {}});
     }
     void withdraw(Ticket ticket) override { open.erase(ticket); }
     void withdrawAll() override {
@@ -74,6 +80,21 @@ public:
             }
         return nullptr;
     }
+    // Answers the oldest open question of the kind with yes or no (a message box with the
+    // button, when one is given); false when none is open.
+    bool answer(Kind kind, bool yes, int button = 0) {
+        Ticket ticket = 0;
+        if (!oldest(kind, &ticket))
+            return false;
+        Question question = open.at(ticket);
+        open.erase(ticket);
+        auto withButtons = buttons.find(ticket);
+        if (button && withButtons != buttons.end())
+            withButtons->second(button);
+        else if (question.yesNo)
+            question.yesNo(yes);
+        return true;
+    }
     void answerCredentials(Ticket ticket, bool accepted, Credentials answer) {
         Question question = open.at(ticket);
         open.erase(ticket);
@@ -81,6 +102,7 @@ public:
     }
 
     std::map<Ticket, Question> open;
+    std::map<Ticket, std::function<void(int)>> buttons; // the message boxes' callbacks
     int withdrawals = 0;
 
 private:

@@ -1,0 +1,124 @@
+#pragma once
+// What the end-to-end tests of the program share: the test service, a private X display,
+// and the two users (a presenter whose timed start fires at once, a viewer whose timed join
+// does), each running velmio-scripted or velmio in a home of its own.
+
+#include "ClientHome.h"
+#include "ProgramProcess.h"
+#include "TestServiceProcess.h"
+#include "XvfbProcess.h"
+
+#include <gtest/gtest.h>
+
+#include <ctime>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace velmio::test {
+
+inline constexpr const char* kSessionKey = "123456789";
+
+// Settings of a timed start (or join) that is due already.
+inline std::vector<std::string> timedStart(const std::string& key, std::vector<std::string> more = {}) {
+    std::string due = std::to_string(std::time(nullptr) - 10);
+    more.push_back("AUTO_CREATE_SESSION\\TIME=" + due);
+    more.push_back("AUTO_CREATE_SESSION\\KEY=" + key);
+    return more;
+}
+inline std::vector<std::string> timedJoin(const std::string& key, std::vector<std::string> more = {}) {
+    std::string due = std::to_string(std::time(nullptr) - 10);
+    more.push_back("AUTO_JOIN_SESSION\\TIME=" + due);
+    more.push_back("AUTO_JOIN_SESSION\\KEY=" + key);
+    more.push_back("AUTO_JOIN_SESSION\\SCREEN_NAME=Viewer");
+    return more;
+}
+
+// A program's trace, for failure messages.
+inline std::string traceOf(ProgramProcess& process) {
+    std::string text;
+    for (const std::string& line : process.lines())
+        text += line + "\n";
+    return text;
+}
+
+inline std::string eventLine(int type) {
+    return "event " + std::to_string(type) + " ";
+}
+
+class ProgramE2eTest : public ::testing::Test {
+protected:
+    // Options of the test service for this test.
+    virtual std::vector<std::string> serviceOptions() { return {}; }
+
+    void SetUp() override {
+        service = std::make_unique<TestServiceProcess>(serviceOptions());
+        ASSERT_TRUE(service->isUp());
+        display = std::make_unique<XvfbProcess>(1024, 768);
+        ASSERT_TRUE(display->isUp()) << "Xvfb did not start (scripts/deps installs it)";
+    }
+
+    std::unique_ptr<ProgramProcess> run(const char* program, ClientHome& home,
+                                        const std::vector<std::string>& extraEnv = {}) {
+        std::vector<std::string> env = extraEnv; // first: they win over the defaults below
+        for (std::string& entry : home.environment(display->name()))
+            env.push_back(entry);
+        // Only the first of two entries with one name counts.
+        std::vector<std::string> unique;
+        for (const std::string& entry : env) {
+            std::string name = entry.substr(0, entry.find('='));
+            bool seen = false;
+            for (const std::string& kept : unique)
+                seen = seen || kept.substr(0, kept.find('=')) == name;
+            if (!seen)
+                unique.push_back(entry);
+        }
+        env = unique;
+        auto process = std::make_unique<ProgramProcess>(program, std::vector<std::string>{}, env, home.stderrFile());
+        EXPECT_TRUE(process->isStarted());
+        return process;
+    }
+    std::unique_ptr<ProgramProcess> scripted(ClientHome& home) { return run(VELMIO_SCRIPTED, home); }
+
+    std::unique_ptr<ClientHome> home(const std::string& account, const std::vector<std::string>& settings) {
+        return std::make_unique<ClientHome>(service->webUrl(), account, settings);
+    }
+
+    // A presenter (timed start) with its session up, and a viewer (timed join) with its
+    // first picture; answers set before anything is asked.
+    void startSession(const std::vector<std::string>& presenterAnswers = {},
+                      const std::vector<std::string>& viewerAnswers = {}) {
+        presenterHome = home("presenter", timedStart(kSessionKey));
+        presenter = scripted(*presenterHome);
+        for (const std::string& answer : presenterAnswers)
+            presenter->send(answer);
+        ASSERT_GE(presenter->waitForPrefix(eventLine(2), 30000), 0) << presenterHome->stderrText();
+        viewerHome = home("viewer", timedJoin(kSessionKey));
+        viewer = scripted(*viewerHome);
+        for (const std::string& answer : viewerAnswers)
+            viewer->send(answer);
+        ASSERT_GE(viewer->waitForPrefix(eventLine(28), 30000), 0) << viewerHome->stderrText();
+    }
+
+    // Both programs quit and end with status 0.
+    void quitBoth() {
+        for (ProgramProcess* process : {presenter.get(), viewer.get()}) {
+            if (process)
+                process->send("quit");
+        }
+        for (ProgramProcess* process : {presenter.get(), viewer.get()}) {
+            if (process) {
+                EXPECT_EQ(0, process->waitExit(10000));
+            }
+        }
+    }
+
+    std::unique_ptr<TestServiceProcess> service;
+    std::unique_ptr<XvfbProcess> display;
+    std::unique_ptr<ClientHome> presenterHome;
+    std::unique_ptr<ClientHome> viewerHome;
+    std::unique_ptr<ProgramProcess> presenter;
+    std::unique_ptr<ProgramProcess> viewer;
+};
+
+} // namespace velmio::test

@@ -1,0 +1,207 @@
+// The program end to end when things go wrong: a full session, a session password (given
+// and refused), connections lost and regained, a reconnection that runs out, and a proxy
+// that wants Basic credentials (given, and refused).
+
+#include "ProgramE2eSupport.h"
+
+#include "../proxy/ProxyProcess.h"
+
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+namespace velmio::test {
+namespace {
+
+class FullSessionE2e : public ProgramE2eTest {
+protected:
+    std::vector<std::string> serviceOptions() override { return {"--max-participants", "1"}; }
+};
+
+TEST_F(FullSessionE2e, AJoinBeyondTheLimitIsRefusedWithTheReason) {
+    presenterHome = home("presenter", timedStart(kSessionKey));
+    presenter = scripted(*presenterHome);
+    ASSERT_GE(presenter->waitForPrefix(eventLine(2), 30000), 0);
+    viewerHome = home("viewer", timedJoin(kSessionKey));
+    viewer = scripted(*viewerHome);
+    ASSERT_GE(viewer->waitForPrefix(eventLine(18), 30000), 0);
+    EXPECT_GE(viewer->waitFor(
+                  [](const std::string& l) {
+                      return l == "notice Failed to join the session.\\nThe maximum number of participants has been "
+                                  "reached.";
+                  },
+                  10000),
+              0);
+    quitBoth();
+}
+
+class PasswordE2e : public ProgramE2eTest {};
+
+TEST_F(PasswordE2e, TheViewerJoinsWithTheAnsweredPasswordAndQuitsOnCancel) {
+    presenterHome = home("presenter", timedStart(kSessionKey, {"USE_SESSION_PASSWORD=true", "SESSION_PASSWORD=s3cret"}));
+    presenter = scripted(*presenterHome);
+    ASSERT_GE(presenter->waitForPrefix(eventLine(2), 30000), 0);
+
+    viewerHome = home("viewer", timedJoin(kSessionKey));
+    viewer = scripted(*viewerHome);
+    viewer->send("auto password s3cret");
+    int asked = viewer->waitForPrefix("prompt password 123-456-789", 30000);
+    ASSERT_GE(asked, 0);
+    EXPECT_GT(viewer->waitForPrefix(eventLine(28), 30000, asked), asked);
+
+    auto refusing = home("refusing", timedJoin(kSessionKey));
+    auto refuser = scripted(*refusing);
+    refuser->send("auto password cancel");
+    EXPECT_GE(refuser->waitForPrefix("prompt password", 30000), 0);
+    EXPECT_EQ(0, refuser->waitExit(10000));
+    EXPECT_EQ(-1, refuser->indexOf(eventLine(19)));
+    quitBoth();
+}
+
+class ConnectionLossE2e : public ProgramE2eTest {};
+
+TEST_F(ConnectionLossE2e, ALostConnectionIsReportedAndRegained) {
+    startSession();
+    int from = static_cast<int>(presenter->lines().size());
+    service->expectOk("kill 101 both");
+    int lost = presenter->waitForPrefix(eventLine(10), 15000, from);
+    ASSERT_GE(lost, 0);
+    EXPECT_GT(presenter->waitForPrefix(eventLine(5), 30000, lost), lost);
+
+    from = static_cast<int>(viewer->lines().size());
+    service->expectOk("kill 102 both");
+    lost = viewer->waitForPrefix(eventLine(11), 15000, from);
+    ASSERT_GE(lost, 0);
+    EXPECT_GT(viewer->waitForPrefix(eventLine(5), 30000, lost), lost);
+    quitBoth();
+}
+
+class ReconnectE2e : public ProgramE2eTest {
+protected:
+    std::vector<std::string> serviceOptions() override { return {"--max-reconnect-time", "2"}; }
+};
+
+TEST_F(ReconnectE2e, AReconnectionThatRunsOutEndsTheProgram) {
+    startSession();
+    service->expectOk("refuse 108");
+    service->expectOk("kill 102 both");
+    int lost = viewer->waitForPrefix(eventLine(11), 15000);
+    ASSERT_GE(lost, 0);
+    EXPECT_GT(viewer->waitForPrefix(eventLine(24), 60000, lost), lost);
+    EXPECT_EQ(0, viewer->waitExit(10000));
+    service->expectOk("refuse off");
+    quitBoth();
+}
+
+// A folder under /tmp that squid (working as the user "proxy") may use; removed with its
+// files by the destructor.
+class SquidFolder {
+public:
+    SquidFolder() {
+        char pattern[] = "/tmp/velmio-squid-XXXXXX";
+        path = ::mkdtemp(pattern);
+        ::chmod(path.c_str(), 0777);
+    }
+    ~SquidFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+    std::string file(const std::string& name) const { return path + "/" + name; }
+    void write(const std::string& name, const std::string& text) const {
+        std::ofstream(file(name)) << text;
+        ::chmod(file(name).c_str(), 0644);
+    }
+    std::string read(const std::string& name) const { return ClientHome::read(file(name)); }
+    std::string path;
+};
+
+// squid on 127.0.0.1 that wants Basic credentials: Aladdin, "open sesame".
+class ProxyE2e : public ProgramE2eTest {
+protected:
+    void SetUp() override {
+        ProgramE2eTest::SetUp();
+        const std::string squid = findProgram("squid");
+        if (squid.empty())
+            GTEST_SKIP() << "squid is not installed (scripts/deps installs it)";
+        port = freeLoopbackPort();
+        folder.write("passwd", "Aladdin:$1$velmio$qlE41UH5WW4tik7tRTnID/\n");
+        folder.write("squid.conf",
+                     "http_port 127.0.0.1:" + std::to_string(port) + "\npid_filename " + folder.file("squid.pid") +
+                         "\ncache_log " + folder.file("cache.log") + "\ncoredump_dir " + folder.path +
+                         "\naccess_log none\ncache_store_log none\ncache deny all\ncache_mem 8 MB\n"
+                         "visible_hostname velmio-test\ndns_nameservers 127.0.0.1\n"
+                         "pinger_enable off\nnetdb_filename none\nicp_port 0\nhtcp_port 0\n"
+                         "shutdown_lifetime 0 seconds\n"
+                         "auth_param basic program /usr/lib/squid/basic_ncsa_auth " +
+                         folder.file("passwd") +
+                         "\nauth_param basic children 2\nauth_param basic realm velmio\nauth_param basic casesensitive on\n"
+                         "acl authed proxy_auth REQUIRED\nhttp_access allow authed\nhttp_access deny all\n");
+        proxy = std::make_unique<ChildProcess>(
+            std::vector<std::string>{squid, "-N", "-n", "velmioe2e" + std::to_string(port), "-f",
+                                     folder.file("squid.conf")},
+            folder.file("output.log"));
+        bool listening = false;
+        for (int i = 0; i < 750 && !listening; ++i) {
+            listening = acceptsConnections(port);
+            if (!listening)
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        ASSERT_TRUE(listening) << folder.read("output.log") << folder.read("cache.log");
+    }
+    void TearDown() override { proxy.reset(); }
+
+    std::vector<std::string> proxySettings() const {
+        return {"LAST_CONFIG_SETTINGS\\WEB_PROXY_TYPE=1", "LAST_CONFIG_SETTINGS\\WEB_PROXY_HOST=127.0.0.1",
+                "LAST_CONFIG_SETTINGS\\WEB_PROXY_PORT=" + std::to_string(port)};
+    }
+
+    SquidFolder folder;
+    int port = 0;
+    std::unique_ptr<ChildProcess> proxy;
+};
+
+TEST_F(ProxyE2e, TheAnsweredCredentialsConnectAndTheWorkingConnectionIsKeptEncrypted) {
+    presenterHome = home("presenter", timedStart(kSessionKey));
+    presenter = scripted(*presenterHome);
+    ASSERT_GE(presenter->waitForPrefix(eventLine(2), 30000), 0);
+
+    viewerHome = home("viewer", timedJoin(kSessionKey, proxySettings()));
+    viewer = scripted(*viewerHome);
+    viewer->send("auto proxy Aladdin|open sesame");
+    EXPECT_GE(viewer->waitForPrefix("prompt proxy 127.0.0.1 : " + std::to_string(port), 30000), 0);
+    ASSERT_GE(viewer->waitForPrefix(eventLine(19), 30000), 0) << traceOf(*viewer) << viewerHome->connectionLog();
+    EXPECT_GE(viewer->waitForPrefix(eventLine(28), 30000), 0);
+
+    std::string connections = viewerHome->dataFile("connections.ini");
+    if (connections.find("type=1") == std::string::npos)
+        ADD_FAILURE() << traceOf(*viewer) << viewerHome->connectionLog();
+    EXPECT_NE(std::string::npos, connections.find("type=1;host=127.0.0.1;port=" + std::to_string(port) + ";username="))
+        << connections;
+    EXPECT_EQ(std::string::npos, connections.find("username=;")) << connections;
+    EXPECT_EQ(std::string::npos, connections.find("password=;")) << connections;
+    EXPECT_EQ(std::string::npos, connections.find("Aladdin")) << connections;
+    EXPECT_EQ(std::string::npos, connections.find("open sesame")) << connections;
+    quitBoth();
+}
+
+TEST_F(ProxyE2e, RefusedCredentialsCancelTheJoinAndOfferTheConnectionSettings) {
+    presenterHome = home("presenter", timedStart(kSessionKey));
+    presenter = scripted(*presenterHome);
+    ASSERT_GE(presenter->waitForPrefix(eventLine(2), 30000), 0);
+
+    // Joined by hand (the join panel's way): the account's profiles never load through a
+    // proxy whose credentials are refused.
+    viewerHome = home("viewer", proxySettings());
+    viewer = scripted(*viewerHome);
+    viewer->send("auto proxy cancel");
+    viewer->send("join " + std::string(kSessionKey));
+    int cancelled = viewer->waitForPrefix(eventLine(23), 30000);
+    ASSERT_GE(cancelled, 0) << viewerHome->stderrText();
+    EXPECT_GT(viewer->waitForPrefix("prompt connection-failure 1 127.0.0.1 " + std::to_string(port), 10000, cancelled),
+              cancelled);
+    EXPECT_EQ(-1, viewer->indexOf(eventLine(19)));
+    quitBoth();
+}
+
+} // namespace
+} // namespace velmio::test

@@ -1,0 +1,145 @@
+#include "ScriptCommands.h"
+
+#include "ScriptOutput.h"
+#include "ScriptedPlatform.h"
+#include "ScriptedPrompts.h"
+
+#include "app/core/ContentEventHandlers.h"
+#include "app/core/HexTextPayload.h"
+#include "app/core/Jux.h"
+#include "app/core/KeyCombinationMessage.h"
+#include "app/core/ModuleSubtype.h"
+#include "app/core/ParticipantEventHandlers.h"
+#include "app/core/ParticipantList.h"
+#include "app/core/PresenterFrameFilter.h"
+#include "app/core/RemoteControlEventHandlers.h"
+#include "app/core/SessionLifecycle.h"
+
+#include <QImage>
+
+#include <unistd.h>
+
+namespace velmio::scripted {
+
+namespace {
+
+QImage imageOf(const VideoFrame& frame) {
+    QImage image(frame.width, frame.height, QImage::Format_RGB32);
+    for (int y = 0; y < frame.height; ++y)
+        for (int x = 0; x < frame.width; ++x)
+            image.setPixel(x, y, 0xff000000u | frame.pixels[y * frame.width + x]);
+    return image;
+}
+
+} // namespace
+
+ScriptCommands::ScriptCommands(Jux& jux, ScriptedPrompts& prompts)
+    : m_jux(jux), m_prompts(prompts), m_notifier(STDIN_FILENO, QSocketNotifier::Read) {
+    connect(&m_notifier, &QSocketNotifier::activated, this, [this] { onReadable(); });
+}
+
+void ScriptCommands::onReadable() {
+    char chunk[4096];
+    ssize_t n = ::read(STDIN_FILENO, chunk, sizeof chunk);
+    if (n <= 0) {
+        m_notifier.setEnabled(false); // the test went away; the program goes on until told
+        return;
+    }
+    m_buffer.append(chunk, static_cast<int>(n));
+    for (int end = m_buffer.indexOf('\n'); end >= 0; end = m_buffer.indexOf('\n')) {
+        QString line = QString::fromUtf8(m_buffer.left(end)).trimmed();
+        m_buffer.remove(0, end + 1);
+        if (!line.isEmpty())
+            run(line);
+    }
+}
+
+int ScriptCommands::firstOtherParticipant() const {
+    ParticipantList& list = ParticipantList::instance();
+    const int own = m_jux.sessionDriver().ownPartyId();
+    for (int i = 0; i < list.count(); ++i)
+        if (list.at(i)->id != own)
+            return list.at(i)->id;
+    return 0;
+}
+
+void ScriptCommands::run(const QString& line) {
+    QStringList words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QString command = words.takeFirst();
+    const QString rest = line.section(QLatin1Char(' '), 1);
+    ParticipantList& list = ParticipantList::instance();
+    const int own = m_jux.sessionDriver().ownPartyId();
+    if (command == QLatin1String("auto") && !words.isEmpty()) {
+        QString kind = words.takeFirst();
+        m_prompts.setAnswer(kind, words);
+    } else if (command == QLatin1String("answer") && !words.isEmpty()) {
+        QString kind = words.takeFirst();
+        if (!m_prompts.answerOpen(kind, words))
+            traceLine(QStringLiteral("no open %1").arg(kind));
+    } else if (command == QLatin1String("start")) {
+        m_jux.sessions().quickStartSession(false);
+    } else if (command == QLatin1String("join") && !words.isEmpty()) {
+        m_jux.sessions().joinSession(words.value(0), QString(), QStringLiteral("Viewer"));
+    } else if (command == QLatin1String("chat")) {
+        for (int i = 0; i < list.count(); ++i)
+            if (list.at(i)->id != own)
+                m_jux.content().sendChatLine(list.at(i)->id, rest);
+    } else if (command == QLatin1String("url")) {
+        QByteArray payload = HexTextPayload::encode(rest);
+        for (int i = 0; i < list.count(); ++i)
+            if (list.at(i)->id != own)
+                m_jux.sendRoutedMessage(ModuleSubtype::URL_PUSH, list.at(i)->id, payload.constData(),
+                                        static_cast<int>(payload.size()));
+    } else if (command == QLatin1String("request-control")) {
+        m_jux.remoteControl().requestRemoteControl();
+    } else if (command == QLatin1String("key") && !words.isEmpty()) {
+        KeyCombinationMessage key;
+        key.code = words.value(0).toInt();
+        QByteArray payload = key.encode();
+        if (ParticipantInfo* presenter = list.presenter())
+            m_jux.sendRoutedMessage(ModuleSubtype::KEY_COMBINATION, presenter->id, payload.constData(),
+                                    static_cast<int>(payload.size()));
+    } else if (command == QLatin1String("stop-control")) {
+        int holder = m_jux.isPresenter() ? m_jux.presenterEngine().remoteController() : own;
+        if (holder)
+            m_jux.remoteControl().stopRemoteControl(holder);
+    } else if (command == QLatin1String("switch")) {
+        m_jux.participants().requestPresenterSwitch(firstOtherParticipant());
+    } else if (command == QLatin1String("end")) {
+        m_jux.sessions().endSession();
+    } else if (command == QLatin1String("leave")) {
+        m_jux.sessions().leaveSession();
+    } else if (command == QLatin1String("quit")) {
+        m_jux.exitApplication();
+    } else if (command == QLatin1String("participants")) {
+        QStringList records;
+        for (int i = 0; i < list.count(); ++i) {
+            ParticipantInfo* p = list.at(i);
+            records << QStringLiteral("%1:%2:%3:%4%5")
+                           .arg(p->id)
+                           .arg(p->name, p->color.isValid() ? p->color.name() : QStringLiteral("none"),
+                                p->isPresenter ? QStringLiteral("p") : QStringLiteral("v"),
+                                p->isOrganizer ? QStringLiteral("o") : QStringLiteral("-"));
+        }
+        traceLine(QStringLiteral("participants ") + records.join(QLatin1Char(';')));
+    } else if (command == QLatin1String("role")) {
+        traceLine(QStringLiteral("role ") + (m_jux.isPresenter() ? QStringLiteral("presenter")
+                                             : m_jux.isViewer()  ? QStringLiteral("viewer")
+                                                                 : QStringLiteral("none")));
+    } else if (command == QLatin1String("snapshot") && !words.isEmpty()) {
+        VideoFrame picture = m_jux.viewerWindow().bitmapCopy();
+        bool saved = picture.width > 0 && imageOf(picture).save(words.value(0), "PNG");
+        traceLine(saved ? QStringLiteral("snapshot ") + words.value(0) : QStringLiteral("snapshot failed"));
+    } else if (command == QLatin1String("frame") && !words.isEmpty()) {
+        VideoFrame frame = ScriptedPlatform::picture();
+        Array<Rect> rectangles;
+        PresenterFrameFilter filter(m_jux);
+        filter.filter(frame, rectangles);
+        bool saved = imageOf(frame).save(words.value(0), "PNG");
+        traceLine(saved ? QStringLiteral("frame ") + words.value(0) : QStringLiteral("frame failed"));
+    } else {
+        traceLine(QStringLiteral("unknown command ") + command);
+    }
+}
+
+} // namespace velmio::scripted

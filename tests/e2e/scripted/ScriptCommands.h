@@ -1,0 +1,48 @@
+#pragma once
+// ScriptCommands: the scripted program's actions, one command per line on standard input:
+//
+//   auto <kind> <answer...>   a standing answer for a kind of question (ScriptedPrompts)
+//   answer <kind> <answer...> answers the oldest open question of that kind
+//   start                     starts a session (the tray's start)
+//   join <session id>         joins a session (the join panel)
+//   chat <text>               a chat line to every other participant
+//   url <address>             pushes a web address to every other participant
+//   request-control           a viewer asks the presenter for remote control
+//   key <code>                a key combination to the presenter
+//   stop-control              the presenter takes control back / the viewer gives it up
+//   switch                    the presenter asks the first other participant to present
+//   end | leave | quit        end the session, leave it, quit the program
+//   participants              "participants <id>:<name>:<colour>:<p|v><o|->;..."
+//   role                      "role presenter|viewer|none"
+//   snapshot <file>           the viewer window's picture as PNG ("snapshot <file>" when written)
+//   frame <file>              the presenter's shared picture after the frame filter
+//
+// GUI thread (a socket notifier on standard input).
+
+#include <QObject>
+#include <QSocketNotifier>
+
+namespace velmio {
+class Jux;
+}
+
+namespace velmio::scripted {
+
+class ScriptedPrompts;
+
+class ScriptCommands : public QObject {
+public:
+    ScriptCommands(Jux& jux, ScriptedPrompts& prompts);
+
+private:
+    void onReadable();
+    void run(const QString& line);
+    int firstOtherParticipant() const;
+
+    Jux& m_jux;
+    ScriptedPrompts& m_prompts;
+    QSocketNotifier m_notifier;
+    QByteArray m_buffer;
+};
+
+} // namespace velmio::scripted

@@ -1,0 +1,138 @@
+#include "ScriptedPrompts.h"
+
+#include "ScriptOutput.h"
+
+#include <QTimer>
+
+namespace velmio::scripted {
+
+namespace {
+
+bool yes(const QStringList& answer) {
+    const QString word = answer.value(0);
+    return word == QLatin1String("yes") || word == QLatin1String("ok") || word == QLatin1String("end");
+}
+
+} // namespace
+
+void ScriptedPrompts::setAnswer(const QString& kind, const QStringList& answer) {
+    m_standing[kind] = answer;
+    while (answerOpen(kind, answer)) {
+        // questions asked before the script got to say how to answer them
+    }
+}
+
+bool ScriptedPrompts::answerOpen(const QString& kind, const QStringList& answer) {
+    for (auto it = m_open.begin(); it != m_open.end(); ++it) {
+        if (it->second.kind != kind)
+            continue;
+        Open question = std::move(it->second);
+        m_open.erase(it);
+        traceLine(QStringLiteral("answered %1").arg(kind));
+        question.answer(answer);
+        return true;
+    }
+    return false;
+}
+
+IPrompts::Ticket ScriptedPrompts::ask(const QString& kind, const QString& text,
+                                     std::function<void(const QStringList&)> answer) {
+    Ticket ticket = m_next++;
+    m_open[ticket] = Open{kind, std::move(answer)};
+    traceLine(QStringLiteral("prompt %1 %2").arg(kind, escaped(text)));
+    auto standing = m_standing.find(kind);
+    if (standing != m_standing.end()) {
+        QStringList reply = standing->second;
+        QTimer::singleShot(0, [this, ticket, kind, reply] {
+            auto open = m_open.find(ticket);
+            if (open == m_open.end())
+                return; // withdrawn meanwhile
+            Open question = std::move(open->second);
+            m_open.erase(open);
+            traceLine(QStringLiteral("answered %1").arg(kind));
+            question.answer(reply);
+        });
+    }
+    return ticket;
+}
+
+IPrompts::Ticket ScriptedPrompts::askSessionPassword(const QString& sessionId, std::function<void(bool, QString)> done) {
+    return ask(QStringLiteral("password"), sessionId, [done](const QStringList& a) {
+        bool cancel = a.value(0) == QLatin1String("cancel");
+        done(!cancel, cancel ? QString() : a.value(0));
+    });
+}
+
+IPrompts::Ticket ScriptedPrompts::askProxyCredentials(const QString& title, int, bool,
+                                                     std::function<void(bool, Credentials)> done) {
+    return ask(QStringLiteral("proxy"), title, [done](const QStringList& a) {
+        if (a.value(0) == QLatin1String("cancel")) {
+            done(false, Credentials());
+            return;
+        }
+        // user|password|domain (the parts may hold blanks)
+        QStringList parts = a.join(QLatin1Char(' ')).split(QLatin1Char('|'));
+        done(true, Credentials{parts.value(0), parts.value(1), parts.value(2)});
+    });
+}
+
+IPrompts::Ticket ScriptedPrompts::askRemoteControl(const QString& name, std::function<void(bool)> done) {
+    return ask(QStringLiteral("remote-control"), name, [done](const QStringList& a) { done(yes(a)); });
+}
+
+IPrompts::Ticket ScriptedPrompts::askBecomePresenter(bool withRemoteControl, std::function<void(bool)> done) {
+    return ask(QStringLiteral("become-presenter"), withRemoteControl ? QStringLiteral("with-control") : QString(),
+               [done](const QStringList& a) { done(yes(a)); });
+}
+
+IPrompts::Ticket ScriptedPrompts::askOrganizerSwitch(std::function<void(int, int)> done) {
+    return ask(QStringLiteral("organizer"), QString(),
+               [done](const QStringList& a) { done(yes(a) ? EndForAll : StayInSession, 0); });
+}
+
+IPrompts::Ticket ScriptedPrompts::askConnectionFailure(const ProxySettings& current,
+                                                      std::function<void(bool, ProxySettings)> done) {
+    QString text = QStringLiteral("%1 %2 %3").arg(current.type).arg(current.host, current.port);
+    return ask(QStringLiteral("connection-failure"), text, [done, current](const QStringList& a) { done(yes(a), current); });
+}
+
+IPrompts::Ticket ScriptedPrompts::askFreeAccount(std::function<void(bool)> done) {
+    return ask(QStringLiteral("free-account"), QString(), [done](const QStringList& a) { done(yes(a)); });
+}
+
+IPrompts::Ticket ScriptedPrompts::askQuitSession(std::function<void(bool)> done) {
+    return ask(QStringLiteral("quit"), QString(), [done](const QStringList& a) { done(yes(a)); });
+}
+
+IPrompts::Ticket ScriptedPrompts::askUpdate(const QString& version, std::function<void(bool)> done) {
+    return ask(QStringLiteral("update"), version, [done](const QStringList& a) { done(yes(a)); });
+}
+
+IPrompts::Ticket ScriptedPrompts::showSessionEnd(std::function<void()> done) {
+    return ask(QStringLiteral("session-end"), QString(), [done](const QStringList&) { done(); });
+}
+
+IPrompts::Ticket ScriptedPrompts::showMessage(const QString& text, int, bool, std::function<void(int)> done) {
+    return ask(QStringLiteral("message"), text, [done](const QStringList& a) {
+        const QString word = a.value(0);
+        done(word == QLatin1String("retry") ? Retry : word == QLatin1String("cancel") ? Cancel : Ok);
+    });
+}
+
+IPrompts::Ticket ScriptedPrompts::askOpenWebAddress(const QString& address, std::function<void(bool)> done) {
+    return ask(QStringLiteral("url"), address, [done](const QStringList& a) { done(yes(a)); });
+}
+
+void ScriptedPrompts::withdraw(Ticket ticket) {
+    auto open = m_open.find(ticket);
+    if (open == m_open.end())
+        return;
+    traceLine(QStringLiteral("withdrawn %1").arg(open->second.kind));
+    m_open.erase(open);
+}
+
+void ScriptedPrompts::withdrawAll() {
+    m_open.clear();
+}
+
+} // namespace velmio::scripted

@@ -1,0 +1,58 @@
+#pragma once
+// ScriptedPrompts: the core's questions answered by a script. Each question is traced
+// ("prompt <kind> <text>"); when the script set a standing answer for its kind the answer
+// comes on the next turn of the event loop, as a dialog's would, otherwise the question
+// stays open until the script answers it. GUI thread.
+//
+// Answers (the command "auto <kind> <answer...>"):
+//   password <text>|cancel, proxy <user>|<password>[|<domain>] or cancel, remote-control yes|no,
+//   become-presenter yes|no, organizer end|stay, connection-failure ok|cancel,
+//   free-account yes|no, quit yes|no, update yes|no, session-end ok, message ok|cancel|retry,
+//   url yes|no
+
+#include "app/core/IPrompts.h"
+
+#include <QStringList>
+
+#include <functional>
+#include <map>
+
+namespace velmio::scripted {
+
+class ScriptedPrompts : public IPrompts {
+public:
+    // A standing answer for a kind ("password", "remote-control", ...); questions of that
+    // kind already open get it at once.
+    void setAnswer(const QString& kind, const QStringList& answer);
+    // Answers the oldest open question of the kind; false when none is open.
+    bool answerOpen(const QString& kind, const QStringList& answer);
+
+    Ticket askSessionPassword(const QString& sessionId, std::function<void(bool, QString)> done) override;
+    Ticket askProxyCredentials(const QString& title, int kind, bool askDomain,
+                               std::function<void(bool, Credentials)> done) override;
+    Ticket askRemoteControl(const QString& participantName, std::function<void(bool)> done) override;
+    Ticket askBecomePresenter(bool withRemoteControl, std::function<void(bool)> done) override;
+    Ticket askOrganizerSwitch(std::function<void(int, int)> done) override;
+    Ticket askConnectionFailure(const ProxySettings& current, std::function<void(bool, ProxySettings)> done) override;
+    Ticket askFreeAccount(std::function<void(bool)> done) override;
+    Ticket askQuitSession(std::function<void(bool)> done) override;
+    Ticket askUpdate(const QString& version, std::function<void(bool)> done) override;
+    Ticket showSessionEnd(std::function<void()> done) override;
+    Ticket showMessage(const QString& text, int buttons, bool warning, std::function<void(int)> done) override;
+    Ticket askOpenWebAddress(const QString& address, std::function<void(bool)> done) override;
+    void withdraw(Ticket ticket) override;
+    void withdrawAll() override;
+
+private:
+    struct Open {
+        QString kind;
+        std::function<void(const QStringList&)> answer;
+    };
+    Ticket ask(const QString& kind, const QString& text, std::function<void(const QStringList&)> answer);
+
+    std::map<QString, QStringList> m_standing;
+    std::map<Ticket, Open> m_open;
+    Ticket m_next = 1;
+};
+
+} // namespace velmio::scripted

@@ -1,0 +1,530 @@
+// The session's life in the controller: the texts of failures and web-service errors, the
+// connection-failure question's proxy rows, who may send which module message, the key
+// combinations, starts and joins only from an idle driver, the reset after a session, the
+// start-up join of the file name, pushed web addresses, the company logo's size, and the
+// answers about the account's profiles.
+
+#include "CoreDoubles.h"
+#include "CoreTestSupport.h"
+#include "QtTestSupport.h"
+#include "tests/support/PosixListener.h"
+
+#include "app/core/ContentEventHandlers.h"
+#include "app/core/ControllerEventType.h"
+#include "app/core/Jux.h"
+#include "app/core/KeyCombinationInjector.h"
+#include "app/core/ModuleSenderPolicy.h"
+#include "app/core/ParticipantColorMessage.h"
+#include "app/core/ParticipantList.h"
+#include "app/core/Profile.h"
+#include "app/core/ProfileAnswers.h"
+#include "app/core/RemoteControlStateMessage.h"
+#include "app/core/ScreenNameMessage.h"
+#include "app/core/SessionErrorTexts.h"
+#include "app/core/SessionLifecycle.h"
+#include "app/core/SettingsKeys.h"
+#include "app/core/StatusSignMessage.h"
+#include "foundation/xml/XmlNode.h"
+#include "session/worker/CommThread.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QImage>
+#include <QUrl>
+
+namespace velmio::test {
+namespace {
+
+namespace E = EventType;
+
+// --- Pure tables ---
+
+TEST(SessionErrorTextsTest, ErrorTextsOfTheServersCodes) {
+    const std::pair<int, const char*> table[] = {
+        {6, "Authentication failed (incorrect username or password)."},
+        {7, "Account disabled."},
+        {8, "The maximum number of concurrent sessions has been reached."},
+        {9, "Session ID is not available."},
+        {52, "The name you have used is too long."},
+        {101, "Unsupported protocol version. Please use the latest version."},
+        {103, "Session has not yet started."},
+        {104, "The maximum number of participants has been reached."},
+        {106, "Session has been locked."},
+        {107, "Authentication failed (incorrect username or password)."},
+        {151, "Velmio is unable to reconnect to the session. Please verify that you are connected to the Internet "
+              "and join the meeting again."},
+    };
+    for (const auto& [code, text] : table)
+        EXPECT_EQ(text, SessionErrorTexts::errorText(code, "what the server said").toStdString()) << code;
+    EXPECT_EQ("what the server said", SessionErrorTexts::errorText(5, "what the server said").toStdString());
+    EXPECT_EQ("", SessionErrorTexts::errorText(0, "").toStdString());
+
+    // The failure notices put the error text on a line of its own.
+    EXPECT_EQ("Cannot start session.\nSession ID is not available.",
+              SessionErrorTexts::sessionNotCreated("Session ID is not available.").toStdString());
+    EXPECT_EQ("Cannot start session.", SessionErrorTexts::sessionNotCreated("").toStdString());
+    EXPECT_EQ("Failed to join the session.\nThe maximum number of participants has been reached.",
+              SessionErrorTexts::joinFailed(SessionErrorTexts::errorText(104, "")).toStdString());
+    EXPECT_EQ("Failed to join the session.", SessionErrorTexts::joinFailed("").toStdString());
+}
+
+TEST(SessionErrorTextsTest, ProxyTypesSelectTheirRowAndRowsGiveTheirType) {
+    // Rows: No Proxy, HTTP, HTTPS, SOCKS4, SOCKS5.
+    const std::pair<int, int> typeToRow[] = {{0, 0}, {1, 2}, {2, 3}, {3, 4}, {4, 1}, {7, 0}, {-1, 0}};
+    for (const auto& [type, row] : typeToRow)
+        EXPECT_EQ(row, SessionErrorTexts::rowOfProxyType(type)) << type;
+    for (int row = 0; row < 5; ++row)
+        EXPECT_EQ(row, SessionErrorTexts::rowOfProxyType(SessionErrorTexts::proxyTypeOfRow(row))) << row;
+}
+
+TEST(ModuleSenderPolicyTest, EachMessageComesOnlyFromWhoMaySendIt) {
+    // Own 7, presenter 1, organizer 2, viewer 3 holds control; 5 is the requester of the
+    // presenter switch this viewer accepted; 9 is anybody else.
+    ModuleSenderPolicy::Roles viewer{7, 1, 2, 0, false, 5};
+    ModuleSenderPolicy::Roles presenter{1, 1, 2, 3, true, 0};
+    struct Case {
+        int type;
+        int sender;
+        const ModuleSenderPolicy::Roles& roles;
+        int about;
+        bool stop;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {E::RemoteKey, 3, presenter, 0, false, true},   // from the holder
+        {E::RemoteKey, 9, presenter, 0, false, false},  // from anyone else
+        {E::RemoteKey, 1, viewer, 0, false, false},     // a viewer drops it
+        {E::SessionSettingsReceived, 2, viewer, 0, false, true},
+        {E::SessionSettingsReceived, 1, viewer, 0, false, false},
+        {E::SettingsChange, 1, viewer, 0, false, true},
+        {E::SettingsChange, 2, viewer, 0, false, true},
+        {E::SettingsChange, 9, viewer, 0, false, false},
+        {E::PresenterAnnounced, 1, viewer, 0, false, true},
+        {E::PresenterAnnounced, 9, viewer, 0, false, false},
+        {E::DrawingGranted, 2, viewer, 0, false, false},
+        {E::DrawingRevoked, 1, viewer, 0, false, true},
+        {E::PointerAck, 9, viewer, 0, false, false},
+        {E::RemoteControlState, 1, viewer, 3, false, true},
+        {E::RemoteControlState, 9, viewer, 9, true, true},   // a stop about itself
+        {E::RemoteControlState, 9, viewer, 9, false, false}, // not a start
+        {E::RemoteControlState, 9, viewer, 3, true, false},  // nor about another
+        {E::SessionLocked, 1, viewer, 0, false, true},
+        {E::SessionUnlocked, 5, viewer, 0, false, true},
+        {E::SessionLocked, 9, viewer, 0, false, false},
+        {E::GroupChatAllowed, 2, viewer, 0, false, true},
+        {E::GroupChatNotAllowed, 9, viewer, 0, false, false},
+        {E::StatusSign, 9, viewer, 9, false, true},
+        {E::StatusSign, 2, viewer, 9, false, false}, // not even the organizer
+        {E::OrganizerColor, 9, presenter, 9, false, true},
+        {E::OrganizerColor, 9, presenter, 3, false, false},
+        {E::ScreenName, 9, viewer, 9, false, true},
+        {E::ScreenName, 2, viewer, 9, false, true},
+        {E::ScreenName, 1, viewer, 9, false, false},
+        {E::ParticipantColor, 2, viewer, 7, false, true},
+        {E::ParticipantColor, 9, viewer, 7, false, false},
+        {E::ParticipantColor, 0, viewer, 0, false, false}, // no sender
+        {E::ChatLine, 9, viewer, 0, false, true},          // not checked
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.accepted, ModuleSenderPolicy::accepts(c.type, c.sender, c.roles, c.about, c.stop))
+            << "type " << c.type << " from " << c.sender;
+}
+
+TEST(ModuleSenderPolicyTest, TheSubjectIsReadFromTheDecodedPayload) {
+    ModuleSenderPolicy::Roles roles{7, 1, 2, 0, false, 0};
+    ControllerEvent stop(E::RemoteControlState, 0, 0, 9);
+    RemoteControlStateMessage state;
+    state.viewerId = 9;
+    stop.carry(state);
+    EXPECT_TRUE(ModuleSenderPolicy::accepts(stop, roles));
+    ControllerEvent name(E::ScreenName, 0, 0, 9);
+    ScreenNameMessage renamed;
+    renamed.participantId = 7;
+    name.carry(renamed);
+    EXPECT_FALSE(ModuleSenderPolicy::accepts(name, roles));
+    ControllerEvent empty(E::StatusSign, 0, 0, 9); // no payload: about nobody
+    EXPECT_FALSE(ModuleSenderPolicy::accepts(empty, roles));
+}
+
+TEST(KeyCombinationInjectorTest, KeysGoDownInOrderWaitAndComeUpInReverse) {
+    RecordingInputInjector input;
+    std::vector<int> waits;
+    KeyCombinationInjector keys(input, [&](int ms) {
+        waits.push_back(ms);
+        input.moveTo(-1, -1); // marks the wait among the keys
+    });
+    using A = RecordingInputInjector;
+    const std::pair<int, std::vector<uint32_t>> table[] = {
+        {0, {0xffe3, 0xffe9, 0xffff}}, // Control_L, Alt_L, Delete
+        {1, {0xffe9, 0xff1b}},         // Alt_L, Escape
+        {2, {0xffeb, 0x0065}},         // Super_L, e
+        {3, {0xffe3, 0xffe1, 0xff1b}}, // Control_L, Shift_L, Escape
+        {4, {0xffe9, 0xffc1}},         // Alt_L, F4
+    };
+    for (const auto& [code, syms] : table) {
+        input.actions.clear();
+        ASSERT_TRUE(keys.inject(code));
+        std::vector<A::Action> expected;
+        for (uint32_t key : syms)
+            expected.push_back(A::keyAction(key, true));
+        expected.push_back(A::move(-1, -1));
+        for (auto key = syms.rbegin(); key != syms.rend(); ++key)
+            expected.push_back(A::keyAction(*key, false));
+        EXPECT_EQ(expected, input.actions) << code;
+    }
+    input.actions.clear();
+    EXPECT_FALSE(keys.inject(5));
+    EXPECT_FALSE(keys.inject(-1));
+    EXPECT_TRUE(input.actions.empty());
+    EXPECT_EQ(std::vector<int>(5, 100), waits);
+}
+
+TEST(CompanyLogoTest, APictureLargerThan1024IsScaledDownBeforeItIsSent) {
+    TempHome home;
+    QImage wide(3000, 600, QImage::Format_RGB32);
+    wide.fill(Qt::blue);
+    ASSERT_TRUE(wide.save(home / "wide.png", "PNG"));
+    std::optional<CompanyLogoMessage> logo = ContentEventHandlers::readCompanyLogo(home / "wide.png");
+    ASSERT_TRUE(logo);
+    EXPECT_EQ(1024, logo->width);
+    EXPECT_EQ(204, logo->height);
+    EXPECT_EQ(static_cast<size_t>(1024 * 204), logo->pixels.size());
+    EXPECT_EQ(0xff0000ffu, logo->pixels[0]);
+
+    QImage small(16, 8, QImage::Format_ARGB32);
+    small.fill(Qt::red);
+    ASSERT_TRUE(small.save(home / "small.png", "PNG"));
+    logo = ContentEventHandlers::readCompanyLogo(home / "small.png");
+    ASSERT_TRUE(logo);
+    EXPECT_EQ(16, logo->width);
+    EXPECT_EQ(8, logo->height);
+
+    EXPECT_FALSE(ContentEventHandlers::readCompanyLogo(home / "missing.png"));
+    ASSERT_TRUE(writeBytes(home / "not.png", "no picture"));
+    EXPECT_FALSE(ContentEventHandlers::readCompanyLogo(home / "not.png"));
+}
+
+// --- The controller ---
+
+class SessionLifecycleTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // A web service that takes the connection and never answers: a create or join
+        // stays in progress for the whole test.
+        int port = 0;
+        silentService = openLoopbackListener(&port);
+        ASSERT_TRUE(QDir().mkpath(home / "data"));
+        ASSERT_TRUE(writeBytes(home / "data/config.ini",
+                               QStringLiteral("[General]\nAddressOfWebDb=http://127.0.0.1:%1/db/getServer.aspx\n")
+                                   .arg(port)
+                                   .toUtf8()));
+        Jux::Options options;
+        options.configuration.dataDirectory = home / "data";
+        options.configuration.autostartFile = home / "autostart/velmio.desktop";
+        options.runtimeFolder = home / "run";
+        options.programFolder = home / "program";
+        options.platform = [](Log*) { return std::make_unique<FakeDesktopPlatform>(); };
+        options.keyInjector = [](Log*) { return std::make_unique<RecordingInputInjector>(); };
+        options.autoSessionTick = false;
+        options.openUrl = [this](const QUrl& url) {
+            opened.push_back(url.toString().toStdString());
+            return true;
+        };
+        options.quit = [](int) {};
+        jux = std::make_unique<Jux>(std::move(options));
+        jux->setPrompts(&prompts);
+        jux->setUi(&ui);
+    }
+    void TearDown() override {
+        jux.reset();
+        ParticipantList::instance().clear();
+        ::close(silentService);
+    }
+
+    void dispatch(int type, int64_t a = 0, int64_t b = 0, int sender = 0) {
+        ControllerEvent event(type, a, b, sender);
+        jux->dispatch(event);
+    }
+    template <class T>
+    void dispatchCarrying(int type, T payload, int64_t a = 0, int sender = 0) {
+        ControllerEvent event(type, a, 0, sender);
+        event.carry(std::move(payload));
+        jux->dispatch(event);
+    }
+    void giveStandardProfile() {
+        auto* profile = new Profile();
+        profile->setStandard(true);
+        profile->setId(0);
+        jux->configuration().setProfiles({profile});
+    }
+    // An answer of the web database with that code (and more children).
+    static XmlNode answer(const char* code) {
+        XmlNode xml("xml");
+        xml.addChild("err_code", code);
+        return xml;
+    }
+
+    TempHome home;
+    int silentService = -1;
+    ScriptedPrompts prompts;
+    RecordingUi ui;
+    std::vector<std::string> opened;
+    std::unique_ptr<Jux> jux;
+};
+
+TEST_F(SessionLifecycleTest, AStartOrJoinIsTakenOnlyFromAnIdleDriver) {
+    jux->setUpEngines();
+    giveStandardProfile();
+    jux->sessions().startSession("111222333", QString(), QString(), true);
+    EXPECT_EQ(SessionCommunicator::CS_CREATE_SESSION, jux->sessionDriver().sessionState());
+    EXPECT_TRUE(jux->isPresenter());
+    EXPECT_EQ("111222333", jux->sessionId().toStdString());
+
+    // The driver is busy: a second start and a join change nothing.
+    jux->sessions().startSession("444555666", QString(), QString(), true);
+    jux->sessions().joinSession("777888999", QString(), "Anna");
+    EXPECT_EQ("111222333", jux->sessionId().toStdString());
+    EXPECT_TRUE(jux->isPresenter());
+    EXPECT_FALSE(jux->isViewer());
+}
+
+TEST_F(SessionLifecycleTest, WithoutAnyProfileNothingStarts) {
+    jux->sessions().startSession("111222333", QString(), QString(), true);
+    EXPECT_EQ(SessionCommunicator::CS_IDLE, jux->sessionDriver().sessionState());
+    EXPECT_FALSE(jux->isPresenter());
+}
+
+TEST_F(SessionLifecycleTest, ClearingTwiceIsHarmlessAndLeavesNoSession) {
+    ParticipantList::instance().add(new ParticipantInfo(12, "Bob"));
+    jux->setRoles(true, false);
+    jux->setSessionMode(1);
+    for (int i = 0; i < 2; ++i)
+        jux->sessions().clearSession(false, i == 0 ? QString("Session ended.") : QString());
+    EXPECT_EQ(0, ParticipantList::instance().count());
+    EXPECT_FALSE(jux->isPresenter());
+    EXPECT_FALSE(jux->isViewer());
+    EXPECT_EQ(0, jux->sessionMode());
+    EXPECT_TRUE(ui.has("notice Session ended."));
+    EXPECT_TRUE(prompts.open.empty());
+
+    // After a session, and without a timed join, the end notice comes; what follows it
+    // runs once it is closed.
+    bool after = false;
+    jux->sessions().clearSession(true, QString(), [&] { after = true; });
+    EXPECT_FALSE(after);
+    ASSERT_TRUE(prompts.answer(IPrompts::SessionEnd, true));
+    EXPECT_TRUE(after);
+}
+
+TEST_F(SessionLifecycleTest, FailuresShowTheirTextsAndWebServiceErrorsTheirNotices) {
+    dispatchCarrying(E::SessionNotCreated, QString("whatever"), 9);
+    EXPECT_TRUE(ui.has("notice Cannot start session.\nSession ID is not available."));
+    dispatchCarrying(E::SessionNotCreated, QString(), 99);
+    EXPECT_TRUE(ui.has("notice Cannot start session."));
+    dispatchCarrying(E::JoinFailed, QString("refused"), 104);
+    EXPECT_TRUE(ui.has("notice Failed to join the session.\nThe maximum number of participants has been reached."));
+
+    const std::pair<int, const char*> notices[] = {
+        {1, "Incorrect server request."},
+        {2, "Unsupported protocol version. Please use the latest version."},
+        {3, "Incorrect session ID. Please check and try again."},
+        {7, "Account disabled."},
+        {8, "The maximum number of concurrent sessions has been reached."},
+        {9, "Session ID is not available."},
+        {10, "Cannot start a session right now. Please try again later."},
+    };
+    for (const auto& [code, text] : notices) {
+        dispatch(E::ServerError, code);
+        EXPECT_TRUE(ui.has(std::string("notice ") + text)) << code;
+    }
+    size_t before = ui.lines().size();
+    dispatch(E::ServerError, 4); // nothing further
+    for (size_t i = before; i < ui.lines().size(); ++i)
+        EXPECT_NE(0u, ui.lines()[i].rfind("notice", 0)) << ui.lines()[i];
+    EXPECT_TRUE(prompts.open.empty());
+    dispatch(E::ServerError, 6); // the start with the free account is offered
+    EXPECT_TRUE(prompts.oldest(IPrompts::FreeAccount));
+}
+
+TEST_F(SessionLifecycleTest, ACancelByTheDriverOffersTheConnectionSettingsAUserCancelDoesNot) {
+    jux->configuration().setInt(SettingsKeys::WEB_PROXY_TYPE, 4, SettingsKeys::LAST_CONFIG_SETTINGS);
+    dispatch(E::ConnectCancelled);
+    EXPECT_TRUE(prompts.oldest(IPrompts::ConnectionFailure));
+    prompts.open.clear();
+
+    jux->sessions().cancelJoin(); // posts 92; the driver's cancel that follows asks nothing
+    dispatch(E::ConnectCancelled);
+    EXPECT_FALSE(prompts.oldest(IPrompts::ConnectionFailure));
+    dispatch(E::ConnectCancelled); // the flag is back for the next attempt
+    EXPECT_TRUE(prompts.oldest(IPrompts::ConnectionFailure));
+}
+
+TEST_F(SessionLifecycleTest, TheFileNameJoinRunsOnceWhenTheAccountDataArrive) {
+    jux->setUpEngines();
+    jux->joinFromFileName({"/opt/velmio/velmio_123456789_-00416E6E61_secret.bin"});
+    ASSERT_TRUE(jux->fileNameJoinPending());
+    jux->onAccountDataLoaded();
+    EXPECT_FALSE(jux->fileNameJoinPending());
+    EXPECT_EQ(SessionCommunicator::CS_JOIN_SESSION, jux->sessionDriver().sessionState());
+    EXPECT_TRUE(jux->isViewer());
+    jux->sessionDriver().leaveSession();
+    jux->onAccountDataLoaded(); // a later arrival joins nothing
+    EXPECT_FALSE(jux->fileNameJoinPending());
+}
+
+TEST_F(SessionLifecycleTest, APushedAddressIsOpenedOnlyAsHttpOrHttpsAfterAYes) {
+    const std::pair<const char*, bool> table[] = {
+        {"https://example.org/agenda?day=2", true},
+        {"http://example.org/", true},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"/home/user/.ssh/id_rsa", false},
+        {"ftp://example.org/x", false},
+    };
+    for (const auto& [address, opens] : table) {
+        opened.clear();
+        dispatchCarrying(E::UrlPush, QString(address), 0, 5);
+        ScriptedPrompts::Question* question = prompts.oldest(IPrompts::Message);
+        ASSERT_TRUE(question) << address;
+        EXPECT_EQ(address, question->text.toStdString()); // shown as it came
+        ASSERT_TRUE(prompts.answer(IPrompts::Message, true));
+        EXPECT_EQ(opens ? 1u : 0u, opened.size()) << address;
+    }
+    opened.clear();
+    dispatchCarrying(E::UrlPush, QString("https://example.org/"), 0, 5);
+    ASSERT_TRUE(prompts.answer(IPrompts::Message, false)); // no
+    EXPECT_TRUE(opened.empty());
+}
+
+TEST_F(SessionLifecycleTest, SessionSettingsFromAnyoneButTheOrganizerChangeNothing) {
+    jux->setRoles(false, true);
+    XmlNode settings;
+    SessionSettings changed;
+    changed.setPictureQuality(0);
+    changed.toXml(settings);
+    const int before = jux->sessionSettings().pictureQuality();
+    ASSERT_NE(0, before);
+    dispatchCarrying(E::SessionSettingsReceived, settings, 0, 42); // the organizer is 0 (unknown)
+    EXPECT_EQ(before, jux->sessionSettings().pictureQuality());
+}
+
+TEST_F(SessionLifecycleTest, ParticipantsJoinWithTheirFlagsAndLeave) {
+    ParticipantInfo bob(12, "Bob");
+    bob.canPresenter = true;
+    dispatchCarrying(E::ViewerJoined, bob, 1);
+    ASSERT_TRUE(ParticipantList::instance().find(12));
+    EXPECT_TRUE(ui.has("notice Bob\nhas joined the session."));
+    dispatchCarrying(E::ViewerJoined, ParticipantInfo(13, ""), 1);
+    EXPECT_TRUE(ui.has("notice The participant has joined the session."));
+    dispatch(E::ViewerLeft, 1, 12);
+    EXPECT_FALSE(ParticipantList::instance().find(12));
+    EXPECT_TRUE(ui.has("notice Bob\nhas left the session."));
+    dispatch(E::PresenterInfo, 0, 0); // id 0 is ignored
+    dispatch(E::OrganizerInfo, 0, 13);
+    EXPECT_TRUE(ParticipantList::instance().find(13)->isOrganizer);
+}
+
+// --- The answers about the account's profiles ---
+
+TEST_F(SessionLifecycleTest, AnAccountWithoutProfilesGetsALocalStandardProfileThatIsSaved) {
+    ConfigurationManager& config = jux->configuration();
+    XmlNode list = answer("-1");
+    list.addChild("profiles_list");
+    int queued = jux->requestWorker().queuedRequests();
+    jux->profileAnswers().onReply(CommThread::ProfilesLoad, list, 0);
+    ASSERT_EQ(1, config.profiles().size());
+    EXPECT_TRUE(config.profiles().front()->standard());
+    EXPECT_EQ(0, config.profiles().front()->id());
+    EXPECT_EQ(queued + 1, jux->requestWorker().queuedRequests()); // its save
+    EXPECT_TRUE(config.isAccountDataLoaded());
+
+    // The save answer gives it the server's id and selects it, without a message.
+    XmlNode saved = answer("-1");
+    saved.addChild("profile").addChild("id", "17");
+    jux->profileAnswers().onReply(CommThread::ProfileSave, saved, 0);
+    EXPECT_EQ(17, config.profiles().front()->id());
+    EXPECT_EQ(17, config.selectedProfileId());
+    EXPECT_TRUE(prompts.open.empty());
+}
+
+TEST_F(SessionLifecycleTest, AListPutsTheStandardProfileFirstAndAFailureLeavesTheDataUnloaded) {
+    ConfigurationManager& config = jux->configuration();
+    XmlNode list = answer("-1");
+    XmlNode& profiles = list.addChild("profiles_list");
+    for (auto [id, standard] : {std::pair<const char*, const char*>{"4", "no"}, {"5", "yes"}}) {
+        XmlNode& profile = profiles.addChild("profile");
+        profile.addChild("id", id);
+        profile.addChild("standard", standard);
+    }
+    jux->profileAnswers().onReply(CommThread::ProfilesLoad, list, 0);
+    ASSERT_EQ(2, config.profiles().size());
+    EXPECT_EQ(5, config.profiles().front()->id());
+    EXPECT_EQ(Profile::standardProfileName(), config.profiles().front()->name());
+    EXPECT_EQ(5, config.selectedProfileId());
+
+    XmlNode failed; // no err_code at all
+    jux->profileAnswers().onReply(CommThread::ProfilesLoad, failed, 0);
+    EXPECT_TRUE(config.profiles().isEmpty());
+    EXPECT_FALSE(config.isAccountDataLoaded());
+}
+
+TEST_F(SessionLifecycleTest, ACancelledFailedSaveRemovesOnlyAProfileNeverStored) {
+    ConfigurationManager& config = jux->configuration();
+    auto* stored = new Profile();
+    stored->setId(8);
+    auto* unsaved = new Profile();
+    unsaved->setId(0);
+    config.setProfiles({stored, unsaved});
+
+    // Retry queues the save again.
+    int queued = jux->requestWorker().queuedRequests();
+    jux->profileAnswers().onReply(CommThread::ProfileSave, answer("2"), 8);
+    ASSERT_TRUE(prompts.answer(IPrompts::Message, false, IPrompts::Retry));
+    EXPECT_EQ(queued + 1, jux->requestWorker().queuedRequests());
+
+    // Cancel on a stored profile keeps it and reads the list again.
+    jux->profileAnswers().onReply(CommThread::ProfileSave, answer("2"), 8);
+    ASSERT_TRUE(prompts.answer(IPrompts::Message, false, IPrompts::Cancel));
+    EXPECT_TRUE(config.findProfile(8));
+    EXPECT_EQ(queued + 2, jux->requestWorker().queuedRequests());
+
+    // Cancel on one never stored removes it.
+    jux->profileAnswers().onReply(CommThread::ProfileSave, answer("2"), 0);
+    ASSERT_TRUE(prompts.answer(IPrompts::Message, false, IPrompts::Cancel));
+    EXPECT_FALSE(config.findProfile(0));
+    EXPECT_TRUE(config.findProfile(8));
+}
+
+TEST_F(SessionLifecycleTest, SavesAndDeletesAreConfirmedOrOfferedAgain) {
+    ConfigurationManager& config = jux->configuration();
+    auto* profile = new Profile();
+    profile->setId(8);
+    config.setProfiles({profile});
+
+    jux->profileAnswers().onReply(CommThread::ProfileSave, answer("-1"), 8);
+    ScriptedPrompts::Question* saved = prompts.oldest(IPrompts::Message);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ("Profile has been saved successfully.", saved->text.toStdString());
+    ASSERT_TRUE(prompts.answer(IPrompts::Message, true, IPrompts::Ok));
+    EXPECT_EQ(8, config.selectedProfileId());
+
+    int queued = jux->requestWorker().queuedRequests();
+    jux->profileAnswers().onReply(CommThread::ProfileDelete, answer("1"), 8);
+    ScriptedPrompts::Question* failed = prompts.oldest(IPrompts::Message);
+    ASSERT_TRUE(failed);
+    EXPECT_EQ("Profile could not be deleted from the server.", failed->text.toStdString());
+    ASSERT_TRUE(prompts.answer(IPrompts::Message, false, IPrompts::Retry));
+    EXPECT_EQ(queued + 1, jux->requestWorker().queuedRequests());
+    EXPECT_TRUE(config.findProfile(8));
+
+    jux->profileAnswers().onReply(CommThread::ProfileDelete, answer("-1"), 8);
+    EXPECT_FALSE(config.findProfile(8));
+    ScriptedPrompts::Question* deleted = prompts.oldest(IPrompts::Message);
+    ASSERT_TRUE(deleted);
+    EXPECT_EQ("Profile deleted successfully.", deleted->text.toStdString());
+    jux->profileAnswers().onReply(99, answer("-1"), 8); // other types are ignored
+}
+
+} // namespace
+} // namespace velmio::test
