@@ -59,7 +59,8 @@ TEST(ControllerWhiteboard, MessagesReachThePanelWithTheirSender) {
     ControllerEvent ack(EventType::PointerAck, 0, 0, 7);
     for (ControllerEvent* event : {&grant, &revoke, &data, &empty, &ack})
         jux.dispatch(*event);
-    EXPECT_EQ(panel.calls, (QStringList{QStringLiteral("G4"), QStringLiteral("H5"), QStringLiteral("I6:0000000d"),
-                                        QStringLiteral("J7")}));
+    // Outside a session nobody is the presenter: the sender check lets only the shape through
+    // ('G', 'H' and 'J' come from the presenter alone), and it reaches the panel with its sender.
+    EXPECT_EQ(panel.calls, (QStringList{QStringLiteral("I6:0000000d")}));
     jux.setWhiteboardPanelLookup(nullptr);
 }
