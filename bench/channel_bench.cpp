@@ -24,9 +24,9 @@
 #include <benchmark/benchmark.h>
 
 #include <condition_variable>
+#include <cstdio>
 #include <cstring>
 #include <deque>
-#include <cstdio>
 #include <memory>
 #include <mutex>
 #include <thread>

@@ -69,7 +69,7 @@ struct Sink : IEncoder::IEventListener {
 struct Scenes {
     VideoFrame office, typed, dialog, dragged;
     VideoFrame photoA, photoB;
-    std::vector<VideoFrame> document; // scrolled 0, 1, 2 ... lines
+    std::vector<VideoFrame> document;             // scrolled 0, 1, 2 ... lines
     std::vector<std::vector<uint32_t>> jpegBoxes; // the JPEG boxes of S1 and S2, 256 pixels each
 };
 
@@ -112,7 +112,8 @@ void setFrameCounters(benchmark::State& state, int64_t bytes, const int64_t* byT
                       int64_t frames) {
     double n = static_cast<double>(frames ? frames : 1);
     state.counters["bytes"] = static_cast<double>(bytes) / n;
-    state.counters["MP/s"] = benchmark::Counter(framePixels * static_cast<double>(frames) / 1e6, benchmark::Counter::kIsRate);
+    state.counters["MP/s"] = benchmark::Counter(framePixels * static_cast<double>(frames) / 1e6,
+                                                benchmark::Counter::kIsRate);
     const char* names[7] = {"", "solid", "pal2", "pal4", "pal8", "pal16", "jpeg"};
     for (int t = 1; t <= 6; ++t)
         state.counters[names[t]] = static_cast<double>(byType[t]) / n;
@@ -171,8 +172,12 @@ void decodeStreams(benchmark::State& state, std::vector<const VideoFrame*> frame
     GridDecoder decoder;
     DecodedScreen screen;
     decoder.setListener(&screen);
-    const char header[6] = {static_cast<char>(W >> 8), static_cast<char>(W & 255), static_cast<char>(H >> 8),
-                            static_cast<char>(H & 255), 26, 100};
+    const char header[6] = {static_cast<char>(W >> 8),
+                            static_cast<char>(W & 255),
+                            static_cast<char>(H >> 8),
+                            static_cast<char>(H & 255),
+                            26,
+                            100};
     decoder.setSize(header, 6);
     size_t next = 0;
     int64_t bytes = 0, count = 0;
@@ -186,7 +191,8 @@ void decodeStreams(benchmark::State& state, std::vector<const VideoFrame*> frame
     }
     benchmark::DoNotOptimize(screen.picture.pixels.data[0]);
     state.counters["bytes"] = static_cast<double>(bytes) / static_cast<double>(count ? count : 1);
-    state.counters["MP/s"] = benchmark::Counter(framePixels * static_cast<double>(count) / 1e6, benchmark::Counter::kIsRate);
+    state.counters["MP/s"] = benchmark::Counter(framePixels * static_cast<double>(count) / 1e6,
+                                                benchmark::Counter::kIsRate);
 }
 
 void memcmpFrames(benchmark::State& state) {
@@ -377,8 +383,8 @@ void boxesDecodeLibjpeg(benchmark::State& state) {
 
 void printSummary(const BenchSummary& summary) {
     std::printf("\nCPU: %s\n\n", BenchSummary::cpuModel().c_str());
-    std::printf("%-22s %-15s %10s %9s %10s %8s  %s\n", "case", "implementation", "ms/frame", "MP/s", "bytes",
-                "vs ref", "boxes: solid/pal2/pal4/pal8/pal16/jpeg (same)");
+    std::printf("%-22s %-15s %10s %9s %10s %8s  %s\n", "case", "implementation", "ms/frame", "MP/s", "bytes", "vs ref",
+                "boxes: solid/pal2/pal4/pal8/pal16/jpeg (same)");
     for (const auto& [group, impls] : summary.cases()) {
         const BenchSummary::Fastest* reference = nullptr;
         for (const auto& [impl, result] : impls)
@@ -396,13 +402,13 @@ void printSummary(const BenchSummary& summary) {
             };
             if (perBox) {
                 double boxes = counter("boxes");
-                std::printf("%-22s %-15s %7.3f us/box %15.0f B/box %6s  (%0.f boxes)\n", group.c_str(),
-                            impl.c_str(), result->seconds * 1e6 / boxes, counter("bytes/box"), ratio, boxes);
+                std::printf("%-22s %-15s %7.3f us/box %15.0f B/box %6s  (%0.f boxes)\n", group.c_str(), impl.c_str(),
+                            result->seconds * 1e6 / boxes, counter("bytes/box"), ratio, boxes);
                 continue;
             }
             double mps = framePixels / result->seconds / 1e6;
-            std::printf("%-22s %-15s %10.3f %9.0f %10.0f %8s", group.c_str(), impl.c_str(), ms, mps,
-                        counter("bytes"), ratio);
+            std::printf("%-22s %-15s %10.3f %9.0f %10.0f %8s", group.c_str(), impl.c_str(), ms, mps, counter("bytes"),
+                        ratio);
             if (result->counters.count("solid"))
                 std::printf("  %.0f/%.0f/%.0f/%.0f/%.0f/%.0f (%.0f)", counter("solid"), counter("pal2"),
                             counter("pal4"), counter("pal8"), counter("pal16"), counter("jpeg"), counter("same"));
@@ -442,9 +448,11 @@ void registerAll() {
             ->Unit(benchmark::kMillisecond);
     }
     for (auto [name, frame] : {std::pair{"S1_first", &s.office}, std::pair{"S2_first", &s.photoA}}) {
-        benchmark::RegisterBenchmark(("encode_" + std::string(name) + "/libjpeg_frame").c_str(), libjpegFrameEncode, frame)
+        benchmark::RegisterBenchmark(("encode_" + std::string(name) + "/libjpeg_frame").c_str(), libjpegFrameEncode,
+                                     frame)
             ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("decode_" + std::string(name) + "/libjpeg_frame").c_str(), libjpegFrameDecode, frame)
+        benchmark::RegisterBenchmark(("decode_" + std::string(name) + "/libjpeg_frame").c_str(), libjpegFrameDecode,
+                                     frame)
             ->Unit(benchmark::kMillisecond);
     }
     benchmark::RegisterBenchmark("encode_S4_idle/memcmp", memcmpFrames)->Unit(benchmark::kMillisecond);

@@ -16,11 +16,11 @@ namespace velmio::scenes {
 
 namespace {
 
-const char* const words[] = {"the", "quarterly", "figures", "show", "steady", "growth", "in", "every", "region",
-                             "while", "costs", "remained", "flat", "and", "the", "team", "delivered", "two",
-                             "releases", "ahead", "of", "schedule", "customers", "reported", "fewer", "problems",
-                             "with", "installation", "network", "settings", "performance", "improved"};
-
+const char* const words[] = {"the",      "quarterly", "figures",     "show",    "steady",   "growth", "in",
+                             "every",    "region",    "while",       "costs",   "remained", "flat",   "and",
+                             "the",      "team",      "delivered",   "two",     "releases", "ahead",  "of",
+                             "schedule", "customers", "reported",    "fewer",   "problems", "with",   "installation",
+                             "network",  "settings",  "performance", "improved"};
 
 QFont font(int pixelSize, bool bold = false) {
     static bool loaded = false;
@@ -90,7 +90,8 @@ void editor(QPainter& p, const QRect& r, int typed, int scrolledLines) {
     windowFrame(p, r, "Report.odt - Writer");
     p.setFont(font(13));
     p.setPen(QColor(30, 30, 30));
-    p.drawText(QRect(r.left() + 10, r.top() + 32, r.width(), 24), Qt::AlignVCenter, "File   Edit   View   Insert   Format   Tools   Help");
+    p.drawText(QRect(r.left() + 10, r.top() + 32, r.width(), 24), Qt::AlignVCenter,
+               "File   Edit   View   Insert   Format   Tools   Help");
     p.fillRect(r.left() + 1, r.top() + 58, r.width() - 2, 32, QColor(225, 225, 228));
     for (int i = 0; i < 14; ++i)
         p.fillRect(r.left() + 10 + 30 * i, r.top() + 63, 22, 22, QColor(120 + 9 * i, 130, 160 - 5 * i));
@@ -198,8 +199,7 @@ QImage photoViewer(int photo) {
         int base = r.top() + 450 + 110 * layer;
         hill.moveTo(r.left(), r.bottom());
         for (int x = 0; x <= r.width(); x += 20)
-            hill.lineTo(r.left() + x, base - 80 * std::sin(x * 0.004 * (layer + 1) + photo + layer) -
-                                          random.below(12));
+            hill.lineTo(r.left() + x, base - 80 * std::sin(x * 0.004 * (layer + 1) + photo + layer) - random.below(12));
         hill.lineTo(r.right(), r.bottom());
         QLinearGradient green(0, base - 100, 0, r.bottom());
         green.setColorAt(0, QColor(60 + 25 * layer, 110 + 15 * layer, 50));

@@ -12,9 +12,9 @@ constexpr int height = 1080;
 
 // S1: an office desktop: wallpaper, a text editor, a file list, a task bar.
 struct Office {
-    int typed = 0;         // characters typed on the last line of the editor
-    bool dialog = false;   // a "save changes" dialog over the editor
-    int listOffsetX = 0;   // the file list window, dragged by this much
+    int typed = 0;       // characters typed on the last line of the editor
+    bool dialog = false; // a "save changes" dialog over the editor
+    int listOffsetX = 0; // the file list window, dragged by this much
     int listOffsetY = 0;
 };
 QImage office(const Office& state);

@@ -131,6 +131,4 @@ void registerAll() {
 
 } // namespace
 
-int main(int argc, char** argv) {
-    return BenchSummary::run(argc, argv, registerAll, printSummary);
-}
+int main(int argc, char** argv) { return BenchSummary::run(argc, argv, registerAll, printSummary); }

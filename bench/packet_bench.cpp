@@ -50,9 +50,7 @@ const std::vector<char>& message(size_t size) {
     return data;
 }
 
-int zlibLevelOf(int mode) {
-    return mode == 0 ? 0 : mode == 1 ? 1 : mode == 2 ? 9 : Z_DEFAULT_COMPRESSION;
-}
+int zlibLevelOf(int mode) { return mode == 0 ? 0 : mode == 1 ? 1 : mode == 2 ? 9 : Z_DEFAULT_COMPRESSION; }
 
 XPacketZipAes& codec(int mode) {
     static std::map<int, std::unique_ptr<XPacketZipAes>> codecs;
@@ -94,7 +92,8 @@ void decodePacket(benchmark::State& state, int mode, size_t size) {
 // The same work by hand: compress into a ready buffer with a reused zlib stream (or LZO),
 // keep the result when shorter, encrypt.
 struct Direct {
-    explicit Direct(int mode, size_t size) : mode(mode), compressed(size + size / 16 + 1024), work(LZO1X_1_MEM_COMPRESS) {
+    explicit Direct(int mode, size_t size)
+        : mode(mode), compressed(size + size / 16 + 1024), work(LZO1X_1_MEM_COMPRESS) {
         aes.makeKey(reinterpret_cast<const uint8_t*>(benchKey), 16, 16);
         lzo_init();
         deflateInit(&deflater, zlibLevelOf(mode));
@@ -183,9 +182,9 @@ void printSummary(const BenchSummary& summary) {
         auto direct = impls.find("direct");
         if (ours == impls.end() || direct == impls.end())
             continue;
-        size_t bytes = group.find("1MiB") != std::string::npos ? 1 << 20
+        size_t bytes = group.find("1MiB") != std::string::npos    ? 1 << 20
                        : group.find("64KiB") != std::string::npos ? 64 << 10
-                                                                   : 1 << 10;
+                                                                  : 1 << 10;
         auto mbps = [&](double seconds) { return static_cast<double>(bytes) / seconds / 1e6; };
         double oursTime = ours->second->seconds, directTime = direct->second->seconds;
         std::printf("%-22s %12.0f %12.0f %9.2fx\n", group.c_str(), mbps(oursTime), mbps(directTime),
@@ -208,6 +207,4 @@ void registerAll() {
 
 } // namespace
 
-int main(int argc, char** argv) {
-    return BenchSummary::run(argc, argv, registerAll, printSummary);
-}
+int main(int argc, char** argv) { return BenchSummary::run(argc, argv, registerAll, printSummary); }

@@ -12,8 +12,8 @@ struct CursorImage {
     int height = 0;
     int hotspotX = 0;
     int hotspotY = 0;
-    uint32_t serial = 0;     // changes whenever the pointer's shape changes; 0 = unknown
-    Array<uint32_t> pixels;  // width * height pixels 0xAARRGGBB, not premultiplied, rows top first
+    uint32_t serial = 0;    // changes whenever the pointer's shape changes; 0 = unknown
+    Array<uint32_t> pixels; // width * height pixels 0xAARRGGBB, not premultiplied, rows top first
 };
 
 } // namespace velmio

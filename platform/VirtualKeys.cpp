@@ -3,7 +3,6 @@
 #include <X11/XF86keysym.h>
 #include <X11/keysym.h>
 
-
 namespace velmio {
 
 namespace {
@@ -99,32 +98,19 @@ struct ReverseEntry {
 };
 
 constexpr ReverseEntry kReverse[] = {
-    {XK_Shift_R, 0x10, false},
-    {XK_Control_R, 0x11, true},
-    {XK_Alt_R, 0x12, true},
-    {XK_ISO_Level3_Shift, 0x12, true},
-    {XK_ISO_Left_Tab, 0x09, false},
-    {XK_Sys_Req, 0x2C, false},
-    {XK_KP_Enter, 0x0D, true},
-    {XK_exclam, 0x31, false},
-    {XK_at, 0x32, false},
-    {XK_numbersign, 0x33, false},
-    {XK_dollar, 0x34, false},
-    {XK_percent, 0x35, false},
-    {XK_asciicircum, 0x36, false},
-    {XK_ampersand, 0x37, false},
-    {XK_asterisk, 0x38, false},
-    {XK_parenleft, 0x39, false},
-    {XK_parenright, 0x30, false},
-    {XK_colon, 0xBA, false},
-    {XK_plus, 0xBB, false},
-    {XK_underscore, 0xBD, false},
-    {XK_greater, 0xBE, false},
-    {XK_question, 0xBF, false},
-    {XK_asciitilde, 0xC0, false},
-    {XK_braceleft, 0xDB, false},
-    {XK_bar, 0xDC, false},
-    {XK_braceright, 0xDD, false},
+    {XK_Shift_R, 0x10, false},      {XK_Control_R, 0x11, true},
+    {XK_Alt_R, 0x12, true},         {XK_ISO_Level3_Shift, 0x12, true},
+    {XK_ISO_Left_Tab, 0x09, false}, {XK_Sys_Req, 0x2C, false},
+    {XK_KP_Enter, 0x0D, true},      {XK_exclam, 0x31, false},
+    {XK_at, 0x32, false},           {XK_numbersign, 0x33, false},
+    {XK_dollar, 0x34, false},       {XK_percent, 0x35, false},
+    {XK_asciicircum, 0x36, false},  {XK_ampersand, 0x37, false},
+    {XK_asterisk, 0x38, false},     {XK_parenleft, 0x39, false},
+    {XK_parenright, 0x30, false},   {XK_colon, 0xBA, false},
+    {XK_plus, 0xBB, false},         {XK_underscore, 0xBD, false},
+    {XK_greater, 0xBE, false},      {XK_question, 0xBF, false},
+    {XK_asciitilde, 0xC0, false},   {XK_braceleft, 0xDB, false},
+    {XK_bar, 0xDC, false},          {XK_braceright, 0xDD, false},
     {XK_quotedbl, 0xDE, false},
 };
 

@@ -12,12 +12,12 @@ namespace velmio {
 using WindowId = uint64_t; // 0 = no window
 
 enum class WindowRole : uint8_t {
-    Application,  // an ordinary top-level window: main window, dialog, splash screen
-    Utility,      // tool palette or tool bar window
-    Desktop,      // the desktop background (icons, wallpaper); the root window counts as one
-    Dock,         // task bar, panel, dock
-    Menu,         // popup, context or drop-down menu
-    Dropdown,     // other short-lived popups of a program: combo box lists, drag icons
+    Application, // an ordinary top-level window: main window, dialog, splash screen
+    Utility,     // tool palette or tool bar window
+    Desktop,     // the desktop background (icons, wallpaper); the root window counts as one
+    Dock,        // task bar, panel, dock
+    Menu,        // popup, context or drop-down menu
+    Dropdown,    // other short-lived popups of a program: combo box lists, drag icons
     Tooltip,
     Notification, // notification bubbles and similar system popups
 };
@@ -30,10 +30,10 @@ struct WindowInfo {
     };
 
     WindowId id = 0;
-    Array<Rect> rects;    // the visible shape in desktop coordinates (several for a shaped window)
+    Array<Rect> rects; // the visible shape in desktop coordinates (several for a shaped window)
     WindowRole role = WindowRole::Application;
-    WindowId owner = 0;   // the window this one belongs to (dialog parent, menu owner); 0 none
-    int64_t process = 0;  // process id of the program that made it; 0 unknown
+    WindowId owner = 0;  // the window this one belongs to (dialog parent, menu owner); 0 none
+    int64_t process = 0; // process id of the program that made it; 0 unknown
     unsigned flags = Visible;
 
     bool has(Flag flag) const { return (flags & flag) != 0; }

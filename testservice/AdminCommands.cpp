@@ -9,20 +9,19 @@ namespace velmio {
 
 namespace {
 
-const char* const HelpText =
-    "status                       sessions, participants, counters\n"
-    "kill PARTY [control|screen|both]  close a relay connection as a network failure would\n"
-    "close PARTY                  send 7, close both connections, remove the participant\n"
-    "mute PARTY on|off            send nothing more to the participant's connections\n"
-    "time PARTY FLAGS VALUE       send 68 to one participant\n"
-    "session-time SESSION FLAGS VALUE  send 68 to every participant of a session\n"
-    "end SESSION                  end a session (9 to everybody)\n"
-    "silence on|off               the web service stops (or starts again) answering\n"
-    "encrypted on|off             GET_RANDOM_KEY hands out keys (or not)\n"
-    "web-error [CMD=]CODE[:TEXT]  answer CMD (or every command) with this err_code\n"
-    "web-error clear              answer normally again\n"
-    "refuse CODE[:TEXT] | refuse off  refuse every relay join with this code\n"
-    "quit                         stop the service\n";
+const char* const HelpText = "status                       sessions, participants, counters\n"
+                             "kill PARTY [control|screen|both]  close a relay connection as a network failure would\n"
+                             "close PARTY                  send 7, close both connections, remove the participant\n"
+                             "mute PARTY on|off            send nothing more to the participant's connections\n"
+                             "time PARTY FLAGS VALUE       send 68 to one participant\n"
+                             "session-time SESSION FLAGS VALUE  send 68 to every participant of a session\n"
+                             "end SESSION                  end a session (9 to everybody)\n"
+                             "silence on|off               the web service stops (or starts again) answering\n"
+                             "encrypted on|off             GET_RANDOM_KEY hands out keys (or not)\n"
+                             "web-error [CMD=]CODE[:TEXT]  answer CMD (or every command) with this err_code\n"
+                             "web-error clear              answer normally again\n"
+                             "refuse CODE[:TEXT] | refuse off  refuse every relay join with this code\n"
+                             "quit                         stop the service\n";
 
 bool onOff(const String& text, bool& out) {
     if (text == "on" || text == "1" || text == "yes") {
@@ -67,12 +66,12 @@ String AdminCommands::run(const String& line, int64_t now) {
     if (name == "help")
         return String(HelpText) + "ok\n";
     if (name == "status")
-        return m_relay.status() + String::formatted("web silent=%d encrypted=%d requests=%d random_keys=%d "
-                                                    "encrypted_posts=%d plain_posts=%d refused=%d\n",
-                                                    m_web.isSilent() ? 1 : 0, m_web.isEncrypted() ? 1 : 0,
-                                                    m_web.stats().requests, m_web.stats().randomKeys,
-                                                    m_web.stats().encryptedPosts, m_web.stats().plainPosts,
-                                                    m_web.stats().refused) +
+        return m_relay.status() +
+               String::formatted("web silent=%d encrypted=%d requests=%d random_keys=%d "
+                                 "encrypted_posts=%d plain_posts=%d refused=%d\n",
+                                 m_web.isSilent() ? 1 : 0, m_web.isEncrypted() ? 1 : 0, m_web.stats().requests,
+                                 m_web.stats().randomKeys, m_web.stats().encryptedPosts, m_web.stats().plainPosts,
+                                 m_web.stats().refused) +
                "ok\n";
     if (name == "kill" && number(arg(1), a)) {
         String which = arg(2);

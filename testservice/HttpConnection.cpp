@@ -13,9 +13,7 @@ namespace velmio {
 HttpConnection::HttpConnection(int handle, int64_t now, int maxBody, int requestTimeoutMs)
     : idleDeadline(now + IdleMs), m_handle(handle), m_maxBody(maxBody), m_requestTimeoutMs(requestTimeoutMs) {}
 
-HttpConnection::~HttpConnection() {
-    closeSocket(m_handle);
-}
+HttpConnection::~HttpConnection() { closeSocket(m_handle); }
 
 bool HttpConnection::keepAlive() const {
     String connection = m_request.headers.value("Connection");

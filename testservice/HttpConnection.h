@@ -22,10 +22,10 @@ namespace velmio {
 class HttpConnection {
 public:
     enum Result {
-        NeedMore,     // the request is not complete yet
-        Complete,     // request() holds a whole request
-        Malformed,    // answered with 400, 411 or 413; close after the answer
-        Closed,       // the peer closed the connection or it failed
+        NeedMore,  // the request is not complete yet
+        Complete,  // request() holds a whole request
+        Malformed, // answered with 400, 411 or 413; close after the answer
+        Closed,    // the peer closed the connection or it failed
     };
     static constexpr int IdleMs = 60 * 1000;
     static constexpr int MaxPendingOutput = 1024 * 1024;

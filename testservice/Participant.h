@@ -13,8 +13,8 @@ class RelayConnection;
 
 struct Participant {
     int id = 0;
-    String hexName;     // the "screen_name" of the join, as sent (hex UTF-16)
-    String featuresXml; // the "features" element of the join, compact XML
+    String hexName;                     // the "screen_name" of the join, as sent (hex UTF-16)
+    String featuresXml;                 // the "features" element of the join, compact XML
     RelayConnection* control = nullptr; // null while that channel is down
     RelayConnection* screen = nullptr;
     // Announced (65/64/60 sent) once both channels were joined the first time.

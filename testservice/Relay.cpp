@@ -1,8 +1,8 @@
 #include "testservice/Relay.h"
 
-#include "foundation/crypto/Base64.h"
 #include "foundation/base/Clock.h"
 #include "foundation/base/Log.h"
+#include "foundation/crypto/Base64.h"
 #include "foundation/net/Socket.h"
 #include "foundation/xml/XmlNode.h"
 #include "session/driver/ChallengeKey.h"
@@ -74,8 +74,8 @@ void Relay::onReadable(RelayConnection& connection, int64_t now) {
     RelayConnection::ReceiveResult result = connection.receive(m_scratch.data, maxBodyOf(connection));
     if (result == RelayConnection::OverBudget) {
         ++m_stats.overBudget;
-        log("party %d: a packet would take the relay's input beyond %d bytes; connection dropped",
-            connection.partyId, m_options.maxBufferedBytes);
+        log("party %d: a packet would take the relay's input beyond %d bytes; connection dropped", connection.partyId,
+            m_options.maxBufferedBytes);
     }
     if (result != RelayConnection::Received) {
         dropConnection(connection, now);
@@ -661,19 +661,18 @@ String Relay::status() {
             Participant* p = s.find(id);
             if (!p)
                 continue;
-            out.append(String::formatted("party %d session=%d name=%s control=%s screen=%s announced=%d\n", p->id,
-                                         s.id, p->hexName.c_str(), p->control ? "up" : "down",
-                                         p->screen ? "up" : "down", p->announced ? 1 : 0));
+            out.append(String::formatted("party %d session=%d name=%s control=%s screen=%s announced=%d\n", p->id, s.id,
+                                         p->hexName.c_str(), p->control ? "up" : "down", p->screen ? "up" : "down",
+                                         p->announced ? 1 : 0));
         }
     }
     out.append(String::formatted("relay accepted=%d joined=%d rejoined=%d refused=%d last_refusal=%d forwarded=%d "
                                  "dropped=%d forged=%d pings=%d lost=%d connections=%d buffered=%lld over_budget=%d "
                                  "compressed=%d\n",
                                  m_stats.accepted, m_stats.joined, m_stats.rejoined, m_stats.refused,
-                                 m_stats.lastRefusal, m_stats.forwarded, m_stats.dropped, m_stats.forged,
-                                 m_stats.pings, m_stats.lost, static_cast<int>(m_connections.size()),
-                                 static_cast<long long>(m_inputBudget.used), m_stats.overBudget,
-                                 m_stats.compressions));
+                                 m_stats.lastRefusal, m_stats.forwarded, m_stats.dropped, m_stats.forged, m_stats.pings,
+                                 m_stats.lost, static_cast<int>(m_connections.size()),
+                                 static_cast<long long>(m_inputBudget.used), m_stats.overBudget, m_stats.compressions));
     return out;
 }
 

@@ -35,15 +35,15 @@ class Relay {
 public:
     // Refusal codes of the join (reason_code).
     enum Refusal : int {
-        RefuseBadRequest = 100,        // a join message that is not one
-        RefuseFull = 104,              // the maximum number of participants is reached
-        RefuseUnknownSession = 105,    // no session with that id and key, or it ended
-        RefuseLocked = 106,            // the session is locked
-        RefuseWrongPassword = 107,     // the echoed challenge does not match
+        RefuseBadRequest = 100,         // a join message that is not one
+        RefuseFull = 104,               // the maximum number of participants is reached
+        RefuseUnknownSession = 105,     // no session with that id and key, or it ended
+        RefuseLocked = 106,             // the session is locked
+        RefuseWrongPassword = 107,      // the echoed challenge does not match
         RefuseUnknownParticipant = 108, // re-join or screen join for a party the relay lacks
     };
     // Flags of the relay's own notices.
-    static constexpr int NotifyFlag = 0x80;    // 60, 61: show a notice
+    static constexpr int NotifyFlag = 0x80;      // 60, 61: show a notice
     static constexpr int RoleChangedFlag = 0x01; // 64, 65: the role changed in the session
     static constexpr int MaxConnections = 4096;
 

@@ -93,8 +93,8 @@ public:
     // Join data.
     int sessionId = 0;
     bool reconnecting = false;
-    String randomKeyText;  // the challenge as sent, base64
-    Array<char> joinKey;   // the key of the second join message
+    String randomKeyText; // the challenge as sent, base64
+    Array<char> joinKey;  // the key of the second join message
     // Once joined.
     int partyId = 0;
     int channelType = -1; // 0 control, 1 screen

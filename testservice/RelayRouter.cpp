@@ -15,9 +15,7 @@ namespace velmio {
 namespace {
 
 // The id text after the code; 0 when there is none.
-int idOf(const Array<char>& message) {
-    return ControlMessage::parseId(message.data, message.count).value_or(0);
-}
+int idOf(const Array<char>& message) { return ControlMessage::parseId(message.data, message.count).value_or(0); }
 
 // The participant id of a click pointer (66): the third of its four texts; -1 when malformed.
 int clickPointerId(const Array<char>& message) {

@@ -20,8 +20,8 @@ public:
     static constexpr size_t MaxPendingAnswers = 4096;
 
     int id = 0;
-    String key;          // the nine-digit session key, as the web service gave it
-    String passwordHex;  // "session_password" of the create (hex UTF-16); empty: none
+    String key;            // the nine-digit session key, as the web service gave it
+    String passwordHex;    // "session_password" of the create (hex UTF-16); empty: none
     int64_t createdAt = 0; // monotonic ms
 
     // Limits, seconds (copied from the options when the session is made).

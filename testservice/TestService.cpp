@@ -43,9 +43,7 @@ void writeAll(int fd, const String& text) {
 } // namespace
 
 TestService::TestService(const TestServiceOptions& options)
-    : m_options(options),
-      m_web(options, m_sessions),
-      m_relay(options, m_sessions),
+    : m_options(options), m_web(options, m_sessions), m_relay(options, m_sessions),
       m_files(std::make_unique<FileService>(options.filesFolder)),
       m_commands(m_relay, m_web, [this] { m_stopRequested.store(true); }) {
     if (options.verbose || !options.logFile.isEmpty()) {
@@ -97,9 +95,7 @@ void TestService::bind() {
     m_web.setRelay(m_options.relayHost, m_relayPort);
 }
 
-String TestService::portsLine() const {
-    return String::formatted("web=%d relay=%d", m_webPort, m_relayPort);
-}
+String TestService::portsLine() const { return String::formatted("web=%d relay=%d", m_webPort, m_relayPort); }
 
 void TestService::wake() {
     uint64_t one = 1;
@@ -167,8 +163,8 @@ void TestService::acceptAll(int listener, bool relay, int64_t now) {
         } else if (static_cast<int>(m_http.size()) >= MaxHttpConnections) {
             closeSocket(handle);
         } else {
-            m_http.push_back(std::make_unique<HttpConnection>(handle, now, WebService::MaxBodyBytes,
-                                                              m_options.requestTimeoutMs));
+            m_http.push_back(
+                std::make_unique<HttpConnection>(handle, now, WebService::MaxBodyBytes, m_options.requestTimeoutMs));
         }
     }
 }

@@ -26,16 +26,16 @@ public:
         String keyText;
     };
 
-    int webPort = 0;   // 0: a free port
-    int relayPort = 0; // 0: a free port
+    int webPort = 0;                // 0: a free port
+    int relayPort = 0;              // 0: a free port
     String relayHost = "127.0.0.1"; // the host named in "server_info"
     String tunnelUrl;               // "tcp_http_url"; empty by default
     String filesFolder;             // served on the web port (FileService); empty: none
 
     // Web service.
-    bool webEncrypted = false;  // GET_RANDOM_KEY hands out a random value and requires AES
-    int webRandomKeyBytes = 32; // length of that value (anything but 32 is for client tests)
-    bool webSilent = false;     // accept and read requests but never answer them
+    bool webEncrypted = false;    // GET_RANDOM_KEY hands out a random value and requires AES
+    int webRandomKeyBytes = 32;   // length of that value (anything but 32 is for client tests)
+    bool webSilent = false;       // accept and read requests but never answer them
     int requestTimeoutMs = 10000; // a web request must arrive whole within it of its first byte
     Array<WebError> webErrors;
     Array<Account> accounts;
@@ -45,12 +45,12 @@ public:
     int createServerPort = 0;
 
     // Limits handed out with every session and enforced by the relay.
-    int maxSessionTime = 0;       // 0: unlimited; else the session ends after it
-    int maxSessionIdleTime = 0;   // reported only
-    int maxReconnectTime = 120;   // a lost participant is kept this long
+    int maxSessionTime = 0;        // 0: unlimited; else the session ends after it
+    int maxSessionIdleTime = 0;    // reported only
+    int maxReconnectTime = 120;    // a lost participant is kept this long
     int establishmentTimeout = 40; // a relay join must complete within it
-    int timeWarning = 60;         // 68 kind 2 this many seconds before the end
-    int endGraceMs = 3000;        // after a session end, connections left open are closed
+    int timeWarning = 60;          // 68 kind 2 this many seconds before the end
+    int endGraceMs = 3000;         // after a session end, connections left open are closed
     int maxParticipants = 100;
 
     // Relay.

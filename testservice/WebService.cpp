@@ -1,9 +1,9 @@
 #include "testservice/WebService.h"
 
-#include "foundation/crypto/AES.h"
-#include "foundation/crypto/Base64.h"
 #include "foundation/base/ByteReader.h"
 #include "foundation/base/Log.h"
+#include "foundation/crypto/AES.h"
+#include "foundation/crypto/Base64.h"
 #include "foundation/text/TextHelpers.h"
 #include "session/driver/ChallengeKey.h"
 #include "testservice/QueryString.h"
@@ -16,9 +16,7 @@ namespace velmio {
 
 namespace {
 
-bool isHexDigit(char c) {
-    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
+bool isHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 
 String upper(const String& text) {
     String copy(text);
@@ -36,9 +34,7 @@ String cookieValue(const String& header, const char* name) {
     return String();
 }
 
-String decimal(int value) {
-    return intToString(value);
-}
+String decimal(int value) { return intToString(value); }
 
 } // namespace
 

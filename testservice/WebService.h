@@ -44,11 +44,11 @@ public:
     static constexpr int MaxBodyBytes = 1024 * 1024;
 
     struct Stats {
-        int requests = 0;        // answered requests of every kind
-        int randomKeys = 0;      // GET_RANDOM_KEY answered with a value
-        int encryptedPosts = 0;  // POSTs that came encrypted and decrypted
+        int requests = 0;       // answered requests of every kind
+        int randomKeys = 0;     // GET_RANDOM_KEY answered with a value
+        int encryptedPosts = 0; // POSTs that came encrypted and decrypted
         int plainPosts = 0;
-        int refused = 0;         // HTTP errors
+        int refused = 0; // HTTP errors
     };
 
     WebService(const TestServiceOptions& options, SessionRegistry& sessions);

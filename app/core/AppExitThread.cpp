@@ -6,9 +6,7 @@ namespace velmio {
 
 AppExitThread::AppExitThread(QObject* parent) : QThread(parent) {}
 
-AppExitThread::~AppExitThread() {
-    wait();
-}
+AppExitThread::~AppExitThread() { wait(); }
 
 bool AppExitThread::startOnce() {
     bool expected = false;

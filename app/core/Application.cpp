@@ -11,8 +11,7 @@
 namespace velmio {
 
 Application::Application(int& argc, char** argv, Jux::Options options)
-    : QApplication(argc, argv),
-      m_controller(std::move(options)),
+    : QApplication(argc, argv), m_controller(std::move(options)),
       m_clipboardSync(QGuiApplication::clipboard(), [this](const QByteArray& payload) { sendClipboard(payload); }) {
     m_controller.setClipboardSink([this](const String& text) { setRemoteClipboardText(text); });
 }

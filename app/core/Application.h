@@ -18,7 +18,6 @@
 #include <QApplication>
 #include <QClipboard>
 
-
 namespace velmio {
 
 class Application : public QApplication {

@@ -81,7 +81,9 @@ bool AutostartEntry::enable() {
     QByteArray content = "[Desktop Entry]\n"
                          "Type=Application\n"
                          "Name=Velmio\n"
-                         "Exec=" + exec.toUtf8() + "\n"
+                         "Exec=" +
+                         exec.toUtf8() +
+                         "\n"
                          "X-GNOME-Autostart-enabled=true\n";
     QSaveFile file(m_filePath);
     if (!file.open(QIODevice::WriteOnly))

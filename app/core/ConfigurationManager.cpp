@@ -28,13 +28,9 @@ constexpr char DataFolderName[] = "Velmio4";
 constexpr char ViewerFolderName[] = "Viewer";
 constexpr char SettingsFileName[] = "config.ini";
 
-QString key(const char* text) {
-    return QString::fromLatin1(text);
-}
+QString key(const char* text) { return QString::fromLatin1(text); }
 
-QString group(const char* groupName, const char* keyName) {
-    return key(groupName) + QLatin1Char('/') + key(keyName);
-}
+QString group(const char* groupName, const char* keyName) { return key(groupName) + QLatin1Char('/') + key(keyName); }
 
 bool isProxyKey(const QString& name) {
     for (const char* proxyKey :
@@ -266,17 +262,13 @@ QString ConfigurationManager::pauseText() const {
                      QCoreApplication::translate("ConfigurationManager", "SESSION PAUSED"));
 }
 
-void ConfigurationManager::setPauseText(const QString& text) {
-    setString(key(SettingsKeys::PAUSE_TEXT), text);
-}
+void ConfigurationManager::setPauseText(const QString& text) { setString(key(SettingsKeys::PAUSE_TEXT), text); }
 
 bool ConfigurationManager::saveAccountInfo() const {
     return getBool(key(SettingsKeys::SAVE_ACCOUNT_INFO), SettingsDefaults::SAVE_ACCOUNT_INFO);
 }
 
-void ConfigurationManager::setSaveAccountInfo(bool save) {
-    setBool(key(SettingsKeys::SAVE_ACCOUNT_INFO), save);
-}
+void ConfigurationManager::setSaveAccountInfo(bool save) { setBool(key(SettingsKeys::SAVE_ACCOUNT_INFO), save); }
 
 QString ConfigurationManager::accountUserName() {
     QString name = read(group(SettingsKeys::ACCOUNT_INFORMATION, SettingsKeys::USERNAME), QString()).toString();
@@ -395,13 +387,9 @@ QString ConfigurationManager::webDbMirrorAddress() const {
     return address.isEmpty() ? m_options.installation.webDbMirrorAddress : address;
 }
 
-QString ConfigurationManager::updateAddress() const {
-    return m_options.installation.updateAddress;
-}
+QString ConfigurationManager::updateAddress() const { return m_options.installation.updateAddress; }
 
-QString ConfigurationManager::gatewayAddress() const {
-    return m_options.installation.gatewayAddress;
-}
+QString ConfigurationManager::gatewayAddress() const { return m_options.installation.gatewayAddress; }
 
 QString ConfigurationManager::missingWebServiceAddressMessage() const {
     if (!webDbAddress().isEmpty() || !webDbMirrorAddress().isEmpty())
@@ -467,9 +455,9 @@ int ConfigurationManager::standardProfileId() const {
 }
 
 int ConfigurationManager::selectedProfileId() const {
-    int id =
-        read(group(SettingsKeys::PROFILES, SettingsKeys::SELECTED_PROFILE_ID), SettingsDefaults::SELECTED_PROFILE_ID)
-            .toInt();
+    int id = read(group(SettingsKeys::PROFILES, SettingsKeys::SELECTED_PROFILE_ID),
+                  SettingsDefaults::SELECTED_PROFILE_ID)
+                 .toInt();
     return id == 0 ? standardProfileId() : id;
 }
 
@@ -486,13 +474,9 @@ void ConfigurationManager::setDefaultProfileId(int id) {
     write(group(SettingsKeys::PROFILES, SettingsKeys::DEFAULT_PROFILE_ID), id);
 }
 
-Profile* ConfigurationManager::selectedProfile() const {
-    return findProfile(selectedProfileId());
-}
+Profile* ConfigurationManager::selectedProfile() const { return findProfile(selectedProfileId()); }
 
-Profile* ConfigurationManager::defaultProfile() const {
-    return findProfile(defaultProfileId());
-}
+Profile* ConfigurationManager::defaultProfile() const { return findProfile(defaultProfileId()); }
 
 void ConfigurationManager::removeProfile(int id) {
     for (qsizetype i = m_profiles.size() - 1; i >= 0; --i) {

@@ -23,15 +23,33 @@ namespace velmio {
 void ContentEventHandlers::handle(ControllerEvent& event) {
     using namespace EventType;
     switch (event.type) {
-    case ProxyCredentials: onProxyCredentialsRequested(static_cast<uint64_t>(event.a)); return;
-    case SessionSettingsReceived: onSessionSettings(event); return;
-    case SettingsChange: onSettingsChange(event); return;
-    case UrlPush: onUrlPush(event); return;
-    case ScreenName: onScreenName(event); return;
-    case StatusSign: onStatusSign(event); return;
-    case ParticipantColor: onColor(event, false); return;
-    case OrganizerColor: onColor(event, true); return;
-    case CompanyLogo: onCompanyLogo(event); return;
+    case ProxyCredentials:
+        onProxyCredentialsRequested(static_cast<uint64_t>(event.a));
+        return;
+    case SessionSettingsReceived:
+        onSessionSettings(event);
+        return;
+    case SettingsChange:
+        onSettingsChange(event);
+        return;
+    case UrlPush:
+        onUrlPush(event);
+        return;
+    case ScreenName:
+        onScreenName(event);
+        return;
+    case StatusSign:
+        onStatusSign(event);
+        return;
+    case ParticipantColor:
+        onColor(event, false);
+        return;
+    case OrganizerColor:
+        onColor(event, true);
+        return;
+    case CompanyLogo:
+        onCompanyLogo(event);
+        return;
     case ChatLine:
         // The chat panel shows it; until it exists the line is only noted.
         m_jux.log("chat line from participant %d", event.sender);
@@ -237,7 +255,8 @@ void ContentEventHandlers::sendStatusChange(int targetId, int participantId, int
     message.status = status;
     message.notify = notify;
     QByteArray payload = message.encode();
-    m_jux.sendRoutedMessage(ModuleSubtype::STATUS_SIGN, targetId, payload.constData(), static_cast<int>(payload.size()));
+    m_jux.sendRoutedMessage(ModuleSubtype::STATUS_SIGN, targetId, payload.constData(),
+                            static_cast<int>(payload.size()));
 }
 
 void ContentEventHandlers::sendParticipantName(int targetId, int participantId, const QString& name, bool notify) {
@@ -246,7 +265,8 @@ void ContentEventHandlers::sendParticipantName(int targetId, int participantId, 
     message.notify = notify;
     message.name = name;
     QByteArray payload = message.encode();
-    m_jux.sendRoutedMessage(ModuleSubtype::SCREEN_NAME, targetId, payload.constData(), static_cast<int>(payload.size()));
+    m_jux.sendRoutedMessage(ModuleSubtype::SCREEN_NAME, targetId, payload.constData(),
+                            static_cast<int>(payload.size()));
 }
 
 void ContentEventHandlers::sendColor(int targetId, int participantId, const QColor& colour) {
@@ -322,12 +342,13 @@ std::optional<CompanyLogoMessage> ContentEventHandlers::readCompanyLogo(const QS
 }
 
 void ContentEventHandlers::sendCompanyLogo(int targetId) {
-    std::optional<CompanyLogoMessage> logo =
-        readCompanyLogo(m_jux.m_config.getString(SettingsKeys::PFN_COMPANY_LOGO, QString()));
+    std::optional<CompanyLogoMessage> logo = readCompanyLogo(
+        m_jux.m_config.getString(SettingsKeys::PFN_COMPANY_LOGO, QString()));
     if (!logo)
         return;
     QByteArray payload = logo->encode();
-    m_jux.sendRoutedMessage(ModuleSubtype::COMPANY_LOGO, targetId, payload.constData(), static_cast<int>(payload.size()));
+    m_jux.sendRoutedMessage(ModuleSubtype::COMPANY_LOGO, targetId, payload.constData(),
+                            static_cast<int>(payload.size()));
 }
 
 void ContentEventHandlers::sendChatLine(int targetId, const QString& text) {

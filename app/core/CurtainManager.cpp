@@ -23,14 +23,12 @@ namespace velmio {
 namespace {
 
 const char* const kFixedIcons[CurtainManager::FixedRowCount] = {
-    ":/images/app_sel/new_apps.png", ":/images/app_sel/desktop.png", ":/images/app_sel/taskbar.png",
+    ":/images/app_sel/new_apps.png",  ":/images/app_sel/desktop.png", ":/images/app_sel/taskbar.png",
     ":/images/app_sel/wallpaper.png", ":/images/tray/ti_viewers.png",
 };
 
 // Pictures need the GUI application (a plain QCoreApplication cannot make pixmaps).
-bool canMakePictures() {
-    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
-}
+bool canMakePictures() { return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr; }
 
 } // namespace
 
@@ -52,9 +50,7 @@ bool CurtainManager::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
-CurtainManager::~CurtainManager() {
-    m_timer.stop();
-}
+CurtainManager::~CurtainManager() { m_timer.stop(); }
 
 void CurtainManager::setMainWindow(WindowId window) {
     m_settings.mainWindow = window;
@@ -72,9 +68,7 @@ void CurtainManager::setOwnProcess(int64_t process) {
     pushSettings();
 }
 
-void CurtainManager::pushSettings() {
-    m_engine.setSettings(m_settings);
-}
+void CurtainManager::pushSettings() { m_engine.setSettings(m_settings); }
 
 QString CurtainManager::fixedName(int position) const {
     switch (position) {
@@ -200,8 +194,7 @@ void CurtainManager::hideAll() {
 }
 
 void CurtainManager::updateEverythingShared() {
-    bool all = !m_rows.empty() &&
-               std::all_of(m_rows.begin(), m_rows.end(), [](const Row& r) { return r.visible; });
+    bool all = !m_rows.empty() && std::all_of(m_rows.begin(), m_rows.end(), [](const Row& r) { return r.visible; });
     m_everythingShared.store(all);
 }
 
@@ -217,9 +210,7 @@ void CurtainManager::setHiddenAreaColor(int rgb) {
     notifyColorChanged();
 }
 
-int CurtainManager::hiddenAreaColor() const {
-    return static_cast<int>(m_settings.coverColour & 0xFFFFFFu);
-}
+int CurtainManager::hiddenAreaColor() const { return static_cast<int>(m_settings.coverColour & 0xFFFFFFu); }
 
 void CurtainManager::setCompositionEnabled(bool enabled) {
     m_compositionEnabled = enabled;
@@ -227,9 +218,7 @@ void CurtainManager::setCompositionEnabled(bool enabled) {
     pushSettings();
 }
 
-void CurtainManager::setWhiteboardWindow(WindowId window) {
-    m_engine.setOverlayWindow(window);
-}
+void CurtainManager::setWhiteboardWindow(WindowId window) { m_engine.setOverlayWindow(window); }
 
 void CurtainManager::retranslate() {
     int fixed = std::min(rowCount(), static_cast<int>(FixedRowCount));
@@ -245,8 +234,8 @@ QIcon CurtainManager::iconOf(WindowId window) {
     WindowIcon picture;
     if (!canMakePictures() || !m_windows.windowIcon(window, picture) || picture.isEmpty())
         return QIcon();
-    QImage image(reinterpret_cast<const uchar*>(picture.pixels.data), picture.width, picture.height,
-                 picture.width * 4, QImage::Format_ARGB32);
+    QImage image(reinterpret_cast<const uchar*>(picture.pixels.data), picture.width, picture.height, picture.width * 4,
+                 QImage::Format_ARGB32);
     return QIcon(QPixmap::fromImage(image.copy()));
 }
 
@@ -309,9 +298,7 @@ void CurtainManager::splitApplicationRows() {
         (m_rows[i].visible ? m_checked : m_unchecked).add(m_rows[i].id);
 }
 
-bool CurtainManager::presentingToViewers() const {
-    return m_presenting && m_presenting() && m_viewers.load() > 0;
-}
+bool CurtainManager::presentingToViewers() const { return m_presenting && m_presenting() && m_viewers.load() > 0; }
 
 void CurtainManager::onTimer() {
     refreshApplications();
@@ -425,9 +412,7 @@ void CurtainManager::addListener(EventListener* listener) {
     }
 }
 
-void CurtainManager::removeListener(EventListener* listener) {
-    removePreviewListener(listener);
-}
+void CurtainManager::removeListener(EventListener* listener) { removePreviewListener(listener); }
 
 void CurtainManager::addPreviewListener(PreviewListener* listener) {
     if (!listener)
@@ -479,7 +464,8 @@ void CurtainManager::previewFrame(const VideoFrame& frame) {
             return; // the call already waiting shows this newer frame
         m_previewQueued = true;
     }
-    QMetaObject::invokeMethod(this, [this] { deliverPendingPreview(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { deliverPendingPreview(); }, Qt::QueuedConnection);
 }
 
 void CurtainManager::deliverPendingPreview() {

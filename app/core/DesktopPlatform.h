@@ -1,7 +1,7 @@
 #pragma once
 // DesktopPlatform: the platform objects the engines use (screen grabbing, monitors, input
-// replay, cursor shapes, hotkeys, the window list of the curtain), owned together. The controller asks a factory for one
-// when it is built: the program gets X11DesktopPlatform, tests a fake one.
+// replay, cursor shapes, hotkeys, the window list of the curtain), owned together. The controller asks a factory for
+// one when it is built: the program gets X11DesktopPlatform, tests a fake one.
 
 #include <memory>
 

@@ -63,9 +63,7 @@ QString DownloadUpdatesThread::safeFileName(const String& localFile) {
     return name;
 }
 
-void DownloadUpdatesThread::onStopRequested() {
-    m_aborter->abort();
-}
+void DownloadUpdatesThread::onStopRequested() { m_aborter->abort(); }
 
 void DownloadUpdatesThread::run() {
     if (!m_hasInfo)
@@ -112,8 +110,8 @@ DownloadUpdatesThread::Outcome DownloadUpdatesThread::download(const QString& ta
     http.proxy.listener = &watch;
     http.keepAliveRequested = false;
     if (!m_proxy.isUnset())
-        http.setProxy(m_proxy.host.c_str(), m_proxy.port, m_proxy.type, m_proxy.user.c_str(),
-                      m_proxy.password.c_str(), m_proxy.domain.c_str());
+        http.setProxy(m_proxy.host.c_str(), m_proxy.port, m_proxy.type, m_proxy.user.c_str(), m_proxy.password.c_str(),
+                      m_proxy.domain.c_str());
     Outcome outcome = Outcome::Failed;
     int64_t received = 0;
     try {

@@ -27,8 +27,8 @@ public:
     // Appends a record to the controller's queue.
     virtual void post(std::unique_ptr<ControllerEvent> event) = 0;
     // Blocks until the user answered (see CredentialExchange); domain may be null.
-    virtual void requestProxyCredentials(const char* host, int port, int type, char* user, int userSize,
-                                         char* password, int passwordSize, char* domain, int domainSize) = 0;
+    virtual void requestProxyCredentials(const char* host, int port, int type, char* user, int userSize, char* password,
+                                         int passwordSize, char* domain, int domainSize) = 0;
 
     // The session driver's state and the own role.
     virtual int sessionState() const = 0;

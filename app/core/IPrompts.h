@@ -52,7 +52,8 @@ public:
     virtual ~IPrompts() = default;
 
     // The session's password; accepted false: cancelled.
-    virtual Ticket askSessionPassword(const QString& sessionId, std::function<void(bool accepted, QString password)> done) = 0;
+    virtual Ticket askSessionPassword(const QString& sessionId,
+                                      std::function<void(bool accepted, QString password)> done) = 0;
     // title "host : port"; kind the proxy type; askDomain for NTLM.
     virtual Ticket askProxyCredentials(const QString& title, int kind, bool askDomain,
                                        std::function<void(bool accepted, Credentials answer)> done) = 0;
@@ -67,7 +68,8 @@ public:
     virtual Ticket askUpdate(const QString& version, std::function<void(bool accept)> done) = 0;
     virtual Ticket showSessionEnd(std::function<void()> done) = 0;
     // A message box with the product name as title; done gets the button pressed.
-    virtual Ticket showMessage(const QString& text, int buttons, bool warning, std::function<void(int button)> done) = 0;
+    virtual Ticket showMessage(const QString& text, int buttons, bool warning,
+                               std::function<void(int button)> done) = 0;
     // A participant pushed a web address: it is shown as plain text; open true when the user
     // wants it opened. The default answers no at once (returns ticket 0).
     virtual Ticket askOpenWebAddress(const QString& address, std::function<void(bool open)> done) {

@@ -32,8 +32,7 @@ void overlay(const QSettings& file, const char* key, QString& value) {
 } // namespace
 
 InstallationSettings::InstallationSettings()
-    : path(QString::fromLatin1(DefaultPath)),
-      webDbAddress(QString::fromUtf8(VELMIO_BUILD_WEB_DB_ADDRESS)),
+    : path(QString::fromLatin1(DefaultPath)), webDbAddress(QString::fromUtf8(VELMIO_BUILD_WEB_DB_ADDRESS)),
       webDbMirrorAddress(QString::fromUtf8(VELMIO_BUILD_WEB_DB_MIRROR_ADDRESS)),
       updateAddress(QString::fromUtf8(VELMIO_BUILD_UPDATE_ADDRESS)),
       gatewayAddress(QString::fromUtf8(VELMIO_BUILD_GATEWAY_ADDRESS)) {}
@@ -56,8 +55,6 @@ InstallationSettings InstallationSettings::load(const QString& filePath) {
     return settings;
 }
 
-void InstallationSettings::applyPassPhrases() const {
-    setStoredStringPassPhrases(passPhrase1, passPhrase2);
-}
+void InstallationSettings::applyPassPhrases() const { setStoredStringPassPhrases(passPhrase1, passPhrase2); }
 
 } // namespace velmio

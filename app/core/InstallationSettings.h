@@ -44,7 +44,7 @@ public:
     // before anything encrypted is read.
     void applyPassPhrases() const;
 
-    QString path;            // the file read (kept for messages that name it)
+    QString path; // the file read (kept for messages that name it)
     QString webDbAddress;
     QString webDbMirrorAddress;
     QString updateAddress;

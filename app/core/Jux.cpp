@@ -3,8 +3,8 @@
 #include "app/core/ContentEventHandlers.h"
 #include "app/core/ControllerEventTable.h"
 #include "app/core/ControllerEventType.h"
-#include "app/core/ParticipantEventHandlers.h"
 #include "app/core/ModuleSenderPolicy.h"
+#include "app/core/ParticipantEventHandlers.h"
 #include "app/core/ParticipantList.h"
 #include "app/core/ProfileAnswers.h"
 #include "app/core/ProgramEventHandlers.h"
@@ -16,22 +16,22 @@
 #include "engine/presenter/InputDesktop.h"
 #include "engine/viewer/ViewerControlChannel.h"
 #include "engine/viewer/ViewerScreenChannel.h"
-#include "platform/IMonitorSource.h"
 #include "foundation/crypto/Md5.h"
 #include "foundation/crypto/StoredString.h"
 #include "foundation/text/DecimalParse.h"
 #include "foundation/text/TextHelpers.h"
 #include "foundation/xml/XmlNode.h"
+#include "platform/IMonitorSource.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDesktopServices>
-#include <QUrl>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QPixmap>
+#include <QUrl>
 
 #include <cstdarg>
 #include <cstdio>
@@ -101,23 +101,15 @@ int hexPair(const QString& text, int position) {
 
 Jux::Jux() : Jux(Options()) {}
 
-Jux* Jux::instance() {
-    return g_instance.load();
-}
+Jux* Jux::instance() { return g_instance.load(); }
 
 Jux::Jux(Options options)
-    : m_options(std::move(options)),
-      m_config(m_options.configuration),
-      m_platform(makePlatform(m_options, m_options.startupLog ? m_options.startupLog : &m_log)),
-      m_ui(&m_loggingUi),
+    : m_options(std::move(options)), m_config(m_options.configuration),
+      m_platform(makePlatform(m_options, m_options.startupLog ? m_options.startupLog : &m_log)), m_ui(&m_loggingUi),
       m_desktop(m_platform->grabber(), m_platform->monitors(), &m_log),
-      m_curtain(m_platform->windows(), m_desktop, &m_log),
-      m_presenterLink(m_driver),
-      m_viewerLink(m_driver),
+      m_curtain(m_platform->windows(), m_desktop, &m_log), m_presenterLink(m_driver), m_viewerLink(m_driver),
       m_presenter(m_platform->injector(), m_platform->cursors(), m_platform->hotkeys(), &m_log),
-      m_providerListener(*this),
-      m_viewerListener(*this),
-      m_worker(*this),
+      m_providerListener(*this), m_viewerListener(*this), m_worker(*this),
       m_downloads(m_config, [this](const QString& url, int kind) { m_worker.requestDownload(url, kind); }),
       m_stopper([this] { postEvent(EventType::TerminateRequest); }, &m_log),
       m_credentials([this](uint64_t serial) { postEvent(EventType::ProxyCredentials, static_cast<int64_t>(serial)); }),
@@ -138,9 +130,8 @@ Jux::Jux(Options options)
     m_loggingUi.setNoticeLog(m_options.startupLog);
     m_presenter.setScreenProducer(&m_desktop);
     // Previews pass through the same filter as the frames viewers get.
-    m_curtain.setFrameHook([this](VideoFrame& frame, Array<Rect>& rectangles) {
-        m_providerListener.onFilterScreen(&frame, &rectangles);
-    });
+    m_curtain.setFrameHook(
+        [this](VideoFrame& frame, Array<Rect>& rectangles) { m_providerListener.onFilterScreen(&frame, &rectangles); });
     m_welcome.setImageLoader(&WelcomeInfo::readImageFile);
     m_curtain.setPresentingProbe([this] { return SessionCommunicator::isInSession(sessionState()) && isPresenter(); });
     m_queue.setFailureHandler([this](int type) { log("the handler of event %d failed", type); });
@@ -177,13 +168,9 @@ Jux::~Jux() {
     g_instance.store(nullptr);
 }
 
-void Jux::setPrompts(IPrompts* prompts) {
-    m_prompts = prompts;
-}
+void Jux::setPrompts(IPrompts* prompts) { m_prompts = prompts; }
 
-void Jux::setUi(IUiNotifier* ui) {
-    m_ui = ui ? ui : &m_loggingUi;
-}
+void Jux::setUi(IUiNotifier* ui) { m_ui = ui ? ui : &m_loggingUi; }
 
 void Jux::log(const char* fmt, ...) {
     va_list args;
@@ -204,9 +191,7 @@ void Jux::setSessionMode(int mode) {
     }
 }
 
-void Jux::setServerErrorText(int code, const QString& text) {
-    m_errorText = SessionErrorTexts::errorText(code, text);
-}
+void Jux::setServerErrorText(int code, const QString& text) { m_errorText = SessionErrorTexts::errorText(code, text); }
 
 QString Jux::takeErrorText() {
     QString text = m_errorText;
@@ -506,13 +491,9 @@ void Jux::onQuitApplication() {
 
 // --- The queue ---
 
-void Jux::postEvent(int type, int64_t a, int64_t b) {
-    m_queue.post(std::make_unique<ControllerEvent>(type, a, b));
-}
+void Jux::postEvent(int type, int64_t a, int64_t b) { m_queue.post(std::make_unique<ControllerEvent>(type, a, b)); }
 
-void Jux::post(std::unique_ptr<ControllerEvent> event) {
-    m_queue.post(std::move(event));
-}
+void Jux::post(std::unique_ptr<ControllerEvent> event) { m_queue.post(std::move(event)); }
 
 void Jux::dispatch(ControllerEvent& event) {
     ModuleSenderPolicy::Roles roles;
@@ -552,13 +533,9 @@ void Jux::dispatch(ControllerEvent& event) {
 
 // --- Slots of the viewer window and the panels ---
 
-void Jux::onSendFileToPresenter() {
-    log("onSendFileToPresenter: file transfer is not available yet");
-}
+void Jux::onSendFileToPresenter() { log("onSendFileToPresenter: file transfer is not available yet"); }
 
-void Jux::onSendAltF4() {
-    log("onSendAltF4: the remote keyboard panel is not available yet");
-}
+void Jux::onSendAltF4() { log("onSendAltF4: the remote keyboard panel is not available yet"); }
 
 void Jux::onClearScheduledSessionsList() {}
 
@@ -578,13 +555,9 @@ ICommThreadHost::Account Jux::account() {
     return account;
 }
 
-QString Jux::webDbAddress() {
-    return m_config.webDbAddress();
-}
+QString Jux::webDbAddress() { return m_config.webDbAddress(); }
 
-QString Jux::webDbMirrorAddress() {
-    return m_config.webDbMirrorAddress();
-}
+QString Jux::webDbMirrorAddress() { return m_config.webDbMirrorAddress(); }
 
 std::vector<ProxyInfo> Jux::workingConnections() {
     std::vector<ProxyInfo> entries;
@@ -624,7 +597,8 @@ ProxyInfo Jux::takeSavedProxySettings() {
     info.type = m_config.getInt(K::WEB_PROXY_TYPE, -1, K::LAST_CONFIG_SETTINGS);
     if (info.type == -1)
         return info;
-    info.set(info.type, toLocalString(m_config.getString(K::WEB_PROXY_HOST, QString(), K::LAST_CONFIG_SETTINGS)).c_str(),
+    info.set(info.type,
+             toLocalString(m_config.getString(K::WEB_PROXY_HOST, QString(), K::LAST_CONFIG_SETTINGS)).c_str(),
              m_config.getInt(K::WEB_PROXY_PORT, 0, K::LAST_CONFIG_SETTINGS),
              toLocalString(m_config.getSecret(K::WEB_PROXY_USERNAME, K::LAST_CONFIG_SETTINGS)).c_str(),
              toLocalString(m_config.getSecret(K::WEB_PROXY_PASSWORD, K::LAST_CONFIG_SETTINGS)).c_str(),
@@ -637,9 +611,7 @@ void Jux::requestProxyCredentials(const char* host, int port, int type, char* us
     m_credentials.request(host, port, type, user, userSize, password, passwordSize, domain, domainSize);
 }
 
-void Jux::showBusy(const QString& text) {
-    m_ui->showBusy(text);
-}
+void Jux::showBusy(const QString& text) { m_ui->showBusy(text); }
 
 void Jux::postRequestDone(std::unique_ptr<CommThreadRequest> request, int result) {
     auto event = std::make_unique<ControllerEvent>(EventType::WebRequestDone, 0, result);
@@ -654,7 +626,8 @@ void Jux::onReservationsReply(int, const XmlNode&, int64_t) {}
 void Jux::onReservationsFailed(int, const XmlNode&, int64_t, int) {}
 
 void Jux::onProfilesReply(int type, const XmlNode& answer, int profileId) {
-    log("profiles answer (request %d, profile %d): err_code %s", type, profileId, answer.child("err_code").text.c_str());
+    log("profiles answer (request %d, profile %d): err_code %s", type, profileId,
+        answer.child("err_code").text.c_str());
     m_profileAnswers->onReply(type, answer, profileId);
 }
 
@@ -683,13 +656,9 @@ void Jux::onDownloadFinished(int64_t tag, const char* data, int length) {
         m_downloads.onDownloadFinished(static_cast<int>(tag), data, length);
 }
 
-void Jux::onRegistrationReply(const XmlNode&) {
-    log("sign-up answered");
-}
+void Jux::onRegistrationReply(const XmlNode&) { log("sign-up answered"); }
 
-void Jux::onRegistrationFailed(int result) {
-    log("sign-up failed: %d", result);
-}
+void Jux::onRegistrationFailed(int result) { log("sign-up failed: %d", result); }
 
 void Jux::onVersionInfo(const XmlNode& answer) {
     log("update information received");
@@ -708,9 +677,7 @@ void Jux::checkForUpdates() {
     m_autoUpdate.checkForUpdates();
 }
 
-void Jux::enableCheckForUpdatesButton() {
-    emit updateCheckEnded();
-}
+void Jux::enableCheckForUpdatesButton() { emit updateCheckEnded(); }
 
 bool Jux::openWebPage(const QString& address) {
     if (!UpdateInfo::isOpenableWebAddress(address)) {
@@ -721,8 +688,7 @@ bool Jux::openWebPage(const QString& address) {
     return m_options.openUrl ? m_options.openUrl(url) : QDesktopServices::openUrl(url);
 }
 
-void Jux::onAccountDataLoaded(const QString& waitingLounge, const QString& welcomeScreen,
-                              const QString& companyLogo) {
+void Jux::onAccountDataLoaded(const QString& waitingLounge, const QString& welcomeScreen, const QString& companyLogo) {
     // "...?...:N" on the welcome address: show the welcome image for N seconds.
     int query = welcomeScreen.indexOf(QLatin1Char('?'));
     if (query >= 0) {
@@ -730,8 +696,8 @@ void Jux::onAccountDataLoaded(const QString& waitingLounge, const QString& welco
         int colon = rest.lastIndexOf(QLatin1Char(':'));
         if (colon >= 0) {
             QByteArray digits = rest.mid(colon + 1).trimmed().toLatin1();
-            if (std::optional<int64_t> seconds =
-                    parseDecimal(digits.constData(), static_cast<int>(digits.size()), 0, MaxWelcomeSeconds))
+            if (std::optional<int64_t> seconds = parseDecimal(digits.constData(), static_cast<int>(digits.size()), 0,
+                                                              MaxWelcomeSeconds))
                 m_config.setInt(K::WELCOME_SCREEN_TIME_TO_SHOW, static_cast<int>(*seconds));
         }
     }
@@ -762,9 +728,7 @@ bool Jux::askConnectionFailure(std::function<void(bool)> done) {
 
 // --- IListenerHost ---
 
-int Jux::participantCount() const {
-    return ParticipantList::instance().atomicCount();
-}
+int Jux::participantCount() const { return ParticipantList::instance().atomicCount(); }
 
 QRect Jux::whiteboardSource() const {
     Rect shared = const_cast<DesktopMonitor&>(m_desktop).sharedArea();
@@ -774,9 +738,7 @@ QRect Jux::whiteboardSource() const {
     return QRect(shared.left + dx, shared.top + dy, shared.width(), shared.height());
 }
 
-bool Jux::isInputDesktopOurs() const {
-    return lastInputDesktopOurs();
-}
+bool Jux::isInputDesktopOurs() const { return lastInputDesktopOurs(); }
 
 void Jux::setRemoteClipboardText(const String& hexText) {
     if (m_clipboardSink)

@@ -19,24 +19,23 @@
 #include "app/core/AppExitThread.h"
 #include "app/core/ApplicationSettings.h"
 #include "app/core/AutoUpdate.h"
-#include "app/core/ControllerUpdateHost.h"
 #include "app/core/ConfigurationManager.h"
 #include "app/core/ControllerEventQueue.h"
+#include "app/core/ControllerUpdateHost.h"
 #include "app/core/CredentialExchange.h"
+#include "app/core/CurtainManager.h"
 #include "app/core/DesktopPlatform.h"
 #include "app/core/DownloadManager.h"
 #include "app/core/IListenerHost.h"
 #include "app/core/IPrompts.h"
 #include "app/core/IUiNotifier.h"
 #include "app/core/KeyCombinationInjector.h"
-#include "platform/IInputInjector.h"
 #include "app/core/LanguageManager.h"
 #include "app/core/LoggingUiNotifier.h"
 #include "app/core/ProviderEventListener.h"
 #include "app/core/ServiceManager.h"
 #include "app/core/SessionInfo.h"
 #include "app/core/SessionSettings.h"
-#include "app/core/CurtainManager.h"
 #include "app/core/StopperThread.h"
 #include "app/core/ViewerEventListener.h"
 #include "app/core/WelcomeInfo.h"
@@ -49,6 +48,7 @@
 #include "engine/viewer/ViewerCommunicator.h"
 #include "engine/viewer/ViewerDlg.h"
 #include "foundation/base/LogFile.h"
+#include "platform/IInputInjector.h"
 #include "session/driver/SessionCommunicator.h"
 #include "session/driver/WorkingConnectionList.h"
 #include "session/transfer/FileReceive.h"
@@ -164,9 +164,7 @@ public:
     void setPanelLookup(std::function<Panel*(int)> lookup) { m_panelLookup = std::move(lookup); }
     // The whiteboard panel's message interface (null: no such panel); set by the program.
     IWhiteboardPanel* whiteboardPanel() const { return m_whiteboardLookup ? m_whiteboardLookup() : nullptr; }
-    void setWhiteboardPanelLookup(std::function<IWhiteboardPanel*()> lookup) {
-        m_whiteboardLookup = std::move(lookup);
-    }
+    void setWhiteboardPanelLookup(std::function<IWhiteboardPanel*()> lookup) { m_whiteboardLookup = std::move(lookup); }
     ConfigurationManager& configuration() { return m_config; }
     SessionCommunicator& sessionDriver() { return m_driver; }
     ProviderCommunicator& presenterEngine() { return m_presenter; }

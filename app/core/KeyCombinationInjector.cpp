@@ -31,12 +31,18 @@ KeyCombinationInjector::KeyCombinationInjector(IInputInjector& injector, Sleep s
 
 std::vector<uint32_t> KeyCombinationInjector::keysymsOf(int code) {
     switch (code) {
-    case 0: return {ControlL, AltL, Delete};
-    case 1: return {AltL, Escape};
-    case 2: return {SuperL, SmallE};
-    case 3: return {ControlL, ShiftL, Escape};
-    case 4: return {AltL, F4};
-    default: return {};
+    case 0:
+        return {ControlL, AltL, Delete};
+    case 1:
+        return {AltL, Escape};
+    case 2:
+        return {SuperL, SmallE};
+    case 3:
+        return {ControlL, ShiftL, Escape};
+    case 4:
+        return {AltL, F4};
+    default:
+        return {};
     }
 }
 

@@ -50,28 +50,50 @@ std::unique_ptr<ControllerEvent> carryingXml(int type, int sender, const char* d
 
 int ModuleEventFactory::eventTypeOf(int subtype) {
     switch (subtype) {
-    case M::SESSION_SETTINGS: return EventType::SessionSettingsReceived;
-    case M::SETTINGS_CHANGE: return EventType::SettingsChange;
-    case M::URL_PUSH: return EventType::UrlPush;
-    case M::CHAT_LINE: return EventType::ChatLine;
-    case M::GROUP_CHAT_ALLOWED: return EventType::GroupChatAllowed;
-    case M::GROUP_CHAT_NOT_ALLOWED: return EventType::GroupChatNotAllowed;
-    case M::STATUS_SIGN: return EventType::StatusSign;
-    case M::SCREEN_NAME: return EventType::ScreenName;
-    case M::REMOTE_CONTROL_REQUESTED: return EventType::RemoteControlRequested;
-    case M::REMOTE_CONTROL_STATE: return EventType::RemoteControlState;
-    case M::SESSION_TEXT: return EventType::SessionText;
-    case M::KEY_COMBINATION: return EventType::RemoteKey;
-    case M::DRAWING_RIGHT_GRANTED: return EventType::DrawingGranted;
-    case M::DRAWING_RIGHT_REVOKED: return EventType::DrawingRevoked;
-    case M::WHITEBOARD_DATA: return EventType::WhiteboardData;
-    case M::POINTER_ACKNOWLEDGED: return EventType::PointerAck;
-    case M::PARTICIPANT_COLOR: return EventType::ParticipantColor;
-    case M::COMPANY_LOGO: return EventType::CompanyLogo;
-    case M::SESSION_LOCKED: return EventType::SessionLocked;
-    case M::SESSION_NOT_LOCKED: return EventType::SessionUnlocked;
-    case M::OWN_COLOR_TO_ORGANIZER: return EventType::OrganizerColor;
-    default: return 0;
+    case M::SESSION_SETTINGS:
+        return EventType::SessionSettingsReceived;
+    case M::SETTINGS_CHANGE:
+        return EventType::SettingsChange;
+    case M::URL_PUSH:
+        return EventType::UrlPush;
+    case M::CHAT_LINE:
+        return EventType::ChatLine;
+    case M::GROUP_CHAT_ALLOWED:
+        return EventType::GroupChatAllowed;
+    case M::GROUP_CHAT_NOT_ALLOWED:
+        return EventType::GroupChatNotAllowed;
+    case M::STATUS_SIGN:
+        return EventType::StatusSign;
+    case M::SCREEN_NAME:
+        return EventType::ScreenName;
+    case M::REMOTE_CONTROL_REQUESTED:
+        return EventType::RemoteControlRequested;
+    case M::REMOTE_CONTROL_STATE:
+        return EventType::RemoteControlState;
+    case M::SESSION_TEXT:
+        return EventType::SessionText;
+    case M::KEY_COMBINATION:
+        return EventType::RemoteKey;
+    case M::DRAWING_RIGHT_GRANTED:
+        return EventType::DrawingGranted;
+    case M::DRAWING_RIGHT_REVOKED:
+        return EventType::DrawingRevoked;
+    case M::WHITEBOARD_DATA:
+        return EventType::WhiteboardData;
+    case M::POINTER_ACKNOWLEDGED:
+        return EventType::PointerAck;
+    case M::PARTICIPANT_COLOR:
+        return EventType::ParticipantColor;
+    case M::COMPANY_LOGO:
+        return EventType::CompanyLogo;
+    case M::SESSION_LOCKED:
+        return EventType::SessionLocked;
+    case M::SESSION_NOT_LOCKED:
+        return EventType::SessionUnlocked;
+    case M::OWN_COLOR_TO_ORGANIZER:
+        return EventType::OrganizerColor;
+    default:
+        return 0;
     }
 }
 

@@ -14,9 +14,7 @@ namespace velmio {
 
 namespace {
 
-QString tr(const char* text) {
-    return SessionErrorTexts::translate(text);
-}
+QString tr(const char* text) { return SessionErrorTexts::translate(text); }
 
 QString withName(const char* text, const char* token, const QString& name) {
     QString result = tr(text);
@@ -31,7 +29,9 @@ void ParticipantEventHandlers::handle(ControllerEvent& event) {
     ParticipantList& list = ParticipantList::instance();
     const int id = static_cast<int>(event.b);
     switch (event.type) {
-    case SessionEnded: onSessionEnded(); return;
+    case SessionEnded:
+        onSessionEnded();
+        return;
     case ParticipantFlagOff:
         if (ParticipantInfo* participant = list.find(id))
             participant->connected = false;
@@ -41,10 +41,18 @@ void ParticipantEventHandlers::handle(ControllerEvent& event) {
             if (ParticipantInfo* participant = list.find(record->id))
                 participant->connected = true;
         return;
-    case ViewerJoined: onViewerJoined(event); return;
-    case ViewerLeft: onViewerLeft(event.a != 0, id); return;
-    case PresenterInfo: onPresenterInfo(event.a != 0, id); return;
-    case SessionReserved: onSessionReserved(); return;
+    case ViewerJoined:
+        onViewerJoined(event);
+        return;
+    case ViewerLeft:
+        onViewerLeft(event.a != 0, id);
+        return;
+    case PresenterInfo:
+        onPresenterInfo(event.a != 0, id);
+        return;
+    case SessionReserved:
+        onSessionReserved();
+        return;
     case BecameOrganizer:
         m_jux.log("OnBecomeOrganizer");
         m_jux.ui().notice(tr("You are the new session organizer."));
@@ -56,8 +64,12 @@ void ParticipantEventHandlers::handle(ControllerEvent& event) {
         list.setOrganizer(id);
         m_jux.ui().sessionStateChanged();
         return;
-    case PresenterRoleTakenFromMe: becomeViewer(event.a == 0); return;
-    case PresenterRoleGiven: becomePresenter(); return;
+    case PresenterRoleTakenFromMe:
+        becomeViewer(event.a == 0);
+        return;
+    case PresenterRoleGiven:
+        becomePresenter();
+        return;
     case PresenterRoleReleased: {
         ParticipantInfo target = list.switchTarget();
         if (target.id != 0)
@@ -74,7 +86,9 @@ void ParticipantEventHandlers::handle(ControllerEvent& event) {
         list.setSwitchTarget(ParticipantInfo());
         m_jux.ui().trayChanged();
         return;
-    case RequestSwitchProvider: onSwitchRequest(static_cast<int>(event.a), event.b != 0); return;
+    case RequestSwitchProvider:
+        onSwitchRequest(static_cast<int>(event.a), event.b != 0);
+        return;
     case RequestCancelSwitchProvider:
         m_jux.log("OnRequestCancelSwitchProvider");
         if (m_jux.m_switchQuestion) {
@@ -86,9 +100,15 @@ void ParticipantEventHandlers::handle(ControllerEvent& event) {
             m_jux.m_driver.sendBecomePresenterDenied(2, "Deny");
         }
         return;
-    case BecomePresenterAccepted: onBecomePresenterAccepted(); return;
-    case BecomePresenterDeclined: onBecomePresenterDeclined(); return;
-    case WatchAnswer: onWatchRequest(static_cast<int>(event.a), static_cast<int>(event.b)); return;
+    case BecomePresenterAccepted:
+        onBecomePresenterAccepted();
+        return;
+    case BecomePresenterDeclined:
+        onBecomePresenterDeclined();
+        return;
+    case WatchAnswer:
+        onWatchRequest(static_cast<int>(event.a), static_cast<int>(event.b));
+        return;
     case PresenterRefused:
         m_jux.m_presenter.setPaused(false);
         disconnectViewer(event.sender);
@@ -239,8 +259,9 @@ void ParticipantEventHandlers::onPresenterInfo(bool notify, int id) {
     m_jux.ui().trayChanged();
     ParticipantInfo* presenter = list.find(id);
     if (m_jux.m_presenterKnown && list.count() > 1 && presenter) {
-        m_jux.ui().notice(withName(notify ? "<presenter_name>\nis now the presenter" : "<presenter_name>\nis the presenter",
-                                   "<presenter_name>", presenter->name));
+        m_jux.ui().notice(
+            withName(notify ? "<presenter_name>\nis now the presenter" : "<presenter_name>\nis the presenter",
+                     "<presenter_name>", presenter->name));
     }
     m_jux.m_presenterKnown = true;
     m_jux.sessionEvents().updateViewerTitle();
@@ -313,7 +334,8 @@ void ParticipantEventHandlers::onBecomePresenterAccepted() {
 void ParticipantEventHandlers::onBecomePresenterDeclined() {
     m_jux.log("OnBecomePresenterDeclined");
     ParticipantList& list = ParticipantList::instance();
-    QString text = withName("<screen_name> refused to become the presenter.", "<screen_name>", list.switchTarget().name);
+    QString text = withName("<screen_name> refused to become the presenter.", "<screen_name>",
+                            list.switchTarget().name);
     list.setSwitchTarget(ParticipantInfo());
     m_jux.ui().trayChanged();
     m_jux.ui().notice(text);
@@ -345,13 +367,13 @@ void ParticipantEventHandlers::onSwitchRequest(int requesterId, bool withRemoteC
     if (m_jux.m_switchQuestion)
         m_jux.m_prompts->withdraw(m_jux.m_switchQuestion);
     Jux* jux = &m_jux;
-    m_jux.m_switchQuestion = m_jux.m_prompts->askBecomePresenter(
-        withRemoteControl, [this, jux, requesterId, withRemoteControl](bool accepted) {
-            jux->m_switchQuestion = 0;
-            if (!SessionCommunicator::isInSession(jux->m_driver.sessionState()))
-                return;
-            answerSwitchRequest(requesterId, withRemoteControl, accepted);
-        });
+    m_jux.m_switchQuestion = m_jux.m_prompts->askBecomePresenter(withRemoteControl, [this, jux, requesterId,
+                                                                                     withRemoteControl](bool accepted) {
+        jux->m_switchQuestion = 0;
+        if (!SessionCommunicator::isInSession(jux->m_driver.sessionState()))
+            return;
+        answerSwitchRequest(requesterId, withRemoteControl, accepted);
+    });
 }
 
 void ParticipantEventHandlers::answerSwitchRequest(int requesterId, bool withRemoteControl, bool accepted) {
@@ -412,9 +434,7 @@ void ParticipantEventHandlers::onWatchRequest(int subtype, int senderId) {
 
 // --- Operations ---
 
-void ParticipantEventHandlers::switchOrganizer(int participantId) {
-    m_jux.m_driver.sendOrganizerSwitch(participantId);
-}
+void ParticipantEventHandlers::switchOrganizer(int participantId) { m_jux.m_driver.sendOrganizerSwitch(participantId); }
 
 void ParticipantEventHandlers::toggleSessionLock() {
     SessionCommunicator& driver = m_jux.m_driver;

@@ -26,8 +26,8 @@ public:
     // in any case; a missing child (or text that does not parse) gives false.
     void parseRights(const String& xml);
 
-    int id = 0;                  // assigned by the relay server; 0 = none
-    QString name;                // screen name
+    int id = 0;   // assigned by the relay server; 0 = none
+    QString name; // screen name
     bool isPresenter = false;
     bool isOrganizer = false;
     bool canPresenter = false;
@@ -37,11 +37,11 @@ public:
     bool canChat = false;
     bool canMultiUserWhiteboard = false;
     bool canUrlPush = false;
-    bool connected = false;      // joined and not flagged inactive
-    int status = 0;              // status sign chosen by the participant
+    bool connected = false; // joined and not flagged inactive
+    int status = 0;         // status sign chosen by the participant
     bool hasRemoteControl = false;
-    bool rejoined = false;       // a join notice came for a participant already known
-    QColor color;                // invalid until assigned
+    bool rejoined = false; // a join notice came for a participant already known
+    QColor color;          // invalid until assigned
 };
 
 } // namespace velmio

@@ -15,9 +15,7 @@ ParticipantList& ParticipantList::instance() {
     return list;
 }
 
-void ParticipantList::publishCount() {
-    m_count.store(count(), std::memory_order_relaxed);
-}
+void ParticipantList::publishCount() { m_count.store(count(), std::memory_order_relaxed); }
 
 ParticipantInfo* ParticipantList::at(int index) const {
     if (index < 0 || index >= count())
@@ -46,8 +44,8 @@ ParticipantInfo* ParticipantList::presenter() const {
 }
 
 int ParticipantList::viewerCount() const {
-    return static_cast<int>(std::count_if(m_records.begin(), m_records.end(),
-                                          [](const auto& record) { return !record->isPresenter; }));
+    return static_cast<int>(
+        std::count_if(m_records.begin(), m_records.end(), [](const auto& record) { return !record->isPresenter; }));
 }
 
 ParticipantInfo* ParticipantList::remoteController() const {

@@ -13,9 +13,7 @@ namespace velmio {
 
 Profile::Profile() : m_name(standardProfileName()) {}
 
-QString Profile::standardProfileName() {
-    return QCoreApplication::translate("Profile", "Standard Profile");
-}
+QString Profile::standardProfileName() { return QCoreApplication::translate("Profile", "Standard Profile"); }
 
 void Profile::toXml(XmlNode& out) const {
     out.clear();
@@ -72,12 +70,8 @@ void bubbleSort(List& list, int count, bool ascending) {
 
 } // namespace
 
-void sortProfiles(Array<Profile*>& list, bool ascending) {
-    bubbleSort(list, list.count, ascending);
-}
+void sortProfiles(Array<Profile*>& list, bool ascending) { bubbleSort(list, list.count, ascending); }
 
-void sortProfiles(QList<Profile*>& list, bool ascending) {
-    bubbleSort(list, static_cast<int>(list.size()), ascending);
-}
+void sortProfiles(QList<Profile*>& list, bool ascending) { bubbleSort(list, static_cast<int>(list.size()), ascending); }
 
 } // namespace velmio

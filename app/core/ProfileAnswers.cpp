@@ -27,9 +27,7 @@ QString ProfileAnswers::text(const char* source) const {
     return QCoreApplication::translate("ConfigurationManager", source);
 }
 
-int ProfileAnswers::resultOf(const XmlNode& answer) {
-    return numberOf(answer.child("err_code"));
-}
+int ProfileAnswers::resultOf(const XmlNode& answer) { return numberOf(answer.child("err_code")); }
 
 void ProfileAnswers::onReply(int type, const XmlNode& answer, int profileId) {
     switch (type) {

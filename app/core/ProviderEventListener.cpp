@@ -52,21 +52,13 @@ void ProviderEventListener::onFilterScreen(VideoFrame* frame, Array<Rect>* recta
     m_filter.filter(*frame, *rectangles);
 }
 
-bool ProviderEventListener::isPointShared(int x, int y) {
-    return m_host.curtain().isPointShared(x, y);
-}
+bool ProviderEventListener::isPointShared(int x, int y) { return m_host.curtain().isPointShared(x, y); }
 
-bool ProviderEventListener::isKeyInputShared() {
-    return m_host.curtain().isKeyInputShared();
-}
+bool ProviderEventListener::isKeyInputShared() { return m_host.curtain().isKeyInputShared(); }
 
-void ProviderEventListener::addOwnWindow(WindowId window) {
-    m_host.curtain().addAlwaysVisibleWindow(window);
-}
+void ProviderEventListener::addOwnWindow(WindowId window) { m_host.curtain().addAlwaysVisibleWindow(window); }
 
-void ProviderEventListener::removeOwnWindow(WindowId window) {
-    m_host.curtain().removeAlwaysVisibleWindow(window);
-}
+void ProviderEventListener::removeOwnWindow(WindowId window) { m_host.curtain().removeAlwaysVisibleWindow(window); }
 
 void ProviderEventListener::onClickPointer(int type, ClickPointerEvent* clickEvent) {
     auto event = std::make_unique<ControllerEvent>(EventType::ClickPointer, type);

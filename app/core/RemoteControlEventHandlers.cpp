@@ -13,18 +13,22 @@ namespace velmio {
 
 namespace {
 
-QString tr(const char* text) {
-    return SessionErrorTexts::translate(text);
-}
+QString tr(const char* text) { return SessionErrorTexts::translate(text); }
 
 } // namespace
 
 void RemoteControlEventHandlers::handle(ControllerEvent& event) {
     using namespace EventType;
     switch (event.type) {
-    case RemoteControlRequested: onRequested(static_cast<int>(event.a)); return;
-    case RemoteControlStopped: onStopped(); return;
-    case RemoteControlState: onState(event); return;
+    case RemoteControlRequested:
+        onRequested(static_cast<int>(event.a));
+        return;
+    case RemoteControlStopped:
+        onStopped();
+        return;
+    case RemoteControlState:
+        onState(event);
+        return;
     case RemoteKey:
         // The sender was checked: the viewer holding control of this presenter.
         m_jux.log("key combination %d from participant %d", static_cast<int>(event.a), event.sender);
@@ -61,7 +65,8 @@ void RemoteControlEventHandlers::onRequested(int viewerId) {
     if (m_jux.m_remoteControlQuestion)
         return; // one question at a time; the open one decides
     Jux* jux = &m_jux;
-    m_jux.m_remoteControlQuestion = m_jux.m_prompts->askRemoteControl(requester->name, [this, jux, viewerId](bool allow) {
+    m_jux.m_remoteControlQuestion = m_jux.m_prompts->askRemoteControl(requester->name, [this, jux,
+                                                                                        viewerId](bool allow) {
         jux->m_remoteControlQuestion = 0;
         if (!jux->isPresenter() || !SessionCommunicator::isInSession(jux->m_driver.sessionState()))
             return;
@@ -168,8 +173,6 @@ void RemoteControlEventHandlers::onMenuPauseSession() {
     m_jux.ui().sessionStateChanged();
 }
 
-void RemoteControlEventHandlers::setPauseText(const QString& text) {
-    m_jux.m_presenter.setPauseText(text);
-}
+void RemoteControlEventHandlers::setPauseText(const QString& text) { m_jux.m_presenter.setPauseText(text); }
 
 } // namespace velmio

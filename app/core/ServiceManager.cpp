@@ -13,25 +13,17 @@ ServiceManager::ServiceManager(const QString& productName, const QString& versio
     m_serviceName = prefix + QStringLiteral("-Service");
 }
 
-int ServiceManager::enableService(bool) {
-    return NotSupported;
-}
+int ServiceManager::enableService(bool) { return NotSupported; }
 
 int ServiceManager::disableService(bool prompt) {
     return removeOnDisable ? uninstallService(prompt) : stopService(prompt);
 }
 
-int ServiceManager::stopService(bool) {
-    return NotSupported;
-}
+int ServiceManager::stopService(bool) { return NotSupported; }
 
-int ServiceManager::uninstallService(bool) {
-    return NotSupported;
-}
+int ServiceManager::uninstallService(bool) { return NotSupported; }
 
-int ServiceManager::startOrInstallService() {
-    return NotSupported;
-}
+int ServiceManager::startOrInstallService() { return NotSupported; }
 
 QString ServiceManager::errorText(int code) {
     if (code == 0)

@@ -22,7 +22,8 @@ public:
 
     // productName: the translated product name; its first character and that of the
     // version make the service name's prefix.
-    explicit ServiceManager(const QString& productName = QStringLiteral("Velmio"), const QString& version = QStringLiteral("4.3"));
+    explicit ServiceManager(const QString& productName = QStringLiteral("Velmio"),
+                            const QString& version = QStringLiteral("4.3"));
     virtual ~ServiceManager() = default;
 
     QString serviceName() const { return m_serviceName; }

@@ -18,18 +18,22 @@ namespace {
 
 using K = SettingsKeys;
 
-QString tr(const char* text) {
-    return SessionErrorTexts::translate(text);
-}
+QString tr(const char* text) { return SessionErrorTexts::translate(text); }
 
 } // namespace
 
 void SessionEventHandlers::handle(ControllerEvent& event) {
     using namespace EventType;
     switch (event.type) {
-    case SessionCreated: onSessionCreated(event); return;
-    case SessionNotCreated: onSessionNotCreated(event); return;
-    case SessionLeft: onSessionLeft(); return;
+    case SessionCreated:
+        onSessionCreated(event);
+        return;
+    case SessionNotCreated:
+        onSessionNotCreated(event);
+        return;
+    case SessionLeft:
+        onSessionLeft();
+        return;
     case SessionReconnected:
         m_jux.log("OnSessionReconnected: %s", m_jux.m_sessionId.toUtf8().constData());
         m_jux.m_viewerWindow.setDimmed(false);
@@ -39,11 +43,21 @@ void SessionEventHandlers::handle(ControllerEvent& event) {
         m_jux.sessions().clearSession(false, QString());
         m_jux.ui().notice(tr("Unable to connect to the <app_name> server."));
         return;
-    case ConnectionLostPresenter: onConnectionLost(true); return;
-    case ConnectionLostViewer: onConnectionLost(false); return;
-    case PasswordRequired: onPasswordRequired(); return;
-    case JoinFailed: onJoinFailed(event); return;
-    case Joined: onJoined(); return;
+    case ConnectionLostPresenter:
+        onConnectionLost(true);
+        return;
+    case ConnectionLostViewer:
+        onConnectionLost(false);
+        return;
+    case PasswordRequired:
+        onPasswordRequired();
+        return;
+    case JoinFailed:
+        onJoinFailed(event);
+        return;
+    case Joined:
+        onJoined();
+        return;
     case CannotJoin:
         m_jux.sessions().clearSession(false, QString());
         m_jux.ui().notice(tr("Failed to join the session.\nUnable to communicate with the server."));
@@ -54,17 +68,31 @@ void SessionEventHandlers::handle(ControllerEvent& event) {
         m_jux.m_statusText = text; // shown again when the session is left
         return;
     }
-    case ConnectCancelled: onJoinCancelled(); return;
-    case ReconnectFailed: onReconnectFailed(event); return;
-    case TestingConnection: m_jux.log("OnTestingConnection"); return;
-    case TestingConnectionCompleted: m_jux.log("OnTestingConnectionCompleted"); return;
+    case ConnectCancelled:
+        onJoinCancelled();
+        return;
+    case ReconnectFailed:
+        onReconnectFailed(event);
+        return;
+    case TestingConnection:
+        m_jux.log("OnTestingConnection");
+        return;
+    case TestingConnectionCompleted:
+        m_jux.log("OnTestingConnectionCompleted");
+        return;
     case TestingConnectionFailed:
         m_jux.log("OnTestingConnectionFailed");
         m_jux.sessions().clearSession(false, QString());
         return;
-    case FirstScreenReceived: onFirstScreenReceived(); return;
-    case ViewerWindowClose: onViewerWindowClose(); return;
-    case ServerError: onServerError(static_cast<int>(event.a)); return;
+    case FirstScreenReceived:
+        onFirstScreenReceived();
+        return;
+    case ViewerWindowClose:
+        onViewerWindowClose();
+        return;
+    case ServerError:
+        onServerError(static_cast<int>(event.a));
+        return;
     case UserCancelledJoin:
         m_jux.m_driver.leaveSession();
         m_jux.detachViewer();
@@ -82,7 +110,8 @@ void SessionEventHandlers::takeServerError(ControllerEvent& event) {
 
 void SessionEventHandlers::quitSoon() {
     Jux* jux = &m_jux;
-    QMetaObject::invokeMethod(jux, [jux] { jux->exitApplication(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        jux, [jux] { jux->exitApplication(); }, Qt::QueuedConnection);
 }
 
 void SessionEventHandlers::onSessionCreated(ControllerEvent& event) {
@@ -170,16 +199,17 @@ void SessionEventHandlers::onPasswordRequired() {
         cancel();
         return;
     }
-    m_jux.m_prompts->askSessionPassword(formatSessionId(m_jux.m_sessionId), [jux, cancel](bool accepted, QString password) {
-        if (!accepted) {
-            cancel();
-            return;
-        }
-        if (!SessionCommunicator::isConnecting(jux->m_driver.sessionState()))
-            return; // the join ended meanwhile
-        jux->m_sessionPassword = password;
-        jux->m_driver.supplySessionPassword(password);
-    });
+    m_jux.m_prompts->askSessionPassword(formatSessionId(m_jux.m_sessionId),
+                                        [jux, cancel](bool accepted, QString password) {
+                                            if (!accepted) {
+                                                cancel();
+                                                return;
+                                            }
+                                            if (!SessionCommunicator::isConnecting(jux->m_driver.sessionState()))
+                                                return; // the join ended meanwhile
+                                            jux->m_sessionPassword = password;
+                                            jux->m_driver.supplySessionPassword(password);
+                                        });
 }
 
 void SessionEventHandlers::onJoinFailed(ControllerEvent& event) {

@@ -31,7 +31,9 @@ public:
         event->carry(sessionKey);
         post(std::move(event));
     }
-    void onSessionNotCreated(int code, const char* text) override { postError(EventType::SessionNotCreated, code, text); }
+    void onSessionNotCreated(int code, const char* text) override {
+        postError(EventType::SessionNotCreated, code, text);
+    }
     void onConnectCancelled() override { post(EventType::ConnectCancelled); }
     void onTestingConnection(int attempt) override { post(EventType::TestingConnection, attempt); }
     void onTestingConnectionCompleted() override { post(EventType::TestingConnectionCompleted); }

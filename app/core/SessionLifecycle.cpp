@@ -21,9 +21,7 @@ QString upperHexMd5(const QString& text) {
     return QString::fromLatin1(md5Hex(text.toUtf8().constData(), true).c_str()).toUpper();
 }
 
-int64_t secondsNow() {
-    return QDateTime::currentSecsSinceEpoch();
-}
+int64_t secondsNow() { return QDateTime::currentSecsSinceEpoch(); }
 
 } // namespace
 

@@ -90,8 +90,8 @@ struct SettingsKeys {
     // The balloon keys, in order; switching the help balloons on sets the first ten back.
     static constexpr int BalloonKeyCount = 11;
     static constexpr const char* BALLOON_KEYS[BalloonKeyCount] = {
-        SHOW_SYSTEM_TRAY,     SHOW_START_SESSION, SHOW_JOIN_SESSION,          SHOW_SESSION_INFO,
-        SHOW_ACCOUNT_INFO,    SHOW_SCHEDULER,     SHOW_PROFILE_MANAGER,       SHOW_WHITEBOARD,
+        SHOW_SYSTEM_TRAY,           SHOW_START_SESSION, SHOW_JOIN_SESSION,    SHOW_SESSION_INFO,
+        SHOW_ACCOUNT_INFO,          SHOW_SCHEDULER,     SHOW_PROFILE_MANAGER, SHOW_WHITEBOARD,
         SHOW_APPLICATION_SELECTION, SHOW_FILE_TRANSFER, SHOW_REMOTE_KEYBOARD};
 };
 

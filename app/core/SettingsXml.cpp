@@ -13,17 +13,11 @@ void beginRecord(XmlNode& out, const char* name) {
     out.name = name;
 }
 
-void addFlag(XmlNode& out, const char* name, bool value) {
-    out.addChild(name, boolToString(value).c_str());
-}
+void addFlag(XmlNode& out, const char* name, bool value) { out.addChild(name, boolToString(value).c_str()); }
 
-bool isElement(const XmlNode& element, const char* name) {
-    return element.name == name;
-}
+bool isElement(const XmlNode& element, const char* name) { return element.name == name; }
 
-bool readFlag(const XmlNode& element, const char* name) {
-    return element.child(name).getTextAsBool();
-}
+bool readFlag(const XmlNode& element, const char* name) { return element.child(name).getTextAsBool(); }
 
 } // namespace SettingsXml
 
@@ -48,17 +42,13 @@ bool readValue(const XmlNode& element, const char* name, int64_t min, int64_t ma
 
 } // namespace
 
-void pictureQualityToXml(XmlNode& out, int value) {
-    writeValue(out, PictureQualityElement, value);
-}
+void pictureQualityToXml(XmlNode& out, int value) { writeValue(out, PictureQualityElement, value); }
 
 bool pictureQualityFromXml(const XmlNode& element, int& value) {
     return readValue(element, PictureQualityElement, 0, MaxPictureQuality, value);
 }
 
-void initialViewingDirectionToXml(XmlNode& out, int value) {
-    writeValue(out, InitialViewingDirectionElement, value);
-}
+void initialViewingDirectionToXml(XmlNode& out, int value) { writeValue(out, InitialViewingDirectionElement, value); }
 
 bool initialViewingDirectionFromXml(const XmlNode& element, int& value) {
     return readValue(element, InitialViewingDirectionElement, INT_MIN, INT_MAX, value);

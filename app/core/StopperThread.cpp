@@ -37,9 +37,7 @@ extern "C" void onTerminateSignal(int) {
     errno = saved;
 }
 
-bool makePipe(int fds[2]) {
-    return ::pipe2(fds, O_CLOEXEC | O_NONBLOCK) == 0;
-}
+bool makePipe(int fds[2]) { return ::pipe2(fds, O_CLOEXEC | O_NONBLOCK) == 0; }
 
 void closeFd(int& fd) {
     if (fd >= 0)
@@ -145,7 +143,7 @@ void StopperThread::installSignals() {
         log("another watcher handles the signals");
         return;
     }
-    struct sigaction action{};
+    struct sigaction action {};
     action.sa_handler = onTerminateSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;

@@ -44,11 +44,10 @@ std::string_view nextComponent(std::string_view text, size_t& pos) {
 
 std::string_view trimmed(const String& text) {
     std::string_view view(text.c_str(), static_cast<size_t>(text.length()));
-    while (!view.empty() && (view.front() == ' ' || view.front() == '\t' || view.front() == '\r' ||
-                             view.front() == '\n'))
+    while (!view.empty() &&
+           (view.front() == ' ' || view.front() == '\t' || view.front() == '\r' || view.front() == '\n'))
         view.remove_prefix(1);
-    while (!view.empty() && (view.back() == ' ' || view.back() == '\t' || view.back() == '\r' ||
-                             view.back() == '\n'))
+    while (!view.empty() && (view.back() == ' ' || view.back() == '\t' || view.back() == '\r' || view.back() == '\n'))
         view.remove_suffix(1);
     return view;
 }

@@ -10,17 +10,11 @@ namespace velmio {
 
 namespace {
 
-void writeInt(ByteWriter& writer, int value) {
-    writer.writeU32(static_cast<uint32_t>(value));
-}
+void writeInt(ByteWriter& writer, int value) { writer.writeU32(static_cast<uint32_t>(value)); }
 
-void writeColor(ByteWriter& writer, const QColor& color) {
-    ColorBytes::write(writer, color);
-}
+void writeColor(ByteWriter& writer, const QColor& color) { ColorBytes::write(writer, color); }
 
-QColor readColor(ByteReader& reader) {
-    return ColorBytes::readClamped(reader);
-}
+QColor readColor(ByteReader& reader) { return ColorBytes::readClamped(reader); }
 
 bool inRange(int coordinate) {
     return coordinate >= -WhiteboardShapeMessage::MaxCoordinate && coordinate <= WhiteboardShapeMessage::MaxCoordinate;
@@ -89,7 +83,8 @@ std::optional<WhiteboardShapeMessage> read(ByteReader& reader) {
         uint32_t width = reader.readU32();
         uint32_t height = reader.readU32();
         shape.color = readColor(reader);
-        if (!position || width < 1 || height < 1 || width > static_cast<uint32_t>(WhiteboardShapeMessage::MaxImageSide) ||
+        if (!position || width < 1 || height < 1 ||
+            width > static_cast<uint32_t>(WhiteboardShapeMessage::MaxImageSide) ||
             height > static_cast<uint32_t>(WhiteboardShapeMessage::MaxImageSide))
             return std::nullopt;
         shape.x1 = position->x(), shape.y1 = position->y();

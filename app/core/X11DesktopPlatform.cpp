@@ -11,12 +11,8 @@ X11DesktopPlatform::X11DesktopPlatform(Log* log)
                  "remote-control hotkeys are not available; viewing still works");
 }
 
-std::unique_ptr<DesktopPlatform> makeX11DesktopPlatform(Log* log) {
-    return std::make_unique<X11DesktopPlatform>(log);
-}
+std::unique_ptr<DesktopPlatform> makeX11DesktopPlatform(Log* log) { return std::make_unique<X11DesktopPlatform>(log); }
 
-std::unique_ptr<IInputInjector> makeX11InputInjector(Log* log) {
-    return std::make_unique<X11InputInjector>(log);
-}
+std::unique_ptr<IInputInjector> makeX11InputInjector(Log* log) { return std::make_unique<X11InputInjector>(log); }
 
 } // namespace velmio

@@ -50,7 +50,9 @@ QWidget* JuxWhiteboardHost::mainWindow() const { return m_window; }
 
 QString JuxWhiteboardHost::whiteboardFolder() const { return m_jux.configuration().whiteboardFolder(); }
 
-void JuxWhiteboardHost::setWhiteboardFolder(const QString& folder) { m_jux.configuration().setWhiteboardFolder(folder); }
+void JuxWhiteboardHost::setWhiteboardFolder(const QString& folder) {
+    m_jux.configuration().setWhiteboardFolder(folder);
+}
 
 void JuxWhiteboardHost::askSaveFileName(const QString& title, const QString& proposed, const QString& filter,
                                         std::function<void(const QString& fileName)> done) {

@@ -15,13 +15,9 @@ namespace velmio {
 
 namespace {
 
-QString productName() {
-    return QCoreApplication::translate("Jux", "Velmio");
-}
+QString productName() { return QCoreApplication::translate("Jux", "Velmio"); }
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("StandardDialogPrompts", text);
-}
+QString tr(const char* text) { return QCoreApplication::translate("StandardDialogPrompts", text); }
 
 // A form dialog with OK and Cancel.
 QDialog* formDialog(const QString& title, QFormLayout*& form) {
@@ -155,11 +151,20 @@ IPrompts::Ticket StandardDialogPrompts::showMessage(const QString& text, int but
     return open(box, [done](int result) {
         int pressed = Ok;
         switch (result) {
-        case QMessageBox::Cancel: pressed = Cancel; break;
-        case QMessageBox::Yes: pressed = Yes; break;
-        case QMessageBox::No: pressed = No; break;
-        case QMessageBox::Retry: pressed = Retry; break;
-        default: break;
+        case QMessageBox::Cancel:
+            pressed = Cancel;
+            break;
+        case QMessageBox::Yes:
+            pressed = Yes;
+            break;
+        case QMessageBox::No:
+            pressed = No;
+            break;
+        case QMessageBox::Retry:
+            pressed = Retry;
+            break;
+        default:
+            break;
         }
         done(pressed);
     });

@@ -11,6 +11,7 @@
 #include "app/core/Application.h"
 #include "app/core/InstallationSettings.h"
 #include "app/core/PanelBlinkHook.h"
+#include "app/core/ParticipantList.h"
 #include "app/core/SettingsKeys.h"
 #include "app/panels/CompanyLogoPanel.h"
 #include "app/panels/CompanyLogoWidget.h"
@@ -18,10 +19,9 @@
 #include "app/panels/JoinSessionPanel.h"
 #include "app/panels/MainWindow.h"
 #include "app/whiteboard/WhiteboardPanel.h"
-#include "app/core/ParticipantList.h"
-#include "platform/x11/X11WindowShell.h"
 #include "foundation/base/Exception.h"
 #include "foundation/base/Log.h"
+#include "platform/x11/X11WindowShell.h"
 
 #include <cstdio>
 #include <exception>
@@ -84,9 +84,8 @@ int run(int argc, char** argv) {
     whiteboard->setParticipantListSource([] { return &ParticipantList::instance(); });
     window.initPanels({new JoinSessionPanel(window, panelCore), whiteboard, new ControlbarPanel(window, panelCore),
                        new CompanyLogoPanel(window, panelCore)});
-    jux.setWhiteboardPanelLookup([&window]() -> IWhiteboardPanel* {
-        return static_cast<WhiteboardPanel*>(window.panel(WhiteboardPanel::Id));
-    });
+    jux.setWhiteboardPanelLookup(
+        [&window]() -> IWhiteboardPanel* { return static_cast<WhiteboardPanel*>(window.panel(WhiteboardPanel::Id)); });
     QObject::connect(&jux, &Jux::updateAllowedPanels, &window, &MainWindow::updateActionButtons);
     if (auto* logo = static_cast<CompanyLogoPanel*>(window.panel(CompanyLogoPanel::Id))) {
         logo->createWidget(window.centralWidget());

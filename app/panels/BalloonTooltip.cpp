@@ -13,8 +13,8 @@
 
 namespace velmio {
 
-BalloonTooltip::BalloonTooltip(const QString& text, IPanelWidget* owner, IPanelCore& core,
-                               BalloonEventFilter& filter, std::function<QRect()> workArea)
+BalloonTooltip::BalloonTooltip(const QString& text, IPanelWidget* owner, IPanelCore& core, BalloonEventFilter& filter,
+                               std::function<QRect()> workArea)
     : QWidget(owner), m_owner(owner), m_core(core), m_workArea(std::move(workArea)) {
     setObjectName(QStringLiteral("BalloonTooltip"));
     setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint);

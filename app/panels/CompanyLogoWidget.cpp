@@ -8,8 +8,7 @@
 
 namespace velmio {
 
-CompanyLogoWidget::CompanyLogoWidget(CompanyLogoPanel* panel, QWidget* parent)
-    : IPanelWidget(parent), m_panel(panel) {
+CompanyLogoWidget::CompanyLogoWidget(CompanyLogoPanel* panel, QWidget* parent) : IPanelWidget(parent), m_panel(panel) {
     setObjectName(QStringLiteral("CompanyLogoWidget"));
     setFixedSize(250, kHeight);
     setHeights(kHeight, 0);

@@ -23,8 +23,7 @@ QString homeFolderName() { return QDir::home().dirName(); }
 
 } // namespace
 
-JoinSessionWidget::JoinSessionWidget(JoinSessionPanel* panel, QWidget* parent)
-    : IPanelWidget(parent), m_panel(panel) {
+JoinSessionWidget::JoinSessionWidget(JoinSessionPanel* panel, QWidget* parent) : IPanelWidget(parent), m_panel(panel) {
     setObjectName(QStringLiteral("JoinSessionWidget"));
     resize(250, kFullHeight);
     setMinimumSize(250, 0);

@@ -61,8 +61,7 @@ void PanelTitle::layoutButtons() {
 
 bool PanelTitle::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_label) {
-        if (event->type() == QEvent::MouseButtonPress &&
-            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+        if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
             emit btnRollPanel();
         else if (event->type() == QEvent::LanguageChange)
             layoutButtons();

@@ -39,9 +39,7 @@ void GEllipse::drawWith(QPainter* painter, bool inProgress, const QBrush& brush)
     painter->restore();
 }
 
-void GEllipse::draw(QPainter* painter, bool inProgress) {
-    drawWith(painter, inProgress, Qt::NoBrush);
-}
+void GEllipse::draw(QPainter* painter, bool inProgress) { drawWith(painter, inProgress, Qt::NoBrush); }
 
 QRect GEllipse::boundingRect(bool whole) {
     QRect r = GObject::boundingRect(whole);

@@ -44,9 +44,7 @@ void GFreeHand::scale(double sx, double sy, int ox, int oy) {
         p = QPoint(scaleCoordinate(p.x(), sx, ox), scaleCoordinate(p.y(), sy, oy));
 }
 
-void GFreeHand::translate(QPoint offset) {
-    m_points.translate(offset);
-}
+void GFreeHand::translate(QPoint offset) { m_points.translate(offset); }
 
 void GFreeHand::zoom(int percent) {
     for (QPoint& p : m_points)

@@ -21,15 +21,14 @@ int clampToInt(double value) {
 
 } // namespace
 
-int GObject::scaleCoordinate(int c, double s, int o) {
-    return clampToInt((static_cast<double>(c) - o) * s + 0.5);
-}
+int GObject::scaleCoordinate(int c, double s, int o) { return clampToInt((static_cast<double>(c) - o) * s + 0.5); }
 
 int GObject::zoomCoordinate(int c, int percent) {
     if (percent <= 0 || percent == 100)
         return c;
     int64_t zoomed = static_cast<int64_t>(c) * 100 / percent;
-    return static_cast<int>(std::clamp<int64_t>(zoomed, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<int64_t>(zoomed, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 bool GObject::isEraser() const {
@@ -38,12 +37,11 @@ bool GObject::isEraser() const {
 }
 
 QRect GObject::normalized() const {
-    return QRect(QPoint(std::min(m_x1, m_x2), std::min(m_y1, m_y2)), QPoint(std::max(m_x1, m_x2), std::max(m_y1, m_y2)));
+    return QRect(QPoint(std::min(m_x1, m_x2), std::min(m_y1, m_y2)),
+                 QPoint(std::max(m_x1, m_x2), std::max(m_y1, m_y2)));
 }
 
-QPen GObject::pen() const {
-    return QPen(m_color, m_penWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-}
+QPen GObject::pen() const { return QPen(m_color, m_penWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); }
 
 void GObject::prepare(QPainter* painter) const {
     if (isEraser())
@@ -104,12 +102,8 @@ void GObject::zoom(int percent) {
     m_y2 = zoomCoordinate(m_y2, percent);
 }
 
-void GObject::setStartPoint(QPoint p) {
-    m_x1 = p.x(), m_y1 = p.y();
-}
+void GObject::setStartPoint(QPoint p) { m_x1 = p.x(), m_y1 = p.y(); }
 
-void GObject::setEndPoint(QPoint p) {
-    m_x2 = p.x(), m_y2 = p.y();
-}
+void GObject::setEndPoint(QPoint p) { m_x2 = p.x(), m_y2 = p.y(); }
 
 } // namespace velmio

@@ -16,9 +16,9 @@ enum GObjectType {
     GFRightArrowType = 9,
     GFLeftArrowType = 10,
     GPointerType = 11,
-    GEraseAllType = 13,     // a request, no shape
-    GTextType = 14,         // the presenter's own text box, never sent
-    GTextViewerType = 15,   // text a viewer rendered to an image
+    GEraseAllType = 13,   // a request, no shape
+    GTextType = 14,       // the presenter's own text box, never sent
+    GTextViewerType = 15, // text a viewer rendered to an image
     GPointerRemovedType = 16,
 };
 

@@ -27,9 +27,7 @@ namespace velmio {
 
 namespace {
 
-QString image(const QString& name) {
-    return QStringLiteral(":/images/whiteboard/") + name;
-}
+QString image(const QString& name) { return QStringLiteral(":/images/whiteboard/") + name; }
 
 struct PopupTool {
     const char* tip;
@@ -52,9 +50,12 @@ const PopupTool kPopupTools[] = {
 };
 
 const char* const kToolPictures[] = {
-    "tool_cursor.png",          "tool_line.png",           "tool_freehand.png",      "tool_rectangle.png",
-    "tool_rectangle_full.png",  "tool_ellipse.png",        "tool_ellipse_full.png",  "tool_arrow_right.png",
-    "tool_arrow_left.png",      "tool_arrow_right_full.png", "tool_arrow_left_full.png", "tool_laser_pointer.png",
+    "tool_cursor.png",          "tool_line.png",
+    "tool_freehand.png",        "tool_rectangle.png",
+    "tool_rectangle_full.png",  "tool_ellipse.png",
+    "tool_ellipse_full.png",    "tool_arrow_right.png",
+    "tool_arrow_left.png",      "tool_arrow_right_full.png",
+    "tool_arrow_left_full.png", "tool_laser_pointer.png",
 };
 
 constexpr int kAllUsers = 0;
@@ -244,9 +245,7 @@ void HighlightToolbar::setPenWidth(int width) {
     setButtonPicture(m_btnStrength, widthPicture(width), true);
 }
 
-void HighlightToolbar::onUsedTool(int tool) {
-    setButtonPicture(m_btnTools, toolPicture(tool), true);
-}
+void HighlightToolbar::onUsedTool(int tool) { setButtonPicture(m_btnTools, toolPicture(tool), true); }
 
 void HighlightToolbar::onBtnToolsClicked() {
     m_toolsPopup->move(m_btnTools->mapToGlobal(QPoint(10, 10)));
@@ -265,9 +264,7 @@ void HighlightToolbar::onBtnTextClicked() {
         m_surface->setTool(LayeredWindow::TextTool);
 }
 
-void HighlightToolbar::onBtnErasersClicked() {
-    m_eraserMenu->popup(m_btnEraser->mapToGlobal(QPoint(10, 10)));
-}
+void HighlightToolbar::onBtnErasersClicked() { m_eraserMenu->popup(m_btnEraser->mapToGlobal(QPoint(10, 10))); }
 
 void HighlightToolbar::onEraseAllClicked() {
     if (m_surface)
@@ -292,9 +289,7 @@ void HighlightToolbar::onBtnParticipantsClicked() {
     m_participantsMenu->popup(at);
 }
 
-void HighlightToolbar::setParticipantsButtonEnabled(bool enabled) {
-    m_btnParticipants->setEnabled(enabled);
-}
+void HighlightToolbar::setParticipantsButtonEnabled(bool enabled) { m_btnParticipants->setEnabled(enabled); }
 
 void HighlightToolbar::send(int subtype, int participantId) {
     m_host.sendRoutedMessage(subtype, participantId, nullptr, 0);

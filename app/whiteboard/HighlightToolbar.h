@@ -13,10 +13,10 @@
 
 #include "app/core/ParticipantInfo.h"
 
+#include "app/panels/IPanelWidget.h"
 #include <QColor>
 #include <QFrame>
 #include <QIcon>
-#include "app/panels/IPanelWidget.h"
 
 #include <QWidget>
 

@@ -20,9 +20,7 @@ namespace {
 
 const char* const kImages = ":/images/whiteboard/";
 
-QPixmap picture(const char* name) {
-    return QPixmap(QString::fromLatin1(kImages) + QLatin1String(name));
-}
+QPixmap picture(const char* name) { return QPixmap(QString::fromLatin1(kImages) + QLatin1String(name)); }
 
 struct ToolCursor {
     const char* image;
@@ -31,15 +29,13 @@ struct ToolCursor {
 
 // The cursors of tools 1-10.
 const ToolCursor kShapeCursors[] = {
-    {"cursor_line.png", 0, 0},        {"cursor_pencil.png", 0, 0},         {"cursor_frameRect.png", 0, 0},
-    {"cursor_rect.png", 0, 0},        {"cursor_ellipse.png", 0, 0},        {"cursor_ellipseFill.png", 0, 0},
-    {"cursor_rightarrow.png", 0, 0},  {"cursor_leftarrow.png", 0, 0},      {"cursor_rightarrowFill.png", 0, 0},
+    {"cursor_line.png", 0, 0},          {"cursor_pencil.png", 0, 0},    {"cursor_frameRect.png", 0, 0},
+    {"cursor_rect.png", 0, 0},          {"cursor_ellipse.png", 0, 0},   {"cursor_ellipseFill.png", 0, 0},
+    {"cursor_rightarrow.png", 0, 0},    {"cursor_leftarrow.png", 0, 0}, {"cursor_rightarrowFill.png", 0, 0},
     {"cursor_leftarrowFill.png", 0, 0},
 };
 
-bool isTransparent(const QColor& c) {
-    return c.isValid() && c.rgba() == 0;
-}
+bool isTransparent(const QColor& c) { return c.isValid() && c.rgba() == 0; }
 
 } // namespace
 
@@ -61,9 +57,7 @@ LayeredWindow::~LayeredWindow() {
         m_viewer->setWindowEventsListener(nullptr);
 }
 
-void LayeredWindow::clearImage(QImage& image) {
-    image.fill(Qt::transparent);
-}
+void LayeredWindow::clearImage(QImage& image) { image.fill(Qt::transparent); }
 
 void LayeredWindow::initPresenterMode() {
     QRect desktop(0, 0, 640, 480);
@@ -106,9 +100,7 @@ void LayeredWindow::initViewerMode() {
     }
 }
 
-bool LayeredWindow::viewerVisible() const {
-    return m_viewer && m_viewer->isVisible() && !m_viewer->isMinimized();
-}
+bool LayeredWindow::viewerVisible() const { return m_viewer && m_viewer->isVisible() && !m_viewer->isMinimized(); }
 
 void LayeredWindow::showOverlay() {
     if (!m_presenterMode && !(m_viewer && !m_viewer->isMinimized()))
@@ -194,9 +186,7 @@ void LayeredWindow::hideSurface() {
     m_surfaceActive = false;
 }
 
-void LayeredWindow::publish() {
-    m_host.publishWhiteboardImage(m_image);
-}
+void LayeredWindow::publish() { m_host.publishWhiteboardImage(m_image); }
 
 void LayeredWindow::createShapeForTool(int tool) {
     m_shape = ShapeFactory::create(tool);
@@ -363,9 +353,7 @@ void LayeredWindow::moveOwnPointer(QPoint position) {
     m_ownPointer->setStartPoint(viewMapping().mapPoint(position));
 }
 
-void LayeredWindow::resolvePresenterId() {
-    m_presenterId = m_host.presenterParticipantId();
-}
+void LayeredWindow::resolvePresenterId() { m_presenterId = m_host.presenterParticipantId(); }
 
 void LayeredWindow::sendToPresenter(int subtype, const void* data, int length) {
     if (m_presenterId == -1)
@@ -500,9 +488,7 @@ void LayeredWindow::onWindowShown() {
         showOverlay();
 }
 
-void LayeredWindow::onWindowMinimized() {
-    hide();
-}
+void LayeredWindow::onWindowMinimized() { hide(); }
 
 bool LayeredWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&

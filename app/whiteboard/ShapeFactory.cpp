@@ -16,23 +16,34 @@ namespace velmio {
 
 std::unique_ptr<GObject> ShapeFactory::create(int type) {
     switch (type) {
-    case GLineType: return std::make_unique<GLine>();
-    case GFreeHandType: return std::make_unique<GFreeHand>();
-    case GRectangleType: return std::make_unique<GRectangle>();
-    case GFilledRectangleType: return std::make_unique<GFilledRectangle>();
-    case GEllipseType: return std::make_unique<GEllipse>();
-    case GFilledEllipseType: return std::make_unique<GFilledEllipse>();
-    case GRightArrowType: return std::make_unique<GRightArrow>();
-    case GLeftArrowType: return std::make_unique<GLeftArrow>();
-    case GFRightArrowType: return std::make_unique<GFRightArrow>();
-    case GFLeftArrowType: return std::make_unique<GFLeftArrow>();
+    case GLineType:
+        return std::make_unique<GLine>();
+    case GFreeHandType:
+        return std::make_unique<GFreeHand>();
+    case GRectangleType:
+        return std::make_unique<GRectangle>();
+    case GFilledRectangleType:
+        return std::make_unique<GFilledRectangle>();
+    case GEllipseType:
+        return std::make_unique<GEllipse>();
+    case GFilledEllipseType:
+        return std::make_unique<GFilledEllipse>();
+    case GRightArrowType:
+        return std::make_unique<GRightArrow>();
+    case GLeftArrowType:
+        return std::make_unique<GLeftArrow>();
+    case GFRightArrowType:
+        return std::make_unique<GFRightArrow>();
+    case GFLeftArrowType:
+        return std::make_unique<GFLeftArrow>();
     case GPointerType:
     case GPointerRemovedType: {
         auto pointer = std::make_unique<GPointer>();
         pointer->setType(type);
         return pointer;
     }
-    default: return nullptr;
+    default:
+        return nullptr;
     }
 }
 

@@ -75,9 +75,7 @@ int ViewMapping::previewPenWidth(int w) const {
     return std::max(1, static_cast<int>(std::clamp(d, 1.0, 1e6)));
 }
 
-int ViewMapping::effectivePercent(int percent) {
-    return percent >= 1 && percent <= 100 ? percent : 100;
-}
+int ViewMapping::effectivePercent(int percent) { return percent >= 1 && percent <= 100 ? percent : 100; }
 
 int ViewMapping::shrinkByPercent(int d, int percent) {
     int p = effectivePercent(percent);

@@ -17,13 +17,13 @@ namespace velmio {
 class GObject;
 
 struct ViewMapping {
-    QSize window;             // the viewer window's inner size
-    QSize picture;            // the presenter's picture size
-    bool stretched = false;   // fit to window
-    bool keepAspect = true;   // both factors the larger one
-    bool fullScreen = false;  // the stretched picture is centred
-    QPoint scroll;            // 1:1: the picture point at the window's top-left corner (the
-                              // scroll position, less the centring margin of a small picture)
+    QSize window;               // the viewer window's inner size
+    QSize picture;              // the presenter's picture size
+    bool stretched = false;     // fit to window
+    bool keepAspect = true;     // both factors the larger one
+    bool fullScreen = false;    // the stretched picture is centred
+    QPoint scroll;              // 1:1: the picture point at the window's top-left corner (the
+                                // scroll position, less the centring margin of a small picture)
     int presenterPercent = 100; // the presenter's capture scale as the viewer knows it
 
     struct Factors {

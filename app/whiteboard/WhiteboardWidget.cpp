@@ -8,8 +8,8 @@
 
 namespace velmio {
 
-WhiteboardWidget::WhiteboardWidget(bool presenterMode, IWhiteboardHost& host, ViewerDlg* viewer,
-                                   const QColor& ownColor, QWidget* parent)
+WhiteboardWidget::WhiteboardWidget(bool presenterMode, IWhiteboardHost& host, ViewerDlg* viewer, const QColor& ownColor,
+                                   QWidget* parent)
     : QObject(parent), m_host(host), m_presenterMode(presenterMode),
       m_surface(std::make_unique<LayeredWindow>(presenterMode, host, viewer, ownColor)) {
     m_host.addSurfaceWindow(m_surface.get());
@@ -52,9 +52,7 @@ void WhiteboardWidget::onActionButtonClicked(bool on) {
     }
 }
 
-void WhiteboardWidget::revokeAllDrawingRights() {
-    m_toolbar->revokeAllDrawingRights();
-}
+void WhiteboardWidget::revokeAllDrawingRights() { m_toolbar->revokeAllDrawingRights(); }
 
 bool WhiteboardWidget::fromPresenter(int sender) const {
     const int presenter = m_host.presenterParticipantId();

@@ -49,13 +49,9 @@ int64_t snapShift(const Array<int>& edges, int64_t low, int64_t high, int64_t di
 
 } // namespace
 
-void setSnapDistance(int pixels) {
-    state().distance = pixels;
-}
+void setSnapDistance(int pixels) { state().distance = pixels; }
 
-int snapDistance() {
-    return state().distance;
-}
+int snapDistance() { return state().distance; }
 
 void collectScreenEdges(const QList<QRect>& availableAreas) {
     SnapState& s = state();
@@ -83,13 +79,9 @@ void snapMoving(QRect& windowRect, const QPoint& cursor) {
     windowRect.moveTo(clampCoordinate(left), clampCoordinate(top));
 }
 
-const Array<int>& snapVerticalEdges() {
-    return state().verticalEdges;
-}
+const Array<int>& snapVerticalEdges() { return state().verticalEdges; }
 
-const Array<int>& snapHorizontalEdges() {
-    return state().horizontalEdges;
-}
+const Array<int>& snapHorizontalEdges() { return state().horizontalEdges; }
 
 void resetWindowSnap() {
     SnapState& s = state();

@@ -45,7 +45,8 @@ class CreateListener : public SessionCommunicator::NullCallbackListener {
 public:
     std::function<void(const QString&)> created;
     void onSessionCreated(const QString& key, int, int) override {
-        QMetaObject::invokeMethod(qApp, [this, key] { created(key); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            qApp, [this, key] { created(key); }, Qt::QueuedConnection);
     }
     void onCannotConnect() override { fail(); }
     void onServerError(int) override { fail(); }
@@ -53,7 +54,8 @@ public:
 private:
     static void fail() {
         std::fprintf(stderr, "e2e_bench presenter: no session\n");
-        QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            qApp, [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
     }
 };
 

@@ -75,7 +75,8 @@ QImage SceneWindow::makePhoto(int width, int height) {
 void SceneWindow::paintPattern(QPainter& p) {
     const int w = width();
     const int h = height();
-    static const QColor bars[] = {Qt::white, Qt::yellow, Qt::cyan, Qt::green, Qt::magenta, Qt::red, Qt::blue, Qt::black};
+    static const QColor bars[] = {Qt::white,   Qt::yellow, Qt::cyan, Qt::green,
+                                  Qt::magenta, Qt::red,    Qt::blue, Qt::black};
     const int n = static_cast<int>(std::size(bars));
     for (int i = 0; i < n; ++i)
         p.fillRect(QRect(i * w / n, 0, (i + 1) * w / n - i * w / n, h / 2), bars[i]);

@@ -25,7 +25,10 @@ namespace {
 class JoinListener : public SessionCommunicator::NullCallbackListener {
 public:
     std::function<void()> joined;
-    void onSessionJoined() override { QMetaObject::invokeMethod(qApp, [this] { joined(); }, Qt::QueuedConnection); }
+    void onSessionJoined() override {
+        QMetaObject::invokeMethod(
+            qApp, [this] { joined(); }, Qt::QueuedConnection);
+    }
     void onJoinFailed(int, const char*) override { fail(); }
     void onCannotJoin() override { fail(); }
     void onServerError(int) override { fail(); }
@@ -33,7 +36,8 @@ public:
 private:
     static void fail() {
         std::fprintf(stderr, "e2e_bench viewers: the decoding viewer could not join\n");
-        QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            qApp, [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
     }
 };
 
@@ -137,9 +141,9 @@ int runViewers(int argc, char** argv, const QStringList& args) {
             std::printf("result viewers=%d seconds=%.2f decoding_updates_per_s=%.1f updates_per_s_min=%.1f "
                         "updates_per_s_median=%.1f updates_per_s_max=%.1f latency_samples=%zu "
                         "latency_median_ms=%.1f latency_p95_ms=%.1f latency_max_ms=%.1f\n",
-                        count, elapsed, rates[0], *std::min_element(rates.begin(), rates.end()),
-                        percentile(rates, 0.5), *std::max_element(rates.begin(), rates.end()), ms.size(),
-                        percentile(ms, 0.5), percentile(ms, 0.95), ms.empty() ? 0.0 : percentile(ms, 1.0));
+                        count, elapsed, rates[0], *std::min_element(rates.begin(), rates.end()), percentile(rates, 0.5),
+                        *std::max_element(rates.begin(), rates.end()), ms.size(), percentile(ms, 0.5),
+                        percentile(ms, 0.95), ms.empty() ? 0.0 : percentile(ms, 1.0));
             std::fflush(stdout);
             tick.stop();
             QCoreApplication::exit(0);

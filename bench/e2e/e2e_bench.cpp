@@ -85,8 +85,8 @@ struct Display {
     ChildProcess process;
     std::string name;
     bool start() {
-        if (!process.start("/usr/bin/Xvfb", {"Xvfb", "-displayfd", "1", "-screen", "0", "1920x1080x24", "-nolisten",
-                                             "tcp", "-noreset"}))
+        if (!process.start("/usr/bin/Xvfb",
+                           {"Xvfb", "-displayfd", "1", "-screen", "0", "1920x1080x24", "-nolisten", "tcp", "-noreset"}))
             return false;
         std::string number;
         if (!process.readLine(&number, 15000) || number.empty())
@@ -170,8 +170,8 @@ Result runScenario(const Setup& setup, const std::string& scene, int viewers) {
     result.viewersCpu = 100 * (viewerProcess.cpuSeconds() - viewers0) / wall;
     presenter.writeLine("stats");
     sceneProcess.writeLine("stats");
-    result.capturesPerS =
-        (std::atoi(fields(presenter.waitFor("captures=", 5000))["captures"].c_str()) - captures0) / wall;
+    result.capturesPerS = (std::atoi(fields(presenter.waitFor("captures=", 5000))["captures"].c_str()) - captures0) /
+                          wall;
     result.changesPerS = (std::atoi(fields(sceneProcess.waitFor("frames=", 5000))["frames"].c_str()) - frames0) / wall;
     result.load = loadAverage();
     std::string line = viewerProcess.waitFor("result", 10000);
@@ -188,11 +188,12 @@ void printResult(const Result& r) {
         auto it = r.figures.find(name);
         return it == r.figures.end() ? std::string("-") : it->second;
     };
-    std::printf("| %-7s | %3d | %6s | %5s / %5s / %5s | %6s | %6s | %7s | %5.0f%% | %5.0f%% | %5.1f / %5.1f | %4.1f |\n",
-                r.scene.c_str(), r.viewers, f("decoding_updates_per_s").c_str(), f("updates_per_s_min").c_str(),
-                f("updates_per_s_median").c_str(), f("updates_per_s_max").c_str(), f("latency_median_ms").c_str(),
-                f("latency_p95_ms").c_str(), f("latency_samples").c_str(), r.presenterCpu, r.relayCpu,
-                r.capturesPerS, r.changesPerS, r.load);
+    std::printf(
+        "| %-7s | %3d | %6s | %5s / %5s / %5s | %6s | %6s | %7s | %5.0f%% | %5.0f%% | %5.1f / %5.1f | %4.1f |\n",
+        r.scene.c_str(), r.viewers, f("decoding_updates_per_s").c_str(), f("updates_per_s_min").c_str(),
+        f("updates_per_s_median").c_str(), f("updates_per_s_max").c_str(), f("latency_median_ms").c_str(),
+        f("latency_p95_ms").c_str(), f("latency_samples").c_str(), r.presenterCpu, r.relayCpu, r.capturesPerS,
+        r.changesPerS, r.load);
     std::fflush(stdout);
 }
 

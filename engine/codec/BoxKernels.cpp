@@ -194,8 +194,8 @@ void BoxKernels::packIndexes(const uint8_t* indexes, int bits, uint8_t* out) {
     case 1:
         for (int j = 0; j < 32; ++j) {
             const uint8_t* p = indexes + 8 * j;
-            out[j] = static_cast<uint8_t>(p[0] | p[1] << 1 | p[2] << 2 | p[3] << 3 | p[4] << 4 | p[5] << 5 |
-                                          p[6] << 6 | p[7] << 7);
+            out[j] = static_cast<uint8_t>(p[0] | p[1] << 1 | p[2] << 2 | p[3] << 3 | p[4] << 4 | p[5] << 5 | p[6] << 6 |
+                                          p[7] << 7);
         }
         break;
     case 2:

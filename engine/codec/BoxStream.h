@@ -13,23 +13,23 @@ namespace velmio {
 
 struct BoxStream {
     enum Code : uint8_t {
-        skipOne = 0,            // skip 1 box
-        skip8 = 20,             // n (1 byte): skip n boxes
-        skip16 = 40,            // n (2 bytes): skip n boxes
-        solid = 1,              // RGB: solid box, colour becomes palette entry 0
-        solidPrevious = 21,     // solid box of palette entry 0
-        solidRun8 = 41,         // RGB, n (1 byte): n solid boxes of a new colour
-        solidRunPrevious8 = 42, // n (1 byte): n solid boxes of entry 0
-        solidRun16 = 43,        // RGB, n (2 bytes)
-        solidRunPrevious16 = 44,// n (2 bytes)
-        twoColours = 2,         // RGB x2, 32 mask bytes (22: mask only, previous entries)
-        fourColours = 3,        // RGB x4, 64 bytes (23: previous entries)
-        eightColours = 4,       // RGB x8, 96 bytes (24)
-        sixteenColours = 5,     // RGB x16, 128 bytes (25)
-        jpeg = 6,               // L (2 bytes), L bytes of box JPEG data
-        raw = 7,                // 768 bytes: RGB of each pixel (decoded, never written)
-        passStart = 200,        // box index back to 0
-        frameStart = 201,       // flag byte: bit 0 = instant build-up
+        skipOne = 0,             // skip 1 box
+        skip8 = 20,              // n (1 byte): skip n boxes
+        skip16 = 40,             // n (2 bytes): skip n boxes
+        solid = 1,               // RGB: solid box, colour becomes palette entry 0
+        solidPrevious = 21,      // solid box of palette entry 0
+        solidRun8 = 41,          // RGB, n (1 byte): n solid boxes of a new colour
+        solidRunPrevious8 = 42,  // n (1 byte): n solid boxes of entry 0
+        solidRun16 = 43,         // RGB, n (2 bytes)
+        solidRunPrevious16 = 44, // n (2 bytes)
+        twoColours = 2,          // RGB x2, 32 mask bytes (22: mask only, previous entries)
+        fourColours = 3,         // RGB x4, 64 bytes (23: previous entries)
+        eightColours = 4,        // RGB x8, 96 bytes (24)
+        sixteenColours = 5,      // RGB x16, 128 bytes (25)
+        jpeg = 6,                // L (2 bytes), L bytes of box JPEG data
+        raw = 7,                 // 768 bytes: RGB of each pixel (decoded, never written)
+        passStart = 200,         // box index back to 0
+        frameStart = 201,        // flag byte: bit 0 = instant build-up
     };
     // Offset from a new-palette code (1..5) to its previous-palette code (21..25).
     static constexpr int previousPaletteOffset = 20;

@@ -216,7 +216,8 @@ void GridDecoder::decode(const char* data, int length) {
                 throw FormatException();
             const unsigned char* p = record.payload;
             for (int i = 0; i < BoxStream::boxPixels; ++i, p += 3)
-                m_scratch.pixels[i] = black | static_cast<uint32_t>(p[0]) << 16 | static_cast<uint32_t>(p[1]) << 8 | p[2];
+                m_scratch.pixels[i] = black | static_cast<uint32_t>(p[0]) << 16 | static_cast<uint32_t>(p[1]) << 8 |
+                                      p[2];
             draw(m_scratch, index, 1);
             ++index;
             break;

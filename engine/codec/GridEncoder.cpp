@@ -128,8 +128,7 @@ void GridEncoder::encode(const VideoFrame& frame, int x, int y, int w, int h) {
     try {
         generateBoxMap(frame, x, y, w, h);
     } catch (const Exception& e) {
-        logLine("GridEncoder::encode: calling generateBoxMap() : C Exception caught: %p",
-                static_cast<const void*>(&e));
+        logLine("GridEncoder::encode: calling generateBoxMap() : C Exception caught: %p", static_cast<const void*>(&e));
     }
 
     m_out.clear();
@@ -343,8 +342,8 @@ void GridEncoder::encodeBoxes(int type) {
             std::memcpy(m_previousPalette, savedPalette, sizeof savedPalette);
             m_cellState[entry.cell] = cellUnsent;
             ++m_stats.failedBoxes;
-            logLine("GridEncoder::encodeBoxes: switch( box.m_boxType ) : C Exception caught: bt: %d:%d %d/%d(%d)",
-                    type, m_lastCode, entry.index, list.count, m_cellCount);
+            logLine("GridEncoder::encodeBoxes: switch( box.m_boxType ) : C Exception caught: bt: %d:%d %d/%d(%d)", type,
+                    m_lastCode, entry.index, list.count, m_cellCount);
             continue;
         }
         next = entry.index + 1;

@@ -44,13 +44,13 @@ public:
 
     // What the last encode produced (for statistics and tests).
     struct FrameStats {
-        int boxes = 0;         // boxes of the area
-        int changed = 0;       // boxes written
-        int byType[7] = {};    // written boxes by type (index 1..6)
-        int records[7] = {};   // records by type: a solid run is one record
-        int bytes = 0;         // stream bytes of the frame
-        int parts = 0;         // parts delivered
-        int failedBoxes = 0;   // boxes taken back after an exception
+        int boxes = 0;       // boxes of the area
+        int changed = 0;     // boxes written
+        int byType[7] = {};  // written boxes by type (index 1..6)
+        int records[7] = {}; // records by type: a solid run is one record
+        int bytes = 0;       // stream bytes of the frame
+        int parts = 0;       // parts delivered
+        int failedBoxes = 0; // boxes taken back after an exception
     };
 
     GridEncoder();
@@ -99,8 +99,8 @@ protected:
 
 private:
     struct Entry {
-        int index;    // box index in the area
-        int cell;     // cell of the grid
+        int index;      // box index in the area
+        int cell;       // cell of the grid
         uint32_t value; // type 1: the colour; types 2-5: offset of its palette data
     };
     enum CellState : uint8_t { cellEmpty, cellUniform, cellPixels, cellUnsent };
@@ -129,8 +129,8 @@ private:
     int m_storeCells = 0;
 
     // The frame being encoded.
-    Array<uint8_t> m_selected; // dirty map, one byte per box of the area
-    Array<Entry> m_lists[7];   // changed boxes by type, in index order
+    Array<uint8_t> m_selected;    // dirty map, one byte per box of the area
+    Array<Entry> m_lists[7];      // changed boxes by type, in index order
     Array<uint8_t> m_paletteData; // palette and packed indexes of the palette boxes
     const Array<Rect>* m_dirtyRects = nullptr;
     uint32_t m_previousPalette[16] = {};

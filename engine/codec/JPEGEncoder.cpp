@@ -218,8 +218,7 @@ void JPEGEncoder::buildTables() {
         for (int i = 0; i < 64; ++i) {
             int q = JpegTables::quantValue(base[t], i, m_scale);
             m_quant[t][JpegTables::zigzag[i]] = static_cast<uint8_t>(q);
-            m_divisors[t][i] = static_cast<float>(
-                1.0 / (q * JpegTables::aan[i / 8] * JpegTables::aan[i % 8] * 8.0));
+            m_divisors[t][i] = static_cast<float>(1.0 / (q * JpegTables::aan[i / 8] * JpegTables::aan[i % 8] * 8.0));
         }
     }
 }

@@ -30,8 +30,7 @@ inline int clampByte(int v) { return v < 0 ? 0 : (v > 255 ? 255 : v); }
 
 // ---- portable forms ----
 
-void rgbToYccScalar(const uint32_t* pixels, int stride, float* y, float* cb,
-                                 float* cr) {
+void rgbToYccScalar(const uint32_t* pixels, int stride, float* y, float* cb, float* cr) {
     for (int row = 0; row < 8; ++row) {
         const uint32_t* p = pixels + row * stride;
         for (int col = 0; col < 8; ++col) {
@@ -66,8 +65,7 @@ void forwardDctQuantizeScalar(float* block, const float* divisors, int16_t* out)
         out[i] = static_cast<int16_t>(static_cast<int>(block[i] * divisors[i] + 16384.5f) - 16384);
 }
 
-void inverseDctScalar(const int16_t* coefficients, const float* dequant,
-                                   uint8_t* out) {
+void inverseDctScalar(const int16_t* coefficients, const float* dequant, uint8_t* out) {
     float work[64];
     float d[8];
     for (int col = 0; col < 8; ++col) {
@@ -86,8 +84,7 @@ void inverseDctScalar(const int16_t* coefficients, const float* dequant,
     }
 }
 
-void yccToRgbScalar(const uint8_t* y, const uint8_t* cb, const uint8_t* cr,
-                                 uint32_t* out, int stride) {
+void yccToRgbScalar(const uint8_t* y, const uint8_t* cb, const uint8_t* cr, uint32_t* out, int stride) {
     for (int row = 0; row < 8; ++row) {
         for (int col = 0; col < 8; ++col) {
             int i = row * 8 + col;
@@ -157,7 +154,6 @@ inline void offsetsVector(__m128i cb, __m128i cr, __m128i& red, __m128i& green, 
             _mm_add_ps(_mm_mul_ps(fcb, _mm_set1_ps(-22554.0f)), _mm_mul_ps(fcr, _mm_set1_ps(-46802.0f))), half)),
         16);
 }
-
 
 void rgbToYccSse2(const uint32_t* pixels, int stride, float* y, float* cb, float* cr) {
     const __m128i mask = _mm_set1_epi32(0xFF);
@@ -236,8 +232,7 @@ void inverseDctSse2(const int16_t* coefficients, const float* dequant, uint8_t* 
     }
 }
 
-void yccToRgbSse2(const uint8_t* y, const uint8_t* cb, const uint8_t* cr, uint32_t* out,
-                           int stride) {
+void yccToRgbSse2(const uint8_t* y, const uint8_t* cb, const uint8_t* cr, uint32_t* out, int stride) {
     const __m128i zero = _mm_setzero_si128();
     const __m128i centre = _mm_set1_epi32(128);
     const __m128i alpha = _mm_set1_epi16(255);

@@ -133,8 +133,10 @@ void yccToRgb(const uint8_t* y, const uint8_t* cb, const uint8_t* cr, uint32_t* 
         __m256 fcr = _mm256_cvtepi32_ps(_mm256_sub_epi32(
             _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(cr + row * 8))), centre));
         // 16.16 products and sums are integers below 2^24: exact in float.
-        __m256i red = _mm256_srai_epi32(_mm256_cvttps_epi32(_mm256_add_ps(_mm256_mul_ps(fcr, _mm256_set1_ps(91881.0f)), half)), 16);
-        __m256i blue = _mm256_srai_epi32(_mm256_cvttps_epi32(_mm256_add_ps(_mm256_mul_ps(fcb, _mm256_set1_ps(116130.0f)), half)), 16);
+        __m256i red = _mm256_srai_epi32(
+            _mm256_cvttps_epi32(_mm256_add_ps(_mm256_mul_ps(fcr, _mm256_set1_ps(91881.0f)), half)), 16);
+        __m256i blue = _mm256_srai_epi32(
+            _mm256_cvttps_epi32(_mm256_add_ps(_mm256_mul_ps(fcb, _mm256_set1_ps(116130.0f)), half)), 16);
         __m256i green = _mm256_srai_epi32(
             _mm256_cvttps_epi32(_mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(fcb, _mm256_set1_ps(-22554.0f)),
                                                             _mm256_mul_ps(fcr, _mm256_set1_ps(-46802.0f))),

@@ -18,10 +18,10 @@ struct ClickPointerEvent {
     enum Type : int { Show = 1, Remove = 2 };
 
     int type = Show;
-    int x = 0;        // desktop coordinates of the presenter
+    int x = 0; // desktop coordinates of the presenter
     int y = 0;
-    int viewerId = 0; // participant id of the viewer
-    QString name;     // the viewer's screen name
+    int viewerId = 0;                      // participant id of the viewer
+    QString name;                          // the viewer's screen name
     ViewerClickPointer* pointer = nullptr; // Remove only
 };
 

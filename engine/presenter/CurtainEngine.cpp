@@ -125,8 +125,8 @@ void CurtainEngine::collectSystemWindows() {
                 if (!rootShowing && root != m_settings.mainWindow)
                     system = true;
                 else
-                    system = rootWindow && (rootWindow->role == WindowRole::Dock ||
-                                            rootWindow->role == WindowRole::Notification);
+                    system = rootWindow &&
+                             (rootWindow->role == WindowRole::Dock || rootWindow->role == WindowRole::Notification);
             }
         } else {
             system = w.role == WindowRole::Utility || w.role == WindowRole::Notification;

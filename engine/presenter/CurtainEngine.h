@@ -32,11 +32,11 @@ public:
         bool taskbarHidden = true;
         bool systemWindowsHidden = true;
         bool wallpaperHidden = true;
-        bool ownWindowsHidden = true;      // this program's windows
-        uint32_t coverColour = 0x3A6EA5;   // 0xRRGGBB, painted opaque
-        WindowId mainWindow = 0;           // this program's main window
-        int64_t ownProcess = 0;            // this program's process id
-        bool includeLayered = false;       // desktop composition is on: translucent windows count
+        bool ownWindowsHidden = true;    // this program's windows
+        uint32_t coverColour = 0x3A6EA5; // 0xRRGGBB, painted opaque
+        WindowId mainWindow = 0;         // this program's main window
+        int64_t ownProcess = 0;          // this program's process id
+        bool includeLayered = false;     // desktop composition is on: translucent windows count
     };
 
     // source is not owned and must outlive the engine; log may be null.
@@ -107,9 +107,9 @@ private:
     mutable Mutex m_lock;
     Settings m_settings;
 
-    Array<WindowInfo> m_all;                      // as listed, showing or not
-    Array<int> m_windows;                         // indexes into m_all of the showing ones, topmost first
-    std::unordered_map<WindowId, int> m_index;    // every listed window
+    Array<WindowInfo> m_all;                   // as listed, showing or not
+    Array<int> m_windows;                      // indexes into m_all of the showing ones, topmost first
+    std::unordered_map<WindowId, int> m_index; // every listed window
     std::unordered_set<WindowId> m_selected;
     std::unordered_set<WindowId> m_deselected;
     std::unordered_set<WindowId> m_visible;

@@ -39,8 +39,8 @@ void DesktopMonitor::onScreenCountChanged() {
     MutexLocker locker(m_lock);
     rebuildLocked(list, desktop);
     if (m_log)
-        m_log->log("DesktopMonitor: %d monitor(s), desktop %dx%d at (%d, %d)", m_list.monitors.count,
-                   desktop.width(), desktop.height(), desktop.left, desktop.top);
+        m_log->log("DesktopMonitor: %d monitor(s), desktop %dx%d at (%d, %d)", m_list.monitors.count, desktop.width(),
+                   desktop.height(), desktop.left, desktop.top);
 }
 
 CaptureStruct DesktopMonitor::monitors() const {
@@ -167,8 +167,8 @@ void DesktopMonitor::produce(VideoFrame& frame, Array<Rect>* list) {
             Rect part = r.translated(-area.left, -area.top).intersected(whole);
             if (part.isEmpty())
                 continue;
-            fillPixelRect(frame.pixels.data, frame.width, frame.height, part.left, part.top, part.right,
-                          part.bottom, colour);
+            fillPixelRect(frame.pixels.data, frame.width, frame.height, part.left, part.top, part.right, part.bottom,
+                          colour);
             if (list) // painted over what the grab compared: counts as changed
                 addChanged(*list, part);
         }

@@ -1,8 +1,8 @@
 #include "engine/presenter/DriverPresenterSession.h"
 
+#include "session/driver/SessionCommunicator.h"
 #include "session/recorder/ISessionRecorder.h"
 #include "session/wire/RoutedMessage.h"
-#include "session/driver/SessionCommunicator.h"
 
 namespace velmio {
 

@@ -30,7 +30,8 @@ int HotkeyHandler::start(HotkeyListener* listener) {
             return ResultOk;
         for (const Entry& e : m_entries) {
             HotkeyCombo combo;
-            combo.modifiers = static_cast<unsigned>(e.modifiers) & (HotkeyAlt | HotkeyControl | HotkeyShift | HotkeySuper);
+            combo.modifiers = static_cast<unsigned>(e.modifiers) &
+                              (HotkeyAlt | HotkeyControl | HotkeyShift | HotkeySuper);
             combo.keysym = keysymForVirtualKey(e.key, false);
             combos.add(combo);
         }

@@ -19,11 +19,8 @@ ProviderCommunicator::EventListener& ProviderCommunicator::nullListener() {
 
 ProviderCommunicator::ProviderCommunicator(IInputInjector& injector, ICursorSource& cursors,
                                            IHotkeySource& hotkeySource, Log* log)
-    : logLine("PRESENTER: ", log),
-      m_listener(&nullListener()),
-      m_hotkeys(hotkeySource, log),
-      m_control(*this, injector, cursors),
-      m_screen(*this) {
+    : logLine("PRESENTER: ", log), m_listener(&nullListener()), m_hotkeys(hotkeySource, log),
+      m_control(*this, injector, cursors), m_screen(*this) {
     for (const auto& hotkey : kHotkeys)
         m_hotkeys.addHotkey(hotkey[0], hotkey[1]);
     m_control.setLog(log);
@@ -95,8 +92,7 @@ void ProviderCommunicator::denyRemoteControl(int viewerId) {
 
 int ProviderCommunicator::remoteController() const { return m_control.controller(); }
 
-void ProviderCommunicator::sendModuleMessage(int subtype, const Array<int>& targetIds, const char* data,
-                                             int length) {
+void ProviderCommunicator::sendModuleMessage(int subtype, const Array<int>& targetIds, const char* data, int length) {
     if (IPresenterSession* session = m_session.load())
         session->sendRoutedMessage(subtype, targetIds, data, length);
 }
@@ -184,8 +180,7 @@ void ProviderCommunicator::onViewerLeft(const QString& name, int id, bool flag) 
         listener().onRemoteControlStopped();
 }
 
-void ProviderCommunicator::onRequestSwitchProvider(int requesterId, const QString& requesterName,
-                                                   bool remoteControl) {
+void ProviderCommunicator::onRequestSwitchProvider(int requesterId, const QString& requesterName, bool remoteControl) {
     if (IPresenterSession* session = m_session.load())
         session->sendBecomePresenterDenied(kAlreadyPresenterCode, "Already presenter");
     SessionCallbackForwarder::onRequestSwitchProvider(requesterId, requesterName, remoteControl);

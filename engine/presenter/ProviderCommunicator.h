@@ -30,9 +30,9 @@
 #include "foundation/pixels/VideoFrame.h"
 #include "platform/Rect.h"
 #include "platform/WindowInfo.h"
-#include "session/recorder/ISessionRecorder.h"
 #include "session/driver/SessionCallbackForwarder.h"
 #include "session/driver/SessionCommunicator.h"
+#include "session/recorder/ISessionRecorder.h"
 
 #include <QString>
 

@@ -5,8 +5,8 @@
 #include "engine/presenter/IScreenProducer.h"
 #include "engine/presenter/ProviderCommunicator.h"
 #include "foundation/base/ByteReader.h"
-#include "foundation/text/DecimalParse.h"
 #include "foundation/base/Exception.h"
+#include "foundation/text/DecimalParse.h"
 #include "foundation/text/TextHelpers.h"
 #include "platform/ICursorSource.h"
 #include "session/wire/ControlMessage.h"
@@ -27,12 +27,8 @@ constexpr int kMaxHexName = 4 * 256;
 
 ProviderControlChannel::ProviderControlChannel(ProviderCommunicator& engine, IInputInjector& injector,
                                                ICursorSource& cursors)
-    : ChannelThread("PRESENTER CONTROL: "),
-      m_engine(engine),
-      m_cursorSource(cursors),
-      m_player(injector, engine.log()),
-      m_cursors(cursors),
-      m_clicks(engine) {
+    : ChannelThread("PRESENTER CONTROL: "), m_engine(engine), m_cursorSource(cursors), m_player(injector, engine.log()),
+      m_cursors(cursors), m_clicks(engine) {
     m_player.setListener(this);
     m_player.setSharedArea([this] {
         IScreenProducer* producer = m_engine.screenProducer();

@@ -27,10 +27,10 @@
 // viewer that holds control. The keys and buttons the replay holds are released on this
 // thread when control ends, whoever ended it.
 
-#include "engine/protocol/ChannelThread.h"
 #include "engine/presenter/PresenterCursors.h"
 #include "engine/presenter/RemoteControlPlayer.h"
 #include "engine/presenter/ViewerClicksThread.h"
+#include "engine/protocol/ChannelThread.h"
 #include "foundation/base/Array.h"
 
 #include <atomic>

@@ -234,9 +234,12 @@ void ProviderScreenChannel::sendFullScreen() {
             log("Encoder screen dimension set: %dx%d.", width, height);
             m_encoder.setSize(width, height);
         }
-        char header[6] = {static_cast<char>(width >> 8),  static_cast<char>(width),
-                          static_cast<char>(height >> 8), static_cast<char>(height),
-                          static_cast<char>(m_encoder.jpegScale()), static_cast<char>(m_engine.zoomPercent())};
+        char header[6] = {static_cast<char>(width >> 8),
+                          static_cast<char>(width),
+                          static_cast<char>(height >> 8),
+                          static_cast<char>(height),
+                          static_cast<char>(m_encoder.jpegScale()),
+                          static_cast<char>(m_engine.zoomPercent())};
         sendData(ScreenCode::SCREEN_SIZE, header, sizeof header);
         m_encoder.fillStoredBoxes(0xFF000000u);
         m_captureChangesUsable = false; // every box goes

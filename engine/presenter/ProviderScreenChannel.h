@@ -115,13 +115,13 @@ private:
     ScreenRequestQueue m_waiting;
     uint8_t m_requestId = 0;
     bool m_firstPartSent = false;
-    bool m_fullScreenSent = false; // by the answer in progress
+    bool m_fullScreenSent = false;  // by the answer in progress
     bool m_unavailableSent = false; // by the answer in progress
     // The encoder's stored boxes equal the producer's last capture, unfiltered and unscaled.
     bool m_storedIsLastCapture = false;
     bool m_captureChangesUsable = false; // for the capture in progress
     Array<GridEncoder::Rect> m_dirty;
-    int64_t m_lastUnavailableMs = 0;  // when the last 238 went out (monotonic), 0: never
+    int64_t m_lastUnavailableMs = 0; // when the last 238 went out (monotonic), 0: never
     VideoFrame m_frame;
     const VideoFrame* m_picture = &m_frame;
     Array<Rect> m_captureList;

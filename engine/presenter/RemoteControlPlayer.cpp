@@ -1,7 +1,7 @@
 #include "engine/presenter/RemoteControlPlayer.h"
 
-#include "engine/protocol/InputBatch.h"
 #include "engine/presenter/InputDesktop.h"
+#include "engine/protocol/InputBatch.h"
 #include "foundation/base/Log.h"
 #include "platform/IInputInjector.h"
 #include "platform/VirtualKeys.h"

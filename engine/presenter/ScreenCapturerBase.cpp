@@ -28,7 +28,8 @@ bool ScreenCapturerBase::runOnGuiThread(const std::function<void()>& job) {
     m_jobDone = false;
     m_jobError = nullptr;
     if (m_qtTimer) // the user-interface thread fires its timer for this request
-        QMetaObject::invokeMethod(m_qtTimer, [this] { scheduleTick(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            m_qtTimer, [this] { scheduleTick(); }, Qt::QueuedConnection);
     Thread* self = Thread::currentThread();
     while (!m_jobDone && m_timerRunning && !(self && self->stopRequested()))
         m_done.wait_for(lock, std::chrono::milliseconds(20));

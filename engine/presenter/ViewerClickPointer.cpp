@@ -23,8 +23,7 @@ constexpr qreal kCornerRadius = 4.0;
 } // namespace
 
 ViewerClickPointer::ViewerClickPointer(int viewerId, const QString& name)
-    : QLabel(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      m_viewerId(viewerId),
+    : QLabel(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), m_viewerId(viewerId),
       m_name(name) {
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -3,9 +3,9 @@
 #include "engine/presenter/ClickPointerEvent.h"
 #include "engine/presenter/IScreenProducer.h"
 #include "engine/presenter/ProviderCommunicator.h"
+#include "engine/protocol/ColorManager.h"
 #include "foundation/base/Clock.h"
 #include "foundation/base/Exception.h"
-#include "engine/protocol/ColorManager.h"
 
 #include <algorithm>
 

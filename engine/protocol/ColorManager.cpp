@@ -6,9 +6,7 @@ namespace velmio {
 
 ColorManager::ColorManager(QObject* parent) : QObject(parent) {}
 
-int ColorManager::indexOf(int participantId) const {
-    return static_cast<int>(m_ids.indexOf(participantId));
-}
+int ColorManager::indexOf(int participantId) const { return static_cast<int>(m_ids.indexOf(participantId)); }
 
 QColor ColorManager::getColor(int participantId) {
     int i = indexOf(participantId);

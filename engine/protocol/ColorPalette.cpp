@@ -7,9 +7,9 @@ namespace velmio {
 namespace {
 
 constexpr const char* kNames[ColorPalette::Count] = {
-    "blue",       "red",    "green",       "violet",    "orange",   "brown",   "yellow",
-    "cyan",       "lightblue", "tomato",   "lightgreen", "orchid",  "lightyellow", "lightcyan",
-    "darkblue",   "darkred", "darkgreen",  "darkviolet", "darkorange", "goldenrod", "darkcyan",
+    "blue",     "red",       "green",     "violet",     "orange",     "brown",       "yellow",
+    "cyan",     "lightblue", "tomato",    "lightgreen", "orchid",     "lightyellow", "lightcyan",
+    "darkblue", "darkred",   "darkgreen", "darkviolet", "darkorange", "goldenrod",   "darkcyan",
 };
 
 const std::array<QColor, ColorPalette::Count>& table() {
@@ -30,8 +30,6 @@ QColor ColorPalette::color(int index) {
     return table()[static_cast<size_t>(index)];
 }
 
-const char* ColorPalette::name(int index) {
-    return index >= 0 && index < Count ? kNames[index] : nullptr;
-}
+const char* ColorPalette::name(int index) { return index >= 0 && index < Count ? kNames[index] : nullptr; }
 
 } // namespace velmio

@@ -42,7 +42,8 @@ struct ControlEvent {
     int y() const { return (lParam >> 16) & 0xFFFF; }
 
     static ControlEvent mouse(int32_t message, int x, int y, int32_t wParam = 0) {
-        return {message, 0, static_cast<int32_t>((static_cast<uint32_t>(y) & 0xFFFF) << 16 | (static_cast<uint32_t>(x) & 0xFFFF)),
+        return {message, 0,
+                static_cast<int32_t>((static_cast<uint32_t>(y) & 0xFFFF) << 16 | (static_cast<uint32_t>(x) & 0xFFFF)),
                 wParam};
     }
     static ControlEvent key(int32_t message, int virtualKey, bool extended = false) {

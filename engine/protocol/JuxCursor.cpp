@@ -54,8 +54,7 @@ void scaleDown(const CursorImage& shape, int w, int h, Array<uint32_t>& out) {
 } // namespace
 
 JuxCursor::JuxCursor(const CursorImage& shape) {
-    if (shape.width <= 0 || shape.height <= 0 ||
-        shape.pixels.count < static_cast<int64_t>(shape.width) * shape.height)
+    if (shape.width <= 0 || shape.height <= 0 || shape.pixels.count < static_cast<int64_t>(shape.width) * shape.height)
         return;
     width = shape.width;
     height = shape.height;

@@ -49,7 +49,8 @@ bool ControlEventFactory::key(const QKeyEvent& event, bool down, ControlEvent& o
     if (!KeyTranslator::virtualKeyFor(event, virtualKey, extended))
         return false;
     bool native = QGuiApplication::platformName() == QLatin1String("xcb");
-    out = key(down, virtualKey, extended, KeyTranslator::modifierWord(event.modifiers(), event.nativeModifiers(), native));
+    out = key(down, virtualKey, extended,
+              KeyTranslator::modifierWord(event.modifiers(), event.nativeModifiers(), native));
     return true;
 }
 

@@ -1,8 +1,8 @@
 #include "engine/viewer/DriverViewerSession.h"
 
+#include "session/driver/SessionCommunicator.h"
 #include "session/recorder/ISessionRecorder.h"
 #include "session/wire/RoutedMessage.h"
-#include "session/driver/SessionCommunicator.h"
 
 namespace velmio {
 
@@ -37,8 +37,7 @@ void DriverViewerSession::sendScreenMessage(std::unique_ptr<SessionMessage> mess
     m_driver.screen().send(std::move(message));
 }
 
-void DriverViewerSession::sendRoutedMessage(int subtype, const Array<int>& targetIds, const char* payload,
-                                            int length) {
+void DriverViewerSession::sendRoutedMessage(int subtype, const Array<int>& targetIds, const char* payload, int length) {
     if (!payload || length <= 0 || targetIds.count == 0)
         return;
     sendControlMessage(RoutedMessage::build(subtype, m_driver.ownPartyId(), targetIds, payload, length));

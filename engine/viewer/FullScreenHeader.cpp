@@ -22,12 +22,14 @@ FullScreenHeader::FullScreenHeader() : QWidget(nullptr) {
     connect(&m_autoHide, &QTimer::timeout, this, &FullScreenHeader::autohide);
     if (QScreen* screen = QGuiApplication::primaryScreen())
         connect(screen, &QScreen::geometryChanged, this, &FullScreenHeader::reposition);
-    addButton(PinButton, HeaderImages::image(HeaderImages::Pinned, false), HeaderImages::image(HeaderImages::Pinned, true));
+    addButton(PinButton, HeaderImages::image(HeaderImages::Pinned, false),
+              HeaderImages::image(HeaderImages::Pinned, true));
     addButton(MinimiseButton, HeaderImages::image(HeaderImages::Minimise, false),
               HeaderImages::image(HeaderImages::Minimise, true));
     addButton(RestoreButton, HeaderImages::image(HeaderImages::Restore, false),
               HeaderImages::image(HeaderImages::Restore, true));
-    addButton(CloseButton, HeaderImages::image(HeaderImages::Close, false), HeaderImages::image(HeaderImages::Close, true));
+    addButton(CloseButton, HeaderImages::image(HeaderImages::Close, false),
+              HeaderImages::image(HeaderImages::Close, true));
     QScreen* screen = QGuiApplication::primaryScreen();
     layoutFor(screen ? screen->geometry().width() : 1024);
     hide();

@@ -116,8 +116,8 @@ int KeyTranslator::qtKeyForKeysym(uint32_t keysym, bool& keypad) {
     return 0;
 }
 
-bool KeyTranslator::virtualKeyFor(int qtKey, Qt::KeyboardModifiers modifiers, uint32_t nativeKeysym,
-                                  int& virtualKey, bool& extended) {
+bool KeyTranslator::virtualKeyFor(int qtKey, Qt::KeyboardModifiers modifiers, uint32_t nativeKeysym, int& virtualKey,
+                                  bool& extended) {
     uint32_t keysym = nativeKeysym;
     if (keysym == 0)
         keysym = keysymForQtKey(qtKey, modifiers.testFlag(Qt::KeypadModifier));

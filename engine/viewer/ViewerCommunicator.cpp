@@ -64,7 +64,8 @@ ViewerCommunicator::NullEventListener& ViewerCommunicator::NullEventListener::in
 
 ViewerCommunicator::ViewerCommunicator()
     : m_view(&nullView()), m_listener(&NullEventListener::instance()),
-      m_control(std::make_unique<ViewerControlChannel>(*this)), m_screen(std::make_unique<ViewerScreenChannel>(*this)) {}
+      m_control(std::make_unique<ViewerControlChannel>(*this)), m_screen(std::make_unique<ViewerScreenChannel>(*this)) {
+}
 
 ViewerCommunicator::~ViewerCommunicator() {
     stopThreads(true);

@@ -19,15 +19,15 @@
 // queue only while the flag is set and the presenter's screen is available.
 
 #include "engine/protocol/ControlEvent.h"
-#include "engine/viewer/IViewerSession.h"
 #include "engine/viewer/HeldKeys.h"
+#include "engine/viewer/IViewerSession.h"
 #include "foundation/base/Array.h"
 #include "foundation/base/PrefixedLog.h"
 #include "foundation/text/String.h"
-#include "session/recorder/ISessionRecorder.h"
 #include "session/driver/NullSessionCallbacks.h"
 #include "session/driver/SessionCallbackForwarder.h"
 #include "session/driver/SessionCommunicator.h"
+#include "session/recorder/ISessionRecorder.h"
 
 #include <QString>
 #include <QStringList>

@@ -107,8 +107,7 @@ ViewerDlg::ViewerDlg(QWidget* parent)
     connect(this, &ViewerDlg::fullscreen, this, &ViewerDlg::onFullscreen, Qt::QueuedConnection);
     connect(this, &ViewerDlg::updateScreen, this, &ViewerDlg::onUpdateScreen, Qt::QueuedConnection);
     connect(this, &ViewerDlg::updateStretchedBitmap, this, &ViewerDlg::onUpdateStretchedBitmap, Qt::QueuedConnection);
-    connect(this, &ViewerDlg::screenDimensionChanged, this, &ViewerDlg::onScreenDimensionChanged,
-            Qt::QueuedConnection);
+    connect(this, &ViewerDlg::screenDimensionChanged, this, &ViewerDlg::onScreenDimensionChanged, Qt::QueuedConnection);
 
     m_timer.setInterval(kTimerMs);
     connect(&m_timer, &QTimer::timeout, this, [this] {
@@ -341,7 +340,8 @@ void ViewerDlg::refresh() {
 }
 
 void ViewerDlg::onRelayStarted() {
-    QMetaObject::invokeMethod(this, [this] { setDimmed(false); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { setDimmed(false); }, Qt::QueuedConnection);
     clearScreen();
     if (ViewerCommunicator* engine = m_engine.load())
         engine->setStatus(1);

@@ -127,7 +127,8 @@ QPoint ViewerGeometry::toWindow(QPoint remote, QRect display, QSize picture) {
         num = display.height();
         den = picture.height();
     }
-    return {display.x() + static_cast<int>(remote.x() * num / den), display.y() + static_cast<int>(remote.y() * num / den)};
+    return {display.x() + static_cast<int>(remote.x() * num / den),
+            display.y() + static_cast<int>(remote.y() * num / den)};
 }
 
 QPoint ViewerGeometry::clampToPicture(QPoint remote, QSize picture) {

@@ -46,7 +46,7 @@ public:
     struct Change {
         bool handleChanged = false; // a new handle: the window cursor and the shape change
         bool moved = false;
-        bool askForShape = false;   // the handle's shape is unknown or still the stand-in
+        bool askForShape = false; // the handle's shape is unknown or still the stand-in
     };
 
     using Clock = std::function<int64_t()>; // milliseconds, monotonic

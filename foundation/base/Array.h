@@ -39,10 +39,8 @@ public:
         }
     }
     Array(Array&& other) noexcept
-        : data(std::exchange(other.data, nullptr)),
-          capacity(std::exchange(other.capacity, 0)),
-          count(std::exchange(other.count, 0)),
-          growBy(other.growBy) {}
+        : data(std::exchange(other.data, nullptr)), capacity(std::exchange(other.capacity, 0)),
+          count(std::exchange(other.count, 0)), growBy(other.growBy) {}
     Array& operator=(const Array& other) {
         if (this != &other) {
             if (other.count > capacity)

@@ -70,7 +70,8 @@ public:
     }
     // Text up to its NUL, which must lie inside the buffer; the reader moves past the NUL.
     String readCString() {
-        const void* nul = m_pos < m_length ? std::memchr(m_data + m_pos, 0, static_cast<size_t>(m_length - m_pos)) : nullptr;
+        const void* nul = m_pos < m_length ? std::memchr(m_data + m_pos, 0, static_cast<size_t>(m_length - m_pos))
+                                           : nullptr;
         if (!nul)
             throw FormatException();
         int n = static_cast<int>(static_cast<const unsigned char*>(nul) - (m_data + m_pos));

@@ -14,9 +14,7 @@ namespace velmio {
 
 namespace {
 
-bool sameName(const QString& a, const QString& b) {
-    return QString::compare(a, b, Qt::CaseInsensitive) == 0;
-}
+bool sameName(const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) == 0; }
 
 // Path parts joined by single backslashes, without empty parts. False for a control
 // character, which the file's line format cannot hold in a section name.
@@ -34,11 +32,21 @@ QString quoted(const QString& text) {
     out += QLatin1Char('"');
     for (QChar c : text) {
         switch (c.unicode()) {
-        case '\\': out += QLatin1String("\\\\"); break;
-        case '"': out += QLatin1String("\\\""); break;
-        case '\n': out += QLatin1String("\\n"); break;
-        case '\r': out += QLatin1String("\\r"); break;
-        case '\t': out += QLatin1String("\\t"); break;
+        case '\\':
+            out += QLatin1String("\\\\");
+            break;
+        case '"':
+            out += QLatin1String("\\\"");
+            break;
+        case '\n':
+            out += QLatin1String("\\n");
+            break;
+        case '\r':
+            out += QLatin1String("\\r");
+            break;
+        case '\t':
+            out += QLatin1String("\\t");
+            break;
         default:
             if (c.unicode() < 0x20 || c.unicode() == 0x7f)
                 out += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
@@ -79,9 +87,15 @@ bool readQuoted(const QString& line, int& pos, QString& out) {
         if (++i >= line.size())
             return false;
         switch (line[i].unicode()) {
-        case 'n': out += QLatin1Char('\n'); break;
-        case 'r': out += QLatin1Char('\r'); break;
-        case 't': out += QLatin1Char('\t'); break;
+        case 'n':
+            out += QLatin1Char('\n');
+            break;
+        case 'r':
+            out += QLatin1Char('\r');
+            break;
+        case 't':
+            out += QLatin1Char('\t');
+            break;
         case 'x': {
             int high = i + 1 < line.size() ? hexDigit(line[i + 1]) : -1;
             int low = i + 2 < line.size() ? hexDigit(line[i + 2]) : -1;
@@ -91,7 +105,9 @@ bool readQuoted(const QString& line, int& pos, QString& out) {
             i += 2;
             break;
         }
-        default: out += line[i]; break; // \\ and \" and anything else: the character itself
+        default:
+            out += line[i];
+            break; // \\ and \" and anything else: the character itself
         }
     }
     return false;
@@ -105,13 +121,9 @@ CRegistry::CRegistry(Storage storage) {
     m_memory.push_back(Key());
 }
 
-CRegistry::CRegistry(const QString& iniPath) : m_filePath(iniPath) {
-    m_memory.push_back(Key());
-}
+CRegistry::CRegistry(const QString& iniPath) : m_filePath(iniPath) { m_memory.push_back(Key()); }
 
-CRegistry::~CRegistry() {
-    reset();
-}
+CRegistry::~CRegistry() { reset(); }
 
 QString CRegistry::defaultFilePath() {
     QString base = qEnvironmentVariable("XDG_CONFIG_HOME");

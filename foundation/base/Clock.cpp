@@ -14,12 +14,8 @@ int64_t readClockMillis(clockid_t clock) {
 
 } // namespace
 
-int64_t currentTimeMillis() {
-    return readClockMillis(CLOCK_MONOTONIC);
-}
+int64_t currentTimeMillis() { return readClockMillis(CLOCK_MONOTONIC); }
 
-int64_t currentWallTimeMillis() {
-    return readClockMillis(CLOCK_REALTIME);
-}
+int64_t currentWallTimeMillis() { return readClockMillis(CLOCK_REALTIME); }
 
 } // namespace velmio

@@ -55,9 +55,7 @@ Mutex& DateTime::timeLock() {
 
 DateTime::DateTime() : m_value(static_cast<int64_t>(::time(nullptr))) {}
 
-bool DateTime::localTime(struct tm& out) const {
-    return toLocal(m_value, out);
-}
+bool DateTime::localTime(struct tm& out) const { return toLocal(m_value, out); }
 
 int DateTime::year() const {
     struct tm t;
@@ -125,9 +123,7 @@ int DateTime::gmtOffsetSeconds() const {
     return toLocal(m_value, t) ? static_cast<int>(t.tm_gmtoff) : 0;
 }
 
-int DateTime::gmtOffsetHours() const {
-    return gmtOffsetSeconds() / 3600;
-}
+int DateTime::gmtOffsetHours() const { return gmtOffsetSeconds() / 3600; }
 
 void DateTime::applyGmtOffset(int hours) {
     if (hours < -MaxOffsetHours || hours > MaxOffsetHours)
@@ -240,8 +236,8 @@ String timestampToString(int64_t time) {
     struct tm t;
     if (!DateTime(time).localTime(t))
         return String();
-    return String::formatted("%04d%02d%02d%02d%02d%02d", t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour,
-                             t.tm_min, t.tm_sec);
+    return String::formatted("%04d%02d%02d%02d%02d%02d", t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min,
+                             t.tm_sec);
 }
 
 int64_t parseTimestamp(const String& text) {

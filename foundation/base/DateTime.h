@@ -18,16 +18,16 @@ namespace velmio {
 
 class DateTime {
 public:
-    DateTime();                                   // now
+    DateTime(); // now
     explicit DateTime(int64_t seconds) : m_value(seconds) {}
 
     int64_t value() const { return m_value; }
     void setValue(int64_t seconds) { m_value = seconds; }
 
     // The local calendar fields; each returns 0 when the value cannot be converted.
-    int year() const;   // four digits
-    int month() const;  // 1-12
-    int day() const;    // 1-31
+    int year() const;  // four digits
+    int month() const; // 1-12
+    int day() const;   // 1-31
     int hour() const;
     int minute() const;
     int second() const;

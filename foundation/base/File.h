@@ -14,8 +14,8 @@ namespace velmio {
 class File {
 public:
     // Open modes. Descriptors are always opened close-on-exec; created files get mode 0600.
-    static constexpr int ReadFlags = O_RDONLY;                      // read an existing file
-    static constexpr int WriteFlags = O_RDWR | O_CREAT | O_TRUNC;   // create or truncate
+    static constexpr int ReadFlags = O_RDONLY;                        // read an existing file
+    static constexpr int WriteFlags = O_RDWR | O_CREAT | O_TRUNC;     // create or truncate
     static constexpr int AppendFlags = O_WRONLY | O_APPEND | O_CREAT; // logs: append, create
 
     File() = default;

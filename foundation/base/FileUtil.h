@@ -26,9 +26,9 @@ String absolutePath(const char* path);
 // Attribute bits of fileAttributes: 0 when the path does not exist (or is null).
 enum FileAttribute {
     FileExists = 1,
-    FileIsFile = 2,      // anything that is not a directory
+    FileIsFile = 2, // anything that is not a directory
     FileIsDirectory = 4,
-    FileIsHidden = 8,    // the last name of the path starts with '.'
+    FileIsHidden = 8, // the last name of the path starts with '.'
 };
 int fileAttributes(const char* path);
 

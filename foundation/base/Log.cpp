@@ -7,9 +7,7 @@
 
 namespace velmio {
 
-int64_t Log::now() const {
-    return m_clock ? m_clock() : static_cast<int64_t>(::time(nullptr));
-}
+int64_t Log::now() const { return m_clock ? m_clock() : static_cast<int64_t>(::time(nullptr)); }
 
 void Log::log(const char* fmt, ...) {
     va_list args;
@@ -18,9 +16,7 @@ void Log::log(const char* fmt, ...) {
     va_end(args);
 }
 
-void Log::vlog(const char* fmt, va_list args) {
-    vlogPrefixed("", fmt, args);
-}
+void Log::vlog(const char* fmt, va_list args) { vlogPrefixed("", fmt, args); }
 
 void Log::vlogPrefixed(const char* prefix, const char* fmt, va_list args) {
     if (!isEnabled())

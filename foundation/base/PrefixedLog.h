@@ -16,8 +16,7 @@ class PrefixedLog {
 public:
     // prefix: a static text (not copied), put in front of every line; may be empty. sink:
     // where the lines go from the start (null: nowhere until setSink).
-    explicit PrefixedLog(const char* prefix = "", Log* sink = nullptr)
-        : m_prefix(prefix ? prefix : ""), m_sink(sink) {}
+    explicit PrefixedLog(const char* prefix = "", Log* sink = nullptr) : m_prefix(prefix ? prefix : ""), m_sink(sink) {}
     PrefixedLog(const PrefixedLog&) = delete;
     PrefixedLog& operator=(const PrefixedLog&) = delete;
 

@@ -29,8 +29,6 @@ void wipeSecret(QByteArray& bytes) {
     bytes.clear();
 }
 
-const char* maskedSecret(const String& secret, const char* whenEmpty) {
-    return secret.isEmpty() ? whenEmpty : "***";
-}
+const char* maskedSecret(const String& secret, const char* whenEmpty) { return secret.isEmpty() ? whenEmpty : "***"; }
 
 } // namespace velmio

@@ -159,9 +159,7 @@ bool Thread::checkStop() const {
     return false;
 }
 
-Thread* Thread::currentThread() {
-    return t_current;
-}
+Thread* Thread::currentThread() { return t_current; }
 
 bool Thread::sleep(int ms) {
     if (ms < 0)

@@ -1,8 +1,8 @@
 #include "foundation/crypto/AES.h"
 
-#include "foundation/crypto/AESHardware.h"
 #include "foundation/base/Exception.h"
 #include "foundation/base/SecureWipe.h"
+#include "foundation/crypto/AESHardware.h"
 
 #include <atomic>
 #include <climits>
@@ -75,9 +75,7 @@ struct Tables {
 
 constexpr Tables tables;
 
-inline uint32_t load32le(const uint8_t* p) {
-    return column(p[0], p[1], p[2], p[3]);
-}
+inline uint32_t load32le(const uint8_t* p) { return column(p[0], p[1], p[2], p[3]); }
 
 inline void store32le(uint8_t* p, uint32_t v) {
     p[0] = static_cast<uint8_t>(v);
@@ -232,8 +230,12 @@ void AES::encryptBlocks(const uint8_t* in, uint8_t* out, size_t blocks) const {
         else
             portableBlocks<4, false>(m_encryptKeys, m_rounds, in, out, blocks);
         break;
-    case 24: portableBlocks<6, false>(m_encryptKeys, m_rounds, in, out, blocks); break;
-    default: portableBlocks<8, false>(m_encryptKeys, m_rounds, in, out, blocks); break;
+    case 24:
+        portableBlocks<6, false>(m_encryptKeys, m_rounds, in, out, blocks);
+        break;
+    default:
+        portableBlocks<8, false>(m_encryptKeys, m_rounds, in, out, blocks);
+        break;
     }
 }
 
@@ -247,8 +249,12 @@ void AES::decryptBlocks(const uint8_t* in, uint8_t* out, size_t blocks) const {
         else
             portableBlocks<4, true>(m_decryptKeys, m_rounds, in, out, blocks);
         break;
-    case 24: portableBlocks<6, true>(m_decryptKeys, m_rounds, in, out, blocks); break;
-    default: portableBlocks<8, true>(m_decryptKeys, m_rounds, in, out, blocks); break;
+    case 24:
+        portableBlocks<6, true>(m_decryptKeys, m_rounds, in, out, blocks);
+        break;
+    default:
+        portableBlocks<8, true>(m_decryptKeys, m_rounds, in, out, blocks);
+        break;
     }
 }
 

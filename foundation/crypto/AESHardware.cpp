@@ -61,9 +61,15 @@ VELMIO_AES_TARGET void cipherBlocks(const void* roundKeys, const uint8_t* in, ui
 template <bool Decrypt>
 void cipherBlocks(const void* roundKeys, int rounds, const uint8_t* in, uint8_t* out, size_t blocks) {
     switch (rounds) {
-    case 10: cipherBlocks<10, Decrypt>(roundKeys, in, out, blocks); break;
-    case 12: cipherBlocks<12, Decrypt>(roundKeys, in, out, blocks); break;
-    default: cipherBlocks<14, Decrypt>(roundKeys, in, out, blocks); break;
+    case 10:
+        cipherBlocks<10, Decrypt>(roundKeys, in, out, blocks);
+        break;
+    case 12:
+        cipherBlocks<12, Decrypt>(roundKeys, in, out, blocks);
+        break;
+    default:
+        cipherBlocks<14, Decrypt>(roundKeys, in, out, blocks);
+        break;
     }
 }
 

@@ -76,8 +76,7 @@ void base64DecodeBytes(const char* data, int length, Array<char>& out) {
     int i = 0;
     bool stopped = false;
     for (; i + 4 <= length; i += 4) {
-        uint32_t v = sextet(data[i]) << 18 | sextet(data[i + 1]) << 12 | sextet(data[i + 2]) << 6 |
-                     sextet(data[i + 3]);
+        uint32_t v = sextet(data[i]) << 18 | sextet(data[i + 1]) << 12 | sextet(data[i + 2]) << 6 | sextet(data[i + 3]);
         *o++ = static_cast<char>(v >> 16);
         if (data[i + 2] != '=') {
             *o++ = static_cast<char>(v >> 8);

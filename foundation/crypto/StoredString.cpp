@@ -1,9 +1,9 @@
 #include "foundation/crypto/StoredString.h"
 
+#include "foundation/base/SecureWipe.h"
 #include "foundation/crypto/AES.h"
 #include "foundation/crypto/Base64.h"
 #include "foundation/crypto/Md5.h"
-#include "foundation/base/SecureWipe.h"
 
 #include <QByteArray>
 #include <QStringDecoder>

@@ -8,8 +8,8 @@ namespace {
 
 // Attribute names of Set-Cookie; everything else in the value is a cookie.
 bool isAttribute(const String& lowerName) {
-    static const char* const names[] = {"path", "expires", "domain", "max-age", "secure", "httponly",
-                                        "samesite", "version", "comment"};
+    static const char* const names[] = {"path",     "expires",  "domain",  "max-age", "secure",
+                                        "httponly", "samesite", "version", "comment"};
     for (const char* name : names)
         if (lowerName == name)
             return true;

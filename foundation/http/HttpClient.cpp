@@ -3,8 +3,8 @@
 #include "foundation/base/Clock.h"
 #include "foundation/proxy/NTLMAuthRequest.h"
 #include "foundation/proxy/NTLMAuthResponse.h"
-#include "foundation/text/NameValueList.h"
 #include "foundation/proxy/ProxyAuthentication.h"
+#include "foundation/text/NameValueList.h"
 
 #include <cerrno>
 #include <climits>
@@ -44,9 +44,7 @@ HttpClient::~HttpClient() {
     closeConnection();
 }
 
-void HttpClient::closeConnection() {
-    connection.close();
-}
+void HttpClient::closeConnection() { connection.close(); }
 
 int HttpClient::remainingMs() const {
     if (timeoutSeconds < 0)
@@ -57,9 +55,7 @@ int HttpClient::remainingMs() const {
     return left > INT_MAX ? INT_MAX : static_cast<int>(left);
 }
 
-void HttpClient::get(const char* url, Array<char>* body) {
-    run("GET", url, nullptr, body, false);
-}
+void HttpClient::get(const char* url, Array<char>* body) { run("GET", url, nullptr, body, false); }
 
 void HttpClient::getWithParams(const char* url, const StringMap& params, Array<char>* body) {
     String full(url);
@@ -110,8 +106,7 @@ void HttpClient::setProxy(const SocketAddress& address, int type, const char* us
     setProxy(address.toString().c_str(), address.port(), type, user, password, domain);
 }
 
-void HttpClient::run(const char* method, const char* url, const Array<char>* data, Array<char>* body,
-                     bool stream) {
+void HttpClient::run(const char* method, const char* url, const Array<char>* data, Array<char>* body, bool stream) {
     // The previous stream's body is abandoned; its connection is judged by the probe.
     m_bodyStream.close();
     m_bodyStream.remaining = 0;
@@ -470,8 +465,8 @@ void HttpClient::authenticateDigest(const String& challenge) {
         throw ProxyClient::ProxyDigestAuthenticationRequiredException();
     ProxyAuthentication::DigestChallenge parameters = ProxyAuthentication::parseDigest(challenge, true);
     String value = ProxyAuthentication::digest(parameters, proxy.user, proxy.password, request.method, request.path,
-                                               request.body.data, request.body.count,
-                                               ProxyAuthentication::newCnonce(), true);
+                                               request.body.data, request.body.count, ProxyAuthentication::newCnonce(),
+                                               true);
     request.headers.set("Proxy-Authorization", value.c_str());
     throw ReprocessRequestProxyAuthentication();
 }

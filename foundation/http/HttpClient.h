@@ -32,17 +32,17 @@
 // An HttpClient is used by one thread at a time.
 
 #include "foundation/base/Array.h"
-#include "foundation/net/BufferedInputStream.h"
-#include "foundation/http/CookieJar.h"
 #include "foundation/base/Exception.h"
+#include "foundation/http/CookieJar.h"
 #include "foundation/http/HttpHeaders.h"
 #include "foundation/http/HttpInputStream.h"
 #include "foundation/http/HttpRequest.h"
 #include "foundation/http/HttpResponse.h"
-#include "foundation/proxy/ProxyClient.h"
+#include "foundation/net/BufferedInputStream.h"
 #include "foundation/net/Socket.h"
 #include "foundation/net/SocketAddress.h"
 #include "foundation/net/SocketInputStream.h"
+#include "foundation/proxy/ProxyClient.h"
 #include "foundation/text/StringMap.h"
 
 #include <cstdint>
@@ -82,13 +82,11 @@ public:
     void setHeader(const char* name, const char* value);
     // Changes the proxy configuration; when any of the six values differs, the remembered
     // proxy authorizations are forgotten and the connection is closed.
-    void setProxy(const char* host, int port, int type, const char* user, const char* password,
-                  const char* domain);
-    void setProxy(const SocketAddress& address, int type, const char* user, const char* password,
-                  const char* domain);
+    void setProxy(const char* host, int port, int type, const char* user, const char* password, const char* domain);
+    void setProxy(const SocketAddress& address, int type, const char* user, const char* password, const char* domain);
     void closeConnection();
 
-    int timeoutSeconds = 60;        // per request; negative: no limit
+    int timeoutSeconds = 60; // per request; negative: no limit
     bool keepAliveRequested = true;
     bool followRedirects = true;
     bool cookiesEnabled = false;
@@ -101,7 +99,7 @@ public:
     HttpResponse response;          // the last response read
     CookieJar cookies;
     HttpHeaders extraHeaders;
-    Socket connection;              // the kept-alive connection
+    Socket connection; // the kept-alive connection
     String connectedHost;
     int connectedPort = 0;
 

@@ -4,9 +4,7 @@
 
 namespace velmio {
 
-HttpHeaders::HttpHeaders() : m_list(10) {
-    m_list.setCapacity(8);
-}
+HttpHeaders::HttpHeaders() : m_list(10) { m_list.setCapacity(8); }
 
 int HttpHeaders::find(const char* name, int from) const {
     for (int i = from < 0 ? 0 : from; i < m_list.count; ++i)

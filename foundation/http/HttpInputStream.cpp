@@ -2,9 +2,7 @@
 
 namespace velmio {
 
-HttpInputStream::~HttpInputStream() {
-    close();
-}
+HttpInputStream::~HttpInputStream() { close(); }
 
 void HttpInputStream::finish() {
     if (!keepAlive && connection)

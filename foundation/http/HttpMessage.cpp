@@ -1,9 +1,9 @@
 #include "foundation/http/HttpMessage.h"
 
 #include "foundation/base/Clock.h"
-#include "foundation/text/DecimalParse.h"
 #include "foundation/base/Exception.h"
 #include "foundation/net/InputStream.h"
+#include "foundation/text/DecimalParse.h"
 #include "foundation/text/NameValueList.h"
 
 #include <cerrno>
@@ -24,9 +24,7 @@ int parseContentLength(const String& text) {
     return static_cast<int>(*n);
 }
 
-bool isLineBreak(char c) {
-    return c == '\r' || c == '\n';
-}
+bool isLineBreak(char c) { return c == '\r' || c == '\n'; }
 
 void appendGrowing(Array<char>& to, const char* data, int length) {
     int64_t total = static_cast<int64_t>(to.count) + length;
@@ -49,9 +47,7 @@ void checkLineText(const String& text) {
 
 HttpMessage::HttpMessage() : body(1000), m_raw(1000) {}
 
-void HttpMessage::setHeader(const char* name, const char* value) {
-    headers.add(name, value);
-}
+void HttpMessage::setHeader(const char* name, const char* value) { headers.add(name, value); }
 
 void HttpMessage::reset() {
     startLine = String();
@@ -64,9 +60,7 @@ void HttpMessage::reset() {
     m_contentLength = -1;
 }
 
-bool HttpMessage::hasContentLength() const {
-    return headers.has("Content-Length");
-}
+bool HttpMessage::hasContentLength() const { return headers.has("Content-Length"); }
 
 int HttpMessage::getContentLength() const {
     const HttpHeaders::Header* header = headers.get("Content-Length");

@@ -83,9 +83,9 @@ protected:
     int extractLine(String& line);
     void takeHeaderLine(const String& line);
 
-    Array<char> m_raw;        // fed bytes not consumed yet
-    int m_parsePosition = 0;  // first unconsumed byte of m_raw
-    int m_scanPosition = 0;   // where the search for the next line end resumes
+    Array<char> m_raw;       // fed bytes not consumed yet
+    int m_parsePosition = 0; // first unconsumed byte of m_raw
+    int m_scanPosition = 0;  // where the search for the next line end resumes
     int m_parseState = kStartLine;
     int m_contentLength = -1; // from the first Content-Length header; -1: none seen
 };

@@ -1,7 +1,7 @@
 #include "foundation/http/HttpRequest.h"
 
-#include "foundation/text/DecimalParse.h"
 #include "foundation/base/Exception.h"
+#include "foundation/text/DecimalParse.h"
 #include "foundation/text/NameValueList.h"
 
 namespace velmio {

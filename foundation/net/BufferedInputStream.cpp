@@ -4,13 +4,9 @@
 
 namespace velmio {
 
-BufferedInputStream::BufferedInputStream() {
-    buffer.setCount(kBufferSize);
-}
+BufferedInputStream::BufferedInputStream() { buffer.setCount(kBufferSize); }
 
-BufferedInputStream::~BufferedInputStream() {
-    close();
-}
+BufferedInputStream::~BufferedInputStream() { close(); }
 
 void BufferedInputStream::setSource(InputStream* newSource) {
     source = newSource;

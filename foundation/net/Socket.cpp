@@ -31,9 +31,7 @@ int remainingUntil(int64_t deadline) {
     return left > INT32_MAX ? INT32_MAX : static_cast<int>(left);
 }
 
-int64_t deadlineFor(int ms) {
-    return ms < 0 ? -1 : currentTimeMillis() + ms;
-}
+int64_t deadlineFor(int ms) { return ms < 0 ? -1 : currentTimeMillis() + ms; }
 
 // Polls one descriptor for events within ms (negative: no limit). Returns the events seen,
 // 0 when the time passed. Interrupted waits resume with the time that is left.
@@ -148,17 +146,13 @@ bool Socket::accept(Socket* out, SocketAddress* peer) {
     }
 }
 
-int Socket::send(const char* data, int length) {
-    return sendWithTimeout(handle, data, length, sendTimeoutMs);
-}
+int Socket::send(const char* data, int length) { return sendWithTimeout(handle, data, length, sendTimeoutMs); }
 
 void socketStartup() {}
 
 void socketCleanup() {}
 
-int getLastSocketError() {
-    return errno;
-}
+int getLastSocketError() { return errno; }
 
 int createSocket(bool stream) {
     int type = (stream ? SOCK_STREAM : SOCK_DGRAM) | SOCK_NONBLOCK | SOCK_CLOEXEC;
@@ -232,9 +226,7 @@ void setTcpNoDelay(int handle, bool on) {
         throw SocketException(errno);
 }
 
-bool waitReadable(int handle, int ms) {
-    return pollOne(handle, POLLIN, ms) != 0;
-}
+bool waitReadable(int handle, int ms) { return pollOne(handle, POLLIN, ms) != 0; }
 
 uint32_t resolveHost(const char* name) {
     if (!name)

@@ -27,8 +27,8 @@ constexpr int kNoSocket = -1;
 class Socket {
 public:
     int handle = kNoSocket;
-    int timeoutMs = 1000;     // the wait of accept() and of the owner's reads
-    int sendTimeoutMs = -1;   // the time-out send() passes to sendWithTimeout; -1: send everything
+    int timeoutMs = 1000;   // the wait of accept() and of the owner's reads
+    int sendTimeoutMs = -1; // the time-out send() passes to sendWithTimeout; -1: send everything
 
     bool isOpen() const { return handle >= 0; }
 

@@ -27,8 +27,6 @@ void SocketAddress::set(const char* host, int port) {
         m_address.sin_port = htons(static_cast<uint16_t>(port));
 }
 
-String SocketAddress::toString() const {
-    return addressToString(m_address.sin_addr.s_addr);
-}
+String SocketAddress::toString() const { return addressToString(m_address.sin_addr.s_addr); }
 
 } // namespace velmio

@@ -23,8 +23,8 @@ public:
     String toString() const;
 
     int port() const { return ntohs(m_address.sin_port); }
-    void setPort(int port);                                            // 0-65535
-    uint32_t address() const { return m_address.sin_addr.s_addr; }    // network byte order
+    void setPort(int port);                                        // 0-65535
+    uint32_t address() const { return m_address.sin_addr.s_addr; } // network byte order
     void setAddress(uint32_t networkOrder) { m_address.sin_addr.s_addr = networkOrder; }
 
     const sockaddr_in& raw() const { return m_address; }

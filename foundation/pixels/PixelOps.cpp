@@ -17,15 +17,11 @@ namespace {
 
 constexpr uint32_t kColourMask = 0x00ffffff;
 
-size_t pixelCount(int width, int height) {
-    return static_cast<size_t>(width) * static_cast<size_t>(height);
-}
+size_t pixelCount(int width, int height) { return static_cast<size_t>(width) * static_cast<size_t>(height); }
 
 // Per-channel floor of (a + b) / 2 without carries between channels. The top byte of the
 // result is garbage; callers clear it.
-inline uint32_t average(uint32_t a, uint32_t b) {
-    return (a & b) + (((a ^ b) >> 1) & 0x7f7f7f);
-}
+inline uint32_t average(uint32_t a, uint32_t b) { return (a & b) + (((a ^ b) >> 1) & 0x7f7f7f); }
 
 // Channel-wise a + (b - a) * f / 65536, rounded down, for f in 0..65535.
 inline uint32_t interpolate(uint32_t a, uint32_t b, int f) {
@@ -75,8 +71,8 @@ void interpolateRow(const uint32_t* row, const SourceColumn* columns, const uint
     for (; dx + 2 <= width; dx += 2) {
         const auto* pair0 = reinterpret_cast<const __m128i*>(row + columns[dx].left);
         const auto* pair1 = reinterpret_cast<const __m128i*>(row + columns[dx + 1].left);
-        __m128i first = _mm_unpacklo_epi8(_mm_loadl_epi64(pair0), zero);   // left, right of dx
-        __m128i second = _mm_unpacklo_epi8(_mm_loadl_epi64(pair1), zero);  // left, right of dx + 1
+        __m128i first = _mm_unpacklo_epi8(_mm_loadl_epi64(pair0), zero);  // left, right of dx
+        __m128i second = _mm_unpacklo_epi8(_mm_loadl_epi64(pair1), zero); // left, right of dx + 1
         __m128i left = _mm_unpacklo_epi64(first, second);
         __m128i right = _mm_unpackhi_epi64(first, second);
         __m128i f = _mm_loadu_si128(reinterpret_cast<const __m128i*>(fractions + dx));
@@ -86,8 +82,7 @@ void interpolateRow(const uint32_t* row, const SourceColumn* columns, const uint
     interpolateRowPortable(row, columns, out, dx, width);
 }
 #else
-void interpolateRow(const uint32_t* row, const SourceColumn* columns, const uint64_t*, int, uint32_t* out,
-                    int width) {
+void interpolateRow(const uint32_t* row, const SourceColumn* columns, const uint64_t*, int, uint32_t* out, int width) {
     interpolateRowPortable(row, columns, out, 0, width);
 }
 #endif
@@ -135,9 +130,7 @@ Span spanOf(int64_t i, int64_t s, int64_t d) {
 
 // Exact floor(n / d) by multiplication for n < 2^32 and 1 < d < 2^32: with
 // m = ceil(2^64 / d), floor(n / d) == (n * m) >> 64.
-inline uint64_t reciprocal(uint64_t d) {
-    return d > 1 ? UINT64_MAX / d + 1 : 0;
-}
+inline uint64_t reciprocal(uint64_t d) { return d > 1 ? UINT64_MAX / d + 1 : 0; }
 
 inline uint32_t divide(uint64_t n, uint64_t d, uint64_t m) {
     if (d == 1)
@@ -150,8 +143,8 @@ inline uint32_t divide(uint64_t n, uint64_t d, uint64_t m) {
 // each destination pixel are added up and divided. With 32-bit sums every total is below
 // 2^32 and the division goes by reciprocal.
 template <typename Sum>
-void areaAverageRows(const uint32_t* source, int sourceWidth, int sourceHeight, uint32_t* destination,
-                     int width, int height, const Span* columns, int narrow, Sum* sums) {
+void areaAverageRows(const uint32_t* source, int sourceWidth, int sourceHeight, uint32_t* destination, int width,
+                     int height, const Span* columns, int narrow, Sum* sums) {
     Sum* red = sums;
     Sum* green = sums + sourceWidth;
     Sum* blue = sums + 2 * static_cast<size_t>(sourceWidth);
@@ -192,8 +185,7 @@ void areaAverageRows(const uint32_t* source, int sourceWidth, int sourceHeight, 
             uint64_t count = isNarrow ? narrowCount : wideCount;
             if constexpr (sizeof(Sum) == 4) {
                 uint64_t inverse = isNarrow ? narrowInverse : wideInverse;
-                out[dx] = divide(r, count, inverse) << 16 | divide(g, count, inverse) << 8 |
-                          divide(b, count, inverse);
+                out[dx] = divide(r, count, inverse) << 16 | divide(g, count, inverse) << 8 | divide(b, count, inverse);
             } else {
                 out[dx] = static_cast<uint32_t>(r / count << 16 | g / count << 8 | b / count);
             }
@@ -219,8 +211,8 @@ void reduceColorDepth(uint32_t* pixels, int width, int height) {
 
 } // namespace
 
-void scalePixels(const uint32_t* source, int sourceWidth, int sourceHeight,
-                 uint32_t* destination, int width, int height) {
+void scalePixels(const uint32_t* source, int sourceWidth, int sourceHeight, uint32_t* destination, int width,
+                 int height) {
     if (!source || !destination || sourceWidth <= 0 || sourceHeight <= 0 || width <= 0 || height <= 0)
         return;
     if (width == sourceWidth && height == sourceHeight) {
@@ -246,8 +238,8 @@ void scalePixels(const uint32_t* source, int sourceWidth, int sourceHeight,
         areaAverageScale(source, sourceWidth, sourceHeight, destination, width, height);
 }
 
-void bilinearScale(const uint32_t* source, int sourceWidth, int sourceHeight,
-                   uint32_t* destination, int width, int height) {
+void bilinearScale(const uint32_t* source, int sourceWidth, int sourceHeight, uint32_t* destination, int width,
+                   int height) {
     if (!source || !destination || sourceWidth <= 0 || sourceHeight <= 0 || width <= 0 || height <= 0)
         return;
 
@@ -273,8 +265,8 @@ void bilinearScale(const uint32_t* source, int sourceWidth, int sourceHeight,
     uint32_t* lower = work.data + width;
     int upperRow = -1, lowerRow = -1;
     auto alongX = [&](int sourceRow, uint32_t* into) {
-        interpolateRow(source + static_cast<size_t>(sourceRow) * sourceWidth, columns.data, fractions.data,
-                       sourceWidth, into, width);
+        interpolateRow(source + static_cast<size_t>(sourceRow) * sourceWidth, columns.data, fractions.data, sourceWidth,
+                       into, width);
     };
 
     int64_t yStep = (static_cast<int64_t>(sourceHeight) - 1) * 65536 / height;
@@ -323,8 +315,8 @@ void downscaleHalf(uint32_t* destination, const uint32_t* source, int sourceWidt
     }
 }
 
-void areaAverageScale(const uint32_t* source, int sourceWidth, int sourceHeight,
-                      uint32_t* destination, int width, int height) {
+void areaAverageScale(const uint32_t* source, int sourceWidth, int sourceHeight, uint32_t* destination, int width,
+                      int height) {
     if (!source || !destination || sourceWidth <= 0 || sourceHeight <= 0 || width <= 0 || height <= 0)
         return;
     if (static_cast<int64_t>(sourceWidth) * 3 > INT32_MAX)
@@ -347,19 +339,16 @@ void areaAverageScale(const uint32_t* source, int sourceWidth, int sourceHeight,
     if (largestCount * 255 <= UINT32_MAX) {
         Array<uint32_t> sums;
         sums.setCount(sourceWidth * 3);
-        areaAverageRows(source, sourceWidth, sourceHeight, destination, width, height, columns.data, narrow,
-                        sums.data);
+        areaAverageRows(source, sourceWidth, sourceHeight, destination, width, height, columns.data, narrow, sums.data);
     } else {
         Array<uint64_t> sums;
         sums.setCount(sourceWidth * 3);
-        areaAverageRows(source, sourceWidth, sourceHeight, destination, width, height, columns.data, narrow,
-                        sums.data);
+        areaAverageRows(source, sourceWidth, sourceHeight, destination, width, height, columns.data, narrow, sums.data);
     }
 }
 
-void blitPixels(uint32_t* destination, int destinationWidth, int destinationHeight,
-                const uint32_t* source, int sourceWidth, int sourceHeight,
-                int x, int y, int width, int height, int sourceX, int sourceY) {
+void blitPixels(uint32_t* destination, int destinationWidth, int destinationHeight, const uint32_t* source,
+                int sourceWidth, int sourceHeight, int x, int y, int width, int height, int sourceX, int sourceY) {
     if (!destination || !source || destinationWidth <= 0 || destinationHeight <= 0 || sourceWidth <= 0 ||
         sourceHeight <= 0 || width <= 0 || height <= 0)
         return;

@@ -23,15 +23,15 @@ namespace velmio {
 //   width and height exactly half (rounded down): downscaleHalf (2x2 average);
 //   width at least 60 % of sourceWidth:           bilinearScale;
 //   otherwise:                                     areaAverageScale.
-void scalePixels(const uint32_t* source, int sourceWidth, int sourceHeight,
-                 uint32_t* destination, int width, int height);
+void scalePixels(const uint32_t* source, int sourceWidth, int sourceHeight, uint32_t* destination, int width,
+                 int height);
 
 // Bilinear interpolation in 16.16 fixed point: x step = (sourceWidth - 1) * 65536 / width,
 // y step likewise. Each channel is interpolated along x in the two neighbouring source rows
 // and then between them along y, truncating each time. Neighbours beyond the last source
 // column or row are replaced by the last one (a source one pixel wide or high works).
-void bilinearScale(const uint32_t* source, int sourceWidth, int sourceHeight,
-                   uint32_t* destination, int width, int height);
+void bilinearScale(const uint32_t* source, int sourceWidth, int sourceHeight, uint32_t* destination, int width,
+                   int height);
 
 // Writes sourceHeight / 2 rows of sourceWidth / 2 pixels, each the per-channel mean (floor)
 // of a 2x2 source block, taken as the mean of the two row means. An odd last column or
@@ -43,26 +43,24 @@ void downscaleHalf(uint32_t* destination, const uint32_t* source, int sourceWidt
 // the per-channel mean (truncated) of the source pixels that belong to it. When a
 // direction is enlarged instead, destination index d takes the single source index
 // d * source / destination (nearest below).
-void areaAverageScale(const uint32_t* source, int sourceWidth, int sourceHeight,
-                      uint32_t* destination, int width, int height);
+void areaAverageScale(const uint32_t* source, int sourceWidth, int sourceHeight, uint32_t* destination, int width,
+                      int height);
 
 // Copies a width x height rectangle from (sourceX, sourceY) of the source to (x, y) of the
 // destination, clipped to both buffers: a negative position on either side moves the start
 // on the other side by the same amount. Nothing happens when nothing remains. The two
 // buffers may be the same (overlapping rectangles are copied as if through a temporary).
-void blitPixels(uint32_t* destination, int destinationWidth, int destinationHeight,
-                const uint32_t* source, int sourceWidth, int sourceHeight,
-                int x, int y, int width, int height, int sourceX, int sourceY);
+void blitPixels(uint32_t* destination, int destinationWidth, int destinationHeight, const uint32_t* source,
+                int sourceWidth, int sourceHeight, int x, int y, int width, int height, int sourceX, int sourceY);
 
 // Fills the inclusive rectangle between two corners, each first clamped into the buffer;
 // the corners may come in any order.
-void fillPixelRect(uint32_t* pixels, int width, int height, int x1, int y1, int x2, int y2,
-                   uint32_t colour);
+void fillPixelRect(uint32_t* pixels, int width, int height, int x1, int y1, int x2, int y2, uint32_t colour);
 
 // Midpoint circle. Filled circles are drawn as horizontal spans, outlines as points; both
 // are clipped to the buffer. A negative radius draws nothing, radius 0 one pixel.
-void drawCircle(uint32_t* pixels, int width, int height, int centreX, int centreY, int radius,
-                uint32_t colour, bool filled);
+void drawCircle(uint32_t* pixels, int width, int height, int centreX, int centreY, int radius, uint32_t colour,
+                bool filled);
 
 // In place on width x height pixels. toGray16: 16 grey levels g = (r + g + b) / 48, the
 // pixel becomes g * 0x111111. reduceColorDepthN keeps the top N bits of each channel and

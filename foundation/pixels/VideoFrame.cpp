@@ -34,9 +34,7 @@ void VideoFrame::setSize(int newWidth, int newHeight) {
     std::fill(pixels.begin(), pixels.end(), 0u);
 }
 
-void VideoFrame::fill(uint32_t colour) {
-    std::fill(pixels.begin(), pixels.end(), colour);
-}
+void VideoFrame::fill(uint32_t colour) { std::fill(pixels.begin(), pixels.end(), colour); }
 
 void VideoFrame::setPixels(const uint32_t* source, int newWidth, int newHeight) {
     if (!source || newWidth < 0 || newHeight < 0)

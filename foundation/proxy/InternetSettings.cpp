@@ -16,9 +16,7 @@ int parsePort(const String& text) {
     return static_cast<int>(parseDecimal(text, 1, 65535).value_or(-1));
 }
 
-bool isSocks(const String& scheme) {
-    return scheme.startsWith("socks");
-}
+bool isSocks(const String& scheme) { return scheme.startsWith("socks"); }
 
 String variable(const InternetSettings::Environment& environment, const char* lower, const char* upper) {
     String value = environment(lower);
@@ -39,9 +37,7 @@ InternetSettings::Environment InternetSettings::processEnvironment() {
     };
 }
 
-bool InternetSettings::read() {
-    return read(processEnvironment());
-}
+bool InternetSettings::read() { return read(processEnvironment()); }
 
 bool InternetSettings::read(const Environment& environment) {
     http.clear();

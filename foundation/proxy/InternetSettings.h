@@ -30,7 +30,7 @@ public:
 
         String host{"0.0.0.0"};
         int port = 0;
-        String user;     // from a proxy URL's user part (percent-decoded)
+        String user; // from a proxy URL's user part (percent-decoded)
         String password;
     };
 

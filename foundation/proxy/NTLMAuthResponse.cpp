@@ -1,7 +1,7 @@
 #include "foundation/proxy/NTLMAuthResponse.h"
 
-#include "foundation/crypto/Base64.h"
 #include "foundation/base/ByteReader.h"
+#include "foundation/crypto/Base64.h"
 #include "foundation/proxy/NTLMAuthRequest.h"
 #include "foundation/proxy/NTLMMessageText.h"
 

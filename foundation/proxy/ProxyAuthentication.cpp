@@ -1,7 +1,7 @@
 #include "foundation/proxy/ProxyAuthentication.h"
 
-#include "foundation/crypto/Base64.h"
 #include "foundation/base/Exception.h"
+#include "foundation/crypto/Base64.h"
 #include "foundation/crypto/Md5.h"
 #include "foundation/text/NameValueList.h"
 
@@ -19,9 +19,7 @@ bool startsWithNoCase(const String& text, const char* prefix) {
     return static_cast<size_t>(text.length()) >= n && strncasecmp(text.c_str(), prefix, n) == 0;
 }
 
-bool isSpace(char c) {
-    return c == ' ' || c == '\t';
-}
+bool isSpace(char c) { return c == ' ' || c == '\t'; }
 
 // The parameters of a challenge: name=token or name="quoted string" (a backslash takes the
 // next character as it is), separated by commas outside quotes, spaces allowed around each
@@ -100,9 +98,7 @@ String hexOf(const uint8_t* bytes, int count) {
     return out;
 }
 
-String md5OfText(const String& text) {
-    return ProxyAuthentication::md5Hex(text.c_str(), text.length());
-}
+String md5OfText(const String& text) { return ProxyAuthentication::md5Hex(text.c_str(), text.length()); }
 
 } // namespace
 
@@ -157,8 +153,7 @@ String ProxyAuthentication::basic(const String& user, const String& password) {
     return String("Basic ") + encoded;
 }
 
-ProxyAuthentication::DigestChallenge ProxyAuthentication::parseDigest(const String& challengeValue,
-                                                                      bool normalise) {
+ProxyAuthentication::DigestChallenge ProxyAuthentication::parseDigest(const String& challengeValue, bool normalise) {
     String rest;
     int space = challengeValue.indexOf(' ');
     if (space >= 0)

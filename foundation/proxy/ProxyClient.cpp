@@ -1,11 +1,11 @@
 #include "foundation/proxy/ProxyClient.h"
 
 #include "foundation/base/Clock.h"
+#include "foundation/net/SocketAddress.h"
+#include "foundation/net/SocketInputStream.h"
 #include "foundation/proxy/NTLMAuthRequest.h"
 #include "foundation/proxy/NTLMAuthResponse.h"
 #include "foundation/proxy/ProxyAuthentication.h"
-#include "foundation/net/SocketAddress.h"
-#include "foundation/net/SocketInputStream.h"
 #include "foundation/proxy/SocksProtocol.h"
 #include "foundation/proxy/TcpHttpProxyN.h"
 
@@ -22,9 +22,7 @@ constexpr int kConnectLineLimit = 8192;
 constexpr int kMaxDrainedBody = 64 * 1024;
 constexpr int kHeadReadTimeoutMs = 200;
 
-bool isSuccess(int status) {
-    return status >= 200 && status <= 299;
-}
+bool isSuccess(int status) { return status >= 200 && status <= 299; }
 
 // Runs one step of a SOCKS exchange: a timeout or socket failure in it becomes Failure
 // (ProxyException: the proxy failed us; HostException: the destination could not be had),
@@ -72,9 +70,7 @@ int ProxyClient::remainingMs() const {
     return left > INT_MAX ? INT_MAX : static_cast<int>(left);
 }
 
-uint32_t ProxyClient::resolveName(const char* name) {
-    return resolveHost(name);
-}
+uint32_t ProxyClient::resolveName(const char* name) { return resolveHost(name); }
 
 void ProxyClient::connectTo(Socket* socket, const char* host, int port) {
     SocketAddress address;

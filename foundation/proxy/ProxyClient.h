@@ -78,8 +78,7 @@ public:
     // - ProxyBasic/Digest/NTLM/UnknownAuthenticationRequiredException when an HTTP proxy
     //   wants credentials we lack or refused ours, ProxyAuthenticationRequiredException when
     //   a SOCKS5 proxy does, ProxyAuthenticationFailedException for a broken NTLM exchange.
-    void connect(Socket* socket, const char* destHost, int destPort, const char* proxyHost, int proxyPort,
-                 int type);
+    void connect(Socket* socket, const char* destHost, int destPort, const char* proxyHost, int proxyPort, int type);
 
     int type = kDirect;
     String proxyHost;
@@ -90,10 +89,10 @@ public:
     String connectAuthorization; // Proxy-Authorization of the last authenticated CONNECT
     String destHost;
     int destPort = 0;
-    String errorText;            // words of the last failure; emptied by every connect
-    EventListener* listener;     // not owned
-    int timeoutMs = 15000;       // for a whole connect
-    int64_t deadline = 0;        // currentTimeMillis() + timeoutMs at the start of a connect
+    String errorText;        // words of the last failure; emptied by every connect
+    EventListener* listener; // not owned
+    int timeoutMs = 15000;   // for a whole connect
+    int64_t deadline = 0;    // currentTimeMillis() + timeoutMs at the start of a connect
     String tunnelUrl;
 
 protected:
@@ -134,7 +133,7 @@ private:
     void receiveExactly(Socket* socket, unsigned char* out, int n);
     void sendAllBytes(Socket* socket, const Array<char>& bytes);
 
-    HttpResponse m_response; // the proxy's answer to the last CONNECT
+    HttpResponse m_response;                 // the proxy's answer to the last CONNECT
     std::unique_ptr<TcpHttpProxyN> m_tunnel; // made by the first type-4 connect
 };
 

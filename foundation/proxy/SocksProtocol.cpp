@@ -26,21 +26,36 @@ String codeText(int code) {
 
 const char* SocksProtocol::replyText(int code) {
     switch (code & 0xff) {
-    case 0: return "Success";
-    case 1: return "General SOCKS Server failure";
-    case 2: return "Can't connect to the destination host";
-    case 3: return "Network Unreachable";
-    case 4: return "Host Unreachable";
-    case 5: return "Connection Refused";
-    case 6: return "TTL Expired";
-    case 7: return "Command not supported";
-    case 8: return "Address Type not Supported";
-    case 9: return "to 0xFF UnAssigned";
-    case 90: return "Request GRANTED";
-    case 91: return "Request REJECTED or FAILED";
-    case 92: return "Request REJECTED - SOCKS server can't connect to Identd on the client";
-    case 93: return "Request REJECTED - Client and Identd report diff user-ID";
-    default: return "Unknown Command";
+    case 0:
+        return "Success";
+    case 1:
+        return "General SOCKS Server failure";
+    case 2:
+        return "Can't connect to the destination host";
+    case 3:
+        return "Network Unreachable";
+    case 4:
+        return "Host Unreachable";
+    case 5:
+        return "Connection Refused";
+    case 6:
+        return "TTL Expired";
+    case 7:
+        return "Command not supported";
+    case 8:
+        return "Address Type not Supported";
+    case 9:
+        return "to 0xFF UnAssigned";
+    case 90:
+        return "Request GRANTED";
+    case 91:
+        return "Request REJECTED or FAILED";
+    case 92:
+        return "Request REJECTED - SOCKS server can't connect to Identd on the client";
+    case 93:
+        return "Request REJECTED - Client and Identd report diff user-ID";
+    default:
+        return "Unknown Command";
     }
 }
 

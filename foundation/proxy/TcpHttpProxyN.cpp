@@ -2,8 +2,8 @@
 
 #include "foundation/base/ByteReader.h"
 #include "foundation/base/Clock.h"
-#include "foundation/text/DecimalParse.h"
 #include "foundation/proxy/ProxyAuthentication.h"
+#include "foundation/text/DecimalParse.h"
 #include "foundation/text/StringMap.h"
 
 #include <poll.h>
@@ -416,7 +416,8 @@ void TcpHttpProxyN::relayQueuedPackets() {
             if (record.flag == 0) {
                 // What was delivered still goes out; then the socket closes.
                 connection->closeAfterOutput(currentTimeMillis() + kRequestTimeoutMs);
-                print(String::formatted("WARNING>Server reported that Tunnel %d is closed.\n", record.tunnelId).c_str());
+                print(
+                    String::formatted("WARNING>Server reported that Tunnel %d is closed.\n", record.tunnelId).c_str());
             }
         }
     } catch (const FormatException&) {

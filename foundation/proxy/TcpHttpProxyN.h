@@ -25,14 +25,14 @@
 // that has not shown the token yet; connections that have shown it are never pushed out.
 
 #include "foundation/base/Array.h"
-#include "foundation/http/HttpClient.h"
 #include "foundation/base/Log.h"
-#include "foundation/proxy/RelayPacket.h"
+#include "foundation/base/Thread.h"
+#include "foundation/http/HttpClient.h"
 #include "foundation/net/Socket.h"
 #include "foundation/net/SocketAddress.h"
-#include "foundation/text/String.h"
-#include "foundation/base/Thread.h"
+#include "foundation/proxy/RelayPacket.h"
 #include "foundation/proxy/TunnelConnection.h"
+#include "foundation/text/String.h"
 
 #include <atomic>
 #include <mutex>

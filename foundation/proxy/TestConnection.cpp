@@ -8,9 +8,7 @@ namespace velmio {
 
 TestConnection::TestConnection() : environment(InternetSettings::processEnvironment()) {}
 
-TestConnection::~TestConnection() {
-    clear();
-}
+TestConnection::~TestConnection() { clear(); }
 
 void TestConnection::clear() {
     for (ProxyInfo* info : configurations)

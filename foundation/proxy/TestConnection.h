@@ -42,7 +42,7 @@ public:
 
     Array<ProxyInfo*> configurations;
     int cursor = 0;
-    String targetUrl;             // the URL the configurations are meant to reach
+    String targetUrl;                          // the URL the configurations are meant to reach
     InternetSettings::Environment environment; // where the user's settings are read
 
 private:

@@ -11,9 +11,7 @@ TunnelConnection::TunnelConnection(int acceptedHandle, Array<RelayPacket*>* rela
     socket.sendTimeoutMs = 0;
 }
 
-TunnelConnection::~TunnelConnection() {
-    socket.close();
-}
+TunnelConnection::~TunnelConnection() { socket.close(); }
 
 bool TunnelConnection::readRequest(int64_t now) {
     char buffer[kHeadReadSize];

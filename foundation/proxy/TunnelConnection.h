@@ -12,9 +12,9 @@
 // closes the connection.
 
 #include "foundation/base/Array.h"
+#include "foundation/net/Socket.h"
 #include "foundation/proxy/HttpReq.h"
 #include "foundation/proxy/RelayPacket.h"
-#include "foundation/net/Socket.h"
 #include "foundation/text/String.h"
 
 #include <cstdint>
@@ -67,8 +67,8 @@ public:
     String destHost;
     int destPort = 0;
     int state = kReading;
-    int64_t acceptedAt;      // currentTimeMillis() of the accept
-    int64_t firstByteAt = 0; // currentTimeMillis() of the request's first byte; 0: none yet
+    int64_t acceptedAt;        // currentTimeMillis() of the accept
+    int64_t firstByteAt = 0;   // currentTimeMillis() of the request's first byte; 0: none yet
     int64_t closeDeadline = 0; // state 5: when the socket closes even with output left
     HttpReq parser;
     Socket socket;

@@ -4,9 +4,7 @@
 
 namespace velmio {
 
-bool namesEqual(const char* a, const char* b) {
-    return strcasecmp(a ? a : "", b ? b : "") == 0;
-}
+bool namesEqual(const char* a, const char* b) { return strcasecmp(a ? a : "", b ? b : "") == 0; }
 
 int findNameValue(const NameValueList& list, const char* name, int from) {
     for (int i = from < 0 ? 0 : from; i < list.count; ++i)

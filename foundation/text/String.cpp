@@ -2,8 +2,8 @@
 
 #include <climits>
 #include <cstddef>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -61,9 +61,7 @@ void String::growFor(int64_t newLength, bool doubling) {
     reserve(static_cast<int>(want));
 }
 
-String::String(const char* text, int length) {
-    assign(text, length);
-}
+String::String(const char* text, int length) { assign(text, length); }
 
 String::String(const String& other) {
     if (other.m_length > 0) {
@@ -75,19 +73,14 @@ String::String(const String& other) {
     }
 }
 
-String::String(String&& other) noexcept
-    : m_data(other.m_data), m_length(other.m_length), m_capacity(other.m_capacity) {
+String::String(String&& other) noexcept : m_data(other.m_data), m_length(other.m_length), m_capacity(other.m_capacity) {
     other.m_data = nullptr;
     other.m_length = other.m_capacity = 0;
 }
 
-String::String(char c) {
-    assign(&c, 1);
-}
+String::String(char c) { assign(&c, 1); }
 
-String::~String() {
-    std::free(m_data);
-}
+String::~String() { std::free(m_data); }
 
 String& String::operator=(const String& other) {
     if (this != &other)
@@ -182,9 +175,7 @@ String& String::append(const String& other, int count) {
     return append(other.m_data, n);
 }
 
-String& String::append(char c) {
-    return append(&c, 1);
-}
+String& String::append(char c) { return append(&c, 1); }
 
 String& String::prepend(char c) {
     growFor(static_cast<int64_t>(m_length) + 1, true);
@@ -267,9 +258,7 @@ String& String::toLower() {
 }
 
 namespace {
-bool isBlank(char c) {
-    return static_cast<unsigned char>(c) <= 32;
-}
+bool isBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
 } // namespace
 
 String& String::trimLeft() {
@@ -330,9 +319,7 @@ int String::indexOfAny(const char* set, int from) const {
     return -1;
 }
 
-bool String::startsWith(const char* text) const {
-    return !text || startsWith(text, std::strlen(text));
-}
+bool String::startsWith(const char* text) const { return !text || startsWith(text, std::strlen(text)); }
 
 bool String::startsWith(const String& text) const {
     return startsWith(text.m_data, static_cast<size_t>(text.m_length));
@@ -342,20 +329,17 @@ bool String::startsWith(const char* text, size_t n) const {
     return n == 0 || (n <= static_cast<size_t>(m_length) && std::memcmp(m_data, text, n) == 0);
 }
 
-bool String::endsWith(const char* text) const {
-    return !text || endsWith(text, std::strlen(text));
-}
+bool String::endsWith(const char* text) const { return !text || endsWith(text, std::strlen(text)); }
 
-bool String::endsWith(const String& text) const {
-    return endsWith(text.m_data, static_cast<size_t>(text.m_length));
-}
+bool String::endsWith(const String& text) const { return endsWith(text.m_data, static_cast<size_t>(text.m_length)); }
 
 bool String::endsWith(const char* text, size_t n) const {
     return n == 0 || (n <= static_cast<size_t>(m_length) && std::memcmp(m_data + m_length - n, text, n) == 0);
 }
 
 bool String::operator==(const String& other) const {
-    return m_length == other.m_length && (m_length == 0 || std::memcmp(m_data, other.m_data, static_cast<size_t>(m_length)) == 0);
+    return m_length == other.m_length &&
+           (m_length == 0 || std::memcmp(m_data, other.m_data, static_cast<size_t>(m_length)) == 0);
 }
 
 bool String::operator==(const char* text) const {

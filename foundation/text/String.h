@@ -52,11 +52,11 @@ public:
     String& append(const String& other, int count = -1);
     String& append(char c);
     String& prepend(char c);
-    void reserve(int capacity);                 // exactly this capacity (never below the length)
-    void resize(int length);                    // longer: padded with spaces
-    void remove(int pos, int count);            // count < 0 or past the end: truncate at pos
+    void reserve(int capacity);                        // exactly this capacity (never below the length)
+    void resize(int length);                           // longer: padded with spaces
+    void remove(int pos, int count);                   // count < 0 or past the end: truncate at pos
     void replaceAll(const char* from, const char* to); // to null: delete the occurrences
-    void clear();                               // keeps the buffer
+    void clear();                                      // keeps the buffer
     String& toUpper();
     String& toLower();
     String& trim();
@@ -134,13 +134,13 @@ String uint64ToString(uint64_t value, int radix = 10);
 // truncated (not rounded). precision < 0: six digits with trailing zeros dropped, the point
 // kept (2.0 gives "2."). Not-a-number and infinities give "nan", "inf" and "-inf".
 String doubleToString(double value, int precision = -1);
-String boolToString(bool value);                         // "yes" / "no"
-bool parseBool(const String& text);                      // "yes", "true", "1" in any case
-int parseInt(const String& text);                        // String::toInt64, cut to 32 bits
-String byteToHex(int value);                             // two lower-case digits of the low byte
-int hexToByte(const String& text);                       // first two characters, either case; a
-                                                         // non-hex character counts 0, fewer than two give 0
-String percentEncodeByte(int value);                     // "%" and two upper-case digits
+String boolToString(bool value);     // "yes" / "no"
+bool parseBool(const String& text);  // "yes", "true", "1" in any case
+int parseInt(const String& text);    // String::toInt64, cut to 32 bits
+String byteToHex(int value);         // two lower-case digits of the low byte
+int hexToByte(const String& text);   // first two characters, either case; a
+                                     // non-hex character counts 0, fewer than two give 0
+String percentEncodeByte(int value); // "%" and two upper-case digits
 // Local date and time as "YYYYMMDDhhmmss" and back (implemented with the date functions).
 String timestampToString(int64_t time);
 int64_t parseTimestamp(const String& text);

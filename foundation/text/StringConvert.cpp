@@ -13,9 +13,7 @@ namespace {
 
 const char kDigits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
 
-unsigned validRadix(int radix) {
-    return radix >= 2 && radix <= 36 ? static_cast<unsigned>(radix) : 10;
-}
+unsigned validRadix(int radix) { return radix >= 2 && radix <= 36 ? static_cast<unsigned>(radix) : 10; }
 
 void appendDigits(String& out, uint64_t value, unsigned radix) {
     char buffer[64];
@@ -53,9 +51,7 @@ String int64ToString(int64_t value, int radix) {
     return out;
 }
 
-String intToString(int value, int radix) {
-    return int64ToString(value, radix);
-}
+String intToString(int value, int radix) { return int64ToString(value, radix); }
 
 String uint64ToString(uint64_t value, int radix) {
     String out;
@@ -118,9 +114,7 @@ String doubleToString(double value, int precision) {
     return out;
 }
 
-String boolToString(bool value) {
-    return String(value ? "yes" : "no");
-}
+String boolToString(bool value) { return String(value ? "yes" : "no"); }
 
 bool parseBool(const String& text) {
     String lower(text);

@@ -97,8 +97,8 @@ char* digitsOf(uint64_t value, unsigned radix, bool upper, char* end) {
     return p;
 }
 
-void appendInteger(String& out, const Directive& d, uint64_t magnitude, bool negative, bool isSigned,
-                   unsigned radix, bool upper) {
+void appendInteger(String& out, const Directive& d, uint64_t magnitude, bool negative, bool isSigned, unsigned radix,
+                   bool upper) {
     char buffer[72];
     char* end = buffer + sizeof buffer;
     char* first = digitsOf(magnitude, radix, upper, end);
@@ -277,8 +277,7 @@ void formatInto(String& out, const char* fmt, Args& args) {
             appendInteger(out, d, unsignedArgument(args, d.length), false, false, 16, conversion == 'X');
             break;
         case 'p':
-            appendInteger(out, d, reinterpret_cast<std::uintptr_t>(va_arg(args.list, void*)), false, false, 16,
-                          false);
+            appendInteger(out, d, reinterpret_cast<std::uintptr_t>(va_arg(args.list, void*)), false, false, 16, false);
             break;
         case 'c': {
             char c = static_cast<char>(d.length == Length::Long ? va_arg(args.list, unsigned) : va_arg(args.list, int));

@@ -9,9 +9,7 @@ namespace velmio {
 
 namespace {
 
-char lowerAscii(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
+char lowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool equalsIgnoreCase(const String& a, const char* b) {
     size_t n = std::strlen(b);
@@ -23,9 +21,7 @@ bool equalsIgnoreCase(const String& a, const char* b) {
     return true;
 }
 
-bool isBlank(char c) {
-    return static_cast<unsigned char>(c) <= 32;
-}
+bool isBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
 
 void appendNewline(String& out, int indent) {
     if (indent >= 0)
@@ -133,9 +129,7 @@ XmlNode& XmlNode::operator=(XmlNode&& other) noexcept {
     return *this;
 }
 
-XmlNode::~XmlNode() {
-    deleteChildren();
-}
+XmlNode::~XmlNode() { deleteChildren(); }
 
 const XmlNode& XmlNode::empty() {
     // Built on first use, so lookups during static initialisation are safe; never destroyed,
@@ -170,9 +164,7 @@ XmlNode& XmlNode::addChild(const char* childName, const char* childText) {
     return *child.release();
 }
 
-bool XmlNode::getTextAsBool() const {
-    return parseBool(text);
-}
+bool XmlNode::getTextAsBool() const { return parseBool(text); }
 
 int XmlNode::indexOfChild(const char* childName) const {
     if (!childName)
@@ -331,12 +323,24 @@ String xmlEscape(const String& text) {
     for (int i = 0; i < text.length(); ++i) {
         char c = text[i];
         switch (c) {
-        case '&': out.append("&amp;", 5); break;
-        case '<': out.append("&lt;", 4); break;
-        case '>': out.append("&gt;", 4); break;
-        case '\'': out.append("&apos;", 6); break;
-        case '"': out.append("&quot;", 6); break;
-        default: out.append(c); break;
+        case '&':
+            out.append("&amp;", 5);
+            break;
+        case '<':
+            out.append("&lt;", 4);
+            break;
+        case '>':
+            out.append("&gt;", 4);
+            break;
+        case '\'':
+            out.append("&apos;", 6);
+            break;
+        case '"':
+            out.append("&quot;", 6);
+            break;
+        default:
+            out.append(c);
+            break;
         }
     }
     return out;

@@ -24,12 +24,12 @@ public:
     // Elements nested deeper than this make parse() fail.
     static constexpr int MaxDepth = 256;
 
-    XmlNode();                                  // named "xml"
-    explicit XmlNode(const char* name);         // null: empty name
+    XmlNode();                          // named "xml"
+    explicit XmlNode(const char* name); // null: empty name
     XmlNode(const char* name, const char* text);
-    XmlNode(const XmlNode& other);              // deep copy
+    XmlNode(const XmlNode& other); // deep copy
     XmlNode(XmlNode&& other) noexcept;
-    XmlNode& operator=(const XmlNode& other);   // deep copy
+    XmlNode& operator=(const XmlNode& other); // deep copy
     XmlNode& operator=(XmlNode&& other) noexcept;
     ~XmlNode();
 

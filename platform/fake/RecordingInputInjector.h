@@ -16,11 +16,11 @@ public:
 
     struct Action {
         Kind kind;
-        int x = 0;          // Move
+        int x = 0; // Move
         int y = 0;
-        int button = 0;     // Button
-        bool down = false;  // Button, Key
-        int notches = 0;    // Scroll
+        int button = 0;    // Button
+        bool down = false; // Button, Key
+        int notches = 0;   // Scroll
         uint32_t keysym = 0;
 
         bool operator==(const Action&) const = default;

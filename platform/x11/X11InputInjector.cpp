@@ -12,8 +12,7 @@ namespace velmio {
 // More notches than this in one event are a malformed delta, not a wheel.
 static constexpr int kMaxNotches = 50;
 
-X11InputInjector::X11InputInjector(Log* log, const char* displayName)
-    : m_connection(displayName, "remote input", log) {
+X11InputInjector::X11InputInjector(Log* log, const char* displayName) : m_connection(displayName, "remote input", log) {
     if (!m_connection.isOpen())
         return;
     int eventBase = 0, errorBase = 0, major = 0, minor = 0;

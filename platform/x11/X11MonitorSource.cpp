@@ -7,8 +7,7 @@
 
 namespace velmio {
 
-X11MonitorSource::X11MonitorSource(Log* log, const char* displayName)
-    : m_connection(displayName, "monitor list", log) {
+X11MonitorSource::X11MonitorSource(Log* log, const char* displayName) : m_connection(displayName, "monitor list", log) {
     if (!m_connection.isOpen())
         return;
     int eventBase = 0, errorBase = 0;
@@ -73,7 +72,8 @@ bool X11MonitorSource::listRandrCrtcs(Array<MonitorGeometry>& out) {
             continue;
         if (crtc->mode != None && crtc->width > 0 && crtc->height > 0) {
             MonitorGeometry m;
-            m.geometry = Rect::fromSize(crtc->x, crtc->y, static_cast<int>(crtc->width), static_cast<int>(crtc->height));
+            m.geometry = Rect::fromSize(crtc->x, crtc->y, static_cast<int>(crtc->width),
+                                        static_cast<int>(crtc->height));
             for (int o = 0; o < crtc->noutput; ++o)
                 if (crtc->outputs[o] == primary)
                     m.primary = true;

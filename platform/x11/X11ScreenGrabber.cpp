@@ -184,7 +184,8 @@ bool X11ScreenGrabber::makeSegment(int width, int height) {
         freeSegment();
         m_shmUsable = false;
         if (m_log)
-            m_log->log("X11: the X server cannot attach shared memory: screen capture uses plain image requests (slower)");
+            m_log->log(
+                "X11: the X server cannot attach shared memory: screen capture uses plain image requests (slower)");
         return false;
     }
     m_shmAttached = true;

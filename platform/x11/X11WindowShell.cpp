@@ -26,8 +26,8 @@ bool X11WindowShell::windowManagerRuns() {
     int format = 0;
     unsigned long count = 0, after = 0;
     unsigned char* data = nullptr;
-    bool runs = XGetWindowProperty(d, m_connection.root(), m_check, 0, 1, False, XA_WINDOW, &type, &format,
-                                   &count, &after, &data) == Success &&
+    bool runs = XGetWindowProperty(d, m_connection.root(), m_check, 0, 1, False, XA_WINDOW, &type, &format, &count,
+                                   &after, &data) == Success &&
                 type == XA_WINDOW && format == 32 && count == 1;
     if (data)
         XFree(data);

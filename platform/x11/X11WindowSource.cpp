@@ -126,8 +126,8 @@ void X11WindowSource::readClient(Window frame, bool overrideRedirect, ClientData
     int format = 0;
     unsigned long count = 0, after = 0;
     unsigned char* value = nullptr;
-    if (XGetWindowProperty(dpy, data.client, m_type, 0, 16, False, XA_ATOM, &actual, &format, &count, &after,
-                           &value) == Success &&
+    if (XGetWindowProperty(dpy, data.client, m_type, 0, 16, False, XA_ATOM, &actual, &format, &count, &after, &value) ==
+            Success &&
         value) {
         if (format == 32) {
             const long* atoms = reinterpret_cast<const long*>(value); // Xlib hands 32-bit items as longs
@@ -269,8 +269,8 @@ WindowId X11WindowSource::foregroundWindow() {
     unsigned long count = 0, after = 0;
     unsigned char* value = nullptr;
     Window active = 0;
-    if (XGetWindowProperty(dpy, m_connection.root(), m_active, 0, 1, False, XA_WINDOW, &actual, &format, &count,
-                           &after, &value) == Success &&
+    if (XGetWindowProperty(dpy, m_connection.root(), m_active, 0, 1, False, XA_WINDOW, &actual, &format, &count, &after,
+                           &value) == Success &&
         value) {
         if (format == 32 && count == 1)
             active = static_cast<Window>(*reinterpret_cast<const unsigned long*>(value));
@@ -332,8 +332,7 @@ String X11WindowSource::windowTitle(WindowId window) {
         if (XGetWMName(dpy, w, &property) && property.value) {
             char** list = nullptr;
             int n = 0;
-            if (property.nitems > 0 &&
-                Xutf8TextPropertyToTextList(dpy, &property, &list, &n) >= Success && list) {
+            if (property.nitems > 0 && Xutf8TextPropertyToTextList(dpy, &property, &list, &n) >= Success && list) {
                 if (n > 0 && list[0])
                     title = cutUtf8(list[0], std::strlen(list[0]), MaxTitleBytes);
                 XFreeStringList(list);

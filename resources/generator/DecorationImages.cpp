@@ -18,7 +18,8 @@ void addDecorationImages(ImageCatalogue& c) {
     const QColor ink = color(palette::kInk), frame = color(palette::kFrame), accent = color(palette::kAccent),
                  paper = color(palette::kPaper), line = color(palette::kLine), mist = color(palette::kMist);
 
-    c.add(QStringLiteral("images/decoration/blank.png"), QSize(20, 20), [](QPainter&) {}, true);
+    c.add(
+        QStringLiteral("images/decoration/blank.png"), QSize(20, 20), [](QPainter&) {}, true);
     c.addGlyph(QStringLiteral("images/decoration/circle_minus.png"), 16, [=](Sketch& s) {
         s.circle(12, 12, 10, ink);
         glyphs::plusMinus(s, false, ink);

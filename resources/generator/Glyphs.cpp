@@ -211,9 +211,7 @@ void clock(Sketch& s, const QColor& c) {
     s.polyline({QPointF(12, 7), QPointF(12, 12), QPointF(15.5, 14)}, c);
 }
 
-void polylineClock(Sketch& s, const QColor& c) {
-    s.polyline({QPointF(12, 6), QPointF(12, 12), QPointF(16, 14.5)}, c);
-}
+void polylineClock(Sketch& s, const QColor& c) { s.polyline({QPointF(12, 6), QPointF(12, 12), QPointF(16, 14.5)}, c); }
 
 void check(Sketch& s, const QColor& c) { s.polyline({QPointF(6.5, 12.5), QPointF(10.5, 16.5), QPointF(17.5, 8)}, c); }
 
@@ -269,11 +267,13 @@ void mark(Sketch& s, const QColor& background, const QColor& foreground) {
     s.polygon({QPointF(10.4, 8.2), QPointF(10.4, 12.8), QPointF(14.4, 10.5)}, foreground, foreground);
 }
 
-void badge(Sketch& s, const QColor& fill, const QColor& ring) { s.fillStroke(ellipsePath(17.5, 17.5, 6, 6), fill, ring); }
+void badge(Sketch& s, const QColor& fill, const QColor& ring) {
+    s.fillStroke(ellipsePath(17.5, 17.5, 6, 6), fill, ring);
+}
 
 void pencil(Sketch& s, const QColor& c) {
-    s.polygon({QPointF(3, 21), QPointF(5, 15.5), QPointF(16, 4.5), QPointF(19.5, 8), QPointF(8.5, 19)},
-              Qt::transparent, c);
+    s.polygon({QPointF(3, 21), QPointF(5, 15.5), QPointF(16, 4.5), QPointF(19.5, 8), QPointF(8.5, 19)}, Qt::transparent,
+              c);
     s.line(5, 15.5, 8.5, 19, c);
     s.line(13.5, 7, 17, 10.5, c);
 }

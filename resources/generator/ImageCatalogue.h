@@ -14,10 +14,10 @@
 namespace velmio::imagegen {
 
 struct ImageEntry {
-    QString path;                          // "images/panels/chat.png"
-    QSize size;                            // logical pixels
-    std::function<void(QPainter&)> draw;   // draws in logical pixels on a transparent picture
-    bool mayBeEmpty = false;               // a wholly transparent picture is intended
+    QString path;                        // "images/panels/chat.png"
+    QSize size;                          // logical pixels
+    std::function<void(QPainter&)> draw; // draws in logical pixels on a transparent picture
+    bool mayBeEmpty = false;             // a wholly transparent picture is intended
 };
 
 class ImageCatalogue {

@@ -11,8 +11,14 @@ namespace {
 
 using palette::color;
 
-const char* const kPanelKeys[] = {"join_session", "session_information_panel", "whiteboard", "chat",
-                                  "application_selection", "file_transfer", "settings", "remote_keyboard"};
+const char* const kPanelKeys[] = {"join_session",
+                                  "session_information_panel",
+                                  "whiteboard",
+                                  "chat",
+                                  "application_selection",
+                                  "file_transfer",
+                                  "settings",
+                                  "remote_keyboard"};
 
 // The plain button shows the glyph in ink; the checked one shows it white on an accent tile.
 void drawButton(QPainter& p, const QString& key, bool active) {

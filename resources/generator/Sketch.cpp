@@ -11,8 +11,7 @@ double deviceRatio = 1.0;
 void Sketch::setDeviceRatio(double ratio) { deviceRatio = ratio; }
 
 Sketch::Sketch(QPainter& painter, const QRectF& box, double design)
-    : p_(painter), scale_(box.width() / design),
-      logical_(scale_ * painter.worldTransform().m11() / deviceRatio) {
+    : p_(painter), scale_(box.width() / design), logical_(scale_ * painter.worldTransform().m11() / deviceRatio) {
     p_.save();
     p_.translate(box.topLeft());
     p_.scale(scale_, scale_);

@@ -23,11 +23,13 @@ void arrowCursor(QPainter& p, const std::function<void(Sketch&)>& glyph) {
         glyphs::pointer(arrow, ink, paper);
     }
     Sketch tile(p, QRectF(0, 0, 32, 32), 32);
-    tile.fillStroke([] {
-        QPainterPath r;
-        r.addRoundedRect(QRectF(14, 14, 17, 17), 3, 3);
-        return r;
-    }(), paper, line);
+    tile.fillStroke(
+        [] {
+            QPainterPath r;
+            r.addRoundedRect(QRectF(14, 14, 17, 17), 3, 3);
+            return r;
+        }(),
+        paper, line);
     Sketch s(p, QRectF(15, 15, 15, 15));
     glyph(s);
 }
@@ -60,10 +62,12 @@ void addWhiteboardImages(ImageCatalogue& c) {
     // The colour button keeps its corner square (2, 2)-(7, 7) free for the swatch.
     c.addGlyphIn(wb(QStringLiteral("tool_color.png")), QSize(30, 30), button,
                  [=](Sketch& s) { glyphs::palette(s, ink); });
-    c.addGlyphIn(wb(QStringLiteral("tool_text.png")), QSize(30, 30), button, [=](Sketch& s) { glyphs::letterT(s, ink); });
+    c.addGlyphIn(wb(QStringLiteral("tool_text.png")), QSize(30, 30), button,
+                 [=](Sketch& s) { glyphs::letterT(s, ink); });
     c.addGlyphIn(wb(QStringLiteral("tool_erase.png")), QSize(30, 30), button,
                  [=](Sketch& s) { glyphs::eraser(s, ink, soft); });
-    c.addGlyphIn(wb(QStringLiteral("tool_save.png")), QSize(30, 30), button, [=](Sketch& s) { glyphs::floppy(s, ink); });
+    c.addGlyphIn(wb(QStringLiteral("tool_save.png")), QSize(30, 30), button,
+                 [=](Sketch& s) { glyphs::floppy(s, ink); });
     c.addGlyphIn(wb(QStringLiteral("tool_participants.png")), QSize(30, 30), button,
                  [=](Sketch& s) { glyphs::people(s, ink); });
     c.add(wb(QStringLiteral("submenu.png")), QSize(30, 30), [=](QPainter& p) {
@@ -72,12 +76,10 @@ void addWhiteboardImages(ImageCatalogue& c) {
     });
 
     // The tools pop-up.
-    const std::pair<const char*, int> popup[] = {{"btn_pen.png", 2},          {"btn_line.png", 1},
-                                                 {"btn_frame.png", 3},        {"btn_rect.png", 4},
-                                                 {"btn_ellipse.png", 5},      {"btn_ellipseFill.png", 6},
-                                                 {"btn_rightarrow.png", 7},   {"btn_leftarrow.png", 8},
-                                                 {"btn_frightarrow.png", 9},  {"btn_fleftarrow.png", 10},
-                                                 {"btn_laserpointer.png", 11}};
+    const std::pair<const char*, int> popup[] = {
+        {"btn_pen.png", 2},         {"btn_line.png", 1},        {"btn_frame.png", 3},        {"btn_rect.png", 4},
+        {"btn_ellipse.png", 5},     {"btn_ellipseFill.png", 6}, {"btn_rightarrow.png", 7},   {"btn_leftarrow.png", 8},
+        {"btn_frightarrow.png", 9}, {"btn_fleftarrow.png", 10}, {"btn_laserpointer.png", 11}};
     for (const auto& [name, tool] : popup) {
         int number = tool;
         c.addGlyph(wb(QLatin1String(name)), 24, [=](Sketch& s) { glyphs::tool(s, number, ink, accent); });
@@ -129,10 +131,11 @@ void addWhiteboardImages(ImageCatalogue& c) {
     });
 
     // Drawing cursors, hot spot (0, 0) unless told.
-    const std::pair<const char*, int> cursors[] = {
-        {"cursor_line.png", 1},          {"cursor_frameRect.png", 3},         {"cursor_rect.png", 4},
-        {"cursor_ellipse.png", 5},       {"cursor_ellipseFill.png", 6},       {"cursor_rightarrow.png", 7},
-        {"cursor_leftarrow.png", 8},     {"cursor_rightarrowFill.png", 9},    {"cursor_leftarrowFill.png", 10}};
+    const std::pair<const char*, int> cursors[] = {{"cursor_line.png", 1},          {"cursor_frameRect.png", 3},
+                                                   {"cursor_rect.png", 4},          {"cursor_ellipse.png", 5},
+                                                   {"cursor_ellipseFill.png", 6},   {"cursor_rightarrow.png", 7},
+                                                   {"cursor_leftarrow.png", 8},     {"cursor_rightarrowFill.png", 9},
+                                                   {"cursor_leftarrowFill.png", 10}};
     for (const auto& [name, tool] : cursors) {
         int number = tool;
         c.add(wb(QLatin1String(name)), QSize(32, 32),

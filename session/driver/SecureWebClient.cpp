@@ -1,22 +1,20 @@
 #include "session/driver/SecureWebClient.h"
 
-#include "foundation/crypto/Base64.h"
 #include "foundation/base/ByteReader.h"
-#include "foundation/http/HttpRequest.h"
 #include "foundation/base/SecureWipe.h"
+#include "foundation/crypto/Base64.h"
+#include "foundation/http/HttpRequest.h"
 #include "foundation/net/SocketAddress.h"
 #include "foundation/text/StringMap.h"
 #include "session/driver/ChallengeKey.h"
-#include "session/driver/SocketAborter.h"
 #include "session/driver/SessionExceptions.h"
+#include "session/driver/SocketAborter.h"
 
 #include <cstring>
 
 namespace velmio {
 
-SecureWebClient::SecureWebClient() {
-    m_http.proxy.listener = &m_watch;
-}
+SecureWebClient::SecureWebClient() { m_http.proxy.listener = &m_watch; }
 
 SecureWebClient::~SecureWebClient() {
     m_http.proxy.listener = &ProxyClient::NullEventListener::instance();

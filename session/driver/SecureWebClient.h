@@ -22,8 +22,8 @@
 //
 // Used by one thread at a time (the session driver, or the web-request worker).
 
-#include "foundation/crypto/AES.h"
 #include "foundation/base/Array.h"
+#include "foundation/crypto/AES.h"
 #include "foundation/http/HttpClient.h"
 #include "foundation/proxy/ProxyClient.h"
 #include "foundation/text/String.h"
@@ -51,8 +51,7 @@ public:
     const String& url() const { return m_url; }
 
     // The connection configuration (ProxyClient types; 4 is a plain HTTP proxy here).
-    void setProxy(const char* host, int port, int type, const char* user, const char* password,
-                  const char* domain);
+    void setProxy(const char* host, int port, int type, const char* user, const char* password, const char* domain);
     void setKeepAlive(bool on) { m_http.keepAliveRequested = on; }
     // Seconds for each HTTP exchange; values below 1 count as 1.
     void setTimeoutSeconds(int seconds) { m_timeoutSeconds = seconds < 1 ? 1 : seconds; }

@@ -1,13 +1,13 @@
 #include "session/driver/ServerConnector.h"
 
-#include "foundation/crypto/Base64.h"
 #include "foundation/base/Clock.h"
 #include "foundation/base/Log.h"
 #include "foundation/base/SecureWipe.h"
+#include "foundation/crypto/Base64.h"
 #include "foundation/text/TextHelpers.h"
 #include "session/driver/ChallengeKey.h"
-#include "session/driver/SocketAborter.h"
 #include "session/driver/SessionExceptions.h"
+#include "session/driver/SocketAborter.h"
 
 #include <cerrno>
 #include <climits>
@@ -17,9 +17,7 @@ namespace velmio {
 
 namespace {
 
-const char* channelName(int channel) {
-    return channel == ServerConnector::ControlChannel ? "CONTROL" : "SCREEN";
-}
+const char* channelName(int channel) { return channel == ServerConnector::ControlChannel ? "CONTROL" : "SCREEN"; }
 
 int positiveNumber(const String& text) {
     int64_t value = text.toInt64();
@@ -28,9 +26,7 @@ int positiveNumber(const String& text) {
 
 } // namespace
 
-ServerConnector::ServerConnector() {
-    m_proxyClient.listener = &m_watch;
-}
+ServerConnector::ServerConnector() { m_proxyClient.listener = &m_watch; }
 
 ServerConnector::~ServerConnector() {
     m_proxyClient.listener = &ProxyClient::NullEventListener::instance();
@@ -39,8 +35,7 @@ ServerConnector::~ServerConnector() {
     wipeSecret(m_screenKey);
 }
 
-void ServerConnector::setSession(const QString& sessionKey, const QString& sessionPassword,
-                                 const QString& screenName) {
+void ServerConnector::setSession(const QString& sessionKey, const QString& sessionPassword, const QString& screenName) {
     m_sessionKey = sessionKey;
     m_sessionPassword = sessionPassword;
     m_screenName = screenName;
@@ -62,9 +57,7 @@ int ServerConnector::remainingMs() const {
     return left > INT_MAX ? INT_MAX : static_cast<int>(left);
 }
 
-bool ServerConnector::aborted() const {
-    return m_aborter && m_aborter->isAborted();
-}
+bool ServerConnector::aborted() const { return m_aborter && m_aborter->isAborted(); }
 
 void ServerConnector::watchSocket() {
     if (m_aborter && m_connecting && !m_aborter->watch(m_connecting->handle))

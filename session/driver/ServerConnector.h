@@ -30,13 +30,13 @@
 #include "foundation/base/Array.h"
 #include "foundation/base/Exception.h"
 #include "foundation/base/PrefixedLog.h"
+#include "foundation/net/Socket.h"
 #include "foundation/proxy/ProxyClient.h"
 #include "foundation/proxy/ProxyInfo.h"
-#include "foundation/net/Socket.h"
 #include "foundation/text/String.h"
 #include "foundation/xml/XmlNode.h"
-#include "session/wire/XPacketZipAes.h"
 #include "session/driver/SessionExceptions.h"
+#include "session/wire/XPacketZipAes.h"
 
 #include <QString>
 

@@ -2,8 +2,7 @@
 
 namespace velmio {
 
-void SessionCallbackForwarder::onSessionCreated(const QString& sessionKey, int maxSessionTime,
-                                                int maxSessionIdleTime) {
+void SessionCallbackForwarder::onSessionCreated(const QString& sessionKey, int maxSessionTime, int maxSessionIdleTime) {
     forwardTarget().onSessionCreated(sessionKey, maxSessionTime, maxSessionIdleTime);
 }
 void SessionCallbackForwarder::onSessionNotCreated(int code, const char* text) {
@@ -20,9 +19,8 @@ void SessionCallbackForwarder::onTestingConnection(int attempt) { forwardTarget(
 void SessionCallbackForwarder::onTestingConnectionCompleted() { forwardTarget().onTestingConnectionCompleted(); }
 void SessionCallbackForwarder::onTestingConnectionFailed() { forwardTarget().onTestingConnectionFailed(); }
 void SessionCallbackForwarder::onServerError(int errorCode) { forwardTarget().onServerError(errorCode); }
-bool SessionCallbackForwarder::onProxyAuthenticationRequired(const char* proxyHost, int port, int proxyType,
-                                                             char* user, int userSize, char* password,
-                                                             int passwordSize) {
+bool SessionCallbackForwarder::onProxyAuthenticationRequired(const char* proxyHost, int port, int proxyType, char* user,
+                                                             int userSize, char* password, int passwordSize) {
     return forwardTarget().onProxyAuthenticationRequired(proxyHost, port, proxyType, user, userSize, password,
                                                          passwordSize);
 }

@@ -5,15 +5,15 @@
 #include "foundation/base/SecureWipe.h"
 #include "foundation/net/Socket.h"
 #include "foundation/text/TextHelpers.h"
-#include "session/wire/ControlMessage.h"
+#include "session/driver/SessionDispatcher.h"
+#include "session/driver/SessionExceptions.h"
+#include "session/driver/SessionWebService.h"
 #include "session/recorder/NullSessionRecorder.h"
+#include "session/wire/ControlMessage.h"
 #include "session/wire/RoutedMessage.h"
 #include "session/wire/RoutedXml.h"
 #include "session/wire/SessionCodes.h"
-#include "session/driver/SessionDispatcher.h"
-#include "session/driver/SessionWebService.h"
 #include "session/wire/SocketGroup.h"
-#include "session/driver/SessionExceptions.h"
 
 #include <algorithm>
 
@@ -21,17 +21,13 @@ namespace velmio {
 
 namespace {
 
-QString normalizedKey(const QString& key) {
-    return removeDashes(key.trimmed());
-}
+QString normalizedKey(const QString& key) { return removeDashes(key.trimmed()); }
 
 } // namespace
 
 SessionCommunicator::SessionCommunicator()
-    : m_listener(&nullListener()),
-      m_recorder(&NullSessionRecorder::instance()),
-      m_info(std::make_unique<SessionServerInfo>()),
-      m_dispatcher(std::make_unique<SessionDispatcher>(*this)) {
+    : m_listener(&nullListener()), m_recorder(&NullSessionRecorder::instance()),
+      m_info(std::make_unique<SessionServerInfo>()), m_dispatcher(std::make_unique<SessionDispatcher>(*this)) {
     m_control.setWakeup(&m_relayWakeup);
     m_screen.setWakeup(&m_relayWakeup);
     m_web = std::make_unique<SessionWebService>([this]() -> CallbackListener& { return listener(); },
@@ -54,17 +50,13 @@ void SessionCommunicator::setCallbackListener(CallbackListener* newListener) {
     m_listener.store(newListener ? newListener : &nullListener());
 }
 
-void SessionCommunicator::setFileTransferHandler(FileTransferHandler* handler) {
-    m_fileHandler.store(handler);
-}
+void SessionCommunicator::setFileTransferHandler(FileTransferHandler* handler) { m_fileHandler.store(handler); }
 
 void SessionCommunicator::setRecorder(ISessionRecorder* newRecorder) {
     m_recorder.store(newRecorder ? newRecorder : &NullSessionRecorder::instance());
 }
 
-void SessionCommunicator::setLog(Log* sink) {
-    log.setSink(sink);
-}
+void SessionCommunicator::setLog(Log* sink) { log.setSink(sink); }
 
 void SessionCommunicator::setApplicationId(const char* applicationId) {
     std::lock_guard<std::mutex> lock(m_paramsLock);
@@ -134,13 +126,9 @@ void SessionCommunicator::setIdleTimes(int pingMs, int idleMs) {
     m_idleMs.store(std::max(0, idleMs));
 }
 
-void SessionCommunicator::setWebTimeoutSeconds(int seconds) {
-    m_webTimeoutSeconds.store(std::max(1, seconds));
-}
+void SessionCommunicator::setWebTimeoutSeconds(int seconds) { m_webTimeoutSeconds.store(std::max(1, seconds)); }
 
-void SessionCommunicator::setReservedRetryMs(int ms) {
-    m_reservedRetryMs.store(std::max(0, ms));
-}
+void SessionCommunicator::setReservedRetryMs(int ms) { m_reservedRetryMs.store(std::max(0, ms)); }
 
 QString SessionCommunicator::screenName() const {
     std::lock_guard<std::mutex> lock(m_paramsLock);
@@ -282,9 +270,7 @@ void SessionCommunicator::sendGivePresenterRole(int participantId) {
     queueControl(ControlMessage::makeWithId(ControlCode::REQ_GIVE_PRESENTER_ROLE, participantId));
 }
 
-void SessionCommunicator::sendPresenterRoleTaken() {
-    queueControl(ControlMessage::makePresenterRoleTaken(false));
-}
+void SessionCommunicator::sendPresenterRoleTaken() { queueControl(ControlMessage::makePresenterRoleTaken(false)); }
 
 void SessionCommunicator::sendRoutedMessage(int subtype, int targetId, const char* payload, int length) {
     queueControl(RoutedMessage::build(subtype, ownPartyId(), targetId, payload, length));
@@ -339,9 +325,7 @@ int SessionCommunicator::receiveScreenMessage(Array<char>* out) {
 
 // --- The driver thread ---
 
-bool SessionCommunicator::moveState(int from, int to) {
-    return m_state.compare_exchange_strong(from, to);
-}
+bool SessionCommunicator::moveState(int from, int to) { return m_state.compare_exchange_strong(from, to); }
 
 void SessionCommunicator::waitStep(int ms) {
     if (stopRequested())
@@ -349,9 +333,7 @@ void SessionCommunicator::waitStep(int ms) {
     m_wake.wait(std::clamp(ms, 0, WaitStepMs));
 }
 
-bool SessionCommunicator::superseded() const {
-    return m_requestSerial.load() != m_handlingSerial;
-}
+bool SessionCommunicator::superseded() const { return m_requestSerial.load() != m_handlingSerial; }
 
 bool SessionCommunicator::cancelRequested() const {
     return stopRequested() || m_state.load() != m_handling || superseded();

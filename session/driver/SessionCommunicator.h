@@ -26,16 +26,16 @@
 
 #include "foundation/base/Array.h"
 #include "foundation/base/PrefixedLog.h"
-#include "foundation/proxy/ProxyInfo.h"
-#include "foundation/text/String.h"
 #include "foundation/base/Thread.h"
 #include "foundation/base/ThreadEvent.h"
-#include "session/wire/IRoutedSender.h"
+#include "foundation/proxy/ProxyInfo.h"
+#include "foundation/text/String.h"
 #include "session/driver/NullSessionCallbacks.h"
 #include "session/driver/ServerConnector.h"
-#include "session/wire/SessionChannel.h"
 #include "session/driver/SocketAborter.h"
+#include "session/wire/IRoutedSender.h"
 #include "session/wire/PollWakeup.h"
+#include "session/wire/SessionChannel.h"
 
 #include <QString>
 
@@ -110,10 +110,10 @@ public:
     // The answer to callback 15: stores the password, then marks it supplied.
     void supplySessionPassword(const QString& password);
 
-    void setCallbackListener(CallbackListener* listener); // null: the null listener; not owned
+    void setCallbackListener(CallbackListener* listener);      // null: the null listener; not owned
     void setFileTransferHandler(FileTransferHandler* handler); // null: none; not owned
-    void setRecorder(ISessionRecorder* recorder);          // null: the null recorder; not owned
-    void setLog(Log* log);                                 // null: no logging; not owned
+    void setRecorder(ISessionRecorder* recorder);              // null: the null recorder; not owned
+    void setLog(Log* log);                                     // null: no logging; not owned
     void setApplicationId(const char* applicationId);
     void setShowParticipants(bool show);
     void setScreenName(const QString& name);
@@ -126,8 +126,7 @@ public:
     // Forgets the addresses given so far (the controller gives them afresh before each
     // create or join).
     void clearServerUrls();
-    void setProxyInfo(const char* host, int port, int type, const char* user, const char* password,
-                      const char* domain);
+    void setProxyInfo(const char* host, int port, int type, const char* user, const char* password, const char* domain);
     // Further configurations to try (not owned; null: what proxy discovery finds).
     void setConnectionConfigurations(IConnectionConfigurations* configurations);
     // Silence before a ping and before the connection counts as lost, in ms (idle 0: never).
@@ -162,16 +161,16 @@ public:
 
     // --- Senders (any thread): build the message, offer it to the recorder, queue it on the
     // control channel. Messages queued while no channel is connected are dropped. ---
-    void closeSession();                 // 8
-    void sendLeaveSession();             // 6; in relay the state becomes leaving
-    void disconnectViewer(int viewerId); // 32 + id
-    void lockSession();                  // 30, locked
-    void unlockSession();                // 31, unlocked
-    void sendOrganizerSwitch(int participantId); // 67 + id
-    void sendTakePresenterRole();        // 74
-    void sendPresenterRoleReleased();    // 75
+    void closeSession();                           // 8
+    void sendLeaveSession();                       // 6; in relay the state becomes leaving
+    void disconnectViewer(int viewerId);           // 32 + id
+    void lockSession();                            // 30, locked
+    void unlockSession();                          // 31, unlocked
+    void sendOrganizerSwitch(int participantId);   // 67 + id
+    void sendTakePresenterRole();                  // 74
+    void sendPresenterRoleReleased();              // 75
     void sendGivePresenterRole(int participantId); // 76 + id
-    void sendPresenterRoleTaken();       // 77
+    void sendPresenterRoleTaken();                 // 77
     // 40: a routed message to one participant; a null payload or length 0 sends none.
     void sendRoutedMessage(int subtype, int targetId, const char* payload, int length) override;
     // Routed 226 to target; the target is remembered as asked.
@@ -325,8 +324,8 @@ public:
     // The proxy asks for Basic or Digest credentials: the listener fills user and password
     // (buffers of userSize and passwordSize bytes, NUL-terminated). An empty user name
     // cancels the connection attempt; the result is ignored.
-    virtual bool onProxyAuthenticationRequired(const char* proxyHost, int port, int proxyType, char* user,
-                                               int userSize, char* password, int passwordSize) = 0;
+    virtual bool onProxyAuthenticationRequired(const char* proxyHost, int port, int proxyType, char* user, int userSize,
+                                               char* password, int passwordSize) = 0;
     // As above for NTLM, with the domain too.
     virtual bool onProxyNtlmAuthenticationRequired(const char* proxyHost, int port, int proxyType, char* user,
                                                    int userSize, char* password, int passwordSize, char* domain,
@@ -389,8 +388,7 @@ public:
 };
 
 // Does nothing; the two credential slots leave the buffers untouched and answer false.
-class SessionCommunicator::NullCallbackListener
-    : public NullSessionCallbacks<SessionCommunicator::CallbackListener> {};
+class SessionCommunicator::NullCallbackListener : public NullSessionCallbacks<SessionCommunicator::CallbackListener> {};
 
 // The file-transfer side of the driver: what the driver hands to the file managers. Called on
 // the driver thread; implementations queue their work and return.

@@ -1,11 +1,11 @@
 #include "session/driver/SessionDispatcher.h"
 
-#include "session/wire/ControlMessage.h"
+#include "session/driver/SessionCommunicator.h"
 #include "session/recorder/ISessionRecorder.h"
+#include "session/wire/ControlMessage.h"
 #include "session/wire/RoutedMessage.h"
 #include "session/wire/RoutedXml.h"
 #include "session/wire/SessionCodes.h"
-#include "session/driver/SessionCommunicator.h"
 
 namespace velmio {
 

@@ -1,10 +1,10 @@
 #include "session/driver/SessionWebService.h"
 
 #include "foundation/base/Exception.h"
-#include "foundation/http/HttpClient.h"
 #include "foundation/base/Log.h"
-#include "foundation/proxy/ProxyClient.h"
 #include "foundation/base/SecureWipe.h"
+#include "foundation/http/HttpClient.h"
+#include "foundation/proxy/ProxyClient.h"
 #include "foundation/text/TextHelpers.h"
 #include "session/driver/DiscoveredConnectionConfigurations.h"
 #include "session/driver/SecureWebClient.h"
@@ -37,9 +37,7 @@ String fromBuffer(const char* buffer, int size) {
 } // namespace
 
 SessionWebService::SessionWebService(ListenerSource listener, CancelCheck cancelled, SocketAborter* aborter)
-    : m_listener(std::move(listener)),
-      m_cancelled(std::move(cancelled)),
-      m_aborter(aborter),
+    : m_listener(std::move(listener)), m_cancelled(std::move(cancelled)), m_aborter(aborter),
       m_defaultConfigurations(std::make_unique<DiscoveredConnectionConfigurations>()) {
     m_configurations = m_defaultConfigurations.get();
 }
@@ -180,8 +178,8 @@ void SessionWebService::prepareServerAddress(int attempt, const Request& request
     for (;;) {
         checkCancel();
         if (attempt > 0) {
-            document.getOrAddChild("proxy_info").text =
-                String::formatted("%s:%d %d", m_proxy.host.c_str(), m_proxy.port, m_proxy.type);
+            document.getOrAddChild("proxy_info").text = String::formatted("%s:%d %d", m_proxy.host.c_str(),
+                                                                          m_proxy.port, m_proxy.type);
             document.getOrAddChild("proxy_authentication").text = authenticationText();
         }
         logTrying();

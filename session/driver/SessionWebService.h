@@ -84,8 +84,7 @@ public:
 
     // Configuration, on the driver thread or before it starts.
     void addServerUrl(const char* url);
-    void setProxyInfo(const char* host, int port, int type, const char* user, const char* password,
-                      const char* domain);
+    void setProxyInfo(const char* host, int port, int type, const char* user, const char* password, const char* domain);
     // Not owned; null: what proxy discovery finds (DiscoveredConnectionConfigurations).
     void setConfigurations(IConnectionConfigurations* configurations);
     void setLog(Log* sink) { log.setSink(sink); }

@@ -6,9 +6,7 @@
 
 namespace velmio {
 
-SocketAborter::~SocketAborter() {
-    release();
-}
+SocketAborter::~SocketAborter() { release(); }
 
 bool SocketAborter::watch(int handle) {
     std::lock_guard<std::mutex> lock(m_lock);

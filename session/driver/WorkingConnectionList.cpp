@@ -39,9 +39,7 @@ String WorkingConnectionList::filePath() const {
     return m_path;
 }
 
-bool WorkingConnectionList::isWritableField(const String& text) {
-    return text.indexOfAny(";=\r\n") < 0;
-}
+bool WorkingConnectionList::isWritableField(const String& text) { return text.indexOfAny(";=\r\n") < 0; }
 
 String WorkingConnectionList::formatLine(const ProxyInfo& info, bool withCredentials) {
     String line;
@@ -117,8 +115,7 @@ bool WorkingConnectionList::save() {
     // never replaces a good one.
     String temporary = m_path + ".tmp";
     bool written = writeFile(temporary.c_str(), text.c_str(), text.length()) &&
-                   ::chmod(temporary.c_str(), S_IRUSR | S_IWUSR) == 0 &&
-                   renameFile(temporary.c_str(), m_path.c_str());
+                   ::chmod(temporary.c_str(), S_IRUSR | S_IWUSR) == 0 && renameFile(temporary.c_str(), m_path.c_str());
     if (!written) {
         deleteFile(temporary.c_str());
         return false;

@@ -46,17 +46,11 @@ QString HelperObjectNames::mapping(Exchange exchange, const QString& prefix) {
     return withPrefix(kNames[exchange].mapping, prefix);
 }
 
-int HelperObjectNames::mappingSize(Exchange exchange) {
-    return kNames[exchange].size;
-}
+int HelperObjectNames::mappingSize(Exchange exchange) { return kNames[exchange].size; }
 
-int HelperObjectNames::waitMs(Exchange exchange) {
-    return kNames[exchange].waitMs;
-}
+int HelperObjectNames::waitMs(Exchange exchange) { return kNames[exchange].waitMs; }
 
-QString HelperObjectNames::terminateEvent() {
-    return QStringLiteral("Global\\TerminateJUXRequestEvent");
-}
+QString HelperObjectNames::terminateEvent() { return QStringLiteral("Global\\TerminateJUXRequestEvent"); }
 
 QByteArray HelperObjectNames::posixName(const QString& name) {
     QString posix = name;
@@ -68,8 +62,6 @@ bool HelperObjectNames::isTrustedObject(const struct stat& st) {
     return (st.st_uid == ::geteuid() || st.st_uid == 0) && (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
 }
 
-QByteArray HelperObjectNames::semaphorePath(const QString& name) {
-    return "/dev/shm/sem." + posixName(name).mid(1);
-}
+QByteArray HelperObjectNames::semaphorePath(const QString& name) { return "/dev/shm/sem." + posixName(name).mid(1); }
 
 } // namespace velmio

@@ -11,9 +11,7 @@
 
 namespace velmio {
 
-InterProcessCommunicator::~InterProcessCommunicator() {
-    close();
-}
+InterProcessCommunicator::~InterProcessCommunicator() { close(); }
 
 bool InterProcessCommunicator::open(const QString& name, int capacity) {
     close();

@@ -9,9 +9,7 @@
 
 namespace velmio {
 
-NamedEvent::~NamedEvent() {
-    close();
-}
+NamedEvent::~NamedEvent() { close(); }
 
 bool NamedEvent::create(const QString& name) {
     close();
@@ -34,7 +32,8 @@ bool NamedEvent::keepIfTrusted(const QString& name) {
     // An event somebody else made first under our name is not ours to use. (Checked after
     // the open: /dev/shm is sticky, so a trusted object cannot be swapped meanwhile.)
     struct stat st;
-    if (::stat(HelperObjectNames::semaphorePath(name).constData(), &st) != 0 || !HelperObjectNames::isTrustedObject(st)) {
+    if (::stat(HelperObjectNames::semaphorePath(name).constData(), &st) != 0 ||
+        !HelperObjectNames::isTrustedObject(st)) {
         close();
         return false;
     }

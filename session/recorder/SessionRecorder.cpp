@@ -26,13 +26,9 @@ bool isCursorShape(const char* data, int length) {
 
 SessionRecorder::SessionRecorder(Clock clock) : m_clock(std::move(clock)) {}
 
-SessionRecorder::~SessionRecorder() {
-    stop(false);
-}
+SessionRecorder::~SessionRecorder() { stop(false); }
 
-int64_t SessionRecorder::now() const {
-    return m_clock ? m_clock() : currentWallTimeMillis();
-}
+int64_t SessionRecorder::now() const { return m_clock ? m_clock() : currentWallTimeMillis(); }
 
 void SessionRecorder::setSessionId(const char* sessionId) {
     MutexLocker lock(m_lock);
@@ -132,7 +128,8 @@ bool SessionRecorder::finish(bool discard) {
         } else {
             int dot = m_fileName.lastIndexOf(QStringLiteral(".$$$"));
             if (dot > 0) {
-                QString finished = FileNaming::renameToUnique(m_fileName, m_fileName.left(dot) + QStringLiteral(".jx4"));
+                QString finished = FileNaming::renameToUnique(m_fileName,
+                                                              m_fileName.left(dot) + QStringLiteral(".jx4"));
                 if (finished.isEmpty())
                     ok = false;
                 else
@@ -146,9 +143,7 @@ bool SessionRecorder::finish(bool discard) {
     return ok;
 }
 
-void SessionRecorder::fail() {
-    m_state = Failed;
-}
+void SessionRecorder::fail() { m_state = Failed; }
 
 bool SessionRecorder::pause() {
     MutexLocker lock(m_lock);
@@ -193,13 +188,9 @@ bool SessionRecorder::isPaused() {
     return m_state == Paused;
 }
 
-bool SessionRecorder::isStarted() {
-    return isRecording();
-}
+bool SessionRecorder::isStarted() { return isRecording(); }
 
-bool SessionRecorder::isPauseActive() {
-    return isPaused();
-}
+bool SessionRecorder::isPauseActive() { return isPaused(); }
 
 int SessionRecorder::state() {
     MutexLocker lock(m_lock);
@@ -225,7 +216,8 @@ void SessionRecorder::addPending(const char* data, int length, int value) {
     if (length > MaxPendingBytes)
         return;
     for (const Pending& entry : m_pending) {
-        if (entry.bytes.size() == static_cast<size_t>(length) && std::memcmp(entry.bytes.data(), data, entry.bytes.size()) == 0)
+        if (entry.bytes.size() == static_cast<size_t>(length) &&
+            std::memcmp(entry.bytes.data(), data, entry.bytes.size()) == 0)
             return;
     }
     m_pending.push_back(Pending{std::string(data, static_cast<size_t>(length)), value});

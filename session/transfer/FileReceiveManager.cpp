@@ -3,10 +3,10 @@
 #include "foundation/text/TextHelpers.h"
 #include "session/transfer/FileNaming.h"
 #include "session/transfer/IFileReceive.h"
+#include "session/transfer/TransferProgress.h"
 #include "session/wire/IRoutedSender.h"
 #include "session/wire/RoutedXml.h"
 #include "session/wire/SessionCodes.h"
-#include "session/transfer/TransferProgress.h"
 
 #include <QDir>
 #include <QFile>
@@ -214,9 +214,7 @@ void FileReceiveManager::onEndOfFile(int participant) {
     reportProgress();
 }
 
-void FileReceiveManager::fail(Transfer& t) {
-    endParticipant(t.participant);
-}
+void FileReceiveManager::fail(Transfer& t) { endParticipant(t.participant); }
 
 void FileReceiveManager::discard(FileInfo& f) {
     try {

@@ -2,10 +2,10 @@
 
 #include "foundation/text/TextHelpers.h"
 #include "session/transfer/IFileSend.h"
+#include "session/transfer/TransferProgress.h"
 #include "session/wire/IRoutedSender.h"
 #include "session/wire/RoutedXml.h"
 #include "session/wire/SessionCodes.h"
-#include "session/transfer/TransferProgress.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -301,9 +301,7 @@ void FileSendManager::finishFile(Transfer& t) {
     announceFile(t);
 }
 
-void FileSendManager::fail(Transfer& t) {
-    endParticipant(t.participant);
-}
+void FileSendManager::fail(Transfer& t) { endParticipant(t.participant); }
 
 void FileSendManager::onResumeResponse(int participant, const FileTransferXml::ResumeResponse& r) {
     MutexLocker lock(m_lock);

@@ -48,14 +48,14 @@ public:
     class FileInfo {
     public:
         virtual ~FileInfo() = default;
-        int participant = -1;  // the receiving participant
-        File file;             // the local file, open while chunks are read
-        QString name;          // canonical full path of the local file
-        QString target;        // the receiver's save path, echoed in 234
+        int participant = -1; // the receiving participant
+        File file;            // the local file, open while chunks are read
+        QString name;         // canonical full path of the local file
+        QString target;       // the receiver's save path, echoed in 234
         int64_t time = 0;
         int64_t size = 0;
-        int64_t done = 0;      // bytes sent
-        bool active = false;   // the file in transfer
+        int64_t done = 0;    // bytes sent
+        bool active = false; // the file in transfer
     };
 
     FileSendManager();
@@ -122,8 +122,8 @@ private:
         int64_t total = 0;
         int64_t sent = 0;
         int fileCount = 0;
-        bool awaitingAck = false;  // a 234, 235 or 236 of ours awaits its 233
-        bool resumeTaken = false;  // a 239 was taken since the last progress or re-join
+        bool awaitingAck = false; // a 234, 235 or 236 of ours awaits its 233
+        bool resumeTaken = false; // a 239 was taken since the last progress or re-join
     };
 
     Transfer* find(int participant);

@@ -17,18 +17,14 @@ FileTransferDispatcher::FileTransferDispatcher(IRoutedSender& sender) : m_sender
     m_receive.setCommunicator(&sender);
 }
 
-FileTransferDispatcher::~FileTransferDispatcher() {
-    m_send.stop(true);
-}
+FileTransferDispatcher::~FileTransferDispatcher() { m_send.stop(true); }
 
 void FileTransferDispatcher::setListeners(IFileSend* send, IFileReceive* receive) {
     m_send.setListener(send);
     m_receive.setListener(receive);
 }
 
-void FileTransferDispatcher::startThread() {
-    m_send.start(&m_sender);
-}
+void FileTransferDispatcher::startThread() { m_send.start(&m_sender); }
 
 void FileTransferDispatcher::onFileMessage(int senderId, int subtype, const char* payload, int length) {
     if (length < 0)
@@ -117,7 +113,7 @@ void FileTransferDispatcher::answerFileRequest(int participant, const QString& o
         FileTransferXml::Answer answer;
         answer.fileName = file.name;
         answer.pathFileName = file.path.endsWith(QLatin1Char('\\')) ? file.path + file.name
-                                                                     : file.path + QLatin1Char('\\') + file.name;
+                                                                    : file.path + QLatin1Char('\\') + file.name;
         answer.saveFileName = saveFolder + name;
         answer.screenName = ownName;
         answer.fileTime = timestampToString(file.time);

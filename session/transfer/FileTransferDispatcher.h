@@ -11,10 +11,10 @@
 // a message that cannot be read is dropped (a chunk that cannot be read ends the transfer).
 
 #include "foundation/base/Array.h"
+#include "session/driver/SessionCommunicator.h"
 #include "session/transfer/FileReceiveManager.h"
 #include "session/transfer/FileRequestInfo.h"
 #include "session/transfer/FileSendManager.h"
-#include "session/driver/SessionCommunicator.h"
 
 #include <QString>
 

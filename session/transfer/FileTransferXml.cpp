@@ -10,17 +10,11 @@ namespace velmio {
 
 namespace {
 
-bool has(const XmlNode& node, const char* name) {
-    return node.indexOfChild(name) >= 0;
-}
+bool has(const XmlNode& node, const char* name) { return node.indexOfChild(name) >= 0; }
 
-QString hexChild(const XmlNode& node, const char* name) {
-    return hexToQString(node.child(name).text);
-}
+QString hexChild(const XmlNode& node, const char* name) { return hexToQString(node.child(name).text); }
 
-void addHex(XmlNode& node, const char* name, const QString& text) {
-    node.addChild(name, qStringToHex(text).c_str());
-}
+void addHex(XmlNode& node, const char* name, const QString& text) { node.addChild(name, qStringToHex(text).c_str()); }
 
 } // namespace
 

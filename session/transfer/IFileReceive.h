@@ -21,8 +21,8 @@ public:
     virtual void receiveTransferStarted(int participant) = 0;
     // Every transfer from this participant has ended (finished, cancelled or failed).
     virtual void receivefilesCanceledForUser(int participant) = 0;
-    virtual void receiveTotalProgressUpdate(int participant, int fileCount, const QString& currentFile,
-                                            int activeFiles, int totalPercent, int filePercent) = 0;
+    virtual void receiveTotalProgressUpdate(int participant, int fileCount, const QString& currentFile, int activeFiles,
+                                            int totalPercent, int filePercent) = 0;
     // Every accepted file from this participant arrived complete; comes just before
     // receivefilesCanceledForUser.
     virtual void receiveTransferCompleted(int participant) = 0;

@@ -10,9 +10,7 @@ namespace velmio {
 
 namespace {
 
-bool isPingCode(int code) {
-    return code == ControlCode::REQ_CONTROL_PING || code == ScreenCode::REQ_SCREEN_PING;
-}
+bool isPingCode(int code) { return code == ControlCode::REQ_CONTROL_PING || code == ScreenCode::REQ_SCREEN_PING; }
 
 // A reader past the code byte (and checks it when expected >= 0).
 template <typename Parse>
@@ -90,8 +88,7 @@ std::unique_ptr<SessionMessage> ControlMessage::makePresenterRoleTaken(bool with
     return message;
 }
 
-std::optional<ControlMessage::ParticipantNotice> ControlMessage::parseParticipantNotice(const char* data,
-                                                                                       int length) {
+std::optional<ControlMessage::ParticipantNotice> ControlMessage::parseParticipantNotice(const char* data, int length) {
     return parseWith(data, length, [](ByteReader& reader) -> std::optional<ParticipantNotice> {
         ParticipantNotice notice;
         notice.code = reader.readU8();

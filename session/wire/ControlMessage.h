@@ -79,9 +79,7 @@ public:
     static std::optional<String> parsePing(const char* data, int length);
 
     // Code of a message, -1 for none.
-    static int codeOf(const char* data, int length) {
-        return data && length > 0 ? static_cast<uint8_t>(data[0]) : -1;
-    }
+    static int codeOf(const char* data, int length) { return data && length > 0 ? static_cast<uint8_t>(data[0]) : -1; }
 };
 
 } // namespace velmio

@@ -24,8 +24,7 @@ bool zlibCompressBuffer(const char* data, int length, Array<char>* out, int leve
 // The whole zlib stream in data, inflated into out. Fails on a damaged or truncated stream
 // and when the output would exceed maxOutput bytes. Bytes after the end of the stream are
 // ignored. The first output buffer is max(out's capacity, 4 x length), within the bound.
-bool zlibUncompressBuffer(const char* data, int length, Array<char>* out,
-                          int maxOutput = kMaxDecompressedLength);
+bool zlibUncompressBuffer(const char* data, int length, Array<char>* out, int maxOutput = kMaxDecompressedLength);
 bool zlibUncompressBuffer(const Array<char>& data, Array<char>* out, int maxOutput = kMaxDecompressedLength);
 
 // LZO1X-1 block of data into out (out is sized length + length / 16 + 67, LZO's worst case).

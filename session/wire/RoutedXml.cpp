@@ -17,7 +17,7 @@ String RoutedXml::becomePresenterRequest(int ownId, const QString& ownName, bool
 }
 
 std::optional<RoutedXml::BecomePresenterRequest> RoutedXml::parseBecomePresenterRequest(const char* payload,
-                                                                                       int length) {
+                                                                                        int length) {
     XmlNode root;
     if (!root.parse(payload, length) || root.indexOfChild("sender") < 0)
         return std::nullopt;

@@ -5,13 +5,9 @@
 
 namespace velmio {
 
-SessionChannel::SessionChannel() {
-    m_codec.setTimeout(0);
-}
+SessionChannel::SessionChannel() { m_codec.setTimeout(0); }
 
-SessionChannel::~SessionChannel() {
-    close();
-}
+SessionChannel::~SessionChannel() { close(); }
 
 void SessionChannel::send(std::unique_ptr<SessionMessage> message) {
     if (!message || message->isEmpty())

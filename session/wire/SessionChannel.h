@@ -98,7 +98,6 @@ public:
     int receiveQueueLength();
 
 private:
-
     Socket m_socket;
     XPacketZipAes m_codec;
     Mutex m_sendLock;

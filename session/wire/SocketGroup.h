@@ -40,7 +40,7 @@ public:
 
 private:
     Array<int> m_sockets;
-    Array<short> m_ready;    // bit 0 readable, bit 1 writable
+    Array<short> m_ready; // bit 0 readable, bit 1 writable
     Array<short> m_wantWrite;
     int m_timeoutMs = 0;
 };

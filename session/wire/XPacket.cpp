@@ -8,9 +8,7 @@
 
 namespace velmio {
 
-XPacket::XPacket() {
-    m_received.setCapacity(HeaderLength);
-}
+XPacket::XPacket() { m_received.setCapacity(HeaderLength); }
 
 XPacket::~XPacket() = default;
 

@@ -10,8 +10,8 @@
 // bounded by kMaxDecompressedLength. The mode, the AES switch and the key persist between
 // packets. Used by one thread at a time, like the packet that holds it.
 
-#include "foundation/crypto/AES.h"
 #include "foundation/base/Array.h"
+#include "foundation/crypto/AES.h"
 #include "session/wire/XPacket.h"
 
 #include <cstdint>

@@ -8,8 +8,8 @@
 #include "foundation/text/TextHelpers.h"
 #include "session/driver/SessionExceptions.h"
 
-#include <cstdarg>
 #include <climits>
+#include <cstdarg>
 #include <cstring>
 
 namespace velmio {
@@ -25,18 +25,14 @@ ProxyInfo unsetConfiguration() {
     return info;
 }
 
-void setDirect(ProxyInfo& info) {
-    info.set(0, "", 0, "", "", "");
-}
+void setDirect(ProxyInfo& info) { info.set(0, "", 0, "", "", ""); }
 
 void applyProxy(SecureWebClient& client, const ProxyInfo& configuration) {
     client.setProxy(configuration.host.c_str(), configuration.port, configuration.type, configuration.user.c_str(),
                     configuration.password.c_str(), configuration.domain.c_str());
 }
 
-String local(const QString& text) {
-    return toLocalString(text);
-}
+String local(const QString& text) { return toLocalString(text); }
 
 // Walks a snapshot of the working connection list with a cursor, as the list itself would.
 class WorkingWalk {
@@ -80,9 +76,7 @@ CommThread::CommThread(ICommThreadHost& host) : m_host(host) {
     m_download.httpClient().maxBodySize = MaxDownloadBytes;
 }
 
-CommThread::~CommThread() {
-    stop(true);
-}
+CommThread::~CommThread() { stop(true); }
 
 void CommThread::setTimeoutSeconds(int seconds) {
     m_web.setTimeoutSeconds(seconds);
@@ -93,9 +87,7 @@ void CommThread::setDiscoveryEnvironment(InternetSettings::Environment environme
     m_test.environment = std::move(environment);
 }
 
-void CommThread::setGatewayAddress(const QString& address) {
-    m_gateway = address;
-}
+void CommThread::setGatewayAddress(const QString& address) { m_gateway = address; }
 
 // --- The queue ---
 
@@ -106,9 +98,7 @@ void CommThread::addRequest(std::unique_ptr<Request> request) {
     m_queue.push_back(std::move(request));
 }
 
-void CommThread::addRequestCopy(const Request& request) {
-    addRequest(std::make_unique<Request>(request));
-}
+void CommThread::addRequestCopy(const Request& request) { addRequest(std::make_unique<Request>(request)); }
 
 void CommThread::clearRequests() {
     std::deque<std::unique_ptr<Request>> dropped;
@@ -207,13 +197,9 @@ void CommThread::run() {
     }
 }
 
-void CommThread::onStopRequested() {
-    m_aborter.abort();
-}
+void CommThread::onStopRequested() { m_aborter.abort(); }
 
-bool CommThread::mustEnd() const {
-    return stopRequested() || m_host.isQuitting();
-}
+bool CommThread::mustEnd() const { return stopRequested() || m_host.isQuitting(); }
 
 void CommThread::finish(std::unique_ptr<Request> request, int result) {
     log("CommThread> request %d done: %d", request->type, result);
@@ -223,8 +209,7 @@ void CommThread::finish(std::unique_ptr<Request> request, int result) {
 void CommThread::normalizeConfiguration(ProxyInfo& configuration) {
     if (configuration.type == -1)
         return;
-    if (configuration.type < 0 || configuration.type > 5 || configuration.port == 0 ||
-        configuration.host.isEmpty()) {
+    if (configuration.type < 0 || configuration.type > 5 || configuration.port == 0 || configuration.host.isEmpty()) {
         if (configuration.type == 0 && configuration.port == 0 && configuration.host.isEmpty())
             return; // already direct
         setDirect(configuration);
@@ -278,8 +263,8 @@ bool CommThread::askProxyCredentials(ProxyInfo& configuration, bool withDomain) 
     char password[CredentialBufferSize] = {};
     char domain[CredentialBufferSize] = {};
     m_host.requestProxyCredentials(configuration.host.c_str(), configuration.port, configuration.type, user,
-                                   CredentialBufferSize, password, CredentialBufferSize,
-                                   withDomain ? domain : nullptr, withDomain ? CredentialBufferSize : 0);
+                                   CredentialBufferSize, password, CredentialBufferSize, withDomain ? domain : nullptr,
+                                   withDomain ? CredentialBufferSize : 0);
     user[CredentialBufferSize - 1] = 0;
     password[CredentialBufferSize - 1] = 0;
     domain[CredentialBufferSize - 1] = 0;

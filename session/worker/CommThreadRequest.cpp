@@ -23,12 +23,8 @@ CommThreadRequest::CommThreadRequest(int requestType, const XmlNode& command, in
     body.append(text.c_str(), text.length());
 }
 
-XmlNode CommThreadRequest::command() const {
-    return parsed(body);
-}
+XmlNode CommThreadRequest::command() const { return parsed(body); }
 
-XmlNode CommThreadRequest::answer() const {
-    return parsed(response);
-}
+XmlNode CommThreadRequest::answer() const { return parsed(response); }
 
 } // namespace velmio

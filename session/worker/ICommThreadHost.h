@@ -20,8 +20,8 @@ class ICommThreadHost {
 public:
     // The account the web database is asked with.
     struct Account {
-        QString userName;     // the stored account user name
-        QString passwordHash; // the stored account password hash
+        QString userName;       // the stored account user name
+        QString passwordHash;   // the stored account password hash
         bool isDefault = false; // no own account, or the stored one is the default account
         QString defaultUserName;
         QString defaultPasswordHash; // upper-case hex MD5 of the default account's password
@@ -51,8 +51,8 @@ public:
     // Asks the user for proxy credentials and blocks until the answer (or a cancel, or the
     // program quitting) arrives. Fills the buffers (each NUL-terminated, at most size - 1
     // bytes); domain may be null when no domain is wanted. An empty user means no answer.
-    virtual void requestProxyCredentials(const char* host, int port, int type, char* user, int userSize,
-                                         char* password, int passwordSize, char* domain, int domainSize) = 0;
+    virtual void requestProxyCredentials(const char* host, int port, int type, char* user, int userSize, char* password,
+                                         int passwordSize, char* domain, int domainSize) = 0;
 
     // A busy text for the user while a request runs ("Testing connection...",
     // "Processing..."); an empty text hides it again.

@@ -20,14 +20,16 @@ namespace velmio::test {
 class ClientHome {
 public:
     // applicationSettings: lines for [APPLICATION_SETTINGS] (subgroups written "GROUP\\KEY=").
-    ClientHome(const std::string& webUrl, const std::string& account, const std::vector<std::string>& applicationSettings) {
+    ClientHome(const std::string& webUrl, const std::string& account,
+               const std::vector<std::string>& applicationSettings) {
         char pattern[] = "/tmp/velmio-home-XXXXXX";
         m_root = ::mkdtemp(pattern);
         for (const char* folder : {"/data/Velmio4/Viewer", "/config", "/cache", "/runtime"})
             std::filesystem::create_directories(m_root + folder);
         ::chmod((m_root + "/runtime").c_str(), 0700);
         std::ofstream ini(m_root + "/data/Velmio4/Viewer/config.ini");
-        ini << "[General]\nAddressOfWebDb=" << webUrl << "\n\n[APPLICATION_SETTINGS]\nCREATE_CONN_LOG=true\nLANGUAGE=en\n";
+        ini << "[General]\nAddressOfWebDb=" << webUrl
+            << "\n\n[APPLICATION_SETTINGS]\nCREATE_CONN_LOG=true\nLANGUAGE=en\n";
         for (const std::string& line : applicationSettings)
             ini << line << "\n";
         ini << "\n[ACCOUNT_INFORMATION]\nusername=" << account << "\ndisplay_name=" << account << "\n";
@@ -41,19 +43,15 @@ public:
 
     const std::string& root() const { return m_root; }
     std::vector<std::string> environment(const std::string& display) const {
-        std::vector<std::string> env = {"HOME=" + m_root,
-                                        "XDG_DATA_HOME=" + m_root + "/data",
-                                        "XDG_CONFIG_HOME=" + m_root + "/config",
-                                        "XDG_CACHE_HOME=" + m_root + "/cache",
-                                        "XDG_RUNTIME_DIR=" + m_root + "/runtime",
-                                        "QT_QPA_PLATFORM=xcb",
-                                        "DISPLAY=" + display,
-                                        // No desktop session bus: libdbus would try to start one
-                                        // (and leak what it allocated for that).
-                                        "DBUS_SESSION_BUS_ADDRESS=disabled:",
-                                        // Only the proxy a test configures.
-                                        "http_proxy=", "https_proxy=", "all_proxy=", "HTTP_PROXY=",
-                                        "HTTPS_PROXY=", "ALL_PROXY="};
+        std::vector<std::string> env = {
+            "HOME=" + m_root, "XDG_DATA_HOME=" + m_root + "/data", "XDG_CONFIG_HOME=" + m_root + "/config",
+            "XDG_CACHE_HOME=" + m_root + "/cache", "XDG_RUNTIME_DIR=" + m_root + "/runtime", "QT_QPA_PLATFORM=xcb",
+            "DISPLAY=" + display,
+            // No desktop session bus: libdbus would try to start one
+            // (and leak what it allocated for that).
+            "DBUS_SESSION_BUS_ADDRESS=disabled:",
+            // Only the proxy a test configures.
+            "http_proxy=", "https_proxy=", "all_proxy=", "HTTP_PROXY=", "HTTPS_PROXY=", "ALL_PROXY="};
         return env;
     }
     std::string stderrFile() const { return m_root + "/stderr.txt"; }

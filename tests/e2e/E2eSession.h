@@ -16,9 +16,7 @@ namespace velmio::test {
 // The account the test service is started with.
 inline constexpr const char* kAccount = "ann";
 inline constexpr const char* kPasswordHash = "5f4dcc3b5aa765d61d8327deb882cf99";
-inline std::vector<std::string> accountOptions() {
-    return {"--account", std::string(kAccount) + ":" + kPasswordHash};
-}
+inline std::vector<std::string> accountOptions() { return {"--account", std::string(kAccount) + ":" + kPasswordHash}; }
 
 // One participant: a session driver with a recording listener.
 struct E2eClient {

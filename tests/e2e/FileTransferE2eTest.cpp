@@ -8,18 +8,18 @@
 #include "E2eSession.h"
 #include "TestServiceProcess.h"
 
-#include "tests/support/TempFolder.h"
 #include "tests/support/RecordingListener.h"
 #include "tests/support/SessionTestSupport.h"
+#include "tests/support/TempFolder.h"
 
 #include "foundation/base/Clock.h"
 #include "session/driver/ConnectionConfigurationList.h"
+#include "session/driver/SessionCommunicator.h"
 #include "session/transfer/FileTransferDispatcher.h"
 #include "session/transfer/FileTransferXml.h"
 #include "session/transfer/IFileReceive.h"
 #include "session/transfer/IFileSend.h"
 #include "session/wire/SessionCodes.h"
-#include "session/driver/SessionCommunicator.h"
 
 #include <gtest/gtest.h>
 
@@ -72,9 +72,7 @@ public:
             return false;
         });
     }
-    bool has(const std::string& event) {
-        return waitFor(event, 0);
-    }
+    bool has(const std::string& event) { return waitFor(event, 0); }
     bool waitForPercent(int percent, int ms = static_cast<int>(kPatience.count())) {
         std::unique_lock<std::mutex> lock(m_mutex);
         return m_changed.wait_for(lock, std::chrono::milliseconds(ms), [&] { return m_receivePercent >= percent; });
@@ -204,7 +202,8 @@ TEST_F(FileTransferE2e, FilesArriveIdenticalWithTheirTime) {
     std::vector<std::string> contents;
     for (size_t i = 0; i < std::size(sizes); ++i) {
         contents.push_back(randomBytes(sizes[i], static_cast<uint32_t>(100 + i)));
-        paths.push_back(makeFile("f" + std::to_string(i), contents.back(), 1400000000 + 86400 * static_cast<int64_t>(i)));
+        paths.push_back(
+            makeFile("f" + std::to_string(i), contents.back(), 1400000000 + 86400 * static_cast<int64_t>(i)));
     }
     offerAndAccept(*presenter, *viewer, paths);
     expectCompleted(*presenter, *viewer);
@@ -227,7 +226,8 @@ TEST_F(FileTransferE2e, CancelInTheMiddleRemovesOnlyThePartialFile) {
     QDir().mkpath(QString::fromStdString(inbox()));
     ASSERT_TRUE(writeFileForTest(inbox() + "/unrelated", "mine"));
     const std::string first = randomBytes(30000, 1);
-    offerAndAccept(*presenter, *viewer, {makeFile("first", first, 1400000000), makeFile("big", randomBytes(6 << 20, 2), 1400000000)});
+    offerAndAccept(*presenter, *viewer,
+                   {makeFile("first", first, 1400000000), makeFile("big", randomBytes(6 << 20, 2), 1400000000)});
     ASSERT_TRUE(viewer->reports.waitForPercent(10));
     viewer->files.cancelFileTransfers(presenter->id());
     EXPECT_TRUE(presenter->reports.waitFor("send ended:" + std::to_string(viewer->id())));
@@ -302,7 +302,8 @@ TEST_F(FileTransferE2e, OfferedNameWithParentLandsInsideTheSaveFolder) {
     Array<FileRequestInfo> offered = presenter->reports.takeOffer();
     ASSERT_EQ(1, offered.count);
     EXPECT_EQ(QStringLiteral("x"), offered[0].name);
-    presenter->files.answerFileRequest(viewer->id(), QStringLiteral("Ann"), QString::fromStdString(inbox()), offered, true);
+    presenter->files.answerFileRequest(viewer->id(), QStringLiteral("Ann"), QString::fromStdString(inbox()), offered,
+                                       true);
     ASSERT_TRUE(viewer->listener.waitFor("onRoutedMessage:" + std::to_string(presenterId) + ",231,"));
 
     FileTransferXml::FileHeader header;
@@ -318,6 +319,7 @@ TEST_F(FileTransferE2e, OfferedNameWithParentLandsInsideTheSaveFolder) {
     ASSERT_TRUE(presenter->reports.waitFor("receive completed:" + std::to_string(viewer->id())));
     EXPECT_EQ("hello", readFileForTest(inbox() + "/x"));
     EXPECT_EQ(QStringList{"x"}, namesIn(inbox()));
-    EXPECT_EQ((QStringList{"in", "out"}),
-              QDir(QString::fromStdString(folder.path())).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name));
+    EXPECT_EQ(
+        (QStringList{"in", "out"}),
+        QDir(QString::fromStdString(folder.path())).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name));
 }

@@ -7,10 +7,10 @@
 
 #include "TestServiceProcess.h"
 
-#include "tests/support/ScriptedHttpServer.h"
-#include "tests/support/Tricklers.h"
 #include "tests/support/RecordingListener.h"
 #include "tests/support/RecordingLog.h"
+#include "tests/support/ScriptedHttpServer.h"
+#include "tests/support/Tricklers.h"
 
 #include "foundation/base/ByteReader.h"
 #include "foundation/base/Clock.h"
@@ -202,8 +202,7 @@ TEST(HostileNeighboursE2e, ASessionThroughTheTunnelHoldsWhileNeighboursTrickle) 
     ASSERT_TRUE(presenter.listener.waitFor("onSessionCreated")) << presenter.listener.joined();
     viewer.driver.joinSession(presenter.driver.sessionKey(), "", "Bob");
     ASSERT_TRUE(viewer.listener.waitFor("onSessionJoined")) << viewer.listener.joined() << viewer.log.text();
-    ASSERT_TRUE(presenter.listener.waitFor("onViewerJoined:Bob," + viewer.id() + ",1"))
-        << presenter.listener.joined();
+    ASSERT_TRUE(presenter.listener.waitFor("onViewerJoined:Bob," + viewer.id() + ",1")) << presenter.listener.joined();
     EXPECT_EQ(4, tunnelService.opened()); // two channels each, all through the tunnels
     EXPECT_GE(webNeighbours.connected(), 90);
 

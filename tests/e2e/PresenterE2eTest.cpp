@@ -7,26 +7,26 @@
 #include "E2eSession.h"
 #include "TestServiceProcess.h"
 
-#include "tests/support/ScreenTestSupport.h"
-#include "tests/support/TestScreenProducer.h"
 #include "tests/support/RecordingListener.h"
 #include "tests/support/RecordingListenerHost.h"
+#include "tests/support/ScreenTestSupport.h"
+#include "tests/support/TestScreenProducer.h"
 
 #include "app/core/ProviderEventListener.h"
 #include "app/core/WelcomeInfo.h"
 
-#include "engine/protocol/InputBatch.h"
 #include "engine/presenter/DriverPresenterSession.h"
 #include "engine/presenter/ProviderCommunicator.h"
 #include "engine/presenter/ProviderCommunicatorNullEventListener.h"
+#include "engine/protocol/InputBatch.h"
 #include "foundation/base/Clock.h"
 #include "platform/fake/FakeCursorSource.h"
 #include "platform/fake/FakeHotkeySource.h"
 #include "platform/fake/RecordingInputInjector.h"
-#include "session/wire/ControlMessage.h"
-#include "session/recorder/NullSessionRecorder.h"
-#include "session/wire/SessionCodes.h"
 #include "session/driver/SessionCommunicator.h"
+#include "session/recorder/NullSessionRecorder.h"
+#include "session/wire/ControlMessage.h"
+#include "session/wire/SessionCodes.h"
 
 #include <gtest/gtest.h>
 
@@ -36,11 +36,11 @@
 
 #include <atomic>
 #include <chrono>
-#include <thread>
 #include <memory>
 #include <mutex>
-#include <vector>
 #include <string>
+#include <thread>
+#include <vector>
 
 using namespace velmio;
 using namespace velmio::test;
@@ -257,11 +257,11 @@ TEST_F(PresenterE2e, TheViewerSeesTheWelcomeImageFirstThenThePresentersScreen) {
     const VideoFrame& seen = viewerScreen.screen.picture;
     ASSERT_EQ(seen.width, 320);
     auto at = [&](int x, int y) { return seen.pixels.data[y * seen.width + x] & 0xFFFFFFu; };
-    EXPECT_EQ(at(300, 220), 0xFFFFFFu);              // white around the picture
-    EXPECT_EQ(at(140 + 20, 105 + 15), 0xC81414u);    // the picture, centred
+    EXPECT_EQ(at(300, 220), 0xFFFFFFu);                     // white around the picture
+    EXPECT_EQ(at(140 + 20, 105 + 15), 0xC81414u);           // the picture, centred
     EXPECT_EQ(at(5, 5), WelcomeInfo::DotColor & 0xFFFFFFu); // the first dot of the countdown
     EXPECT_EQ(at(5 + 6 * 2, 5), WelcomeInfo::DotColor & 0xFFFFFFu);
-    EXPECT_EQ(at(5 + 6 * 4, 5), 0xFFFFFFu);          // three seconds: three dots at most
+    EXPECT_EQ(at(5 + 6 * 4, 5), 0xFFFFFFu); // three seconds: three dots at most
     EXPECT_FALSE(sameRgb(seen, stripes(320, 240, 0)));
 
     // Then the presenter's own screen, once the three seconds have passed.

@@ -42,9 +42,7 @@ inline std::string traceOf(ProgramProcess& process) {
     return text;
 }
 
-inline std::string eventLine(int type) {
-    return "event " + std::to_string(type) + " ";
-}
+inline std::string eventLine(int type) { return "event " + std::to_string(type) + " "; }
 
 class ProgramE2eTest : public ::testing::Test {
 protected:

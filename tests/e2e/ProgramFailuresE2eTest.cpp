@@ -38,7 +38,8 @@ TEST_F(FullSessionE2e, AJoinBeyondTheLimitIsRefusedWithTheReason) {
 class PasswordE2e : public ProgramE2eTest {};
 
 TEST_F(PasswordE2e, TheViewerJoinsWithTheAnsweredPasswordAndQuitsOnCancel) {
-    presenterHome = home("presenter", timedStart(kSessionKey, {"USE_SESSION_PASSWORD=true", "SESSION_PASSWORD=s3cret"}));
+    presenterHome = home("presenter",
+                         timedStart(kSessionKey, {"USE_SESSION_PASSWORD=true", "SESSION_PASSWORD=s3cret"}));
     presenter = scripted(*presenterHome);
     ASSERT_GE(presenter->waitForPrefix(eventLine(2), 30000), 0);
 
@@ -125,21 +126,22 @@ protected:
             GTEST_SKIP() << "squid is not installed (scripts/deps installs it)";
         port = freeLoopbackPort();
         folder.write("passwd", "Aladdin:$1$velmio$qlE41UH5WW4tik7tRTnID/\n");
-        folder.write("squid.conf",
-                     "http_port 127.0.0.1:" + std::to_string(port) + "\npid_filename " + folder.file("squid.pid") +
-                         "\ncache_log " + folder.file("cache.log") + "\ncoredump_dir " + folder.path +
-                         "\naccess_log none\ncache_store_log none\ncache deny all\ncache_mem 8 MB\n"
-                         "visible_hostname velmio-test\ndns_nameservers 127.0.0.1\n"
-                         "pinger_enable off\nnetdb_filename none\nicp_port 0\nhtcp_port 0\n"
-                         "shutdown_lifetime 0 seconds\n"
-                         "auth_param basic program /usr/lib/squid/basic_ncsa_auth " +
-                         folder.file("passwd") +
-                         "\nauth_param basic children 2\nauth_param basic realm velmio\nauth_param basic casesensitive on\n"
-                         "acl authed proxy_auth REQUIRED\nhttp_access allow authed\nhttp_access deny all\n");
-        proxy = std::make_unique<ChildProcess>(
-            std::vector<std::string>{squid, "-N", "-n", "velmioe2e" + std::to_string(port), "-f",
-                                     folder.file("squid.conf")},
-            folder.file("output.log"));
+        folder.write(
+            "squid.conf",
+            "http_port 127.0.0.1:" + std::to_string(port) + "\npid_filename " + folder.file("squid.pid") +
+                "\ncache_log " + folder.file("cache.log") + "\ncoredump_dir " + folder.path +
+                "\naccess_log none\ncache_store_log none\ncache deny all\ncache_mem 8 MB\n"
+                "visible_hostname velmio-test\ndns_nameservers 127.0.0.1\n"
+                "pinger_enable off\nnetdb_filename none\nicp_port 0\nhtcp_port 0\n"
+                "shutdown_lifetime 0 seconds\n"
+                "auth_param basic program /usr/lib/squid/basic_ncsa_auth " +
+                folder.file("passwd") +
+                "\nauth_param basic children 2\nauth_param basic realm velmio\nauth_param basic casesensitive on\n"
+                "acl authed proxy_auth REQUIRED\nhttp_access allow authed\nhttp_access deny all\n");
+        proxy = std::make_unique<ChildProcess>(std::vector<std::string>{squid, "-N", "-n",
+                                                                        "velmioe2e" + std::to_string(port), "-f",
+                                                                        folder.file("squid.conf")},
+                                               folder.file("output.log"));
         bool listening = false;
         for (int i = 0; i < 750 && !listening; ++i) {
             listening = acceptsConnections(port);

@@ -99,8 +99,9 @@ TEST_F(ProgramSessionE2e, FromTheTimedStartToThePresentersEnd) {
     int viewerId = 0;
     int presenterId = 0;
     for (const auto& [id, colour] : presenterColours)
-        (presenter->lines()[presenterList].find(std::to_string(id) + ":presenter:") != std::string::npos ? presenterId
-                                                                                                          : viewerId) = id;
+        (presenter->lines()[presenterList].find(std::to_string(id) + ":presenter:") != std::string::npos
+             ? presenterId
+             : viewerId) = id;
     ASSERT_NE(0, viewerId);
 
     // A chat line arrives.

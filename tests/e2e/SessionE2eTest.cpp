@@ -19,8 +19,8 @@
 #include "foundation/net/SocketAddress.h"
 #include "foundation/text/TextHelpers.h"
 #include "session/driver/ConnectionConfigurationList.h"
-#include "session/wire/SessionCodes.h"
 #include "session/driver/SessionCommunicator.h"
+#include "session/wire/SessionCodes.h"
 
 #include <gtest/gtest.h>
 
@@ -78,9 +78,9 @@ struct Participant {
 class E2e : public ::testing::Test {
 protected:
     void SetUp() override {
-        service = std::make_unique<TestServiceProcess>(std::vector<std::string>{
-            "--account", std::string(kAccount) + ":" + kPasswordHash, "--max-reconnect-time", "3", "--end-grace-ms",
-            "500"});
+        service = std::make_unique<TestServiceProcess>(
+            std::vector<std::string>{"--account", std::string(kAccount) + ":" + kPasswordHash, "--max-reconnect-time",
+                                     "3", "--end-grace-ms", "500"});
         ASSERT_TRUE(service->isUp()) << "velmio-testservice did not start";
     }
 

@@ -136,7 +136,8 @@ private:
                 return true;
             }
             int left = static_cast<int>(
-                std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now()).count());
+                std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now())
+                    .count());
             if (left <= 0)
                 return false;
             pollfd entry{m_out, POLLIN, 0};

@@ -100,7 +100,8 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(served.isValid());
         ASSERT_TRUE(QDir(served.path()).mkpath(QStringLiteral("autoupdate")));
-        service = std::make_unique<TestServiceProcess>(std::vector<std::string>{"--files", served.path().toStdString()});
+        service = std::make_unique<TestServiceProcess>(
+            std::vector<std::string>{"--files", served.path().toStdString()});
         ASSERT_TRUE(service->isUp());
         host.address = QStringLiteral("http://127.0.0.1:%1").arg(service->webPort());
         worker = std::make_unique<CommThread>(workerHost);
@@ -110,7 +111,8 @@ protected:
     }
     void TearDown() override { worker->stop(true); }
 
-    void publish(const QString& version, bool mandatory = false, const QString& web = QStringLiteral("https://example.org/download")) {
+    void publish(const QString& version, bool mandatory = false,
+                 const QString& web = QStringLiteral("https://example.org/download")) {
         QFile file(served.filePath(QStringLiteral("autoupdate/version.xml")));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         QString xml = QStringLiteral("<xml><mandatory>%1</mandatory><version>1.0</version><viewer_version>%2"
@@ -158,7 +160,7 @@ TEST_F(UpdateCheckTest, OffersOnlyANewerVersionComparedNumerically) {
         const char* running;
         bool offer;
     } cases[] = {
-        {"4.3.10", "4.3.9", true}, {"4.3.9", "4.3.10", false}, {"4.3.9", "4.3.9", false},
+        {"4.3.10", "4.3.9", true}, {"4.3.9", "4.3.10", false},   {"4.3.9", "4.3.9", false},
         {"", "4.3.9", false},      {"4.3.2", "4.3.1.500", true},
     };
     for (const Case& c : cases) {

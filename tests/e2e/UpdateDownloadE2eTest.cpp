@@ -22,23 +22,27 @@ namespace {
 class Recorder {
 public:
     explicit Recorder(DownloadUpdatesThread& thread) {
-        QObject::connect(&thread, &DownloadUpdatesThread::downloadCompleted, &thread,
-                         [this](const QString& path) { set(&m_completed, path); }, Qt::DirectConnection);
-        QObject::connect(&thread, &DownloadUpdatesThread::downloadFailed, &thread,
-                         [this] { set(&m_failed, QStringLiteral("failed")); }, Qt::DirectConnection);
-        QObject::connect(&thread, &DownloadUpdatesThread::updateProgressRange, &thread,
-                         [this](int total) {
-                             std::lock_guard<std::mutex> guard(m_lock);
-                             m_range = total;
-                         },
-                         Qt::DirectConnection);
-        QObject::connect(&thread, &DownloadUpdatesThread::updateProgress, &thread,
-                         [this](int received) {
-                             std::lock_guard<std::mutex> guard(m_lock);
-                             m_progress = received;
-                             ++m_progressCalls;
-                         },
-                         Qt::DirectConnection);
+        QObject::connect(
+            &thread, &DownloadUpdatesThread::downloadCompleted, &thread,
+            [this](const QString& path) { set(&m_completed, path); }, Qt::DirectConnection);
+        QObject::connect(
+            &thread, &DownloadUpdatesThread::downloadFailed, &thread,
+            [this] { set(&m_failed, QStringLiteral("failed")); }, Qt::DirectConnection);
+        QObject::connect(
+            &thread, &DownloadUpdatesThread::updateProgressRange, &thread,
+            [this](int total) {
+                std::lock_guard<std::mutex> guard(m_lock);
+                m_range = total;
+            },
+            Qt::DirectConnection);
+        QObject::connect(
+            &thread, &DownloadUpdatesThread::updateProgress, &thread,
+            [this](int received) {
+                std::lock_guard<std::mutex> guard(m_lock);
+                m_progress = received;
+                ++m_progressCalls;
+            },
+            Qt::DirectConnection);
     }
     QString completed() {
         std::lock_guard<std::mutex> guard(m_lock);

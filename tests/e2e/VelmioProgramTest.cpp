@@ -24,9 +24,7 @@ void expectCleanOutput(const VelmioProcess& velmio) {
     EXPECT_EQ(std::string::npos, output.find("runtime error")) << output;
 }
 
-QString webConfig(const std::string& url) {
-    return QString::fromStdString("[General]\nAddressOfWebDb=" + url + "\n");
-}
+QString webConfig(const std::string& url) { return QString::fromStdString("[General]\nAddressOfWebDb=" + url + "\n"); }
 
 TEST(VelmioProgramTest, WithoutADisplayItStartsAndEndsOnSigtermWithAndWithoutAsp) {
     TestServiceProcess service({});
@@ -52,8 +50,8 @@ TEST(VelmioProgramTest, OnAPrivateXvfbItStartsAndEndsOnSigint) {
     for (bool hidden : {false, true}) {
         SCOPED_TRACE(hidden ? "-asp" : "shown");
         VelmioProcess velmio;
-        ASSERT_TRUE(velmio.start(hidden ? std::vector<std::string>{"-asp"} : std::vector<std::string>{},
-                                 xvfb.display()));
+        ASSERT_TRUE(
+            velmio.start(hidden ? std::vector<std::string>{"-asp"} : std::vector<std::string>{}, xvfb.display()));
         ASSERT_TRUE(velmio.waitUntilWatching()) << velmio.output();
         velmio.signal(SIGINT);
         EXPECT_EQ(0, velmio.waitForExit(ExitDeadlineMs)) << velmio.output();
@@ -95,8 +93,8 @@ TEST(VelmioProgramTest, AWaitingProxyCredentialQuestionDoesNotHoldUpTheEnd) {
     });
     VelmioProcess velmio;
     velmio.writeConfig(webConfig("http://db.example/db/getServer.aspx"));
-    velmio.writeConnections(QStringLiteral("type=4;host=127.0.0.1;port=%1;username=;password=;domain=\r\n")
-                                .arg(proxy.port()));
+    velmio.writeConnections(
+        QStringLiteral("type=4;host=127.0.0.1;port=%1;username=;password=;domain=\r\n").arg(proxy.port()));
     ASSERT_TRUE(velmio.start({}));
     ASSERT_TRUE(velmio.waitUntilWatching()) << velmio.output();
     auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);

@@ -100,7 +100,8 @@ TEST_F(ViewerE2e, TheWindowShowsThePresentersScreenThroughChangesPauseAndReconne
         // Boxes still on their way show as a few large differences at a low mean: wait for
         // the whole picture.
         return mean < 4.0 && largest < 64;
-    })) << "mean difference " << mean << ", largest " << largest;
+    })) << "mean difference "
+        << mean << ", largest " << largest;
     EXPECT_LT(largest, 64) << "mean " << mean;
 
     // Paused: the viewer hears of it and keeps the last picture while the screen changes.
@@ -144,7 +145,8 @@ TEST_F(ViewerE2e, TheWindowsInputReachesThePresentersDesktopInEveryDisplayMode) 
         return injector.take();
     };
     auto click = [&](int x, int y) {
-        return std::vector<Action>{RecordingInputInjector::move(kLeft + x, kTop + y), RecordingInputInjector::press(1, true),
+        return std::vector<Action>{RecordingInputInjector::move(kLeft + x, kTop + y),
+                                   RecordingInputInjector::press(1, true),
                                    RecordingInputInjector::move(kLeft + x, kTop + y),
                                    RecordingInputInjector::press(1, false)};
     };

@@ -90,9 +90,8 @@ TEST_F(ViewerX11E2e, TheWindowHoldsWhatTheXDisplayShows) {
     // A window opens on the presenter's display: the viewer follows.
     auto dialog = [](int x, int y) { return (x + y) % 7 == 0 ? 0x202020u : 0xFAFAFAu; };
     display->makeWindow(100, 80, 200, 120, dialog);
-    VideoFrame changed = pictureOf([&](int x, int y) {
-        return x >= 100 && x < 300 && y >= 80 && y < 200 ? dialog(x - 100, y - 80) : bars(x, y);
-    });
+    VideoFrame changed = pictureOf(
+        [&](int x, int y) { return x >= 100 && x < 300 && y >= 80 && y < 200 ? dialog(x - 100, y - 80) : bars(x, y); });
     ASSERT_TRUE(shows(changed));
     EXPECT_EQ(window->pictureSize(), QSize(kWidth, kHeight));
 }

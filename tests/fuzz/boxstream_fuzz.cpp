@@ -106,8 +106,12 @@ void roundTrip(const uint8_t* data, size_t size) {
     DecodedScreen picture;
     screen.picture = &picture;
     decoder.setListener(&screen);
-    const char header[6] = {static_cast<char>(w >> 8), static_cast<char>(w), static_cast<char>(h >> 8),
-                            static_cast<char>(h), static_cast<char>(encoder.jpegScale()), 100};
+    const char header[6] = {static_cast<char>(w >> 8),
+                            static_cast<char>(w),
+                            static_cast<char>(h >> 8),
+                            static_cast<char>(h),
+                            static_cast<char>(encoder.jpegScale()),
+                            100};
     decoder.setSize(header, 6);
     for (const std::vector<char>& part : parts.parts)
         decoder.decode(part.data(), static_cast<int>(part.size())); // must not throw

@@ -6,9 +6,9 @@
 // rest gives a system shape (width and height from two bytes each, then pixels, repeated
 // as needed); the shape made from it must fit the wire's limits and read back unchanged.
 
+#include "engine/presenter/PresenterCursors.h"
 #include "engine/protocol/CursorsEngine.h"
 #include "engine/protocol/JuxCursor.h"
-#include "engine/presenter/PresenterCursors.h"
 #include "platform/CursorImage.h"
 
 #include <cstdint>
@@ -46,7 +46,8 @@ void fromWire(const uint8_t* data, size_t size) {
     }
 
     CursorsEngine cache([] { return int64_t{0}; });
-    if (!cache.store(static_cast<int>(handle), original, static_cast<int>(size) - 4, true) || !cache.find(static_cast<int>(handle)))
+    if (!cache.store(static_cast<int>(handle), original, static_cast<int>(size) - 4, true) ||
+        !cache.find(static_cast<int>(handle)))
         std::abort();
 }
 

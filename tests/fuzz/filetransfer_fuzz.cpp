@@ -87,7 +87,8 @@ public:
         } else if (subtype == RoutedSubtype::FILE_CHUNK) {
             auto chunk = FileTransferXml::parseChunk(payload, length);
             if (!chunk || chunk->offset + chunk->length > kOfferedSize ||
-                std::memcmp(chunk->data, f.offeredBytes.data() + chunk->offset, static_cast<size_t>(chunk->length)) != 0)
+                std::memcmp(chunk->data, f.offeredBytes.data() + chunk->offset, static_cast<size_t>(chunk->length)) !=
+                    0)
                 std::abort();
         }
     }

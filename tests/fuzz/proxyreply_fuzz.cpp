@@ -7,8 +7,8 @@
 
 #include "foundation/base/ByteReader.h"
 #include "foundation/base/Exception.h"
-#include "foundation/proxy/HttpReq.h"
 #include "foundation/http/HttpResponse.h"
+#include "foundation/proxy/HttpReq.h"
 #include "foundation/proxy/InternetSettings.h"
 #include "foundation/proxy/NTLMAuthResponse.h"
 #include "foundation/proxy/ProxyAuthentication.h"
@@ -81,8 +81,7 @@ void connectResponse(const uint8_t* data, size_t size) {
     if (scheme == ProxyAuthentication::kDigest) {
         for (bool normalise : {true, false}) {
             auto parameters = ProxyAuthentication::parseDigest(challenge, normalise);
-            ProxyAuthentication::digest(parameters, "user", "password", "CONNECT", "/", "body", 4, "c0ffee",
-                                        normalise);
+            ProxyAuthentication::digest(parameters, "user", "password", "CONNECT", "/", "body", 4, "c0ffee", normalise);
         }
     }
     if (ProxyAuthentication::findChallenge(response.headers, ProxyAuthentication::kNtlm, &challenge)) {
@@ -143,12 +142,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     size_t length = size - 1;
     try {
         switch (data[0] % 6) {
-        case 0: socks4(rest, length); break;
-        case 1: socks5(rest, length); break;
-        case 2: connectResponse(rest, length); break;
-        case 3: relayRecords(rest, length); break;
-        case 4: requestHead(rest, length); break;
-        default: settingsTexts(rest, length); break;
+        case 0:
+            socks4(rest, length);
+            break;
+        case 1:
+            socks5(rest, length);
+            break;
+        case 2:
+            connectResponse(rest, length);
+            break;
+        case 3:
+            relayRecords(rest, length);
+            break;
+        case 4:
+            requestHead(rest, length);
+            break;
+        default:
+            settingsTexts(rest, length);
+            break;
         }
     } catch (const MemoryException&) {
     }

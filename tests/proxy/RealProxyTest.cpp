@@ -102,9 +102,9 @@ std::unique_ptr<RealProxy> startProxy(const std::string& program, const std::vec
     }
     proxy->process = std::make_unique<ChildProcess>(argv, *proxy->folder / "output.log");
     // Up once it takes connections on its port; a proxy that cannot start ends.
-    bool up = velmio::test::waitUntil([&] {
-        return !proxy->process->running() || velmio::test::acceptsConnections(proxy->port);
-    }) && proxy->process->running();
+    bool up = velmio::test::waitUntil(
+                  [&] { return !proxy->process->running() || velmio::test::acceptsConnections(proxy->port); }) &&
+              proxy->process->running();
     if (!up)
         proxy->failure = program + " did not start: " + proxy->folder->read("output.log") +
                          proxy->folder->read("cache.log");
@@ -113,10 +113,8 @@ std::unique_ptr<RealProxy> startProxy(const std::string& program, const std::vec
 
 // The squid configuration with the given authentication lines.
 std::string squidConfig(const TempFolder& folder, int port, const std::string& authentication) {
-    return "http_port 127.0.0.1:" + std::to_string(port) + "\n" +
-           "pid_filename " + (folder / "squid.pid") + "\n" +
-           "cache_log " + (folder / "cache.log") + "\n" +
-           "coredump_dir " + folder.path() + "\n" +
+    return "http_port 127.0.0.1:" + std::to_string(port) + "\n" + "pid_filename " + (folder / "squid.pid") + "\n" +
+           "cache_log " + (folder / "cache.log") + "\n" + "coredump_dir " + folder.path() + "\n" +
            "access_log none\ncache_store_log none\ncache deny all\ncache_mem 8 MB\n"
            "visible_hostname velmio-test\n"
            "dns_nameservers 127.0.0.1\n" // nothing leaves the machine
@@ -128,9 +126,7 @@ std::string squidConfig(const TempFolder& folder, int port, const std::string& a
            "http_access deny all\n";
 }
 
-std::string text(const Array<char>& bytes) {
-    return std::string(bytes.data ? bytes.data : "", bytes.count);
-}
+std::string text(const Array<char>& bytes) { return std::string(bytes.data ? bytes.data : "", bytes.count); }
 
 // Serves kPage to every GET.
 velmio::test::ScriptedHttpServer& origin() {
@@ -146,9 +142,9 @@ EchoServer& echo() {
 }
 
 // Skips the test when the proxy program is missing; fails it when the proxy would not start.
-#define REQUIRE_PROXY(program)                                                                                   \
-    if (proxy->missing)                                                                                          \
-        GTEST_SKIP() << "the program " program " is not installed (scripts/deps installs it)";                  \
+#define REQUIRE_PROXY(program)                                                                                         \
+    if (proxy->missing)                                                                                                \
+        GTEST_SKIP() << "the program " program " is not installed (scripts/deps installs it)";                         \
     ASSERT_EQ(proxy->failure, "")
 
 class RealProxyTest : public ::testing::Test {
@@ -176,7 +172,8 @@ protected:
         std::string message(100000, 'x');
         for (size_t i = 0; i < message.size(); ++i)
             message[i] = static_cast<char>('a' + i % 26);
-        std::thread writer([&] { sendWithTimeout(socket.handle, message.data(), static_cast<int>(message.size()), 5000); });
+        std::thread writer(
+            [&] { sendWithTimeout(socket.handle, message.data(), static_cast<int>(message.size()), 5000); });
         std::string back;
         char buffer[65536];
         try {
@@ -205,8 +202,7 @@ protected:
             folder.write("passwd", "Aladdin:$1$velmio$qlE41UH5WW4tik7tRTnID/\n"); // "open sesame"
             folder.write("squid.conf",
                          squidConfig(folder, port,
-                                     "auth_param basic program /usr/lib/squid/basic_ncsa_auth " +
-                                         (folder / "passwd") +
+                                     "auth_param basic program /usr/lib/squid/basic_ncsa_auth " + (folder / "passwd") +
                                          "\nauth_param basic children 2\nauth_param basic realm velmio\n"
                                          "auth_param basic casesensitive on\n"));
         });
@@ -283,12 +279,14 @@ TEST_F(SquidBasic, PlainRequestsAndConnectAuthenticateWithBasic) {
     HttpClient refused;
     refused.setProxy("127.0.0.1", proxy->port, ProxyClient::kTunnel, "Aladdin", "wrong", "");
     Array<char> body;
-    EXPECT_THROW(refused.get(origin().url("/page").c_str(), &body), ProxyClient::ProxyBasicAuthenticationRequiredException);
+    EXPECT_THROW(refused.get(origin().url("/page").c_str(), &body),
+                 ProxyClient::ProxyBasicAuthenticationRequiredException);
     ProxyClient connect;
     connect.user = "Aladdin";
     connect.password = "wrong";
     Socket socket;
-    EXPECT_THROW(connect.connect(&socket, "127.0.0.1", echo().port, "127.0.0.1", proxy->port, ProxyClient::kHttpConnect),
+    EXPECT_THROW(connect.connect(&socket, "127.0.0.1", echo().port, "127.0.0.1", proxy->port,
+                                 ProxyClient::kHttpConnect),
                  ProxyClient::ProxyBasicAuthenticationRequiredException);
     EXPECT_EQ(connect.errorText, "Basic HTTP Proxy Authentication response code: 407");
 }
@@ -301,7 +299,8 @@ TEST_F(SquidDigest, PlainRequestsAndConnectAuthenticateWithDigest) {
     HttpClient refused;
     refused.setProxy("127.0.0.1", proxy->port, ProxyClient::kTunnel, "Mufasa", "wrong", "");
     Array<char> body;
-    EXPECT_THROW(refused.get(origin().url("/page").c_str(), &body), ProxyClient::ProxyDigestAuthenticationRequiredException);
+    EXPECT_THROW(refused.get(origin().url("/page").c_str(), &body),
+                 ProxyClient::ProxyDigestAuthenticationRequiredException);
 }
 
 TEST_F(SquidNtlm, PlainRequestsAndConnectAuthenticateWithNtlm) {

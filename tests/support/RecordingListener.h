@@ -116,7 +116,9 @@ public:
     void onViewerLeft(const QString& name, int id, bool) override {
         add("onViewerLeft:" + name.toStdString() + "," + std::to_string(id));
     }
-    void onParticipantFlagOff(const QString&, int id, bool) override { add("onParticipantFlagOff:" + std::to_string(id)); }
+    void onParticipantFlagOff(const QString&, int id, bool) override {
+        add("onParticipantFlagOff:" + std::to_string(id));
+    }
     void onParticipantFlagOn(const QString&, int id, bool, const char*) override {
         add("onParticipantFlagOn:" + std::to_string(id));
     }

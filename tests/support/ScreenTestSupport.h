@@ -52,8 +52,8 @@ inline void paint(VideoFrame& frame, int left, int top, int width, int height, u
 
 inline ::testing::AssertionResult sameRgb(const VideoFrame& got, const VideoFrame& want) {
     if (got.width != want.width || got.height != want.height)
-        return ::testing::AssertionFailure() << "size " << got.width << "x" << got.height << " want " << want.width
-                                             << "x" << want.height;
+        return ::testing::AssertionFailure()
+               << "size " << got.width << "x" << got.height << " want " << want.width << "x" << want.height;
     for (int i = 0; i < got.pixels.count; ++i)
         if ((got.pixels.data[i] ^ want.pixels.data[i]) & 0xFFFFFFu)
             return ::testing::AssertionFailure() << "pixel (" << i % got.width << ", " << i / got.width << ") "

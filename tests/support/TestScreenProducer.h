@@ -1,7 +1,8 @@
 #pragma once
 // TestScreenProducer: a screen source whose picture the test sets. It captures on any
 // thread (no capture timer), can fail the next captures, can be told to keep quiet about
-// size changes and what to report as changed (the whole frame by default). The shared area starts at a settable desktop origin.
+// size changes and what to report as changed (the whole frame by default). The shared area starts at a settable desktop
+// origin.
 
 #include "engine/presenter/IScreenProducer.h"
 

@@ -29,8 +29,6 @@ TimeZoneScope::TimeZoneScope(const char* zone) {
     applyZone(zone);
 }
 
-TimeZoneScope::~TimeZoneScope() {
-    applyZone(m_hadZone ? m_old.c_str() : nullptr);
-}
+TimeZoneScope::~TimeZoneScope() { applyZone(m_hadZone ? m_old.c_str() : nullptr); }
 
 } // namespace velmio::test

@@ -28,7 +28,8 @@ using test::settle;
 using test::waitUntil;
 
 inline Bytes bytesOf(const SessionMessage& m) {
-    return Bytes(reinterpret_cast<const uint8_t*>(m.data.data), reinterpret_cast<const uint8_t*>(m.data.data) + m.length());
+    return Bytes(reinterpret_cast<const uint8_t*>(m.data.data),
+                 reinterpret_cast<const uint8_t*>(m.data.data) + m.length());
 }
 
 inline Bytes concat(std::initializer_list<int> head, const Bytes& tail = {}) {
@@ -147,9 +148,14 @@ private:
             }
             m_encoder.setSize(m_frame.width, m_frame.height);
             m_encoder.fillStoredBoxes(0xFF000000u);
-            Bytes header{ScreenCode::SCREEN_SIZE, static_cast<uint8_t>(rid), static_cast<uint8_t>(m_frame.width >> 8),
-                         static_cast<uint8_t>(m_frame.width), static_cast<uint8_t>(m_frame.height >> 8),
-                         static_cast<uint8_t>(m_frame.height), static_cast<uint8_t>(m_encoder.jpegScale()), 100};
+            Bytes header{ScreenCode::SCREEN_SIZE,
+                         static_cast<uint8_t>(rid),
+                         static_cast<uint8_t>(m_frame.width >> 8),
+                         static_cast<uint8_t>(m_frame.width),
+                         static_cast<uint8_t>(m_frame.height >> 8),
+                         static_cast<uint8_t>(m_frame.height),
+                         static_cast<uint8_t>(m_encoder.jpegScale()),
+                         100};
             m_session.pushScreen(header);
             encode(rid);
         } else if (b[0] == ScreenCode::REQ_SCREEN_UPDATE) {
@@ -181,10 +187,10 @@ private:
     void onEncodeEnd(const char* data, int length) override {
         m_parts.emplace_back(data, data + length);
         for (size_t i = 0; i < m_parts.size(); ++i) {
-            int code = m_parts.size() == 1         ? ScreenCode::FRAME_WHOLE
-                       : i == 0                    ? ScreenCode::FRAME_FIRST_PART
-                       : i + 1 == m_parts.size()   ? ScreenCode::FRAME_LAST_PART
-                                                   : ScreenCode::FRAME_NEXT_PART;
+            int code = m_parts.size() == 1       ? ScreenCode::FRAME_WHOLE
+                       : i == 0                  ? ScreenCode::FRAME_FIRST_PART
+                       : i + 1 == m_parts.size() ? ScreenCode::FRAME_LAST_PART
+                                                 : ScreenCode::FRAME_NEXT_PART;
             Bytes msg{static_cast<uint8_t>(code), static_cast<uint8_t>(m_rid)};
             msg.insert(msg.end(), m_parts[i].begin(), m_parts[i].end());
             m_session.pushScreen(msg);
@@ -272,8 +278,8 @@ public:
         return shapes;
     }
 
-    std::atomic<int> sizes{0}, framesDecoded{0}, flushes{0}, clears{0}, refreshes{0}, relayStarts{0},
-        shapeClears{0}, frameBegins{0}, blanks{0}, presenterId{0};
+    std::atomic<int> sizes{0}, framesDecoded{0}, flushes{0}, clears{0}, refreshes{0}, relayStarts{0}, shapeClears{0},
+        frameBegins{0}, blanks{0}, presenterId{0};
     std::atomic<bool> captureFailed{false};
 
 private:

@@ -42,8 +42,8 @@ public:
         XSetWindowAttributes attributes{};
         attributes.override_redirect = True; // no window manager moves or decorates it
         attributes.event_mask = eventMask;
-        Window w = XCreateWindow(display, root(), x, y, static_cast<unsigned>(width), static_cast<unsigned>(height),
-                                 0, CopyFromParent, InputOutput, CopyFromParent, CWOverrideRedirect | CWEventMask,
+        Window w = XCreateWindow(display, root(), x, y, static_cast<unsigned>(width), static_cast<unsigned>(height), 0,
+                                 CopyFromParent, InputOutput, CopyFromParent, CWOverrideRedirect | CWEventMask,
                                  &attributes);
         Pixmap pixmap = XCreatePixmap(display, w, static_cast<unsigned>(width), static_cast<unsigned>(height),
                                       static_cast<unsigned>(DefaultDepth(display, screen)));
@@ -70,8 +70,8 @@ public:
 
     void setCardinal(Window w, const char* property, unsigned long value) {
         Atom atom = XInternAtom(display, property, False);
-        XChangeProperty(display, w, atom, XA_CARDINAL, 32, PropModeReplace,
-                        reinterpret_cast<unsigned char*>(&value), 1);
+        XChangeProperty(display, w, atom, XA_CARDINAL, 32, PropModeReplace, reinterpret_cast<unsigned char*>(&value),
+                        1);
         XSync(display, False);
     }
 
@@ -104,8 +104,8 @@ public:
     Display* display = nullptr;
 };
 
-#define VELMIO_REQUIRE_X11(testDisplay)                                     \
-    if (!(testDisplay).display)                                            \
+#define VELMIO_REQUIRE_X11(testDisplay)                                                                                \
+    if (!(testDisplay).display)                                                                                        \
     GTEST_SKIP() << "no X display (scripts/test runs these under xvfb-run)"
 
 } // namespace velmio::test

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h> // first: Xlib's macros clash with gtest's names
 
-#include "engine/protocol/JuxCursor.h"
 #include "engine/presenter/PresenterCursors.h"
+#include "engine/protocol/JuxCursor.h"
 #include "platform/x11/X11CursorSource.h"
 
 #include "tests/support/X11TestDisplay.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h> // first: Xlib's macros clash with gtest's names
 
-#include "engine/protocol/InputBatch.h"
 #include "engine/presenter/RemoteControlPlayer.h"
+#include "engine/protocol/InputBatch.h"
 #include "platform/x11/X11InputInjector.h"
 
 #include "tests/support/X11TestDisplay.h"
@@ -13,9 +13,8 @@ using velmio::test::X11TestDisplay;
 
 namespace {
 
-constexpr long kInputEvents =
-    ExposureMask | StructureNotifyMask | PointerMotionMask | ButtonPressMask | ButtonReleaseMask | KeyPressMask |
-    KeyReleaseMask;
+constexpr long kInputEvents = ExposureMask | StructureNotifyMask | PointerMotionMask | ButtonPressMask |
+                              ButtonReleaseMask | KeyPressMask | KeyReleaseMask;
 
 struct InputWindow {
     X11TestDisplay x;
@@ -25,7 +24,8 @@ struct InputWindow {
     bool open() {
         if (!x.display)
             return false;
-        w = x.makeWindow(kLeft, kTop, 200, 150, [](int, int) { return 0x404040u; }, kInputEvents);
+        w = x.makeWindow(
+            kLeft, kTop, 200, 150, [](int, int) { return 0x404040u; }, kInputEvents);
         XSetInputFocus(x.display, w, RevertToPointerRoot, CurrentTime);
         XSync(x.display, False);
         return true;

@@ -70,7 +70,7 @@ TEST(X11WindowShell, TaskbarSwitchShowsInTheWindowState) {
         shell.setTaskbarEntry(w, false);
         std::vector<Atom> now = states(x, w);
         EXPECT_TRUE(has(now, skip));
-        EXPECT_TRUE(has(now, above)); // other states stay
+        EXPECT_TRUE(has(now, above));    // other states stay
         shell.setTaskbarEntry(w, false); // not twice
         now = states(x, w);
         EXPECT_EQ(std::count(now.begin(), now.end(), skip), 1);

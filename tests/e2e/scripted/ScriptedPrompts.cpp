@@ -36,7 +36,7 @@ bool ScriptedPrompts::answerOpen(const QString& kind, const QStringList& answer)
 }
 
 IPrompts::Ticket ScriptedPrompts::ask(const QString& kind, const QString& text,
-                                     std::function<void(const QStringList&)> answer) {
+                                      std::function<void(const QStringList&)> answer) {
     Ticket ticket = m_next++;
     m_open[ticket] = Open{kind, std::move(answer)};
     traceLine(QStringLiteral("prompt %1 %2").arg(kind, escaped(text)));
@@ -56,7 +56,8 @@ IPrompts::Ticket ScriptedPrompts::ask(const QString& kind, const QString& text,
     return ticket;
 }
 
-IPrompts::Ticket ScriptedPrompts::askSessionPassword(const QString& sessionId, std::function<void(bool, QString)> done) {
+IPrompts::Ticket ScriptedPrompts::askSessionPassword(const QString& sessionId,
+                                                     std::function<void(bool, QString)> done) {
     return ask(QStringLiteral("password"), sessionId, [done](const QStringList& a) {
         bool cancel = a.value(0) == QLatin1String("cancel");
         done(!cancel, cancel ? QString() : a.value(0));
@@ -64,7 +65,7 @@ IPrompts::Ticket ScriptedPrompts::askSessionPassword(const QString& sessionId, s
 }
 
 IPrompts::Ticket ScriptedPrompts::askProxyCredentials(const QString& title, int, bool,
-                                                     std::function<void(bool, Credentials)> done) {
+                                                      std::function<void(bool, Credentials)> done) {
     return ask(QStringLiteral("proxy"), title, [done](const QStringList& a) {
         if (a.value(0) == QLatin1String("cancel")) {
             done(false, Credentials());
@@ -91,9 +92,10 @@ IPrompts::Ticket ScriptedPrompts::askOrganizerSwitch(std::function<void(int, int
 }
 
 IPrompts::Ticket ScriptedPrompts::askConnectionFailure(const ProxySettings& current,
-                                                      std::function<void(bool, ProxySettings)> done) {
+                                                       std::function<void(bool, ProxySettings)> done) {
     QString text = QStringLiteral("%1 %2 %3").arg(current.type).arg(current.host, current.port);
-    return ask(QStringLiteral("connection-failure"), text, [done, current](const QStringList& a) { done(yes(a), current); });
+    return ask(QStringLiteral("connection-failure"), text,
+               [done, current](const QStringList& a) { done(yes(a), current); });
 }
 
 IPrompts::Ticket ScriptedPrompts::askFreeAccount(std::function<void(bool)> done) {
@@ -131,8 +133,6 @@ void ScriptedPrompts::withdraw(Ticket ticket) {
     m_open.erase(open);
 }
 
-void ScriptedPrompts::withdrawAll() {
-    m_open.clear();
-}
+void ScriptedPrompts::withdrawAll() { m_open.clear(); }
 
 } // namespace velmio::scripted

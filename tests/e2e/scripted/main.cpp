@@ -53,11 +53,8 @@ int run(int argc, char** argv) {
     jux.setPrompts(&prompts);
     jux.setUi(&ui);
     jux.setEventObserver([](const ControllerEvent& event) {
-        scripted::traceLine(QStringLiteral("event %1 %2 %3 %4")
-                                .arg(event.type)
-                                .arg(event.a)
-                                .arg(event.b)
-                                .arg(event.sender));
+        scripted::traceLine(
+            QStringLiteral("event %1 %2 %3 %4").arg(event.type).arg(event.a).arg(event.b).arg(event.sender));
     });
     scripted::ScriptCommands commands(jux, prompts);
     if (!app.init())

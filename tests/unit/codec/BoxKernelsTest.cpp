@@ -67,7 +67,12 @@ TEST(BoxKernels, ClassifyStopsAtTheSeventeenthColour) {
             box[i] = static_cast<uint32_t>(255 - i % n); // first appearance order: 255, 254, ...
         int count = BoxKernels::classify(box, palette, indexes);
         EXPECT_EQ(count, n);
-        EXPECT_EQ(BoxKernels::typeOfColourCount(count), n == 1 ? 1 : n == 2 ? 2 : n <= 4 ? 3 : n <= 8 ? 4 : n <= 16 ? 5 : 6);
+        EXPECT_EQ(BoxKernels::typeOfColourCount(count), n == 1    ? 1
+                                                        : n == 2  ? 2
+                                                        : n <= 4  ? 3
+                                                        : n <= 8  ? 4
+                                                        : n <= 16 ? 5
+                                                                  : 6);
         if (n > 1 && n <= 16) {
             for (int i = 0; i < n; ++i)
                 EXPECT_EQ(palette[i], static_cast<uint32_t>(255 - i));

@@ -15,9 +15,7 @@ namespace {
 struct Drawn {
     int x, y, w, h;
     uint32_t first; // the box's top-left pixel
-    bool operator==(const Drawn& o) const {
-        return x == o.x && y == o.y && w == o.w && h == o.h && first == o.first;
-    }
+    bool operator==(const Drawn& o) const { return x == o.x && y == o.y && w == o.w && h == o.h && first == o.first; }
 };
 
 struct Recorder : IDecoderListener {
@@ -78,8 +76,8 @@ TEST(GridDecoder, HeaderSizesAndErrors) {
 // 12 high, for single boxes and runs alike; a run continues on the next row.
 TEST(GridDecoder, EdgeBoxesAndRunsAcrossRows) {
     Fixture f(1000, 700);
-    f.decode(bytes({20, 62, 1, 1, 2, 3}));          // last box of row 0
-    f.decode(bytes({40, 0x0A, 0xD3, 21}));          // 43 x 63 + 62 = 2771: the corner
+    f.decode(bytes({20, 62, 1, 1, 2, 3}));              // last box of row 0
+    f.decode(bytes({40, 0x0A, 0xD3, 21}));              // 43 x 63 + 62 = 2771: the corner
     f.decode(bytes({40, 0x0A, 0x51, 41, 4, 5, 6, 70})); // 2641: 5 boxes before the end of row 41
     ASSERT_EQ(f.recorder.boxes.size(), 72u);
     const std::vector<Drawn>& b = f.recorder.boxes;

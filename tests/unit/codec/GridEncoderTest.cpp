@@ -119,8 +119,8 @@ TEST(GridEncoder, LongRunsAndSkipsOnAGridAbove65535Boxes) {
     // 65,534 boxes, then a new record ([21] grown into [44]) for the remaining 1,026.
     EXPECT_EQ(first, frameWithPass(1, {43, 0x10, 0x20, 0x30, 0xFF, 0xFE, 44, 0x04, 0x02}));
 
-    fillRect(frame, 16 * 3, 0, 16, 16, white);             // box 3
-    fillRect(frame, 16 * 1023, 16 * 64, 16, 16, white);    // box 66,559
+    fillRect(frame, 16 * 3, 0, 16, 16, white);          // box 3
+    fillRect(frame, 16 * 1023, 16 * 64, 16, 16, white); // box 66,559
     // Skip 3, box 3, skip 66,555 = 65,535 + 1,020.
     EXPECT_EQ(f.encode(frame), frameWithPass(1, {20, 3, 1, 0xFF, 0xFF, 0xFF, 40, 0xFF, 0xFF, 40, 0x03, 0xFC, 21}));
 }
@@ -133,8 +133,7 @@ TEST(GridEncoder, SkipRecords) {
     for (int box : {1, 3, 258, 599})
         fillRect(frame, 16 * box, 0, 16, 16, white);
     // skip 1, box 1, skip 1, box 3, skip 254, box 258, skip 340, box 599
-    EXPECT_EQ(f.encode(frame),
-              frameWithPass(1, {0, 1, 0xFF, 0xFF, 0xFF, 0, 21, 20, 254, 21, 40, 0x01, 0x54, 21}));
+    EXPECT_EQ(f.encode(frame), frameWithPass(1, {0, 1, 0xFF, 0xFF, 0xFF, 0, 21, 20, 254, 21, 40, 0x01, 0x54, 21}));
 }
 
 // Index bits fill each byte from bit 0 upward, each index most significant bit first.
@@ -255,7 +254,7 @@ TEST(GridEncoder, DirtyRectanglesCoverTheirLastColumnAndRow) {
     Fixture f(64, 64);
     VideoFrame frame = makeFrame(64, 64, 0xFF000000u);
     f.encode(frame);
-    frame.pixels[16 * 64 + 16] = white; // box (1, 1): not solid any more
+    frame.pixels[16 * 64 + 16] = white;     // box (1, 1): not solid any more
     fillRect(frame, 48, 48, 16, 16, white); // box (3, 3): outside the rectangle
     Array<GridEncoder::Rect> rects;
     rects.add({16, 16, 16, 16});
@@ -310,8 +309,8 @@ TEST(GridEncoder, FailedRecordIsRolledBackAndResent) {
         encoder.setSize(16 * 8, 16);
         VideoFrame frame = makeFrame(16 * 8, 16, 0xFF204060u); // boxes 0-3 solid: one run
         fillRect(frame, 16 * 4, 0, 32, 16, white);
-        fillRect(frame, 16 * 4, 0, 32, 8, 0xFF000000u);        // boxes 4, 5: two colours
-        for (int i = 0; i < 32; ++i)                          // boxes 6, 7: JPEG
+        fillRect(frame, 16 * 4, 0, 32, 8, 0xFF000000u); // boxes 4, 5: two colours
+        for (int i = 0; i < 32; ++i)                    // boxes 6, 7: JPEG
             fillRect(frame, 16 * 6 + i, i % 16, 1, 1, 0xFF000000u | static_cast<uint32_t>(i * 0x070503));
         encoder.failIndex = c.index;
         encoder.failType = c.type;
@@ -341,6 +340,7 @@ TEST(GridEncoder, FailedRecordIsRolledBackAndResent) {
         decodePart(decoder, parts.whole());
         for (int y = 0; y < 16; ++y)
             for (int x = 0; x < 16 * 6; ++x)
-                ASSERT_EQ(screen.picture.pixels[y * frame.width + x] & 0xFFFFFF, frame.pixels[y * frame.width + x] & 0xFFFFFF);
+                ASSERT_EQ(screen.picture.pixels[y * frame.width + x] & 0xFFFFFF,
+                          frame.pixels[y * frame.width + x] & 0xFFFFFF);
     }
 }

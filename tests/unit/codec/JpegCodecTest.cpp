@@ -143,15 +143,15 @@ TEST(JpegKernels, ColourOffsetsRoundTheProducts) {
 
 TEST(JpegKernels, DescaleWrapsLikeTheRangeLimitTable) {
     EXPECT_EQ(JpegKernels::descale(0.0f), 128);
-    EXPECT_EQ(JpegKernels::descale(-3.5f), 128);     // -0.44 rounds to 0
-    EXPECT_EQ(JpegKernels::descale(-4.5f), 127);     // -0.56 rounds to -1
+    EXPECT_EQ(JpegKernels::descale(-3.5f), 128); // -0.44 rounds to 0
+    EXPECT_EQ(JpegKernels::descale(-4.5f), 127); // -0.56 rounds to -1
     EXPECT_EQ(JpegKernels::descale(-1e12f), 128);
     EXPECT_EQ(JpegKernels::descale(-1024.0f), 0);
     EXPECT_EQ(JpegKernels::descale(1016.0f), 255);
-    EXPECT_EQ(JpegKernels::descale(3000.0f), 255);   // 375: saturates
-    EXPECT_EQ(JpegKernels::descale(4800.0f), 0);     // 600: wraps into the zero band
-    EXPECT_EQ(JpegKernels::descale(8184.0f), 127);   // 1023 & 0x3FF: wraps to -1
-    EXPECT_EQ(JpegKernels::descale(1e12f), 128);     // out of int range
+    EXPECT_EQ(JpegKernels::descale(3000.0f), 255); // 375: saturates
+    EXPECT_EQ(JpegKernels::descale(4800.0f), 0);   // 600: wraps into the zero band
+    EXPECT_EQ(JpegKernels::descale(8184.0f), 127); // 1023 & 0x3FF: wraps to -1
+    EXPECT_EQ(JpegKernels::descale(1e12f), 128);   // out of int range
 }
 
 // A flat box codes one DC difference and EOB per component; the three later blocks have

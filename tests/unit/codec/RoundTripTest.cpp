@@ -199,8 +199,8 @@ TEST(RoundTrip, GridOf11520x2160) {
     EXPECT_EQ(p.encoder.lastFrameStats().boxes, 97200);
     expectPicture(frame, p.screen.picture);
 
-    synthetic::glyph(frame, 3, 3, 'x');            // box 0
-    synthetic::glyph(frame, w - 12, h - 14, 'y');  // the last box
+    synthetic::glyph(frame, 3, 3, 'x');           // box 0
+    synthetic::glyph(frame, w - 12, h - 14, 'y'); // the last box
     p.send(frame);
     EXPECT_EQ(p.encoder.lastFrameStats().changed, 2);
     expectPicture(frame, p.screen.picture);

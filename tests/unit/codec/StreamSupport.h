@@ -55,8 +55,8 @@ inline void fillRect(VideoFrame& f, int x, int y, int w, int h, uint32_t colour)
 
 // The full-screen header for a screen of w x h at JPEG scale 26.
 inline Bytes header(int w, int h, int scale = 26) {
-    return {static_cast<uint8_t>(w >> 8), static_cast<uint8_t>(w), static_cast<uint8_t>(h >> 8),
-            static_cast<uint8_t>(h), static_cast<uint8_t>(scale), 100};
+    return {static_cast<uint8_t>(w >> 8), static_cast<uint8_t>(w),     static_cast<uint8_t>(h >> 8),
+            static_cast<uint8_t>(h),      static_cast<uint8_t>(scale), 100};
 }
 
 inline void decodePart(GridDecoder& decoder, const Bytes& part) {

@@ -29,9 +29,9 @@ void fillRect(VideoFrame& f, int x, int y, int w, int h, uint32_t colour) {
 void wallpaper(VideoFrame& f, uint32_t seed) {
     for (int y = 0; y < f.height; ++y)
         for (int x = 0; x < f.width; ++x)
-            f.pixels[y * f.width + x] =
-                rgb(40 + (x * 120) / (f.width ? f.width : 1), 70 + static_cast<int>(30 * std::sin((x + y + seed) * 0.02)),
-                    140 + (y * 100) / (f.height ? f.height : 1));
+            f.pixels[y * f.width + x] = rgb(40 + (x * 120) / (f.width ? f.width : 1),
+                                            70 + static_cast<int>(30 * std::sin((x + y + seed) * 0.02)),
+                                            140 + (y * 100) / (f.height ? f.height : 1));
 }
 
 void window(VideoFrame& f, const Window& w) {
@@ -81,8 +81,13 @@ void desktop(VideoFrame& f, int width, int height) {
     wallpaper(f, 3);
     Window doc{width / 10, height / 12, width / 2, height * 2 / 3};
     window(f, doc);
-    static const char* lines[] = {"Quarterly report, draft 3", "The figures below show the", "growth of each region over",
-                                  "the last four quarters.", "", "North  12.4  13.1  14.0", "South   9.8  10.2  10.9"};
+    static const char* lines[] = {"Quarterly report, draft 3",
+                                  "The figures below show the",
+                                  "growth of each region over",
+                                  "the last four quarters.",
+                                  "",
+                                  "North  12.4  13.1  14.0",
+                                  "South   9.8  10.2  10.9"};
     int y = doc.y + 34;
     for (int i = 0; y + 14 < doc.y + doc.h; ++i, y += 14)
         text(f, doc.x + 10, y, lines[i % 7]);

@@ -52,7 +52,7 @@ Pixels textEdge(int w, int h) {
 }
 
 Pixels saturated(int w, int h) {
-    static const uint32_t colours[] = {rgb(255, 0, 0), rgb(0, 255, 0), rgb(0, 0, 255),
+    static const uint32_t colours[] = {rgb(255, 0, 0),   rgb(0, 255, 0),   rgb(0, 0, 255),
                                        rgb(255, 255, 0), rgb(255, 0, 255), rgb(0, 255, 255)};
     Pixels p(static_cast<size_t>(w) * h);
     for (int y = 0; y < h; ++y)

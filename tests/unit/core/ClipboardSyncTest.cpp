@@ -24,7 +24,7 @@ TEST(ClipboardSyncTest, ReceivedTextLandsOnceAndLocalChangesAreSent) {
     std::thread driver([&] {
         sync.setRemoteText(String(hello.constData(), static_cast<int>(hello.size())));
         sync.setRemoteText(String(hello.constData(), static_cast<int>(hello.size()))); // the same again
-        sync.setRemoteText(String());                                                 // empty
+        sync.setRemoteText(String());                                                  // empty
     });
     driver.join();
     ASSERT_TRUE(waitUntil([&] { return clipboard->text() == QString::fromUtf8("hello é"); }));

@@ -23,9 +23,7 @@ using velmio::test::writeBytes;
 
 namespace {
 
-QString key(const char* name) {
-    return QString::fromLatin1(name);
-}
+QString key(const char* name) { return QString::fromLatin1(name); }
 
 int modeOf(const QString& path) {
     struct stat st {};

@@ -44,14 +44,21 @@ public:
         return add({BecomePresenter, {}, false, {}, std::move(done), {}});
     }
     Ticket askOrganizerSwitch(std::function<void(int, int)> done) override {
-        return add({OrganizerSwitch, {}, false, {}, [done](bool end) { done(end ? EndForAll : StayInSession, 0); }, {}});
+        return add(
+            {OrganizerSwitch, {}, false, {}, [done](bool end) { done(end ? EndForAll : StayInSession, 0); }, {}});
     }
     Ticket askConnectionFailure(const ProxySettings&, std::function<void(bool, ProxySettings)> done) override {
         return add({ConnectionFailure, {}, false, {}, {}, std::move(done)});
     }
-    Ticket askFreeAccount(std::function<void(bool)> done) override { return add({FreeAccount, {}, false, {}, std::move(done), {}}); }
-    Ticket askQuitSession(std::function<void(bool)> done) override { return add({QuitSession, {}, false, {}, std::move(done), {}}); }
-    Ticket askUpdate(const QString& v, std::function<void(bool)> done) override { return add({Update, v, false, {}, std::move(done), {}}); }
+    Ticket askFreeAccount(std::function<void(bool)> done) override {
+        return add({FreeAccount, {}, false, {}, std::move(done), {}});
+    }
+    Ticket askQuitSession(std::function<void(bool)> done) override {
+        return add({QuitSession, {}, false, {}, std::move(done), {}});
+    }
+    Ticket askUpdate(const QString& v, std::function<void(bool)> done) override {
+        return add({Update, v, false, {}, std::move(done), {}});
+    }
     Ticket showSessionEnd(std::function<void()> done) override {
         return add({SessionEnd, {}, false, {}, [done](bool) { done(); }, {}});
     }

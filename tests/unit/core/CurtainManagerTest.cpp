@@ -201,8 +201,7 @@ TEST_F(CurtainManagerTest, AListenerAddedTwiceHearsTheRowsOnceInReplayOrder) {
     manager.setHiddenAreaColor(0x123456);
     manager.setShowNewApplications(true);
     manager.refresh();
-    EXPECT_EQ(listener.calls,
-              (std::vector<std::string>{"checked 6 +", "colour 1193046", "options", "options"}));
+    EXPECT_EQ(listener.calls, (std::vector<std::string>{"checked 6 +", "colour 1193046", "options", "options"}));
     manager.removeListener(&listener);
     listener.calls.clear();
     manager.setRowVisible(6, false);

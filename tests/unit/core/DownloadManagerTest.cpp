@@ -10,8 +10,8 @@
 
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <QDir>
+#include <QFile>
 
 #include <string>
 #include <utility>
@@ -44,8 +44,9 @@ protected:
     // One run of the program: a new manager, the addresses, start.
     std::unique_ptr<DownloadManager> run(const QString& logoUrl, const QString& welcomeUrl = QString()) {
         requests.clear();
-        auto manager = std::make_unique<DownloadManager>(
-            *config, [this](const QString& url, int kind) { requests.emplace_back(url.toStdString(), kind); });
+        auto manager = std::make_unique<DownloadManager>(*config, [this](const QString& url, int kind) {
+            requests.emplace_back(url.toStdString(), kind);
+        });
         spy = std::make_unique<ReadyCount>(manager.get());
         manager->init();
         manager->setWaitingLoungeUrl(QString());
@@ -72,7 +73,8 @@ TEST_F(DownloadManagerTest, FetchesOnceThenUsesTheCacheUntilTheAddressChanges) {
     const QString logo = QStringLiteral("http://brand.example/logo.png");
     const QString welcome = QStringLiteral("http://brand.example/welcome.png");
     auto first = run(logo, welcome);
-    EXPECT_EQ(requests, (std::vector<std::pair<std::string, int>>{{welcome.toStdString(), 1}, {logo.toStdString(), 2}}));
+    EXPECT_EQ(requests,
+              (std::vector<std::pair<std::string, int>>{{welcome.toStdString(), 1}, {logo.toStdString(), 2}}));
     EXPECT_EQ(spy->count(), 0); // not before the logo is stored
     EXPECT_EQ(config->getString(K::PFN_COMPANY_LOGO, QString()), first->companyLogoFile());
     first->onDownloadFinished(DownloadManager::CompanyLogo, "LOGO", 4);
@@ -101,9 +103,8 @@ TEST_F(DownloadManagerTest, AnEmptyAddressDeletesTheCacheAndReportsAtOnce) {
 
     bool panelClosed = false;
     requests.clear();
-    DownloadManager manager(*config, [this](const QString& url, int kind) {
-        requests.emplace_back(url.toStdString(), kind);
-    });
+    DownloadManager manager(*config,
+                            [this](const QString& url, int kind) { requests.emplace_back(url.toStdString(), kind); });
     ReadyCount ready(&manager);
     manager.setCloseLogoPanel([&] { panelClosed = true; });
     manager.init();

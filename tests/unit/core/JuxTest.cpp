@@ -101,10 +101,10 @@ TEST_F(JuxTest, InitStartsTheSevenThreadsAndExitStopsThemInOrderOnce) {
 }
 
 TEST_F(JuxTest, TheEventTableGivesEveryTypeItsFamilyAndDropsTheRestWithTheirPayloads) {
-    for (int type : {1, 2, 3, 4, 5, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29,
-                     30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 55, 56, 57, 58, 61, 70, 92, 100, 105, 106,
-                     108, 109, 110, 111, 112, 114, 115, 116, 117, 118, 119, 120, 121, 122, 123, 124, 125, 126, 127,
-                     128, 140, 141, 142, 143, 144, 145})
+    for (int type : {1,   2,   3,   4,   5,   9,   10,  11,  12,  13,  14,  15,  16,  17,  18,  19,  20,  21,  22,
+                     23,  24,  25,  26,  27,  28,  29,  30,  31,  32,  33,  34,  35,  36,  37,  38,  39,  40,  41,
+                     42,  43,  55,  56,  57,  58,  61,  70,  92,  100, 105, 106, 108, 109, 110, 111, 112, 114, 115,
+                     116, 117, 118, 119, 120, 121, 122, 123, 124, 125, 126, 127, 128, 140, 141, 142, 143, 144, 145})
         EXPECT_NE(ControllerEventTable::NoFamily, ControllerEventTable::familyOf(type)) << type;
     for (int type : {0, 6, 7, 8, 44, 59, 60, 62, 91, 99, 113, 129, 139, 146, -1, 1000})
         EXPECT_EQ(ControllerEventTable::NoFamily, ControllerEventTable::familyOf(type)) << type;
@@ -122,9 +122,8 @@ TEST_F(JuxTest, RecordsArrivingWhileACredentialQuestionIsOpenKeepTheirOrderAndAC
     char user[512];
     char password[512];
     std::memset(user, 'x', sizeof user);
-    std::thread requester([&] {
-        jux->requestProxyCredentials("proxy.example", 3128, 1, user, 512, password, 512, nullptr, 0);
-    });
+    std::thread requester(
+        [&] { jux->requestProxyCredentials("proxy.example", 3128, 1, user, 512, password, 512, nullptr, 0); });
     IPrompts::Ticket ticket = 0;
     ASSERT_TRUE(waitUntil([&] { return prompts.oldest(IPrompts::ProxyCredentials, &ticket) != nullptr; }));
     EXPECT_EQ("proxy.example : 3128", prompts.oldest(IPrompts::ProxyCredentials)->text.toStdString());
@@ -156,9 +155,8 @@ TEST_F(JuxTest, RecordsArrivingWhileACredentialQuestionIsOpenKeepTheirOrderAndAC
 TEST_F(JuxTest, TwoNetworkThreadsAskingAtOnceGetTheirOwnAnswers) {
     char first[512] = {}, firstPassword[512] = {}, second[512] = {}, secondPassword[512] = {}, domain[512] = {};
     std::thread a([&] { jux->requestProxyCredentials("a.example", 1, 1, first, 512, firstPassword, 512, nullptr, 0); });
-    std::thread b([&] {
-        jux->requestProxyCredentials("b.example", 2, 1, second, 512, secondPassword, 512, domain, 512);
-    });
+    std::thread b(
+        [&] { jux->requestProxyCredentials("b.example", 2, 1, second, 512, secondPassword, 512, domain, 512); });
     for (int i = 0; i < 2; ++i) {
         IPrompts::Ticket ticket = 0;
         ASSERT_TRUE(waitUntil([&] { return prompts.oldest(IPrompts::ProxyCredentials, &ticket) != nullptr; }));
@@ -210,9 +208,9 @@ TEST_F(JuxTest, TheFirstProvisioningFileWithAUserAndAPasswordGivesTheAccountUnle
             text += "<password>" + encryptStoredString(password) + "</password>";
         ASSERT_TRUE(writeBytes(home / ("program/" + name), (text + "</config>").toUtf8()));
     };
-    write("a.cfg", "first@example.org", QString());     // no password: skipped
+    write("a.cfg", "first@example.org", QString()); // no password: skipped
     write("b.cfg", "second@example.org", "s3cret");
-    write("c.txt", "other@example.org", "other");       // not a provisioning file
+    write("c.txt", "other@example.org", "other");                                // not a provisioning file
     ASSERT_TRUE(writeBytes(home / "program/d.cfg", "<config><username>broken")); // does not parse whole
     jux->applyProvisioningFiles();
     EXPECT_EQ("second@example.org", jux->configuration().accountUserName().toStdString());

@@ -82,13 +82,34 @@ TEST(ListenerTest, EverySessionSlotOfThePresenterBecomesItsEvent) {
     RecordingListenerHost host;
     ProviderEventListener listener(host);
     callEverySessionSlot(listener);
-    EXPECT_EQ((E{T::SessionCreated, T::SessionNotCreated, T::ConnectCancelled, T::CannotConnect, T::TestingConnection,
-                 T::TestingConnectionCompleted, T::TestingConnectionFailed, T::ServerError, T::ConnectionLostPresenter,
-                 T::SessionReconnected, T::ReconnectFailed, T::DisconnectedByPresenter, T::SessionLeft,
-                 T::SessionEnded, T::ViewerJoined, T::ViewerLeft, T::ParticipantFlagOff, T::ParticipantFlagOn,
-                 T::OrganizerInfo, T::PresenterInfo, T::SessionTimeInfo, T::BecameOrganizer,
-                 T::BecomePresenterAccepted, T::BecomePresenterDeclined, T::PresenterRoleTakenFromMe,
-                 T::PresenterRoleReleased, T::PresenterRoleTaken, T::PresenterSwitchEnded}),
+    EXPECT_EQ((E{T::SessionCreated,
+                 T::SessionNotCreated,
+                 T::ConnectCancelled,
+                 T::CannotConnect,
+                 T::TestingConnection,
+                 T::TestingConnectionCompleted,
+                 T::TestingConnectionFailed,
+                 T::ServerError,
+                 T::ConnectionLostPresenter,
+                 T::SessionReconnected,
+                 T::ReconnectFailed,
+                 T::DisconnectedByPresenter,
+                 T::SessionLeft,
+                 T::SessionEnded,
+                 T::ViewerJoined,
+                 T::ViewerLeft,
+                 T::ParticipantFlagOff,
+                 T::ParticipantFlagOn,
+                 T::OrganizerInfo,
+                 T::PresenterInfo,
+                 T::SessionTimeInfo,
+                 T::BecameOrganizer,
+                 T::BecomePresenterAccepted,
+                 T::BecomePresenterDeclined,
+                 T::PresenterRoleTakenFromMe,
+                 T::PresenterRoleReleased,
+                 T::PresenterRoleTaken,
+                 T::PresenterSwitchEnded}),
               host.types());
     EXPECT_EQ((std::vector<std::string>{"proxy", "ntlm+domain"}), host.asked);
 
@@ -109,14 +130,39 @@ TEST(ListenerTest, EverySessionSlotOfTheViewerBecomesItsEvent) {
     RecordingListenerHost host;
     ViewerEventListener listener(host);
     callEverySessionSlot(listener);
-    EXPECT_EQ((E{T::SessionCreated, T::SessionNotCreated, T::Joined, T::JoinFailed, T::ConnectCancelled, T::CannotJoin,
-                 T::TestingConnection, T::TestingConnectionCompleted, T::TestingConnectionFailed, T::ServerError,
-                 T::PasswordRequired, T::SessionReserved, T::ConnectionLostViewer, T::SessionReconnected,
-                 T::ReconnectFailed, T::DisconnectedByPresenter, T::SessionLeft, T::SessionEnded, T::ViewerJoined,
-                 T::ViewerLeft, T::ParticipantFlagOn, T::OrganizerInfo, T::PresenterInfo, T::SessionTimeInfo,
-                 T::BecameOrganizer, T::RequestSwitchProvider, T::RequestCancelSwitchProvider,
-                 T::BecomePresenterAccepted, T::BecomePresenterDeclined, T::PresenterRoleGiven,
-                 T::PresenterRoleReleased, T::PresenterRoleTaken, T::PresenterSwitchEnded}),
+    EXPECT_EQ((E{T::SessionCreated,
+                 T::SessionNotCreated,
+                 T::Joined,
+                 T::JoinFailed,
+                 T::ConnectCancelled,
+                 T::CannotJoin,
+                 T::TestingConnection,
+                 T::TestingConnectionCompleted,
+                 T::TestingConnectionFailed,
+                 T::ServerError,
+                 T::PasswordRequired,
+                 T::SessionReserved,
+                 T::ConnectionLostViewer,
+                 T::SessionReconnected,
+                 T::ReconnectFailed,
+                 T::DisconnectedByPresenter,
+                 T::SessionLeft,
+                 T::SessionEnded,
+                 T::ViewerJoined,
+                 T::ViewerLeft,
+                 T::ParticipantFlagOn,
+                 T::OrganizerInfo,
+                 T::PresenterInfo,
+                 T::SessionTimeInfo,
+                 T::BecameOrganizer,
+                 T::RequestSwitchProvider,
+                 T::RequestCancelSwitchProvider,
+                 T::BecomePresenterAccepted,
+                 T::BecomePresenterDeclined,
+                 T::PresenterRoleGiven,
+                 T::PresenterRoleReleased,
+                 T::PresenterRoleTaken,
+                 T::PresenterSwitchEnded}),
               host.types());
     EXPECT_EQ(104, host.events[3]->a);
     EXPECT_EQ("full", host.events[3]->payloadAs<QString>()->toStdString());
@@ -165,30 +211,41 @@ QByteArray validPayload(int subtype) {
         watch.addChild("screen_colors", "1");
         return XmlPayload::encode(watch);
     }
-    case M::CLIPBOARD: return HexTextPayload::encode("clip");
+    case M::CLIPBOARD:
+        return HexTextPayload::encode("clip");
     case M::SESSION_SETTINGS:
-    case M::SETTINGS_CHANGE: return XmlPayload::encode(xml);
-    case M::URL_PUSH: return HexTextPayload::encode("http://example.org/");
-    case M::CHAT_LINE: return ChatLineMessage{"#ff0000", "[Ann] ", "hello"}.encode();
-    case M::STATUS_SIGN: return StatusSignMessage{7, 3, true}.encode();
-    case M::SCREEN_NAME: return ScreenNameMessage{7, true, "Ann"}.encode();
+    case M::SETTINGS_CHANGE:
+        return XmlPayload::encode(xml);
+    case M::URL_PUSH:
+        return HexTextPayload::encode("http://example.org/");
+    case M::CHAT_LINE:
+        return ChatLineMessage{"#ff0000", "[Ann] ", "hello"}.encode();
+    case M::STATUS_SIGN:
+        return StatusSignMessage{7, 3, true}.encode();
+    case M::SCREEN_NAME:
+        return ScreenNameMessage{7, true, "Ann"}.encode();
     case M::REMOTE_CONTROL_STATE: {
         RemoteControlStateMessage state;
         state.viewerId = 7;
         state.started = true;
         return state.encode();
     }
-    case M::SESSION_TEXT: return WideText::encode("text");
-    case M::KEY_COMBINATION: return KeyCombinationMessage{4}.encode();
+    case M::SESSION_TEXT:
+        return WideText::encode("text");
+    case M::KEY_COMBINATION:
+        return KeyCombinationMessage{4}.encode();
     case M::WHITEBOARD_DATA: {
         WhiteboardShapeMessage shape;
         shape.type = WhiteboardShapeMessage::EraseAll;
         return shape.encode();
     }
     case M::PARTICIPANT_COLOR:
-    case M::OWN_COLOR_TO_ORGANIZER: return ParticipantColorMessage{7, QColor(1, 2, 3)}.encode();
-    case M::COMPANY_LOGO: return CompanyLogoMessage{1, 1, {0xFF00FF00u}}.encode();
-    default: return QByteArray();
+    case M::OWN_COLOR_TO_ORGANIZER:
+        return ParticipantColorMessage{7, QColor(1, 2, 3)}.encode();
+    case M::COMPANY_LOGO:
+        return CompanyLogoMessage{1, 1, {0xFF00FF00u}}.encode();
+    default:
+        return QByteArray();
     }
 }
 
@@ -225,19 +282,29 @@ const std::vector<std::pair<int, QByteArray>> hostile = {
     {ModuleSubtype::WHITEBOARD_DATA, QByteArray()},
 };
 
-const std::map<int, int> presenterTable = {
-    {5, T::PresenterRefused}, {6, T::RemoteControlRefused}, {7, T::PauseCleared},
-    {21, T::SessionSettingsReceived}, {22, T::SettingsChange}, {61, T::ChatLine}, {65, T::StatusSign},
-    {66, T::ScreenName}, {67, T::RemoteControlRequested}, {68, T::RemoteControlState}, {69, T::SessionText},
-    {70, T::RemoteKey}, {73, T::WhiteboardData}, {75, T::ParticipantColor}, {79, T::OrganizerColor}};
+const std::map<int, int> presenterTable = {{5, T::PresenterRefused},
+                                           {6, T::RemoteControlRefused},
+                                           {7, T::PauseCleared},
+                                           {21, T::SessionSettingsReceived},
+                                           {22, T::SettingsChange},
+                                           {61, T::ChatLine},
+                                           {65, T::StatusSign},
+                                           {66, T::ScreenName},
+                                           {67, T::RemoteControlRequested},
+                                           {68, T::RemoteControlState},
+                                           {69, T::SessionText},
+                                           {70, T::RemoteKey},
+                                           {73, T::WhiteboardData},
+                                           {75, T::ParticipantColor},
+                                           {79, T::OrganizerColor}};
 
 const std::map<int, int> viewerTable = {
-    {1, T::PresenterAnnounced}, {2, T::WatchAnswer}, {3, T::WatchAnswer}, {21, T::SessionSettingsReceived},
-    {22, T::SettingsChange}, {60, T::UrlPush}, {61, T::ChatLine}, {62, T::GroupChatAllowed},
-    {63, T::GroupChatNotAllowed}, {65, T::StatusSign}, {66, T::ScreenName}, {67, T::RemoteControlRequested},
-    {68, T::RemoteControlState}, {69, T::SessionText}, {70, T::RemoteKey}, {71, T::DrawingGranted},
-    {72, T::DrawingRevoked}, {74, T::PointerAck}, {75, T::ParticipantColor}, {76, T::CompanyLogo},
-    {77, T::SessionLocked}, {78, T::SessionUnlocked}, {79, T::OrganizerColor}};
+    {1, T::PresenterAnnounced},   {2, T::WatchAnswer},      {3, T::WatchAnswer},       {21, T::SessionSettingsReceived},
+    {22, T::SettingsChange},      {60, T::UrlPush},         {61, T::ChatLine},         {62, T::GroupChatAllowed},
+    {63, T::GroupChatNotAllowed}, {65, T::StatusSign},      {66, T::ScreenName},       {67, T::RemoteControlRequested},
+    {68, T::RemoteControlState},  {69, T::SessionText},     {70, T::RemoteKey},        {71, T::DrawingGranted},
+    {72, T::DrawingRevoked},      {74, T::PointerAck},      {75, T::ParticipantColor}, {76, T::CompanyLogo},
+    {77, T::SessionLocked},       {78, T::SessionUnlocked}, {79, T::OrganizerColor}};
 
 template <class Listener>
 void checkModuleTable(const std::map<int, int>& table) {

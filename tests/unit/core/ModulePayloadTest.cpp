@@ -46,9 +46,7 @@ QByteArray be32(std::initializer_list<uint32_t> values) {
     return out;
 }
 
-QByteArray wide(const QString& text) {
-    return WideText::encode(text);
-}
+QByteArray wide(const QString& text) { return WideText::encode(text); }
 
 } // namespace
 

@@ -92,9 +92,9 @@ TEST(ModuleSenderPolicyTest, EachMessageComesOnlyFromWhoMaySendIt) {
         bool accepted;
     };
     const Case cases[] = {
-        {E::RemoteKey, 3, presenter, 0, false, true},   // from the holder
-        {E::RemoteKey, 9, presenter, 0, false, false},  // from anyone else
-        {E::RemoteKey, 1, viewer, 0, false, false},     // a viewer drops it
+        {E::RemoteKey, 3, presenter, 0, false, true},  // from the holder
+        {E::RemoteKey, 9, presenter, 0, false, false}, // from anyone else
+        {E::RemoteKey, 1, viewer, 0, false, false},    // a viewer drops it
         {E::SessionSettingsReceived, 2, viewer, 0, false, true},
         {E::SessionSettingsReceived, 1, viewer, 0, false, false},
         {E::SettingsChange, 1, viewer, 0, false, true},
@@ -215,10 +215,9 @@ protected:
         int port = 0;
         silentService = openLoopbackListener(&port);
         ASSERT_TRUE(QDir().mkpath(home / "data"));
-        ASSERT_TRUE(writeBytes(home / "data/config.ini",
-                               QStringLiteral("[General]\nAddressOfWebDb=http://127.0.0.1:%1/db/getServer.aspx\n")
-                                   .arg(port)
-                                   .toUtf8()));
+        ASSERT_TRUE(writeBytes(
+            home / "data/config.ini",
+            QStringLiteral("[General]\nAddressOfWebDb=http://127.0.0.1:%1/db/getServer.aspx\n").arg(port).toUtf8()));
         Jux::Options options;
         options.configuration.dataDirectory = home / "data";
         options.configuration.autostartFile = home / "autostart/velmio.desktop";

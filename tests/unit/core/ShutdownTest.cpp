@@ -41,7 +41,8 @@ TEST(AppExitThreadTest, StopsTheStepsInOrderThenSignalsTheGuiThreadAndStartsOnly
     QString busy;
     exit.setBusy([&](const QString& text) { busy = text; });
     bool quit = false;
-    QObject::connect(&exit, &AppExitThread::quitApplication, &exit, [&] { quit = true; }, Qt::QueuedConnection);
+    QObject::connect(
+        &exit, &AppExitThread::quitApplication, &exit, [&] { quit = true; }, Qt::QueuedConnection);
 
     EXPECT_TRUE(exit.startOnce());
     EXPECT_FALSE(exit.startOnce());
@@ -117,7 +118,7 @@ TEST(StopperThreadTest, ASecondInstanceLeavesTheSocketToTheFirstAndAFolderOpenTo
 
 TEST(StopperThreadTest, SigtermIsReportedOnceAndTheOldHandlerComesBack) {
     std::atomic<int> reports{0};
-    struct sigaction before{};
+    struct sigaction before {};
     ::sigaction(SIGTERM, nullptr, &before);
     {
         QTemporaryDir temp;
@@ -132,7 +133,7 @@ TEST(StopperThreadTest, SigtermIsReportedOnceAndTheOldHandlerComesBack) {
         std::this_thread::sleep_for(std::chrono::milliseconds(400));
         EXPECT_EQ(1, reports.load());
     }
-    struct sigaction after{};
+    struct sigaction after {};
     ::sigaction(SIGTERM, nullptr, &after);
     EXPECT_EQ(before.sa_handler, after.sa_handler);
 }

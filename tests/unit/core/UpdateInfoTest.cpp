@@ -1,8 +1,8 @@
 // The update information: reading version.xml, comparing versions, the web address that may
 // be opened and the file name a download is stored under.
 
-#include "app/core/DownloadUpdatesThread.h"
 #include "app/core/UpdateInfo.h"
+#include "app/core/DownloadUpdatesThread.h"
 #include "app/core/VersionNumber.h"
 #include "foundation/xml/XmlNode.h"
 
@@ -16,21 +16,21 @@ TEST(VersionNumber, ComparesComponentByComponentAsNumbers) {
         const char* running;
         bool newer;
     } cases[] = {
-        {"4.3.10", "4.3.9", true},   // bytewise order would call it older
+        {"4.3.10", "4.3.9", true}, // bytewise order would call it older
         {"4.3.9", "4.3.10", false},
-        {"4.3.9", "4.3.9", false},   // equal
-        {"", "4.3.9", false},        // empty: never newer
+        {"4.3.9", "4.3.9", false}, // equal
+        {"", "4.3.9", false},      // empty: never newer
         {"  ", "4.3.9", false},
         {"4.3.2", "4.3.1.500", true},
         {"4.3.1.500", "4.3.2", false},
         {"4.3.1.1", "4.3.1", true},
-        {"4.3", "4.3.0", false},     // a missing component counts as 0
+        {"4.3", "4.3.0", false}, // a missing component counts as 0
         {"4.3.0.0", "4.3", false},
         {"4.10", "4.9.99", true},
-        {"004.03.10", "4.3.9", true}, // leading zeros do not count
+        {"004.03.10", "4.3.9", true},                                   // leading zeros do not count
         {"4.3.99999999999999999999", "4.3.99999999999999999998", true}, // beyond 64 bits
         {"5", "4.99.99", true},
-        {"4.3.9b", "4.3.9a", true},  // the rest of a component after its number, bytewise
+        {"4.3.9b", "4.3.9a", true}, // the rest of a component after its number, bytewise
         {"4.3.9", "4.3.9a", false},
         {" 4.3.10 ", "4.3.9", true},
     };

@@ -25,9 +25,7 @@ ProxyInfo proxy(int type, const char* host, int port, const char* user = "", con
     return info;
 }
 
-std::string enc(const char* text) {
-    return encryptStoredString(QString::fromUtf8(text)).toStdString();
-}
+std::string enc(const char* text) { return encryptStoredString(QString::fromUtf8(text)).toStdString(); }
 
 class ConnectionsTest : public ::testing::Test {
 protected:
@@ -44,7 +42,8 @@ TEST_F(ConnectionsTest, FileRoundTripsByteForByte) {
     std::string text = "type=1;host=proxy.corp;port=8080;username=" + enc("jo") + ";password=" + enc("pa55") +
                        ";domain=CORP\r\n"
                        "type=0;host=;port=0;username=;password=;domain=\r\n"
-                       "type=3;host=socks.example;port=1080;username=" + enc("ü-user") + ";password=;domain=\r\n";
+                       "type=3;host=socks.example;port=1080;username=" +
+                       enc("ü-user") + ";password=;domain=\r\n";
     ASSERT_TRUE(writeBytes(path, QByteArray::fromStdString(text)));
     list.load();
     ASSERT_EQ(list.count(), 3);

@@ -10,7 +10,9 @@ using namespace velmio;
 
 namespace {
 
-std::string decoded(const Array<char>& out) { return std::string(out.data ? out.data : "", static_cast<size_t>(out.count)); }
+std::string decoded(const Array<char>& out) {
+    return std::string(out.data ? out.data : "", static_cast<size_t>(out.count));
+}
 
 // Decodes from a heap copy of exactly the text's characters (no terminator), so a read
 // past the end trips AddressSanitizer.
@@ -26,8 +28,13 @@ std::string decodeExact(const std::string& text) {
 
 TEST(Base64, Rfc4648VectorsBothWays) {
     const std::pair<const char*, const char*> cases[] = {
-        {"", ""},         {"f", "Zg=="},         {"fo", "Zm8="},         {"foo", "Zm9v"},
-        {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"},
+        {"", ""},
+        {"f", "Zg=="},
+        {"fo", "Zm8="},
+        {"foo", "Zm9v"},
+        {"foob", "Zm9vYg=="},
+        {"fooba", "Zm9vYmE="},
+        {"foobar", "Zm9vYmFy"},
     };
     for (const auto& [plain, encoded] : cases) {
         String out("stale");
@@ -66,7 +73,7 @@ TEST(Base64, DecodingStopsAfterAPaddedGroup) {
 }
 
 TEST(Base64, TrailingPartialGroupIsReadWithoutOverrun) {
-    EXPECT_EQ(decodeExact("Zm9vYg"), "foob");  // two characters: one byte
+    EXPECT_EQ(decodeExact("Zm9vYg"), "foob");   // two characters: one byte
     EXPECT_EQ(decodeExact("Zm9vYmE"), "fooba"); // three characters: two bytes
     EXPECT_EQ(decodeExact("Zm9vY"), "foo");     // one character: nothing
     EXPECT_EQ(decodeExact("Z"), "");

@@ -14,7 +14,7 @@ TEST(ByteReader, WriterAndReaderAgreeOnBigAndLittleEndianLayouts) {
     w.writeU32LE(0x11223344);
     w.writeCString("hi");
     ASSERT_EQ(w.size(), 1 + 2 + 4 + 8 + 4 + 3);
-    EXPECT_EQ(static_cast<unsigned char>(bytes[1]), 0x12); // big-endian on the wire
+    EXPECT_EQ(static_cast<unsigned char>(bytes[1]), 0x12);  // big-endian on the wire
     EXPECT_EQ(static_cast<unsigned char>(bytes[15]), 0x44); // little-endian where asked
 
     ByteReader r(bytes);

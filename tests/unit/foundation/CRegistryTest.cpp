@@ -15,9 +15,7 @@ using namespace velmio;
 
 namespace {
 
-std::string str(const QString& s) {
-    return s.toStdString();
-}
+std::string str(const QString& s) { return s.toStdString(); }
 
 QByteArray fileContent(const QString& path) {
     QFile file(path);
@@ -122,10 +120,12 @@ TEST(CRegistry, FileRoundTrip) {
         ASSERT_TRUE(reg.writeDword("Flags", 0x2a));
     }
     const QByteArray text = fileContent(path);
-    EXPECT_TRUE(text.startsWith("\"RootValue\"=\"at the root\"\n\n[Software\\Velmio\\App Paths\\velmio]\n")) << text.data();
+    EXPECT_TRUE(text.startsWith("\"RootValue\"=\"at the root\"\n\n[Software\\Velmio\\App Paths\\velmio]\n"))
+        << text.data();
     EXPECT_TRUE(text.contains("@=\"/opt/velmio/bin/velmio\"\n"));
     EXPECT_TRUE(text.contains("\"Flags\"=dword:0000002a\n"));
-    EXPECT_TRUE(text.contains("\"Awkward \\\"name\\\"\"=\"quote\\\" back\\\\slash\\nline\\ttab \xc3\xbc\xe2\x82\xac \\x01\"\n"))
+    EXPECT_TRUE(
+        text.contains("\"Awkward \\\"name\\\"\"=\"quote\\\" back\\\\slash\\nline\\ttab \xc3\xbc\xe2\x82\xac \\x01\"\n"))
         << text.data();
 
     CRegistry reg(path);
@@ -184,8 +184,8 @@ TEST(CRegistry, DefaultFileLocation) {
         EXPECT_TRUE(CRegistry(CRegistry::Storage::Memory).filePath().isEmpty());
     }
     ScopedEnv home("HOME", "/home/someone");
-    for (std::optional<std::string> xdg : {std::optional<std::string>(), std::optional<std::string>(""),
-                                           std::optional<std::string>("relative/dir")}) {
+    for (std::optional<std::string> xdg :
+         {std::optional<std::string>(), std::optional<std::string>(""), std::optional<std::string>("relative/dir")}) {
         ScopedEnv unset("XDG_CONFIG_HOME", xdg);
         EXPECT_EQ(str(CRegistry::defaultFilePath()), "/home/someone/.config/Velmio/registry.ini");
     }

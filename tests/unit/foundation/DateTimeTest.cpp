@@ -7,8 +7,8 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
-#include <ostream>
 #include <ctime>
+#include <ostream>
 #include <string>
 
 using namespace velmio;
@@ -28,9 +28,7 @@ int64_t utc(int year, int month, int day, int hour = 0, int minute = 0, int seco
     return days * 86400 + hour * 3600 + minute * 60 + second;
 }
 
-std::string str(const String& s) {
-    return s.c_str();
-}
+std::string str(const String& s) { return s.c_str(); }
 
 struct Zone {
     const char* name;
@@ -46,9 +44,7 @@ const Zone Zones[] = {
     {"Etc/GMT+2", -2 * 3600, -2 * 3600}, // two hours west of UTC
 };
 
-void PrintTo(const Zone& zone, std::ostream* out) {
-    *out << zone.name;
-}
+void PrintTo(const Zone& zone, std::ostream* out) { *out << zone.name; }
 
 class DateTimeInZone : public testing::TestWithParam<Zone> {
 protected:
@@ -141,8 +137,8 @@ TEST(DateTime, SetIgnoresFieldsOutOfRange) {
     struct Case {
         int year, month, day, hour, minute, second;
     } cases[] = {
-        {1969, 6, 1, 0, 0, 0}, {2039, 1, 1, 0, 0, 0}, {2012, 13, 1, 0, 0, 0}, {2012, 0, 1, 0, 0, 0},
-        {2012, 6, 0, 0, 0, 0}, {2012, 6, 32, 0, 0, 0}, {2012, 6, 1, 24, 0, 0}, {2012, 6, 1, -1, 0, 0},
+        {1969, 6, 1, 0, 0, 0},  {2039, 1, 1, 0, 0, 0},  {2012, 13, 1, 0, 0, 0}, {2012, 0, 1, 0, 0, 0},
+        {2012, 6, 0, 0, 0, 0},  {2012, 6, 32, 0, 0, 0}, {2012, 6, 1, 24, 0, 0}, {2012, 6, 1, -1, 0, 0},
         {2012, 6, 1, 0, 60, 0}, {2012, 6, 1, 0, 0, 60},
     };
     for (const Case& c : cases) {
@@ -202,8 +198,8 @@ TEST(DateTime, MonthNamesAreEnglishInAnyCase) {
     struct Case {
         const char* name;
         int month;
-    } cases[] = {{"January", 1}, {"FEB", 2}, {"march", 3}, {"Sep", 9}, {"september", 9}, {"DEC", 12},
-                 {"Sept", -1},   {"", -1},   {"13", -1},   {"Janu", -1}};
+    } cases[] = {{"January", 1}, {"FEB", 2},   {"march", 3}, {"Sep", 9}, {"september", 9},
+                 {"DEC", 12},    {"Sept", -1}, {"", -1},     {"13", -1}, {"Janu", -1}};
     for (const Case& c : cases)
         EXPECT_EQ(DateTime::monthFromName(String(c.name)), c.month) << c.name;
 }

@@ -46,7 +46,10 @@ TEST(DecimalParse, WholeTextWithinTheRangeOnly) {
             EXPECT_EQ(value, std::optional<int64_t>(c.expected));
     }
     // The length bounds the text: the NUL and what follows are not read.
-    EXPECT_EQ(parseDecimal("12\0" "3", 2, 0, 100), std::optional<int64_t>(12));
+    EXPECT_EQ(parseDecimal("12\0"
+                           "3",
+                           2, 0, 100),
+              std::optional<int64_t>(12));
     EXPECT_EQ(parseDecimal("123", 4, 0, 1000), std::nullopt);
     EXPECT_EQ(parseDecimal(nullptr, 3, 0, 10), std::nullopt);
 }

@@ -1,5 +1,5 @@
-#include "foundation/base/Exception.h"
 #include "foundation/base/File.h"
+#include "foundation/base/Exception.h"
 #include "foundation/base/FileUtil.h"
 
 #include "tests/support/TempFolder.h"
@@ -208,8 +208,8 @@ TEST(FileUtil, PathsAreMadeAbsoluteAgainstTheCurrentDirectory) {
     EXPECT_EQ(std::string(absolutePath("a/b.txt").c_str()), cwd + "/a/b.txt");
 
     EXPECT_EQ(fullPath(nullptr), "");
-    EXPECT_EQ(std::string(fullPath("link/../sub/./").c_str()), cwd + "/sub");  // existing: resolved
-    EXPECT_EQ(std::string(fullPath("link").c_str()), cwd + "/sub");            // links followed
+    EXPECT_EQ(std::string(fullPath("link/../sub/./").c_str()), cwd + "/sub");          // existing: resolved
+    EXPECT_EQ(std::string(fullPath("link").c_str()), cwd + "/sub");                    // links followed
     EXPECT_EQ(std::string(fullPath("new//x/./../y.txt").c_str()), cwd + "/new/y.txt"); // not there yet
     EXPECT_EQ(fullPath("/../.."), "/");
 
@@ -230,15 +230,9 @@ TEST(FileUtil, AttributesTellFilesFoldersAndHiddenNames) {
         std::string path;
         int attributes;
     } cases[] = {
-        {dir / "missing", 0},
-        {dir / "plain", 1 + 2},
-        {dir.path(), 1 + 4},
-        {dir / ".hidden", 1 + 4 + 8},
-        {dir / ".hidden/", 1 + 4 + 8},
-        {dir / ".profile", 1 + 2 + 8},
-        {dir / ".", 1 + 4},
-        {dir / ".hidden/..", 1 + 4},
-        {dir / "dangling", 1 + 2},
+        {dir / "missing", 0},         {dir / "plain", 1 + 2},        {dir.path(), 1 + 4},
+        {dir / ".hidden", 1 + 4 + 8}, {dir / ".hidden/", 1 + 4 + 8}, {dir / ".profile", 1 + 2 + 8},
+        {dir / ".", 1 + 4},           {dir / ".hidden/..", 1 + 4},   {dir / "dangling", 1 + 2},
     };
     for (const Case& c : cases)
         EXPECT_EQ(fileAttributes(c.path.c_str()), c.attributes) << c.path;

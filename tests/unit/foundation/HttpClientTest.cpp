@@ -1,6 +1,6 @@
+#include "foundation/http/HttpClient.h"
 #include "foundation/base/Clock.h"
 #include "foundation/http/CookieJar.h"
-#include "foundation/http/HttpClient.h"
 #include "foundation/proxy/ProxyClient.h"
 #include "foundation/proxy/ProxyInfo.h"
 #include "foundation/text/StringMap.h"
@@ -21,9 +21,7 @@ using velmio::test::ServedRequest;
 
 namespace {
 
-std::string text(const Array<char>& bytes) {
-    return std::string(bytes.data ? bytes.data : "", bytes.count);
-}
+std::string text(const Array<char>& bytes) { return std::string(bytes.data ? bytes.data : "", bytes.count); }
 
 ScriptedReply ok(const std::string& body, const std::string& headers = "") {
     return {httpReply("200 OK", headers, body)};
@@ -231,7 +229,9 @@ TEST_F(HttpClientTest, StatusCodesOtherThan200AreFailures) {
         if (line.find("/auth") != std::string::npos)
             return ScriptedReply{httpReply("401 Unauthorized", "WWW-Authenticate: Basic realm=\"x\"\r\n", "")};
         if (line.find("/proxy") != std::string::npos)
-            return ScriptedReply{httpReply("407 Proxy Authentication Required", "Proxy-Authenticate: Negotiate\r\nProxy-Authenticate: Basic realm=\"p\"\r\n", "")};
+            return ScriptedReply{httpReply("407 Proxy Authentication Required",
+                                           "Proxy-Authenticate: Negotiate\r\nProxy-Authenticate: Basic realm=\"p\"\r\n",
+                                           "")};
         if (line.find("/empty") != std::string::npos)
             return ScriptedReply{"HTTP/1.1 204 No Content\r\n\r\n"};
         return ScriptedReply{httpReply("404 Not Found", "", "missing")};
@@ -246,7 +246,8 @@ TEST_F(HttpClientTest, StatusCodesOtherThan200AreFailures) {
         EXPECT_EQ(client.response.statusCode, 404);
         EXPECT_EQ(text(body), "missing");
     }
-    EXPECT_THROW(client.get(server.url("/proxy").c_str(), &body), ProxyClient::ProxyBasicAuthenticationRequiredException);
+    EXPECT_THROW(client.get(server.url("/proxy").c_str(), &body),
+                 ProxyClient::ProxyBasicAuthenticationRequiredException);
     // A 204 has no body, so waiting for the end of the connection would only time out.
     client.timeoutSeconds = 60;
     EXPECT_THROW(client.get(server.url("/empty").c_str(), &body), HttpClient::BadResponseException);

@@ -74,8 +74,8 @@ protected:
         posix_spawn_file_actions_adddup2(&actions, pipeFds[1], 1);
         posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
         std::string root = m_root.string();
-        const char* argv[] = {"python3", "-u", "-m", "http.server", "0", "--bind", "127.0.0.1", "--directory",
-                              root.c_str(), nullptr};
+        const char* argv[] = {"python3", "-u",        "-m",          "http.server", "0",
+                              "--bind",  "127.0.0.1", "--directory", root.c_str(),  nullptr};
         int rc = posix_spawnp(&m_pid, "python3", &actions, nullptr, const_cast<char**>(argv), environ);
         posix_spawn_file_actions_destroy(&actions);
         close(pipeFds[1]);
@@ -102,9 +102,7 @@ protected:
     int m_port = 0;
 };
 
-std::string text(const Array<char>& bytes) {
-    return std::string(bytes.data ? bytes.data : "", bytes.count);
-}
+std::string text(const Array<char>& bytes) { return std::string(bytes.data ? bytes.data : "", bytes.count); }
 
 } // namespace
 

@@ -2,8 +2,8 @@
 #include "foundation/http/HttpHeaders.h"
 #include "foundation/http/HttpRequest.h"
 #include "foundation/http/HttpResponse.h"
-#include "foundation/text/NameValueList.h"
 #include "foundation/net/SocketInputStream.h"
+#include "foundation/text/NameValueList.h"
 
 #include "NetTestSupport.h"
 #include "tests/support/WaitUntil.h"
@@ -17,9 +17,7 @@ using namespace velmio;
 
 namespace {
 
-std::string str(const String& s) {
-    return std::string(s.c_str(), s.length());
-}
+std::string str(const String& s) { return std::string(s.c_str(), s.length()); }
 
 // Everything a parse produced, as one comparable text; "error" when it threw.
 std::string outcome(HttpMessage& message, const std::string& input, const std::vector<size_t>& cuts) {
@@ -36,7 +34,8 @@ std::string outcome(HttpMessage& message, const std::string& input, const std::v
     }
     std::string text = "state=" + std::to_string(message.state());
     if (auto* response = dynamic_cast<HttpResponse*>(&message))
-        text += " " + str(response->version) + " " + std::to_string(response->statusCode) + " [" + str(response->reason) + "]";
+        text += " " + str(response->version) + " " + std::to_string(response->statusCode) + " [" +
+                str(response->reason) + "]";
     if (auto* request = dynamic_cast<HttpRequest*>(&message))
         text += " " + str(request->method) + " " + str(request->host) + ":" + std::to_string(request->port) + " " +
                 str(request->path) + " " + str(request->version) + (request->absoluteForm ? " absolute" : "");
@@ -70,55 +69,59 @@ void checkCases(HttpMessage& message, const std::vector<ParseCase>& cases) {
 
 TEST(HttpMessage, ResponseParsesTheSameInAnyChunking) {
     HttpResponse response;
-    checkCases(response, {
-        {"HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nhelloEXTRA",
-         "state=3 HTTP/1.1 200 [OK] | Content-Length=5 | body=hello"},
-        {"HTTP/1.1 200 OK\nContent-Length: 3\n\nabcdef",
-         "state=3 HTTP/1.1 200 [OK] | Content-Length=3 | body=abc"},
-        {"HTTP/1.1 200 OK\rA:  b \r\rxyz", "state=2 HTTP/1.1 200 [OK] | A=b | body=xyz"},
-        {"HTTP/1.1 200 OK\n\r\nbody", "state=2 HTTP/1.1 200 [OK] | body=body"}, // LF CR is one line end
-        {"HTTP/1.0 302 Found it\r\nLocation: /x\r\nlocation: /y\r\n\r\n",
-         "state=2 HTTP/1.0 302 [Found it] | Location=/x | location=/y | body="},
-        {"HTTP/1.1 404\r\n\r\n", "state=2 HTTP/1.1 404 [] | body="},
-        {"HTTP/1.1 abc Weird\r\nContent-Length: 0\r\n\r\n",
-         "state=3 HTTP/1.1 0 [Weird] | Content-Length=0 | body="},
-        {"HTTP/1.1 2000 Big\r\n\r\n", "state=2 HTTP/1.1 0 [Big] | body="},
-        // The blank line is only seen with one byte of look-ahead.
-        {"HTTP/1.1 200 OK\nContent-Length: 0\n\n", "state=1 HTTP/1.1 200 [OK] | Content-Length=0 | body="},
-        {"HTTP/1.1 200 OK\r\nContent-Length: 2\r\nContent-Length: 2\r\n\r\nabc",
-         "state=3 HTTP/1.1 200 [OK] | Content-Length=2 | Content-Length=2 | body=ab"},
-        {"HTTP/1.1\r\n\r\n", "error"},
-        {"\r\nHTTP/1.1 200 OK\r\n\r\n", "error"},
-        {"HTTP/1.1 200 OK\r\nX-A: 1\r\n continued\r\n\r\n", "error"}, // folding is not supported
-        {"HTTP/1.1 200 OK\r\nNoColon\r\n\r\n", "error"},
-        {"HTTP/1.1 200 OK\r\n : empty name\r\n\r\n", "error"},
-        {"HTTP/1.1 200 OK\r\nContent-Length: -1\r\n\r\n", "error"},
-        {"HTTP/1.1 200 OK\r\nContent-Length: 4294967301\r\n\r\nhello", "error"}, // 2^32 + 5
-        {"HTTP/1.1 200 OK\r\nContent-Length: 2147483648\r\n\r\n", "error"},
-        {"HTTP/1.1 200 OK\r\nContent-Length: 5x\r\n\r\n", "error"},
-        {"HTTP/1.1 200 OK\r\nContent-Length:\r\n\r\n", "error"},
-        {"HTTP/1.1 200 OK\r\nContent-Length: 2\r\nContent-Length: 3\r\n\r\nabc", "error"},
-    });
+    checkCases(
+        response,
+        {
+            {"HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nhelloEXTRA",
+             "state=3 HTTP/1.1 200 [OK] | Content-Length=5 | body=hello"},
+            {"HTTP/1.1 200 OK\nContent-Length: 3\n\nabcdef", "state=3 HTTP/1.1 200 [OK] | Content-Length=3 | body=abc"},
+            {"HTTP/1.1 200 OK\rA:  b \r\rxyz", "state=2 HTTP/1.1 200 [OK] | A=b | body=xyz"},
+            {"HTTP/1.1 200 OK\n\r\nbody", "state=2 HTTP/1.1 200 [OK] | body=body"}, // LF CR is one line end
+            {"HTTP/1.0 302 Found it\r\nLocation: /x\r\nlocation: /y\r\n\r\n",
+             "state=2 HTTP/1.0 302 [Found it] | Location=/x | location=/y | body="},
+            {"HTTP/1.1 404\r\n\r\n", "state=2 HTTP/1.1 404 [] | body="},
+            {"HTTP/1.1 abc Weird\r\nContent-Length: 0\r\n\r\n",
+             "state=3 HTTP/1.1 0 [Weird] | Content-Length=0 | body="},
+            {"HTTP/1.1 2000 Big\r\n\r\n", "state=2 HTTP/1.1 0 [Big] | body="},
+            // The blank line is only seen with one byte of look-ahead.
+            {"HTTP/1.1 200 OK\nContent-Length: 0\n\n", "state=1 HTTP/1.1 200 [OK] | Content-Length=0 | body="},
+            {"HTTP/1.1 200 OK\r\nContent-Length: 2\r\nContent-Length: 2\r\n\r\nabc",
+             "state=3 HTTP/1.1 200 [OK] | Content-Length=2 | Content-Length=2 | body=ab"},
+            {"HTTP/1.1\r\n\r\n", "error"},
+            {"\r\nHTTP/1.1 200 OK\r\n\r\n", "error"},
+            {"HTTP/1.1 200 OK\r\nX-A: 1\r\n continued\r\n\r\n", "error"}, // folding is not supported
+            {"HTTP/1.1 200 OK\r\nNoColon\r\n\r\n", "error"},
+            {"HTTP/1.1 200 OK\r\n : empty name\r\n\r\n", "error"},
+            {"HTTP/1.1 200 OK\r\nContent-Length: -1\r\n\r\n", "error"},
+            {"HTTP/1.1 200 OK\r\nContent-Length: 4294967301\r\n\r\nhello", "error"}, // 2^32 + 5
+            {"HTTP/1.1 200 OK\r\nContent-Length: 2147483648\r\n\r\n", "error"},
+            {"HTTP/1.1 200 OK\r\nContent-Length: 5x\r\n\r\n", "error"},
+            {"HTTP/1.1 200 OK\r\nContent-Length:\r\n\r\n", "error"},
+            {"HTTP/1.1 200 OK\r\nContent-Length: 2\r\nContent-Length: 3\r\n\r\nabc", "error"},
+        });
 }
 
 TEST(HttpMessage, RequestParsesTheSameInAnyChunking) {
     HttpRequest request;
-    checkCases(request, {
-        {"GET /a/b?c HTTP/1.1\r\nHost: example:8080\r\n\r\n",
-         "state=2 GET example:8080 /a/b?c HTTP/1.1 | Host=example:8080 | body="},
-        {"GET http://example:8080/a HTTP/1.1\r\n\r\n", "state=2 GET example:8080 /a HTTP/1.1 absolute | body="},
-        {"CONNECT relay:443 HTTP/1.0\r\n\r\n", "state=2 CONNECT relay:443  HTTP/1.0 absolute | body="},
-        {"POST /x HTTP/1.1\r\nContent-Length: 3\r\n\r\nabcd",
-         "state=3 POST :80 /x HTTP/1.1 | Content-Length=3 | body=abc"},
-        {"GET /\r\n\r\n", "error"},
-        {"GET / HTTP/1.1\r\nHost: a:99999\r\n\r\n", "error"},
-        {"GET / HTTP/1.1\r\nHost: a:8x\r\n\r\n", "error"},
-    });
+    checkCases(
+        request,
+        {
+            {"GET /a/b?c HTTP/1.1\r\nHost: example:8080\r\n\r\n",
+             "state=2 GET example:8080 /a/b?c HTTP/1.1 | Host=example:8080 | body="},
+            {"GET http://example:8080/a HTTP/1.1\r\n\r\n", "state=2 GET example:8080 /a HTTP/1.1 absolute | body="},
+            {"CONNECT relay:443 HTTP/1.0\r\n\r\n", "state=2 CONNECT relay:443  HTTP/1.0 absolute | body="},
+            {"POST /x HTTP/1.1\r\nContent-Length: 3\r\n\r\nabcd",
+             "state=3 POST :80 /x HTTP/1.1 | Content-Length=3 | body=abc"},
+            {"GET /\r\n\r\n", "error"},
+            {"GET / HTTP/1.1\r\nHost: a:99999\r\n\r\n", "error"},
+            {"GET / HTTP/1.1\r\nHost: a:8x\r\n\r\n", "error"},
+        });
 }
 
 TEST(HttpMessage, BytesAfterACompleteMessageAreNotTaken) {
     // Two requests in one stream, cut at every offset: the first takes exactly its own bytes.
-    for (const std::string first : {"POST /x HTTP/1.1\r\nContent-Length: 3\r\n\r\nabc", "HTTP/1.0 200 OK\nContent-Length: 2\n\nok"}) {
+    for (const std::string first :
+         {"POST /x HTTP/1.1\r\nContent-Length: 3\r\n\r\nabc", "HTTP/1.0 200 OK\nContent-Length: 2\n\nok"}) {
         std::string stream = first + "GET /next HTTP/1.1\r\n\r\n";
         for (size_t cut = 1; cut < stream.size(); ++cut) {
             SCOPED_TRACE(cut);

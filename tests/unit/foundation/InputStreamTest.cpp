@@ -1,7 +1,7 @@
-#include "foundation/net/BufferedInputStream.h"
+#include "foundation/net/InputStream.h"
 #include "foundation/base/Clock.h"
 #include "foundation/http/HttpInputStream.h"
-#include "foundation/net/InputStream.h"
+#include "foundation/net/BufferedInputStream.h"
 #include "foundation/net/SocketInputStream.h"
 
 #include "NetTestSupport.h"

@@ -1,6 +1,6 @@
+#include "foundation/base/LogFile.h"
 #include "foundation/base/DateTime.h"
 #include "foundation/base/FileUtil.h"
-#include "foundation/base/LogFile.h"
 #include "foundation/base/PrefixedLog.h"
 
 #include "tests/support/TempFolder.h"

@@ -201,9 +201,9 @@ TEST(Monitor, ProducersAndConsumersWithShortTimeOutsLoseNothing) {
     const auto deadline = Clock::now() + std::chrono::seconds(60);
 
     Monitor monitor;
-    std::deque<int> queue;              // under monitor
-    std::vector<int> seen(kTotal, 0);   // under monitor
-    int consumed = 0;                   // under monitor
+    std::deque<int> queue;            // under monitor
+    std::vector<int> seen(kTotal, 0); // under monitor
+    int consumed = 0;                 // under monitor
     std::atomic<int> badResults{0};
     std::atomic<int> signalled{0};
 

@@ -56,7 +56,7 @@ inline std::string fixedType2() {
         m += static_cast<char>(i);
     m.append(8, '\0'); // reserved
     u32(0);
-    u32(48);         // an empty target information block
+    u32(48); // an empty target information block
     String encoded;
     base64Encode(m.data(), static_cast<int>(m.size()), encoded);
     return encoded.c_str();

@@ -82,19 +82,17 @@ TEST(PixelOps, AreaAverageMatchesReference) {
     const struct {
         Size source, target;
     } cases[] = {
-        {{30, 20}, {10, 5}},    {{1920, 1080}, {640, 360}}, {{1000, 700}, {299, 211}}, {{7, 5}, {3, 2}},
-        {{9, 9}, {9, 4}},       {{1, 17}, {1, 5}},           {{17, 1}, {4, 1}},          {{800, 600}, {400, 200}},
+        {{30, 20}, {10, 5}},      {{1920, 1080}, {640, 360}}, {{1000, 700}, {299, 211}}, {{7, 5}, {3, 2}},
+        {{9, 9}, {9, 4}},         {{1, 17}, {1, 5}},          {{17, 1}, {4, 1}},         {{800, 600}, {400, 200}},
         {{799, 600}, {400, 300}}, {{5, 5}, {1, 1}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.source.width << "x" << c.source.height << " -> " << c.target.width
-                                        << "x" << c.target.height);
+        SCOPED_TRACE(testing::Message() << c.source.width << "x" << c.source.height << " -> " << c.target.width << "x"
+                                        << c.target.height);
         Pixels source = randomImage(c.source.width, c.source.height, 7);
         Pixels out(static_cast<size_t>(c.target.width) * c.target.height);
-        areaAverageScale(source.data(), c.source.width, c.source.height, out.data(), c.target.width,
-                         c.target.height);
-        EXPECT_EQ(out, referenceAreaAverage(source, c.source.width, c.source.height, c.target.width,
-                                            c.target.height));
+        areaAverageScale(source.data(), c.source.width, c.source.height, out.data(), c.target.width, c.target.height);
+        EXPECT_EQ(out, referenceAreaAverage(source, c.source.width, c.source.height, c.target.width, c.target.height));
     }
 }
 
@@ -112,12 +110,13 @@ TEST(PixelOps, BilinearMatchesReference) {
     const struct {
         Size source, target;
     } cases[] = {
-        {{800, 600}, {500, 375}}, {{800, 600}, {1000, 750}}, {{1920, 1080}, {1280, 720}}, {{1, 1}, {5, 3}},
-        {{1, 9}, {4, 20}},        {{9, 1}, {20, 4}},          {{2, 2}, {7, 7}},            {{13, 7}, {13, 3}},
+        {{800, 600}, {500, 375}}, {{800, 600}, {1000, 750}}, {{1920, 1080}, {1280, 720}},
+        {{1, 1}, {5, 3}},         {{1, 9}, {4, 20}},         {{9, 1}, {20, 4}},
+        {{2, 2}, {7, 7}},         {{13, 7}, {13, 3}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.source.width << "x" << c.source.height << " -> " << c.target.width
-                                        << "x" << c.target.height);
+        SCOPED_TRACE(testing::Message() << c.source.width << "x" << c.source.height << " -> " << c.target.width << "x"
+                                        << c.target.height);
         Pixels source = randomImage(c.source.width, c.source.height, 11);
         Pixels out(static_cast<size_t>(c.target.width) * c.target.height);
         bilinearScale(source.data(), c.source.width, c.source.height, out.data(), c.target.width, c.target.height);
@@ -140,8 +139,7 @@ TEST(PixelOps, ScalersStayInsideBuffersAndKeepConstantImages) {
                         Pixels source(static_cast<size_t>(sw) * sh, 0xff2a7c19);
                         Pixels out(static_cast<size_t>(w) * h, 0xdeadbeef);
                         scale(source.data(), sw, sh, out.data(), w, h);
-                        ASSERT_EQ(out, Pixels(out.size(), 0x2a7c19))
-                            << sw << "x" << sh << " -> " << w << "x" << h;
+                        ASSERT_EQ(out, Pixels(out.size(), 0x2a7c19)) << sw << "x" << sh << " -> " << w << "x" << h;
                     }
 }
 
@@ -166,16 +164,24 @@ TEST(PixelOps, BlitClipsToBothBuffers) {
     const struct {
         int x, y, w, h, sx, sy;
     } cases[] = {
-        {1, 1, 3, 2, 0, 0},     {-2, -1, 5, 4, 0, 0},   {0, 0, 6, 4, -2, -3},  {4, 3, 100, 100, 1, 1},
-        {-3, 0, 2, 2, 0, 0},    {7, 0, 1, 1, 0, 0},     {0, 0, 1, 1, 6, 0},    {2, 2, -1, 3, 0, 0},
-        {INT_MIN, INT_MIN, INT_MAX, INT_MAX, 0, 0},      {0, 0, INT_MAX, INT_MAX, INT_MIN, INT_MIN},
-        {-1, -1, INT_MAX, INT_MAX, INT_MAX, INT_MAX},    {INT_MAX, INT_MAX, INT_MAX, INT_MAX, 0, 0},
+        {1, 1, 3, 2, 0, 0},
+        {-2, -1, 5, 4, 0, 0},
+        {0, 0, 6, 4, -2, -3},
+        {4, 3, 100, 100, 1, 1},
+        {-3, 0, 2, 2, 0, 0},
+        {7, 0, 1, 1, 0, 0},
+        {0, 0, 1, 1, 6, 0},
+        {2, 2, -1, 3, 0, 0},
+        {INT_MIN, INT_MIN, INT_MAX, INT_MAX, 0, 0},
+        {0, 0, INT_MAX, INT_MAX, INT_MIN, INT_MIN},
+        {-1, -1, INT_MAX, INT_MAX, INT_MAX, INT_MAX},
+        {INT_MAX, INT_MAX, INT_MAX, INT_MAX, 0, 0},
         {1, 1, INT_MAX, INT_MAX, -INT_MAX, 2},
     };
     Pixels source = randomImage(sw, sh, 3);
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.x << "," << c.y << " " << c.w << "x" << c.h << " from " << c.sx
-                                        << "," << c.sy);
+        SCOPED_TRACE(testing::Message() << c.x << "," << c.y << " " << c.w << "x" << c.h << " from " << c.sx << ","
+                                        << c.sy);
         Pixels expected(dw * dh, 0x123456), out(dw * dh, 0x123456);
         // Pixel by pixel: copied when it lies inside the rectangle and inside both buffers.
         for (int64_t y = 0; y < dh; ++y)
@@ -191,9 +197,7 @@ TEST(PixelOps, BlitClipsToBothBuffers) {
 
 TEST(PixelOps, BlitWithinOneBufferCopiesAsThroughATemporary) {
     const int w = 8, h = 6;
-    const struct {
-        int x, y, sx, sy;
-    } moves[] = {{1, 1, 0, 0}, {0, 0, 1, 1}, {2, 0, 0, 0}, {0, 1, 0, 0}};
+    const struct { int x, y, sx, sy; } moves[] = {{1, 1, 0, 0}, {0, 0, 1, 1}, {2, 0, 0, 0}, {0, 1, 0, 0}};
     for (const auto& m : moves) {
         Pixels pixels = randomImage(w, h, 5), copy = pixels, expected = pixels;
         blitPixels(expected.data(), w, h, copy.data(), w, h, m.x, m.y, 6, 4, m.sx, m.sy);
@@ -244,9 +248,7 @@ TEST(PixelOps, FilledCircleShape) {
 // cropped, filled or not.
 TEST(PixelOps, CircleIsClippedAtTheEdges) {
     const int w = 9, h = 6, margin = 12, bw = w + 2 * margin, bh = h + 2 * margin;
-    const struct {
-        int x, y, r;
-    } circles[] = {{0, 0, 4}, {8, 5, 5}, {-3, 2, 4}, {4, 8, 3}, {4, 2, 10}, {4, 3, 0}};
+    const struct { int x, y, r; } circles[] = {{0, 0, 4}, {8, 5, 5}, {-3, 2, 4}, {4, 8, 3}, {4, 2, 10}, {4, 3, 0}};
     for (bool filled : {true, false})
         for (const auto& c : circles) {
             Pixels big(bw * bh, 0), clipped(w * h, 0), cropped(w * h);

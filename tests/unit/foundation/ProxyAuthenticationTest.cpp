@@ -1,8 +1,8 @@
+#include "foundation/proxy/ProxyAuthentication.h"
 #include "foundation/http/HttpClient.h"
 #include "foundation/proxy/NTLMAuthRequest.h"
 #include "foundation/proxy/NTLMAuthResponse.h"
 #include "foundation/text/NameValueList.h"
-#include "foundation/proxy/ProxyAuthentication.h"
 
 #include "NetTestSupport.h"
 #include "NtlmTestSupport.h"
@@ -48,21 +48,15 @@ NameValueList digestParameters(const std::string& value) {
     return pairs;
 }
 
-std::string param(const NameValueList& pairs, const char* name) {
-    return nameValue(pairs, name).c_str();
-}
+std::string param(const NameValueList& pairs, const char* name) { return nameValue(pairs, name).c_str(); }
 
 ScriptedReply proxyChallenge(const std::string& headers) {
     return {httpReply("407 Proxy Authentication Required", headers, "<html>denied</html>")};
 }
 
-ScriptedReply ok(const std::string& body) {
-    return {httpReply("200 OK", "", body)};
-}
+ScriptedReply ok(const std::string& body) { return {httpReply("200 OK", "", body)}; }
 
-std::string text(const Array<char>& bytes) {
-    return std::string(bytes.data ? bytes.data : "", bytes.count);
-}
+std::string text(const Array<char>& bytes) { return std::string(bytes.data ? bytes.data : "", bytes.count); }
 
 class ProxyAuthenticationTest : public velmio::test::ManyDescriptors {
 protected:
@@ -84,12 +78,13 @@ TEST(ProxyAuthenticationParts, BasicAndTheRfcDigestExample) {
     EXPECT_EQ(challenge.qop, "auth"); // the first option of the list
     EXPECT_EQ(challenge.nonce, "dcd98b7102dd2f0e8b11d0f600bfb0c093");
     EXPECT_EQ(challenge.algorithm, "");
-    String value = ProxyAuthentication::digest(challenge, "Mufasa", "Circle Of Life", "GET", "/dir/index.html",
-                                               nullptr, 0, "0a4f113b", true);
-    EXPECT_EQ(std::string(value.c_str()), "Digest username=\"Mufasa\", realm=\"testrealm@host.com\", "
-                     "nonce=\"dcd98b7102dd2f0e8b11d0f600bfb0c093\", uri=\"/dir/index.html\", qop=\"auth\", "
-                     "nc=00000001, cnonce=\"0a4f113b\", response=\"6629fae49393a05397450978507c4ef1\", "
-                     "opaque=\"5ccc069c403ebaf9f0171e9517f40e41\"");
+    String value = ProxyAuthentication::digest(challenge, "Mufasa", "Circle Of Life", "GET", "/dir/index.html", nullptr,
+                                               0, "0a4f113b", true);
+    EXPECT_EQ(std::string(value.c_str()),
+              "Digest username=\"Mufasa\", realm=\"testrealm@host.com\", "
+              "nonce=\"dcd98b7102dd2f0e8b11d0f600bfb0c093\", uri=\"/dir/index.html\", qop=\"auth\", "
+              "nc=00000001, cnonce=\"0a4f113b\", response=\"6629fae49393a05397450978507c4ef1\", "
+              "opaque=\"5ccc069c403ebaf9f0171e9517f40e41\"");
     // The CONNECT form always writes opaque and never the algorithm.
     challenge.opaque = String();
     challenge.algorithm = "MD5";
@@ -119,9 +114,9 @@ TEST(ProxyAuthenticationParts, DigestVariantsMatchAnIndependentComputation) {
         if (algorithm == "MD5-SESS")
             a1 = md5(a1) + ":" + nonce + ":" + cnonce;
         std::string a2 = method + ":" + uri + (qop == "auth-int" ? ":" + md5(entity) : "");
-        std::string expected =
-            qop.empty() ? md5(md5(a1) + ":" + nonce + ":" + md5(a2))
-                        : md5(md5(a1) + ":" + nonce + ":00000001:" + cnonce + ":" + c.qop + ":" + md5(a2));
+        std::string expected = qop.empty()
+                                   ? md5(md5(a1) + ":" + nonce + ":" + md5(a2))
+                                   : md5(md5(a1) + ":" + nonce + ":00000001:" + cnonce + ":" + c.qop + ":" + md5(a2));
         String value = ProxyAuthentication::digest(challenge, user.c_str(), password.c_str(), method.c_str(),
                                                    uri.c_str(), entity.data(), static_cast<int>(entity.size()),
                                                    cnonce.c_str(), true);
@@ -142,12 +137,11 @@ TEST(ProxyAuthenticationParts, QuotedDigestParametersKeepTheirCommasAndEscapes) 
     EXPECT_EQ(ProxyAuthentication::parseDigest("Digest qop=\"token, Auth-Int\"", false).qop, "Auth-Int");
     EXPECT_EQ(ProxyAuthentication::parseDigest("Digest qop=\"token\"", false).qop, "token");
 
-    String value =
-        ProxyAuthentication::digest(challenge, "u", "pw", "GET", "/", "b", 1, "c", true);
+    String value = ProxyAuthentication::digest(challenge, "u", "pw", "GET", "/", "b", 1, "c", true);
     std::string response = md5(md5("u:Velmio, test:pw") + ":n\"1:00000001:c:auth-int:" + md5("GET:/:" + md5("b")));
     EXPECT_EQ(std::string(value.c_str()), "Digest username=\"u\", realm=\"Velmio, test\", nonce=\"n\\\"1\", uri=\"/\", "
-                     "qop=\"auth-int\", nc=00000001, cnonce=\"c\", response=\"" +
-                         response + "\", algorithm=\"MD5\", opaque=\"o,p\"");
+                                          "qop=\"auth-int\", nc=00000001, cnonce=\"c\", response=\"" +
+                                              response + "\", algorithm=\"MD5\", opaque=\"o,p\"");
 }
 
 TEST(ProxyAuthenticationParts, TheChosenSchemesChallengeIsUsed) {

@@ -1,5 +1,5 @@
-#include "foundation/proxy/ProxyAuthentication.h"
 #include "foundation/proxy/ProxyClient.h"
+#include "foundation/proxy/ProxyAuthentication.h"
 #include "foundation/proxy/SocksProtocol.h"
 
 #include "FakeProxy.h"
@@ -36,7 +36,8 @@ std::string readClient(Socket& socket, size_t n) {
     std::string out;
     char buffer[4096];
     while (out.size() < n) {
-        int got = receiveWithTimeout(socket.handle, buffer, static_cast<int>(std::min(sizeof buffer, n - out.size())), 3000);
+        int got = receiveWithTimeout(socket.handle, buffer, static_cast<int>(std::min(sizeof buffer, n - out.size())),
+                                     3000);
         if (got <= 0)
             break;
         out.append(buffer, got);
@@ -85,7 +86,8 @@ TEST(SocksProtocolParts, RequestsAreByteExactAndLongNamesAreRefused) {
     EXPECT_EQ(std::string(out.data, out.count), bytes({4, 1, 1, 0xbb, 0, 0, 0, 0xff, 0}) + "relay.test" + '\0');
 
     String longHost(std::string(256, 'h').c_str());
-    EXPECT_THROW(SocksProtocol::socks4Request(out, htonl(0xff), 443, "", &longHost, error), ProxyClient::ProxyException);
+    EXPECT_THROW(SocksProtocol::socks4Request(out, htonl(0xff), 443, "", &longHost, error),
+                 ProxyClient::ProxyException);
     EXPECT_THROW(SocksProtocol::socks5Connect(out, longHost, 443, error), ProxyClient::ProxyException);
     String maxHost(std::string(255, 'h').c_str());
     SocksProtocol::socks5Connect(out, maxHost, 443, error);
@@ -333,7 +335,8 @@ TEST_F(ProxyClientTest, ConnectDigestReusesAKeptConnectionAndReopensAClosedOne) 
         ASSERT_NE(at, std::string::npos);
         std::string value = notes[1].substr(at + 21, notes[1].find("\r\n", at) - at - 21);
         EXPECT_EQ(value.rfind("Digest username=\"bob\", realm=\"r\", nonce=\"abc\", uri=\"/\", qop=\"auth\", "
-                              "nc=00000001, cnonce=\"", 0),
+                              "nc=00000001, cnonce=\"",
+                              0),
                   0u)
             << value;
         EXPECT_EQ(value.substr(value.size() - 11), ", opaque=\"\"") << value;
@@ -359,7 +362,8 @@ TEST_F(ProxyClientTest, ConnectNtlmAnswersTheChallengeOnTheSameConnection) {
                 proxy.note(m.field(16) + "/" + m.field(24) +
                            (head.find("\r\nProxy-Connection: Keep-Alive\r\n") != std::string::npos ? " kept" : ""));
                 peer.write("HTTP/1.1 407 Proxy Authentication Required\r\nProxy-Connection: keep-alive\r\n"
-                           "Proxy-Authenticate: NTLM " + type2 + "\r\nContent-Length: 5\r\n\r\ndeny!");
+                           "Proxy-Authenticate: NTLM " +
+                           type2 + "\r\nContent-Length: 5\r\n\r\ndeny!");
                 continue;
             }
             proxy.note(m.unicodeField(36));

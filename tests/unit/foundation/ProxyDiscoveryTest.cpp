@@ -125,7 +125,8 @@ TEST(ProxyDiscovery, ConfigurationsComeInTheirOrderWithoutPasswordsInTheLog) {
                                         {"https_proxy", "http://bob:hunter2@p2:443"},
                                         {"all_proxy", "socks5://p3:1080"}});
     list.findConfigurations();
-    EXPECT_EQ(listOf(list), (std::vector<std::string>{"0 :0", "1 p2:443", "3 p3:1080", "2 p3:1080", "4 p1:80", "4 :0"}));
+    EXPECT_EQ(listOf(list),
+              (std::vector<std::string>{"0 :0", "1 p2:443", "3 p3:1080", "2 p3:1080", "4 p1:80", "4 :0"}));
     EXPECT_EQ(list.configurations[1]->user, "bob");
     EXPECT_EQ(list.configurations[1]->password, "hunter2");
     EXPECT_TRUE(list.configurations[1]->isUnset());

@@ -1,5 +1,5 @@
-#include "foundation/base/Clock.h"
 #include "foundation/net/Socket.h"
+#include "foundation/base/Clock.h"
 #include "foundation/net/SocketAddress.h"
 
 #include "NetTestSupport.h"
@@ -17,8 +17,8 @@
 
 using namespace velmio;
 using velmio::test::countOpenDescriptors;
-using velmio::test::LoopbackListener;
 using velmio::test::kPatience;
+using velmio::test::LoopbackListener;
 using velmio::test::LoopbackPair;
 
 namespace {
@@ -55,7 +55,7 @@ TEST(SocketAddress, NumericHostsBypassTheResolver) {
     } cases[] = {
         {"10.0.0.1", "10.0.0.1"},
         {"127.0.0.1", "127.0.0.1"},
-        {"1..2.3", "1.0.2.3"},    // an empty piece is 0
+        {"1..2.3", "1.0.2.3"}, // an empty piece is 0
         {"255.255.255.255", "255.255.255.255"},
         {"localhost", "127.0.0.1"}, // through getaddrinfo and /etc/hosts
     };

@@ -41,9 +41,7 @@ void reformat(String& s, const char* format, ...) {
 }
 #pragma GCC diagnostic pop
 
-std::string str(const String& s) {
-    return std::string(s.c_str(), static_cast<size_t>(s.length()));
-}
+std::string str(const String& s) { return std::string(s.c_str(), static_cast<size_t>(s.length())); }
 
 std::vector<std::string> pieces(const Array<String>& a) {
     std::vector<std::string> v;
@@ -58,7 +56,8 @@ struct FormatCase {
     const char* expected;
 };
 
-#define CASE(expected, ...) FormatCase{#__VA_ARGS__, fmt(__VA_ARGS__), expected}
+#define CASE(expected, ...)                                                                                            \
+    FormatCase { #__VA_ARGS__, fmt(__VA_ARGS__), expected }
 
 } // namespace
 
@@ -465,12 +464,22 @@ TEST(StringConvert, DoubleToString) {
         int precision;
         const char* expected;
     } cases[] = {
-        {1.5, 3, "1.500"},      {1.05, -1, "1.05"},    {2.0, -1, "2."},
-        {-0.25, 2, "-0.25"},    {0.3, -1, "0.3"},      {2.999, 2, "2.99"},
-        {-2.999, 2, "-2.99"},   {0.0, -1, "0."},       {5.0, 0, "5."},
-        {0.001, 3, "0.001"},    {0.0005, -1, "0.0005"}, {123456.789, 1, "123456.7"},
-        {1e20, -1, "100000000000000000000."},          {-1e19, 0, "-10000000000000000000."},
-        {0.5, 20, "0.50000000000000000000"},           {1e-9, -1, "0."},
+        {1.5, 3, "1.500"},
+        {1.05, -1, "1.05"},
+        {2.0, -1, "2."},
+        {-0.25, 2, "-0.25"},
+        {0.3, -1, "0.3"},
+        {2.999, 2, "2.99"},
+        {-2.999, 2, "-2.99"},
+        {0.0, -1, "0."},
+        {5.0, 0, "5."},
+        {0.001, 3, "0.001"},
+        {0.0005, -1, "0.0005"},
+        {123456.789, 1, "123456.7"},
+        {1e20, -1, "100000000000000000000."},
+        {-1e19, 0, "-10000000000000000000."},
+        {0.5, 20, "0.50000000000000000000"},
+        {1e-9, -1, "0."},
     };
     for (const auto& c : cases)
         EXPECT_EQ(str(doubleToString(c.value, c.precision)), c.expected) << c.value << " ." << c.precision;
@@ -483,7 +492,7 @@ TEST(StringConvert, TextToValues) {
     struct {
         const char* text;
         bool expected;
-    } bools[] = {{"YES", true}, {"yes", true}, {"True", true}, {"1", true},
+    } bools[] = {{"YES", true}, {"yes", true}, {"True", true},  {"1", true},
                  {"on", false}, {"", false},   {"yes ", false}, {"0", false}};
     for (const auto& c : bools)
         EXPECT_EQ(parseBool(String(c.text)), c.expected) << c.text;
@@ -492,8 +501,15 @@ TEST(StringConvert, TextToValues) {
         const char* text;
         int64_t expected;
     } numbers[] = {
-        {"42", 42},   {"  -17x", -17}, {"\t+8", 8}, {"\xff\x80 12", 12}, {"", 0}, {"abc", 0},
-        {"- 5", 0},   {"9223372036854775807", INT64_MAX}, {"18446744073709551617", 1}, // overflow wraps
+        {"42", 42},
+        {"  -17x", -17},
+        {"\t+8", 8},
+        {"\xff\x80 12", 12},
+        {"", 0},
+        {"abc", 0},
+        {"- 5", 0},
+        {"9223372036854775807", INT64_MAX},
+        {"18446744073709551617", 1}, // overflow wraps
     };
     for (const auto& c : numbers)
         EXPECT_EQ(String(c.text).toInt64(), c.expected) << c.text;

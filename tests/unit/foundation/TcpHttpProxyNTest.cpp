@@ -1,9 +1,9 @@
+#include "foundation/proxy/TcpHttpProxyN.h"
 #include "foundation/base/ByteReader.h"
 #include "foundation/base/Clock.h"
 #include "foundation/proxy/HttpReq.h"
 #include "foundation/proxy/ProxyClient.h"
 #include "foundation/proxy/RelayPacket.h"
-#include "foundation/proxy/TcpHttpProxyN.h"
 
 #include "NetTestSupport.h"
 #include "tests/support/ScriptedHttpServer.h"
@@ -42,8 +42,7 @@ class FakeTunnelService {
 public:
     enum Mode { kEcho, kRefuseOpen, kFailRelay, kCloseTunnels, kBrokenRecords };
 
-    FakeTunnelService()
-        : server([this](const ServedRequest& r, int) { return answer(r); }) {}
+    FakeTunnelService() : server([this](const ServedRequest& r, int) { return answer(r); }) {}
 
     std::string url() const { return server.url("/tcp"); }
     int requests() const { return static_cast<int>(server.requests().size()); }
@@ -114,7 +113,9 @@ struct LocalClient {
         connectWithTimeout(socket.handle, address, 2000);
     }
     ~LocalClient() { socket.close(); }
-    void send(const std::string& text) { sendWithTimeout(socket.handle, text.data(), static_cast<int>(text.size()), -1); }
+    void send(const std::string& text) {
+        sendWithTimeout(socket.handle, text.data(), static_cast<int>(text.size()), -1);
+    }
     // What arrives within ms, up to n bytes; stops early when the tunnel closes.
     std::string read(size_t n, int ms = static_cast<int>(velmio::test::kPatience.count())) {
         std::string out;
@@ -170,7 +171,8 @@ protected:
         return local.read(text.size(), 30000) == text ? currentTimeMillis() - start : -1;
     }
     std::string connectLine(const std::string& target) {
-        return "CONNECT " + target + " HTTP/1.0\r\nProxy-Authorization: " + tunnel->authorization().c_str() + "\r\n\r\n";
+        return "CONNECT " + target + " HTTP/1.0\r\nProxy-Authorization: " + tunnel->authorization().c_str() +
+               "\r\n\r\n";
     }
 
     struct QuietLog : Log {
@@ -227,7 +229,7 @@ TEST(TunnelParts, RecordsAreReadWithinTheBody) {
 
     for (std::string bad : {body.substr(0, 11), body.substr(0, 5), std::string("\x01\0\0\0\x11\xff\xff\xff\xff", 9)}) {
         ByteReader broken(bad.data(), static_cast<int>(bad.size()));
-        EXPECT_THROW(while (RelayPacket::readNext(broken, packet)) {}, FormatException);
+        EXPECT_THROW(while (RelayPacket::readNext(broken, packet)){}, FormatException);
     }
 }
 
@@ -301,7 +303,8 @@ TEST_F(TunnelTest, LocalClientsGetHttpRepliesAndStrangersNothing) {
 
 TEST_F(TunnelTest, FailedOrBrokenRelaysCloseTheConnectionsInsteadOfLosingData) {
     startTunnel();
-    for (int mode : {FakeTunnelService::kFailRelay, FakeTunnelService::kBrokenRecords, FakeTunnelService::kCloseTunnels}) {
+    for (int mode :
+         {FakeTunnelService::kFailRelay, FakeTunnelService::kBrokenRecords, FakeTunnelService::kCloseTunnels}) {
         SCOPED_TRACE(mode);
         service.mode = FakeTunnelService::kEcho;
         LocalClient local(tunnel->localPort());
@@ -349,7 +352,9 @@ TEST_F(TunnelTest, TricklingStrangersCannotHoldTheSlots) {
             EXPECT_GE(roundTrip(*local), 0);
         }
         // Each stranger is closed about a second after its first byte, not after ten.
-        EXPECT_TRUE(velmio::test::waitUntil([&] { return strangers.closedByServer() >= TcpHttpProxyN::kMaxConnections; }, std::chrono::milliseconds(6000)))
+        EXPECT_TRUE(
+            velmio::test::waitUntil([&] { return strangers.closedByServer() >= TcpHttpProxyN::kMaxConnections; },
+                                    std::chrono::milliseconds(6000)))
             << strangers.closedByServer();
     }
     // Connections that showed the token are never pushed out: with every slot taken by open
@@ -366,9 +371,20 @@ TEST_F(TunnelTest, TricklingStrangersCannotHoldTheSlots) {
 
 TEST_F(TunnelTest, ConnectTargetsAreReadStrictly) {
     startTunnel();
-    const std::string bad[] = {"a:",       ":443",     "a:1:2",   "a:18446744073709551617", std::string("a\0b:443", 7),
-                               "a\x01:443", "a\x7f:443", "a:0",     "a:65536",                "a:+443",
-                               "a:-1",     "a:44x",    "a:0x1bb", "a"};
+    const std::string bad[] = {"a:",
+                               ":443",
+                               "a:1:2",
+                               "a:18446744073709551617",
+                               std::string("a\0b:443", 7),
+                               "a\x01:443",
+                               "a\x7f:443",
+                               "a:0",
+                               "a:65536",
+                               "a:+443",
+                               "a:-1",
+                               "a:44x",
+                               "a:0x1bb",
+                               "a"};
     for (const std::string& target : bad) {
         SCOPED_TRACE(target);
         LocalClient local(tunnel->localPort());

@@ -25,7 +25,8 @@ TEST(TextHelpers, HexPartialGroupIsDropped) {
 }
 
 TEST(TextHelpers, SmallConversions) {
-    EXPECT_EQ(toLocalString(QString::fromUtf8("Grüße")), "Gr\xc3\xbc\xc3\x9f" "e");
+    EXPECT_EQ(toLocalString(QString::fromUtf8("Grüße")), "Gr\xc3\xbc\xc3\x9f"
+                                                         "e");
     EXPECT_EQ(removeDashes(QStringLiteral("123-456-789")), QStringLiteral("123456789"));
     EXPECT_EQ(percentEncodeUtf8(QString::fromUtf8("a b&c=d/é~-._Z9")), QStringLiteral("a%20b%26c%3Dd%2F%C3%A9~-._Z9"));
 }
@@ -65,9 +66,14 @@ TEST(HexText, PercentDecoding) {
         const char* decoded;
     };
     const Case cases[] = {
-        {"a%20b%2Fc%2f", false, "a b/c/"}, {"100%", false, "100%"},  {"%4", false, "%4"},
-        {"%zz%41", false, "%zzA"},         {"%%41", false, "%A"},     {"a+b%2B", false, "a+b+"},
-        {"a+b%2B", true, "a b+"},          {"%e2%82%ac", true, "\xe2\x82\xac"},
+        {"a%20b%2Fc%2f", false, "a b/c/"},
+        {"100%", false, "100%"},
+        {"%4", false, "%4"},
+        {"%zz%41", false, "%zzA"},
+        {"%%41", false, "%A"},
+        {"a+b%2B", false, "a+b+"},
+        {"a+b%2B", true, "a b+"},
+        {"%e2%82%ac", true, "\xe2\x82\xac"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(std::string(percentDecode(String(c.text), c.plusIsSpace).c_str()), c.decoded) << c.text;

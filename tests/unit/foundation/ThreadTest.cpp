@@ -9,8 +9,8 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
-#include <mutex>
 #include <cstddef>
+#include <mutex>
 #include <stdexcept>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -173,9 +173,7 @@ TEST(Thread, PriorityIsClampedAtStart) {
     for (const Case c : {Case{7, 2}, Case{-9, -2}, Case{1, 1}, Case{0, 0}, Case{-1, -1}}) {
         SCOPED_TRACE(c.requested);
         std::atomic<int> nice{0};
-        FunctionThread thread([&](FunctionThread&) {
-            nice = getpriority(PRIO_PROCESS, static_cast<id_t>(gettid()));
-        });
+        FunctionThread thread([&](FunctionThread&) { nice = getpriority(PRIO_PROCESS, static_cast<id_t>(gettid())); });
         thread.setPriority(c.requested);
         thread.start();
         thread.stop(true);

@@ -98,10 +98,10 @@ TEST(VideoFrame, ResizeChoosesTheScalerByRatio) {
         int sw, sh, w, h;
         Scaler expected;
     } cases[] = {
-        {800, 600, 400, 300, half},     {800, 600, 500, 375, bilinear}, {800, 600, 300, 225, area},
-        {800, 600, 1000, 750, bilinear}, {800, 600, 400, 200, area},    {799, 600, 400, 300, area},
-        {799, 601, 399, 300, half},     {800, 600, 400, 900, area},     {800, 600, 800, 300, bilinear},
-        {1, 600, 5, 300, bilinear},     {600, 1, 300, 1, area},        {600, 1, 100, 3, area},
+        {800, 600, 400, 300, half},      {800, 600, 500, 375, bilinear}, {800, 600, 300, 225, area},
+        {800, 600, 1000, 750, bilinear}, {800, 600, 400, 200, area},     {799, 600, 400, 300, area},
+        {799, 601, 399, 300, half},      {800, 600, 400, 900, area},     {800, 600, 800, 300, bilinear},
+        {1, 600, 5, 300, bilinear},      {600, 1, 300, 1, area},         {600, 1, 100, 3, area},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.sw << "x" << c.sh << " -> " << c.w << "x" << c.h);
@@ -153,4 +153,3 @@ TEST(VideoFrame, RepeatedScalingKeepsItsArrays) {
         EXPECT_EQ(storage, first) << "round " << round;
     }
 }
-

@@ -6,14 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include "app/widgets/WindowSnap.h"
 #include <QAction>
-#include <QRandomGenerator>
-#include <QToolBar>
-#include <QVBoxLayout>
 #include <QGuiApplication>
+#include <QRandomGenerator>
 #include <QScreen>
 #include <QTest>
-#include "app/widgets/WindowSnap.h"
+#include <QToolBar>
+#include <QVBoxLayout>
 
 using namespace velmio;
 using namespace velmio::test;
@@ -94,11 +94,25 @@ TEST(MainWindow, SeededRandomRunKeepsTheStackInOrder) {
             for (int step = 0; step < 400; ++step) {
                 FakePanel* p = rig.fakes[random.bounded(rig.fakes.size())];
                 switch (random.bounded(5)) {
-                case 0: p->allowed = true; rig.window.updateActionButtons(); break;
-                case 1: p->allowed = false; rig.window.updateActionButtons(); break;
-                case 2: if (p->allowed && !p->isOpen()) p->button()->click(); break;
-                case 3: if (p->isOpen()) p->button()->click(); break; // roll up or down
-                case 4: p->close(); break;
+                case 0:
+                    p->allowed = true;
+                    rig.window.updateActionButtons();
+                    break;
+                case 1:
+                    p->allowed = false;
+                    rig.window.updateActionButtons();
+                    break;
+                case 2:
+                    if (p->allowed && !p->isOpen())
+                        p->button()->click();
+                    break;
+                case 3:
+                    if (p->isOpen())
+                        p->button()->click();
+                    break; // roll up or down
+                case 4:
+                    p->close();
+                    break;
                 }
                 checkInvariants(rig, qPrintable(QStringLiteral("step %1").arg(step)));
                 if (HasFailure())
@@ -245,7 +259,7 @@ TEST(MainWindow, CloseAllPanelsAndBusyButtons) {
     rig.window.show();
     rig.fakes[0]->button()->click();
     rig.fakes[2]->button()->click();
-    rig.fakes[2]->button()->click(); // rolled up: closed all the same
+    rig.fakes[2]->button()->click();           // rolled up: closed all the same
     rig.window.closeAllPanelsOutsideSession(); // in a session: nothing
     EXPECT_TRUE(rig.fakes[0]->isOpen());
     rig.window.closeAllPanels();

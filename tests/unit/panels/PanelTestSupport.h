@@ -46,9 +46,7 @@ public:
     QString getString(const QString& key, const QString& def, const QString& group) const override {
         return strings.value(group + QLatin1Char('/') + key, def);
     }
-    bool isBalloonVisible(const QString& key, bool def) const override {
-        return balloons.value(key, def);
-    }
+    bool isBalloonVisible(const QString& key, bool def) const override { return balloons.value(key, def); }
     void setBalloonVisible(const QString& key, bool visible) override { balloons[key] = visible; }
     QPixmap presenterLogo() const override { return logo; }
     void askYesNo(const QString& text, std::function<void(bool)> done) override {

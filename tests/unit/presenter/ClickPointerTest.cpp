@@ -2,8 +2,8 @@
 
 #include "engine/presenter/ViewerClickPointer.h"
 #include "engine/presenter/ViewerClicksThread.h"
-#include "foundation/text/TextHelpers.h"
 #include "engine/protocol/ColorManager.h"
+#include "foundation/text/TextHelpers.h"
 
 #include <QApplication>
 #include <QPointer>

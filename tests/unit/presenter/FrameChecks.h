@@ -19,8 +19,7 @@ inline ::testing::AssertionResult framePixelsAre(const VideoFrame& frame,
             uint32_t want = expected(x, y);
             uint32_t got = frame.pixels.data[static_cast<size_t>(y) * frame.width + x];
             if (got != want && bad++ < 5)
-                result << "(" << x << ", " << y << "): got " << std::hex << got << " want " << want << std::dec
-                       << "; ";
+                result << "(" << x << ", " << y << "): got " << std::hex << got << " want " << want << std::dec << "; ";
         }
     if (bad == 0)
         return ::testing::AssertionSuccess();

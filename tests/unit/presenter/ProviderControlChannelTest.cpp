@@ -1,8 +1,8 @@
 #include "PresenterEngineFixture.h"
 
+#include "engine/presenter/PresenterCursors.h"
 #include "engine/protocol/InputBatch.h"
 #include "engine/protocol/JuxCursor.h"
-#include "engine/presenter/PresenterCursors.h"
 #include "foundation/text/TextHelpers.h"
 #include "platform/CursorImage.h"
 #include "platform/VirtualKeys.h"
@@ -239,8 +239,8 @@ TEST_F(ControlChannel, CursorRequestsAreAnsweredForReportedHandlesOnly) {
 TEST_F(ControlChannel, ClickPointersAreScaledToTheDesktopAndChecked) {
     engine->setZoomPercent(50);
     session.pushControl(clickPointer("100", "40", "12", "Ann"));
-    session.pushControl(clickPointer("1x", "40", "12", "Ann"));    // not a number
-    session.pushControl(clickPointer("100", "-4", "12", "Ann"));   // negative
+    session.pushControl(clickPointer("1x", "40", "12", "Ann"));               // not a number
+    session.pushControl(clickPointer("100", "-4", "12", "Ann"));              // negative
     session.pushControl(bytes({ControlCode::CLICK_POINTER, '1', 0, '2', 0})); // cut short
     sync();
     engine->setClickPointersAllowed(false);

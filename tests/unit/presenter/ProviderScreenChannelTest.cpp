@@ -19,7 +19,8 @@ constexpr int kFull = ScreenCode::REQ_FULL_SCREEN;
 constexpr int kUpdate = ScreenCode::REQ_SCREEN_UPDATE;
 
 Bytes header(int width, int height, int scale, int zoom, int requestId) {
-    return bytes({ScreenCode::SCREEN_SIZE, requestId, width >> 8, width & 0xFF, height >> 8, height & 0xFF, scale, zoom});
+    return bytes(
+        {ScreenCode::SCREEN_SIZE, requestId, width >> 8, width & 0xFF, height >> 8, height & 0xFF, scale, zoom});
 }
 
 Bytes pauseNotice(int requestId, const QString& text) {
@@ -75,7 +76,8 @@ TEST_F(ScreenChannel, PauseAnswersTheNoticeAndResumingSendsAFullScreen) {
     viewer.apply(request(kFull, 1));
     engine->setPauseText(QString::fromUtf8("Back in 5 min \xE2\x98\x95"));
     engine->setPaused(true);
-    EXPECT_EQ(request(kUpdate, 2), (std::vector<Bytes>{pauseNotice(2, QString::fromUtf8("Back in 5 min \xE2\x98\x95"))}));
+    EXPECT_EQ(request(kUpdate, 2),
+              (std::vector<Bytes>{pauseNotice(2, QString::fromUtf8("Back in 5 min \xE2\x98\x95"))}));
     EXPECT_EQ(request(kFull, 3), (std::vector<Bytes>{pauseNotice(3, QString::fromUtf8("Back in 5 min \xE2\x98\x95"))}));
 
     VideoFrame changed = stripes(100, 60, 1);
@@ -201,7 +203,7 @@ TEST_F(ScreenChannel, InstantBuildUpSendsPartsThatDecodeOneByOne) {
 }
 
 TEST_F(ScreenChannel, MalformedAndForeignMessagesAreIgnored) {
-    session.pushScreen(bytes({kFull}));         // no request id
+    session.pushScreen(bytes({kFull}));          // no request id
     session.pushScreen(bytes({224, 1, 'x', 0})); // not a request for this thread
     EXPECT_EQ(codes(request(kFull, 9)), (std::vector<int>{233, 235}));
     for (const Bytes& m : session.screenSent())
@@ -433,7 +435,7 @@ TEST_F(ScreenChannel, DetachingOnTheGuiThreadLetsAWaitingCaptureFinish) {
     // This thread turns no events, so the capture waits for the detach.
     ASSERT_TRUE(waitUntil([&] { return session.pendingScreen() == 0; }, kPatience, EventLoop::Still));
     std::this_thread::sleep_for(std::chrono::milliseconds(20)); // now waiting for the capture
-    EXPECT_TRUE(engine->detachSession()); // false had it waited out the relay time-out
+    EXPECT_TRUE(engine->detachSession());                       // false had it waited out the relay time-out
     EXPECT_EQ(codes(session.screenSent()), (std::vector<int>{233, 235}));
     desktop.stopCaptureTimer();
     engine->setScreenProducer(nullptr);

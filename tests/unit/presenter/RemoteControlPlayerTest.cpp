@@ -18,7 +18,9 @@ using Rec = RecordingInputInjector;
 
 namespace {
 
-ControlEvent mouse(int32_t message, int x, int y, int32_t wParam = 0) { return ControlEvent::mouse(message, x, y, wParam); }
+ControlEvent mouse(int32_t message, int x, int y, int32_t wParam = 0) {
+    return ControlEvent::mouse(message, x, y, wParam);
+}
 ControlEvent key(int32_t message, int vk, bool extended = false) { return ControlEvent::key(message, vk, extended); }
 
 // Records what it was asked; answers from its settings.
@@ -58,8 +60,11 @@ struct PlayerFixture : ::testing::Test {
 
 TEST_F(PlayerFixture, ZoomScalesMouseEventsIntoTheSharedAreaAndLeavesKeysAlone) {
     play({mouse(513, 10, 20), mouse(514, 10, 20), key(256, 0x11, true), key(257, 0x11, true)}, 50);
-    std::vector<Action> want = {Rec::move(1020, 240), Rec::press(1, true),  Rec::move(1020, 240),
-                                Rec::press(1, false), Rec::keyAction(XK_Control_R, true),
+    std::vector<Action> want = {Rec::move(1020, 240),
+                                Rec::press(1, true),
+                                Rec::move(1020, 240),
+                                Rec::press(1, false),
+                                Rec::keyAction(XK_Control_R, true),
                                 Rec::keyAction(XK_Control_R, false)};
     EXPECT_EQ(injector.actions, want);
     // The veto is asked at the desktop point the click lands on.
@@ -69,8 +74,7 @@ TEST_F(PlayerFixture, ZoomScalesMouseEventsIntoTheSharedAreaAndLeavesKeysAlone) 
 
 TEST_F(PlayerFixture, RepeatedKeyDownsAreNotInjectedButReleasesAre) {
     play({key(256, 'A'), key(256, 'A'), key(256, 'A'), key(257, 'A'), key(257, 'A')});
-    std::vector<Action> want = {Rec::keyAction(XK_a, true), Rec::keyAction(XK_a, false),
-                                Rec::keyAction(XK_a, false)};
+    std::vector<Action> want = {Rec::keyAction(XK_a, true), Rec::keyAction(XK_a, false), Rec::keyAction(XK_a, false)};
     EXPECT_EQ(injector.actions, want);
 
     injector.actions.clear();
@@ -92,10 +96,9 @@ TEST_F(PlayerFixture, BatchOf300EventsAllArrive) {
 TEST_F(PlayerFixture, DoubleClicksAndWheel) {
     play({mouse(521, 5, 5), mouse(518, 5, 6), mouse(522, 7, 8, 120 << 16), mouse(522, 7, 8, -240 * 65536),
           mouse(522, 7, 8, 60 << 16), mouse(522, 7, 8, 60 << 16)});
-    std::vector<Action> want = {Rec::move(1005, 206), Rec::press(3, true), Rec::press(3, false),
-                                Rec::press(3, true),  Rec::press(3, false), Rec::move(1007, 208),
-                                Rec::wheel(1),        Rec::move(1007, 208), Rec::wheel(-2),
-                                Rec::move(1007, 208), Rec::move(1007, 208), Rec::wheel(1)};
+    std::vector<Action> want = {Rec::move(1005, 206), Rec::press(3, true),  Rec::press(3, false), Rec::press(3, true),
+                                Rec::press(3, false), Rec::move(1007, 208), Rec::wheel(1),        Rec::move(1007, 208),
+                                Rec::wheel(-2),       Rec::move(1007, 208), Rec::move(1007, 208), Rec::wheel(1)};
     EXPECT_EQ(injector.actions, want);
 }
 
@@ -160,11 +163,11 @@ TEST(VirtualKeys, TranslationBothWays) {
         int vk;
         bool extended;
         uint32_t keysym;
-    } table[] = {{'A', false, XK_a},        {'7', false, XK_7},          {0x0D, false, XK_Return},
-                 {0x0D, true, XK_KP_Enter}, {0x11, true, XK_Control_R},  {0x12, false, XK_Alt_L},
-                 {0x25, true, XK_Left},     {0x25, false, XK_KP_Left},   {0x2E, true, XK_Delete},
-                 {0x70, false, XK_F1},      {0x7B, false, XK_F12},       {0x1B, false, XK_Escape},
-                 {0x5B, false, XK_Super_L}, {0x60, false, XK_KP_0},      {0x6F, true, XK_KP_Divide},
+    } table[] = {{'A', false, XK_a},          {'7', false, XK_7},          {0x0D, false, XK_Return},
+                 {0x0D, true, XK_KP_Enter},   {0x11, true, XK_Control_R},  {0x12, false, XK_Alt_L},
+                 {0x25, true, XK_Left},       {0x25, false, XK_KP_Left},   {0x2E, true, XK_Delete},
+                 {0x70, false, XK_F1},        {0x7B, false, XK_F12},       {0x1B, false, XK_Escape},
+                 {0x5B, false, XK_Super_L},   {0x60, false, XK_KP_0},      {0x6F, true, XK_KP_Divide},
                  {0xBA, false, XK_semicolon}, {0xDE, false, XK_apostrophe}};
     for (auto row : table) {
         EXPECT_EQ(keysymForVirtualKey(row.vk, row.extended), row.keysym) << std::hex << row.vk;

@@ -35,14 +35,18 @@ TEST(ScreenRequestQueue, AnswersFullScreenRequestsFirstThenTheOldest) {
         std::vector<std::pair<int, int>> added;
         std::vector<std::pair<int, int>> answered;
     } cases[] = {
-        {"updates in arrival order", {{kUpdate, 9}, {kUpdate, 3}, {kUpdate, 200}},
+        {"updates in arrival order",
+         {{kUpdate, 9}, {kUpdate, 3}, {kUpdate, 200}},
          {{kUpdate, 9}, {kUpdate, 3}, {kUpdate, 200}}},
-        {"a full-screen request goes first", {{kUpdate, 9}, {kUpdate, 3}, {kFull, 50}, {kFull, 40}},
+        {"a full-screen request goes first",
+         {{kUpdate, 9}, {kUpdate, 3}, {kFull, 50}, {kFull, 40}},
          {{kFull, 50}, {kFull, 40}, {kUpdate, 9}, {kUpdate, 3}}},
         {"one id is one request", {{kUpdate, 9}, {kUpdate, 3}, {kUpdate, 9}}, {{kUpdate, 9}, {kUpdate, 3}}},
-        {"a full-screen request with a waiting id keeps its place", {{kUpdate, 4}, {kUpdate, 9}, {kFull, 9}},
+        {"a full-screen request with a waiting id keeps its place",
+         {{kUpdate, 4}, {kUpdate, 9}, {kFull, 9}},
          {{kFull, 9}, {kUpdate, 4}}},
-        {"an update never lowers a full-screen request", {{kFull, 9}, {kUpdate, 9}, {kUpdate, 1}},
+        {"an update never lowers a full-screen request",
+         {{kFull, 9}, {kUpdate, 9}, {kUpdate, 1}},
          {{kFull, 9}, {kUpdate, 1}}},
         {"other codes are no requests", {{233, 1}, {238, 2}, {kUpdate, 0}}, {{kUpdate, 0}}},
     };

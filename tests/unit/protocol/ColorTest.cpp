@@ -14,7 +14,8 @@ TEST(ColorPalette, EveryParticipantColourIsValidAndDistinctAndNothingLiesOutside
         ASSERT_TRUE(ColorPalette::color(i).isValid()) << i;
         ASSERT_NE(nullptr, ColorPalette::name(i)) << i;
         for (int j = 0; j < i; ++j)
-            EXPECT_NE(ColorPalette::color(i), ColorPalette::color(j)) << ColorPalette::name(i) << " " << ColorPalette::name(j);
+            EXPECT_NE(ColorPalette::color(i), ColorPalette::color(j))
+                << ColorPalette::name(i) << " " << ColorPalette::name(j);
     }
     for (int outside : {-1, ColorPalette::Count, 1000}) {
         EXPECT_FALSE(ColorPalette::color(outside).isValid()) << outside;

@@ -14,7 +14,9 @@ using velmio::test::batchOf;
 
 namespace {
 
-ControlEvent mouse(int32_t message, int x, int y, int32_t wParam = 0) { return ControlEvent::mouse(message, x, y, wParam); }
+ControlEvent mouse(int32_t message, int x, int y, int32_t wParam = 0) {
+    return ControlEvent::mouse(message, x, y, wParam);
+}
 ControlEvent key(int32_t message, int vk) { return ControlEvent::key(message, vk, false); }
 
 } // namespace

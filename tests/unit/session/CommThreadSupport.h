@@ -32,8 +32,8 @@ public:
         bool withDomain = false;
     };
     // The answer to a credential question: user, password, domain (empty user: cancel).
-    using CredentialAnswer = std::function<void(const CredentialQuestion&, std::string& user, std::string& password,
-                                                std::string& domain)>;
+    using CredentialAnswer =
+        std::function<void(const CredentialQuestion&, std::string& user, std::string& password, std::string& domain)>;
 
     Account account() override {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -187,7 +187,7 @@ public:
     struct Call {
         std::string what;
         int type = 0;
-        int value = 0; // profile id, result or tag
+        int value = 0;      // profile id, result or tag
         std::string answer; // compact text of the tree, or the downloaded bytes
     };
 
@@ -205,7 +205,8 @@ public:
         calls.push_back({"profiles-failed", type, result, text(answer)});
     }
     void onDownloadFinished(int64_t tag, const char* data, int length) override {
-        calls.push_back({"download", 20, static_cast<int>(tag), std::string(data ? data : "", static_cast<size_t>(length))});
+        calls.push_back(
+            {"download", 20, static_cast<int>(tag), std::string(data ? data : "", static_cast<size_t>(length))});
     }
     void onRegistrationReply(const XmlNode& answer) override { calls.push_back({"registration", 30, 0, text(answer)}); }
     void onRegistrationFailed(int result) override { calls.push_back({"registration-failed", 30, result, ""}); }

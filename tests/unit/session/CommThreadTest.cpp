@@ -26,9 +26,7 @@ InternetSettings::Environment noProxies() {
     return [](const char*) { return String(); };
 }
 
-std::string serviceUrl(int port) {
-    return "http://127.0.0.1:" + std::to_string(port) + "/db/getServer.aspx";
-}
+std::string serviceUrl(int port) { return "http://127.0.0.1:" + std::to_string(port) + "/db/getServer.aspx"; }
 
 XmlNode profileXml(const QString& name, bool standard) {
     XmlNode profile;
@@ -396,7 +394,8 @@ TEST_F(CommThreadTest, AProxyAsksForCredentialsGivenOnesAreUsedACancelDeliversNo
     std::atomic<bool> requireAuth{true};
     ScriptedHttpServer proxy([&](const ServedRequest& request, int) -> ScriptedReply {
         if (requireAuth && request.header("Proxy-Authorization") != "Basic dXNlcjpwdw==")
-            return {httpReply("407 Proxy Authentication Required", "Proxy-Authenticate: Basic realm=\"t\"\r\n", ""), false, 0};
+            return {httpReply("407 Proxy Authentication Required", "Proxy-Authenticate: Basic realm=\"t\"\r\n", ""),
+                    false, 0};
         if (request.requestLine().rfind("GET", 0) == 0)
             return {httpReply("200 OK", "", ""), false, 0};
         return {httpReply("200 OK", "", "<xml><err_code>-1</err_code><profiles_list/></xml>"), false, 0};
@@ -479,9 +478,10 @@ TEST_F(CommThreadTest, FinishedRequestsReachTheirHandlersByType) {
     std::vector<std::pair<std::string, int>> seen;
     for (const auto& call : handler.calls)
         seen.emplace_back(call.what, call.value);
-    std::vector<std::pair<std::string, int>> expected = {
-        {"reservations", 3}, {"reservations-failed", 2}, {"profiles", 42}, {"profiles-failed", 3},
-        {"download", 9},     {"registration-failed", -1}, {"version", 0},   {"version-failed", 4}};
+    std::vector<std::pair<std::string, int>> expected = {{"reservations", 3}, {"reservations-failed", 2},
+                                                         {"profiles", 42},    {"profiles-failed", 3},
+                                                         {"download", 9},     {"registration-failed", -1},
+                                                         {"version", 0},      {"version-failed", 4}};
     EXPECT_EQ(expected, seen);
     EXPECT_EQ(0, handler.questions);
 }

@@ -19,9 +19,7 @@ using namespace std::string_literals;
 
 namespace {
 
-std::string bytesOf(const std::unique_ptr<SessionMessage>& m) {
-    return toString(m->data);
-}
+std::string bytesOf(const std::unique_ptr<SessionMessage>& m) { return toString(m->data); }
 
 // An exact-size heap copy, so that reading one byte too far is an ASan error.
 struct Exact {
@@ -48,10 +46,14 @@ TEST(ControlMessage, CodeOnlyAndIdMessages) {
 
 TEST(ControlMessage, PingsAreAnsweredWithTheirPayloadUnderTheAnswerCode) {
     auto ping = ControlMessage::makePing(ControlCode::REQ_CONTROL_PING, "20240102030405");
-    EXPECT_EQ("\x01" "20240102030405\0"s, bytesOf(ping));
+    EXPECT_EQ("\x01"
+              "20240102030405\0"s,
+              bytesOf(ping));
     auto pong = ControlMessage::makePong(ping->data.data, ping->data.count);
     ASSERT_NE(nullptr, pong);
-    EXPECT_EQ("\x02" "20240102030405\0"s, bytesOf(pong));
+    EXPECT_EQ("\x02"
+              "20240102030405\0"s,
+              bytesOf(pong));
     EXPECT_EQ(String("20240102030405"), *ControlMessage::parsePing(pong->data.data, pong->data.count));
 
     auto screenPing = ControlMessage::makePingNow(ScreenCode::REQ_SCREEN_PING);
@@ -93,7 +95,9 @@ TEST(ControlMessage, ParticipantNoticesCarryFlagsIdNameAndFeatures) {
 TEST(ControlMessage, RoleInfoAndSessionTime) {
     for (int code : {64, 65}) {
         auto m = ControlMessage::makeRoleInfo(code, 0x01, 9);
-        EXPECT_EQ(std::string(1, char(code)) + "\x01" "9\0"s, bytesOf(m));
+        EXPECT_EQ(std::string(1, char(code)) + "\x01"
+                                               "9\0"s,
+                  bytesOf(m));
         auto info = ControlMessage::parseRoleInfo(m->data.data, m->data.count);
         ASSERT_TRUE(info.has_value());
         EXPECT_EQ(code, info->code);
@@ -117,7 +121,12 @@ TEST(ControlMessage, RoleInfoAndSessionTime) {
 
 TEST(RoutedMessage, BuiltLayoutAndParsedBack) {
     auto m = RoutedMessage::build(200, 17, 5, "=hi\0there", 9);
-    EXPECT_EQ("\x28\xC8" "17\0" "5\0" "\0" "=hi\0there"s, bytesOf(m));
+    EXPECT_EQ("\x28\xC8"
+              "17\0"
+              "5\0"
+              "\0"
+              "=hi\0there"s,
+              bytesOf(m));
     Exact e(bytesOf(m));
     auto routed = RoutedMessage::parse(e.data(), e.size());
     ASSERT_TRUE(routed.has_value());
@@ -130,7 +139,11 @@ TEST(RoutedMessage, BuiltLayoutAndParsedBack) {
     EXPECT_EQ("=hi\0there"s, std::string(routed->payload, 9));
 
     auto empty = RoutedMessage::build(RoutedSubtype::BECOME_PRESENTER_CANCEL, 1, 2, nullptr, 5);
-    EXPECT_EQ("\x28\xE3" "1\0" "2\0" "\0"s, bytesOf(empty));
+    EXPECT_EQ("\x28\xE3"
+              "1\0"
+              "2\0"
+              "\0"s,
+              bytesOf(empty));
     auto parsed = RoutedMessage::parse(empty->data.data, empty->data.count);
     ASSERT_TRUE(parsed.has_value());
     EXPECT_EQ(0, parsed->payloadLength);
@@ -142,7 +155,13 @@ TEST(RoutedMessage, ReaderSkipsEveryTargetUpToTheEmptyText) {
     targets.add(5);
     targets.add(6);
     auto m = RoutedMessage::build(RoutedSubtype::CURSOR_SHAPE, 3, targets, "\0\0payload", 9);
-    EXPECT_EQ("\x28\xE1" "3\0" "5\0" "6\0" "\0" "\0\0payload"s, bytesOf(m));
+    EXPECT_EQ("\x28\xE1"
+              "3\0"
+              "5\0"
+              "6\0"
+              "\0"
+              "\0\0payload"s,
+              bytesOf(m));
     auto routed = RoutedMessage::parse(m->data.data, m->data.count);
     ASSERT_TRUE(routed.has_value());
     EXPECT_EQ(2, routed->targets.count);
@@ -166,30 +185,94 @@ TEST(ControlMessage, MalformedMessagesAreRefusedWithoutReadingPastTheirEnd) {
         {"empty notice", "", notice},
         {"notice without flags", "\x3c"s, notice},
         {"notice without id", "\x3c\x80"s, notice},
-        {"notice id without NUL", "\x3c\x80" "12"s, notice},
-        {"notice without name", "\x3c\x80" "12\0"s, notice},
-        {"joined without features", "\x3c\x80" "12\0" "0041\0"s, notice},
-        {"joined features without NUL", "\x3c\x80" "12\0" "0041\0" "<xml/>"s, notice},
-        {"left name without NUL", "\x3d\x00" "12\0" "0041"s, notice},
-        {"wrong code for a notice", "\x40\x00" "12\0" "0041\0"s, notice},
+        {"notice id without NUL",
+         "\x3c\x80"
+         "12"s,
+         notice},
+        {"notice without name",
+         "\x3c\x80"
+         "12\0"s,
+         notice},
+        {"joined without features",
+         "\x3c\x80"
+         "12\0"
+         "0041\0"s,
+         notice},
+        {"joined features without NUL",
+         "\x3c\x80"
+         "12\0"
+         "0041\0"
+         "<xml/>"s,
+         notice},
+        {"left name without NUL",
+         "\x3d\x00"
+         "12\0"
+         "0041"s,
+         notice},
+        {"wrong code for a notice",
+         "\x40\x00"
+         "12\0"
+         "0041\0"s,
+         notice},
         {"role info without flags", "\x40"s, role},
-        {"role info id without NUL", "\x41\x01" "7"s, role},
-        {"role info wrong code", "\x3c\x01" "7\0"s, role},
+        {"role info id without NUL",
+         "\x41\x01"
+         "7"s,
+         role},
+        {"role info wrong code",
+         "\x3c\x01"
+         "7\0"s,
+         role},
         {"session time without value", "\x44\x01"s, time},
-        {"session time value without NUL", "\x44\x01" "300"s, time},
-        {"session time wrong code", "\x45\x01" "300\0"s, time},
+        {"session time value without NUL",
+         "\x44\x01"
+         "300"s,
+         time},
+        {"session time wrong code",
+         "\x45\x01"
+         "300\0"s,
+         time},
         {"id message without id", "\x20"s, id},
-        {"id without NUL", "\x20" "42"s, id},
+        {"id without NUL",
+         "\x20"
+         "42"s,
+         id},
         {"null message", "", id},
-        {"ping without NUL", "\x01" "2024"s, ping},
-        {"ping of another code", "\x05" "2024\0"s, ping},
+        {"ping without NUL",
+         "\x01"
+         "2024"s,
+         ping},
+        {"ping of another code",
+         "\x05"
+         "2024\0"s,
+         ping},
         {"routed: code only", "\x28"s, routed},
         {"routed: no sender", "\x28\xC8"s, routed},
-        {"routed: sender without NUL", "\x28\xC8" "17"s, routed},
-        {"routed: no target list end", "\x28\xC8" "17\0"s, routed},
-        {"routed: target without NUL", "\x28\xC8" "17\0" "5"s, routed},
-        {"routed: targets without the empty text", "\x28\xC8" "17\0" "5\0" "6\0"s, routed},
-        {"routed: wrong code", "\x29\xC8" "17\0" "5\0" "\0"s, routed},
+        {"routed: sender without NUL",
+         "\x28\xC8"
+         "17"s,
+         routed},
+        {"routed: no target list end",
+         "\x28\xC8"
+         "17\0"s,
+         routed},
+        {"routed: target without NUL",
+         "\x28\xC8"
+         "17\0"
+         "5"s,
+         routed},
+        {"routed: targets without the empty text",
+         "\x28\xC8"
+         "17\0"
+         "5\0"
+         "6\0"s,
+         routed},
+        {"routed: wrong code",
+         "\x29\xC8"
+         "17\0"
+         "5\0"
+         "\0"s,
+         routed},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

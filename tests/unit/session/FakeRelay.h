@@ -41,23 +41,23 @@ inline std::string hexName(const std::string& text) {
 class FakeRelay {
 public:
     struct Options {
-        int firstRefusal = 0;    // non-zero: the first answer refuses with this code
-        int secondRefusal = 0;   // non-zero: the second answer refuses with this code
+        int firstRefusal = 0;  // non-zero: the first answer refuses with this code
+        int secondRefusal = 0; // non-zero: the second answer refuses with this code
         std::string reason = "refused";
         int randomKeyLength = 32;
         int sessionKeyLength = -1; // -1: as long as the temporary key
         int partyId = 17;
-        bool silent = false;     // read the opening messages, never answer
-        std::string password;    // the session password the keys are derived from
+        bool silent = false;  // read the opening messages, never answer
+        std::string password; // the session password the keys are derived from
     };
 
     // One connection that went through the handshake (or was refused).
     struct Joined {
-        std::string first;  // message 1 as received (type byte, XML, 0)
-        std::string second; // message 3, decrypted
+        std::string first;        // message 1 as received (type byte, XML, 0)
+        std::string second;       // message 3, decrypted
         std::string secondHeader; // the 8 header bytes of message 3's packet
-        int opening = -1;   // the first raw byte
-        int channel = -1;   // "channel_type"
+        int opening = -1;         // the first raw byte
+        int channel = -1;         // "channel_type"
         bool refused = false;
         std::string randomKey; // base64, as sent
         std::string sessionKey;
@@ -137,7 +137,8 @@ public:
         while (std::chrono::steady_clock::now() < until) {
             std::string message;
             int left = static_cast<int>(
-                std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now()).count());
+                std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now())
+                    .count());
             if (!receive(i, &message, left > 0 ? left : 0))
                 return false;
             if (!message.empty() && static_cast<uint8_t>(message[0]) == code) {
@@ -257,8 +258,7 @@ private:
                         for (char& c : key)
                             c = static_cast<char>(m_random());
                         sendXml(codec, "<xml status=\"1\" session_encryption_key=\"" + base64(key) +
-                                           "\"><params party_id=\"" + std::to_string(options.partyId) +
-                                           "\"/></xml>");
+                                           "\"><params party_id=\"" + std::to_string(options.partyId) + "\"/></xml>");
                         joined->sessionKey = key;
                         if (key.size() == 16 || key.size() == 32) {
                             codec.zipAes().setKey(key.data(), static_cast<int>(key.size()));

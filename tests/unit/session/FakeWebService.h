@@ -4,8 +4,8 @@
 // the test's answer function returns, decrypting and encrypting with OpenSSL. It records the
 // plain text of every lookup.
 
-#include "tests/support/ScriptedHttpServer.h"
 #include "CryptoOracle.h"
+#include "tests/support/ScriptedHttpServer.h"
 
 #include <atomic>
 #include <functional>
@@ -37,8 +37,8 @@ public:
     int keyRequests() const { return m_keyRequests; }
     std::vector<ServedRequest> rawRequests() const { return m_server.requests(); }
 
-    std::atomic<int> randomKeyLength{32}; // encrypted mode
-    std::atomic<bool> silent{false};      // accept and never answer
+    std::atomic<int> randomKeyLength{32};   // encrypted mode
+    std::atomic<bool> silent{false};        // accept and never answer
     std::atomic<bool> answerGarbage{false}; // encrypted mode: a body that cannot be decrypted
 
 private:
@@ -61,7 +61,8 @@ private:
                 id = ++m_nextId;
                 m_keys[id] = key;
             }
-            return {httpReply("200 OK", "Set-Cookie: ws=" + std::to_string(id) + "; path=/\r\n", base64(key)), false, 0};
+            return {httpReply("200 OK", "Set-Cookie: ws=" + std::to_string(id) + "; path=/\r\n", base64(key)), false,
+                    0};
         }
         int index;
         std::string text;

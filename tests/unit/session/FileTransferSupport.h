@@ -44,7 +44,8 @@ public:
 
     void post(int from, int to, int subtype, const char* payload, int length) {
         std::lock_guard<std::mutex> lock(m_lock);
-        RoutedRecord r{from, to, subtype, payload && length > 0 ? std::string(payload, static_cast<size_t>(length)) : ""};
+        RoutedRecord r{from, to, subtype,
+                       payload && length > 0 ? std::string(payload, static_cast<size_t>(length)) : ""};
         log.push_back(r);
         if (m_cut.count(from) || m_cut.count(to))
             return;

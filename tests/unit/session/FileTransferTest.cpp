@@ -89,7 +89,8 @@ TEST_F(FileTransferTest, FilesArriveIdenticalWithTheirTime) {
     int expectedChunks = 0;
     for (size_t i = 0; i < std::size(sizes); ++i) {
         contents.push_back(test::randomBytes(sizes[i], static_cast<uint32_t>(i + 1)));
-        paths.add(QString::fromStdString(makeFile("f" + std::to_string(i) + ".bin", contents.back(), 1500000000 + 3600 * i)));
+        paths.add(
+            QString::fromStdString(makeFile("f" + std::to_string(i) + ".bin", contents.back(), 1500000000 + 3600 * i)));
         expectedChunks += static_cast<int>((sizes[i] + 19999) / 20000);
     }
     offerAndAnswer(paths);
@@ -225,7 +226,8 @@ TEST_F(FileTransferTest, AcceptOfAFileNeverOfferedSendsNothing) {
     router.log.clear();
     QString folder = QString::fromStdString(outbox());
     const QString attempts[] = {
-        folder + "\\secret.txt", folder + "/secret.txt", QStringLiteral("/etc/passwd"), folder + "\\offered.txt",
+        folder + "\\secret.txt",           folder + "/secret.txt",
+        QStringLiteral("/etc/passwd"),     folder + "\\offered.txt",
         folder + "\\..\\out\\offered.txt", folder + "\\offered.txt\\..\\secret.txt",
     };
     for (const QString& path : attempts) {
@@ -245,7 +247,10 @@ TEST_F(FileTransferTest, AcceptOfAFileNeverOfferedSendsNothing) {
 // names that are no file name are dropped.
 TEST_F(FileTransferTest, OfferedNamesLandInsideTheSaveFolder) {
     Array<FileRequestInfo> hostile;
-    for (const char* name : {"../x", "..\\..\\y", "..", "a/..", "", "a\x01" "b", "ok/", "/etc/z"}) {
+    for (const char* name : {"../x", "..\\..\\y", "..", "a/..", "",
+                             "a\x01"
+                             "b",
+                             "ok/", "/etc/z"}) {
         FileRequestInfo f;
         f.name = QString::fromLatin1(name);
         f.path = QStringLiteral("C:\\");
@@ -318,8 +323,8 @@ TEST_F(FileTransferTest, BadChunksEndTheTransferWithoutAFile) {
         bool announce;
     };
     const Case cases[] = {
-        {"past the size", 0, 11, true},      {"offset past the size", 8, 3, true}, {"gap", 2, 8, true},
-        {"empty chunk", 0, 0, true},         {"before 234", 0, 3, false},          {"too long", 0, 20001, true},
+        {"past the size", 0, 11, true},   {"offset past the size", 8, 3, true}, {"gap", 2, 8, true},
+        {"empty chunk", 0, 0, true},      {"before 234", 0, 3, false},          {"too long", 0, 20001, true},
         {"negative offset", -1, 3, true},
     };
     for (const Case& c : cases) {
@@ -337,7 +342,8 @@ TEST_F(FileTransferTest, BadChunksEndTheTransferWithoutAFile) {
             receiver.dispatcher.onFileMessage(kSender, RoutedSubtype::FILE_INFO, nullptr, 0);
         std::string chunk(8 + static_cast<size_t>(c.length), 'd');
         FileTransferXml::writeChunkOffset(chunk.data(), c.offset);
-        receiver.dispatcher.onFileMessage(kSender, RoutedSubtype::FILE_CHUNK, chunk.data(), static_cast<int>(chunk.size()));
+        receiver.dispatcher.onFileMessage(kSender, RoutedSubtype::FILE_CHUNK, chunk.data(),
+                                          static_cast<int>(chunk.size()));
         receiver.dispatcher.onFileMessage(kSender, RoutedSubtype::FILE_END, nullptr, 0);
         EXPECT_TRUE(receiver.listener.has("receive ended 11"));
         EXPECT_FALSE(receiver.listener.has("receive completed 11"));
@@ -413,20 +419,23 @@ TEST(FileTransferAdapterTest, ReportsBecomeQueuedSignals) {
     FileReceive receive;
     QObject context;
     std::vector<std::string> seen;
-    QObject::connect(&send, &FileSend::sendTransferStarted, &context,
-                     [&](int p) { seen.push_back("started " + std::to_string(p)); }, Qt::QueuedConnection);
-    QObject::connect(&send, &FileSend::sendTotalProgressUpdate, &context,
-                     [&](int p, int, const QString& name, int, int total, int file) {
-                         seen.push_back("progress " + std::to_string(p) + " " + name.toStdString() + " " +
-                                        std::to_string(total) + " " + std::to_string(file));
-                     },
-                     Qt::QueuedConnection);
-    QObject::connect(&receive, &FileReceive::fileRequest, &context,
-                     [&](int p, Array<FileRequestInfo>* files) {
-                         seen.push_back("offer " + std::to_string(p) + " " + files->data[0].name.toStdString());
-                         delete files;
-                     },
-                     Qt::QueuedConnection);
+    QObject::connect(
+        &send, &FileSend::sendTransferStarted, &context, [&](int p) { seen.push_back("started " + std::to_string(p)); },
+        Qt::QueuedConnection);
+    QObject::connect(
+        &send, &FileSend::sendTotalProgressUpdate, &context,
+        [&](int p, int, const QString& name, int, int total, int file) {
+            seen.push_back("progress " + std::to_string(p) + " " + name.toStdString() + " " + std::to_string(total) +
+                           " " + std::to_string(file));
+        },
+        Qt::QueuedConnection);
+    QObject::connect(
+        &receive, &FileReceive::fileRequest, &context,
+        [&](int p, Array<FileRequestInfo>* files) {
+            seen.push_back("offer " + std::to_string(p) + " " + files->data[0].name.toStdString());
+            delete files;
+        },
+        Qt::QueuedConnection);
     IFileSend& sendListener = send;
     IFileReceive& receiveListener = receive;
     sendListener.sendTransferStarted(5);

@@ -86,10 +86,12 @@ TEST(HelperObjectNamesTest, NamesCarryThePrefix) {
     EXPECT_EQ(QStringLiteral("Global\\V4RCRequestEvent"), HelperObjectNames::requestEvent(Ex::InputReplay, prefix));
     EXPECT_EQ(QStringLiteral("Global\\V4StartInstResponseEvent"),
               HelperObjectNames::responseEvent(Ex::StartHandOver, prefix));
-    EXPECT_EQ(QStringLiteral("Global\\V4_TEVARC_SERVICE_SCREEN_DATA"), HelperObjectNames::mapping(Ex::ScreenCapture, prefix));
+    EXPECT_EQ(QStringLiteral("Global\\V4_TEVARC_SERVICE_SCREEN_DATA"),
+              HelperObjectNames::mapping(Ex::ScreenCapture, prefix));
     EXPECT_EQ(QByteArray("/Global.V4ScreenRequestEvent"),
               HelperObjectNames::posixName(HelperObjectNames::requestEvent(Ex::ScreenCapture, prefix)));
-    EXPECT_EQ(QByteArray("/Global.TerminateJUXRequestEvent"), HelperObjectNames::posixName(HelperObjectNames::terminateEvent()));
+    EXPECT_EQ(QByteArray("/Global.TerminateJUXRequestEvent"),
+              HelperObjectNames::posixName(HelperObjectNames::terminateEvent()));
 }
 
 // The client in this process, the service in a forked one: every exchange makes its round
@@ -194,8 +196,8 @@ TEST(HelperServiceTest, ObjectsOthersCouldWriteOrOwnAreNotUsed) {
         bool trusted;
     };
     const Case cases[] = {
-        {0600, false, true}, {0644, false, true}, {0620, false, false}, {0602, false, false}, {0666, false, false},
-        {0600, true, false},
+        {0600, false, true},  {0644, false, true},  {0620, false, false},
+        {0602, false, false}, {0666, false, false}, {0600, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << std::oct << c.mode << (c.foreignOwner ? " foreign" : ""));
@@ -280,18 +282,20 @@ TEST(HelperLayoutTest, MalformedRecordsAreRefused) {
     };
     const StartCase starts[] = {
         {{0, 4, 'a', 0, 0, 0, 0, 2, 'b', 0}, true},
-        {{0, 3, 'a', 0, 0, 0, 0, 0}, false},        // odd path length
-        {{0, 4, 'a', 0, 'b', 0, 0, 0}, false},      // path without its NUL
-        {{0, 0, 0, 0}, false},                      // no room for the NUL
-        {{0xFF, 0xFE, 'a', 0}, false},              // path beyond the mapping
-        {{0, 2, 0, 0, 0x7F, 0xFE}, false},          // command line beyond the mapping
-        {{0, 2, 0, 0, 0, 3, 'x', 0, 0}, false},     // odd command length
+        {{0, 3, 'a', 0, 0, 0, 0, 0}, false},    // odd path length
+        {{0, 4, 'a', 0, 'b', 0, 0, 0}, false},  // path without its NUL
+        {{0, 0, 0, 0}, false},                  // no room for the NUL
+        {{0xFF, 0xFE, 'a', 0}, false},          // path beyond the mapping
+        {{0, 2, 0, 0, 0x7F, 0xFE}, false},      // command line beyond the mapping
+        {{0, 2, 0, 0, 0, 3, 'x', 0, 0}, false}, // odd command length
     };
     for (const StartCase& c : starts) {
         SCOPED_TRACE(testing::PrintToString(c.bytes));
-        EXPECT_EQ(c.ok, HelperLayout::readStartRequest(c.bytes.data(), static_cast<int>(c.bytes.size()), &path, &command));
+        EXPECT_EQ(c.ok,
+                  HelperLayout::readStartRequest(c.bytes.data(), static_cast<int>(c.bytes.size()), &path, &command));
     }
-    EXPECT_EQ(QStringLiteral("a"), HelperLayout::readStartRequest(starts[0].bytes.data(), 10, &path, &command) ? path : QString());
+    EXPECT_EQ(QStringLiteral("a"),
+              HelperLayout::readStartRequest(starts[0].bytes.data(), 10, &path, &command) ? path : QString());
     EXPECT_EQ(QStringLiteral("b"), command);
     EXPECT_FALSE(HelperLayout::writeStartRequest(view.data(), 64, QString(40, QLatin1Char('p')), QString()));
 

@@ -16,7 +16,7 @@ namespace velmio::test {
 
 struct RecordingFile {
     struct Record {
-        int kind = 0;       // as stored, 0x10 included
+        int kind = 0; // as stored, 0x10 included
         int value = 0;
         int64_t time = 0;
         std::string stored; // the payload as stored

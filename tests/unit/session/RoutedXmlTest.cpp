@@ -74,8 +74,8 @@ TEST(RoutedXml, MalformedPayloadsGiveNothing) {
         "",
         "not xml",
         "<xml",
-        "<xml remote_control=\"yes\"/>",           // no sender
-        "<xml><sender name=\"0041\"/></xml>",      // sender without id
+        "<xml remote_control=\"yes\"/>",      // no sender
+        "<xml><sender name=\"0041\"/></xml>", // sender without id
         "<xml><!-- unterminated comment</xml>",
     };
     for (const std::string& c : cases) {

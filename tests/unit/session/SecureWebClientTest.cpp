@@ -7,8 +7,8 @@
 
 #include "foundation/base/Clock.h"
 #include "session/driver/SecureWebClient.h"
-#include "session/driver/SocketAborter.h"
 #include "session/driver/SessionExceptions.h"
+#include "session/driver/SocketAborter.h"
 
 #include <gtest/gtest.h>
 

@@ -10,8 +10,8 @@
 #include "foundation/base/Clock.h"
 #include "session/driver/ChallengeKey.h"
 #include "session/driver/ServerConnector.h"
-#include "session/driver/SocketAborter.h"
 #include "session/driver/SessionExceptions.h"
+#include "session/driver/SocketAborter.h"
 
 #include <gtest/gtest.h>
 
@@ -39,9 +39,7 @@ struct Connector {
     }
 };
 
-std::string keyOf(const ServerConnector& connector, int channel) {
-    return toString(connector.key(channel));
-}
+std::string keyOf(const ServerConnector& connector, int channel) { return toString(connector.key(channel)); }
 
 FakeRelay::Options relayOptions() {
     FakeRelay::Options options;

@@ -21,8 +21,8 @@ TEST(SessionCommunicator, NullListenerIgnoresEverySlotAndLeavesCredentialsEmpty)
     char user[SessionCommunicator::CredentialBufferSize] = "";
     char password[SessionCommunicator::CredentialBufferSize] = "";
     char domain[SessionCommunicator::CredentialBufferSize] = "";
-    EXPECT_FALSE(listener.onProxyAuthenticationRequired("proxy", 8080, 1, user, sizeof user, password,
-                                                        sizeof password));
+    EXPECT_FALSE(
+        listener.onProxyAuthenticationRequired("proxy", 8080, 1, user, sizeof user, password, sizeof password));
     EXPECT_FALSE(listener.onProxyNtlmAuthenticationRequired("proxy", 8080, 1, user, sizeof user, password,
                                                             sizeof password, domain, sizeof domain));
     EXPECT_EQ(0u, std::strlen(user)); // an empty user cancels the attempt
@@ -73,7 +73,7 @@ TEST(SessionCallbackForwarder, PassesEverySlotOnWithItsArgumentsAndTheCredential
     EXPECT_STREQ("secret", password);
     std::memset(user, 0, sizeof user);
     EXPECT_TRUE(listener.onProxyNtlmAuthenticationRequired("proxy", 8080, 1, user, sizeof user, password,
-                                                        sizeof password, domain, sizeof domain));
+                                                           sizeof password, domain, sizeof domain));
     EXPECT_STREQ("alice", user);
     listener.onProxyUnknownAuthentication("proxy", 8080, 1);
     listener.onPasswordRequired();
@@ -105,17 +105,46 @@ TEST(SessionCallbackForwarder, PassesEverySlotOnWithItsArgumentsAndTheCredential
     listener.onPresenterSwitchEnded();
 
     const std::vector<std::string> expected = {
-        "onSessionCreated:k1,60,30", "onSessionNotCreated:4", "onSessionJoined", "onJoinFailed:5,full",
-        "onConnectCancelled", "onCannotConnect", "onCannotJoin", "onTestingConnection:2",
-        "onTestingConnectionCompleted", "onTestingConnectionFailed", "onServerError:6",
-        "onProxyAuthenticationRequired", "onProxyNtlmAuthenticationRequired", "onProxyUnknownAuthentication",
-        "onPasswordRequired", "onSessionReserved:<s/>", "onConnectionLost", "onSessionReconnected",
-        "onSessionReconnectFailed:151,max", "onDisconnectedByPresenter", "onSessionLeft", "onSessionEnded",
-        "onRoutedMessage:7,226,ab", "onModuleMessage:8,12,cd", "onViewerJoined:v,9,1", "onViewerLeft:v,10",
-        "onParticipantFlagOff:11", "onParticipantFlagOn:12", "onOrganizerInfo:13", "onPresenterInfo:14",
-        "onSessionTimeInfo:1,15", "onBecomeOrganizer", "onRequestSwitchProvider:16,r,1",
-        "onRequestCancelSwitchProvider", "onBecomePresenterAccepted", "onBecomePresenterDeclined:1,busy",
-        "onTakePresenterRole", "onGivePresenterRole", "onPresenterRoleReleased", "onPresenterRoleTaken",
+        "onSessionCreated:k1,60,30",
+        "onSessionNotCreated:4",
+        "onSessionJoined",
+        "onJoinFailed:5,full",
+        "onConnectCancelled",
+        "onCannotConnect",
+        "onCannotJoin",
+        "onTestingConnection:2",
+        "onTestingConnectionCompleted",
+        "onTestingConnectionFailed",
+        "onServerError:6",
+        "onProxyAuthenticationRequired",
+        "onProxyNtlmAuthenticationRequired",
+        "onProxyUnknownAuthentication",
+        "onPasswordRequired",
+        "onSessionReserved:<s/>",
+        "onConnectionLost",
+        "onSessionReconnected",
+        "onSessionReconnectFailed:151,max",
+        "onDisconnectedByPresenter",
+        "onSessionLeft",
+        "onSessionEnded",
+        "onRoutedMessage:7,226,ab",
+        "onModuleMessage:8,12,cd",
+        "onViewerJoined:v,9,1",
+        "onViewerLeft:v,10",
+        "onParticipantFlagOff:11",
+        "onParticipantFlagOn:12",
+        "onOrganizerInfo:13",
+        "onPresenterInfo:14",
+        "onSessionTimeInfo:1,15",
+        "onBecomeOrganizer",
+        "onRequestSwitchProvider:16,r,1",
+        "onRequestCancelSwitchProvider",
+        "onBecomePresenterAccepted",
+        "onBecomePresenterDeclined:1,busy",
+        "onTakePresenterRole",
+        "onGivePresenterRole",
+        "onPresenterRoleReleased",
+        "onPresenterRoleTaken",
         "onPresenterSwitchEnded",
     };
     EXPECT_EQ(expected, recorder.events());

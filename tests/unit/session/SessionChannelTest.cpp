@@ -6,9 +6,9 @@
 #include "tests/support/WaitUntil.h"
 
 #include "foundation/base/Clock.h"
+#include "session/wire/PollWakeup.h"
 #include "session/wire/SessionChannel.h"
 #include "session/wire/SocketGroup.h"
-#include "session/wire/PollWakeup.h"
 
 #include <gtest/gtest.h>
 

@@ -12,11 +12,11 @@
 #include "foundation/base/Clock.h"
 #include "foundation/text/TextHelpers.h"
 #include "session/driver/ConnectionConfigurationList.h"
+#include "session/driver/SessionCommunicator.h"
 #include "session/wire/ControlMessage.h"
 #include "session/wire/RoutedMessage.h"
 #include "session/wire/RoutedXml.h"
 #include "session/wire/SessionCodes.h"
-#include "session/driver/SessionCommunicator.h"
 
 #include <gtest/gtest.h>
 
@@ -30,9 +30,7 @@ using namespace velmio::test;
 
 namespace {
 
-std::string bytes(std::unique_ptr<SessionMessage> message) {
-    return toString(message->data);
-}
+std::string bytes(std::unique_ptr<SessionMessage> message) { return toString(message->data); }
 
 class Driver : public ::testing::Test {
 protected:
@@ -170,9 +168,17 @@ TEST_F(Driver, AnswersPingsAndPassesThemOnAsPongs) {
     relay.send(1, bytes(ControlMessage::makePing(ScreenCode::REQ_SCREEN_PING, "20240102030406")));
     std::string pong;
     ASSERT_TRUE(relay.receiveCode(0, ControlCode::RESP_CONTROL_PONG, &pong));
-    EXPECT_EQ(std::string("\x02" "20240102030405", 15) + '\0', pong);
+    EXPECT_EQ(std::string("\x02"
+                          "20240102030405",
+                          15) +
+                  '\0',
+              pong);
     ASSERT_TRUE(relay.receiveCode(1, ScreenCode::RESP_SCREEN_PONG, &pong));
-    EXPECT_EQ(std::string("\xE1" "20240102030406", 15) + '\0', pong);
+    EXPECT_EQ(std::string("\xE1"
+                          "20240102030406",
+                          15) +
+                  '\0',
+              pong);
     EXPECT_EQ(pong.substr(1), engineScreen().substr(1));
     std::string control = engineControl();
     ASSERT_FALSE(control.empty());
@@ -357,7 +363,9 @@ TEST_F(Driver, DispatchChecksSendersAndReportsInOrder) {
     relay.send(0, bytes(RoutedXml::makeBecomePresenterRequest(5, 17, "Ann", true)));
     relay.send(0, "\x1e"); // lock
     relay.send(0, bytes(ControlMessage::makeSessionTime(0x03, 15)));
-    relay.send(0, std::string("\x32" "x", 2)); // unknown code: passed on only
+    relay.send(0, std::string("\x32"
+                              "x",
+                              2)); // unknown code: passed on only
     ASSERT_TRUE(listener.waitFor("onSessionTimeInfo"));
     auto events = listener.events();
     std::vector<std::string> after(events.begin() + listener.indexOf("onPresenterInfo"), events.end());

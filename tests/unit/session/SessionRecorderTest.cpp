@@ -57,7 +57,8 @@ protected:
 
 // The whole life of a recording, read back by the independent reader.
 TEST_F(SessionRecorderTest, FinishedFileHoldsHeaderAndRecordsInOrder) {
-    const std::string cursor = message({40, 225}, "1\0" "2\0\0shape-bytes");
+    const std::string cursor = message({40, 225}, "1\0"
+                                                  "2\0\0shape-bytes");
     control(recorder, cursor);
     control(recorder, cursor); // the same shape twice before the start: kept once
     ASSERT_TRUE(recorder.start());
@@ -80,7 +81,7 @@ TEST_F(SessionRecorderTest, FinishedFileHoldsHeaderAndRecordsInOrder) {
     clock += 20;
     control(recorder, message({11}, "mouse"));
     control(recorder, message({40, 1}, "module")); // other control messages are not recorded
-    screen(recorder, message({238}));                // screen unavailable: skipped
+    screen(recorder, message({238}));              // screen unavailable: skipped
     const std::string plain99 = message({235}, test::compressibleBytes(98));
     const std::string packed100 = message({235}, test::compressibleBytes(99));
     const std::string random100 = message({235}, test::randomBytes(99));
@@ -111,9 +112,8 @@ TEST_F(SessionRecorderTest, FinishedFileHoldsHeaderAndRecordsInOrder) {
         std::string body;
     };
     const Expected expected[] = {
-        {1, 0, cursor},         {2, 0, sizeMsg},          {1, 20, message({11}, "mouse")},
-        {2, 50, plain99},       {0x12, 50, packed100},    {2, 50, random100},
-        {0x12, 1050, big},
+        {1, 0, cursor},     {2, 0, sizeMsg},   {1, 20, message({11}, "mouse")}, {2, 50, plain99}, {0x12, 50, packed100},
+        {2, 50, random100}, {0x12, 1050, big},
     };
     ASSERT_EQ(std::size(expected), f.records.size());
     for (size_t i = 0; i < f.records.size(); ++i) {
@@ -167,14 +167,16 @@ TEST_F(SessionRecorderTest, DiscardDeletesTheFile) {
 
 // The id is reduced to its digits: nothing in it can name another folder.
 TEST_F(SessionRecorderTest, SessionIdKeepsDigitsOnly) {
-    recorder.setSessionId("../12/34\\..-56x\x01" "7");
+    recorder.setSessionId("../12/34\\..-56x\x01"
+                          "7");
     ASSERT_TRUE(recorder.start());
     screen(recorder, message({233}));
     ASSERT_TRUE(recorder.stop(false));
     QStringList files = filesIn(folder.path());
     ASSERT_EQ(1, files.size());
     EXPECT_TRUE(files[0].endsWith("-1234567.jx4")) << files[0].toStdString();
-    EXPECT_EQ(std::string("1234567\0\0\0\0\0\0\0\0\0", 16), RecordingFile::read(folder / files[0].toStdString()).idField);
+    EXPECT_EQ(std::string("1234567\0\0\0\0\0\0\0\0\0", 16),
+              RecordingFile::read(folder / files[0].toStdString()).idField);
 }
 
 // Two recordings in the same second get two files; neither replaces the other.

@@ -10,9 +10,9 @@
 
 #include "foundation/http/HttpClient.h"
 #include "session/driver/ConnectionConfigurationList.h"
+#include "session/driver/SessionExceptions.h"
 #include "session/driver/SessionWebService.h"
 #include "session/driver/SocketAborter.h"
-#include "session/driver/SessionExceptions.h"
 
 #include <gtest/gtest.h>
 
@@ -83,9 +83,10 @@ TEST(SessionWebService, LookupDocuments) {
     auto lookups = service.lookups();
     ASSERT_EQ(3u, lookups.size());
 
-    const std::vector<std::string> create = {"cmd",        "protocol_version", "application_id",    "username",
-                                             "session_key", "session_password", "strict_key",       "show_participants",
-                                             "screen_name", "group",            "screen_width",     "screen_height"};
+    const std::vector<std::string> create = {"cmd",        "protocol_version",  "application_id",
+                                             "username",   "session_key",       "session_password",
+                                             "strict_key", "show_participants", "screen_name",
+                                             "group",      "screen_width",      "screen_height"};
     EXPECT_EQ(create, childNames(lookups[0]));
     EXPECT_EQ("CREATE_SESSION", childText(lookups[0], "cmd"));
     EXPECT_EQ("0061006E006E", childText(lookups[0], "username")); // "ann" as hex name
@@ -115,9 +116,10 @@ TEST(SessionWebService, AnswersAndWhatTheyLeadTo) {
         Outcome outcome;
         std::string events; // callbacks, joined with "|"
     } cases[] = {
-        {"success", serverAnswer(4000, "<max_reconnect_time>25</max_reconnect_time>"
-                                       "<session_establishment_timeout>9</session_establishment_timeout>"
-                                       "<password_protected>Yes</password_protected>"),
+        {"success",
+         serverAnswer(4000, "<max_reconnect_time>25</max_reconnect_time>"
+                            "<session_establishment_timeout>9</session_establishment_timeout>"
+                            "<password_protected>Yes</password_protected>"),
          Stored, "onTestingConnectionCompleted"},
         {"reserved", "<xml><err_code>4</err_code><session id=\"5\"/></xml>", Reserved,
          "onTestingConnectionCompleted|onSessionReserved:<session id=\"5\"/>"},
@@ -213,8 +215,8 @@ TEST(SessionWebService, NoAddressOrCancelEndsTheProcess) {
 
 TEST(SessionWebService, PasswordsNeverReachTheLog) {
     WebFixture f;
-    FakeWebService service(FakeWebService::Encrypted, [](const std::string&, int) { return serverAnswer(4000); },
-                           "hashSecret");
+    FakeWebService service(
+        FakeWebService::Encrypted, [](const std::string&, int) { return serverAnswer(4000); }, "hashSecret");
     f.web.addServerUrl(service.url().c_str());
     f.web.setProxyInfo("", 0, 0, "proxyUser", "pxSecret", "");
     f.web.startConnectionProcess();

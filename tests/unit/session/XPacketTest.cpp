@@ -70,10 +70,11 @@ TEST_P(PacketRoundTrip, EveryPrefixLengthAndKindComesBackWithTheRightHeader) {
     const std::vector<int> lengths = {1, 15, 16, 17, 20000, 300000};
     for (int length : lengths) {
         for (bool random : {false, true}) {
-            std::string message = random ? randomBytes(size_t(length), uint32_t(length)) : compressibleBytes(size_t(length));
+            std::string message = random ? randomBytes(size_t(length), uint32_t(length))
+                                         : compressibleBytes(size_t(length));
             for (int prefix : {0, 1, length, length + 1}) {
-                SCOPED_TRACE(testing::Message() << "length " << length << (random ? " random" : " text") << " prefix "
-                                                << prefix);
+                SCOPED_TRACE(testing::Message()
+                             << "length " << length << (random ? " random" : " text") << " prefix " << prefix);
                 writer.setPlainPrefix(prefix);
                 Array<char> bytes;
                 writer.encode(message.data(), length, &bytes);

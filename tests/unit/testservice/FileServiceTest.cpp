@@ -60,9 +60,7 @@ std::string get(int port, const std::string& target) {
     return rawExchange(port, "GET " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
 }
 
-int statusOf(const std::string& answer) {
-    return answer.size() > 12 ? std::stoi(answer.substr(9, 3)) : 0;
-}
+int statusOf(const std::string& answer) { return answer.size() > 12 ? std::stoi(answer.substr(9, 3)) : 0; }
 
 std::string bodyOf(const std::string& answer) {
     size_t end = answer.find("\r\n\r\n");
@@ -115,9 +113,14 @@ TEST_F(FileServiceTest, ServesFilesOfTheFolderWithTheirLength) {
 
 TEST_F(FileServiceTest, NeverServesAnythingOutsideTheFolder) {
     const char* targets[] = {
-        "/../secret.txt",          "/autoupdate/../../secret.txt", "/%2e%2e/secret.txt",
-        "/%2E%2E%2Fsecret.txt",    "/escape",                      "/..%5csecret.txt",
-        "/setup.bin%00.xml",       "/autoupdate/..",
+        "/../secret.txt",
+        "/autoupdate/../../secret.txt",
+        "/%2e%2e/secret.txt",
+        "/%2E%2E%2Fsecret.txt",
+        "/escape",
+        "/..%5csecret.txt",
+        "/setup.bin%00.xml",
+        "/autoupdate/..",
     };
     for (const char* target : targets) {
         std::string answer = get(webPort(), target);
@@ -128,18 +131,21 @@ TEST_F(FileServiceTest, NeverServesAnythingOutsideTheFolder) {
 
 TEST_F(FileServiceTest, ShapesTheAnswerAsTheModeAsks) {
     bool closed = false;
-    std::string whole = rawExchange(webPort(), "GET /setup.bin?mode=no-length HTTP/1.1\r\nHost: x\r\n\r\n", 5000, &closed);
+    std::string whole = rawExchange(webPort(), "GET /setup.bin?mode=no-length HTTP/1.1\r\nHost: x\r\n\r\n", 5000,
+                                    &closed);
     EXPECT_EQ(200, statusOf(whole));
     EXPECT_EQ(std::string::npos, whole.find("Content-Length"));
     EXPECT_EQ(payload.toStdString(), bodyOf(whole));
     EXPECT_TRUE(closed);
 
-    std::string shortened = rawExchange(webPort(), "GET /setup.bin?mode=short HTTP/1.1\r\nHost: x\r\n\r\n", 5000, &closed);
+    std::string shortened = rawExchange(webPort(), "GET /setup.bin?mode=short HTTP/1.1\r\nHost: x\r\n\r\n", 5000,
+                                        &closed);
     EXPECT_NE(std::string::npos, shortened.find("Content-Length: 10000\r\n"));
     EXPECT_EQ(5000u, bodyOf(shortened).size());
     EXPECT_TRUE(closed);
 
-    std::string stalled = rawExchange(webPort(), "GET /setup.bin?mode=stall HTTP/1.1\r\nHost: x\r\n\r\n", 1000, &closed);
+    std::string stalled = rawExchange(webPort(), "GET /setup.bin?mode=stall HTTP/1.1\r\nHost: x\r\n\r\n", 1000,
+                                      &closed);
     EXPECT_EQ(5000u, bodyOf(stalled).size());
     EXPECT_FALSE(closed); // held open until the client gives up
 }

@@ -33,7 +33,8 @@ protected:
         char buffer[16384];
         while (statusLines(in).size() < static_cast<size_t>(count) && currentTimeMillis() < end) {
             try {
-                int n = receiveWithTimeout(web.handle, buffer, sizeof buffer, static_cast<int>(end - currentTimeMillis()));
+                int n = receiveWithTimeout(web.handle, buffer, sizeof buffer,
+                                           static_cast<int>(end - currentTimeMillis()));
                 in.append(buffer, static_cast<size_t>(n));
             } catch (const SocketException&) {
                 break;
@@ -115,8 +116,14 @@ TEST_F(HostilePeerTest, OnlyNineDigitKeysAreTakenAsRequested) {
 
 // A relay packet header announcing a plain body of length bytes.
 std::string packetHeader(uint32_t length) {
-    return std::string{0x23, static_cast<char>(length >> 24), static_cast<char>(length >> 16),
-                       static_cast<char>(length >> 8), static_cast<char>(length), 0, 0, 0};
+    return std::string{0x23,
+                       static_cast<char>(length >> 24),
+                       static_cast<char>(length >> 16),
+                       static_cast<char>(length >> 8),
+                       static_cast<char>(length),
+                       0,
+                       0,
+                       0};
 }
 
 void sendRaw(RawChannel& channel, const std::string& bytes) {

@@ -4,10 +4,10 @@
 // AES form, the relay join of one channel, and blocking sends and reads with deadlines.
 // Everything talks to 127.0.0.1 only.
 
-#include "foundation/crypto/AES.h"
-#include "foundation/crypto/Base64.h"
 #include "foundation/base/ByteReader.h"
 #include "foundation/base/Exception.h"
+#include "foundation/crypto/AES.h"
+#include "foundation/crypto/Base64.h"
 #include "foundation/http/HttpClient.h"
 #include "foundation/net/Socket.h"
 #include "foundation/net/SocketAddress.h"
@@ -31,9 +31,7 @@ namespace velmio::test {
 // The deadline of every wait of the raw clients.
 inline constexpr int kPatienceMs = static_cast<int>(kPatience.count());
 
-inline int codeOf(const Array<char>& message) {
-    return message.count > 0 ? static_cast<uint8_t>(message[0]) : -1;
-}
+inline int codeOf(const Array<char>& message) { return message.count > 0 ? static_cast<uint8_t>(message[0]) : -1; }
 
 // Hex UTF-16 of ASCII text, as the client writes names and passwords.
 inline String hexName(const char* ascii) {

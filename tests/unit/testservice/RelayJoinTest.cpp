@@ -80,9 +80,9 @@ TEST_F(RelayJoinTest, RefusalCodes) {
     JoinParams unknownParty = params(session, "Eve");
     unknownParty.reconnecting = true;
     unknownParty.partyId = 99999;
-    for (const Case& c : {Case{"wrong password", wrongPassword, 107}, Case{"unknown session id", unknownId, 105},
-                          Case{"wrong session key", wrongKey, 105},
-                          Case{"re-join of an unknown party", unknownParty, 108}}) {
+    for (const Case& c :
+         {Case{"wrong password", wrongPassword, 107}, Case{"unknown session id", unknownId, 105},
+          Case{"wrong session key", wrongKey, 105}, Case{"re-join of an unknown party", unknownParty, 108}}) {
         RawChannel channel;
         JoinResult result = channel.join(relayPort(), c.params);
         EXPECT_FALSE(result.ok) << c.what;
@@ -190,8 +190,8 @@ TEST_F(RelayJoinTest, LostChannelIsJoinedAgainWithTheOldPartyId) {
 
     EXPECT_EQ("ok\n", command("kill " + party + " screen"));
     EXPECT_TRUE(viewer.screen.closedByPeer());
-    EXPECT_TRUE(statusShows("party " + party + " session=" + std::to_string(session.id) + " name=" +
-                            hexName("Bob").c_str() + " control=up screen=down"));
+    EXPECT_TRUE(statusShows("party " + party + " session=" + std::to_string(session.id) +
+                            " name=" + hexName("Bob").c_str() + " control=up screen=down"));
 
     JoinParams again = params(session, "Bob");
     again.channel = 1;

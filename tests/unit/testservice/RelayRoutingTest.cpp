@@ -43,9 +43,17 @@ protected:
 
 TEST_F(RelayRoutingTest, PingsAreAnsweredWithTheirPayload) {
     first.control.send({ControlCode::REQ_CONTROL_PING, '2', '0', '2', '6', 0});
-    EXPECT_EQ(std::string("\x02" "2026", 5) + '\0', toString(first.control.expect(ControlCode::RESP_CONTROL_PONG)));
+    EXPECT_EQ(std::string("\x02"
+                          "2026",
+                          5) +
+                  '\0',
+              toString(first.control.expect(ControlCode::RESP_CONTROL_PONG)));
     first.screen.send({ScreenCode::REQ_SCREEN_PING, '7', 0});
-    EXPECT_EQ(std::string("\xE1" "7", 2) + '\0', toString(first.screen.expect(ScreenCode::RESP_SCREEN_PONG)));
+    EXPECT_EQ(std::string("\xE1"
+                          "7",
+                          2) +
+                  '\0',
+              toString(first.screen.expect(ScreenCode::RESP_SCREEN_PONG)));
     // Nothing of it reached the others.
     first.control.send(marker(first, presenter));
     expectMarker(presenter);

@@ -4,8 +4,8 @@
 
 #include "RawClient.h"
 
-#include "testservice/TestServiceThread.h"
 #include "tests/support/WaitUntil.h"
+#include "testservice/TestServiceThread.h"
 
 #include <gtest/gtest.h>
 

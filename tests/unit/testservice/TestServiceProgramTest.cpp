@@ -64,7 +64,8 @@ public:
                 return line;
             }
             int left = static_cast<int>(
-                std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now()).count());
+                std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now())
+                    .count());
             pollfd fd{m_out, POLLIN, 0};
             if (left <= 0 || ::poll(&fd, 1, left) <= 0)
                 return "<time-out>";
@@ -75,7 +76,9 @@ public:
             m_buffer.append(chunk, static_cast<size_t>(n));
         }
     }
-    void write(const std::string& text) { EXPECT_EQ(static_cast<ssize_t>(text.size()), ::write(m_in, text.data(), text.size())); }
+    void write(const std::string& text) {
+        EXPECT_EQ(static_cast<ssize_t>(text.size()), ::write(m_in, text.data(), text.size()));
+    }
     void signal(int number) { ::kill(m_pid, number); }
 
     // The exit status, or -1 when the program is still running after ms.

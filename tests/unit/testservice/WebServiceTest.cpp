@@ -5,9 +5,7 @@
 namespace velmio::test {
 namespace {
 
-std::string text(const XmlNode& node, const char* name) {
-    return std::string(node.child(name).text.c_str());
-}
+std::string text(const XmlNode& node, const char* name) { return std::string(node.child(name).text.c_str()); }
 
 class WebServiceTest : public ServiceFixture {};
 

@@ -1,5 +1,5 @@
-#include "engine/viewer/ControlEventFactory.h"
 #include "engine/viewer/KeyTranslator.h"
+#include "engine/viewer/ControlEventFactory.h"
 #include "platform/VirtualKeys.h"
 
 #include <X11/keysym.h>

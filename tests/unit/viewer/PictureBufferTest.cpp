@@ -10,9 +10,8 @@ TEST(PictureBuffer, BoxesAreClippedToTheBitmap) {
         int x, y, w, h;
     };
     // Inside, over each edge, over a corner, wholly outside, and a size larger than the box.
-    const Case cases[] = {{8, 8, 16, 16},   {-5, 4, 16, 16},  {4, -7, 16, 16}, {40, 4, 16, 16},
-                          {4, 20, 16, 16},  {-10, -10, 16, 16}, {40, 20, 16, 16}, {48, 8, 16, 16},
-                          {-16, 0, 16, 16}, {10, 10, 30, 30}};
+    const Case cases[] = {{8, 8, 16, 16},     {-5, 4, 16, 16},  {4, -7, 16, 16}, {40, 4, 16, 16},  {4, 20, 16, 16},
+                          {-10, -10, 16, 16}, {40, 20, 16, 16}, {48, 8, 16, 16}, {-16, 0, 16, 16}, {10, 10, 30, 30}};
     VideoFrame box;
     box.setSize(16, 16);
     for (int i = 0; i < 256; ++i)

@@ -17,9 +17,8 @@ using namespace std::chrono_literals;
 // A request on its own thread; the future holds how it ended.
 std::future<void> requestAsync(SizeHandover& handover, std::atomic<int>& posted,
                                std::function<bool()> abandon = nullptr) {
-    return std::async(std::launch::async, [&handover, &posted, abandon] {
-        handover.request([&] { ++posted; }, abandon);
-    });
+    return std::async(std::launch::async,
+                      [&handover, &posted, abandon] { handover.request([&] { ++posted; }, abandon); });
 }
 
 bool waitFor(const std::function<bool()>& pred) {

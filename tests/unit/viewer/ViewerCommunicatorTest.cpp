@@ -1,5 +1,5 @@
-#include "tests/support/FunctionThread.h"
 #include "ViewerEngineFixture.h"
+#include "tests/support/FunctionThread.h"
 #include "tests/support/ViewerTestSupport.h"
 
 #include "engine/viewer/ViewerCommunicator.h"

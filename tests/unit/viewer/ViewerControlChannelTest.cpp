@@ -134,10 +134,8 @@ TEST_F(ControlChannelTest, ABatchCarriesEachEventAsFourBigEndianWords) {
     engine.queueInputEvent(ControlEvent::key(ControlEvent::KeyUp, 0x25, true));
     session.pushControl({ControlCode::INPUT_BATCH_ACKNOWLEDGED, 1});
     ASSERT_TRUE(waitUntil([&] { return batches().size() == 2; }));
-    Bytes expected{24, 0, 3,
-                   0, 0, 2, 1, 0, 0, 0, 0, 0, 50, 0, 100, 0, 0, 0, 0,
-                   0, 0, 2, 10, 0, 0, 0, 0, 0, 4, 0, 3, 0, 0x78, 0, 0,
-                   0, 0, 1, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0x25};
+    Bytes expected{24, 0, 3, 0, 0, 2, 1,    0, 0, 0, 0, 0, 50, 0, 100, 0, 0, 0, 0, 0, 0, 2, 10, 0, 0,   0,
+                   0,  0, 4, 0, 3, 0, 0x78, 0, 0, 0, 0, 1, 1,  0, 0,   0, 0, 1, 0, 0, 0, 0, 0,  0, 0x25};
     EXPECT_EQ(batches()[1], expected);
 }
 
@@ -182,9 +180,9 @@ TEST_F(ControlChannelTest, TextMessagesReachTheListenerAndMalformedOnesAreDroppe
     session.pushControl(concat({51, '1', '2', 0, '-', '3', 0}));
     session.pushControl(concat({52, '4', 0, 9, 'h', 'i', 0}));
     session.pushControl(concat({54, '5', '5', 0}));
-    session.pushControl(concat({51, '1', 0}));      // second text missing
-    session.pushControl(concat({52, '4', 0}));      // byte and text missing
-    session.pushControl(concat({54, '5'}));         // no terminator
+    session.pushControl(concat({51, '1', 0})); // second text missing
+    session.pushControl(concat({52, '4', 0})); // byte and text missing
+    session.pushControl(concat({54, '5'}));    // no terminator
     session.pushControl(concat({67, '7', 0}));
     ASSERT_TRUE(waitUntil([&] { return listener.organizer.load() == 1; }));
     EXPECT_EQ(listener.all(), (std::vector<std::string>{"51:12,-3", "52:4,9,hi", "54:55"}));

@@ -3,19 +3,19 @@
 #include "engine/protocol/JuxCursor.h"
 #include "engine/viewer/ControlEventFactory.h"
 #include "engine/viewer/HeldKeys.h"
-#include "engine/viewer/ViewerGeometry.h"
 #include "engine/viewer/ViewerCommunicator.h"
 #include "engine/viewer/ViewerControlChannel.h"
 #include "engine/viewer/ViewerDlg.h"
+#include "engine/viewer/ViewerGeometry.h"
 #include "engine/viewer/ViewerScreenChannel.h"
 
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QWheelEvent>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -70,7 +70,8 @@ protected:
         presenter.setFrame(picture);
         engine.attachSession(&session);
         ASSERT_TRUE(waitUntil([&] {
-            return samePicture(dlg->bitmapCopy(), picture) && dlg->pictureSize() == QSize(picture.width, picture.height);
+            return samePicture(dlg->bitmapCopy(), picture) &&
+                   dlg->pictureSize() == QSize(picture.width, picture.height);
         }));
     }
     std::vector<ControlEvent> drain() {
@@ -174,7 +175,8 @@ TEST_F(ViewerDlgTest, MouseInputBecomesPictureEventsInEveryMode) {
     dlg->verticalBar()->setValue(50);
     sendMouse(dlg.get(), QEvent::MouseButtonPress, {10, 20});
     sendMouse(dlg.get(), QEvent::MouseButtonRelease, {10, 20});
-    EXPECT_EQ(drain(), (std::vector<ControlEvent>{ControlEvent::mouse(513, 110, 70), ControlEvent::mouse(514, 110, 70)}));
+    EXPECT_EQ(drain(),
+              (std::vector<ControlEvent>{ControlEvent::mouse(513, 110, 70), ControlEvent::mouse(514, 110, 70)}));
 
     // Stretched at the corner, 875 x 700 for 1280 x 1024.
     setMode(true, QSize(1000, 700));

@@ -10,20 +10,17 @@ TEST(ViewerGeometry, StretchedSizeKeepsThePictureAspectInsideTheClient) {
         QSize picture, client, expected;
     };
     const Case cases[] = {
-        {{1280, 1024}, {1000, 700}, {875, 700}},   // height limits
-        {{1920, 1080}, {1000, 700}, {1000, 563}},  // width limits, 562.5 rounds up
-        {{1280, 1024}, {640, 512}, {640, 512}},    // same ratio: the client size
-        {{1000, 700}, {1001, 701}, {1001, 701}},   // 142 % both: the client size
-        {{800, 600}, {800, 600}, {800, 600}},
-        {{0, 0}, {1000, 700}, {0, 0}},
-        {{1280, 0}, {1000, 700}, {0, 0}},
-        {{1280, 1024}, {0, 700}, {0, 0}},
-        {{16384, 1}, {1000, 700}, {1000, 1}},      // extreme but never below one pixel
+        {{1280, 1024}, {1000, 700}, {875, 700}},  // height limits
+        {{1920, 1080}, {1000, 700}, {1000, 563}}, // width limits, 562.5 rounds up
+        {{1280, 1024}, {640, 512}, {640, 512}},   // same ratio: the client size
+        {{1000, 700}, {1001, 701}, {1001, 701}},  // 142 % both: the client size
+        {{800, 600}, {800, 600}, {800, 600}},     {{0, 0}, {1000, 700}, {0, 0}},
+        {{1280, 0}, {1000, 700}, {0, 0}},         {{1280, 1024}, {0, 700}, {0, 0}},
+        {{16384, 1}, {1000, 700}, {1000, 1}}, // extreme but never below one pixel
     };
     for (const Case& c : cases)
         EXPECT_EQ(ViewerGeometry::stretchedSize(c.picture, c.client), c.expected)
-            << c.picture.width() << "x" << c.picture.height() << " in " << c.client.width() << "x"
-            << c.client.height();
+            << c.picture.width() << "x" << c.picture.height() << " in " << c.client.width() << "x" << c.client.height();
 }
 
 TEST(ViewerGeometry, StretchedRectAtTheCornerInAWindowAndCentredFullScreen) {

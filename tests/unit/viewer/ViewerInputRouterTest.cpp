@@ -64,7 +64,7 @@ protected:
 TEST_F(ViewerInputRouterTest, WhileControllingOnlyReleasesAndTheWheelLeaveThePicture) {
     router.mousePress(mouse(QEvent::MouseButtonPress, {15, 25}));
     router.mouseMove(mouse(QEvent::MouseMove, {60, 50}));
-    router.mouseDoubleClick(mouse(QEvent::MouseButtonDblClick, {109, 99}));  // the last pixel
+    router.mouseDoubleClick(mouse(QEvent::MouseButtonDblClick, {109, 99}));         // the last pixel
     router.mousePress(mouse(QEvent::MouseButtonPress, {110, 50}, Qt::RightButton)); // right of it
     router.mouseMove(mouse(QEvent::MouseMove, {5, 50}));
     router.mouseDoubleClick(mouse(QEvent::MouseButtonDblClick, {50, 10}));
@@ -84,8 +84,8 @@ TEST_F(ViewerInputRouterTest, WhileControllingOnlyReleasesAndTheWheelLeaveThePic
 TEST_F(ViewerInputRouterTest, WithoutControlClicksPointZoomAndScroll) {
     window.controlling = false;
     router.mousePress(mouse(QEvent::MouseButtonPress, {15, 25}));
-    router.mousePress(mouse(QEvent::MouseButtonPress, {5, 25}));                     // beside the picture
-    router.mousePress(mouse(QEvent::MouseButtonPress, {15, 25}, Qt::RightButton));   // only the left one points
+    router.mousePress(mouse(QEvent::MouseButtonPress, {5, 25}));                   // beside the picture
+    router.mousePress(mouse(QEvent::MouseButtonPress, {15, 25}, Qt::RightButton)); // only the left one points
     router.mouseRelease(mouse(QEvent::MouseButtonRelease, {40, 30}, Qt::RightButton));
     router.mouseRelease(mouse(QEvent::MouseButtonRelease, {40, 30}));
     router.mouseMove(mouse(QEvent::MouseMove, {40, 30}));

@@ -25,9 +25,7 @@ class FakeWhiteboardHost : public IWhiteboardHost {
 public:
     FakeWhiteboardHost(int ownId, std::deque<RoutedMessage>& wire) : m_ownId(ownId), m_wire(wire) {}
 
-    void publishWhiteboardImage(const QImage& image) override {
-        published.push_back(image.copy());
-    }
+    void publishWhiteboardImage(const QImage& image) override { published.push_back(image.copy()); }
     void sendRoutedMessage(int subtype, int targetId, const char* data, int length) override {
         m_wire.push_back({m_ownId, subtype, targetId, QByteArray(data, length)});
     }

@@ -3,15 +3,15 @@
 #include "FakeWhiteboardHost.h"
 
 #include "app/core/ParticipantList.h"
-#include "app/whiteboard/HighlightToolbar.h"
 #include "app/panels/PanelTitle.h"
+#include "app/whiteboard/HighlightToolbar.h"
 #include "app/whiteboard/LayeredWindow.h"
 
 #include <QAction>
+#include <QDir>
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QDir>
 #include <QTemporaryDir>
 #include <QToolBar>
 
@@ -75,8 +75,8 @@ TEST_F(ToolbarTest, SevenButtonsInOneRow) {
     EXPECT_EQ(bar->size(), QSize(250, 60));
     EXPECT_EQ(bar->titleFrame()->geometry(), QRect(0, 0, 250, 23));
     const std::pair<QPushButton*, int> buttons[] = {
-        {bar->toolsButton(), 4},   {bar->colorButton(), 37}, {bar->strengthButton(), 70},
-        {bar->textButton(), 103},  {bar->eraserButton(), 136}, {bar->saveButton(), 169},
+        {bar->toolsButton(), 4},          {bar->colorButton(), 37},   {bar->strengthButton(), 70},
+        {bar->textButton(), 103},         {bar->eraserButton(), 136}, {bar->saveButton(), 169},
         {bar->participantsButton(), 202},
     };
     for (auto [button, x] : buttons) {
@@ -120,9 +120,9 @@ TEST_F(ToolbarTest, ThePopupsSelectTools) {
         int tool;
         const char* picture;
     };
-    for (Case c : {Case{0, "tool_cursor.png"}, Case{1, "tool_line.png"}, Case{2, "tool_freehand.png"},
-                   Case{10, "tool_arrow_left_full.png"}, Case{11, "tool_laser_pointer.png"},
-                   Case{14, "tool_cursor.png"}})
+    for (Case c :
+         {Case{0, "tool_cursor.png"}, Case{1, "tool_line.png"}, Case{2, "tool_freehand.png"},
+          Case{10, "tool_arrow_left_full.png"}, Case{11, "tool_laser_pointer.png"}, Case{14, "tool_cursor.png"}})
         EXPECT_EQ(HighlightToolbar::toolPicture(c.tool), QLatin1String(c.picture)) << c.tool;
 }
 
@@ -133,8 +133,12 @@ TEST_F(ToolbarTest, ColourAndWidthReachTheSurface) {
     EXPECT_EQ(surface->penColor(), QColor(Qt::blue));
     bar->setPenWidth(16);
     EXPECT_EQ(surface->penWidth(), 16);
-    for (auto [width, picture] : {std::pair{1, "btn_width_1.png"}, {6, "btn_width_2.png"}, {11, "btn_width_3.png"},
-                                  {16, "btn_width_4.png"}, {21, "btn_width_5.png"}, {100, "btn_width_5.png"}})
+    for (auto [width, picture] : {std::pair{1, "btn_width_1.png"},
+                                  {6, "btn_width_2.png"},
+                                  {11, "btn_width_3.png"},
+                                  {16, "btn_width_4.png"},
+                                  {21, "btn_width_5.png"},
+                                  {100, "btn_width_5.png"}})
         EXPECT_EQ(HighlightToolbar::widthPicture(width), QLatin1String(picture));
 
     // The swatch in (2, 2)-(7, 7): white outlined in its contrast colour; transparent hatched.

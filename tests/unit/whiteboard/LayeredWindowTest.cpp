@@ -195,7 +195,7 @@ TEST_F(PresenterSurface, ViewerShapesArePaintedAtTheDesktopPosition) {
 
 TEST_F(PresenterSurface, ARemotePointerIsAcknowledgedAndRemoved) {
     make(false);
-    surface->showOverlay(); // switched on, no tool
+    surface->showOverlay();                                   // switched on, no tool
     deliver(hexBytes("0000000b 00000064 00000032 00000007")); // (100, 50) from participant 7
     ASSERT_EQ(wire.size(), 1u);
     EXPECT_EQ(wire.front().subtype, LayeredWindow::PointerAckSubtype);
@@ -215,7 +215,7 @@ TEST_F(PresenterSurface, ARemotePointerIsAcknowledgedAndRemoved) {
     deliver(hexBytes("00000010 00000000 00000000 00000000"));
     EXPECT_TRUE(surface->pointerOverlay().isNull());
     EXPECT_EQ(paintedRect(host.published.back()), QRect());
-    EXPECT_EQ(wire.size(), 1u); // no acknowledgement for a removal
+    EXPECT_EQ(wire.size(), 1u);         // no acknowledgement for a removal
     EXPECT_FALSE(surface->isVisible()); // nothing drawn, no tool
 }
 

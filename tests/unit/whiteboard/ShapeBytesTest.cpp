@@ -22,16 +22,15 @@ Array<char> serialized(GObject& shape) {
     return out;
 }
 
-QByteArray bytesOf(const Array<char>& a) {
-    return QByteArray(a.data, a.count);
-}
+QByteArray bytesOf(const Array<char>& a) { return QByteArray(a.data, a.count); }
 
 TEST(ShapeBytes, TwoPointShapesReadTheirFieldsAndWriteTheSameBytes) {
     for (int type = 1; type <= 10; ++type) {
         if (type == 2)
             continue;
-        QByteArray payload = hexBytes("000000" + QByteArray::number(type, 16).rightJustified(2, '0').toStdString() +
-                                      " 0000000a 00000014 fffffffb 00000028 00000003 000000ff 00000080 00000000 000000c0");
+        QByteArray payload = hexBytes(
+            "000000" + QByteArray::number(type, 16).rightJustified(2, '0').toStdString() +
+            " 0000000a 00000014 fffffffb 00000028 00000003 000000ff 00000080 00000000 000000c0");
         ASSERT_EQ(payload.size(), 40);
         auto shape = ShapeFactory::fromPayload(payload.constData(), static_cast<int>(payload.size()));
         ASSERT_TRUE(shape) << "type " << type;
@@ -113,12 +112,17 @@ TEST(ShapeBytes, ValuesAtTheirLimitsAreKeptOrClamped) {
         QPoint start;
     };
     const Case cases[] = {
-        {"coordinates at +-1,000,000", "00000001 000f4240 fff0bdc0 00000000 00000000 00000005 00000000 00000000 00000000 000000ff", 5,
+        {"coordinates at +-1,000,000",
+         "00000001 000f4240 fff0bdc0 00000000 00000000 00000005 00000000 00000000 00000000 000000ff", 5,
          QPoint(1000000, -1000000)},
-        {"pen width 0", "00000001 00000001 00000001 00000002 00000002 00000000 00000000 00000000 00000000 000000ff", 1, QPoint(1, 1)},
-        {"pen width -7", "00000001 00000001 00000001 00000002 00000002 fffffff9 00000000 00000000 00000000 000000ff", 1, QPoint(1, 1)},
-        {"pen width 101", "00000001 00000001 00000001 00000002 00000002 00000065 00000000 00000000 00000000 000000ff", 100, QPoint(1, 1)},
-        {"pen width 2^31-1", "00000001 00000001 00000001 00000002 00000002 7fffffff 00000000 00000000 00000000 000000ff", 100,
+        {"pen width 0", "00000001 00000001 00000001 00000002 00000002 00000000 00000000 00000000 00000000 000000ff", 1,
+         QPoint(1, 1)},
+        {"pen width -7", "00000001 00000001 00000001 00000002 00000002 fffffff9 00000000 00000000 00000000 000000ff", 1,
+         QPoint(1, 1)},
+        {"pen width 101", "00000001 00000001 00000001 00000002 00000002 00000065 00000000 00000000 00000000 000000ff",
+         100, QPoint(1, 1)},
+        {"pen width 2^31-1",
+         "00000001 00000001 00000001 00000002 00000002 7fffffff 00000000 00000000 00000000 000000ff", 100,
          QPoint(1, 1)},
     };
     for (const Case& c : cases) {

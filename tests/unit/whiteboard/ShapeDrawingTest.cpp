@@ -72,8 +72,8 @@ TEST(ShapeDrawing, EllipseUsesEvenSidesFromTheTopLeftCorner) {
     QImage filled = drawn(f);
     EXPECT_EQ(paintedRect(filled), QRect(QPoint(10, 10), QPoint(50, 50)));
     EXPECT_EQ(filled.pixel(30, 30), qRgba(0, 255, 0, 255)); // filled
-    EXPECT_FALSE(painted(filled, 12, 12));                    // outside the curve
-    EXPECT_FALSE(painted(drawn(e), 15, 12));                  // the outline's inside stays clear
+    EXPECT_FALSE(painted(filled, 12, 12));                  // outside the curve
+    EXPECT_FALSE(painted(drawn(e), 15, 12));                // the outline's inside stays clear
 }
 
 TEST(ShapeDrawing, EllipseInProgressShowsCornerBrackets) {
@@ -140,7 +140,7 @@ TEST(ShapeDrawing, FreeHandDotsSegmentsAndNothing) {
     EXPECT_LE(r.right(), 37);
     EXPECT_GE(r.width(), 9);
     EXPECT_EQ(dot.pixel(32, 32), qRgba(255, 0, 0, 255));
-    EXPECT_FALSE(painted(dot, 28, 28)); // round, not square
+    EXPECT_FALSE(painted(dot, 28, 28));             // round, not square
     EXPECT_EQ(paintedRect(drawn(stroke, true)), r); // the newest segment is the same dot
 
     // Two segments; in progress only the newest is drawn.
@@ -184,7 +184,8 @@ TEST(ShapeDrawing, PointerDrawsNothing) {
 
 TEST(ShapeDrawing, CanvasZoomsAndMovesAShapeBeforeDrawingIt) {
     // A filled rectangle (5, 5)-(10, 10) at capture scale 50 on a monitor at (3, 1): (13, 11)-(23, 21).
-    QByteArray payload = hexBytes("00000004 00000005 00000005 0000000a 0000000a 00000001 000000ff 00000000 00000000 000000ff");
+    QByteArray payload = hexBytes(
+        "00000004 00000005 00000005 0000000a 0000000a 00000001 000000ff 00000000 00000000 000000ff");
     QImage image = transparentImage();
     auto outcome = ShapeCanvas::apply(image, payload.constData(), static_cast<int>(payload.size()), 50, QPoint(3, 1));
     EXPECT_EQ(outcome.result, ShapeCanvas::Result::Drawn);

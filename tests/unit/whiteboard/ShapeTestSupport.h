@@ -34,9 +34,7 @@ inline QImage drawn(GObject& shape, bool inProgress = false, QImage image = tran
     return image;
 }
 
-inline bool painted(const QImage& image, int x, int y) {
-    return qAlpha(image.pixel(x, y)) != 0;
-}
+inline bool painted(const QImage& image, int x, int y) { return qAlpha(image.pixel(x, y)) != 0; }
 
 // The smallest rectangle holding every pixel that is not fully transparent.
 inline QRect paintedRect(const QImage& image) {
@@ -48,8 +46,6 @@ inline QRect paintedRect(const QImage& image) {
     return r;
 }
 
-inline std::string toHex(const QByteArray& bytes) {
-    return bytes.toHex().toStdString();
-}
+inline std::string toHex(const QByteArray& bytes) { return bytes.toHex().toStdString(); }
 
 } // namespace velmio::test

@@ -23,9 +23,9 @@ TEST(ShapeTransform, ZoomUndoesTheCaptureScale) {
         int out;
     };
     const Case cases[] = {
-        {100, 37, 37},          {50, 37, 74},         {150, 100, 66},       {150, -100, -66},
-        {0, 37, 37},            {-20, 37, 37},        {1, 1000000, 100000000}, {1, INT_MAX, INT_MAX},
-        {1, INT_MIN, INT_MIN},  {200, 5, 2},
+        {100, 37, 37},         {50, 37, 74},  {150, 100, 66},          {150, -100, -66},
+        {0, 37, 37},           {-20, 37, 37}, {1, 1000000, 100000000}, {1, INT_MAX, INT_MAX},
+        {1, INT_MIN, INT_MIN}, {200, 5, 2},
     };
     for (const Case& c : cases) {
         GLine line;
@@ -45,8 +45,8 @@ TEST(ShapeTransform, ScaleRoundsHalfUpAndCutsTowardZero) {
         int out;
     };
     const Case cases[] = {
-        {0.5, 0, 3, 2},   {0.5, 0, -3, -1}, {2.0, 0, 10, 20},  {2.0, 5, 10, 10},
-        {1.5, 0, 7, 11},  {1.0, -4, 0, 4},  {1e12, 0, 5, INT_MAX}, {1e12, 0, -5, INT_MIN},
+        {0.5, 0, 3, 2},  {0.5, 0, -3, -1}, {2.0, 0, 10, 20},      {2.0, 5, 10, 10},
+        {1.5, 0, 7, 11}, {1.0, -4, 0, 4},  {1e12, 0, 5, INT_MAX}, {1e12, 0, -5, INT_MIN},
     };
     for (const Case& c : cases) {
         GRectangle r;
@@ -115,7 +115,10 @@ TEST(ShapeTransform, RepaintRectanglesCoverThePen) {
         int margin;
     };
     const Case cases[] = {
-        {{10, 10}, {40, 40}, 2}, {{10, 10}, {19, 40}, 12}, {{10, 10}, {40, 19}, 12}, {{10, 10}, {20, 20}, 2},
+        {{10, 10}, {40, 40}, 2},
+        {{10, 10}, {19, 40}, 12},
+        {{10, 10}, {40, 19}, 12},
+        {{10, 10}, {20, 20}, 2},
     };
     for (const Case& c : cases) {
         GEllipse e;

@@ -72,8 +72,10 @@ TEST(ViewMapping, AStrokeIsSentAtPictureCoordinates) {
 }
 
 TEST(ViewMapping, NothingWithoutArea) {
-    for (auto [window, picture] : {std::pair{QSize(0, 600), QSize(100, 100)}, {QSize(800, 0), QSize(100, 100)},
-                                   {QSize(800, 600), QSize(0, 0)}, {QSize(800, 600), QSize(100, -1)}}) {
+    for (auto [window, picture] : {std::pair{QSize(0, 600), QSize(100, 100)},
+                                   {QSize(800, 0), QSize(100, 100)},
+                                   {QSize(800, 600), QSize(0, 0)},
+                                   {QSize(800, 600), QSize(100, -1)}}) {
         for (bool stretched : {false, true}) {
             ViewMapping m;
             m.window = window;
@@ -99,7 +101,7 @@ TEST(ViewMapping, PreviewPenWidthFollowsThePresentersScale) {
         int preview;
     };
     const Case cases[] = {
-        {100, false, 11, 11}, {50, false, 11, 6}, {50, true, 11, 3},  {1, false, 11, 1},
+        {100, false, 11, 11}, {50, false, 11, 6},  {50, true, 11, 3},    {1, false, 11, 1},
         {0, false, 11, 11},   {-5, false, 11, 11}, {250, false, 11, 11}, {100, true, 1, 1},
     };
     for (const Case& c : cases) {

@@ -2,16 +2,16 @@
 // blinks) and withdrawing on 'H', each only from the current presenter; the presenter's
 // surface on and off through the panel's button; the rebuild after a role change; 'I' and
 // 'J' without a widget.
+#include "../panels/PanelTestSupport.h"
 #include "FakeWhiteboardHost.h"
 #include "ShapeTestSupport.h"
-#include "../panels/PanelTestSupport.h"
 
 #include "app/core/ParticipantList.h"
+#include "app/panels/BalloonTooltip.h"
 #include "app/panels/BlinkingManager.h"
 #include "app/whiteboard/HighlightToolbar.h"
 #include "app/whiteboard/LayeredWindow.h"
 #include "app/whiteboard/WhiteboardPanel.h"
-#include "app/panels/BalloonTooltip.h"
 #include "app/whiteboard/WhiteboardWidget.h"
 
 #include <QAction>
@@ -217,8 +217,8 @@ TEST(WhiteboardPanel, RoleChangeRebuildsForTheNewRoleStartingEmpty) {
 
 TEST(WhiteboardPanel, ShapeAndPointerAckWithoutWidgetAreDropped) {
     PanelRig presenter(kPresenter, 1);
-    const QByteArray rectangle =
-        hexBytes("00000004 00000005 00000005 0000000a 0000000a 00000001 000000ff 00000000 00000000 000000ff");
+    const QByteArray rectangle = hexBytes(
+        "00000004 00000005 00000005 0000000a 0000000a 00000001 000000ff 00000000 00000000 000000ff");
     EXPECT_FALSE(presenter.panel->onWhiteboardData(kViewer, rectangle.constData(), int(rectangle.size())));
     PanelRig viewer(kViewer, 2);
     EXPECT_FALSE(viewer.panel->onPointerAck(kPresenter));

@@ -21,8 +21,8 @@ constexpr int kPresenter = 1;
 constexpr int kHolder = 7;
 constexpr int kOther = 8;
 
-const QByteArray kRectangle =
-    hexBytes("00000004 00000005 00000005 0000000a 0000000a 00000001 000000ff 00000000 00000000 000000ff");
+const QByteArray kRectangle = hexBytes(
+    "00000004 00000005 00000005 0000000a 0000000a 00000001 000000ff 00000000 00000000 000000ff");
 
 QByteArray pointerAt(int x, int y, int owner) {
     return hexBytes("0000000b") + QByteArray::fromHex(QByteArray::number(x, 16).rightJustified(8, '0')) +

@@ -32,10 +32,8 @@ struct MenuCase {
 
 // Field text, read-only and clipboard decide; the selection does not matter.
 const MenuCase kMenuCases[] = {
-    {"", false, "x", false, false, true},
-    {"abc", false, "x", true, true, true},
-    {"abc", false, "", true, true, false},
-    {"abc", true, "x", false, true, false},
+    {"", false, "x", false, false, true},  {"abc", false, "x", true, true, true},
+    {"abc", false, "", true, true, false}, {"abc", true, "x", false, true, false},
     {"", true, "", false, false, false},
 };
 

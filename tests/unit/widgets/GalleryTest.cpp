@@ -229,7 +229,8 @@ TEST_F(Gallery, ControlBarsAndTitleBars) {
     QWidget* bars[] = {
         controlBar({QStringLiteral("join_session"), QStringLiteral("settings")}, QStringLiteral("join_session"), &page),
         controlBar({QStringLiteral("session_information_panel"), QStringLiteral("whiteboard"), QStringLiteral("chat"),
-                    QStringLiteral("application_selection"), QStringLiteral("file_transfer"), QStringLiteral("settings")},
+                    QStringLiteral("application_selection"), QStringLiteral("file_transfer"),
+                    QStringLiteral("settings")},
                    QStringLiteral("chat"), &page),
         controlBar({QStringLiteral("session_information_panel"), QStringLiteral("whiteboard"), QStringLiteral("chat"),
                     QStringLiteral("file_transfer"), QStringLiteral("remote_keyboard"), QStringLiteral("settings")},
@@ -318,7 +319,7 @@ TEST_F(Gallery, SheetOfAllPictures) {
                 for (int cx = area.left(); cx < area.right() + 1; cx += 4)
                     p.fillRect(QRect(cx, cy, 4, 4).intersected(area),
                                ((cx - area.left()) / 4 + (cy - area.top()) / 4) % 2 ? QColor(0xe4, 0xe4, 0xe4)
-                                                                                  : QColor(0xf6, 0xf6, 0xf6));
+                                                                                    : QColor(0xf6, 0xf6, 0xf6));
             p.drawImage(area.topLeft(), picture);
             QString name = item.path.mid(QStringLiteral(":/images/").size());
             p.setPen(palette::color(palette::kInk));

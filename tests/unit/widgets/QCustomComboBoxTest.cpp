@@ -103,14 +103,11 @@ TEST_F(ComboBox, KeysAndWheelBrowseWithoutChoosing) {
         const char* shown;
     };
     const Step steps[] = {
-        {[&] { key(Qt::Key_Down); }, "row 0"}, // no row shows the empty text: Down starts at row 0
-        {[&] { key(Qt::Key_Down); }, "row 1"},
-        {[&] { wheel(-120); }, "row 2"},       // towards the user: like Down
-        {[&] { key(Qt::Key_Down); }, "row 2"}, // past the end: nothing
-        {[&] { wheel(120); }, "row 1"},
-        {[&] { key(Qt::Key_Up); }, "row 0"},
-        {[&] { key(Qt::Key_Up); }, "row 0"},
-        {[&] { key(Qt::Key_A); }, "row 0"},      // other keys are swallowed
+        {[&] { key(Qt::Key_Down); }, "row 0"},                       // no row shows the empty text: Down starts at row 0
+        {[&] { key(Qt::Key_Down); }, "row 1"},   {[&] { wheel(-120); }, "row 2"}, // towards the user: like Down
+        {[&] { key(Qt::Key_Down); }, "row 2"},                       // past the end: nothing
+        {[&] { wheel(120); }, "row 1"},          {[&] { key(Qt::Key_Up); }, "row 0"},
+        {[&] { key(Qt::Key_Up); }, "row 0"},     {[&] { key(Qt::Key_A); }, "row 0"}, // other keys are swallowed
         {[&] { key(Qt::Key_Return); }, "row 0"},
     };
     for (const Step& step : steps) {

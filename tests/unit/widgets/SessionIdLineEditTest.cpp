@@ -41,10 +41,18 @@ protected:
     void type(const char* keys) {
         for (const char* k = keys; *k; ++k) {
             switch (*k) {
-            case '<': QTest::keyClick(&edit, Qt::Key_Backspace); break;
-            case '>': QTest::keyClick(&edit, Qt::Key_Delete); break;
-            case '\n': QTest::keyClick(&edit, Qt::Key_Return); break;
-            default: QTest::keyClick(&edit, *k); break;
+            case '<':
+                QTest::keyClick(&edit, Qt::Key_Backspace);
+                break;
+            case '>':
+                QTest::keyClick(&edit, Qt::Key_Delete);
+                break;
+            case '\n':
+                QTest::keyClick(&edit, Qt::Key_Return);
+                break;
+            default:
+                QTest::keyClick(&edit, *k);
+                break;
             }
         }
     }
@@ -57,10 +65,18 @@ protected:
 
 TEST(SessionIdFormat, ShowsGroupsOfThreeDigits) {
     const std::pair<const char*, const char*> cases[] = {
-        {"", ""},          {"12", "12"},           {"123", "123-"},        {"12345", "123-45"},
-        {"123456", "123-456-"}, {"1234567", "123-456-7"}, {"123456789", "123-456-789"},
-        {"1234567890123", "123-456-789"}, {"abc 987 654 321", "987-654-321"}, {"1-2-3-4", "123-4"},
-        {"--", ""},        {"\xd9\xa3\xd9\xa4", ""} // Arabic-Indic digits do not count
+        {"", ""},
+        {"12", "12"},
+        {"123", "123-"},
+        {"12345", "123-45"},
+        {"123456", "123-456-"},
+        {"1234567", "123-456-7"},
+        {"123456789", "123-456-789"},
+        {"1234567890123", "123-456-789"},
+        {"abc 987 654 321", "987-654-321"},
+        {"1-2-3-4", "123-4"},
+        {"--", ""},
+        {"\xd9\xa3\xd9\xa4", ""} // Arabic-Indic digits do not count
     };
     for (const auto& [input, shown] : cases) {
         QString text = QString::fromUtf8(input);
@@ -84,12 +100,12 @@ TEST_F(SessionId, TypingDeletingAndMovingKeepTheForm) {
         {"", 0, 0, "123456789", "123-456-789", 11},
         {"123-456-789", 11, 0, "0", "123-456-789", 11}, // a tenth digit changes nothing
         {"123-456-789", 1, 0, "0", "102-345-678", 2},   // the last digit is pushed out
-        {"123-", 3, 0, "4", "123-4", 5},                 // before a dash: after it
+        {"123-", 3, 0, "4", "123-4", 5},                // before a dash: after it
         {"123-56", 3, 0, "4", "123-456-", 5},
         {"123-456-", 7, 0, "7", "123-456-7", 9},
-        {"123-456-789", 4, 3, "0", "123-078-9", 5},      // a selection is replaced
-        {"12", 2, 0, "a \n", "12", 2},                   // letters, blanks and Enter stay out
-        {"123-", 4, 0, "<", "12", 2},                    // the dash goes with the digit
+        {"123-456-789", 4, 3, "0", "123-078-9", 5}, // a selection is replaced
+        {"12", 2, 0, "a \n", "12", 2},              // letters, blanks and Enter stay out
+        {"123-", 4, 0, "<", "12", 2},               // the dash goes with the digit
         {"123-456-789", 11, 0, "<", "123-456-78", 10},
         {"123-456-789", 8, 0, "<", "123-457-89", 6},
         {"123-456-789", 4, 3, "<", "123-789-", 4},
@@ -98,7 +114,7 @@ TEST_F(SessionId, TypingDeletingAndMovingKeepTheForm) {
         {"123-4", 3, 0, ">", "123-", 4},
         {"123-4", 4, 0, ">", "123-", 4},
         {"12", 2, 0, ">", "12", 2},
-        {"123-456-789", 0, 2, ">", "345-678-9", 2},      // the cursor keeps its place
+        {"123-456-789", 0, 2, ">", "345-678-9", 2}, // the cursor keeps its place
     };
     for (const Case& c : cases) {
         start(QString::fromLatin1(c.start), c.cursor, c.selected);

@@ -1,6 +1,6 @@
+#include "resources/StyleSheet.h"
 #include "app/widgets/QCustomComboBox.h"
 #include "app/widgets/StyleClass.h"
-#include "resources/StyleSheet.h"
 #include "resources/generator/Palette.h"
 
 #include "WidgetTestSupport.h"
@@ -12,18 +12,24 @@
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
-#include <QTest>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTest>
 
 using namespace velmio;
 using velmio::test::countPixels;
 
 namespace {
 
-const char* const kPanelKeys[] = {"join_session", "session_information_panel", "whiteboard", "chat",
-                                  "application_selection", "file_transfer", "settings", "remote_keyboard"};
+const char* const kPanelKeys[] = {"join_session",
+                                  "session_information_panel",
+                                  "whiteboard",
+                                  "chat",
+                                  "application_selection",
+                                  "file_transfer",
+                                  "settings",
+                                  "remote_keyboard"};
 
 QStringList allImages() {
     QStringList paths;
@@ -78,22 +84,33 @@ TEST(Images, EveryPictureHasItsDoubleAndTransparentCorners) {
 
 TEST(Images, SizesTheFormsRelyOn) {
     const std::pair<const char*, QSize> cases[] = {
-        {"decoration/information.png", {22, 22}},     {"decoration/close_balloon.png", {16, 16}},
-        {"decoration/divider.png", {250, 1}},         {"decoration/main_toolbar_bg.png", {250, 44}},
-        {"decoration/notification.png", {208, 90}},   {"decoration/presenter.png", {20, 20}},
-        {"session_toolbar/background.png", {250, 28}}, {"session_toolbar/lock_on.png", {22, 22}},
-        {"waitinglounge.png", {600, 294}},            {"icon_16x16.png", {16, 16}},
-        {"icon_32x32.png", {32, 32}},                 {"icon_48x48.png", {48, 48}},
-        {"juxinfo.png", {20, 20}},                    {"whiteboard/btn_width_5.png", {31, 31}},
-        {"whiteboard/tool_freehand.png", {30, 30}},   {"whiteboard/submenu.png", {30, 30}},
-        {"whiteboard/btn_textbold.png", {16, 16}},    {"titlebar/close.png", {10, 10}},
-        {"panels/chat_active.png", {34, 34}},         {"moods/question.png", {16, 16}},
+        {"decoration/information.png", {22, 22}},
+        {"decoration/close_balloon.png", {16, 16}},
+        {"decoration/divider.png", {250, 1}},
+        {"decoration/main_toolbar_bg.png", {250, 44}},
+        {"decoration/notification.png", {208, 90}},
+        {"decoration/presenter.png", {20, 20}},
+        {"session_toolbar/background.png", {250, 28}},
+        {"session_toolbar/lock_on.png", {22, 22}},
+        {"waitinglounge.png", {600, 294}},
+        {"icon_16x16.png", {16, 16}},
+        {"icon_32x32.png", {32, 32}},
+        {"icon_48x48.png", {48, 48}},
+        {"juxinfo.png", {20, 20}},
+        {"whiteboard/btn_width_5.png", {31, 31}},
+        {"whiteboard/tool_freehand.png", {30, 30}},
+        {"whiteboard/submenu.png", {30, 30}},
+        {"whiteboard/btn_textbold.png", {16, 16}},
+        {"titlebar/close.png", {10, 10}},
+        {"panels/chat_active.png", {34, 34}},
+        {"moods/question.png", {16, 16}},
     };
     for (const auto& [path, size] : cases)
         EXPECT_EQ(QImage(QStringLiteral(":/images/") + QLatin1String(path)).size(), size) << path;
     for (const char* key : kPanelKeys) {
         for (const char* state : {"", "_active"}) {
-            QString path = QStringLiteral(":/images/toolbuttons/%1%2.png").arg(QLatin1String(key), QLatin1String(state));
+            QString path =
+                QStringLiteral(":/images/toolbuttons/%1%2.png").arg(QLatin1String(key), QLatin1String(state));
             EXPECT_EQ(QImage(path).size(), QSize(34, 34)) << qPrintable(path);
         }
     }
@@ -135,7 +152,8 @@ TEST(StyleSheetText, EveryPictureItNamesExistsAndEveryKeyHasBothStates) {
     EXPECT_GE(named, 20);
     for (const char* key : kPanelKeys) {
         const QString k = QLatin1String(key);
-        EXPECT_TRUE(sheet.contains(QStringLiteral(".%1.toolbutton { image: url(:/images/toolbuttons/%1.png); }").arg(k)))
+        EXPECT_TRUE(
+            sheet.contains(QStringLiteral(".%1.toolbutton { image: url(:/images/toolbuttons/%1.png); }").arg(k)))
             << key;
         EXPECT_TRUE(sheet.contains(
             QStringLiteral(".%1.toolbutton:checked { image: url(:/images/toolbuttons/%1_active.png); }").arg(k)))
