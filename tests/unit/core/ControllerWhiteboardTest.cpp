@@ -2,6 +2,7 @@
 // with the sender the relay reported; without a panel nothing happens.
 #include "CoreTestSupport.h"
 
+#include "app/core/ContentEventHandlers.h"
 #include "app/core/ControllerEvent.h"
 #include "app/core/ControllerEventType.h"
 #include "app/core/IWhiteboardPanel.h"
@@ -57,10 +58,19 @@ TEST(ControllerWhiteboard, MessagesReachThePanelWithTheirSender) {
     data.carry(QByteArray::fromHex("0000000d"));
     ControllerEvent empty(EventType::WhiteboardData, 0, 0, 6); // no payload: nothing to hand on
     ControllerEvent ack(EventType::PointerAck, 0, 0, 7);
+    // The handlers themselves (who may send them is checked before, by the dispatch).
     for (ControllerEvent* event : {&grant, &revoke, &data, &empty, &ack})
+        jux.content().handle(*event);
+    EXPECT_EQ(panel.calls, (QStringList{QStringLiteral("G4"), QStringLiteral("H5"), QStringLiteral("I6:0000000d"),
+                                        QStringLiteral("J7")}));
+
+    // The drawing right and the pointer's acknowledgement come only from the presenter
+    // (there is none here): the dispatch drops them before the panel hears of them.
+    panel.calls.clear();
+    ControllerEvent forgedGrant(EventType::DrawingGranted, 0, 0, 4);
+    ControllerEvent forgedAck(EventType::PointerAck, 0, 0, 7);
+    for (ControllerEvent* event : {&forgedGrant, &forgedAck})
         jux.dispatch(*event);
-    // Outside a session nobody is the presenter: the sender check lets only the shape through
-    // ('G', 'H' and 'J' come from the presenter alone), and it reaches the panel with its sender.
-    EXPECT_EQ(panel.calls, (QStringList{QStringLiteral("I6:0000000d")}));
+    EXPECT_TRUE(panel.calls.isEmpty()) << panel.calls.join(QLatin1Char(' ')).toStdString();
     jux.setWhiteboardPanelLookup(nullptr);
 }
