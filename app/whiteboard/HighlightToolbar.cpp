@@ -86,7 +86,9 @@ HighlightToolbar::HighlightToolbar(LayeredWindow* surface, IWhiteboardHost& host
 
     m_toolsPopup = new QToolBar();
     m_toolsPopup->setWindowOpacity(0.9999);
-    m_toolsPopup->setStyleSheet(QStringLiteral("background-color: white"));
+    // White like the Part's pop-up, framed like the program's menus.
+    m_toolsPopup->setStyleSheet(
+        QStringLiteral("QToolBar { background-color: white; border: 1px solid #6e8fae; padding: 2px; }"));
     m_toolsPopup->setWindowFlags(Qt::Popup);
     m_toolsPopup->setOrientation(Qt::Vertical);
     for (const PopupTool& t : kPopupTools) {
