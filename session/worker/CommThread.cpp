@@ -286,6 +286,17 @@ void CommThread::executeRequest(std::unique_ptr<Request> request) {
         current = walk.first();
     if (current.type == -1 || m_host.proxySettingsChanged())
         current = m_host.takeSavedProxySettings();
+    // A proxy failure: the next working configuration, or a direct connection after the last.
+    auto nextConfigurationOrDirect = [&] {
+        log("CommThread::executeRequest> ProxyException");
+        if (walk.hasNext()) {
+            log("%s", TryAnotherLine);
+            current = walk.next();
+        } else {
+            log("CommThread::executeRequest> No other connect configurations. Try direct connection.");
+            setDirect(current);
+        }
+    };
 
     if (current.type == -1) {
         int code = NoConfiguration;
@@ -340,14 +351,7 @@ void CommThread::executeRequest(std::unique_ptr<Request> request) {
                 return;
             continue;
         } catch (const ProxyClient::ProxyUnknownAuthenticationRequiredException&) {
-            log("CommThread::executeRequest> ProxyException");
-            if (walk.hasNext()) {
-                log("%s", TryAnotherLine);
-                current = walk.next();
-            } else {
-                log("CommThread::executeRequest> No other connect configurations. Try direct connection.");
-                setDirect(current);
-            }
+            nextConfigurationOrDirect();
             continue;
         } catch (const ProxyClient::ProxyAuthenticationRequiredException&) {
             log("Proxy requires authentication: Basic or Digest");
@@ -355,14 +359,7 @@ void CommThread::executeRequest(std::unique_ptr<Request> request) {
                 return;
             continue;
         } catch (const ProxyClient::ProxyException&) {
-            log("CommThread::executeRequest> ProxyException");
-            if (walk.hasNext()) {
-                log("%s", TryAnotherLine);
-                current = walk.next();
-            } else {
-                log("CommThread::executeRequest> No other connect configurations. Try direct connection.");
-                setDirect(current);
-            }
+            nextConfigurationOrDirect();
             continue;
         } catch (const Exception&) {
             if (mustEnd())
