@@ -7,6 +7,9 @@
 //     AddressOfWebDb2=https://mirror.example/db/getServer.aspx   its fallback
 //     UpdateAddress=http://update.example                         update server
 //     GatewayAddress=http://gateway.example/gateway/              sign-up gateway
+//     ProductSiteAddress=https://www.example                      product site (help pages)
+//     LoginAddress=https://www.example/login                      web log-in page
+//     JoinAddress=https://www.example/join                        web page to join a session
 //     DefaultAccountUser=...                                      the shared account for
 //     DefaultAccountPassword=...                                  users without their own
 //     StoredStringPassPhrase1=...                                 the key of the values kept
@@ -29,6 +32,9 @@ public:
     static constexpr const char* WEB_DB_MIRROR_ADDRESS = "AddressOfWebDb2";
     static constexpr const char* UPDATE_ADDRESS = "UpdateAddress";
     static constexpr const char* GATEWAY_ADDRESS = "GatewayAddress";
+    static constexpr const char* PRODUCT_SITE_ADDRESS = "ProductSiteAddress";
+    static constexpr const char* LOGIN_ADDRESS = "LoginAddress";
+    static constexpr const char* JOIN_ADDRESS = "JoinAddress";
     static constexpr const char* DEFAULT_ACCOUNT_USER = "DefaultAccountUser";
     static constexpr const char* DEFAULT_ACCOUNT_PASSWORD = "DefaultAccountPassword";
     static constexpr const char* PASS_PHRASE_1 = "StoredStringPassPhrase1";
@@ -49,6 +55,9 @@ public:
     QString webDbMirrorAddress;
     QString updateAddress;
     QString gatewayAddress;
+    QString productSiteAddress;
+    QString loginAddress;
+    QString joinAddress;
     QString defaultAccountUser;
     QString defaultAccountPassword;
     QString passPhrase1;

@@ -223,6 +223,9 @@ TEST_F(ConfigurationTest, WebServiceAddressComesFromConfigOrInstallationAndIsNev
                            "AddressOfWebDb2=https://mirror.example/db/getServer.aspx\n"
                            "UpdateAddress=http://update.example\n"
                            "GatewayAddress=http://gw.example/gateway/\n"
+                           "ProductSiteAddress=https://www.example\n"
+                           "LoginAddress=https://www.example/login\n"
+                           "JoinAddress=https://www.example/join\n"
                            "DefaultAccountUser=guest\n"
                            "DefaultAccountPassword=guest-pass\n"));
     ConfigurationManager config(options());
@@ -230,6 +233,9 @@ TEST_F(ConfigurationTest, WebServiceAddressComesFromConfigOrInstallationAndIsNev
     EXPECT_EQ(config.webDbMirrorAddress(), QStringLiteral("https://mirror.example/db/getServer.aspx"));
     EXPECT_EQ(config.updateAddress(), QStringLiteral("http://update.example"));
     EXPECT_EQ(config.gatewayAddress(), QStringLiteral("http://gw.example/gateway/"));
+    EXPECT_EQ(config.installation().productSiteAddress, QStringLiteral("https://www.example"));
+    EXPECT_EQ(config.installation().loginAddress, QStringLiteral("https://www.example/login"));
+    EXPECT_EQ(config.installation().joinAddress, QStringLiteral("https://www.example/join"));
     EXPECT_EQ(config.installation().defaultAccountUser, QStringLiteral("guest"));
     EXPECT_EQ(config.installation().defaultAccountPassword, QStringLiteral("guest-pass"));
     EXPECT_TRUE(config.missingWebServiceAddressMessage().isEmpty());
