@@ -8,7 +8,11 @@
 // The caller of an answer re-checks what it depends on (the session may have ended while
 // the question was open). GUI thread only.
 
+#include "foundation/base/Array.h"
+#include "session/transfer/FileRequestInfo.h"
+
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <functional>
@@ -75,6 +79,34 @@ public:
     virtual Ticket askOpenWebAddress(const QString& address, std::function<void(bool open)> done) {
         (void)address;
         done(false);
+        return 0;
+    }
+
+    // The standard open-files dialog (several existing files); done gets the chosen
+    // files, none when cancelled. The default answers "cancelled" at once (ticket 0).
+    virtual Ticket askOpenFiles(const QString& caption, const QString& folder, const QString& filter,
+                                std::function<void(QStringList files)> done) {
+        (void)caption;
+        (void)folder;
+        (void)filter;
+        done({});
+        return 0;
+    }
+    // The standard colour dialog on rgb (0xRRGGBB); chosen false when cancelled. The default
+    // answers "cancelled" at once.
+    virtual Ticket askColor(int rgb, std::function<void(bool chosen, int rgb)> done) {
+        done(false, rgb);
+        return 0;
+    }
+    // The request dialog for files a participant offers: the files (names, sizes), the
+    // folder proposed. done gets accepted, the folder chosen and whether it applies to
+    // every later offer of that participant. The default declines at once.
+    virtual Ticket askFileRequest(const QString& participantName, const Array<FileRequestInfo>& files,
+                                  const QString& folder,
+                                  std::function<void(bool accepted, QString folder, bool alwaysApply)> done) {
+        (void)participantName;
+        (void)files;
+        done(false, folder, false);
         return 0;
     }
 

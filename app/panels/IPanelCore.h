@@ -8,12 +8,21 @@
 
 #include <QPixmap>
 #include <QString>
+#include <QStringList>
 
+#include <cstdint>
 #include <functional>
 
 namespace velmio {
 
+class CurtainManager;
+class FileReceive;
+class FileRequestInfo;
+class FileSend;
 class IPromptSink;
+class ParticipantList;
+template <typename T>
+class Array;
 
 class IPanelCore {
 public:
@@ -53,6 +62,81 @@ public:
     virtual void askYesNo(const QString& text, std::function<void(bool yes)> done) = 0;
     // Where the input fields report refused entries.
     virtual IPromptSink& promptSink() = 0;
+
+    // --- Content panels (file transfer, application selection, preview) ---
+    // Every operation below has a do-nothing default, so a core without the feature still
+    // builds the panels.
+    using Ticket = uint64_t;
+
+    // The participants of the session (null: none) and the local participant's id.
+    virtual const ParticipantList* participantList() const { return nullptr; }
+    virtual int ownParticipantId() const { return 0; }
+    virtual bool isPresenter() const { return false; }
+    virtual bool isViewer() const { return false; }
+    virtual bool isPresenterInSession() const { return false; }
+    // The current session's file-transfer switch for the local role.
+    virtual bool fileTransferFeature() const { return false; }
+
+    // The adapters whose signals report transfers (emitted on worker threads; connect
+    // queued). Null: no transfers.
+    virtual FileSend* fileSend() { return nullptr; }
+    virtual FileReceive* fileReceive() { return nullptr; }
+    virtual void offerFiles(const QList<int>& participants, const QStringList& paths) {
+        (void)participants;
+        (void)paths;
+    }
+    // Answers an offer with the own display name; folder ends with a separator.
+    virtual void answerFileRequest(int participant, const QString& folder, const Array<FileRequestInfo>& files,
+                                   bool accepted) {
+        (void)participant;
+        (void)folder;
+        (void)files;
+        (void)accepted;
+    }
+    virtual void cancelFileTransfers(int participant) { (void)participant; }
+    virtual void cancelAllFileTransfers() {}
+
+    // The standard open-files dialog; done gets the chosen files (empty: cancelled).
+    virtual void askOpenFiles(const QString& caption, const QString& folder, const QString& filter,
+                              std::function<void(QStringList files)> done) {
+        (void)caption;
+        (void)folder;
+        (void)filter;
+        done({});
+    }
+    // The request dialog for an offer: done gets the outcome. Returns a ticket for
+    // withdrawQuestion (0: answered already).
+    struct FileRequestAnswer {
+        bool accepted = false;
+        QString folder;
+        bool alwaysApply = false;
+    };
+    virtual Ticket askFileRequest(int participant, const QString& participantName, const Array<FileRequestInfo>& files,
+                                  const QString& folder, std::function<void(FileRequestAnswer)> done) {
+        (void)participant;
+        (void)participantName;
+        (void)files;
+        FileRequestAnswer no;
+        no.folder = folder;
+        done(no);
+        return 0;
+    }
+    // The colour dialog on rgb (0xRRGGBB); done(false, ...) when cancelled.
+    virtual void askColor(int rgb, std::function<void(bool chosen, int rgb)> done) { done(false, rgb); }
+    virtual void withdrawQuestion(Ticket ticket) { (void)ticket; }
+
+    // The curtain's owner (null: none) and the controller's copies of its fixed rows.
+    virtual CurtainManager* curtainManager() { return nullptr; }
+    // row 0 new applications shown; rows 1-4 hidden when hidden is true.
+    virtual void setCurtainFlag(int row, bool value) {
+        (void)row;
+        (void)value;
+    }
+    virtual void updateWallpaper() {}
+    // The shared screen source: hidden-area colour (0xRRGGBB) and toggling whether
+    // monitor n (1-4) is shared.
+    virtual void setCapturedAreaColor(int rgb) { (void)rgb; }
+    virtual void toggleCapturedMonitor(int n) { (void)n; }
 };
 
 } // namespace velmio
