@@ -432,6 +432,13 @@ CurtainManager::Choices Jux::curtainChoices() const {
     return choices;
 }
 
+void Jux::setCurtainChoice(int row, bool value) {
+    // m_curtainFlags: desktop, taskbar, own windows hidden, new applications shown, wallpaper hidden.
+    static const int index[5] = {3, 0, 1, 4, 2};
+    if (row >= 0 && row < 5)
+        m_curtainFlags[index[row]] = value;
+}
+
 void Jux::startWelcomeImage() {
     m_applicationSettings.reload(m_config);
     m_welcome.setImageFile(m_applicationSettings.welcomeScreenImageFile());

@@ -280,8 +280,12 @@ public:
     WelcomeInfo& welcome() override { return m_welcome; }
     ICurtain& curtain() override { return m_curtain; }
     CurtainManager& curtainManager() { return m_curtain; }
+    DesktopMonitor& desktopMonitor() { return m_desktop; }
     // The presenter's curtain choices as the controller keeps them.
     CurtainManager::Choices curtainChoices() const;
+    // One of them by the curtain's fixed row: 0 new applications shown; 1 desktop, 2 taskbar
+    // and system windows, 3 wallpaper, 4 own windows hidden. Other rows are ignored.
+    void setCurtainChoice(int row, bool value);
     // Starts the welcome image with the file and the time of the settings (a presenter
     // session was created, or the organizer was left alone in it).
     void startWelcomeImage();

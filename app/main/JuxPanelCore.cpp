@@ -1,6 +1,7 @@
 #include "JuxPanelCore.h"
 
 #include "app/core/Application.h"
+#include "app/core/ParticipantList.h"
 
 #include <QCoreApplication>
 
@@ -68,5 +69,106 @@ void JuxPanelCore::showInformation(QWidget*, const QString& text) {
     if (IPrompts* prompts = m_app.controller().prompts())
         prompts->showMessage(text, IPrompts::Ok, false, [](int) {});
 }
+
+const ParticipantList* JuxPanelCore::participantList() const { return &ParticipantList::instance(); }
+
+int JuxPanelCore::ownParticipantId() const { return m_app.controller().sessionDriver().ownPartyId(); }
+
+bool JuxPanelCore::isPresenter() const { return m_app.controller().isPresenter(); }
+
+bool JuxPanelCore::isViewer() const { return m_app.controller().isViewer(); }
+
+bool JuxPanelCore::isPresenterInSession() const {
+    Jux& jux = m_app.controller();
+    const int state = jux.sessionState();
+    return jux.isPresenter() && (state == 1 || state == 6);
+}
+
+bool JuxPanelCore::fileTransferFeature() const {
+    Jux& jux = m_app.controller();
+    const SessionSettings& settings = jux.sessionSettings();
+    return jux.isPresenter() ? settings.presenterFeatures().fileTransfer() : settings.viewerFeatures().fileTransfer();
+}
+
+FileSend* JuxPanelCore::fileSend() { return &m_app.controller().fileSend(); }
+
+FileReceive* JuxPanelCore::fileReceive() { return &m_app.controller().fileReceive(); }
+
+void JuxPanelCore::offerFiles(const QList<int>& participants, const QStringList& paths) {
+    Array<int> ids;
+    for (int id : participants)
+        ids.add(id);
+    Array<QString> files;
+    for (const QString& path : paths)
+        files.add(path);
+    m_app.controller().log("offering %d file(s) to %d participant(s)", files.count, ids.count);
+    m_app.controller().fileTransfer().offerFilesToParticipants(ids, files);
+}
+
+void JuxPanelCore::answerFileRequest(int participant, const QString& folder, const Array<FileRequestInfo>& files,
+                                     bool accepted) {
+    Jux& jux = m_app.controller();
+    jux.log("file offer of participant %d %s", participant, accepted ? "accepted" : "declined");
+    jux.fileTransfer().answerFileRequest(participant, jux.screenName(), folder, files, accepted);
+}
+
+void JuxPanelCore::cancelFileTransfers(int participant) {
+    m_app.controller().fileTransfer().cancelFileTransfers(participant);
+}
+
+void JuxPanelCore::cancelAllFileTransfers() { m_app.controller().fileTransfer().cancelAllFileTransfers(); }
+
+void JuxPanelCore::askOpenFiles(const QString& caption, const QString& folder, const QString& filter,
+                                std::function<void(QStringList)> done) {
+    IPrompts* prompts = m_app.controller().prompts();
+    if (!prompts) {
+        done({});
+        return;
+    }
+    prompts->askOpenFiles(caption, folder, filter, std::move(done));
+}
+
+IPanelCore::Ticket JuxPanelCore::askFileRequest(int, const QString& participantName,
+                                                const Array<FileRequestInfo>& files, const QString& folder,
+                                                std::function<void(FileRequestAnswer)> done) {
+    IPrompts* prompts = m_app.controller().prompts();
+    if (!prompts) {
+        done(FileRequestAnswer{false, folder, false});
+        return 0;
+    }
+    return prompts->askFileRequest(participantName, files, folder,
+                                   [done = std::move(done)](bool accepted, QString chosen, bool always) {
+                                       done(FileRequestAnswer{accepted, chosen, always});
+                                   });
+}
+
+void JuxPanelCore::askColor(int rgb, std::function<void(bool, int)> done) {
+    IPrompts* prompts = m_app.controller().prompts();
+    if (!prompts) {
+        done(false, rgb);
+        return;
+    }
+    prompts->askColor(rgb, std::move(done));
+}
+
+void JuxPanelCore::withdrawQuestion(Ticket ticket) {
+    if (IPrompts* prompts = m_app.controller().prompts())
+        prompts->withdraw(ticket);
+}
+
+CurtainManager* JuxPanelCore::curtainManager() { return &m_app.controller().curtainManager(); }
+
+void JuxPanelCore::setCurtainFlag(int row, bool value) { m_app.controller().setCurtainChoice(row, value); }
+
+void JuxPanelCore::updateWallpaper() {
+    // X11 has no common wallpaper interface: viewers see the presenter's wallpaper.
+    m_app.controller().log("wallpaper choice kept (not hidden on this desktop)");
+}
+
+void JuxPanelCore::setCapturedAreaColor(int rgb) {
+    m_app.controller().desktopMonitor().setHiddenAreaColour(0xff000000u | static_cast<uint32_t>(rgb & 0xffffff));
+}
+
+void JuxPanelCore::toggleCapturedMonitor(int n) { m_app.controller().desktopMonitor().onCapturingChanged(n); }
 
 } // namespace velmio

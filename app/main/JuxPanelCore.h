@@ -34,6 +34,32 @@ public:
     IPromptSink& promptSink() override { return *this; }
     void showInformation(QWidget* parent, const QString& text) override;
 
+    // Content panels.
+    const ParticipantList* participantList() const override;
+    int ownParticipantId() const override;
+    bool isPresenter() const override;
+    bool isViewer() const override;
+    bool isPresenterInSession() const override;
+    bool fileTransferFeature() const override;
+    FileSend* fileSend() override;
+    FileReceive* fileReceive() override;
+    void offerFiles(const QList<int>& participants, const QStringList& paths) override;
+    void answerFileRequest(int participant, const QString& folder, const Array<FileRequestInfo>& files,
+                           bool accepted) override;
+    void cancelFileTransfers(int participant) override;
+    void cancelAllFileTransfers() override;
+    void askOpenFiles(const QString& caption, const QString& folder, const QString& filter,
+                      std::function<void(QStringList)> done) override;
+    Ticket askFileRequest(int participant, const QString& participantName, const Array<FileRequestInfo>& files,
+                          const QString& folder, std::function<void(FileRequestAnswer)> done) override;
+    void askColor(int rgb, std::function<void(bool, int)> done) override;
+    void withdrawQuestion(Ticket ticket) override;
+    CurtainManager* curtainManager() override;
+    void setCurtainFlag(int row, bool value) override;
+    void updateWallpaper() override;
+    void setCapturedAreaColor(int rgb) override;
+    void toggleCapturedMonitor(int n) override;
+
     // Where stopPanelBlinking goes (the program's blinking manager).
     void setStopBlinking(std::function<void(int)> stop) { m_stopBlinking = std::move(stop); }
 

@@ -1,11 +1,14 @@
 #include "StandardDialogPrompts.h"
 
 #include "app/core/SessionErrorTexts.h"
+#include "app/panels/FileTransferRqDialog.h"
 
+#include <QColorDialog>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QFormLayout>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -195,6 +198,63 @@ void StandardDialogPrompts::withdrawAll() {
     for (auto& [ticket, dialog] : open)
         if (dialog)
             dialog->close();
+}
+
+IPrompts::Ticket StandardDialogPrompts::askOpenFiles(const QString& caption, const QString& folder,
+                                                     const QString& filter, std::function<void(QStringList)> done) {
+    auto* dialog = new QFileDialog(nullptr, caption, folder, filter);
+    dialog->setFileMode(QFileDialog::ExistingFiles);
+    return open(dialog, [done, dialog](int result) {
+        done(result == QDialog::Accepted ? dialog->selectedFiles() : QStringList());
+    });
+}
+
+IPrompts::Ticket StandardDialogPrompts::askColor(int rgb, std::function<void(bool, int)> done) {
+    auto* dialog = new QColorDialog(QColor(QRgb(0xff000000u | static_cast<unsigned>(rgb & 0xffffff))));
+    return open(dialog, [done, dialog, rgb](int result) {
+        if (result != QDialog::Accepted) {
+            done(false, rgb);
+            return;
+        }
+        done(true, static_cast<int>(dialog->selectedColor().rgb() & 0xffffff));
+    });
+}
+
+IPrompts::Ticket StandardDialogPrompts::askFileRequest(const QString& participantName,
+                                                       const Array<FileRequestInfo>& files, const QString& folder,
+                                                       std::function<void(bool, QString, bool)> done) {
+    auto* dialog = new FileTransferRqDialog;
+    dialog->setRequest(0, participantName, files);
+    dialog->setTargetFolder(folder);
+    QPointer<FileTransferRqDialog> guard(dialog);
+    dialog->setFolderChooser(
+        [guard](const QString& caption, const QString& start, std::function<void(QString)> chosen) {
+            auto* chooser = new QFileDialog(guard, caption, start);
+            chooser->setFileMode(QFileDialog::Directory);
+            chooser->setOption(QFileDialog::ShowDirsOnly, true);
+            chooser->setAttribute(Qt::WA_DeleteOnClose);
+            QObject::connect(chooser, &QFileDialog::finished, chooser, [chooser, chosen](int result) {
+                const QStringList picked = chooser->selectedFiles();
+                chosen(result == QDialog::Accepted && !picked.isEmpty() ? picked.first() : QString());
+            });
+            chooser->open();
+        });
+    dialog->setQuestion([guard](const QString& text, std::function<void(bool)> answer) {
+        auto* box = new QMessageBox(QMessageBox::Warning, QString(), text, QMessageBox::Yes | QMessageBox::No, guard);
+        box->setDefaultButton(QMessageBox::Yes);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        QObject::connect(box, &QMessageBox::finished, box,
+                         [answer](int result) { answer(result == QMessageBox::Yes); });
+        box->open();
+    });
+    dialog->setNotice([guard](const QString& text) {
+        auto* box = new QMessageBox(QMessageBox::Information, productName(), text, QMessageBox::Ok, guard);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->open();
+    });
+    return open(dialog, [done, dialog](int result) {
+        done(result == QDialog::Accepted, dialog->targetFolder(), dialog->isAlwaysApply());
+    });
 }
 
 } // namespace velmio

@@ -34,6 +34,13 @@ public:
     Ticket showMessage(const QString& text, int buttons, bool warning, std::function<void(int)> done) override;
     // The address as plain text with Yes and No.
     Ticket askOpenWebAddress(const QString& address, std::function<void(bool)> done) override;
+    Ticket askOpenFiles(const QString& caption, const QString& folder, const QString& filter,
+                        std::function<void(QStringList)> done) override;
+    Ticket askColor(int rgb, std::function<void(bool, int)> done) override;
+    // The program's request dialog; its folder chooser, same-name question and notices are
+    // standard dialogs as well.
+    Ticket askFileRequest(const QString& participantName, const Array<FileRequestInfo>& files, const QString& folder,
+                          std::function<void(bool, QString, bool)> done) override;
     void withdraw(Ticket ticket) override;
     void withdrawAll() override;
 

@@ -13,15 +13,22 @@
 #include "app/core/PanelBlinkHook.h"
 #include "app/core/ParticipantList.h"
 #include "app/core/SettingsKeys.h"
+#include "app/panels/ApplicationSelectionPanel.h"
+#include "app/panels/BackMonitorDialog.h"
 #include "app/panels/CompanyLogoPanel.h"
 #include "app/panels/CompanyLogoWidget.h"
 #include "app/panels/ControlbarPanel.h"
+#include "app/panels/FileTransferPanel.h"
+#include "app/panels/FileTransferWidget.h"
 #include "app/panels/JoinSessionPanel.h"
 #include "app/panels/MainWindow.h"
 #include "app/whiteboard/WhiteboardPanel.h"
 #include "foundation/base/Exception.h"
 #include "foundation/base/Log.h"
 #include "platform/x11/X11WindowShell.h"
+
+#include <QGuiApplication>
+#include <QScreen>
 
 #include <cstdio>
 #include <exception>
@@ -82,8 +89,25 @@ int run(int argc, char** argv) {
         return found != nullptr;
     });
     whiteboard->setParticipantListSource([] { return &ParticipantList::instance(); });
-    window.initPanels({new JoinSessionPanel(window, panelCore), whiteboard, new ControlbarPanel(window, panelCore),
-                       new CompanyLogoPanel(window, panelCore)});
+    // The presenter's screen source follows the monitors before any panel does.
+    QObject::connect(qGuiApp, &QGuiApplication::screenAdded, &jux,
+                     [&jux] { jux.desktopMonitor().onScreenCountChanged(); });
+    QObject::connect(qGuiApp, &QGuiApplication::screenRemoved, &jux,
+                     [&jux] { jux.desktopMonitor().onScreenCountChanged(); });
+    auto* fileTransfer = new FileTransferPanel(window, panelCore);
+    window.initPanels({new JoinSessionPanel(window, panelCore), whiteboard,
+                       new ApplicationSelectionPanel(window, panelCore), fileTransfer,
+                       new ControlbarPanel(window, panelCore), new CompanyLogoPanel(window, panelCore)});
+    // The file list takes files before the panel first opens; offers arrive while it is closed.
+    fileTransfer->createWidget(window.centralWidget());
+    // The presenter's preview window: hidden, without a task-bar entry of its own.
+    QWidget previewOwner;
+    BackMonitorDialog preview(&previewOwner);
+    preview.hide();
+    preview.setDropTarget([fileTransfer](const QStringList& files) {
+        if (FileTransferWidget* w = fileTransfer->transferWidget())
+            w->addFiles(files);
+    });
     jux.setWhiteboardPanelLookup(
         [&window]() -> IWhiteboardPanel* { return static_cast<WhiteboardPanel*>(window.panel(WhiteboardPanel::Id)); });
     QObject::connect(&jux, &Jux::updateAllowedPanels, &window, &MainWindow::updateActionButtons);
@@ -112,6 +136,7 @@ int run(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false); // the program lives without a window
     int result = app.exec();
     PanelBlinkHook::set(nullptr);
+    jux.curtainManager().removeListener(&preview);
     jux.setUi(nullptr);
     jux.setPanelLookup(nullptr);
     jux.setWhiteboardPanelLookup(nullptr);

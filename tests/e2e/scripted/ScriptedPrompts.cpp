@@ -135,4 +135,32 @@ void ScriptedPrompts::withdraw(Ticket ticket) {
 
 void ScriptedPrompts::withdrawAll() { m_open.clear(); }
 
+IPrompts::Ticket ScriptedPrompts::askOpenFiles(const QString& caption, const QString&, const QString&,
+                                               std::function<void(QStringList)> done) {
+    return ask(QStringLiteral("open-files"), caption, [done](const QStringList& answer) {
+        done(answer.value(0) == QLatin1String("cancel") ? QStringList() : answer);
+    });
+}
+
+IPrompts::Ticket ScriptedPrompts::askColor(int rgb, std::function<void(bool, int)> done) {
+    return ask(QStringLiteral("color"), QStringLiteral("#%1").arg(rgb, 6, 16, QLatin1Char('0')),
+               [done, rgb](const QStringList& answer) {
+                   bool ok = false;
+                   const int chosen = answer.value(0).mid(1).toInt(&ok, 16);
+                   done(ok, ok ? chosen : rgb);
+               });
+}
+
+IPrompts::Ticket ScriptedPrompts::askFileRequest(const QString& participantName, const Array<FileRequestInfo>& files,
+                                                 const QString& folder, std::function<void(bool, QString, bool)> done) {
+    QStringList names;
+    for (int i = 0; i < files.count; ++i)
+        names.append(files[i].name);
+    return ask(QStringLiteral("file-request"), participantName + QLatin1Char(' ') + names.join(QLatin1Char('|')),
+               [done, folder](const QStringList& answer) {
+                   const bool accept = answer.value(0) == QLatin1String("accept");
+                   done(accept, accept ? answer.value(1, folder) : folder, answer.value(2) == QLatin1String("always"));
+               });
+}
+
 } // namespace velmio::scripted

@@ -8,7 +8,8 @@
 //   password <text>|cancel, proxy <user>|<password>[|<domain>] or cancel, remote-control yes|no,
 //   become-presenter yes|no, organizer end|stay, connection-failure ok|cancel,
 //   free-account yes|no, quit yes|no, update yes|no, session-end ok, message ok|cancel|retry,
-//   url yes|no
+//   url yes|no, open-files <path>...|cancel, color <#rrggbb>|cancel,
+//   file-request accept <folder> [always]|decline
 
 #include "app/core/IPrompts.h"
 
@@ -40,6 +41,11 @@ public:
     Ticket showSessionEnd(std::function<void()> done) override;
     Ticket showMessage(const QString& text, int buttons, bool warning, std::function<void(int)> done) override;
     Ticket askOpenWebAddress(const QString& address, std::function<void(bool)> done) override;
+    Ticket askOpenFiles(const QString& caption, const QString& folder, const QString& filter,
+                        std::function<void(QStringList)> done) override;
+    Ticket askColor(int rgb, std::function<void(bool, int)> done) override;
+    Ticket askFileRequest(const QString& participantName, const Array<FileRequestInfo>& files, const QString& folder,
+                          std::function<void(bool, QString, bool)> done) override;
     void withdraw(Ticket ticket) override;
     void withdrawAll() override;
 
