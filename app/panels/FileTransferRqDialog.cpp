@@ -46,8 +46,9 @@ FileTransferRqDialog::FileTransferRqDialog(QWidget* parent) : QDialog(parent) {
     m_treeFiles->setRootIsDecorated(false);
     m_treeFiles->setContextMenuPolicy(Qt::NoContextMenu);
     m_treeFiles->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_treeFiles->setColumnWidth(0, 250);
-    m_treeFiles->setColumnWidth(1, 50);
+    // Wide enough for "1000.000 bytes" beside the name.
+    m_treeFiles->setColumnWidth(0, 230);
+    m_treeFiles->setColumnWidth(1, 100);
 
     m_editLocation = new QCustomLineEdit(this);
     m_editLocation->setObjectName(QStringLiteral("m_editLocation"));
@@ -60,6 +61,7 @@ FileTransferRqDialog::FileTransferRqDialog(QWidget* parent) : QDialog(parent) {
     m_btnBrowse = new QPushButton(this);
     m_btnBrowse->setObjectName(QStringLiteral("m_btnBrowse"));
     m_btnBrowse->setGeometry(329, 165, 24, 24);
+    m_btnBrowse->setStyleSheet(QStringLiteral("padding: 0px;"));
     m_chkAlwaysApply = new QCheckBox(this);
     m_chkAlwaysApply->setObjectName(QStringLiteral("m_chkAlwaysApply"));
     m_chkAlwaysApply->setGeometry(10, 194, 340, 18);

@@ -31,9 +31,10 @@ SSTodayWidget::SSTodayWidget(StartSessionHost& host, QWidget* page) : QWidget(pa
     m_lstSessions->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_lstSessions->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_lstSessions->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_lstSessions->setColumnWidth(0, 250 * 25 / 100);
-    m_lstSessions->setColumnWidth(1, 250 * 40 / 100);
-    m_lstSessions->setColumnWidth(2, 250 * 35 / 100);
+    // Icon and "hh:mm", the topic, the key in parentheses.
+    m_lstSessions->setColumnWidth(0, 72);
+    m_lstSessions->setColumnWidth(1, 78);
+    m_lstSessions->setColumnWidth(2, 100);
     setStyleClass(m_lstSessions, QStringLiteral("sessions list"));
     retranslate();
     connect(m_lstSessions, &QTreeWidget::doubleClicked, this, &SSTodayWidget::onTodaySessionClicked);
@@ -74,7 +75,7 @@ bool SSTodayWidget::addIfToday(ReservationData* reservation) {
     if (!owned || findRow(owned->key) >= 0 || !owned->isToday(m_host.currentTime()))
         return false;
     auto* item = new QTreeWidgetItem;
-    item->setSizeHint(0, QSize(250 * 25 / 100, kRowHeight));
+    item->setSizeHint(0, QSize(72, kRowHeight));
     item->setIcon(0, QIcon(QStringLiteral(":/images/scheduler/today_session.png")));
     item->setData(0, Qt::UserRole, QVariant::fromValue(owned.release()));
     m_lstSessions->addTopLevelItem(item);
