@@ -138,6 +138,9 @@ void ScriptCommands::run(const QString& line) {
         bool saved = imageOf(frame).save(words.value(0), "PNG");
         traceLine(saved ? QStringLiteral("frame ") + words.value(0) : QStringLiteral("frame failed"));
     } else {
+        for (const Handler& handler : m_handlers)
+            if (handler(command, words))
+                return;
         traceLine(QStringLiteral("unknown command ") + command);
     }
 }

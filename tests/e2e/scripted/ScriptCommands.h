@@ -16,11 +16,16 @@
 //   role                      "role presenter|viewer|none"
 //   snapshot <file>           the viewer window's picture as PNG ("snapshot <file>" when written)
 //   frame <file>              the presenter's shared picture after the frame filter
+//   (and the commands of the handlers added, such as FileTransferSteps)
 //
 // GUI thread (a socket notifier on standard input).
 
 #include <QObject>
 #include <QSocketNotifier>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
 
 namespace velmio {
 class Jux;
@@ -34,6 +39,10 @@ class ScriptCommands : public QObject {
 public:
     ScriptCommands(Jux& jux, ScriptedPrompts& prompts);
 
+    // Commands of other step sets: a handler returns true when it took the command.
+    using Handler = std::function<bool(const QString& command, const QStringList& words)>;
+    void addHandler(Handler handler) { m_handlers.push_back(std::move(handler)); }
+
 private:
     void onReadable();
     void run(const QString& line);
@@ -43,6 +52,7 @@ private:
     ScriptedPrompts& m_prompts;
     QSocketNotifier m_notifier;
     QByteArray m_buffer;
+    std::vector<Handler> m_handlers;
 };
 
 } // namespace velmio::scripted

@@ -5,6 +5,7 @@
 // what the user would be told, on standard output. Commands come on standard input
 // (ScriptCommands). Ends like velmio: with the session, on "quit", SIGTERM or SIGINT.
 
+#include "FileTransferSteps.h"
 #include "ScriptCommands.h"
 #include "ScriptOutput.h"
 #include "ScriptedPlatform.h"
@@ -57,6 +58,8 @@ int run(int argc, char** argv) {
             QStringLiteral("event %1 %2 %3 %4").arg(event.type).arg(event.a).arg(event.b).arg(event.sender));
     });
     scripted::ScriptCommands commands(jux, prompts);
+    scripted::FileTransferSteps fileSteps(jux);
+    commands.addHandler([&fileSteps](const QString& c, const QStringList& w) { return fileSteps.run(c, w); });
     if (!app.init())
         return 0;
     QApplication::setQuitOnLastWindowClosed(false);
