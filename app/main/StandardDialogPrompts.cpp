@@ -1,7 +1,9 @@
 #include "StandardDialogPrompts.h"
 
 #include "app/core/SessionErrorTexts.h"
+#include "app/panels/UrlPushOpenDialog.h"
 
+#include <QColorDialog>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
@@ -170,13 +172,48 @@ IPrompts::Ticket StandardDialogPrompts::showMessage(const QString& text, int but
     });
 }
 
+IPrompts::Ticket StandardDialogPrompts::pushDialog(const QString& address, bool openable,
+                                                   std::function<void(bool)> done) {
+    Ticket ticket = m_next++;
+    auto* dialog = new UrlPushOpenDialog();
+    dialog->setProductName(productName());
+    dialog->setUrl(address, openable);
+    m_open[ticket] = dialog;
+    QObject::connect(dialog, &UrlPushOpenDialog::answered, dialog, [this, ticket, done](bool open) {
+        if (m_open.erase(ticket) && done)
+            done(open);
+    });
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
+    return ticket;
+}
+
 IPrompts::Ticket StandardDialogPrompts::askOpenWebAddress(const QString& address, std::function<void(bool)> done) {
-    auto* box = new QMessageBox(QMessageBox::Question, productName(),
-                                tr("A participant sent you this web address:\n\n%1\n\nOpen it?").arg(address),
-                                QMessageBox::Yes | QMessageBox::No);
-    box->setTextFormat(Qt::PlainText);
-    box->setDefaultButton(QMessageBox::No);
-    return open(box, [done](int result) { done(result == QMessageBox::Yes); });
+    return pushDialog(address, true, std::move(done));
+}
+
+IPrompts::Ticket StandardDialogPrompts::showWebAddress(const QString& address, std::function<void()> done) {
+    return pushDialog(address, false, [done](bool) { done(); });
+}
+
+IPrompts::Ticket StandardDialogPrompts::askText(const QString& label, const QString& initial,
+                                                std::function<void(bool, QString)> done) {
+    auto* dialog = new QInputDialog();
+    dialog->setWindowTitle(productName());
+    dialog->setLabelText(label);
+    dialog->setTextValue(initial);
+    dialog->setWindowOpacity(0.99);
+    return open(dialog, [done, dialog](int result) { done(result == QDialog::Accepted, dialog->textValue()); });
+}
+
+IPrompts::Ticket StandardDialogPrompts::askColor(const QString& initial, std::function<void(QString)> done) {
+    auto* dialog = new QColorDialog(QColor(initial));
+    dialog->setWindowOpacity(0.9999);
+    return open(dialog, [done, dialog](int result) {
+        done(result == QDialog::Accepted && dialog->selectedColor().isValid() ? dialog->selectedColor().name()
+                                                                              : QString());
+    });
 }
 
 void StandardDialogPrompts::withdraw(Ticket ticket) {

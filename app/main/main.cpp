@@ -13,11 +13,15 @@
 #include "app/core/PanelBlinkHook.h"
 #include "app/core/ParticipantList.h"
 #include "app/core/SettingsKeys.h"
+#include "app/panels/ChatPanel.h"
 #include "app/panels/CompanyLogoPanel.h"
 #include "app/panels/CompanyLogoWidget.h"
 #include "app/panels/ControlbarPanel.h"
 #include "app/panels/JoinSessionPanel.h"
 #include "app/panels/MainWindow.h"
+#include "app/panels/RemoteKeyboardPanel.h"
+#include "app/panels/SessionInformationPanel.h"
+#include "app/panels/SessionToolbarPanel.h"
 #include "app/whiteboard/WhiteboardPanel.h"
 #include "foundation/base/Exception.h"
 #include "foundation/base/Log.h"
@@ -82,8 +86,12 @@ int run(int argc, char** argv) {
         return found != nullptr;
     });
     whiteboard->setParticipantListSource([] { return &ParticipantList::instance(); });
-    window.initPanels({new JoinSessionPanel(window, panelCore), whiteboard, new ControlbarPanel(window, panelCore),
+    window.initPanels({new JoinSessionPanel(window, panelCore), new SessionInformationPanel(window, panelCore),
+                       whiteboard, new ChatPanel(window, panelCore), new RemoteKeyboardPanel(window, panelCore),
+                       new ControlbarPanel(window, panelCore), new SessionToolbarPanel(window, panelCore),
                        new CompanyLogoPanel(window, panelCore)});
+    if (auto* toolbar = static_cast<SessionToolbarPanel*>(window.panel(SessionToolbarPanel::Id)))
+        QObject::connect(&jux.viewerWindow(), &ViewerDlg::zoomChanged, toolbar, &SessionToolbarPanel::setZoomState);
     jux.setWhiteboardPanelLookup(
         [&window]() -> IWhiteboardPanel* { return static_cast<WhiteboardPanel*>(window.panel(WhiteboardPanel::Id)); });
     QObject::connect(&jux, &Jux::updateAllowedPanels, &window, &MainWindow::updateActionButtons);
