@@ -103,8 +103,9 @@ TEST(ParticipantRowRules, Table) {
         EXPECT_EQ(e->disconnect, c.disconnect) << c.what;
         EXPECT_EQ(e->changeColor, c.colour) << c.what;
         // A viewer's own row shows the button for its moods; the presenter flag adds URL Push.
-        if (!c.own.isPresenter)
+        if (!c.own.isPresenter) {
             EXPECT_EQ(e->hasMenuButton(), c.button) << c.what;
+        }
     }
     // URL Push: the presenter with two rows; enabled by the right or for the organizer's row.
     PanelParticipant viewer;
