@@ -268,8 +268,8 @@ void ChatWidget::updateParticipants() {
     const int row = selected ? m_comboBoxSelectParticipant->findData(selected) : -1;
     m_comboBoxSelectParticipant->setCurrentIndex(row > 0 ? row : 0);
     setOwnColor(core().participantColor(core().ownParticipantId()));
-    if (!core().groupChatAllowed() && !core().isPresenter())
-        setGroupChatAllowed(false);
+    // The role may have changed: only the presenter switches group chat.
+    setGroupChatAllowed(core().groupChatAllowed());
 }
 
 void ChatWidget::clearMessages() {

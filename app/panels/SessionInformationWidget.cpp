@@ -410,6 +410,10 @@ void SessionInformationWidget::clearParticipants() {
 }
 
 void SessionInformationWidget::updateRoleView() {
+    // The session's ID and password as the controller has them now.
+    if (!core().sessionId().isEmpty())
+        setSessionId(core().sessionId());
+    m_sessionPassword = core().sessionPassword();
     if (core().isPresenter()) {
         m_currentBoxY = m_sessionPassword.isEmpty() ? BoxNoPassword : BoxFull;
         m_lblLogin->setText(bold(InvitationText::shownLoginAddress(core().loginAddress())));
