@@ -8,6 +8,7 @@
 #include "app/core/ModuleSubtype.h"
 #include "app/core/ParticipantColorMessage.h"
 #include "app/core/ParticipantList.h"
+#include "app/core/PushedUrl.h"
 #include "app/core/ScreenNameMessage.h"
 #include "app/core/SessionEventHandlers.h"
 #include "app/core/SettingsKeys.h"
@@ -51,16 +52,23 @@ void ContentEventHandlers::handle(ControllerEvent& event) {
         onCompanyLogo(event);
         return;
     case ChatLine:
-        // The chat panel shows it; until it exists the line is only noted.
-        m_jux.log("chat line from participant %d", event.sender);
-        m_jux.ui().attention(12);
+        if (ChatLineMessage* line = event.payloadAs<ChatLineMessage>()) {
+            m_jux.ui().attention(12);
+            m_jux.ui().chatLine(event.sender, line->colorName, line->prefix, line->text);
+        }
         return;
+    case GroupChatAllowed:
+    case GroupChatNotAllowed: {
+        // Followed here only: passing it on would send it round the session again.
+        const bool allowed = event.type == GroupChatAllowed;
+        m_jux.m_groupChatAllowed.store(allowed);
+        m_jux.ui().groupChatChanged(allowed);
+        return;
+    }
     case SessionText:
         if (QString* text = event.payloadAs<QString>())
             m_jux.m_sessionText = *text;
         return;
-    case GroupChatAllowed:
-    case GroupChatNotAllowed:
     case SelectionPreview:
     case FilesDropped:
         // For panels this program does not have yet; the payload goes with the record.
@@ -176,11 +184,23 @@ void ContentEventHandlers::onUrlPush(ControllerEvent& event) {
     QString* address = event.payloadAs<QString>();
     if (!address || !m_jux.m_prompts)
         return;
+    // A few questions at most: a flood of pushes does not cover the screen.
+    if (m_openPushQuestions >= MaxOpenPushQuestions) {
+        m_jux.log("a pushed web address was dropped: %d questions are open", m_openPushQuestions);
+        return;
+    }
+    const QUrl url = PushedUrl::fromText(*address);
+    ++m_openPushQuestions;
+    int* open = &m_openPushQuestions;
+    if (!PushedUrl::mayOpen(url)) {
+        m_jux.m_prompts->showWebAddress(*address, [open] { --*open; });
+        return;
+    }
     Jux* jux = &m_jux;
-    QString shown = *address;
-    m_jux.m_prompts->askOpenWebAddress(shown, [jux, shown](bool open) {
-        if (open)
-            jux->openWebPage(shown); // http and https only
+    m_jux.m_prompts->askOpenWebAddress(*address, [jux, url, open](bool yes) {
+        --*open;
+        if (yes)
+            jux->openWebPage(url.toString(QUrl::FullyEncoded)); // http and https only
     });
 }
 

@@ -10,7 +10,9 @@
 // controller's routed-message operation.
 //
 // A pushed web address is shown as plain text and opened only when it is http or https and
-// the user said yes. The logo is scaled to at most 1024 x 1024 before it is sent.
+// the user said yes; other addresses are only shown, and at most a few questions are open.
+// Received group-chat switches are followed, not passed on. The logo is scaled to at most 1024 x 1024 before it is
+// sent.
 //
 // GUI thread only. Who sent what was checked before these handlers run
 // (ModuleSenderPolicy).
@@ -30,6 +32,8 @@ namespace velmio {
 class ContentEventHandlers : public EventHandlerFamily {
 public:
     static constexpr int MaxLogoSide = 1024;
+    // Pushed web addresses waiting for an answer at most.
+    static constexpr int MaxOpenPushQuestions = 3;
 
     using EventHandlerFamily::EventHandlerFamily;
     void handle(ControllerEvent& event) override;
@@ -68,6 +72,8 @@ private:
     void onStatusSign(ControllerEvent& event);
     void onColor(ControllerEvent& event, bool forOrganizer);
     void onCompanyLogo(ControllerEvent& event);
+
+    int m_openPushQuestions = 0;
 };
 
 } // namespace velmio

@@ -110,6 +110,19 @@ public:
         return 0;
     }
 
+    // A participant pushed an address the program does not open (not http or https): it is
+    // only shown, as plain text. The default shows it in a message box.
+    virtual Ticket showWebAddress(const QString& address, std::function<void()> done) {
+        return showMessage(address, Ok, false, [done](int) { done(); });
+    }
+    // A line of text (a new name); accepted false: cancelled. The default cancels at once.
+    virtual Ticket askText(const QString& label, const QString& initial,
+                           std::function<void(bool accepted, QString text)> done) {
+        (void)label;
+        (void)initial;
+        done(false, QString());
+        return 0;
+    }
     // Withdraws a question still open (its callback is not called); unknown tickets are
     // ignored.
     virtual void withdraw(Ticket ticket) = 0;

@@ -35,6 +35,22 @@ public:
         (void)participantId;
         (void)holds;
     }
+    // The presenter told who holds remote control, with its system code ("w", "m", "l").
+    virtual void remoteControlState(int participantId, bool holds, const QString& systemCode) {
+        (void)participantId;
+        (void)holds;
+        (void)systemCode;
+    }
+    // A chat line arrived: the colour, the sender's prefix and the text as sent (not
+    // escaped).
+    virtual void chatLine(int senderId, const QString& colour, const QString& sender, const QString& text) {
+        (void)senderId;
+        (void)colour;
+        (void)sender;
+        (void)text;
+    }
+    // The presenter allowed or stopped chat with everybody.
+    virtual void groupChatChanged(bool allowed) { (void)allowed; }
 };
 
 } // namespace velmio

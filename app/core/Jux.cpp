@@ -3,7 +3,9 @@
 #include "app/core/ContentEventHandlers.h"
 #include "app/core/ControllerEventTable.h"
 #include "app/core/ControllerEventType.h"
+#include "app/core/KeyCombinationMessage.h"
 #include "app/core/ModuleSenderPolicy.h"
+#include "app/core/ModuleSubtype.h"
 #include "app/core/ParticipantEventHandlers.h"
 #include "app/core/ParticipantList.h"
 #include "app/core/ProfileAnswers.h"
@@ -542,7 +544,17 @@ void Jux::dispatch(ControllerEvent& event) {
 
 void Jux::onSendFileToPresenter() { log("onSendFileToPresenter: file transfer is not available yet"); }
 
-void Jux::onSendAltF4() { log("onSendAltF4: the remote keyboard panel is not available yet"); }
+// The viewer window's Alt+F4 goes to the presenter as the remote keyboard's code 4.
+void Jux::onSendAltF4() {
+    ParticipantInfo* presenter = ParticipantList::instance().presenter();
+    if (!presenter || !isViewer())
+        return;
+    KeyCombinationMessage message;
+    message.code = KeyCombinationMessage::AltF4;
+    const QByteArray payload = message.encode();
+    sendRoutedMessage(ModuleSubtype::KEY_COMBINATION, presenter->id, payload.constData(),
+                      static_cast<int>(payload.size()));
+}
 
 void Jux::onClearScheduledSessionsList() {}
 

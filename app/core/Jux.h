@@ -275,6 +275,7 @@ public:
     int remoteControllerId() const override { return m_presenter.remoteController(); }
     bool hasRemoteControlGrant() const override { return m_viewer.isRemoteControlled(); }
     bool groupChatAllowed() const override { return m_groupChatAllowed.load(); }
+    void setGroupChatAllowed(bool allowed) { m_groupChatAllowed.store(allowed); }
     int colourMode() const override { return m_colourMode.load(); }
     void setColourMode(int mode) override { m_colourMode.store(mode); }
     WelcomeInfo& welcome() override { return m_welcome; }

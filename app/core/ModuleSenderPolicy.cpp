@@ -23,6 +23,7 @@ bool ModuleSenderPolicy::isChecked(int eventType) {
     case SessionUnlocked:
     case GroupChatAllowed:
     case GroupChatNotAllowed:
+    case UrlPush:
     case StatusSign:
     case OrganizerColor:
     case ScreenName:
@@ -78,6 +79,7 @@ bool ModuleSenderPolicy::accepts(int eventType, int sender, const Roles& roles, 
     case SettingsChange:
     case GroupChatAllowed:
     case GroupChatNotAllowed:
+    case UrlPush:
         return fromPresenter || fromOrganizer;
     case PresenterAnnounced:
     case DrawingGranted:

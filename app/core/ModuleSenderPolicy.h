@@ -10,6 +10,7 @@
 //   'M', 'N' lock state        from the presenter, or from the participant whose presenter
 //                              switch this viewer accepted
 //   '>', '?' group chat        from the presenter or the organizer
+//   '<' web address push       from the presenter or the organizer
 //   'A' status, 'O' colour     about the sender's own id
 //   'B' name, 'K' colour       about the sender's own id, or from the organizer
 //

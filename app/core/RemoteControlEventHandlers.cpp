@@ -99,6 +99,7 @@ void RemoteControlEventHandlers::onState(ControllerEvent& event) {
     ParticipantList::instance().setRemoteControl(state->viewerId, state->started);
     m_jux.ui().remoteControlChanged(state->viewerId, state->started);
     m_jux.ui().sessionStateChanged();
+    m_jux.ui().remoteControlState(state->viewerId, state->started, state->systemCode);
 }
 
 void RemoteControlEventHandlers::startRemoteControl(int viewerId) {

@@ -1,7 +1,11 @@
 #include "JuxPanelCore.h"
 
 #include "app/core/Application.h"
+#include "app/core/ContentEventHandlers.h"
+#include "app/core/ParticipantEventHandlers.h"
 #include "app/core/ParticipantList.h"
+#include "app/core/RemoteControlEventHandlers.h"
+#include "app/core/SessionLifecycle.h"
 
 #include <QCoreApplication>
 
@@ -20,7 +24,7 @@ void JuxPanelCore::joinSession(const QString& sessionId, const QString&, const Q
 
 void JuxPanelCore::cancelJoin() { m_app.controller().log("join cancelled"); }
 
-void JuxPanelCore::leaveSession() { m_app.controller().log("leave requested"); }
+void JuxPanelCore::leaveSession() { m_app.controller().sessions().leaveSession(); }
 
 void JuxPanelCore::exitApplication() { m_app.controller().exitApplication(); }
 
@@ -71,6 +75,40 @@ void JuxPanelCore::showInformation(QWidget*, const QString& text) {
 }
 
 const ParticipantList* JuxPanelCore::participantList() const { return &ParticipantList::instance(); }
+namespace {
+
+PanelParticipant toPanel(const ParticipantInfo& info) {
+    PanelParticipant p;
+    p.id = info.id;
+    p.name = info.name;
+    p.isPresenter = info.isPresenter;
+    p.isOrganizer = info.isOrganizer;
+    p.canPresenter = info.canPresenter;
+    p.canRemoteControl = info.canRemoteControl;
+    p.canChat = info.canChat;
+    p.canUrlPush = info.canUrlPush;
+    p.participantFlag = info.connected;
+    p.status = info.status;
+    p.hasRemoteControl = info.hasRemoteControl;
+    p.color = info.color;
+    return p;
+}
+
+} // namespace
+
+QList<PanelParticipant> JuxPanelCore::participants() const {
+    QList<PanelParticipant> out;
+    ParticipantList& list = ParticipantList::instance();
+    for (int i = 0; i < list.count(); ++i)
+        out.append(toPanel(*list.at(i)));
+    return out;
+}
+
+std::optional<PanelParticipant> JuxPanelCore::participant(int id) const {
+    if (ParticipantInfo* info = ParticipantList::instance().find(id))
+        return toPanel(*info);
+    return std::nullopt;
+}
 
 int JuxPanelCore::ownParticipantId() const { return m_app.controller().sessionDriver().ownPartyId(); }
 
@@ -170,5 +208,144 @@ void JuxPanelCore::setCapturedAreaColor(int rgb) {
 }
 
 void JuxPanelCore::toggleCapturedMonitor(int n) { m_app.controller().desktopMonitor().onCapturingChanged(n); }
+
+bool JuxPanelCore::isOrganizer() const { return m_app.controller().sessionDriver().isOrganizer(); }
+
+int JuxPanelCore::organizerId() const { return m_app.controller().sessionDriver().organizerId(); }
+
+int JuxPanelCore::remoteControlHolderId() const {
+    Jux& jux = m_app.controller();
+    if (jux.isPresenter())
+        return jux.presenterEngine().remoteController();
+    ParticipantInfo* holder = ParticipantList::instance().remoteController();
+    return holder ? holder->id : 0;
+}
+
+bool JuxPanelCore::presenterSwitchPending() const {
+    return m_app.controller().isPresenter() && ParticipantList::instance().switchTarget().id != 0;
+}
+
+int JuxPanelCore::initialViewingDirection() const { return m_app.controller().startMode(); }
+
+bool JuxPanelCore::autoSessionStarted() const { return m_app.controller().autoSessionStarted(); }
+
+QString JuxPanelCore::sessionId() const { return m_app.controller().sessionId(); }
+
+QString JuxPanelCore::loginAddress() const { return m_app.controller().configuration().installation().loginAddress; }
+
+QString JuxPanelCore::joinAddress() const { return m_app.controller().configuration().installation().joinAddress; }
+
+QColor JuxPanelCore::participantColor(int id) const { return m_app.controller().colorManager().getColor(id); }
+
+bool JuxPanelCore::sessionFeature(Feature feature) const {
+    SessionSettings& settings = m_app.controller().sessionSettings();
+    switch (feature) {
+    case ChatFeature:
+        return settings.presenterFeatures().chat();
+    case ViewerParticipantList:
+        return settings.viewerFeatures().participantList();
+    case PresenterRecording:
+        return settings.presenterFeatures().recording();
+    case ViewerRecording:
+        return settings.viewerFeatures().recording();
+    case ViewerRemoteKeys:
+        return settings.viewerFeatures().remoteKeys();
+    }
+    return false;
+}
+
+bool JuxPanelCore::transmissionPaused() const { return m_app.controller().presenterEngine().isPaused(); }
+
+// The program has no session recorder yet: never recording.
+bool JuxPanelCore::isRecording() const { return false; }
+
+bool JuxPanelCore::sessionLocked() const { return m_app.controller().sessionDriver().isLocked(); }
+
+bool JuxPanelCore::viewerStretched() const { return m_app.controller().viewerWindow().isStretched(); }
+
+bool JuxPanelCore::groupChatAllowed() const { return m_app.controller().groupChatAllowed(); }
+
+void JuxPanelCore::setGroupChatAllowed(bool allowed) { m_app.controller().setGroupChatAllowed(allowed); }
+
+void JuxPanelCore::sendRoutedMessage(int subtype, int targetId, const QByteArray& payload) {
+    m_app.controller().sendRoutedMessage(subtype, targetId, payload.constData(), static_cast<int>(payload.size()));
+}
+
+void JuxPanelCore::setParticipantStatus(int id, int status) { ParticipantList::instance().setStatus(id, status); }
+
+void JuxPanelCore::sendStatusChange(int targetId, int participantId, int status) {
+    m_app.controller().content().sendStatusChange(targetId, participantId, status, true);
+}
+
+void JuxPanelCore::renameParticipant(int id, const QString& name) {
+    Jux& jux = m_app.controller();
+    ParticipantList& list = ParticipantList::instance();
+    if (!list.find(id))
+        return;
+    list.setName(id, name);
+    if (id == jux.sessionDriver().ownPartyId())
+        jux.content().setScreenName(name);
+    for (int i = 0; i < list.count(); ++i) {
+        const int target = list.at(i)->id;
+        if (target != jux.sessionDriver().ownPartyId())
+            jux.content().sendParticipantName(target, id, name, true);
+    }
+    jux.ui().sessionStateChanged();
+}
+
+void JuxPanelCore::setParticipantColor(int id, const QColor& colour) {
+    Jux& jux = m_app.controller();
+    jux.colorManager().setColor(id, colour);
+    if (ParticipantInfo* info = ParticipantList::instance().find(id))
+        info->color = colour;
+    jux.content().setParticipantColor(colour, id);
+}
+
+void JuxPanelCore::disconnectViewer(int id) { m_app.controller().participants().disconnectViewer(id); }
+
+void JuxPanelCore::togglePause() { m_app.controller().remoteControl().onMenuPauseSession(); }
+
+void JuxPanelCore::toggleRecording() { m_app.controller().log("recording is not part of this program yet"); }
+
+void JuxPanelCore::toggleSessionLock() { m_app.controller().participants().toggleSessionLock(); }
+
+void JuxPanelCore::setViewerStretched(bool stretched) { m_app.controller().viewerWindow().setStretched(stretched); }
+
+void JuxPanelCore::endSession() { m_app.controller().sessions().endSession(); }
+
+void JuxPanelCore::grantRemoteControl(int viewerId) { m_app.controller().remoteControl().startRemoteControl(viewerId); }
+
+void JuxPanelCore::stopRemoteControl(int participantId) {
+    m_app.controller().remoteControl().stopRemoteControl(participantId);
+}
+
+void JuxPanelCore::requestRemoteControl() { m_app.controller().remoteControl().requestRemoteControl(); }
+
+void JuxPanelCore::requestPresenterSwitch(int participantId) {
+    m_app.controller().participants().requestPresenterSwitch(participantId);
+}
+
+void JuxPanelCore::cancelPresenterSwitch() { m_app.controller().participants().cancelPresenterSwitch(); }
+
+void JuxPanelCore::askText(const QString& label, const QString& initial, std::function<void(bool, QString)> done) {
+    IPrompts* prompts = m_app.controller().prompts();
+    if (!prompts) {
+        done(false, QString());
+        return;
+    }
+    prompts->askText(label, initial, std::move(done));
+}
+
+void JuxPanelCore::askColor(const QColor& initial, std::function<void(QColor)> done) {
+    IPrompts* prompts = m_app.controller().prompts();
+    if (!prompts) {
+        done(QColor());
+        return;
+    }
+    const int rgb = initial.isValid() ? static_cast<int>(initial.rgb() & 0xffffff) : 0xffffff;
+    prompts->askColor(rgb, [done = std::move(done)](bool chosen, int picked) {
+        done(chosen ? QColor(QRgb(0xff000000u | static_cast<unsigned>(picked))) : QColor());
+    });
+}
 
 } // namespace velmio

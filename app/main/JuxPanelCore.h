@@ -59,6 +59,44 @@ public:
     void updateWallpaper() override;
     void setCapturedAreaColor(int rgb) override;
     void toggleCapturedMonitor(int n) override;
+    // The session panels' view of the participant list, roles and session.
+    QList<PanelParticipant> participants() const override;
+    std::optional<PanelParticipant> participant(int id) const override;
+    bool isOrganizer() const override;
+    int organizerId() const override;
+    int remoteControlHolderId() const override;
+    bool presenterSwitchPending() const override;
+    int initialViewingDirection() const override;
+    bool autoSessionStarted() const override;
+    QString sessionId() const override;
+    QString loginAddress() const override;
+    QString joinAddress() const override;
+    QColor participantColor(int id) const override;
+    bool sessionFeature(Feature feature) const override;
+    bool transmissionPaused() const override;
+    bool isRecording() const override;
+    bool sessionLocked() const override;
+    bool viewerStretched() const override;
+    bool groupChatAllowed() const override;
+    void setGroupChatAllowed(bool allowed) override;
+    void sendRoutedMessage(int subtype, int targetId, const QByteArray& payload) override;
+    void setParticipantStatus(int id, int status) override;
+    void sendStatusChange(int targetId, int participantId, int status) override;
+    void renameParticipant(int id, const QString& name) override;
+    void setParticipantColor(int id, const QColor& colour) override;
+    void disconnectViewer(int id) override;
+    void togglePause() override;
+    void toggleRecording() override;
+    void toggleSessionLock() override;
+    void setViewerStretched(bool stretched) override;
+    void endSession() override;
+    void grantRemoteControl(int viewerId) override;
+    void stopRemoteControl(int participantId) override;
+    void requestRemoteControl() override;
+    void requestPresenterSwitch(int participantId) override;
+    void cancelPresenterSwitch() override;
+    void askText(const QString& label, const QString& initial, std::function<void(bool, QString)> done) override;
+    void askColor(const QColor& initial, std::function<void(QColor)> done) override;
 
     // Where stopPanelBlinking goes (the program's blinking manager).
     void setStopBlinking(std::function<void(int)> stop) { m_stopBlinking = std::move(stop); }

@@ -1,9 +1,15 @@
 #include "PanelUiNotifier.h"
 
+#include "app/panels/ChatPanel.h"
+#include "app/panels/ChatWidget.h"
 #include "app/panels/JoinSessionPanel.h"
 #include "app/panels/MainWindow.h"
 #include "app/panels/Panel.h"
 #include "app/panels/PanelList.h"
+#include "app/panels/RemoteKeyboardPanel.h"
+#include "app/panels/SessionInformationPanel.h"
+#include "app/panels/SessionInformationWidget.h"
+#include "app/panels/SessionToolbarPanel.h"
 
 #include <QApplication>
 
@@ -11,12 +17,58 @@ namespace velmio {
 
 void PanelUiNotifier::sessionStateChanged() {
     const int mode = m_sessionMode ? m_sessionMode() : 0;
+    const int previous = m_lastMode;
     if (mode != m_lastMode) {
         m_lastMode = mode;
         m_window.setTaskbarButtonVisible(mode != 0);
     }
     m_window.updateActionButtons();
     broadcastSessionStateChanged(m_window.panels());
+    if (mode == previous)
+        return;
+    // A session began: its tool bar, and the participant list for the presenter. A session
+    // ended: what it showed goes.
+    auto* info = static_cast<SessionInformationPanel*>(m_window.panel(SessionInformationPanel::Id));
+    auto* chat = static_cast<ChatPanel*>(m_window.panel(ChatPanel::Id));
+    if (mode != 0 && previous == 0) {
+        if (Panel* toolbar = m_window.panel(SessionToolbarPanel::Id))
+            toolbar->open();
+        if (info && mode == 1)
+            info->setMode(0, true);
+        if (chat)
+            chat->ensureWidget();
+    } else if (mode == 0) {
+        if (info && info->infoWidget())
+            info->infoWidget()->clearParticipants();
+        if (chat && chat->chatWidget())
+            chat->chatWidget()->clearMessages();
+    }
+}
+
+void PanelUiNotifier::remoteControlChanged(int participantId, bool holds) {
+    auto* info = static_cast<SessionInformationPanel*>(m_window.panel(SessionInformationPanel::Id));
+    if (info && info->infoWidget())
+        info->infoWidget()->updateRemoteControl(participantId, holds);
+}
+
+void PanelUiNotifier::remoteControlState(int, bool, const QString& systemCode) {
+    if (auto* keyboard = static_cast<RemoteKeyboardPanel*>(m_window.panel(RemoteKeyboardPanel::Id)))
+        keyboard->onRemoteControlState(systemCode);
+}
+
+void PanelUiNotifier::chatLine(int, const QString& colour, const QString& sender, const QString& text) {
+    auto* chat = static_cast<ChatPanel*>(m_window.panel(ChatPanel::Id));
+    if (!chat || !chat->canOpen())
+        return;
+    chat->ensureWidget();
+    if (chat->chatWidget())
+        chat->chatWidget()->appendMessage(colour, sender, text);
+}
+
+void PanelUiNotifier::groupChatChanged(bool allowed) {
+    auto* chat = static_cast<ChatPanel*>(m_window.panel(ChatPanel::Id));
+    if (chat && chat->canOpen() && chat->chatWidget())
+        chat->chatWidget()->setGroupChatAllowed(allowed);
 }
 
 void PanelUiNotifier::participantAdded(int id) { broadcastParticipantAdded(m_window.panels(), id); }

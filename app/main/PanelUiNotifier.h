@@ -33,6 +33,10 @@ public:
     void showBusy(const QString& text) override { m_fallback.showBusy(text); }
     void closeAllPanels() override;
     bool isMainWindowVisible() const override;
+    void remoteControlChanged(int participantId, bool holds) override;
+    void remoteControlState(int participantId, bool holds, const QString& systemCode) override;
+    void chatLine(int senderId, const QString& colour, const QString& sender, const QString& text) override;
+    void groupChatChanged(bool allowed) override;
 
     void startPanelBlinking(int panelId, int durationMs = kAttentionMs);
     void stopPanelBlinking(int panelId);

@@ -2,6 +2,7 @@
 
 #include "app/core/SessionErrorTexts.h"
 #include "app/panels/FileTransferRqDialog.h"
+#include "app/panels/UrlPushOpenDialog.h"
 
 #include <QColorDialog>
 #include <QComboBox>
@@ -173,13 +174,39 @@ IPrompts::Ticket StandardDialogPrompts::showMessage(const QString& text, int but
     });
 }
 
+IPrompts::Ticket StandardDialogPrompts::pushDialog(const QString& address, bool openable,
+                                                   std::function<void(bool)> done) {
+    Ticket ticket = m_next++;
+    auto* dialog = new UrlPushOpenDialog();
+    dialog->setProductName(productName());
+    dialog->setUrl(address, openable);
+    m_open[ticket] = dialog;
+    QObject::connect(dialog, &UrlPushOpenDialog::answered, dialog, [this, ticket, done](bool open) {
+        if (m_open.erase(ticket) && done)
+            done(open);
+    });
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
+    return ticket;
+}
+
 IPrompts::Ticket StandardDialogPrompts::askOpenWebAddress(const QString& address, std::function<void(bool)> done) {
-    auto* box = new QMessageBox(QMessageBox::Question, productName(),
-                                tr("A participant sent you this web address:\n\n%1\n\nOpen it?").arg(address),
-                                QMessageBox::Yes | QMessageBox::No);
-    box->setTextFormat(Qt::PlainText);
-    box->setDefaultButton(QMessageBox::No);
-    return open(box, [done](int result) { done(result == QMessageBox::Yes); });
+    return pushDialog(address, true, std::move(done));
+}
+
+IPrompts::Ticket StandardDialogPrompts::showWebAddress(const QString& address, std::function<void()> done) {
+    return pushDialog(address, false, [done](bool) { done(); });
+}
+
+IPrompts::Ticket StandardDialogPrompts::askText(const QString& label, const QString& initial,
+                                                std::function<void(bool, QString)> done) {
+    auto* dialog = new QInputDialog();
+    dialog->setWindowTitle(productName());
+    dialog->setLabelText(label);
+    dialog->setTextValue(initial);
+    dialog->setWindowOpacity(0.99);
+    return open(dialog, [done, dialog](int result) { done(result == QDialog::Accepted, dialog->textValue()); });
 }
 
 void StandardDialogPrompts::withdraw(Ticket ticket) {

@@ -41,6 +41,9 @@ public:
     // standard dialogs as well.
     Ticket askFileRequest(const QString& participantName, const Array<FileRequestInfo>& files, const QString& folder,
                           std::function<void(bool, QString, bool)> done) override;
+    // The address as plain text with OK only.
+    Ticket showWebAddress(const QString& address, std::function<void()> done) override;
+    Ticket askText(const QString& label, const QString& initial, std::function<void(bool, QString)> done) override;
     void withdraw(Ticket ticket) override;
     void withdrawAll() override;
 
@@ -48,6 +51,8 @@ private:
     // Shows the dialog (it deletes itself on close) and calls onFinished with its result.
     Ticket open(QDialog* dialog, std::function<void(int result)> onFinished);
     Ticket yesNo(const QString& text, std::function<void(bool)> done);
+    // The push question: not modal, several may be open.
+    Ticket pushDialog(const QString& address, bool openable, std::function<void(bool)> done);
 
     std::map<Ticket, QPointer<QDialog>> m_open;
     Ticket m_next = 1;

@@ -15,6 +15,7 @@
 #include "app/core/SettingsKeys.h"
 #include "app/panels/ApplicationSelectionPanel.h"
 #include "app/panels/BackMonitorDialog.h"
+#include "app/panels/ChatPanel.h"
 #include "app/panels/CompanyLogoPanel.h"
 #include "app/panels/CompanyLogoWidget.h"
 #include "app/panels/ControlbarPanel.h"
@@ -22,6 +23,9 @@
 #include "app/panels/FileTransferWidget.h"
 #include "app/panels/JoinSessionPanel.h"
 #include "app/panels/MainWindow.h"
+#include "app/panels/RemoteKeyboardPanel.h"
+#include "app/panels/SessionInformationPanel.h"
+#include "app/panels/SessionToolbarPanel.h"
 #include "app/whiteboard/WhiteboardPanel.h"
 #include "foundation/base/Exception.h"
 #include "foundation/base/Log.h"
@@ -95,9 +99,10 @@ int run(int argc, char** argv) {
     QObject::connect(qGuiApp, &QGuiApplication::screenRemoved, &jux,
                      [&jux] { jux.desktopMonitor().onScreenCountChanged(); });
     auto* fileTransfer = new FileTransferPanel(window, panelCore);
-    window.initPanels({new JoinSessionPanel(window, panelCore), whiteboard,
-                       new ApplicationSelectionPanel(window, panelCore), fileTransfer,
-                       new ControlbarPanel(window, panelCore), new CompanyLogoPanel(window, panelCore)});
+    window.initPanels({new JoinSessionPanel(window, panelCore), new SessionInformationPanel(window, panelCore),
+                       whiteboard, new ChatPanel(window, panelCore), new ApplicationSelectionPanel(window, panelCore),
+                       fileTransfer, new RemoteKeyboardPanel(window, panelCore), new ControlbarPanel(window, panelCore),
+                       new SessionToolbarPanel(window, panelCore), new CompanyLogoPanel(window, panelCore)});
     // The file list takes files before the panel first opens; offers arrive while it is closed.
     fileTransfer->createWidget(window.centralWidget());
     // The presenter's preview window: hidden, without a task-bar entry of its own.
@@ -108,6 +113,8 @@ int run(int argc, char** argv) {
         if (FileTransferWidget* w = fileTransfer->transferWidget())
             w->addFiles(files);
     });
+    if (auto* toolbar = static_cast<SessionToolbarPanel*>(window.panel(SessionToolbarPanel::Id)))
+        QObject::connect(&jux.viewerWindow(), &ViewerDlg::zoomChanged, toolbar, &SessionToolbarPanel::setZoomState);
     jux.setWhiteboardPanelLookup(
         [&window]() -> IWhiteboardPanel* { return static_cast<WhiteboardPanel*>(window.panel(WhiteboardPanel::Id)); });
     QObject::connect(&jux, &Jux::updateAllowedPanels, &window, &MainWindow::updateActionButtons);

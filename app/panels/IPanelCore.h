@@ -6,12 +6,18 @@
 // callbacks (no nested event loop); a callback may never come when the question is
 // withdrawn.
 
+#include "app/panels/PanelParticipant.h"
+
+#include <QByteArray>
+#include <QColor>
+#include <QList>
 #include <QPixmap>
 #include <QString>
 #include <QStringList>
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 namespace velmio {
 
@@ -70,9 +76,6 @@ public:
 
     // The participants of the session (null: none) and the local participant's id.
     virtual const ParticipantList* participantList() const { return nullptr; }
-    virtual int ownParticipantId() const { return 0; }
-    virtual bool isPresenter() const { return false; }
-    virtual bool isViewer() const { return false; }
     virtual bool isPresenterInSession() const { return false; }
     // The current session's file-transfer switch for the local role.
     virtual bool fileTransferFeature() const { return false; }
@@ -137,6 +140,104 @@ public:
     // monitor n (1-4) is shared.
     virtual void setCapturedAreaColor(int rgb) { (void)rgb; }
     virtual void toggleCapturedMonitor(int n) { (void)n; }
+    // --- The session's participants and roles (read when used, never kept) ---
+    // Every participant in list order.
+    virtual QList<PanelParticipant> participants() const { return {}; }
+    // The participant with the id, if it is in the list.
+    virtual std::optional<PanelParticipant> participant(int id) const {
+        for (const PanelParticipant& p : participants())
+            if (p.id == id)
+                return p;
+        return std::nullopt;
+    }
+    virtual int ownParticipantId() const { return 0; }
+    virtual bool isPresenter() const { return sessionMode() == 1; }
+    virtual bool isViewer() const { return sessionMode() == 2; }
+    virtual bool isOrganizer() const { return false; }
+    virtual int organizerId() const { return 0; }
+    // The participant holding remote control (the presenter's engine on the presenter, the
+    // list elsewhere); 0 when none.
+    virtual int remoteControlHolderId() const { return 0; }
+    // A presenter switch asked for by this presenter is waiting for its answer.
+    virtual bool presenterSwitchPending() const { return false; }
+    virtual int initialViewingDirection() const { return 0; }
+    // The session was started or joined at its configured time.
+    virtual bool autoSessionStarted() const { return false; }
+    // The nine digits of the session ID (no dashes).
+    virtual QString sessionId() const { return QString(); }
+    // The installation's web log-in and web join addresses (empty: not configured).
+    virtual QString loginAddress() const { return QString(); }
+    virtual QString joinAddress() const { return QString(); }
+    virtual QColor participantColor(int id) const {
+        (void)id;
+        return QColor();
+    }
+
+    // The session's feature switches.
+    enum Feature { ChatFeature, ViewerParticipantList, PresenterRecording, ViewerRecording, ViewerRemoteKeys };
+    virtual bool sessionFeature(Feature feature) const {
+        (void)feature;
+        return false;
+    }
+    virtual bool transmissionPaused() const { return false; }
+    virtual bool isRecording() const { return false; }
+    virtual bool sessionLocked() const { return false; }
+    virtual bool viewerStretched() const { return false; }
+    virtual bool groupChatAllowed() const { return true; }
+    virtual void setGroupChatAllowed(bool allowed) { (void)allowed; }
+
+    // --- What the session panels ask the core to do ---
+    // A module message to one participant (the routed send).
+    virtual void sendRoutedMessage(int subtype, int targetId, const QByteArray& payload) {
+        (void)subtype;
+        (void)targetId;
+        (void)payload;
+    }
+    // The list's record only.
+    virtual void setParticipantStatus(int id, int status) {
+        (void)id;
+        (void)status;
+    }
+    virtual void sendStatusChange(int targetId, int participantId, int status) {
+        (void)targetId;
+        (void)participantId;
+        (void)status;
+    }
+    // The list's record, the chat and file-transfer names, and the own screen name when it
+    // was the own participant's name; then the new name to every other participant.
+    virtual void renameParticipant(int id, const QString& name) {
+        (void)id;
+        (void)name;
+    }
+    // The colour manager, the list's record and the participants (organizer rule).
+    virtual void setParticipantColor(int id, const QColor& colour) {
+        (void)id;
+        (void)colour;
+    }
+    virtual void disconnectViewer(int id) { (void)id; }
+    virtual void togglePause() {}
+    virtual void toggleRecording() {}
+    virtual void toggleSessionLock() {}
+    virtual void setViewerStretched(bool stretched) { (void)stretched; }
+    virtual void endSession() {}
+    virtual void grantRemoteControl(int viewerId) { (void)viewerId; }
+    virtual void stopRemoteControl(int participantId) { (void)participantId; }
+    // 'C' to the presenter (the organizer asks for control).
+    virtual void requestRemoteControl() {}
+    virtual void requestPresenterSwitch(int participantId) { (void)participantId; }
+    virtual void cancelPresenterSwitch() {}
+
+    // A line of text (the rename); accepted false: cancelled. The default cancels.
+    virtual void askText(const QString& label, const QString& initial, std::function<void(bool, QString)> done) {
+        (void)label;
+        (void)initial;
+        done(false, QString());
+    }
+    // A colour; an invalid colour: cancelled. The default cancels.
+    virtual void askColor(const QColor& initial, std::function<void(QColor)> done) {
+        (void)initial;
+        done(QColor());
+    }
 };
 
 } // namespace velmio

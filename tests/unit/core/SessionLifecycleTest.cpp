@@ -9,6 +9,7 @@
 #include "QtTestSupport.h"
 #include "tests/support/PosixListener.h"
 
+#include "app/core/ChatLineMessage.h"
 #include "app/core/ContentEventHandlers.h"
 #include "app/core/ControllerEventType.h"
 #include "app/core/Jux.h"
@@ -125,6 +126,9 @@ TEST(ModuleSenderPolicyTest, EachMessageComesOnlyFromWhoMaySendIt) {
         {E::ParticipantColor, 9, viewer, 7, false, false},
         {E::ParticipantColor, 0, viewer, 0, false, false}, // no sender
         {E::ChatLine, 9, viewer, 0, false, true},          // not checked
+        {E::UrlPush, 1, viewer, 0, false, true},
+        {E::UrlPush, 2, viewer, 0, false, true},
+        {E::UrlPush, 9, viewer, 0, false, false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.accepted, ModuleSenderPolicy::accepts(c.type, c.sender, c.roles, c.about, c.stop))
@@ -381,9 +385,18 @@ TEST_F(SessionLifecycleTest, APushedAddressIsOpenedOnlyAsHttpOrHttpsAfterAYes) {
         {"/home/user/.ssh/id_rsa", false},
         {"ftp://example.org/x", false},
     };
+    // The handler is called directly: the sender check (presenter or organizer) comes first
+    // in the dispatch, and this controller knows neither.
+    auto push = [this](const char* address) {
+        ControllerEvent event(E::UrlPush, 0, 0, 5);
+        event.carry(QString(address));
+        jux->content().handle(event);
+    };
+    dispatchCarrying(E::UrlPush, QString("https://example.org/"), 0, 5);
+    EXPECT_FALSE(prompts.oldest(IPrompts::Message)); // from a plain participant: dropped
     for (const auto& [address, opens] : table) {
         opened.clear();
-        dispatchCarrying(E::UrlPush, QString(address), 0, 5);
+        push(address);
         ScriptedPrompts::Question* question = prompts.oldest(IPrompts::Message);
         ASSERT_TRUE(question) << address;
         EXPECT_EQ(address, question->text.toStdString()); // shown as it came
@@ -391,9 +404,35 @@ TEST_F(SessionLifecycleTest, APushedAddressIsOpenedOnlyAsHttpOrHttpsAfterAYes) {
         EXPECT_EQ(opens ? 1u : 0u, opened.size()) << address;
     }
     opened.clear();
-    dispatchCarrying(E::UrlPush, QString("https://example.org/"), 0, 5);
+    push("https://example.org/");
     ASSERT_TRUE(prompts.answer(IPrompts::Message, false)); // no
     EXPECT_TRUE(opened.empty());
+}
+
+// A chat line reaches the user interface as it came (the panel escapes it); a group-chat
+// switch is followed and told to the panel, never passed on.
+TEST_F(SessionLifecycleTest, ChatLinesAndGroupChatSwitchesGoToThePanelOnly) {
+    struct ChatUi : RecordingUi {
+        void chatLine(int sender, const QString& colour, const QString& who, const QString& text) override {
+            lines.push_back(std::to_string(sender) + " " + (colour + who + text).toStdString());
+        }
+        void groupChatChanged(bool allowed) override { lines.push_back(allowed ? "group on" : "group off"); }
+        std::vector<std::string> lines;
+    } chatUi;
+    jux->setUi(&chatUi);
+    ChatLineMessage line;
+    line.colorName = QStringLiteral("#0f0fff");
+    line.prefix = QStringLiteral("[<b>Ann</b>] ");
+    line.text = QStringLiteral("hi & bye");
+    dispatchCarrying(E::ChatLine, line, 0, 9);
+    ControllerEvent off(E::GroupChatNotAllowed, 0, 0, 1);
+    jux->content().handle(off); // past the sender check (the presenter)
+    EXPECT_FALSE(jux->groupChatAllowed());
+    ControllerEvent on(E::GroupChatAllowed, 0, 0, 1);
+    jux->content().handle(on);
+    EXPECT_TRUE(jux->groupChatAllowed());
+    jux->setUi(&ui);
+    EXPECT_EQ(chatUi.lines, (std::vector<std::string>{"9 #0f0fff[<b>Ann</b>] hi & bye", "group off", "group on"}));
 }
 
 TEST_F(SessionLifecycleTest, SessionSettingsFromAnyoneButTheOrganizerChangeNothing) {

@@ -1,0 +1,24 @@
+#pragma once
+// PushedUrl: what a pushed web address (module message '<') means as a URL, and whether
+// the program may open it.
+//
+// fromText: the trimmed text when it begins with letters and a colon and reads as a valid
+// URL; an existing local file as a file URL; a text without scheme holding a "." with
+// "http://" (or "ftp://" when it begins with "ftp.") in front; otherwise the text itself,
+// with "http://" when it has no scheme. mayOpen: only http and https URLs with a host;
+// file URLs, other schemes and local paths are never opened.
+//
+// Pure (fromText looks at the file system); any thread.
+
+#include <QString>
+#include <QUrl>
+
+namespace velmio {
+
+class PushedUrl {
+public:
+    static QUrl fromText(const QString& text);
+    static bool mayOpen(const QUrl& url);
+};
+
+} // namespace velmio

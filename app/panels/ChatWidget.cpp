@@ -1,0 +1,351 @@
+#include "app/panels/ChatWidget.h"
+
+#include "app/panels/ChatPanel.h"
+#include "app/panels/IPanelCore.h"
+#include "app/panels/PanelTitle.h"
+#include "app/widgets/ColorHelpers.h"
+#include "app/widgets/QCustomComboBox.h"
+#include "app/widgets/QCustomTextEdit.h"
+
+#include <QAction>
+#include <QCursor>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QTextCursor>
+
+namespace velmio {
+
+// --- Settings button ---
+
+ChatSettingsButton::ChatSettingsButton(QWidget* parent) : QPushButton(parent) {
+    m_menu = new QMenu(this);
+    m_menu->setWindowOpacity(0.99);
+    m_action = m_menu->addAction(QString());
+    m_action->setCheckable(true);
+    retranslate();
+    connect(this, &QPushButton::clicked, this, [this] { m_menu->popup(QCursor::pos()); });
+}
+
+void ChatSettingsButton::init(ChatWidget* owner, bool checked, bool enabled) {
+    m_owner = owner;
+    m_action->setEnabled(enabled);
+    m_action->setChecked(checked);
+    // The user's toggles only: a state shown for a received message is not sent on.
+    connect(m_action, &QAction::triggered, this, &ChatSettingsButton::onToggledGroupChat);
+}
+
+void ChatSettingsButton::setGroupChatChecked(bool checked) { m_action->setChecked(checked); }
+
+void ChatSettingsButton::setGroupChatEnabled(bool enabled) { m_action->setEnabled(enabled); }
+
+void ChatSettingsButton::retranslate() { m_action->setText(tr("Group Chat")); }
+
+void ChatSettingsButton::onToggledGroupChat(bool checked) {
+    if (m_owner)
+        m_owner->sendGroupChatAllowed(checked);
+}
+
+// --- Widget ---
+
+ChatWidget::ChatWidget(ChatPanel* panel, QWidget* parent) : IPanelWidget(parent), m_panel(panel) {
+    setObjectName(QStringLiteral("ChatWndClass"));
+    setFixedSize(250, 165);
+    setHeights(165, 23);
+    m_currentHeight = 165;
+
+    m_frTitle = new PanelTitle(this);
+    m_frTitle->setObjectName(QStringLiteral("m_frTitle"));
+    m_frTitle->setGeometry(0, 0, 250, 23);
+    m_frTitle->setFrameShape(QFrame::StyledPanel);
+    m_frTitle->setFrameShadow(QFrame::Raised);
+    m_textEditChatReceived = new QCustomTextEdit(this);
+    m_textEditChatReceived->setObjectName(QStringLiteral("m_textEditChatReceived"));
+    m_textEditChatReceived->setGeometry(9, 25, 231, 80);
+    m_textEditChatReceived->setFrameShape(QFrame::StyledPanel);
+    m_textEditChatReceived->setReadOnly(true);
+    m_textEditChatReceived->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_textEditChatSend = new QCustomTextEdit(this);
+    m_textEditChatSend->setObjectName(QStringLiteral("m_textEditChatSend"));
+    m_textEditChatSend->setGeometry(9, 107, 231, 25);
+    m_textEditChatSend->setFrameShape(QFrame::StyledPanel);
+    m_textEditChatSend->setAcceptRichText(false);
+    m_lblChatTo = new QLabel(this);
+    m_lblChatTo->setObjectName(QStringLiteral("m_lblChatTo"));
+    m_lblChatTo->setGeometry(5, 137, 31, 22);
+    m_lblChatTo->setAlignment(Qt::AlignCenter);
+    m_comboBoxSelectParticipant = new QCustomComboBox(this);
+    m_comboBoxSelectParticipant->setObjectName(QStringLiteral("m_comboBoxSelectParticipant"));
+    m_comboBoxSelectParticipant->setGeometry(39, 137, 101, 22);
+    m_btnSend = new QPushButton(this);
+    m_btnSend->setObjectName(QStringLiteral("m_btnSend"));
+    m_btnSend->setGeometry(145, 137, 75, 22);
+    m_btnChatSettings = new ChatSettingsButton(this);
+    m_btnChatSettings->setObjectName(QStringLiteral("m_btnChatSettings"));
+    m_btnChatSettings->setGeometry(220, 137, 22, 22);
+    m_btnChatSettings->setFlat(true);
+    m_btnChatSettings->setIcon(QIcon(QStringLiteral(":/images/decoration/settings.png")));
+    m_btnChatSettings->setIconSize(QSize(20, 20));
+
+    panel->setTitleBar(m_frTitle);
+    connect(m_btnSend, &QPushButton::clicked, this, &ChatWidget::onBtnSend);
+    connect(m_textEditChatSend, &QTextEdit::textChanged, this, &ChatWidget::onChatTextChanged);
+    connect(m_frTitle, &PanelTitle::btnClosePanel, this, [this] { m_panel->close(); });
+    connect(m_frTitle, &PanelTitle::btnRollPanel, panel, &Panel::onBtnRollPanel);
+
+    setOwnColor(core().participantColor(core().ownParticipantId()));
+    m_btnChatSettings->init(this, core().groupChatAllowed(), core().isPresenter());
+    showPlaceholder();
+    m_textEditChatSend->installEventFilter(this);
+    m_textEditChatSend->viewport()->installEventFilter(this);
+    connect(m_comboBoxSelectParticipant, &QCustomComboBox::itemClicked, this,
+            [this] { m_textEditChatSend->setFocus(); });
+    retranslate();
+    updateParticipants();
+}
+
+IPanelCore& ChatWidget::core() const { return m_panel->core(); }
+
+QString ChatWidget::ownColorName(const QColor& colour) {
+    if (!colour.isValid())
+        return QStringLiteral("#000000");
+    const int delta = 100 - (colour.red() + colour.green() + colour.blue()) / 3;
+    return adjustBrightness(colour, delta).name();
+}
+
+QString ChatWidget::lineHtml(const QString& colour, const QString& sender, const QString& text) {
+    static const QRegularExpression rgb(QStringLiteral("^#[0-9a-fA-F]{6}$"));
+    QString body = text.toHtmlEscaped();
+    body.replace(QLatin1Char('\n'), QStringLiteral("<br/>"));
+    const QString who = sender.toHtmlEscaped();
+    if (!rgb.match(colour).hasMatch())
+        return QStringLiteral("<div><span>%1</span> %2</div>").arg(who, body);
+    return QStringLiteral("<div><span style=\"color:%1;\">%2</span> %3</div>").arg(colour, who, body);
+}
+
+QByteArray ChatWidget::chatPayload(const QString& colour, const QString& payloadText) {
+    const QString line = colour + payloadText;
+    QByteArray bytes;
+    bytes.reserve((line.size() + 1) * 2);
+    for (QChar c : line) {
+        bytes.append(static_cast<char>(c.unicode() & 0xff));
+        bytes.append(static_cast<char>(c.unicode() >> 8));
+    }
+    bytes.append('\0');
+    bytes.append('\0');
+    return bytes;
+}
+
+void ChatWidget::appendMessage(const QString& colour, const QString& sender, const QString& text) {
+    QScrollBar* bar = m_textEditChatReceived->verticalScrollBar();
+    const bool atEnd = bar->value() == bar->maximum();
+    QTextCursor cursor(m_textEditChatReceived->document());
+    cursor.movePosition(QTextCursor::End);
+    if (!m_textEditChatReceived->document()->isEmpty())
+        cursor.insertBlock();
+    cursor.insertHtml(lineHtml(colour, sender, text));
+    if (atEnd)
+        bar->setValue(bar->maximum());
+}
+
+void ChatWidget::sendChatText(int participantId, const QString& payloadText) {
+    core().sendRoutedMessage(ChatLineSubtype, participantId, chatPayload(m_ownColor, payloadText));
+}
+
+void ChatWidget::onBtnSend() {
+    if (m_placeholder)
+        return;
+    const QString text = m_textEditChatSend->toPlainText().left(MaxEntryLength);
+    if (text.isEmpty())
+        return;
+    const int ownId = core().ownParticipantId();
+    std::optional<PanelParticipant> own = core().participant(ownId);
+    const QString ownName = own ? own->name : core().screenName();
+    const int row = m_comboBoxSelectParticipant->currentRow();
+    if (row > 0) {
+        const int target = m_comboBoxSelectParticipant->itemData(row).toInt();
+        std::optional<PanelParticipant> recipient = core().participant(target);
+        if (!recipient)
+            return; // left meanwhile: nothing goes to anyone else
+        QString prefix = QStringLiteral("[") + ownName;
+        if (!recipient->name.isEmpty())
+            prefix += QStringLiteral(" @") + recipient->name;
+        prefix += QStringLiteral("] ");
+        appendMessage(m_ownColor, prefix, text);
+        if (target != 0)
+            sendChatText(target, QString::number(prefix.size()) + prefix + text);
+    } else {
+        const QString prefix = QStringLiteral("[") + ownName + QStringLiteral("] ");
+        appendMessage(m_ownColor, prefix, text);
+        const QString payload = QString::number(prefix.size()) + prefix + text;
+        for (int i = 1; i < m_comboBoxSelectParticipant->listWidget()->count(); ++i) {
+            const int id = m_comboBoxSelectParticipant->itemData(i).toInt();
+            if (id != 0)
+                sendChatText(id, payload);
+        }
+    }
+    m_textEditChatSend->clear();
+    m_textEditChatSend->setFocus();
+}
+
+void ChatWidget::sendGroupChatAllowed(bool allowed) {
+    core().setGroupChatAllowed(allowed);
+    const int subtype = allowed ? GroupChatAllowedSubtype : GroupChatNotAllowedSubtype;
+    for (int i = 1; i < m_comboBoxSelectParticipant->listWidget()->count(); ++i) {
+        const int id = m_comboBoxSelectParticipant->itemData(i).toInt();
+        if (id != 0)
+            core().sendRoutedMessage(subtype, id, QByteArray());
+    }
+}
+
+void ChatWidget::setGroupChatAllowed(bool allowed) {
+    if (!allowed) {
+        for (const PanelParticipant& p : core().participants()) {
+            if (!p.isPresenter)
+                continue;
+            const int row = m_comboBoxSelectParticipant->findData(p.id);
+            if (row > 0)
+                m_comboBoxSelectParticipant->setCurrentIndex(row);
+            break;
+        }
+    }
+    // The presenter's own box stays usable: the switch is about the viewers.
+    m_comboBoxSelectParticipant->setEnabled(allowed || core().isPresenter());
+    m_btnChatSettings->setGroupChatChecked(allowed);
+    m_btnChatSettings->setGroupChatEnabled(core().isPresenter());
+}
+
+void ChatWidget::setGroupChatOptionEnabled(bool enabled) { m_btnChatSettings->setGroupChatEnabled(enabled); }
+
+void ChatWidget::setOwnColor(const QColor& colour) { m_ownColor = ownColorName(colour); }
+
+QIcon ChatWidget::dot(const QColor& colour) {
+    QPixmap pixmap(10, 10);
+    pixmap.fill(Qt::transparent);
+    if (colour.isValid()) {
+        QPainter p(&pixmap);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(adjustBrightness(colour, -60));
+        p.setBrush(colour);
+        p.drawEllipse(2, 2, 6, 6);
+    }
+    return QIcon(pixmap);
+}
+
+void ChatWidget::renameParticipant(int id, const QString& name) {
+    const int row = m_comboBoxSelectParticipant->findData(id);
+    if (row > 0)
+        m_comboBoxSelectParticipant->setItemText(row, name);
+}
+
+void ChatWidget::addParticipant(int id) {
+    std::optional<PanelParticipant> p = core().participant(id);
+    if (!p || !p->canChat || p->id == core().ownParticipantId() || p->id == 0)
+        return;
+    if (m_comboBoxSelectParticipant->findData(p->id) > 0)
+        return;
+    QColor colour = core().participantColor(p->id);
+    m_comboBoxSelectParticipant->addItem(dot(colour.isValid() ? colour : p->color), p->name, p->id);
+}
+
+void ChatWidget::removeParticipant(int id) {
+    for (int row = m_comboBoxSelectParticipant->listWidget()->count() - 1; row > 0; --row)
+        if (m_comboBoxSelectParticipant->itemData(row).toInt() == id)
+            m_comboBoxSelectParticipant->removeItem(row);
+}
+
+void ChatWidget::updateParticipants() {
+    const int selected = m_comboBoxSelectParticipant->itemData(m_comboBoxSelectParticipant->currentRow()).toInt();
+    m_comboBoxSelectParticipant->clear();
+    m_comboBoxSelectParticipant->addItem(tr("All"), 0);
+    for (const PanelParticipant& p : core().participants())
+        addParticipant(p.id);
+    const int row = selected ? m_comboBoxSelectParticipant->findData(selected) : -1;
+    m_comboBoxSelectParticipant->setCurrentIndex(row > 0 ? row : 0);
+    setOwnColor(core().participantColor(core().ownParticipantId()));
+    // The role may have changed: only the presenter switches group chat.
+    setGroupChatAllowed(core().groupChatAllowed());
+}
+
+void ChatWidget::clearMessages() {
+    m_textEditChatReceived->clear();
+    m_textEditChatSend->clear();
+    m_placeholder = false;
+}
+
+void ChatWidget::retranslate() {
+    m_frTitle->setTitleText(tr("Chat"));
+    m_lblChatTo->setText(tr("To:"));
+    m_btnSend->setText(tr("Send"));
+    if (m_comboBoxSelectParticipant->listWidget()->count() > 0)
+        m_comboBoxSelectParticipant->setItemText(0, tr("All"));
+    m_btnChatSettings->retranslate();
+    m_textEditChatReceived->retranslate();
+    m_textEditChatSend->retranslate();
+    if (m_placeholder)
+        showPlaceholder();
+}
+
+void ChatWidget::showPlaceholder() {
+    m_placeholder = true;
+    const QSignalBlocker block(m_textEditChatSend);
+    m_textEditChatSend->clear();
+    m_textEditChatSend->setTextColor(QColor(0xa0, 0xa0, 0xa4));
+    m_textEditChatSend->setPlainText(tr("Click here to chat"));
+    m_textEditChatSend->setTextColor(Qt::black);
+}
+
+void ChatWidget::onChatTextChanged() {
+    if (m_placeholder)
+        return;
+    const QString text = m_textEditChatSend->toPlainText();
+    if (text.size() > MaxEntryLength) {
+        const QSignalBlocker block(m_textEditChatSend);
+        m_textEditChatSend->setPlainText(text.left(MaxEntryLength));
+        m_textEditChatSend->moveCursor(QTextCursor::End);
+    }
+}
+
+bool ChatWidget::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_textEditChatSend || watched == m_textEditChatSend->viewport()) {
+        switch (event->type()) {
+        case QEvent::LanguageChange:
+            retranslate();
+            return true;
+        case QEvent::MouseButtonPress:
+        case QEvent::KeyPress:
+        case QEvent::FocusIn:
+            if (m_placeholder) {
+                m_placeholder = false;
+                const QSignalBlocker block(m_textEditChatSend);
+                m_textEditChatSend->clear();
+                m_textEditChatSend->setTextColor(Qt::black);
+            }
+            if (event->type() == QEvent::KeyPress) {
+                auto* key = static_cast<QKeyEvent*>(event);
+                if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+                    !(key->modifiers() & Qt::ShiftModifier)) {
+                    onBtnSend();
+                    return true;
+                }
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    return IPanelWidget::eventFilter(watched, event);
+}
+
+void ChatWidget::showEvent(QShowEvent* event) {
+    IPanelWidget::showEvent(event);
+    if (m_textEditChatSend->toPlainText().isEmpty() && !m_placeholder)
+        showPlaceholder();
+}
+
+} // namespace velmio

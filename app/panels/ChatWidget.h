@@ -1,0 +1,115 @@
+#pragma once
+// ChatWidget: the chat panel's content: the received lines, the entry, the recipient box
+// ("All", then every other participant with the chat right, keyed by id) and the
+// settings button with the presenter's "Group Chat" switch.
+//
+// A line goes out as module message '=' to each chosen participant: UTF-16LE of
+// colour ("#rrggbb") + decimal prefix length + prefix ("[name] " or "[name @recipient] ")
+// + text, then a NUL unit. '>' / '?' (no payload) tell the participants whether viewers
+// may write to all; receiving one only follows it here (it is not passed on).
+//
+// Received lines are shown with sender and text escaped; a colour that is not "#rrggbb"
+// is not used. GUI thread only.
+
+#include "app/panels/IPanelWidget.h"
+
+#include <QPushButton>
+
+class QAction;
+class QLabel;
+class QMenu;
+
+namespace velmio {
+
+class ChatPanel;
+class ChatWidget;
+class IPanelCore;
+class PanelTitle;
+class QCustomComboBox;
+class QCustomTextEdit;
+
+class ChatSettingsButton : public QPushButton {
+    Q_OBJECT
+public:
+    explicit ChatSettingsButton(QWidget* parent);
+    // The initial state sends nothing.
+    void init(ChatWidget* owner, bool checked, bool enabled);
+    // Shows a state without sending it on.
+    void setGroupChatChecked(bool checked);
+    void setGroupChatEnabled(bool enabled);
+    QAction* groupChatAction() const { return m_action; }
+    QMenu* menu() const { return m_menu; }
+    void retranslate();
+
+private:
+    void onToggledGroupChat(bool checked);
+
+    ChatWidget* m_owner = nullptr;
+    QMenu* m_menu;
+    QAction* m_action;
+};
+
+class ChatWidget : public IPanelWidget {
+    Q_OBJECT
+public:
+    static constexpr int MaxEntryLength = 2000;
+    static constexpr int ChatLineSubtype = 61;            // '='
+    static constexpr int GroupChatAllowedSubtype = 62;    // '>'
+    static constexpr int GroupChatNotAllowedSubtype = 63; // '?'
+
+    ChatWidget(ChatPanel* panel, QWidget* parent);
+
+    // The own colour: the participant's colour moved to an average channel of about 100.
+    static QString ownColorName(const QColor& colour);
+    // One received line as HTML: colour (only "#rrggbb"; otherwise none), sender and text
+    // escaped, line breaks kept.
+    static QString lineHtml(const QString& colour, const QString& sender, const QString& text);
+    // The '=' payload: UTF-16LE of colour + payloadText and a NUL unit.
+    static QByteArray chatPayload(const QString& colour, const QString& payloadText);
+
+    void appendMessage(const QString& colour, const QString& sender, const QString& text);
+    void sendChatText(int participantId, const QString& payloadText);
+    // The presenter's switch: stored in the core and sent to every listed participant.
+    void sendGroupChatAllowed(bool allowed);
+    // A received '>' or '?' (or a role change): the box follows, nothing is sent.
+    void setGroupChatAllowed(bool allowed);
+    void setGroupChatOptionEnabled(bool enabled);
+    void setOwnColor(const QColor& colour);
+    QString ownColor() const { return m_ownColor; }
+    void renameParticipant(int id, const QString& name);
+    void addParticipant(int id);
+    void removeParticipant(int id);
+    void updateParticipants();
+    void clearMessages();
+    void retranslate();
+    void onBtnSend();
+
+    QCustomTextEdit* receivedPane() const { return m_textEditChatReceived; }
+    QCustomTextEdit* entry() const { return m_textEditChatSend; }
+    QCustomComboBox* recipientBox() const { return m_comboBoxSelectParticipant; }
+    ChatSettingsButton* settingsButton() const { return m_btnChatSettings; }
+    bool placeholderShown() const { return m_placeholder; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    IPanelCore& core() const;
+    void onChatTextChanged();
+    void showPlaceholder();
+    static QIcon dot(const QColor& colour);
+
+    ChatPanel* m_panel;
+    PanelTitle* m_frTitle;
+    QCustomTextEdit* m_textEditChatReceived;
+    QCustomTextEdit* m_textEditChatSend;
+    QLabel* m_lblChatTo;
+    QCustomComboBox* m_comboBoxSelectParticipant;
+    QPushButton* m_btnSend;
+    ChatSettingsButton* m_btnChatSettings;
+    QString m_ownColor = QStringLiteral("#000000");
+    bool m_placeholder = false;
+};
+
+} // namespace velmio

@@ -1,0 +1,146 @@
+#include "app/panels/RemoteKeyboardPanel.h"
+
+#include "app/panels/BalloonTooltip.h"
+#include "app/panels/IPanelCore.h"
+#include "app/panels/MainWindow.h"
+#include "app/panels/PanelTitle.h"
+
+#include <QEvent>
+#include <QPushButton>
+#include <QtEndian>
+
+namespace velmio {
+
+RemoteKeyLabels RemoteKeyLabels::forSystem(const QString& code) {
+    RemoteKeyLabels labels;
+    if (code == QLatin1String("w")) {
+        // The left button sends 3, which a Windows presenter turns into Ctrl+Shift+Esc.
+        labels = {QObject::tr("Ctrl+Shift+Esc"), QObject::tr("Alt+Esc"), QObject::tr("Win+E"), true, true};
+    } else if (code == QLatin1String("m")) {
+        labels = {QObject::tr("Cmd+Q"), QObject::tr("Cmd+Tab"), QObject::tr("Cmd+N"), true, true};
+    } else if (code == QLatin1String("l")) {
+        labels = {QObject::tr("n/a"), QObject::tr("n/a"), QObject::tr("n/a"), false, true};
+    }
+    return labels;
+}
+
+// --- Widget ---
+
+RemoteKeyboardWidget::RemoteKeyboardWidget(RemoteKeyboardPanel* panel, QWidget* parent)
+    : IPanelWidget(parent), m_panel(panel) {
+    setObjectName(QStringLiteral("RemoteKeyboardWndClass"));
+    setFixedSize(250, 60);
+    m_frTitle = new PanelTitle(this);
+    m_frTitle->setObjectName(QStringLiteral("m_frTitle"));
+    m_frTitle->setGeometry(0, 0, 250, 23);
+    m_frTitle->setFrameShape(QFrame::StyledPanel);
+    m_frTitle->setFrameShadow(QFrame::Raised);
+    m_btnCtrlAltDel = new QPushButton(this);
+    m_btnCtrlAltDel->setObjectName(QStringLiteral("m_btnCtrlAltDel"));
+    m_btnCtrlAltDel->setGeometry(2, 27, 101, 23);
+    m_btnAltEsc = new QPushButton(this);
+    m_btnAltEsc->setObjectName(QStringLiteral("m_btnAltEsc"));
+    m_btnAltEsc->setGeometry(105, 27, 70, 23);
+    m_btnWinE = new QPushButton(this);
+    m_btnWinE->setObjectName(QStringLiteral("m_btnWinE"));
+    m_btnWinE->setGeometry(177, 27, 70, 23);
+    panel->setTitleBar(m_frTitle);
+    connect(m_btnCtrlAltDel, &QPushButton::clicked, this, [this] { sendKeyCombination(CtrlShiftEsc); });
+    connect(m_btnAltEsc, &QPushButton::clicked, this, [this] { sendKeyCombination(AltEsc); });
+    connect(m_btnWinE, &QPushButton::clicked, this, [this] { sendKeyCombination(WinE); });
+    connect(m_frTitle, &PanelTitle::btnClosePanel, this, [this] { m_panel->close(); });
+    connect(m_frTitle, &PanelTitle::btnRollPanel, panel, &Panel::onBtnRollPanel);
+    setHeights(60, 23);
+    m_currentHeight = 60;
+    retranslate();
+}
+
+QString RemoteKeyboardWidget::balloonText() const {
+    return tr("You are remotely controlling a Linux computer.The remote keyboard combinations are not yet supported "
+              "for Linux.[newline][newline]")
+        .replace(QStringLiteral("[newline]"), QStringLiteral("<br/>"));
+}
+
+BalloonTooltip* RemoteKeyboardWidget::balloonTooltip() const {
+    return m_presenterOs == QLatin1String("l") ? m_balloon : nullptr;
+}
+
+void RemoteKeyboardWidget::sendKeyCombination(int code) {
+    IPanelCore& core = m_panel->core();
+    for (const PanelParticipant& p : core.participants()) {
+        if (!p.isPresenter)
+            continue;
+        QByteArray payload(4, '\0');
+        qToBigEndian<quint32>(static_cast<quint32>(code), payload.data());
+        core.sendRoutedMessage(ModuleSubtype, p.id, payload);
+        return;
+    }
+}
+
+void RemoteKeyboardWidget::setPresenterOs(const QString& code) {
+    const RemoteKeyLabels labels = RemoteKeyLabels::forSystem(code);
+    if (labels.known) {
+        m_btnCtrlAltDel->setText(labels.left);
+        m_btnAltEsc->setText(labels.middle);
+        m_btnWinE->setText(labels.right);
+    }
+    for (QPushButton* b : {m_btnCtrlAltDel, m_btnAltEsc, m_btnWinE})
+        b->setEnabled(labels.enabled);
+    m_presenterOs = code;
+}
+
+void RemoteKeyboardWidget::retranslate() {
+    m_frTitle->setTitleText(tr("Remote Keyboard Combinations"));
+    m_btnCtrlAltDel->setText(tr("Ctrl+Shift+Esc"));
+    m_btnAltEsc->setText(tr("Alt+Esc"));
+    m_btnWinE->setText(tr("Win+E"));
+    delete m_balloon;
+    MainWindow* window = &m_panel->mainWindow();
+    m_balloon = new BalloonTooltip(balloonText(), this, m_panel->core(), window->balloonFilter(),
+                                   [window] { return window->availableArea(); });
+}
+
+void RemoteKeyboardWidget::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    IPanelWidget::changeEvent(event);
+}
+
+// --- Panel ---
+
+RemoteKeyboardPanel::RemoteKeyboardPanel(MainWindow& window, IPanelCore& core) : Panel(window, core) { initButton(); }
+
+RemoteKeyboardPanel::~RemoteKeyboardPanel() { delete m_widget; }
+
+bool RemoteKeyboardPanel::isAllowed() const {
+    const IPanelCore& c = core();
+    const int mode = c.sessionMode();
+    if ((mode != 1 && mode != 2) || !c.isViewer() || !c.sessionFeature(IPanelCore::ViewerRemoteKeys))
+        return false;
+    std::optional<PanelParticipant> own = c.participant(c.ownParticipantId());
+    return own && own->hasRemoteControl;
+}
+
+IPanelWidget* RemoteKeyboardPanel::createWidget(QWidget* parent) {
+    if (!m_widget)
+        m_widget = new RemoteKeyboardWidget(this, parent);
+    return m_widget;
+}
+
+void RemoteKeyboardPanel::activeIcon(QPixmap& out) const {
+    out = QPixmap(QStringLiteral(":/images/toolbuttons/remote_keyboard_active.png"));
+}
+
+void RemoteKeyboardPanel::inactiveIcon(QPixmap& out) const {
+    out = QPixmap(QStringLiteral(":/images/toolbuttons/remote_keyboard.png"));
+}
+
+void RemoteKeyboardPanel::onRemoteControlState(const QString& systemCode) {
+    open();
+    if (m_widget)
+        m_widget->setPresenterOs(systemCode);
+    close();
+    open();
+}
+
+} // namespace velmio

@@ -1,0 +1,204 @@
+#pragma once
+// SessionInformationWidget: the content of the participant list panel, top to bottom: the
+// title, the session information box (session ID, password, log-in address), the
+// presenter and remote-control boxes over a five-column tree with one row per
+// participant (colour square, name, mood, remote-control icon, menu button), and the
+// invitation strip (invitation menu, time left).
+//
+// Rows are keyed by participant id (column 1, Qt::UserRole) and every action looks the
+// participant up again through IPanelCore; updateRoleView reconciles the rows with the
+// list (rows of participants that went are removed, missing ones added, the others
+// refreshed), so no row is stale or doubled. Names and other participants' text are shown
+// as plain text, also in tooltips and questions.
+//
+// Questions (rename, colour, disconnect) go through IPanelCore; mail and copies through
+// QDesktopServices and the clipboard. GUI thread only.
+
+#include "app/panels/IPanelWidget.h"
+#include "app/panels/ParticipantRowRules.h"
+
+#include <QIcon>
+#include <QPointer>
+#include <QStyledItemDelegate>
+
+#include <optional>
+
+class QAction;
+class QFrame;
+class QLabel;
+class QListWidgetItem;
+class QMenu;
+class QToolButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace velmio {
+
+class IPanelCore;
+class PanelTitle;
+class QCustomComboBox;
+class SessionInformationPanel;
+
+// Draws the rows with light grey cell lines; every row is RowHeight pixels high.
+class ParticipantsListCustomDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    static constexpr int RowHeight = 20;
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+};
+
+class SessionInformationWidget : public IPanelWidget {
+    Q_OBJECT
+public:
+    static constexpr int MaxNameLength = 25;
+    static constexpr int MaxShownRows = 10;
+    // Positions of the participant box.
+    static constexpr int BoxFull = 102, BoxNoPassword = 84, BoxViewer = 64, BoxAutoPresenter = 64, BoxAutoViewer = 27;
+    static constexpr int TreeY = 120;
+    static constexpr int InviteHeight = 27;
+
+    SessionInformationWidget(SessionInformationPanel* panel, QWidget* parent);
+    ~SessionInformationWidget() override;
+
+    QString balloonKey() const override { return QStringLiteral("SHOW_SESSION_INFO"); }
+    QString balloonText() const override;
+    BalloonTooltip* balloonTooltip() const override;
+
+    // Rows.
+    void addParticipant(int id);
+    void removeParticipant(int id);
+    void clearParticipants();
+    void updateRoleView();
+    QTreeWidgetItem* findRow(int id) const;
+    int rowCount() const;
+    int rowId(int row) const;
+    void setRowMood(QTreeWidgetItem* row, int mood);
+    void refreshRowMenuIcons();
+    // The row menu's entries for a row (also applied to the menu's actions).
+    std::optional<RowMenuEntries> updateRowActions(QTreeWidgetItem* row);
+    // The menu pops up for the row (a click in column 4).
+    void onParticipantsListItemClicked(QTreeWidgetItem* row, int column);
+
+    // What the controller tells.
+    void setParticipantMood(const QString& text);
+    void renameParticipant(int id, const QString& name);
+    void updateRemoteControl(int participantId, bool granted);
+    void resetPresenterCombo();
+    bool isRemoteControlGiven() const;
+    void setRemoteControlText(const QString& name);
+    void clearBoxTexts();
+
+    // The two boxes.
+    void populateSwitchPresenterCombo();
+    void populateRemoteControlCombo();
+    void updateComboAvailability();
+    void onComboSwitchPresenterItemClicked(QListWidgetItem* item);
+    void onComboRemoteControlItemClicked(QListWidgetItem* item);
+
+    // Row menu actions on the tree's current row.
+    void onMenuStatusChange(int mood);
+    void onRename();
+    void onDisconnect();
+    void onChangeColor();
+    void onURLPush();
+
+    // Session information and invitations.
+    void setSessionId(const QString& id);
+    void setSessionPassword(const QString& password);
+    void updateInfoVisibility();
+    void layoutSessionInfo();
+    QString invitationText() const;
+    void onMenuInvitationChange(int index);
+    void emailInvitation();
+    void copyInvitation();
+    void copySessionId();
+    static void expandInfoTokens(QString& text);
+
+    // Seconds left until the session's expiry (the tray's one-second signal).
+    void onCheckExpiredTime(qint64 secondsLeft);
+
+    void retranslate();
+
+    // For tests and the gallery.
+    QTreeWidget* tree() const { return m_lstParticipants; }
+    QMenu* rowMenu() const { return m_menuParticipant; }
+    QList<QAction*> moodActions() const { return m_actMoods; }
+    QAction* renameAction() const { return m_actRename; }
+    QAction* disconnectAction() const { return m_actDisconnect; }
+    QAction* urlPushAction() const { return m_actUrlPush; }
+    QAction* changeColorAction() const { return m_actChangeColor; }
+    QMenu* invitationMenu() const { return m_menuInvitation; }
+    QCustomComboBox* switchPresenterBox() const { return m_comboSwitchPresenter; }
+    QCustomComboBox* remoteControlBox() const { return m_comboRemoteControl; }
+    QFrame* participantBox() const { return m_frameParticipantList; }
+    QLabel* loginLabel() const { return m_lblLogin; }
+    QLabel* loginCaption() const { return m_lblLoginTxt; }
+    QLabel* sessionIdLabel() const { return m_lblSessionID; }
+    QLabel* passwordLabel() const { return m_lblPassword; }
+    QLabel* sessionCaption() const { return m_lblSession; }
+    QLabel* timeLeftLabel() const { return m_lblTimeLeft; }
+    QLabel* remoteControlPicture() const { return m_lblImgRemoteCtrl; }
+    QToolButton* invitationButton() const { return m_btnInvitation; }
+    int currentBoxY() const { return m_currentBoxY; }
+    int remoteShownId() const { return m_remoteShownId; }
+
+signals:
+    // The user asked to push a web address to the participant (the program opens the
+    // push dialog).
+    void urlPushRequested(int participantId);
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    IPanelCore& core() const;
+    void buildForm();
+    void buildMenus();
+    QTreeWidgetItem* appendRow(int id);
+    void refreshRow(QTreeWidgetItem* row, const PanelParticipant& p);
+    ParticipantRowRules::Own ownRoles() const;
+    std::optional<PanelParticipant> currentParticipant() const;
+    void recomputeListHeight();
+    void setExpandedHeight(int height);
+    void makeBalloon();
+    void moveLoginLine(int y);
+    void askRename(int id, const QString& initial);
+    static QPixmap colorSquare(const QColor& colour);
+    void fillBox(QCustomComboBox* box, QMenu* menu, const QString& checkedIcon);
+
+    SessionInformationPanel* m_panel;
+    PanelTitle* m_frTitle = nullptr;
+    QFrame* m_frameSessionInformation = nullptr;
+    QLabel *m_lblSession = nullptr, *m_lblPasswordTxt = nullptr, *m_lblLoginTxt = nullptr;
+    QLabel *m_lblSessionID = nullptr, *m_lblPassword = nullptr, *m_lblLogin = nullptr;
+    QToolButton* m_btnInfo = nullptr;
+    QFrame* m_frameParticipantList = nullptr;
+    QLabel *m_lblSplitter = nullptr, *m_lblPresenter = nullptr, *m_lblImgPresenter = nullptr;
+    QLabel *m_lblControl = nullptr, *m_lblImgRemoteCtrl = nullptr;
+    QCustomComboBox *m_comboSwitchPresenter = nullptr, *m_comboRemoteControl = nullptr;
+    QTreeWidget* m_lstParticipants = nullptr;
+    QFrame* m_frameInvite = nullptr;
+    QToolButton* m_btnInvitation = nullptr;
+    QLabel* m_lblTimeLeft = nullptr;
+
+    QMenu* m_menuParticipant = nullptr;
+    QList<QAction*> m_actMoods;
+    QAction *m_actRename = nullptr, *m_actDisconnect = nullptr, *m_actUrlPush = nullptr, *m_actChangeColor = nullptr;
+    QAction* m_moodSeparator = nullptr;
+    QMenu* m_menuInvitation = nullptr;
+    QList<QAction*> m_actInvitation;
+    QMenu* m_switchMenu = nullptr;
+    QMenu* m_remoteMenu = nullptr;
+    QIcon m_icons[11];
+
+    int m_remoteShownId = 0;
+    int m_currentBoxY = BoxFull;
+    QString m_sessionPassword;
+    QString m_sessionId;
+    int m_colorTarget = 0; // the row whose colour is being chosen
+};
+
+} // namespace velmio

@@ -1,0 +1,103 @@
+// The remote keyboard: labels by the presenter's system, the bytes each button sends, and
+// when the panel may be open.
+
+#include "app/panels/RemoteKeyboardPanel.h"
+
+#include "SessionPanelTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+
+using namespace velmio;
+using namespace velmio::test;
+
+namespace {
+
+struct KeyboardRig {
+    KeyboardRig() : window(core, nullptr) {
+        core.mode = 2;
+        core.presenter = false;
+        core.viewer = true;
+        core.ownId = 2;
+        core.add(1, QStringLiteral("Ann"), true);
+        core.add(2, QStringLiteral("Bob")).hasRemoteControl = true;
+        window.setAvailableAreaSource([] { return QRect(0, 0, 1280, 1000); });
+        panel = new RemoteKeyboardPanel(window, core);
+        window.initPanels({panel, new ControlbarPanel(window, core)});
+    }
+    FakeSessionCore core;
+    MainWindow window;
+    RemoteKeyboardPanel* panel;
+};
+
+} // namespace
+
+TEST(RemoteKeyboard, LabelsBySystemCode) {
+    struct Case {
+        const char* code;
+        const char *left, *middle, *right;
+        bool enabled;
+    };
+    const Case cases[] = {{"w", "Ctrl+Shift+Esc", "Alt+Esc", "Win+E", true},
+                          {"m", "Cmd+Q", "Cmd+Tab", "Cmd+N", true},
+                          {"l", "n/a", "n/a", "n/a", false},
+                          // Unknown: the labels stay as they were ("l" above), disabled.
+                          {"x", "n/a", "n/a", "n/a", false}};
+    KeyboardRig rig;
+    rig.panel->onRemoteControlState(QStringLiteral("w"));
+    RemoteKeyboardWidget* w = rig.panel->keyboardWidget();
+    ASSERT_NE(w, nullptr);
+    for (const Case& c : cases) {
+        w->setPresenterOs(QString::fromLatin1(c.code));
+        EXPECT_EQ(w->leftButton()->text(), QString::fromLatin1(c.left)) << c.code;
+        EXPECT_EQ(w->middleButton()->text(), QString::fromLatin1(c.middle)) << c.code;
+        EXPECT_EQ(w->rightButton()->text(), QString::fromLatin1(c.right)) << c.code;
+        EXPECT_EQ(w->leftButton()->isEnabled(), c.enabled) << c.code;
+    }
+    // The balloon is offered only for a Linux presenter.
+    w->setPresenterOs(QStringLiteral("l"));
+    EXPECT_NE(w->balloonTooltip(), nullptr);
+    w->setPresenterOs(QStringLiteral("w"));
+    EXPECT_EQ(w->balloonTooltip(), nullptr);
+}
+
+TEST(RemoteKeyboard, ButtonsSendTheirCodeToThePresenter) {
+    KeyboardRig rig;
+    rig.panel->onRemoteControlState(QStringLiteral("w"));
+    RemoteKeyboardWidget* w = rig.panel->keyboardWidget();
+    ASSERT_TRUE(rig.panel->isOpen());
+    w->leftButton()->click();
+    w->middleButton()->click();
+    w->rightButton()->click();
+    w->sendAltF4();
+    ASSERT_EQ(rig.core.sends.size(), 4);
+    const QByteArray expected[] = {QByteArray("\0\0\0\3", 4), QByteArray("\0\0\0\1", 4), QByteArray("\0\0\0\2", 4),
+                                   QByteArray("\0\0\0\4", 4)};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(rig.core.sends[i].subtype, 70);
+        EXPECT_EQ(rig.core.sends[i].target, 1);
+        EXPECT_EQ(rig.core.sends[i].payload, expected[i]) << i;
+    }
+    // Without a presenter nothing is sent.
+    rig.core.find(1)->isPresenter = false;
+    w->leftButton()->click();
+    EXPECT_EQ(rig.core.sends.size(), 4);
+}
+
+TEST(RemoteKeyboard, OpenOnlyWhileHoldingControl) {
+    KeyboardRig rig;
+    rig.panel->onRemoteControlState(QStringLiteral("w"));
+    EXPECT_TRUE(rig.panel->isOpen());
+    rig.core.find(2)->hasRemoteControl = false;
+    rig.panel->onRemoteControlState(QStringLiteral("w"));
+    EXPECT_FALSE(rig.panel->isOpen());
+    rig.core.find(2)->hasRemoteControl = true;
+    rig.core.features[IPanelCore::ViewerRemoteKeys] = false;
+    rig.panel->onRemoteControlState(QStringLiteral("w"));
+    EXPECT_FALSE(rig.panel->isOpen());
+    rig.core.features[IPanelCore::ViewerRemoteKeys] = true;
+    rig.core.presenter = true;
+    rig.core.viewer = false;
+    EXPECT_FALSE(rig.panel->isAllowed());
+}

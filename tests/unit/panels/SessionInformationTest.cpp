@@ -1,0 +1,181 @@
+// The session information box and the invitations: the box's layout by role, password and
+// timed start, the log-in line, the invitation and its e-mail address, the copies, and the
+// time-left label.
+
+#include "app/panels/InvitationText.h"
+#include "app/panels/SessionInformationPanel.h"
+#include "app/panels/SessionInformationWidget.h"
+
+#include "SessionPanelTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QClipboard>
+#include <QFrame>
+#include <QLabel>
+#include <QMenu>
+#include <QToolButton>
+#include <QUrlQuery>
+
+using namespace velmio;
+using namespace velmio::test;
+
+namespace {
+
+struct InfoRig {
+    InfoRig() : window(core, nullptr) {
+        core.mode = 1;
+        core.add(1, QStringLiteral("Ann"), true);
+        window.setAvailableAreaSource([] { return QRect(0, 0, 1280, 1000); });
+        panel = new SessionInformationPanel(window, core);
+        window.initPanels({panel, new ControlbarPanel(window, core)});
+    }
+    SessionInformationWidget* widget() {
+        panel->open();
+        return panel->infoWidget();
+    }
+    FakeSessionCore core;
+    MainWindow window;
+    SessionInformationPanel* panel;
+};
+
+} // namespace
+
+TEST(SessionInformation, LayoutByRolePasswordAndTimedStart) {
+    struct Case {
+        const char* what;
+        bool presenter;
+        QString password;
+        bool automatic;
+        int direction;
+        int boxY;
+        int loginY; // -1: the login line is hidden
+        bool passwordShown, sessionShown, invitationShown;
+    };
+    const Case cases[] = {
+        {"presenter without password", true, "", false, 0, 84, 30, false, true, true},
+        {"presenter with password", true, "pw", false, 0, 102, 50, true, true, true},
+        {"viewer", false, "pw", false, 0, 64, -1, false, true, false},
+        {"viewer of a two-way session", false, "", false, 1, 64, -1, false, true, true},
+        {"timed presenter", true, "", true, 0, 64, 10, false, false, true},
+        {"timed viewer", false, "", true, 0, 27, -1, false, false, false},
+    };
+    for (const Case& c : cases) {
+        InfoRig rig;
+        rig.core.presenter = c.presenter;
+        rig.core.viewer = !c.presenter;
+        rig.core.mode = c.presenter ? 1 : 2;
+        rig.core.automatic = c.automatic;
+        rig.core.direction = c.direction;
+        SessionInformationWidget* w = rig.widget();
+        ASSERT_NE(w, nullptr) << c.what;
+        w->setSessionPassword(c.password);
+        w->updateInfoVisibility();
+        EXPECT_EQ(w->currentBoxY(), c.boxY) << c.what;
+        EXPECT_EQ(w->participantBox()->y(), c.boxY) << c.what;
+        EXPECT_EQ(!w->loginLabel()->isHidden(), c.loginY >= 0) << c.what;
+        if (c.loginY >= 0) {
+            EXPECT_EQ(w->loginLabel()->y(), c.loginY) << c.what;
+        }
+        EXPECT_EQ(!w->passwordLabel()->isHidden(), c.passwordShown) << c.what;
+        EXPECT_EQ(!w->sessionIdLabel()->isHidden(), c.sessionShown) << c.what;
+        EXPECT_EQ(!w->invitationButton()->isHidden(), c.invitationShown) << c.what;
+    }
+}
+
+TEST(SessionInformation, SessionIdAndLoginLine) {
+    InfoRig rig;
+    SessionInformationWidget* w = rig.widget();
+    for (const char* id : {"123456789", "123-456-789"}) {
+        w->setSessionId(QString::fromLatin1(id));
+        EXPECT_EQ(w->sessionIdLabel()->text(), QStringLiteral("<b>123-456-789</b>"));
+    }
+    EXPECT_EQ(InvitationText::dashedSessionId(QString()), QString());
+    EXPECT_EQ(w->loginLabel()->text(), QStringLiteral("<b>login.velmio.test/session</b>"));
+    EXPECT_EQ(InvitationText::shownLoginAddress(QStringLiteral("HTTP://a.b")), QStringLiteral("HTTP://a.b"));
+    EXPECT_EQ(InvitationText::shownLoginAddress(QStringLiteral("https://a.b")), QStringLiteral("https://a.b"));
+    // A login address with markup is shown as text.
+    rig.core.login = QStringLiteral("http://<i>x</i>");
+    rig.panel->onSessionStateChanged();
+    EXPECT_EQ(w->loginLabel()->text(), QStringLiteral("<b>&lt;i&gt;x&lt;/i&gt;</b>"));
+}
+
+TEST(Invitation, WithAndWithoutPassword) {
+    const QString tmpl = QString::fromLatin1(InvitationText::Template);
+    const QString login = QStringLiteral("http://login.test");
+    const QString with = InvitationText::build(
+        tmpl, QStringLiteral("Velmio"), QStringLiteral("123456789"), QStringLiteral("a&b#c+"), login,
+        InvitationText::joinLink(QStringLiteral("https://join.test/"), QStringLiteral("123456789"),
+                                 QStringLiteral("a&b#c+")));
+    EXPECT_EQ(with, QStringLiteral("Please click on the link below to join my Velmio session \n\n"
+                                   "https://join.test/?sp=a%26b%23c%2B&sid=123456789\n\n"
+                                   "Please enter the following session information when required: \n"
+                                   "Session ID: 123-456-789\nSession Password: a&b#c+\n"
+                                   "Session Login: http://login.test\n"));
+    // The password survives the link.
+    const QUrl link(QStringLiteral("https://join.test/?sp=a%26b%23c%2B&sid=123456789"));
+    EXPECT_EQ(QUrlQuery(link).queryItemValue(QStringLiteral("sp"), QUrl::FullyDecoded), QStringLiteral("a&b#c+"));
+
+    const QString without = InvitationText::build(
+        tmpl, QStringLiteral("Velmio"), QStringLiteral("123456789"), QString(), login,
+        InvitationText::joinLink(QStringLiteral("https://join.test"), QStringLiteral("123456789"), QString()));
+    EXPECT_FALSE(without.contains(QStringLiteral("Password")));
+    EXPECT_FALSE(without.contains(QStringLiteral("pwd_line")));
+    EXPECT_TRUE(without.contains(QStringLiteral("Session ID: 123-456-789\nSession Login: http://login.test\n")));
+
+    // A translation that lost its end token keeps its text; only the token found goes.
+    QString broken = tmpl;
+    broken.replace(QStringLiteral("<pwd_line_end>"), QStringLiteral("<pwd_line_ned>"));
+    const QString kept = InvitationText::build(broken, QStringLiteral("Velmio"), QStringLiteral("1"), QString(), login,
+                                               QString());
+    EXPECT_FALSE(kept.contains(QStringLiteral("<pwd_line_beg>")));
+    EXPECT_TRUE(kept.contains(QStringLiteral("Session Login: http://login.test")));
+}
+
+TEST(Invitation, MenuMailsAndCopies) {
+    UrlRecorder urls;
+    InfoRig rig;
+    rig.core.password = QStringLiteral("pw");
+    SessionInformationWidget* w = rig.widget();
+    w->setSessionId(QStringLiteral("123456789"));
+    ASSERT_EQ(w->invitationMenu()->actions().size(), 3);
+
+    w->invitationMenu()->actions()[0]->trigger();
+    ASSERT_EQ(urls.opened.size(), 1);
+    const QByteArray mail = urls.opened[0].toEncoded();
+    EXPECT_TRUE(mail.startsWith("mailto:?body=Please%20click%20on")) << mail.constData();
+    EXPECT_TRUE(mail.contains("session%20%0A%0Ahttps%3A%2F%2Fjoin.velmio.test%2F%3Fsp%3Dpw%26sid%3D123456789"))
+        << mail.constData();
+    EXPECT_TRUE(mail.endsWith("&subject=Join%20my%20Velmio%20session")) << mail.constData();
+
+    w->invitationMenu()->actions()[2]->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("123456789"));
+    w->invitationMenu()->actions()[1]->trigger();
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().contains(QStringLiteral("Session Password: pw\n")));
+    EXPECT_EQ(InvitationText::percentEncodeUtf8(QStringLiteral("aZ09-._~ \né")),
+              QStringLiteral("aZ09-._~%20%0A%C3%A9"));
+}
+
+TEST(SessionInformation, TimeLeft) {
+    InfoRig rig;
+    SessionInformationWidget* w = rig.widget();
+    struct Step {
+        qint64 seconds;
+        bool shown;
+        const char* text;
+    };
+    const Step steps[] = {{301, false, ""}, {300, true, "00:05:00"}, {301, true, "00:05:00"}, {59, true, "00:00:59"},
+                          {0, false, ""},   {200, true, "00:03:20"}, {-5, false, ""}};
+    for (const Step& s : steps) {
+        w->onCheckExpiredTime(s.seconds);
+        EXPECT_EQ(!w->timeLeftLabel()->isHidden(), s.shown) << s.seconds;
+        EXPECT_EQ(w->timeLeftLabel()->text(), QString::fromLatin1(s.text)) << s.seconds;
+    }
+    // A viewer never sees it.
+    w->onCheckExpiredTime(100);
+    rig.core.presenter = false;
+    rig.core.viewer = true;
+    w->onCheckExpiredTime(100);
+    EXPECT_TRUE(w->timeLeftLabel()->isHidden());
+}
