@@ -17,6 +17,8 @@ void PanelUiNotifier::sessionStateChanged() {
     }
     m_window.updateActionButtons();
     broadcastSessionStateChanged(m_window.panels());
+    if (m_sessionStateObserver)
+        m_sessionStateObserver();
 }
 
 void PanelUiNotifier::participantAdded(int id) { broadcastParticipantAdded(m_window.panels(), id); }

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QFormLayout>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -177,6 +178,16 @@ IPrompts::Ticket StandardDialogPrompts::askOpenWebAddress(const QString& address
     box->setTextFormat(Qt::PlainText);
     box->setDefaultButton(QMessageBox::No);
     return open(box, [done](int result) { done(result == QMessageBox::Yes); });
+}
+
+IPrompts::Ticket StandardDialogPrompts::askFolder(const QString& caption, std::function<void(const QString&)> done) {
+    auto* dialog = new QFileDialog(nullptr, caption);
+    dialog->setFileMode(QFileDialog::Directory);
+    dialog->setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    return open(dialog, [dialog, done](int result) {
+        const QStringList chosen = dialog->selectedFiles();
+        done(result == QDialog::Accepted && !chosen.isEmpty() ? chosen.first() : QString());
+    });
 }
 
 void StandardDialogPrompts::withdraw(Ticket ticket) {

@@ -34,6 +34,7 @@ public:
     Ticket showMessage(const QString& text, int buttons, bool warning, std::function<void(int)> done) override;
     // The address as plain text with Yes and No.
     Ticket askOpenWebAddress(const QString& address, std::function<void(bool)> done) override;
+    Ticket askFolder(const QString& caption, std::function<void(const QString&)> done) override;
     void withdraw(Ticket ticket) override;
     void withdrawAll() override;
 

@@ -3,6 +3,7 @@
 // SIGTERM or SIGINT, or a connection to its terminate socket); every such end gives 0.
 // Any exception that reaches this function ends the program with 1.
 
+#include "JuxDialogServices.h"
 #include "JuxPanelCore.h"
 #include "JuxWhiteboardHost.h"
 #include "PanelUiNotifier.h"
@@ -13,6 +14,12 @@
 #include "app/core/PanelBlinkHook.h"
 #include "app/core/ParticipantList.h"
 #include "app/core/SettingsKeys.h"
+#include "app/dialogs/AccountRegistrationDialog.h"
+#include "app/dialogs/SessionSettingsPanel.h"
+#include "app/dialogs/SettingsPanel.h"
+#include "app/dialogs/SettingsPanelViewer.h"
+#include "app/dialogs/UpdateDialog.h"
+#include "app/dialogs/WaitingLoungeDialog.h"
 #include "app/panels/CompanyLogoPanel.h"
 #include "app/panels/CompanyLogoWidget.h"
 #include "app/panels/ControlbarPanel.h"
@@ -82,8 +89,39 @@ int run(int argc, char** argv) {
         return found != nullptr;
     });
     whiteboard->setParticipantListSource([] { return &ParticipantList::instance(); });
-    window.initPanels({new JoinSessionPanel(window, panelCore), whiteboard, new ControlbarPanel(window, panelCore),
-                       new CompanyLogoPanel(window, panelCore)});
+    JuxDialogServices dialogServices(app);
+    window.initPanels({new JoinSessionPanel(window, panelCore), whiteboard,
+                       new SettingsPanel(window, panelCore, dialogServices),
+                       new SessionSettingsPanel(window, panelCore, dialogServices),
+                       new SettingsPanelViewer(window, panelCore, dialogServices),
+                       new ControlbarPanel(window, panelCore), new CompanyLogoPanel(window, panelCore)});
+    // The dialogs the controller hands events to; they live as long as the controller runs.
+    AccountRegistrationDialog signUp(dialogServices);
+    WaitingLoungeDialog lounge(dialogServices);
+    jux.downloads().setWaitingLoungeTarget(&lounge);
+    Jux::DialogHooks hooks;
+    hooks.sessionReserved = [&lounge, &dialogServices](const QByteArray& xml) {
+        lounge.setSessionInfoXml(xml);
+        if (lounge.isHidden()) {
+            lounge.refresh();
+            dialogServices.setInWaitingLounge(true);
+            lounge.show();
+        }
+    };
+    hooks.registrationReply = [&signUp](const XmlNode& answer) { signUp.onRegistrationReply(answer); };
+    hooks.registrationFailed = [&signUp](int result) { signUp.onRegistrationFailed(result); };
+    hooks.updateDialog = [&dialogServices, &window](const UpdateInfo& info) {
+        new UpdateDialog(dialogServices, info, window.centralWidget()); // deletes itself when it ends
+    };
+    jux.setDialogHooks(std::move(hooks));
+    // The lounge goes (without leaving) once the viewer is in the started session or the
+    // join has ended.
+    notifier.setSessionStateObserver([&lounge, &jux, &dialogServices] {
+        if (lounge.isVisible() && !jux.isAwaitingPresenter()) {
+            dialogServices.setInWaitingLounge(false);
+            lounge.hide();
+        }
+    });
     jux.setWhiteboardPanelLookup(
         [&window]() -> IWhiteboardPanel* { return static_cast<WhiteboardPanel*>(window.panel(WhiteboardPanel::Id)); });
     QObject::connect(&jux, &Jux::updateAllowedPanels, &window, &MainWindow::updateActionButtons);
@@ -112,6 +150,9 @@ int run(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false); // the program lives without a window
     int result = app.exec();
     PanelBlinkHook::set(nullptr);
+    notifier.setSessionStateObserver(nullptr);
+    jux.setDialogHooks({});
+    jux.downloads().setWaitingLoungeTarget(nullptr);
     jux.setUi(nullptr);
     jux.setPanelLookup(nullptr);
     jux.setWhiteboardPanelLookup(nullptr);
