@@ -2,6 +2,7 @@
 
 #include "app/core/ConfigurationManager.h"
 #include "app/core/IPrompts.h"
+#include "app/dialogs/FitText.h"
 #include "app/dialogs/IDialogServices.h"
 #include "app/widgets/QCustomLineEdit.h"
 #include "foundation/text/TextHelpers.h"
@@ -106,6 +107,7 @@ void AccountRegistrationDialog::retranslate() {
     m_lblFree->setText(QStringLiteral("<b>") + tr("It's free!").toHtmlEscaped() + QStringLiteral("</b>"));
     m_lblInfo->setText(tr("Just enter your name and email address and then hit the OK button, and we will create a "
                           "free account for you right away. We will send you an email with your account details."));
+    FitText::fitWrappedLabel(m_lblInfo);
     m_lblFirstName->setText(tr("First Name"));
     m_lblLastName->setText(tr("Last Name"));
     m_lblEmail->setText(tr("Email Address"));

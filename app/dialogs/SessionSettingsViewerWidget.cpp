@@ -3,6 +3,7 @@
 #include "app/core/ApplicationSettings.h"
 #include "app/core/ConfigurationManager.h"
 #include "app/core/SettingsKeys.h"
+#include "app/dialogs/FitText.h"
 #include "app/dialogs/IDialogServices.h"
 #include "app/dialogs/JUXInfoDialog.h"
 #include "app/dialogs/SettingsPanelViewer.h"
@@ -26,7 +27,7 @@ namespace {
 QCheckBox* checkBox(QWidget* parent, const char* name, int row) {
     auto* box = new QCheckBox(parent);
     box->setObjectName(QString::fromLatin1(name));
-    box->setGeometry(10, 20 + 20 * row, 190, 20);
+    box->setGeometry(6, 20 + 20 * row, 200, 20);
     return box;
 }
 
@@ -127,6 +128,8 @@ void SessionSettingsViewerWidget::retranslate() {
     version.replace(QStringLiteral("[version]"), services().versionString());
     m_lblVersion->setText(version);
     m_frTitle->setTitleText(tr("Settings"));
+    for (QCheckBox* box : {m_chkPanelAlwaysOnTop, m_chkShowBalloons, m_chkCreateConnLog})
+        FitText::fitButton(box);
 }
 
 void SessionSettingsViewerWidget::onBtnClose() { m_panel->close(); }

@@ -5,6 +5,7 @@
 #include "app/core/ServiceManager.h"
 #include "app/core/SessionSettings.h"
 #include "app/core/SettingsKeys.h"
+#include "app/dialogs/FitText.h"
 #include "app/dialogs/IDialogServices.h"
 #include "app/dialogs/SessionSettingsPanel.h"
 #include "app/dialogs/SettingsRows.h"
@@ -31,7 +32,7 @@ namespace {
 QCheckBox* checkBox(QWidget* parent, const char* name, int row) {
     auto* box = new QCheckBox(parent);
     box->setObjectName(QString::fromLatin1(name));
-    box->setGeometry(10, 20 + 20 * row, 190, 20);
+    box->setGeometry(6, 20 + 20 * row, 200, 20);
     return box;
 }
 
@@ -253,7 +254,7 @@ void SessionSettingsWidget::buildFeatureGroups() {
         group = new QGroupBox(m_tabFeatures);
         group->setObjectName(QString::fromLatin1(name));
         layout = new QVBoxLayout(group);
-        layout->setContentsMargins(10, 18, 10, 6);
+        layout->setContentsMargins(10, 4, 10, 6);
         layout->setSpacing(0);
         group->setFixedHeight(layout->contentsMargins().top() + layout->contentsMargins().bottom());
     };
@@ -393,6 +394,9 @@ void SessionSettingsWidget::retranslate() {
     }
     m_frTitle->setTitleText(tr("Settings"));
     m_panel->setTitleBar(m_frTitle);
+    for (QCheckBox* box :
+         {m_chkDisableAero, m_chkPanelAlwaysOnTop, m_chkInstantScreen, m_chkShowBalloons, m_chkCreateConnLog})
+        FitText::fitButton(box);
 }
 
 void SessionSettingsWidget::onBtnClose() {

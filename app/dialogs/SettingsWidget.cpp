@@ -3,6 +3,7 @@
 #include "app/core/ConfigurationManager.h"
 #include "app/core/IPrompts.h"
 #include "app/core/SettingsKeys.h"
+#include "app/dialogs/FitText.h"
 #include "app/dialogs/IDialogServices.h"
 #include "app/dialogs/SettingsPanel.h"
 #include "app/dialogs/SettingsRows.h"
@@ -32,7 +33,7 @@ const QString kLastConfig = QString::fromLatin1(SettingsKeys::LAST_CONFIG_SETTIN
 QCheckBox* checkBox(QWidget* parent, const char* name, int row) {
     auto* box = new QCheckBox(parent);
     box->setObjectName(QString::fromLatin1(name));
-    box->setGeometry(10, 20 + 20 * row, 190, 20);
+    box->setGeometry(6, 20 + 20 * row, 200, 20);
     return box;
 }
 
@@ -137,28 +138,29 @@ void SettingsWidget::buildForm() {
     m_btnBrowseRecLocation = new QPushButton(m_grpRecLocation);
     m_btnBrowseRecLocation->setObjectName(QStringLiteral("m_btnBrowseRecLocation"));
     m_btnBrowseRecLocation->setGeometry(181, 22, 22, 20);
+    m_btnBrowseRecLocation->setStyleSheet(QStringLiteral("padding: 0px;"));
 
     m_grpProxyInf = new QGroupBox(tabPreferences);
     m_grpProxyInf->setObjectName(QStringLiteral("m_grpProxyInf"));
     m_grpProxyInf->setGeometry(10, 370, 210, 91);
     m_lblProxyAddr = new QLabel(m_grpProxyInf);
     m_lblProxyAddr->setObjectName(QStringLiteral("m_lblProxyAddr"));
-    m_lblProxyAddr->setGeometry(10, 18, 95, 20);
+    m_lblProxyAddr->setGeometry(10, 18, 85, 20);
     m_editProxyAddr = new QCustomLineEdit(m_grpProxyInf);
     m_editProxyAddr->setObjectName(QStringLiteral("m_editProxyAddr"));
-    m_editProxyAddr->setGeometry(110, 18, 90, 20);
+    m_editProxyAddr->setGeometry(100, 18, 100, 20);
     m_lblProxyPort = new QLabel(m_grpProxyInf);
     m_lblProxyPort->setObjectName(QStringLiteral("m_lblProxyPort"));
-    m_lblProxyPort->setGeometry(10, 42, 95, 20);
+    m_lblProxyPort->setGeometry(10, 42, 85, 20);
     m_editProxyPort = new QCustomLineEdit(m_grpProxyInf);
     m_editProxyPort->setObjectName(QStringLiteral("m_editProxyPort"));
-    m_editProxyPort->setGeometry(110, 42, 90, 20);
+    m_editProxyPort->setGeometry(100, 42, 100, 20);
     m_lblProxyType = new QLabel(m_grpProxyInf);
     m_lblProxyType->setObjectName(QStringLiteral("m_lblProxyType"));
-    m_lblProxyType->setGeometry(10, 66, 95, 20);
+    m_lblProxyType->setGeometry(10, 66, 85, 20);
     m_comboProxyType = new QCustomComboBox(m_grpProxyInf);
     m_comboProxyType->setObjectName(QStringLiteral("m_comboProxyType"));
-    m_comboProxyType->setGeometry(110, 65, 90, 22);
+    m_comboProxyType->setGeometry(100, 65, 100, 22);
 
     m_btnCheckForUpdates = new QPushButton(this);
     m_btnCheckForUpdates->setObjectName(QStringLiteral("m_btnCheckForUpdates"));
@@ -245,6 +247,9 @@ void SettingsWidget::retranslate() {
     version.replace(QStringLiteral("[version]"), services().versionString());
     m_lblVersion->setText(version);
     m_frTitle->setTitleText(tr("Settings"));
+    for (QCheckBox* box :
+         {m_chkDisableAero, m_chkPanelAlwaysOnTop, m_chkAutoStart, m_chkShowBalloons, m_chkCreateConnLog})
+        FitText::fitButton(box);
 }
 
 void SettingsWidget::onBtnClose() { m_panel->close(); }

@@ -137,8 +137,9 @@ void WaitingLoungeDialog::retranslate() {
     m_lblSessionID->setText(tr("Session ID:"));
     m_lblPleaseWait->setText(tr("Please wait."));
     m_lblSessionNotStarted->setText(bold(tr("The session has not started yet.")));
-    m_lblInformation->setText(bold(tr("You will be connected automatically\nwhen the organizer starts the session."))
-                                  .replace(QLatin1Char('\n'), QStringLiteral("<br/>")));
+    // The label wraps by itself; the form's line break would leave a short line.
+    m_lblInformation->setText(bold(tr("You will be connected automatically\nwhen the organizer starts the session.")
+                                       .replace(QLatin1Char('\n'), QLatin1Char(' '))));
     m_lblConfereneceCallInfo->setText(bold(tr("Conference Call Information")));
 }
 
