@@ -107,7 +107,14 @@ void JuxDialogServices::updateRecordingState() { jux().ui().trayChanged(); }
 
 int JuxDialogServices::serviceStatus() const { return jux().serviceManager().queryServiceStatus(); }
 
-void JuxDialogServices::leaveSession() { jux().sessions().leaveSession(); }
+void JuxDialogServices::leaveSession() {
+    // Waiting in the lounge the join is still under way (the session is reserved): leaving
+    // then means giving the join up.
+    if (SessionCommunicator::isInSession(jux().sessionDriver().sessionState()))
+        jux().sessions().leaveSession();
+    else
+        jux().sessions().cancelJoin();
+}
 
 void JuxDialogServices::exitApplication() { jux().exitApplication(); }
 
