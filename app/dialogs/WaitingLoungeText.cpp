@@ -41,8 +41,8 @@ QString formatDuration(int minutes) {
 }
 
 QString formatStartTime(const char* text) {
-    if (!text)
-        return QString();
+    if (!text || !*text)
+        return QString(); // no start given (a missing element): shown as a blank
     const QByteArray all(text);
     const int blank = all.indexOf(' ');
     const QByteArray timePart = blank < 0 ? all : all.left(blank);

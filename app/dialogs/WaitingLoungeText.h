@@ -16,7 +16,7 @@ constexpr int MaxPictureNameLength = 64;
 // negative duration.
 QString formatDuration(int minutes);
 // "YYYYMMDDhhmmss[ suffix]" (local time) as "YYYY-MM-DD hh:mm suffix"; a malformed time
-// reads as 0 seconds since 1970; null gives empty.
+// reads as 0 seconds since 1970; null or empty text gives empty.
 QString formatStartTime(const char* text);
 // Nine digits as xxx-xxx-xxx; a key with a "-" stays; empty gives a single blank.
 QString formatKey(const QString& key);

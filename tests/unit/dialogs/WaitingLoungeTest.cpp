@@ -49,7 +49,8 @@ TEST(WaitingLoungeTextTest, StartTimesInLocalTime) {
     EXPECT_EQ(T::formatStartTime("20110804143000 CET"), QStringLiteral("2011-08-04 14:30 CET"));
     EXPECT_EQ(T::formatStartTime("20110804143000"), QStringLiteral("2011-08-04 14:30 "));
     EXPECT_EQ(T::formatStartTime("2011-08-04 CET"), QStringLiteral("1970-01-01 00:00 CET"));
-    EXPECT_EQ(T::formatStartTime(""), QStringLiteral("1970-01-01 00:00 "));
+    EXPECT_EQ(T::formatStartTime("x CET"), QStringLiteral("1970-01-01 00:00 CET"));
+    EXPECT_EQ(T::formatStartTime(""), QString());
     EXPECT_EQ(T::formatStartTime(nullptr), QString());
 }
 
