@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPointer>
+#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 
@@ -135,6 +136,68 @@ TEST_F(UpdateDialogTest, CancelOfAStalledDownloadReturnsWithinTheBound) {
         EXPECT_EQ(services.exits, mandatory ? 1 : 0);
         EXPECT_TRUE(services.prompt.messages.empty()); // a cancel is no failure
     }
+}
+
+// The local test service serving a folder: the dialog downloads from it as from the update
+// server, keeps the file where it says, and the program file served next to it is never run.
+class UpdateDialogServiceTest : public UpdateDialogTest {
+protected:
+    void SetUp() override {
+        const QString program = QStringLiteral(VELMIO_GALLERY_DIR "/../testservice/velmio-testservice");
+        if (!QFileInfo(program).isExecutable())
+            GTEST_SKIP() << "velmio-testservice is not built";
+        ASSERT_TRUE(served.isValid());
+        QFile installer(served.filePath(QStringLiteral("velmio-setup.run")));
+        ASSERT_TRUE(installer.open(QIODevice::WriteOnly));
+        installer.write("#!/bin/sh\ntouch '" + served.filePath(QStringLiteral("ran")).toUtf8() + "'\n");
+        installer.write(QByteArray(70000, 'z'));
+        installer.close();
+        installer.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        service.start(program, {QStringLiteral("--files"), served.path(), QStringLiteral("--no-stdin")});
+        ASSERT_TRUE(service.waitForStarted(10000));
+        ASSERT_TRUE(waitUntil([&] { return service.canReadLine(); }));
+        const QByteArray first = service.readLine().trimmed(); // "web=PORT relay=PORT"
+        ASSERT_TRUE(first.startsWith("web=")) << first.constData();
+        port = first.mid(4, first.indexOf(' ') - 4).toInt();
+        ASSERT_GT(port, 0);
+    }
+    void TearDown() override {
+        if (service.state() != QProcess::NotRunning) {
+            service.terminate();
+            service.waitForFinished(10000);
+        }
+    }
+    std::string url(const char* path) const { return "http://127.0.0.1:" + std::to_string(port) + path; }
+
+    QTemporaryDir served;
+    QProcess service;
+    int port = 0;
+};
+
+TEST_F(UpdateDialogServiceTest, DownloadFromTheServiceIsStoredAndNothingRuns) {
+    QPointer<UpdateDialog> dialog = start(info(url("/velmio-setup.run"), false));
+    ASSERT_TRUE(waitUntil([&] { return !services.prompt.messages.empty(); }));
+    const QString text = services.prompt.messages.front().text;
+    EXPECT_FALSE(services.prompt.messages.front().warning) << text.toStdString();
+    const int at = text.indexOf(QLatin1Char('/'));
+    ASSERT_GE(at, 0) << text.toStdString();
+    const QString path = text.mid(at, text.indexOf(QLatin1Char('\n'), at) - at);
+    EXPECT_EQ(fileBytes(path), fileBytes(served.filePath(QStringLiteral("velmio-setup.run"))));
+    EXPECT_FALSE(QFileInfo(path).isExecutable());
+    EXPECT_EQ(dialog->lblUpdateProgress->text(), QStringLiteral("100%"));
+    services.prompt.acknowledge();
+    EXPECT_TRUE(gone(dialog));
+    EXPECT_FALSE(QFile::exists(served.filePath(QStringLiteral("ran"))));
+    EXPECT_EQ(services.exits, 0);
+    QDir(QFileInfo(path).absolutePath()).removeRecursively();
+
+    // A name the service does not have: the failure, and a mandatory update ends the program.
+    dialog = start(info(url("/missing.run"), true));
+    ASSERT_TRUE(waitUntil([&] { return !services.prompt.messages.empty(); }));
+    EXPECT_EQ(services.prompt.messages.front().text, QStringLiteral("Update failed!"));
+    services.prompt.acknowledge();
+    EXPECT_TRUE(gone(dialog));
+    EXPECT_EQ(services.exits, 1);
 }
 
 } // namespace
