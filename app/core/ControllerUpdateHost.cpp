@@ -26,7 +26,10 @@ void ControllerUpdateHost::exitApplication() { m_jux.exitApplication(); }
 bool ControllerUpdateHost::openWebPage(const QString& address) { return m_jux.openWebPage(address); }
 
 void ControllerUpdateHost::showUpdateDialog(const UpdateInfo& info) {
-    m_jux.log("update %s: this copy has no update dialog", info.version.c_str());
+    if (m_jux.dialogHooks().updateDialog)
+        m_jux.dialogHooks().updateDialog(info);
+    else
+        m_jux.log("update %s: this copy has no update dialog", info.version.c_str());
 }
 
 } // namespace velmio

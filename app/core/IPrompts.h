@@ -123,6 +123,15 @@ public:
         done(false, QString());
         return 0;
     }
+    // A folder chosen by the user (caption as title, folders only, symbolic links not
+    // resolved); done gets an empty text when the user cancels. The default cancels at once
+    // (returns ticket 0).
+    virtual Ticket askFolder(const QString& caption, std::function<void(const QString& folder)> done) {
+        (void)caption;
+        done(QString());
+        return 0;
+    }
+
     // Withdraws a question still open (its callback is not called); unknown tickets are
     // ignored.
     virtual void withdraw(Ticket ticket) = 0;

@@ -675,9 +675,17 @@ void Jux::onDownloadFinished(int64_t tag, const char* data, int length) {
         m_downloads.onDownloadFinished(static_cast<int>(tag), data, length);
 }
 
-void Jux::onRegistrationReply(const XmlNode&) { log("sign-up answered"); }
+void Jux::onRegistrationReply(const XmlNode& answer) {
+    log("sign-up answered");
+    if (m_dialogHooks.registrationReply)
+        m_dialogHooks.registrationReply(answer);
+}
 
-void Jux::onRegistrationFailed(int result) { log("sign-up failed: %d", result); }
+void Jux::onRegistrationFailed(int result) {
+    log("sign-up failed: %d", result);
+    if (m_dialogHooks.registrationFailed)
+        m_dialogHooks.registrationFailed(result);
+}
 
 void Jux::onVersionInfo(const XmlNode& answer) {
     log("update information received");

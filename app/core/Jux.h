@@ -227,6 +227,16 @@ public:
     void setEventObserver(std::function<void(const ControllerEvent&)> observer) {
         m_eventObserver = std::move(observer);
     }
+    // The program's dialogs that take some events (the waiting lounge, the sign-up answer,
+    // the update download). An unset hook: the event is only logged. GUI thread.
+    struct DialogHooks {
+        std::function<void(const QByteArray& sessionXml)> sessionReserved;
+        std::function<void(const XmlNode& answer)> registrationReply;
+        std::function<void(int result)> registrationFailed;
+        std::function<void(const UpdateInfo& info)> updateDialog;
+    };
+    void setDialogHooks(DialogHooks hooks) { m_dialogHooks = std::move(hooks); }
+    const DialogHooks& dialogHooks() const { return m_dialogHooks; }
     bool isDefaultAccount() const;
     void loadAccount();
     // A configuration that worked goes first in the working list (saved) and into the
@@ -422,6 +432,7 @@ private:
     WhiteboardImage m_whiteboard;
     std::function<void(const String&)> m_clipboardSink;
     std::function<void(const ControllerEvent&)> m_eventObserver;
+    DialogHooks m_dialogHooks;
     std::unique_ptr<ColorManager> m_colors;
     std::unique_ptr<IInputInjector> m_keyInjector;
     std::unique_ptr<KeyCombinationInjector> m_keys;

@@ -51,7 +51,7 @@ void ParticipantEventHandlers::handle(ControllerEvent& event) {
         onPresenterInfo(event.a != 0, id);
         return;
     case SessionReserved:
-        onSessionReserved();
+        onSessionReserved(event);
         return;
     case BecameOrganizer:
         m_jux.log("OnBecomeOrganizer");
@@ -293,9 +293,12 @@ void ParticipantEventHandlers::showAwaitingPresenter() {
     m_jux.ui().trayChanged();
 }
 
-void ParticipantEventHandlers::onSessionReserved() {
+void ParticipantEventHandlers::onSessionReserved(ControllerEvent& event) {
     m_jux.log("OnSessionReserved");
     showAwaitingPresenter();
+    const QByteArray* xml = event.payloadAs<QByteArray>();
+    if (xml && m_jux.dialogHooks().sessionReserved)
+        m_jux.dialogHooks().sessionReserved(*xml);
 }
 
 // --- The presenter switch, presenter side ---

@@ -35,7 +35,7 @@ private:
     void onViewerLeft(bool notify, int id);
     void onPresenterInfo(bool notify, int id);
     void onSessionEnded();
-    void onSessionReserved();
+    void onSessionReserved(ControllerEvent& event);
     void onBecomePresenterAccepted();
     void onBecomePresenterDeclined();
     // This presenter becomes a viewer; report: tell the relay the role is released.

@@ -24,6 +24,8 @@ void PanelUiNotifier::sessionStateChanged() {
     }
     m_window.updateActionButtons();
     broadcastSessionStateChanged(m_window.panels());
+    if (m_sessionStateObserver)
+        m_sessionStateObserver();
     if (mode == previous)
         return;
     // A session began: its tool bar, and the participant list for the presenter. A session

@@ -41,6 +41,9 @@ public:
     void startPanelBlinking(int panelId, int durationMs = kAttentionMs);
     void stopPanelBlinking(int panelId);
     BlinkingManager& blinking() { return m_blinking; }
+    // Told after each session-state change has reached the panels (the dialogs outside the
+    // main window follow it); may be null.
+    void setSessionStateObserver(std::function<void()> observer) { m_sessionStateObserver = std::move(observer); }
 
 private:
     MainWindow& m_window;
@@ -48,6 +51,7 @@ private:
     BlinkingManager m_blinking;
     std::function<int()> m_sessionMode;
     int m_lastMode = 0;
+    std::function<void()> m_sessionStateObserver;
 };
 
 } // namespace velmio

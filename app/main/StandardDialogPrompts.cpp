@@ -209,6 +209,16 @@ IPrompts::Ticket StandardDialogPrompts::askText(const QString& label, const QStr
     return open(dialog, [done, dialog](int result) { done(result == QDialog::Accepted, dialog->textValue()); });
 }
 
+IPrompts::Ticket StandardDialogPrompts::askFolder(const QString& caption, std::function<void(const QString&)> done) {
+    auto* dialog = new QFileDialog(nullptr, caption);
+    dialog->setFileMode(QFileDialog::Directory);
+    dialog->setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    return open(dialog, [dialog, done](int result) {
+        const QStringList chosen = dialog->selectedFiles();
+        done(result == QDialog::Accepted && !chosen.isEmpty() ? chosen.first() : QString());
+    });
+}
+
 void StandardDialogPrompts::withdraw(Ticket ticket) {
     auto found = m_open.find(ticket);
     if (found == m_open.end())

@@ -44,6 +44,7 @@ public:
     // The address as plain text with OK only.
     Ticket showWebAddress(const QString& address, std::function<void()> done) override;
     Ticket askText(const QString& label, const QString& initial, std::function<void(bool, QString)> done) override;
+    Ticket askFolder(const QString& caption, std::function<void(const QString&)> done) override;
     void withdraw(Ticket ticket) override;
     void withdrawAll() override;
 

@@ -3,6 +3,7 @@
 // SIGTERM or SIGINT, or a connection to its terminate socket); every such end gives 0.
 // Any exception that reaches this function ends the program with 1.
 
+#include "JuxDialogServices.h"
 #include "JuxPanelCore.h"
 #include "JuxWhiteboardHost.h"
 #include "PanelUiNotifier.h"
@@ -13,6 +14,12 @@
 #include "app/core/PanelBlinkHook.h"
 #include "app/core/ParticipantList.h"
 #include "app/core/SettingsKeys.h"
+#include "app/dialogs/AccountRegistrationDialog.h"
+#include "app/dialogs/SessionSettingsPanel.h"
+#include "app/dialogs/SettingsPanel.h"
+#include "app/dialogs/SettingsPanelViewer.h"
+#include "app/dialogs/UpdateDialog.h"
+#include "app/dialogs/WaitingLoungeDialog.h"
 #include "app/panels/ApplicationSelectionPanel.h"
 #include "app/panels/BackMonitorDialog.h"
 #include "app/panels/ChatPanel.h"
@@ -99,10 +106,14 @@ int run(int argc, char** argv) {
     QObject::connect(qGuiApp, &QGuiApplication::screenRemoved, &jux,
                      [&jux] { jux.desktopMonitor().onScreenCountChanged(); });
     auto* fileTransfer = new FileTransferPanel(window, panelCore);
-    window.initPanels({new JoinSessionPanel(window, panelCore), new SessionInformationPanel(window, panelCore),
-                       whiteboard, new ChatPanel(window, panelCore), new ApplicationSelectionPanel(window, panelCore),
-                       fileTransfer, new RemoteKeyboardPanel(window, panelCore), new ControlbarPanel(window, panelCore),
-                       new SessionToolbarPanel(window, panelCore), new CompanyLogoPanel(window, panelCore)});
+    JuxDialogServices dialogServices(app);
+    window.initPanels(
+        {new JoinSessionPanel(window, panelCore), new SessionInformationPanel(window, panelCore), whiteboard,
+         new ChatPanel(window, panelCore), new ApplicationSelectionPanel(window, panelCore), fileTransfer,
+         new SettingsPanel(window, panelCore, dialogServices), new RemoteKeyboardPanel(window, panelCore),
+         new SettingsPanelViewer(window, panelCore, dialogServices),
+         new SessionSettingsPanel(window, panelCore, dialogServices), new ControlbarPanel(window, panelCore),
+         new SessionToolbarPanel(window, panelCore), new CompanyLogoPanel(window, panelCore)});
     // The file list takes files before the panel first opens; offers arrive while it is closed.
     fileTransfer->createWidget(window.centralWidget());
     // The presenter's preview window: hidden, without a task-bar entry of its own.
@@ -115,6 +126,33 @@ int run(int argc, char** argv) {
     });
     if (auto* toolbar = static_cast<SessionToolbarPanel*>(window.panel(SessionToolbarPanel::Id)))
         QObject::connect(&jux.viewerWindow(), &ViewerDlg::zoomChanged, toolbar, &SessionToolbarPanel::setZoomState);
+    // The dialogs the controller hands events to; they live as long as the controller runs.
+    AccountRegistrationDialog signUp(dialogServices);
+    WaitingLoungeDialog lounge(dialogServices);
+    jux.downloads().setWaitingLoungeTarget(&lounge);
+    Jux::DialogHooks hooks;
+    hooks.sessionReserved = [&lounge, &dialogServices](const QByteArray& xml) {
+        lounge.setSessionInfoXml(xml);
+        if (lounge.isHidden()) {
+            lounge.refresh();
+            dialogServices.setInWaitingLounge(true);
+            lounge.show();
+        }
+    };
+    hooks.registrationReply = [&signUp](const XmlNode& answer) { signUp.onRegistrationReply(answer); };
+    hooks.registrationFailed = [&signUp](int result) { signUp.onRegistrationFailed(result); };
+    hooks.updateDialog = [&dialogServices, &window](const UpdateInfo& info) {
+        new UpdateDialog(dialogServices, info, window.centralWidget()); // deletes itself when it ends
+    };
+    jux.setDialogHooks(std::move(hooks));
+    // The lounge goes (without leaving) once the viewer is in the started session or the
+    // join has ended.
+    notifier.setSessionStateObserver([&lounge, &jux, &dialogServices] {
+        if (lounge.isVisible() && !jux.isAwaitingPresenter()) {
+            dialogServices.setInWaitingLounge(false);
+            lounge.hide();
+        }
+    });
     jux.setWhiteboardPanelLookup(
         [&window]() -> IWhiteboardPanel* { return static_cast<WhiteboardPanel*>(window.panel(WhiteboardPanel::Id)); });
     QObject::connect(&jux, &Jux::updateAllowedPanels, &window, &MainWindow::updateActionButtons);
@@ -144,6 +182,9 @@ int run(int argc, char** argv) {
     int result = app.exec();
     PanelBlinkHook::set(nullptr);
     jux.curtainManager().removeListener(&preview);
+    notifier.setSessionStateObserver(nullptr);
+    jux.setDialogHooks({});
+    jux.downloads().setWaitingLoungeTarget(nullptr);
     jux.setUi(nullptr);
     jux.setPanelLookup(nullptr);
     jux.setWhiteboardPanelLookup(nullptr);

@@ -1,0 +1,19 @@
+#pragma once
+// FitText: the forms keep their fixed sizes; where a text (longer in some languages and
+// fonts) would be cut off, its widget's font is made smaller until it fits, down to a
+// lower limit (below that the text is cut as before).
+// GUI thread only; nothing is thrown.
+
+class QAbstractButton;
+class QLabel;
+
+namespace velmio::FitText {
+
+constexpr double MinPointSize = 6.5;
+
+// A check box or radio button whose text must fit beside its indicator.
+void fitButton(QAbstractButton* button);
+// A word-wrapped label whose text must fit into its height.
+void fitWrappedLabel(QLabel* label);
+
+} // namespace velmio::FitText

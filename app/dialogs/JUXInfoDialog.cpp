@@ -1,0 +1,65 @@
+#include "app/dialogs/JUXInfoDialog.h"
+
+#include "app/dialogs/IDialogServices.h"
+#include "app/widgets/StyleClass.h"
+
+#include <QLabel>
+#include <QUrl>
+
+#include <algorithm>
+
+namespace velmio {
+
+JUXInfoDialog::JUXInfoDialog(IDialogServices& services, QWidget* parent) : QFrame(parent), m_services(services) {
+    setObjectName(QStringLiteral("JUXInfoDialog"));
+    resize(kWidth, kHeight);
+
+    m_label = new QLabel(this);
+    m_label->setObjectName(QStringLiteral("m_label"));
+    m_label->setGeometry(0, 10, kWidth, 21);
+    QFont labelFont = m_label->font();
+    labelFont.setPointSize(10);
+    m_label->setFont(labelFont);
+    m_label->setTextFormat(Qt::RichText);
+    m_label->setAlignment(Qt::AlignCenter);
+    m_label->setText(QStringLiteral("&copy; 2009-2026 [app_name]"));
+
+    m_lblLink = new QLabel(this);
+    m_lblLink->setObjectName(QStringLiteral("m_lblLink"));
+    m_lblLink->setGeometry(0, 30, kWidth, 20);
+    QFont linkFont(QStringLiteral("Microsoft Sans Serif"));
+    linkFont.setPointSize(10);
+    m_lblLink->setFont(linkFont);
+    m_lblLink->setAlignment(Qt::AlignCenter);
+    m_lblLink->setTextFormat(Qt::RichText);
+    m_lblLink->setOpenExternalLinks(false);
+    m_lblLink->setText(QStringLiteral("<a href=\"[url]\">[text]</a>"));
+
+    setFixedSize(kWidth, kHeight);
+    setWindowOpacity(0.99);
+    setWindowFlags(Qt::Popup);
+    setWindowTitle(QString());
+    setStyleClass(this, QStringLiteral("settings_viewer info"));
+
+    // The product name is escaped: it lands in a rich-text label.
+    m_label->setText(m_label->text().replace(QStringLiteral("[app_name]"), services.productName().toHtmlEscaped()));
+    const QString site = services.productSiteAddress();
+    const QUrl url(site, QUrl::StrictMode);
+    const bool linkable = url.isValid() && !url.host().isEmpty() &&
+                          (url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http"));
+    if (linkable) {
+        const QString escaped = site.toHtmlEscaped();
+        m_lblLink->setText(
+            m_lblLink->text().replace(QStringLiteral("[url]"), escaped).replace(QStringLiteral("[text]"), escaped));
+    } else {
+        m_lblLink->setTextFormat(Qt::PlainText);
+        m_lblLink->setText(site);
+    }
+    connect(m_lblLink, &QLabel::linkActivated, this, [this](const QString& link) { m_services.openWebPage(link); });
+}
+
+QPoint JUXInfoDialog::placeBeside(const QPoint& button, const QSize& box) {
+    return QPoint(std::max(1, button.x() - box.width() - 4), std::max(1, button.y() - box.height()));
+}
+
+} // namespace velmio

@@ -1,0 +1,87 @@
+#include "app/dialogs/SettingsRows.h"
+
+#include "app/core/ConfigurationManager.h"
+#include "app/core/LanguageEntry.h"
+#include "app/core/SettingsKeys.h"
+#include "app/widgets/QCustomComboBox.h"
+
+#include <QListWidget>
+#include <QRegularExpressionValidator>
+
+namespace velmio::SettingsRows {
+
+namespace {
+constexpr int kProxyTypes[ProxyRows] = {0, 4, 1, 2, 3};
+constexpr const char* kProxyTexts[ProxyRows] = {"No Proxy", "HTTP", "HTTPS", "SOCKS4", "SOCKS5"};
+} // namespace
+
+int presenterScaleRow(int percent) {
+    for (int row = 0; row < ScaleRows; ++row) {
+        if (presenterScalePercent(row) == percent)
+            return row;
+    }
+    return ScaleRows - 1;
+}
+
+int proxyTypeOfRow(int row) { return row >= 0 && row < ProxyRows ? kProxyTypes[row] : 0; }
+
+int proxyRowOfType(int type) {
+    for (int row = 1; row < ProxyRows; ++row) {
+        if (kProxyTypes[row] == type)
+            return row;
+    }
+    return 0;
+}
+
+void fillLanguageList(QCustomComboBox& combo, const QList<LanguageEntry>& languages) {
+    if (languages.isEmpty())
+        return;
+    combo.clear();
+    for (int i = 0; i < languages.size(); ++i)
+        combo.addItem(languages[i].displayName, i);
+}
+
+void fillPresenterScaleList(QCustomComboBox& combo) {
+    combo.clear();
+    combo.setMaxVisibleItems(ScaleRows);
+    for (int row = 0; row < ScaleRows; ++row) {
+        const int percent = presenterScalePercent(row);
+        combo.addItem(QStringLiteral("%1 %").arg(percent), percent);
+    }
+}
+
+void fillProxyTypeList(QCustomComboBox& combo) {
+    combo.clear();
+    for (int row = 0; row < ProxyRows; ++row)
+        combo.addItem(QString::fromLatin1(kProxyTexts[row]), kProxyTypes[row]);
+}
+
+void showLanguage(QCustomComboBox& combo, const QList<LanguageEntry>& languages, int index) {
+    if (languages.isEmpty() || index < 0 || index >= languages.size())
+        return;
+    combo.setCurrentIndex(index);
+    combo.setText(languages[index].displayName);
+}
+
+void storeShowBalloons(ConfigurationManager& config, bool on) {
+    config.setBool(QString::fromLatin1(SettingsKeys::SHOW_HELP_BALLOONS), on);
+    if (!on)
+        return;
+    static constexpr const char* kBalloons[] = {
+        SettingsKeys::SHOW_ACCOUNT_INFO, SettingsKeys::SHOW_APPLICATION_SELECTION, SettingsKeys::SHOW_FILE_TRANSFER,
+        SettingsKeys::SHOW_JOIN_SESSION, SettingsKeys::SHOW_PROFILE_MANAGER,       SettingsKeys::SHOW_SCHEDULER,
+        SettingsKeys::SHOW_SESSION_INFO, SettingsKeys::SHOW_START_SESSION,         SettingsKeys::SHOW_SYSTEM_TRAY,
+        SettingsKeys::SHOW_WHITEBOARD};
+    for (const char* key : kBalloons)
+        config.setBalloonVisible(QString::fromLatin1(key), true);
+}
+
+QValidator* portValidator(QObject* parent) {
+    // Digits of 1..65535 only: a number above the range cannot even be typed (an integer
+    // validator would let it stand as "intermediate" input).
+    static const QRegularExpression ports(
+        QStringLiteral("[1-9][0-9]{0,3}|[1-5][0-9]{4}|6[0-4][0-9]{3}|65[0-4][0-9]{2}|655[0-2][0-9]|6553[0-5]"));
+    return new QRegularExpressionValidator(ports, parent);
+}
+
+} // namespace velmio::SettingsRows

@@ -1,0 +1,349 @@
+#include "app/dialogs/SettingsWidget.h"
+
+#include "app/core/ConfigurationManager.h"
+#include "app/core/IPrompts.h"
+#include "app/core/SettingsKeys.h"
+#include "app/dialogs/FitText.h"
+#include "app/dialogs/IDialogServices.h"
+#include "app/dialogs/SettingsPanel.h"
+#include "app/dialogs/SettingsRows.h"
+#include "app/panels/MainWindow.h"
+#include "app/panels/PanelTitle.h"
+#include "app/widgets/QCustomComboBox.h"
+#include "app/widgets/QCustomLineEdit.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace velmio {
+
+namespace {
+
+using K = SettingsKeys;
+
+QString key(const char* name) { return QString::fromLatin1(name); }
+const QString kLastConfig = QString::fromLatin1(SettingsKeys::LAST_CONFIG_SETTINGS);
+
+QCheckBox* checkBox(QWidget* parent, const char* name, int row) {
+    auto* box = new QCheckBox(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setGeometry(6, 20 + 20 * row, 200, 20);
+    return box;
+}
+
+} // namespace
+
+SettingsWidget::SettingsWidget(SettingsPanel* panel, QWidget* parent) : IPanelWidget(parent), m_panel(panel) {
+    buildForm();
+    panel->setTitleBar(m_frTitle);
+
+    SettingsRows::fillLanguageList(*m_comboLanguage, services().languages());
+    connect(m_comboLanguage, &QCustomComboBox::itemClicked, this, &SettingsWidget::onComboLanguageItemClicked);
+
+    SettingsRows::fillPresenterScaleList(*m_comboZoomPercent);
+    showPresenterScale(services().configuration().getInt(key(K::PRESENTER_SCALE), 100));
+    connect(m_comboZoomPercent, &QCustomComboBox::itemClicked, this, &SettingsWidget::onComboZoomPercentItemClicked);
+
+    m_editProxyPort->setValidator(SettingsRows::portValidator(m_editProxyPort));
+    SettingsRows::fillProxyTypeList(*m_comboProxyType);
+
+    connect(m_frTitle, &PanelTitle::btnClosePanel, this, &SettingsWidget::onBtnClose);
+    connect(m_frTitle, &PanelTitle::btnRollPanel, panel, &Panel::onBtnRollPanel);
+    connect(m_btnBrowseRecLocation, &QPushButton::clicked, this, &SettingsWidget::onBtnBrowse);
+    connect(m_btnCheckForUpdates, &QPushButton::clicked, this, &SettingsWidget::onBtnCheckForUpdates);
+    connect(m_chkDisableAero, &QCheckBox::toggled, this, &SettingsWidget::onChkDisableAeroEffect);
+    connect(m_chkPanelAlwaysOnTop, &QCheckBox::toggled, this, &SettingsWidget::setPanelAlwaysOnTop);
+    connect(m_chkAutoStart, &QCheckBox::toggled, this, &SettingsWidget::setAutoStart);
+    connect(m_chkShowBalloons, &QCheckBox::clicked, this, &SettingsWidget::onChkShowBalloonsClicked);
+    connect(m_chkCreateConnLog, &QCheckBox::toggled, this, &SettingsWidget::createConnectionLog);
+    connect(m_comboProxyType, &QCustomComboBox::itemClicked, this, &SettingsWidget::onComboProxyTypeItemClicked);
+
+    loadValues();
+
+    setHeights(kHeight, m_frTitle->height());
+    m_currentHeight = kHeight;
+
+    installEventFilter(this);
+    for (QWidget* edit : {m_editPauseText, m_editRecLocation, m_editProxyAddr, m_editProxyPort})
+        edit->installEventFilter(this);
+    retranslate();
+    m_btnCheckForUpdates->setEnabled(false);
+    m_btnCheckForUpdates->hide();
+    m_line->hide();
+}
+
+void SettingsWidget::buildForm() {
+    setObjectName(QStringLiteral("SettingsWidget"));
+    resize(kWidth, kHeight);
+    setMinimumSize(kWidth, kHeight);
+    setMaximumSize(270, kHeight);
+
+    m_frTitle = new PanelTitle(this);
+    m_frTitle->setObjectName(QStringLiteral("m_frTitle"));
+    m_frTitle->setGeometry(0, 0, kWidth, 23);
+    m_frTitle->setFrameShape(QFrame::StyledPanel);
+    m_frTitle->setFrameShadow(QFrame::Plain);
+
+    m_tabWidget = new QTabWidget(this);
+    m_tabWidget->setObjectName(QStringLiteral("m_tabWidget"));
+    m_tabWidget->setGeometry(10, 27, 230, 491);
+    tabPreferences = new QWidget();
+    tabPreferences->setObjectName(QStringLiteral("tabPreferences"));
+    m_tabWidget->addTab(tabPreferences, QString());
+
+    m_grpLanguage = new QGroupBox(tabPreferences);
+    m_grpLanguage->setObjectName(QStringLiteral("m_grpLanguage"));
+    m_grpLanguage->setGeometry(10, 8, 210, 50);
+    m_comboLanguage = new QCustomComboBox(m_grpLanguage);
+    m_comboLanguage->setObjectName(QStringLiteral("m_comboLanguage"));
+    m_comboLanguage->setGeometry(10, 20, 190, 22);
+    m_comboLanguage->setMaxVisibleItems(20);
+
+    m_grpConfiguration = new QGroupBox(tabPreferences);
+    m_grpConfiguration->setObjectName(QStringLiteral("m_grpConfiguration"));
+    m_grpConfiguration->setGeometry(10, 65, 210, 131);
+    m_chkDisableAero = checkBox(m_grpConfiguration, "m_chkDisableAero", 0);
+    m_chkDisableAero->setChecked(true);
+    m_chkPanelAlwaysOnTop = checkBox(m_grpConfiguration, "m_chkPanelAlwaysOnTop", 1);
+    m_chkAutoStart = checkBox(m_grpConfiguration, "m_chkAutoStart", 2);
+    m_chkShowBalloons = checkBox(m_grpConfiguration, "m_chkShowBalloons", 3);
+    m_chkCreateConnLog = checkBox(m_grpConfiguration, "m_chkCreateConnLog", 4);
+
+    m_grpZoomPercent = new QGroupBox(tabPreferences);
+    m_grpZoomPercent->setObjectName(QStringLiteral("m_grpZoomPercent"));
+    m_grpZoomPercent->setGeometry(10, 200, 210, 61);
+    m_comboZoomPercent = new QCustomComboBox(m_grpZoomPercent);
+    m_comboZoomPercent->setObjectName(QStringLiteral("m_comboZoomPercent"));
+    m_comboZoomPercent->setGeometry(10, 25, 190, 22);
+
+    m_grpPauseText = new QGroupBox(tabPreferences);
+    m_grpPauseText->setObjectName(QStringLiteral("m_grpPauseText"));
+    m_grpPauseText->setGeometry(10, 263, 210, 51);
+    m_editPauseText = new QCustomLineEdit(m_grpPauseText);
+    m_editPauseText->setObjectName(QStringLiteral("m_editPauseText"));
+    m_editPauseText->setGeometry(10, 22, 190, 20);
+
+    m_grpRecLocation = new QGroupBox(tabPreferences);
+    m_grpRecLocation->setObjectName(QStringLiteral("m_grpRecLocation"));
+    m_grpRecLocation->setGeometry(10, 316, 210, 51);
+    m_editRecLocation = new QCustomLineEdit(m_grpRecLocation);
+    m_editRecLocation->setObjectName(QStringLiteral("m_editRecLocation"));
+    m_editRecLocation->setGeometry(10, 22, 170, 20);
+    m_btnBrowseRecLocation = new QPushButton(m_grpRecLocation);
+    m_btnBrowseRecLocation->setObjectName(QStringLiteral("m_btnBrowseRecLocation"));
+    m_btnBrowseRecLocation->setGeometry(181, 22, 22, 20);
+    m_btnBrowseRecLocation->setStyleSheet(QStringLiteral("padding: 0px;"));
+
+    m_grpProxyInf = new QGroupBox(tabPreferences);
+    m_grpProxyInf->setObjectName(QStringLiteral("m_grpProxyInf"));
+    m_grpProxyInf->setGeometry(10, 370, 210, 91);
+    m_lblProxyAddr = new QLabel(m_grpProxyInf);
+    m_lblProxyAddr->setObjectName(QStringLiteral("m_lblProxyAddr"));
+    m_lblProxyAddr->setGeometry(10, 18, 85, 20);
+    m_editProxyAddr = new QCustomLineEdit(m_grpProxyInf);
+    m_editProxyAddr->setObjectName(QStringLiteral("m_editProxyAddr"));
+    m_editProxyAddr->setGeometry(100, 18, 100, 20);
+    m_lblProxyPort = new QLabel(m_grpProxyInf);
+    m_lblProxyPort->setObjectName(QStringLiteral("m_lblProxyPort"));
+    m_lblProxyPort->setGeometry(10, 42, 85, 20);
+    m_editProxyPort = new QCustomLineEdit(m_grpProxyInf);
+    m_editProxyPort->setObjectName(QStringLiteral("m_editProxyPort"));
+    m_editProxyPort->setGeometry(100, 42, 100, 20);
+    m_lblProxyType = new QLabel(m_grpProxyInf);
+    m_lblProxyType->setObjectName(QStringLiteral("m_lblProxyType"));
+    m_lblProxyType->setGeometry(10, 66, 85, 20);
+    m_comboProxyType = new QCustomComboBox(m_grpProxyInf);
+    m_comboProxyType->setObjectName(QStringLiteral("m_comboProxyType"));
+    m_comboProxyType->setGeometry(100, 65, 100, 22);
+
+    m_btnCheckForUpdates = new QPushButton(this);
+    m_btnCheckForUpdates->setObjectName(QStringLiteral("m_btnCheckForUpdates"));
+    m_btnCheckForUpdates->setGeometry(10, 525, 171, 25);
+    m_line = new QFrame(this);
+    m_line->setObjectName(QStringLiteral("m_line"));
+    m_line->setGeometry(10, 555, 230, 3);
+    m_line->setFrameShape(QFrame::HLine);
+    m_line->setFrameShadow(QFrame::Sunken);
+    m_lblVersion = new QLabel(this);
+    m_lblVersion->setObjectName(QStringLiteral("m_lblVersion"));
+    m_lblVersion->setGeometry(10, 565, 230, 20);
+    m_lblVersion->setTextFormat(Qt::PlainText);
+
+    setTabOrder(m_chkDisableAero, m_chkPanelAlwaysOnTop);
+    setTabOrder(m_chkPanelAlwaysOnTop, m_chkAutoStart);
+    setTabOrder(m_chkAutoStart, m_chkShowBalloons);
+    setTabOrder(m_chkShowBalloons, m_chkCreateConnLog);
+    setTabOrder(m_chkCreateConnLog, m_editPauseText);
+    setTabOrder(m_editPauseText, m_editRecLocation);
+    setTabOrder(m_editRecLocation, m_btnBrowseRecLocation);
+    setTabOrder(m_btnBrowseRecLocation, m_editProxyAddr);
+    setTabOrder(m_editProxyAddr, m_editProxyPort);
+    setTabOrder(m_editProxyPort, m_comboProxyType);
+    setTabOrder(m_comboProxyType, m_btnCheckForUpdates);
+    setTabOrder(m_btnCheckForUpdates, m_tabWidget);
+}
+
+IDialogServices& SettingsWidget::services() const { return m_panel->services(); }
+
+void SettingsWidget::loadValues() {
+    ConfigurationManager& config = services().configuration();
+    showLanguage(services().languageIndex());
+    showPresenterScale(config.getInt(key(K::PRESENTER_SCALE), 100));
+    m_chkPanelAlwaysOnTop->setChecked(config.getBool(key(K::PANEL_ALWAYS_ONTOP), true));
+    m_chkAutoStart->setChecked(config.isStartOnPcStartup());
+    m_chkShowBalloons->setChecked(config.getBool(key(K::SHOW_HELP_BALLOONS), true));
+    m_chkCreateConnLog->setChecked(config.getBool(key(K::CREATE_CONN_LOG), false));
+    m_editPauseText->setText(config.pauseText());
+    m_editRecLocation->setText(config.getString(key(K::SAVED_REC_LOCATION), QString()));
+    m_editProxyAddr->setText(config.getString(key(K::WEB_PROXY_HOST), QString(), kLastConfig));
+    m_editProxyPort->setText(config.getString(key(K::WEB_PROXY_PORT), QString(), kLastConfig));
+    const int row = SettingsRows::proxyRowOfType(config.getInt(key(K::WEB_PROXY_TYPE), 0, kLastConfig));
+    m_comboProxyType->setCurrentIndex(row);
+    m_grpLanguage->setEnabled(true);
+    m_chkDisableAero->setEnabled(services().isCompositionAvailable());
+    m_chkDisableAero->setChecked(config.getBool(key(K::DISABLE_AERO_EFFECT), true));
+}
+
+void SettingsWidget::showPresenterScale(int percent) {
+    m_scaleRow = SettingsRows::presenterScaleRow(percent);
+    m_scalePercent = SettingsRows::presenterScalePercent(m_scaleRow);
+    m_comboZoomPercent->setCurrentIndex(m_scaleRow);
+}
+
+void SettingsWidget::showLanguage(int index) {
+    const QList<LanguageEntry> languages = services().languages();
+    if (languages.isEmpty())
+        return;
+    SettingsRows::showLanguage(*m_comboLanguage, languages, index);
+    m_languageRow = index;
+}
+
+void SettingsWidget::retranslate() {
+    m_tabWidget->setTabText(0, tr("Preferences"));
+    m_grpLanguage->setTitle(tr("Language"));
+    m_grpConfiguration->setTitle(tr("Configuration"));
+    m_chkDisableAero->setText(tr("Disable Windows Aero Effect"));
+    m_chkPanelAlwaysOnTop->setText(tr("Show panel always on top"));
+    m_chkAutoStart->setText(tr("Start program at computer startup"));
+    m_chkShowBalloons->setText(tr("Show balloon help tips"));
+    m_chkCreateConnLog->setText(tr("Create connection log"));
+    m_grpZoomPercent->setTitle(tr("Presenter Scale"));
+    m_grpPauseText->setTitle(tr("Pause Text"));
+    m_grpRecLocation->setTitle(tr("Saved Recording Location"));
+    m_btnBrowseRecLocation->setText(QStringLiteral("..."));
+    m_grpProxyInf->setTitle(tr("Proxy Information"));
+    m_lblProxyAddr->setText(tr("Proxy Address"));
+    m_lblProxyPort->setText(tr("Proxy Port"));
+    m_lblProxyType->setText(tr("Proxy Type"));
+    m_btnCheckForUpdates->setText(tr("Check for updates"));
+    QString version = tr("[app_name] version [version]");
+    version.replace(QStringLiteral("[app_name]"), services().productName());
+    version.replace(QStringLiteral("[version]"), services().versionString());
+    m_lblVersion->setText(version);
+    m_frTitle->setTitleText(tr("Settings"));
+    for (QCheckBox* box :
+         {m_chkDisableAero, m_chkPanelAlwaysOnTop, m_chkAutoStart, m_chkShowBalloons, m_chkCreateConnLog})
+        FitText::fitButton(box);
+}
+
+void SettingsWidget::onBtnClose() { m_panel->close(); }
+
+void SettingsWidget::onBtnBrowse() {
+    IPrompts* prompts = services().prompts();
+    if (!prompts)
+        return;
+    QPointer<SettingsWidget> self(this);
+    prompts->askFolder(tr("Select where to save recorded sessions"), [self](const QString& folder) {
+        if (!self || folder.isEmpty())
+            return;
+        self->m_editRecLocation->setText(folder);
+        self->services().configuration().setString(key(K::SAVED_REC_LOCATION), folder);
+    });
+}
+
+void SettingsWidget::onBtnCheckForUpdates() {
+    m_btnCheckForUpdates->setEnabled(false);
+    services().checkForUpdates();
+}
+
+void SettingsWidget::onChkDisableAeroEffect(bool on) {
+    services().configuration().setBool(key(K::DISABLE_AERO_EFFECT), on);
+}
+
+void SettingsWidget::setPanelAlwaysOnTop(bool on) {
+    services().configuration().setBool(key(K::PANEL_ALWAYS_ONTOP), on);
+    m_panel->mainWindow().setAlwaysOnTop(on);
+}
+
+void SettingsWidget::setAutoStart(bool on) { services().configuration().setStartOnPcStartup(on); }
+
+void SettingsWidget::onChkShowBalloonsClicked(bool on) {
+    SettingsRows::storeShowBalloons(services().configuration(), on);
+}
+
+void SettingsWidget::createConnectionLog(bool on) {
+    services().configuration().setBool(key(K::CREATE_CONN_LOG), on);
+    services().setConnectionLogEnabled(on);
+}
+
+void SettingsWidget::onComboLanguageItemClicked(QListWidgetItem* item) {
+    if (item)
+        onMenuLanguage(item->data(Qt::UserRole).toInt());
+}
+
+void SettingsWidget::onMenuLanguage(int index) {
+    services().setLanguage(index);
+    showLanguage(index);
+    const QList<LanguageEntry> languages = services().languages();
+    const QString code = languages.isEmpty() || index < 0 || index >= languages.size() ? QStringLiteral("en")
+                                                                                       : languages[index].code;
+    services().configuration().setString(key(K::LANGUAGE), code);
+}
+
+void SettingsWidget::onComboZoomPercentItemClicked(QListWidgetItem* item) {
+    if (!item)
+        return;
+    m_scalePercent = item->data(Qt::UserRole).toInt();
+    m_scaleRow = SettingsRows::presenterScaleRow(m_scalePercent);
+    services().configuration().setInt(key(K::PRESENTER_SCALE), m_scalePercent);
+}
+
+void SettingsWidget::onComboProxyTypeItemClicked(QListWidgetItem*) {
+    const int type = m_comboProxyType->itemData(m_comboProxyType->currentRow()).toInt();
+    services().configuration().setInt(key(K::WEB_PROXY_TYPE), type, kLastConfig);
+    services().proxySettingsEdited();
+}
+
+bool SettingsWidget::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == this && event->type() == QEvent::LanguageChange) {
+        retranslate();
+    } else if (event->type() == QEvent::FocusOut) {
+        ConfigurationManager& config = services().configuration();
+        if (watched == m_editPauseText) {
+            config.setPauseText(m_editPauseText->text());
+            services().setPauseText(m_editPauseText->text());
+        } else if (watched == m_editRecLocation) {
+            config.setString(key(K::SAVED_REC_LOCATION), m_editRecLocation->text());
+        } else if (watched == m_editProxyAddr) {
+            config.setString(key(K::WEB_PROXY_HOST), m_editProxyAddr->text(), kLastConfig);
+            services().proxySettingsEdited();
+        } else if (watched == m_editProxyPort) {
+            config.setString(key(K::WEB_PROXY_PORT), m_editProxyPort->text(), kLastConfig);
+            services().proxySettingsEdited();
+        }
+    }
+    return IPanelWidget::eventFilter(watched, event);
+}
+
+void SettingsWidget::showEvent(QShowEvent* event) {
+    IPanelWidget::showEvent(event);
+    m_panel->setTitleBar(m_frTitle);
+}
+
+} // namespace velmio

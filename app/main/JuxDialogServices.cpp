@@ -1,0 +1,133 @@
+#include "JuxDialogServices.h"
+
+#include "app/core/Application.h"
+#include "app/core/ParticipantList.h"
+#include "app/core/SessionLifecycle.h"
+#include "foundation/xml/XmlNode.h"
+
+#include <QCoreApplication>
+
+namespace velmio {
+
+Jux& JuxDialogServices::jux() const { return m_app.controller(); }
+
+ConfigurationManager& JuxDialogServices::configuration() { return jux().configuration(); }
+
+IPrompts* JuxDialogServices::prompts() { return jux().prompts(); }
+
+QString JuxDialogServices::productName() const { return QCoreApplication::translate("Jux", "Velmio"); }
+
+QString JuxDialogServices::versionString() const { return jux().versionString(); }
+
+QString JuxDialogServices::productSiteAddress() const {
+    return jux().configuration().installation().productSiteAddress;
+}
+
+bool JuxDialogServices::openWebPage(const QString& address) { return jux().openWebPage(address); }
+
+QList<LanguageEntry> JuxDialogServices::languages() const { return jux().languages().entries(); }
+
+int JuxDialogServices::languageIndex() const {
+    return jux().languages().count() == 0 ? -1 : jux().languages().languageIndex();
+}
+
+void JuxDialogServices::setLanguage(int index) { jux().languages().setLanguage(index); }
+
+void JuxDialogServices::setPauseText(const QString& text) { jux().presenterEngine().setPauseText(text); }
+
+void JuxDialogServices::setConnectionLogEnabled(bool on) { jux().setConnectionLogEnabled(on); }
+
+void JuxDialogServices::proxySettingsEdited() { jux().configuration().markProxySettingsChanged(); }
+
+bool JuxDialogServices::isCompositionAvailable() const { return jux().aeroManager().isCompositionAvailable(); }
+
+void JuxDialogServices::checkForUpdates() {
+    jux().allowUpdateCheck();
+    jux().autoUpdate().setManualCheck(true);
+    jux().checkForUpdates();
+}
+
+void JuxDialogServices::updateCheckEnded() {
+    jux().autoUpdate().setManualCheck(false);
+    jux().enableCheckForUpdatesButton();
+}
+
+bool JuxDialogServices::isViewer() const { return jux().isViewer(); }
+
+bool JuxDialogServices::isPresenter() const { return jux().isPresenter(); }
+
+bool JuxDialogServices::isOrganizer() const { return jux().sessionDriver().isOrganizer(); }
+
+int JuxDialogServices::ownParticipantId() const { return jux().sessionDriver().ownPartyId(); }
+
+QList<int> JuxDialogServices::participantIds() const {
+    QList<int> ids;
+    ParticipantList& list = ParticipantList::instance();
+    for (int i = 0; i < list.count(); ++i) {
+        if (ParticipantInfo* p = list.at(i))
+            ids.append(p->id);
+    }
+    return ids;
+}
+
+SessionSettings& JuxDialogServices::sessionSettings() { return jux().sessionSettings(); }
+
+const ApplicationSettings& JuxDialogServices::applicationSettings() const { return jux().applicationSettings(); }
+
+bool JuxDialogServices::takeSettingsChanged() {
+    const int mode = jux().sessionMode();
+    const bool presenter = jux().isPresenter();
+    if (mode == m_seenMode && presenter == m_seenPresenter)
+        return false;
+    m_seenMode = mode;
+    m_seenPresenter = presenter;
+    return true;
+}
+
+void JuxDialogServices::setPictureQuality(int quality) { jux().setColourMode(quality); }
+
+void JuxDialogServices::setDisableAeroEffect(bool on) {
+    // Desktop composition cannot be switched on this system; the choice lasts for the session.
+    jux().log("desktop composition switch for this session: %s", on ? "off" : "on");
+}
+
+void JuxDialogServices::setInstantScreen(bool on) { jux().presenterEngine().setInstantScreen(on); }
+
+void JuxDialogServices::setZoomPercent(int percent) { jux().presenterEngine().setZoomPercent(percent); }
+
+void JuxDialogServices::setViewerPointers(bool on) { jux().presenterEngine().setClickPointersAllowed(on); }
+
+void JuxDialogServices::sendXmlMessage(int subtype, int targetId, const XmlNode& xml) {
+    String text;
+    xml.toCompactString(text, true);
+    jux().sendRoutedMessage(subtype, targetId, text.c_str(), text.length());
+}
+
+void JuxDialogServices::updateRecordingState() { jux().ui().trayChanged(); }
+
+int JuxDialogServices::serviceStatus() const { return jux().serviceManager().queryServiceStatus(); }
+
+void JuxDialogServices::leaveSession() {
+    // Waiting in the lounge the join is still under way (the session is reserved): leaving
+    // then means giving the join up.
+    if (SessionCommunicator::isInSession(jux().sessionDriver().sessionState()))
+        jux().sessions().leaveSession();
+    else
+        jux().sessions().cancelJoin();
+}
+
+void JuxDialogServices::exitApplication() { jux().exitApplication(); }
+
+QString JuxDialogServices::screenName() const { return jux().screenName(); }
+
+void JuxDialogServices::requestAccountRegistration(const CommThread::SignUpForm& form) {
+    jux().requestWorker().requestAccountRegistration(form);
+}
+
+void JuxDialogServices::loadProfiles() { jux().requestWorker().requestProfilesLoad(); }
+
+void JuxDialogServices::requestDownload(const QString& url, int tag) {
+    jux().requestWorker().requestDownload(url, tag);
+}
+
+} // namespace velmio

@@ -1,0 +1,211 @@
+// The in-session settings of presenter and viewer with a fake controller: the features
+// sent to the other participants, the pointer switch, the scale that acts only on "Set",
+// what is (not) stored, who may open which panel, and the about box's place.
+
+#include "SettingsDialogsTestSupport.h"
+
+#include "app/core/SettingsKeys.h"
+#include "app/dialogs/JUXInfoDialog.h"
+#include "app/dialogs/SessionSettingsPanel.h"
+#include "app/dialogs/SessionSettingsViewerWidget.h"
+#include "app/dialogs/SessionSettingsWidget.h"
+#include "app/dialogs/SettingsPanelViewer.h"
+#include "app/panels/ControlbarPanel.h"
+#include "app/panels/MainWindow.h"
+#include "app/widgets/PictureQualitySlider.h"
+#include "app/widgets/QCustomComboBox.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+using namespace velmio;
+using namespace velmio::test;
+using K = SettingsKeys;
+
+namespace {
+
+QString key(const char* name) { return QString::fromLatin1(name); }
+
+class SessionSettingsTest : public ::testing::Test {
+protected:
+    SessionSettingsTest() {
+        core.mode = 1;
+        services.presenter = true;
+        services.organizer = true;
+        services.ownId = 7;
+        services.participants = {7, 11, 12};
+        window = std::make_unique<MainWindow>(core, nullptr);
+        presenterPanel = new SessionSettingsPanel(*window, core, services);
+        viewerPanel = new SettingsPanelViewer(*window, core, services);
+        window->initPanels({presenterPanel, viewerPanel, new ControlbarPanel(*window, core)});
+    }
+    SessionSettingsWidget* openPresenter() {
+        presenterPanel->open();
+        return presenterPanel->sessionWidget();
+    }
+    void becomeViewer() {
+        core.mode = 2;
+        services.presenter = false;
+        services.organizer = false;
+        services.viewer = true;
+    }
+    static void clickRow(QCustomComboBox* combo, int row) { combo->onItemClicked(combo->listWidget()->item(row)); }
+
+    PrivateHome home;
+    FakeDialogServices services{home.path()};
+    ModePanelCore core;
+    std::unique_ptr<MainWindow> window;
+    SessionSettingsPanel* presenterPanel = nullptr;
+    SettingsPanelViewer* viewerPanel = nullptr;
+};
+
+TEST_F(SessionSettingsTest, FirstChatToggleSendsTheSettingsOnceToEachOtherParticipant) {
+    SessionSettingsWidget* w = openPresenter();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(services.sent.empty()); // building and loading send nothing
+    QCheckBox* chat = w->featureBox(SessionSettingsWidget::PresenterChat);
+    ASSERT_NE(chat, nullptr);
+    ASSERT_TRUE(chat->isChecked());
+    chat->setChecked(false);
+
+    ASSERT_EQ(services.sent.size(), 2u);
+    EXPECT_EQ(services.sent[0].target, 11);
+    EXPECT_EQ(services.sent[1].target, 12);
+    for (const SentXml& m : services.sent) {
+        EXPECT_EQ(m.subtype, 22);
+        EXPECT_TRUE(m.xml.startsWith(QStringLiteral("<SessionSettings"))) << m.xml.toStdString();
+    }
+    EXPECT_FALSE(services.settings.presenterFeatures().chat());
+    // The receivers read the same record back.
+    XmlNode parsed;
+    ASSERT_TRUE(parsed.parse(services.sent[0].xml.toUtf8().constData()));
+    SessionSettings received;
+    received.fromXml(parsed);
+    EXPECT_FALSE(received.presenterFeatures().chat());
+    EXPECT_TRUE(received.presenterFeatures().whiteboard());
+}
+
+TEST_F(SessionSettingsTest, PointerDrivesTheEngineSwitchAndRecordingTheTray) {
+    SessionSettingsWidget* w = openPresenter();
+    QCheckBox* pointer = w->featureBox(SessionSettingsWidget::ViewerPointer);
+    pointer->setChecked(false);
+    pointer->setChecked(true);
+    EXPECT_EQ(services.viewerPointers, (QList<bool>{false, true}));
+    EXPECT_EQ(services.sent.size(), 4u);
+    w->featureBox(SessionSettingsWidget::ViewerRecording)->setChecked(false);
+    w->featureBox(SessionSettingsWidget::PresenterRecording)->setChecked(false);
+    EXPECT_EQ(services.recordingUpdates, 2);
+    EXPECT_FALSE(services.settings.viewerFeatures().recording());
+    EXPECT_FALSE(services.settings.presenterFeatures().recording());
+}
+
+TEST_F(SessionSettingsTest, ScaleActsOnlyOnSetAndNeverTouchesTheStoredScale) {
+    services.configuration().setInt(key(K::PRESENTER_SCALE), 80);
+    SessionSettingsWidget* w = openPresenter();
+    clickRow(w->m_comboZoomPercent, 4); // 50 %
+    EXPECT_TRUE(services.zoom.isEmpty());
+    w->m_btnZoomPercent->click();
+    EXPECT_EQ(services.zoom, QList<int>{50});
+    EXPECT_EQ(services.configuration().getInt(key(K::PRESENTER_SCALE), 0), 80);
+}
+
+TEST_F(SessionSettingsTest, PreferencesActOnTheSessionOnlyAndLanguageIsNotStored) {
+    services.settings.setPictureQuality(1);
+    SessionSettingsWidget* w = openPresenter();
+    EXPECT_EQ(w->m_sliderQuality->value(), 1);
+    EXPECT_EQ(services.pictureQuality, 1);
+    w->m_sliderQuality->setValue(4);
+    EXPECT_EQ(services.pictureQuality, 4);
+    EXPECT_EQ(services.settings.pictureQuality(), 4);
+
+    w->m_chkInstantScreen->setChecked(true);
+    EXPECT_EQ(services.instantScreen, QList<bool>{true});
+    EXPECT_TRUE(services.settings.profileConfigurationPreferences().instantScreenBuildup());
+    w->m_chkCreateConnLog->setChecked(true);
+    EXPECT_EQ(services.connectionLog, QList<bool>{true});
+    EXPECT_FALSE(services.configuration().getBool(key(K::CREATE_CONN_LOG), false));
+
+    clickRow(w->m_comboLanguage, 2);
+    EXPECT_EQ(services.languageCalls, QList<int>{2});
+    EXPECT_EQ(services.configuration().getString(key(K::LANGUAGE), QStringLiteral("none")), QStringLiteral("none"));
+}
+
+TEST_F(SessionSettingsTest, ServiceButtonStaysDisabledWithoutAHelperService) {
+    SessionSettingsWidget* w = openPresenter();
+    EXPECT_FALSE(w->m_btnEnableService->isEnabled());
+    EXPECT_EQ(w->m_btnEnableService->text(), QStringLiteral("Enable Service"));
+}
+
+TEST_F(SessionSettingsTest, ReloadsOnlyWhenTheControllerReportsNewSettings) {
+    SessionSettingsWidget* w = openPresenter();
+    services.settings.presenterFeatures().setWhiteboard(false);
+    presenterPanel->onSessionStateChanged(); // flag not set: the boxes keep what they show
+    EXPECT_TRUE(w->featureBox(SessionSettingsWidget::PresenterWhiteboard)->isChecked());
+    services.settingsChanged = true;
+    presenterPanel->onSessionStateChanged();
+    EXPECT_FALSE(w->featureBox(SessionSettingsWidget::PresenterWhiteboard)->isChecked());
+    EXPECT_TRUE(services.sent.empty()); // showing new values is not a change
+}
+
+TEST_F(SessionSettingsTest, EachRoleGetsItsOwnPanel) {
+    EXPECT_TRUE(presenterPanel->isAllowed());
+    EXPECT_FALSE(viewerPanel->isAllowed());
+    becomeViewer();
+    EXPECT_FALSE(presenterPanel->isAllowed());
+    EXPECT_TRUE(viewerPanel->isAllowed());
+    core.mode = 0;
+    EXPECT_FALSE(presenterPanel->isAllowed());
+    EXPECT_FALSE(viewerPanel->isAllowed());
+}
+
+TEST_F(SessionSettingsTest, ViewerPanelActsAtOnceAndStoresOnlyTheBalloonSwitch) {
+    becomeViewer();
+    services.configuration().setBool(key(K::SHOW_HELP_BALLOONS), false);
+    services.configuration().setBalloonVisible(key(K::SHOW_JOIN_SESSION), false);
+    viewerPanel->open();
+    SessionSettingsViewerWidget* w = viewerPanel->viewerWidget();
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(services.configuration().isBalloonVisible(key(K::SHOW_JOIN_SESSION), true));
+    w->m_chkCreateConnLog->setChecked(true);
+    EXPECT_EQ(services.connectionLog, QList<bool>{true});
+    w->m_chkShowBalloons->setChecked(true);
+    EXPECT_TRUE(services.configuration().getBool(key(K::SHOW_HELP_BALLOONS), false));
+    EXPECT_TRUE(services.configuration().isBalloonVisible(key(K::SHOW_JOIN_SESSION), false));
+    clickRow(w->m_comboLanguage, 1);
+    EXPECT_EQ(services.languageCalls, QList<int>{1});
+    EXPECT_EQ(services.configuration().getString(key(K::LANGUAGE), QStringLiteral("none")), QStringLiteral("none"));
+}
+
+TEST_F(SessionSettingsTest, AboutBoxStaysOnScreenNearTheTopLeftCorner) {
+    const QSize box(JUXInfoDialog::kWidth, JUXInfoDialog::kHeight);
+    struct {
+        QPoint button, expected;
+    } cases[] = {{{0, 0}, {1, 1}}, {{10, 5}, {1, 1}}, {{600, 400}, {346, 332}}, {{255, 70}, {1, 2}}};
+    for (const auto& c : cases)
+        EXPECT_EQ(JUXInfoDialog::placeBeside(c.button, box), c.expected) << c.button.x() << "," << c.button.y();
+
+    becomeViewer();
+    viewerPanel->open();
+    SessionSettingsViewerWidget* w = viewerPanel->viewerWidget();
+    w->m_btnInfo->click();
+    ASSERT_TRUE(w->infoBox()->isVisible());
+    EXPECT_GE(w->infoBox()->x(), 1);
+    EXPECT_GE(w->infoBox()->y(), 1);
+    w->infoBox()->hide();
+}
+
+TEST_F(SessionSettingsTest, AboutBoxLinksTheProductSite) {
+    JUXInfoDialog box(services);
+    EXPECT_TRUE(box.m_label->text().contains(QStringLiteral("Velmio")));
+    EXPECT_TRUE(box.m_lblLink->text().contains(QStringLiteral("href=\"https://www.velmio.example/\"")));
+    emit box.m_lblLink->linkActivated(QStringLiteral("https://www.velmio.example/"));
+    EXPECT_EQ(services.openedPages, QStringList{QStringLiteral("https://www.velmio.example/")});
+
+    services.site = QStringLiteral("javascript:alert(1)");
+    JUXInfoDialog plain(services);
+    EXPECT_EQ(plain.m_lblLink->textFormat(), Qt::PlainText);
+}
+
+} // namespace

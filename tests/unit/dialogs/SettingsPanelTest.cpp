@@ -1,0 +1,255 @@
+// The settings page outside a session: what each control stores and when, the rows of the
+// presenter scale and of the proxy type, the help balloons, start at log-on, and the page
+// refusing to open during a session.
+
+#include "SettingsDialogsTestSupport.h"
+
+#include "app/core/SettingsKeys.h"
+#include "app/dialogs/SettingsPanel.h"
+#include "app/dialogs/SettingsRows.h"
+#include "app/dialogs/SettingsWidget.h"
+#include "app/panels/ControlbarPanel.h"
+#include "app/panels/MainWindow.h"
+#include "app/widgets/QCustomComboBox.h"
+#include "app/widgets/QCustomLineEdit.h"
+
+#include <QCheckBox>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QValidator>
+
+using namespace velmio;
+using namespace velmio::test;
+using K = SettingsKeys;
+
+namespace {
+
+QString key(const char* name) { return QString::fromLatin1(name); }
+const QString kLast = QStringLiteral("LAST_CONFIG_SETTINGS");
+
+class SettingsPanelTest : public ::testing::Test {
+protected:
+    void build() {
+        window = std::make_unique<MainWindow>(core, nullptr);
+        panel = new SettingsPanel(*window, core, services);
+        window->initPanels({panel, new ControlbarPanel(*window, core)});
+    }
+    SettingsWidget* open() {
+        if (!window)
+            build();
+        panel->open();
+        return panel->settingsWidget();
+    }
+    static void clickRow(QCustomComboBox* combo, int row) { combo->onItemClicked(combo->listWidget()->item(row)); }
+    static void leaveField(QWidget* edit) {
+        QFocusEvent out(QEvent::FocusOut);
+        QCoreApplication::sendEvent(edit, &out);
+    }
+    ConfigurationManager& config() { return services.configuration(); }
+
+    PrivateHome home;
+    FakeDialogServices services{home.path()};
+    ModePanelCore core;
+    std::unique_ptr<MainWindow> window;
+    SettingsPanel* panel = nullptr;
+};
+
+TEST(SettingsRowsTest, PresenterScaleAndProxyTypeTables) {
+    struct {
+        int percent, row;
+    } scales[] = {{10, 0}, {30, 2}, {100, 9}, {55, 9}, {0, 9}, {-10, 9}, {110, 9}};
+    for (const auto& c : scales)
+        EXPECT_EQ(SettingsRows::presenterScaleRow(c.percent), c.row) << c.percent;
+    struct {
+        int type, row;
+    } proxies[] = {{0, 0}, {4, 1}, {1, 2}, {2, 3}, {3, 4}, {5, 0}, {-1, 0}, {99, 0}};
+    for (const auto& c : proxies) {
+        EXPECT_EQ(SettingsRows::proxyRowOfType(c.type), c.row) << c.type;
+        if (c.type >= 0 && c.type <= 4) {
+            EXPECT_EQ(SettingsRows::proxyTypeOfRow(c.row), c.type) << c.row;
+        }
+    }
+}
+
+TEST_F(SettingsPanelTest, StoredScaleSelectsItsRowAndAnUnknownOneHoldsTheLastRow) {
+    config().setInt(key(K::PRESENTER_SCALE), 55);
+    SettingsWidget* w = open();
+    EXPECT_EQ(w->m_comboZoomPercent->currentRow(), 9);
+    EXPECT_EQ(w->m_comboZoomPercent->shownText(), QStringLiteral("100 %"));
+    EXPECT_EQ(w->presenterScalePercent(), 100);
+
+    config().setInt(key(K::PRESENTER_SCALE), 30);
+    w->loadValues();
+    EXPECT_EQ(w->m_comboZoomPercent->currentRow(), 2);
+    EXPECT_EQ(w->m_comboZoomPercent->shownText(), QStringLiteral("30 %"));
+
+    clickRow(w->m_comboZoomPercent, 4);
+    EXPECT_EQ(config().getInt(key(K::PRESENTER_SCALE), 0), 50);
+}
+
+TEST_F(SettingsPanelTest, ProxyTypeRowsShowAndStoreTheConnectionType) {
+    struct {
+        int stored;
+        const char* shown;
+    } cases[] = {{4, "HTTP"}, {1, "HTTPS"}, {5, "No Proxy"}, {3, "SOCKS5"}};
+    SettingsWidget* w = open();
+    for (const auto& c : cases) {
+        config().setInt(key(K::WEB_PROXY_TYPE), c.stored, kLast);
+        w->loadValues();
+        EXPECT_EQ(w->m_comboProxyType->shownText(), QString::fromLatin1(c.shown)) << c.stored;
+    }
+    const int before = services.proxyEdits;
+    clickRow(w->m_comboProxyType, 1); // "HTTP"
+    EXPECT_EQ(config().getInt(key(K::WEB_PROXY_TYPE), -1, kLast), 4);
+    clickRow(w->m_comboProxyType, 2); // "HTTPS"
+    EXPECT_EQ(config().getInt(key(K::WEB_PROXY_TYPE), -1, kLast), 1);
+    EXPECT_EQ(services.proxyEdits, before + 2);
+}
+
+TEST_F(SettingsPanelTest, CheckBoxesStoreOnToggleAndActAtOnce) {
+    SettingsWidget* w = open();
+    ASSERT_TRUE(w->m_chkPanelAlwaysOnTop->isChecked()); // default true
+    w->m_chkPanelAlwaysOnTop->setChecked(false);
+    EXPECT_FALSE(config().getBool(key(K::PANEL_ALWAYS_ONTOP), true));
+    EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    w->m_chkPanelAlwaysOnTop->setChecked(true);
+    EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+
+    ASSERT_FALSE(w->m_chkCreateConnLog->isChecked());
+    w->m_chkCreateConnLog->setChecked(true);
+    EXPECT_TRUE(config().getBool(key(K::CREATE_CONN_LOG), false));
+    EXPECT_EQ(services.connectionLog, QList<bool>{true});
+
+    // No desktop composition here: the box is disabled but shows the stored value.
+    EXPECT_FALSE(w->m_chkDisableAero->isEnabled());
+    config().setBool(key(K::DISABLE_AERO_EFFECT), false);
+    w->loadValues();
+    EXPECT_FALSE(w->m_chkDisableAero->isChecked());
+    EXPECT_FALSE(w->m_chkDisableAero->isEnabled());
+}
+
+TEST_F(SettingsPanelTest, StartAtLogOnWritesAndRemovesTheAutostartFile) {
+    const QString file = home / QStringLiteral(".config/autostart/velmio.desktop");
+    SettingsWidget* w = open();
+    EXPECT_FALSE(w->m_chkAutoStart->isChecked());
+    w->m_chkAutoStart->setChecked(true);
+    EXPECT_TRUE(QFile::exists(file));
+    EXPECT_TRUE(fileBytes(file).contains("/opt/velmio/bin/velmio"));
+    w->loadValues();
+    EXPECT_TRUE(w->m_chkAutoStart->isChecked());
+    w->m_chkAutoStart->setChecked(false);
+    EXPECT_FALSE(QFile::exists(file));
+}
+
+TEST_F(SettingsPanelTest, EditsAreStoredWhenTheyLoseFocus) {
+    SettingsWidget* w = open();
+    w->m_editPauseText->setText(QStringLiteral("Back soon"));
+    w->m_editProxyAddr->setText(QStringLiteral("proxy.example"));
+    w->m_editProxyPort->setText(QStringLiteral("3128"));
+    w->m_editRecLocation->setText(QStringLiteral("/tmp/rec"));
+    EXPECT_EQ(config().getString(key(K::WEB_PROXY_HOST), QString(), kLast), QString()); // not yet
+    for (QWidget* edit : {static_cast<QWidget*>(w->m_editPauseText), static_cast<QWidget*>(w->m_editProxyAddr),
+                          static_cast<QWidget*>(w->m_editProxyPort), static_cast<QWidget*>(w->m_editRecLocation)})
+        leaveField(edit);
+    EXPECT_EQ(config().pauseText(), QStringLiteral("Back soon"));
+    EXPECT_EQ(services.pauseTexts, QStringList{QStringLiteral("Back soon")});
+    EXPECT_EQ(config().getString(key(K::WEB_PROXY_HOST), QString(), kLast), QStringLiteral("proxy.example"));
+    EXPECT_EQ(config().getString(key(K::WEB_PROXY_PORT), QString(), kLast), QStringLiteral("3128"));
+    EXPECT_EQ(config().getString(key(K::SAVED_REC_LOCATION), QString()), QStringLiteral("/tmp/rec"));
+    EXPECT_EQ(services.proxyEdits, 2);
+
+    // An emptied field is stored empty.
+    w->m_editProxyPort->clear();
+    leaveField(w->m_editProxyPort);
+    EXPECT_EQ(config().getString(key(K::WEB_PROXY_PORT), QStringLiteral("x"), kLast), QString());
+}
+
+TEST_F(SettingsPanelTest, PortFieldTakesOnlyRealPortNumbers) {
+    SettingsWidget* w = open();
+    const QValidator* validator = w->m_editProxyPort->validator();
+    ASSERT_NE(validator, nullptr);
+    struct {
+        const char* text;
+        QValidator::State state;
+    } cases[] = {{"1", QValidator::Acceptable},   {"65535", QValidator::Acceptable}, {"65536", QValidator::Invalid},
+                 {"100000", QValidator::Invalid}, {"", QValidator::Intermediate},    {"0", QValidator::Invalid},
+                 {"80a", QValidator::Invalid}};
+    for (const auto& c : cases) {
+        QString text = QString::fromLatin1(c.text);
+        int pos = 0;
+        EXPECT_EQ(validator->validate(text, pos), c.state) << c.text;
+    }
+}
+
+TEST_F(SettingsPanelTest, FolderChooserIsAQuestionAndCancelChangesNothing) {
+    SettingsWidget* w = open();
+    config().setString(key(K::SAVED_REC_LOCATION), QStringLiteral("/old"));
+    w->m_btnBrowseRecLocation->click();
+    ASSERT_EQ(services.prompt.folderAnswers.size(), 1u);
+    EXPECT_EQ(services.prompt.folderCaptions.first(), QStringLiteral("Select where to save recorded sessions"));
+    services.prompt.folderAnswers[0](QString());
+    EXPECT_EQ(config().getString(key(K::SAVED_REC_LOCATION), QString()), QStringLiteral("/old"));
+    w->m_btnBrowseRecLocation->click();
+    services.prompt.folderAnswers[1](QStringLiteral("/home/ann/recordings"));
+    EXPECT_EQ(w->m_editRecLocation->text(), QStringLiteral("/home/ann/recordings"));
+    EXPECT_EQ(config().getString(key(K::SAVED_REC_LOCATION), QString()), QStringLiteral("/home/ann/recordings"));
+}
+
+TEST_F(SettingsPanelTest, LanguageRowSwitchesAndStoresTheCode) {
+    SettingsWidget* w = open();
+    ASSERT_EQ(w->m_comboLanguage->listWidget()->count(), 3);
+    clickRow(w->m_comboLanguage, 1);
+    EXPECT_EQ(services.languageCalls, QList<int>{1});
+    EXPECT_EQ(config().getString(key(K::LANGUAGE), QString()), QStringLiteral("de"));
+    EXPECT_EQ(w->m_comboLanguage->shownText(), QStringLiteral("Deutsch (German)"));
+}
+
+TEST_F(SettingsPanelTest, CheckingBalloonsBringsBackTenButNotTheRemoteKeyboard) {
+    for (int i = 0; i < K::BalloonKeyCount; ++i)
+        config().setBalloonVisible(key(K::BALLOON_KEYS[i]), false);
+    config().setBool(key(K::SHOW_HELP_BALLOONS), true);
+    SettingsWidget* w = open(); // loading with the switch on touches no balloon
+    for (int i = 0; i < K::BalloonKeyCount; ++i)
+        EXPECT_FALSE(config().isBalloonVisible(key(K::BALLOON_KEYS[i]), true)) << K::BALLOON_KEYS[i];
+
+    w->m_chkShowBalloons->click(); // off
+    EXPECT_FALSE(config().getBool(key(K::SHOW_HELP_BALLOONS), true));
+    for (int i = 0; i < K::BalloonKeyCount; ++i)
+        EXPECT_FALSE(config().isBalloonVisible(key(K::BALLOON_KEYS[i]), true));
+    w->m_chkShowBalloons->click(); // on
+    EXPECT_TRUE(config().getBool(key(K::SHOW_HELP_BALLOONS), false));
+    for (int i = 0; i < K::BalloonKeyCount; ++i) {
+        const bool remoteKeyboard = QLatin1String(K::BALLOON_KEYS[i]) == QLatin1String(K::SHOW_REMOTE_KEYBOARD);
+        EXPECT_EQ(config().isBalloonVisible(key(K::BALLOON_KEYS[i]), false), !remoteKeyboard) << K::BALLOON_KEYS[i];
+    }
+}
+
+TEST_F(SettingsPanelTest, PageStaysClosedInASessionAndClosesWhenOneStarts) {
+    build();
+    core.mode = 2;
+    EXPECT_FALSE(panel->isAllowed());
+    EXPECT_FALSE(panel->prepareOpen());
+    panel->open();
+    EXPECT_FALSE(panel->isOpen());
+
+    core.mode = 0;
+    panel->open();
+    ASSERT_TRUE(panel->isOpen());
+    core.mode = 1;
+    panel->onSessionStateChanged();
+    EXPECT_FALSE(panel->isOpen());
+}
+
+TEST_F(SettingsPanelTest, VersionLineAndHiddenUpdateButton) {
+    SettingsWidget* w = open();
+    EXPECT_EQ(w->m_lblVersion->text(), QStringLiteral("Velmio version 4.3.1207"));
+    EXPECT_TRUE(w->m_btnCheckForUpdates->isHidden());
+    EXPECT_FALSE(w->m_btnCheckForUpdates->isEnabled());
+    w->onBtnCheckForUpdates();
+    EXPECT_EQ(services.updateChecks, 1);
+}
+
+} // namespace
