@@ -282,6 +282,10 @@ public:
     CurtainManager& curtainManager() { return m_curtain; }
     // The presenter's curtain choices as the controller keeps them.
     CurtainManager::Choices curtainChoices() const;
+    // What a profile or the session's settings let viewers see: taken into the curtain
+    // choices, then (after a fresh CurtainManager::init when asked) into the curtain's fixed
+    // rows 0-4, in that order.
+    void applyApplicationSelection(const ApplicationSelectionPreferences& shown, bool initCurtain);
     // Starts the welcome image with the file and the time of the settings (a presenter
     // session was created, or the organizer was left alone in it).
     void startWelcomeImage();

@@ -5,6 +5,7 @@
 
 #include "JuxPanelCore.h"
 #include "JuxWhiteboardHost.h"
+#include "MainWindowCurtainLink.h"
 #include "PanelUiNotifier.h"
 #include "StandardDialogPrompts.h"
 
@@ -59,6 +60,7 @@ int run(int argc, char** argv) {
     X11WindowShell shell(&startupLog);
     JuxPanelCore panelCore(app);
     MainWindow window(panelCore, shell.isOpen() ? &shell : nullptr);
+    MainWindowCurtainLink curtainLink(window, jux.curtainManager()); // hidden from viewers unless shared
     LoggingUiNotifier fallback(&jux.connectionLog());
     fallback.setNoticeLog(&startupLog);
     PanelUiNotifier notifier(window, fallback, [&app] { return app.sessionMode(); });
