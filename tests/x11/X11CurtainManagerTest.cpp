@@ -10,6 +10,8 @@
 
 #include "tests/support/X11TestDisplay.h"
 
+#include <unistd.h>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -140,5 +142,47 @@ TEST(X11CurtainManager, FollowsATestWindowAndCoversItWhenUnticked) {
     EXPECT_EQ(manager.rowCount(), CurtainManager::FixedRowCount);
     manager.removeListener(&recorder);
     XDestroyWindow(x.display, w);
+    XSync(x.display, False);
+}
+
+TEST(X11CurtainManager, ThisProgramsWindowsGetNoRowAndAreCoveredUntilShared) {
+    X11TestDisplay x;
+    VELMIO_REQUIRE_X11(x);
+    X11WindowSource windows;
+    X11ScreenGrabber grabber;
+    X11MonitorSource monitors;
+    DesktopMonitor desktop(grabber, monitors);
+    CurtainManager manager(windows, desktop); // this test is the program
+    // A window of ours as Qt makes them: its process in _NET_WM_PID.
+    Window ours = x.makeWindow(60, 80, 160, 120, checks);
+    x.setWindowType(ours, "_NET_WM_WINDOW_TYPE_NORMAL");
+    x.setCardinal(ours, "_NET_WM_PID", static_cast<unsigned long>(::getpid()));
+    CurtainManager::Choices choices; // the desktop shown, this program's windows hidden
+    choices.newApplicationsShared = false;
+    choices.desktopHidden = false;
+    manager.init(choices);
+    EXPECT_EQ(manager.rowCount(), CurtainManager::FixedRowCount);
+
+    auto coveredPixels = [&] {
+        VideoFrame* captured = desktop.capture(nullptr, 100);
+        EXPECT_FALSE(desktop.captureFailed());
+        Rect area = desktop.sharedArea();
+        VideoFrame frame = *captured;
+        Array<Rect> rectangles;
+        manager.applyCurtain(frame, rectangles);
+        uint32_t cover = 0xFF000000u | static_cast<uint32_t>(manager.hiddenAreaColor());
+        int covered = 0;
+        for (int y = 80; y < 200; ++y)
+            for (int xx = 60; xx < 220; ++xx)
+                covered += (frame.pixels.data[(y - area.top) * frame.width + (xx - area.left)] | 0xFF000000u) == cover;
+        return covered;
+    };
+    EXPECT_EQ(coveredPixels(), 160 * 120);
+    EXPECT_FALSE(manager.isPointShared(100, 100));
+
+    manager.setRowVisible(CurtainManager::OwnWindows, true);
+    EXPECT_EQ(coveredPixels(), 0);
+    EXPECT_TRUE(manager.isPointShared(100, 100));
+    XDestroyWindow(x.display, ours);
     XSync(x.display, False);
 }
