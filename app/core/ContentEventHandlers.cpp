@@ -151,19 +151,7 @@ void ContentEventHandlers::applySessionSettings() {
     const SessionSettings& settings = m_jux.m_sessionSettings;
     m_jux.m_presenter.setClickPointersAllowed(settings.viewerFeatures().pointer());
     m_jux.m_presenter.setInstantScreen(settings.profileConfigurationPreferences().instantScreenBuildup());
-    const ApplicationSelectionPreferences& shown = settings.applicationSelectionPreferences();
-    bool* flags = m_jux.m_curtainFlags;
-    flags[0] = !shown.desktopIsVisible();
-    flags[1] = !shown.taskbarAndSystemAreVisible();
-    flags[2] = !shown.palomirastevinIsVisible();
-    flags[3] = shown.newApplicationsAreVisible();
-    flags[4] = !shown.wallpaperIsVisible();
-    // The curtain's fixed rows follow the five choices, in their order.
-    const bool visible[] = {shown.newApplicationsAreVisible(), shown.desktopIsVisible(),
-                            shown.taskbarAndSystemAreVisible(), shown.wallpaperIsVisible(),
-                            shown.palomirastevinIsVisible()};
-    for (int row = 0; row < 5; ++row)
-        m_jux.curtainManager().setRowVisible(row, visible[row]);
+    m_jux.applyApplicationSelection(settings.applicationSelectionPreferences(), false);
     m_jux.setColourMode(settings.pictureQuality());
     emit m_jux.updateAllowedPanels();
 }

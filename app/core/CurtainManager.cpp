@@ -37,6 +37,7 @@ CurtainManager::CurtainManager(IWindowSource& windows, IScreenProducer& screen, 
     m_settings = m_engine.settings();
     m_settings.ownProcess = static_cast<int64_t>(::getpid());
     m_engine.setSettings(m_settings);
+    m_screen.setHiddenAreaColour(m_settings.coverColour); // one colour for windows and monitors
     m_timer.setInterval(TimerMs);
     connect(&m_timer, &QTimer::timeout, this, &CurtainManager::onTimer);
     m_timer.start();
@@ -207,6 +208,7 @@ void CurtainManager::setShowNewApplications(bool shared) {
 void CurtainManager::setHiddenAreaColor(int rgb) {
     m_settings.coverColour = static_cast<uint32_t>(rgb) & 0xFFFFFFu;
     pushSettings();
+    m_screen.setHiddenAreaColour(m_settings.coverColour);
     notifyColorChanged();
 }
 

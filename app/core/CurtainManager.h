@@ -125,7 +125,8 @@ public:
     void hideAll();
     bool isEverythingShared() const { return m_everythingShared.load(); }
     void setShowNewApplications(bool shared);
-    // 0xRRGGBB.
+    // 0xRRGGBB: what covers hidden windows and, in the screen source, monitors that are
+    // not shared.
     void setHiddenAreaColor(int rgb);
     int hiddenAreaColor() const;
     void setCompositionEnabled(bool enabled);

@@ -3,6 +3,7 @@
 #include "app/core/ConfigurationManager.h"
 #include "app/core/SettingsKeys.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSaveFile>
 
@@ -24,7 +25,7 @@ void DownloadManager::init() {
 
 void DownloadManager::setUrl(const char* key, QString& urlMember, const QString& file, const QString& url) {
     urlMember = m_config.getString(QLatin1String(key), QString());
-    if (!file.isEmpty() && (url.isEmpty() || (!urlMember.isEmpty() && urlMember != url)))
+    if (!file.isEmpty() && (url.isEmpty() || (!urlMember.isEmpty() && urlMember != url)) && isOwnCacheFile(file))
         QFile::remove(file);
     urlMember = url;
     m_config.setString(QLatin1String(key), url);
@@ -61,6 +62,24 @@ void DownloadManager::start() {
         m_request(m_companyLogoUrl, CompanyLogo);
 }
 
+bool DownloadManager::isOwnCacheFile(const QString& path) const {
+    const QString clean = QDir::cleanPath(path);
+    for (const char* name : {WelcomeScreenFileName, CompanyLogoFileName})
+        if (clean == QDir::cleanPath(m_dataFolder + QLatin1String(name)))
+            return true;
+    return false;
+}
+
+bool DownloadManager::storeDownload(const char* fileName, QString& file, const char* key, const char* data,
+                                    int length) {
+    const QString target = m_dataFolder + QLatin1String(fileName);
+    if (!saveFile(target, data, length))
+        return false;
+    file = target;
+    m_config.setString(QLatin1String(key), target);
+    return true;
+}
+
 bool DownloadManager::saveFile(const QString& path, const char* data, int length) {
     if (path.isEmpty())
         return false;
@@ -81,14 +100,11 @@ void DownloadManager::onDownloadFinished(int kind, const char* data, int length)
         return; // nothing, or more than any picture of ours: the cache stays as it is
     switch (kind) {
     case WelcomeScreen:
-        if (saveFile(m_welcomeScreenFile, data, length))
-            m_config.setString(K::WELCOME_SCREEN_IMAGE_FILE, m_welcomeScreenFile);
+        storeDownload(WelcomeScreenFileName, m_welcomeScreenFile, K::WELCOME_SCREEN_IMAGE_FILE, data, length);
         break;
     case CompanyLogo:
-        if (saveFile(m_companyLogoFile, data, length)) {
-            m_config.setString(K::PFN_COMPANY_LOGO, m_companyLogoFile);
+        if (storeDownload(CompanyLogoFileName, m_companyLogoFile, K::PFN_COMPANY_LOGO, data, length))
             emit companyLogoReady();
-        }
         break;
     case WaitingLounge:
         if (m_waitingLounge) {

@@ -5,8 +5,10 @@
 // cached files; and the waiting-lounge picture the waiting-lounge dialog asks for.
 //
 // A cached file is fetched again only after it was deleted: a new or removed address
-// deletes it. An answer that is empty or larger than MaxBytes changes nothing; a stored
-// file is replaced atomically (written beside it, then renamed), so a reader never sees a
+// deletes it. Only the manager's own cache files are ever deleted or written: a picture
+// the settings name elsewhere (an administrator's own file) is used as it is, and a
+// download goes to the cache file, which the setting then names. An answer that is empty or larger than MaxBytes
+// changes nothing; a stored file is replaced atomically (written beside it, then renamed), so a reader never sees a
 // half-written picture. companyLogoReady() tells the company-logo panel that its file is
 // ready.
 //
@@ -73,6 +75,10 @@ signals:
 private:
     // The common steps of the three setters.
     void setUrl(const char* key, QString& urlMember, const QString& file, const QString& url);
+    // Whether path is one of the manager's own cache files in the data folder.
+    bool isOwnCacheFile(const QString& path) const;
+    // Stores a download in the cache file fileName and names it in file and under key.
+    bool storeDownload(const char* fileName, QString& file, const char* key, const char* data, int length);
 
     ConfigurationManager& m_config;
     std::function<void(const QString&, int)> m_request;

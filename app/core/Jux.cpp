@@ -441,6 +441,21 @@ void Jux::setCurtainChoice(int row, bool value) {
         m_curtainFlags[index[row]] = value;
 }
 
+void Jux::applyApplicationSelection(const ApplicationSelectionPreferences& shown, bool initCurtain) {
+    m_curtainFlags[0] = !shown.desktopIsVisible();
+    m_curtainFlags[1] = !shown.taskbarAndSystemAreVisible();
+    m_curtainFlags[2] = !shown.palomirastevinIsVisible();
+    m_curtainFlags[3] = shown.newApplicationsAreVisible();
+    m_curtainFlags[4] = !shown.wallpaperIsVisible();
+    if (initCurtain)
+        m_curtain.init(curtainChoices()); // shares everything when new applications are
+    const bool visible[CurtainManager::FixedRowCount] = {shown.newApplicationsAreVisible(), shown.desktopIsVisible(),
+                                                         shown.taskbarAndSystemAreVisible(), shown.wallpaperIsVisible(),
+                                                         shown.palomirastevinIsVisible()};
+    for (int row = 0; row < CurtainManager::FixedRowCount; ++row)
+        m_curtain.setRowVisible(row, visible[row]);
+}
+
 void Jux::startWelcomeImage() {
     m_applicationSettings.reload(m_config);
     m_welcome.setImageFile(m_applicationSettings.welcomeScreenImageFile());

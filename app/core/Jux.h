@@ -297,6 +297,10 @@ public:
     // One of them by the curtain's fixed row: 0 new applications shown; 1 desktop, 2 taskbar
     // and system windows, 3 wallpaper, 4 own windows hidden. Other rows are ignored.
     void setCurtainChoice(int row, bool value);
+    // What a profile or the session's settings let viewers see: taken into the curtain
+    // choices, then (after a fresh CurtainManager::init when asked) into the curtain's fixed
+    // rows 0-4, in that order.
+    void applyApplicationSelection(const ApplicationSelectionPreferences& shown, bool initCurtain);
     // Starts the welcome image with the file and the time of the settings (a presenter
     // session was created, or the organizer was left alone in it).
     void startWelcomeImage();

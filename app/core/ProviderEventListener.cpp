@@ -11,39 +11,34 @@ namespace velmio {
 
 ProviderEventListener::ProviderEventListener(IListenerHost& host) : SessionEventListener(host), m_filter(host) {}
 
-void ProviderEventListener::onModuleMessage(int sender, int subtype, const char* data, int length) {
-    Log* log = m_host.log();
-    if (log)
-        log->log("onModuleMessage Presenter: sender: %d, command: %d", sender, subtype);
-    if (!ModuleSubtype::isHandledByPresenter(subtype))
-        return;
+bool ProviderEventListener::takesModuleMessage(int subtype) const {
+    return ModuleSubtype::isHandledByPresenter(subtype);
+}
+
+bool ProviderEventListener::handleModuleMessage(int sender, int subtype, const char* data, int length) {
     switch (subtype) {
     case ModuleSubtype::PRESENTER_ROLE_REFUSED:
         post(EventType::PresenterRefused, sender, 0, sender);
-        return;
+        return true;
     case ModuleSubtype::REMOTE_CONTROL_REFUSED:
         post(EventType::RemoteControlRefused, sender, 0, sender);
-        return;
+        return true;
     case ModuleSubtype::WATCH_ALREADY_CONFIRMED:
         post(EventType::PauseCleared, sender, 0, sender);
-        return;
+        return true;
     case ModuleSubtype::CLIPBOARD:
         // Only the viewer that holds remote control may fill this computer's clipboard.
         if (sender != 0 && sender == m_host.remoteControllerId() && HexTextPayload::decode(data, length))
             m_host.setRemoteClipboardText(String(data, length));
-        return;
+        return true;
     case ModuleSubtype::GROUP_CHAT_STATE_ASKED:
         m_host.sendRoutedMessage(m_host.groupChatAllowed() ? ModuleSubtype::GROUP_CHAT_ALLOWED
                                                            : ModuleSubtype::GROUP_CHAT_NOT_ALLOWED,
                                  sender, nullptr, 0);
-        return;
+        return true;
     default:
-        break;
+        return false;
     }
-    if (std::unique_ptr<ControllerEvent> event = ModuleEventFactory::make(sender, subtype, data, length))
-        post(std::move(event));
-    else if (log)
-        log->log("onModuleMessage Presenter: message %d dropped (malformed)", subtype);
 }
 
 void ProviderEventListener::onFilterScreen(VideoFrame* frame, Array<Rect>* rectangles) {

@@ -25,7 +25,6 @@ public:
         post(EventType::ParticipantFlagOff, flag ? 1 : 0, id);
     }
     void onTakePresenterRole() override { post(EventType::PresenterRoleTakenFromMe); }
-    void onModuleMessage(int senderId, int subtype, const char* data, int length) override;
 
     // The engine's own slots.
     void onFilterScreen(VideoFrame* frame, Array<Rect>* rectangles) override;
@@ -36,6 +35,11 @@ public:
     void onRemoteControlStopped() override { post(EventType::RemoteControlStopped); }
     void onRemoteControlRequested(int viewerId) override { post(EventType::RemoteControlRequested, viewerId); }
     void onClickPointer(int type, ClickPointerEvent* event) override;
+
+protected:
+    const char* roleName() const override { return "Presenter"; }
+    bool takesModuleMessage(int subtype) const override;
+    bool handleModuleMessage(int sender, int subtype, const char* data, int length) override;
 
 private:
     PresenterFrameFilter m_filter;

@@ -130,17 +130,12 @@ void SessionEventHandlers::onSessionCreated(ControllerEvent& event) {
     QString notice = tr("Session started.");
     // A created session is organized by its creator: with start mode 0 it presents it.
     if (m_jux.m_startMode == 0) {
-        if (Profile* profile = m_jux.m_config.selectedProfile()) {
-            const ApplicationSelectionPreferences& shown = profile->applicationSelection();
-            bool* flags = m_jux.m_curtainFlags; // hide desktop, taskbar, own windows; show new; hide wallpaper
-            flags[0] = !shown.desktopIsVisible();
-            flags[1] = !shown.taskbarAndSystemAreVisible();
-            flags[2] = !shown.palomirastevinIsVisible();
-            flags[3] = shown.newApplicationsAreVisible();
-            flags[4] = !shown.wallpaperIsVisible();
-        }
-        // The curtain starts from these choices.
-        m_jux.curtainManager().init(m_jux.curtainChoices());
+        // The curtain starts from the profile's choices (this program's own windows are
+        // hidden unless it shows them), else from the controller's.
+        if (Profile* profile = m_jux.m_config.selectedProfile())
+            m_jux.applyApplicationSelection(profile->applicationSelection(), true);
+        else
+            m_jux.curtainManager().init(m_jux.curtainChoices());
         m_jux.m_settingsRefresh = true;
         m_jux.m_aero.saveState();
         const bool composition = !m_jux.m_applicationSettings.disableAeroEffect();

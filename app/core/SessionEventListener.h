@@ -11,7 +11,9 @@
 #include "app/core/ControllerEvent.h"
 #include "app/core/ControllerEventType.h"
 #include "app/core/IListenerHost.h"
+#include "app/core/ModuleEventFactory.h"
 #include "app/core/ParticipantInfo.h"
+#include "foundation/base/Log.h"
 #include "foundation/text/String.h"
 #include "session/driver/NullSessionCallbacks.h"
 
@@ -81,8 +83,30 @@ public:
     void onPresenterRoleReleased() override { post(EventType::PresenterRoleReleased); }
     void onPresenterRoleTaken() override { post(EventType::PresenterRoleTaken); }
     void onPresenterSwitchEnded() override { post(EventType::PresenterSwitchEnded); }
+    // A module message: logged; kept only when the role takes its subtype; then either the
+    // role handles it itself or it becomes its controller event (payload decoded first; a
+    // malformed one is dropped with a log line).
+    void onModuleMessage(int sender, int subtype, const char* data, int length) override {
+        Log* log = m_host.log();
+        if (log)
+            log->log("onModuleMessage %s: sender: %d, command: %d", roleName(), sender, subtype);
+        if (!takesModuleMessage(subtype) || handleModuleMessage(sender, subtype, data, length))
+            return;
+        if (std::unique_ptr<ControllerEvent> event = ModuleEventFactory::make(sender, subtype, data, length))
+            post(std::move(event));
+        else if (log)
+            log->log("onModuleMessage %s: message %d dropped (malformed)", roleName(), subtype);
+    }
 
 protected:
+    // The role's name in log lines ("Presenter", "Viewer").
+    virtual const char* roleName() const = 0;
+    // Whether the role takes module messages of this subtype at all.
+    virtual bool takesModuleMessage(int subtype) const = 0;
+    // The role's own handling of a module message it takes; true when it is done with it,
+    // false to have it turned into its controller event.
+    virtual bool handleModuleMessage(int sender, int subtype, const char* data, int length) = 0;
+
     void post(std::unique_ptr<ControllerEvent> event) { m_host.post(std::move(event)); }
     void post(int type, int64_t a = 0, int64_t b = 0, int sender = 0) {
         m_host.post(std::make_unique<ControllerEvent>(type, a, b, sender));

@@ -29,16 +29,13 @@ void ViewerEventListener::onFileListReceived(const QStringList& files) {
     post(std::move(event));
 }
 
-void ViewerEventListener::onModuleMessage(int sender, int subtype, const char* data, int length) {
-    Log* log = m_host.log();
-    if (log)
-        log->log("onModuleMessage Viewer: sender: %d, command: %d", sender, subtype);
-    if (!ModuleSubtype::isHandledByViewer(subtype))
-        return;
+bool ViewerEventListener::takesModuleMessage(int subtype) const { return ModuleSubtype::isHandledByViewer(subtype); }
+
+bool ViewerEventListener::handleModuleMessage(int sender, int subtype, const char* data, int length) {
     switch (subtype) {
     case ModuleSubtype::PRESENTER_ACTIVE:
         post(EventType::PresenterAnnounced, sender, 0, sender);
-        return;
+        return true;
     case ModuleSubtype::WATCH_REQUEST:
     case ModuleSubtype::WATCH_AND_CONTROL_REQUEST: {
         XmlNode request;
@@ -47,21 +44,17 @@ void ViewerEventListener::onModuleMessage(int sender, int subtype, const char* d
                 m_host.setColourMode(*colours);
         }
         post(EventType::WatchAnswer, subtype, sender, sender);
-        return;
+        return true;
     }
     case ModuleSubtype::CLIPBOARD:
         // Only from the presenter, and only while this viewer holds remote control.
         if (m_host.hasRemoteControlGrant() && sender != 0 && sender == m_host.presenterId() &&
             HexTextPayload::decode(data, length))
             m_host.setRemoteClipboardText(String(data, length));
-        return;
+        return true;
     default:
-        break;
+        return false;
     }
-    if (std::unique_ptr<ControllerEvent> event = ModuleEventFactory::make(sender, subtype, data, length))
-        post(std::move(event));
-    else if (log)
-        log->log("onModuleMessage Viewer: message %d dropped (malformed)", subtype);
 }
 
 } // namespace velmio

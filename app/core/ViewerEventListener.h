@@ -26,7 +26,6 @@ public:
     }
     void onRequestCancelSwitchProvider() override { post(EventType::RequestCancelSwitchProvider); }
     void onGivePresenterRole() override { post(EventType::PresenterRoleGiven); }
-    void onModuleMessage(int senderId, int subtype, const char* data, int length) override;
 
     // The engine's own slots.
     void onScreenReceived(bool first) override;
@@ -38,6 +37,11 @@ public:
     void onControl52(int, int, const String&) override {}
     void onControl54(int) override {}
     void onFileListReceived(const QStringList& files) override;
+
+protected:
+    const char* roleName() const override { return "Viewer"; }
+    bool takesModuleMessage(int subtype) const override;
+    bool handleModuleMessage(int sender, int subtype, const char* data, int length) override;
 };
 
 } // namespace velmio

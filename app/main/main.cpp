@@ -6,6 +6,7 @@
 #include "JuxDialogServices.h"
 #include "JuxPanelCore.h"
 #include "JuxWhiteboardHost.h"
+#include "MainWindowCurtainLink.h"
 #include "PanelUiNotifier.h"
 #include "StandardDialogPrompts.h"
 
@@ -77,6 +78,7 @@ int run(int argc, char** argv) {
     X11WindowShell shell(&startupLog);
     JuxPanelCore panelCore(app);
     MainWindow window(panelCore, shell.isOpen() ? &shell : nullptr);
+    MainWindowCurtainLink curtainLink(window, jux.curtainManager()); // hidden from viewers unless shared
     LoggingUiNotifier fallback(&jux.connectionLog());
     fallback.setNoticeLog(&startupLog);
     PanelUiNotifier notifier(window, fallback, [&app] { return app.sessionMode(); });

@@ -30,7 +30,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void paintPattern(QPainter& p);
     static QImage makePhoto(int width, int height);
 
     Kind m_kind;

@@ -171,9 +171,10 @@ bool CurtainEngine::computeVisibleSet() {
     }
     {
         std::lock_guard<std::mutex> guard(m_ownLock);
-        for (WindowId id : m_ownWindows)
-            m_visible.insert(id);
+        m_always.clear();
+        m_always.insert(m_ownWindows.begin(), m_ownWindows.end());
     }
+    m_visible.insert(m_always.begin(), m_always.end());
     for (int i : m_windows) {
         const WindowInfo& w = m_all.data[i];
         if ((w.role == WindowRole::Desktop && !m_settings.desktopHidden) ||
@@ -194,15 +195,10 @@ bool CurtainEngine::computeVisibleSet() {
     m_visibleProcesses.clear();
     if (!m_settings.desktopHidden && !m_settings.taskbarHidden)
         m_visibleProcesses.insert(m_shellProcesses.begin(), m_shellProcesses.end());
-    std::unordered_set<WindowId> always;
-    {
-        std::lock_guard<std::mutex> guard(m_ownLock);
-        always.insert(m_ownWindows.begin(), m_ownWindows.end());
-    }
     for (WindowId id : m_selected) {
         const WindowInfo* w = find(id);
         if (!w || w->process == 0 || w->role == WindowRole::Dock || w->role == WindowRole::Desktop ||
-            always.count(id) || w->has(WindowInfo::Disabled) || m_system.count(id) ||
+            m_always.count(id) || w->has(WindowInfo::Disabled) || m_system.count(id) ||
             m_shellProcesses.count(w->process))
             continue;
         m_visibleProcesses.insert(w->process);
@@ -256,6 +252,10 @@ void CurtainEngine::computeHiddenRects(bool includeLayered, RectRegion& covered,
         default:
             break;
         }
+        // While this program's windows are hidden, all of them are: its menus, tooltips and
+        // balloons too, whatever has the focus; only those everybody sees stay.
+        if (shown && m_settings.ownWindowsHidden && isOwn(w) && !m_always.count(w.id))
+            shown = false;
         if (shown) {
             m_visible.insert(w.id);
             covered.subtract(w.rects);

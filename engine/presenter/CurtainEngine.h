@@ -126,7 +126,8 @@ private:
     RectRegion m_covered;
 
     mutable std::mutex m_ownLock;
-    Array<WindowId> m_ownWindows;
+    Array<WindowId> m_ownWindows;          // under m_ownLock
+    std::unordered_set<WindowId> m_always; // m_ownWindows as of the last computation
 };
 
 } // namespace velmio

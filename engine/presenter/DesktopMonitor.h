@@ -63,7 +63,7 @@ public:
     CaptureStruct monitors() const;
 
     // 0xAARRGGBB; painted opaque.
-    void setHiddenAreaColour(uint32_t colour);
+    void setHiddenAreaColour(uint32_t colour) override;
     uint32_t hiddenAreaColour() const;
 
 private:

@@ -36,6 +36,10 @@ public:
     virtual VideoFrame* lastFrame() = 0;
     // The last capture did not deliver a picture: its frame must not be sent.
     virtual bool captureFailed() = 0;
+    // The colour (0xRRGGBB, painted opaque) of the parts the producer paints over itself:
+    // monitors that are not shared. The curtain owns it. A producer that paints nothing
+    // ignores it. Any thread.
+    virtual void setHiddenAreaColour(uint32_t colour) { (void)colour; }
     // The desktop area that frames show: the bounding box of the shared monitors (the whole
     // desktop when none is shared). Frame pixel (0, 0) is its top-left corner.
     virtual Rect sharedArea() = 0;

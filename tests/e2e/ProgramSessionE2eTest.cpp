@@ -1,13 +1,16 @@
 // The program end to end: velmio-testservice and two velmio-scripted processes (each with
 // its own home and a seeded config.ini, on a private Xvfb display): a presenter whose timed
 // start creates the session and a viewer whose timed join joins it. The traces of handled
-// events show the session from its start to its end, remote control, key combinations and
-// the presenter switch.
+// events show the session from its start to its end, remote control, key combinations,
+// the presenter switch and the welcome image the viewer sees first.
 
 #include "ProgramE2eSupport.h"
 
 #include <QImage>
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <map>
@@ -171,6 +174,106 @@ TEST_F(ProgramSessionE2e, APresenterSwitchSwapsTheRoles) {
     EXPECT_GE(viewer->waitFor([](const std::string& l) { return l == "role presenter"; }, 10000, from), 0);
     // The former presenter now sees the new presenter's screen.
     EXPECT_GE(presenter->waitForPrefix(eventLine(28), 20000, accepted), 0);
+    quitBoth();
+}
+
+// With a welcome image set, the viewer's first pictures are the image centred on white with
+// the countdown dots along the top; once its time is up the presenter's screen follows. When
+// the viewer leaves, the organizer is alone again and the next viewer sees the image too.
+TEST_F(ProgramSessionE2e, AViewerFirstSeesTheWelcomeImageThenThePresentersScreen) {
+    char pattern[] = "/tmp/velmio-welcome-XXXXXX.png";
+    int fd = ::mkstemps(pattern, 4);
+    ASSERT_GE(fd, 0);
+    ::close(fd);
+    const std::string picturePath = pattern;
+    struct Removal {
+        std::string path;
+        ~Removal() { ::unlink(path.c_str()); }
+    } removal{picturePath};
+    QImage picture(200, 100, QImage::Format_RGB32);
+    picture.fill(QColor(0, 192, 0));
+    ASSERT_TRUE(picture.save(QString::fromStdString(picturePath), "PNG"));
+
+    presenterHome = home("presenter", timedStart(kSessionKey, {"WELCOME_SCREEN_IMAGE_FILE=" + picturePath,
+                                                               "WELCOME_SCREEN_TIME_TO_SHOW=3"}));
+    presenter = scripted(*presenterHome);
+    ASSERT_GE(presenter->waitForPrefix(eventLine(2), 30000), 0) << presenterHome->stderrText();
+
+    // What each picture shows (the pictures travel with reduced colours: compare loosely).
+    enum Shown { Welcome, WelcomeWithDots, Screen };
+    auto near = [](QRgb p, int r, int g, int b) {
+        return std::abs(qRed(p) - r) < 40 && std::abs(qGreen(p) - g) < 40 && std::abs(qBlue(p) - b) < 40;
+    };
+    auto shown = [&](const QImage& image) {
+        const bool white = near(image.pixel(image.width() - 5, image.height() - 5), 255, 255, 255) &&
+                           near(image.pixel(image.width() / 2, 20), 255, 255, 255);
+        if (!white || !near(image.pixel(image.width() / 2, image.height() / 2), 0, 192, 0))
+            return Screen;
+        QRgb dot = image.pixel(5, 5); // the first dot's centre: 0x0168A9
+        return qBlue(dot) > qRed(dot) + 80 ? WelcomeWithDots : Welcome;
+    };
+    // A viewer joins; its pictures are watched until the presenter's screen has stayed.
+    auto watchViewer = [&](const std::string& account) {
+        viewerHome = home(account, timedJoin(kSessionKey));
+        viewer = scripted(*viewerHome);
+        std::vector<Shown> seen;
+        if (viewer->waitForPrefix(eventLine(28), 30000) < 0) {
+            ADD_FAILURE() << "no picture arrived\n" << viewerHome->stderrText();
+            return seen;
+        }
+        auto start = std::chrono::steady_clock::now();
+        while (std::chrono::steady_clock::now() - start < std::chrono::seconds(30)) {
+            const std::string snapshot = viewerHome->root() + "/picture" + std::to_string(seen.size()) + ".png";
+            int from = static_cast<int>(viewer->lines().size());
+            viewer->send("snapshot " + snapshot);
+            if (viewer->waitForPrefix("snapshot " + snapshot, 10000, from) < 0)
+                break;
+            QImage image(QString::fromStdString(snapshot));
+            if (image.isNull())
+                break;
+            seen.push_back(shown(image));
+            if (seen.size() > 3 && seen.back() == Screen && seen[seen.size() - 2] == Screen)
+                break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        }
+        return seen;
+    };
+    auto check = [](const std::vector<Shown>& seen) {
+        ASSERT_FALSE(seen.empty());
+        EXPECT_NE(seen.front(), Screen) << "the first picture is not the welcome image";
+        EXPECT_NE(std::find(seen.begin(), seen.end(), WelcomeWithDots), seen.end()) << "no countdown was seen";
+        auto firstScreen = std::find(seen.begin(), seen.end(), Screen);
+        ASSERT_NE(firstScreen, seen.end()) << "the presenter's screen never followed";
+        EXPECT_EQ(std::find_if(firstScreen, seen.end(), [](Shown s) { return s != Screen; }), seen.end())
+            << "the welcome image came back";
+    };
+
+    {
+        SCOPED_TRACE("the first viewer");
+        check(watchViewer("viewer"));
+    }
+    // The last picture is the presenter's screen through its frame filter.
+    const std::string framePath = presenterHome->root() + "/frame.png";
+    presenter->send("frame " + framePath);
+    ASSERT_GE(presenter->waitForPrefix("frame " + framePath, 10000), 0);
+    const std::string lastPath = viewerHome->root() + "/last.png";
+    viewer->send("snapshot " + lastPath);
+    ASSERT_GE(viewer->waitForPrefix("snapshot " + lastPath, 10000), 0);
+    double mean = 255;
+    int largest = 255;
+    ASSERT_TRUE(
+        similar(QImage(QString::fromStdString(framePath)), QImage(QString::fromStdString(lastPath)), &mean, &largest));
+    EXPECT_LT(mean, 2.0);
+    EXPECT_LT(largest, 40);
+
+    // The viewer leaves; the organizer, alone, shows the image to the next one.
+    int from = static_cast<int>(presenter->lines().size());
+    viewer->send("leave");
+    ASSERT_GE(presenter->waitForPrefix(eventLine(15), 10000, from), 0) << traceOf(*presenter);
+    {
+        SCOPED_TRACE("the next viewer");
+        check(watchViewer("viewer2"));
+    }
     quitBoth();
 }
 

@@ -10,6 +10,8 @@
 
 #include "tests/support/X11TestDisplay.h"
 
+#include <unistd.h>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -76,16 +78,39 @@ void setName(X11TestDisplay& x, Window w, const std::string& name) {
     XSync(x.display, False);
 }
 
-} // namespace
+// How many pixels of the desktop rectangle the transmitted frame shows in the hidden-area
+// colour (a capture through the curtain).
+int coveredPixels(DesktopMonitor& desktop, CurtainManager& manager, const Rect& inDesktop) {
+    VideoFrame* captured = desktop.capture(nullptr, 100);
+    EXPECT_FALSE(desktop.captureFailed());
+    Rect area = desktop.sharedArea();
+    VideoFrame frame = *captured;
+    Array<Rect> rectangles;
+    manager.applyCurtain(frame, rectangles);
+    uint32_t cover = 0xFF000000u | static_cast<uint32_t>(manager.hiddenAreaColor());
+    int covered = 0;
+    for (int y = inDesktop.top; y <= inDesktop.bottom; ++y)
+        for (int x = inDesktop.left; x <= inDesktop.right; ++x)
+            covered += (frame.pixels.data[(y - area.top) * frame.width + (x - area.left)] | 0xFF000000u) == cover;
+    return covered;
+}
 
-TEST(X11CurtainManager, FollowsATestWindowAndCoversItWhenUnticked) {
+// The display under test, its window list and screen, and a curtain manager over them (this
+// test is the program whose own windows the curtain knows).
+class X11CurtainManager : public ::testing::Test {
+protected:
     X11TestDisplay x;
-    VELMIO_REQUIRE_X11(x);
     X11WindowSource windows;
     X11ScreenGrabber grabber;
     X11MonitorSource monitors;
-    DesktopMonitor desktop(grabber, monitors);
-    CurtainManager manager(windows, desktop);
+    DesktopMonitor desktop{grabber, monitors};
+    CurtainManager manager{windows, desktop};
+};
+
+} // namespace
+
+TEST_F(X11CurtainManager, FollowsATestWindowAndCoversItWhenUnticked) {
+    VELMIO_REQUIRE_X11(x);
     Recorder recorder;
     manager.addListener(&recorder);
     manager.init(CurtainManager::Choices()); // new applications shared: everything shown
@@ -118,18 +143,7 @@ TEST(X11CurtainManager, FollowsATestWindowAndCoversItWhenUnticked) {
 
     // Unticked: its pixels are covered in the transmitted frame, remote input stays out.
     manager.setRowVisible(5, false);
-    VideoFrame* captured = desktop.capture(nullptr, 100);
-    ASSERT_FALSE(desktop.captureFailed());
-    Rect area = desktop.sharedArea();
-    VideoFrame frame = *captured;
-    Array<Rect> rectangles;
-    manager.applyCurtain(frame, rectangles);
-    uint32_t cover = 0xFF000000u | static_cast<uint32_t>(manager.hiddenAreaColor());
-    int uncovered = 0;
-    for (int y = 80; y < 200; ++y)
-        for (int xx = 60; xx < 220; ++xx)
-            uncovered += (frame.pixels.data[(y - area.top) * frame.width + (xx - area.left)] | 0xFF000000u) != cover;
-    EXPECT_EQ(uncovered, 0);
+    EXPECT_EQ(coveredPixels(desktop, manager, Rect::fromSize(60, 80, 160, 120)), 160 * 120);
     EXPECT_FALSE(manager.isPointShared(100, 100));
     EXPECT_TRUE(manager.isPointShared(400, 400));
 
@@ -140,5 +154,28 @@ TEST(X11CurtainManager, FollowsATestWindowAndCoversItWhenUnticked) {
     EXPECT_EQ(manager.rowCount(), CurtainManager::FixedRowCount);
     manager.removeListener(&recorder);
     XDestroyWindow(x.display, w);
+    XSync(x.display, False);
+}
+
+TEST_F(X11CurtainManager, ThisProgramsWindowsGetNoRowAndAreCoveredUntilShared) {
+    VELMIO_REQUIRE_X11(x);
+    // A window of ours as Qt makes them: its process in _NET_WM_PID.
+    Window ours = x.makeWindow(60, 80, 160, 120, checks);
+    x.setWindowType(ours, "_NET_WM_WINDOW_TYPE_NORMAL");
+    x.setCardinal(ours, "_NET_WM_PID", static_cast<unsigned long>(::getpid()));
+    CurtainManager::Choices choices; // the desktop shown, this program's windows hidden
+    choices.newApplicationsShared = false;
+    choices.desktopHidden = false;
+    manager.init(choices);
+    EXPECT_EQ(manager.rowCount(), CurtainManager::FixedRowCount);
+
+    const Rect window = Rect::fromSize(60, 80, 160, 120);
+    EXPECT_EQ(coveredPixels(desktop, manager, window), 160 * 120);
+    EXPECT_FALSE(manager.isPointShared(100, 100));
+
+    manager.setRowVisible(CurtainManager::OwnWindows, true);
+    EXPECT_EQ(coveredPixels(desktop, manager, window), 0);
+    EXPECT_TRUE(manager.isPointShared(100, 100));
+    XDestroyWindow(x.display, ours);
     XSync(x.display, False);
 }

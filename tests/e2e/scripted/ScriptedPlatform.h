@@ -19,7 +19,18 @@ public:
     static constexpr int Width = 640;
     static constexpr int Height = 480;
 
-    ScriptedPlatform() : screen(Width, Height) { screen.scriptImage(picture()); }
+    ScriptedPlatform() : screen(Width, Height) {
+        screen.scriptImage(picture());
+        // The desktop itself, as X11's window list has it (the root window): shared unless
+        // the presenter hides the desktop.
+        WindowInfo desktop;
+        desktop.id = 1;
+        desktop.role = WindowRole::Desktop;
+        desktop.rects.add(Rect::fromSize(0, 0, Width, Height));
+        Array<WindowInfo> list;
+        list.add(desktop);
+        windowSource.setWindows(list);
+    }
 
     // Eight vertical bars over four horizontal bands, each a flat colour.
     static VideoFrame picture() {

@@ -6,6 +6,7 @@
 #include "app/core/ControllerEvent.h"
 #include "app/core/ControllerEventType.h"
 #include "app/core/Jux.h"
+#include "app/core/Profile.h"
 #include "app/core/SettingsKeys.h"
 
 #include <gtest/gtest.h>
@@ -51,6 +52,31 @@ TEST(ControllerBranding, ACreatedSessionStartsTheWelcomeImageFromTheSettings) {
     EXPECT_TRUE(jux.welcome().apply(frame, false));
     EXPECT_EQ(frame.pixels.data[0] & 0xFFFFFFu, 0xFFFFFFu);
     EXPECT_EQ(frame.pixels.data[10 * 20 + 10] & 0xFFFFFFu, 0xFF0000u);
+}
+
+TEST(ControllerBranding, ACreatedSessionHidesThisProgramsWindowsUnlessTheProfileShowsThem) {
+    for (bool ownShown : {false, true}) {
+        TempHome home;
+        Jux jux(optionsIn(home));
+        auto* profile = new Profile;
+        profile->setId(5);
+        profile->setStandard(true);
+        profile->applicationSelection().setPalomirastevinIsVisible(ownShown); // the rest shown
+        jux.configuration().setProfiles({profile});
+        CurtainManager& curtain = jux.curtainManager();
+        curtain.setMainWindow(77);
+        ControllerEvent created(EventType::SessionCreated);
+        jux.dispatch(created);
+
+        // New applications are shared, which shares every row at first; the profile's
+        // five choices come after that.
+        for (int row = 0; row < CurtainManager::OwnWindows; ++row)
+            EXPECT_TRUE(curtain.row(row).visible) << row;
+        EXPECT_EQ(curtain.row(CurtainManager::OwnWindows).visible, ownShown);
+        EXPECT_EQ(curtain.engine().settings().ownWindowsHidden, !ownShown);
+        EXPECT_EQ(curtain.engine().isWindowSelected(77), ownShown); // the main window
+        EXPECT_EQ(curtain.isEverythingShared(), ownShown);
+    }
 }
 
 TEST(ControllerBranding, AWelcomeAddressMayCarryItsTimeAndStartsTheDownloads) {

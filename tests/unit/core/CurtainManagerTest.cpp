@@ -240,6 +240,46 @@ TEST_F(CurtainManagerTest, EveryRowTickedLetsFramesPassAndEveryPointThrough) {
     EXPECT_EQ(0, std::memcmp(frame.pixels.data, original.pixels.data, frame.pixels.count * 4u));
 }
 
+TEST_F(CurtainManagerTest, HiddenWindowsAndUnsharedMonitorPartsTakeTheHiddenAreaColour) {
+    // Two monitors side by side, the second shorter: sharing both leaves a part of their
+    // bounding box that no monitor shows (painted by the screen source), and window 11 is
+    // hidden (painted by the curtain). Both are painted in the one hidden-area colour.
+    Array<MonitorGeometry> monitors;
+    monitors.add(MonitorGeometry{Rect::fromSize(0, 0, 640, 480), true});
+    monitors.add(MonitorGeometry{Rect::fromSize(640, 0, 320, 240), false});
+    screen.setMonitors(monitors);
+    desktop.onScreenCountChanged();
+    desktop.onCapturingChanged(2);
+    manager.init(covering());
+    ASSERT_EQ(manager.row(5).id, 12u);
+    manager.setRowVisible(5, true); // window 12 shared, window 11 not
+    ASSERT_FALSE(manager.row(6).visible);
+
+    auto transmitted = [&] {
+        VideoFrame* captured = desktop.capture(nullptr, 0);
+        EXPECT_NE(captured, nullptr);
+        VideoFrame frame = *captured;
+        Array<Rect> rectangles;
+        manager.applyCurtain(frame, rectangles);
+        return frame;
+    };
+    auto at = [](const VideoFrame& frame, int x, int y) {
+        return frame.pixels.data[y * frame.width + x] | 0xFF000000u;
+    };
+    for (int rgb : {manager.hiddenAreaColor(), 0x123456}) { // the colour from the start, then a chosen one
+        if (rgb != manager.hiddenAreaColor())
+            manager.setHiddenAreaColor(rgb);
+        VideoFrame frame = transmitted();
+        ASSERT_EQ(frame.width, 960);
+        ASSERT_EQ(frame.height, 480);
+        const uint32_t cover = 0xFF000000u | static_cast<uint32_t>(rgb);
+        EXPECT_EQ(at(frame, 800, 400), cover);                                         // below the second monitor
+        EXPECT_EQ(at(frame, 150, 150), cover);                                         // inside window 11
+        EXPECT_EQ(at(frame, 400, 100), FakeScreen::patternAt(400, 100) | 0xFF000000u); // window 12
+        EXPECT_EQ(at(frame, 800, 100), FakeScreen::patternAt(800, 100) | 0xFF000000u);
+    }
+}
+
 TEST_F(CurtainManagerTest, RowFourDrivesTheCaptureAndTheOwnWindows) {
     manager.setMainWindow(77);
     manager.init(covering());

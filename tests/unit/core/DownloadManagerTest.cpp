@@ -116,6 +116,26 @@ TEST_F(DownloadManagerTest, AnEmptyAddressDeletesTheCacheAndReportsAtOnce) {
     EXPECT_TRUE(requests.empty());
 }
 
+TEST_F(DownloadManagerTest, APictureTheSettingsNameElsewhereIsNeverDeletedNorOverwritten) {
+    const QString own = home / QStringLiteral("mine.png");
+    ASSERT_TRUE(velmio::test::writeBytes(own, "MINE"));
+    config->setString(K::WELCOME_SCREEN_IMAGE_FILE, own);
+    auto first = run(QString()); // no welcome address: the picture is used as it is
+    EXPECT_EQ(first->welcomeScreenFile(), own);
+    EXPECT_TRUE(requests.empty());
+    auto second = run(QString(), QStringLiteral("http://brand.example/welcome.png"));
+    second = run(QString(), QStringLiteral("http://brand.example/other.png")); // a changed address
+    EXPECT_EQ(velmio::test::fileBytes(own), QByteArray("MINE"));
+
+    // A download goes to the cache, which the setting names from then on.
+    second->onDownloadFinished(DownloadManager::WelcomeScreen, "WELCOME", 7);
+    EXPECT_EQ(velmio::test::fileBytes(own), QByteArray("MINE"));
+    const QString cache = config->dataDirectory() + QStringLiteral("/welcomescreen.bin");
+    EXPECT_EQ(QDir::cleanPath(second->welcomeScreenFile()), QDir::cleanPath(cache));
+    EXPECT_EQ(velmio::test::fileBytes(cache), QByteArray("WELCOME"));
+    EXPECT_EQ(QDir::cleanPath(config->getString(K::WELCOME_SCREEN_IMAGE_FILE, QString())), QDir::cleanPath(cache));
+}
+
 TEST_F(DownloadManagerTest, EmptyAndOversizedAnswersChangeNothing) {
     auto manager = run(QStringLiteral("http://brand.example/logo.png"));
     manager->onDownloadFinished(DownloadManager::CompanyLogo, "LOGO", 4);

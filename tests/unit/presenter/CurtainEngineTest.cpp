@@ -164,6 +164,14 @@ std::vector<CurtainCase> curtainCases() {
          {kA, kOwn},
          kA,
          {{60, 55, 79, 74}}},
+        {"OwnPopupsHiddenWhateverHasTheFocus", // a menu, a tooltip and a list of ours over a shared window
+         desktopShown,
+         {win(kMenu, {12, 12, 20, 20}, WindowRole::Menu, 0, kOwnProcess),
+          win(kTip, {22, 12, 30, 20}, WindowRole::Tooltip, 0, kOwnProcess),
+          win(kDrop, {12, 22, 20, 30}, WindowRole::Dropdown, 0, kOwnProcess), win(kA, kLeft), desktopWindow(kScreen)},
+         {kA},
+         kA,
+         {{12, 12, 20, 20}, {22, 12, 30, 20}, {12, 22, 20, 30}}},
         {"OwnWindowsShownWhenAsked",
          [](CurtainEngine::Settings& s) { s.desktopHidden = s.ownWindowsHidden = false; },
          {win(kOwn, {60, 55, 79, 74}, WindowRole::Application, 0, kOwnProcess), win(kA, kLeft), win(kB, kRight),
@@ -369,6 +377,21 @@ TEST(CurtainEngine, VanishedWindowsLeaveTheChoiceButAlwaysVisibleWindowsStay) {
     f.source.setWindows(onlyDesktop);
     EXPECT_TRUE(f.engine.isPointVisible(15, 15));
     EXPECT_FALSE(f.engine.isWindowSelected(kA)); // the window is gone: so is its choice
+}
+
+TEST(CurtainEngine, OwnWindowsEverybodySeesStayWhileTheRestOfOursIsHidden) {
+    CurtainCase c{"own",
+                  desktopShown,
+                  {win(kOwn, {60, 55, 79, 74}, WindowRole::Application, 0, kOwnProcess),
+                   win(kTip, {5, 60, 24, 69}, WindowRole::Tooltip, 0, kOwnProcess), win(kA, kLeft),
+                   desktopWindow(kScreen)},
+                  {kA},
+                  kA,
+                  {}};
+    CurtainFixture f(c);
+    f.engine.addOwnWindow(kOwn); // a surface of ours on everybody's screen (the whiteboard)
+    EXPECT_TRUE(f.engine.isPointVisible(70, 60));
+    EXPECT_FALSE(f.engine.isPointVisible(10, 65)); // our tooltip over the shared desktop
 }
 
 TEST(CurtainEngine, TwoOfThreeMonitorsWithCurtain) {
