@@ -99,6 +99,8 @@ void DialogPrompts::showProgress() {
     DialogPlacement::centerWidgetOnScreen(m_progress);
 }
 
+PresenterSwitchProgressDialog* DialogPrompts::progressDialog() const { return m_progress.data(); }
+
 void DialogPrompts::presenterSwitchEnded() {
     if (m_progress) {
         m_progress->hide();

@@ -61,7 +61,7 @@ public:
     // The presenter switch is over (this user presents, or the session ended): the progress
     // notice goes.
     void presenterSwitchEnded();
-    PresenterSwitchProgressDialog* progressDialog() const { return m_progress; }
+    PresenterSwitchProgressDialog* progressDialog() const;
 
     // For tests: the dialog of an open question (null when answered or withdrawn).
     QDialog* dialog(Ticket ticket) const;

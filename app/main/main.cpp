@@ -13,6 +13,8 @@
 #include "app/core/PanelBlinkHook.h"
 #include "app/core/ParticipantList.h"
 #include "app/core/SettingsKeys.h"
+#include "app/dialogs/DialogPrompts.h"
+#include "app/dialogs/WaitingDialog.h"
 #include "app/panels/CompanyLogoPanel.h"
 #include "app/panels/CompanyLogoWidget.h"
 #include "app/panels/ControlbarPanel.h"
@@ -50,7 +52,9 @@ int run(int argc, char** argv) {
     options.startupLog = &startupLog;
 
     Application app(argc, argv, options);
-    StandardDialogPrompts prompts;
+    StandardDialogPrompts standardPrompts; // the questions without a dialog of their own
+    DialogPrompts prompts(standardPrompts);
+    prompts.setProductSite(installation.productSiteAddress);
     Jux& jux = app.controller();
     jux.setPrompts(&prompts);
 
@@ -64,6 +68,16 @@ int run(int argc, char** argv) {
     PanelUiNotifier notifier(window, fallback, [&app] { return app.sessionMode(); });
     panelCore.setStopBlinking([&notifier](int id) { notifier.stopPanelBlinking(id); });
     jux.setPanelLookup([&window](int id) { return window.panel(id); });
+    // The busy popup over the main window; its cover only where window opacity works.
+    WaitingDialog busy(&window);
+    busy.setToolbarHooks([&window] { window.disableToolbarButtons(); }, [&window] { window.enableToolbarButtons(); });
+    busy.setOverlayEnabled(shell.isOpen() && shell.hasCompositingManager());
+    notifier.setBusySink([&busy](const QString& text) { busy.onBusyText(text); });
+    // The "Switching Presenter..." notice goes once this user presents or the session ends.
+    notifier.setModeHook([&prompts](int mode) {
+        if (mode != 2)
+            prompts.presenterSwitchEnded();
+    });
     jux.setUi(&notifier);
     // The panels in stack order; the whiteboard speaks to the controller through its host.
     whiteboardHost.setWindow(&window);
