@@ -4,6 +4,8 @@
 #include "app/dialogs/ProductSite.h"
 #include "app/widgets/QCustomLineEdit.h"
 
+#include <algorithm>
+
 #include <QComboBox>
 #include <QEvent>
 #include <QLabel>
@@ -73,7 +75,6 @@ ConnectionFailureNotificationDialog::ConnectionFailureNotificationDialog(const Q
     setTabOrder(m_comboProxyType, m_btnOk);
     connect(m_btnOk, &QPushButton::clicked, this, &ConnectionFailureNotificationDialog::onBtnOk);
     retranslate();
-    setFixedSize(288, 547);
 }
 
 void ConnectionFailureNotificationDialog::retranslate() {
@@ -102,6 +103,25 @@ void ConnectionFailureNotificationDialog::retranslate() {
     for (int row = 0; row < 5; ++row)
         m_comboProxyType->setItemText(row, tr(kRowNames[row]));
     m_btnOk->setText(tr("OK"));
+    fitTexts();
+}
+
+void ConnectionFailureNotificationDialog::fitTexts() {
+    // The form's places; a font or a translation that needs more lines pushes what follows
+    // down and makes the dialog taller rather than cutting the text off.
+    const int title = std::max(271, m_lblTitle->heightForWidth(271));
+    const int shift = title - 271;
+    m_lblTitle->setGeometry(10, 10, 271, title);
+    m_lblProxyAddress->setGeometry(10, 282 + shift, 114, 20);
+    m_editProxyAddress->setGeometry(129, 282 + shift, 141, 20);
+    m_lblProxyPort->setGeometry(10, 310 + shift, 114, 20);
+    m_editProxyPort->setGeometry(130, 310 + shift, 71, 20);
+    m_lblProxyType->setGeometry(10, 338 + shift, 114, 22);
+    m_comboProxyType->setGeometry(130, 338 + shift, 140, 22);
+    m_btnOk->setGeometry(130, 370 + shift, 91, 25);
+    const int description = std::max(131, m_lblDescription->heightForWidth(271));
+    m_lblDescription->setGeometry(10, 410 + shift, 271, description);
+    setFixedSize(288, 547 + shift + description - 131);
 }
 
 void ConnectionFailureNotificationDialog::changeEvent(QEvent* event) {

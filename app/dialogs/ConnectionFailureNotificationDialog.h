@@ -46,6 +46,7 @@ protected:
 
 private:
     void retranslate();
+    void fitTexts();
 
     QString m_site;
     QLabel* m_lblTitle;

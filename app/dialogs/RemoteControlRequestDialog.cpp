@@ -2,6 +2,8 @@
 
 #include "app/dialogs/DialogPlacement.h"
 
+#include <algorithm>
+
 #include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
@@ -54,6 +56,7 @@ RemoteControlRequestDialog::RemoteControlRequestDialog(const QString& participan
     m_cancelWidth = m_buttonCancel->width();
     m_additionalWidth = m_labelAdditionalText->width();
     m_cancelPos = m_buttonCancel->pos();
+    m_mainTextWidth = m_labelMainText->width();
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
     DialogPlacement::centerWidgetOnScreen(this);
 }
@@ -99,11 +102,20 @@ void RemoteControlRequestDialog::fitButtons() {
         extra2 = needed2 - m_buttonCancel->width();
         m_buttonCancel->resize(m_buttonCancel->width() + extra2, m_buttonCancel->height());
     }
-    if (extra1 + extra2 > 0) {
+    // The question itself does not wrap: a font that needs more room widens the dialog too.
+    const int margin = m_dialogWidth - m_labelMainText->x() - m_labelMainText->width();
+    const int questionNeeded = m_labelMainText->x() +
+                               QFontMetrics(m_labelMainText->font()).horizontalAdvance(m_labelMainText->text()) +
+                               margin;
+    const int fitted = std::max(m_dialogWidth + extra1 + extra2, questionNeeded);
+    if (fitted != m_dialogWidth) {
         setMinimumWidth(0);
         setMaximumWidth(QWIDGETSIZE_MAX);
-        setFixedWidth(m_dialogWidth + extra1 + extra2);
+        setFixedWidth(fitted);
     }
+    const int textWidth = std::max(m_mainTextWidth, fitted - m_labelMainText->x() - margin);
+    m_labelMainText->resize(textWidth, m_labelMainText->height());
+    m_lblParticipant->resize(textWidth, m_lblParticipant->height());
     m_fitting = false;
 }
 

@@ -3,7 +3,8 @@
 // "Yes, give remote control" accepts; Cancel and closing reject. The participant's name is
 // shown as plain text, as typed. The buttons fit their translated texts: a Yes text wider
 // than its button widens the button, the hint below and the dialog by the same amount and
-// moves Cancel right; a wide Cancel text widens Cancel and the dialog.
+// moves Cancel right; a wide Cancel text widens Cancel and the dialog; a question wider than
+// its line widens the dialog (it does not wrap).
 //
 // User-interface thread only; nothing is thrown.
 
@@ -48,6 +49,7 @@ private:
     int m_yesWidth = 0;
     int m_cancelWidth = 0;
     int m_additionalWidth = 0;
+    int m_mainTextWidth = 0;
     QPoint m_cancelPos;
     bool m_fitting = false;
 

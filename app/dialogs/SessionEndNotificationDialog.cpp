@@ -2,7 +2,10 @@
 
 #include "app/dialogs/ProductSite.h"
 
+#include <algorithm>
+
 #include <QEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 
@@ -31,7 +34,6 @@ SessionEndNotificationDialog::SessionEndNotificationDialog(const QString& siteAd
     connect(m_lnkTrial, &QLabel::linkActivated, this, [](const QString& link) { ProductSite::openUrl(QUrl(link)); });
     connect(m_btnOk, &QPushButton::clicked, this, &SessionEndNotificationDialog::onBtnOk);
     retranslate();
-    setFixedSize(256, 156);
 }
 
 QString SessionEndNotificationDialog::linkAddress() const {
@@ -53,6 +55,10 @@ void SessionEndNotificationDialog::retranslate() {
     m_lnkTrial->setText(url.isEmpty() ? QString() : link);
     m_lblTrialOffer->setText(ProductSite::withProductName(
         tr("Do you want to use [app_name] for yourself?<br>Click on the link to download the organizer software.")));
+    // A long address or a wide font widens the dialog rather than cutting the link off.
+    const int linkWidth = QFontMetrics(m_lnkTrial->font()).horizontalAdvance(title) + 6;
+    m_lnkTrial->setGeometry(10, 130, std::max(241, linkWidth), 20);
+    setFixedSize(std::max(256, 10 + linkWidth + 10), 156);
 }
 
 void SessionEndNotificationDialog::onBtnOk() { accept(); }

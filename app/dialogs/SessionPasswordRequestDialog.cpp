@@ -1,8 +1,10 @@
 #include "app/dialogs/SessionPasswordRequestDialog.h"
 
 #include "app/dialogs/ProductSite.h"
+
 #include "app/widgets/QCustomLineEdit.h"
 #include "app/widgets/StyleClass.h"
+#include <algorithm>
 
 #include <QEvent>
 #include <QLabel>
@@ -54,6 +56,7 @@ void SessionPasswordRequestDialog::retranslate() {
     m_label3->setText(tr("Session ID"));
     m_label4->setText(tr("Password"));
     m_btnJoinSession->setText(tr("Join Session"));
+    m_btnJoinSession->resize(std::max(75, m_btnJoinSession->sizeHint().width()), 23);
 }
 
 QString SessionPasswordRequestDialog::password() const { return m_txtPassword->text(); }

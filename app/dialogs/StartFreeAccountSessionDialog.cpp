@@ -2,7 +2,10 @@
 
 #include "app/dialogs/ProductSite.h"
 
+#include <algorithm>
+
 #include <QEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 
@@ -28,7 +31,6 @@ StartFreeAccountSessionDialog::StartFreeAccountSessionDialog(QWidget* parent) : 
     connect(m_btnYes, &QPushButton::clicked, this, &StartFreeAccountSessionDialog::onBtnYes);
     connect(m_btnNo, &QPushButton::clicked, this, &StartFreeAccountSessionDialog::onBtnNo);
     retranslate();
-    setFixedSize(300, 130);
 }
 
 void StartFreeAccountSessionDialog::retranslate() {
@@ -40,6 +42,24 @@ void StartFreeAccountSessionDialog::retranslate() {
     m_btnYes->setToolTip(tr("Use standard profile"));
     m_btnNo->setText(tr("No"));
     m_btnNo->setToolTip(tr("Cancel"));
+    fitTexts();
+}
+
+void StartFreeAccountSessionDialog::fitTexts() {
+    // The message keeps its own line breaks: a font that needs more room widens the dialog so
+    // that no line wraps, and makes it taller when the lines need it.
+    const QFontMetrics metrics(m_lblMessage->font());
+    int longest = 0;
+    for (const QString& line : m_lblMessage->text().split(QLatin1Char('\n')))
+        longest = std::max(longest, metrics.horizontalAdvance(line.trimmed()) + 4);
+    const int width = std::max(281, longest);
+    const int height = std::max(101, m_lblMessage->heightForWidth(width));
+    m_lblMessage->setGeometry(10, 0, width, height);
+    const int dialogWidth = width + 19;
+    const int left = (dialogWidth - (81 + 3 + 81)) / 2;
+    m_btnYes->setGeometry(left, height - 1, 81, 23);
+    m_btnNo->setGeometry(left + 84, height - 1, 81, 23);
+    setFixedSize(dialogWidth, height + 29);
 }
 
 void StartFreeAccountSessionDialog::onBtnYes() { accept(); }

@@ -28,6 +28,7 @@ protected:
 
 private:
     void retranslate();
+    void fitTexts();
 
     QLabel* m_lblMessage;
     QPushButton* m_btnYes;
