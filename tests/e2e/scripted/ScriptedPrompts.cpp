@@ -87,8 +87,12 @@ IPrompts::Ticket ScriptedPrompts::askBecomePresenter(bool withRemoteControl, std
 }
 
 IPrompts::Ticket ScriptedPrompts::askOrganizerSwitch(std::function<void(int, int)> done) {
-    return ask(QStringLiteral("organizer"), QString(),
-               [done](const QStringList& a) { done(yes(a) ? EndForAll : StayInSession, 0); });
+    return ask(QStringLiteral("organizer"), QString(), [done](const QStringList& a) {
+        if (a.value(0) == QLatin1String("handover"))
+            done(HandOver, a.value(1).toInt()); // no id: nobody was chosen
+        else
+            done(yes(a) ? EndForAll : StayInSession, 0);
+    });
 }
 
 IPrompts::Ticket ScriptedPrompts::askConnectionFailure(const ProxySettings& current,
