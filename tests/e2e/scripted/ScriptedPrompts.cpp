@@ -98,8 +98,13 @@ IPrompts::Ticket ScriptedPrompts::askOrganizerSwitch(std::function<void(int, int
 IPrompts::Ticket ScriptedPrompts::askConnectionFailure(const ProxySettings& current,
                                                        std::function<void(bool, ProxySettings)> done) {
     QString text = QStringLiteral("%1 %2 %3").arg(current.type).arg(current.host, current.port);
-    return ask(QStringLiteral("connection-failure"), text,
-               [done, current](const QStringList& a) { done(yes(a), current); });
+    return ask(QStringLiteral("connection-failure"), text, [done, current](const QStringList& a) {
+        // "ok <type> <host> <port>": the user typed another proxy.
+        ProxySettings settings = current;
+        if (a.size() >= 4)
+            settings = ProxySettings{a.value(2), a.value(3), a.value(1).toInt()};
+        done(yes(a), settings);
+    });
 }
 
 IPrompts::Ticket ScriptedPrompts::askFreeAccount(std::function<void(bool)> done) {
