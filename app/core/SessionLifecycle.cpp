@@ -210,8 +210,11 @@ void SessionLifecycle::leaveSession() {
             return; // the session ended meanwhile
         if (choice == IPrompts::EndForAll) {
             endSession();
-        } else if (choice == IPrompts::HandOver && ParticipantList::instance().find(participantId)) {
-            jux->m_driver.sendOrganizerSwitch(participantId);
+        } else if (choice == IPrompts::HandOver) {
+            // Without a participant chosen (or one who left meanwhile) the session is left
+            // without a hand-over.
+            if (ParticipantList::instance().find(participantId))
+                jux->m_driver.sendOrganizerSwitch(participantId);
             leaveNow();
         }
     });

@@ -21,6 +21,8 @@ void PanelUiNotifier::sessionStateChanged() {
     if (mode != m_lastMode) {
         m_lastMode = mode;
         m_window.setTaskbarButtonVisible(mode != 0);
+        if (m_modeHook)
+            m_modeHook(mode);
     }
     m_window.updateActionButtons();
     broadcastSessionStateChanged(m_window.panels());

@@ -3,8 +3,8 @@
 // state and profile changes are broadcast to every panel (a changed session mode also
 // gives the window its task-bar entry in a session and takes it away outside), attention makes a panel's
 // button blink (and the task-bar entry flash when the window is out of sight), closing
-// panels goes to the window. Tray notices and the busy text stay with the logging
-// notifier until the tray exists. GUI thread, except showBusy (any thread, logged).
+// panels goes to the window, the busy texts to the busy popup. Tray notices stay with the
+// logging notifier until the tray exists. GUI thread, except showBusy (any thread).
 
 #include "app/core/LoggingUiNotifier.h"
 #include "app/panels/BlinkingManager.h"
@@ -30,7 +30,12 @@ public:
     void attention(int panelId) override;
     void trayChanged() override { m_fallback.trayChanged(); }
     void notice(const QString& text) override { m_fallback.notice(text); }
-    void showBusy(const QString& text) override { m_fallback.showBusy(text); }
+    void showBusy(const QString& text) override {
+        if (m_busy)
+            m_busy(text);
+        else
+            m_fallback.showBusy(text);
+    }
     void closeAllPanels() override;
     bool isMainWindowVisible() const override;
     void remoteControlChanged(int participantId, bool holds) override;
@@ -44,6 +49,10 @@ public:
     // Told after each session-state change has reached the panels (the dialogs outside the
     // main window follow it); may be null.
     void setSessionStateObserver(std::function<void()> observer) { m_sessionStateObserver = std::move(observer); }
+    // Where the busy texts go (any thread may call it); set before the controller starts.
+    void setBusySink(std::function<void(const QString&)> sink) { m_busy = std::move(sink); }
+    // Told the new session mode when it changes.
+    void setModeHook(std::function<void(int mode)> hook) { m_modeHook = std::move(hook); }
 
 private:
     MainWindow& m_window;
@@ -52,6 +61,8 @@ private:
     std::function<int()> m_sessionMode;
     int m_lastMode = 0;
     std::function<void()> m_sessionStateObserver;
+    std::function<void(const QString&)> m_busy;
+    std::function<void(int)> m_modeHook;
 };
 
 } // namespace velmio

@@ -16,12 +16,16 @@
 #include "app/core/ParticipantList.h"
 #include "app/core/SettingsKeys.h"
 #include "app/dialogs/AccountRegistrationDialog.h"
+#include "app/dialogs/BecomePresenterRequestDialog.h"
+#include "app/dialogs/DialogPrompts.h"
 #include "app/dialogs/SessionSettingsPanel.h"
 #include "app/dialogs/SettingsPanel.h"
 #include "app/dialogs/SettingsPanelViewer.h"
 #include "app/dialogs/UpdateDialog.h"
+#include "app/dialogs/WaitingDialog.h"
 #include "app/dialogs/WaitingLoungeDialog.h"
 #include "app/panels/ApplicationSelectionPanel.h"
+#include "app/panels/ApplicationSelectionWidget.h"
 #include "app/panels/BackMonitorDialog.h"
 #include "app/panels/ChatPanel.h"
 #include "app/panels/CompanyLogoPanel.h"
@@ -69,7 +73,9 @@ int run(int argc, char** argv) {
     options.startupLog = &startupLog;
 
     Application app(argc, argv, options);
-    StandardDialogPrompts prompts;
+    StandardDialogPrompts standardPrompts; // the questions without a dialog of their own
+    DialogPrompts prompts(standardPrompts);
+    prompts.setProductSite(installation.productSiteAddress);
     Jux& jux = app.controller();
     jux.setPrompts(&prompts);
 
@@ -84,6 +90,16 @@ int run(int argc, char** argv) {
     PanelUiNotifier notifier(window, fallback, [&app] { return app.sessionMode(); });
     panelCore.setStopBlinking([&notifier](int id) { notifier.stopPanelBlinking(id); });
     jux.setPanelLookup([&window](int id) { return window.panel(id); });
+    // The busy popup over the main window; its cover only where window opacity works.
+    WaitingDialog busy(&window);
+    busy.setToolbarHooks([&window] { window.disableToolbarButtons(); }, [&window] { window.enableToolbarButtons(); });
+    busy.setOverlayEnabled(shell.isOpen() && shell.hasCompositingManager());
+    notifier.setBusySink([&busy](const QString& text) { busy.onBusyText(text); });
+    // The "Switching Presenter..." notice goes once this user presents or the session ends.
+    notifier.setModeHook([&prompts](int mode) {
+        if (mode != 2)
+            prompts.presenterSwitchEnded();
+    });
     jux.setUi(&notifier);
     // The panels in stack order; the whiteboard speaks to the controller through its host.
     whiteboardHost.setWindow(&window);
@@ -118,6 +134,43 @@ int run(int argc, char** argv) {
          new SessionToolbarPanel(window, panelCore), new CompanyLogoPanel(window, panelCore)});
     // The file list takes files before the panel first opens; offers arrive while it is closed.
     fileTransfer->createWidget(window.centralWidget());
+    // The become-presenter dialog borrows the application selection while it is open: the
+    // panel closes, its widget moves into the dialog (title above the dialog's edge) and comes
+    // back closed, to be laid out again when the panel next opens.
+    ApplicationSelectionSlot selectionSlot;
+    selectionSlot.lend = [&window](QWidget* container) -> QWidget* {
+        Panel* panel = window.panel(ApplicationSelectionPanel::Id);
+        if (!panel)
+            return nullptr;
+        if (panel->isOpen())
+            panel->close();
+        IPanelWidget* created = panel->widget() ? panel->widget() : panel->createWidget(container);
+        auto* widget = static_cast<ApplicationSelectionWidget*>(created);
+        widget->reparent(container, true);
+        widget->setFixedHeight(widget->expandedHeight());
+        widget->move(0, -widget->collapsedHeight());
+        widget->show();
+        QObject::connect(widget, &ApplicationSelectionWidget::expandedHeightChanged, container,
+                         [container](int oldHeight, int newHeight) {
+                             if (auto* dialog = qobject_cast<BecomePresenterRequestDialog*>(container->window()))
+                                 dialog->adjustHeight(oldHeight, newHeight);
+                         });
+        return widget;
+    };
+    selectionSlot.titleHeight = [&window] {
+        Panel* panel = window.panel(ApplicationSelectionPanel::Id);
+        return panel && panel->widget() ? panel->widget()->collapsedHeight() : 0;
+    };
+    selectionSlot.giveBack = [&window] {
+        Panel* panel = window.panel(ApplicationSelectionPanel::Id);
+        if (!panel || !panel->widget())
+            return;
+        auto* widget = static_cast<ApplicationSelectionWidget*>(panel->widget());
+        widget->hide();
+        QObject::disconnect(widget, &ApplicationSelectionWidget::expandedHeightChanged, nullptr, nullptr);
+        widget->reparent(window.centralWidget(), true);
+    };
+    prompts.setApplicationSelectionSlot(selectionSlot);
     // The presenter's preview window: hidden, without a task-bar entry of its own.
     QWidget previewOwner;
     BackMonitorDialog preview(&previewOwner);

@@ -6,6 +6,7 @@
 #include <X11/Xatom.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <vector>
 
 namespace velmio {
@@ -32,6 +33,16 @@ bool X11WindowShell::windowManagerRuns() {
     if (data)
         XFree(data);
     return runs;
+}
+
+bool X11WindowShell::hasCompositingManager() {
+    Display* d = m_connection.display();
+    if (!d)
+        return false;
+    char name[32];
+    std::snprintf(name, sizeof name, "_NET_WM_CM_S%d", DefaultScreen(d));
+    Atom selection = XInternAtom(d, name, False);
+    return selection != None && XGetSelectionOwner(d, selection) != None;
 }
 
 bool X11WindowShell::isMapped(Window window) {

@@ -205,5 +205,33 @@ TEST_F(ProxyE2e, RefusedCredentialsCancelTheJoinAndOfferTheConnectionSettings) {
     quitBoth();
 }
 
+TEST_F(ProxyE2e, AProxyEnteredAfterAFailedJoinServesTheNextJoin) {
+    presenterHome = home("presenter", timedStart(kSessionKey));
+    presenter = scripted(*presenterHome);
+    ASSERT_GE(presenter->waitForPrefix(eventLine(2), 30000), 0);
+
+    // The web service falls silent: the join is given up and the connection settings are
+    // offered; the user enters the proxy there and, once the service answers again, joins
+    // again: the proxy asks for its credentials, so the join goes through it.
+    viewerHome = home("viewer", {});
+    viewer = scripted(*viewerHome);
+    viewer->send("auto connection-failure ok 1 127.0.0.1 " + std::to_string(port));
+    viewer->send("auto proxy Aladdin|open sesame");
+    service->expectOk("silence on");
+    viewer->send("join " + std::string(kSessionKey));
+    int cancelled = viewer->waitForPrefix(eventLine(23), 200000);
+    ASSERT_GE(cancelled, 0) << traceOf(*viewer) << viewerHome->connectionLog();
+    ASSERT_GT(viewer->waitForPrefix("prompt connection-failure", 10000, cancelled), cancelled);
+    EXPECT_EQ(-1, viewer->indexOf("prompt proxy"));
+
+    service->expectOk("silence off");
+    viewer->send("join " + std::string(kSessionKey));
+    EXPECT_GT(viewer->waitForPrefix("prompt proxy 127.0.0.1 : " + std::to_string(port), 60000, cancelled), cancelled)
+        << traceOf(*viewer) << viewerHome->connectionLog();
+    ASSERT_GE(viewer->waitForPrefix(eventLine(19), 60000, cancelled), 0)
+        << traceOf(*viewer) << viewerHome->connectionLog();
+    quitBoth();
+}
+
 } // namespace
 } // namespace velmio::test

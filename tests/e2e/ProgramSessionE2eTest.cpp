@@ -277,5 +277,18 @@ TEST_F(ProgramSessionE2e, AViewerFirstSeesTheWelcomeImageThenThePresentersScreen
     quitBoth();
 }
 
+TEST_F(ProgramSessionE2e, AnOrganizerHandingOverToNobodyLeavesAllTheSame) {
+    startSession({"auto organizer handover"});
+    int from = static_cast<int>(presenter->lines().size());
+    presenter->send("leave");
+    ASSERT_GE(presenter->waitForPrefix("prompt organizer", 10000, from), 0);
+    // No participant was chosen: the role goes to nobody, the organizer leaves.
+    EXPECT_GE(presenter->waitForPrefix(eventLine(4), 10000, from), 0);
+    from = static_cast<int>(presenter->lines().size());
+    presenter->send("role");
+    EXPECT_GE(presenter->waitFor([](const std::string& l) { return l == "role none"; }, 10000, from), 0);
+    quitBoth();
+}
+
 } // namespace
 } // namespace velmio::test

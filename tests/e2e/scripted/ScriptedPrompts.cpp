@@ -87,15 +87,24 @@ IPrompts::Ticket ScriptedPrompts::askBecomePresenter(bool withRemoteControl, std
 }
 
 IPrompts::Ticket ScriptedPrompts::askOrganizerSwitch(std::function<void(int, int)> done) {
-    return ask(QStringLiteral("organizer"), QString(),
-               [done](const QStringList& a) { done(yes(a) ? EndForAll : StayInSession, 0); });
+    return ask(QStringLiteral("organizer"), QString(), [done](const QStringList& a) {
+        if (a.value(0) == QLatin1String("handover"))
+            done(HandOver, a.value(1).toInt()); // no id: nobody was chosen
+        else
+            done(yes(a) ? EndForAll : StayInSession, 0);
+    });
 }
 
 IPrompts::Ticket ScriptedPrompts::askConnectionFailure(const ProxySettings& current,
                                                        std::function<void(bool, ProxySettings)> done) {
     QString text = QStringLiteral("%1 %2 %3").arg(current.type).arg(current.host, current.port);
-    return ask(QStringLiteral("connection-failure"), text,
-               [done, current](const QStringList& a) { done(yes(a), current); });
+    return ask(QStringLiteral("connection-failure"), text, [done, current](const QStringList& a) {
+        // "ok <type> <host> <port>": the user typed another proxy.
+        ProxySettings settings = current;
+        if (a.size() >= 4)
+            settings = ProxySettings{a.value(2), a.value(3), a.value(1).toInt()};
+        done(yes(a), settings);
+    });
 }
 
 IPrompts::Ticket ScriptedPrompts::askFreeAccount(std::function<void(bool)> done) {

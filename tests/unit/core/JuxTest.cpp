@@ -200,6 +200,23 @@ TEST_F(JuxTest, ATerminateRequestQuitsTheProgram) {
     EXPECT_TRUE(jux->isQuitting());
 }
 
+TEST_F(JuxTest, ACancelledSessionPasswordQuitsByTheExitPath) {
+    jux->init();
+    QTimer::singleShot(0, [this] { jux->postEvent(EventType::PasswordRequired); });
+    // The user closes the question as soon as it is there.
+    QTimer answerer;
+    QObject::connect(&answerer, &QTimer::timeout, [this] {
+        IPrompts::Ticket ticket = 0;
+        if (prompts.oldest(IPrompts::SessionPassword, &ticket))
+            prompts.answerCredentials(ticket, false, IPrompts::Credentials());
+    });
+    answerer.start(10);
+    EXPECT_EQ(0, runUntilQuit());
+    EXPECT_TRUE(jux->isQuitting());
+    EXPECT_TRUE(ui.has("busy Exiting..."));
+    EXPECT_TRUE(jux->exitThread().isFinished());
+}
+
 TEST_F(JuxTest, TheFirstProvisioningFileWithAUserAndAPasswordGivesTheAccountUnlessOneIsStored) {
     QDir().mkpath(home / "program");
     auto write = [&](const QString& name, const QString& user, const QString& password) {

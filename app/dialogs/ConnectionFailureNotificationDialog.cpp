@@ -1,0 +1,164 @@
+#include "app/dialogs/ConnectionFailureNotificationDialog.h"
+
+#include "app/dialogs/PortValidator.h"
+#include "app/dialogs/ProductSite.h"
+#include "app/widgets/QCustomLineEdit.h"
+
+#include <algorithm>
+
+#include <QComboBox>
+#include <QEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace velmio {
+
+namespace {
+// Rows of the type box and the type code each carries.
+constexpr int kRowTypes[] = {0, 4, 1, 2, 3};
+constexpr const char* kRowNames[] = {QT_TRANSLATE_NOOP("ConnectionFailureNotificationDialog", "No Proxy"),
+                                     QT_TRANSLATE_NOOP("ConnectionFailureNotificationDialog", "HTTP"),
+                                     QT_TRANSLATE_NOOP("ConnectionFailureNotificationDialog", "HTTPS"),
+                                     QT_TRANSLATE_NOOP("ConnectionFailureNotificationDialog", "SOCKS4"),
+                                     QT_TRANSLATE_NOOP("ConnectionFailureNotificationDialog", "SOCKS5")};
+
+QLabel* fieldLabel(QWidget* parent, const char* name, const QRect& geometry) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(geometry);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return label;
+}
+} // namespace
+
+ConnectionFailureNotificationDialog::ConnectionFailureNotificationDialog(const QString& siteAddress, QWidget* parent)
+    : QDialog(parent), m_site(siteAddress) {
+    setObjectName(QStringLiteral("ConnectionFailureNotificationDialog"));
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    m_lblTitle = new QLabel(this);
+    m_lblTitle->setObjectName(QStringLiteral("m_lblTitle"));
+    m_lblTitle->setGeometry(10, 10, 271, 271);
+    m_lblTitle->setTextFormat(Qt::RichText);
+    m_lblTitle->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_lblTitle->setWordWrap(true);
+    connect(m_lblTitle, &QLabel::linkActivated, this, [](const QString& link) { ProductSite::openUrl(QUrl(link)); });
+    m_lblProxyAddress = fieldLabel(this, "m_lblProxyAddress", QRect(10, 282, 114, 20));
+    m_editProxyAddress = new QCustomLineEdit(this);
+    m_editProxyAddress->setObjectName(QStringLiteral("m_editProxyAddress"));
+    m_editProxyAddress->setGeometry(129, 282, 141, 20);
+    m_lblProxyPort = fieldLabel(this, "m_lblProxyPort", QRect(10, 310, 114, 20));
+    m_editProxyPort = new QCustomLineEdit(this);
+    m_editProxyPort->setObjectName(QStringLiteral("m_editProxyPort"));
+    m_editProxyPort->setGeometry(130, 310, 71, 20);
+    m_editProxyPort->setValidator(new PortValidator(m_editProxyPort));
+    m_lblProxyType = fieldLabel(this, "m_lblProxyType", QRect(10, 338, 114, 22));
+    m_comboProxyType = new QComboBox(this);
+    m_comboProxyType->setObjectName(QStringLiteral("m_comboProxyType"));
+    m_comboProxyType->setGeometry(130, 338, 140, 22);
+    for (int row = 0; row < 5; ++row)
+        m_comboProxyType->addItem(QString(), kRowTypes[row]);
+    m_btnOk = new QPushButton(this);
+    m_btnOk->setObjectName(QStringLiteral("m_btnOk"));
+    m_btnOk->setGeometry(130, 370, 91, 25);
+    m_btnOk->setDefault(true);
+    m_lblDescription = new QLabel(this);
+    m_lblDescription->setObjectName(QStringLiteral("m_lblDescription"));
+    m_lblDescription->setGeometry(10, 410, 271, 131);
+    m_lblDescription->setTextFormat(Qt::RichText);
+    m_lblDescription->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_lblDescription->setWordWrap(true);
+    connect(m_lblDescription, &QLabel::linkActivated, this,
+            [](const QString& link) { ProductSite::openUrl(QUrl(link)); });
+    setTabOrder(m_editProxyAddress, m_editProxyPort);
+    setTabOrder(m_editProxyPort, m_comboProxyType);
+    setTabOrder(m_comboProxyType, m_btnOk);
+    connect(m_btnOk, &QPushButton::clicked, this, &ConnectionFailureNotificationDialog::onBtnOk);
+    retranslate();
+}
+
+void ConnectionFailureNotificationDialog::retranslate() {
+    setWindowTitle(ProductSite::productName());
+    QString failure = tr(
+        "[app_name] could not connect. Please verify that you are connected to the Internet.\n<br><br>\nIf you "
+        "use a personal firewall software on your computer, please ensure that [app_name] is enabled and allowed to "
+        "connect to the Internet.\n<br><br>\nIf you need instructions on how to enable [app_name] in your personal "
+        "firewall, please visit the following website:\n<br><br>\n<a "
+        "href=\"[url_firewalls]\">[url_firewalls]</a>\n<br><br>\nIf you don't have a personal firewall, you "
+        "probably work in a corporate network and [app_name] was not able to detect the proxy configuration "
+        "automatically. In this case, please enter the proxy information manually.");
+    failure.replace(QStringLiteral("[url_firewalls]"),
+                    ProductSite::pageAddress(m_site, ProductSite::FirewallsPath).toHtmlEscaped());
+    m_lblTitle->setText(ProductSite::withProductName(failure));
+    QString help = tr("If you do not know the proxy information for your corporate network, please contact your "
+                      "system administrator or IT helpdesk.\n<br/><br/>\nIf you are still unable to connect, please "
+                      "search for a solution in the Support section on our website or contact the [app_name] Support "
+                      "Team.\n<br/><br/>\n<a href=\"[url_help]\">[url_help]</a>");
+    help.replace(QStringLiteral("[url_help]"),
+                 ProductSite::pageAddress(m_site, ProductSite::SupportPath).toHtmlEscaped());
+    m_lblDescription->setText(ProductSite::withProductName(help));
+    m_lblProxyAddress->setText(tr("Proxy Address"));
+    m_lblProxyPort->setText(tr("Proxy Port"));
+    m_lblProxyType->setText(tr("Proxy Type"));
+    for (int row = 0; row < 5; ++row)
+        m_comboProxyType->setItemText(row, tr(kRowNames[row]));
+    m_btnOk->setText(tr("OK"));
+    fitTexts();
+}
+
+void ConnectionFailureNotificationDialog::fitTexts() {
+    // The form's places; a font or a translation that needs more lines pushes what follows
+    // down and makes the dialog taller rather than cutting the text off.
+    const int title = std::max(271, m_lblTitle->heightForWidth(271));
+    const int shift = title - 271;
+    m_lblTitle->setGeometry(10, 10, 271, title);
+    m_lblProxyAddress->setGeometry(10, 282 + shift, 114, 20);
+    m_editProxyAddress->setGeometry(129, 282 + shift, 141, 20);
+    m_lblProxyPort->setGeometry(10, 310 + shift, 114, 20);
+    m_editProxyPort->setGeometry(130, 310 + shift, 71, 20);
+    m_lblProxyType->setGeometry(10, 338 + shift, 114, 22);
+    m_comboProxyType->setGeometry(130, 338 + shift, 140, 22);
+    m_btnOk->setGeometry(130, 370 + shift, 91, 25);
+    const int description = std::max(131, m_lblDescription->heightForWidth(271));
+    m_lblDescription->setGeometry(10, 410 + shift, 271, description);
+    setFixedSize(288, 547 + shift + description - 131);
+}
+
+void ConnectionFailureNotificationDialog::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QDialog::changeEvent(event);
+}
+
+int ConnectionFailureNotificationDialog::proxyType() const { return m_comboProxyType->currentData().toInt(); }
+
+int ConnectionFailureNotificationDialog::rowOfProxyType(int type) {
+    for (int row = 0; row < 5; ++row)
+        if (kRowTypes[row] == type)
+            return row;
+    return 0;
+}
+
+void ConnectionFailureNotificationDialog::selectProxyType(int type) {
+    // Automatic (5) and unknown types have no row of their own.
+    m_comboProxyType->setCurrentIndex(rowOfProxyType(type));
+}
+
+void ConnectionFailureNotificationDialog::onBtnOk() {
+    if (proxyType() != 0) {
+        QString port = m_editProxyPort->text();
+        int pos = 0;
+        if (m_editProxyPort->validator()->validate(port, pos) != QValidator::Acceptable) {
+            auto* box = new QMessageBox(QMessageBox::Information, ProductSite::productName(),
+                                        tr("Please enter a proxy port from 1 to 65535."), QMessageBox::Ok, this);
+            box->setObjectName(QStringLiteral("portMessage"));
+            box->setAttribute(Qt::WA_DeleteOnClose);
+            box->open();
+            m_editProxyPort->setFocus();
+            return;
+        }
+    }
+    accept();
+}
+
+} // namespace velmio

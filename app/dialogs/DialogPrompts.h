@@ -1,0 +1,86 @@
+#pragma once
+// DialogPrompts: the core's questions answered by the program's own dialogs: the session
+// password, proxy credentials, remote control, becoming the presenter, the leaving
+// organizer's choice, the connection failure, the free-account offer and the session-end
+// notice. Every other question goes to the prompts given as fallback (Qt's standard dialogs
+// in the program).
+//
+// Dialogs are shown without blocking (open, then act on finished) and delete themselves
+// when closed; a withdrawn question closes its dialog as rejected without calling back. A
+// become-presenter answer of Yes shows the "Switching Presenter..." notice until
+// presenterSwitchEnded().
+//
+// GUI thread only. The fallback outlives this object. Nothing is thrown.
+
+#include "app/core/IPrompts.h"
+#include "app/dialogs/ApplicationSelectionSlot.h"
+#include "app/dialogs/OrganizerSwitchRequestDialog.h"
+
+#include <QPointer>
+
+#include <functional>
+#include <map>
+
+class QDialog;
+
+namespace velmio {
+
+class PresenterSwitchProgressDialog;
+
+class DialogPrompts : public IPrompts {
+public:
+    explicit DialogPrompts(IPrompts& fallback);
+    ~DialogPrompts() override;
+
+    // The product web site whose pages the dialogs link to.
+    void setProductSite(const QString& site) { m_site = site; }
+    // The application-selection widget the become-presenter dialog may show.
+    void setApplicationSelectionSlot(ApplicationSelectionSlot slot) { m_selection = std::move(slot); }
+    // Who may take over the organizer role (default: the participant list without the
+    // organizer).
+    void setCandidateSource(std::function<QList<OrganizerSwitchRequestDialog::Candidate>()> source) {
+        m_candidates = std::move(source);
+    }
+
+    Ticket askSessionPassword(const QString& sessionId, std::function<void(bool, QString)> done) override;
+    Ticket askProxyCredentials(const QString& title, int kind, bool askDomain,
+                               std::function<void(bool, Credentials)> done) override;
+    Ticket askRemoteControl(const QString& participantName, std::function<void(bool)> done) override;
+    Ticket askBecomePresenter(bool withRemoteControl, std::function<void(bool)> done) override;
+    Ticket askOrganizerSwitch(std::function<void(int, int)> done) override;
+    Ticket askConnectionFailure(const ProxySettings& current, std::function<void(bool, ProxySettings)> done) override;
+    Ticket askFreeAccount(std::function<void(bool)> done) override;
+    Ticket askQuitSession(std::function<void(bool)> done) override;
+    Ticket askUpdate(const QString& version, std::function<void(bool)> done) override;
+    Ticket showSessionEnd(std::function<void()> done) override;
+    Ticket showMessage(const QString& text, int buttons, bool warning, std::function<void(int)> done) override;
+    Ticket askOpenWebAddress(const QString& address, std::function<void(bool)> done) override;
+    void withdraw(Ticket ticket) override;
+    void withdrawAll() override;
+
+    // The presenter switch is over (this user presents, or the session ended): the progress
+    // notice goes.
+    void presenterSwitchEnded();
+    PresenterSwitchProgressDialog* progressDialog() const;
+
+    // For tests: the dialog of an open question (null when answered or withdrawn).
+    QDialog* dialog(Ticket ticket) const;
+
+    static QList<OrganizerSwitchRequestDialog::Candidate> participantCandidates();
+
+private:
+    Ticket open(QDialog* dialog, std::function<void(int result)> onFinished);
+    Ticket forwarded(Ticket fallbackTicket);
+    void showProgress();
+
+    IPrompts& m_fallback;
+    QString m_site;
+    ApplicationSelectionSlot m_selection;
+    std::function<QList<OrganizerSwitchRequestDialog::Candidate>()> m_candidates;
+    std::map<Ticket, QPointer<QDialog>> m_open;
+    std::map<Ticket, Ticket> m_forwarded;
+    QPointer<PresenterSwitchProgressDialog> m_progress;
+    Ticket m_next = 1;
+};
+
+} // namespace velmio

@@ -1,0 +1,183 @@
+#include "app/dialogs/OrganizerSwitchRequestDialog.h"
+
+#include "app/dialogs/DialogPlacement.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace velmio {
+
+OrganizerSwitchRequestDialog::OrganizerSwitchRequestDialog(const QList<Candidate>& participants, QWidget* parent)
+    : QDialog(parent), m_candidates(participants) {
+    setObjectName(QStringLiteral("OrganizerSwitchRequestDialog"));
+    setWindowIcon(QIcon(QStringLiteral(":/images/tray/jux_icon.png")));
+    m_label = new QLabel(this);
+    m_label->setObjectName(QStringLiteral("label"));
+    m_label->setGeometry(10, 10, 282, 64);
+    m_label->setWordWrap(true);
+    m_label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_label2 = new QLabel(this);
+    m_label2->setObjectName(QStringLiteral("label_2"));
+    m_label2->setGeometry(10, 78, 282, 18);
+    auto* layoutWidget = new QWidget(this);
+    layoutWidget->setObjectName(QStringLiteral("layoutWidget"));
+    layoutWidget->setGeometry(10, 100, 282, 72);
+    auto* grid = new QGridLayout(layoutWidget);
+    grid->setObjectName(QStringLiteral("gridLayout"));
+    grid->setSpacing(6);
+    grid->setContentsMargins(0, 0, 0, 0);
+    m_radioButton1 = new QRadioButton(layoutWidget);
+    m_radioButton1->setObjectName(QStringLiteral("m_radioButton1"));
+    m_radioButton1->setChecked(true);
+    m_radioButton2 = new QRadioButton(layoutWidget);
+    m_radioButton2->setObjectName(QStringLiteral("m_radioButton2"));
+    m_radioButton3 = new QRadioButton(layoutWidget);
+    m_radioButton3->setObjectName(QStringLiteral("m_radioButton3"));
+    grid->addWidget(m_radioButton1, 0, 0);
+    grid->addWidget(m_radioButton2, 1, 0);
+    grid->addWidget(m_radioButton3, 2, 0);
+    m_listParticipants = new QListWidget(this);
+    m_listParticipants->setObjectName(QStringLiteral("m_listParticipants"));
+    m_listParticipants->setGeometry(28, 176, 264, 84);
+    m_btnOk = new QPushButton(this);
+    m_btnOk->setObjectName(QStringLiteral("m_btnOk"));
+    m_btnOk->setGeometry(136, 270, 75, 23);
+    m_btnOk->setDefault(true);
+    m_btnCancel = new QPushButton(this);
+    m_btnCancel->setObjectName(QStringLiteral("m_btnCancel"));
+    m_btnCancel->setGeometry(217, 270, 75, 23);
+    m_btnCancel->setAutoDefault(false);
+
+    connect(m_radioButton1, &QRadioButton::clicked, this, &OrganizerSwitchRequestDialog::onRadio1);
+    connect(m_radioButton2, &QRadioButton::clicked, this, &OrganizerSwitchRequestDialog::onRadio2);
+    connect(m_radioButton3, &QRadioButton::clicked, this, &OrganizerSwitchRequestDialog::onRadio3);
+    connect(m_listParticipants, &QListWidget::currentItemChanged, this,
+            &OrganizerSwitchRequestDialog::onCurrentItemChanged);
+    connect(m_listParticipants, &QListWidget::itemSelectionChanged, this,
+            &OrganizerSwitchRequestDialog::onItemSelectionChanged);
+    connect(m_listParticipants, &QListWidget::itemDoubleClicked, this,
+            &OrganizerSwitchRequestDialog::onItemDoubleClicked);
+    connect(m_btnOk, &QPushButton::clicked, this, &OrganizerSwitchRequestDialog::onBtnOk);
+    connect(m_btnCancel, &QPushButton::clicked, this, &OrganizerSwitchRequestDialog::onBtnCancel);
+
+    retranslate();
+    fillParticipants();
+    setFixedSize(302, 303);
+    DialogPlacement::centerWidgetOnScreen(this);
+}
+
+void OrganizerSwitchRequestDialog::retranslate() {
+    setWindowTitle(tr("Organizer is quitting the session"));
+    m_label->setText(tr("You are the session organizer. When you quit the session, you can end the session for all "
+                        "participants or switch the organizer role to somebody else."));
+    m_label2->setText(tr("What do you want to do?"));
+    m_radioButton1->setText(tr("Return back to the session."));
+    m_radioButton2->setText(tr("End the session for all."));
+    m_radioButton3->setText(tr("Switch organizer role to"));
+    m_btnOk->setText(tr("OK"));
+    m_btnCancel->setText(tr("Cancel"));
+    // The presenter's row follows the language.
+    for (int row = 0; row < m_listParticipants->count(); ++row) {
+        QListWidgetItem* item = m_listParticipants->item(row);
+        if (item->data(Qt::UserRole + 1).toBool()) {
+            QString text = tr("<presenter_name> (Presenter)");
+            text.replace(QStringLiteral("<presenter_name>"), item->data(Qt::UserRole + 2).toString());
+            item->setText(text);
+        }
+    }
+}
+
+void OrganizerSwitchRequestDialog::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QDialog::changeEvent(event);
+}
+
+void OrganizerSwitchRequestDialog::fillParticipants() {
+    auto addItem = [this](const Candidate& candidate, bool presenter) {
+        auto* item = new QListWidgetItem(candidate.name);
+        item->setData(Qt::UserRole, candidate.id);
+        item->setData(Qt::UserRole + 1, presenter);
+        item->setData(Qt::UserRole + 2, candidate.name);
+        m_listParticipants->addItem(item);
+    };
+    for (const Candidate& candidate : m_candidates)
+        if (candidate.presenter) {
+            addItem(candidate, true);
+            break;
+        }
+    for (const Candidate& candidate : m_candidates)
+        if (!candidate.presenter && candidate.canOrganizer)
+            addItem(candidate, false);
+    retranslate();
+}
+
+QRadioButton* OrganizerSwitchRequestDialog::radioButton(int choice) const {
+    switch (choice) {
+    case ReturnToSession:
+        return m_radioButton1;
+    case EndForAll:
+        return m_radioButton2;
+    default:
+        return m_radioButton3;
+    }
+}
+
+int OrganizerSwitchRequestDialog::selectedParticipantId() const {
+    QListWidgetItem* current = m_listParticipants->currentItem();
+    return current ? current->data(Qt::UserRole).toInt() : 0;
+}
+
+void OrganizerSwitchRequestDialog::onRadio1() { m_choice = ReturnToSession; }
+
+void OrganizerSwitchRequestDialog::onRadio2() { m_choice = EndForAll; }
+
+void OrganizerSwitchRequestDialog::onRadio3() {
+    m_choice = SwitchOrganizer;
+    if (!m_listParticipants->currentItem() && m_listParticipants->count() > 0)
+        m_listParticipants->setCurrentRow(0);
+}
+
+void OrganizerSwitchRequestDialog::chooseSwitch() {
+    m_choice = SwitchOrganizer;
+    m_radioButton3->setChecked(true);
+}
+
+void OrganizerSwitchRequestDialog::onCurrentItemChanged(QListWidgetItem* current, QListWidgetItem*) {
+    if (!current)
+        return;
+    m_listParticipants->scrollToItem(current);
+    chooseSwitch();
+}
+
+void OrganizerSwitchRequestDialog::onItemSelectionChanged() {
+    if (m_listParticipants->currentItem())
+        chooseSwitch();
+}
+
+void OrganizerSwitchRequestDialog::onItemDoubleClicked(QListWidgetItem* item) {
+    if (!item)
+        return;
+    m_listParticipants->setCurrentItem(item);
+    chooseSwitch();
+    onBtnOk();
+}
+
+void OrganizerSwitchRequestDialog::onBtnOk() {
+    if (m_choice == ReturnToSession)
+        reject();
+    else
+        accept();
+}
+
+void OrganizerSwitchRequestDialog::onBtnCancel() {
+    m_choice = ReturnToSession;
+    reject();
+}
+
+} // namespace velmio

@@ -1,0 +1,38 @@
+#include "app/dialogs/PresenterSwitchProgressDialog.h"
+
+#include "app/core/SessionErrorTexts.h"
+#include "app/widgets/BusySpinner.h"
+#include "app/widgets/StyleClass.h"
+
+#include <QEvent>
+#include <QLabel>
+
+namespace velmio {
+
+PresenterSwitchProgressDialog::PresenterSwitchProgressDialog(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("PresenterSwitchProgressDialog"));
+    setStyleClass(this, QStringLiteral("whiteBackground dialog"));
+    m_lblImageLoading = new BusySpinner(this);
+    m_lblImageLoading->setObjectName(QStringLiteral("m_lblImageLoading"));
+    m_lblImageLoading->setGeometry(20, 16, 41, 31);
+    m_lblConnectingSession = new QLabel(this);
+    m_lblConnectingSession->setObjectName(QStringLiteral("m_lblConnectingSession"));
+    m_lblConnectingSession->setGeometry(70, 20, 181, 20);
+    m_lblImageLoading->start();
+    retranslate();
+    setFixedSize(275, 70);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
+}
+
+void PresenterSwitchProgressDialog::retranslate() {
+    setWindowTitle(SessionErrorTexts::productName());
+    m_lblConnectingSession->setText(tr("Switching Presenter..."));
+}
+
+void PresenterSwitchProgressDialog::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QDialog::changeEvent(event);
+}
+
+} // namespace velmio

@@ -1,0 +1,140 @@
+#include "app/dialogs/ProxyAuthenticationRequestDialog.h"
+
+#include "app/dialogs/ProductSite.h"
+#include "app/widgets/QCustomLineEdit.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace velmio {
+
+namespace {
+QLabel* plainLabel(QWidget* parent, const char* name, const QRect& geometry) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(geometry);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+QCustomLineEdit* edit(QWidget* parent, const char* name, const QRect& geometry) {
+    auto* line = new QCustomLineEdit(parent);
+    line->setObjectName(QString::fromLatin1(name));
+    line->setGeometry(geometry);
+    return line;
+}
+} // namespace
+
+ProxyAuthenticationRequestDialog::ProxyAuthenticationRequestDialog(QWidget* parent, const QString& proxyText,
+                                                                   int proxyType, bool askDomain)
+    : QDialog(parent), m_askDomain(askDomain) {
+    setObjectName(QStringLiteral("ProxyAuthenticationRequestDialog"));
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    m_lblTitle = plainLabel(this, "m_lblTitle", QRect(10, 10, 290, 30));
+    m_lblProxyInfo = plainLabel(this, "m_lblProxyInfo", QRect(10, 50, 290, 16));
+    m_lblProxyInfo->setText(proxyText);
+    m_lblDescription = plainLabel(this, "m_lblDescription", QRect(10, 80, 290, 81));
+    m_lblDescription->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_lblDescription->setWordWrap(true);
+    m_lblProxyUsername = plainLabel(this, "m_lblProxyUsername", QRect(10, 170, 115, 20));
+    m_lblProxyUsername->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_editProxyUsername = edit(this, "m_editProxyUsername", QRect(130, 170, 150, 20));
+    m_lblProxyPassword = plainLabel(this, "m_lblProxyPassword", QRect(10, 198, 115, 20));
+    m_lblProxyPassword->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_editProxyPassword = edit(this, "m_editProxyPassword", QRect(130, 198, 150, 20));
+    m_editProxyPassword->setEchoMode(QLineEdit::Password);
+    m_lblDomain = plainLabel(this, "m_lblDomain", QRect(10, 226, 115, 20));
+    m_lblDomain->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_editDomain = edit(this, "m_editDomain", QRect(130, 226, 150, 20));
+    m_btnOk = new QPushButton(this);
+    m_btnOk->setObjectName(QStringLiteral("m_btnOk"));
+    m_btnOk->setGeometry(100, 266, 81, 23);
+    m_btnOk->setDefault(true);
+    m_btnCancel = new QPushButton(this);
+    m_btnCancel->setObjectName(QStringLiteral("m_btnCancel"));
+    m_btnCancel->setGeometry(190, 266, 81, 23);
+    m_btnCancel->setAutoDefault(false);
+    setTabOrder(m_editProxyUsername, m_editProxyPassword);
+    setTabOrder(m_editProxyPassword, m_editDomain);
+    setTabOrder(m_editDomain, m_btnOk);
+    setTabOrder(m_btnOk, m_btnCancel);
+
+    if (proxyType == 2) { // SOCKS4: a user name only
+        m_editProxyPassword->setEnabled(false);
+        m_editDomain->setEnabled(false);
+    } else if (proxyType == 3) { // SOCKS5: no domain
+        m_editDomain->setEnabled(false);
+    }
+    if (!askDomain) {
+        m_lblDomain->hide();
+        m_editDomain->hide();
+    }
+    connect(m_btnOk, &QPushButton::clicked, this, &ProxyAuthenticationRequestDialog::onBtnOk);
+    connect(m_btnCancel, &QPushButton::clicked, this, &ProxyAuthenticationRequestDialog::onBtnCancel);
+    retranslate();
+    resize(315, 301);
+}
+
+void ProxyAuthenticationRequestDialog::retranslate() {
+    setWindowTitle(ProductSite::productName());
+    m_lblTitle->setText(tr("This proxy requires authentication"));
+    m_lblDescription->setText(tr("Your proxy or Internet access is password-protected.\n\nPlease enter the name and "
+                                 "password you use to connect to the Internet or log into Windows."));
+    m_lblProxyUsername->setText(tr("Proxy Username"));
+    m_lblProxyPassword->setText(tr("Proxy Password"));
+    m_lblDomain->setText(tr("Domain"));
+    m_btnOk->setText(tr("OK"));
+    m_btnCancel->setText(tr("Cancel"));
+}
+
+void ProxyAuthenticationRequestDialog::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QDialog::changeEvent(event);
+}
+
+QString ProxyAuthenticationRequestDialog::userName() const { return m_editProxyUsername->text(); }
+
+QString ProxyAuthenticationRequestDialog::password() const { return m_editProxyPassword->text(); }
+
+QString ProxyAuthenticationRequestDialog::domain() const { return m_askDomain ? m_editDomain->text() : QString(); }
+
+bool ProxyAuthenticationRequestDialog::isLatin1(const QString& text) {
+    for (QChar c : text)
+        if (c.unicode() > 0xff)
+            return false;
+    return true;
+}
+
+void ProxyAuthenticationRequestDialog::onBtnOk() {
+    QCustomLineEdit* refused = nullptr;
+    for (QCustomLineEdit* line : {m_editProxyUsername, m_editProxyPassword, m_editDomain})
+        if (!refused && !isLatin1(line->text()))
+            refused = line;
+    if (refused) {
+        auto* box = new QMessageBox(QMessageBox::Information, ProductSite::productName(),
+                                    tr("The proxy user name, password and domain can hold Western European "
+                                       "letters only. Please check what you typed."),
+                                    QMessageBox::Ok, this);
+        box->setObjectName(QStringLiteral("latin1Message"));
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->open();
+        refused->setFocus();
+        return;
+    }
+    accept();
+}
+
+void ProxyAuthenticationRequestDialog::onBtnCancel() { reject(); }
+
+void ProxyAuthenticationRequestDialog::reject() {
+    // Every refusal answers with empty texts.
+    m_editProxyUsername->clear();
+    m_editProxyPassword->clear();
+    m_editDomain->clear();
+    QDialog::reject();
+}
+
+} // namespace velmio

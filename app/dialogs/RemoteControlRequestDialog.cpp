@@ -1,0 +1,137 @@
+#include "app/dialogs/RemoteControlRequestDialog.h"
+
+#include "app/dialogs/DialogPlacement.h"
+
+#include <algorithm>
+
+#include <QEvent>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+
+namespace velmio {
+
+RemoteControlRequestDialog::RemoteControlRequestDialog(const QString& participantName, QWidget* parent)
+    : QDialog(parent), m_participantName(participantName) {
+    setObjectName(QStringLiteral("RemoteControlRequestDialog"));
+    resize(kWidth, kHeight);
+    setMinimumSize(kWidth, kHeight);
+    setMaximumSize(kWidth, kHeight);
+    setWindowModality(Qt::ApplicationModal);
+    m_lblImageJUX = new QLabel(this);
+    m_lblImageJUX->setObjectName(QStringLiteral("m_lblImageJUX"));
+    m_lblImageJUX->setGeometry(10, 10, 32, 32);
+    m_lblImageJUX->setPixmap(QPixmap(QStringLiteral(":/images/icon_32x32.png")));
+    m_lblImageJUX->setScaledContents(false);
+    m_labelMainText = new QLabel(this);
+    m_labelMainText->setObjectName(QStringLiteral("m_labelMainText"));
+    m_labelMainText->setGeometry(55, 10, 271, 21);
+    m_labelMainText->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_lblParticipant = new QLabel(this);
+    m_lblParticipant->setObjectName(QStringLiteral("m_lblParticipant"));
+    m_lblParticipant->setGeometry(55, 30, 271, 21);
+    // The name is another participant's: never rich text.
+    m_lblParticipant->setTextFormat(Qt::PlainText);
+    m_buttonYes = new QPushButton(this);
+    m_buttonYes->setObjectName(QStringLiteral("m_buttonYes"));
+    m_buttonYes->setGeometry(55, 70, 171, 24);
+    m_buttonYes->setDefault(true);
+    m_buttonCancel = new QPushButton(this);
+    m_buttonCancel->setObjectName(QStringLiteral("m_buttonCancel"));
+    m_buttonCancel->setGeometry(240, 70, 75, 24);
+    m_buttonCancel->setAutoDefault(false);
+    m_labelAdditionalText = new QLabel(this);
+    m_labelAdditionalText->setObjectName(QStringLiteral("m_labelAdditionalText"));
+    m_labelAdditionalText->setGeometry(55, 106, 271, 31);
+    m_labelAdditionalText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_labelAdditionalText->setWordWrap(true);
+
+    connect(m_buttonYes, &QPushButton::clicked, this, &RemoteControlRequestDialog::onButtonYes);
+    connect(m_buttonCancel, &QPushButton::clicked, this, &RemoteControlRequestDialog::onButtonCancel);
+    retranslate();
+
+    m_dialogWidth = width();
+    m_yesWidth = m_buttonYes->width();
+    m_cancelWidth = m_buttonCancel->width();
+    m_additionalWidth = m_labelAdditionalText->width();
+    m_cancelPos = m_buttonCancel->pos();
+    m_mainTextWidth = m_labelMainText->width();
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
+    DialogPlacement::centerWidgetOnScreen(this);
+}
+
+void RemoteControlRequestDialog::retranslate() {
+    setWindowTitle(tr("Remote Control Request"));
+    m_labelMainText->setText(tr("Do you want to give keyboard and mouse control to"));
+    QString participant = tr("[participant_name]?");
+    participant.replace(QStringLiteral("[participant_name]"), m_participantName);
+    m_lblParticipant->setText(participant);
+    m_buttonYes->setText(tr("Yes, give remote control"));
+    m_buttonCancel->setText(tr("Cancel"));
+    m_labelAdditionalText->setText(tr("To regain keyboard and mouse control, press Ctrl+F12."));
+}
+
+void RemoteControlRequestDialog::fitButtons() {
+    if (m_fitting)
+        return;
+    m_fitting = true;
+    retranslate();
+    if (width() != m_dialogWidth) {
+        setMinimumWidth(0);
+        setMaximumWidth(QWIDGETSIZE_MAX);
+        setFixedWidth(m_dialogWidth);
+    }
+    m_buttonYes->resize(m_yesWidth, m_buttonYes->height());
+    m_buttonCancel->resize(m_cancelWidth, m_buttonCancel->height());
+    m_labelAdditionalText->resize(m_additionalWidth, m_labelAdditionalText->height());
+    m_buttonCancel->move(m_cancelPos);
+
+    const QFontMetrics metrics(m_buttonYes->font());
+    int extra1 = 0;
+    const int needed = metrics.horizontalAdvance(m_buttonYes->text()) + 32;
+    if (needed > m_buttonYes->width()) {
+        extra1 = needed - m_buttonYes->width();
+        m_buttonYes->resize(m_buttonYes->width() + extra1, m_buttonYes->height());
+        m_labelAdditionalText->resize(m_labelAdditionalText->width() + extra1, m_labelAdditionalText->height());
+        m_buttonCancel->move(m_buttonCancel->x() + extra1, m_buttonCancel->y());
+    }
+    int extra2 = 0;
+    const int needed2 = metrics.horizontalAdvance(m_buttonCancel->text()) + 32;
+    if (needed2 > m_buttonCancel->width()) {
+        extra2 = needed2 - m_buttonCancel->width();
+        m_buttonCancel->resize(m_buttonCancel->width() + extra2, m_buttonCancel->height());
+    }
+    // The question itself does not wrap: a font that needs more room widens the dialog too.
+    const int margin = m_dialogWidth - m_labelMainText->x() - m_labelMainText->width();
+    const int questionNeeded = m_labelMainText->x() +
+                               QFontMetrics(m_labelMainText->font()).horizontalAdvance(m_labelMainText->text()) +
+                               margin;
+    const int fitted = std::max(m_dialogWidth + extra1 + extra2, questionNeeded);
+    if (fitted != m_dialogWidth) {
+        setMinimumWidth(0);
+        setMaximumWidth(QWIDGETSIZE_MAX);
+        setFixedWidth(fitted);
+    }
+    const int textWidth = std::max(m_mainTextWidth, fitted - m_labelMainText->x() - margin);
+    m_labelMainText->resize(textWidth, m_labelMainText->height());
+    m_lblParticipant->resize(textWidth, m_lblParticipant->height());
+    m_fitting = false;
+}
+
+void RemoteControlRequestDialog::onButtonYes() { accept(); }
+
+void RemoteControlRequestDialog::onButtonCancel() { reject(); }
+
+void RemoteControlRequestDialog::showEvent(QShowEvent* event) {
+    fitButtons();
+    QDialog::showEvent(event);
+}
+
+void RemoteControlRequestDialog::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        fitButtons();
+    QDialog::changeEvent(event);
+}
+
+} // namespace velmio
