@@ -87,5 +87,35 @@ TEST_F(ProgramJoinPanelE2e, TheUserTypesTheIdSeesTheConnectingFormAndAWrongIdBri
     quitBoth();
 }
 
+TEST_F(ProgramJoinPanelE2e, ClosingTheConnectingFormCancelsTheJoinWithoutAnyQuestionAndTheEntryFormComesBack) {
+    presenterHome = home("presenter",
+                         timedStart(kSessionKey, {"USE_SESSION_PASSWORD=true", "SESSION_PASSWORD=s3cret"}));
+    presenter = scripted(*presenterHome);
+    ASSERT_GE(presenter->waitForPrefix(eventLine(2), 30000), 0) << presenterHome->stderrText();
+    viewerHome = home("viewer", {});
+    viewer = scripted(*viewerHome);
+    ASSERT_EQ("ui ok wait 3/m_btnJoinSession", step("ui wait 3/m_btnJoinSession enabled true")) << traceOf(*viewer);
+
+    // The session asks for its password; while the question is open the connecting form
+    // stands, and its close button cancels the join.
+    EXPECT_EQ("ui ok set 3/m_editSessionId", step("ui set 3/m_editSessionId 123456789"));
+    EXPECT_EQ("ui ok click 3/m_btnJoinSession", step("ui click 3/m_btnJoinSession"));
+    ASSERT_GE(viewer->waitForPrefix("prompt password 123-456-789", 30000), 0) << traceOf(*viewer);
+    EXPECT_EQ("ui ok wait 3", step("ui wait 3 class JoinConnectingWidget"));
+    EXPECT_EQ("ui ok click 3/m_btnClose", step("ui click 3/m_btnClose"));
+    const int cancelled = viewer->waitForPrefix(eventLine(92), 10000);
+    ASSERT_GE(cancelled, 0) << traceOf(*viewer);
+
+    // The driver's cancel that follows resets the session: the entry form is back, empty of
+    // any error, and the program goes on outside a session.
+    EXPECT_GT(viewer->waitForPrefix(eventLine(23), 10000, cancelled), cancelled);
+    EXPECT_EQ("ui ok wait 3", step("ui wait 3 class JoinSessionWidget")) << traceOf(*viewer);
+    EXPECT_EQ("ui ok wait 3", step("ui wait 3 open true"));
+    EXPECT_EQ("ui ok wait 3/m_lblErrorMessage", step("ui wait 3/m_lblErrorMessage visible false"));
+    EXPECT_EQ(-1, viewer->indexOf("prompt connection-failure"));
+    EXPECT_EQ(-1, viewer->indexOf(eventLine(19)));
+    quitBoth();
+}
+
 } // namespace
 } // namespace velmio::test
