@@ -42,7 +42,7 @@ protected:
     }
 };
 
-TEST_F(ProgramJoinPanelE2e, TheUserTypesTheIdSeesTheConnectingFormAndAWrongIdBringsTheRedLineBack) {
+TEST_F(ProgramJoinPanelE2e, TheUserTypesTheIdSeesTheConnectingFormAWrongIdBringsTheRedLineBackAndTheWindowLeaves) {
     presenterHome = home("presenter", timedStart(kSessionKey));
     presenter = scripted(*presenterHome);
     ASSERT_GE(presenter->waitForPrefix(eventLine(2), 30000), 0) << presenterHome->stderrText();
@@ -84,6 +84,15 @@ TEST_F(ProgramJoinPanelE2e, TheUserTypesTheIdSeesTheConnectingFormAndAWrongIdBri
     EXPECT_EQ("ui ok wait 3", step("ui wait 3 open false"));
     EXPECT_EQ("ui ok wait 3", step("ui wait 3 allowed false"));
     EXPECT_EQ("ui ok wait 3/button", step("ui wait 3/button visible false"));
+
+    // Closing the main window in a session asks first; yes leaves the session, which ends
+    // the program.
+    EXPECT_EQ("ui ok close-window window", step("ui close-window window"));
+    ASSERT_GE(viewer->waitForPrefix("prompt message Are you sure you want to quit the session?", 10000), 0)
+        << traceOf(*viewer);
+    viewer->send("answer message yes");
+    EXPECT_GE(viewer->waitForPrefix(eventLine(4), 10000), 0) << traceOf(*viewer);
+    EXPECT_EQ(0, viewer->waitExit(10000));
     quitBoth();
 }
 

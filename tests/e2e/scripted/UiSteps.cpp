@@ -156,6 +156,13 @@ void addBuiltInSteps() {
     };
     add("open", openOrClose);
     add("close", openOrClose);
+    add("close-window", [](const UiStep& step) {
+        QWidget* widget = step.widget();
+        if (!widget)
+            return;
+        widget->window()->close(); // as the title bar's close button: the window decides
+        step.ok();
+    });
     add("show", [](const UiStep& step) {
         UiSteps& steps = step.steps;
         if (step.target == QLatin1String("all")) {
@@ -266,6 +273,8 @@ QWidget* UiSteps::resolve(const QString& target, QString* why) {
     QWidget* found = nullptr;
     if (target == QLatin1String("focus")) {
         found = QApplication::focusWidget();
+    } else if (target == QLatin1String("window")) {
+        found = &m_window;
     } else if (head == QLatin1String("window")) {
         found = childByName(&m_window, rest);
     } else if (head == QLatin1String("top")) {

@@ -9,6 +9,7 @@
 //                             connecting form, whichever the panel shows now)
 //   <panel id>/<object name>  a widget inside it, by object name ("3/m_editSessionId");
 //                             "<panel id>/button" is the panel's button in the control bar
+//   window                    the main window itself
 //   window/<object name>      anything under the main window
 //   top/<object name>[/<object name>]  a top-level window by object name (dialogs, balloons,
 //                             tool bars), then optionally a widget inside it
@@ -26,6 +27,8 @@
 //   ui click <target>             a left click in the middle (a hidden or disabled widget
 //                                 fails)
 //   ui open|close <panel id>      opens or closes the panel as its button would
+//   ui close-window <target>      asks the target's window to close, as its title bar's
+//                                 close button does (the window may ask first)
 //   ui wait <target> <property> <value>   waits (up to 20 s, or what "ui timeout <ms>" set)
 //                                 until the property reads <value> (the rest of the line)
 //   ui show <panel id>|all        the record of what the panel (each panel) shows
