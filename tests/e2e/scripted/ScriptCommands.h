@@ -4,7 +4,8 @@
 //   auto <kind> <answer...>   a standing answer for a kind of question (ScriptedPrompts)
 //   answer <kind> <answer...> answers the oldest open question of that kind
 //   start                     starts a session (the tray's start)
-//   join <session id>         joins a session (the join panel)
+//   join <session id>         joins a session directly (the call the join panel makes;
+//                             "ui" steps go through the panel itself)
 //   chat <text>               a chat line to every other participant
 //   url <address>             pushes a web address to every other participant
 //   request-control           a viewer asks the presenter for remote control
