@@ -2,7 +2,10 @@
 
 #include "app/panels/ChatPanel.h"
 #include "app/panels/ChatWidget.h"
+#include "app/panels/CompanyLogoPanel.h"
+#include "app/panels/CompanyLogoWidget.h"
 #include "app/panels/JoinSessionPanel.h"
+#include "app/panels/JoinSessionWidget.h"
 #include "app/panels/MainWindow.h"
 #include "app/panels/Panel.h"
 #include "app/panels/PanelList.h"
@@ -19,6 +22,12 @@ void PanelUiNotifier::sessionStateChanged() {
     const int mode = m_sessionMode ? m_sessionMode() : 0;
     const int previous = m_lastMode;
     if (mode != m_lastMode) {
+        if (mode == 0) {
+            // Out of the session: the organizer's logo goes.
+            auto* logo = static_cast<CompanyLogoPanel*>(m_window.panel(CompanyLogoPanel::Id));
+            if (logo && logo->logoWidget())
+                logo->logoWidget()->restoreOwnLogo();
+        }
         m_lastMode = mode;
         m_window.setTaskbarButtonVisible(mode != 0);
         if (m_modeHook)
@@ -116,5 +125,30 @@ void PanelUiNotifier::stopPanelBlinking(int panelId) {
 void PanelUiNotifier::closeAllPanels() { m_window.closeAllPanels(); }
 
 bool PanelUiNotifier::isMainWindowVisible() const { return m_window.isVisible(); }
+
+void PanelUiNotifier::joinPanelMode(int mode, bool show) {
+    if (auto* join = static_cast<JoinSessionPanel*>(m_window.panel(JoinSessionPanel::Id)))
+        join->setMode(mode, show);
+}
+
+void PanelUiNotifier::joinFailed(const QString& text) {
+    auto* join = static_cast<JoinSessionPanel*>(m_window.panel(JoinSessionPanel::Id));
+    if (join && join->mode() == JoinSessionPanel::Entry && join->entryWidget())
+        join->entryWidget()->showErrorMessage(true, text);
+}
+
+void PanelUiNotifier::presenterLogoReceived() {
+    auto* logo = static_cast<CompanyLogoPanel*>(m_window.panel(CompanyLogoPanel::Id));
+    if (!logo)
+        return;
+    logo->createWidget(m_window.centralWidget());
+    if (logo->logoWidget())
+        logo->logoWidget()->showPresenterLogo();
+}
+
+void PanelUiNotifier::awaitingPresenterChanged(bool awaiting) {
+    if (auto* join = static_cast<JoinSessionPanel*>(m_window.panel(JoinSessionPanel::Id)))
+        join->setAwaitingPresenter(awaiting);
+}
 
 } // namespace velmio

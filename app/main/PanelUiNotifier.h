@@ -3,8 +3,11 @@
 // state and profile changes are broadcast to every panel (a changed session mode also
 // gives the window its task-bar entry in a session and takes it away outside), attention makes a panel's
 // button blink (and the task-bar entry flash when the window is out of sight), closing
-// panels goes to the window, the busy texts to the busy popup. Tray notices stay with the
-// logging notifier until the tray exists. GUI thread, except showBusy (any thread).
+// panels goes to the window; the join panel follows the join (connecting form, entry
+// form with its error line); the logo strip shows the organizer's logo during a session and
+// the own one (or none) again after it; the busy texts go to the busy popup. Tray notices
+// stay with the logging notifier until the tray exists. GUI thread, except showBusy (any
+// thread).
 
 #include "app/core/LoggingUiNotifier.h"
 #include "app/panels/BlinkingManager.h"
@@ -42,6 +45,10 @@ public:
     void remoteControlState(int participantId, bool holds, const QString& systemCode) override;
     void chatLine(int senderId, const QString& colour, const QString& sender, const QString& text) override;
     void groupChatChanged(bool allowed) override;
+    void joinPanelMode(int mode, bool show) override;
+    void joinFailed(const QString& text) override;
+    void awaitingPresenterChanged(bool awaiting) override;
+    void presenterLogoReceived() override;
 
     void startPanelBlinking(int panelId, int durationMs = kAttentionMs);
     void stopPanelBlinking(int panelId);

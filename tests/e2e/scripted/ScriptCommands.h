@@ -4,7 +4,8 @@
 //   auto <kind> <answer...>   a standing answer for a kind of question (ScriptedPrompts)
 //   answer <kind> <answer...> answers the oldest open question of that kind
 //   start                     starts a session (the tray's start)
-//   join <session id>         joins a session (the join panel)
+//   join <session id>         joins a session directly (the call the join panel makes;
+//                             "ui" steps go through the panel itself)
 //   chat <text>               a chat line to every other participant
 //   url <address>             pushes a web address to every other participant
 //   request-control           a viewer asks the presenter for remote control
@@ -17,6 +18,7 @@
 //   snapshot <file>           the viewer window's picture as PNG ("snapshot <file>" when written)
 //   frame <file>              the presenter's shared picture after the frame filter
 //   (and the commands of the handlers added, such as FileTransferSteps)
+//   ui <step> ...             a step on the user interface (UiSteps)
 //
 // GUI thread (a socket notifier on standard input).
 
@@ -34,10 +36,11 @@ class Jux;
 namespace velmio::scripted {
 
 class ScriptedPrompts;
+class UiSteps;
 
 class ScriptCommands : public QObject {
 public:
-    ScriptCommands(Jux& jux, ScriptedPrompts& prompts);
+    ScriptCommands(Jux& jux, ScriptedPrompts& prompts, UiSteps& ui);
 
     // Commands of other step sets: a handler returns true when it took the command.
     using Handler = std::function<bool(const QString& command, const QStringList& words)>;
@@ -50,6 +53,7 @@ private:
 
     Jux& m_jux;
     ScriptedPrompts& m_prompts;
+    UiSteps& m_ui;
     QSocketNotifier m_notifier;
     QByteArray m_buffer;
     std::vector<Handler> m_handlers;

@@ -126,7 +126,11 @@ IPrompts::Ticket ScriptedPrompts::showSessionEnd(std::function<void()> done) {
 IPrompts::Ticket ScriptedPrompts::showMessage(const QString& text, int, bool, std::function<void(int)> done) {
     return ask(QStringLiteral("message"), text, [done](const QStringList& a) {
         const QString word = a.value(0);
-        done(word == QLatin1String("retry") ? Retry : word == QLatin1String("cancel") ? Cancel : Ok);
+        done(word == QLatin1String("retry")    ? Retry
+             : word == QLatin1String("cancel") ? Cancel
+             : word == QLatin1String("yes")    ? Yes
+             : word == QLatin1String("no")     ? No
+                                               : Ok);
     });
 }
 

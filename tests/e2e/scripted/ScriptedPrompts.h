@@ -7,7 +7,7 @@
 // Answers (the command "auto <kind> <answer...>"):
 //   password <text>|cancel, proxy <user>|<password>[|<domain>] or cancel, remote-control yes|no,
 //   become-presenter yes|no, organizer end|stay|handover [id], connection-failure ok [<type> <host> <port>]|cancel,
-//   free-account yes|no, quit yes|no, update yes|no, session-end ok, message ok|cancel|retry,
+//   free-account yes|no, quit yes|no, update yes|no, session-end ok, message ok|cancel|retry|yes|no,
 //   url yes|no, open-files <path>...|cancel, color <#rrggbb>|cancel,
 //   file-request accept <folder> [always]|decline
 

@@ -1,0 +1,196 @@
+#include "app/main/ProgramWindow.h"
+
+#include "app/core/Application.h"
+#include "app/core/PanelBlinkHook.h"
+#include "app/core/ParticipantList.h"
+#include "app/core/SettingsKeys.h"
+#include "app/dialogs/BecomePresenterRequestDialog.h"
+#include "app/dialogs/SessionSettingsPanel.h"
+#include "app/dialogs/SettingsPanel.h"
+#include "app/dialogs/SettingsPanelViewer.h"
+#include "app/dialogs/UpdateDialog.h"
+#include "app/panels/ApplicationSelectionPanel.h"
+#include "app/panels/ApplicationSelectionWidget.h"
+#include "app/panels/ChatPanel.h"
+#include "app/panels/CompanyLogoPanel.h"
+#include "app/panels/CompanyLogoWidget.h"
+#include "app/panels/ControlbarPanel.h"
+#include "app/panels/FileTransferPanel.h"
+#include "app/panels/FileTransferWidget.h"
+#include "app/panels/JoinSessionPanel.h"
+#include "app/panels/RemoteKeyboardPanel.h"
+#include "app/panels/SessionInformationPanel.h"
+#include "app/panels/SessionToolbarPanel.h"
+#include "app/whiteboard/WhiteboardPanel.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+
+// Last: Xlib defines names that Qt headers use.
+#include "platform/x11/X11WindowShell.h"
+
+namespace velmio {
+
+ProgramWindow::ProgramWindow(Application& app, Log* startupLog)
+    : m_app(app), m_whiteboardHost(app.controller()), m_shell(std::make_unique<X11WindowShell>(startupLog)),
+      m_panelCore(app), m_window(m_panelCore, m_shell->isOpen() ? m_shell.get() : nullptr),
+      m_curtainLink(m_window, app.controller().curtainManager()), m_fallback(&app.controller().connectionLog()),
+      m_notifier(m_window, m_fallback, [&app] { return app.sessionMode(); }), m_busy(&m_window), m_dialogServices(app),
+      m_preview(&m_previewOwner), m_signUp(m_dialogServices), m_lounge(m_dialogServices) {
+    Jux& jux = app.controller();
+    m_fallback.setNoticeLog(startupLog);
+    m_panelCore.setStopBlinking([this](int id) { m_notifier.stopPanelBlinking(id); });
+    jux.setPanelLookup([this](int id) { return m_window.panel(id); });
+    // The busy popup over the main window; its cover only where window opacity works.
+    m_busy.setToolbarHooks([this] { m_window.disableToolbarButtons(); }, [this] { m_window.enableToolbarButtons(); });
+    m_busy.setOverlayEnabled(m_shell->isOpen() && m_shell->hasCompositingManager());
+    m_notifier.setBusySink([this](const QString& text) { m_busy.onBusyText(text); });
+    jux.setUi(&m_notifier);
+
+    // The panels in stack order; the whiteboard speaks to the controller through its host.
+    m_whiteboardHost.setWindow(&m_window);
+    auto* whiteboard = new WhiteboardPanel(m_window, m_panelCore, m_whiteboardHost);
+    whiteboard->setBlinkingManager(&m_notifier.blinking());
+    whiteboard->setViewerSource([&jux] { return &jux.viewerWindow(); });
+    whiteboard->setFeatureSource([&jux] { return jux.sessionSettings().presenterFeatures().whiteboard(); });
+    whiteboard->setColorSource([&jux] {
+        ParticipantInfo* own = ParticipantList::instance().find(jux.sessionDriver().ownPartyId());
+        return own ? own->color : QColor();
+    });
+    whiteboard->setParticipantSource([](int id, ParticipantInfo& out) {
+        ParticipantInfo* found = ParticipantList::instance().find(id);
+        if (found)
+            out = *found;
+        return found != nullptr;
+    });
+    whiteboard->setParticipantListSource([] { return &ParticipantList::instance(); });
+    // The presenter's screen source follows the monitors before any panel does.
+    QObject::connect(qGuiApp, &QGuiApplication::screenAdded, &jux,
+                     [&jux] { jux.desktopMonitor().onScreenCountChanged(); });
+    QObject::connect(qGuiApp, &QGuiApplication::screenRemoved, &jux,
+                     [&jux] { jux.desktopMonitor().onScreenCountChanged(); });
+    auto* fileTransfer = new FileTransferPanel(m_window, m_panelCore);
+    m_window.initPanels(
+        {new JoinSessionPanel(m_window, m_panelCore), new SessionInformationPanel(m_window, m_panelCore), whiteboard,
+         new ChatPanel(m_window, m_panelCore), new ApplicationSelectionPanel(m_window, m_panelCore), fileTransfer,
+         new SettingsPanel(m_window, m_panelCore, m_dialogServices), new RemoteKeyboardPanel(m_window, m_panelCore),
+         new SettingsPanelViewer(m_window, m_panelCore, m_dialogServices),
+         new SessionSettingsPanel(m_window, m_panelCore, m_dialogServices), new ControlbarPanel(m_window, m_panelCore),
+         new SessionToolbarPanel(m_window, m_panelCore), new CompanyLogoPanel(m_window, m_panelCore)});
+    // The file list takes files before the panel first opens; offers arrive while it is closed.
+    fileTransfer->createWidget(m_window.centralWidget());
+    // The presenter's preview window: hidden; files dropped on it are offered.
+    m_preview.hide();
+    m_preview.setDropTarget([fileTransfer](const QStringList& files) {
+        if (FileTransferWidget* w = fileTransfer->transferWidget())
+            w->addFiles(files);
+    });
+    if (auto* toolbar = static_cast<SessionToolbarPanel*>(m_window.panel(SessionToolbarPanel::Id)))
+        QObject::connect(&jux.viewerWindow(), &ViewerDlg::zoomChanged, toolbar, &SessionToolbarPanel::setZoomState);
+    // The dialogs the controller hands events to.
+    jux.downloads().setWaitingLoungeTarget(&m_lounge);
+    Jux::DialogHooks hooks;
+    hooks.sessionReserved = [this](const QByteArray& xml) {
+        m_lounge.setSessionInfoXml(xml);
+        if (m_lounge.isHidden()) {
+            m_lounge.refresh();
+            m_dialogServices.setInWaitingLounge(true);
+            m_lounge.show();
+        }
+    };
+    hooks.registrationReply = [this](const XmlNode& answer) { m_signUp.onRegistrationReply(answer); };
+    hooks.registrationFailed = [this](int result) { m_signUp.onRegistrationFailed(result); };
+    hooks.updateDialog = [this](const UpdateInfo& info) {
+        new UpdateDialog(m_dialogServices, info, m_window.centralWidget()); // deletes itself when it ends
+    };
+    jux.setDialogHooks(std::move(hooks));
+    // The lounge goes (without leaving) once the viewer is in the started session or the
+    // join has ended.
+    m_notifier.setSessionStateObserver([this, &jux] {
+        if (m_lounge.isVisible() && !jux.isAwaitingPresenter()) {
+            m_dialogServices.setInWaitingLounge(false);
+            m_lounge.hide();
+        }
+    });
+    jux.setWhiteboardPanelLookup(
+        [this]() -> IWhiteboardPanel* { return static_cast<WhiteboardPanel*>(m_window.panel(WhiteboardPanel::Id)); });
+    QObject::connect(&jux, &Jux::updateAllowedPanels, &m_window, &MainWindow::updateActionButtons);
+    if (auto* logo = static_cast<CompanyLogoPanel*>(m_window.panel(CompanyLogoPanel::Id))) {
+        logo->createWidget(m_window.centralWidget());
+        QObject::connect(&jux.downloads(), &DownloadManager::companyLogoReady, logo->logoWidget(),
+                         &CompanyLogoWidget::onCompanyLogoReady, Qt::QueuedConnection);
+    }
+    PanelBlinkHook::set([this](int id, bool blink) {
+        if (blink)
+            m_notifier.startPanelBlinking(id);
+        else
+            m_notifier.stopPanelBlinking(id);
+    });
+}
+
+ProgramWindow::~ProgramWindow() {
+    Jux& jux = m_app.controller();
+    PanelBlinkHook::set(nullptr);
+    jux.curtainManager().removeListener(&m_preview);
+    m_notifier.setSessionStateObserver(nullptr);
+    jux.setDialogHooks({});
+    jux.downloads().setWaitingLoungeTarget(nullptr);
+    jux.setUi(nullptr);
+    jux.setPanelLookup(nullptr);
+    jux.setWhiteboardPanelLookup(nullptr);
+}
+
+// The become-presenter dialog borrows the application selection while it is open: the panel
+// closes, its widget moves into the dialog (title above the dialog's edge) and comes back
+// closed, to be laid out again when the panel next opens.
+ApplicationSelectionSlot ProgramWindow::applicationSelectionSlot() {
+    ApplicationSelectionSlot slot;
+    slot.lend = [this](QWidget* container) -> QWidget* {
+        Panel* panel = m_window.panel(ApplicationSelectionPanel::Id);
+        if (!panel)
+            return nullptr;
+        if (panel->isOpen())
+            panel->close();
+        IPanelWidget* created = panel->widget() ? panel->widget() : panel->createWidget(container);
+        auto* widget = static_cast<ApplicationSelectionWidget*>(created);
+        widget->reparent(container, true);
+        widget->setFixedHeight(widget->expandedHeight());
+        widget->move(0, -widget->collapsedHeight());
+        widget->show();
+        QObject::connect(widget, &ApplicationSelectionWidget::expandedHeightChanged, container,
+                         [container](int oldHeight, int newHeight) {
+                             if (auto* dialog = qobject_cast<BecomePresenterRequestDialog*>(container->window()))
+                                 dialog->adjustHeight(oldHeight, newHeight);
+                         });
+        return widget;
+    };
+    slot.titleHeight = [this] {
+        Panel* panel = m_window.panel(ApplicationSelectionPanel::Id);
+        return panel && panel->widget() ? panel->widget()->collapsedHeight() : 0;
+    };
+    slot.giveBack = [this] {
+        Panel* panel = m_window.panel(ApplicationSelectionPanel::Id);
+        if (!panel || !panel->widget())
+            return;
+        auto* widget = static_cast<ApplicationSelectionWidget*>(panel->widget());
+        widget->hide();
+        QObject::disconnect(widget, &ApplicationSelectionWidget::expandedHeightChanged, nullptr, nullptr);
+        widget->reparent(m_window.centralWidget(), true);
+    };
+    return slot;
+}
+
+void ProgramWindow::show() {
+    Jux& jux = m_app.controller();
+    m_window.setAlwaysOnTop(jux.configuration().getBool(SettingsKeys::PANEL_ALWAYS_ONTOP, true));
+    m_window.setTaskbarButtonVisible(true);
+    if (!m_app.startsHidden()) {
+        m_window.show();
+        // Outside a session the window offers the join at once.
+        if (auto* join = static_cast<JoinSessionPanel*>(m_window.panel(JoinSessionPanel::Id)))
+            join->setMode(JoinSessionPanel::Entry, true);
+    }
+    QApplication::setQuitOnLastWindowClosed(false); // the program lives without a window
+}
+
+} // namespace velmio
