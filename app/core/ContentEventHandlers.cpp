@@ -244,6 +244,7 @@ void ContentEventHandlers::onCompanyLogo(ControllerEvent& event) {
             row[x] = logo->pixels[static_cast<size_t>(y) * logo->width + x];
     }
     m_jux.m_presenterLogo = image;
+    m_jux.ui().presenterLogoReceived();
     m_jux.ui().sessionStateChanged();
 }
 

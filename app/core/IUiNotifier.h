@@ -35,6 +35,19 @@ public:
         (void)participantId;
         (void)holds;
     }
+    // The join panel (outside a session): mode 0 shows the connecting form, 1 the entry
+    // form; show opens the panel with it, otherwise it is only prepared (and closed).
+    virtual void joinPanelMode(int mode, bool show) {
+        (void)mode;
+        (void)show;
+    }
+    // A join failed: the entry form shows the text in its error line.
+    virtual void joinFailed(const QString& text) { (void)text; }
+    // The connecting form says the session has no presenter yet (true) or is connecting.
+    virtual void awaitingPresenterChanged(bool awaiting) { (void)awaiting; }
+    // The organizer's company logo arrived (the controller's presenterLogo): the logo strip
+    // shows it.
+    virtual void presenterLogoReceived() {}
 };
 
 } // namespace velmio

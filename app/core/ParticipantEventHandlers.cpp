@@ -272,6 +272,7 @@ void ParticipantEventHandlers::onPresenterInfo(bool notify, int id) {
         m_jux.m_awaitingPresenter = false;
         m_jux.ui().sessionStateChanged();
     }
+    m_jux.ui().awaitingPresenterChanged(false);
     if (notify) {
         if (ParticipantInfo* holder = list.remoteController())
             holder->hasRemoteControl = false;
@@ -289,6 +290,7 @@ void ParticipantEventHandlers::onSessionEnded() {
 
 void ParticipantEventHandlers::showAwaitingPresenter() {
     m_jux.m_awaitingPresenter = true;
+    m_jux.ui().awaitingPresenterChanged(true);
     m_jux.ui().sessionStateChanged();
     m_jux.ui().trayChanged();
 }

@@ -96,6 +96,7 @@ void SessionEventHandlers::handle(ControllerEvent& event) {
     case UserCancelledJoin:
         m_jux.m_driver.leaveSession();
         m_jux.detachViewer();
+        m_jux.ui().joinPanelMode(1, false);
         return;
     default:
         notHandled(event, "session");
@@ -216,7 +217,9 @@ void SessionEventHandlers::onJoinFailed(ControllerEvent& event) {
     takeServerError(event);
     m_jux.log("OnViewerJoinFailed");
     m_jux.sessions().clearSession(false, QString());
-    m_jux.ui().notice(SessionErrorTexts::joinFailed(m_jux.takeErrorText()));
+    const QString text = SessionErrorTexts::joinFailed(m_jux.takeErrorText());
+    m_jux.ui().notice(text);
+    m_jux.ui().joinFailed(text);
 }
 
 void SessionEventHandlers::onJoined() {
@@ -227,6 +230,7 @@ void SessionEventHandlers::onJoined() {
         m_jux.m_awaitingPresenter = false;
         m_jux.ui().sessionStateChanged();
     }
+    m_jux.ui().awaitingPresenterChanged(false);
     m_jux.ui().trayChanged();
 }
 
@@ -272,6 +276,8 @@ void SessionEventHandlers::onFirstScreenReceived() {
     window.raise();
     window.activateWindow();
     m_jux.setSessionMode(2);
+    if (m_jux.m_config.getInt(K::TIME, 0, K::AUTO_JOIN_SESSION) == 0)
+        m_jux.ui().joinPanelMode(1, false);
     m_jux.ui().sessionStateChanged();
 }
 
@@ -291,6 +297,7 @@ void SessionEventHandlers::onViewerWindowClose() {
 
 void SessionEventHandlers::onServerError(int code) {
     m_jux.log("OnServerError: %d", code);
+    const bool wasJoining = m_jux.isViewer() && !m_jux.isPresenter();
     m_jux.sessions().clearSession(false, QString());
     if (code == 6) {
         if (!m_jux.m_prompts)
@@ -305,8 +312,13 @@ void SessionEventHandlers::onServerError(int code) {
     if (code == 3)
         m_jux.detachViewer();
     QString notice = SessionErrorTexts::serverErrorNotice(code);
-    if (!notice.isEmpty())
+    if (!notice.isEmpty()) {
         m_jux.ui().notice(notice);
+        // Without a tray the notice alone would leave the join panel silent: a refused
+        // join shows the reason in its error line too.
+        if (wasJoining)
+            m_jux.ui().joinFailed(notice);
+    }
 }
 
 void SessionEventHandlers::showConnectionFailureDialog() {

@@ -167,6 +167,9 @@ void SessionLifecycle::joinSession(const QString& sessionId, const QString& pass
     m_jux.resetSwitchState();
     m_jux.m_presenter.setPaused(false);
     setProxySettingsToCommunicator();
+    // A join the user started shows the join panel's connecting form; the timed join does not.
+    if (m_jux.m_config.getInt(K::TIME, 0, K::AUTO_JOIN_SESSION) == 0)
+        m_jux.ui().joinPanelMode(0, true);
     m_jux.m_sessionId = sessionId;
     m_jux.m_sessionPassword = password;
     m_jux.m_screenName = screenName;
@@ -240,10 +243,16 @@ void SessionLifecycle::clearSession(bool afterSession, const QString& message, s
     m_jux.log("clearSession");
     const bool wasViewer = m_jux.isViewer();
     const bool wasOrganizer = m_jux.m_driver.isOrganizer();
+    const bool wasPresenter = m_jux.isPresenter();
     m_jux.setSessionMode(0);
     m_jux.m_viewerWindow.hide();
+    // The join panel goes back to its entry form: shown again after a viewer's session or
+    // join, only prepared after presenting.
+    if (wasPresenter || wasViewer)
+        m_jux.ui().joinPanelMode(1, !wasPresenter);
     if (m_jux.m_awaitingPresenter)
         m_jux.m_awaitingPresenter = false;
+    m_jux.ui().awaitingPresenterChanged(false);
     if (m_jux.m_switchQuestion && m_jux.m_prompts)
         m_jux.m_prompts->withdraw(m_jux.m_switchQuestion);
     m_jux.m_switchQuestion = 0;
@@ -270,7 +279,6 @@ void SessionLifecycle::clearSession(bool afterSession, const QString& message, s
             then();
         return;
     }
-    (void)wasViewer;
     (void)wasOrganizer; // the sign-up form that follows for a viewer does not exist here
     m_jux.m_prompts->showSessionEnd([then] {
         if (then)

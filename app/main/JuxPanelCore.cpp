@@ -1,6 +1,7 @@
 #include "JuxPanelCore.h"
 
 #include "app/core/Application.h"
+#include "app/core/SessionLifecycle.h"
 
 #include <QCoreApplication>
 
@@ -10,16 +11,13 @@ int JuxPanelCore::sessionMode() const { return m_app.sessionMode(); }
 
 QString JuxPanelCore::productName() const { return QCoreApplication::translate("MainWindow", "Velmio"); }
 
-void JuxPanelCore::joinSession(const QString& sessionId, const QString&, const QString& screenName) {
-    // The session lifecycle takes the join; until it is part of this program the request
-    // is only logged (without the password).
-    m_app.controller().log("join requested: session %s as \"%s\"", sessionId.toUtf8().constData(),
-                           screenName.toUtf8().constData());
+void JuxPanelCore::joinSession(const QString& sessionId, const QString& password, const QString& screenName) {
+    m_app.controller().sessions().joinSession(sessionId, password, screenName);
 }
 
-void JuxPanelCore::cancelJoin() { m_app.controller().log("join cancelled"); }
+void JuxPanelCore::cancelJoin() { m_app.controller().sessions().cancelJoin(); }
 
-void JuxPanelCore::leaveSession() { m_app.controller().log("leave requested"); }
+void JuxPanelCore::leaveSession() { m_app.controller().sessions().leaveSession(); }
 
 void JuxPanelCore::exitApplication() { m_app.controller().exitApplication(); }
 
@@ -52,7 +50,7 @@ void JuxPanelCore::setBalloonVisible(const QString& balloonKey, bool visible) {
     m_app.controller().configuration().setBalloonVisible(balloonKey, visible);
 }
 
-QPixmap JuxPanelCore::presenterLogo() const { return QPixmap(); }
+QPixmap JuxPanelCore::presenterLogo() const { return QPixmap::fromImage(m_app.controller().presenterLogo()); }
 
 void JuxPanelCore::askYesNo(const QString& text, std::function<void(bool yes)> done) {
     IPrompts* prompts = m_app.controller().prompts();

@@ -1,6 +1,9 @@
 #include "PanelUiNotifier.h"
 
+#include "app/panels/CompanyLogoPanel.h"
+#include "app/panels/CompanyLogoWidget.h"
 #include "app/panels/JoinSessionPanel.h"
+#include "app/panels/JoinSessionWidget.h"
 #include "app/panels/MainWindow.h"
 #include "app/panels/Panel.h"
 #include "app/panels/PanelList.h"
@@ -12,6 +15,12 @@ namespace velmio {
 void PanelUiNotifier::sessionStateChanged() {
     const int mode = m_sessionMode ? m_sessionMode() : 0;
     if (mode != m_lastMode) {
+        if (mode == 0) {
+            // Out of the session: the organizer's logo goes.
+            auto* logo = static_cast<CompanyLogoPanel*>(m_window.panel(CompanyLogoPanel::Id));
+            if (logo && logo->logoWidget())
+                logo->logoWidget()->restoreOwnLogo();
+        }
         m_lastMode = mode;
         m_window.setTaskbarButtonVisible(mode != 0);
     }
@@ -60,5 +69,30 @@ void PanelUiNotifier::stopPanelBlinking(int panelId) {
 void PanelUiNotifier::closeAllPanels() { m_window.closeAllPanels(); }
 
 bool PanelUiNotifier::isMainWindowVisible() const { return m_window.isVisible(); }
+
+void PanelUiNotifier::joinPanelMode(int mode, bool show) {
+    if (auto* join = static_cast<JoinSessionPanel*>(m_window.panel(JoinSessionPanel::Id)))
+        join->setMode(mode, show);
+}
+
+void PanelUiNotifier::joinFailed(const QString& text) {
+    auto* join = static_cast<JoinSessionPanel*>(m_window.panel(JoinSessionPanel::Id));
+    if (join && join->mode() == JoinSessionPanel::Entry && join->entryWidget())
+        join->entryWidget()->showErrorMessage(true, text);
+}
+
+void PanelUiNotifier::presenterLogoReceived() {
+    auto* logo = static_cast<CompanyLogoPanel*>(m_window.panel(CompanyLogoPanel::Id));
+    if (!logo)
+        return;
+    logo->createWidget(m_window.centralWidget());
+    if (logo->logoWidget())
+        logo->logoWidget()->showPresenterLogo();
+}
+
+void PanelUiNotifier::awaitingPresenterChanged(bool awaiting) {
+    if (auto* join = static_cast<JoinSessionPanel*>(m_window.panel(JoinSessionPanel::Id)))
+        join->setAwaitingPresenter(awaiting);
+}
 
 } // namespace velmio

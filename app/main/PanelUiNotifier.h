@@ -3,7 +3,9 @@
 // state and profile changes are broadcast to every panel (a changed session mode also
 // gives the window its task-bar entry in a session and takes it away outside), attention makes a panel's
 // button blink (and the task-bar entry flash when the window is out of sight), closing
-// panels goes to the window. Tray notices and the busy text stay with the logging
+// panels goes to the window; the join panel follows the join (connecting form, entry
+// form with its error line); the logo strip shows the organizer's logo during a session and
+// the own one (or none) again after it. Tray notices and the busy text stay with the logging
 // notifier until the tray exists. GUI thread, except showBusy (any thread, logged).
 
 #include "app/core/LoggingUiNotifier.h"
@@ -33,6 +35,10 @@ public:
     void showBusy(const QString& text) override { m_fallback.showBusy(text); }
     void closeAllPanels() override;
     bool isMainWindowVisible() const override;
+    void joinPanelMode(int mode, bool show) override;
+    void joinFailed(const QString& text) override;
+    void awaitingPresenterChanged(bool awaiting) override;
+    void presenterLogoReceived() override;
 
     void startPanelBlinking(int panelId, int durationMs = kAttentionMs);
     void stopPanelBlinking(int panelId);

@@ -1,7 +1,9 @@
 #pragma once
 // The velmio program as a child process for end-to-end tests: a private home folder and
 // runtime folder, the settings the test writes before the start, its standard error in a
-// file, and its end awaited with a deadline. A private Xvfb is available too.
+// file, and its end awaited with a deadline. (A private X server: XvfbProcess.)
+
+#include "XvfbProcess.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +12,6 @@
 #include <QTemporaryDir>
 
 #include <fcntl.h>
-#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/socket.h>
@@ -187,50 +188,6 @@ private:
     QTemporaryDir m_home;
     pid_t m_pid = -1;
     int m_status = -1; // -1 while running
-};
-
-// A private X server for one test: Xvfb on a display number it picks itself.
-class PrivateXvfb {
-public:
-    PrivateXvfb() {
-        int fds[2];
-        if (::pipe(fds) != 0)
-            return;
-        m_pid = spawnWith({"/usr/bin/Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1024x768x24",
-                           "-nolisten", "tcp"},
-                          {}, m_log.path().toStdString() + "/xvfb.log", {fds[1]});
-        ::close(fds[1]);
-        std::string number;
-        pollfd entry{fds[0], POLLIN, 0};
-        while (m_pid > 0 && ::poll(&entry, 1, 10000) > 0) {
-            char c;
-            if (::read(fds[0], &c, 1) != 1 || c == '\n')
-                break;
-            number += c;
-        }
-        ::close(fds[0]);
-        if (!number.empty())
-            m_display = ":" + number;
-    }
-    ~PrivateXvfb() {
-        if (m_pid > 0) {
-            ::kill(m_pid, SIGTERM);
-            if (waitExit(m_pid, 5000) == -1) {
-                ::kill(m_pid, SIGKILL);
-                waitExit(m_pid, 5000);
-            }
-        }
-    }
-    PrivateXvfb(const PrivateXvfb&) = delete;
-    PrivateXvfb& operator=(const PrivateXvfb&) = delete;
-
-    // ":N", empty when the server did not start.
-    const std::string& display() const { return m_display; }
-
-private:
-    QTemporaryDir m_log;
-    pid_t m_pid = -1;
-    std::string m_display;
 };
 
 } // namespace velmio::test

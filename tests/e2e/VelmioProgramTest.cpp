@@ -45,13 +45,12 @@ TEST(VelmioProgramTest, WithoutADisplayItStartsAndEndsOnSigtermWithAndWithoutAsp
 }
 
 TEST(VelmioProgramTest, OnAPrivateXvfbItStartsAndEndsOnSigint) {
-    PrivateXvfb xvfb;
-    ASSERT_FALSE(xvfb.display().empty());
+    XvfbProcess xvfb(1024, 768);
+    ASSERT_TRUE(xvfb.isUp());
     for (bool hidden : {false, true}) {
         SCOPED_TRACE(hidden ? "-asp" : "shown");
         VelmioProcess velmio;
-        ASSERT_TRUE(
-            velmio.start(hidden ? std::vector<std::string>{"-asp"} : std::vector<std::string>{}, xvfb.display()));
+        ASSERT_TRUE(velmio.start(hidden ? std::vector<std::string>{"-asp"} : std::vector<std::string>{}, xvfb.name()));
         ASSERT_TRUE(velmio.waitUntilWatching()) << velmio.output();
         velmio.signal(SIGINT);
         EXPECT_EQ(0, velmio.waitForExit(ExitDeadlineMs)) << velmio.output();

@@ -41,12 +41,12 @@ Seen look(X11WindowSource& source, pid_t pid) {
 TEST(VelmioWindowE2e, FreshHomeShowsTheWindowAtTheRightEdgeWithTheJoinPanelAndItsBalloon) {
     TestServiceProcess service({});
     ASSERT_TRUE(service.isUp());
-    PrivateXvfb xvfb; // 1024 x 768
-    ASSERT_FALSE(xvfb.display().empty());
+    XvfbProcess xvfb(1024, 768);
+    ASSERT_TRUE(xvfb.isUp());
     VelmioProcess velmio;
     velmio.writeConfig(QString::fromStdString("[General]\nAddressOfWebDb=" + service.webUrl() + "\n"));
-    ASSERT_TRUE(velmio.start({}, xvfb.display()));
-    X11WindowSource source(nullptr, xvfb.display().c_str());
+    ASSERT_TRUE(velmio.start({}, xvfb.name()));
+    X11WindowSource source(nullptr, xvfb.name().c_str());
     ASSERT_TRUE(source.isOpen());
     Seen seen;
     // Control bar (44) and the join panel's entry form (170).

@@ -1,6 +1,7 @@
 #pragma once
 // XvfbProcess: a private X server of the given size for one test, started with -displayfd
-// (so no display number is guessed) and stopped by the destructor.
+// (so no display number is guessed) and stopped by the destructor. The program tests, the
+// viewer tests and the shipping program's tests all use it.
 
 #include <fcntl.h>
 #include <poll.h>
@@ -51,12 +52,18 @@ public:
         if (!number.empty())
             m_name = ":" + number;
     }
+    // Asks the server to end; one that has not ended within 5 s is killed.
     ~XvfbProcess() {
-        if (m_pid > 0) {
-            ::kill(m_pid, SIGTERM);
-            int status = 0;
-            ::waitpid(m_pid, &status, 0);
+        if (m_pid <= 0)
+            return;
+        ::kill(m_pid, SIGTERM);
+        for (int waited = 0; waited < 5000; waited += 10) {
+            if (::waitpid(m_pid, nullptr, WNOHANG) == m_pid)
+                return;
+            ::usleep(10000);
         }
+        ::kill(m_pid, SIGKILL);
+        ::waitpid(m_pid, nullptr, 0);
     }
     XvfbProcess(const XvfbProcess&) = delete;
     XvfbProcess& operator=(const XvfbProcess&) = delete;

@@ -3,6 +3,7 @@
 #include "ScriptOutput.h"
 #include "ScriptedPlatform.h"
 #include "ScriptedPrompts.h"
+#include "UiSteps.h"
 
 #include "app/core/ContentEventHandlers.h"
 #include "app/core/HexTextPayload.h"
@@ -33,8 +34,8 @@ QImage imageOf(const VideoFrame& frame) {
 
 } // namespace
 
-ScriptCommands::ScriptCommands(Jux& jux, ScriptedPrompts& prompts)
-    : m_jux(jux), m_prompts(prompts), m_notifier(STDIN_FILENO, QSocketNotifier::Read) {
+ScriptCommands::ScriptCommands(Jux& jux, ScriptedPrompts& prompts, UiSteps& ui)
+    : m_jux(jux), m_prompts(prompts), m_ui(ui), m_notifier(STDIN_FILENO, QSocketNotifier::Read) {
     connect(&m_notifier, &QSocketNotifier::activated, this, [this] { onReadable(); });
 }
 
@@ -137,6 +138,8 @@ void ScriptCommands::run(const QString& line) {
         filter.filter(frame, rectangles);
         bool saved = imageOf(frame).save(words.value(0), "PNG");
         traceLine(saved ? QStringLiteral("frame ") + words.value(0) : QStringLiteral("frame failed"));
+    } else if (command == QLatin1String("ui")) {
+        m_ui.run(rest);
     } else {
         traceLine(QStringLiteral("unknown command ") + command);
     }

@@ -16,6 +16,7 @@
 //   role                      "role presenter|viewer|none"
 //   snapshot <file>           the viewer window's picture as PNG ("snapshot <file>" when written)
 //   frame <file>              the presenter's shared picture after the frame filter
+//   ui <step> ...             a step on the user interface (UiSteps)
 //
 // GUI thread (a socket notifier on standard input).
 
@@ -29,10 +30,11 @@ class Jux;
 namespace velmio::scripted {
 
 class ScriptedPrompts;
+class UiSteps;
 
 class ScriptCommands : public QObject {
 public:
-    ScriptCommands(Jux& jux, ScriptedPrompts& prompts);
+    ScriptCommands(Jux& jux, ScriptedPrompts& prompts, UiSteps& ui);
 
 private:
     void onReadable();
@@ -41,6 +43,7 @@ private:
 
     Jux& m_jux;
     ScriptedPrompts& m_prompts;
+    UiSteps& m_ui;
     QSocketNotifier m_notifier;
     QByteArray m_buffer;
 };

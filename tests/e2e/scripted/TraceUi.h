@@ -1,7 +1,8 @@
 #pragma once
-// TraceUi: what the core tells the user interface, traced for the test: notices, web
-// who holds remote control, closed panels. The rest is not traced (it is
-// frequent and says nothing the events do not). GUI thread.
+// TraceUi: what the core tells the user interface, handed on to the program's own notifier
+// (the main window and its panels) and traced for the test: notices, who holds remote
+// control, closed panels, the join panel's failures. The rest is not traced (it is
+// frequent and says nothing the events and the panel records do not). GUI thread.
 
 #include "ScriptOutput.h"
 
@@ -11,19 +12,37 @@ namespace velmio::scripted {
 
 class TraceUi : public IUiNotifier {
 public:
-    void sessionStateChanged() override {}
-    void participantAdded(int) override {}
-    void participantRemoved(int) override {}
-    void profilesChanged() override {}
-    void attention(int) override {}
-    void trayChanged() override {}
-    void notice(const QString& text) override { traceLine(QStringLiteral("notice ") + escaped(text)); }
-    void showBusy(const QString&) override {}
-    void closeAllPanels() override { traceLine(QStringLiteral("panels closed")); }
-    bool isMainWindowVisible() const override { return true; }
+    explicit TraceUi(IUiNotifier& inner) : m_inner(inner) {}
+
+    void sessionStateChanged() override { m_inner.sessionStateChanged(); }
+    void participantAdded(int id) override { m_inner.participantAdded(id); }
+    void participantRemoved(int id) override { m_inner.participantRemoved(id); }
+    void profilesChanged() override { m_inner.profilesChanged(); }
+    void attention(int panelId) override { m_inner.attention(panelId); }
+    void trayChanged() override { m_inner.trayChanged(); }
+    void notice(const QString& text) override {
+        traceLine(QStringLiteral("notice ") + escaped(text));
+        m_inner.notice(text);
+    }
+    void showBusy(const QString& text) override { m_inner.showBusy(text); }
+    void closeAllPanels() override {
+        traceLine(QStringLiteral("panels closed"));
+        m_inner.closeAllPanels();
+    }
+    bool isMainWindowVisible() const override { return m_inner.isMainWindowVisible(); }
     void remoteControlChanged(int id, bool holds) override {
         traceLine(QStringLiteral("control %1 %2").arg(id).arg(holds ? "on" : "off"));
+        m_inner.remoteControlChanged(id, holds);
     }
+    void joinPanelMode(int mode, bool show) override { m_inner.joinPanelMode(mode, show); }
+    void joinFailed(const QString& text) override {
+        traceLine(QStringLiteral("join failed ") + escaped(text));
+        m_inner.joinFailed(text);
+    }
+    void awaitingPresenterChanged(bool awaiting) override { m_inner.awaitingPresenterChanged(awaiting); }
+
+private:
+    IUiNotifier& m_inner;
 };
 
 } // namespace velmio::scripted

@@ -134,6 +134,12 @@ public:
     void showBusy(const QString& text) override { add("busy " + text.toStdString()); }
     void closeAllPanels() override { add("close panels"); }
     bool isMainWindowVisible() const override { return visible; }
+    void joinPanelMode(int mode, bool show) override {
+        add("join panel " + std::string(mode == 0 ? "connecting" : "entry") + (show ? " shown" : " closed"));
+    }
+    void joinFailed(const QString& text) override { add("join failed " + text.toStdString()); }
+    void awaitingPresenterChanged(bool awaiting) override { add(awaiting ? "awaiting on" : "awaiting off"); }
+    void presenterLogoReceived() override { add("presenter logo"); }
 
     std::vector<std::string> lines() {
         std::lock_guard<std::mutex> lock(m_mutex);

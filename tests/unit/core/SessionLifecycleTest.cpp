@@ -9,6 +9,7 @@
 #include "QtTestSupport.h"
 #include "tests/support/PosixListener.h"
 
+#include "app/core/CompanyLogoMessage.h"
 #include "app/core/ContentEventHandlers.h"
 #include "app/core/ControllerEventType.h"
 #include "app/core/Jux.h"
@@ -370,6 +371,75 @@ TEST_F(SessionLifecycleTest, TheFileNameJoinRunsOnceWhenTheAccountDataArrive) {
     jux->sessionDriver().leaveSession();
     jux->onAccountDataLoaded(); // a later arrival joins nothing
     EXPECT_FALSE(jux->fileNameJoinPending());
+}
+
+// Where a line stands in what the user interface was told (-1: not there).
+int indexOf(const std::vector<std::string>& lines, const std::string& line, size_t from = 0) {
+    for (size_t i = from; i < lines.size(); ++i)
+        if (lines[i] == line)
+            return static_cast<int>(i);
+    return -1;
+}
+
+TEST_F(SessionLifecycleTest, TheJoinPanelFollowsAJoinFromConnectingToItsEntryFormWithTheReason) {
+    jux->setUpEngines();
+    jux->sessions().joinSession("123456789", QString(), "Anna");
+    EXPECT_TRUE(ui.has("join panel connecting shown"));
+    dispatch(E::SessionReserved);
+    dispatch(E::Joined);
+    auto lines = ui.lines();
+    EXPECT_LT(indexOf(lines, "awaiting on"), indexOf(lines, "awaiting off", indexOf(lines, "awaiting on")));
+
+    // A refused join: back to the entry form, shown, then the reason in its error line.
+    size_t before = ui.lines().size();
+    dispatchCarrying(E::JoinFailed, QString("refused"), 104);
+    lines = ui.lines();
+    const int entry = indexOf(lines, "join panel entry shown", before);
+    ASSERT_GE(entry, 0);
+    EXPECT_GT(indexOf(lines,
+                      "join failed Failed to join the session.\nThe maximum number of participants has been "
+                      "reached.",
+                      entry),
+              entry);
+
+    // An unknown session ID answered by the web service says so in the same line; a
+    // presenter's failed start leaves the join panel alone.
+    jux->setRoles(false, true);
+    dispatch(E::ServerError, 3);
+    EXPECT_TRUE(ui.has("join failed Incorrect session ID. Please check and try again."));
+    jux->setRoles(true, false);
+    before = ui.lines().size();
+    dispatch(E::ServerError, 8);
+    lines = ui.lines();
+    EXPECT_EQ(-1, indexOf(lines, "join failed The maximum number of concurrent sessions has been reached.", before));
+    EXPECT_EQ(indexOf(lines, "join panel entry closed", before), static_cast<int>(before)) << "prepared, not shown";
+
+    // Closing the connecting form cancels: entry form, panel closed.
+    before = ui.lines().size();
+    jux->sessions().cancelJoin();
+    dispatch(E::UserCancelledJoin);
+    EXPECT_GE(indexOf(ui.lines(), "join panel entry closed", before), 0);
+}
+
+TEST_F(SessionLifecycleTest, TheOrganizersLogoIsKeptPixelForPixelAndTheLogoStripIsTold) {
+    // 2 x 1: width and height big-endian, each pixel as B, G, R, A.
+    const char bytes[] = {0, 0, 0, 2, 0, 0, 0, 1, 0, 0, '\xff', '\xff', '\xff', 0, 0, '\xff'};
+    std::optional<CompanyLogoMessage> logo = CompanyLogoMessage::decode(bytes, sizeof bytes);
+    ASSERT_TRUE(logo.has_value());
+    dispatchCarrying(E::CompanyLogo, *logo, 0, 101);
+    EXPECT_TRUE(ui.has("presenter logo"));
+    const QImage kept = jux->presenterLogo();
+    ASSERT_EQ(QSize(2, 1), kept.size());
+    EXPECT_EQ(0xffff0000u, kept.pixel(0, 0));
+    EXPECT_EQ(0xff0000ffu, kept.pixel(1, 0));
+}
+
+TEST_F(SessionLifecycleTest, ATimedJoinLeavesTheJoinPanelAsItIs) {
+    jux->configuration().setInt(SettingsKeys::TIME, 1, SettingsKeys::AUTO_JOIN_SESSION);
+    jux->setUpEngines();
+    jux->sessions().joinSession("123456789", QString(), "Anna");
+    EXPECT_EQ(SessionCommunicator::CS_JOIN_SESSION, jux->sessionDriver().sessionState());
+    EXPECT_FALSE(ui.has("join panel connecting shown"));
 }
 
 TEST_F(SessionLifecycleTest, APushedAddressIsOpenedOnlyAsHttpOrHttpsAfterAYes) {

@@ -1,0 +1,55 @@
+#pragma once
+// ProgramWindow: the program's main window with its panels, wired to the controller: the
+// panels' view of the controller (JuxPanelCore), the notices that reach the panels
+// (PanelUiNotifier, with a logging fallback for tray notices), the panel lookups, the
+// whiteboard's host, the blinking hook and the company logo. The shipping velmio and its
+// scripted test build both start their window through it.
+//
+// Build it after the application object and before Application::init; call show after
+// init. The destructor takes everything it handed to the controller back. GUI thread;
+// the application (and its controller) outlives this object.
+
+#include "app/main/JuxPanelCore.h"
+#include "app/main/JuxWhiteboardHost.h"
+#include "app/main/PanelUiNotifier.h"
+
+#include "app/core/LoggingUiNotifier.h"
+#include "app/panels/MainWindow.h"
+
+#include <memory>
+
+namespace velmio {
+
+class Application;
+class Log;
+class X11WindowShell;
+
+class ProgramWindow {
+public:
+    // startupLog (not owned, may be null) hears what the window manager cannot do and the
+    // notices that have no tray yet.
+    ProgramWindow(Application& app, Log* startupLog);
+    ~ProgramWindow();
+    ProgramWindow(const ProgramWindow&) = delete;
+    ProgramWindow& operator=(const ProgramWindow&) = delete;
+
+    // After the controller's init: on top as configured, a task-bar entry, and unless the
+    // program starts hidden the window with the join panel open.
+    void show();
+
+    MainWindow& window() { return m_window; }
+    // What the controller is told by default (a test build may wrap it and set its own).
+    PanelUiNotifier& notifier() { return m_notifier; }
+    JuxPanelCore& panelCore() { return m_panelCore; }
+
+private:
+    Application& m_app;
+    JuxWhiteboardHost m_whiteboardHost;      // outlives the window and its whiteboard panel
+    std::unique_ptr<X11WindowShell> m_shell; // held by pointer: Xlib's header clashes with Qt's
+    JuxPanelCore m_panelCore;
+    MainWindow m_window;
+    LoggingUiNotifier m_fallback;
+    PanelUiNotifier m_notifier;
+};
+
+} // namespace velmio
