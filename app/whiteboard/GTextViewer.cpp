@@ -10,6 +10,13 @@
 
 namespace velmio {
 
+namespace {
+
+// The view copy never grows beyond what a text picture may be on the wire.
+constexpr double kMaxSide = WhiteboardShapeMessage::MaxImageSide;
+
+} // namespace
+
 void GTextViewer::setImage(const QPixmap& rendered) { setImage(rendered.toImage()); }
 
 void GTextViewer::setImage(const QImage& rendered) {
@@ -25,8 +32,8 @@ void GTextViewer::setViewScale(double sx, double sy, int presenterPercent) {
     const int percent = ViewMapping::effectivePercent(presenterPercent);
     const double w = ViewMapping::shrinkByPercent(m_image.width(), percent);
     const double h = ViewMapping::shrinkByPercent(m_image.height(), percent);
-    const int vw = static_cast<int>(std::clamp(std::trunc(w / m_sx), 1.0, 16384.0));
-    const int vh = static_cast<int>(std::clamp(std::trunc(h / m_sy), 1.0, 16384.0));
+    const int vw = static_cast<int>(std::clamp(std::trunc(w / m_sx), 1.0, kMaxSide));
+    const int vh = static_cast<int>(std::clamp(std::trunc(h / m_sy), 1.0, kMaxSide));
     m_view = m_image.scaled(vw, vh, Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }
 

@@ -31,7 +31,7 @@ public:
     void setImage(const QImage& rendered);
     // The view copy := the picture shrunk by the presenter's scale percent, then divided by
     // the view factors. Factors below 0.001 count as 0.001, a percent outside 1..100 as 100;
-    // every side is at least 1.
+    // every side is 1..4096.
     void setViewScale(double sx, double sy, int presenterPercent);
 
     const QImage& image() const { return m_image; }

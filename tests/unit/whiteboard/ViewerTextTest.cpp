@@ -5,6 +5,7 @@
 #include "ShapeTestSupport.h"
 
 #include "app/core/WhiteboardShapeMessage.h"
+#include "app/whiteboard/GTextViewer.h"
 #include "app/whiteboard/LayeredWindow.h"
 #include "app/whiteboard/TextToolBar.h"
 #include "app/whiteboard/ViewerTextEdit.h"
@@ -164,6 +165,24 @@ TEST_F(ViewerTextTest, TheWaitingTextShowsAtTheSizeItWillHaveInThePicture) {
         EXPECT_NEAR(shown.width(), full.width() * c.shrink, 1.0) << c.stretched << " " << c.percent;
         EXPECT_NEAR(shown.height(), full.height() * c.shrink, 1.0) << c.stretched << " " << c.percent;
         mouse(surface.get(), QEvent::MouseButtonPress, QPoint(5, 5), Qt::RightButton, Qt::RightButton);
+    }
+}
+
+TEST(GTextViewerScale, FactorsAndScalesOutsideTheirRangeGiveNoEmptyOrEndlessSize) {
+    QImage rendered(120, 40, QImage::Format_ARGB32);
+    rendered.fill(Qt::red);
+    GTextViewer text;
+    text.setImage(rendered);
+    struct Case {
+        double sx, sy;
+        int percent;
+        QSize view;
+    };
+    for (Case c : {Case{0.0, 0.0, 100, QSize(4096, 4096)}, Case{-2.0, 1.0, 100, QSize(4096, 40)},
+                   Case{1000.0, 1000.0, 100, QSize(1, 1)}, Case{1.0, 1.0, -5, QSize(120, 40)},
+                   Case{1.0, 1.0, 101, QSize(120, 40)}, Case{2.0, 2.0, 50, QSize(30, 10)}}) {
+        text.setViewScale(c.sx, c.sy, c.percent);
+        EXPECT_EQ(text.viewImage().size(), c.view) << c.sx << " " << c.sy << " " << c.percent;
     }
 }
 
