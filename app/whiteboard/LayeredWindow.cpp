@@ -8,6 +8,7 @@
 #include "app/whiteboard/TextToolBar.h"
 #include "app/whiteboard/ViewerTextEdit.h"
 
+#include <QApplication>
 #include <QBitmap>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -576,7 +577,41 @@ bool LayeredWindow::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
+QWidget* LayeredWindow::ownWidgetAt(QPoint global) const {
+    // The topmost of this program's other windows there (the main window, the font bar).
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget* window : windows) {
+        if (window == this || !window->isVisible() || window->windowType() == Qt::Desktop ||
+            !window->frameGeometry().contains(global))
+            continue;
+        QWidget* child = window->childAt(window->mapFromGlobal(global));
+        return child ? child : window;
+    }
+    return nullptr;
+}
+
+bool LayeredWindow::forwardToOwnWindow(QMouseEvent* event) {
+    if (!m_presenterMode || m_veil <= 0)
+        return false;
+    const QPointF global = event->globalPosition();
+    if (event->type() == QEvent::MouseButtonPress && !m_drawing)
+        m_forwardTarget = ownWidgetAt(global.toPoint());
+    if (!m_forwardTarget)
+        return false;
+    QPointer<QWidget> target = m_forwardTarget;
+    if (event->type() == QEvent::MouseButtonRelease && event->buttons() == Qt::NoButton)
+        m_forwardTarget = nullptr;
+    QMouseEvent forwarded(event->type(), target->mapFromGlobal(global), global, event->button(), event->buttons(),
+                          event->modifiers());
+    QApplication::sendEvent(target, &forwarded);
+    return true;
+}
+
 void LayeredWindow::mousePressEvent(QMouseEvent* event) {
+    // While a tool is held the surface has the pointer: clicks on this program's own windows
+    // go on to them.
+    if (forwardToOwnWindow(event))
+        return;
     const QPoint position = event->position().toPoint();
     if (!m_presenterMode && m_tool == TextTool && m_viewerText) {
         placeViewerText(event);
@@ -624,6 +659,8 @@ void LayeredWindow::mousePressEvent(QMouseEvent* event) {
 }
 
 void LayeredWindow::mouseMoveEvent(QMouseEvent* event) {
+    if (m_forwardTarget && forwardToOwnWindow(event))
+        return;
     const QPoint position = event->position().toPoint();
     if (m_tool == PointerTool && m_ownPointer) {
         moveOwnPointer(position);
@@ -674,6 +711,8 @@ void LayeredWindow::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void LayeredWindow::mouseReleaseEvent(QMouseEvent* event) {
+    if (m_forwardTarget && forwardToOwnWindow(event))
+        return;
     if (event->button() != Qt::LeftButton)
         return;
     if (m_tool == PointerTool) {

@@ -36,6 +36,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPointer>
 #include <QRegion>
 #include <QWidget>
 
@@ -187,6 +188,10 @@ private:
     bool viewerVisible() const;
     void placeViewerText(QMouseEvent* event);
     void scaleViewerText();
+    // Presenter with a tool (the surface has the pointer): a press on another window of
+    // this program, and its moves and release, go on to that window. True when forwarded.
+    bool forwardToOwnWindow(QMouseEvent* event);
+    QWidget* ownWidgetAt(QPoint global) const;
 
     IWhiteboardHost& m_host;
     ViewerDlg* m_viewer = nullptr;
@@ -217,6 +222,7 @@ private:
     std::unique_ptr<GTextViewer> m_viewerText;
     bool m_textIdle = true;
     bool m_viewerTextHover = false;
+    QPointer<QWidget> m_forwardTarget;
 };
 
 } // namespace velmio

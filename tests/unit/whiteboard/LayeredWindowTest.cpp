@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -219,6 +220,25 @@ TEST_F(PresenterSurface, ManyShapesBetweenTwoFramesArePublishedOnceAndTheLastWor
     EXPECT_TRUE(host.shown);
     surface->hideOverlay();
     EXPECT_FALSE(host.shown);
+}
+
+TEST_F(PresenterSurface, WithAToolAClickOnTheProgramsOwnWindowReachesIt) {
+    make(false);
+    surface->setTool(LayeredWindow::FreeHandTool);
+    QWidget window(nullptr, Qt::FramelessWindowHint);
+    window.setGeometry(300, 200, 120, 60);
+    QPushButton button(&window);
+    button.setGeometry(10, 10, 80, 30);
+    window.show();
+    QSignalSpy clicked(&button, &QPushButton::clicked);
+    const QPoint onButton = surface->mapFromGlobal(button.mapToGlobal(QPoint(40, 15)));
+    drag(surface.get(), {onButton});
+    EXPECT_EQ(clicked.count(), 1);
+    EXPECT_TRUE(host.published.empty()); // nothing drawn there
+    // Elsewhere the surface draws.
+    drag(surface.get(), {QPoint(20, 20), QPoint(40, 40)});
+    EXPECT_EQ(host.published.size(), 1u);
+    EXPECT_EQ(clicked.count(), 1);
 }
 
 TEST_F(PresenterSurface, ARemotePointerIsAcknowledgedAndRemoved) {
