@@ -594,7 +594,9 @@ bool LayeredWindow::forwardToOwnWindow(QMouseEvent* event) {
     if (!m_presenterMode || m_veil <= 0)
         return false;
     const QPointF global = event->globalPosition();
-    if (event->type() == QEvent::MouseButtonPress && !m_drawing)
+    // Not in the middle of a stroke; an open text box stays open (its font bar is one of
+    // these windows).
+    if (event->type() == QEvent::MouseButtonPress && (!m_drawing || m_tool == TextTool))
         m_forwardTarget = ownWidgetAt(global.toPoint());
     if (!m_forwardTarget)
         return false;

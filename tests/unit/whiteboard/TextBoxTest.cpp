@@ -210,6 +210,20 @@ TEST_F(TextBoxTest, EmptyingTheBoxKeepsTheChosenLookForNewTyping) {
     EXPECT_TRUE(defaults.bold && defaults.italic && defaults.underline);
 }
 
+TEST_F(TextBoxTest, AClickOnTheFontBarKeepsTheBoxOpen) {
+    drag(surface.get(), QPoint(100, 300), QPoint(100, 300));
+    type(QStringLiteral("bold soon"));
+    TextToolBar* bar = box().textBar();
+    ASSERT_TRUE(bar->isVisible());
+    // The surface has the pointer while the tool is held: the click reaches the bar.
+    const QPoint onBold = surface->mapFromGlobal(bar->boldButton()->mapToGlobal(QPoint(11, 11)));
+    drag(surface.get(), onBold, onBold);
+    EXPECT_TRUE(bar->boldButton()->isChecked());
+    EXPECT_TRUE(box().textEdit()->isVisible());
+    EXPECT_FALSE(surface->isTextIdle());
+    EXPECT_TRUE(surface->textDefaults().bold);
+}
+
 TEST_F(TextBoxTest, TheFirstBoxStartsInArial14) {
     const LayeredWindow::TextDefaults defaults = surface->textDefaults();
     EXPECT_EQ(defaults.family, QStringLiteral("Arial"));
