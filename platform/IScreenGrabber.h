@@ -34,6 +34,10 @@ public:
         return ok;
     }
 
+    // True when a grab reads what the display shows, this program's own windows included
+    // (the X server's root window); false for a desktop of its own (the fake screen).
+    virtual bool showsOwnWindows() const { return false; }
+
     // Frees buffers kept between grabs (shared memory segments); the next grab builds them
     // again.
     virtual void release() = 0;

@@ -53,6 +53,9 @@ public:
     virtual QImage whiteboardImage() const = 0;
     virtual QRect whiteboardSource() const = 0;
     virtual bool isInputDesktopOurs() const = 0;
+    // The screen grab already holds the whiteboard (its surface is shown on the grabbed
+    // display): the layer must not be blended in a second time.
+    virtual bool whiteboardInGrab() const { return false; }
 
     // Text from the peer's clipboard (hex form), for the GUI thread to put on the clipboard.
     virtual void setRemoteClipboardText(const String& hexText) = 0;

@@ -24,6 +24,7 @@
 #include "foundation/text/TextHelpers.h"
 #include "foundation/xml/XmlNode.h"
 #include "platform/IMonitorSource.h"
+#include "platform/IScreenGrabber.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -781,6 +782,10 @@ QRect Jux::whiteboardSource() const {
 }
 
 bool Jux::isInputDesktopOurs() const { return lastInputDesktopOurs(); }
+
+bool Jux::whiteboardInGrab() const {
+    return m_whiteboard.isShownOnScreen() && m_platform && m_platform->grabber().showsOwnWindows();
+}
 
 void Jux::setRemoteClipboardText(const String& hexText) {
     if (m_clipboardSink)

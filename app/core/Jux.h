@@ -321,7 +321,8 @@ public:
     // The account's branding addresses arrived (with the account data): the welcome time
     // a welcome address may carry after "?...:" is stored, and the downloads start.
     void onAccountDataLoaded(const QString& waitingLounge, const QString& welcomeScreen, const QString& companyLogo);
-    QImage whiteboardImage() const override { return m_whiteboard.get(); }
+    QImage whiteboardImage() const override { return const_cast<WhiteboardImage&>(m_whiteboard).take(); }
+    bool whiteboardInGrab() const override;
     QRect whiteboardSource() const override;
     bool isInputDesktopOurs() const override;
     void setRemoteClipboardText(const String& hexText) override;

@@ -33,8 +33,10 @@ void PresenterFrameFilter::reduceColours(VideoFrame& frame, int mode) {
 }
 
 void PresenterFrameFilter::blendWhiteboard(VideoFrame& frame) {
+    // Taken once per frame, also when it is not blended: the whiteboard publishes its next
+    // change when the capture has taken this one.
     QImage layer = m_host.whiteboardImage();
-    if (layer.isNull() || !m_host.isInputDesktopOurs())
+    if (layer.isNull() || !m_host.isInputDesktopOurs() || m_host.whiteboardInGrab())
         return;
     QImage target(reinterpret_cast<uchar*>(frame.pixels.data), frame.width, frame.height, frame.width * 4,
                   QImage::Format_RGB32);

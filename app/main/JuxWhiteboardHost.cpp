@@ -15,6 +15,12 @@ JuxWhiteboardHost::~JuxWhiteboardHost() { delete m_saveDialog.data(); }
 
 void JuxWhiteboardHost::publishWhiteboardImage(const QImage& image) { m_jux.whiteboardLayer().set(image); }
 
+void JuxWhiteboardHost::whenWhiteboardImageWanted(std::function<void()> publish) {
+    m_jux.whiteboardLayer().whenTaken(std::move(publish));
+}
+
+void JuxWhiteboardHost::setWhiteboardShown(bool shown) { m_jux.whiteboardLayer().setShownOnScreen(shown); }
+
 void JuxWhiteboardHost::sendRoutedMessage(int subtype, int targetId, const char* data, int length) {
     m_jux.sendRoutedMessage(subtype, targetId, data, length);
 }
@@ -27,9 +33,9 @@ int JuxWhiteboardHost::presenterParticipantId() const {
 int JuxWhiteboardHost::ownParticipantId() const { return m_jux.sessionDriver().ownPartyId(); }
 
 int JuxWhiteboardHost::scalePercent() const {
-    // The viewer's side of the scale is not reported to the whiteboard yet: unscaled.
+    // A viewer knows the presenter's scale from its last screen header.
     if (!m_jux.isPresenter())
-        return 100;
+        return m_jux.viewerEngine().presenterZoomPercent();
     int percent = m_jux.presenterEngine().zoomPercent();
     return percent > 0 ? percent : 100;
 }

@@ -30,6 +30,8 @@ public:
     ~JuxWhiteboardHost() override;
 
     void publishWhiteboardImage(const QImage& image) override;
+    void whenWhiteboardImageWanted(std::function<void()> publish) override;
+    void setWhiteboardShown(bool shown) override;
     void sendRoutedMessage(int subtype, int targetId, const char* data, int length) override;
     int presenterParticipantId() const override;
     int ownParticipantId() const override;

@@ -6,8 +6,10 @@
 #include "app/panels/PanelTitle.h"
 
 #include "app/core/ParticipantList.h"
+#include "app/whiteboard/ColorWindow.h"
 #include "app/whiteboard/IWhiteboardHost.h"
 #include "app/whiteboard/LayeredWindow.h"
+#include "app/whiteboard/PenWidthWindow.h"
 
 #include <QDir>
 #include <QEvent>
@@ -98,6 +100,9 @@ HighlightToolbar::HighlightToolbar(LayeredWindow* surface, IWhiteboardHost& host
         connect(action, &QAction::triggered, this, [this, tool] { onToolsMapperMapped(tool); });
     }
 
+    m_colorWindow = new ColorWindow(this);
+    m_penWidthWindow = new PenWidthWindow(this);
+
     m_eraserMenu = new QMenu(this);
     m_eraserMenu->setWindowOpacity(0.99);
     QAction* eraseAll = m_eraserMenu->addAction(QString());
@@ -114,6 +119,8 @@ HighlightToolbar::HighlightToolbar(LayeredWindow* surface, IWhiteboardHost& host
     }
     connect(m_btnTools, &QPushButton::clicked, this, &HighlightToolbar::onBtnToolsClicked);
     connect(m_btnText, &QPushButton::clicked, this, &HighlightToolbar::onBtnTextClicked);
+    connect(m_btnColor, &QPushButton::clicked, this, &HighlightToolbar::onBtnColorClicked);
+    connect(m_btnStrength, &QPushButton::clicked, this, &HighlightToolbar::onBtnWidthClicked);
     connect(m_btnEraser, &QPushButton::clicked, this, &HighlightToolbar::onBtnErasersClicked);
     connect(m_btnParticipants, &QPushButton::clicked, this, &HighlightToolbar::onBtnParticipantsClicked);
     connect(m_btnSave, &QPushButton::clicked, this, &HighlightToolbar::onBtnSaveClicked);
@@ -121,6 +128,8 @@ HighlightToolbar::HighlightToolbar(LayeredWindow* surface, IWhiteboardHost& host
 }
 
 HighlightToolbar::~HighlightToolbar() {
+    delete m_colorWindow;
+    delete m_penWidthWindow;
     delete m_toolsPopup;
     delete m_participantsMenu;
 }
@@ -253,6 +262,21 @@ void HighlightToolbar::onBtnToolsClicked() {
     m_toolsPopup->move(m_btnTools->mapToGlobal(QPoint(10, 10)));
     m_toolsPopup->show();
 }
+
+namespace {
+
+void popUpAt(QWidget* popup, QPoint at) {
+    popup->move(at);
+    popup->show();
+    popup->raise();
+    popup->activateWindow();
+}
+
+} // namespace
+
+void HighlightToolbar::onBtnColorClicked() { popUpAt(m_colorWindow, m_btnColor->mapToGlobal(QPoint(10, 10))); }
+
+void HighlightToolbar::onBtnWidthClicked() { popUpAt(m_penWidthWindow, m_btnStrength->mapToGlobal(QPoint(10, 10))); }
 
 void HighlightToolbar::onToolsMapperMapped(int tool) {
     if (m_surface)

@@ -27,7 +27,9 @@ class QToolBar;
 
 namespace velmio {
 
+class ColorWindow;
 class IWhiteboardHost;
+class PenWidthWindow;
 class LayeredWindow;
 class PanelTitle;
 class Panel;
@@ -80,6 +82,8 @@ public:
     QPushButton* saveButton() const { return m_btnSave; }
     QPushButton* participantsButton() const { return m_btnParticipants; }
     QToolBar* toolsPopup() const { return m_toolsPopup; }
+    ColorWindow* colorWindow() const { return m_colorWindow; }
+    PenWidthWindow* penWidthWindow() const { return m_penWidthWindow; }
     QMenu* eraserMenu() const { return m_eraserMenu; }
     QMenu* participantsMenu() const { return m_participantsMenu; }
     PanelTitle* titleFrame() const { return m_frTitle; }
@@ -99,6 +103,9 @@ signals:
 public slots:
     void onUsedTool(int tool);
     void onBtnToolsClicked();
+    // The picker moves to the button's point (10, 10) on the screen, shows and is activated.
+    void onBtnColorClicked();
+    void onBtnWidthClicked();
     void onBtnTextClicked();
     void onBtnErasersClicked();
     void onBtnParticipantsClicked();
@@ -134,6 +141,8 @@ private:
     QPushButton* m_btnSave = nullptr;
     QPushButton* m_btnParticipants = nullptr;
     QToolBar* m_toolsPopup = nullptr;
+    ColorWindow* m_colorWindow = nullptr;
+    PenWidthWindow* m_penWidthWindow = nullptr;
     QMenu* m_eraserMenu = nullptr;
     QMenu* m_participantsMenu = nullptr;
 };

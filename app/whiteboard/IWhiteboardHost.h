@@ -22,6 +22,12 @@ public:
 
     // The presenter's drawing for the capture path (a value copy; null: nothing drawn).
     virtual void publishWhiteboardImage(const QImage& image) = 0;
+    // Runs publish now, or once the capture has taken the image published last, so that
+    // the drawing is copied out at most once per captured frame (a later call replaces a
+    // waiting one). The default runs it at once.
+    virtual void whenWhiteboardImageWanted(std::function<void()> publish) { publish(); }
+    // Presenter: whether the surface is shown on the display (a grab of it holds the drawing).
+    virtual void setWhiteboardShown(bool shown) { (void)shown; }
     virtual void sendRoutedMessage(int subtype, int targetId, const char* data, int length) = 0;
     // The participant with the presenter flag; -1 when there is none.
     virtual int presenterParticipantId() const = 0;

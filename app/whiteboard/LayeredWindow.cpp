@@ -1,15 +1,20 @@
 #include "app/whiteboard/LayeredWindow.h"
 
 #include "app/whiteboard/GFreeHand.h"
+#include "app/whiteboard/GText.h"
 #include "app/whiteboard/IWhiteboardHost.h"
 #include "app/whiteboard/ShapeCanvas.h"
 #include "app/whiteboard/ShapeFactory.h"
+#include "app/whiteboard/TextToolBar.h"
+#include "app/whiteboard/ViewerTextEdit.h"
 
+#include <QApplication>
 #include <QBitmap>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QScreen>
 
 #include <cmath>
@@ -53,6 +58,7 @@ LayeredWindow::LayeredWindow(bool presenterMode, IWhiteboardHost& host, ViewerDl
 }
 
 LayeredWindow::~LayeredWindow() {
+    m_shape.reset(); // a text box's edit is a child of this window
     if (m_viewer)
         m_viewer->setWindowEventsListener(nullptr);
 }
@@ -142,8 +148,11 @@ void LayeredWindow::setVeil(double opacity) {
 void LayeredWindow::reshape() {
     if (!m_presenterMode)
         return;
-    const QImage& drawn = m_drawing ? m_backup : m_image;
+    const bool textOpen = m_drawing && m_tool == TextTool;
+    const QImage& drawn = m_drawing && !textOpen ? m_backup : m_image;
     m_drawnRegion = QRegion(QBitmap::fromImage(drawn.createAlphaMask()));
+    if (textOpen && m_shape)
+        m_drawnRegion |= m_shape->boundingRect(false);
     m_shapeRegion = m_drawnRegion;
     if (!m_pointerOverlay.isNull())
         m_shapeRegion |= m_pointerRect;
@@ -186,7 +195,48 @@ void LayeredWindow::hideSurface() {
     m_surfaceActive = false;
 }
 
-void LayeredWindow::publish() { m_host.publishWhiteboardImage(m_image); }
+void LayeredWindow::publish(Published what) {
+    m_published = what;
+    if (m_publishWaiting)
+        return;
+    m_publishWaiting = true;
+    QPointer<LayeredWindow> self(this);
+    m_host.whenWhiteboardImageWanted([self] {
+        if (self)
+            self->flushPublished();
+    });
+}
+
+void LayeredWindow::flushPublished() {
+    m_publishWaiting = false;
+    switch (m_published) {
+    case Published::Nothing:
+        m_host.publishWhiteboardImage(QImage());
+        break;
+    case Published::Overlay:
+        m_host.publishWhiteboardImage(m_pointerOverlay.isNull() ? m_image : m_pointerOverlay);
+        break;
+    case Published::Drawing:
+        m_host.publishWhiteboardImage(m_image);
+        break;
+    }
+}
+
+void LayeredWindow::republish() { publish(Published::Drawing); }
+
+void LayeredWindow::withdrawPublished() { publish(Published::Nothing); }
+
+void LayeredWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (m_presenterMode)
+        m_host.setWhiteboardShown(true);
+}
+
+void LayeredWindow::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    if (m_presenterMode)
+        m_host.setWhiteboardShown(false);
+}
 
 void LayeredWindow::createShapeForTool(int tool) {
     m_shape = ShapeFactory::create(tool);
@@ -212,9 +262,13 @@ void LayeredWindow::setTool(int tool) {
         setFocus();
     }
     const int previous = m_tool;
-    m_tool = tool;
-    if (tool != EraseAllTool)
+    if (tool != EraseAllTool) {
+        // What was typed in an open box stays: another tool, colour or width commits it.
+        commitText();
         m_shape.reset();
+        m_textIdle = true;
+    }
+    m_tool = tool;
     switch (tool) {
     case EraserTool: {
         m_shape = std::make_unique<GFreeHand>();
@@ -230,7 +284,7 @@ void LayeredWindow::setTool(int tool) {
             clearImage(m_backup);
             update();
             reshape();
-            m_host.publishWhiteboardImage(QImage());
+            publish(Published::Nothing);
         } else {
             m_surfaceActive = false;
             const char eraseAll[4] = {0, 0, 0, GEraseAllType};
@@ -239,8 +293,24 @@ void LayeredWindow::setTool(int tool) {
         m_tool = previous;
         return; // the veil stays as it was
     case TextTool:
-        // Text boxes are not drawn on this surface yet.
-        unsetCursor();
+        if (m_presenterMode) {
+            auto text = std::make_unique<GText>(this);
+            text->setColor(m_penColor);
+            text->setPenWidth(m_penWidth);
+            text->applyTextDefaults();
+            m_shape = std::move(text);
+            setCursor(QCursor(picture("cursor_text.png"), 0, 0));
+        } else {
+            if (!m_textEdit) {
+                m_textEdit = std::make_unique<ViewerTextEdit>(this);
+                connect(this, &LayeredWindow::colorChanged, m_textEdit.get(), &ViewerTextEdit::onColorChanged);
+            }
+            unsetCursor();
+            emit usedTool(NoTool);
+            m_textEdit->show();
+            m_textEdit->raise();
+            m_textEdit->activateWindow();
+        }
         break;
     case PointerTool:
         setPointerCursor(false);
@@ -269,7 +339,7 @@ void LayeredWindow::releaseTool() {
     }
     if (!m_shape)
         return;
-    if (m_drawing) {
+    if (m_drawing && m_textIdle) {
         // Cancels the stroke being dragged; the tool stays.
         m_drawing = false;
         QRect whole = m_shape->boundingRect(true);
@@ -281,6 +351,14 @@ void LayeredWindow::releaseTool() {
         update(whole);
         reshape();
         return;
+    }
+    if (m_tool == TextTool && m_drawing) {
+        // An open box is discarded.
+        const QRect whole = m_shape->boundingRect(true);
+        m_drawing = false;
+        m_textIdle = true;
+        setMouseTracking(false);
+        update(whole);
     }
     m_shape.reset();
     unsetCursor();
@@ -415,14 +493,14 @@ void LayeredWindow::onWhiteboardData(const char* data, int length) {
             // The stroke being drawn lives in the backup: the shape goes there too.
             ShapeCanvas::apply(m_backup, data, length, percent, offset);
         }
-        publish();
+        publish(Published::Drawing);
         update(outcome.repaint);
         reshape();
         return;
     case ShapeCanvas::Result::Cleared:
         if (m_drawing)
             clearImage(m_backup);
-        m_host.publishWhiteboardImage(QImage());
+        publish(Published::Nothing);
         reshape();
         repaint();
         return;
@@ -441,7 +519,7 @@ void LayeredWindow::onWhiteboardData(const char* data, int length) {
             QPainter painter(&m_pointerOverlay);
             painter.drawPixmap(corner, shown);
         }
-        m_host.publishWhiteboardImage(m_pointerOverlay);
+        publish(Published::Overlay);
         update(QRect(m_lastPointerPosition, shown.size()) | QRect(corner, shown.size()));
         m_lastPointerPosition = corner;
         m_pointerOwner = pointer.participantId();
@@ -451,14 +529,13 @@ void LayeredWindow::onWhiteboardData(const char* data, int length) {
     } else if (outcome.type == GPointerRemovedType) {
         removePointer();
     }
-    // Viewer text (15) is not drawn on this surface yet.
 }
 
 void LayeredWindow::removePointer() {
     m_pointerOverlay = QImage();
     m_pointerOwner = -1;
     if (!m_drawing)
-        publish();
+        publish(Published::Drawing);
     reshape();
     repaint();
 }
@@ -473,6 +550,7 @@ void LayeredWindow::onWindowResized(int width, int height) {
         return;
     m_image = m_image.scaled(width, height, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     m_backup = m_image.copy();
+    scaleViewerText();
     resize(width, height);
 }
 
@@ -499,8 +577,48 @@ bool LayeredWindow::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
+QWidget* LayeredWindow::ownWidgetAt(QPoint global) const {
+    // The topmost of this program's other windows there (the main window, the font bar).
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget* window : windows) {
+        if (window == this || !window->isVisible() || window->windowType() == Qt::Desktop ||
+            !window->frameGeometry().contains(global))
+            continue;
+        QWidget* child = window->childAt(window->mapFromGlobal(global));
+        return child ? child : window;
+    }
+    return nullptr;
+}
+
+bool LayeredWindow::forwardToOwnWindow(QMouseEvent* event) {
+    if (!m_presenterMode || m_veil <= 0)
+        return false;
+    const QPointF global = event->globalPosition();
+    // Not in the middle of a stroke; an open text box stays open (its font bar is one of
+    // these windows).
+    if (event->type() == QEvent::MouseButtonPress && (!m_drawing || m_tool == TextTool))
+        m_forwardTarget = ownWidgetAt(global.toPoint());
+    if (!m_forwardTarget)
+        return false;
+    QPointer<QWidget> target = m_forwardTarget;
+    if (event->type() == QEvent::MouseButtonRelease && event->buttons() == Qt::NoButton)
+        m_forwardTarget = nullptr;
+    QMouseEvent forwarded(event->type(), target->mapFromGlobal(global), global, event->button(), event->buttons(),
+                          event->modifiers());
+    QApplication::sendEvent(target, &forwarded);
+    return true;
+}
+
 void LayeredWindow::mousePressEvent(QMouseEvent* event) {
+    // While a tool is held the surface has the pointer: clicks on this program's own windows
+    // go on to them.
+    if (forwardToOwnWindow(event))
+        return;
     const QPoint position = event->position().toPoint();
+    if (!m_presenterMode && m_tool == TextTool && m_viewerText) {
+        placeViewerText(event);
+        return;
+    }
     if (m_tool == PointerTool && event->button() == Qt::LeftButton) {
         setPointerCursor(true);
         if (!m_presenterMode) {
@@ -512,6 +630,8 @@ void LayeredWindow::mousePressEvent(QMouseEvent* event) {
         return;
     }
     if (event->button() == Qt::RightButton) {
+        // The right click the balloon recommends keeps what was typed.
+        commitText();
         releaseTool();
         return;
     }
@@ -519,6 +639,11 @@ void LayeredWindow::mousePressEvent(QMouseEvent* event) {
         return;
     if (!m_presenterMode)
         m_shape->setPenWidth(viewMapping().previewPenWidth(m_penWidth));
+    if (m_tool == TextTool) {
+        if (m_presenterMode)
+            pressText(position);
+        return;
+    }
     m_drawing = true;
     m_shape->setStartPoint(position);
     m_shape->setEndPoint(position);
@@ -536,13 +661,31 @@ void LayeredWindow::mousePressEvent(QMouseEvent* event) {
 }
 
 void LayeredWindow::mouseMoveEvent(QMouseEvent* event) {
+    if (m_forwardTarget && forwardToOwnWindow(event))
+        return;
     const QPoint position = event->position().toPoint();
     if (m_tool == PointerTool && m_ownPointer) {
         moveOwnPointer(position);
         return;
     }
-    if (!m_shape || !m_drawing || m_tool == PointerTool || m_tool == TextTool)
+    if (!m_presenterMode && m_tool == TextTool && m_viewerText) {
+        const QRect before = m_viewerText->boundingRect(false);
+        m_viewerText->setStartPoint(position);
+        m_viewerTextHover = true;
+        update(before | m_viewerText->boundingRect(false));
         return;
+    }
+    if (!m_shape || !m_drawing || m_tool == PointerTool)
+        return;
+    if (m_tool == TextTool) {
+        if (!m_presenterMode)
+            return;
+        if (event->buttons() == Qt::NoButton)
+            updateTextCursor(position);
+        else if (event->buttons() & Qt::LeftButton)
+            dragTextFrame(position);
+        return;
+    }
     if (!(event->buttons() & Qt::LeftButton))
         return;
     const QRect before = m_shape->boundingRect(false);
@@ -570,6 +713,8 @@ void LayeredWindow::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void LayeredWindow::mouseReleaseEvent(QMouseEvent* event) {
+    if (m_forwardTarget && forwardToOwnWindow(event))
+        return;
     if (event->button() != Qt::LeftButton)
         return;
     if (m_tool == PointerTool) {
@@ -580,6 +725,11 @@ void LayeredWindow::mouseReleaseEvent(QMouseEvent* event) {
     }
     if (!m_shape || !m_drawing)
         return;
+    if (m_tool == TextTool) {
+        if (m_presenterMode)
+            finishTextEditing();
+        return;
+    }
     m_drawing = false;
     {
         QPainter painter(&m_image);
@@ -587,7 +737,7 @@ void LayeredWindow::mouseReleaseEvent(QMouseEvent* event) {
     }
     update(m_shape->boundingRect(true));
     if (m_presenterMode) {
-        publish();
+        publish(Published::Drawing);
         reshape();
     } else {
         sendCurrentShape();
@@ -611,6 +761,15 @@ void LayeredWindow::paintEvent(QPaintEvent* event) {
         painter.drawImage(area, m_pointerOverlay, area);
         return;
     }
+    if (!m_presenterMode && m_tool == TextTool && m_viewerText) {
+        painter.drawImage(area, m_image, area);
+        if (m_viewerTextHover) {
+            const ViewMapping mapping = viewMapping();
+            const bool scaled = mapping.stretched || ViewMapping::effectivePercent(mapping.presenterPercent) != 100;
+            m_viewerText->draw(&painter, scaled);
+        }
+        return;
+    }
     if (m_tool == FreeHandTool) {
         painter.drawImage(area, m_drawing ? m_backup : m_image, area);
         return;
@@ -618,6 +777,218 @@ void LayeredWindow::paintEvent(QPaintEvent* event) {
     painter.drawImage(area, m_image, area);
     if (m_drawing && m_shape)
         m_shape->draw(&painter, true);
+}
+
+// --- text ---
+
+GText* LayeredWindow::textBox() const {
+    return m_presenterMode && m_tool == TextTool ? static_cast<GText*>(m_shape.get()) : nullptr;
+}
+
+void LayeredWindow::pressText(QPoint position) {
+    GText* text = textBox();
+    if (!text)
+        return;
+    if (!m_drawing) {
+        m_drawing = true;
+        setMouseTracking(true);
+        text->startNewBox();
+        text->setStartPoint(position);
+        text->setEndPoint(position);
+        extendShape(text->boundingRect(false));
+        update(text->boundingRect(false));
+        return;
+    }
+    if (text->boundingRect(false).contains(position)) {
+        text->setLastMousePosition(position);
+        text->hitTest(position);
+        return;
+    }
+    commitText();
+}
+
+void LayeredWindow::commitText() {
+    GText* text = textBox();
+    if (!text || !m_drawing)
+        return;
+    m_drawing = false;
+    m_textIdle = true;
+    {
+        QPainter painter(&m_image);
+        text->draw(&painter, false);
+    }
+    if (text->textBar())
+        text->textBar()->hide();
+    update(text->boundingRect(true));
+    publish(Published::Drawing);
+    setMouseTracking(false);
+    reshape();
+}
+
+void LayeredWindow::updateTextCursor(QPoint position) {
+    GText* text = textBox();
+    if (!text)
+        return;
+    if (!text->boundingRect(false).contains(position)) {
+        setCursor(QCursor(picture("cursor_text.png"), 0, 0));
+        return;
+    }
+    if (text->hitTest(position) != GFrame::OnHandle) {
+        setCursor(Qt::SizeAllCursor);
+        return;
+    }
+    static const Qt::CursorShape kHandleCursors[8] = {Qt::SizeFDiagCursor, Qt::SizeVerCursor,  Qt::SizeBDiagCursor,
+                                                      Qt::SizeHorCursor,   Qt::SizeHorCursor,  Qt::SizeBDiagCursor,
+                                                      Qt::SizeVerCursor,   Qt::SizeFDiagCursor};
+    setCursor(kHandleCursors[std::clamp(text->handle(), 0, 7)]);
+}
+
+void LayeredWindow::dragTextFrame(QPoint position) {
+    GText* text = textBox();
+    if (!text)
+        return;
+    const QRect before = text->boundingRect(false);
+    if (text->isCreating()) {
+        text->setEndPoint(position);
+    } else {
+        const QPoint d = position - text->lastMousePosition();
+        QPoint last = position;
+        if (text->hit() == GFrame::Inside) {
+            text->setStartPoint(text->startPoint() + d);
+            text->setEndPoint(text->endPoint() + d);
+        } else if (text->hit() == GFrame::OnHandle) {
+            QPoint start = text->startPoint(), end = text->endPoint();
+            resizeRectByHandle(text->handle(), d.x(), d.y(), start, end, last);
+            text->setStartPoint(start);
+            text->setEndPoint(end);
+        }
+        text->showEditor();
+        text->setLastMousePosition(last);
+    }
+    const QRect after = text->boundingRect(false);
+    extendShape(after);
+    update(before | after);
+}
+
+void LayeredWindow::finishTextEditing() {
+    GText* text = textBox();
+    if (!text)
+        return;
+    if (text->isCreating() || text->hit() == GFrame::OnHandle) {
+        if (text->isCreating()) {
+            text->normalizePoints();
+            if (text->ensureMinimumSize()) {
+                const QRect whole = text->boundingRect(true);
+                QPainter painter(&m_backup);
+                painter.setCompositionMode(QPainter::CompositionMode_Source);
+                painter.drawImage(whole, m_image, whole);
+            }
+            text->positionTextBar();
+            text->setCreating(false);
+        }
+        text->showEditor();
+        update(text->boundingRect(false));
+    }
+    reshape();
+    m_textIdle = false;
+    text->focusEditor();
+}
+
+void LayeredWindow::resizeRectByHandle(int handle, int dx, int dy, QPoint& start, QPoint& end, QPoint& last) {
+    // The edges each handle owns: left, top, right, bottom.
+    static const bool kOwns[8][4] = {
+        {true, true, false, false},  {false, true, false, false}, {false, true, true, false},
+        {true, false, false, false}, {false, false, true, false}, {true, false, false, true},
+        {false, false, false, true}, {false, false, true, true},
+    };
+    if (handle < 0 || handle > 7)
+        return;
+    const bool* owns = kOwns[handle];
+    if (owns[0]) {
+        start.rx() += dx;
+        if (start.x() > end.x()) {
+            start.setX(end.x());
+            last.setX(end.x());
+        }
+    }
+    if (owns[1]) {
+        start.ry() += dy;
+        if (start.y() > end.y()) {
+            start.setY(end.y());
+            last.setY(end.y());
+        }
+    }
+    if (owns[2]) {
+        end.rx() += dx;
+        if (end.x() < start.x()) {
+            end.setX(start.x());
+            last.setX(start.x());
+        }
+    }
+    if (owns[3]) {
+        end.ry() += dy;
+        if (end.y() < start.y()) {
+            end.setY(start.y());
+            last.setY(start.y());
+        }
+    }
+}
+
+void LayeredWindow::addViewerText(const QPixmap& rendered) {
+    m_viewerText = std::make_unique<GTextViewer>();
+    m_viewerText->setImage(rendered);
+    m_viewerText->setColor(m_penColor);
+    scaleViewerText();
+    m_surfaceActive = true;
+    m_viewerTextHover = false;
+    if (m_presenterMode || (m_viewer && !m_viewer->isMinimized())) {
+        m_overlayWanted = true;
+        show();
+        raise();
+        activateWindow();
+        setFocus();
+    }
+    setMouseTracking(true);
+    setCursor(Qt::ArrowCursor);
+}
+
+void LayeredWindow::scaleViewerText() {
+    if (!m_viewerText)
+        return;
+    const ViewMapping mapping = viewMapping();
+    if (mapping.stretched && mapping.isUsable()) {
+        const ViewMapping::Factors f = mapping.factors();
+        m_viewerText->setViewScale(f.sx, f.sy, mapping.presenterPercent);
+    } else {
+        m_viewerText->setViewScale(1.0, 1.0, mapping.presenterPercent);
+    }
+}
+
+void LayeredWindow::placeViewerText(QMouseEvent* event) {
+    m_viewerText->setStartPoint(event->position().toPoint());
+    m_viewerText->setEndPoint(event->position().toPoint());
+    setMouseTracking(false);
+    m_viewerText->setColor(m_penColor);
+    if (event->button() == Qt::LeftButton && viewMapping().map(*m_viewerText))
+        sendShape(*m_viewerText);
+    m_viewerText.reset();
+    m_viewerTextHover = false;
+    clearImage(m_image);
+    update();
+    hideSurface();
+}
+
+void LayeredWindow::hideTextEdit() {
+    if (m_textEdit)
+        m_textEdit->hide();
+}
+
+void LayeredWindow::leaveEvent(QEvent* event) {
+    if (m_viewerText) {
+        m_viewerTextHover = false;
+        update();
+    }
+    QWidget::leaveEvent(event);
 }
 
 } // namespace velmio

@@ -17,18 +17,26 @@
 // the key colour, which is turned back into transparent when sent.
 //
 // Tools: 0 none, 1-10 the shapes of GObjectType, 11 laser pointer, 12 eraser (becomes a
-// transparent free hand, tool 2), 13 erase all (a command), 14 text (not drawn here yet).
+// transparent free hand, tool 2), 13 erase all (a command), 14 text: the presenter writes in
+// a text box on the surface (GText), committed into the drawing by a press outside it; a
+// viewer writes in a window of its own (ViewerTextEdit) and places the rendered picture
+// (GTextViewer) with the next left press, which sends it.
+//
+// An open presenter text box is committed, as a press outside it would, when a colour, a pen
+// width or another tool is chosen or on a right click; Escape discards it.
 //
 // GUI thread. The host and the viewer window must outlive the surface; the surface
 // registers itself with the viewer window and unregisters when destroyed.
 
 #include "app/whiteboard/GObject.h"
 #include "app/whiteboard/GPointer.h"
+#include "app/whiteboard/GTextViewer.h"
 #include "app/whiteboard/ViewMapping.h"
 #include "engine/viewer/ViewerDlg.h"
 
 #include <QColor>
 #include <QImage>
+#include <QPointer>
 #include <QRegion>
 #include <QWidget>
 
@@ -36,7 +44,9 @@
 
 namespace velmio {
 
+class GText;
 class IWhiteboardHost;
+class ViewerTextEdit;
 
 class LayeredWindow : public QWidget, public ViewerDlg::IWindowEventsListener {
     Q_OBJECT
@@ -55,6 +65,12 @@ public:
         EraserTool = 12,
         EraseAllTool = 13,
         TextTool = 14,
+    };
+
+    struct TextDefaults {
+        QString family; // empty until the first text box
+        double pointSize = 14.0;
+        bool bold = false, italic = false, underline = false;
     };
 
     // viewer: the viewer window (viewer mode only; the surface becomes its child window).
@@ -78,10 +94,35 @@ public:
     // Switched off: hidden until showOverlay or setTool, whatever arrives meanwhile.
     void hideOverlay();
     void blankSurface();
+    // Presenter: publish the drawing again, or nothing (whiteboard switched off). Like every
+    // publication these go out at most once per captured frame, the last one asked winning.
+    void republish();
+    void withdrawPublished();
     void copyImage(QImage& out) const { out = m_image; }
     // Viewer: set by the panel while the presenter's erase-all is pending (erase all then
     // clears locally instead of asking the presenter).
     void setResetPending(bool pending) { m_resetPending = pending; }
+
+    // Text: the look of the next presenter text box.
+    TextDefaults textDefaults() const { return m_textDefaults; }
+    void setTextDefaults(const TextDefaults& defaults) { m_textDefaults = defaults; }
+    // Viewer: from the text window's OK; the picture follows the mouse until the next press.
+    void addViewerText(const QPixmap& rendered);
+    void hideTextEdit();
+    // Presenter text tool: press, move without a button, drag with the left button, release.
+    void pressText(QPoint position);
+    void updateTextCursor(QPoint position);
+    void dragTextFrame(QPoint position);
+    void finishTextEditing();
+    // Commits an open presenter text box into the drawing (nothing when none is open).
+    void commitText();
+    // Adds (dx, dy) to the edges the handle owns; an edge that would pass the opposite edge
+    // stops there, and last (the new mouse position) moves to that edge.
+    static void resizeRectByHandle(int handle, int dx, int dy, QPoint& start, QPoint& end, QPoint& last);
+    GText* textBox() const;
+    ViewerTextEdit* viewerTextEdit() const { return m_textEdit.get(); }
+    GTextViewer* viewerText() const { return m_viewerText.get(); }
+    bool isTextIdle() const { return m_textIdle; }
 
     bool isPresenterMode() const { return m_presenterMode; }
     int tool() const { return m_tool; }
@@ -116,7 +157,10 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void initPresenterMode();
@@ -126,7 +170,9 @@ private:
     void moveOwnPointer(QPoint position);
     void sendCurrentShape();
     void sendShape(GObject& shape);
-    void publish();
+    enum class Published { Drawing, Nothing, Overlay };
+    void publish(Published what);
+    void flushPublished();
     void clearImage(QImage& image);
     // Presenter: the veil at opacity (0 or 0.05), repainted at once; with 0 clicks pass through.
     void setVeil(double opacity);
@@ -140,6 +186,12 @@ private:
     void extendShape(const QRect& area);
     void applyShape();
     bool viewerVisible() const;
+    void placeViewerText(QMouseEvent* event);
+    void scaleViewerText();
+    // Presenter with a tool (the surface has the pointer): a press on another window of
+    // this program, and its moves and release, go on to that window. True when forwarded.
+    bool forwardToOwnWindow(QMouseEvent* event);
+    QWidget* ownWidgetAt(QPoint global) const;
 
     IWhiteboardHost& m_host;
     ViewerDlg* m_viewer = nullptr;
@@ -159,10 +211,18 @@ private:
     int m_pointerOwner = -1;
     std::unique_ptr<GPointer> m_ownPointer;
     bool m_resetPending = false;
+    Published m_published = Published::Drawing;
+    bool m_publishWaiting = false;
     bool m_overlayWanted = false;
     QRegion m_shapeRegion;
     QRegion m_drawnRegion; // the drawings' part of the shape
     QRect m_pointerRect;   // where the remote pointer picture is
+    TextDefaults m_textDefaults;
+    std::unique_ptr<ViewerTextEdit> m_textEdit;
+    std::unique_ptr<GTextViewer> m_viewerText;
+    bool m_textIdle = true;
+    bool m_viewerTextHover = false;
+    QPointer<QWidget> m_forwardTarget;
 };
 
 } // namespace velmio

@@ -18,7 +18,9 @@ ShapeCanvas::Outcome ShapeCanvas::apply(QImage& image, const char* data, int len
         outcome.result = Result::Cleared;
         return outcome;
     }
-    if (message->type < GLineType || message->type > GFLeftArrowType) {
+    const bool drawable = (message->type >= GLineType && message->type <= GFLeftArrowType) ||
+                          message->type == GTextViewerType;
+    if (!drawable) {
         outcome.result = Result::Other;
         return outcome;
     }

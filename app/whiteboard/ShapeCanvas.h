@@ -1,9 +1,9 @@
 #pragma once
 // ShapeCanvas: applies a payload a viewer sent to the presenter's drawing image. A shape
-// (types 1-10) is rebuilt, its coordinates brought from the captured picture to the desktop
-// (zoom by the capture scale, then moved by the shared monitor's offset) and drawn; erase
-// all (13) clears the image. Pointer records (11, 16) and viewer text (15) are left to the
-// caller. A payload the reader refuses changes nothing.
+// (types 1-10) or a viewer's text picture (15) is rebuilt, its position brought from the
+// captured picture to the desktop (zoom by the capture scale, then moved by the shared
+// monitor's offset) and drawn (a text picture at the size the viewer rendered it); erase all
+// (13) clears the image. Pointer records (11, 16) are left to the caller. A payload the reader refuses changes nothing.
 //
 // GUI thread (the thread that owns the image).
 
@@ -19,7 +19,7 @@ public:
         Rejected, // refused or not a drawing record: the image is unchanged
         Drawn,    // a shape was drawn; repaint is its rectangle
         Cleared,  // erase all
-        Other,    // a valid record of type 11, 15 or 16, for the caller
+        Other,    // a valid record of type 11 or 16, for the caller
     };
 
     struct Outcome {

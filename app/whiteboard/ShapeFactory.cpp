@@ -11,6 +11,7 @@
 #include "app/whiteboard/GPointer.h"
 #include "app/whiteboard/GRectangle.h"
 #include "app/whiteboard/GRightArrow.h"
+#include "app/whiteboard/GTextViewer.h"
 
 namespace velmio {
 
@@ -36,6 +37,8 @@ std::unique_ptr<GObject> ShapeFactory::create(int type) {
         return std::make_unique<GFRightArrow>();
     case GFLeftArrowType:
         return std::make_unique<GFLeftArrow>();
+    case GTextViewerType:
+        return std::make_unique<GTextViewer>();
     case GPointerType:
     case GPointerRemovedType: {
         auto pointer = std::make_unique<GPointer>();

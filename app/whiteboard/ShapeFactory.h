@@ -10,11 +10,12 @@ namespace velmio {
 
 class ShapeFactory {
 public:
-    // The shape of types 1-11 (and 16, a pointer); null for any other type.
+    // The shape of types 1-11, 15 (a viewer's text picture) and 16 (a pointer removed);
+    // null for any other type.
     static std::unique_ptr<GObject> create(int type);
-    // The shape a payload of types 1-11 or 16 describes; null for a payload the reader
+    // The shape a payload of types 1-11, 15 or 16 describes; null for a payload the reader
     // refuses (too short for its layout, unknown type, values beyond their limits) and for
-    // types without a shape here (13, 15).
+    // erase all (13).
     static std::unique_ptr<GObject> fromPayload(const char* data, int length);
 };
 

@@ -77,6 +77,11 @@ void WhiteboardPanel::makeWidget(QWidget* parent) {
     if (QAction* action = toolbarAction())
         connect(action, &QAction::toggled, wb, &WhiteboardWidget::onActionButtonClicked);
     connect(wb->toolbar(), &HighlightToolbar::btnCloseClicked, this, [this] { close(); });
+    // A presenter's bar made during the session lists who is there already.
+    if (wb->isPresenterMode() && core().sessionMode() == 1) {
+        if (const ParticipantList* list = m_participantList ? m_participantList() : nullptr)
+            wb->toolbar()->rebuildParticipantsMenu(*list);
+    }
     // The first opening checks the button before the widget exists.
     if (button()->isChecked())
         wb->onActionButtonClicked(true);

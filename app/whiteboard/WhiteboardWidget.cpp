@@ -38,16 +38,14 @@ void WhiteboardWidget::onActionButtonClicked(bool on) {
             setResetPending(false);
         }
         m_surface->showOverlay();
-        QImage image;
-        m_surface->copyImage(image);
-        m_host.publishWhiteboardImage(image);
+        m_surface->republish();
         return;
     }
     if (m_presenterMode)
         m_surface->blankSurface();
     m_surface->hideOverlay();
     if (m_presenterMode) {
-        m_host.publishWhiteboardImage(QImage());
+        m_surface->withdrawPublished();
         revokeAllDrawingRights();
     }
 }

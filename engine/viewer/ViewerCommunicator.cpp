@@ -175,6 +175,8 @@ void ViewerCommunicator::sendModuleMessage(int subtype, const Array<int>& target
 
 void ViewerCommunicator::forceFullScreen() { m_screen->forceFullScreen(); }
 
+int ViewerCommunicator::presenterZoomPercent() const { return m_screen->presenterZoomPercent(); }
+
 void ViewerCommunicator::setScreenName(const QString& name) {
     std::lock_guard<std::mutex> guard(m_nameLock);
     m_screenName = name;

@@ -100,6 +100,8 @@ public:
     // The next screen update request goes out as a full-screen request (also the session
     // recorder's request when a recording starts). Any thread.
     void forceFullScreen() override;
+    // The presenter's capture scale as its last screen header reported it (100 unscaled).
+    int presenterZoomPercent() const;
     void setScreenName(const QString& name);
     QString screenName() const;
     int ownPartyId() const { return m_ownId.load(); }

@@ -193,9 +193,13 @@ void ViewerScreenChannel::screenHeader(const Array<char>& message) {
     IViewerView* view = m_engine.view();
     ByteReader in(header, length);
     int width = 0, height = 0;
+    m_presenterZoom.store(100);
     try {
         width = in.readU16();
         height = in.readU16();
+        in.readU8(); // the JPEG quantisation scale, read by the decoder
+        const int zoom = in.readU8();
+        m_presenterZoom.store(zoom >= 1 && zoom <= 100 ? zoom : 100);
     } catch (const FormatException&) {
         // Too short to carry a size: the decoder refuses it below.
     }

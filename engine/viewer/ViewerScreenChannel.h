@@ -63,6 +63,9 @@ public:
     void requestFullScreenNow() { m_requestNow.store(true); }
 
     int lastRequestId() const { return m_lastRequestId.load(); }
+    // The presenter's capture scale from its last screen header (233), 1..100; 100 before any
+    // header and for a value outside 1..100. Any thread.
+    int presenterZoomPercent() const { return m_presenterZoom.load(); }
     // The id of the first request of the next relays: 1 to 255, or 0 for the viewer's own
     // lane (the default; see above). Any thread.
     void setFirstRequestId(int id) { m_firstRequestId.store(id >= 0 && id <= 255 ? id : 0); }
@@ -92,6 +95,7 @@ private:
     GridDecoder m_decoder;
     Array<char> m_buffer;
     std::atomic<int> m_lastRequestId{0};
+    std::atomic<int> m_presenterZoom{100};
     std::atomic<int> m_firstRequestId{0};
     std::atomic<bool> m_sendFullNext{false};
     std::atomic<bool> m_requestNow{false};

@@ -40,6 +40,7 @@ public:
     // screen costs one comparison of the frame with the new picture.
     bool grabChanges(const Rect& area, VideoFrame& frame, Array<Rect>& changed) override;
     void release() override;
+    bool showsOwnWindows() const override { return true; }
 
 private:
     bool grabInto(const Rect& area, VideoFrame& frame, Array<Rect>* changed);

@@ -48,6 +48,7 @@ public:
     QImage whiteboardImage() const override { return whiteboard; }
     QRect whiteboardSource() const override { return whiteboardArea; }
     bool isInputDesktopOurs() const override { return true; }
+    bool whiteboardInGrab() const override { return inGrab.load(); }
     void setRemoteClipboardText(const String& hexText) override { clipboard.push_back(hexText.c_str()); }
     void sendRoutedMessage(int subtype, int targetId, const char*, int length) override {
         sent.push_back({subtype, targetId, length});
@@ -91,6 +92,7 @@ public:
     SharedCurtain curtainSeam;
     QImage whiteboard;
     QRect whiteboardArea;
+    std::atomic<bool> inGrab{false};
 
 private:
     std::mutex m_mutex;

@@ -17,10 +17,13 @@
 #include "app/core/ScreenNameMessage.h"
 #include "app/core/StatusSignMessage.h"
 #include "app/core/ViewerEventListener.h"
+#include "app/core/WhiteboardImage.h"
 #include "app/core/WhiteboardShapeMessage.h"
 #include "app/core/WideText.h"
 #include "app/core/XmlPayload.h"
 #include "foundation/pixels/PixelOps.h"
+
+#include <QCoreApplication>
 
 #include <gtest/gtest.h>
 
@@ -464,6 +467,45 @@ TEST(ListenerTest, TheWhiteboardLayerIsBlendedOverTheFrame) {
     EXPECT_GT((pixel >> 16) & 0xFF, 200u); // mostly red
     EXPECT_GT(pixel & 0xFF, 20u);          // some blue left
     EXPECT_LT(pixel & 0xFF, 60u);
+
+    // Where the grab already holds the surface the drawing is in the frame once: no second
+    // blend.
+    host.inGrab = true;
+    frame.fill(0xFF0000FFu);
+    listener.onFilterScreen(&frame, &rectangles);
+    EXPECT_EQ(frame.pixels.data[27], 0xFF0000FFu);
+}
+
+TEST(ListenerTest, TheWhiteboardIsPublishedAtMostOncePerTakenFrame) {
+    WhiteboardImage store;
+    int published = 0;
+    QImage drawing(4, 4, QImage::Format_ARGB32);
+    drawing.fill(Qt::red);
+    auto publish = [&] {
+        ++published;
+        store.set(drawing);
+    };
+    // Nothing set yet: the first change goes out at once.
+    store.whenTaken(publish);
+    EXPECT_EQ(published, 1);
+    // Until a frame takes it, later changes wait; the last waiting one wins.
+    int replaced = 0;
+    store.whenTaken([&] { ++replaced; });
+    store.whenTaken(publish);
+    store.whenTaken(publish);
+    EXPECT_EQ(published, 1);
+    EXPECT_EQ(store.take().size(), QSize(4, 4));
+    // The waiting publisher runs on the store's thread, once.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(published, 2);
+    EXPECT_EQ(replaced, 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(published, 2);
+    // Taken again: the next change goes out at once.
+    store.take();
+    QCoreApplication::processEvents();
+    store.whenTaken(publish);
+    EXPECT_EQ(published, 3);
 }
 
 } // namespace

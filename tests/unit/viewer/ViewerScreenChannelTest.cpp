@@ -273,6 +273,33 @@ TEST_F(ScreenChannelTest, UnusableHeaderShowsNoPictureUntilAUsableOne) {
     }));
 }
 
+TEST_F(ScreenChannelTest, TheHeadersZoomByteIsThePresentersScaleAsTheViewerKnowsIt) {
+    presenter.silent.store(true);
+    session.receiveWaitMs.store(5);
+    EXPECT_EQ(engine.presenterZoomPercent(), 100);
+    attach();
+    ASSERT_TRUE(waitUntil([&] { return requests().size() == 1; }));
+    struct Case {
+        Bytes header;
+        int percent;
+    };
+    const Case cases[] = {
+        {{ScreenCode::SCREEN_SIZE, 1, 0, 48, 0, 32, 26, 50}, 50},
+        {{ScreenCode::SCREEN_SIZE, 1, 0, 48, 0, 32, 26, 1}, 1},
+        {{ScreenCode::SCREEN_SIZE, 1, 0, 48, 0, 32, 26, 0}, 100}, // outside 1..100
+        {{ScreenCode::SCREEN_SIZE, 1, 0, 48, 0, 32, 26, 50}, 50},
+        {{ScreenCode::SCREEN_SIZE, 1, 0, 48, 0, 32, 26, 200}, 100}, // outside 1..100
+        {{ScreenCode::SCREEN_SIZE, 1, 0, 48, 0, 32, 26, 50}, 50},
+        {{ScreenCode::SCREEN_SIZE, 1, 0, 48, 0, 32}, 100}, // no zoom byte: unscaled
+    };
+    for (const Case& c : cases) {
+        session.pushScreen(c.header);
+        EXPECT_TRUE(waitUntil([&] {
+            return session.pendingScreen() == 0 && engine.presenterZoomPercent() == c.percent;
+        })) << static_cast<int>(c.header.back());
+    }
+}
+
 TEST_F(ScreenChannelTest, SameSizeFullScreenLeavesNoStaleBoxes) {
     VideoFrame colourful = blocks(96, 64, 0);
     presenter.setFrame(colourful);

@@ -26,6 +26,20 @@ public:
     FakeWhiteboardHost(int ownId, std::deque<RoutedMessage>& wire) : m_ownId(ownId), m_wire(wire) {}
 
     void publishWhiteboardImage(const QImage& image) override { published.push_back(image.copy()); }
+    // With pacing on, a publication waits until the test lets a captured frame take it.
+    void whenWhiteboardImageWanted(std::function<void()> publish) override {
+        if (paced)
+            waiting = std::move(publish);
+        else
+            publish();
+    }
+    void takeFrame() {
+        auto run = std::move(waiting);
+        waiting = nullptr;
+        if (run)
+            run();
+    }
+    void setWhiteboardShown(bool s) override { shown = s; }
     void sendRoutedMessage(int subtype, int targetId, const char* data, int length) override {
         m_wire.push_back({m_ownId, subtype, targetId, QByteArray(data, length)});
     }
@@ -50,6 +64,9 @@ public:
     void removeSurfaceWindow(QWidget* surface) override { std::erase(surfaces, surface); }
 
     std::vector<QImage> published;
+    bool paced = false;
+    std::function<void()> waiting;
+    bool shown = false;
     std::vector<QWidget*> surfaces;
     int presenterId = 1;
     int percent = 100;

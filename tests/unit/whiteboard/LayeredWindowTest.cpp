@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -191,6 +192,53 @@ TEST_F(PresenterSurface, ViewerShapesArePaintedAtTheDesktopPosition) {
     surface->hideOverlay();
     deliver(hexBytes("00000004 00000015 00000015 0000001a 0000001a 00000001 000000ff 00000000 00000000 000000ff"));
     EXPECT_FALSE(surface->isVisible());
+}
+
+TEST_F(PresenterSurface, ManyShapesBetweenTwoFramesArePublishedOnceAndTheLastWordWins) {
+    make(false);
+    host.paced = true;
+    for (int i = 0; i < 20; ++i)
+        deliver(hexBytes("00000004 00000005 00000005 0000000a 0000000a 00000001 000000ff 00000000 00000000 000000ff"));
+    deliver(hexBytes("00000001 00000014 00000014 0000001e 0000001e 00000001 00000000 00000000 000000ff 000000ff"));
+    EXPECT_TRUE(host.published.empty());
+    host.takeFrame();
+    ASSERT_EQ(host.published.size(), 1u);
+    EXPECT_EQ(paintedRect(host.published.back()), paintedRect(surface->drawingImage()));
+    EXPECT_TRUE(paintedRect(host.published.back()).contains(QPoint(25, 25)));
+    host.takeFrame();
+    EXPECT_EQ(host.published.size(), 1u);
+
+    // A shape, then erase all before the frame: the frame gets nothing, not the shape.
+    deliver(hexBytes("00000004 00000005 00000005 0000000a 0000000a 00000001 000000ff 00000000 00000000 000000ff"));
+    deliver(hexBytes("0000000d"));
+    host.takeFrame();
+    ASSERT_EQ(host.published.size(), 2u);
+    EXPECT_TRUE(host.published.back().isNull());
+
+    // The surface tells whether it is on the display (a grab of the display then holds it).
+    surface->setTool(LayeredWindow::FreeHandTool);
+    EXPECT_TRUE(host.shown);
+    surface->hideOverlay();
+    EXPECT_FALSE(host.shown);
+}
+
+TEST_F(PresenterSurface, WithAToolAClickOnTheProgramsOwnWindowReachesIt) {
+    make(false);
+    surface->setTool(LayeredWindow::FreeHandTool);
+    QWidget window(nullptr, Qt::FramelessWindowHint);
+    window.setGeometry(300, 200, 120, 60);
+    QPushButton button(&window);
+    button.setGeometry(10, 10, 80, 30);
+    window.show();
+    QSignalSpy clicked(&button, &QPushButton::clicked);
+    const QPoint onButton = surface->mapFromGlobal(button.mapToGlobal(QPoint(40, 15)));
+    drag(surface.get(), {onButton});
+    EXPECT_EQ(clicked.count(), 1);
+    EXPECT_TRUE(host.published.empty()); // nothing drawn there
+    // Elsewhere the surface draws.
+    drag(surface.get(), {QPoint(20, 20), QPoint(40, 40)});
+    EXPECT_EQ(host.published.size(), 1u);
+    EXPECT_EQ(clicked.count(), 1);
 }
 
 TEST_F(PresenterSurface, ARemotePointerIsAcknowledgedAndRemoved) {

@@ -5,6 +5,7 @@
 #include "app/core/WhiteboardShapeMessage.h"
 #include "app/whiteboard/GFreeHand.h"
 #include "app/whiteboard/GPointer.h"
+#include "app/whiteboard/GTextViewer.h"
 #include "app/whiteboard/ShapeCanvas.h"
 #include "app/whiteboard/ShapeFactory.h"
 
@@ -98,10 +99,24 @@ TEST(ShapeBytes, ViewerTextPixelsAreReadLeastSignificantByteFirst) {
     EXPECT_EQ(message->height, 1);
     EXPECT_EQ(message->pixels, (std::vector<uint32_t>{0x44112233u, 0xaabbccddu}));
     EXPECT_EQ(message->encode(), text);
-    // Not a shape this side draws: the canvas hands it back untouched.
+    // The shape holds the pixels as they came (blue, green, red, alpha) and writes them back
+    // the same way.
+    GTextViewer shape;
+    ASSERT_TRUE(shape.deserialize(text.constData(), static_cast<int>(text.size())));
+    EXPECT_EQ(shape.image().size(), QSize(2, 1));
+    EXPECT_EQ(shape.image().pixel(0, 0), 0x44112233u);
+    EXPECT_EQ(shape.image().pixel(1, 0), 0xaabbccddu);
+    Array<char> out;
+    shape.serialize(out);
+    EXPECT_EQ(QByteArray(out.data, out.count), text);
+    // The canvas draws it unscaled at its point, moved like any shape.
     QImage image = transparentImage();
-    EXPECT_EQ(ShapeCanvas::apply(image, text.constData(), static_cast<int>(text.size()), 100, QPoint()).result,
-              ShapeCanvas::Result::Other);
+    ShapeCanvas::Outcome outcome = ShapeCanvas::apply(image, text.constData(), static_cast<int>(text.size()), 50,
+                                                      QPoint(3, 4));
+    EXPECT_EQ(outcome.result, ShapeCanvas::Result::Drawn);
+    EXPECT_EQ(outcome.repaint, QRect(23, 44, 2, 1));
+    EXPECT_EQ(paintedRect(image), QRect(23, 44, 2, 1));
+    EXPECT_EQ(qAlpha(image.pixel(24, 44)), 0xaa);
 }
 
 TEST(ShapeBytes, ValuesAtTheirLimitsAreKeptOrClamped) {

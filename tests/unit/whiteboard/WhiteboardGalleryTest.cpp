@@ -1,15 +1,23 @@
 // Writes pictures of the whiteboard into gallery/ of the build folder, so that anyone can
 // look at the result: the tool bar and its three menus, each shape on a presenter's
-// surface over a desktop, and a viewer's eraser preview in the key colour.
+// surface over a desktop, and a viewer's eraser preview in the key colour; the colour and
+// width pickers, a presenter's open text box with its frame and font bar, a committed text,
+// and the viewer's text editor.
 #include "../panels/PanelTestSupport.h"
 #include "FakeWhiteboardHost.h"
 #include "ShapeTestSupport.h"
 
 #include "app/core/ParticipantList.h"
+#include "app/whiteboard/ColorWindow.h"
+#include "app/whiteboard/GText.h"
 #include "app/whiteboard/HighlightToolbar.h"
 #include "app/whiteboard/LayeredWindow.h"
+#include "app/whiteboard/PenWidthWindow.h"
 #include "app/whiteboard/ShapeFactory.h"
+#include "app/whiteboard/TextToolBar.h"
+#include "app/whiteboard/ViewerTextEdit.h"
 #include "app/whiteboard/WhiteboardPanel.h"
+#include "app/widgets/QCustomTextEdit.h"
 #include "resources/StyleSheet.h"
 
 #include <QApplication>
@@ -17,6 +25,9 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPushButton>
+#include <QTest>
+#include <QTextEdit>
 #include <QToolBar>
 
 #include <gtest/gtest.h>
@@ -141,6 +152,79 @@ TEST(WhiteboardGallery, ViewerEraserPreviewInTheKeyColour) {
         send(QEvent::MouseMove, QPoint(x, 150 + static_cast<int>(60 * std::sin(x / 50.0))), Qt::LeftButton);
     save(surface.grab().toImage(), QStringLiteral("whiteboard_viewer_preview.png"));
     send(QEvent::MouseButtonRelease, QPoint(360, 150), Qt::NoButton);
+}
+
+TEST(WhiteboardGallery, ColourAndWidthPickers) {
+    ProgramLook look;
+    std::deque<RoutedMessage> wire;
+    FakeWhiteboardHost host(1, wire);
+    host.panelOpen = false;
+    LayeredWindow surface(true, host, nullptr, QColor(Qt::red));
+    HighlightToolbar bar(&surface, host, true);
+    // Popups with a translucent background: shown on white, as they are on a desktop.
+    auto onWhite = [](QWidget* w) {
+        QImage image(w->size(), QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.drawImage(0, 0, w->grab().toImage());
+        return image;
+    };
+    save(onWhite(bar.colorWindow()), QStringLiteral("whiteboard_colour_picker.png"));
+    save(onWhite(bar.penWidthWindow()), QStringLiteral("whiteboard_width_picker.png"));
+}
+
+TEST(WhiteboardGallery, PresenterTextBoxOpenAndCommitted) {
+    ProgramLook look;
+    std::deque<RoutedMessage> wire;
+    FakeWhiteboardHost host(1, wire);
+    host.panelOpen = false;
+    LayeredWindow surface(true, host, nullptr, QColor(30, 110, 220));
+    surface.setTool(LayeredWindow::TextTool);
+    auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButtons held) {
+        QMouseEvent event(type, QPointF(at), surface.mapToGlobal(QPointF(at)), Qt::LeftButton, held, Qt::NoModifier);
+        QApplication::sendEvent(&surface, &event);
+    };
+    send(QEvent::MouseButtonPress, QPoint(60, 130), Qt::LeftButton);
+    send(QEvent::MouseMove, QPoint(300, 190), Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, QPoint(300, 190), Qt::NoButton);
+    GText* box = surface.textBox();
+    ASSERT_NE(box, nullptr);
+    QTest::keyClicks(box->textEdit(), QStringLiteral("Quarterly figures"));
+    box->textBar()->boldButton()->setChecked(true);
+
+    // The surface (veil, frame, the edit over the box) over a desktop, the font bar where it
+    // stands above the box.
+    const QRect area(0, 0, 400, 240);
+    QImage nothing(area.size(), QImage::Format_ARGB32);
+    nothing.fill(Qt::transparent);
+    QImage picture = overDesktop(nothing);
+    {
+        QPainter painter(&picture);
+        painter.drawImage(0, 0, surface.grab(area).toImage());
+        TextToolBar* bar = box->textBar();
+        painter.drawImage(surface.mapFromGlobal(bar->pos()), bar->grab().toImage());
+    }
+    save(picture, QStringLiteral("whiteboard_text_open.png"));
+
+    surface.commitText();
+    save(overDesktop(surface.drawingImage().copy(area)), QStringLiteral("whiteboard_text_committed.png"));
+}
+
+TEST(WhiteboardGallery, ViewerTextEditor) {
+    ProgramLook look;
+    std::deque<RoutedMessage> wire;
+    FakeWhiteboardHost host(7, wire);
+    ViewerDlg viewer;
+    viewer.onScreenSize(400, 300);
+    viewer.resize(400, 300);
+    viewer.show();
+    LayeredWindow surface(false, host, &viewer, QColor(200, 40, 40));
+    surface.setTool(LayeredWindow::TextTool);
+    ViewerTextEdit* editor = surface.viewerTextEdit();
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor->textEdit(), QStringLiteral("See the second column"));
+    editor->italicButton()->click();
+    save(editor->grab().toImage(), QStringLiteral("whiteboard_viewer_text_editor.png"));
 }
 
 } // namespace

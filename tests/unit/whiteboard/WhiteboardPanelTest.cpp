@@ -17,6 +17,9 @@
 #include <QAction>
 #include <QLabel>
 
+#include <QAction>
+#include <QMenu>
+
 #include <gtest/gtest.h>
 
 namespace velmio::test {
@@ -126,6 +129,28 @@ TEST(WhiteboardPanel, ANewPresenterSessionRebuildsTheMenuAndStartsEmpty) {
     rig.panel->whiteboard()->setResetPending(false);
     rig.panel->onSessionStateChanged();
     EXPECT_FALSE(rig.panel->whiteboard()->isResetPending());
+}
+
+TEST(WhiteboardPanel, APresentersPanelFirstOpenedInTheSessionListsTheParticipantsThere) {
+    PanelRig rig(kPresenter, 1);
+    ParticipantList participants;
+    for (int id : {kPresenter, kViewer}) {
+        auto* p = new ParticipantInfo;
+        p->id = id;
+        p->name = QStringLiteral("P%1").arg(id);
+        participants.add(p);
+    }
+    rig.panel->setParticipantListSource([&participants] { return &participants; });
+    ASSERT_EQ(rig.panel->whiteboard(), nullptr);
+    rig.panel->open();
+    ASSERT_NE(rig.panel->whiteboard(), nullptr);
+    HighlightToolbar* bar = rig.panel->whiteboard()->toolbar();
+    ASSERT_NE(bar->participantsMenu(), nullptr);
+    QStringList names;
+    for (QAction* action : bar->participantsMenu()->actions())
+        if (!action->isSeparator() && action != bar->allUsersAction())
+            names << action->text();
+    EXPECT_EQ(names, QStringList{QStringLiteral("P%1").arg(kViewer)});
 }
 
 TEST(WhiteboardPanel, NoSessionOrFeatureOffMeansNotOffered) {

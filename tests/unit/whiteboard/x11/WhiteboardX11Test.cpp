@@ -126,3 +126,28 @@ TEST(WhiteboardX11, ASurfaceWithNothingDrawnLeavesTheScreenUnchanged) {
     EXPECT_TRUE(grab(x, 200, 160) == without) << "with no tool";
     XDestroyWindow(x.display, content);
 }
+
+TEST(WhiteboardX11, ASurfaceSwitchedOnLaterLeavesTheScreenUnchanged) {
+    X11TestDisplay x;
+    VELMIO_REQUIRE_X11(x);
+    Window content = x.makeWindow(0, 0, 200, 160, checks);
+    const std::vector<uint32_t> without = grab(x, 200, 160);
+
+    // Made while the panel is closed (no tool, out of the way), switched on afterwards as
+    // the panel's button does.
+    std::deque<RoutedMessage> wire;
+    FakeWhiteboardHost host(1, wire);
+    host.panelOpen = false;
+    LayeredWindow surface(true, host, nullptr, QColor(Qt::red));
+    ASSERT_FALSE(surface.isVisible());
+    surface.showOverlay();
+    surface.setTool(LayeredWindow::FreeHandTool);
+    ASSERT_TRUE(surface.isVisible());
+    QTest::qWait(300);
+    EXPECT_TRUE(grab(x, 200, 160) == without) << "switched on with a tool";
+    surface.releaseTool();
+    surface.setTool(LayeredWindow::FreeHandTool);
+    QTest::qWait(300);
+    EXPECT_TRUE(grab(x, 200, 160) == without) << "tool taken again";
+    XDestroyWindow(x.display, content);
+}
