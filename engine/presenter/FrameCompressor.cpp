@@ -1,67 +1,143 @@
 #include "engine/presenter/FrameCompressor.h"
 
 #include "session/wire/XPacket.h"
+#include "session/wire/ZlibStripeCompressor.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace velmio {
 
-FrameCompressor::~FrameCompressor() { stop(true); }
+FrameCompressor::FrameCompressor(int workers) : m_workerCount(workers < 1 ? 1 : workers) {}
 
-void FrameCompressor::onStopRequested() {
+FrameCompressor::~FrameCompressor() { stop(); }
+
+void FrameCompressor::start() {
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        if (m_started || m_stopping)
+            return;
+    }
+    try {
+        for (int i = 0; i < m_workerCount; ++i) {
+            m_workers.push_back(std::make_unique<Worker>(*this));
+            m_workers.back()->start();
+        }
+    } catch (...) {
+        stop();
+        throw;
+    }
+    std::lock_guard<std::mutex> lock(m_lock);
+    m_started = true;
+}
+
+void FrameCompressor::wakeAll() {
     std::lock_guard<std::mutex> lock(m_lock);
     m_stopping = true;
     m_wake.notify_all();
     m_settled.notify_all();
 }
 
+void FrameCompressor::stop() {
+    wakeAll();
+    for (std::unique_ptr<Worker>& worker : m_workers)
+        worker->stop(true);
+}
+
 bool FrameCompressor::begin(int level) {
+    if (level < -1 || level > 9)
+        return false;
     std::lock_guard<std::mutex> lock(m_lock);
-    if (m_stopping || state() != StateRunning)
+    if (!m_started || m_stopping)
         return false;
     if (m_open)
         ++m_abandoned;
-    ++m_message;
+    dropLocked();
     m_open = true;
     m_level = level;
-    m_pieces.clear();
-    m_finishAsked = false;
-    m_settledDone = false;
-    m_result = -1;
-    m_stream.setCount(0);
-    m_wake.notify_one();
+    m_current.clear();
+    m_current.reserve(StripeBytes);
     return true;
+}
+
+void FrameCompressor::dropLocked() {
+    ++m_message; // workers throw away what they still make of the old one
+    m_stripes.clear();
+    m_nextJob = 0;
+    m_done = 0;
+    m_failed = false;
+    m_open = false;
+}
+
+void FrameCompressor::publish(bool last) {
+    auto stripe = std::make_shared<Stripe>();
+    stripe->bytes.swap(m_current);
+    stripe->last = last;
+    m_current.clear();
+    m_current.reserve(StripeBytes);
+    std::lock_guard<std::mutex> lock(m_lock);
+    m_stripes.push_back(std::move(stripe));
+    m_wake.notify_one();
 }
 
 void FrameCompressor::add(const char* data, int length) {
     if (!data || length <= 0)
         return;
-    std::vector<char> piece(data, data + length); // copied before the lock is taken
-    std::lock_guard<std::mutex> lock(m_lock);
-    if (!m_open || m_finishAsked)
-        return;
-    m_pieces.push_back(std::move(piece));
-    m_wake.notify_one();
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        if (!m_open)
+            return;
+    }
+    while (length > 0) {
+        int room = StripeBytes - static_cast<int>(m_current.size());
+        int n = std::min(room, length);
+        m_current.insert(m_current.end(), data, data + n);
+        data += n;
+        length -= n;
+        if (static_cast<int>(m_current.size()) == StripeBytes)
+            publish(false);
+    }
 }
 
 int FrameCompressor::finish(Array<char>* out) {
     out->setCount(0);
-    std::unique_lock<std::mutex> lock(m_lock);
-    if (!m_open)
-        return -1;
-    m_finishAsked = true;
-    m_wake.notify_one();
-    m_settled.wait(lock, [this] { return m_settledDone || m_stopping; });
-    m_open = false;
-    if (!m_settledDone) {
-        ++m_abandoned;
-        return -1;
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        if (!m_open)
+            return -1;
     }
-    ++m_finished;
-    if (m_result == XPacket::FlagZlib)
-        *out = std::move(m_stream);
-    m_stream = Array<char>();
-    return m_result;
+    publish(true); // the rest, possibly nothing: it carries the stream's final block
+    std::unique_lock<std::mutex> lock(m_lock);
+    m_settled.wait(lock, [this] { return m_done == m_stripes.size() || m_stopping; });
+    const bool complete = m_done == m_stripes.size() && !m_failed;
+    std::vector<std::shared_ptr<Stripe>> stripes = std::move(m_stripes);
+    const int level = m_level;
+    if (complete)
+        ++m_finished;
+    else
+        ++m_abandoned;
+    dropLocked();
+    lock.unlock();
+    if (!complete)
+        return -1;
+
+    int64_t input = 0;
+    int64_t output = ZlibStripeCompressor::HeaderBytes + ZlibStripeCompressor::TrailerBytes;
+    for (const std::shared_ptr<Stripe>& stripe : stripes) {
+        input += static_cast<int64_t>(stripe->bytes.size());
+        output += stripe->deflated.count;
+    }
+    if (output >= input)
+        return 0; // not shorter: the message goes as it is
+    out->setCapacity(static_cast<int>(output));
+    ZlibStripeCompressor::appendHeader(level, out);
+    uint32_t adler = 1;
+    for (const std::shared_ptr<Stripe>& stripe : stripes) {
+        out->append(stripe->deflated.data, stripe->deflated.count);
+        adler = ZlibStripeCompressor::joinAdler32(adler, stripe->adler, static_cast<int64_t>(stripe->bytes.size()));
+    }
+    ZlibStripeCompressor::appendTrailer(adler, out);
+    return XPacket::FlagZlib;
 }
 
 void FrameCompressor::abandon() {
@@ -69,11 +145,7 @@ void FrameCompressor::abandon() {
     if (!m_open)
         return;
     ++m_abandoned;
-    ++m_message; // the worker drops what it holds of the old one
-    m_open = false;
-    m_pieces.clear();
-    m_finishAsked = false;
-    m_wake.notify_one();
+    dropLocked();
 }
 
 int FrameCompressor::finishedCount() const {
@@ -86,74 +158,45 @@ int FrameCompressor::abandonedCount() const {
     return m_abandoned;
 }
 
-std::vector<char> FrameCompressor::takePiece() {
-    std::vector<char> piece = std::move(m_pieces.front());
-    m_pieces.pop_front();
-    return piece;
-}
-
-void FrameCompressor::run() {
-    ZlibStreamCompressor zlib;
-    uint64_t working = 0; // the message the stream belongs to; 0: none
-    // zlib's own failures are results; anything thrown (no memory) fails the message too.
-    auto guarded = [&zlib](auto step) {
-        try {
-            return step();
-        } catch (...) {
-            zlib.abandon();
-            return false;
-        }
-    };
+void FrameCompressor::work() {
+    ZlibStripeCompressor zlib;
+    Array<char> deflated;
     std::unique_lock<std::mutex> lock(m_lock);
     while (!m_stopping) {
-        if (!m_open || m_settledDone) {
+        if (m_nextJob >= m_stripes.size()) {
             m_wake.wait(lock);
             continue;
         }
-        if (working != m_message) {
-            working = m_message;
-            int level = m_level;
-            lock.unlock();
-            bool started = guarded([&] { return zlib.begin(level); });
-            lock.lock();
-            if (!started && working == m_message) {
-                m_result = -1;
-                m_settledDone = true;
-                m_settled.notify_all();
-            }
-            continue;
-        }
-        if (!m_pieces.empty()) {
-            std::vector<char> piece = takePiece();
-            lock.unlock();
-            // A failure closes the stream: the rest is ignored and finish() fails.
-            guarded([&] { return zlib.add(piece.data(), static_cast<int>(piece.size())); });
-            lock.lock();
-            continue;
-        }
-        if (!m_finishAsked) {
-            m_wake.wait(lock);
-            continue;
-        }
-        // Everything of this message is in: end the stream outside the lock.
+        const size_t index = m_nextJob++;
+        const uint64_t message = m_message;
+        const int level = m_level;
+        std::shared_ptr<Stripe> stripe = m_stripes[index];
+        std::shared_ptr<Stripe> before = index > 0 ? m_stripes[index - 1] : nullptr;
         lock.unlock();
-        bool ok = guarded([&] { return zlib.finish(); });
+        bool ok = false;
+        uint32_t adler = 1;
+        try {
+            const std::vector<char>& bytes = stripe->bytes;
+            ok = zlib.compress(level, before ? before->bytes.data() : nullptr,
+                               before ? static_cast<int>(before->bytes.size()) : 0, bytes.data(),
+                               static_cast<int>(bytes.size()), stripe->last, &deflated);
+            adler = ZlibStripeCompressor::adler32(bytes.data(), static_cast<int>(bytes.size()));
+        } catch (...) {
+            ok = false; // no memory: the message fails, the caller compresses as usual
+        }
         lock.lock();
-        if (working != m_message)
+        if (message != m_message)
             continue; // dropped meanwhile
+        std::swap(stripe->deflated, deflated);
+        stripe->adler = adler;
+        stripe->ok = ok;
+        stripe->done = true;
         if (!ok)
-            m_result = -1;
-        else if (zlib.output().count < zlib.inputLength())
-            m_result = XPacket::FlagZlib;
-        else
-            m_result = 0;
-        if (m_result == XPacket::FlagZlib)
-            std::swap(m_stream, zlib.output());
-        m_settledDone = true;
-        m_settled.notify_all();
+            m_failed = true;
+        ++m_done;
+        if (m_done == m_stripes.size())
+            m_settled.notify_all();
     }
-    m_stopping = true;
-    m_settled.notify_all();
 }
 
 } // namespace velmio

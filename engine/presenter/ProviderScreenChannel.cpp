@@ -37,7 +37,7 @@ void ProviderScreenChannel::threadBegins() {
     }
 }
 
-void ProviderScreenChannel::threadEnds() { m_compressor.stop(true); }
+void ProviderScreenChannel::threadEnds() { m_compressor.stop(); }
 
 void ProviderScreenChannel::doStarting() {
     log("doStarting");

@@ -39,10 +39,9 @@
 // Otherwise the encoder compares every box.
 //
 // A frame that goes as one part (instant screen off) is compressed while it is encoded: the
-// encoder reports the bytes that are final, a FrameCompressor deflates them on its worker,
-// and the message leaves with its zlib stream made (the session driver then only encrypts
-// it). The packet is the one the driver would have made; without the worker the driver
-// compresses as before.
+// encoder reports the bytes that are final, a FrameCompressor deflates them in stripes on
+// its workers, and the message leaves with its zlib stream made (the session driver then
+// only encrypts and frames it). Without the workers the driver compresses as before.
 //
 // Threads: the channel's own thread does everything below except the setters, which any
 // thread may call.
@@ -70,7 +69,7 @@ public:
     // Least time between a 238 notice and the next answer.
     static constexpr int UnavailableSpacingMs = 300;
     // Final bytes of a frame handed to the compressor at a time.
-    static constexpr int CompressStep = 16 * 1024;
+    static constexpr int CompressStep = 4 * 1024;
 
     explicit ProviderScreenChannel(ProviderCommunicator& engine);
     ~ProviderScreenChannel() override;

@@ -10,7 +10,7 @@
 //
 // One message is one packet: never split across packets, never merged. A message its sender
 // compressed ahead for the channel's filter mode (SessionMessage::compressedMode) is only
-// encrypted and framed here; the packet is the same as for the message compressed here. Messages queued when
+// encrypted and framed here. Messages queued when
 // the connection dies are dropped by close(), never replayed on the next connection.
 //
 // A message queued on an empty send queue notifies the channel's wakeup (when one is set),

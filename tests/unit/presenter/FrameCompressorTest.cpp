@@ -1,5 +1,6 @@
-// The frame compressor's worker: messages come out whole and in order however they are cut,
-// dropped messages leave nothing behind, and a stop ends every wait.
+// The frame compressor's workers: messages come out whole and in order however they are cut
+// and however many workers share them, dropped messages leave nothing behind, and a stop
+// ends every wait.
 
 #include "engine/presenter/FrameCompressor.h"
 #include "session/wire/PacketCompression.h"
@@ -35,42 +36,47 @@ std::string inflated(const Array<char>& stream) {
 // Several messages one after the other, each handed over in pieces of its own sizes, some
 // dropped half-way (by abandon or by a new begin): every finished one is exactly its bytes.
 TEST(FrameCompressor, FinishedMessagesAreTheirBytesInOrder) {
-    FrameCompressor compressor;
-    compressor.start();
-    int finished = 0;
-    for (int round = 0; round < 12; ++round) {
-        SCOPED_TRACE(round);
-        const std::string data = pattern(20000 + round * 7919, static_cast<uint32_t>(round));
-        ASSERT_TRUE(compressor.begin(kZlibDefaultLevel));
-        const int piece = 1 + round * 997;
-        for (size_t at = 0; at < data.size(); at += static_cast<size_t>(piece))
-            compressor.add(data.data() + at, static_cast<int>(std::min<size_t>(piece, data.size() - at)));
-        if (round % 4 == 1) {
-            compressor.abandon(); // dropped: the next message starts clean
-            continue;
+    for (int workers : {1, 3}) {
+        SCOPED_TRACE(workers);
+        FrameCompressor compressor(workers);
+        compressor.start();
+        int finished = 0;
+        for (int round = 0; round < 12; ++round) {
+            SCOPED_TRACE(round);
+            // Around the stripe size: less than one stripe, exactly two, several and a rest.
+            const int length = round == 3 ? 2 * FrameCompressor::StripeBytes : 20000 + round * 29989;
+            const std::string data = pattern(length, static_cast<uint32_t>(round));
+            ASSERT_TRUE(compressor.begin(kZlibDefaultLevel));
+            const int piece = 1 + round * 997;
+            for (size_t at = 0; at < data.size(); at += static_cast<size_t>(piece))
+                compressor.add(data.data() + at, static_cast<int>(std::min<size_t>(piece, data.size() - at)));
+            if (round % 4 == 1) {
+                compressor.abandon(); // dropped: the next message starts clean
+                continue;
+            }
+            if (round % 4 == 2)
+                continue; // left open: the next begin drops it
+            Array<char> stream;
+            ASSERT_EQ(compressor.finish(&stream), XPacket::FlagZlib);
+            EXPECT_EQ(inflated(stream), data);
+            ++finished;
         }
-        if (round % 4 == 2)
-            continue; // left open: the next begin drops it
-        Array<char> stream;
-        ASSERT_EQ(compressor.finish(&stream), XPacket::FlagZlib);
-        EXPECT_EQ(inflated(stream), data);
-        ++finished;
-    }
-    EXPECT_EQ(compressor.finishedCount(), finished);
-    EXPECT_EQ(compressor.abandonedCount(), 6);
+        EXPECT_EQ(compressor.finishedCount(), finished);
+        EXPECT_EQ(compressor.abandonedCount(), 6);
 
-    // Noise does not get shorter: the message goes as it is.
-    std::string noise(5000, '\0');
-    uint32_t seed = 1;
-    for (char& c : noise)
-        c = static_cast<char>((seed = seed * 1103515245u + 12345u) >> 24);
-    ASSERT_TRUE(compressor.begin(kZlibDefaultLevel));
-    compressor.add(noise.data(), static_cast<int>(noise.size()));
-    Array<char> stream;
-    EXPECT_EQ(compressor.finish(&stream), 0);
-    EXPECT_EQ(stream.count, 0);
-    // Without an open message there is nothing to finish.
-    EXPECT_EQ(compressor.finish(&stream), -1);
+        // Noise does not get shorter: the message goes as it is.
+        std::string noise(5000, '\0');
+        uint32_t seed = 1;
+        for (char& c : noise)
+            c = static_cast<char>((seed = seed * 1103515245u + 12345u) >> 24);
+        ASSERT_TRUE(compressor.begin(kZlibDefaultLevel));
+        compressor.add(noise.data(), static_cast<int>(noise.size()));
+        Array<char> stream;
+        EXPECT_EQ(compressor.finish(&stream), 0);
+        EXPECT_EQ(stream.count, 0);
+        // Without an open message there is nothing to finish.
+        EXPECT_EQ(compressor.finish(&stream), -1);
+    }
 }
 
 // Before start and after a stop nothing opens, and the caller sends without; a stop while the
@@ -92,7 +98,7 @@ TEST(FrameCompressor, AStopEndsEveryWaitAndNothingOpensAfterIt) {
             compressor.add(big.data() + at, 1 << 20);
         std::thread stopper([&] {
             std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
-            compressor.stop(true);
+            compressor.stop();
         });
         Array<char> stream;
         int flag = compressor.finish(&stream);
