@@ -108,6 +108,10 @@ int FrameCompressor::finish(Array<char>* out) {
     }
     publish(true); // the rest, possibly nothing: it carries the stream's final block
     std::unique_lock<std::mutex> lock(m_lock);
+    // Stripes no worker has taken yet are compressed here: the frame waits for nobody who is
+    // not already at work on it (a busy machine may be slow to wake a worker).
+    while (!m_stopping && compressNext(lock, m_ownZlib, m_ownDeflated)) {
+    }
     m_settled.wait(lock, [this] { return m_done == m_stripes.size() || m_stopping; });
     const bool complete = m_done == m_stripes.size() && !m_failed;
     std::vector<std::shared_ptr<Stripe>> stripes = std::move(m_stripes);
@@ -158,44 +162,48 @@ int FrameCompressor::abandonedCount() const {
     return m_abandoned;
 }
 
+bool FrameCompressor::compressNext(std::unique_lock<std::mutex>& lock, ZlibStripeCompressor& zlib,
+                                   Array<char>& deflated) {
+    if (m_nextJob >= m_stripes.size())
+        return false;
+    const size_t index = m_nextJob++;
+    const uint64_t message = m_message;
+    const int level = m_level;
+    std::shared_ptr<Stripe> stripe = m_stripes[index];
+    std::shared_ptr<Stripe> before = index > 0 ? m_stripes[index - 1] : nullptr;
+    lock.unlock();
+    bool ok = false;
+    uint32_t adler = 1;
+    try {
+        const std::vector<char>& bytes = stripe->bytes;
+        ok = zlib.compress(level, before ? before->bytes.data() : nullptr,
+                           before ? static_cast<int>(before->bytes.size()) : 0, bytes.data(),
+                           static_cast<int>(bytes.size()), stripe->last, &deflated);
+        adler = ZlibStripeCompressor::adler32(bytes.data(), static_cast<int>(bytes.size()));
+    } catch (...) {
+        ok = false; // no memory: the message fails, the caller compresses as usual
+    }
+    lock.lock();
+    if (message != m_message)
+        return true; // dropped meanwhile
+    std::swap(stripe->deflated, deflated);
+    stripe->adler = adler;
+    stripe->done = true;
+    if (!ok)
+        m_failed = true;
+    ++m_done;
+    if (m_done == m_stripes.size())
+        m_settled.notify_all();
+    return true;
+}
+
 void FrameCompressor::work() {
     ZlibStripeCompressor zlib;
     Array<char> deflated;
     std::unique_lock<std::mutex> lock(m_lock);
     while (!m_stopping) {
-        if (m_nextJob >= m_stripes.size()) {
+        if (!compressNext(lock, zlib, deflated))
             m_wake.wait(lock);
-            continue;
-        }
-        const size_t index = m_nextJob++;
-        const uint64_t message = m_message;
-        const int level = m_level;
-        std::shared_ptr<Stripe> stripe = m_stripes[index];
-        std::shared_ptr<Stripe> before = index > 0 ? m_stripes[index - 1] : nullptr;
-        lock.unlock();
-        bool ok = false;
-        uint32_t adler = 1;
-        try {
-            const std::vector<char>& bytes = stripe->bytes;
-            ok = zlib.compress(level, before ? before->bytes.data() : nullptr,
-                               before ? static_cast<int>(before->bytes.size()) : 0, bytes.data(),
-                               static_cast<int>(bytes.size()), stripe->last, &deflated);
-            adler = ZlibStripeCompressor::adler32(bytes.data(), static_cast<int>(bytes.size()));
-        } catch (...) {
-            ok = false; // no memory: the message fails, the caller compresses as usual
-        }
-        lock.lock();
-        if (message != m_message)
-            continue; // dropped meanwhile
-        std::swap(stripe->deflated, deflated);
-        stripe->adler = adler;
-        stripe->ok = ok;
-        stripe->done = true;
-        if (!ok)
-            m_failed = true;
-        ++m_done;
-        if (m_done == m_stripes.size())
-            m_settled.notify_all();
     }
 }
 

@@ -14,11 +14,14 @@
 //
 // Threads: start, begin, add, finish and abandon come from one owner thread (the screen
 // channel's); stop from any thread, and it ends a finish() that waits (which then fails).
+// finish() compresses the stripes no worker has taken yet itself, and waits only for those
+// in progress.
 // A complete stripe is never written again, so workers read it (and the stripe before it)
 // without the lock; everything else shared is under the lock.
 
 #include "foundation/base/Array.h"
 #include "foundation/base/Thread.h"
+#include "session/wire/ZlibStripeCompressor.h"
 
 #include <condition_variable>
 #include <cstdint>
@@ -65,7 +68,6 @@ private:
         std::vector<char> bytes; // never changed once the stripe is listed
         bool last = false;
         bool done = false;
-        bool ok = false;
         Array<char> deflated;
         uint32_t adler = 1;
     };
@@ -83,6 +85,9 @@ private:
         FrameCompressor& m_owner;
     };
 
+    // Compresses the next stripe no one has taken (the lock held on entry and on return,
+    // released meanwhile); false when there is none.
+    bool compressNext(std::unique_lock<std::mutex>& lock, ZlibStripeCompressor& zlib, Array<char>& deflated);
     void work();             // a worker's loop
     void wakeAll();          // sets the stop and wakes every waiter
     void publish(bool last); // owner: lists m_current as the next stripe
@@ -93,6 +98,9 @@ private:
 
     // The owner's: the stripe being filled.
     std::vector<char> m_current;
+    // The owner's: what finish() compresses with.
+    ZlibStripeCompressor m_ownZlib;
+    Array<char> m_ownDeflated;
 
     mutable std::mutex m_lock;
     std::condition_variable m_wake;    // workers wait for stripes
