@@ -33,7 +33,7 @@ namespace velmio {
 
 class FrameCompressor {
 public:
-    static constexpr int StripeBytes = 32 * 1024;
+    static constexpr int StripeBytes = 16 * 1024;
 
     explicit FrameCompressor(int workers = 2);
     ~FrameCompressor();
