@@ -4,6 +4,12 @@
 // office desktop of codec_bench. Two cases: nothing edits the frame (the channel encodes the
 // producer's frame as it is) and a filter that edits it (the channel copies it first).
 //
+// photo_frame: the presenter's serial work for one frame of the photo viewer showing the next
+// photo (codec_bench's S2), from the request to the packet ready for the socket: encoding,
+// then zlib at the default level and AES as the session driver does them, either all after
+// the encoding (driver_compresses) or with the compression made while the frame is encoded
+// (compressed_ahead; the driver then only encrypts).
+//
 //   build/bench/bench/channel_bench --benchmark_repetitions=9 --benchmark_report_aggregates_only=true
 
 #include "BenchSummary.h"
@@ -17,6 +23,7 @@
 #include "platform/fake/FakeHotkeySource.h"
 #include "platform/fake/RecordingInputInjector.h"
 #include "session/wire/SessionCodes.h"
+#include "session/wire/XPacketZipAes.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -70,9 +77,46 @@ private:
     VideoFrame m_frame;
 };
 
-// A session in memory: requests in, answers out.
+// Two pictures in turn, the whole frame reported as changed: every update is a new picture.
+class AlternatingProducer : public IScreenProducer {
+public:
+    AlternatingProducer(const VideoFrame& a, const VideoFrame& b) {
+        m_frames[0] = a;
+        m_frames[1] = b;
+    }
+    void initCapture(int) override {}
+    void freeCapture() override {}
+    bool checkResolutionChange() override { return false; }
+    void setGrabMode(bool) override {}
+    int width() override { return m_frames[0].width; }
+    int height() override { return m_frames[0].height; }
+    VideoFrame* capture(Array<Rect>* list, int) override {
+        m_next ^= 1;
+        if (list) {
+            list->setCount(0);
+            list->add(Rect::fromSize(0, 0, width(), height()));
+        }
+        return &m_frames[m_next];
+    }
+    VideoFrame* lastFrame() override { return &m_frames[m_next]; }
+    bool captureFailed() override { return false; }
+    Rect sharedArea() override { return Rect::fromSize(0, 0, width(), height()); }
+
+private:
+    VideoFrame m_frames[2];
+    int m_next = 0;
+};
+
+// A session in memory: requests in, answers out. With packets on, every screen message is
+// made into its packet on the spot, as the session driver makes it (zlib at the default level,
+// AES), so a round trip holds the driver's work too.
 class MemorySession : public IPresenterSession {
 public:
+    explicit MemorySession(bool packets = false) : m_packets(packets) {
+        static const char key[17] = "0123456789abcdef";
+        m_codec.zipAes().setKey(key, 16);
+        m_codec.zipAes().setMode(XPacketFilterZipAes::ModeZlibDefault);
+    }
     void setCallbackListener(SessionCommunicator::CallbackListener*) override {}
     int receiveControlMessage(Array<char>*) override {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -82,6 +126,15 @@ public:
     int takeScreenMessage(Array<char>* out) override { return take(out, 0); }
     void sendControlMessage(std::unique_ptr<SessionMessage>) override {}
     void sendScreenMessage(std::unique_ptr<SessionMessage> message) override {
+        if (m_packets) {
+            if (message->compressedMode >= 0)
+                m_codec.encodeCompressed(message->data.data, message->data.count, message->compressedMode,
+                                         message->compressionFlag, message->compressed.data, message->compressed.count,
+                                         &m_packet);
+            else
+                m_codec.encode(message->data.data, message->data.count, &m_packet);
+            benchmark::DoNotOptimize(m_packet.data);
+        }
         std::lock_guard<std::mutex> guard(m_lock);
         if (message->code() == ScreenCode::FRAME_WHOLE || message->code() == ScreenCode::FRAME_LAST_PART) {
             ++m_answers;
@@ -117,6 +170,9 @@ private:
     std::condition_variable m_changed;
     std::deque<uint8_t> m_requests;
     int m_answers = 0;
+    bool m_packets;
+    XPacketZipAes m_codec; // the screen thread's only
+    Array<char> m_packet;
 };
 
 class FilteringListener : public ProviderCommunicatorNullEventListener {
@@ -155,6 +211,40 @@ void channelIdle(benchmark::State& state, bool filtered) {
     engine.stopThreads();
 }
 
+VideoFrame frameOf(const QImage& image) {
+    VideoFrame frame;
+    frame.setSize(image.width(), image.height());
+    for (int y = 0; y < image.height(); ++y)
+        std::memcpy(frame.pixels.data + static_cast<size_t>(y) * frame.width, image.constScanLine(y),
+                    static_cast<size_t>(frame.width) * 4);
+    return frame;
+}
+
+void photoFrame(benchmark::State& state, bool ahead, bool packets) {
+    static const VideoFrame first = frameOf(scenes::photoViewer(0));
+    static const VideoFrame second = frameOf(scenes::photoViewer(1));
+    RecordingInputInjector injector;
+    FakeCursorSource cursors;
+    FakeHotkeySource hotkeys;
+    AlternatingProducer producer(first, second);
+    MemorySession session(packets);
+    ProviderCommunicator engine(injector, cursors, hotkeys);
+    engine.setPollInterval(5);
+    engine.setScreenProducer(&producer);
+    engine.screenChannel().setCompressWhileEncoding(ahead);
+    engine.startThreads();
+    engine.attachSession(&session);
+    uint8_t id = 1;
+    for (int i = 0; i < 3; ++i) // the full screen, then warm
+        session.roundTrip(id++);
+    for (auto _ : state) {
+        session.roundTrip(id);
+        id = id == 255 ? 1 : id + 1;
+    }
+    engine.detachSession();
+    engine.stopThreads();
+}
+
 void memcmpFrames(benchmark::State& state) {
     VideoFrame a = frame();
     VideoFrame b = frame();
@@ -168,6 +258,15 @@ void registerAll() {
     benchmark::RegisterBenchmark("idle_update/memcmp", memcmpFrames)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("idle_update/channel", channelIdle, false)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("idle_update/channel_filtered", channelIdle, true)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("photo_frame/encode_only", photoFrame, false, false)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark("photo_frame/driver_compresses", photoFrame, false, true)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark("photo_frame/compressed_ahead", photoFrame, true, true)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
 }
 
 void printSummary(const BenchSummary& summary) {

@@ -140,9 +140,11 @@ void GridEncoder::encode(const VideoFrame& frame, int x, int y, int w, int h) {
             // The buffer grows as records arrive instead.
         }
     }
+    m_instant = instantScreen.load(std::memory_order_relaxed);
+    m_progressReported = 0;
     uint8_t* start = grow(2);
     start[0] = BoxStream::frameStart;
-    start[1] = instantScreen.load(std::memory_order_relaxed) ? 1 : 0;
+    start[1] = m_instant ? 1 : 0;
     m_jpeg.setQuality(90, 16, 16);
     for (int type = 1; type <= 6; ++type)
         encodeBoxes(type);
@@ -351,7 +353,15 @@ void GridEncoder::encodeBoxes(int type) {
         ++m_stats.changed;
         ++m_stats.byType[type];
 
-        if (instantScreen.load(std::memory_order_relaxed) && m_out.count >= m_flushThreshold && m_listener) {
+        if (m_progress && !m_instant) {
+            // A solid record may still grow into a run; everything before it is final.
+            int final = isSolidCode(m_lastCode) ? m_runPosition : m_out.count;
+            if (final - m_progressReported >= m_progressStep) {
+                m_progressReported = final;
+                m_progress->onEncodeProgress(m_out.data, final);
+            }
+        }
+        if (m_instant && m_out.count >= m_flushThreshold && m_listener) {
             m_stats.bytes += m_out.count;
             ++m_stats.parts;
             m_listener->onEncodeData(m_out.data, m_out.count);

@@ -53,6 +53,19 @@ public:
         int failedBoxes = 0; // boxes taken back after an exception
     };
 
+    // Learns, while a frame is encoded as one part (instant screen off), how much of its
+    // stream is final: later records only follow those bytes, never change them. Lets a
+    // caller start on the frame's bytes (compress them) before the frame is done.
+    class IProgressListener {
+    public:
+        // The first length bytes at data are final. data is valid only during the call (the
+        // output may move as it grows); a later call repeats them and adds more.
+        virtual void onEncodeProgress(const char* data, int length) = 0;
+
+    protected:
+        ~IProgressListener() = default;
+    };
+
     GridEncoder();
     ~GridEncoder() override;
 
@@ -83,12 +96,19 @@ public:
     void fillStoredBoxes(uint32_t colour);
     // Not owned; null for none. Lines start with "GridEncoder:  ".
     void setLog(Log* log) { logLine.setSink(log); }
+    // Not owned; null for none. Told after a box record once at least step further bytes
+    // became final. Same thread as encode.
+    void setProgressListener(IProgressListener* listener, int step) {
+        m_progress = listener;
+        m_progressStep = step > 0 ? step : 1;
+    }
 
     // The quantisation scale of the JPEG boxes (for the full-screen header).
     int jpegScale() const { return m_jpeg.scale(); }
     const FrameStats& lastFrameStats() const { return m_stats; }
 
-    // Stream the frame in parts of about 20,000 bytes while encoding.
+    // Stream the frame in parts of about 20,000 bytes while encoding. Read once at the
+    // start of each frame: a frame is either streamed in parts or one part.
     std::atomic<bool> instantScreen{false};
 
 protected:
@@ -137,6 +157,10 @@ private:
     int m_lastCode = -1;
     int m_runPosition = 0; // offset of the current solid run record in m_out
     int m_flushThreshold = 20000;
+    bool m_instant = false; // instantScreen as the frame began
+    IProgressListener* m_progress = nullptr;
+    int m_progressStep = 16384;
+    int m_progressReported = 0; // final bytes of the frame reported so far
 
     const BoxKernels::Compare& m_compare = BoxKernels::compare();
     JPEGEncoder m_jpeg;

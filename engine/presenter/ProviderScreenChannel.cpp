@@ -6,8 +6,10 @@
 #include "foundation/base/Clock.h"
 #include "foundation/base/Exception.h"
 #include "foundation/text/TextHelpers.h"
+#include "session/wire/PacketCompression.h"
 #include "session/wire/SessionCodes.h"
 #include "session/wire/SessionMessage.h"
+#include "session/wire/XPacketFilterZipAes.h"
 
 #include <algorithm>
 #include <exception>
@@ -21,11 +23,21 @@ ProviderScreenChannel::ProviderScreenChannel(ProviderCommunicator& engine)
     // that only the GUI thread makes.
     setProcessEventsWhileStopping(true);
     m_encoder.setEventListener(this);
+    m_encoder.setProgressListener(this, CompressStep);
 }
 
 ProviderScreenChannel::~ProviderScreenChannel() { stop(true); }
 
-void ProviderScreenChannel::threadBegins() { m_encoder.setLog(m_engine.log()); }
+void ProviderScreenChannel::threadBegins() {
+    m_encoder.setLog(m_engine.log());
+    try {
+        m_compressor.start();
+    } catch (const ThreadCreateException&) {
+        log("threadBegins(): no compressor thread; the session driver compresses the frames");
+    }
+}
+
+void ProviderScreenChannel::threadEnds() { m_compressor.stop(); }
 
 void ProviderScreenChannel::doStarting() {
     log("doStarting");
@@ -271,6 +283,7 @@ void ProviderScreenChannel::encodeAndSendScreen() {
         m_encoder.encode(*m_picture, 0, 0, width, height);
     } catch (...) {
         m_encoder.setDirtyRects(nullptr);
+        dropCompression();
         throw;
     }
     m_encoder.setDirtyRects(nullptr);
@@ -303,14 +316,64 @@ void ProviderScreenChannel::sendData(int code, const char* data, int length) {
     session->sendScreenMessage(std::move(message));
 }
 
+void ProviderScreenChannel::dropCompression() {
+    if (m_compressing)
+        m_compressor.abandon();
+    m_compressing = false;
+}
+
+void ProviderScreenChannel::onEncodeStart() {
+    m_firstPartSent = false;
+    dropCompression();
+    m_compressTried = false;
+    m_compressedBytes = 0;
+}
+
+void ProviderScreenChannel::onEncodeProgress(const char* data, int length) {
+    if (!m_compressing) {
+        // Only a frame of one part is compressed ahead: it is one 235 message, and the
+        // stream's final bytes are the message's after its code and id.
+        if (m_compressTried || m_firstPartSent || !m_compressWhileEncoding.load() || !m_engine.session())
+            return;
+        m_compressTried = true;
+        if (!m_compressor.begin(kZlibDefaultLevel))
+            return;
+        m_compressing = true;
+        const char head[2] = {static_cast<char>(ScreenCode::FRAME_WHOLE), static_cast<char>(m_requestId)};
+        m_compressor.add(head, 2);
+    }
+    if (length > m_compressedBytes) {
+        m_compressor.add(data + m_compressedBytes, length - m_compressedBytes);
+        m_compressedBytes = length;
+    }
+}
+
 void ProviderScreenChannel::onEncodeData(const char* data, int length) {
     sendData(m_firstPartSent ? ScreenCode::FRAME_NEXT_PART : ScreenCode::FRAME_FIRST_PART, data, length);
     m_firstPartSent = true;
 }
 
 void ProviderScreenChannel::onEncodeEnd(const char* data, int length) {
-    sendData(m_firstPartSent ? ScreenCode::FRAME_LAST_PART : ScreenCode::FRAME_WHOLE, data, length);
+    const int code = m_firstPartSent ? ScreenCode::FRAME_LAST_PART : ScreenCode::FRAME_WHOLE;
     m_firstPartSent = true;
+    IPresenterSession* session = m_engine.session();
+    if (!m_compressing || code != ScreenCode::FRAME_WHOLE || !session || length < m_compressedBytes) {
+        dropCompression();
+        sendData(code, data, length);
+        return;
+    }
+    m_compressing = false;
+    auto message = std::make_unique<SessionMessage>(static_cast<uint8_t>(code));
+    message->appendByte(m_requestId);
+    message->appendBytes(data, length);
+    m_compressor.add(data + m_compressedBytes, length - m_compressedBytes);
+    int flag = m_compressor.finish(&message->compressed);
+    if (flag >= 0) {
+        message->compressedMode = XPacketFilterZipAes::ModeZlibDefault;
+        message->compressionFlag = flag;
+        m_compressedAhead.fetch_add(1);
+    }
+    session->sendScreenMessage(std::move(message));
 }
 
 } // namespace velmio

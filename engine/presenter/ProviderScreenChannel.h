@@ -38,10 +38,16 @@
 // the changed area: an unchanged screen is answered without reading the frame at all.
 // Otherwise the encoder compares every box.
 //
+// A frame that goes as one part (instant screen off) is compressed while it is encoded: the
+// encoder reports the bytes that are final, a FrameCompressor deflates them in stripes on
+// its workers, and the message leaves with its zlib stream made (the session driver then
+// only encrypts and frames it). Without the workers the driver compresses as before.
+//
 // Threads: the channel's own thread does everything below except the setters, which any
 // thread may call.
 
 #include "engine/codec/GridEncoder.h"
+#include "engine/presenter/FrameCompressor.h"
 #include "engine/presenter/ScreenRequestQueue.h"
 #include "engine/protocol/ChannelThread.h"
 #include "foundation/base/Array.h"
@@ -56,10 +62,14 @@ namespace velmio {
 class IScreenProducer;
 class ProviderCommunicator;
 
-class ProviderScreenChannel : public ChannelThread, private IEncoder::IEventListener {
+class ProviderScreenChannel : public ChannelThread,
+                              private IEncoder::IEventListener,
+                              private GridEncoder::IProgressListener {
 public:
     // Least time between a 238 notice and the next answer.
     static constexpr int UnavailableSpacingMs = 300;
+    // Final bytes of a frame handed to the compressor at a time.
+    static constexpr int CompressStep = 4 * 1024;
 
     explicit ProviderScreenChannel(ProviderCommunicator& engine);
     ~ProviderScreenChannel() override;
@@ -70,6 +80,11 @@ public:
     // Any thread: the next update request is answered with a full screen.
     void forceFullScreen() { m_sendFullNext.store(true); }
     bool isFullScreenPending() const { return m_sendFullNext.load(); }
+    // Any thread: compress frames while they are encoded (on by default). Off, the session
+    // driver compresses every message as it sends it.
+    void setCompressWhileEncoding(bool on) { m_compressWhileEncoding.store(on); }
+    // Frames that left compressed ahead (for tests and statistics).
+    int framesCompressedAhead() const { return m_compressedAhead.load(); }
     // Any thread: stream frames in parts while encoding.
     void setInstantScreen(bool on) { m_encoder.instantScreen.store(on); }
     bool instantScreen() const { return m_encoder.instantScreen.load(); }
@@ -79,6 +94,7 @@ protected:
     void doRelay() override;
     void doStopping() override;
     void threadBegins() override;
+    void threadEnds() override;
 
 private:
     // Queues a request message of length bytes in m_received; false when length is 0 (no
@@ -100,21 +116,31 @@ private:
     void sendPaused();
     void sendCaptureFailed();
     void sendData(int code, const char* data, int length);
+    // The frame compressed so far is dropped.
+    void dropCompression();
 
     // IEncoder::IEventListener
-    void onEncodeStart() override { m_firstPartSent = false; }
+    void onEncodeStart() override;
     void onEncodeEnd(const char* data, int length) override;
     void onEncodeData(const char* data, int length) override;
+    // GridEncoder::IProgressListener
+    void onEncodeProgress(const char* data, int length) override;
 
     ProviderCommunicator& m_engine;
     std::atomic<IScreenProducer*> m_producer{nullptr};
     std::atomic<bool> m_sendFullNext{false};
     GridEncoder m_encoder;
+    std::atomic<bool> m_compressWhileEncoding{true};
+    std::atomic<int> m_compressedAhead{0};
+    FrameCompressor m_compressor;
 
     // The channel thread's own.
     ScreenRequestQueue m_waiting;
     uint8_t m_requestId = 0;
     bool m_firstPartSent = false;
+    bool m_compressing = false;     // the frame being encoded goes to m_compressor
+    bool m_compressTried = false;   // for the frame being encoded
+    int m_compressedBytes = 0;      // bytes of the frame handed to m_compressor
     bool m_fullScreenSent = false;  // by the answer in progress
     bool m_unavailableSent = false; // by the answer in progress
     // The encoder's stored boxes equal the producer's last capture, unfiltered and unscaled.

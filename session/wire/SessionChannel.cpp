@@ -91,7 +91,12 @@ bool SessionChannel::flush() {
             m_sendList.pop_front();
         }
         try {
-            m_codec.encode(message->data.data, message->data.count, &m_outPacket);
+            if (message->compressedMode >= 0)
+                m_codec.encodeCompressed(message->data.data, message->data.count, message->compressedMode,
+                                         message->compressionFlag, message->compressed.data, message->compressed.count,
+                                         &m_outPacket);
+            else
+                m_codec.encode(message->data.data, message->data.count, &m_outPacket);
         } catch (const XPacket::FormatException&) {
             log("flush(): message %d of %d bytes dropped: too long for a packet", message->code(), message->length());
             continue;

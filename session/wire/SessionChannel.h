@@ -8,7 +8,9 @@
 // thread may queue a message (send) and the one consumer of the channel takes messages
 // (takeReceived). The driver-only operations are marked below.
 //
-// One message is one packet: never split across packets, never merged. Messages queued when
+// One message is one packet: never split across packets, never merged. A message its sender
+// compressed ahead for the channel's filter mode (SessionMessage::compressedMode) is only
+// encrypted and framed here. Messages queued when
 // the connection dies are dropped by close(), never replayed on the next connection.
 //
 // A message queued on an empty send queue notifies the channel's wakeup (when one is set),

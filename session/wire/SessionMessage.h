@@ -16,6 +16,14 @@ namespace velmio {
 class SessionMessage {
 public:
     Array<char> data;
+    // The message compressed ahead by its sender, so the channel only encrypts and frames it
+    // (SessionChannel::flush): made for the packet filter mode compressedMode (-1: not
+    // compressed ahead); compressionFlag is XPacket::FlagZlib with the stream in compressed,
+    // or 0 when compressing did not make the message shorter (it then travels as it is).
+    // A channel of another mode compresses data itself, as for any message.
+    int compressedMode = -1;
+    int compressionFlag = 0;
+    Array<char> compressed;
 
     SessionMessage() = default;
     // A message of one byte: the code.

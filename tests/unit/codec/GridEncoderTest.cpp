@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstring>
 
 using namespace velmio;
@@ -342,5 +344,77 @@ TEST(GridEncoder, FailedRecordIsRolledBackAndResent) {
             for (int x = 0; x < 16 * 6; ++x)
                 ASSERT_EQ(screen.picture.pixels[y * frame.width + x] & 0xFFFFFF,
                           frame.pixels[y * frame.width + x] & 0xFFFFFF);
+    }
+}
+
+namespace {
+
+// Keeps a copy of every final prefix the encoder reports.
+struct ProgressRecorder : GridEncoder::IProgressListener {
+    std::vector<Bytes> prefixes;
+    void onEncodeProgress(const char* data, int length) override {
+        prefixes.emplace_back(reinterpret_cast<const uint8_t*>(data), reinterpret_cast<const uint8_t*>(data) + length);
+    }
+};
+
+} // namespace
+
+// What the encoder reports as final while a frame is encoded is never changed afterwards:
+// not by a solid run that grows, nor by a record that fails and is taken back.
+TEST(GridEncoder, ReportedBytesAreFinal) {
+    struct Case {
+        int failIndex;
+        int failType;
+    };
+    for (Case c : {Case{-1, -1}, Case{2, 1}, Case{3, 1}, Case{5, 2}, Case{6, 6}, Case{7, 6}}) {
+        SCOPED_TRACE(c.failIndex);
+        FailingEncoder encoder;
+        PartCollector parts;
+        ProgressRecorder progress;
+        encoder.setEventListener(&parts);
+        encoder.setProgressListener(&progress, 1); // after every record
+        encoder.setSize(16 * 8, 16);
+        VideoFrame frame = makeFrame(16 * 8, 16, 0xFF204060u); // boxes 0-3 solid: one run
+        fillRect(frame, 16 * 4, 0, 32, 16, white);
+        fillRect(frame, 16 * 4, 0, 32, 8, 0xFF000000u); // boxes 4, 5: two colours
+        for (int i = 0; i < 32; ++i)                    // boxes 6, 7: JPEG
+            fillRect(frame, 16 * 6 + i, i % 16, 1, 1, 0xFF000000u | static_cast<uint32_t>(i * 0x070503));
+        encoder.failIndex = c.failIndex;
+        encoder.failType = c.failType;
+        encoder.encode(frame, 0, 0, frame.width, frame.height);
+        const Bytes whole = parts.whole();
+        ASSERT_GE(progress.prefixes.size(), 3u);
+        size_t previous = 0;
+        for (const Bytes& prefix : progress.prefixes) {
+            EXPECT_GT(prefix.size(), previous);
+            previous = prefix.size();
+            ASSERT_LE(prefix.size(), whole.size());
+            EXPECT_TRUE(std::equal(prefix.begin(), prefix.end(), whole.begin()));
+        }
+    }
+
+    // A frame streamed in parts reports nothing; a step holds reports back until that many
+    // further bytes are final.
+    Fixture f(640, 64);
+    ProgressRecorder progress;
+    VideoFrame busy = makeFrame(640, 64, 0);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 640; ++x)
+            busy.pixels[y * 640 + x] = 0xFF000000u | static_cast<uint32_t>((x * 37 + y * 91) * 0x010307);
+    f.encoder.setProgressListener(&progress, 4096);
+    f.encoder.instantScreen.store(true);
+    f.encoder.encode(busy, 0, 0, 640, 64);
+    EXPECT_TRUE(progress.prefixes.empty());
+    EXPECT_GT(f.parts.parts.size(), 1u);
+
+    f.encoder.instantScreen.store(false);
+    f.encoder.fillStoredBoxes(0xFF000000u);
+    const Bytes whole = f.encode(busy);
+    ASSERT_GE(progress.prefixes.size(), 2u);
+    size_t previous = 0;
+    for (const Bytes& prefix : progress.prefixes) {
+        EXPECT_GE(prefix.size(), previous + 4096);
+        previous = prefix.size();
+        EXPECT_TRUE(std::equal(prefix.begin(), prefix.end(), whole.begin()));
     }
 }

@@ -6,6 +6,10 @@
 #include "tests/support/FakeEngineSession.h"
 
 #include "engine/presenter/IPresenterSession.h"
+#include "session/wire/PacketCompression.h"
+#include "session/wire/XPacket.h"
+
+#include <algorithm>
 
 #include <chrono>
 #include <mutex>
@@ -41,6 +45,8 @@ public:
     void sendControlMessage(std::unique_ptr<SessionMessage> message) override { recordControl(std::move(message)); }
     void sendScreenMessage(std::unique_ptr<SessionMessage> message) override {
         auto when = std::chrono::steady_clock::now(); // not later than the message is there
+        if (message && message->compressedMode >= 0)
+            noteCompressedAhead(*message);
         if (recordScreen(std::move(message)).empty())
             return;
         std::lock_guard<std::mutex> guard(m_lock);
@@ -53,6 +59,19 @@ public:
         std::lock_guard<std::mutex> guard(m_lock);
         m_denied.push_back({code, description ? description : ""});
         m_events.push_back("denied");
+    }
+
+    // A message that came compressed ahead: its code, the mode and flag it was made for, and
+    // whether the stream is the message (a flag of 0 must come without a stream).
+    struct Ahead {
+        int code;
+        int mode;
+        int flag;
+        bool matches;
+    };
+    std::vector<Ahead> compressedAhead() {
+        std::lock_guard<std::mutex> guard(m_lock);
+        return m_ahead;
     }
 
     // --- The test's side ---
@@ -87,7 +106,19 @@ public:
     }
 
 private:
+    void noteCompressedAhead(const SessionMessage& message) {
+        bool matches = message.compressed.count == 0;
+        if (message.compressionFlag == XPacket::FlagZlib) {
+            Array<char> plain;
+            matches = zlibUncompressBuffer(message.compressed, &plain) && plain.count == message.data.count &&
+                      std::equal(plain.begin(), plain.end(), message.data.begin());
+        }
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_ahead.push_back({message.code(), message.compressedMode, message.compressionFlag, matches});
+    }
+
     std::mutex m_lock;
+    std::vector<Ahead> m_ahead;
     std::vector<Denied> m_denied;
     std::vector<std::string> m_events;
     std::vector<std::chrono::steady_clock::time_point> m_screenTimes;

@@ -5,6 +5,7 @@
 #include "engine/presenter/DesktopMonitor.h"
 #include "foundation/text/TextHelpers.h"
 #include "platform/fake/FakeScreen.h"
+#include "session/wire/XPacketFilterZipAes.h"
 
 #include <QCoreApplication>
 
@@ -439,4 +440,63 @@ TEST_F(ScreenChannel, DetachingOnTheGuiThreadLetsAWaitingCaptureFinish) {
     EXPECT_EQ(codes(session.screenSent()), (std::vector<int>{233, 235}));
     desktop.stopCaptureTimer();
     engine->setScreenProducer(nullptr);
+}
+
+// A frame that goes as one part leaves with its zlib stream made while it was encoded (the
+// driver then only encrypts it): the stream is the whole 235 message. Small frames, frames in
+// parts and a channel told not to are left to the driver.
+TEST_F(ScreenChannel, AFrameOfOnePartLeavesCompressedWhileItWasEncoded) {
+    ProviderScreenChannel& channel = engine->screenChannel();
+    VideoFrame busy = sixteenColours(640, 480); // some 150 KB of boxes
+    producer.setPicture(busy);
+    ViewerScreen viewer;
+    std::vector<Bytes> full = request(kFull, 3);
+    ASSERT_EQ(codes(full), (std::vector<int>{233, 235}));
+    viewer.apply(full);
+    EXPECT_TRUE(sameRgb(viewer.screen.picture, busy));
+    std::vector<FakePresenterSession::Ahead> ahead = session.compressedAhead();
+    ASSERT_EQ(ahead.size(), 1u);
+    EXPECT_EQ(ahead[0].code, ScreenCode::FRAME_WHOLE);
+    EXPECT_EQ(ahead[0].mode, XPacketFilterZipAes::ModeZlibDefault);
+    EXPECT_EQ(ahead[0].flag, XPacket::FlagZlib);
+    EXPECT_TRUE(ahead[0].matches);
+    EXPECT_EQ(channel.framesCompressedAhead(), 1);
+
+    // One box changed: too small to start on before it is done.
+    VideoFrame next = busy;
+    paint(next, 0, 0, 16, 16, 0xFFFF0000u);
+    producer.setPicture(next);
+    viewer.apply(request(kUpdate, 4));
+    EXPECT_TRUE(sameRgb(viewer.screen.picture, next));
+
+    // In parts, and with compression ahead off, the driver compresses.
+    engine->setInstantScreen(true);
+    viewer.apply(request(kFull, 5));
+    engine->setInstantScreen(false);
+    channel.setCompressWhileEncoding(false);
+    viewer.apply(request(kFull, 6));
+    EXPECT_EQ(session.compressedAhead().size(), 1u);
+
+    channel.setCompressWhileEncoding(true);
+    std::vector<Bytes> again = request(kFull, 7);
+    viewer.apply(again);
+    EXPECT_TRUE(sameRgb(viewer.screen.picture, next));
+    ahead = session.compressedAhead();
+    ASSERT_EQ(ahead.size(), 2u);
+    EXPECT_TRUE(ahead[1].matches);
+    EXPECT_EQ(viewer.frames, 5);
+}
+
+// The engine goes away while a large frame is being encoded and compressed: the channel
+// finishes or drops it and both threads end.
+TEST_F(ScreenChannel, DestroyingTheEngineMidFrameEndsBothThreads) {
+    producer.setPicture(sixteenColours(1920, 1080));
+    size_t before = session.screenSent().size();
+    session.pushScreen(bytes({kFull, 9}));
+    // The header goes out just before the frame is encoded.
+    ASSERT_TRUE(waitUntil([&] { return session.screenSent().size() > before; }));
+    engine->detachSession();
+    engine.reset();
+    for (const FakePresenterSession::Ahead& a : session.compressedAhead())
+        EXPECT_TRUE(a.matches);
 }

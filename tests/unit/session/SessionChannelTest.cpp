@@ -6,11 +6,14 @@
 #include "tests/support/WaitUntil.h"
 
 #include "foundation/base/Clock.h"
+#include "session/wire/PacketCompression.h"
 #include "session/wire/PollWakeup.h"
 #include "session/wire/SessionChannel.h"
 #include "session/wire/SocketGroup.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/socket.h>
 
 #include <chrono>
 #include <string>
@@ -357,3 +360,53 @@ TEST(PollWakeup, AMessageQueuedOnAnEmptyChannelEndsALongWait) {
 }
 
 } // namespace
+
+// A message compressed ahead for the channel's mode goes out with that compression (here one
+// deliberately unlike the channel's own, to see which was used); one made for another mode
+// is compressed by the channel. Both arrive as the message.
+TEST_F(Channel, AMessageCompressedAheadIsOnlyEncryptedAndFramed) {
+    SocketPair sockets = SocketPair::local();
+    const int raw = sockets.b;
+    attach(std::move(sockets));
+    std::string text;
+    for (int i = 0; i < 2000; ++i)
+        text += "line " + std::to_string(i % 13) + " of the picture; ";
+    Array<char> fast, own;
+    ASSERT_TRUE(zlibCompressBuffer(text.data(), int(text.size()), &fast, 1));
+    ASSERT_TRUE(zlibCompressBuffer(text.data(), int(text.size()), &own, kZlibDefaultLevel));
+    ASSERT_NE(fast.count, own.count);
+
+    auto ahead = message(text);
+    ahead->compressedMode = XPacketFilterZipAes::ModeZlibDefault;
+    ahead->compressionFlag = XPacket::FlagZlib;
+    ahead->compressed = fast;
+    auto otherMode = message(text);
+    otherMode->compressedMode = XPacketFilterZipAes::ModeLzo;
+    otherMode->compressionFlag = XPacket::FlagZlib;
+    otherMode->compressed = fast;
+    channel.send(std::move(ahead));
+    channel.send(std::move(otherMode));
+    EXPECT_FALSE(channel.flush());
+
+    XPacketZipAes reader;
+    reader.zipAes().setKey(kKey32, 16);
+    for (int expectedStream : {fast.count, own.count}) {
+        std::string packet(8, '\0');
+        size_t got = 0;
+        auto receive = [&] {
+            ssize_t n = ::recv(raw, &packet[got], packet.size() - got, MSG_DONTWAIT);
+            if (n > 0)
+                got += size_t(n);
+            return got == packet.size();
+        };
+        ASSERT_TRUE(waitUntil(receive));
+        uint32_t body = uint32_t(uint8_t(packet[1])) << 24 | uint32_t(uint8_t(packet[2])) << 16 |
+                        uint32_t(uint8_t(packet[3])) << 8 | uint8_t(packet[4]);
+        EXPECT_EQ(body, uint32_t((expectedStream + 15) / 16 * 16));
+        packet.resize(8 + body);
+        ASSERT_TRUE(waitUntil(receive));
+        Array<char> decoded;
+        reader.decode(packet.data(), int(packet.size()), &decoded);
+        EXPECT_EQ(toString(decoded), text);
+    }
+}

@@ -1,0 +1,122 @@
+#pragma once
+// FrameCompressor: compresses a screen message on worker threads while the screen channel is
+// still encoding it, so that the frame is ready to go soon after its last box instead of
+// waiting for a whole compression on the session driver. The message is cut into stripes
+// of StripeBytes; each stripe is compressed as soon as it is complete, by whichever worker is
+// free, and finish() joins them into the message's zlib stream (ZlibStripeCompressor), which
+// the channel sends instead of compressing (SessionMessage::compressed).
+//
+// One message at a time: begin() opens it, add() hands over bytes in order (copied), finish()
+// waits until every stripe is compressed and hands the stream over. begin() and abandon()
+// drop an unfinished message; its stripes still being compressed are thrown away. The
+// workers run from start() until stop() (also by the destructor); after a stop, or when
+// start() failed, begin() is false and the caller sends its messages without.
+//
+// Threads: start, begin, add, finish and abandon come from one owner thread (the screen
+// channel's); stop from any thread, and it ends a finish() that waits (which then fails).
+// finish() compresses the stripes no worker has taken yet itself, and waits only for those
+// in progress.
+// A complete stripe is never written again, so workers read it (and the stripe before it)
+// without the lock; everything else shared is under the lock.
+
+#include "foundation/base/Array.h"
+#include "foundation/base/Thread.h"
+#include "session/wire/ZlibStripeCompressor.h"
+
+#include <condition_variable>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace velmio {
+
+class FrameCompressor {
+public:
+    static constexpr int StripeBytes = 16 * 1024;
+
+    explicit FrameCompressor(int workers = 2);
+    ~FrameCompressor();
+    FrameCompressor(const FrameCompressor&) = delete;
+    FrameCompressor& operator=(const FrameCompressor&) = delete;
+
+    // Owner, once: starts the workers. Throws ThreadCreateException when one cannot start
+    // (the others are stopped again; begin() stays false).
+    void start();
+    // Any thread: stops and joins the workers; a waiting finish() fails.
+    void stop();
+
+    // Opens a new message compressed at zlib level (-1 to 9); false (nothing opened) when the
+    // workers do not run or the level is not one.
+    bool begin(int level);
+    // The next length bytes of the open message; ignored when none is open.
+    void add(const char* data, int length);
+    // Ends the open message and moves its zlib stream into out. Returns XPacket::FlagZlib
+    // when the stream is shorter than the message, 0 when it is not (out is then empty: the
+    // message goes as it is), -1 when no message was open, zlib failed or the workers were
+    // stopped (out empty: the caller compresses as usual).
+    int finish(Array<char>* out);
+    // Drops the open message, if any.
+    void abandon();
+
+    // Messages finished and dropped so far (for tests and statistics).
+    int finishedCount() const;
+    int abandonedCount() const;
+
+private:
+    struct Stripe {
+        std::vector<char> bytes; // never changed once the stripe is listed
+        bool last = false;
+        bool done = false;
+        Array<char> deflated;
+        uint32_t adler = 1;
+    };
+    class Worker : public Thread {
+    public:
+        explicit Worker(FrameCompressor& owner) : m_owner(owner) {}
+        ~Worker() override { stop(true); }
+
+    protected:
+        void run() override { m_owner.work(); }
+        bool isAutoDelete() override { return false; }
+        void onStopRequested() override { m_owner.wakeAll(); }
+
+    private:
+        FrameCompressor& m_owner;
+    };
+
+    // Compresses the next stripe no one has taken (the lock held on entry and on return,
+    // released meanwhile); false when there is none.
+    bool compressNext(std::unique_lock<std::mutex>& lock, ZlibStripeCompressor& zlib, Array<char>& deflated);
+    void work();             // a worker's loop
+    void wakeAll();          // sets the stop and wakes every waiter
+    void publish(bool last); // owner: lists m_current as the next stripe
+    void dropLocked();
+
+    const int m_workerCount;
+    std::vector<std::unique_ptr<Worker>> m_workers;
+
+    // The owner's: the stripe being filled.
+    std::vector<char> m_current;
+    // The owner's: what finish() compresses with.
+    ZlibStripeCompressor m_ownZlib;
+    Array<char> m_ownDeflated;
+
+    mutable std::mutex m_lock;
+    std::condition_variable m_wake;    // workers wait for stripes
+    std::condition_variable m_settled; // the owner waits for the last stripe
+    // Guarded by m_lock.
+    bool m_started = false;
+    bool m_stopping = false;
+    uint64_t m_message = 0; // number of the current message
+    bool m_open = false;
+    int m_level = -1;
+    std::vector<std::shared_ptr<Stripe>> m_stripes;
+    size_t m_nextJob = 0;
+    size_t m_done = 0;
+    bool m_failed = false;
+    int m_finished = 0;
+    int m_abandoned = 0;
+};
+
+} // namespace velmio

@@ -1,0 +1,56 @@
+#pragma once
+// ZlibStripeCompressor: compresses a message in stripes that several threads can work on at
+// once, and joins the stripes into one ordinary zlib stream of the message (what
+// zlibUncompressBuffer reads, what a peer's inflate reads).
+//
+// Each stripe is raw deflate data at the message's level, primed with the 32 KiB of the
+// message before it (so matches reach back across the cut as in one stream), and ends on a
+// byte boundary with an empty stored block; the last stripe ends with the final block. The
+// stream is the zlib header, the stripes in order and the Adler-32 of the whole message,
+// which joinAdler32 builds from the stripes' own checksums. A little longer than one pass
+// over the message would give (some bytes per stripe), the same data.
+//
+// Not thread-safe: one object per thread (it keeps its deflate state from stripe to stripe).
+// Allocation failure throws MemoryException.
+
+#include "foundation/base/Array.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace velmio {
+
+class ZlibStripeCompressor {
+public:
+    // The window of deflate: the most of the message before a stripe that can prime it.
+    static constexpr int WindowBytes = 32 * 1024;
+    // The two header bytes and the four checksum bytes around the stripes.
+    static constexpr int HeaderBytes = 2;
+    static constexpr int TrailerBytes = 4;
+
+    ZlibStripeCompressor();
+    ~ZlibStripeCompressor();
+    ZlibStripeCompressor(const ZlibStripeCompressor&) = delete;
+    ZlibStripeCompressor& operator=(const ZlibStripeCompressor&) = delete;
+
+    // Replaces out with the stripe of length bytes at data, at zlib level (-1 to 9), primed
+    // with the primeLength bytes before it (only the last WindowBytes count; 0 for the first
+    // stripe). last: the message ends with this stripe. False for a bad level or when zlib
+    // fails (out is then empty).
+    bool compress(int level, const char* prime, int primeLength, const char* data, int length, bool last,
+                  Array<char>* out);
+
+    // The zlib header for a stream at level.
+    static void appendHeader(int level, Array<char>* out);
+    // Adler-32 of data; join: the checksum of a followed by b, from theirs and b's length.
+    static uint32_t adler32(const char* data, int length);
+    static uint32_t joinAdler32(uint32_t a, uint32_t b, int64_t lengthOfB);
+    // The checksum as the stream's last four bytes (big-endian).
+    static void appendTrailer(uint32_t adler, Array<char>* out);
+
+private:
+    struct State;
+    std::unique_ptr<State> m_state;
+};
+
+} // namespace velmio

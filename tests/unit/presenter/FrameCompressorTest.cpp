@@ -1,0 +1,119 @@
+// The frame compressor's workers: messages come out whole and in order however they are cut
+// and however many workers share them, dropped messages leave nothing behind, and a stop
+// ends every wait.
+
+#include "engine/presenter/FrameCompressor.h"
+#include "session/wire/PacketCompression.h"
+#include "session/wire/XPacket.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <string>
+#include <thread>
+
+using namespace velmio;
+
+namespace {
+
+std::string pattern(int length, uint32_t seed) {
+    std::string out(static_cast<size_t>(length), '\0');
+    for (int i = 0; i < length; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        out[static_cast<size_t>(i)] = (i / 64) % 2 ? static_cast<char>(seed >> 24) : static_cast<char>(i / 512);
+    }
+    return out;
+}
+
+std::string inflated(const Array<char>& stream) {
+    Array<char> out;
+    EXPECT_TRUE(zlibUncompressBuffer(stream, &out));
+    return std::string(out.data ? out.data : "", static_cast<size_t>(out.count));
+}
+
+} // namespace
+
+// Several messages one after the other, each handed over in pieces of its own sizes, some
+// dropped half-way (by abandon or by a new begin): every finished one is exactly its bytes.
+TEST(FrameCompressor, FinishedMessagesAreTheirBytesInOrder) {
+    for (int workers : {1, 3}) {
+        SCOPED_TRACE(workers);
+        FrameCompressor compressor(workers);
+        compressor.start();
+        int finished = 0;
+        for (int round = 0; round < 12; ++round) {
+            SCOPED_TRACE(round);
+            // Around the stripe size: less than one stripe, exactly two, several and a rest.
+            const int length = round == 3 ? 2 * FrameCompressor::StripeBytes : 20000 + round * 29989;
+            const std::string data = pattern(length, static_cast<uint32_t>(round));
+            ASSERT_TRUE(compressor.begin(kZlibDefaultLevel));
+            const int piece = 1 + round * 997;
+            for (size_t at = 0; at < data.size(); at += static_cast<size_t>(piece))
+                compressor.add(data.data() + at, static_cast<int>(std::min<size_t>(piece, data.size() - at)));
+            if (round % 4 == 1) {
+                compressor.abandon(); // dropped: the next message starts clean
+                continue;
+            }
+            if (round % 4 == 2)
+                continue; // left open: the next begin drops it
+            Array<char> stream;
+            ASSERT_EQ(compressor.finish(&stream), XPacket::FlagZlib);
+            EXPECT_EQ(inflated(stream), data);
+            ++finished;
+        }
+        EXPECT_EQ(compressor.finishedCount(), finished);
+        EXPECT_EQ(compressor.abandonedCount(), 6);
+
+        // Noise does not get shorter: the message goes as it is.
+        std::string noise(5000, '\0');
+        uint32_t seed = 1;
+        for (char& c : noise)
+            c = static_cast<char>((seed = seed * 1103515245u + 12345u) >> 24);
+        ASSERT_TRUE(compressor.begin(kZlibDefaultLevel));
+        compressor.add(noise.data(), static_cast<int>(noise.size()));
+        Array<char> stream;
+        EXPECT_EQ(compressor.finish(&stream), 0);
+        EXPECT_EQ(stream.count, 0);
+        // Without an open message there is nothing to finish.
+        EXPECT_EQ(compressor.finish(&stream), -1);
+    }
+}
+
+// Before start and after a stop nothing opens, and the caller sends without; a stop while the
+// owner waits in finish() ends the wait (with the stream when the worker was done first).
+TEST(FrameCompressor, AStopEndsEveryWaitAndNothingOpensAfterIt) {
+    {
+        FrameCompressor idle;
+        EXPECT_FALSE(idle.begin(kZlibDefaultLevel));
+        Array<char> stream;
+        EXPECT_EQ(idle.finish(&stream), -1);
+    }
+    const std::string big = pattern(24 << 20, 3); // long enough to be mid-way when stopped
+    for (int delayMs : {0, 5, 50}) {
+        SCOPED_TRACE(delayMs);
+        FrameCompressor compressor;
+        compressor.start();
+        ASSERT_TRUE(compressor.begin(kZlibDefaultLevel));
+        for (size_t at = 0; at < big.size(); at += 1 << 20)
+            compressor.add(big.data() + at, 1 << 20);
+        std::thread stopper([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
+            compressor.stop();
+        });
+        Array<char> stream;
+        int flag = compressor.finish(&stream);
+        stopper.join();
+        if (flag == XPacket::FlagZlib) {
+            EXPECT_EQ(inflated(stream), big);
+        } else {
+            EXPECT_EQ(flag, -1);
+            EXPECT_EQ(stream.count, 0);
+        }
+        EXPECT_FALSE(compressor.begin(kZlibDefaultLevel));
+    }
+    // Destroyed with a message open and pieces waiting: the worker is joined, nothing leaks.
+    FrameCompressor abandoned;
+    abandoned.start();
+    ASSERT_TRUE(abandoned.begin(kZlibDefaultLevel));
+    abandoned.add(big.data(), 4 << 20);
+}
