@@ -221,7 +221,10 @@ bool X11WindowSource::listWindows(Array<WindowInfo>& out) {
         info.role = data.role;
         info.owner = data.owner;
         info.process = data.process;
-        info.flags = (viewable ? WindowInfo::Visible : 0u) | (attributes.depth == 32 ? WindowInfo::Layered : 0u);
+        // Never Layered: a translucent (32-bit) window is part of what a grab of the root
+        // window reads, with or without a compositing manager, so it is hidden or shown like
+        // any other window (the help balloons and popups of this program among them).
+        info.flags = viewable ? WindowInfo::Visible : 0u;
         if (viewable)
             readShape(frame, attributes, info);
         out.add(info);

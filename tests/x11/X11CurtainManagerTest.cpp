@@ -10,6 +10,8 @@
 
 #include "tests/support/X11TestDisplay.h"
 
+#include <X11/Xutil.h>
+
 #include <unistd.h>
 
 #include <memory>
@@ -177,5 +179,35 @@ TEST_F(X11CurtainManager, ThisProgramsWindowsGetNoRowAndAreCoveredUntilShared) {
     EXPECT_EQ(coveredPixels(desktop, manager, window), 0);
     EXPECT_TRUE(manager.isPointShared(100, 100));
     XDestroyWindow(x.display, ours);
+    XSync(x.display, False);
+}
+
+// A translucent popup of ours (a help balloon: 32-bit visual, override-redirect) is read by
+// the grab like any window, so it is covered while this program's windows are hidden.
+TEST_F(X11CurtainManager, ATranslucentPopupOfOursIsCoveredToo) {
+    VELMIO_REQUIRE_X11(x);
+    XVisualInfo argb{};
+    if (!XMatchVisualInfo(x.display, DefaultScreen(x.display), 32, TrueColor, &argb))
+        GTEST_SKIP() << "no 32-bit visual on this server";
+    XSetWindowAttributes attributes{};
+    attributes.override_redirect = True;
+    attributes.colormap = XCreateColormap(x.display, x.root(), argb.visual, AllocNone);
+    attributes.border_pixel = 0;
+    attributes.background_pixel = 0x80ff0000;
+    Window balloon = XCreateWindow(x.display, x.root(), 300, 200, 120, 90, 0, 32, InputOutput, argb.visual,
+                                   CWOverrideRedirect | CWColormap | CWBorderPixel | CWBackPixel, &attributes);
+    x.setCardinal(balloon, "_NET_WM_PID", static_cast<unsigned long>(::getpid()));
+    XMapRaised(x.display, balloon);
+    XSync(x.display, False);
+    CurtainManager::Choices choices; // the desktop shown, this program's windows hidden
+    choices.newApplicationsShared = false;
+    choices.desktopHidden = false;
+    manager.init(choices);
+
+    const Rect area = Rect::fromSize(300, 200, 120, 90);
+    EXPECT_EQ(coveredPixels(desktop, manager, area), 120 * 90);
+    EXPECT_FALSE(manager.isPointShared(350, 250));
+    XDestroyWindow(x.display, balloon);
+    XFreeColormap(x.display, attributes.colormap);
     XSync(x.display, False);
 }
