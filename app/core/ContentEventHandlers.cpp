@@ -70,10 +70,12 @@ void ContentEventHandlers::handle(ControllerEvent& event) {
             m_jux.m_sessionText = *text;
         return;
     case SelectionPreview:
+        if (QImage* image = event.payloadAs<QImage>(); image && !image->isNull())
+            m_jux.ui().selectionPreview(*image);
+        return;
     case FilesDropped:
-        // For panels this program does not have yet; the payload goes with the record.
-        m_jux.log("event %d from participant %d: no panel shows it", event.type, event.sender);
-        m_jux.ui().sessionStateChanged();
+        if (QStringList* files = event.payloadAs<QStringList>(); files && !files->isEmpty())
+            m_jux.ui().filesDropped(*files);
         return;
     case EventType::DrawingGranted:
     case EventType::DrawingRevoked:
@@ -200,6 +202,7 @@ void ContentEventHandlers::onScreenName(ControllerEvent& event) {
     ParticipantInfo* participant = list.find(message->participantId);
     if (participant) {
         list.setName(message->participantId, message->name);
+        m_jux.ui().participantRenamed(message->participantId, message->name);
         if (message->participantId == m_jux.m_driver.ownPartyId())
             setScreenName(message->name);
         if (participant->isPresenter && m_jux.isViewer())

@@ -6,6 +6,9 @@
 // web-request worker and the exit thread do). Nothing throws.
 
 #include <QString>
+#include <QStringList>
+
+class QImage;
 
 namespace velmio {
 
@@ -64,6 +67,20 @@ public:
     // The organizer's company logo arrived (the controller's presenterLogo): the logo strip
     // shows it.
     virtual void presenterLogoReceived() {}
+    // A participant's display name changed (the list already holds the new one): the
+    // panels that show names rename that participant's rows.
+    virtual void participantRenamed(int id, const QString& name) {
+        (void)id;
+        (void)name;
+    }
+    // Files were dropped on the viewer window (local paths of existing files): they join
+    // the file-transfer list.
+    virtual void filesDropped(const QStringList& paths) { (void)paths; }
+    // A scaled preview of what viewers see, for the application selection.
+    virtual void selectionPreview(const QImage& image) { (void)image; }
+    // The presenter's preview window: shown (and fed previews) or hidden.
+    virtual void setBackMonitorVisible(bool visible) { (void)visible; }
+    virtual bool isBackMonitorVisible() const { return false; }
 };
 
 } // namespace velmio

@@ -484,6 +484,25 @@ void Jux::stopEverything() {
         step.stop();
 }
 
+void Jux::toggleBackMonitor() {
+    if (m_ui->isBackMonitorVisible())
+        m_ui->setBackMonitorVisible(false);
+    else if (isPresenter())
+        m_ui->setBackMonitorVisible(true);
+}
+
+void Jux::hideBackMonitor() {
+    if (m_ui->isBackMonitorVisible())
+        m_ui->setBackMonitorVisible(false);
+}
+
+// Sign-up is for users without an account of their own.
+bool Jux::offerSignUp(bool quitAfter) {
+    if (!m_dialogHooks.signUpOffer || !isDefaultAccount() || isQuitting())
+        return false;
+    return m_dialogHooks.signUpOffer(quitAfter);
+}
+
 void Jux::exitApplication() {
     if (m_exit.wasStarted())
         return; // a second quit starts nothing

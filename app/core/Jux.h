@@ -144,6 +144,15 @@ public:
     static QString decodeFileNameField(const QString& field);
     static bool looksLikeFilePath(const QString& argument);
 
+    // --- The presenter's preview window (GUI thread; the tray's entry) ---
+    // Shows it (presenting only) or hides it; hideBackMonitor hides it when shown.
+    void toggleBackMonitor();
+    void hideBackMonitor();
+    bool isBackMonitorVisible() const { return m_ui->isBackMonitorVisible(); }
+    // The sign-up offer after a session (see DialogHooks::signUpOffer): false when sign-up
+    // is not offered (an own account, no form), and then nothing was shown.
+    bool offerSignUp(bool quitAfter);
+
     // --- Shut-down (GUI thread) ---
     // Sets the quitting flag, closes the panels and starts the exit thread (once).
     void exitApplication();
@@ -234,6 +243,9 @@ public:
         std::function<void(const XmlNode& answer)> registrationReply;
         std::function<void(int result)> registrationFailed;
         std::function<void(const UpdateInfo& info)> updateDialog;
+        // The sign-up form after a session; quitAfter: the program ends once the form is
+        // done. Returns whether the form was shown (false: nothing to offer).
+        std::function<bool(bool quitAfter)> signUpOffer;
     };
     void setDialogHooks(DialogHooks hooks) { m_dialogHooks = std::move(hooks); }
     const DialogHooks& dialogHooks() const { return m_dialogHooks; }

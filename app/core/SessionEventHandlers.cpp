@@ -162,8 +162,11 @@ void SessionEventHandlers::onSessionLeft() {
     const QString status = m_jux.m_statusText;
     Jux* jux = &m_jux;
     // The program ends with the session: once the session-end notice (when one is shown)
-    // is closed, or at once (sign-up is not offered here).
-    auto quit = [this] { quitSoon(); };
+    // is closed, through the sign-up form when it is offered, else at once.
+    auto quit = [this, jux] {
+        if (!jux->offerSignUp(true))
+            quitSoon();
+    };
     if (m_jux.isViewer() && !m_jux.m_driver.isOrganizer())
         m_jux.sessions().clearSession(!status.isEmpty(), status, quit);
     else

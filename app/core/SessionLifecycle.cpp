@@ -273,6 +273,7 @@ void SessionLifecycle::clearSession(bool afterSession, const QString& message, s
     m_jux.m_sessionPassword.clear();
     m_jux.setRoles(false, false);
     m_jux.ui().trayChanged();
+    m_jux.hideBackMonitor();
     m_jux.ui().sessionStateChanged();
 
     const bool showEnd = afterSession && m_jux.m_config.getInt(K::TIME, 0, K::AUTO_JOIN_SESSION) == 0 &&
@@ -282,8 +283,12 @@ void SessionLifecycle::clearSession(bool afterSession, const QString& message, s
             then();
         return;
     }
-    (void)wasOrganizer; // the sign-up form that follows for a viewer does not exist here
-    m_jux.m_prompts->showSessionEnd([then] {
+    // A viewer who is not the organizer is offered an account after the notice.
+    const bool offerSignUp = wasViewer && !wasOrganizer;
+    Jux* jux = &m_jux;
+    m_jux.m_prompts->showSessionEnd([jux, offerSignUp, then] {
+        if (offerSignUp)
+            jux->offerSignUp(false);
         if (then)
             then();
     });

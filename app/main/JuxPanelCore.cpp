@@ -280,6 +280,7 @@ void JuxPanelCore::renameParticipant(int id, const QString& name) {
     if (!list.find(id))
         return;
     list.setName(id, name);
+    jux.ui().participantRenamed(id, name);
     if (id == jux.sessionDriver().ownPartyId())
         jux.content().setScreenName(name);
     for (int i = 0; i < list.count(); ++i) {

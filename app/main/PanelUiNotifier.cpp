@@ -1,9 +1,15 @@
 #include "PanelUiNotifier.h"
 
+#include "app/core/CurtainManager.h"
+#include "app/panels/ApplicationSelectionPanel.h"
+#include "app/panels/ApplicationSelectionWidget.h"
+#include "app/panels/BackMonitorDialog.h"
 #include "app/panels/ChatPanel.h"
 #include "app/panels/ChatWidget.h"
 #include "app/panels/CompanyLogoPanel.h"
 #include "app/panels/CompanyLogoWidget.h"
+#include "app/panels/FileTransferPanel.h"
+#include "app/panels/FileTransferWidget.h"
 #include "app/panels/JoinSessionPanel.h"
 #include "app/panels/JoinSessionWidget.h"
 #include "app/panels/MainWindow.h"
@@ -15,6 +21,8 @@
 #include "app/panels/SessionToolbarPanel.h"
 
 #include <QApplication>
+#include <QImage>
+#include <QPixmap>
 
 namespace velmio {
 
@@ -29,6 +37,8 @@ void PanelUiNotifier::sessionStateChanged() {
                 logo->logoWidget()->restoreOwnLogo();
         }
         m_lastMode = mode;
+        if (mode != 1)
+            setBackMonitorVisible(false); // previews are the presenter's
         m_window.setTaskbarButtonVisible(mode != 0);
         if (m_modeHook)
             m_modeHook(mode);
@@ -150,5 +160,48 @@ void PanelUiNotifier::awaitingPresenterChanged(bool awaiting) {
     if (auto* join = static_cast<JoinSessionPanel*>(m_window.panel(JoinSessionPanel::Id)))
         join->setAwaitingPresenter(awaiting);
 }
+
+void PanelUiNotifier::participantRenamed(int id, const QString& name) {
+    auto* info = static_cast<SessionInformationPanel*>(m_window.panel(SessionInformationPanel::Id));
+    if (info && info->infoWidget())
+        info->infoWidget()->renameParticipant(id, name);
+    auto* chat = static_cast<ChatPanel*>(m_window.panel(ChatPanel::Id));
+    if (chat && chat->chatWidget())
+        chat->chatWidget()->renameParticipant(id, name);
+    auto* transfer = static_cast<FileTransferPanel*>(m_window.panel(FileTransferPanel::Id));
+    if (transfer && transfer->transferWidget())
+        transfer->transferWidget()->renameParticipant(id, name);
+}
+
+void PanelUiNotifier::filesDropped(const QStringList& paths) {
+    auto* transfer = static_cast<FileTransferPanel*>(m_window.panel(FileTransferPanel::Id));
+    if (transfer && transfer->transferWidget())
+        transfer->transferWidget()->addFiles(paths);
+}
+
+void PanelUiNotifier::selectionPreview(const QImage& image) {
+    auto* selection = static_cast<ApplicationSelectionPanel*>(m_window.panel(ApplicationSelectionPanel::Id));
+    if (selection && selection->selectionWidget())
+        selection->selectionWidget()->setPreviewPixmap(QPixmap::fromImage(image));
+}
+
+// Shown first, then a listener (the curtain replays its state and starts the previews);
+// no longer a listener before it hides, so no preview arrives after.
+void PanelUiNotifier::setBackMonitorVisible(bool visible) {
+    if (!m_backMonitor || visible == m_backMonitor->QWidget::isVisible())
+        return;
+    if (visible) {
+        m_backMonitor->show();
+        m_backMonitor->raise();
+        if (m_curtain)
+            m_curtain->addListener(m_backMonitor);
+    } else {
+        if (m_curtain)
+            m_curtain->removeListener(m_backMonitor);
+        m_backMonitor->hide();
+    }
+}
+
+bool PanelUiNotifier::isBackMonitorVisible() const { return m_backMonitor && m_backMonitor->QWidget::isVisible(); }
 
 } // namespace velmio

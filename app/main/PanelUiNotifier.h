@@ -5,7 +5,11 @@
 // button blink (and the task-bar entry flash when the window is out of sight), closing
 // panels goes to the window; the join panel follows the join (connecting form, entry
 // form with its error line); the logo strip shows the organizer's logo during a session and
-// the own one (or none) again after it; the busy texts go to the busy popup. Tray notices
+// the own one (or none) again after it; the busy texts go to the busy popup. Renamed
+// participants are renamed in the participant list, chat and file-transfer panels; files
+// dropped on the viewer window join the file-transfer list; selection previews reach the
+// application selection; the presenter's preview window is shown (a curtain listener
+// while shown) and hidden here, and hidden when the session or the presenter role ends. Tray notices
 // stay with the logging notifier until the tray exists. GUI thread, except showBusy (any
 // thread).
 
@@ -16,6 +20,8 @@
 
 namespace velmio {
 
+class BackMonitorDialog;
+class CurtainManager;
 class MainWindow;
 
 class PanelUiNotifier : public IUiNotifier {
@@ -49,6 +55,11 @@ public:
     void joinFailed(const QString& text) override;
     void awaitingPresenterChanged(bool awaiting) override;
     void presenterLogoReceived() override;
+    void participantRenamed(int id, const QString& name) override;
+    void filesDropped(const QStringList& paths) override;
+    void selectionPreview(const QImage& image) override;
+    void setBackMonitorVisible(bool visible) override;
+    bool isBackMonitorVisible() const override;
 
     void startPanelBlinking(int panelId, int durationMs = kAttentionMs);
     void stopPanelBlinking(int panelId);
@@ -60,6 +71,12 @@ public:
     void setBusySink(std::function<void(const QString&)> sink) { m_busy = std::move(sink); }
     // Told the new session mode when it changes.
     void setModeHook(std::function<void(int mode)> hook) { m_modeHook = std::move(hook); }
+    // The presenter's preview window and the curtain that feeds it while shown (both may be
+    // null: no preview window). Neither is owned.
+    void setBackMonitor(BackMonitorDialog* window, CurtainManager* curtain) {
+        m_backMonitor = window;
+        m_curtain = curtain;
+    }
 
 private:
     MainWindow& m_window;
@@ -70,6 +87,8 @@ private:
     std::function<void()> m_sessionStateObserver;
     std::function<void(const QString&)> m_busy;
     std::function<void(int)> m_modeHook;
+    BackMonitorDialog* m_backMonitor = nullptr;
+    CurtainManager* m_curtain = nullptr;
 };
 
 } // namespace velmio

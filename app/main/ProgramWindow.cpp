@@ -86,6 +86,8 @@ ProgramWindow::ProgramWindow(Application& app, Log* startupLog)
         if (FileTransferWidget* w = fileTransfer->transferWidget())
             w->addFiles(files);
     });
+    // Shown and hidden through the controller (the tray's entry); a curtain listener while shown.
+    m_notifier.setBackMonitor(&m_preview, &jux.curtainManager());
     if (auto* toolbar = static_cast<SessionToolbarPanel*>(m_window.panel(SessionToolbarPanel::Id)))
         QObject::connect(&jux.viewerWindow(), &ViewerDlg::zoomChanged, toolbar, &SessionToolbarPanel::setZoomState);
     // The dialogs the controller hands events to.
@@ -104,6 +106,12 @@ ProgramWindow::ProgramWindow(Application& app, Log* startupLog)
     hooks.updateDialog = [this](const UpdateInfo& info) {
         new UpdateDialog(m_dialogServices, info, m_window.centralWidget()); // deletes itself when it ends
     };
+    hooks.signUpOffer = [this](bool quitAfter) {
+        if (quitAfter)
+            m_signUp.setQuitAfter(true); // an offer without it keeps a pending quit
+        m_signUp.showDialog();
+        return true;
+    };
     jux.setDialogHooks(std::move(hooks));
     // The lounge goes (without leaving) once the viewer is in the started session or the
     // join has ended.
@@ -112,6 +120,11 @@ ProgramWindow::ProgramWindow(Application& app, Log* startupLog)
             m_dialogServices.setInWaitingLounge(false);
             m_lounge.hide();
         }
+    });
+    // Closing the main window closes the lounge, which leaves the join.
+    m_window.setCloseHook([this] {
+        if (m_lounge.isVisible())
+            m_lounge.close();
     });
     jux.setWhiteboardPanelLookup(
         [this]() -> IWhiteboardPanel* { return static_cast<WhiteboardPanel*>(m_window.panel(WhiteboardPanel::Id)); });
@@ -133,6 +146,8 @@ ProgramWindow::~ProgramWindow() {
     Jux& jux = m_app.controller();
     PanelBlinkHook::set(nullptr);
     jux.curtainManager().removeListener(&m_preview);
+    m_notifier.setBackMonitor(nullptr, nullptr);
+    m_window.setCloseHook({});
     m_notifier.setSessionStateObserver(nullptr);
     jux.setDialogHooks({});
     jux.downloads().setWaitingLoungeTarget(nullptr);

@@ -472,6 +472,8 @@ void MainWindow::showEvent(QShowEvent* event) {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
+    if (m_closeHook)
+        m_closeHook();
     if (m_core.sessionMode() == 0)
         confirmExit();
     else

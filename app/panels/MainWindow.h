@@ -57,6 +57,9 @@ public:
     // The available area used for placement (default: the primary screen's work area).
     void setAvailableAreaSource(std::function<QRect()> source) { m_area = std::move(source); }
     QRect availableArea() const;
+    // Told first when the user closes the window (the program closes its waiting lounge,
+    // which leaves the join); may be empty.
+    void setCloseHook(std::function<void()> hook) { m_closeHook = std::move(hook); }
 
     void activatePanel(Panel* panel);
     void insertPanelWidget(Panel* panel, IPanelWidget* widget);
@@ -133,6 +136,7 @@ private:
     int m_frameExtra = 0;
     QToolBar* m_toolbar = nullptr;
     std::function<QRect()> m_area;
+    std::function<void()> m_closeHook;
     QBasicTimer m_snapTimer;
     bool m_snapping = false;
 };

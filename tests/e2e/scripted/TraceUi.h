@@ -40,6 +40,11 @@ public:
         m_inner.joinFailed(text);
     }
     void awaitingPresenterChanged(bool awaiting) override { m_inner.awaitingPresenterChanged(awaiting); }
+    void participantRenamed(int id, const QString& name) override { m_inner.participantRenamed(id, name); }
+    void filesDropped(const QStringList& paths) override { m_inner.filesDropped(paths); }
+    void selectionPreview(const QImage& image) override { m_inner.selectionPreview(image); }
+    void setBackMonitorVisible(bool visible) override { m_inner.setBackMonitorVisible(visible); }
+    bool isBackMonitorVisible() const override { return m_inner.isBackMonitorVisible(); }
 
 private:
     IUiNotifier& m_inner;

@@ -153,11 +153,13 @@ public:
     }
     bool visible = false;
 
-private:
+protected:
     void add(std::string line) {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_lines.push_back(std::move(line));
     }
+
+private:
     std::mutex m_mutex;
     std::vector<std::string> m_lines;
 };

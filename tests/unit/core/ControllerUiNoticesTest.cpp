@@ -1,0 +1,194 @@
+// What the controller hands to the user interface besides the session state: a renamed
+// participant, files dropped on the viewer window, the application selection's preview,
+// the presenter's preview window, and the sign-up offer at the end of a session (for users
+// without an account of their own; the program ends through it or at once).
+
+#include "CoreDoubles.h"
+#include "CoreTestSupport.h"
+#include "QtTestSupport.h"
+
+#include "app/core/ContentEventHandlers.h"
+#include "app/core/ControllerEventType.h"
+#include "app/core/Jux.h"
+#include "app/core/ParticipantList.h"
+#include "app/core/ScreenNameMessage.h"
+#include "app/core/SessionEventHandlers.h"
+#include "app/core/SessionLifecycle.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QStringList>
+#include <algorithm>
+
+namespace velmio::test {
+namespace {
+
+namespace E = EventType;
+
+class NoticeUi : public RecordingUi {
+public:
+    void participantRenamed(int id, const QString& name) override {
+        add("renamed " + std::to_string(id) + " " + name.toStdString());
+    }
+    void filesDropped(const QStringList& paths) override { add("files " + paths.join(',').toStdString()); }
+    void selectionPreview(const QImage& image) override {
+        add("preview " + std::to_string(image.width()) + "x" + std::to_string(image.height()));
+    }
+    void setBackMonitorVisible(bool visible) override {
+        backMonitor = visible;
+        add(visible ? "back monitor shown" : "back monitor hidden");
+    }
+    bool isBackMonitorVisible() const override { return backMonitor; }
+
+    bool backMonitor = false;
+};
+
+class ControllerUiNoticesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Jux::Options options;
+        options.configuration.dataDirectory = home / "data";
+        options.configuration.autostartFile = home / "autostart/velmio.desktop";
+        options.runtimeFolder = home / "run";
+        options.programFolder = home / "program";
+        options.platform = [](Log*) { return std::make_unique<FakeDesktopPlatform>(); };
+        options.keyInjector = [](Log*) { return std::make_unique<RecordingInputInjector>(); };
+        options.autoSessionTick = false;
+        options.quit = [](int) {};
+        jux = std::make_unique<Jux>(std::move(options));
+        jux->setPrompts(&prompts);
+        jux->setUi(&ui);
+    }
+    void TearDown() override {
+        jux.reset();
+        ParticipantList::instance().clear();
+    }
+    template <class T>
+    void handleCarrying(int type, T payload, int sender = 0) {
+        ControllerEvent event(type, 0, 0, sender);
+        event.carry(std::move(payload));
+        jux->content().handle(event); // past the sender check
+    }
+    // Counts the sign-up offers (and whether each was to end the program).
+    void takeSignUpOffers() {
+        Jux::DialogHooks hooks;
+        hooks.signUpOffer = [this](bool quitAfter) {
+            offers.push_back(quitAfter);
+            return true;
+        };
+        jux->setDialogHooks(std::move(hooks));
+    }
+    void giveOwnAccount() {
+        jux->configuration().setAccountUserName(QStringLiteral("ann@example.org"));
+        jux->configuration().setAccountPassword(QStringLiteral("secret"));
+        jux->loadAccount();
+    }
+
+    TempHome home;
+    ScriptedPrompts prompts;
+    NoticeUi ui;
+    std::vector<bool> offers;
+    std::unique_ptr<Jux> jux;
+};
+
+TEST_F(ControllerUiNoticesTest, RenamesDropsAndPreviewsReachTheUserInterface) {
+    ParticipantList::instance().add(new ParticipantInfo(12, "Bob"));
+    ScreenNameMessage renamed;
+    renamed.participantId = 12;
+    renamed.name = QStringLiteral("Robert");
+    handleCarrying(E::ScreenName, renamed, 12);
+    EXPECT_EQ("Robert", ParticipantList::instance().find(12)->name.toStdString());
+    EXPECT_TRUE(ui.has("renamed 12 Robert"));
+    // Someone not in the list renames nobody.
+    renamed.participantId = 77;
+    handleCarrying(E::ScreenName, renamed, 77);
+    EXPECT_FALSE(ui.has("renamed 77 Robert"));
+
+    handleCarrying(E::FilesDropped, QStringList{"/tmp/a.txt", "/tmp/b.txt"});
+    EXPECT_TRUE(ui.has("files /tmp/a.txt,/tmp/b.txt"));
+    QImage picture(230, 129, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    handleCarrying(E::SelectionPreview, picture);
+    EXPECT_TRUE(ui.has("preview 230x129"));
+
+    // Empty payloads reach nobody.
+    const size_t before = ui.lines().size();
+    handleCarrying(E::FilesDropped, QStringList());
+    handleCarrying(E::SelectionPreview, QImage());
+    EXPECT_EQ(before, ui.lines().size());
+}
+
+TEST_F(ControllerUiNoticesTest, ThePreviewWindowShowsOnlyForThePresenterAndGoesWithTheSession) {
+    jux->toggleBackMonitor(); // no session: nothing to preview
+    EXPECT_FALSE(jux->isBackMonitorVisible());
+    jux->setRoles(true, false);
+    jux->toggleBackMonitor();
+    EXPECT_TRUE(jux->isBackMonitorVisible());
+    jux->toggleBackMonitor();
+    EXPECT_FALSE(jux->isBackMonitorVisible());
+    jux->hideBackMonitor(); // hidden already: no second notice
+    const std::vector<std::string> lines = ui.lines();
+    EXPECT_EQ(1, std::count(lines.begin(), lines.end(), std::string("back monitor hidden")));
+
+    jux->toggleBackMonitor();
+    ASSERT_TRUE(jux->isBackMonitorVisible());
+    jux->sessions().clearSession(false, QString());
+    EXPECT_FALSE(jux->isBackMonitorVisible());
+}
+
+// The session-left path: the form is offered to end the program, or the program ends at once.
+TEST_F(ControllerUiNoticesTest, LeavingOffersSignUpToEndTheProgramOnlyWithoutAnOwnAccount) {
+    struct Case {
+        const char* name;
+        bool hook;
+        bool ownAccount;
+        std::vector<bool> offers;
+        bool quits;
+    };
+    const std::vector<Case> cases = {
+        {"no account: offered, the form ends the program", true, false, {true}, false},
+        {"no form in this program: ends at once", false, false, {}, true},
+        {"own account: not offered, ends at once", true, true, {}, true}, // last: it stays in the home
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        offers.clear();
+        SetUp();
+        if (c.hook)
+            takeSignUpOffers();
+        if (c.ownAccount)
+            giveOwnAccount();
+        jux->setRoles(true, false);
+        ControllerEvent left(E::SessionLeft);
+        jux->dispatch(left);
+        EXPECT_EQ(c.offers, offers);
+        if (c.quits)
+            EXPECT_TRUE(waitUntil([this] { return jux->isQuitting(); }));
+        else {
+            waitUntil([] { return false; }, 200);
+            EXPECT_FALSE(jux->isQuitting());
+        }
+    }
+}
+
+// A viewer (not the organizer) whose session ended with a reason sees the end notice, then
+// the form, which then also ends the program.
+TEST_F(ControllerUiNoticesTest, AViewerIsOfferedSignUpAfterTheEndNotice) {
+    takeSignUpOffers();
+    jux->setRoles(false, true);
+    ControllerEvent disconnected(E::DisconnectedByPresenter);
+    jux->sessionEvents().handle(disconnected); // the reason shown again at the end
+    ASSERT_FALSE(jux->statusText().isEmpty());
+    ControllerEvent left(E::SessionLeft);
+    jux->dispatch(left);
+    EXPECT_TRUE(offers.empty()); // the notice first
+    ASSERT_TRUE(prompts.answer(IPrompts::SessionEnd, true));
+    EXPECT_EQ((std::vector<bool>{false, true}), offers);
+    waitUntil([] { return false; }, 200);
+    EXPECT_FALSE(jux->isQuitting());
+}
+
+} // namespace
+} // namespace velmio::test

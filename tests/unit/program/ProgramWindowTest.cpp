@@ -1,0 +1,221 @@
+// The running program's window and the controller's notices: a renamed participant is
+// renamed in the file-transfer panel, files dropped on the viewer window join its file list,
+// a preview event reaches the application selection, the tray's operation shows the
+// presenter's preview window (fed by the curtain while shown) and the end of the session or
+// of the presenter role hides it, the sign-up form is offered after a session, closing the
+// main window closes the waiting lounge (leaving the join), and panels 6 and 10 do not exist.
+
+#include "ProgramTestApplication.h"
+
+#include "../core/CoreDoubles.h"
+#include "../core/CoreTestSupport.h"
+#include "../core/QtTestSupport.h"
+
+#include "app/core/Application.h"
+#include "app/core/ContentEventHandlers.h"
+#include "app/core/ControllerEventType.h"
+#include "app/core/ParticipantList.h"
+#include "app/core/ScreenNameMessage.h"
+#include "app/core/SessionLifecycle.h"
+#include "app/dialogs/AccountRegistrationDialog.h"
+#include "app/dialogs/WaitingLoungeDialog.h"
+#include "app/main/ProgramWindow.h"
+#include "app/panels/ApplicationSelectionPanel.h"
+#include "app/panels/ApplicationSelectionWidget.h"
+#include "app/panels/BackMonitorDialog.h"
+#include "app/panels/FileTransferPanel.h"
+#include "app/panels/FileTransferWidget.h"
+#include "foundation/xml/XmlNode.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QLabel>
+#include <QPixmap>
+#include <QTreeWidget>
+
+namespace velmio::test {
+namespace {
+
+namespace E = EventType;
+
+template <class T>
+T* topLevel() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* found = qobject_cast<T*>(w))
+            return found;
+    return nullptr;
+}
+
+class ProgramWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        window = std::make_unique<ProgramWindow>(programApplication(), nullptr);
+        jux().setPrompts(&prompts);
+    }
+    void TearDown() override {
+        jux().sessions().clearSession(false, QString());
+        prompts.withdrawAll();
+        jux().setPrompts(nullptr);
+        jux().setEventObserver({});
+        window.reset();
+        ParticipantList::instance().clear();
+    }
+    Jux& jux() { return programApplication().controller(); }
+    FileTransferWidget* transfers() {
+        auto* panel = static_cast<FileTransferPanel*>(window->window().panel(FileTransferPanel::Id));
+        return panel ? panel->transferWidget() : nullptr;
+    }
+    void dispatchCarrying(int type, auto payload, int sender = 0) {
+        ControllerEvent event(type, 0, 0, sender);
+        event.carry(std::move(payload));
+        jux().content().handle(event); // past the sender check
+    }
+
+    ScriptedPrompts prompts;
+    std::unique_ptr<ProgramWindow> window;
+};
+
+TEST_F(ProgramWindowTest, ARenameReachesTheFileTransferRowsOfThatParticipantOnly) {
+    ParticipantList& list = ParticipantList::instance();
+    for (int id : {12, 13}) {
+        auto* p = new ParticipantInfo(id, "Bob"); // two people of one name
+        p->canFileTransfer = true;
+        list.add(p);
+        jux().ui().participantAdded(id);
+    }
+    FileTransferWidget* widget = transfers();
+    ASSERT_TRUE(widget);
+    ASSERT_EQ(2, widget->recipientsTree()->topLevelItemCount());
+    widget->onSendTransferStarted(13);
+    ASSERT_EQ(1, widget->transfersTree()->topLevelItemCount());
+
+    ScreenNameMessage renamed;
+    renamed.participantId = 13;
+    renamed.name = QStringLiteral("Robert");
+    dispatchCarrying(E::ScreenName, renamed, 13);
+    EXPECT_EQ("Bob", widget->recipientsTree()->topLevelItem(0)->text(0).toStdString());
+    EXPECT_EQ("Robert", widget->recipientsTree()->topLevelItem(1)->text(0).toStdString());
+    EXPECT_EQ("Robert", widget->transfersTree()->topLevelItem(0)->text(0).toStdString());
+}
+
+TEST_F(ProgramWindowTest, FilesDroppedOnTheViewerWindowJoinTheFileListOnce) {
+    TempHome files;
+    ASSERT_TRUE(writeBytes(files / "a.txt", "a"));
+    ASSERT_TRUE(writeBytes(files / "b.txt", "b"));
+    FileTransferWidget* widget = transfers();
+    ASSERT_TRUE(widget);
+    const int before = widget->filesTree()->topLevelItemCount();
+    dispatchCarrying(E::FilesDropped, QStringList{files / "a.txt", files / "b.txt"});
+    dispatchCarrying(E::FilesDropped, QStringList{files / "a.txt"}); // already listed
+    EXPECT_EQ(before + 2, widget->filesTree()->topLevelItemCount());
+    // The panel was not opened for it.
+    EXPECT_FALSE(window->window().panel(FileTransferPanel::Id)->isOpen());
+}
+
+TEST_F(ProgramWindowTest, APreviewEventReachesTheApplicationSelection) {
+    auto* panel = static_cast<ApplicationSelectionPanel*>(window->window().panel(ApplicationSelectionPanel::Id));
+    ASSERT_TRUE(panel);
+    dispatchCarrying(E::SelectionPreview, QImage(230, 140, QImage::Format_RGB32)); // no widget yet: nothing
+    panel->createWidget(window->window().centralWidget());
+    ApplicationSelectionWidget* widget = panel->selectionWidget();
+    ASSERT_TRUE(widget);
+    QImage picture(230, 150, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    dispatchCarrying(E::SelectionPreview, picture);
+    EXPECT_EQ(150, widget->previewHeight());
+    EXPECT_EQ(QSize(230, 150), widget->preview()->pixmap().size());
+}
+
+TEST_F(ProgramWindowTest, TheTrayOperationShowsThePreviewWindowForThePresenterUntilTheRoleEnds) {
+    auto* preview = topLevel<BackMonitorDialog>();
+    ASSERT_TRUE(preview);
+    EXPECT_FALSE(preview->QWidget::isVisible());
+    jux().toggleBackMonitor(); // not presenting
+    EXPECT_FALSE(preview->QWidget::isVisible());
+
+    jux().setRoles(true, false);
+    jux().setSessionMode(1);
+    jux().ui().sessionStateChanged();
+    jux().toggleBackMonitor();
+    EXPECT_TRUE(preview->QWidget::isVisible());
+    EXPECT_TRUE(jux().isBackMonitorVisible());
+    EXPECT_TRUE(preview->isVisible()); // a curtain listener that takes previews
+    jux().toggleBackMonitor();
+    EXPECT_FALSE(preview->QWidget::isVisible());
+    EXPECT_FALSE(preview->isVisible());
+
+    // Becoming a viewer hides it, and so does the end of the session.
+    jux().toggleBackMonitor();
+    ASSERT_TRUE(preview->QWidget::isVisible());
+    jux().setRoles(false, true);
+    jux().setSessionMode(2);
+    jux().ui().sessionStateChanged();
+    EXPECT_FALSE(preview->QWidget::isVisible());
+    jux().setRoles(true, false);
+    jux().setSessionMode(1);
+    jux().ui().sessionStateChanged();
+    jux().toggleBackMonitor();
+    ASSERT_TRUE(preview->QWidget::isVisible());
+    jux().sessions().clearSession(false, QString());
+    EXPECT_FALSE(preview->QWidget::isVisible());
+}
+
+TEST_F(ProgramWindowTest, SignUpIsOfferedThroughTheFormWithItsQuitFlag) {
+    auto* form = topLevel<AccountRegistrationDialog>();
+    ASSERT_TRUE(form);
+    ASSERT_TRUE(jux().isDefaultAccount());
+    EXPECT_TRUE(jux().offerSignUp(true));
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(form->quitAfter());
+    EXPECT_TRUE(jux().offerSignUp(false)); // a later offer keeps the pending quit
+    EXPECT_TRUE(form->quitAfter());
+    form->setQuitAfter(false); // this process goes on
+    form->hide();
+}
+
+TEST_F(ProgramWindowTest, ClosingTheMainWindowClosesTheLoungeWhichLeavesTheJoin) {
+    auto* lounge = topLevel<WaitingLoungeDialog>();
+    ASSERT_TRUE(lounge);
+    std::vector<int> events;
+    jux().setEventObserver([&events](const ControllerEvent& event) { events.push_back(event.type); });
+    jux().dialogHooks().sessionReserved(QByteArray("<session><key>123456789</key></session>"));
+    ASSERT_TRUE(lounge->isVisible());
+
+    window->window().close();
+    EXPECT_FALSE(lounge->isVisible());
+    EXPECT_TRUE(
+        waitUntil([&] { return std::find(events.begin(), events.end(), int(E::UserCancelledJoin)) != events.end(); }));
+    // The window itself stays: outside a session it asks whether to exit.
+    EXPECT_EQ(1u, prompts.open.size());
+
+    // Without a lounge the close only asks.
+    prompts.withdrawAll();
+    events.clear();
+    window->window().close();
+    waitUntil([] { return false; }, 200);
+    EXPECT_TRUE(std::find(events.begin(), events.end(), int(E::UserCancelledJoin)) == events.end());
+}
+
+// This configuration has no start-session panel (6) and no scheduler panel (10): the
+// look-ups give null and the controller's calls that name them change nothing.
+TEST_F(ProgramWindowTest, PanelsSixAndTenAreNotInTheProgram) {
+    EXPECT_EQ(nullptr, jux().panel(6));
+    EXPECT_EQ(nullptr, jux().panel(10));
+    EXPECT_EQ(nullptr, window->window().panel(6));
+    EXPECT_EQ(nullptr, window->window().panel(10));
+    const int panels = static_cast<int>(window->window().panels().size());
+    XmlNode reply("xml");
+    reply.addChild("err_code", "0");
+    jux().onClearScheduledSessionsList();
+    jux().onReservationsReply(0, reply, 0);
+    jux().onReservationsFailed(1, reply, 0, 5);
+    EXPECT_EQ(panels, static_cast<int>(window->window().panels().size()));
+    for (Panel* panel : window->window().panels())
+        EXPECT_FALSE(panel->isOpen()) << panel->id();
+    EXPECT_TRUE(prompts.open.empty());
+}
+
+} // namespace
+} // namespace velmio::test

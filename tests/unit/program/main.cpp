@@ -1,0 +1,42 @@
+// The program tests share one Application (a QApplication may exist once per process),
+// built on the offscreen platform in a temporary home.
+#include "ProgramTestApplication.h"
+
+#include "../core/CoreDoubles.h"
+#include "../core/CoreTestSupport.h"
+
+#include "app/core/Application.h"
+
+#include <gtest/gtest.h>
+
+namespace velmio::test {
+namespace {
+Application* g_application = nullptr;
+}
+
+Application& programApplication() { return *g_application; }
+
+} // namespace velmio::test
+
+int main(int argc, char** argv) {
+    using namespace velmio;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    test::TempHome home;
+    Jux::Options options;
+    options.configuration.dataDirectory = home / "data";
+    options.configuration.autostartFile = home / "autostart/velmio.desktop";
+    options.runtimeFolder = home / "run";
+    options.programFolder = home / "program";
+    options.platform = [](Log*) { return std::make_unique<test::FakeDesktopPlatform>(); };
+    options.keyInjector = [](Log*) { return std::make_unique<RecordingInputInjector>(); };
+    options.autoSessionTick = false;
+    options.openUrl = [](const QUrl&) { return true; };
+    options.quit = [](int) {};
+    Application app(argc, argv, std::move(options));
+    test::g_application = &app;
+    ::testing::InitGoogleTest(&argc, argv);
+    const int result = RUN_ALL_TESTS();
+    test::g_application = nullptr;
+    return result;
+}
