@@ -25,6 +25,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QScreen>
 
 // Last: Xlib defines names that Qt headers use.
 #include "platform/x11/X11WindowShell.h"
