@@ -100,7 +100,7 @@ protected:
         presenter->send("participants");
         const int at = presenter->waitForPrefix("participants ", 10000, from);
         ASSERT_GE(at, 0);
-        const std::string& line = presenter->lines()[static_cast<size_t>(at)];
+        const std::string line = presenter->lines()[static_cast<size_t>(at)];
         for (const Participant& p : participants(*presenter))
             (line.find(std::to_string(p.id) + ":" + p.name + ":" + p.colour + ":p") != std::string::npos
                  ? presenterId
@@ -117,7 +117,8 @@ protected:
         expectOk(program, "ui click 12/m_btnSend", "click", "12/m_btnSend");
     }
     static void expectChatShows(ProgramProcess& program, const std::string& text) {
-        expectOk(program, "ui contains 12/m_textEditChatReceived " + text, "contains", "12/m_textEditChatReceived");
+        const std::string answer = step(program, "ui contains 12/m_textEditChatReceived " + text);
+        EXPECT_EQ(0u, answer.rfind("ui ok contains", 0)) << text << "\n-> " << answer << "\n" << traceOf(program);
     }
 
     int presenterId = 0;
@@ -217,7 +218,8 @@ TEST_F(ProgramSessionPanelsE2e, ChatBothWaysGroupChatOffRenamesColourAndMood) {
             break;
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
     }
-    EXPECT_NE(std::string::npos, rows.find(viewerRow + "|" + givenName + "|#20a040|I have a question|")) << rows;
+    EXPECT_NE(std::string::npos, rows.find(viewerRow + "|" + givenName + "|#20a040|<qt>I have a question</qt>|"))
+        << rows;
     quitBoth();
 }
 
@@ -233,7 +235,7 @@ TEST_F(ProgramSessionPanelsE2e, PushedAddressesAndControlFromTheBoxWithTheRemote
     expectOk(*presenter, "ui click top/PushUrlDialogClass/m_btnSend", "click", "top/PushUrlDialogClass/m_btnSend");
     const int asked = viewer->waitForPrefix("prompt url ", 10000);
     ASSERT_GE(asked, 0) << traceOf(*viewer);
-    EXPECT_EQ(0, viewer->indexOf("open ", asked));
+    EXPECT_EQ(-1, viewer->indexOf("open ", asked));
     viewer->send("answer url yes");
     const int opened = viewer->waitForPrefix("open https://example.com/page", 10000, asked);
     ASSERT_GE(opened, 0) << traceOf(*viewer);
