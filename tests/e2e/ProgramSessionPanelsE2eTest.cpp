@@ -18,6 +18,7 @@ struct Participant {
     int id = 0;
     std::string name;
     std::string colour;
+    bool presenter = false;
 };
 
 class ProgramSessionPanelsE2e : public ProgramE2eTest {
@@ -73,7 +74,7 @@ protected:
             const size_t colour = record.rfind(':', last - 1);
             if (first != std::string::npos && colour > first)
                 list.push_back({std::stoi(record.substr(0, first)), record.substr(first + 1, colour - first - 1),
-                                record.substr(colour + 1, last - colour - 1)});
+                                record.substr(colour + 1, last - colour - 1), record.substr(last + 1, 1) == "p"});
             if (end == std::string::npos)
                 break;
             start = end + 1;
@@ -96,18 +97,13 @@ protected:
             expectOk(*program, "ui open 0", "open", "0");
             expectOk(*program, "ui open 12", "open", "12");
         }
-        const int from = static_cast<int>(presenter->lines().size());
-        presenter->send("participants");
-        const int at = presenter->waitForPrefix("participants ", 10000, from);
-        ASSERT_GE(at, 0);
-        const std::string line = presenter->lines()[static_cast<size_t>(at)];
-        for (const Participant& p : participants(*presenter))
-            (line.find(std::to_string(p.id) + ":" + p.name + ":" + p.colour + ":p") != std::string::npos
-                 ? presenterId
-                 : viewerId) = p.id;
+        for (const Participant& p : participants(*presenter)) {
+            (p.presenter ? presenterId : viewerId) = p.id;
+            if (p.presenter)
+                presenterName = p.name;
+        }
         ASSERT_NE(0, presenterId);
         ASSERT_NE(0, viewerId);
-        presenterName = find(participants(*presenter), presenterId).name;
     }
 
     // One chat line from a program to a recipient ("All" or a name) through the chat panel.
