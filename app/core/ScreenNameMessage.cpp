@@ -21,7 +21,8 @@ std::optional<ScreenNameMessage> ScreenNameMessage::decode(const char* data, int
     ScreenNameMessage message;
     message.participantId = ModulePayload::decimalOrZero(fields[0]);
     message.notify = ModulePayload::decimalOrZero(fields[1]) != 0;
-    message.name = fields[2];
+    // The name is the rest of the text: a name may hold commas itself.
+    message.name = text->section(QLatin1Char(','), 2);
     return message;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // ScreenNameMessage: a participant's new screen name ('B'): wide text
-// "<id>,<notify>,<name>" with decimal id and notify 0 or 1. The receiver splits at
-// commas, so a name holding "," arrives cut before its first comma.
+// "<id>,<notify>,<name>" with decimal id and notify 0 or 1. The name is everything after
+// the second comma, so a name holding "," arrives whole.
 //
 // A plain value; any thread.
 

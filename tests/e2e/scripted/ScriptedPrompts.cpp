@@ -138,6 +138,20 @@ IPrompts::Ticket ScriptedPrompts::askOpenWebAddress(const QString& address, std:
     return ask(QStringLiteral("url"), address, [done](const QStringList& a) { done(yes(a)); });
 }
 
+IPrompts::Ticket ScriptedPrompts::showWebAddress(const QString& address, std::function<void()> done) {
+    return ask(QStringLiteral("url-shown"), address, [done](const QStringList&) { done(); });
+}
+
+IPrompts::Ticket ScriptedPrompts::askText(const QString& label, const QString& initial,
+                                          std::function<void(bool, QString)> done) {
+    return ask(QStringLiteral("text"), label + QLatin1Char('|') + initial, [done](const QStringList& answer) {
+        if (answer.value(0) == QLatin1String("cancel"))
+            done(false, QString());
+        else
+            done(true, answer.mid(1).join(QLatin1Char(' ')));
+    });
+}
+
 void ScriptedPrompts::withdraw(Ticket ticket) {
     auto open = m_open.find(ticket);
     if (open == m_open.end())

@@ -41,6 +41,10 @@ public:
     Ticket showSessionEnd(std::function<void()> done) override;
     Ticket showMessage(const QString& text, int buttons, bool warning, std::function<void(int)> done) override;
     Ticket askOpenWebAddress(const QString& address, std::function<void(bool)> done) override;
+    // "prompt url-shown <address>": the address is shown without an offer to open it.
+    Ticket showWebAddress(const QString& address, std::function<void()> done) override;
+    // "prompt text <label>|<initial>"; answered "ok <text...>" or "cancel".
+    Ticket askText(const QString& label, const QString& initial, std::function<void(bool, QString)> done) override;
     Ticket askOpenFiles(const QString& caption, const QString& folder, const QString& filter,
                         std::function<void(QStringList)> done) override;
     Ticket askColor(int rgb, std::function<void(bool, int)> done) override;

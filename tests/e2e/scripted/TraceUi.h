@@ -34,6 +34,14 @@ public:
         traceLine(QStringLiteral("control %1 %2").arg(id).arg(holds ? "on" : "off"));
         m_inner.remoteControlChanged(id, holds);
     }
+    void remoteControlState(int id, bool holds, const QString& systemCode) override {
+        m_inner.remoteControlState(id, holds, systemCode);
+    }
+    void chatLine(int senderId, const QString& colour, const QString& sender, const QString& text) override {
+        m_inner.chatLine(senderId, colour, sender, text);
+    }
+    void groupChatChanged(bool allowed) override { m_inner.groupChatChanged(allowed); }
+    void presenterLogoReceived() override { m_inner.presenterLogoReceived(); }
     void joinPanelMode(int mode, bool show) override { m_inner.joinPanelMode(mode, show); }
     void joinFailed(const QString& text) override {
         traceLine(QStringLiteral("join failed ") + escaped(text));

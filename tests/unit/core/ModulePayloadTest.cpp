@@ -180,8 +180,9 @@ TEST(ModulePayloads, HostilePayloadsAreDroppedOrClipped) {
     Exact unterminated(wide(QStringLiteral("1;2;1")).chopped(2));
     EXPECT_EQ(StatusSignMessage::decode(unterminated.ptr(), unterminated.size())->status, 2);
 
-    // 'B' with a comma in the name arrives cut; too few fields are dropped.
-    EXPECT_EQ(decoded<ScreenNameMessage>(wide(QStringLiteral("4,0,Smith, John")))->name, QStringLiteral("Smith"));
+    // 'B' with commas in the name arrives whole; too few fields are dropped.
+    EXPECT_EQ(decoded<ScreenNameMessage>(wide(QStringLiteral("4,0,Smith, John, <b>x</b>")))->name,
+              QStringLiteral("Smith, John, <b>x</b>"));
     EXPECT_FALSE(decoded<ScreenNameMessage>(wide(QStringLiteral("4,0"))));
     EXPECT_EQ(decoded<StatusSignMessage>(wide(QStringLiteral("x;y;1")))->participantId, 0);
     EXPECT_FALSE(decoded<StatusSignMessage>(wide(QStringLiteral("no separators"))));
