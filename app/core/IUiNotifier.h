@@ -64,6 +64,9 @@ public:
     // The organizer's company logo arrived (the controller's presenterLogo): the logo strip
     // shows it.
     virtual void presenterLogoReceived() {}
+    // The connection to the relay was lost as presenter or viewer (the tray's connection
+    // watch starts its 15 s deadline).
+    virtual void connectionLost(bool presenter) { (void)presenter; }
 };
 
 } // namespace velmio

@@ -1,5 +1,6 @@
 #include "PanelUiNotifier.h"
 
+#include "app/dialogs/TrayManager.h"
 #include "app/panels/ChatPanel.h"
 #include "app/panels/ChatWidget.h"
 #include "app/panels/CompanyLogoPanel.h"
@@ -149,6 +150,27 @@ void PanelUiNotifier::presenterLogoReceived() {
 void PanelUiNotifier::awaitingPresenterChanged(bool awaiting) {
     if (auto* join = static_cast<JoinSessionPanel*>(m_window.panel(JoinSessionPanel::Id)))
         join->setAwaitingPresenter(awaiting);
+}
+
+void PanelUiNotifier::trayChanged() {
+    if (!m_tray) {
+        m_fallback.trayChanged();
+        return;
+    }
+    m_tray->setAppropriateIconAndTooltip(1);
+    m_tray->customizeMenu();
+}
+
+void PanelUiNotifier::notice(const QString& text) {
+    if (m_tray)
+        m_tray->showNotification(text);
+    else
+        m_fallback.notice(text);
+}
+
+void PanelUiNotifier::connectionLost(bool presenter) {
+    if (m_tray)
+        m_tray->connectionLost(presenter);
 }
 
 } // namespace velmio

@@ -5,9 +5,9 @@
 // button blink (and the task-bar entry flash when the window is out of sight), closing
 // panels goes to the window; the join panel follows the join (connecting form, entry
 // form with its error line); the logo strip shows the organizer's logo during a session and
-// the own one (or none) again after it; the busy texts go to the busy popup. Tray notices
-// stay with the logging notifier until the tray exists. GUI thread, except showBusy (any
-// thread).
+// the own one (or none) again after it; the busy texts go to the busy popup. Tray notices,
+// refreshes and the connection watch go to the tray once it is set (the logging notifier
+// before). GUI thread, except showBusy (any thread) and notice (queued by the tray).
 
 #include "app/core/LoggingUiNotifier.h"
 #include "app/panels/BlinkingManager.h"
@@ -17,6 +17,7 @@
 namespace velmio {
 
 class MainWindow;
+class TrayManager;
 
 class PanelUiNotifier : public IUiNotifier {
 public:
@@ -31,8 +32,9 @@ public:
     void participantRemoved(int id) override;
     void profilesChanged() override;
     void attention(int panelId) override;
-    void trayChanged() override { m_fallback.trayChanged(); }
-    void notice(const QString& text) override { m_fallback.notice(text); }
+    void trayChanged() override;
+    void notice(const QString& text) override;
+    void connectionLost(bool presenter) override;
     void showBusy(const QString& text) override {
         if (m_busy)
             m_busy(text);
@@ -60,6 +62,8 @@ public:
     void setBusySink(std::function<void(const QString&)> sink) { m_busy = std::move(sink); }
     // Told the new session mode when it changes.
     void setModeHook(std::function<void(int mode)> hook) { m_modeHook = std::move(hook); }
+    // Where tray calls go (null: the logging notifier); not owned.
+    void setTray(TrayManager* tray) { m_tray = tray; }
 
 private:
     MainWindow& m_window;
@@ -70,6 +74,7 @@ private:
     std::function<void()> m_sessionStateObserver;
     std::function<void(const QString&)> m_busy;
     std::function<void(int)> m_modeHook;
+    TrayManager* m_tray = nullptr;
 };
 
 } // namespace velmio

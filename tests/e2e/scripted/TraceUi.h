@@ -40,6 +40,7 @@ public:
         m_inner.joinFailed(text);
     }
     void awaitingPresenterChanged(bool awaiting) override { m_inner.awaitingPresenterChanged(awaiting); }
+    void connectionLost(bool presenter) override { m_inner.connectionLost(presenter); }
 
 private:
     IUiNotifier& m_inner;
