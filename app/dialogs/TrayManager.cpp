@@ -10,6 +10,7 @@
 #include "app/panels/ParticipantMenus.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QIcon>
 #include <QMenu>
 #include <QTextDocument>
@@ -80,8 +81,16 @@ void TrayManager::createTrayIcon() {
     m_toolTip = productName();
     m_trayIcon->setToolTip(m_toolTip);
     // Without a tray nothing could bring a hidden main window back.
-    if (m_window)
+    if (m_window) {
         m_window->setHidingAllowed([this] { return isTrayAvailable(); });
+        m_window->installEventFilter(this);
+    }
+}
+
+bool TrayManager::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_window && event->type() == QEvent::LanguageChange)
+        retranslate();
+    return QObject::eventFilter(watched, event);
 }
 
 void TrayManager::showIcon() {

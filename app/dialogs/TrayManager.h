@@ -105,6 +105,10 @@ public slots:
     void onMenuStopRemoteControl(int participantId);
     void callMenuStopRemoteControl();
 
+protected:
+    // A language change of the main window retranslates the menus.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void createActions();
     QAction* addAction(QAction*& slot, bool checkable, void (TrayManager::*method)());

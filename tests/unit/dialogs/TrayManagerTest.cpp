@@ -451,6 +451,12 @@ TEST(TrayManagerTest, WithoutATrayTheMainWindowIsMinimisedNeverHidden) {
     EXPECT_TRUE(window.isVisible());
     EXPECT_TRUE(tray.panelAction()->isChecked());
 
+    // A language change of the window reaches the menus.
+    QEvent change(QEvent::LanguageChange);
+    tray.panelAction()->setText(QStringLiteral("stale"));
+    QApplication::sendEvent(&window, &change);
+    EXPECT_EQ("Panel", tray.panelAction()->text().toStdString());
+
     // With a tray the window may go; the icon brings it back, with the busy popup.
     tray.setTrayAvailableProbe([] { return true; });
     tray.toggleMainWindow();
