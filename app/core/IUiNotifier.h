@@ -81,6 +81,9 @@ public:
     // The presenter's preview window: shown (and fed previews) or hidden.
     virtual void setBackMonitorVisible(bool visible) { (void)visible; }
     virtual bool isBackMonitorVisible() const { return false; }
+    // The connection to the relay was lost as presenter or viewer (the tray's connection
+    // watch starts its 15 s deadline).
+    virtual void connectionLost(bool presenter) { (void)presenter; }
 };
 
 } // namespace velmio

@@ -181,6 +181,7 @@ void SessionEventHandlers::onSessionLeft() {
 
 void SessionEventHandlers::onConnectionLost(bool presenter) {
     m_jux.log(presenter ? "OnConnectionLost Presenter" : "OnConnectionLost Viewer");
+    m_jux.ui().connectionLost(presenter);
     m_jux.ui().trayChanged();
     m_jux.m_presenterKnown = false;
 }

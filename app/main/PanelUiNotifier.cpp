@@ -1,6 +1,7 @@
 #include "PanelUiNotifier.h"
 
 #include "app/core/CurtainManager.h"
+#include "app/dialogs/TrayManager.h"
 #include "app/panels/ApplicationSelectionPanel.h"
 #include "app/panels/ApplicationSelectionWidget.h"
 #include "app/panels/BackMonitorDialog.h"
@@ -203,5 +204,26 @@ void PanelUiNotifier::setBackMonitorVisible(bool visible) {
 }
 
 bool PanelUiNotifier::isBackMonitorVisible() const { return m_backMonitor && m_backMonitor->QWidget::isVisible(); }
+
+void PanelUiNotifier::trayChanged() {
+    if (!m_tray) {
+        m_fallback.trayChanged();
+        return;
+    }
+    m_tray->setAppropriateIconAndTooltip(1);
+    m_tray->customizeMenu();
+}
+
+void PanelUiNotifier::notice(const QString& text) {
+    if (m_tray)
+        m_tray->showNotification(text);
+    else
+        m_fallback.notice(text);
+}
+
+void PanelUiNotifier::connectionLost(bool presenter) {
+    if (m_tray)
+        m_tray->connectionLost(presenter);
+}
 
 } // namespace velmio

@@ -9,9 +9,10 @@
 // participants are renamed in the participant list, chat and file-transfer panels; files
 // dropped on the viewer window join the file-transfer list; selection previews reach the
 // application selection; the presenter's preview window is shown (a curtain listener
-// while shown) and hidden here, and hidden when the session or the presenter role ends. Tray notices
-// stay with the logging notifier until the tray exists. GUI thread, except showBusy (any
-// thread).
+// while shown) and hidden here, and hidden when the session or the presenter role ends.
+// Tray notices, refreshes and the connection watch go to the tray once it is set (the
+// logging notifier before). GUI thread, except showBusy (any thread) and notice (queued by
+// the tray).
 
 #include "app/core/LoggingUiNotifier.h"
 #include "app/panels/BlinkingManager.h"
@@ -23,6 +24,7 @@ namespace velmio {
 class BackMonitorDialog;
 class CurtainManager;
 class MainWindow;
+class TrayManager;
 
 class PanelUiNotifier : public IUiNotifier {
 public:
@@ -37,8 +39,9 @@ public:
     void participantRemoved(int id) override;
     void profilesChanged() override;
     void attention(int panelId) override;
-    void trayChanged() override { m_fallback.trayChanged(); }
-    void notice(const QString& text) override { m_fallback.notice(text); }
+    void trayChanged() override;
+    void notice(const QString& text) override;
+    void connectionLost(bool presenter) override;
     void showBusy(const QString& text) override {
         if (m_busy)
             m_busy(text);
@@ -77,6 +80,8 @@ public:
         m_backMonitor = window;
         m_curtain = curtain;
     }
+    // Where tray calls go (null: the logging notifier); not owned.
+    void setTray(TrayManager* tray) { m_tray = tray; }
 
 private:
     MainWindow& m_window;
@@ -89,6 +94,7 @@ private:
     std::function<void(int)> m_modeHook;
     BackMonitorDialog* m_backMonitor = nullptr;
     CurtainManager* m_curtain = nullptr;
+    TrayManager* m_tray = nullptr;
 };
 
 } // namespace velmio

@@ -20,6 +20,7 @@ Jux::Options startupOptions(const InstallationSettings& installation, Log* start
     Jux::Options options;
     options.configuration.installation = installation;
     options.startupLog = startupLog;
+    options.autoSessionTick = false; // the tray's one-second tick runs the timed start
     return options;
 }
 

@@ -5,9 +5,11 @@
 #include "app/core/ParticipantList.h"
 #include "app/core/SettingsKeys.h"
 #include "app/dialogs/BecomePresenterRequestDialog.h"
+#include "app/dialogs/PopupFrame.h"
 #include "app/dialogs/SessionSettingsPanel.h"
 #include "app/dialogs/SettingsPanel.h"
 #include "app/dialogs/SettingsPanelViewer.h"
+#include "app/dialogs/TrayManager.h"
 #include "app/dialogs/UpdateDialog.h"
 #include "app/panels/ApplicationSelectionPanel.h"
 #include "app/panels/ApplicationSelectionWidget.h"
@@ -37,7 +39,8 @@ ProgramWindow::ProgramWindow(Application& app, Log* startupLog)
       m_panelCore(app), m_window(m_panelCore, m_shell->isOpen() ? m_shell.get() : nullptr),
       m_curtainLink(m_window, app.controller().curtainManager()), m_fallback(&app.controller().connectionLog()),
       m_notifier(m_window, m_fallback, [&app] { return app.sessionMode(); }), m_busy(&m_window), m_dialogServices(app),
-      m_preview(&m_previewOwner), m_signUp(m_dialogServices), m_lounge(m_dialogServices) {
+      m_preview(&m_previewOwner), m_signUp(m_dialogServices), m_lounge(m_dialogServices),
+      m_trayHost(app.controller(), m_busy, m_preview) {
     Jux& jux = app.controller();
     m_fallback.setNoticeLog(startupLog);
     m_panelCore.setStopBlinking([this](int id) { m_notifier.stopPanelBlinking(id); });
@@ -140,11 +143,20 @@ ProgramWindow::ProgramWindow(Application& app, Log* startupLog)
         else
             m_notifier.stopPanelBlinking(id);
     });
+    // The tray borrows the participant list's give-control and switch-presenter menus.
+    auto* info = static_cast<SessionInformationPanel*>(m_window.panel(SessionInformationPanel::Id));
+    m_tray = std::make_unique<TrayManager>(m_panelCore, m_trayHost, info->participantMenus(), &m_window);
+    m_tray->createTrayIcon();
+    m_notifier.setTray(m_tray.get());
+    m_busy.setBusyMenuHook([this](bool busy) { m_tray->setBusy(busy); });
+    jux.curtainManager().setTrayPopupWindow(static_cast<WindowId>(m_tray->popup().winId()));
 }
 
 ProgramWindow::~ProgramWindow() {
     Jux& jux = m_app.controller();
     PanelBlinkHook::set(nullptr);
+    m_busy.setBusyMenuHook(nullptr);
+    m_notifier.setTray(nullptr);
     jux.curtainManager().removeListener(&m_preview);
     m_notifier.setBackMonitor(nullptr, nullptr);
     m_window.setCloseHook({});
@@ -200,6 +212,10 @@ void ProgramWindow::show() {
     Jux& jux = m_app.controller();
     m_window.setAlwaysOnTop(jux.configuration().getBool(SettingsKeys::PANEL_ALWAYS_ONTOP, true));
     m_window.setTaskbarButtonVisible(true);
+    m_tray->showIcon();
+    // Started hidden without a tray: minimised, so the window can be brought back.
+    if (m_app.startsHidden() && !m_tray->isTrayAvailable())
+        m_window.showMinimized();
     if (!m_app.startsHidden()) {
         m_window.show();
         // Outside a session the window offers the join at once.

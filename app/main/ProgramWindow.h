@@ -4,7 +4,8 @@
 // (PanelUiNotifier, with a logging fallback for tray notices), the panel lookups, the
 // whiteboard's host, the blinking hook and the company logo; the busy popup, the presenter's
 // preview window, and the dialogs the controller hands events to (sign-up, waiting lounge,
-// update). The main window counts among the program's own windows for the curtain. The
+// update); the tray with its notice popup. The main window and the popup count among the
+// program's own windows for the curtain. The
 // shipping velmio and its scripted test build both start their window through it.
 //
 // Build it after the application object and before Application::init; call show after
@@ -16,6 +17,7 @@
 #include "app/main/PanelUiNotifier.h"
 
 #include "app/main/JuxDialogServices.h"
+#include "app/main/JuxTrayHost.h"
 #include "app/main/MainWindowCurtainLink.h"
 
 #include "app/core/LoggingUiNotifier.h"
@@ -32,6 +34,7 @@ namespace velmio {
 
 class Application;
 class Log;
+class TrayManager;
 class X11WindowShell;
 
 class ProgramWindow {
@@ -51,6 +54,7 @@ public:
     // What the controller is told by default (a test build may wrap it and set its own).
     PanelUiNotifier& notifier() { return m_notifier; }
     JuxPanelCore& panelCore() { return m_panelCore; }
+    TrayManager& tray() { return *m_tray; }
     // How the become-presenter dialog borrows the application-selection panel's widget.
     ApplicationSelectionSlot applicationSelectionSlot();
 
@@ -69,6 +73,8 @@ private:
     BackMonitorDialog m_preview;
     AccountRegistrationDialog m_signUp;
     WaitingLoungeDialog m_lounge;
+    JuxTrayHost m_trayHost;
+    std::unique_ptr<TrayManager> m_tray; // last: goes before the window and the busy popup
 };
 
 } // namespace velmio

@@ -337,7 +337,7 @@ void MainWindow::bringToFront() {
 }
 
 void MainWindow::hideWindow() {
-    if (m_taskbarButton)
+    if (m_taskbarButton || !isHidingAllowed())
         showMinimized();
     else
         hide();
@@ -355,7 +355,15 @@ void MainWindow::setAlwaysOnTop(bool on) {
         show();
 }
 
+void MainWindow::setHidingAllowed(std::function<bool()> probe) {
+    m_hidingAllowed = std::move(probe);
+    if (!isHidingAllowed() && !m_taskbarButton)
+        setTaskbarButtonVisible(true);
+}
+
 void MainWindow::setTaskbarButtonVisible(bool on) {
+    // A window nothing else can bring back keeps its entry.
+    on = on || !isHidingAllowed();
     m_taskbarButton = on;
     // The entry is a property of the native window: without one yet, it is given at the
     // first show.
@@ -483,7 +491,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 void MainWindow::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         setWindowOpacity(kOpacity);
-    if (event->type() == QEvent::WindowStateChange && isMinimized() && !m_taskbarButton)
+    if (event->type() == QEvent::WindowStateChange && isMinimized() && !m_taskbarButton && isHidingAllowed())
         QTimer::singleShot(0, this, [this] { hide(); });
     if (event->type() == QEvent::LanguageChange)
         retranslate();

@@ -81,6 +81,10 @@ public:
     void hideWindow();
     void setAlwaysOnTop(bool on);
     void setTaskbarButtonVisible(bool on);
+    // Whether something else (the tray icon) can bring a hidden window back; when it answers
+    // false the window keeps its task-bar entry and minimises instead of hiding. Null: yes.
+    void setHidingAllowed(std::function<bool()> probe);
+    bool isHidingAllowed() const { return !m_hidingAllowed || m_hidingAllowed(); }
     bool hasTaskbarButton() const { return m_taskbarButton; }
     bool isCoveredByOtherWindow() const;
     void moveToDefaultPosition();
@@ -130,6 +134,7 @@ private:
     int m_topFixed = 0;
     int m_bottomFixed = 0;
     bool m_taskbarButton = false;
+    std::function<bool()> m_hidingAllowed;
     bool m_taskbarPending = false;
     QList<QPointer<QAction>> m_disabledActions;
     Panel* m_current = nullptr;

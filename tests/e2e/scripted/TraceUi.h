@@ -53,6 +53,7 @@ public:
     void selectionPreview(const QImage& image) override { m_inner.selectionPreview(image); }
     void setBackMonitorVisible(bool visible) override { m_inner.setBackMonitorVisible(visible); }
     bool isBackMonitorVisible() const override { return m_inner.isBackMonitorVisible(); }
+    void connectionLost(bool presenter) override { m_inner.connectionLost(presenter); }
 
 private:
     IUiNotifier& m_inner;

@@ -12,6 +12,7 @@
 #include "ScriptedPlatform.h"
 #include "ScriptedPrompts.h"
 #include "TraceUi.h"
+#include "TraySteps.h"
 #include "UiSteps.h"
 
 #include "app/core/Application.h"
@@ -45,6 +46,7 @@ int run(int argc, char** argv) {
             QStringLiteral("event %1 %2 %3 %4").arg(event.type).arg(event.a).arg(event.b).arg(event.sender));
     });
     scripted::UiSteps steps(window.window());
+    scripted::setStepTray(&window.tray());
     scripted::ScriptCommands commands(jux, prompts, steps);
     scripted::FileTransferSteps fileSteps(jux);
     commands.addHandler([&fileSteps](const QString& c, const QStringList& w) { return fileSteps.run(c, w); });
@@ -54,6 +56,7 @@ int run(int argc, char** argv) {
         scripted::traceLine(QStringLiteral("ready"));
         result = app.exec();
     }
+    scripted::setStepTray(nullptr);
     jux.setPrompts(nullptr);
     jux.setEventObserver({});
     scripted::traceLine(QStringLiteral("exit %1").arg(result));

@@ -1,0 +1,89 @@
+#include "app/dialogs/PopupFrame.h"
+
+#include "app/dialogs/DialogPlacement.h"
+
+#include <QBitmap>
+#include <QPainter>
+
+namespace velmio {
+
+PopupFrame::PopupFrame(QWidget* parent, Qt::WindowFlags flags) : QLabel(parent) {
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("popupframeClass"));
+    resize(200, 86);
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSize(8);
+    font.setWeight(QFont::Normal);
+    setFont(font);
+    m_msgText = new QLabel(this);
+    m_msgText->setObjectName(QStringLiteral("m_msgText"));
+    m_msgText->setGeometry(5, 21, 190, 61);
+    QFont textFont(QStringLiteral("Arial"));
+    textFont.setPointSize(9);
+    textFont.setWeight(QFont::Normal);
+    m_msgText->setFont(textFont);
+    m_msgText->setAlignment(Qt::AlignLeft | Qt::AlignHCenter | Qt::AlignVCenter);
+    m_msgText->setWordWrap(true);
+    m_msgText->setTextFormat(Qt::PlainText); // names from other participants show as typed
+    m_msgText->setText(tr("Message"));
+
+    m_pixmap = QPixmap(QStringLiteral(":/images/decoration/notification.png"));
+    if (!m_pixmap.isNull()) {
+        setPixmap(m_pixmap);
+        const QBitmap mask = m_pixmap.mask();
+        if (!mask.isNull())
+            setMask(mask);
+    }
+    setWindowFlags(flags | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    const QSize size = m_pixmap.isNull() ? QSize(kWidth, kHeight) : m_pixmap.size();
+    m_rect = QRect(QPoint(0, 0), size);
+    setFixedSize(size);
+    placeInCorner();
+
+    m_hideTimer.setSingleShot(true);
+    m_hideTimer.setTimerType(Qt::PreciseTimer); // each notice stands its full time
+    connect(&m_hideTimer, &QTimer::timeout, this, &QWidget::hide);
+    connect(this, &PopupFrame::hideTimed, this, &PopupFrame::onHideTimed);
+}
+
+void PopupFrame::setMessage(const QString& text) { m_msgText->setText(text); }
+
+QString PopupFrame::message() const { return m_msgText->text(); }
+
+void PopupFrame::setTitle(const QString& title) {
+    m_title = title;
+    update();
+}
+
+void PopupFrame::showTimed(int ms) { emit hideTimed(ms); }
+
+void PopupFrame::placeInCorner() {
+    const QRect area = DialogPlacement::workArea();
+    move(area.x() + area.width() - width() - 1, area.y() + area.height() - height() - 1);
+}
+
+void PopupFrame::onHideTimed(int ms) {
+    placeInCorner();
+    show();
+    raise();
+    // The newest notice decides when the popup goes.
+    m_hideTimer.start(ms);
+}
+
+void PopupFrame::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    QFont font = painter.font();
+    font.setWeight(QFont::Bold);
+    painter.setFont(font);
+    if (!m_pixmap.isNull())
+        painter.drawPixmap(m_rect, m_pixmap);
+    else
+        painter.fillRect(m_rect, QColor(238, 120, 48));
+    painter.setPen(QColor(131, 44, 12));
+    painter.drawText(QRect(6, 2, 199, 18), Qt::AlignLeft | Qt::AlignVCenter, m_title);
+    painter.setPen(Qt::white);
+    painter.drawText(QRect(7, 3, 199, 18), Qt::AlignLeft | Qt::AlignVCenter, m_title);
+}
+
+} // namespace velmio

@@ -1,0 +1,58 @@
+#include "app/main/JuxTrayHost.h"
+
+#include "app/core/Jux.h"
+#include "app/core/ParticipantList.h"
+#include "app/core/SessionLifecycle.h"
+#include "app/dialogs/WaitingDialog.h"
+#include "engine/viewer/ViewerDlg.h"
+
+namespace velmio {
+
+int JuxTrayHost::sessionState() const { return m_jux.sessionState(); }
+
+bool JuxTrayHost::isBusy() const { return m_busy.isBusy(); }
+
+bool JuxTrayHost::isAwaitingPresenter() const { return m_jux.isAwaitingPresenter(); }
+
+bool JuxTrayHost::notificationsEnabled() const {
+    if (m_jux.isPresenter())
+        return m_jux.sessionSettings().presenterFeatures().notifications();
+    if (m_jux.isViewer())
+        return m_jux.sessionSettings().viewerFeatures().notifications();
+    return true;
+}
+
+int64_t JuxTrayHost::sessionExpiryTime() const { return m_jux.sessionInfo().expiryTime(); }
+
+QString JuxTrayHost::switchTargetName() const { return ParticipantList::instance().switchTarget().name; }
+
+void JuxTrayHost::resetSwitchTarget() { ParticipantList::instance().setSwitchTarget(ParticipantInfo()); }
+
+void JuxTrayHost::checkAutoSession(int64_t now) { m_jux.sessions().checkAutoSession(now); }
+
+void JuxTrayHost::setViewerDimmed(bool dimmed) {
+    m_jux.viewerWindow().setDimmed(dimmed);
+    m_jux.viewerWindow().update();
+}
+
+void JuxTrayHost::setViewerBlinkCounter(int counter) {
+    m_jux.viewerWindow().setBlinkCounter(counter);
+    m_jux.viewerWindow().update();
+}
+
+void JuxTrayHost::showBusyAgain() { m_busy.showMessage(QString()); }
+
+void JuxTrayHost::hideBusy() {
+    if (m_busy.isVisible())
+        m_busy.hide();
+}
+
+bool JuxTrayHost::isBackMonitorVisible() const { return m_preview.isVisible(); }
+
+void JuxTrayHost::toggleBackMonitor() { m_preview.setVisible(!m_preview.isVisible()); }
+
+void JuxTrayHost::hideBackMonitor() { m_preview.hide(); }
+
+void JuxTrayHost::log(const QString& line) { m_jux.log("%s", line.toUtf8().constData()); }
+
+} // namespace velmio

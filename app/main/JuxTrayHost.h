@@ -1,0 +1,46 @@
+#pragma once
+// JuxTrayHost: the tray's view of the controller (ITrayHost over Jux): session state, busy
+// popup, the session's expiry and Notifications switches, the switch target, the timed
+// start, the viewer window's disconnection indication and the presenter's preview window.
+//
+// GUI thread. The controller, the busy popup and the preview window are not owned and must
+// outlive this object. Nothing is thrown.
+
+#include "app/dialogs/ITrayHost.h"
+
+class QWidget;
+
+namespace velmio {
+
+class Jux;
+class WaitingDialog;
+
+class JuxTrayHost : public ITrayHost {
+public:
+    JuxTrayHost(Jux& jux, WaitingDialog& busy, QWidget& preview) : m_jux(jux), m_busy(busy), m_preview(preview) {}
+
+    int sessionState() const override;
+    bool isBusy() const override;
+    bool isAwaitingPresenter() const override;
+    bool notificationsEnabled() const override;
+    int64_t sessionExpiryTime() const override;
+    QString switchTargetName() const override;
+    void resetSwitchTarget() override;
+    void checkAutoSession(int64_t now) override;
+    void setViewerDimmed(bool dimmed) override;
+    void setViewerBlinkCounter(int counter) override;
+    void showBusyAgain() override;
+    void hideBusy() override;
+    bool hasBackMonitor() const override { return true; }
+    bool isBackMonitorVisible() const override;
+    void toggleBackMonitor() override;
+    void hideBackMonitor() override;
+    void log(const QString& line) override;
+
+private:
+    Jux& m_jux;
+    WaitingDialog& m_busy;
+    QWidget& m_preview;
+};
+
+} // namespace velmio

@@ -1,0 +1,133 @@
+// Pictures of the tray for anyone to look at: the four menus (the presenter's with its
+// submenus beside it), the notice popup and every tray icon, written into gallery/ of the
+// build folder.
+
+#include "app/dialogs/PopupFrame.h"
+#include "resources/StyleSheet.h"
+
+#include "TrayTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMenu>
+#include <QPainter>
+
+namespace velmio::test {
+namespace {
+
+void saveTray(const QImage& image, const QString& name) {
+    ASSERT_FALSE(image.isNull()) << qPrintable(name);
+    const QString dir = QStringLiteral(VELMIO_GALLERY_DIR);
+    QDir().mkpath(dir);
+    const QString path = dir + QLatin1Char('/') + name;
+    ASSERT_TRUE(image.save(path, "PNG")) << qPrintable(path);
+    EXPECT_GT(QFileInfo(path).size(), 100) << qPrintable(path);
+}
+
+QImage menuShot(QMenu& menu) {
+    menu.adjustSize();
+    menu.show();
+    QApplication::processEvents();
+    QImage image = menu.grab().toImage();
+    menu.hide();
+    return image;
+}
+
+// Pictures side by side on white, top-aligned.
+QImage besideEachOther(const QList<QImage>& images) {
+    int width = 8, height = 0;
+    for (const QImage& i : images) {
+        width += i.width() + 8;
+        height = std::max(height, i.height());
+    }
+    QImage out(width, height + 16, QImage::Format_ARGB32);
+    out.fill(Qt::white);
+    QPainter p(&out);
+    int x = 8;
+    for (const QImage& i : images) {
+        p.drawImage(x, 8, i);
+        x += i.width() + 8;
+    }
+    return out;
+}
+
+class TrayGallery : public ::testing::Test {
+protected:
+    void SetUp() override { qApp->setStyleSheet(applicationStyleSheet()); }
+    void TearDown() override { qApp->setStyleSheet(QString()); }
+};
+
+TEST_F(TrayGallery, MenusPopupAndIcons) {
+    {
+        TrayRig rig;
+        rig.core.presenter = false;
+        rig.tray.customizeMenu();
+        saveTray(menuShot(*rig.tray.trayIcon()->contextMenu()), QStringLiteral("tray_menu_idle.png"));
+    }
+    {
+        TrayRig rig;
+        rig.core.add(1, QStringLiteral("Ann"), true);
+        rig.core.add(2, QStringLiteral("Bob & Co"));
+        rig.core.add(3, QStringLiteral("Cy")).participantFlag = false;
+        rig.core.find(2)->hasRemoteControl = true;
+        rig.host.state = 1;
+        rig.core.paused = true;
+        rig.tray.customizeMenu();
+        saveTray(besideEachOther({menuShot(*rig.tray.trayIcon()->contextMenu()),
+                                  menuShot(*rig.tray.switchPresenterMenu()), menuShot(*rig.tray.giveControlMenu())}),
+                 QStringLiteral("tray_menu_presenter.png"));
+        rig.core.switchPending = true;
+        rig.tray.customizeMenu();
+        saveTray(menuShot(*rig.tray.trayIcon()->contextMenu()), QStringLiteral("tray_menu_presenter_switching.png"));
+
+        rig.core.presenter = false;
+        rig.core.viewer = true;
+        rig.core.switchPending = false;
+        rig.tray.customizeMenu();
+        saveTray(menuShot(*rig.tray.trayIcon()->contextMenu()), QStringLiteral("tray_menu_viewer.png"));
+        rig.host.busy = true;
+        rig.tray.customizeMenu();
+        saveTray(menuShot(*rig.tray.trayIcon()->contextMenu()), QStringLiteral("tray_menu_busy.png"));
+    }
+    {
+        TrayRig rig;
+        rig.tray.showNotification(QStringLiteral("Bob & Co\nhas remote control.\nPress Ctrl + F12 to regain keyboard "
+                                                 "and mouse control."));
+        QApplication::processEvents();
+        ASSERT_TRUE(rig.tray.popup().isVisible());
+        const QImage popup = rig.tray.popup().grab().toImage();
+        EXPECT_EQ(QSize(208, 90), popup.size());
+        saveTray(popup, QStringLiteral("tray_notice_popup.png"));
+    }
+    {
+        // Every icon at four times its size, with its name.
+        const char* names[] = {"jux_icon",
+                               "ti_viewer",
+                               "ti_active",
+                               "ti_viewers",
+                               "ti_connecting",
+                               "ti_remote_control",
+                               "ti_switching_presenter"};
+        const int cell = 150;
+        QImage out(cell * int(std::size(names)), 130, QImage::Format_ARGB32);
+        out.fill(Qt::white);
+        QPainter p(&out);
+        int x = 0;
+        for (const char* name : names) {
+            const QPixmap icon(QStringLiteral(":/images/tray/%1.png").arg(QLatin1String(name)));
+            ASSERT_FALSE(icon.isNull()) << name;
+            p.drawPixmap(QRect(x + (cell - 88) / 2, 8, 88, 88), icon);
+            p.setPen(Qt::black);
+            p.drawText(QRect(x, 100, cell, 24), Qt::AlignCenter, QString::fromLatin1(name));
+            x += cell;
+        }
+        p.end();
+        saveTray(out, QStringLiteral("tray_icons.png"));
+    }
+}
+
+} // namespace
+} // namespace velmio::test

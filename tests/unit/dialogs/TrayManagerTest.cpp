@@ -1,0 +1,471 @@
+// The tray: its menus for each role and session state, the give-control and
+// switch-presenter submenus, remote control from the menu, icon and tooltip, notices and
+// their popup, the one-second tick (expiry notices, timed start, connection watch) and the
+// main window without a system tray.
+
+#include "app/dialogs/PopupFrame.h"
+
+#include "TrayTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMenu>
+#include <QThread>
+
+#include <thread>
+
+namespace velmio::test {
+namespace {
+
+QString joined(const QStringList& list) { return list.join(QLatin1Char('|')); }
+
+// Presenter Ann (1) with viewers Bob (2) and Cy (3).
+void threeInSession(TrayRig& rig) {
+    rig.core.add(1, QStringLiteral("Ann"), true);
+    rig.core.add(2, QStringLiteral("Bob"));
+    rig.core.add(3, QStringLiteral("Cy"));
+    rig.host.state = 1;
+}
+
+QAction* entryFor(QMenu& menu, int id) {
+    for (QAction* a : menu.actions())
+        if (a->property(ParticipantMenus::IdProperty).toInt() == id)
+            return a;
+    return nullptr;
+}
+
+TEST(TrayManagerTest, EachRoleAndStateGetsItsMenu) {
+    struct Case {
+        const char* name;
+        std::function<void(TrayRig&)> setUp;
+        const char* expected;
+    };
+    const QString presenterMenu = QStringLiteral(
+        "Panel [x]|-|Participant List|Switch Presenter>|Give Control>|-|Whiteboard|Chat|Application "
+        "Selection|File Transfer|Settings|-|Pause Transmission|Recording|Lock Session|-|Scheduler|-|"
+        "End Session");
+    const Case cases[] = {
+        {"idle", [](TrayRig& r) { r.core.presenter = false; },
+         "Panel [x]|-|Join Session|-|Account Information|Settings|-|Exit"},
+        {"presenter connecting", [](TrayRig& r) { r.host.state = 2; },
+         "Panel [x]|-|Join Session (off)|-|Account Information|Settings|-|Exit (off)"},
+        {"presenter in a session", [](TrayRig& r) { threeInSession(r); }, nullptr},
+        {"presenter paused and locked",
+         [](TrayRig& r) {
+             threeInSession(r);
+             r.core.paused = r.core.locked = true;
+         },
+         "Panel [x]|-|Participant List|Switch Presenter>|Give Control>|-|Whiteboard|Chat|Application Selection|"
+         "File Transfer|Settings|-|Pause Transmission [x]|Recording|Lock Session [x]|-|Scheduler|-|End Session"},
+        {"presenter with a pending switch",
+         [](TrayRig& r) {
+             threeInSession(r);
+             r.core.switchPending = true;
+         },
+         "Panel [x]|-|Participant List|Cancel Switch Presenter|Give Control> (off)|-|Whiteboard|Chat|Application "
+         "Selection|File Transfer|Settings|-|Pause Transmission|Recording|Lock Session|-|Scheduler|-|End Session"},
+        {"organizer as viewer",
+         [](TrayRig& r) {
+             threeInSession(r);
+             r.core.presenter = false;
+             r.core.viewer = r.core.organizer = true;
+             r.core.features[IPanelCore::ViewerRecording] = false;
+         },
+         "Panel [x]|-|Participant List|Switch Presenter>|Give Control>|-|Whiteboard|Chat|Application Selection|"
+         "File Transfer|Settings|-|Scheduler|-|End Session"},
+        {"viewer",
+         [](TrayRig& r) {
+             threeInSession(r);
+             r.core.presenter = false;
+             r.core.viewer = true;
+         },
+         "Panel [x]|-|Participant List|Whiteboard|Chat|Application Selection|File Transfer|Settings|-|Recording|-|"
+         "Quit Session"},
+        {"viewer awaiting the presenter",
+         [](TrayRig& r) {
+             r.core.presenter = false;
+             r.core.viewer = true;
+             r.host.state = 3;
+             r.host.awaiting = true;
+         },
+         "Panel [x]|-|Participant List|Whiteboard|Chat|Application Selection|File Transfer|Settings|-|Recording "
+         "(off)|-|Quit Session"},
+        {"busy popup up",
+         [](TrayRig& r) {
+             threeInSession(r);
+             r.host.busy = true;
+         },
+         "Panel [x]|Exit"},
+    };
+    for (const Case& c : cases) {
+        TrayRig rig;
+        c.setUp(rig);
+        rig.tray.trayIconActivated(QSystemTrayIcon::Context);
+        QMenu* shown = rig.tray.trayIcon()->contextMenu();
+        ASSERT_NE(nullptr, shown) << c.name;
+        const QString expected = c.expected ? QString::fromUtf8(c.expected) : presenterMenu;
+        EXPECT_EQ(expected.toStdString(), joined(visibleEntries(*shown)).toStdString()) << c.name;
+    }
+
+    // A failed start enables the entries again at the next right-click.
+    TrayRig rig;
+    rig.host.state = 2;
+    rig.tray.customizeMenu();
+    rig.host.state = 0;
+    rig.tray.customizeMenu();
+    EXPECT_EQ("Panel [x]|-|Join Session|-|Account Information|Settings|-|Exit",
+              joined(visibleEntries(*rig.tray.trayIcon()->contextMenu())).toStdString());
+}
+
+TEST(TrayManagerTest, SubmenusListViewersOnlyWithTheirRules) {
+    {
+        // The presenter alone: no give-control entries, its own name disabled.
+        TrayRig rig;
+        rig.core.add(1, QStringLiteral("Ann"), true);
+        rig.host.state = 1;
+        rig.tray.customizeMenu();
+        EXPECT_TRUE(visibleEntries(*rig.tray.giveControlMenu()).isEmpty());
+        EXPECT_EQ("Ann (off)", joined(visibleEntries(*rig.tray.switchPresenterMenu())).toStdString());
+    }
+    {
+        // No list at all (the organizer in a session that lost it).
+        TrayRig rig;
+        rig.core.presenter = false;
+        rig.core.organizer = true;
+        rig.host.state = 1;
+        rig.tray.customizeMenu();
+        EXPECT_EQ("«no viewers» (off)", joined(visibleEntries(*rig.tray.switchPresenterMenu())).toStdString());
+    }
+    {
+        // Bob may do both; Cy is not active yet; Dee is the organizer without rights; "&" shows.
+        TrayRig rig;
+        threeInSession(rig);
+        rig.core.find(3)->participantFlag = false;
+        PanelParticipant& dee = rig.core.add(4, QStringLiteral("Dee & Co"), false, true);
+        dee.canPresenter = dee.canRemoteControl = false;
+        rig.tray.customizeMenu();
+        EXPECT_EQ("Bob|Cy (off)|Dee && Co", joined(visibleEntries(*rig.tray.giveControlMenu())).toStdString());
+        EXPECT_EQ("Bob|Cy (off)|Dee && Co", joined(visibleEntries(*rig.tray.switchPresenterMenu())).toStdString());
+    }
+}
+
+TEST(TrayManagerTest, AnEntryActsOnItsOwnParticipantAfterAnotherLeft) {
+    TrayRig rig;
+    threeInSession(rig);
+    rig.core.add(4, QStringLiteral("Dee"));
+    rig.tray.customizeMenu();
+    QAction* bobControl = entryFor(*rig.tray.giveControlMenu(), 2);
+    QAction* cyControl = entryFor(*rig.tray.giveControlMenu(), 3);
+    QAction* bobSwitch = entryFor(*rig.tray.switchPresenterMenu(), 2);
+    QAction* deeSwitch = entryFor(*rig.tray.switchPresenterMenu(), 4);
+    ASSERT_TRUE(bobControl && cyControl && bobSwitch && deeSwitch);
+
+    rig.core.removeId(2); // Bob leaves while the menu stands
+    bobControl->trigger();
+    bobSwitch->trigger();
+    cyControl->trigger();
+    deeSwitch->trigger();
+    EXPECT_EQ("grant 3|switch 4", joined(rig.core.calls).toStdString());
+}
+
+TEST(TrayManagerTest, RemoteControlIsGivenTakenBackAndAskedFor) {
+    TrayRig rig;
+    threeInSession(rig);
+    rig.core.find(2)->hasRemoteControl = true;
+    rig.tray.customizeMenu();
+    // The holder's entry is checked and the Disable entry shows.
+    EXPECT_EQ("Disable (Ctrl+F12)|-|Bob [x]|Cy", joined(visibleEntries(*rig.tray.giveControlMenu())).toStdString());
+    entryFor(*rig.tray.giveControlMenu(), 2)->trigger();      // the holder: taken back
+    entryFor(*rig.tray.giveControlMenu(), 3)->trigger();      // another viewer: granted
+    rig.tray.giveControlMenu()->actions().first()->trigger(); // Disable
+    rig.tray.startRemoteControl(9);                           // nobody
+    EXPECT_EQ("stop 2|grant 3|stop 2", joined(rig.core.calls).toStdString());
+
+    // The organizer who is not the presenter asks the presenter ('C').
+    TrayRig organizer;
+    threeInSession(organizer);
+    organizer.core.presenter = false;
+    organizer.core.viewer = organizer.core.organizer = true;
+    organizer.core.ownId = 3;
+    organizer.core.find(3)->isOrganizer = true;
+    organizer.tray.customizeMenu();
+    QAction* own = entryFor(*organizer.tray.giveControlMenu(), 3);
+    ASSERT_NE(nullptr, own);
+    EXPECT_TRUE(own->isEnabled());
+    EXPECT_FALSE(entryFor(*organizer.tray.giveControlMenu(), 2)->isEnabled());
+    own->trigger();
+    EXPECT_EQ("request", joined(organizer.core.calls).toStdString());
+}
+
+TEST(TrayManagerTest, IconAndTooltipFollowRoleAndState) {
+    struct Case {
+        const char* name;
+        std::function<void(TrayRig&)> setUp;
+        const char* icon;
+        bool blinking;
+        const char* tip;
+    };
+    const Case cases[] = {
+        {"idle", [](TrayRig& r) { r.core.presenter = false; }, "jux_icon", false, "Velmio"},
+        {"creating", [](TrayRig& r) { r.host.state = 2; }, "ti_connecting", true, "Velmio is creating a session."},
+        {"reconnecting", [](TrayRig& r) { r.host.state = 4; }, "ti_connecting", true, "Velmio is reconnecting."},
+        {"alone",
+         [](TrayRig& r) {
+             r.core.add(1, QStringLiteral("Ann"), true);
+             r.host.state = 1;
+         },
+         "ti_active", false, "Session ID: 123-456-789 \nParticipants: 0"},
+        {"with viewers and a password",
+         [](TrayRig& r) {
+             threeInSession(r);
+             r.core.password = QStringLiteral("s3cret");
+         },
+         "ti_viewers", false, "Session ID: 123-456-789 Password: ********\nParticipants: 2"},
+        {"paused",
+         [](TrayRig& r) {
+             threeInSession(r);
+             r.core.paused = true;
+         },
+         "ti_viewers", true, "Session ID: 123-456-789 \nParticipants: 2"},
+        {"remote control",
+         [](TrayRig& r) {
+             threeInSession(r);
+             r.core.find(2)->name = QStringLiteral("<b>x</b>");
+             r.core.find(2)->hasRemoteControl = true;
+         },
+         "ti_remote_control", false,
+         "Remote keyboard and mouse control by <b>x</b>.\nPress Ctrl + F12 to regain keyboard and mouse control."},
+        {"switching",
+         [](TrayRig& r) {
+             threeInSession(r);
+             r.core.switchPending = true;
+             r.host.switchTarget = QStringLiteral("Cy");
+         },
+         "ti_switching_presenter", true, "Switching presenter to Cy."},
+        {"viewer",
+         [](TrayRig& r) {
+             threeInSession(r);
+             r.core.presenter = false;
+             r.core.viewer = true;
+             r.core.ownName = QStringLiteral("Bob");
+         },
+         "ti_viewer", false, "Presenter Name: Ann\nYour Name: Bob\nSession ID: 123-456-789"},
+        {"viewer joining",
+         [](TrayRig& r) {
+             r.core.presenter = false;
+             r.core.viewer = true;
+             r.host.state = 3;
+         },
+         "ti_viewer", false, "Velmio"},
+    };
+    for (const Case& c : cases) {
+        TrayRig rig;
+        c.setUp(rig);
+        rig.tray.setAppropriateIconAndTooltip(1);
+        JUXTray& icon = *rig.tray.trayIcon();
+        EXPECT_EQ(QStringLiteral(":/images/tray/%1.png").arg(QLatin1String(c.icon)).toStdString(),
+                  icon.iconPath().toStdString())
+            << c.name;
+        EXPECT_EQ(c.blinking, icon.isBlinking()) << c.name;
+        EXPECT_EQ(c.tip, rig.tray.toolTip().toStdString()) << c.name;
+        EXPECT_FALSE(rig.tray.toolTip().contains(QStringLiteral("s3cret"))) << c.name;
+        EXPECT_FALSE(QIcon(icon.iconPath()).isNull()) << c.name;
+    }
+    // A name that looks like markup reaches the icon's tooltip as plain text.
+    TrayRig rig;
+    threeInSession(rig);
+    rig.core.find(2)->name = QStringLiteral("<b>x</b>");
+    rig.core.find(2)->hasRemoteControl = true;
+    rig.tray.setAppropriateIconAndTooltip(1);
+    EXPECT_TRUE(rig.tray.trayIcon()->toolTip().contains(QStringLiteral("&lt;b&gt;x&lt;/b&gt;")));
+}
+
+TEST(TrayManagerTest, BlinkingShowsTwoPhasesAndHidesOne) {
+    TrayRig rig;
+    JUXTray& icon = *rig.tray.trayIcon();
+    icon.setBlinkingIcon(QString()); // the default image
+    QStringList seen;
+    for (int i = 0; i < 6; ++i) {
+        icon.doBlink();
+        seen.append(icon.iconPath().isEmpty() ? QStringLiteral("-") : QStringLiteral("i"));
+    }
+    EXPECT_EQ("i|i|-|i|i|-", joined(seen).toStdString());
+    icon.stopBlinking();
+    icon.doBlink();
+    EXPECT_TRUE(icon.iconPath().isEmpty()); // kept as it was; the caller sets the next icon
+    EXPECT_FALSE(icon.isBlinking());
+}
+
+// --- Notices ---
+
+struct NoticeLog {
+    explicit NoticeLog(TrayManager& tray) {
+        QObject::connect(&tray.popup(), &PopupFrame::hideTimed, &tray.popup(), [this, &tray](int ms) {
+            texts.append(tray.popup().message());
+            durations.append(ms);
+        });
+    }
+    QStringList texts;
+    QList<int> durations;
+};
+
+TEST(TrayManagerTest, NoticesFollowTheRolesSwitchAndEachStaysItsFullTime) {
+    TrayRig rig;
+    threeInSession(rig);
+    NoticeLog log(rig.tray);
+    rig.tray.showNotification(QString());
+    rig.host.notifications = false;
+    rig.tray.showNotification(QStringLiteral("muted"));
+    EXPECT_TRUE(log.texts.isEmpty());
+    EXPECT_FALSE(rig.tray.popup().isVisible());
+
+    rig.host.notifications = true;
+    rig.tray.showNotification(QStringLiteral("<b>first</b>"));
+    EXPECT_TRUE(rig.tray.popup().isVisible());
+    EXPECT_EQ(Qt::PlainText, rig.tray.popup().messageLabel()->textFormat());
+    QThread::msleep(300);
+    const int left = rig.tray.popup().remainingMs();
+    rig.tray.showNotification(QStringLiteral("second"));
+    // The newer notice has its own 4000 ms, not what remained of the first.
+    EXPECT_GT(rig.tray.popup().remainingMs(), left + 100);
+    EXPECT_EQ("<b>first</b>|second", joined(log.texts).toStdString());
+    EXPECT_EQ((QList<int>{4000, 4000}), log.durations);
+
+    // From another thread the notice is carried to the GUI thread.
+    std::thread worker([&] { rig.tray.showNotification(QStringLiteral("from the session thread")); });
+    worker.join();
+    for (int i = 0; i < 100 && log.texts.size() < 3; ++i)
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    ASSERT_EQ(3, log.texts.size());
+    EXPECT_EQ("from the session thread", log.texts.last().toStdString());
+
+    // The popup stands in the bottom-right corner of the available area, origin counted.
+    DialogPlacement::setWorkAreaSource([] { return QRect(100, 50, 1000, 700); });
+    rig.tray.showNotification(QStringLiteral("placed"));
+    DialogPlacement::setWorkAreaSource(nullptr);
+    EXPECT_EQ(QRect(100 + 1000 - 208 - 1, 50 + 700 - 90 - 1, 208, 90), rig.tray.popup().geometry());
+}
+
+// --- The tick ---
+
+TEST(TrayManagerTest, ExpiryNoticesShowOnceEachEvenWhenATickSkipsTheSecond) {
+    TrayRig rig;
+    threeInSession(rig);
+    NoticeLog log(rig.tray);
+    QList<qint64> published;
+    QObject::connect(rig.tray.trayIcon(), &JUXTray::checkExpiredTime, [&](qint64 left) { published.append(left); });
+    rig.host.expiry = rig.nowMs / 1000 + 603;
+    rig.ticks(2);         // 601 left
+    rig.ticks(1, 2000);   // 599: the ten-minute second was skipped
+    rig.ticks(1, 299000); // exactly 300
+    rig.ticks(1);
+    rig.ticks(1, 300000); // 0: the one-minute mark crossed on its way
+    rig.ticks(3);
+    EXPECT_EQ((QList<qint64>{602, 601, 599, 300, 299, -1, -2, -3, -4}), published);
+    EXPECT_EQ("Session will expire in\n10 minutes.|Session will expire in\n5 minutes.",
+              joined(log.texts).toStdString());
+
+    // A new expiry time warns again; a time exactly on a mark warns.
+    rig.host.expiry = rig.nowMs / 1000 + 61;
+    rig.ticks(1);
+    EXPECT_EQ("Session will expire in\none minute.", log.texts.last().toStdString());
+
+    // No limit: 0 every second; a viewer hears nothing.
+    published.clear();
+    rig.host.expiry = 0;
+    rig.ticks(2);
+    EXPECT_EQ((QList<qint64>{0, 0}), published);
+    rig.core.presenter = false;
+    rig.core.viewer = true;
+    rig.host.expiry = rig.nowMs / 1000 + 601;
+    const int notices = log.texts.size();
+    rig.ticks(3);
+    EXPECT_EQ((QList<qint64>{0, 0}), published);
+    EXPECT_EQ(notices, log.texts.size());
+}
+
+TEST(TrayManagerTest, TheTimedStartIsCheckedEachSecondOnlyWithoutARole) {
+    TrayRig rig;
+    rig.core.presenter = false;
+    rig.ticks(2);
+    EXPECT_EQ((QList<int64_t>{rig.nowMs / 1000 - 1, rig.nowMs / 1000}), rig.host.autoChecks);
+    rig.core.viewer = true;
+    rig.ticks(1);
+    rig.core.viewer = false;
+    rig.core.presenter = true;
+    rig.ticks(1);
+    EXPECT_EQ(2, rig.host.autoChecks.size());
+}
+
+TEST(TrayManagerTest, TheConnectionWatchWarnsOnceDimsAndClears) {
+    TrayRig rig;
+    threeInSession(rig);
+    rig.core.presenter = false;
+    rig.core.viewer = true;
+    NoticeLog log(rig.tray);
+    const QString lost = QStringLiteral("Connection with the server has been lost. Trying to restore it.");
+    rig.host.state = 4;
+    rig.tray.connectionLost(false);
+    rig.ticks(15);
+    EXPECT_TRUE(log.texts.isEmpty());
+    rig.ticks(1);
+    EXPECT_EQ(lost, log.texts.value(0));
+    EXPECT_TRUE(rig.host.dimmed);
+    rig.ticks(5);
+    EXPECT_EQ(1, log.texts.size());
+    for (int i = 0; i < 5; ++i)
+        rig.tray.trayIcon()->stepReconnectAnimation();
+    EXPECT_EQ((QList<int>{1, 2, 3, 4, 1}), rig.host.counters);
+    rig.host.state = 1; // reconnected
+    rig.ticks(1);
+    EXPECT_FALSE(rig.host.dimmed);
+    EXPECT_EQ(0, rig.host.counters.last());
+
+    // The presenter's watch: the notice only, once; a session back in time shows none.
+    TrayRig presenter;
+    NoticeLog presenterLog(presenter.tray);
+    presenter.host.state = 5;
+    presenter.tray.connectionLost(true);
+    presenter.ticks(20);
+    presenter.host.state = 1;
+    presenter.tray.connectionLost(true);
+    presenter.ticks(20);
+    EXPECT_EQ(QStringList{lost}, presenterLog.texts);
+    EXPECT_FALSE(presenter.host.dimmed);
+}
+
+TEST(TrayManagerTest, WithoutATrayTheMainWindowIsMinimisedNeverHidden) {
+    TrayRig rig;
+    MainWindow window(rig.core, nullptr);
+    TrayManager tray(rig.core, rig.host, rig.menus, &window);
+    tray.setTrayAvailableProbe([] { return false; });
+    tray.createTrayIcon();
+    window.show();
+    tray.onPanelAction();
+    EXPECT_TRUE(window.isMinimized() || !window.isHidden());
+    EXPECT_FALSE(window.isHidden());
+    EXPECT_FALSE(tray.panelAction()->isChecked());
+    tray.onPanelAction();
+    EXPECT_FALSE(window.isMinimized());
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(tray.panelAction()->isChecked());
+
+    // A language change of the window reaches the menus.
+    QEvent change(QEvent::LanguageChange);
+    tray.panelAction()->setText(QStringLiteral("stale"));
+    QApplication::sendEvent(&window, &change);
+    EXPECT_EQ("Panel", tray.panelAction()->text().toStdString());
+
+    // With a tray the window may go; the icon brings it back, with the busy popup.
+    tray.setTrayAvailableProbe([] { return true; });
+    tray.toggleMainWindow();
+    EXPECT_TRUE(window.isHidden() || window.isMinimized());
+    rig.host.busy = true;
+    tray.trayIconActivated(QSystemTrayIcon::Trigger);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(1, rig.host.busyShown);
+}
+
+} // namespace
+} // namespace velmio::test
