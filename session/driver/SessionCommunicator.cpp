@@ -205,7 +205,8 @@ void SessionCommunicator::leaveSession() {
             return;
         }
         if (state == CS_RELAY) {
-            sendLeaveSession();
+            if (!sendLeaveSession())
+                continue; // the state changed meanwhile
             return;
         }
         return;
@@ -233,10 +234,15 @@ void SessionCommunicator::closeSession() {
     queueControl(ControlMessage::make(ControlCode::REQ_CLOSE_SESSION));
 }
 
-void SessionCommunicator::sendLeaveSession() {
+bool SessionCommunicator::sendLeaveSession() {
     log("sendLeaveSession");
+    // The state says leaving before the request can go out: the relay answers it by closing
+    // the connections, and a close seen while the state still says relay would be taken for
+    // a lost connection (a re-join instead of the end of the session).
+    if (!moveState(CS_RELAY, CS_LEAVING_SESSION))
+        return false;
     queueControl(ControlMessage::make(ControlCode::REQ_LEAVE_SESSION));
-    moveState(CS_RELAY, CS_LEAVING_SESSION);
+    return true;
 }
 
 void SessionCommunicator::disconnectViewer(int viewerId) {

@@ -162,7 +162,7 @@ public:
     // --- Senders (any thread): build the message, offer it to the recorder, queue it on the
     // control channel. Messages queued while no channel is connected are dropped. ---
     void closeSession();                           // 8
-    void sendLeaveSession();                       // 6; in relay the state becomes leaving
+    bool sendLeaveSession();                       // 6 after the state became leaving; false outside relay
     void disconnectViewer(int viewerId);           // 32 + id
     void lockSession();                            // 30, locked
     void unlockSession();                          // 31, unlocked

@@ -80,6 +80,12 @@ bool FileReceiveManager::addFile(int participant, const QString& name, int64_t s
     return true;
 }
 
+void FileReceiveManager::sendAnswers(int participant, const std::vector<std::pair<int, String>>& answers) {
+    MutexLocker lock(m_lock);
+    for (const auto& [subtype, xml] : answers)
+        send(subtype, participant, xml.c_str(), xml.length() + 1);
+}
+
 void FileReceiveManager::onFileInfo(int participant, const FileTransferXml::FileHeader* header) {
     MutexLocker lock(m_lock);
     Transfer* t = find(participant);

@@ -30,6 +30,8 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace velmio {
 
@@ -70,6 +72,12 @@ public:
     // target path and modification time; reports receiveTransferStarted. False (nothing
     // registered) when the participant's files would together be larger than INT64_MAX bytes.
     bool addFile(int participant, const QString& name, int64_t size, const QString& target, int64_t time);
+    // Sends the answers to one offer from participant (each a 231 or 232 with its XML, in
+    // order) as one run under the lock: no message of this side goes out between them. The
+    // sender announces its first file on the first 231; the 233 that acknowledges it must not
+    // overtake the later 231s, or the sender would take the transfer for complete after the
+    // first file and end it while files of this offer are still to come.
+    void sendAnswers(int participant, const std::vector<std::pair<int, String>>& answers);
     // 234: header null when the payload could not be read (the first waiting file is meant).
     // Otherwise the file whose target the header names; files registered before it that the
     // sender skipped are dropped. Opens it and answers 233.

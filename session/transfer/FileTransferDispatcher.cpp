@@ -107,7 +107,7 @@ void FileTransferDispatcher::answerFileRequest(int participant, const QString& o
         saveFolder += QLatin1Char('/');
     // Every accepted file is added before the first answer goes: the sender starts on the
     // first acceptance, and the receiving side's totals must count the whole set by then.
-    std::vector<std::pair<bool, String>> answers;
+    std::vector<std::pair<int, String>> answers;
     for (const FileRequestInfo& file : files) {
         QString name = FileNaming::safeBaseName(file.name);
         FileTransferXml::Answer answer;
@@ -119,11 +119,12 @@ void FileTransferDispatcher::answerFileRequest(int participant, const QString& o
         answer.fileTime = timestampToString(file.time);
         bool accept = accepted && !name.isEmpty() &&
                       m_receive.addFile(participant, name, file.size, answer.saveFileName, file.time);
-        answers.emplace_back(accept, FileTransferXml::answer(answer));
+        answers.emplace_back(accept ? RoutedSubtype::FILE_ACCEPTED : RoutedSubtype::FILE_DECLINED,
+                             FileTransferXml::answer(answer));
     }
-    for (const auto& [accept, xml] : answers)
-        m_sender.sendRoutedMessage(accept ? RoutedSubtype::FILE_ACCEPTED : RoutedSubtype::FILE_DECLINED, participant,
-                                   xml.c_str(), xml.length() + 1);
+    // In one run: the driver thread's acknowledgement of the first announced file must not
+    // go out between them.
+    m_receive.sendAnswers(participant, answers);
 }
 
 void FileTransferDispatcher::cancelFileTransfers(int participant) {

@@ -290,5 +290,20 @@ TEST_F(ProgramSessionE2e, AnOrganizerHandingOverToNobodyLeavesAllTheSame) {
     quitBoth();
 }
 
+// The viewer leaves just as the presenter ends the session or leaves it (the relay ends it
+// then): whichever end the viewer sees first, it leaves, and the program ends with 0.
+class ProgramLeaveE2e : public ProgramE2eTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ProgramLeaveE2e, AViewerLeavingAsThePresenterGoesEnds) {
+    startSession({"auto organizer handover"});
+    presenter->send(GetParam());
+    viewer->send("leave");
+    EXPECT_EQ(0, viewer->waitExit(30000)) << traceOf(*viewer) << viewerHome->stderrText();
+    presenter->send("quit");
+    EXPECT_EQ(0, presenter->waitExit(30000)) << traceOf(*presenter);
+}
+
+INSTANTIATE_TEST_SUITE_P(PresenterStep, ProgramLeaveE2e, ::testing::Values("end", "leave"));
+
 } // namespace
 } // namespace velmio::test

@@ -10,6 +10,7 @@
 #include "session/wire/IRoutedSender.h"
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -43,14 +44,21 @@ public:
     void attach(int id, FileTransferDispatcher* dispatcher) { m_peers[id] = dispatcher; }
 
     void post(int from, int to, int subtype, const char* payload, int length) {
-        std::lock_guard<std::mutex> lock(m_lock);
         RoutedRecord r{from, to, subtype,
                        payload && length > 0 ? std::string(payload, static_cast<size_t>(length)) : ""};
-        log.push_back(r);
-        if (m_cut.count(from) || m_cut.count(to))
-            return;
-        m_queue.push_back(r);
+        {
+            std::lock_guard<std::mutex> lock(m_lock);
+            log.push_back(r);
+            if (m_cut.count(from) || m_cut.count(to))
+                return;
+            m_queue.push_back(r);
+        }
+        if (onPosted)
+            onPosted(r);
     }
+
+    // Called on the posting thread after each message is queued (set before messages flow).
+    std::function<void(const RoutedRecord&)> onPosted;
 
     // Delivers up to limit messages (-1: until none is left); returns how many.
     int pump(int limit = -1) {

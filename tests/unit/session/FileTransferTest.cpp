@@ -14,6 +14,12 @@
 #include <QCoreApplication>
 #include <QDir>
 
+#include <atomic>
+#include <chrono>
+#include <future>
+#include <memory>
+#include <thread>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -402,6 +408,56 @@ TEST_F(FileTransferTest, ParticipantLeavingEndsEverything) {
     EXPECT_EQ(0, sender.dispatcher.sendManager().offerCount(kReceiver));
     EXPECT_EQ(0, sender.dispatcher.sendManager().transferCount());
     EXPECT_TRUE(namesIn(inbox()).isEmpty());
+}
+
+// The receiver's driver thread handles the announcement of the first file while the answers
+// to the rest of the offer are still being sent: its acknowledgements never overtake those
+// answers, so the sender does not end the transfer after the first (empty) file and every
+// file arrives.
+TEST_F(FileTransferTest, AcknowledgementsNeverOvertakeTheAnswersOfOneOffer) {
+    sender.dispatcher.offerFiles(kReceiver, pathsOf({makeFile("empty", ""), makeFile("one", "1"), makeFile("two", "22"),
+                                                     makeFile("three", "333")}));
+    router.pump(1);
+    ASSERT_FALSE(receiver.listener.offers.empty());
+    Array<FileRequestInfo> files = *receiver.listener.offers.back().second;
+
+    // On the first answer a "driver thread" delivers what is queued (the answer, then the
+    // announcement it brings back, and so on); the answering thread goes on once that
+    // thread is done or has waited a while (it waits for the answers to be out).
+    std::atomic<bool> started{false};
+    std::thread driver;
+    router.onPosted = [&](const test::RoutedRecord& r) {
+        if (r.subtype != RoutedSubtype::FILE_ACCEPTED || started.exchange(true))
+            return;
+        auto done = std::make_shared<std::promise<void>>();
+        std::future<void> finished = done->get_future();
+        driver = std::thread([this, done] {
+            router.pump();
+            done->set_value();
+        });
+        finished.wait_for(std::chrono::milliseconds(500));
+    };
+    receiver.dispatcher.answerFileRequest(kSender, QStringLiteral("B"), QString::fromStdString(inbox()), files, true);
+    ASSERT_TRUE(started.load());
+    driver.join();
+    router.onPosted = nullptr;
+    router.pump();
+
+    size_t firstReady = router.log.size();
+    size_t lastAccept = 0;
+    for (size_t i = 0; i < router.log.size(); ++i) {
+        const test::RoutedRecord& r = router.log[i];
+        if (r.from == kReceiver && r.subtype == RoutedSubtype::FILE_READY && firstReady == router.log.size())
+            firstReady = i;
+        if (r.from == kReceiver && r.subtype == RoutedSubtype::FILE_ACCEPTED)
+            lastAccept = i;
+    }
+    EXPECT_LT(lastAccept, firstReady);
+    EXPECT_EQ((QStringList{"empty", "one", "three", "two"}), namesIn(inbox()));
+    EXPECT_EQ("333", test::readFileForTest(inbox() + "/three"));
+    EXPECT_TRUE(receiver.listener.has("receive completed 11"));
+    EXPECT_EQ(0, sender.dispatcher.sendManager().transferCount());
+    EXPECT_EQ(0, receiver.dispatcher.receiveManager().transferCount());
 }
 
 // The send thread's pass announces a file whose announcement has not gone yet.

@@ -13,6 +13,7 @@
 #include "foundation/text/TextHelpers.h"
 #include "session/driver/ConnectionConfigurationList.h"
 #include "session/driver/SessionCommunicator.h"
+#include "session/recorder/NullSessionRecorder.h"
 #include "session/wire/ControlMessage.h"
 #include "session/wire/RoutedMessage.h"
 #include "session/wire/RoutedXml.h"
@@ -20,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -237,6 +239,40 @@ TEST_F(Driver, ServerCloseSessionEndAndLeave) {
     ASSERT_TRUE(listener.waitFor("onSessionLeft"));
     EXPECT_TRUE(waitState(SessionCommunicator::CS_IDLE));
     EXPECT_EQ(0, listener.count("onConnectionLost"));
+}
+
+// The relay answers a leave by closing both connections, at once. The state must say leaving
+// before the request is even queued: a close seen while it still said relay would be taken
+// for a lost connection, and the participant would join again instead of leaving.
+TEST_F(Driver, LeaveSaysLeavingBeforeTheRequestIsQueued) {
+    // Notes the driver's state when an outgoing leave request is handed to the recorder (just
+    // before it is queued).
+    struct StateAtLeave : NullSessionRecorder {
+        explicit StateAtLeave(std::unique_ptr<SessionCommunicator>& driver) : driver(driver) {}
+        bool recordControlData(const char* data, int length, int) override {
+            if (length > 0 && static_cast<uint8_t>(data[0]) == ControlCode::REQ_LEAVE_SESSION && driver)
+                state.store(driver->sessionState());
+            return false;
+        }
+        std::unique_ptr<SessionCommunicator>& driver;
+        std::atomic<int> state{-1};
+    } recorder(driver);
+    start();
+    driver->setRecorder(&recorder);
+    created();
+    driver->leaveSession();
+    EXPECT_EQ(SessionCommunicator::CS_LEAVING_SESSION, recorder.state.load());
+    std::string leave;
+    ASSERT_TRUE(relay.receiveCode(0, ControlCode::REQ_LEAVE_SESSION, &leave));
+    relay.close(0);
+    relay.close(1);
+    ASSERT_TRUE(listener.waitFor("onSessionLeft")) << listener.joined();
+    EXPECT_EQ(0, listener.count("onConnectionLost"));
+    // A second leave, with nothing left to leave, sends nothing.
+    recorder.state.store(-1);
+    driver->leaveSession();
+    EXPECT_EQ(-1, recorder.state.load());
+    driver->stop(true); // before the recorder goes
 }
 
 TEST_F(Driver, CancelAndStopBreakOffASilentLookup) {
