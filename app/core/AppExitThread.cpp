@@ -6,7 +6,15 @@ namespace velmio {
 
 AppExitThread::AppExitThread(QObject* parent) : QThread(parent) {}
 
-AppExitThread::~AppExitThread() { wait(); }
+AppExitThread::~AppExitThread() { finish(); }
+
+void AppExitThread::finish() {
+    if (!m_started.load())
+        return;
+    wait();
+    while (!m_ended.load(std::memory_order_acquire)) // set before run returns: one load
+        QThread::yieldCurrentThread();
+}
 
 bool AppExitThread::startOnce() {
     bool expected = false;
@@ -29,6 +37,7 @@ void AppExitThread::run() {
         }
     }
     emit quitApplication();
+    m_ended.store(true, std::memory_order_release);
 }
 
 } // namespace velmio

@@ -35,6 +35,11 @@ public:
     // GUI thread. Starts the thread the first time; false (and nothing done) afterwards.
     bool startOnce();
     bool wasStarted() const { return m_started.load(); }
+    // Any thread but its own. Returns once the thread has ended (at once when it never
+    // started); everything its steps did is then visible to the caller. The end is also
+    // published through an atomic, so that tools which cannot see inside Qt's wait see the
+    // order too.
+    void finish();
 
 signals:
     void quitApplication();
@@ -47,6 +52,7 @@ private:
     std::function<void(const QString&)> m_busy;
     std::function<void(const std::string&)> m_failure;
     std::atomic<bool> m_started{false};
+    std::atomic<bool> m_ended{false};
 };
 
 } // namespace velmio

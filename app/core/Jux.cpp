@@ -161,8 +161,8 @@ Jux::~Jux() {
     if (m_prompts)
         m_prompts->withdrawAll();
     m_viewerWindow.setWindowEventsListener(nullptr);
+    m_exit.finish(); // an exit under way ends first: its steps and these must not overlap
     stopEverything();
-    m_exit.wait();
     m_driver.setCallbackListener(nullptr);
     m_driver.setFileTransferHandler(nullptr);
     m_presenter.setListener(nullptr);
