@@ -8,6 +8,7 @@
 #include "app/panels/MainWindow.h"
 #include "app/panels/Panel.h"
 #include "app/panels/ParticipantMenus.h"
+#include "app/panels/SessionToolbarPanel.h"
 
 #include <QAction>
 #include <QEvent>
@@ -330,10 +331,27 @@ void TrayManager::updateBackMonitorAction() {
     }
 }
 
+SessionToolbarPanel* TrayManager::toolbar() const {
+    return m_window ? static_cast<SessionToolbarPanel*>(m_window->panel(SessionToolbarPanel::Id)) : nullptr;
+}
+
 void TrayManager::updateRecordingState() {
+    const bool recording = m_core.isRecording();
     if (m_actRecording)
-        m_actRecording->setIcon(m_core.isRecording() ? QIcon(QStringLiteral(":/images/session_toolbar/recorder_on.png"))
-                                                     : QIcon());
+        m_actRecording->setIcon(recording ? QIcon(QStringLiteral(":/images/session_toolbar/recorder_on.png"))
+                                          : QIcon());
+    if (SessionToolbarPanel* bar = toolbar())
+        bar->setRecordingState(recording);
+}
+
+void TrayManager::updateLockState() {
+    if (SessionToolbarPanel* bar = toolbar())
+        bar->setLockState(m_core.sessionLocked());
+}
+
+void TrayManager::updatePauseState() {
+    if (SessionToolbarPanel* bar = toolbar())
+        bar->setPauseState(m_core.transmissionPaused());
 }
 
 void TrayManager::updateSubmenus() {
@@ -400,6 +418,7 @@ void TrayManager::onMenuJoinSession() {
     m_host.log(QStringLiteral("OnMenuJoinSession"));
     togglePanel(JoinSessionPanel, true);
     setAppropriateIconAndTooltip();
+    m_core.clearPresenterFlag();
 }
 
 void TrayManager::onMenuZoom() {
@@ -415,6 +434,12 @@ void TrayManager::onMenuZoom() {
 void TrayManager::onMenuCreateSession() {
     if (m_window)
         m_window->closeAllPanels();
+    m_core.quickStartSession();
+}
+
+void TrayManager::onMenuBecomePresenter() {
+    m_host.log(QStringLiteral("OnBecomePresenter"));
+    m_core.requestPresenterSwitch(m_core.ownParticipantId());
 }
 
 // --- Session entries ---

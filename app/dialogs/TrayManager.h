@@ -31,6 +31,7 @@ class JUXTray;
 class MainWindow;
 class ParticipantMenus;
 class PopupFrame;
+class SessionToolbarPanel;
 
 class TrayManager : public QObject {
     Q_OBJECT
@@ -58,6 +59,11 @@ public:
     // Whether the desktop offers a tray (tests set it; default: Qt's answer).
     void setTrayAvailableProbe(std::function<bool()> probe) { m_trayProbe = std::move(probe); }
     bool isTrayAvailable() const;
+    // The session tool bar follows the recorder, the lock and the pause (when it exists); the
+    // recording entry's icon follows the recorder.
+    void updateRecordingState();
+    void updateLockState();
+    void updatePauseState();
     // Shows the icon where a tray exists.
     void showIcon();
 
@@ -99,6 +105,8 @@ public slots:
     void onMenuEndSession();
     void onMenuPauseSession();
     void onMenuCancelSwitchPresenter();
+    // Asks for the presenter role for this participant (no menu offers it here).
+    void onMenuBecomePresenter();
     void onMenuLockSession();
     void onRecording();
     void onBackMonitor();
@@ -115,8 +123,8 @@ private:
     void buildMenus();
     void updatePanelActions();
     void updateBackMonitorAction();
-    void updateRecordingState();
     void updateSubmenus();
+    SessionToolbarPanel* toolbar() const;
     void togglePanel(int panelId, bool outsideFirst);
     int settingsPanelId() const;
     bool inSession() const;

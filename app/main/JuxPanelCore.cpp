@@ -23,6 +23,13 @@ void JuxPanelCore::cancelJoin() { m_app.controller().sessions().cancelJoin(); }
 
 void JuxPanelCore::leaveSession() { m_app.controller().sessions().leaveSession(); }
 
+void JuxPanelCore::quickStartSession() { m_app.controller().sessions().quickStartSession(true); }
+
+void JuxPanelCore::clearPresenterFlag() {
+    Jux& jux = m_app.controller();
+    jux.setRoles(false, jux.isViewer());
+}
+
 void JuxPanelCore::exitApplication() { m_app.controller().exitApplication(); }
 
 QString JuxPanelCore::screenName() const { return m_app.controller().pendingScreenName(); }

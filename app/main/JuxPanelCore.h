@@ -19,6 +19,8 @@ public:
     void joinSession(const QString& sessionId, const QString& password, const QString& screenName) override;
     void cancelJoin() override;
     void leaveSession() override;
+    void quickStartSession() override;
+    void clearPresenterFlag() override;
     void exitApplication() override;
     QString screenName() const override;
     QString sessionPassword() const override;

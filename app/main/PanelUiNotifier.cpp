@@ -46,6 +46,11 @@ void PanelUiNotifier::sessionStateChanged() {
     }
     m_window.updateActionButtons();
     broadcastSessionStateChanged(m_window.panels());
+    // The tool bar's lock and pause follow changes made from the tray as well.
+    if (m_tray) {
+        m_tray->updateLockState();
+        m_tray->updatePauseState();
+    }
     if (m_sessionStateObserver)
         m_sessionStateObserver();
     if (mode == previous)

@@ -44,6 +44,10 @@ public:
     virtual void cancelJoin() = 0;
     virtual void leaveSession() = 0;
     virtual void exitApplication() = 0;
+    // Starts a presenter session at once with the standard profile (the tray's quick start).
+    virtual void quickStartSession() {}
+    // Forgets the presenter role of a session that is not running (the tray's Join Session).
+    virtual void clearPresenterFlag() {}
     virtual QString screenName() const = 0;
     virtual QString sessionPassword() const = 0;
 

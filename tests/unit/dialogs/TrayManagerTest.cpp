@@ -198,6 +198,16 @@ TEST(TrayManagerTest, RemoteControlIsGivenTakenBackAndAskedFor) {
     EXPECT_EQ("request", joined(organizer.core.calls).toStdString());
 }
 
+TEST(TrayManagerTest, TheSessionEntriesOutsideTheMenus) {
+    TrayRig rig;
+    rig.core.ownId = 4;
+    rig.tray.onMenuBecomePresenter(); // asks for the role for this participant
+    rig.tray.onMenuCreateSession();   // starts at once with the standard profile
+    rig.tray.onMenuJoinSession();     // a presenter role left over from a failed start goes
+    EXPECT_EQ("switch 4|quick start|presenter flag cleared", joined(rig.core.calls).toStdString());
+    EXPECT_FALSE(rig.core.presenter);
+}
+
 TEST(TrayManagerTest, IconAndTooltipFollowRoleAndState) {
     struct Case {
         const char* name;

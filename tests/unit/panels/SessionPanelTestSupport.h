@@ -77,6 +77,11 @@ public:
     void requestRemoteControl() override { calls.append(QStringLiteral("request")); }
     void requestPresenterSwitch(int id) override { calls.append(QStringLiteral("switch %1").arg(id)); }
     void cancelPresenterSwitch() override { calls.append(QStringLiteral("cancel switch")); }
+    void quickStartSession() override { calls.append(QStringLiteral("quick start")); }
+    void clearPresenterFlag() override {
+        presenter = false;
+        calls.append(QStringLiteral("presenter flag cleared"));
+    }
     void askText(const QString& label, const QString& initial, std::function<void(bool, QString)> done) override {
         textQuestions.append(label + QLatin1Char('|') + initial);
         textAnswers.append(std::move(done));

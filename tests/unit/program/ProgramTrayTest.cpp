@@ -1,0 +1,197 @@
+// The tray's remote-control entries over the real controller, down to the bytes the session
+// driver queues: a grant to a second viewer stops the first holder and starts the second for
+// every participant ('D'), choosing the holder takes control back, and an organizer who is
+// not presenting asks the presenter with an empty 'C'. Lock and pause chosen in the tray
+// show on the session tool bar.
+
+#include "ProgramTestApplication.h"
+
+#include "../core/CoreDoubles.h"
+
+#include "app/core/Application.h"
+#include "app/core/Jux.h"
+#include "app/core/ParticipantList.h"
+#include "app/core/RemoteControlEventHandlers.h"
+#include "app/core/SessionLifecycle.h"
+#include "app/dialogs/PopupFrame.h"
+#include "app/dialogs/TrayManager.h"
+#include "app/main/ProgramWindow.h"
+#include "app/panels/ParticipantMenus.h"
+#include "app/panels/SessionInformationPanel.h"
+#include "app/panels/SessionToolbarPanel.h"
+#include "app/panels/SessionToolbarWidget.h"
+#include "session/recorder/NullSessionRecorder.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMenu>
+
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace velmio::test {
+namespace {
+
+// Keeps every control message the driver is asked to send (it offers each to the recorder
+// before queuing it; without a relay the queue drops them).
+class SentMessages : public NullSessionRecorder {
+public:
+    bool recordControlData(const char* data, int length, int) override {
+        std::lock_guard<std::mutex> lock(m_lock);
+        m_sent.emplace_back(data, static_cast<size_t>(length));
+        return true;
+    }
+    std::vector<std::string> take() {
+        std::lock_guard<std::mutex> lock(m_lock);
+        return std::exchange(m_sent, {});
+    }
+
+private:
+    std::mutex m_lock;
+    std::vector<std::string> m_sent;
+};
+
+// A routed message as it leaves: code 40, the subtype, the sender and each target as
+// decimal text ending in a zero, a zero after the targets, then the payload.
+std::string routed(char subtype, int sender, int target, const std::string& payload) {
+    std::string out{'\x28', subtype};
+    out += std::to_string(sender) + '\0' + std::to_string(target) + '\0' + '\0';
+    return out + payload;
+}
+
+// Wide text: UTF-16 little-endian units and a 16-bit zero.
+std::string wide(const std::string& ascii) {
+    std::string out;
+    for (char c : ascii)
+        out += std::string{c, '\0'};
+    return out + std::string(2, '\0');
+}
+
+std::string hex(const std::vector<std::string>& messages) {
+    std::string out;
+    static const char digits[] = "0123456789abcdef";
+    for (const std::string& m : messages) {
+        for (unsigned char c : m)
+            out += std::string{digits[c >> 4], digits[c & 15]};
+        out += '\n';
+    }
+    return out;
+}
+
+class ProgramTrayTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        window = std::make_unique<ProgramWindow>(programApplication(), nullptr);
+        jux().setPrompts(&prompts);
+        jux().sessionDriver().setRecorder(&sent);
+        // This presenter Pat (1) and the viewers Ann (2) and Bob (3). Without a relay the driver
+        // knows no own id: the sender field reads 0.
+        ParticipantList& list = ParticipantList::instance();
+        for (auto [id, name, presenter] : {std::tuple{1, "Pat", true}, {2, "Ann", false}, {3, "Bob", false}}) {
+            auto* p = new ParticipantInfo(id, QString::fromLatin1(name));
+            p->isPresenter = presenter;
+            p->canRemoteControl = true;
+            p->connected = true;
+            list.add(p);
+            jux().ui().participantAdded(id);
+        }
+    }
+    void TearDown() override {
+        jux().sessionDriver().setRecorder(nullptr);
+        jux().presenterEngine().revokeRemoteControl();
+        jux().sessions().clearSession(false, QString());
+        prompts.withdrawAll();
+        jux().setPrompts(nullptr);
+        jux().setRoles(false, false);
+        window.reset();
+        ParticipantList::instance().clear();
+    }
+    Jux& jux() { return programApplication().controller(); }
+    // Chooses the participant's entry in a give-control menu freshly filled, as the tray's is.
+    void chooseGiveControl(int id) {
+        QMenu menu;
+        participantMenus().fillRemoteControlMenu(menu);
+        for (QAction* a : menu.actions())
+            if (a->property(ParticipantMenus::IdProperty).toInt() == id && a->isEnabled()) {
+                a->trigger();
+                return;
+            }
+        ADD_FAILURE() << "no enabled entry for " << id;
+    }
+    ParticipantMenus& participantMenus() {
+        auto* info = static_cast<SessionInformationPanel*>(window->window().panel(SessionInformationPanel::Id));
+        return info->participantMenus();
+    }
+    bool holds(int id) { return ParticipantList::instance().find(id)->hasRemoteControl; }
+
+    ScriptedPrompts prompts;
+    SentMessages sent;
+    std::unique_ptr<ProgramWindow> window;
+};
+
+TEST_F(ProgramTrayTest, GrantingASecondViewerStopsTheFirstForEveryoneThenStartsTheSecond) {
+    jux().setRoles(true, false);
+    window->tray().startRemoteControl(2);
+    EXPECT_EQ(hex({routed('D', 0, 1, wide("2;start;w")), routed('D', 0, 2, wide("2;start;w")),
+                   routed('D', 0, 3, wide("2;start;w"))}),
+              hex(sent.take()));
+    EXPECT_EQ(2, jux().presenterEngine().remoteController());
+
+    chooseGiveControl(3);
+    EXPECT_EQ(hex({routed('D', 0, 1, wide("2;stop;w")), routed('D', 0, 2, wide("2;stop;w")),
+                   routed('D', 0, 3, wide("2;stop;w")), routed('D', 0, 1, wide("3;start;w")),
+                   routed('D', 0, 2, wide("3;start;w")), routed('D', 0, 3, wide("3;start;w"))}),
+              hex(sent.take()));
+    EXPECT_FALSE(holds(2));
+    EXPECT_TRUE(holds(3));
+    EXPECT_EQ(3, jux().presenterEngine().remoteController());
+    EXPECT_EQ("Bob\nhas remote control.\nPress Ctrl + F12 to regain keyboard and mouse control.",
+              window->tray().popup().message().toStdString());
+
+    // The holder's entry takes control back.
+    chooseGiveControl(3);
+    EXPECT_EQ(hex({routed('D', 0, 1, wide("3;stop;w")), routed('D', 0, 2, wide("3;stop;w")),
+                   routed('D', 0, 3, wide("3;stop;w"))}),
+              hex(sent.take()));
+    EXPECT_FALSE(holds(3));
+    EXPECT_EQ(0, jux().presenterEngine().remoteController());
+    EXPECT_EQ("Remote keyboard and mouse control disabled.", window->tray().popup().message().toStdString());
+}
+
+TEST_F(ProgramTrayTest, TheRequestOfAnOrganizerWhoIsNotPresentingIsAnEmptyC) {
+    jux().setRoles(false, true);
+    jux().remoteControl().requestRemoteControl();
+    EXPECT_EQ(hex({routed('C', 0, 1, "")}), hex(sent.take()));
+    // No presenter in the list: nothing goes.
+    ParticipantList::instance().find(1)->isPresenter = false;
+    jux().remoteControl().requestRemoteControl();
+    EXPECT_TRUE(sent.take().empty());
+}
+
+TEST_F(ProgramTrayTest, TheSessionToolBarFollowsLockAndPauseChosenInTheTray) {
+    jux().setRoles(true, false);
+    jux().setSessionMode(1);
+    jux().ui().sessionStateChanged();
+    auto* bar = static_cast<SessionToolbarPanel*>(window->window().panel(SessionToolbarPanel::Id));
+    ASSERT_TRUE(bar && bar->toolbarWidget());
+    auto tip = [bar](int number) {
+        QAction* a = bar->toolbarWidget()->findAction(number);
+        return a ? a->toolTip().toStdString() : std::string("(none)");
+    };
+    EXPECT_EQ("Lock", tip(SessionToolbarPanel::Lock));
+    EXPECT_EQ("Pause", tip(SessionToolbarPanel::Pause));
+    window->tray().onMenuLockSession();
+    window->tray().onMenuPauseSession();
+    EXPECT_EQ("Unlock", tip(SessionToolbarPanel::Lock));
+    EXPECT_EQ("Continue", tip(SessionToolbarPanel::Pause));
+    window->tray().onMenuLockSession();
+    window->tray().onMenuPauseSession();
+    EXPECT_EQ("Lock", tip(SessionToolbarPanel::Lock));
+    EXPECT_EQ("Pause", tip(SessionToolbarPanel::Pause));
+    jux().setSessionMode(0);
+}
+
+} // namespace
+} // namespace velmio::test
