@@ -110,7 +110,8 @@ Jux::Jux(Options options)
     : m_options(std::move(options)), m_config(m_options.configuration),
       m_platform(makePlatform(m_options, m_options.startupLog ? m_options.startupLog : &m_log)), m_ui(&m_loggingUi),
       m_desktop(m_platform->grabber(), m_platform->monitors(), &m_log),
-      m_curtain(m_platform->windows(), m_desktop, &m_log), m_presenterLink(m_driver), m_viewerLink(m_driver),
+      m_curtain(m_platform->windows(), m_desktop, &m_log), m_presenterLink(m_driver, &m_recorder),
+      m_viewerLink(m_driver, &m_recorder),
       m_presenter(m_platform->injector(), m_platform->cursors(), m_platform->hotkeys(), &m_log),
       m_providerListener(*this), m_viewerListener(*this), m_worker(*this),
       m_downloads(m_config, [this](const QString& url, int kind) { m_worker.requestDownload(url, kind); }),
@@ -132,6 +133,7 @@ Jux::Jux(Options options)
     m_loggingUi.setLog(&m_log);
     m_loggingUi.setNoticeLog(m_options.startupLog);
     m_presenter.setScreenProducer(&m_desktop);
+    m_driver.setRecorder(&m_recorder);
     // Previews pass through the same filter as the frames viewers get.
     m_curtain.setFrameHook(
         [this](VideoFrame& frame, Array<Rect>& rectangles) { m_providerListener.onFilterScreen(&frame, &rectangles); });

@@ -51,6 +51,7 @@
 #include "platform/IInputInjector.h"
 #include "session/driver/SessionCommunicator.h"
 #include "session/driver/WorkingConnectionList.h"
+#include "session/recorder/SessionRecorder.h"
 #include "session/transfer/FileReceive.h"
 #include "session/transfer/FileSend.h"
 #include "session/transfer/FileTransferDispatcher.h"
@@ -218,6 +219,21 @@ public:
     // The error text kept for a server error code (see SessionErrorTexts); taken once.
     void setServerErrorText(int code, const QString& text);
     QString takeErrorText();
+
+    // --- Recording (GUI thread) ---
+    // The session's recorder: the driver and both engines offer it every message.
+    ISessionRecorder& recorder() { return m_recorder; }
+    bool isRecording() { return m_recorder.isRecording(); }
+    // Starts recording into folder; an empty folder: the recorder's own, else the default
+    // recordings folder (then stored as RECORDER_FOLDER). A recording that could not begin
+    // is logged and leaves the recorder idle.
+    void startRecording(const QString& folder);
+    void stopRecording();
+    // Stops a recording, else starts one in the folder of the settings (SAVED_REC_LOCATION).
+    void toggleRecording();
+    // A session begins: any recording ends, the recorder learns the session id (its digits
+    // name the file) and both engines, and forgets the cursor shapes of the last session.
+    void prepareRecorder(const QString& sessionId);
 
     // --- The handler families and what they offer the user interface (GUI thread) ---
     // Start, join, leave, end, the reset after a session, the timed start and join.
@@ -460,6 +476,7 @@ private:
     // Engines and their threads.
     DesktopMonitor m_desktop;
     CurtainManager m_curtain;
+    SessionRecorder m_recorder; // before the driver and the engines, which offer it their messages
     SessionCommunicator m_driver;
     FileReceive m_fileReceive; // file-transfer callbacks as Qt signals
     FileSend m_fileSend;

@@ -129,6 +129,7 @@ void SessionEventHandlers::onSessionCreated(ControllerEvent& event) {
     }
     m_jux.ui().trayChanged();
     QString notice = tr("Session started.");
+    m_jux.prepareRecorder(m_jux.m_sessionId);
     // A created session is organized by its creator: with start mode 0 it presents it.
     if (m_jux.m_startMode == 0) {
         // The curtain starts from the profile's choices (this program's own windows are
@@ -145,6 +146,11 @@ void SessionEventHandlers::onSessionCreated(ControllerEvent& event) {
         // The first viewers see the welcome image.
         m_jux.startWelcomeImage();
     }
+    if (Profile* profile = m_jux.m_config.selectedProfile();
+        profile && profile->configuration().automaticallyStartRecording()) {
+        m_jux.startRecording(m_jux.m_config.recorderFolder());
+        notice = tr("Session started.\nCurrently recording the session.");
+    }
     m_jux.ui().notice(notice);
     m_jux.ui().sessionStateChanged();
 }
@@ -159,6 +165,8 @@ void SessionEventHandlers::onSessionNotCreated(ControllerEvent& event) {
 
 void SessionEventHandlers::onSessionLeft() {
     m_jux.log("OnSessionLeft");
+    if (m_jux.isRecording())
+        m_jux.stopRecording();
     const QString status = m_jux.m_statusText;
     Jux* jux = &m_jux;
     // The program ends with the session: once the session-end notice (when one is shown)

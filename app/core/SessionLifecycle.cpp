@@ -174,6 +174,7 @@ void SessionLifecycle::joinSession(const QString& sessionId, const QString& pass
     m_jux.m_sessionPassword = password;
     m_jux.m_screenName = screenName;
     m_jux.ui().trayChanged();
+    m_jux.prepareRecorder(sessionId);
     m_jux.log("Joining");
     m_jux.m_viewer.attachSession(&m_jux.m_viewerLink);
     m_jux.m_driver.joinSession(sessionId, password, screenName);

@@ -465,7 +465,10 @@ void TrayManager::onMenuPauseSession() { m_core.togglePause(); }
 void TrayManager::onMenuLockSession() { m_core.toggleSessionLock(); }
 
 void TrayManager::onRecording() {
-    m_core.toggleRecording();
+    if (m_core.isRecording())
+        m_core.stopRecording();
+    else
+        m_core.startRecording(m_core.recorderFolder());
     updateRecordingState();
 }
 

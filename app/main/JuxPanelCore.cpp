@@ -261,7 +261,7 @@ bool JuxPanelCore::sessionFeature(Feature feature) const {
 bool JuxPanelCore::transmissionPaused() const { return m_app.controller().presenterEngine().isPaused(); }
 
 // The program has no session recorder yet: never recording.
-bool JuxPanelCore::isRecording() const { return false; }
+bool JuxPanelCore::isRecording() const { return m_app.controller().isRecording(); }
 
 bool JuxPanelCore::sessionLocked() const { return m_app.controller().sessionDriver().isLocked(); }
 
@@ -310,7 +310,22 @@ void JuxPanelCore::disconnectViewer(int id) { m_app.controller().participants().
 
 void JuxPanelCore::togglePause() { m_app.controller().remoteControl().onMenuPauseSession(); }
 
-void JuxPanelCore::toggleRecording() { m_app.controller().log("recording is not part of this program yet"); }
+void JuxPanelCore::toggleRecording() {
+    m_app.controller().toggleRecording();
+    m_app.controller().ui().trayChanged();
+}
+
+void JuxPanelCore::startRecording(const QString& folder) {
+    m_app.controller().startRecording(folder);
+    m_app.controller().ui().trayChanged();
+}
+
+void JuxPanelCore::stopRecording() {
+    m_app.controller().stopRecording();
+    m_app.controller().ui().trayChanged();
+}
+
+QString JuxPanelCore::recorderFolder() const { return m_app.controller().configuration().recorderFolder(); }
 
 void JuxPanelCore::toggleSessionLock() { m_app.controller().participants().toggleSessionLock(); }
 

@@ -89,6 +89,9 @@ public:
     void disconnectViewer(int id) override;
     void togglePause() override;
     void toggleRecording() override;
+    void startRecording(const QString& folder) override;
+    void stopRecording() override;
+    QString recorderFolder() const override;
     void toggleSessionLock() override;
     void setViewerStretched(bool stretched) override;
     void endSession() override;

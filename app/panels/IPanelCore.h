@@ -220,7 +220,12 @@ public:
     }
     virtual void disconnectViewer(int id) { (void)id; }
     virtual void togglePause() {}
+    // Stops a recording, else starts one in the settings' folder (the session tool bar).
     virtual void toggleRecording() {}
+    // The tray's recording entry: starts in the recorder's folder, or stops.
+    virtual void startRecording(const QString& folder) { (void)folder; }
+    virtual void stopRecording() {}
+    virtual QString recorderFolder() const { return QString(); }
     virtual void toggleSessionLock() {}
     virtual void setViewerStretched(bool stretched) { (void)stretched; }
     virtual void endSession() {}

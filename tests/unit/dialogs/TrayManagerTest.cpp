@@ -206,6 +206,11 @@ TEST(TrayManagerTest, TheSessionEntriesOutsideTheMenus) {
     rig.tray.onMenuJoinSession();     // a presenter role left over from a failed start goes
     EXPECT_EQ("switch 4|quick start|presenter flag cleared", joined(rig.core.calls).toStdString());
     EXPECT_FALSE(rig.core.presenter);
+    // Recording from the tray goes to the recorder's folder.
+    rig.core.calls.clear();
+    rig.tray.onRecording();
+    rig.tray.onRecording();
+    EXPECT_EQ("record in /recordings/|record stop", joined(rig.core.calls).toStdString());
 }
 
 TEST(TrayManagerTest, IconAndTooltipFollowRoleAndState) {

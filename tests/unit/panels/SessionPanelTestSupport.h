@@ -69,6 +69,15 @@ public:
     void disconnectViewer(int id) override { disconnects.append(id); }
     void togglePause() override { paused = !paused; }
     void toggleRecording() override { recording = !recording; }
+    void startRecording(const QString& folder) override {
+        recording = true;
+        calls.append(QStringLiteral("record in ") + folder);
+    }
+    void stopRecording() override {
+        recording = false;
+        calls.append(QStringLiteral("record stop"));
+    }
+    QString recorderFolder() const override { return QStringLiteral("/recordings/"); }
     void toggleSessionLock() override { locked = !locked; }
     void setViewerStretched(bool on) override { stretched = on; }
     void endSession() override { ++ends; }

@@ -99,7 +99,7 @@ protected:
         }
     }
     void TearDown() override {
-        jux().sessionDriver().setRecorder(nullptr);
+        jux().sessionDriver().setRecorder(&jux().recorder());
         jux().presenterEngine().revokeRemoteControl();
         jux().sessions().clearSession(false, QString());
         prompts.withdrawAll();
