@@ -1,6 +1,7 @@
 // What the controller does with the welcome image, the curtain and the branding addresses
 // when its session is created and when the account data arrive.
 
+#include "ControllerTestOptions.h"
 #include "CoreTestSupport.h"
 
 #include "app/core/ControllerEvent.h"
@@ -14,20 +15,8 @@
 #include <QImage>
 
 using namespace velmio;
+using velmio::test::optionsIn;
 using velmio::test::TempHome;
-
-namespace {
-
-Jux::Options optionsIn(const TempHome& home) {
-    Jux::Options options;
-    options.configuration.dataDirectory = home / QStringLiteral("data");
-    options.configuration.autostartFile = home / QStringLiteral("autostart.desktop");
-    options.runtimeFolder = home.path();
-    options.programFolder = home.path();
-    return options;
-}
-
-} // namespace
 
 TEST(ControllerBranding, ACreatedSessionStartsTheWelcomeImageFromTheSettings) {
     TempHome home;

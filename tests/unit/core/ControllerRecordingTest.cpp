@@ -3,6 +3,7 @@
 // new session begins or the session ends, and a profile that records every session starts it
 // when the session is created.
 
+#include "ControllerTestOptions.h"
 #include "CoreDoubles.h"
 #include "CoreTestSupport.h"
 
@@ -18,16 +19,6 @@
 
 namespace velmio::test {
 namespace {
-
-Jux::Options optionsIn(const TempHome& home) {
-    Jux::Options options;
-    options.configuration.dataDirectory = home / QStringLiteral("data");
-    options.configuration.autostartFile = home / QStringLiteral("autostart.desktop");
-    options.runtimeFolder = home.path();
-    options.programFolder = home.path();
-    options.quit = [](int) {};
-    return options;
-}
 
 // The finished recordings in a folder.
 QStringList recordings(const QString& folder) {

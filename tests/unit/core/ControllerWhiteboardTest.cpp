@@ -1,5 +1,6 @@
 // The controller hands each whiteboard message (events 118 to 121) to the whiteboard panel
 // with the sender the relay reported; without a panel nothing happens.
+#include "ControllerTestOptions.h"
 #include "CoreTestSupport.h"
 
 #include "app/core/ContentEventHandlers.h"
@@ -13,6 +14,7 @@
 #include <QStringList>
 
 using namespace velmio;
+using velmio::test::optionsIn;
 using velmio::test::TempHome;
 
 namespace {
@@ -32,15 +34,6 @@ public:
     }
     QStringList calls;
 };
-
-Jux::Options optionsIn(const TempHome& home) {
-    Jux::Options options;
-    options.configuration.dataDirectory = home / QStringLiteral("data");
-    options.configuration.autostartFile = home / QStringLiteral("autostart.desktop");
-    options.runtimeFolder = home.path();
-    options.programFolder = home.path();
-    return options;
-}
 
 } // namespace
 
