@@ -1,5 +1,7 @@
 #include "app/dialogs/JUXInfoDialog.h"
 
+#include "app/panels/InfoDialog.h"
+
 #include "app/dialogs/IDialogServices.h"
 #include "app/widgets/StyleClass.h"
 
@@ -59,7 +61,7 @@ JUXInfoDialog::JUXInfoDialog(IDialogServices& services, QWidget* parent) : QFram
 }
 
 QPoint JUXInfoDialog::placeBeside(const QPoint& button, const QSize& box) {
-    return QPoint(std::max(1, button.x() - box.width() - 4), std::max(1, button.y() - box.height()));
+    return InfoDialog::placeBeside(button, box);
 }
 
 } // namespace velmio

@@ -101,6 +101,9 @@ SessionInformationWidget::SessionInformationWidget(SessionInformationPanel* pane
     connect(m_frTitle, &PanelTitle::btnClosePanel, this, [this] { m_panel->close(); });
     connect(m_frTitle, &PanelTitle::btnRollPanel, m_panel, &Panel::onBtnRollPanel);
     connect(m_btnInvitation, &QToolButton::clicked, this, [this] { m_menuInvitation->popup(QCursor::pos()); });
+    connect(m_btnInfo, &QToolButton::clicked, this, &SessionInformationWidget::onBtnInfo);
+    m_infoDialog = std::make_unique<InfoDialog>();
+    m_infoDialog->hide();
     connect(m_lstParticipants, &QTreeWidget::itemClicked, this,
             &SessionInformationWidget::onParticipantsListItemClicked);
     connect(m_comboSwitchPresenter, &QCustomComboBox::Clicked, this, [this] {
@@ -121,6 +124,11 @@ SessionInformationWidget::SessionInformationWidget(SessionInformationPanel* pane
 }
 
 SessionInformationWidget::~SessionInformationWidget() = default;
+
+void SessionInformationWidget::onBtnInfo() {
+    m_infoDialog->move(InfoDialog::placeBeside(m_btnInfo->mapToGlobal(QPoint(0, 0)), m_infoDialog->size()));
+    m_infoDialog->show();
+}
 
 IPanelCore& SessionInformationWidget::core() const { return m_panel->core(); }
 

@@ -15,12 +15,14 @@
 // QDesktopServices and the clipboard. GUI thread only.
 
 #include "app/panels/IPanelWidget.h"
+#include "app/panels/InfoDialog.h"
 #include "app/panels/ParticipantRowRules.h"
 
 #include <QIcon>
 #include <QPointer>
 #include <QStyledItemDelegate>
 
+#include <memory>
 #include <optional>
 
 class QAction;
@@ -133,6 +135,10 @@ public:
     QCustomComboBox* switchPresenterBox() const { return m_comboSwitchPresenter; }
     QCustomComboBox* remoteControlBox() const { return m_comboRemoteControl; }
     QFrame* participantBox() const { return m_frameParticipantList; }
+    InfoDialog* infoDialog() const { return m_infoDialog.get(); }
+    QToolButton* infoButton() const { return m_btnInfo; }
+    // Shows the information pop-up beside its button (the button itself stays hidden here).
+    void onBtnInfo();
     QLabel* loginLabel() const { return m_lblLogin; }
     QLabel* loginCaption() const { return m_lblLoginTxt; }
     QLabel* sessionIdLabel() const { return m_lblSessionID; }
@@ -189,6 +195,7 @@ private:
     QAction *m_actRename = nullptr, *m_actDisconnect = nullptr, *m_actUrlPush = nullptr, *m_actChangeColor = nullptr;
     QAction* m_moodSeparator = nullptr;
     QMenu* m_menuInvitation = nullptr;
+    std::unique_ptr<InfoDialog> m_infoDialog; // no parent: a pop-up of its own
     QList<QAction*> m_actInvitation;
     QMenu* m_switchMenu = nullptr;
     QMenu* m_remoteMenu = nullptr;

@@ -6,6 +6,7 @@
 #include "app/panels/BalloonTooltip.h"
 #include "app/panels/ChatPanel.h"
 #include "app/panels/ChatWidget.h"
+#include "app/panels/InfoDialog.h"
 #include "app/panels/PushUrlDialog.h"
 #include "app/panels/RemoteKeyboardPanel.h"
 #include "app/panels/SessionInformationPanel.h"
@@ -25,6 +26,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QPainter>
+#include <QToolButton>
 #include <QTreeWidget>
 
 using namespace velmio;
@@ -121,6 +123,26 @@ TEST_F(SessionGallery, PresenterWithThreeParticipants) {
     menu->hide();
     w->populateRemoteControlCombo();
     EXPECT_EQ(w->remoteControlBox()->shownText(), QStringLiteral("Bob"));
+}
+
+TEST_F(SessionGallery, TheInformationPopUpIsMadeHiddenAndShowsBesideItsButton) {
+    presenterSession(2);
+    SessionInformationWidget* w = info->infoWidget();
+    InfoDialog* box = w->infoDialog();
+    ASSERT_TRUE(box);
+    EXPECT_FALSE(box->isVisible());
+    EXPECT_FALSE(w->infoButton()->isVisible()); // this program never offers the button
+    EXPECT_EQ(QSize(250, 125), box->size());
+    EXPECT_TRUE(box->windowFlags().testFlag(Qt::Popup));
+    w->onBtnInfo();
+    QApplication::processEvents();
+    EXPECT_TRUE(box->isVisible());
+    // Left of the button and ending at its top, by InfoDialog::placeBeside (whose rule the
+    // settings page's test checks case by case); the offscreen platform adds its own frame.
+    const QPoint button = w->infoButton()->mapToGlobal(QPoint(0, 0));
+    EXPECT_LE((box->pos() - InfoDialog::placeBeside(button, box->size())).manhattanLength(), 4);
+    save(box->grab().toImage(), QStringLiteral("session_info_popup.png"));
+    box->hide();
 }
 
 TEST_F(SessionGallery, PresenterWithElevenParticipants) {
