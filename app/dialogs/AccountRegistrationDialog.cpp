@@ -153,7 +153,7 @@ void AccountRegistrationDialog::onBtnOkClicked() {
         return showError(tr("Please enter a password."), m_linePassword);
 
     m_accountEmail = email.toLower();
-    CommThread::SignUpForm form;
+    RegistrationData form;
     form.firstName = hexField(first);
     form.lastName = hexField(last);
     form.email = hexField(email);

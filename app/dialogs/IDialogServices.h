@@ -88,7 +88,7 @@ public:
     virtual QString screenName() const = 0;
 
     // Requests of the web-request worker.
-    virtual void requestAccountRegistration(const CommThread::SignUpForm& form) = 0;
+    virtual void requestAccountRegistration(const RegistrationData& form) = 0;
     virtual void loadProfiles() = 0;
     // tag 0: a waiting-lounge picture (stored through the lounge's cache path).
     virtual void requestDownload(const QString& url, int tag) = 0;

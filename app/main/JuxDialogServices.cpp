@@ -120,7 +120,7 @@ void JuxDialogServices::exitApplication() { jux().exitApplication(); }
 
 QString JuxDialogServices::screenName() const { return jux().screenName(); }
 
-void JuxDialogServices::requestAccountRegistration(const CommThread::SignUpForm& form) {
+void JuxDialogServices::requestAccountRegistration(const RegistrationData& form) {
     jux().requestWorker().requestAccountRegistration(form);
 }
 

@@ -50,7 +50,7 @@ public:
     void leaveSession() override;
     void exitApplication() override;
     QString screenName() const override;
-    void requestAccountRegistration(const CommThread::SignUpForm& form) override;
+    void requestAccountRegistration(const RegistrationData& form) override;
     void loadProfiles() override;
     void requestDownload(const QString& url, int tag) override;
     void setInWaitingLounge(bool on) override { m_inLounge = on; }

@@ -172,14 +172,14 @@ void CommThread::requestDownload(const QString& url, int64_t tag) {
     addRequest(std::make_unique<Request>(Download, url, tag));
 }
 
-QString CommThread::registrationUrl(const SignUpForm& form) const {
+QString CommThread::registrationUrl(const RegistrationData& form) const {
     return m_gateway + QStringLiteral("?ct=register&firstname=") + percentEncodeUtf8(form.firstName) +
            QStringLiteral("&lastname=") + percentEncodeUtf8(form.lastName) + QStringLiteral("&email=") +
            percentEncodeUtf8(form.email) + QStringLiteral("&password=") + percentEncodeUtf8(form.password) +
            QStringLiteral("&language=") + percentEncodeUtf8(form.language) + QStringLiteral("&client=true");
 }
 
-void CommThread::requestAccountRegistration(const SignUpForm& form) {
+void CommThread::requestAccountRegistration(const RegistrationData& form) {
     addRequest(std::make_unique<Request>(AccountRegistration, registrationUrl(form), 0));
 }
 

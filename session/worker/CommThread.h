@@ -29,6 +29,7 @@
 #include "session/worker/CommThreadRequest.h"
 #include "session/worker/ICommResultHandler.h"
 #include "session/worker/ICommThreadHost.h"
+#include "session/worker/RegistrationData.h"
 
 #include <QString>
 
@@ -67,15 +68,6 @@ public:
         CredentialsRefused = 4,
     };
 
-    // The sign-up form (type 30).
-    struct SignUpForm {
-        QString firstName;
-        QString lastName;
-        QString email;
-        QString password;
-        QString language;
-    };
-
     static constexpr int CredentialBufferSize = 512;
     static constexpr int DefaultTimeoutSeconds = 30;
     // Largest answer kept: an XML answer, and a download.
@@ -103,7 +95,7 @@ public:
     void requestProfileSave(int profileId, const XmlNode& profile);
     void requestProfileDelete(int profileId);
     void requestDownload(const QString& url, int64_t tag);
-    void requestAccountRegistration(const SignUpForm& form);
+    void requestAccountRegistration(const RegistrationData& form);
     // Any request built by its caller (the update check).
     void addRequest(std::unique_ptr<Request> request);
     void addRequestCopy(const Request& request);
@@ -114,7 +106,7 @@ public:
 
     // The sign-up address for a form: the gateway address with the query, each value
     // percent-encoded as UTF-8.
-    QString registrationUrl(const SignUpForm& form) const;
+    QString registrationUrl(const RegistrationData& form) const;
 
     // GUI thread: hands a finished request to the handler and deletes it. A result of 1
     // asks the user (through the handler) whether to try again; the queue stays suspended

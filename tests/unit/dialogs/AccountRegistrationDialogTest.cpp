@@ -84,7 +84,7 @@ TEST_F(SignUpTest, SuccessStoresTheAccountWithoutThePasswordInClear) {
     fill("Ann", "Lée", "Ann.Lee@Example.ORG", "typed-Secret-1");
     dialog.m_btnOk->click();
     ASSERT_EQ(services.signUps.size(), 1u);
-    const CommThread::SignUpForm& form = services.signUps[0];
+    const RegistrationData& form = services.signUps[0];
     EXPECT_EQ(form.firstName, QStringLiteral("0041006E006E"));
     EXPECT_EQ(hexToQString(String(form.lastName.toLatin1().constData())), QStringLiteral("Lée"));
     EXPECT_EQ(hexToQString(String(form.password.toLatin1().constData())), QStringLiteral("typed-Secret-1"));

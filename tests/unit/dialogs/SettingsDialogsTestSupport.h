@@ -198,7 +198,7 @@ public:
     void leaveSession() override { ++leaves; }
     void exitApplication() override { ++exits; }
     QString screenName() const override { return ownName; }
-    void requestAccountRegistration(const CommThread::SignUpForm& form) override { signUps.push_back(form); }
+    void requestAccountRegistration(const RegistrationData& form) override { signUps.push_back(form); }
     void loadProfiles() override { ++profileLoads; }
     void requestDownload(const QString& url, int tag) override { downloads.append({url, tag}); }
     void setInWaitingLounge(bool on) override { inLounge = on; }
@@ -221,7 +221,7 @@ public:
     std::vector<SentXml> sent;
     int leaves = 0, exits = 0, profileLoads = 0;
     QString ownName = QStringLiteral("Ann");
-    std::vector<CommThread::SignUpForm> signUps;
+    std::vector<RegistrationData> signUps;
     QList<QPair<QString, int>> downloads;
     bool inLounge = true;
     QString site = QStringLiteral("https://www.velmio.example/");

@@ -347,7 +347,7 @@ TEST_F(CommThreadTest, SignUpValuesArriveIntactAndTheAddressIsNeverLogged) {
     worker->setGatewayAddress(QString::fromStdString(gateway.url("/gateway/")));
     worker->start();
 
-    CommThread::SignUpForm form;
+    RegistrationData form;
     form.firstName = QString::fromUtf8("Zoé Anne");
     form.lastName = "O'Neil & Sons";
     form.email = "a+b=c@example.org";
