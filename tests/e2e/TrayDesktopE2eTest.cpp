@@ -154,18 +154,20 @@ protected:
         return found;
     }
 
-    // Real pointer input on the presenter's display.
+    // Real pointer input on the presenter's display. The server takes a move and the clicks
+    // after it in order, so no waiting for the move is needed (xdotool's --sync would wait
+    // for a move that never comes when the pointer already stands there).
     void pointer(const std::string& actions) {
         const std::string command = "DISPLAY=" + display->name() + " xdotool " + actions;
         ASSERT_EQ(0, std::system(command.c_str())) << command;
     }
     void clickAt(int x, int y, int button) {
-        pointer("mousemove --sync " + std::to_string(x) + " " + std::to_string(y) + " click " + std::to_string(button));
+        pointer("mousemove " + std::to_string(x) + " " + std::to_string(y) + " click " + std::to_string(button));
     }
     // Low in the icon, as a user may: the menu opens below the click and leaves the icon in
     // sight (on the picture too).
     void rightClickIcon() { clickAt(icon.centreX(), icon.y + icon.height - 3, 3); }
-    void hoverAt(int x, int y) { pointer("mousemove --sync " + std::to_string(x) + " " + std::to_string(y)); }
+    void hoverAt(int x, int y) { pointer("mousemove " + std::to_string(x) + " " + std::to_string(y)); }
 
     // Right-click on the icon, then the viewer's entry under Give Control; checked: whether
     // that entry shows the viewer holding control.
@@ -244,12 +246,19 @@ TEST_F(TrayDesktopE2e, ThePresenterGivesAndTakesBackControlAndBringsTheWindowBac
     ask("ui wait top/popupframeClass/m_msgText text Remote keyboard and mouse control disabled.", "ui ok wait");
     ask("ui wait top/popupframeClass/m_msgText visible true", "ui ok wait");
 
-    // Sent away, once from the menu's Panel entry and once with a left click on the icon, the
-    // main window goes to the tray (hidden, or minimised where it keeps a task-bar entry in a
-    // session); a left click on the icon brings it back.
-    for (int round = 0; round < 2; ++round) {
-        SCOPED_TRACE(round == 0 ? "Panel entry" : "left click");
-        if (round == 0) {
+    // Sent away (from the menu's Panel entry, or with a left click on the icon), the main
+    // window goes to the tray (hidden, or minimised where it keeps a task-bar entry, as from
+    // start-up and in a session); a left click on the icon, or a double click as many users
+    // do, brings it back.
+    struct Round {
+        const char* name;
+        bool awayFromTheMenu;
+        int clicksBack;
+    };
+    for (const Round& round : {Round{"Panel entry, click", true, 1}, Round{"click, click", false, 1},
+                               Round{"click, double click", false, 2}}) {
+        SCOPED_TRACE(round.name);
+        if (round.awayFromTheMenu) {
             rightClickIcon();
             Box panel;
             const std::string entry = where("Panel", &panel);
@@ -260,7 +269,13 @@ TEST_F(TrayDesktopE2e, ThePresenterGivesAndTakesBackControlAndBringsTheWindowBac
         }
         const std::string away = waitForIcon([](const std::string& s) { return windowOf(s) != "shown"; });
         EXPECT_NE("shown", windowOf(away)) << away;
-        clickAt(icon.centreX(), icon.centreY(), 1);
+        // Apart by more than the double-click interval, so that a click counts on its own.
+        std::this_thread::sleep_for(std::chrono::milliseconds(700));
+        pointer("mousemove " + std::to_string(icon.centreX()) + " " + std::to_string(icon.centreY()) +
+                " click --repeat " + std::to_string(round.clicksBack) + " --delay 80 1");
+        // A double click's second half must not send the window away again: look a while
+        // after the clicks, not at the first sight of it.
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
         const std::string back = waitForIcon([](const std::string& s) { return windowOf(s) == "shown"; });
         EXPECT_EQ("shown", windowOf(back)) << back;
         ask("ui wait window visible true", "ui ok wait window");
