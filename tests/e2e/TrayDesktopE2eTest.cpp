@@ -2,8 +2,9 @@
 // presenter's private X display runs trayer (a small XEmbed tray) and every click is real X
 // input (xdotool) on that display. The presenter right-clicks the icon, gives the viewer
 // keyboard and mouse control from the Give Control submenu and takes it back the same way, a
-// notice shows each time; the main window, sent away to the tray, comes back with a left click
-// on the icon, twice. The viewer runs on a display of its own, so nothing of it covers the tray.
+// notice shows each time, and the icon's tooltip names the viewer; the main window, sent away
+// from the menu's Panel entry or with a click on the icon, comes back with a click or a double
+// click on the icon. The viewer runs on a display of its own, so nothing of it covers the tray.
 // A picture of the presenter's screen with the menu open beside the icon goes into gallery/.
 
 #include "ProgramE2eSupport.h"
