@@ -233,9 +233,15 @@ void TrayManager::trayIconActivated(QSystemTrayIcon::ActivationReason reason) {
     case QSystemTrayIcon::Context:
         customizeMenu();
         break;
-    case QSystemTrayIcon::DoubleClick:
     case QSystemTrayIcon::Trigger:
         toggleMainWindow();
+        break;
+    case QSystemTrayIcon::DoubleClick:
+        // The double click's first press came as Trigger and toggled the window already; a
+        // second toggle would send away the window the user just asked for. It only brings
+        // the window back.
+        if (m_window && (m_window->isHidden() || m_window->isMinimized()))
+            toggleMainWindow();
         break;
     default:
         break;

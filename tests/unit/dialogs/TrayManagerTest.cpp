@@ -14,6 +14,7 @@
 #include <QThread>
 
 #include <thread>
+#include <vector>
 
 namespace velmio::test {
 namespace {
@@ -480,6 +481,43 @@ TEST(TrayManagerTest, WithoutATrayTheMainWindowIsMinimisedNeverHidden) {
     tray.trayIconActivated(QSystemTrayIcon::Trigger);
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(1, rig.host.busyShown);
+}
+
+// A double click on the icon arrives as a single click (Trigger) and then a double click;
+// whatever the window's state before, the user ends up with it shown.
+TEST(TrayManagerTest, ADoubleClickOnTheIconAlwaysEndsWithTheWindowShown) {
+    using Reason = QSystemTrayIcon::ActivationReason;
+    struct Case {
+        const char* name;
+        bool shownBefore;
+        std::vector<Reason> clicks;
+        bool shownAfter;
+    };
+    const Case cases[] = {
+        {"a click sends the shown window away", true, {QSystemTrayIcon::Trigger}, false},
+        {"a click brings the window back", false, {QSystemTrayIcon::Trigger}, true},
+        {"a double click on the shown window", true, {QSystemTrayIcon::Trigger, QSystemTrayIcon::DoubleClick}, true},
+        {"a double click on the window sent away",
+         false,
+         {QSystemTrayIcon::Trigger, QSystemTrayIcon::DoubleClick},
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TrayRig rig;
+        MainWindow window(rig.core, nullptr);
+        TrayManager tray(rig.core, rig.host, rig.menus, &window);
+        tray.setTrayAvailableProbe([] { return true; });
+        tray.createTrayIcon();
+        window.show();
+        if (!c.shownBefore)
+            tray.toggleMainWindow();
+        ASSERT_EQ(c.shownBefore, !window.isHidden() && !window.isMinimized());
+        for (Reason reason : c.clicks)
+            tray.trayIconActivated(reason);
+        EXPECT_EQ(c.shownAfter, !window.isHidden() && !window.isMinimized());
+        EXPECT_EQ(c.shownAfter, tray.panelAction()->isChecked());
+    }
 }
 
 } // namespace
