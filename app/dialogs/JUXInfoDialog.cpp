@@ -1,14 +1,12 @@
 #include "app/dialogs/JUXInfoDialog.h"
 
-#include "app/panels/InfoDialog.h"
-
 #include "app/dialogs/IDialogServices.h"
+#include "app/panels/InfoDialog.h"
 #include "app/widgets/StyleClass.h"
 
 #include <QLabel>
 #include <QUrl>
 
-#include <algorithm>
 
 namespace velmio {
 
