@@ -272,6 +272,7 @@ void Jux::setUpEngines() {
     m_fileTransfer.startThread();
     m_driver.setFileTransferHandler(&m_fileTransfer);
     m_driver.setLog(&m_log);
+    m_driver.setTunnelUrl(m_config.getString(K::TCP_HTTP_URL, QString()).toLatin1().constData());
     m_driver.start();
 
     m_viewerWindow.setWindowIcons(QPixmap(QStringLiteral(":/images/viewer_48x48.png")),
@@ -579,7 +580,23 @@ void Jux::dispatch(ControllerEvent& event) {
 
 // --- Slots of the viewer window and the panels ---
 
-void Jux::onSendFileToPresenter() { log("onSendFileToPresenter: file transfer is not available yet"); }
+// The viewer window asks to send files: the chosen ones are offered to the presenter (the one
+// in the list when the files are chosen).
+void Jux::onSendFileToPresenter() {
+    if (!m_prompts)
+        return;
+    m_prompts->askOpenFiles(QCoreApplication::translate("Jux", "Send files"), QString(), QString(),
+                            [this](const QStringList& files) {
+                                ParticipantInfo* presenter = ParticipantList::instance().presenter();
+                                if (files.isEmpty() || !presenter)
+                                    return;
+                                Array<QString> paths;
+                                for (const QString& file : files)
+                                    paths.add(file);
+                                log("offering %d file(s) to the presenter", paths.count);
+                                m_fileTransfer.offerFiles(presenter->id, paths);
+                            });
+}
 
 // The viewer window's Alt+F4 goes to the presenter as the remote keyboard's code 4.
 void Jux::onSendAltF4() {

@@ -1,12 +1,14 @@
 #include "app/core/SessionLifecycle.h"
 
 #include "app/core/ControllerEventType.h"
+#include "app/core/DesktopPlatform.h"
 #include "app/core/Jux.h"
 #include "app/core/ParticipantList.h"
 #include "app/core/Profile.h"
 #include "app/core/SettingsKeys.h"
 #include "foundation/crypto/Md5.h"
 #include "foundation/text/TextHelpers.h"
+#include "platform/IMonitorSource.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -74,6 +76,8 @@ void SessionLifecycle::doStartSession(const QString& key, const QString& passwor
     SessionCommunicator& driver = m_jux.m_driver;
     driver.setShowParticipants(m_jux.m_config.getBool(K::SHOW_PARTICIPANTS, true));
     driver.setScreenName(name);
+    const Rect primary = primaryMonitor();
+    driver.setScreenSize(primary.width(), primary.height());
     m_jux.m_presenter.setPaused(false);
     if (startMode == 0) {
         m_jux.setRoles(true, false);
@@ -98,6 +102,15 @@ void SessionLifecycle::doStartSession(const QString& key, const QString& passwor
     }
     driver.createSession(user, passwordHash, sessionKey, sessionPassword, strictKey);
     m_jux.ui().trayChanged();
+}
+
+Rect SessionLifecycle::primaryMonitor() const {
+    Array<MonitorGeometry> monitors;
+    m_jux.platform().monitors().listMonitors(monitors);
+    for (const MonitorGeometry& monitor : monitors)
+        if (monitor.primary)
+            return monitor.geometry;
+    return monitors.count > 0 ? monitors[0].geometry : Rect::fromSize(0, 0, 0, 0);
 }
 
 void SessionLifecycle::quickStartSession(bool standardProfile) {
@@ -257,6 +270,7 @@ void SessionLifecycle::clearSession(bool afterSession, const QString& message, s
     if (m_jux.m_awaitingPresenter)
         m_jux.m_awaitingPresenter = false;
     m_jux.ui().awaitingPresenterChanged(false);
+    m_jux.ui().switchBoxesReset(true);
     if (m_jux.m_switchQuestion && m_jux.m_prompts)
         m_jux.m_prompts->withdraw(m_jux.m_switchQuestion);
     m_jux.m_switchQuestion = 0;

@@ -14,6 +14,8 @@
 // GUI thread only. Questions (the organizer's leave, the session-end notice) go through
 // the prompts and continue when answered. Nothing throws.
 
+#include "platform/Rect.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -75,6 +77,10 @@ public:
     void checkAutoSession(int64_t now);
 
 private:
+    // The primary monitor (the first one when none is marked; empty without monitors): its
+    // size goes to the web service with a session's creation.
+    Rect primaryMonitor() const;
+
     Jux& m_jux;
 };
 

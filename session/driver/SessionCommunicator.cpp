@@ -90,6 +90,11 @@ void SessionCommunicator::setScreenSize(int width, int height) {
     m_params.screenHeight = height;
 }
 
+void SessionCommunicator::setTunnelUrl(const char* url) {
+    std::lock_guard<std::mutex> lock(m_paramsLock);
+    m_params.tunnelUrl = url ? url : "";
+}
+
 void SessionCommunicator::addServerUrl(const char* url) {
     std::lock_guard<std::mutex> lock(m_paramsLock);
     if (url && *url)
@@ -498,7 +503,12 @@ void SessionCommunicator::connectToServer(bool reconnecting) {
     const bool joinScreen = !reconnecting || !m_screen.isAttached();
     m_connector.setEstablishmentSeconds(m_info->establishmentSeconds);
     m_connector.setConnection(proxy);
-    m_connector.setTunnelUrl(m_info->tunnelUrl);
+    String configuredTunnel;
+    {
+        std::lock_guard<std::mutex> lock(m_paramsLock);
+        configuredTunnel = m_params.tunnelUrl;
+    }
+    m_connector.setTunnelUrl(m_info->tunnelUrl.isEmpty() ? configuredTunnel : m_info->tunnelUrl);
     m_connector.setAborter(&m_aborter);
     try {
         m_connector.join(m_info->host.c_str(), m_info->port, m_info->sessionId, reconnecting, joinControl, joinScreen);

@@ -120,6 +120,8 @@ public:
     void setSessionPassword(const QString& password);
     void setPasswordSupplied(bool supplied) { m_passwordSupplied.store(supplied); }
     void setScreenSize(int width, int height);
+    // The local HTTP tunnel's address to use when the web service names none (empty: none).
+    void setTunnelUrl(const char* url);
     // The web service's addresses (primary, then mirror) and the connection configuration;
     // they take effect at the next create or join.
     void addServerUrl(const char* url);
@@ -212,6 +214,7 @@ private:
         String applicationId;
         int screenWidth = 0;
         int screenHeight = 0;
+        String tunnelUrl; // the configured tunnel; the web service's own address wins
     };
 
     PrefixedLog log;
