@@ -64,6 +64,10 @@ public:
     virtual void joinFailed(const QString& text) { (void)text; }
     // The connecting form says the session has no presenter yet (true) or is connecting.
     virtual void awaitingPresenterChanged(bool awaiting) { (void)awaiting; }
+    // The participant list's presenter and control boxes: after a declined presenter switch
+    // the presenter box names the presenter again (empty false); after a session both are
+    // emptied (empty true).
+    virtual void switchBoxesReset(bool empty) { (void)empty; }
     // The organizer's company logo arrived (the controller's presenterLogo): the logo strip
     // shows it.
     virtual void presenterLogoReceived() {}

@@ -342,6 +342,7 @@ void ParticipantEventHandlers::onBecomePresenterDeclined() {
     QString text = withName("<screen_name> refused to become the presenter.", "<screen_name>",
                             list.switchTarget().name);
     list.setSwitchTarget(ParticipantInfo());
+    m_jux.ui().switchBoxesReset(false);
     m_jux.ui().trayChanged();
     m_jux.ui().notice(text);
 }

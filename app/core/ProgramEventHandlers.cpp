@@ -23,9 +23,9 @@ void ProgramEventHandlers::handle(ControllerEvent& event) {
         return;
     case EventType::SessionLocked:
     case EventType::SessionUnlocked:
-        // Only the organizer locks the session.
-        if (event.sender != 0 && event.sender == m_jux.sessionDriver().organizerId())
-            m_jux.sessionDriver().setLockedFlag(event.type == EventType::SessionLocked);
+        // The presenter who hands over the role tells the new presenter the lock (the
+        // sender check let only the presenter or the one this client took the role from by).
+        m_jux.sessionDriver().setLockedFlag(event.type == EventType::SessionLocked);
         return;
     case EventType::TerminateRequest:
         onTerminateRequest();

@@ -45,6 +45,8 @@ void PanelUiNotifier::sessionStateChanged() {
             m_modeHook(mode);
     }
     m_window.updateActionButtons();
+    if (m_awaitingPresenter) // a rebuilt control bar stays off while a presenter is awaited
+        m_window.disableToolbarButtons();
     broadcastSessionStateChanged(m_window.panels());
     // The tool bar's lock and pause follow changes made from the tray as well.
     if (m_tray) {
@@ -81,6 +83,9 @@ void PanelUiNotifier::remoteControlChanged(int participantId, bool holds) {
 }
 
 void PanelUiNotifier::remoteControlState(int, bool, const QString& systemCode) {
+    // Who holds control shows in the participant list, opened for it.
+    if (Panel* info = m_window.panel(SessionInformationPanel::Id); info && !info->isOpen())
+        info->open();
     if (auto* keyboard = static_cast<RemoteKeyboardPanel*>(m_window.panel(RemoteKeyboardPanel::Id)))
         keyboard->onRemoteControlState(systemCode);
 }
@@ -165,6 +170,24 @@ void PanelUiNotifier::presenterLogoReceived() {
 void PanelUiNotifier::awaitingPresenterChanged(bool awaiting) {
     if (auto* join = static_cast<JoinSessionPanel*>(m_window.panel(JoinSessionPanel::Id)))
         join->setAwaitingPresenter(awaiting);
+    // Nothing of the session can be opened before a presenter is there.
+    if (awaiting != m_awaitingPresenter) {
+        m_awaitingPresenter = awaiting;
+        if (awaiting)
+            m_window.disableToolbarButtons();
+        else
+            m_window.enableToolbarButtons();
+    }
+}
+
+void PanelUiNotifier::switchBoxesReset(bool empty) {
+    auto* info = static_cast<SessionInformationPanel*>(m_window.panel(SessionInformationPanel::Id));
+    if (!info)
+        return;
+    if (empty)
+        info->clearSwitchCombos();
+    else if (info->infoWidget())
+        info->infoWidget()->resetPresenterCombo();
 }
 
 void PanelUiNotifier::participantRenamed(int id, const QString& name) {

@@ -57,6 +57,7 @@ public:
     void joinPanelMode(int mode, bool show) override;
     void joinFailed(const QString& text) override;
     void awaitingPresenterChanged(bool awaiting) override;
+    void switchBoxesReset(bool empty) override;
     void presenterLogoReceived() override;
     void participantRenamed(int id, const QString& name) override;
     void filesDropped(const QStringList& paths) override;
@@ -74,6 +75,8 @@ public:
     void setBusySink(std::function<void(const QString&)> sink) { m_busy = std::move(sink); }
     // Told the new session mode when it changes.
     void setModeHook(std::function<void(int mode)> hook) { m_modeHook = std::move(hook); }
+    // While a viewer waits for a presenter the control bar's buttons are off.
+    bool isAwaitingPresenter() const { return m_awaitingPresenter; }
     // The presenter's preview window and the curtain that feeds it while shown (both may be
     // null: no preview window). Neither is owned.
     void setBackMonitor(BackMonitorDialog* window, CurtainManager* curtain) {
@@ -89,6 +92,7 @@ private:
     BlinkingManager m_blinking;
     std::function<int()> m_sessionMode;
     int m_lastMode = 0;
+    bool m_awaitingPresenter = false;
     std::function<void()> m_sessionStateObserver;
     std::function<void(const QString&)> m_busy;
     std::function<void(int)> m_modeHook;

@@ -5,6 +5,7 @@
 #include "app/core/ParticipantList.h"
 #include "app/core/SettingsKeys.h"
 #include "app/dialogs/BecomePresenterRequestDialog.h"
+#include "app/dialogs/JUXTray.h"
 #include "app/dialogs/PopupFrame.h"
 #include "app/dialogs/SessionSettingsPanel.h"
 #include "app/dialogs/SettingsPanel.h"
@@ -22,6 +23,7 @@
 #include "app/panels/JoinSessionPanel.h"
 #include "app/panels/RemoteKeyboardPanel.h"
 #include "app/panels/SessionInformationPanel.h"
+#include "app/panels/SessionInformationWidget.h"
 #include "app/panels/SessionToolbarPanel.h"
 #include "app/whiteboard/WhiteboardPanel.h"
 
@@ -46,7 +48,12 @@ ProgramWindow::ProgramWindow(Application& app, Log* startupLog)
     m_panelCore.setStopBlinking([this](int id) { m_notifier.stopPanelBlinking(id); });
     jux.setPanelLookup([this](int id) { return m_window.panel(id); });
     // The busy popup over the main window; its cover only where window opacity works.
-    m_busy.setToolbarHooks([this] { m_window.disableToolbarButtons(); }, [this] { m_window.enableToolbarButtons(); });
+    m_busy.setToolbarHooks([this] { m_window.disableToolbarButtons(); },
+                           [this] {
+                               m_window.enableToolbarButtons();
+                               if (m_notifier.isAwaitingPresenter()) // the wait keeps them off
+                                   m_window.disableToolbarButtons();
+                           });
     m_busy.setOverlayEnabled(m_shell->isOpen() && m_shell->hasCompositingManager());
     m_notifier.setBusySink([this](const QString& text) { m_busy.onBusyText(text); });
     jux.setUi(&m_notifier);
@@ -148,6 +155,12 @@ ProgramWindow::ProgramWindow(Application& app, Log* startupLog)
     m_tray = std::make_unique<TrayManager>(m_panelCore, m_trayHost, info->participantMenus(), &m_window);
     m_tray->createTrayIcon();
     m_notifier.setTray(m_tray.get());
+    // The participant list shows the time left from the tray's second tick (its widget is
+    // made when the panel first opens).
+    QObject::connect(m_tray->trayIcon(), &JUXTray::checkExpiredTime, info, [info](qint64 secondsLeft) {
+        if (SessionInformationWidget* widget = info->infoWidget())
+            widget->onCheckExpiredTime(secondsLeft);
+    });
     m_busy.setBusyMenuHook([this](bool busy) { m_tray->setBusy(busy); });
     jux.curtainManager().setTrayPopupWindow(static_cast<WindowId>(m_tray->popup().winId()));
 }

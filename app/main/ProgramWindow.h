@@ -53,6 +53,7 @@ public:
     MainWindow& window() { return m_window; }
     // What the controller is told by default (a test build may wrap it and set its own).
     PanelUiNotifier& notifier() { return m_notifier; }
+    WaitingDialog& busyPopup() { return m_busy; }
     JuxPanelCore& panelCore() { return m_panelCore; }
     TrayManager& tray() { return *m_tray; }
     // How the become-presenter dialog borrows the application-selection panel's widget.

@@ -48,6 +48,7 @@ public:
         m_inner.joinFailed(text);
     }
     void awaitingPresenterChanged(bool awaiting) override { m_inner.awaitingPresenterChanged(awaiting); }
+    void switchBoxesReset(bool empty) override { m_inner.switchBoxesReset(empty); }
     void participantRenamed(int id, const QString& name) override { m_inner.participantRenamed(id, name); }
     void filesDropped(const QStringList& paths) override { m_inner.filesDropped(paths); }
     void selectionPreview(const QImage& image) override { m_inner.selectionPreview(image); }

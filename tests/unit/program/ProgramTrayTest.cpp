@@ -9,23 +9,32 @@
 #include "../core/CoreDoubles.h"
 
 #include "app/core/Application.h"
+#include "app/core/ControllerEvent.h"
+#include "app/core/ControllerEventType.h"
 #include "app/core/Jux.h"
+#include "app/core/ParticipantEventHandlers.h"
 #include "app/core/ParticipantList.h"
 #include "app/core/RemoteControlEventHandlers.h"
 #include "app/core/SessionLifecycle.h"
+#include "app/dialogs/JUXTray.h"
 #include "app/dialogs/PopupFrame.h"
 #include "app/dialogs/TrayManager.h"
 #include "app/main/ProgramWindow.h"
 #include "app/panels/ParticipantMenus.h"
 #include "app/panels/SessionInformationPanel.h"
+#include "app/panels/SessionInformationWidget.h"
 #include "app/panels/SessionToolbarPanel.h"
 #include "app/panels/SessionToolbarWidget.h"
+#include "app/widgets/QCustomComboBox.h"
 #include "session/recorder/NullSessionRecorder.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QLabel>
 #include <QMenu>
+#include <QToolBar>
 
 #include <mutex>
 #include <string>
@@ -191,6 +200,50 @@ TEST_F(ProgramTrayTest, TheSessionToolBarFollowsLockAndPauseChosenInTheTray) {
     EXPECT_EQ("Lock", tip(SessionToolbarPanel::Lock));
     EXPECT_EQ("Pause", tip(SessionToolbarPanel::Pause));
     jux().setSessionMode(0);
+}
+
+TEST_F(ProgramTrayTest, WhileAPresenterIsAwaitedTheControlBarStaysOff) {
+    QToolBar* bar = window->window().toolbar();
+    ASSERT_TRUE(bar);
+    auto enabled = [bar] {
+        int on = 0;
+        for (QAction* a : bar->actions())
+            on += a->isEnabled() ? 1 : 0;
+        return on;
+    };
+    ASSERT_GT(enabled(), 0);
+    jux().ui().awaitingPresenterChanged(true);
+    EXPECT_EQ(0, enabled());
+    // A rebuilt bar and a busy popup coming and going leave it off.
+    jux().ui().sessionStateChanged();
+    window->busyPopup().beginBusy(QStringLiteral("Please wait"));
+    QApplication::processEvents();
+    window->busyPopup().endBusy();
+    QApplication::processEvents();
+    EXPECT_EQ(0, enabled());
+    jux().ui().awaitingPresenterChanged(false);
+    EXPECT_EQ(static_cast<int>(bar->actions().size()), enabled());
+}
+
+TEST_F(ProgramTrayTest, TheParticipantListFollowsTheTrayTickAndTheSwitchOutcome) {
+    jux().setRoles(true, false);
+    auto* info = static_cast<SessionInformationPanel*>(window->window().panel(SessionInformationPanel::Id));
+    info->createWidget(window->window().centralWidget());
+    SessionInformationWidget* widget = info->infoWidget();
+    ASSERT_TRUE(widget);
+    // The time left from the tray's second tick.
+    emit window->tray().trayIcon()->checkExpiredTime(125);
+    EXPECT_FALSE(widget->timeLeftLabel()->isHidden());
+    EXPECT_EQ("00:02:05", widget->timeLeftLabel()->text().toStdString());
+
+    // A declined switch names the presenter again; the end of a session empties the box.
+    widget->switchPresenterBox()->setText(QStringLiteral("Ann"));
+    ParticipantList::instance().setSwitchTarget(*ParticipantList::instance().find(2));
+    ControllerEvent declined(EventType::BecomePresenterDeclined);
+    jux().participants().handle(declined);
+    EXPECT_EQ("Pat", widget->switchPresenterBox()->shownText().toStdString());
+    jux().sessions().clearSession(false, QString());
+    EXPECT_EQ("", widget->switchPresenterBox()->shownText().toStdString());
 }
 
 } // namespace
