@@ -60,6 +60,7 @@
 #include <QImage>
 #include <QObject>
 #include <QPoint>
+#include <QPointer>
 #include <QString>
 #include <QTimer>
 
@@ -172,6 +173,8 @@ public:
     // exist in this program or no window is set. GUI thread.
     Panel* panel(int id) const { return m_panelLookup ? m_panelLookup(id) : nullptr; }
     void setPanelLookup(std::function<Panel*(int)> lookup) { m_panelLookup = std::move(lookup); }
+    // The program's main window: the viewer window is placed beside it (null: none).
+    void setMainWindowWidget(QWidget* window) { m_mainWindowWidget = window; }
     // The whiteboard panel's message interface (null: no such panel); set by the program.
     IWhiteboardPanel* whiteboardPanel() const { return m_whiteboardLookup ? m_whiteboardLookup() : nullptr; }
     void setWhiteboardPanelLookup(std::function<IWhiteboardPanel*()> lookup) { m_whiteboardLookup = std::move(lookup); }
@@ -471,6 +474,7 @@ private:
     std::unique_ptr<KeyCombinationInjector> m_keys;
     QTimer m_autoSessionTick;
     std::function<Panel*(int)> m_panelLookup;
+    QPointer<QWidget> m_mainWindowWidget;
     std::function<IWhiteboardPanel*()> m_whiteboardLookup;
 
     // Engines and their threads.

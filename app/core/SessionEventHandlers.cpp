@@ -277,7 +277,7 @@ void SessionEventHandlers::onFirstScreenReceived() {
     }
     updateViewerTitle();
     ViewerDlg& window = m_jux.m_viewerWindow;
-    window.placeOnDesktop(nullptr);
+    window.placeOnDesktop(m_jux.m_mainWindowWidget);
     window.leaveFullScreen();
     window.show();
     window.raise();

@@ -47,6 +47,7 @@ ProgramWindow::ProgramWindow(Application& app, Log* startupLog)
     m_fallback.setNoticeLog(startupLog);
     m_panelCore.setStopBlinking([this](int id) { m_notifier.stopPanelBlinking(id); });
     jux.setPanelLookup([this](int id) { return m_window.panel(id); });
+    jux.setMainWindowWidget(&m_window);
     // The busy popup over the main window; its cover only where window opacity works.
     m_busy.setToolbarHooks([this] { m_window.disableToolbarButtons(); },
                            [this] {
@@ -178,6 +179,7 @@ ProgramWindow::~ProgramWindow() {
     jux.downloads().setWaitingLoungeTarget(nullptr);
     jux.setUi(nullptr);
     jux.setPanelLookup(nullptr);
+    jux.setMainWindowWidget(nullptr);
     jux.setWhiteboardPanelLookup(nullptr);
 }
 

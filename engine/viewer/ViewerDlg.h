@@ -61,6 +61,7 @@
 #include <QImage>
 #include <QMetaType>
 #include <QPixmap>
+#include <QPointer>
 #include <QRect>
 #include <QTimer>
 
@@ -254,7 +255,7 @@ private:
 
     // Window.
     QRect m_normalGeometry;
-    QWidget* m_placeWidget = nullptr;
+    QPointer<QWidget> m_placeWidget; // the reference window may go before a queued placing
     IWindowEventsListener* m_windowListener = nullptr;
     QPixmap m_bigIcon;
     QPixmap m_smallIcon;
