@@ -41,5 +41,6 @@ void addMoodImages(ImageCatalogue& catalogue);
 void addSessionImages(ImageCatalogue& catalogue);
 void addWhiteboardImages(ImageCatalogue& catalogue);
 void addArtImages(ImageCatalogue& catalogue);
+void addViewerImages(ImageCatalogue& catalogue);
 
 } // namespace velmio::imagegen

@@ -75,6 +75,7 @@ int main(int argc, char** argv) {
     addSessionImages(catalogue);
     addWhiteboardImages(catalogue);
     addArtImages(catalogue);
+    addViewerImages(catalogue);
 
     std::set<QString> seen;
     QString qrc;

@@ -13,6 +13,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QWheelEvent>
@@ -120,6 +121,40 @@ TEST_F(ViewerDlgTest, AZeroSizeHeaderShowsNoPicture) {
     dlg->setStretched(!stretched); // nothing without a picture
     EXPECT_EQ(dlg->isStretched(), stretched);
     EXPECT_FALSE(dlg->grab().isNull());
+}
+
+// While the connection is being restored the tray's watch dims the window and counts 1, 2, 3,
+// 4, 1, ...: the lost-connection sign shows, undimmed, at (10, 10) on counts 3 and 4 only.
+TEST_F(ViewerDlgTest, TheLostConnectionSignBlinksInTheTopLeftCorner) {
+    showPicture(blocks(200, 120, 1));
+    setMode(false, QSize(300, 200));
+    const QRgb sign = 0xFF12AB34;
+    QPixmap pixmap(8, 6);
+    pixmap.fill(QColor::fromRgba(sign));
+    dlg->setDisconnectedPixmap(pixmap);
+    const QRgb plain = dlg->grab().toImage().pixel(40, 40);
+    dlg->setDimmed(true);
+    const QRgb dimmed = dlg->grab().toImage().pixel(40, 40);
+    ASSERT_NE(plain, dimmed);
+    const struct {
+        int counter;
+        bool shown;
+    } cases[] = {{0, false}, {1, false}, {2, false}, {3, true}, {4, true}, {1, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.counter);
+        dlg->setBlinkCounter(c.counter);
+        const QImage shot = dlg->grab().toImage();
+        // The sign's corners are exactly its colour; the pixels just outside never are.
+        for (QPoint inside : {QPoint(10, 10), QPoint(17, 15)})
+            EXPECT_EQ(shot.pixel(inside) == sign, c.shown) << inside.x() << "," << inside.y();
+        for (QPoint outside : {QPoint(9, 9), QPoint(18, 16), QPoint(10, 16)})
+            EXPECT_NE(shot.pixel(outside), sign) << outside.x() << "," << outside.y();
+        // The rest of the window stays dimmed either way.
+        EXPECT_EQ(shot.pixel(40, 40), dimmed);
+    }
+    dlg->setDisconnectedPixmap(QPixmap()); // a missing picture draws nothing
+    dlg->setBlinkCounter(3);
+    EXPECT_NE(dlg->grab().toImage().pixel(10, 10), sign);
 }
 
 TEST(ViewerDlgAlone, RepaintsAreThrottledWhileAFrameStreamsIn) {

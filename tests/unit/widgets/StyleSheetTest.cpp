@@ -63,7 +63,8 @@ TEST(Images, EveryPictureHasItsDoubleAndTransparentCorners) {
     const QStringList paths = allImages();
     ASSERT_GT(paths.size(), 100);
     // Strips and veils fill their whole rectangle, and cursors with their hot spot at (0, 0)
-    // have their point there; everything else stands on transparency.
+    // (the click pointer's arrow too) have their point there; everything else stands on
+    // transparency.
     const QSet<QString> filled = {QStringLiteral(":/images/decoration/divider.png"),
                                   QStringLiteral(":/images/decoration/main_toolbar_bg.png"),
                                   QStringLiteral(":/images/session_toolbar/background.png"),
@@ -76,7 +77,9 @@ TEST(Images, EveryPictureHasItsDoubleAndTransparentCorners) {
         QImage twice(large);
         EXPECT_EQ(twice.size(), image.size() * 2) << qPrintable(large);
         EXPECT_TRUE(image.hasAlphaChannel()) << qPrintable(path);
-        if (!filled.contains(path) && !path.contains(QLatin1String("/cursor_"))) {
+        const bool pointsAtOrigin = path.contains(QLatin1String("/cursor_")) ||
+                                    path == QLatin1String(":/images/viewer_arrow.png");
+        if (!filled.contains(path) && !pointsAtOrigin) {
             EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0) << qPrintable(path);
         }
     }
