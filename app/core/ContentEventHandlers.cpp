@@ -211,6 +211,7 @@ void ContentEventHandlers::onScreenName(ControllerEvent& event) {
     if (message->notify)
         m_jux.ui().attention(0);
     m_jux.ui().sessionStateChanged();
+    refreshClickPointer(message->participantId);
 }
 
 void ContentEventHandlers::onStatusSign(ControllerEvent& event) {
@@ -233,6 +234,7 @@ void ContentEventHandlers::onColor(ControllerEvent& event, bool forOrganizer) {
     if (ParticipantInfo* participant = ParticipantList::instance().find(id))
         participant->color = message->color;
     m_jux.m_colors->setColor(id, message->color);
+    refreshClickPointer(id);
     m_jux.ui().sessionStateChanged();
     if (forOrganizer) {
         if (m_jux.m_driver.isOrganizer())
@@ -279,6 +281,7 @@ void ContentEventHandlers::sendParticipantName(int targetId, int participantId, 
     QByteArray payload = message.encode();
     m_jux.sendRoutedMessage(ModuleSubtype::SCREEN_NAME, targetId, payload.constData(),
                             static_cast<int>(payload.size()));
+    refreshClickPointer(participantId);
 }
 
 void ContentEventHandlers::sendColor(int targetId, int participantId, const QColor& colour) {
@@ -304,6 +307,7 @@ void ContentEventHandlers::broadcastColor(int participantId, const QColor& colou
 }
 
 void ContentEventHandlers::setParticipantColor(const QColor& colour, int participantId) {
+    refreshClickPointer(participantId);
     m_jux.ui().sessionStateChanged();
     SessionCommunicator& driver = m_jux.m_driver;
     if (driver.isOrganizer()) {
@@ -318,6 +322,11 @@ void ContentEventHandlers::setParticipantColor(const QColor& colour, int partici
     QByteArray payload = message.encode();
     m_jux.sendRoutedMessage(ModuleSubtype::OWN_COLOR_TO_ORGANIZER, driver.organizerId(), payload.constData(),
                             static_cast<int>(payload.size()));
+}
+
+void ContentEventHandlers::refreshClickPointer(int participantId) {
+    if (m_jux.isPresenter())
+        m_jux.m_presenter.clickPointers().recolorPointer(participantId);
 }
 
 void ContentEventHandlers::sendSessionSettings(int targetId) {

@@ -45,8 +45,9 @@ public:
     // 'K' to every participant that is not the organizer; the colour's owner only when
     // includeOwner.
     void broadcastColor(int participantId, const QColor& colour, bool includeOwner);
-    // The user chose a colour for a participant: the organizer tells everybody, anyone
-    // else tells the organizer ('O').
+    // The user chose a colour for a participant (already in the colour manager): the
+    // participant's click pointer takes it; the organizer tells everybody, anyone else tells
+    // the organizer ('O').
     void setParticipantColor(const QColor& colour, int participantId);
     // 21: the session settings, to a participant that has just joined.
     void sendSessionSettings(int targetId);
@@ -72,6 +73,9 @@ private:
     void onStatusSign(ControllerEvent& event);
     void onColor(ControllerEvent& event, bool forOrganizer);
     void onCompanyLogo(ControllerEvent& event);
+    // On a presenter: the participant's click pointer, when it has one, is drawn again in
+    // the colour the participant has now.
+    void refreshClickPointer(int participantId);
 
     int m_openPushQuestions = 0;
 };

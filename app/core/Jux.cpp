@@ -133,6 +133,12 @@ Jux::Jux(Options options)
     m_loggingUi.setLog(&m_log);
     m_loggingUi.setNoticeLog(m_options.startupLog);
     m_presenter.setScreenProducer(&m_desktop);
+    // Viewers' click pointers: the arrow in the viewer's colour, asked of the manager of the
+    // session at hand each time (a session brings a new manager); the name dark red on a
+    // pale box.
+    ViewerClicksThread& clicks = m_presenter.clickPointers();
+    clicks.setColourLookup([this](int viewerId) { return m_colors->getColor(viewerId); });
+    clicks.setColors(QColor(170, 27, 26), QColor(170, 27, 26), QColor(253, 247, 245), QColor(246, 228, 218));
     m_driver.setRecorder(&m_recorder);
     // Previews pass through the same filter as the frames viewers get.
     m_curtain.setFrameHook(
@@ -168,6 +174,7 @@ Jux::~Jux() {
     m_driver.setCallbackListener(nullptr);
     m_driver.setFileTransferHandler(nullptr);
     m_presenter.setListener(nullptr);
+    m_presenter.clickPointers().setColourLookup(ViewerClicksThread::ColourLookup());
     m_viewer.setEventListener(nullptr);
     m_viewer.setView(nullptr);
     g_instance.store(nullptr);
@@ -290,6 +297,8 @@ void Jux::setUpEngines() {
     m_presenter.setListener(&m_providerListener);
     m_presenter.startThreads();
     m_enginesReady = true;
+    // Until the picture exists, a null image keeps the engine's own arrow.
+    m_presenter.clickPointers().setArrowImage(QImage(QStringLiteral(":/images/viewer_arrow.png")));
 }
 
 void Jux::loadAutoSessionSettings() {

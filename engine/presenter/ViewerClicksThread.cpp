@@ -54,8 +54,25 @@ int ViewerClicksThread::pointerCount() const {
     return static_cast<int>(m_pointers.size());
 }
 
-QColor ViewerClicksThread::colourOf(int viewerId) {
-    return m_colorManager ? m_colorManager->getColor(viewerId) : QColor(46, 91, 148);
+void ViewerClicksThread::setColourLookup(ColourLookup lookup) {
+    std::lock_guard<std::mutex> guard(m_lookupLock);
+    m_lookup = std::move(lookup);
+}
+
+void ViewerClicksThread::setColorManager(ColorManager* colors) {
+    if (colors)
+        setColourLookup([colors](int viewerId) { return colors->getColor(viewerId); });
+    else
+        setColourLookup(ColourLookup());
+}
+
+QColor ViewerClicksThread::colourOf(int viewerId) const {
+    ColourLookup lookup;
+    {
+        std::lock_guard<std::mutex> guard(m_lookupLock);
+        lookup = m_lookup;
+    }
+    return lookup ? lookup(viewerId) : QColor(46, 91, 148);
 }
 
 void ViewerClicksThread::showPointer(int x, int y, int viewerId, const QString& name) {

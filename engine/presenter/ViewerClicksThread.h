@@ -13,7 +13,7 @@
 //
 // Threads: showPointer, recolorPointer and the set-up calls on the GUI thread; the removals
 // and pointerCount on any thread. The list is under a lock; listener calls are made outside
-// it.
+// it. The colour lookup is under a lock of its own and is only called on the GUI thread.
 
 #include "engine/presenter/ViewerClickPointer.h"
 #include "foundation/base/Thread.h"
@@ -23,6 +23,7 @@
 #include <QString>
 
 #include <atomic>
+#include <functional>
 #include <mutex>
 #include <vector>
 
@@ -44,8 +45,13 @@ public:
     void setArrowImage(const QImage& arrow) { m_arrow = arrow; }
     // The colours of the name box of every new pointer.
     void setColors(const QColor& text, const QColor& border, const QColor& gradientEnd, const QColor& gradientStart);
-    // The viewers' colours (not owned; GUI thread only). Null: every arrow the default.
-    void setColorManager(ColorManager* colors) { m_colorManager = colors; }
+    // Where a viewer's colour comes from, asked on the GUI thread each time a pointer is
+    // rendered, so it may follow an owner that replaces its colour manager. Empty: every
+    // arrow the default colour.
+    using ColourLookup = std::function<QColor(int viewerId)>;
+    void setColourLookup(ColourLookup lookup);
+    // A lookup in this manager (not owned; it must outlive its use, or be unset with null).
+    void setColorManager(ColorManager* colors);
     void setDisplayTime(int ms) { m_displayMs.store(ms); }
     void setExpiryStep(int ms) { m_stepMs.store(ms < 1 ? 1 : ms); }
 
@@ -71,18 +77,20 @@ private:
     ViewerClickPointer* findLocked(int viewerId, const QString& name) const;
     void expire();
     void release(const std::vector<ViewerClickPointer*>& pointers);
-    QColor colourOf(int viewerId);
+    // The viewer's colour now; the lookup runs outside m_lookupLock.
+    QColor colourOf(int viewerId) const;
 
     ProviderCommunicator& m_engine;
     mutable std::mutex m_lock;
     std::vector<ViewerClickPointer*> m_pointers;
     std::atomic<int> m_displayMs{kDisplayTimeMs};
     std::atomic<int> m_stepMs{kExpiryStepMs};
+    mutable std::mutex m_lookupLock;
+    ColourLookup m_lookup;
 
     // GUI thread only.
     QImage m_arrow;
     ViewerClickPointer::Colors m_colors;
-    ColorManager* m_colorManager = nullptr;
 };
 
 } // namespace velmio

@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QPointer>
 
+#include <map>
+
 using namespace velmio;
 using namespace velmio::test;
 
@@ -163,4 +165,62 @@ TEST_F(ClickPointers, StoppingTheRelayRemovesEveryPointer) {
     EXPECT_EQ(clicks().pointerCount(), 0);
     EXPECT_EQ(handleEvents(), 2);
     EXPECT_EQ(removed().size(), 2u);
+}
+
+namespace {
+
+// A 6 x 10 arrow of opaque white with one clear pixel at its top-right corner.
+QImage whiteArrow() {
+    QImage arrow(6, 10, QImage::Format_ARGB32);
+    arrow.fill(Qt::white);
+    arrow.setPixel(5, 0, 0);
+    return arrow;
+}
+
+// White tinted halfway towards the viewer's colour.
+QRgb tintedWhite(const QColor& colour) {
+    return qRgba((255 + colour.red()) / 2, (255 + colour.green()) / 2, (255 + colour.blue()) / 2, 255);
+}
+
+} // namespace
+
+TEST_F(ClickPointers, ArrowsComeOutInTheirViewersColoursAndARecolourRedrawsOnlyAnExistingPointer) {
+    std::map<int, QColor> colours{{12, QColor(200, 0, 0)}, {13, QColor(0, 0, 200)}};
+    std::vector<int> asked;
+    clicks().setColourLookup([&](int id) {
+        asked.push_back(id);
+        return colours.at(id);
+    });
+    clicks().setArrowImage(whiteArrow());
+    const ViewerClickPointer::Colors box{QColor(10, 20, 30), QColor(40, 50, 60), QColor(250, 240, 230),
+                                         QColor(200, 190, 180)};
+    clicks().setColors(box.text, box.border, box.gradientEnd, box.gradientStart);
+    show(0, 0, 12, "Ann");
+    show(0, 0, 13, "Bob");
+
+    auto arrowOf = [&](int id) { return clicks().findPointer(id, QString())->picture().pixel(2, 5); };
+    for (int id : {12, 13}) {
+        SCOPED_TRACE(id);
+        ViewerClickPointer* pointer = clicks().findPointer(id, QString());
+        ASSERT_NE(pointer, nullptr);
+        EXPECT_EQ(arrowOf(id), tintedWhite(colours[id]));
+        EXPECT_EQ(qAlpha(pointer->picture().pixel(5, 0)), 0); // clear stays clear
+        // The name box in the thread's colours: its top edge in the border colour.
+        EXPECT_EQ(pointer->colors().text, box.text);
+        EXPECT_EQ(pointer->colors().gradientStart, box.gradientStart);
+        QRect name = pointer->nameBox();
+        EXPECT_EQ(QColor(pointer->picture().pixel(name.center().x(), name.top())), box.border);
+    }
+
+    // The viewer's colour changed: its pointer is drawn again, the other one stays.
+    colours[12] = QColor(0, 160, 0);
+    clicks().recolorPointer(12);
+    EXPECT_EQ(arrowOf(12), tintedWhite(colours[12]));
+    EXPECT_EQ(arrowOf(13), tintedWhite(colours[13]));
+
+    // No pointer, no question: asking a colour manager gives an unknown id a colour.
+    asked.clear();
+    clicks().recolorPointer(77);
+    clicks().recolorPointer(0);
+    EXPECT_TRUE(asked.empty());
 }
