@@ -126,8 +126,13 @@ std::string packetHeader(uint32_t length) {
                        0};
 }
 
+// The relay may close the connection while the bytes are still going out (which is what these
+// tests provoke): the send then fails with EPIPE or a reset, and closedByPeer tells the rest.
 void sendRaw(RawChannel& channel, const std::string& bytes) {
-    sendAll(channel.socket.handle, bytes.data(), static_cast<int>(bytes.size()));
+    try {
+        sendAll(channel.socket.handle, bytes.data(), static_cast<int>(bytes.size()));
+    } catch (const SocketException&) {
+    }
 }
 
 TEST_F(HostilePeerTest, PartialPacketsOfAllConnectionsStayWithinOneBound) {
