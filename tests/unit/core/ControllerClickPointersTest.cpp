@@ -3,6 +3,7 @@
 // in the controller's colours, and a pointer drawn again when its viewer's colour is
 // received or chosen, or the viewer is renamed.
 
+#include "ControllerTestOptions.h"
 #include "CoreDoubles.h"
 #include "CoreTestSupport.h"
 #include "tests/support/PosixListener.h"
@@ -54,15 +55,7 @@ protected:
         ASSERT_TRUE(writeBytes(
             home / "data/config.ini",
             QStringLiteral("[General]\nAddressOfWebDb=http://127.0.0.1:%1/db/getServer.aspx\n").arg(port).toUtf8()));
-        Jux::Options options;
-        options.configuration.dataDirectory = home / "data";
-        options.configuration.autostartFile = home / "autostart/velmio.desktop";
-        options.runtimeFolder = home / "run";
-        options.programFolder = home / "program";
-        options.platform = [](Log*) { return std::make_unique<FakeDesktopPlatform>(); };
-        options.keyInjector = [](Log*) { return std::make_unique<RecordingInputInjector>(); };
-        options.autoSessionTick = false;
-        options.quit = [](int) {};
+        Jux::Options options = fakeDesktopOptionsIn(home);
         jux = std::make_unique<Jux>(std::move(options));
         jux->setPrompts(&prompts);
         jux->setUi(&ui);

@@ -2,6 +2,7 @@
 // The options of a controller made by a test: every folder it writes inside the test's
 // private home, and a quit that does nothing.
 
+#include "CoreDoubles.h"
 #include "CoreTestSupport.h"
 
 #include "app/core/Jux.h"
@@ -14,6 +15,20 @@ inline Jux::Options optionsIn(const TempHome& home) {
     options.configuration.autostartFile = home / QStringLiteral("autostart.desktop");
     options.runtimeFolder = home.path();
     options.programFolder = home.path();
+    options.quit = [](int) {};
+    return options;
+}
+
+// The same on the fake desktop and key injector, without the timed-session tick.
+inline Jux::Options fakeDesktopOptionsIn(const TempHome& home) {
+    Jux::Options options;
+    options.configuration.dataDirectory = home / QStringLiteral("data");
+    options.configuration.autostartFile = home / QStringLiteral("autostart/velmio.desktop");
+    options.runtimeFolder = home / QStringLiteral("run");
+    options.programFolder = home / QStringLiteral("program");
+    options.platform = [](Log*) { return std::make_unique<FakeDesktopPlatform>(); };
+    options.keyInjector = [](Log*) { return std::make_unique<RecordingInputInjector>(); };
+    options.autoSessionTick = false;
     options.quit = [](int) {};
     return options;
 }

@@ -3,6 +3,7 @@
 // the presenter's preview window, and the sign-up offer at the end of a session (for users
 // without an account of their own; the program ends through it or at once).
 
+#include "ControllerTestOptions.h"
 #include "CoreDoubles.h"
 #include "CoreTestSupport.h"
 #include "QtTestSupport.h"
@@ -47,15 +48,7 @@ public:
 class ControllerUiNoticesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Jux::Options options;
-        options.configuration.dataDirectory = home / "data";
-        options.configuration.autostartFile = home / "autostart/velmio.desktop";
-        options.runtimeFolder = home / "run";
-        options.programFolder = home / "program";
-        options.platform = [](Log*) { return std::make_unique<FakeDesktopPlatform>(); };
-        options.keyInjector = [](Log*) { return std::make_unique<RecordingInputInjector>(); };
-        options.autoSessionTick = false;
-        options.quit = [](int) {};
+        Jux::Options options = fakeDesktopOptionsIn(home);
         jux = std::make_unique<Jux>(std::move(options));
         jux->setPrompts(&prompts);
         jux->setUi(&ui);

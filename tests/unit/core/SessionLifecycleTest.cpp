@@ -4,6 +4,7 @@
 // start-up join of the file name, pushed web addresses, the company logo's size, and the
 // answers about the account's profiles.
 
+#include "ControllerTestOptions.h"
 #include "CoreDoubles.h"
 #include "CoreTestSupport.h"
 #include "QtTestSupport.h"
@@ -223,19 +224,12 @@ protected:
         ASSERT_TRUE(writeBytes(
             home / "data/config.ini",
             QStringLiteral("[General]\nAddressOfWebDb=http://127.0.0.1:%1/db/getServer.aspx\n").arg(port).toUtf8()));
-        Jux::Options options;
-        options.configuration.dataDirectory = home / "data";
-        options.configuration.autostartFile = home / "autostart/velmio.desktop";
-        options.runtimeFolder = home / "run";
-        options.programFolder = home / "program";
-        options.platform = [](Log*) { return std::make_unique<FakeDesktopPlatform>(); };
-        options.keyInjector = [](Log*) { return std::make_unique<RecordingInputInjector>(); };
-        options.autoSessionTick = false;
+        Jux::Options options = fakeDesktopOptionsIn(home);
+        options.quit = nullptr; // as before: no quit hook
         options.openUrl = [this](const QUrl& url) {
             opened.push_back(url.toString().toStdString());
             return true;
         };
-        options.quit = [](int) {};
         jux = std::make_unique<Jux>(std::move(options));
         jux->setPrompts(&prompts);
         jux->setUi(&ui);
