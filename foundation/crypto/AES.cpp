@@ -3,6 +3,7 @@
 #include "foundation/base/Exception.h"
 #include "foundation/base/SecureWipe.h"
 #include "foundation/crypto/AESHardware.h"
+#include "foundation/crypto/LittleEndian.h"
 
 #include <atomic>
 #include <climits>
@@ -74,15 +75,6 @@ struct Tables {
 };
 
 constexpr Tables tables;
-
-inline uint32_t load32le(const uint8_t* p) { return column(p[0], p[1], p[2], p[3]); }
-
-inline void store32le(uint8_t* p, uint32_t v) {
-    p[0] = static_cast<uint8_t>(v);
-    p[1] = static_cast<uint8_t>(v >> 8);
-    p[2] = static_cast<uint8_t>(v >> 16);
-    p[3] = static_cast<uint8_t>(v >> 24);
-}
 
 inline uint32_t subWord(uint32_t w) {
     const uint8_t* s = tables.sbox;

@@ -109,8 +109,8 @@ private:
 };
 
 // One client: a session driver with its file-transfer side plugged in.
-struct Client {
-    explicit Client(const std::string& webUrl) : files(driver) {
+struct TransferClient {
+    explicit TransferClient(const std::string& webUrl) : files(driver) {
         driver.setCallbackListener(&listener);
         driver.setApplicationId("Velmio");
         driver.addServerUrl(webUrl.c_str());
@@ -123,7 +123,7 @@ struct Client {
         files.startThread();
         driver.start();
     }
-    ~Client() {
+    ~TransferClient() {
         driver.stop(true); // no message reaches the file side after this
         driver.setFileTransferHandler(nullptr);
     }
@@ -151,8 +151,8 @@ protected:
         service = std::make_unique<TestServiceProcess>(std::vector<std::string>{
             "--account", std::string(kAccount) + ":" + kPasswordHash, "--max-reconnect-time", "20"});
         ASSERT_TRUE(service->isUp()) << "velmio-testservice did not start";
-        presenter = std::make_unique<Client>(service->webUrl());
-        viewer = std::make_unique<Client>(service->webUrl());
+        presenter = std::make_unique<TransferClient>(service->webUrl());
+        viewer = std::make_unique<TransferClient>(service->webUrl());
         ASSERT_NO_FATAL_FAILURE(openSession(*presenter, *viewer));
         QDir().mkpath(QString::fromStdString(outbox()));
     }
@@ -173,7 +173,7 @@ protected:
     }
 
     // from offers the files to to, which accepts them into the inbox.
-    void offerAndAccept(Client& from, Client& to, const std::vector<std::string>& paths) {
+    void offerAndAccept(TransferClient& from, TransferClient& to, const std::vector<std::string>& paths) {
         Array<QString> list;
         for (const std::string& p : paths)
             list.add(QString::fromStdString(p));
@@ -183,15 +183,15 @@ protected:
         to.files.answerFileRequest(from.id(), QStringLiteral("Bob"), QString::fromStdString(inbox()), offered, true);
     }
 
-    void expectCompleted(Client& from, Client& to) {
+    void expectCompleted(TransferClient& from, TransferClient& to) {
         EXPECT_TRUE(to.reports.waitFor("receive completed:" + std::to_string(from.id()), 60000));
         EXPECT_TRUE(from.reports.waitFor("send completed:" + std::to_string(to.id())));
     }
 
     TempFolder folder;
     std::unique_ptr<TestServiceProcess> service;
-    std::unique_ptr<Client> presenter;
-    std::unique_ptr<Client> viewer;
+    std::unique_ptr<TransferClient> presenter;
+    std::unique_ptr<TransferClient> viewer;
 };
 
 } // namespace
@@ -244,7 +244,7 @@ TEST_F(FileTransferE2e, KilledRelayConnectionResumesToAnIdenticalFile) {
         SCOPED_TRACE(killReceiver ? "receiver's connection" : "sender's connection");
         viewer->reports.clear();
         presenter->reports.clear();
-        Client& killed = killReceiver ? *viewer : *presenter;
+        TransferClient& killed = killReceiver ? *viewer : *presenter;
         viewer->listener.clear();
         presenter->listener.clear();
         const std::string name = killReceiver ? "r1" : "r2";

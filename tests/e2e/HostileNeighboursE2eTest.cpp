@@ -161,8 +161,8 @@ std::set<int> ownListeningPorts() {
 }
 
 // One client whose relay connections go only through the local tunnel.
-struct Participant {
-    explicit Participant(const std::string& webUrl) {
+struct HostileParticipant {
+    explicit HostileParticipant(const std::string& webUrl) {
         driver.setLog(&log);
         driver.setCallbackListener(&listener);
         driver.setApplicationId("Velmio");
@@ -178,7 +178,7 @@ struct Participant {
         driver.setProxyInfo("", 0, ProxyClient::kTunnel, "", "", "");
         driver.start();
     }
-    ~Participant() { driver.stop(true); }
+    ~HostileParticipant() { driver.stop(true); }
 
     std::string id() const { return std::to_string(driver.ownPartyId()); }
 
@@ -195,8 +195,8 @@ TEST(HostileNeighboursE2e, ASessionThroughTheTunnelHoldsWhileNeighboursTrickle) 
     ASSERT_TRUE(service.isUp()) << "velmio-testservice did not start";
     Tricklers webNeighbours(service.webPort(), 100, "POST /db/getServer.aspx HTTP/1.1\r\nHost: 127.0.0.1\r\n", 200);
 
-    Participant presenter(service.webUrl());
-    Participant viewer(service.webUrl());
+    HostileParticipant presenter(service.webUrl());
+    HostileParticipant viewer(service.webUrl());
     presenter.driver.setScreenName("Ann");
     presenter.driver.createSession(kAccount, kPasswordHash, "", "", false);
     ASSERT_TRUE(presenter.listener.waitFor("onSessionCreated")) << presenter.listener.joined();

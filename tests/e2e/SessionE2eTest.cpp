@@ -35,8 +35,8 @@ using namespace velmio::test;
 namespace {
 
 // One client: a session driver with its listener and log.
-struct Participant {
-    explicit Participant(const std::string& webUrl, int pingMs = 300, int idleMs = 3000) {
+struct DriverParticipant {
+    explicit DriverParticipant(const std::string& webUrl, int pingMs = 300, int idleMs = 3000) {
         driver.setLog(&log);
         driver.setCallbackListener(&listener);
         driver.setApplicationId("Velmio");
@@ -48,7 +48,7 @@ struct Participant {
         driver.setConnectionConfigurations(&configurations);
         driver.start();
     }
-    ~Participant() { driver.stop(true); }
+    ~DriverParticipant() { driver.stop(true); }
 
     bool waitState(int state) {
         return waitUntil([&] { return driver.sessionState() == state; });
@@ -84,12 +84,12 @@ protected:
         ASSERT_TRUE(service->isUp()) << "velmio-testservice did not start";
     }
 
-    std::unique_ptr<Participant> participant(int pingMs = 300, int idleMs = 3000) {
-        return std::make_unique<Participant>(service->webUrl(), pingMs, idleMs);
+    std::unique_ptr<DriverParticipant> participant(int pingMs = 300, int idleMs = 3000) {
+        return std::make_unique<DriverParticipant>(service->webUrl(), pingMs, idleMs);
     }
 
     // The presenter creates a session; the viewer joins it; both see each other.
-    void createAndJoin(Participant& presenter, Participant& viewer, const char* password = "") {
+    void createAndJoin(DriverParticipant& presenter, DriverParticipant& viewer, const char* password = "") {
         presenter.driver.setScreenName("Ann");
         presenter.driver.createSession(kAccount, kPasswordHash, "", password, false);
         ASSERT_TRUE(presenter.listener.waitFor("onSessionCreated")) << presenter.listener.joined();
@@ -139,7 +139,7 @@ TEST_F(E2e, CreateAndJoinInPlainAndEncryptedModeWithAndWithoutPassword) {
         ASSERT_TRUE(viewer->listener.waitFor("onPresenterInfo:" + presenter->id()));
         EXPECT_TRUE(viewer->listener.waitFor("onOrganizerInfo:" + presenter->id()));
         EXPECT_NE(presenter->driver.ownPartyId(), viewer->driver.ownPartyId());
-        for (Participant* p : {presenter.get(), viewer.get()}) {
+        for (DriverParticipant* p : {presenter.get(), viewer.get()}) {
             EXPECT_FALSE(p->log.contains("Secret77"));
             EXPECT_FALSE(p->log.contains(qStringToHex("Secret77").c_str()));
             EXPECT_FALSE(p->log.contains(kPasswordHash));
@@ -180,14 +180,14 @@ TEST_F(E2e, PingsAreAnsweredAndKeepTheConnection) {
     // Nothing else moves: each side pings after 200 ms of silence and the relay answers.
     EXPECT_TRUE(viewer->engineReceives(false, ControlCode::RESP_CONTROL_PONG));
     EXPECT_TRUE(viewer->engineReceives(true, ScreenCode::RESP_SCREEN_PONG));
-    for (Participant* p : {presenter.get(), viewer.get()}) {
+    for (DriverParticipant* p : {presenter.get(), viewer.get()}) {
         EXPECT_TRUE(waitUntil([&] {
             return p->log.contains("RESP_CONTROL_PONG received") && p->log.contains("RESP_SCREEN_PONG received");
         }));
     }
     // A while of nothing but pings loses no connection.
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-    for (Participant* p : {presenter.get(), viewer.get()})
+    for (DriverParticipant* p : {presenter.get(), viewer.get()})
         EXPECT_EQ(0, p->listener.count("onConnectionLost"));
 }
 
@@ -339,7 +339,7 @@ TEST(E2eCreate, UnreachableRelayIsRetriedThroughAnotherServer) {
     TestServiceProcess service({"--account", std::string(kAccount) + ":" + kPasswordHash, "--create-server",
                                 "127.0.0.1:" + std::to_string(closed)});
     ASSERT_TRUE(service.isUp());
-    Participant presenter(service.webUrl());
+    DriverParticipant presenter(service.webUrl());
     presenter.driver.createSession(kAccount, kPasswordHash, "", "", false);
     ASSERT_TRUE(presenter.listener.waitFor("onSessionCreated")) << presenter.listener.joined();
     EXPECT_TRUE(presenter.log.contains("Get Session Server address retry: 1 from"));

@@ -88,7 +88,7 @@ bool waitFor(const std::function<bool()>& done, int ms = 20000) {
     return true;
 }
 
-void writeFile(const QString& path, const QByteArray& data) {
+void writeServedFile(const QString& path, const QByteArray& data) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(data);
@@ -101,9 +101,9 @@ protected:
         installer = QByteArray(60000, '\0');
         for (int i = 0; i < installer.size(); ++i)
             installer[i] = static_cast<char>(i * 7 + 3);
-        writeFile(served.filePath("setup.bin"), installer);
+        writeServedFile(served.filePath("setup.bin"), installer);
         marker = downloads.path() + "/../" + QFileInfo(downloads.path()).fileName() + "-marker";
-        writeFile(served.filePath("setup.sh"), ("#!/bin/sh\ntouch '" + marker + "'\n").toUtf8());
+        writeServedFile(served.filePath("setup.sh"), ("#!/bin/sh\ntouch '" + marker + "'\n").toUtf8());
         QFile::setPermissions(served.filePath("setup.sh"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         service = std::make_unique<TestServiceProcess>(
             std::vector<std::string>{"--files", served.path().toStdString()});

@@ -30,10 +30,10 @@ struct Recorder : IDecoderListener {
     void flushUpdate() override {}
 };
 
-struct Fixture {
+struct DecoderFixture {
     GridDecoder decoder;
     Recorder recorder;
-    Fixture(int w, int h) {
+    DecoderFixture(int w, int h) {
         decoder.setListener(&recorder);
         Bytes hd = header(w, h);
         decoder.setSize(reinterpret_cast<const char*>(hd.data()), 6);
@@ -53,7 +53,7 @@ TEST(GridDecoder, NothingBeforeTheHeader) {
 }
 
 TEST(GridDecoder, HeaderSizesAndErrors) {
-    Fixture f(1000, 700);
+    DecoderFixture f(1000, 700);
     EXPECT_EQ(f.recorder.sizes.size(), 1u);
     Bytes same = header(1000, 700, 50);
     f.decoder.setSize(reinterpret_cast<const char*>(same.data()), 6);
@@ -75,7 +75,7 @@ TEST(GridDecoder, HeaderSizesAndErrors) {
 // On a 1000 x 700 screen (63 x 44 boxes) the last column is 8 pixels wide and the last row
 // 12 high, for single boxes and runs alike; a run continues on the next row.
 TEST(GridDecoder, EdgeBoxesAndRunsAcrossRows) {
-    Fixture f(1000, 700);
+    DecoderFixture f(1000, 700);
     f.decode(bytes({20, 62, 1, 1, 2, 3}));              // last box of row 0
     f.decode(bytes({40, 0x0A, 0xD3, 21}));              // 43 x 63 + 62 = 2771: the corner
     f.decode(bytes({40, 0x0A, 0x51, 41, 4, 5, 6, 70})); // 2641: 5 boxes before the end of row 41
@@ -92,13 +92,13 @@ TEST(GridDecoder, EdgeBoxesAndRunsAcrossRows) {
 
     // The same run 5 boxes before the end of the last row would leave the grid: refused
     // before anything is drawn.
-    Fixture g(1000, 700);
+    DecoderFixture g(1000, 700);
     EXPECT_THROW(g.decode(bytes({40, 0x0A, 0xCF, 42, 70})), FormatException);
     EXPECT_TRUE(g.recorder.boxes.empty());
 }
 
 TEST(GridDecoder, PaletteCarriesOverAndResets) {
-    Fixture f(64, 16);
+    DecoderFixture f(64, 16);
     Bytes two = {2, 10, 20, 30, 40, 50, 60};
     two.insert(two.end(), 32, 0x00); // every pixel entry 0
     two.push_back(21);               // solid box of the two-colour box's first colour
@@ -116,7 +116,7 @@ TEST(GridDecoder, PaletteCarriesOverAndResets) {
 }
 
 TEST(GridDecoder, RawBoxAndUnknownCodes) {
-    Fixture f(32, 16);
+    DecoderFixture f(32, 16);
     Bytes raw = {99, 150, 7}; // two unknown codes are passed over
     for (int i = 0; i < 256; ++i) {
         raw.push_back(static_cast<uint8_t>(i));
@@ -132,7 +132,7 @@ TEST(GridDecoder, RawBoxAndUnknownCodes) {
 }
 
 TEST(GridDecoder, InstantFlagGivesOneNoticePerPart) {
-    Fixture f(32, 16);
+    DecoderFixture f(32, 16);
     f.decode(bytes({201, 1, 200, 1, 1, 2, 3}));
     EXPECT_EQ(f.recorder.framesDecoded, 1);
     f.decode(bytes({0, 21}));
@@ -151,7 +151,7 @@ TEST(GridDecoder, TruncatedRecordEndsThePart) {
     part.insert(part.end(), 32, 0x0F);
     part.insert(part.end(), {200, 200, 200, 200});
     for (size_t cut = 0; cut <= part.size(); ++cut) {
-        Fixture f(16 * 4, 16);
+        DecoderFixture f(16 * 4, 16);
         Bytes head(part.begin(), part.begin() + static_cast<long>(cut));
         EXPECT_NO_THROW(f.decode(head)) << cut;
         size_t expected = cut < 7 ? 0 : cut < 12 ? 1 : cut < 52 ? 4 : 5;
@@ -170,14 +170,14 @@ TEST(GridDecoder, OutOfGridAndBadLengthsAreFormatErrors) {
     };
     for (const auto& [name, part] : cases) {
         SCOPED_TRACE(name);
-        Fixture f(64, 16);
+        DecoderFixture f(64, 16);
         Bytes data = part;
         if (data[2] == 22)
             data.insert(data.end(), 31, 0);
         EXPECT_THROW(f.decode(data), FormatException);
     }
     // Skips far past the grid are harmless until something would be drawn there.
-    Fixture f(64, 16);
+    DecoderFixture f(64, 16);
     Bytes skips;
     for (int i = 0; i < 1000; ++i)
         skips.insert(skips.end(), {40, 0xFF, 0xFF});

@@ -18,10 +18,10 @@ namespace {
 constexpr uint32_t white = 0xFFFFFFFFu;
 
 // An encoder with a collector for a w x h screen.
-struct Fixture {
+struct EncoderFixture {
     GridEncoder encoder;
     PartCollector parts;
-    Fixture(int w, int h) {
+    EncoderFixture(int w, int h) {
         encoder.setEventListener(&parts);
         encoder.setSize(w, h);
     }
@@ -60,7 +60,7 @@ std::vector<uint32_t> distinctColours(int n) {
 } // namespace
 
 TEST(GridEncoder, UnchangedFrameIsEightBytes) {
-    Fixture f(40, 33);
+    EncoderFixture f(40, 33);
     VideoFrame frame = makeFrame(40, 33, 0xFF123456u);
     f.encode(frame);
     EXPECT_EQ(f.encode(frame), bytes({201, 0, 200, 200, 200, 200, 200, 200}));
@@ -107,7 +107,7 @@ TEST(GridEncoder, SolidRecordsAndRuns) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.boxes);
-        Fixture f(16 * c.boxes, 16);
+        EncoderFixture f(16 * c.boxes, 16);
         EXPECT_EQ(f.encode(makeFrame(16 * c.boxes, 16, c.colour)), frameWithPass(1, c.records));
     }
 }
@@ -115,7 +115,7 @@ TEST(GridEncoder, SolidRecordsAndRuns) {
 // Above 65,534 boxes a run starts anew; above 65,535 boxes a skip takes several records.
 TEST(GridEncoder, LongRunsAndSkipsOnAGridAbove65535Boxes) {
     const int w = 16384, h = 16 * 65; // 1024 x 65 = 66,560 boxes
-    Fixture f(w, h);
+    EncoderFixture f(w, h);
     VideoFrame frame = makeFrame(w, h, 0xFF102030u);
     Bytes first = f.encode(frame);
     // 65,534 boxes, then a new record ([21] grown into [44]) for the remaining 1,026.
@@ -129,7 +129,7 @@ TEST(GridEncoder, LongRunsAndSkipsOnAGridAbove65535Boxes) {
 
 TEST(GridEncoder, SkipRecords) {
     const int boxes = 600;
-    Fixture f(16 * boxes, 16);
+    EncoderFixture f(16 * boxes, 16);
     VideoFrame frame = makeFrame(16 * boxes, 16, 0xFF000000u);
     f.encode(frame);
     for (int box : {1, 3, 258, 599})
@@ -155,7 +155,7 @@ TEST(GridEncoder, PaletteIndexPacking) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.colours);
         std::vector<uint32_t> colours = distinctColours(c.colours);
-        Fixture f(16, 16);
+        EncoderFixture f(16, 16);
         Bytes records = {static_cast<uint8_t>(c.type)};
         for (uint32_t colour : colours) {
             records.push_back(static_cast<uint8_t>(colour >> 16));
@@ -172,7 +172,7 @@ TEST(GridEncoder, PaletteIndexPacking) {
 // following box with the same palette reuses it (code 23).
 TEST(GridEncoder, PaletteReuse) {
     std::vector<uint32_t> colours = distinctColours(3);
-    Fixture f(32, 16);
+    EncoderFixture f(32, 16);
     VideoFrame frame = makeFrame(32, 16, 0);
     for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 32; ++x)
@@ -191,7 +191,7 @@ TEST(GridEncoder, SixteenColoursArePaletteSeventeenAreJpeg) {
         VideoFrame box = makeFrame(16, 16, 0);
         for (int i = 0; i < 256; ++i)
             box.pixels[i] = colours[static_cast<size_t>(i % n)];
-        Fixture f(16, 16);
+        EncoderFixture f(16, 16);
         Bytes out = f.encode(box);
         int type = n == 16 ? 5 : 6;
         EXPECT_EQ(out[2 + static_cast<size_t>(type)], type) << n; // after the openings of the passes before
@@ -213,7 +213,7 @@ TEST(GridEncoder, JpegRecordWithByteAlignedEnd) {
     VideoFrame flat = makeFrame(16, 16, 0xFF808080u);
     jpeg.encode(flat.pixels.data, grey);
 
-    Fixture f(16, 16);
+    EncoderFixture f(16, 16);
     Bytes records = {6, 0, static_cast<uint8_t>(grey.count)};
     records.insert(records.end(), grey.data, grey.data + grey.count);
     Bytes out = f.encode(box);
@@ -224,7 +224,7 @@ TEST(GridEncoder, JpegRecordWithByteAlignedEnd) {
 
 // Beyond the area the last column and row repeat each box's top-left pixel.
 TEST(GridEncoder, PartialBoxesRepeatTheTopLeftPixel) {
-    Fixture f(17, 17);
+    EncoderFixture f(17, 17);
     VideoFrame frame = makeFrame(17, 17, 0xFF000000u);
     fillRect(frame, 16, 0, 1, 16, 0xFF0000FFu); // box 1: one column
     fillRect(frame, 0, 16, 16, 1, 0xFF00FF00u); // box 2: one row
@@ -235,7 +235,7 @@ TEST(GridEncoder, PartialBoxesRepeatTheTopLeftPixel) {
 }
 
 TEST(GridEncoder, StoredBoxesAfterSetSizeAndFill) {
-    Fixture f(32, 16);
+    EncoderFixture f(32, 16);
     // Never-used cells compare as 0xCC000000: such a box is not sent.
     VideoFrame frame = makeFrame(32, 16, 0xCC000000u);
     fillRect(frame, 16, 0, 16, 16, 0xFF000000u);
@@ -253,7 +253,7 @@ TEST(GridEncoder, StoredBoxesAfterSetSizeAndFill) {
 // Dirty rectangles select the boxes from one pixel before them through their last column
 // and row; other boxes are not even compared.
 TEST(GridEncoder, DirtyRectanglesCoverTheirLastColumnAndRow) {
-    Fixture f(64, 64);
+    EncoderFixture f(64, 64);
     VideoFrame frame = makeFrame(64, 64, 0xFF000000u);
     f.encode(frame);
     frame.pixels[16 * 64 + 16] = white;     // box (1, 1): not solid any more
@@ -395,7 +395,7 @@ TEST(GridEncoder, ReportedBytesAreFinal) {
 
     // A frame streamed in parts reports nothing; a step holds reports back until that many
     // further bytes are final.
-    Fixture f(640, 64);
+    EncoderFixture f(640, 64);
     ProgressRecorder progress;
     VideoFrame busy = makeFrame(640, 64, 0);
     for (int y = 0; y < 64; ++y)

@@ -43,7 +43,7 @@ public:
     bool grabMode = true;
 };
 
-class RecordingListener : public CurtainManager::EventListener {
+class CurtainRecordingListener : public CurtainManager::EventListener {
 public:
     bool isVisible() override { return visible.load(); }
     void beginUpdate() override { calls.push_back("begin"); }
@@ -115,7 +115,7 @@ protected:
 } // namespace
 
 TEST_F(CurtainManagerTest, BuildsFixedRowsThenOneRowPerApplicationWindow) {
-    RecordingListener listener;
+    CurtainRecordingListener listener;
     manager.addListener(&listener);
     listener.calls.clear();
     manager.init(covering());
@@ -173,7 +173,7 @@ TEST_F(CurtainManagerTest, BuildsFixedRowsThenOneRowPerApplicationWindow) {
 
 TEST_F(CurtainManagerTest, AListenerAddedTwiceHearsTheRowsOnceInReplayOrder) {
     manager.init(covering());
-    RecordingListener listener;
+    CurtainRecordingListener listener;
     manager.addListener(&listener);
     manager.addListener(&listener);
     std::vector<std::string> expected = {"begin",
@@ -296,7 +296,7 @@ TEST_F(CurtainManagerTest, RowFourDrivesTheCaptureAndTheOwnWindows) {
 
 TEST_F(CurtainManagerTest, PreviewsReachOnlyVisibleListeners) {
     manager.init(covering());
-    RecordingListener shown, hidden;
+    CurtainRecordingListener shown, hidden;
     hidden.visible = false;
     manager.addListener(&shown);
     manager.addListener(&hidden);
@@ -328,8 +328,8 @@ TEST_F(CurtainManagerTest, PreviewsReachOnlyVisibleListeners) {
 
 TEST_F(CurtainManagerTest, AListenerRemovedWhileTheScreenThreadSendsPreviewsIsNeverTouchedAgain) {
     manager.init(covering());
-    auto* doomed = new RecordingListener;
-    RecordingListener survivor;
+    auto* doomed = new CurtainRecordingListener;
+    CurtainRecordingListener survivor;
     manager.addListener(doomed);
     manager.addListener(&survivor);
 
@@ -353,14 +353,14 @@ TEST_F(CurtainManagerTest, AListenerRemovedWhileTheScreenThreadSendsPreviewsIsNe
 
 TEST_F(CurtainManagerTest, AListenerMayRemoveItselfFromInsideACall) {
     manager.init(covering());
-    struct Leaving : RecordingListener {
+    struct Leaving : CurtainRecordingListener {
         CurtainManager* manager = nullptr;
         void entryCheckedChanged(int row, bool shown) override {
-            RecordingListener::entryCheckedChanged(row, shown);
+            CurtainRecordingListener::entryCheckedChanged(row, shown);
             manager->removeListener(this);
         }
     } leaving;
-    RecordingListener other;
+    CurtainRecordingListener other;
     leaving.manager = &manager;
     manager.addListener(&leaving);
     manager.addListener(&other);

@@ -252,7 +252,7 @@ QByteArray validPayload(int subtype) {
     }
 }
 
-QByteArray be32(std::initializer_list<uint32_t> values) {
+QByteArray listenerBe32(std::initializer_list<uint32_t> values) {
     QByteArray out;
     for (uint32_t v : values) {
         out.append(static_cast<char>(v >> 24));
@@ -272,16 +272,16 @@ const std::vector<std::pair<int, QByteArray>> hostile = {
     {ModuleSubtype::CHAT_LINE, QByteArray("\x23\x00\x30", 3)}, // odd length
     {ModuleSubtype::SCREEN_NAME, WideText::encode("4,0")},
     {ModuleSubtype::STATUS_SIGN, WideText::encode("no separators")},
-    {ModuleSubtype::PARTICIPANT_COLOR, be32({1, 2, 3, 4, 5}).left(19)},
-    {ModuleSubtype::OWN_COLOR_TO_ORGANIZER, be32({1, 2, 3, 256, 5})},
+    {ModuleSubtype::PARTICIPANT_COLOR, listenerBe32({1, 2, 3, 4, 5}).left(19)},
+    {ModuleSubtype::OWN_COLOR_TO_ORGANIZER, listenerBe32({1, 2, 3, 256, 5})},
     {ModuleSubtype::KEY_COMBINATION, QByteArray("\0\0\0", 3)},
-    {ModuleSubtype::KEY_COMBINATION, be32({5})},
-    {ModuleSubtype::COMPANY_LOGO, be32({0x10000, 0x10000}) + QByteArray(16, 'x')},
-    {ModuleSubtype::COMPANY_LOGO, be32({0x40000000, 4})},
+    {ModuleSubtype::KEY_COMBINATION, listenerBe32({5})},
+    {ModuleSubtype::COMPANY_LOGO, listenerBe32({0x10000, 0x10000}) + QByteArray(16, 'x')},
+    {ModuleSubtype::COMPANY_LOGO, listenerBe32({0x40000000, 4})},
     {ModuleSubtype::COMPANY_LOGO, QByteArray(7, '\0')},
-    {ModuleSubtype::WHITEBOARD_DATA, be32({2, 0xFFFFFFFF}) + QByteArray(64, '\0')},
-    {ModuleSubtype::WHITEBOARD_DATA, be32({15, 0, 0, 0xFFFFFFFF, 0xFFFFFFFF, 1, 1, 1, 1})},
-    {ModuleSubtype::WHITEBOARD_DATA, be32({14, 0, 0, 0})},
+    {ModuleSubtype::WHITEBOARD_DATA, listenerBe32({2, 0xFFFFFFFF}) + QByteArray(64, '\0')},
+    {ModuleSubtype::WHITEBOARD_DATA, listenerBe32({15, 0, 0, 0xFFFFFFFF, 0xFFFFFFFF, 1, 1, 1, 1})},
+    {ModuleSubtype::WHITEBOARD_DATA, listenerBe32({14, 0, 0, 0})},
     {ModuleSubtype::WHITEBOARD_DATA, QByteArray()},
 };
 

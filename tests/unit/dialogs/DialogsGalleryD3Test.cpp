@@ -31,7 +31,7 @@ using namespace velmio::test;
 
 namespace {
 
-void save(QWidget* widget, const QString& name) {
+void saveD3(QWidget* widget, const QString& name) {
     QApplication::processEvents();
     const QImage image = widget->grab().toImage();
     ASSERT_FALSE(image.isNull()) << qPrintable(name);
@@ -68,8 +68,8 @@ TEST_F(DialogsGalleryD3, SettingsPages) {
     window.show();
 
     settings->open();
-    save(settings->settingsWidget(), QStringLiteral("settings_page.png"));
-    save(&window, QStringLiteral("settings_main_window.png"));
+    saveD3(settings->settingsWidget(), QStringLiteral("settings_page.png"));
+    saveD3(&window, QStringLiteral("settings_main_window.png"));
     settings->close();
 
     core.mode = 1;
@@ -77,33 +77,33 @@ TEST_F(DialogsGalleryD3, SettingsPages) {
     services.participants = {1, 2};
     presenter->open();
     SessionSettingsWidget* session = presenter->sessionWidget();
-    save(session, QStringLiteral("settings_presenter_preferences.png"));
+    saveD3(session, QStringLiteral("settings_presenter_preferences.png"));
     session->m_tabWidget->setCurrentIndex(1);
-    save(session, QStringLiteral("settings_presenter_features.png"));
+    saveD3(session, QStringLiteral("settings_presenter_features.png"));
     presenter->close();
 
     core.mode = 2;
     services.presenter = services.organizer = false;
     services.viewer = true;
     viewer->open();
-    save(viewer->viewerWidget(), QStringLiteral("settings_viewer.png"));
+    saveD3(viewer->viewerWidget(), QStringLiteral("settings_viewer.png"));
 }
 
 TEST_F(DialogsGalleryD3, AboutBox) {
     JUXInfoDialog box(services);
     box.show();
-    save(&box, QStringLiteral("about_box.png"));
+    saveD3(&box, QStringLiteral("about_box.png"));
 }
 
 TEST_F(DialogsGalleryD3, SignUpWithItsErrorLine) {
     AccountRegistrationDialog dialog(services);
     dialog.showDialog();
-    save(&dialog, QStringLiteral("signup.png"));
+    saveD3(&dialog, QStringLiteral("signup.png"));
     dialog.m_lineFirstName->setText(QStringLiteral("Ann"));
     dialog.m_lineLastName->setText(QStringLiteral("Lee"));
     dialog.m_lineEmail->setText(QStringLiteral("ann@example"));
     dialog.m_btnOk->click();
-    save(&dialog, QStringLiteral("signup_error.png"));
+    saveD3(&dialog, QStringLiteral("signup_error.png"));
 }
 
 TEST_F(DialogsGalleryD3, UpdateAtSeventyFivePercent) {
@@ -113,7 +113,7 @@ TEST_F(DialogsGalleryD3, UpdateAtSeventyFivePercent) {
     auto* dialog = new UpdateDialog(services, info);
     dialog->onUpdateProgressRange(40000000);
     dialog->onUpdateProgress(30000000);
-    save(dialog, QStringLiteral("update_75.png"));
+    saveD3(dialog, QStringLiteral("update_75.png"));
     dialog->onBtnCancelClicked();
 }
 
@@ -130,13 +130,13 @@ TEST_F(DialogsGalleryD3, WaitingLounge) {
     lounge.setSessionInfoXml(xml(QStringLiteral("Quarterly review"), false));
     lounge.refresh();
     lounge.show();
-    save(&lounge, QStringLiteral("lounge.png"));
+    saveD3(&lounge, QStringLiteral("lounge.png"));
     lounge.setSessionInfoXml(xml(QStringLiteral("Quarterly review"), true));
     lounge.refresh();
-    save(&lounge, QStringLiteral("lounge_call_info.png"));
+    saveD3(&lounge, QStringLiteral("lounge_call_info.png"));
     lounge.setSessionInfoXml(xml(QStringLiteral("<b>x</b>"), false));
     lounge.refresh();
-    save(&lounge, QStringLiteral("lounge_topic_as_typed.png"));
+    saveD3(&lounge, QStringLiteral("lounge_topic_as_typed.png"));
     lounge.hide();
 }
 

@@ -26,7 +26,7 @@ using K = SettingsKeys;
 
 namespace {
 
-QString key(const char* name) { return QString::fromLatin1(name); }
+QString sessionKey(const char* name) { return QString::fromLatin1(name); }
 
 class SessionSettingsTest : public ::testing::Test {
 protected:
@@ -102,13 +102,13 @@ TEST_F(SessionSettingsTest, PointerDrivesTheEngineSwitchAndRecordingTheTray) {
 }
 
 TEST_F(SessionSettingsTest, ScaleActsOnlyOnSetAndNeverTouchesTheStoredScale) {
-    services.configuration().setInt(key(K::PRESENTER_SCALE), 80);
+    services.configuration().setInt(sessionKey(K::PRESENTER_SCALE), 80);
     SessionSettingsWidget* w = openPresenter();
     clickRow(w->m_comboZoomPercent, 4); // 50 %
     EXPECT_TRUE(services.zoom.isEmpty());
     w->m_btnZoomPercent->click();
     EXPECT_EQ(services.zoom, QList<int>{50});
-    EXPECT_EQ(services.configuration().getInt(key(K::PRESENTER_SCALE), 0), 80);
+    EXPECT_EQ(services.configuration().getInt(sessionKey(K::PRESENTER_SCALE), 0), 80);
 }
 
 TEST_F(SessionSettingsTest, PreferencesActOnTheSessionOnlyAndLanguageIsNotStored) {
@@ -125,11 +125,12 @@ TEST_F(SessionSettingsTest, PreferencesActOnTheSessionOnlyAndLanguageIsNotStored
     EXPECT_TRUE(services.settings.profileConfigurationPreferences().instantScreenBuildup());
     w->m_chkCreateConnLog->setChecked(true);
     EXPECT_EQ(services.connectionLog, QList<bool>{true});
-    EXPECT_FALSE(services.configuration().getBool(key(K::CREATE_CONN_LOG), false));
+    EXPECT_FALSE(services.configuration().getBool(sessionKey(K::CREATE_CONN_LOG), false));
 
     clickRow(w->m_comboLanguage, 2);
     EXPECT_EQ(services.languageCalls, QList<int>{2});
-    EXPECT_EQ(services.configuration().getString(key(K::LANGUAGE), QStringLiteral("none")), QStringLiteral("none"));
+    EXPECT_EQ(services.configuration().getString(sessionKey(K::LANGUAGE), QStringLiteral("none")),
+              QStringLiteral("none"));
 }
 
 TEST_F(SessionSettingsTest, ServiceButtonStaysDisabledWithoutAHelperService) {
@@ -162,20 +163,21 @@ TEST_F(SessionSettingsTest, EachRoleGetsItsOwnPanel) {
 
 TEST_F(SessionSettingsTest, ViewerPanelActsAtOnceAndStoresOnlyTheBalloonSwitch) {
     becomeViewer();
-    services.configuration().setBool(key(K::SHOW_HELP_BALLOONS), false);
-    services.configuration().setBalloonVisible(key(K::SHOW_JOIN_SESSION), false);
+    services.configuration().setBool(sessionKey(K::SHOW_HELP_BALLOONS), false);
+    services.configuration().setBalloonVisible(sessionKey(K::SHOW_JOIN_SESSION), false);
     viewerPanel->open();
     SessionSettingsViewerWidget* w = viewerPanel->viewerWidget();
     ASSERT_NE(w, nullptr);
-    EXPECT_FALSE(services.configuration().isBalloonVisible(key(K::SHOW_JOIN_SESSION), true));
+    EXPECT_FALSE(services.configuration().isBalloonVisible(sessionKey(K::SHOW_JOIN_SESSION), true));
     w->m_chkCreateConnLog->setChecked(true);
     EXPECT_EQ(services.connectionLog, QList<bool>{true});
     w->m_chkShowBalloons->setChecked(true);
-    EXPECT_TRUE(services.configuration().getBool(key(K::SHOW_HELP_BALLOONS), false));
-    EXPECT_TRUE(services.configuration().isBalloonVisible(key(K::SHOW_JOIN_SESSION), false));
+    EXPECT_TRUE(services.configuration().getBool(sessionKey(K::SHOW_HELP_BALLOONS), false));
+    EXPECT_TRUE(services.configuration().isBalloonVisible(sessionKey(K::SHOW_JOIN_SESSION), false));
     clickRow(w->m_comboLanguage, 1);
     EXPECT_EQ(services.languageCalls, QList<int>{1});
-    EXPECT_EQ(services.configuration().getString(key(K::LANGUAGE), QStringLiteral("none")), QStringLiteral("none"));
+    EXPECT_EQ(services.configuration().getString(sessionKey(K::LANGUAGE), QStringLiteral("none")),
+              QStringLiteral("none"));
 }
 
 TEST_F(SessionSettingsTest, AboutBoxStaysOnScreenNearTheTopLeftCorner) {

@@ -20,7 +20,7 @@ namespace T = velmio::WaitingLoungeText;
 
 namespace {
 
-QString hex(const QString& text) { return QString::fromLatin1(qStringToHex(text).c_str()); }
+QString loungeHex(const QString& text) { return QString::fromLatin1(qStringToHex(text).c_str()); }
 
 QByteArray sessionXml(const QString& topic, const QString& wlUrl, bool callInfo = false, bool external = false,
                       const QString& callText = QString(), const QString& key = QStringLiteral("123456789")) {
@@ -29,8 +29,9 @@ QByteArray sessionXml(const QString& topic, const QString& wlUrl, bool callInfo 
                                  "<include_call_info>%4</include_call_info>"
                                  "<use_external_call_info>%5</use_external_call_info><call_info>%6</call_info>"
                                  "<wl_url>%7</wl_url></session>")
-                      .arg(hex(topic), hex(QStringLiteral("Bob")), key, callInfo ? QStringLiteral("yes") : QString(),
-                           external ? QStringLiteral("true") : QStringLiteral("no"), hex(callText), wlUrl);
+                      .arg(loungeHex(topic), loungeHex(QStringLiteral("Bob")), key,
+                           callInfo ? QStringLiteral("yes") : QString(),
+                           external ? QStringLiteral("true") : QStringLiteral("no"), loungeHex(callText), wlUrl);
     return xml.toUtf8();
 }
 

@@ -102,7 +102,7 @@ protected:
     int m_port = 0;
 };
 
-std::string text(const Array<char>& bytes) { return std::string(bytes.data ? bytes.data : "", bytes.count); }
+std::string webText(const Array<char>& bytes) { return std::string(bytes.data ? bytes.data : "", bytes.count); }
 
 } // namespace
 
@@ -110,15 +110,15 @@ TEST_F(WebServerTest, FetchesSmallAndLargeFiles) {
     HttpClient client;
     Array<char> body;
     client.get(url("/hello.txt").c_str(), &body);
-    EXPECT_EQ(text(body), "Hello from the web server\n");
+    EXPECT_EQ(webText(body), "Hello from the web server\n");
     client.get(url("/big.bin").c_str(), &body);
     ASSERT_EQ(body.count, static_cast<int>(m_big.size()));
-    EXPECT_TRUE(text(body) == m_big);
+    EXPECT_TRUE(webText(body) == m_big);
     // The folder without its slash is redirected to the folder's listing.
     client.get(url("/folder").c_str(), &body);
-    EXPECT_NE(text(body).find("inner.txt"), std::string::npos);
+    EXPECT_NE(webText(body).find("inner.txt"), std::string::npos);
     client.get(url("/folder/inner.txt").c_str(), &body);
-    EXPECT_EQ(text(body), "inner");
+    EXPECT_EQ(webText(body), "inner");
     EXPECT_THROW(client.get(url("/missing.txt").c_str(), &body), HttpClient::BadResponseException);
     EXPECT_EQ(client.response.statusCode, 404);
 }

@@ -17,7 +17,7 @@ using namespace velmio;
 
 namespace {
 
-std::string str(const String& s) { return std::string(s.c_str(), s.length()); }
+std::string messageStr(const String& s) { return std::string(s.c_str(), s.length()); }
 
 // Everything a parse produced, as one comparable text; "error" when it threw.
 std::string outcome(HttpMessage& message, const std::string& input, const std::vector<size_t>& cuts) {
@@ -34,13 +34,14 @@ std::string outcome(HttpMessage& message, const std::string& input, const std::v
     }
     std::string text = "state=" + std::to_string(message.state());
     if (auto* response = dynamic_cast<HttpResponse*>(&message))
-        text += " " + str(response->version) + " " + std::to_string(response->statusCode) + " [" +
-                str(response->reason) + "]";
+        text += " " + messageStr(response->version) + " " + std::to_string(response->statusCode) + " [" +
+                messageStr(response->reason) + "]";
     if (auto* request = dynamic_cast<HttpRequest*>(&message))
-        text += " " + str(request->method) + " " + str(request->host) + ":" + std::to_string(request->port) + " " +
-                str(request->path) + " " + str(request->version) + (request->absoluteForm ? " absolute" : "");
+        text += " " + messageStr(request->method) + " " + messageStr(request->host) + ":" +
+                std::to_string(request->port) + " " + messageStr(request->path) + " " + messageStr(request->version) +
+                (request->absoluteForm ? " absolute" : "");
     for (int i = 0; i < message.headers.count(); ++i)
-        text += " | " + str(message.headers[i].name) + "=" + str(message.headers[i].value);
+        text += " | " + messageStr(message.headers[i].name) + "=" + messageStr(message.headers[i].value);
     text += " | body=" + std::string(message.body.data ? message.body.data : "", message.body.count);
     return text;
 }
@@ -223,7 +224,7 @@ TEST(HttpRequest, UrlPartsAndTheRequestLine) {
     request.setMethod("GET");
     request.setVersion("HTTP/1.1");
     request.absoluteForm = false;
-    EXPECT_EQ(str(request.headText()), "GET /p HTTP/1.1\r\nHost: h:0\r\n\r\n");
+    EXPECT_EQ(messageStr(request.headText()), "GET /p HTTP/1.1\r\nHost: h:0\r\n\r\n");
 
     request.reset();
     request.setUrl("http://h/p?q=1");

@@ -58,7 +58,7 @@ int64_t local(int year, int month, int day, int hour, int minute, int second) {
 }
 
 // A Log that keeps its lines.
-class CapturingLog : public Log {
+class LogFileCapture : public Log {
 public:
     void write(const String& line) override { captured.push_back(line.c_str()); }
     std::vector<std::string> captured;
@@ -93,7 +93,7 @@ void expectWholeLines(const std::vector<std::string>& got, int writers, int perW
 TEST(Log, FormatsStampsAndEndsLines) {
     TimeZoneScope zone("Europe/Berlin");
     const int64_t now = local(2026, 7, 14, 9, 5, 7);
-    CapturingLog log;
+    LogFileCapture log;
     log.setClock([now] { return now; });
     log.log("PRESENTER: x=%d %s", 5, "ok");
     log.setTimestamps(false);
@@ -108,7 +108,7 @@ TEST(Log, FormatsStampsAndEndsLines) {
 TEST(Log, PrefixComesAfterTheStampAndIsNotAFormat) {
     TimeZoneScope zone("Europe/Berlin");
     const int64_t now = local(2026, 1, 2, 3, 4, 5);
-    CapturingLog log;
+    LogFileCapture log;
     log.setClock([now] { return now; });
     PrefixedLog connector("CONNECTOR: ");
     connector("not written: no sink yet");

@@ -24,10 +24,10 @@ using velmio::test::ServedRequest;
 
 namespace {
 
-std::string md5(const std::string& text) {
+std::string md5(const std::string& authText) {
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
-    EVP_Digest(text.data(), text.size(), digest, &length, EVP_md5(), nullptr);
+    EVP_Digest(authText.data(), authText.size(), digest, &length, EVP_md5(), nullptr);
     static const char digits[] = "0123456789abcdef";
     std::string out;
     for (unsigned i = 0; i < length; ++i) {
@@ -54,9 +54,9 @@ ScriptedReply proxyChallenge(const std::string& headers) {
     return {httpReply("407 Proxy Authentication Required", headers, "<html>denied</html>")};
 }
 
-ScriptedReply ok(const std::string& body) { return {httpReply("200 OK", "", body)}; }
+ScriptedReply okReply(const std::string& body) { return {httpReply("200 OK", "", body)}; }
 
-std::string text(const Array<char>& bytes) { return std::string(bytes.data ? bytes.data : "", bytes.count); }
+std::string authText(const Array<char>& bytes) { return std::string(bytes.data ? bytes.data : "", bytes.count); }
 
 class ProxyAuthenticationTest : public velmio::test::ManyDescriptors {
 protected:
@@ -211,12 +211,12 @@ TEST(ProxyAuthenticationParts, NtlmMessagesCarryTheirFields) {
 TEST_F(ProxyAuthenticationTest, BasicIsSentOnceAndRefusalIsReported) {
     ScriptedHttpServer proxy([](const ServedRequest& r, int) {
         if (r.header("Proxy-Authorization") == "Basic QWxhZGRpbjpvcGVuIHNlc2FtZQ==")
-            return ok("through");
+            return okReply("through");
         return proxyChallenge("Proxy-Authenticate: Negotiate\r\nProxy-Authenticate: Basic realm=\"p\"\r\n");
     });
     client.setProxy("127.0.0.1", proxy.port(), ProxyClient::kTunnel, "Aladdin", "open sesame", "");
     client.get("http://service.invalid/a", &body);
-    EXPECT_EQ(text(body), "through");
+    EXPECT_EQ(authText(body), "through");
     // The authorization that worked goes with the next request at once.
     client.get("http://service.invalid/b", &body);
     auto requests = proxy.requests();
@@ -239,13 +239,13 @@ TEST_F(ProxyAuthenticationTest, DigestAfterNegotiateAnswersTheDigestChallenge) {
     ScriptedHttpServer proxy([&](const ServedRequest& r, int) {
         if (r.header("Proxy-Authorization") == "<none>")
             return proxyChallenge("Proxy-Authenticate: Negotiate\r\nProxy-Authenticate: " + challenge + "\r\n");
-        return ok("through");
+        return okReply("through");
     });
     client.setProxy("127.0.0.1", proxy.port(), ProxyClient::kTunnel, "bob", "pw", "");
     Array<char> data;
     data.append("x=1", 3);
     client.post("http://service.invalid/db?q=2", data, &body);
-    EXPECT_EQ(text(body), "through");
+    EXPECT_EQ(authText(body), "through");
     auto requests = proxy.requests();
     ASSERT_EQ(requests.size(), 2u);
     std::string value = requests[1].header("Proxy-Authorization");
@@ -280,11 +280,11 @@ TEST_F(ProxyAuthenticationTest, NtlmRunsItsThreeMessagesOnOneConnection) {
         if (m.type() == 1)
             return proxyChallenge("Proxy-Authenticate: Basic realm=\"x\"\r\nProxy-Authenticate: NTLM " + type2 +
                                   "\r\n");
-        return m.unicodeField(36) == "alice" ? ok("through") : proxyChallenge("Proxy-Authenticate: NTLM\r\n");
+        return m.unicodeField(36) == "alice" ? okReply("through") : proxyChallenge("Proxy-Authenticate: NTLM\r\n");
     });
     client.setProxy("127.0.0.1", ntlmFirst.port(), ProxyClient::kTunnel, "alice", "Pa55word", "");
     client.get("http://service.invalid/x", &body);
-    EXPECT_EQ(text(body), "through");
+    EXPECT_EQ(authText(body), "through");
     auto requests = ntlmFirst.requests();
     ASSERT_EQ(requests.size(), 3u);
     for (const ServedRequest& r : requests)

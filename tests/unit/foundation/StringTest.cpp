@@ -41,12 +41,12 @@ void reformat(String& s, const char* format, ...) {
 }
 #pragma GCC diagnostic pop
 
-std::string str(const String& s) { return std::string(s.c_str(), static_cast<size_t>(s.length())); }
+std::string stringStr(const String& s) { return std::string(s.c_str(), static_cast<size_t>(s.length())); }
 
 std::vector<std::string> pieces(const Array<String>& a) {
     std::vector<std::string> v;
     for (const String& s : a)
-        v.push_back(str(s));
+        v.push_back(stringStr(s));
     return v;
 }
 
@@ -151,7 +151,7 @@ TEST(StringFormat, DirectiveTable) {
         CASE("", ""),
     };
     for (const FormatCase& c : cases)
-        EXPECT_EQ(str(c.actual), c.expected) << c.call;
+        EXPECT_EQ(stringStr(c.actual), c.expected) << c.call;
 }
 
 // For the directives where the engine and the C library agree, they agree exactly.
@@ -172,17 +172,17 @@ TEST(StringFormat, MatchesTheCLibraryForIntegersAndText) {
                     std::string format = std::string("<%") + flag + width + precision + conversion + ">";
                     for (int value : values) {
                         std::snprintf(expected, sizeof expected, format.c_str(), value);
-                        EXPECT_EQ(str(fmt(format.c_str(), value)), expected) << format << " " << value;
+                        EXPECT_EQ(stringStr(fmt(format.c_str(), value)), expected) << format << " " << value;
                         ++checked;
                     }
                     std::string wide = std::string("<%") + flag + width + precision + "ll" + conversion + ">";
                     std::snprintf(expected, sizeof expected, wide.c_str(), LLONG_MIN + 1);
-                    EXPECT_EQ(str(fmt(wide.c_str(), LLONG_MIN + 1)), expected) << wide;
+                    EXPECT_EQ(stringStr(fmt(wide.c_str(), LLONG_MIN + 1)), expected) << wide;
                 }
                 std::string format = std::string("<%") + flag + width + precision + "s>";
                 for (const char* text : texts) {
                     std::snprintf(expected, sizeof expected, format.c_str(), text);
-                    EXPECT_EQ(str(fmt(format.c_str(), text)), expected) << format << " " << text;
+                    EXPECT_EQ(stringStr(fmt(format.c_str(), text)), expected) << format << " " << text;
                 }
             }
     EXPECT_GT(checked, 5000);
@@ -192,7 +192,7 @@ TEST(StringFormat, MatchesTheCLibraryForIntegersAndText) {
 TEST(StringFormat, PercentNStoresNothing) {
     int count = 77;
     long long wide = 88;
-    EXPECT_EQ(str(fmt("ab%ncd%lln|%d", &count, &wide, 5)), "abcd|5");
+    EXPECT_EQ(stringStr(fmt("ab%ncd%lln|%d", &count, &wide, 5)), "abcd|5");
     EXPECT_EQ(count, 77);
     EXPECT_EQ(wide, 88);
 }
@@ -314,7 +314,7 @@ TEST(String, ReplaceAll) {
     for (const auto& c : cases) {
         String s(c.text);
         s.replaceAll(c.from, c.to);
-        EXPECT_EQ(str(s), c.expected) << c.text << " " << (c.from ? c.from : "(null)");
+        EXPECT_EQ(stringStr(s), c.expected) << c.text << " " << (c.from ? c.from : "(null)");
     }
 }
 
@@ -377,7 +377,7 @@ TEST(String, SubstringResizeRemoveAndPad) {
     for (const auto& c : removes) {
         String s("abcde");
         s.remove(c.pos, c.count);
-        EXPECT_EQ(str(s), c.expected) << c.pos << "," << c.count;
+        EXPECT_EQ(stringStr(s), c.expected) << c.pos << "," << c.count;
     }
     String empty;
     empty.remove(0, 1);
@@ -482,10 +482,10 @@ TEST(StringConvert, DoubleToString) {
         {1e-9, -1, "0."},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(str(doubleToString(c.value, c.precision)), c.expected) << c.value << " ." << c.precision;
+        EXPECT_EQ(stringStr(doubleToString(c.value, c.precision)), c.expected) << c.value << " ." << c.precision;
     EXPECT_EQ(doubleToString(NAN), "nan");
     EXPECT_EQ(doubleToString(-INFINITY), "-inf");
-    EXPECT_EQ(str(doubleToString(1e308)).size(), 310u);
+    EXPECT_EQ(stringStr(doubleToString(1e308)).size(), 310u);
 }
 
 TEST(StringConvert, TextToValues) {

@@ -15,14 +15,14 @@ namespace {
 using Pixels = std::vector<uint32_t>;
 
 // Random colours with a zero top byte.
-Pixels randomImage(int width, int height, uint32_t seed) {
+Pixels randomFrameImage(int width, int height, uint32_t seed) {
     Pixels p = test::randomPixels(static_cast<size_t>(width) * height, seed);
     for (uint32_t& v : p)
         v &= 0xffffff;
     return p;
 }
 
-Pixels contents(const VideoFrame& frame) { return Pixels(frame.pixels.begin(), frame.pixels.end()); }
+Pixels frameContents(const VideoFrame& frame) { return Pixels(frame.pixels.begin(), frame.pixels.end()); }
 
 } // namespace
 
@@ -37,47 +37,47 @@ TEST(VideoFrame, NewFrameIsEmpty) {
 TEST(VideoFrame, SetSizeClearsAndKeepsStorage) {
     VideoFrame frame;
     frame.setSize(4, 3);
-    EXPECT_EQ(contents(frame), Pixels(12, 0));
+    EXPECT_EQ(frameContents(frame), Pixels(12, 0));
     frame.fill(0x123456);
-    EXPECT_EQ(contents(frame), Pixels(12, 0x123456));
+    EXPECT_EQ(frameContents(frame), Pixels(12, 0x123456));
 
     frame.setSize(4, 3); // unchanged: no effect
     frame.setSize(-1, 5);
     frame.setSize(5, -1);
     EXPECT_EQ(frame.width, 4);
     EXPECT_EQ(frame.height, 3);
-    EXPECT_EQ(contents(frame), Pixels(12, 0x123456));
+    EXPECT_EQ(frameContents(frame), Pixels(12, 0x123456));
 
     uint32_t* storage = frame.pixels.data;
     frame.setSize(2, 2);
-    EXPECT_EQ(contents(frame), Pixels(4, 0));
+    EXPECT_EQ(frameContents(frame), Pixels(4, 0));
     EXPECT_EQ(frame.pixels.data, storage);
 }
 
 TEST(VideoFrame, SetPixelsCopiesAndTakesTheSize) {
     VideoFrame frame;
-    Pixels image = randomImage(5, 2, 1);
+    Pixels image = randomFrameImage(5, 2, 1);
     frame.setPixels(image.data(), 5, 2);
     EXPECT_EQ(frame.width, 5);
     EXPECT_EQ(frame.height, 2);
-    EXPECT_EQ(contents(frame), image);
+    EXPECT_EQ(frameContents(frame), image);
 
     frame.setPixels(nullptr, 3, 3);
     frame.setPixels(image.data(), -1, 2);
     EXPECT_EQ(frame.width, 5);
-    EXPECT_EQ(contents(frame), image);
+    EXPECT_EQ(frameContents(frame), image);
 }
 
 TEST(VideoFrame, SizesBeyondIntRangeThrowAndLeaveTheFrame) {
     VideoFrame frame;
-    Pixels image = randomImage(3, 3, 2);
+    Pixels image = randomFrameImage(3, 3, 2);
     frame.setPixels(image.data(), 3, 3);
     EXPECT_THROW(frame.setSize(65536, 65536), MemoryException);
     EXPECT_THROW(frame.setPixels(image.data(), 46341, 46341), MemoryException);
     EXPECT_THROW(frame.resize(INT_MAX, 2), MemoryException);
     EXPECT_EQ(frame.width, 3);
     EXPECT_EQ(frame.height, 3);
-    EXPECT_EQ(contents(frame), image);
+    EXPECT_EQ(frameContents(frame), image);
 }
 
 // resize picks the method by the ratio; each result must equal a direct call of the
@@ -105,7 +105,7 @@ TEST(VideoFrame, ResizeChoosesTheScalerByRatio) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.sw << "x" << c.sh << " -> " << c.w << "x" << c.h);
-        Pixels source = randomImage(c.sw, c.sh, 9);
+        Pixels source = randomFrameImage(c.sw, c.sh, 9);
         Pixels expected(static_cast<size_t>(c.w) * c.h);
         c.expected(source, c.sw, c.sh, expected, c.w, c.h);
 
@@ -114,7 +114,7 @@ TEST(VideoFrame, ResizeChoosesTheScalerByRatio) {
         frame.resize(c.w, c.h);
         EXPECT_EQ(frame.width, c.w);
         EXPECT_EQ(frame.height, c.h);
-        EXPECT_EQ(contents(frame), expected);
+        EXPECT_EQ(frameContents(frame), expected);
     }
 }
 
@@ -122,16 +122,16 @@ TEST(VideoFrame, ResizeEdgeCases) {
     VideoFrame frame;
     frame.resize(3, 2); // empty frame: black frame of that size
     EXPECT_EQ(frame.width, 3);
-    EXPECT_EQ(contents(frame), Pixels(6, 0));
+    EXPECT_EQ(frameContents(frame), Pixels(6, 0));
 
-    Pixels image = randomImage(3, 2, 4);
+    Pixels image = randomFrameImage(3, 2, 4);
     frame.setPixels(image.data(), 3, 2);
     frame.resize(3, 2);
     frame.resize(0, 5);
     frame.scale(-1, 5);
     EXPECT_EQ(frame.width, 3);
     EXPECT_EQ(frame.height, 2);
-    EXPECT_EQ(contents(frame), image);
+    EXPECT_EQ(frameContents(frame), image);
 
     frame.scale(6, 4); // scale is resize under its user-facing name
     EXPECT_EQ(frame.width, 6);
@@ -140,7 +140,7 @@ TEST(VideoFrame, ResizeEdgeCases) {
 
 // A frame that is refilled and scaled at the same sizes again and again stops allocating.
 TEST(VideoFrame, RepeatedScalingKeepsItsArrays) {
-    Pixels image = randomImage(64, 48, 8);
+    Pixels image = randomFrameImage(64, 48, 8);
     VideoFrame frame;
     std::set<uint32_t*> first;
     for (int round = 0; round < 4; ++round) {

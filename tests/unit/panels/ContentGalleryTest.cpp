@@ -37,7 +37,7 @@ using namespace velmio::test;
 
 namespace {
 
-void save(const QImage& image, const QString& name) {
+void saveContent(const QImage& image, const QString& name) {
     ASSERT_FALSE(image.isNull()) << qPrintable(name);
     const QString dir = QStringLiteral(VELMIO_GALLERY_DIR);
     QDir().mkpath(dir);
@@ -89,7 +89,7 @@ TEST_F(ContentGallery, FileTransferRows) {
     FileTransferWidget* w = panel->transferWidget();
     w->addFiles({QStringLiteral("/home/ann/report.pdf"), QStringLiteral("/home/ann/slides.odp")});
     QApplication::processEvents();
-    save(window.grab().toImage(), QStringLiteral("file_transfer_empty.png"));
+    saveContent(window.grab().toImage(), QStringLiteral("file_transfer_empty.png"));
 
     using namespace TransferRoles;
     w->addTransferRow(2, Sending);
@@ -101,7 +101,7 @@ TEST_F(ContentGallery, FileTransferRows) {
     w->onSendTotalProgressUpdate(4, 1, QStringLiteral("slides.odp"), 1, 90, 90);
     w->onReceiveTotalProgressUpdate(4, 1, QStringLiteral("photo.jpg"), 1, 20, 45);
     QApplication::processEvents();
-    save(window.grab().toImage(), QStringLiteral("file_transfer_rows.png"));
+    saveContent(window.grab().toImage(), QStringLiteral("file_transfer_rows.png"));
 }
 
 TEST_F(ContentGallery, RequestDialog) {
@@ -112,7 +112,7 @@ TEST_F(ContentGallery, RequestDialog) {
     dialog.setTargetFolder(QStringLiteral("/home/ann/Downloads"));
     dialog.show();
     QApplication::processEvents();
-    save(dialog.grab().toImage(), QStringLiteral("file_request_dialog.png"));
+    saveContent(dialog.grab().toImage(), QStringLiteral("file_request_dialog.png"));
 }
 
 TEST_F(ContentGallery, ApplicationSelectionWithPreviewAndTwoMonitors) {
@@ -137,7 +137,7 @@ TEST_F(ContentGallery, ApplicationSelectionWithPreviewAndTwoMonitors) {
     sel->previewFrame(frame);
     ASSERT_TRUE(waitUntil([&] { return sel->scaler().delivered() >= 1; }));
     QApplication::processEvents();
-    save(window.grab().toImage(), QStringLiteral("application_selection.png"));
+    saveContent(window.grab().toImage(), QStringLiteral("application_selection.png"));
 }
 
 TEST_F(ContentGallery, PreviewWindow) {
@@ -148,7 +148,7 @@ TEST_F(ContentGallery, PreviewWindow) {
     ASSERT_TRUE(waitUntil([&] { return !dialog.image().isNull(); }));
     QApplication::processEvents();
     EXPECT_EQ(dialog.size(), QSize(300, 169));
-    save(dialog.grab().toImage(), QStringLiteral("preview_window.png"));
+    saveContent(dialog.grab().toImage(), QStringLiteral("preview_window.png"));
 }
 
 TEST_F(ContentGallery, StartSessionPage) {
@@ -188,7 +188,7 @@ TEST_F(ContentGallery, StartSessionPage) {
     page.show();
     QApplication::processEvents();
     ASSERT_EQ(page.todayWidget()->list()->topLevelItemCount(), 3);
-    save(page.grab().toImage(), QStringLiteral("start_session_page.png"));
+    saveContent(page.grab().toImage(), QStringLiteral("start_session_page.png"));
 }
 
 } // namespace

@@ -16,8 +16,8 @@
 namespace velmio::test {
 namespace {
 
-struct Rig {
-    Rig() {
+struct ProfileRig {
+    ProfileRig() {
         ProfileManagerHost host;
         host.profiles = [this] {
             QList<Profile*> out;
@@ -61,7 +61,7 @@ struct Rig {
 };
 
 TEST(ProfileManagerWidget, RowsOrderCurrentRowTintAndButtons) {
-    Rig rig;
+    ProfileRig rig;
     rig.widget->refreshProfileList();
     EXPECT_EQ(0, rig.widget->list()->count());
     EXPECT_EQ(0, rig.buttonsEnabled());

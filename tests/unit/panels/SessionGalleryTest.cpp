@@ -34,7 +34,7 @@ using namespace velmio::test;
 
 namespace {
 
-void save(const QImage& image, const QString& name) {
+void saveSession(const QImage& image, const QString& name) {
     ASSERT_FALSE(image.isNull()) << qPrintable(name);
     const QString dir = QStringLiteral(VELMIO_GALLERY_DIR);
     QDir().mkpath(dir);
@@ -110,7 +110,7 @@ protected:
 
 TEST_F(SessionGallery, PresenterWithThreeParticipants) {
     presenterSession(3);
-    save(shot(), QStringLiteral("session_presenter_3.png"));
+    saveSession(shot(), QStringLiteral("session_presenter_3.png"));
     // The row menu of the presenter's own row, as it pops up.
     SessionInformationWidget* w = info->infoWidget();
     w->tree()->setCurrentItem(w->findRow(1));
@@ -119,7 +119,7 @@ TEST_F(SessionGallery, PresenterWithThreeParticipants) {
     menu->adjustSize();
     menu->show();
     QApplication::processEvents();
-    save(menu->grab().toImage(), QStringLiteral("session_row_menu.png"));
+    saveSession(menu->grab().toImage(), QStringLiteral("session_row_menu.png"));
     menu->hide();
     w->populateRemoteControlCombo();
     EXPECT_EQ(w->remoteControlBox()->shownText(), QStringLiteral("Bob"));
@@ -141,14 +141,14 @@ TEST_F(SessionGallery, TheInformationPopUpIsMadeHiddenAndShowsBesideItsButton) {
     // settings page's test checks case by case); the offscreen platform adds its own frame.
     const QPoint button = w->infoButton()->mapToGlobal(QPoint(0, 0));
     EXPECT_LE((box->pos() - InfoDialog::placeBeside(button, box->size())).manhattanLength(), 4);
-    save(box->grab().toImage(), QStringLiteral("session_info_popup.png"));
+    saveSession(box->grab().toImage(), QStringLiteral("session_info_popup.png"));
     box->hide();
 }
 
 TEST_F(SessionGallery, PresenterWithElevenParticipants) {
     presenterSession(11);
     EXPECT_EQ(info->infoWidget()->tree()->topLevelItemCount(), 11);
-    save(shot(), QStringLiteral("session_presenter_11.png"));
+    saveSession(shot(), QStringLiteral("session_presenter_11.png"));
 }
 
 TEST_F(SessionGallery, ViewerAndChat) {
@@ -175,9 +175,9 @@ TEST_F(SessionGallery, ViewerAndChat) {
     c->appendMessage(QStringLiteral("#5a1e14"), QStringLiteral("[<b>Cy</b> @Bob] "),
                      QStringLiteral("is <i>this</i> & \"that\" shown as typed?"));
     c->appendMessage(QStringLiteral("javascript:"), QStringLiteral("[Eve] "), QStringLiteral("<script>x</script>"));
-    save(shot(), QStringLiteral("session_viewer_chat.png"));
+    saveSession(shot(), QStringLiteral("session_viewer_chat.png"));
     c->setGroupChatAllowed(false);
-    save(c->grab().toImage(), QStringLiteral("chat_group_chat_off.png"));
+    saveSession(c->grab().toImage(), QStringLiteral("chat_group_chat_off.png"));
 }
 
 TEST_F(SessionGallery, RemoteKeyboard) {
@@ -191,14 +191,14 @@ TEST_F(SessionGallery, RemoteKeyboard) {
     window->move(600, 100);
     keyboard->onRemoteControlState(QStringLiteral("w"));
     ASSERT_TRUE(keyboard->isOpen());
-    save(keyboard->keyboardWidget()->grab().toImage(), QStringLiteral("remote_keyboard_w.png"));
+    saveSession(keyboard->keyboardWidget()->grab().toImage(), QStringLiteral("remote_keyboard_w.png"));
     keyboard->close();
     keyboard->onRemoteControlState(QStringLiteral("l"));
     BalloonTooltip* balloon = keyboard->keyboardWidget()->balloonTooltip();
     ASSERT_NE(balloon, nullptr);
     balloon->showBalloon();
     QApplication::processEvents();
-    save(sideBySide(shot(), balloon->grab().toImage()), QStringLiteral("remote_keyboard_l_balloon.png"));
+    saveSession(sideBySide(shot(), balloon->grab().toImage()), QStringLiteral("remote_keyboard_l_balloon.png"));
 }
 
 TEST_F(SessionGallery, PushDialogs) {
@@ -221,8 +221,8 @@ TEST_F(SessionGallery, PushDialogs) {
     shown->setUrl(QStringLiteral("file:///etc/passwd"), false);
     shown->show();
     QApplication::processEvents();
-    save(sideBySide(sender, sideBySide(ask->grab().toImage(), shown->grab().toImage())),
-         QStringLiteral("url_push_dialogs.png"));
+    saveSession(sideBySide(sender, sideBySide(ask->grab().toImage(), shown->grab().toImage())),
+                QStringLiteral("url_push_dialogs.png"));
     ask->close();
     shown->close();
 }

@@ -14,8 +14,8 @@ using namespace velmio;
 
 namespace {
 
-constexpr int kFull = ScreenCode::REQ_FULL_SCREEN;
-constexpr int kUpdate = ScreenCode::REQ_SCREEN_UPDATE;
+constexpr int kQueueFull = ScreenCode::REQ_FULL_SCREEN;
+constexpr int kQueueUpdate = ScreenCode::REQ_SCREEN_UPDATE;
 
 // Empties the queue: (code, id) in the order answered.
 std::vector<std::pair<int, int>> drain(ScreenRequestQueue& queue) {
@@ -36,19 +36,21 @@ TEST(ScreenRequestQueue, AnswersFullScreenRequestsFirstThenTheOldest) {
         std::vector<std::pair<int, int>> answered;
     } cases[] = {
         {"updates in arrival order",
-         {{kUpdate, 9}, {kUpdate, 3}, {kUpdate, 200}},
-         {{kUpdate, 9}, {kUpdate, 3}, {kUpdate, 200}}},
+         {{kQueueUpdate, 9}, {kQueueUpdate, 3}, {kQueueUpdate, 200}},
+         {{kQueueUpdate, 9}, {kQueueUpdate, 3}, {kQueueUpdate, 200}}},
         {"a full-screen request goes first",
-         {{kUpdate, 9}, {kUpdate, 3}, {kFull, 50}, {kFull, 40}},
-         {{kFull, 50}, {kFull, 40}, {kUpdate, 9}, {kUpdate, 3}}},
-        {"one id is one request", {{kUpdate, 9}, {kUpdate, 3}, {kUpdate, 9}}, {{kUpdate, 9}, {kUpdate, 3}}},
+         {{kQueueUpdate, 9}, {kQueueUpdate, 3}, {kQueueFull, 50}, {kQueueFull, 40}},
+         {{kQueueFull, 50}, {kQueueFull, 40}, {kQueueUpdate, 9}, {kQueueUpdate, 3}}},
+        {"one id is one request",
+         {{kQueueUpdate, 9}, {kQueueUpdate, 3}, {kQueueUpdate, 9}},
+         {{kQueueUpdate, 9}, {kQueueUpdate, 3}}},
         {"a full-screen request with a waiting id keeps its place",
-         {{kUpdate, 4}, {kUpdate, 9}, {kFull, 9}},
-         {{kFull, 9}, {kUpdate, 4}}},
+         {{kQueueUpdate, 4}, {kQueueUpdate, 9}, {kQueueFull, 9}},
+         {{kQueueFull, 9}, {kQueueUpdate, 4}}},
         {"an update never lowers a full-screen request",
-         {{kFull, 9}, {kUpdate, 9}, {kUpdate, 1}},
-         {{kFull, 9}, {kUpdate, 1}}},
-        {"other codes are no requests", {{233, 1}, {238, 2}, {kUpdate, 0}}, {{kUpdate, 0}}},
+         {{kQueueFull, 9}, {kQueueUpdate, 9}, {kQueueUpdate, 1}},
+         {{kQueueFull, 9}, {kQueueUpdate, 1}}},
+        {"other codes are no requests", {{233, 1}, {238, 2}, {kQueueUpdate, 0}}, {{kQueueUpdate, 0}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -61,22 +63,23 @@ TEST(ScreenRequestQueue, AnswersFullScreenRequestsFirstThenTheOldest) {
 
 TEST(ScreenRequestQueue, AFullScreenServesTheFullScreenRequestsStillWaiting) {
     ScreenRequestQueue queue;
-    queue.add(kUpdate, 10);
-    queue.add(kFull, 11);
-    queue.add(kFull, 12);
+    queue.add(kQueueUpdate, 10);
+    queue.add(kQueueFull, 11);
+    queue.add(kQueueFull, 12);
     EXPECT_TRUE(queue.hasFullScreenRequest());
     EXPECT_EQ(queue.takeNext().id, 11);
     queue.fullScreenSent();
     EXPECT_FALSE(queue.hasFullScreenRequest());
     // A request that arrives after the full screen went out still gets one of its own.
-    queue.add(kFull, 13);
-    EXPECT_EQ(drain(queue), (std::vector<std::pair<int, int>>{{kFull, 13}, {kUpdate, 10}, {kUpdate, 12}}));
+    queue.add(kQueueFull, 13);
+    EXPECT_EQ(drain(queue),
+              (std::vector<std::pair<int, int>>{{kQueueFull, 13}, {kQueueUpdate, 10}, {kQueueUpdate, 12}}));
 }
 
 TEST(ScreenRequestQueue, HoldsAtMostOneEntryPerId) {
     ScreenRequestQueue queue;
     for (int i = 0; i < 5000; ++i)
-        queue.add(i % 7 == 0 ? kFull : kUpdate, static_cast<uint8_t>(i * 31));
+        queue.add(i % 7 == 0 ? kQueueFull : kQueueUpdate, static_cast<uint8_t>(i * 31));
     EXPECT_EQ(queue.size(), 256);
     queue.clear();
     EXPECT_TRUE(queue.isEmpty());

@@ -24,7 +24,7 @@ struct CountingSource : ISessionRecorder::ScreenSource {
     void forceFullScreen() override { ++asked; }
 };
 
-std::string message(std::initializer_list<int> head, const std::string& tail = std::string()) {
+std::string recordedMessage(std::initializer_list<int> head, const std::string& tail = std::string()) {
     std::string m;
     for (int b : head)
         m.push_back(static_cast<char>(b));
@@ -57,8 +57,8 @@ protected:
 
 // The whole life of a recording, read back by the independent reader.
 TEST_F(SessionRecorderTest, FinishedFileHoldsHeaderAndRecordsInOrder) {
-    const std::string cursor = message({40, 225}, "1\0"
-                                                  "2\0\0shape-bytes");
+    const std::string cursor = recordedMessage({40, 225}, "1\0"
+                                                          "2\0\0shape-bytes");
     control(recorder, cursor);
     control(recorder, cursor); // the same shape twice before the start: kept once
     ASSERT_TRUE(recorder.start());
@@ -70,22 +70,22 @@ TEST_F(SessionRecorderTest, FinishedFileHoldsHeaderAndRecordsInOrder) {
 
     // Nothing is written before the first full screen; the engine is asked for one.
     clock += 100;
-    screen(recorder, message({235}, "update"));
-    control(recorder, message({11}, "mouse"));
+    screen(recorder, recordedMessage({235}, "update"));
+    control(recorder, recordedMessage({11}, "mouse"));
     EXPECT_EQ(1, presenter.asked);
 
     clock += 400; // the recording's time starts at the full screen
-    const std::string sizeMsg = message({233}, "size");
+    const std::string sizeMsg = recordedMessage({233}, "size");
     screen(recorder, sizeMsg);
     EXPECT_EQ(SessionRecorder::Recording, recorder.state());
     clock += 20;
-    control(recorder, message({11}, "mouse"));
-    control(recorder, message({40, 1}, "module")); // other control messages are not recorded
-    screen(recorder, message({238}));              // screen unavailable: skipped
-    const std::string plain99 = message({235}, test::compressibleBytes(98));
-    const std::string packed100 = message({235}, test::compressibleBytes(99));
-    const std::string random100 = message({235}, test::randomBytes(99));
-    const std::string big = message({237}, test::compressibleBytes(200000));
+    control(recorder, recordedMessage({11}, "mouse"));
+    control(recorder, recordedMessage({40, 1}, "module")); // other control messages are not recorded
+    screen(recorder, recordedMessage({238}));              // screen unavailable: skipped
+    const std::string plain99 = recordedMessage({235}, test::compressibleBytes(98));
+    const std::string packed100 = recordedMessage({235}, test::compressibleBytes(99));
+    const std::string random100 = recordedMessage({235}, test::randomBytes(99));
+    const std::string big = recordedMessage({237}, test::compressibleBytes(200000));
     clock += 30;
     screen(recorder, plain99);
     screen(recorder, packed100);
@@ -112,8 +112,9 @@ TEST_F(SessionRecorderTest, FinishedFileHoldsHeaderAndRecordsInOrder) {
         std::string body;
     };
     const Expected expected[] = {
-        {1, 0, cursor},     {2, 0, sizeMsg},   {1, 20, message({11}, "mouse")}, {2, 50, plain99}, {0x12, 50, packed100},
-        {2, 50, random100}, {0x12, 1050, big},
+        {1, 0, cursor},    {2, 0, sizeMsg},       {1, 20, recordedMessage({11}, "mouse")},
+        {2, 50, plain99},  {0x12, 50, packed100}, {2, 50, random100},
+        {0x12, 1050, big},
     };
     ASSERT_EQ(std::size(expected), f.records.size());
     for (size_t i = 0; i < f.records.size(); ++i) {
@@ -138,29 +139,29 @@ TEST_F(SessionRecorderTest, CommandsFollowTheStates) {
     EXPECT_TRUE(recorder.start()); // a second start leaves the first file alone
     EXPECT_EQ(first, filesIn(folder.path()));
 
-    screen(recorder, message({233}));
+    screen(recorder, recordedMessage({233}));
     EXPECT_TRUE(recorder.pause());
     EXPECT_TRUE(recorder.isPaused());
     EXPECT_FALSE(recorder.isRecording());
-    screen(recorder, message({233}, "while paused"));
+    screen(recorder, recordedMessage({233}, "while paused"));
     EXPECT_TRUE(recorder.resume());
     EXPECT_EQ(SessionRecorder::Resumed, recorder.state());
     clock += 700; // a pause keeps the clock running
-    screen(recorder, message({235}, "waits for a full screen"));
-    screen(recorder, message({233}, "again"));
+    screen(recorder, recordedMessage({235}, "waits for a full screen"));
+    screen(recorder, recordedMessage({233}, "again"));
     ASSERT_TRUE(recorder.stop(false));
 
     RecordingFile f = RecordingFile::read(folder / filesIn(folder.path())[0].toStdString());
     ASSERT_EQ(2u, f.records.size());
-    EXPECT_EQ(message({233}), f.records[0].body);
-    EXPECT_EQ(message({233}, "again"), f.records[1].body);
+    EXPECT_EQ(recordedMessage({233}), f.records[0].body);
+    EXPECT_EQ(recordedMessage({233}, "again"), f.records[1].body);
     EXPECT_EQ(700, f.records[1].time);
     EXPECT_EQ(700, f.duration);
 }
 
 TEST_F(SessionRecorderTest, DiscardDeletesTheFile) {
     ASSERT_TRUE(recorder.start());
-    screen(recorder, message({233}));
+    screen(recorder, recordedMessage({233}));
     EXPECT_TRUE(recorder.stop(true));
     EXPECT_TRUE(filesIn(folder.path()).isEmpty());
 }
@@ -170,7 +171,7 @@ TEST_F(SessionRecorderTest, SessionIdKeepsDigitsOnly) {
     recorder.setSessionId("../12/34\\..-56x\x01"
                           "7");
     ASSERT_TRUE(recorder.start());
-    screen(recorder, message({233}));
+    screen(recorder, recordedMessage({233}));
     ASSERT_TRUE(recorder.stop(false));
     QStringList files = filesIn(folder.path());
     ASSERT_EQ(1, files.size());
@@ -183,26 +184,26 @@ TEST_F(SessionRecorderTest, SessionIdKeepsDigitsOnly) {
 TEST_F(SessionRecorderTest, SameSecondRecordingsKeepBothFiles) {
     for (int i = 0; i < 2; ++i) {
         ASSERT_TRUE(recorder.start());
-        screen(recorder, message({233}, std::to_string(i)));
+        screen(recorder, recordedMessage({233}, std::to_string(i)));
         ASSERT_TRUE(recorder.stop(false));
     }
     QStringList files = filesIn(folder.path());
     ASSERT_EQ(2, files.size());
-    EXPECT_EQ(message({233}, "0"), RecordingFile::read(folder / files[1].toStdString()).records[0].body);
+    EXPECT_EQ(recordedMessage({233}, "0"), RecordingFile::read(folder / files[1].toStdString()).records[0].body);
     EXPECT_TRUE(files[0].endsWith("-123456789 (1).jx4")) << files[0].toStdString();
 }
 
 TEST_F(SessionRecorderTest, PendingCursorShapesAreBoundedToTheNewest) {
     for (int i = 0; i < SessionRecorder::MaxPending + 36; ++i)
-        control(recorder, message({40, 225}, "shape " + std::to_string(i)));
+        control(recorder, recordedMessage({40, 225}, "shape " + std::to_string(i)));
     EXPECT_EQ(SessionRecorder::MaxPending, recorder.pendingCount());
     ASSERT_TRUE(recorder.start());
-    screen(recorder, message({233}));
+    screen(recorder, recordedMessage({233}));
     ASSERT_TRUE(recorder.stop(false));
     RecordingFile f = RecordingFile::read(folder / filesIn(folder.path())[0].toStdString());
     ASSERT_EQ(static_cast<size_t>(SessionRecorder::MaxPending + 1), f.records.size());
-    EXPECT_EQ(message({40, 225}, "shape 36"), f.records[0].body);
-    EXPECT_EQ(message({40, 225}, "shape 99"), f.records[SessionRecorder::MaxPending - 1].body);
+    EXPECT_EQ(recordedMessage({40, 225}, "shape 36"), f.records[0].body);
+    EXPECT_EQ(recordedMessage({40, 225}, "shape 99"), f.records[SessionRecorder::MaxPending - 1].body);
     recorder.clearPending();
     EXPECT_EQ(0, recorder.pendingCount());
 }
@@ -213,7 +214,7 @@ TEST_F(SessionRecorderTest, UncreatableFileFailsTheStart) {
     EXPECT_FALSE(recorder.start());
     EXPECT_EQ(SessionRecorder::Failed, recorder.state());
     EXPECT_TRUE(recorder.isIdle());
-    EXPECT_FALSE(screen(recorder, message({233})));
+    EXPECT_FALSE(screen(recorder, recordedMessage({233})));
     ASSERT_TRUE(recorder.setOutputDirectory(QString::fromStdString(folder / "sub")));
     EXPECT_TRUE(recorder.start()); // from the failed state
     EXPECT_EQ(SessionRecorder::Started, recorder.state());
@@ -222,7 +223,7 @@ TEST_F(SessionRecorderTest, UncreatableFileFailsTheStart) {
 // The file vanished while recording: finishing cannot rename it, and stop says so.
 TEST_F(SessionRecorderTest, StopReportsAFailedFinish) {
     ASSERT_TRUE(recorder.start());
-    screen(recorder, message({233}));
+    screen(recorder, recordedMessage({233}));
     ASSERT_TRUE(QFile::remove(recorder.currentFileName()));
     EXPECT_FALSE(recorder.stop(false));
     EXPECT_TRUE(recorder.isIdle());
@@ -240,9 +241,9 @@ TEST_F(SessionRecorderTest, WriteFailureFailsTheRecording) {
         int code = 0;
         if (!recorder.start())
             code = 1;
-        else if (!screen(recorder, message({233})))
+        else if (!screen(recorder, recordedMessage({233})))
             code = 2;
-        else if (screen(recorder, message({235}, test::randomBytes(8000))))
+        else if (screen(recorder, recordedMessage({235}, test::randomBytes(8000))))
             code = 3;
         else if (recorder.state() != SessionRecorder::Failed || !recorder.isIdle())
             code = 4;
@@ -273,10 +274,10 @@ TEST_F(SessionRecorderTest, RecordingCutOffByAKillStillParses) {
     if (child == 0) {
         ::close(ready[0]);
         recorder.start();
-        screen(recorder, message({233}, "size"));
+        screen(recorder, recordedMessage({233}, "size"));
         for (int i = 0; i < 50; ++i) {
             clock += 10;
-            screen(recorder, message({235}, test::compressibleBytes(1000 + i)));
+            screen(recorder, recordedMessage({235}, test::compressibleBytes(1000 + i)));
         }
         char one = 1;
         (void)!::write(ready[1], &one, 1);
@@ -304,7 +305,7 @@ TEST_F(SessionRecorderTest, RecordingCutOffByAKillStillParses) {
     EXPECT_EQ(0, f.trailingBytes);
     EXPECT_EQ(0x12, f.records[50].kind);
     EXPECT_EQ(500, f.records[50].time);
-    EXPECT_EQ(message({235}, test::compressibleBytes(1049)), f.records[50].body);
+    EXPECT_EQ(recordedMessage({235}, test::compressibleBytes(1049)), f.records[50].body);
 }
 
 } // namespace

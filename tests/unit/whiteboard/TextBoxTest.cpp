@@ -20,16 +20,16 @@
 namespace velmio::test {
 namespace {
 
-void mouse(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
+void textBoxMouse(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
     QMouseEvent event(type, QPointF(at), w->mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
     QApplication::sendEvent(w, &event);
 }
 
-void drag(QWidget* w, QPoint from, QPoint to, Qt::MouseButton button = Qt::LeftButton) {
-    mouse(w, QEvent::MouseButtonPress, from, button, button);
+void textBoxDrag(QWidget* w, QPoint from, QPoint to, Qt::MouseButton button = Qt::LeftButton) {
+    textBoxMouse(w, QEvent::MouseButtonPress, from, button, button);
     if (to != from)
-        mouse(w, QEvent::MouseMove, to, Qt::NoButton, button);
-    mouse(w, QEvent::MouseButtonRelease, to, button, Qt::NoButton);
+        textBoxMouse(w, QEvent::MouseMove, to, Qt::NoButton, button);
+    textBoxMouse(w, QEvent::MouseButtonRelease, to, button, Qt::NoButton);
 }
 
 class TextBoxTest : public ::testing::Test {
@@ -63,22 +63,22 @@ TEST_F(TextBoxTest, AClickMakesA200By50BoxKeptInsideTheSurfaceAndADragKeepsItsSi
         {{100, 100}, {150, 130}, QRect(100, 100, 201, 51)},
     };
     for (const Case& c : cases) {
-        drag(surface.get(), c.from, c.to);
+        textBoxDrag(surface.get(), c.from, c.to);
         EXPECT_EQ(box().box(), c.box) << c.from.x() << "," << c.from.y();
         EXPECT_TRUE(box().textEdit()->isVisible());
         EXPECT_EQ(box().textEdit()->geometry(), c.box);
         EXPECT_FALSE(surface->isTextIdle());
         // A press outside commits the box; the next press starts a new one.
-        mouse(surface.get(), QEvent::MouseButtonPress, c.box.bottomRight() + QPoint(40, 40), Qt::LeftButton,
-              Qt::LeftButton);
-        mouse(surface.get(), QEvent::MouseButtonRelease, c.box.bottomRight() + QPoint(40, 40), Qt::LeftButton,
-              Qt::NoButton);
+        textBoxMouse(surface.get(), QEvent::MouseButtonPress, c.box.bottomRight() + QPoint(40, 40), Qt::LeftButton,
+                     Qt::LeftButton);
+        textBoxMouse(surface.get(), QEvent::MouseButtonRelease, c.box.bottomRight() + QPoint(40, 40), Qt::LeftButton,
+                     Qt::NoButton);
         EXPECT_FALSE(box().textEdit()->isVisible());
     }
 }
 
 TEST_F(TextBoxTest, TheFrameHandlesAndTheInsideChooseTheCursor) {
-    drag(surface.get(), QPoint(100, 100), QPoint(300, 150)); // L 100, T 100, R 300, B 150
+    textBoxDrag(surface.get(), QPoint(100, 100), QPoint(300, 150)); // L 100, T 100, R 300, B 150
     struct Case {
         QPoint at;
         int handle; // -1: inside
@@ -93,7 +93,7 @@ TEST_F(TextBoxTest, TheFrameHandlesAndTheInsideChooseTheCursor) {
         {{150, 120}, -1, Qt::SizeAllCursor}, {{200, 125}, -1, Qt::SizeAllCursor},  {{96, 110}, -1, Qt::SizeAllCursor},
     };
     for (const Case& c : cases) {
-        mouse(surface.get(), QEvent::MouseMove, c.at, Qt::NoButton, Qt::NoButton);
+        textBoxMouse(surface.get(), QEvent::MouseMove, c.at, Qt::NoButton, Qt::NoButton);
         EXPECT_EQ(surface->cursor().shape(), c.cursor) << c.at.x() << "," << c.at.y();
         if (c.handle >= 0) {
             EXPECT_EQ(box().hit(), GFrame::OnHandle) << c.at.x() << "," << c.at.y();
@@ -103,25 +103,25 @@ TEST_F(TextBoxTest, TheFrameHandlesAndTheInsideChooseTheCursor) {
         }
     }
     // Outside the box the text cursor picture shows.
-    mouse(surface.get(), QEvent::MouseMove, QPoint(500, 500), Qt::NoButton, Qt::NoButton);
+    textBoxMouse(surface.get(), QEvent::MouseMove, QPoint(500, 500), Qt::NoButton, Qt::NoButton);
     EXPECT_EQ(surface->cursor().shape(), Qt::BitmapCursor);
 
     // Dragging the inside moves the box.
-    drag(surface.get(), QPoint(150, 120), QPoint(160, 130));
+    textBoxDrag(surface.get(), QPoint(150, 120), QPoint(160, 130));
     EXPECT_EQ(box().box(), QRect(110, 110, 201, 51));
 }
 
 TEST_F(TextBoxTest, TheTopLeftHandleStopsAtTheOppositeCornerAndLaterDragsCountFromThere) {
-    drag(surface.get(), QPoint(100, 100), QPoint(300, 150));
-    mouse(surface.get(), QEvent::MouseButtonPress, QPoint(97, 97), Qt::LeftButton, Qt::LeftButton);
+    textBoxDrag(surface.get(), QPoint(100, 100), QPoint(300, 150));
+    textBoxMouse(surface.get(), QEvent::MouseButtonPress, QPoint(97, 97), Qt::LeftButton, Qt::LeftButton);
     ASSERT_EQ(box().handle(), 0);
-    mouse(surface.get(), QEvent::MouseMove, QPoint(400, 300), Qt::NoButton, Qt::LeftButton);
+    textBoxMouse(surface.get(), QEvent::MouseMove, QPoint(400, 300), Qt::NoButton, Qt::LeftButton);
     EXPECT_EQ(box().startPoint(), QPoint(300, 150));
     EXPECT_EQ(box().endPoint(), QPoint(300, 150));
     // Counted from the clamped corner: 20 left and 10 up of it.
-    mouse(surface.get(), QEvent::MouseMove, QPoint(280, 140), Qt::NoButton, Qt::LeftButton);
+    textBoxMouse(surface.get(), QEvent::MouseMove, QPoint(280, 140), Qt::NoButton, Qt::LeftButton);
     EXPECT_EQ(box().startPoint(), QPoint(280, 140));
-    mouse(surface.get(), QEvent::MouseButtonRelease, QPoint(280, 140), Qt::LeftButton, Qt::NoButton);
+    textBoxMouse(surface.get(), QEvent::MouseButtonRelease, QPoint(280, 140), Qt::LeftButton, Qt::NoButton);
 
     // Each handle owns its edges.
     struct Case {
@@ -142,14 +142,14 @@ TEST_F(TextBoxTest, TheTopLeftHandleStopsAtTheOppositeCornerAndLaterDragsCountFr
 TEST_F(TextBoxTest, TheFontBarStaysOnTheDesktop) {
     const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
     for (QPoint at : {QPoint(10, 10), QPoint(desktop.width() - 20, 300), QPoint(200, 300)}) {
-        drag(surface.get(), at, at);
+        textBoxDrag(surface.get(), at, at);
         TextToolBar* bar = box().textBar();
         ASSERT_TRUE(bar->isVisible());
         EXPECT_TRUE(desktop.contains(bar->frameGeometry())) << at.x() << "," << at.y();
         surface->commitText();
     }
     // Room above: 30 left and 90 above the box.
-    drag(surface.get(), QPoint(200, 300), QPoint(200, 300));
+    textBoxDrag(surface.get(), QPoint(200, 300), QPoint(200, 300));
     EXPECT_EQ(box().textBar()->pos(), surface->mapToGlobal(QPoint(170, 210)));
 }
 
@@ -157,11 +157,11 @@ TEST_F(TextBoxTest, TheTransparentColourErasesUnderTheLetters) {
     // A red field under the box.
     surface->setTool(LayeredWindow::FreeHandTool);
     surface->onPenWidthChanged(60);
-    drag(surface.get(), QPoint(100, 130), QPoint(400, 130));
+    textBoxDrag(surface.get(), QPoint(100, 130), QPoint(400, 130));
     const QImage before = surface->drawingImage().copy();
     surface->onColorChanged(Qt::transparent);
     surface->setTool(LayeredWindow::TextTool);
-    drag(surface.get(), QPoint(100, 110), QPoint(100, 110));
+    textBoxDrag(surface.get(), QPoint(100, 110), QPoint(100, 110));
     type(QStringLiteral("MMMMMMMM"));
     surface->commitText();
     const QImage& after = surface->drawingImage();
@@ -181,7 +181,7 @@ TEST_F(TextBoxTest, TheTransparentColourErasesUnderTheLetters) {
 }
 
 TEST_F(TextBoxTest, EmptyingTheBoxKeepsTheChosenLookForNewTyping) {
-    drag(surface.get(), QPoint(100, 100), QPoint(100, 100));
+    textBoxDrag(surface.get(), QPoint(100, 100), QPoint(100, 100));
     TextToolBar* bar = box().textBar();
     emit bar->fontFamilyChanged(QStringLiteral("Courier"));
     emit bar->fontSizeChanged(QStringLiteral("20"));
@@ -211,13 +211,13 @@ TEST_F(TextBoxTest, EmptyingTheBoxKeepsTheChosenLookForNewTyping) {
 }
 
 TEST_F(TextBoxTest, AClickOnTheFontBarKeepsTheBoxOpen) {
-    drag(surface.get(), QPoint(100, 300), QPoint(100, 300));
+    textBoxDrag(surface.get(), QPoint(100, 300), QPoint(100, 300));
     type(QStringLiteral("bold soon"));
     TextToolBar* bar = box().textBar();
     ASSERT_TRUE(bar->isVisible());
     // The surface has the pointer while the tool is held: the click reaches the bar.
     const QPoint onBold = surface->mapFromGlobal(bar->boldButton()->mapToGlobal(QPoint(11, 11)));
-    drag(surface.get(), onBold, onBold);
+    textBoxDrag(surface.get(), onBold, onBold);
     EXPECT_TRUE(bar->boldButton()->isChecked());
     EXPECT_TRUE(box().textEdit()->isVisible());
     EXPECT_FALSE(surface->isTextIdle());
@@ -242,7 +242,9 @@ TEST_F(TextBoxTest, AColourChangeOrARightClickKeepsTheTypedTextButEscapeDiscards
         {"pen width", [&] { surface->onPenWidthChanged(6); }, true},
         {"other tool", [&] { surface->setTool(LayeredWindow::FreeHandTool); }, true},
         {"right click",
-         [&] { mouse(surface.get(), QEvent::MouseButtonPress, QPoint(10, 10), Qt::RightButton, Qt::RightButton); },
+         [&] {
+             textBoxMouse(surface.get(), QEvent::MouseButtonPress, QPoint(10, 10), Qt::RightButton, Qt::RightButton);
+         },
          true},
         {"escape", [&] { QTest::keyClick(surface.get(), Qt::Key_Escape); }, false},
     };
@@ -250,7 +252,7 @@ TEST_F(TextBoxTest, AColourChangeOrARightClickKeepsTheTypedTextButEscapeDiscards
     for (const Case& c : cases) {
         surface->setTool(LayeredWindow::TextTool);
         const QRect area(100, y, 201, 51);
-        drag(surface.get(), area.topLeft(), area.topLeft());
+        textBoxDrag(surface.get(), area.topLeft(), area.topLeft());
         type(QStringLiteral("HELLO"));
         const int published = static_cast<int>(host.published.size());
         c.act();

@@ -25,10 +25,10 @@
 namespace velmio::test {
 namespace {
 
-constexpr int kPresenter = 1;
-constexpr int kViewer = 7;
+constexpr int kTextPresenter = 1;
+constexpr int kTextViewer = 7;
 
-void mouse(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
+void viewerTextMouse(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
     QMouseEvent event(type, QPointF(at), w->mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
     QApplication::sendEvent(w, &event);
 }
@@ -52,7 +52,7 @@ bool samePremultiplied(const QImage& a, const QImage& b) {
 class ViewerTextTest : public ::testing::Test {
 protected:
     std::deque<RoutedMessage> wire;
-    FakeWhiteboardHost viewerHost{kViewer, wire};
+    FakeWhiteboardHost viewerHost{kTextViewer, wire};
     ViewerDlg viewer;
     std::unique_ptr<LayeredWindow> surface;
 
@@ -99,12 +99,12 @@ TEST_F(ViewerTextTest, OkGivesATransparentPictureThatTheNextLeftPressSends) {
     EXPECT_FALSE(paintedRect(picture).isEmpty());
     EXPECT_TRUE(surface->isVisible());
 
-    mouse(surface.get(), QEvent::MouseMove, QPoint(40, 30), Qt::NoButton, Qt::NoButton);
-    mouse(surface.get(), QEvent::MouseButtonPress, QPoint(50, 60), Qt::LeftButton, Qt::LeftButton);
+    viewerTextMouse(surface.get(), QEvent::MouseMove, QPoint(40, 30), Qt::NoButton, Qt::NoButton);
+    viewerTextMouse(surface.get(), QEvent::MouseButtonPress, QPoint(50, 60), Qt::LeftButton, Qt::LeftButton);
     EXPECT_EQ(surface->viewerText(), nullptr);
     EXPECT_FALSE(surface->isVisible());
     ASSERT_EQ(wire.size(), 1u);
-    EXPECT_EQ(wire.front().to, kPresenter);
+    EXPECT_EQ(wire.front().to, kTextPresenter);
     EXPECT_EQ(wire.front().subtype, LayeredWindow::DataSubtype);
     auto shape = WhiteboardShapeMessage::decode(wire.front().payload.constData(),
                                                 static_cast<int>(wire.front().payload.size()));
@@ -118,7 +118,7 @@ TEST_F(ViewerTextTest, OkGivesATransparentPictureThatTheNextLeftPressSends) {
 
     // The presenter draws it at that point, at the size the viewer rendered it.
     std::deque<RoutedMessage> presenterWire;
-    FakeWhiteboardHost presenterHost{kPresenter, presenterWire};
+    FakeWhiteboardHost presenterHost{kTextPresenter, presenterWire};
     presenterHost.panelOpen = false;
     presenterHost.monitorOffset = QPoint(10, 20); // one monitor shared: moved by its offset
     LayeredWindow presenter(true, presenterHost, nullptr, QColor(Qt::red));
@@ -132,7 +132,7 @@ TEST_F(ViewerTextTest, OkGivesATransparentPictureThatTheNextLeftPressSends) {
 TEST_F(ViewerTextTest, AnyOtherPressDiscardsTheText) {
     ViewerTextEdit* editor = write(QStringLiteral("Gone"));
     editor->okButton()->click();
-    mouse(surface.get(), QEvent::MouseButtonPress, QPoint(50, 60), Qt::RightButton, Qt::RightButton);
+    viewerTextMouse(surface.get(), QEvent::MouseButtonPress, QPoint(50, 60), Qt::RightButton, Qt::RightButton);
     EXPECT_EQ(surface->viewerText(), nullptr);
     EXPECT_FALSE(surface->isVisible());
     EXPECT_TRUE(wire.empty());
@@ -164,7 +164,7 @@ TEST_F(ViewerTextTest, TheWaitingTextShowsAtTheSizeItWillHaveInThePicture) {
         const QSize shown = surface->viewerText()->viewImage().size();
         EXPECT_NEAR(shown.width(), full.width() * c.shrink, 1.0) << c.stretched << " " << c.percent;
         EXPECT_NEAR(shown.height(), full.height() * c.shrink, 1.0) << c.stretched << " " << c.percent;
-        mouse(surface.get(), QEvent::MouseButtonPress, QPoint(5, 5), Qt::RightButton, Qt::RightButton);
+        viewerTextMouse(surface.get(), QEvent::MouseButtonPress, QPoint(5, 5), Qt::RightButton, Qt::RightButton);
     }
 }
 

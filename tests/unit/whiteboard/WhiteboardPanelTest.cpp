@@ -25,14 +25,14 @@
 namespace velmio::test {
 namespace {
 
-constexpr int kPresenter = 1;
-constexpr int kViewer = 7;
+constexpr int kPanelPresenter = 1;
+constexpr int kPanelViewer = 7;
 constexpr int kStranger = 9;
 
 struct PanelRig {
     explicit PanelRig(int ownId, int mode) : host(ownId, wire), window(core, nullptr) {
         core.mode = mode;
-        host.presenterId = kPresenter;
+        host.presenterId = kPanelPresenter;
         host.panelOpen = false;
         window.setAvailableAreaSource([] { return QRect(0, 0, 1280, 1024); });
         panel = new WhiteboardPanel(window, core, host);
@@ -51,19 +51,19 @@ struct PanelRig {
 };
 
 TEST(WhiteboardPanel, GrantOffersAndBlinksRevokeWithdrawsOnlyFromThePresenter) {
-    PanelRig rig(kViewer, 2);
+    PanelRig rig(kPanelViewer, 2);
     EXPECT_FALSE(rig.panel->isAllowed());
     EXPECT_EQ(rig.panel->toolbarAction(), nullptr);
 
     // From anyone but the presenter, and with no presenter known, 'G' is dropped.
     EXPECT_FALSE(rig.panel->onGrant(kStranger));
     rig.host.presenterId = -1;
-    EXPECT_FALSE(rig.panel->onGrant(kPresenter));
-    rig.host.presenterId = kPresenter;
+    EXPECT_FALSE(rig.panel->onGrant(kPanelPresenter));
+    rig.host.presenterId = kPanelPresenter;
     EXPECT_FALSE(rig.panel->isAllowed());
     EXPECT_FALSE(rig.blinking.isBlinking(rig.panel->button()));
 
-    EXPECT_TRUE(rig.panel->onGrant(kPresenter));
+    EXPECT_TRUE(rig.panel->onGrant(kPanelPresenter));
     EXPECT_TRUE(rig.panel->isAllowed());
     EXPECT_NE(rig.panel->toolbarAction(), nullptr);
     EXPECT_TRUE(rig.blinking.isBlinking(rig.panel->button()));
@@ -77,14 +77,14 @@ TEST(WhiteboardPanel, GrantOffersAndBlinksRevokeWithdrawsOnlyFromThePresenter) {
 
     EXPECT_FALSE(rig.panel->onRevoke(kStranger));
     EXPECT_TRUE(rig.panel->isAllowed());
-    EXPECT_TRUE(rig.panel->onRevoke(kPresenter));
+    EXPECT_TRUE(rig.panel->onRevoke(kPanelPresenter));
     EXPECT_FALSE(rig.panel->isAllowed());
     EXPECT_FALSE(rig.panel->isOpen());
     EXPECT_EQ(rig.panel->toolbarAction(), nullptr);
     EXPECT_FALSE(rig.blinking.isBlinking(rig.panel->button()));
 
     // A later grant makes the next switching on start empty with the free-hand tool.
-    EXPECT_TRUE(rig.panel->onGrant(kPresenter));
+    EXPECT_TRUE(rig.panel->onGrant(kPanelPresenter));
     EXPECT_TRUE(rig.panel->whiteboard()->isResetPending());
     rig.panel->open();
     EXPECT_FALSE(rig.panel->whiteboard()->isResetPending());
@@ -92,13 +92,13 @@ TEST(WhiteboardPanel, GrantOffersAndBlinksRevokeWithdrawsOnlyFromThePresenter) {
 }
 
 TEST(WhiteboardPanel, TheRightEndsWithTheSessionOrTheGrantingPresenter) {
-    PanelRig rig(kViewer, 2);
-    ASSERT_TRUE(rig.panel->onGrant(kPresenter));
+    PanelRig rig(kPanelViewer, 2);
+    ASSERT_TRUE(rig.panel->onGrant(kPanelPresenter));
     // Another participant presents now: the right granted by the old presenter is gone.
     rig.host.presenterId = kStranger;
     EXPECT_FALSE(rig.panel->isAllowed());
-    rig.host.presenterId = kPresenter;
-    ASSERT_TRUE(rig.panel->onGrant(kPresenter));
+    rig.host.presenterId = kPanelPresenter;
+    ASSERT_TRUE(rig.panel->onGrant(kPanelPresenter));
     rig.core.mode = 0;
     rig.panel->onSessionStateChanged();
     rig.core.mode = 2;
@@ -106,7 +106,7 @@ TEST(WhiteboardPanel, TheRightEndsWithTheSessionOrTheGrantingPresenter) {
 }
 
 TEST(WhiteboardPanel, ANewPresenterSessionRebuildsTheMenuAndStartsEmpty) {
-    PanelRig rig(kPresenter, 0);
+    PanelRig rig(kPanelPresenter, 0);
     rig.core.mode = 1;
     rig.panel->open();
     ASSERT_NE(rig.panel->whiteboard(), nullptr);
@@ -116,7 +116,7 @@ TEST(WhiteboardPanel, ANewPresenterSessionRebuildsTheMenuAndStartsEmpty) {
 
     ParticipantList participants;
     auto* p = new ParticipantInfo;
-    p->id = kViewer;
+    p->id = kPanelViewer;
     p->canMultiUserWhiteboard = true;
     participants.add(p);
     rig.panel->setParticipantListSource([&participants] { return &participants; });
@@ -124,7 +124,7 @@ TEST(WhiteboardPanel, ANewPresenterSessionRebuildsTheMenuAndStartsEmpty) {
     rig.core.mode = 1;
     rig.panel->onSessionStateChanged();
     EXPECT_TRUE(rig.panel->whiteboard()->isResetPending());
-    EXPECT_TRUE(rig.panel->whiteboard()->toolbar()->holdsDrawingRight(kViewer));
+    EXPECT_TRUE(rig.panel->whiteboard()->toolbar()->holdsDrawingRight(kPanelViewer));
     // Still presenting: no second rebuild.
     rig.panel->whiteboard()->setResetPending(false);
     rig.panel->onSessionStateChanged();
@@ -132,9 +132,9 @@ TEST(WhiteboardPanel, ANewPresenterSessionRebuildsTheMenuAndStartsEmpty) {
 }
 
 TEST(WhiteboardPanel, APresentersPanelFirstOpenedInTheSessionListsTheParticipantsThere) {
-    PanelRig rig(kPresenter, 1);
+    PanelRig rig(kPanelPresenter, 1);
     ParticipantList participants;
-    for (int id : {kPresenter, kViewer}) {
+    for (int id : {kPanelPresenter, kPanelViewer}) {
         auto* p = new ParticipantInfo;
         p->id = id;
         p->name = QStringLiteral("P%1").arg(id);
@@ -150,11 +150,11 @@ TEST(WhiteboardPanel, APresentersPanelFirstOpenedInTheSessionListsTheParticipant
     for (QAction* action : bar->participantsMenu()->actions())
         if (!action->isSeparator() && action != bar->allUsersAction())
             names << action->text();
-    EXPECT_EQ(names, QStringList{QStringLiteral("P%1").arg(kViewer)});
+    EXPECT_EQ(names, QStringList{QStringLiteral("P%1").arg(kPanelViewer)});
 }
 
 TEST(WhiteboardPanel, NoSessionOrFeatureOffMeansNotOffered) {
-    PanelRig rig(kPresenter, 1);
+    PanelRig rig(kPanelPresenter, 1);
     EXPECT_TRUE(rig.panel->isAllowed());
     rig.panel->setFeatureSource([] { return false; });
     EXPECT_FALSE(rig.panel->isAllowed());
@@ -164,7 +164,7 @@ TEST(WhiteboardPanel, NoSessionOrFeatureOffMeansNotOffered) {
 }
 
 TEST(WhiteboardPanel, WidgetIsTitledToolbarAndButtonSwitchesTheSurface) {
-    PanelRig rig(kPresenter, 1);
+    PanelRig rig(kPanelPresenter, 1);
     rig.window.updateActionButtons();
     rig.panel->open();
     WhiteboardWidget* board = rig.panel->whiteboard();
@@ -190,7 +190,7 @@ TEST(WhiteboardPanel, WidgetIsTitledToolbarAndButtonSwitchesTheSurface) {
     // A participant holding the right loses it when the presenter switches off.
     ParticipantList participants;
     auto* p = new ParticipantInfo;
-    p->id = kViewer;
+    p->id = kPanelViewer;
     p->canMultiUserWhiteboard = true;
     participants.add(p);
     board->toolbar()->rebuildParticipantsMenu(participants);
@@ -201,7 +201,7 @@ TEST(WhiteboardPanel, WidgetIsTitledToolbarAndButtonSwitchesTheSurface) {
     EXPECT_TRUE(rig.host.published.back().isNull());
     ASSERT_EQ(rig.wire.size(), 1u);
     EXPECT_EQ(rig.wire.front().subtype, 'H');
-    EXPECT_EQ(rig.wire.front().to, kViewer);
+    EXPECT_EQ(rig.wire.front().to, kPanelViewer);
 
     // The title's close button closes the panel.
     rig.panel->button()->setChecked(true);
@@ -211,15 +211,15 @@ TEST(WhiteboardPanel, WidgetIsTitledToolbarAndButtonSwitchesTheSurface) {
 }
 
 TEST(WhiteboardPanel, RoleChangeRebuildsForTheNewRoleStartingEmpty) {
-    PanelRig rig(kViewer, 2);
-    ASSERT_TRUE(rig.panel->onGrant(kPresenter));
+    PanelRig rig(kPanelViewer, 2);
+    ASSERT_TRUE(rig.panel->onGrant(kPanelPresenter));
     rig.panel->open();
     ASSERT_NE(rig.panel->whiteboard(), nullptr);
     EXPECT_FALSE(rig.panel->isMadeForPresenter());
 
     // This participant becomes the presenter: offering the panel rebuilds it first.
     rig.core.mode = 1;
-    rig.host.presenterId = kViewer;
+    rig.host.presenterId = kPanelViewer;
     rig.panel->clearDrawingRight();
     rig.window.updateActionButtons();
     EXPECT_FALSE(rig.panel->isOpen());
@@ -241,14 +241,14 @@ TEST(WhiteboardPanel, RoleChangeRebuildsForTheNewRoleStartingEmpty) {
 }
 
 TEST(WhiteboardPanel, ShapeAndPointerAckWithoutWidgetAreDropped) {
-    PanelRig presenter(kPresenter, 1);
+    PanelRig presenter(kPanelPresenter, 1);
     const QByteArray rectangle = hexBytes(
         "00000004 00000005 00000005 0000000a 0000000a 00000001 000000ff 00000000 00000000 000000ff");
-    EXPECT_FALSE(presenter.panel->onWhiteboardData(kViewer, rectangle.constData(), int(rectangle.size())));
-    PanelRig viewer(kViewer, 2);
-    EXPECT_FALSE(viewer.panel->onPointerAck(kPresenter));
+    EXPECT_FALSE(presenter.panel->onWhiteboardData(kPanelViewer, rectangle.constData(), int(rectangle.size())));
+    PanelRig viewer(kPanelViewer, 2);
+    EXPECT_FALSE(viewer.panel->onPointerAck(kPanelPresenter));
     // A presenter ignores grants.
-    EXPECT_FALSE(presenter.panel->onGrant(kPresenter));
+    EXPECT_FALSE(presenter.panel->onGrant(kPanelPresenter));
 }
 
 } // namespace

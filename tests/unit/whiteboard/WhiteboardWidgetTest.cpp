@@ -17,7 +17,7 @@
 namespace velmio::test {
 namespace {
 
-constexpr int kPresenter = 1;
+constexpr int kWidgetPresenter = 1;
 constexpr int kHolder = 7;
 constexpr int kOther = 8;
 
@@ -33,7 +33,7 @@ QByteArray pointerAt(int x, int y, int owner) {
 class PresenterWhiteboard : public ::testing::Test {
 protected:
     std::deque<RoutedMessage> wire;
-    FakeWhiteboardHost host{kPresenter, wire};
+    FakeWhiteboardHost host{kWidgetPresenter, wire};
     QWidget parent;
     std::unique_ptr<WhiteboardWidget> board;
     ParticipantList participants;
@@ -41,7 +41,7 @@ protected:
     void SetUp() override {
         host.panelOpen = false;
         board = std::make_unique<WhiteboardWidget>(true, host, nullptr, QColor(Qt::red), &parent);
-        for (auto [id, right] : {std::pair{kPresenter, false}, {kHolder, true}, {kOther, false}}) {
+        for (auto [id, right] : {std::pair{kWidgetPresenter, false}, {kHolder, true}, {kOther, false}}) {
             auto* p = new ParticipantInfo;
             p->id = id;
             p->canMultiUserWhiteboard = right;
@@ -120,7 +120,7 @@ TEST_F(PresenterWhiteboard, SwitchingOffRevokesAndHidesTheDrawingsOnBringsThemBa
 TEST(ViewerWhiteboard, MessagesAreTakenOnlyFromThePresenter) {
     std::deque<RoutedMessage> wire;
     FakeWhiteboardHost host(kHolder, wire);
-    host.presenterId = kPresenter;
+    host.presenterId = kWidgetPresenter;
     ViewerDlg viewer;
     viewer.onScreenSize(400, 300);
     viewer.resize(400, 300);
@@ -131,7 +131,7 @@ TEST(ViewerWhiteboard, MessagesAreTakenOnlyFromThePresenter) {
 
     EXPECT_FALSE(board.onGrant(kOther));
     EXPECT_FALSE(board.hasDrawingRight());
-    EXPECT_TRUE(board.onGrant(kPresenter));
+    EXPECT_TRUE(board.onGrant(kWidgetPresenter));
     EXPECT_TRUE(board.hasDrawingRight());
     EXPECT_TRUE(board.isResetPending());
 
@@ -145,16 +145,16 @@ TEST(ViewerWhiteboard, MessagesAreTakenOnlyFromThePresenter) {
     // A pointer acknowledgement from somebody else is dropped.
     EXPECT_FALSE(board.onPointerAck(kOther));
     EXPECT_TRUE(wire.empty());
-    EXPECT_TRUE(board.onPointerAck(kPresenter));
+    EXPECT_TRUE(board.onPointerAck(kWidgetPresenter));
     ASSERT_EQ(wire.size(), 1u);
     EXPECT_EQ(toHex(wire.front().payload), "00000010000000000000000000000000");
 
     EXPECT_FALSE(board.onRevoke(kOther));
     EXPECT_TRUE(board.hasDrawingRight());
-    EXPECT_TRUE(board.onRevoke(kPresenter));
+    EXPECT_TRUE(board.onRevoke(kWidgetPresenter));
     EXPECT_FALSE(board.hasDrawingRight());
     // A viewer takes no shapes.
-    EXPECT_FALSE(board.onWhiteboardData(kPresenter, kRectangle.constData(), static_cast<int>(kRectangle.size())));
+    EXPECT_FALSE(board.onWhiteboardData(kWidgetPresenter, kRectangle.constData(), static_cast<int>(kRectangle.size())));
 }
 
 } // namespace

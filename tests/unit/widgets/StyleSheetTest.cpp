@@ -46,7 +46,7 @@ QStringList allImages() {
 QImage grabbed(QWidget& widget) { return widget.grab().toImage().convertToFormat(QImage::Format_ARGB32); }
 
 // A panel button as the panels make it: class before the first polish.
-std::unique_ptr<QPushButton> panelButton(const char* key, QWidget* parent) {
+std::unique_ptr<QPushButton> styledPanelButton(const char* key, QWidget* parent) {
     auto button = std::make_unique<QPushButton>(QStringLiteral("Join Session"), parent);
     setStyleClass(button.get(), QStringLiteral("%1 toolbutton").arg(QLatin1String(key)));
     button->setCheckable(true);
@@ -172,7 +172,7 @@ TEST_F(StyleSheet, PanelButtonShowsItsPictureCheckedAndUnchecked) {
         background.setColor(QPalette::Window, palette::color(palette::kMist));
         bar.setPalette(background);
         bar.resize(34, 34);
-        auto button = panelButton(key, &bar);
+        auto button = styledPanelButton(key, &bar);
         bar.show();
 
         QImage plain = grabbed(bar);
