@@ -230,7 +230,7 @@ void FileTransferWidget::addRecipient(int participantId) {
     item->setText(0, p->name);
     item->setData(0, Path, participantId);
     // Whole rows in the list's height: two of them, never one and a half.
-    item->setSizeHint(0, QSize(-1, kRecipientRowHeight));
+    item->setSizeHint(0, QSize(0, kRecipientRowHeight));
     if (p->canFileTransfer) {
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
         item->setCheckState(0, Qt::Checked);
