@@ -131,6 +131,11 @@ void BecomePresenterRequestDialog::adjustHeight(int oldHeight, int newHeight) {
     m_widgetApplicationSelection->resize(m_widgetApplicationSelection->width(),
                                          std::max(m_widgetApplicationSelection->height(), newHeight));
     setFixedHeight(height);
+    // Grown by the preview picture: still whole on the screen.
+    const QRect area = DialogPlacement::workArea();
+    const int bottom = area.y() + area.height();
+    if (y() + height > bottom)
+        move(x(), std::max(area.y(), bottom - height));
 }
 
 void BecomePresenterRequestDialog::done(int result) {

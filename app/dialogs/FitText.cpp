@@ -23,6 +23,32 @@ void fitButton(QAbstractButton* button) {
     button->setFont(font);
 }
 
+void fitButtons(const QList<QAbstractButton*>& buttons) {
+    QFont font;
+    bool any = false;
+    for (QAbstractButton* button : buttons) {
+        if (!button || button->isHidden())
+            continue;
+        if (!any)
+            font = button->font();
+        any = true;
+    }
+    if (!any)
+        return;
+    font.setPointSizeF(QFont().pointSizeF()); // start again from the default size
+    for (QAbstractButton* button : buttons) {
+        if (!button || button->isHidden())
+            continue;
+        const int room = button->width() - kIndicatorWidth;
+        while (font.pointSizeF() > MinPointSize && QFontMetrics(font).horizontalAdvance(button->text()) > room)
+            font.setPointSizeF(font.pointSizeF() - kStep);
+    }
+    for (QAbstractButton* button : buttons) {
+        if (button)
+            button->setFont(font);
+    }
+}
+
 void fitWrappedLabel(QLabel* label) {
     if (!label)
         return;

@@ -4,6 +4,8 @@
 // lower limit (below that the text is cut as before).
 // GUI thread only; nothing is thrown.
 
+#include <QList>
+
 class QAbstractButton;
 class QLabel;
 
@@ -13,6 +15,9 @@ constexpr double MinPointSize = 6.5;
 
 // A check box or radio button whose text must fit beside its indicator.
 void fitButton(QAbstractButton* button);
+// The buttons of one group: one font for all of them, the largest size at which every
+// button that is not hidden fits (a group in mixed sizes looks broken).
+void fitButtons(const QList<QAbstractButton*>& buttons);
 // A word-wrapped label whose text must fit into its height.
 void fitWrappedLabel(QLabel* label);
 

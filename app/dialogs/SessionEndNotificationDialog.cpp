@@ -11,6 +11,10 @@
 
 namespace velmio {
 
+namespace {
+constexpr int kHeightWithoutOffer = 66; // the OK button's bottom (56) and a margin
+} // namespace
+
 SessionEndNotificationDialog::SessionEndNotificationDialog(const QString& siteAddress, QWidget* parent)
     : QDialog(parent), m_site(siteAddress) {
     setObjectName(QStringLiteral("SessionEndNotificationDialog"));
@@ -55,6 +59,15 @@ void SessionEndNotificationDialog::retranslate() {
     m_lnkTrial->setText(url.isEmpty() ? QString() : link);
     m_lblTrialOffer->setText(ProductSite::withProductName(
         tr("Do you want to use [app_name] for yourself?<br>Click on the link to download the organizer software.")));
+    // Without a product site there is no link: the offer that points at it goes too, and the
+    // dialog ends under its button.
+    const bool offer = !url.isEmpty();
+    m_lblTrialOffer->setVisible(offer);
+    m_lnkTrial->setVisible(offer);
+    if (!offer) {
+        setFixedSize(256, kHeightWithoutOffer);
+        return;
+    }
     // A long address or a wide font widens the dialog rather than cutting the link off.
     const int linkWidth = QFontMetrics(m_lnkTrial->font()).horizontalAdvance(title) + 6;
     m_lnkTrial->setGeometry(10, 130, std::max(241, linkWidth), 20);

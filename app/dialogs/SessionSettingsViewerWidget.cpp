@@ -128,8 +128,7 @@ void SessionSettingsViewerWidget::retranslate() {
     version.replace(QStringLiteral("[version]"), services().versionString());
     m_lblVersion->setText(version);
     m_frTitle->setTitleText(tr("Settings"));
-    for (QCheckBox* box : {m_chkPanelAlwaysOnTop, m_chkShowBalloons, m_chkCreateConnLog})
-        FitText::fitButton(box);
+    FitText::fitButtons({m_chkPanelAlwaysOnTop, m_chkShowBalloons, m_chkCreateConnLog});
 }
 
 void SessionSettingsViewerWidget::onBtnClose() { m_panel->close(); }

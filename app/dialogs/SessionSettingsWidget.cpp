@@ -125,6 +125,7 @@ void SessionSettingsWidget::buildForm() {
     m_grpQuality->setGeometry(10, 60, 210, 61);
     m_sliderQuality = new PictureQualitySlider(m_grpQuality);
     m_sliderQuality->setObjectName(QStringLiteral("m_sliderQuality"));
+    m_sliderQuality->setOrientation(Qt::Horizontal);
     m_sliderQuality->setGeometry(31, 25, 150, 30);
     m_sliderQuality->setRange(0, 4);
     m_sliderQuality->setValue(2);
@@ -190,7 +191,12 @@ void SessionSettingsWidget::loadPreferences() {
     m_languageRow = s.languageIndex();
     m_grpLanguage->setEnabled(true);
     const ApplicationSettings& snapshot = s.applicationSettings();
-    m_chkDisableAero->setEnabled(s.isCompositionAvailable());
+    // The composition switch and the helper-service button exist only where the system has
+    // them (never on X11).
+    m_chkDisableAero->setHidden(!s.isCompositionAvailable());
+    m_btnEnableService->setHidden(!s.hasHelperService());
+    SettingsRows::stackCheckBoxes(*m_grpConfiguration, configurationBoxes());
+    FitText::fitButtons(configurationBoxes());
     m_chkDisableAero->setChecked(snapshot.disableAeroEffect());
     m_chkPanelAlwaysOnTop->setChecked(snapshot.panelAlwaysOnTop());
     m_chkInstantScreen->setChecked(s.sessionSettings().profileConfigurationPreferences().instantScreenBuildup());
@@ -394,9 +400,11 @@ void SessionSettingsWidget::retranslate() {
     }
     m_frTitle->setTitleText(tr("Settings"));
     m_panel->setTitleBar(m_frTitle);
-    for (QCheckBox* box :
-         {m_chkDisableAero, m_chkPanelAlwaysOnTop, m_chkInstantScreen, m_chkShowBalloons, m_chkCreateConnLog})
-        FitText::fitButton(box);
+    FitText::fitButtons(configurationBoxes());
+}
+
+QList<QAbstractButton*> SessionSettingsWidget::configurationBoxes() const {
+    return {m_chkDisableAero, m_chkPanelAlwaysOnTop, m_chkInstantScreen, m_chkShowBalloons, m_chkCreateConnLog};
 }
 
 void SessionSettingsWidget::onBtnClose() {

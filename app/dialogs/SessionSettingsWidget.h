@@ -17,6 +17,7 @@
 
 #include <array>
 
+class QAbstractButton;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -110,6 +111,8 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    // The check boxes of the "Configuration" group, top to bottom.
+    QList<QAbstractButton*> configurationBoxes() const;
     void buildForm();
     void addFeatureCheckBox(int feature, QGroupBox* group, QVBoxLayout* layout, bool checked);
     bool featureValue(int feature) const;

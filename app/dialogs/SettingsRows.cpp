@@ -5,6 +5,8 @@
 #include "app/core/SettingsKeys.h"
 #include "app/widgets/QCustomComboBox.h"
 
+#include <QAbstractButton>
+#include <QGroupBox>
 #include <QListWidget>
 #include <QRegularExpressionValidator>
 
@@ -74,6 +76,18 @@ void storeShowBalloons(ConfigurationManager& config, bool on) {
         SettingsKeys::SHOW_WHITEBOARD};
     for (const char* key : kBalloons)
         config.setBalloonVisible(QString::fromLatin1(key), true);
+}
+
+void stackCheckBoxes(QGroupBox& group, const QList<QAbstractButton*>& boxes) {
+    constexpr int kTop = 20, kRow = 20, kBottom = 11;
+    int row = 0;
+    for (QAbstractButton* box : boxes) {
+        if (!box || box->isHidden())
+            continue;
+        box->move(box->x(), kTop + kRow * row);
+        ++row;
+    }
+    group.setFixedHeight(kTop + kRow * row + kBottom);
 }
 
 QValidator* portValidator(QObject* parent) {

@@ -9,6 +9,8 @@
 #include <QList>
 #include <QString>
 
+class QAbstractButton;
+class QGroupBox;
 class QValidator;
 class QObject;
 
@@ -47,6 +49,10 @@ void showLanguage(QCustomComboBox& combo, const QList<LanguageEntry>& languages,
 // Writes SHOW_HELP_BALLOONS; when on, the ten balloons of the program's panels are shown
 // again (the remote-keyboard balloon keeps its value).
 void storeShowBalloons(ConfigurationManager& config, bool on);
+
+// Places the check boxes that are not hidden one under the other, 20 px apart from the
+// group's first row, and fits the group's height to them (a hidden box leaves no gap).
+void stackCheckBoxes(QGroupBox& group, const QList<QAbstractButton*>& boxes);
 
 // A validator of port numbers 1..65535 (owned by parent).
 QValidator* portValidator(QObject* parent);

@@ -206,7 +206,11 @@ void SettingsWidget::loadValues() {
     const int row = SettingsRows::proxyRowOfType(config.getInt(key(K::WEB_PROXY_TYPE), 0, kLastConfig));
     m_comboProxyType->setCurrentIndex(row);
     m_grpLanguage->setEnabled(true);
-    m_chkDisableAero->setEnabled(services().isCompositionAvailable());
+    // The composition switch exists only where desktop composition can be switched; the key
+    // stays stored for such a system.
+    m_chkDisableAero->setHidden(!services().isCompositionAvailable());
+    SettingsRows::stackCheckBoxes(*m_grpConfiguration, configurationBoxes());
+    FitText::fitButtons(configurationBoxes());
     m_chkDisableAero->setChecked(config.getBool(key(K::DISABLE_AERO_EFFECT), true));
 }
 
@@ -247,9 +251,11 @@ void SettingsWidget::retranslate() {
     version.replace(QStringLiteral("[version]"), services().versionString());
     m_lblVersion->setText(version);
     m_frTitle->setTitleText(tr("Settings"));
-    for (QCheckBox* box :
-         {m_chkDisableAero, m_chkPanelAlwaysOnTop, m_chkAutoStart, m_chkShowBalloons, m_chkCreateConnLog})
-        FitText::fitButton(box);
+    FitText::fitButtons(configurationBoxes());
+}
+
+QList<QAbstractButton*> SettingsWidget::configurationBoxes() const {
+    return {m_chkDisableAero, m_chkPanelAlwaysOnTop, m_chkAutoStart, m_chkShowBalloons, m_chkCreateConnLog};
 }
 
 void SettingsWidget::onBtnClose() { m_panel->close(); }

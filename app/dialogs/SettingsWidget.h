@@ -13,6 +13,7 @@
 
 #include "app/panels/IPanelWidget.h"
 
+class QAbstractButton;
 class QCheckBox;
 class QFrame;
 class QGroupBox;
@@ -93,6 +94,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The check boxes of the "Configuration" group, top to bottom.
+    QList<QAbstractButton*> configurationBoxes() const;
     void buildForm();
     IDialogServices& services() const;
 

@@ -5,7 +5,9 @@
 #include "app/panels/IPanelWidget.h"
 #include "app/widgets/StyleClass.h"
 
+#include <QBitmap>
 #include <QCheckBox>
+#include <QImage>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
@@ -59,6 +61,7 @@ BalloonTooltip::BalloonTooltip(const QString& text, IPanelWidget* owner, IPanelC
     connect(m_close, &QPushButton::clicked, this, &BalloonTooltip::onBtnCloseClicked);
     buildOutline(0, true);
     layoutChildren();
+    applyShape();
     hide();
 }
 
@@ -85,6 +88,7 @@ void BalloonTooltip::updatePosition() {
     p = fitToScreen(p, shift);
     buildOutline(shift, m_arrowOnRight);
     layoutChildren();
+    applyShape();
     move(p);
     repaint();
 }
@@ -179,8 +183,24 @@ void BalloonTooltip::onChkbShowClicked(bool checked) {
 
 void BalloonTooltip::onBtnCloseClicked() { hide(); }
 
+void BalloonTooltip::applyShape() {
+    // The window is shaped to its outline: without a compositing manager the transparent
+    // corners and the room around the arrow would show black. The shape is the painted
+    // outline itself (no antialiasing), so with a compositing manager nothing changes.
+    QImage shape(kWidth, m_height, QImage::Format_ARGB32_Premultiplied);
+    shape.fill(Qt::transparent);
+    QPainter painter(&shape);
+    paintOutline(painter);
+    painter.end();
+    setMask(QBitmap::fromImage(shape.createAlphaMask()));
+}
+
 void BalloonTooltip::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    paintOutline(painter);
+}
+
+void BalloonTooltip::paintOutline(QPainter& painter) const {
     painter.setRenderHint(QPainter::Antialiasing, false);
     QLinearGradient gradient(0, 0, 0, height());
     gradient.setColorAt(0, QColor(255, 255, 255));

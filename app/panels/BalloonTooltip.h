@@ -16,6 +16,7 @@
 #include <functional>
 
 class QCheckBox;
+class QPainter;
 class QLabel;
 class QPushButton;
 
@@ -58,6 +59,9 @@ private:
     void buildOutline(int shift, bool right);
     void addCornerArc(int cx, int cy, int r, int sx, int sy, bool clip);
     void layoutChildren();
+    // Shapes the window to its outline (a mask), for desktops without a compositing manager.
+    void applyShape();
+    void paintOutline(QPainter& painter) const;
 
     IPanelWidget* m_owner;
     IPanelCore& m_core;

@@ -229,6 +229,8 @@ void FileTransferWidget::addRecipient(int participantId) {
     auto* item = new QTreeWidgetItem;
     item->setText(0, p->name);
     item->setData(0, Path, participantId);
+    // Whole rows in the list's height: two of them, never one and a half.
+    item->setSizeHint(0, QSize(0, kRecipientRowHeight));
     if (p->canFileTransfer) {
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
         item->setCheckState(0, Qt::Checked);

@@ -39,6 +39,8 @@ public:
     static constexpr int kFullHeight = 240;
     static constexpr int kTitleHeight = 23;
     static constexpr int kRowHeight = 30;
+    // The recipient list (40 px with its frame) shows exactly two rows of this height.
+    static constexpr int kRecipientRowHeight = 18;
 
     // panel may be null (no main window: no panel resizes and no balloon).
     FileTransferWidget(Panel* panel, IPanelCore& core, QWidget* parent);

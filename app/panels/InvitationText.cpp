@@ -49,7 +49,16 @@ QString InvitationText::build(const QString& templateText, const QString& produc
     }
     text.replace(QStringLiteral("<session_id>"), sessionId);
     text.replace(QStringLiteral("<session_password>"), password);
-    text.replace(QStringLiteral("<url_session_login>"), loginAddress);
+    static const QString login = QStringLiteral("<url_session_login>");
+    if (loginAddress.isEmpty()) {
+        // No login address anywhere: the line that would name it goes, not just the address.
+        for (qsizetype at = text.indexOf(login); at >= 0; at = text.indexOf(login)) {
+            const qsizetype lineStart = text.lastIndexOf(QLatin1Char('\n'), at) + 1;
+            const qsizetype lineEnd = text.indexOf(QLatin1Char('\n'), at);
+            text.remove(lineStart, (lineEnd < 0 ? text.size() : lineEnd + 1) - lineStart);
+        }
+    }
+    text.replace(login, loginAddress);
     return text;
 }
 

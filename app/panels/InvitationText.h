@@ -26,7 +26,7 @@ public:
     // The template with its tokens filled. With a password the two password-line tokens
     // are removed (the line stays); without one the text from the start of the first token
     // to the end of the second goes. When the template lacks one of them only the token
-    // found is removed.
+    // found is removed. Without a login address the line naming it goes whole.
     static QString build(const QString& templateText, const QString& productName, const QString& sessionId,
                          const QString& password, const QString& loginAddress, const QString& joinLink);
     // "mailto:?body=<body>&subject=<subject>" with both percent-encoded.

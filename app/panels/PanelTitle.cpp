@@ -3,9 +3,12 @@
 #include "app/widgets/StyleClass.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace velmio {
 
@@ -31,11 +34,26 @@ PanelTitle::PanelTitle(QWidget* parent)
 }
 
 void PanelTitle::setTitleText(const QString& text) {
+    m_text = text;
     m_label->setText(text);
     layoutButtons();
 }
 
-QString PanelTitle::titleText() const { return m_label->text(); }
+QString PanelTitle::titleText() const { return m_text; }
+
+void PanelTitle::fitTitleText() {
+    // The text ends before the buttons that stand on the strip; a longer one is elided, the
+    // whole of it in the tooltip.
+    int buttons = 0;
+    for (QPushButton* b : {m_roll, m_close})
+        buttons += b->isHidden() ? 0 : b->width();
+    QFont font = m_label->font();
+    font.setBold(true); // the style sheet's weight, also before the first polish
+    const int room = width() - buttons - kTextPadding - kButtonGap;
+    const QString shown = QFontMetrics(font).elidedText(m_text, Qt::ElideRight, std::max(room, 0));
+    m_label->setText(shown);
+    m_label->setToolTip(shown == m_text ? QString() : m_text);
+}
 
 void PanelTitle::setRollButtonChecked(bool checked) { m_roll->setChecked(checked); }
 
@@ -57,6 +75,7 @@ void PanelTitle::layoutButtons() {
     }
     m_roll->raise();
     m_close->raise();
+    fitTitleText();
 }
 
 bool PanelTitle::eventFilter(QObject* watched, QEvent* event) {

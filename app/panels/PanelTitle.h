@@ -2,7 +2,8 @@
 // PanelTitle: the top strip of a panel widget: the title text over the whole strip, a roll
 // button and a close button (their look comes from the style sheet classes "title label",
 // "hide button", "close button"). Clicking the title text rolls like the roll button.
-// With a right-to-left title the buttons stand at the left end. GUI thread only.
+// With a right-to-left title the buttons stand at the left end. A title too long for the
+// room beside the buttons is elided, the whole in its tooltip. GUI thread only.
 
 #include <QFrame>
 
@@ -35,6 +36,11 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    static constexpr int kTextPadding = 8; // the title label's left padding (style sheet)
+    static constexpr int kButtonGap = 4;
+    void fitTitleText();
+
+    QString m_text;
     QLabel* m_label;
     QPushButton* m_roll;
     QPushButton* m_close;

@@ -4,8 +4,10 @@
 #include "app/panels/IPanelCore.h"
 #include "app/panels/MainWindow.h"
 #include "app/panels/PanelTitle.h"
+#include "app/widgets/StyleClass.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QPushButton>
 #include <QtEndian>
 
@@ -44,6 +46,8 @@ RemoteKeyboardWidget::RemoteKeyboardWidget(RemoteKeyboardPanel* panel, QWidget* 
     m_btnWinE = new QPushButton(this);
     m_btnWinE->setObjectName(QStringLiteral("m_btnWinE"));
     m_btnWinE->setGeometry(177, 27, 70, 23);
+    for (QPushButton* b : {m_btnCtrlAltDel, m_btnAltEsc, m_btnWinE})
+        setStyleClass(b, QStringLiteral("remotekey"));
     panel->setTitleBar(m_frTitle);
     connect(m_btnCtrlAltDel, &QPushButton::clicked, this, [this] { sendKeyCombination(CtrlShiftEsc); });
     connect(m_btnAltEsc, &QPushButton::clicked, this, [this] { sendKeyCombination(AltEsc); });
@@ -86,7 +90,23 @@ void RemoteKeyboardWidget::setPresenterOs(const QString& code) {
     }
     for (QPushButton* b : {m_btnCtrlAltDel, m_btnAltEsc, m_btnWinE})
         b->setEnabled(labels.enabled);
+    fitKeyTexts();
     m_presenterOs = code;
+}
+
+void RemoteKeyboardWidget::fitKeyTexts() {
+    // The buttons keep the form's widths; a label that would not fit inside the narrow
+    // padding of the style sheet's "remotekey" class is set in a smaller font instead of
+    // being cut at both ends.
+    constexpr int kMargin = 2 * (kKeyPadding + 1);
+    for (QPushButton* b : {m_btnCtrlAltDel, m_btnAltEsc, m_btnWinE}) {
+        QFont font = b->font();
+        font.setPointSizeF(QFont().pointSizeF());
+        while (font.pointSizeF() > kMinKeyPointSize &&
+               QFontMetrics(font).horizontalAdvance(b->text()) > b->width() - kMargin)
+            font.setPointSizeF(font.pointSizeF() - 0.5);
+        b->setFont(font);
+    }
 }
 
 void RemoteKeyboardWidget::retranslate() {
@@ -94,6 +114,7 @@ void RemoteKeyboardWidget::retranslate() {
     m_btnCtrlAltDel->setText(tr("Ctrl+Shift+Esc"));
     m_btnAltEsc->setText(tr("Alt+Esc"));
     m_btnWinE->setText(tr("Win+E"));
+    fitKeyTexts();
     delete m_balloon;
     MainWindow* window = &m_panel->mainWindow();
     m_balloon = new BalloonTooltip(balloonText(), this, m_panel->core(), window->balloonFilter(),

@@ -52,6 +52,10 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    static constexpr int kKeyPadding = 2; // the "remotekey" class's side padding
+    static constexpr double kMinKeyPointSize = 6.5;
+    void fitKeyTexts();
+
     RemoteKeyboardPanel* m_panel;
     PanelTitle* m_frTitle;
     QPushButton* m_btnCtrlAltDel;

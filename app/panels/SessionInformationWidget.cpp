@@ -17,6 +17,7 @@
 #include <QCursor>
 #include <QDesktopServices>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -423,8 +424,9 @@ void SessionInformationWidget::updateRoleView() {
         setSessionId(core().sessionId());
     m_sessionPassword = core().sessionPassword();
     if (core().isPresenter()) {
-        m_currentBoxY = m_sessionPassword.isEmpty() ? BoxNoPassword : BoxFull;
-        m_lblLogin->setText(bold(InvitationText::shownLoginAddress(core().loginAddress())));
+        placePresenterLines();
+        m_currentBoxY = presenterBoxY();
+        showLoginAddress();
     } else {
         const int direction = core().initialViewingDirection();
         m_currentBoxY = (direction == 1 || direction == 2) ? BoxNoPassword : BoxViewer;
@@ -800,8 +802,9 @@ void SessionInformationWidget::setSessionPassword(const QString& password) {
 
 void SessionInformationWidget::updateInfoVisibility() {
     const bool viewer = core().isViewer();
-    m_lblLoginTxt->setVisible(!viewer);
-    m_lblLogin->setVisible(!viewer);
+    // Without a login address anywhere the line and its caption are not shown.
+    m_lblLoginTxt->setVisible(!viewer && hasLoginAddress());
+    m_lblLogin->setVisible(!viewer && hasLoginAddress());
     m_lblPassword->setVisible(!viewer && !m_sessionPassword.isEmpty());
     const int direction = core().initialViewingDirection();
     m_btnInvitation->setVisible(!(viewer && direction != 1 && direction != 2));
@@ -809,6 +812,40 @@ void SessionInformationWidget::updateInfoVisibility() {
     const bool automatic = core().autoSessionStarted();
     m_lblSession->setVisible(!automatic);
     m_lblSessionID->setVisible(!automatic);
+}
+
+bool SessionInformationWidget::hasLoginAddress() const { return !core().loginAddress().isEmpty(); }
+
+int SessionInformationWidget::presenterBoxY() const {
+    // The box ends under the presenter's last line: session, password, login, each shown
+    // only when there is something to show.
+    const int lines = (core().autoSessionStarted() ? 0 : 1) + (m_sessionPassword.isEmpty() ? 0 : 1) +
+                      (hasLoginAddress() ? 1 : 0);
+    static constexpr int boxes[] = {BoxAutoViewer, BoxViewer, BoxNoPassword, BoxFull};
+    return boxes[lines];
+}
+
+void SessionInformationWidget::placePresenterLines() {
+    // The lines close up from the top: a session started at its set time shows no session
+    // line, so its password (or login) line takes that place.
+    int y = core().autoSessionStarted() ? 10 : 30;
+    if (!m_sessionPassword.isEmpty()) {
+        m_lblPasswordTxt->move(m_lblPasswordTxt->x(), y);
+        m_lblPassword->move(m_lblPassword->x(), y);
+        y += 20;
+    }
+    moveLoginLine(y);
+}
+
+void SessionInformationWidget::showLoginAddress() {
+    // A long address is elided to the label's width; the whole one is in the tooltip.
+    const QString address = core().loginAddress();
+    const QString shown = InvitationText::shownLoginAddress(address);
+    QFont font = m_lblLogin->font();
+    font.setBold(true);
+    const QString elided = QFontMetrics(font).elidedText(shown, Qt::ElideRight, m_lblLogin->width() - 2);
+    m_lblLogin->setText(bold(elided));
+    m_lblLogin->setToolTip(elided == shown ? QString() : address);
 }
 
 void SessionInformationWidget::moveLoginLine(int y) {
@@ -834,9 +871,9 @@ void SessionInformationWidget::layoutSessionInfo() {
     }
     if (viewer) {
         m_currentBoxY = automatic ? BoxAutoViewer : BoxViewer;
-    } else if (automatic) {
-        moveLoginLine(10);
-        m_currentBoxY = BoxAutoPresenter;
+    } else {
+        placePresenterLines();
+        m_currentBoxY = presenterBoxY();
     }
     m_frameParticipantList->move(0, m_currentBoxY);
     m_frameSessionInformation->setFixedHeight(m_currentBoxY);

@@ -171,6 +171,14 @@ private:
     void setExpandedHeight(int height);
     void makeBalloon();
     void moveLoginLine(int y);
+    // Whether the presenter's box has a login line: a login address is configured.
+    bool hasLoginAddress() const;
+    // The participant box's y for the presenter: under the last line shown.
+    int presenterBoxY() const;
+    // Moves the presenter's password and login lines up to the first free line.
+    void placePresenterLines();
+    // The login line's text, elided to the label with the whole address as its tooltip.
+    void showLoginAddress();
     void askRename(int id, const QString& initial);
     static QPixmap colorSquare(const QColor& colour);
     void fillBox(QCustomComboBox* box, QMenu* menu, const QString& checkedIcon);

@@ -2,7 +2,7 @@
 
 namespace velmio {
 
-PictureQualitySlider::PictureQualitySlider(QWidget* parent) : QSlider(parent) {
+PictureQualitySlider::PictureQualitySlider(QWidget* parent) : QSlider(Qt::Horizontal, parent) {
     setSingleStep(1);
     setPageStep(1);
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The picture-quality slider of the settings pages: a QSlider that moves one step per key
-// press and per page step. Range and orientation are set by the form. User-interface thread.
+// The picture-quality slider of the settings pages: a horizontal QSlider that moves one step
+// per key press and per page step. The range is set by the form. User-interface thread.
 
 #include <QSlider>
 

@@ -6,9 +6,12 @@
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 #include <QWheelEvent>
+
+#include <algorithm>
 
 namespace velmio {
 
@@ -175,12 +178,24 @@ void QCustomComboBox::togglePopup() {
     if (listWidget_->isVisible()) {
         hidePopupAndFocusBox();
     } else {
-        listWidget_->resize(width(), popupHeight_);
+        listWidget_->resize(popupWidth(), popupHeight_);
         listWidget_->show();
         listWidget_->raise();
         listWidget_->activateWindow();
         listWidget_->setFocus();
     }
+}
+
+int QCustomComboBox::popupWidth() const {
+    // At least the box; wider where a row's text would be cut (long participant names).
+    int widest = 0;
+    for (int i = 0; i < listWidget_->count(); ++i)
+        widest = std::max(widest, listWidget_->sizeHintForIndex(listWidget_->model()->index(i, 0)).width());
+    const int frame = 2 * listWidget_->frameWidth() + kPopupTextMargin;
+    int wanted = std::max(width(), widest + frame);
+    if (const QScreen* s = screen())
+        wanted = std::min(wanted, s->availableGeometry().width() / 2);
+    return std::max(wanted, width());
 }
 
 void QCustomComboBox::hidePopupAndFocusBox() {
@@ -248,7 +263,11 @@ void QCustomComboBox::paintEvent(QPaintEvent*) {
     painter.setPen(palette().color(QPalette::Text));
     QStyleOptionComboBox option;
     initStyleOption(&option);
-    option.currentText = shownText_;
+    // A text wider than the box is elided; the whole stands in the tooltip.
+    option.currentText = fontMetrics().elidedText(shownText_, Qt::ElideRight, std::max(width() - kArrowRoom, 0));
+    const QString tip = option.currentText == shownText_ ? QString() : shownText_;
+    if (toolTip() != tip)
+        setToolTip(tip);
     option.currentIcon = QIcon();
     painter.drawComplexControl(QStyle::CC_ComboBox, option);
     painter.drawControl(QStyle::CE_ComboBoxLabel, option);

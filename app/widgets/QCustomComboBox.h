@@ -33,6 +33,9 @@ class QCustomComboBox : public QComboBox {
 public:
     static constexpr int kMaxVisibleRows = 8;
     static constexpr int kMinRowHeight = 17;
+    static constexpr int kPopupTextMargin = 8;
+    // What the closed box keeps beside its text: frame, padding and the drop-down arrow.
+    static constexpr int kArrowRoom = 26;
 
     explicit QCustomComboBox(QWidget* parent = nullptr);
 
@@ -85,6 +88,8 @@ private:
     void shrinkPopup();
     void setPopupHeight(int height);
     void togglePopup();
+    // The popup's width: the box's, or more for a row that would not fit.
+    int popupWidth() const;
     void hidePopupAndFocusBox();
     // Up (-1) or Down (+1) from the row showing the current text.
     void browse(int step);

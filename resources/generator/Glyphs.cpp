@@ -295,14 +295,15 @@ void letterT(Sketch& s, const QColor& c) {
 }
 
 void palette(Sketch& s, const QColor& c) {
+    // The top-left well stays empty: the tool bar paints the chosen colour there.
     QPainterPath body;
-    body.addEllipse(QRectF(7.5, 6.5, 14.5, 14));
+    body.addRoundedRect(QRectF(0.9, 0.9, 20, 18), 2.5, 2.5);
     QPainterPath notch;
-    notch.addEllipse(QPointF(16.5, 16.5), 2.2, 2.2);
+    notch.addEllipse(QPointF(14.5, 13.5), 2.2, 2.2);
     s.stroke(body.subtracted(notch), c);
-    s.disc(11.5, 11, 1.4, c);
-    s.disc(15.5, 10, 1.4, c);
-    s.disc(11, 15.5, 1.4, c);
+    s.disc(9.5, 4.5, 1.4, c);
+    s.disc(14.5, 5, 1.4, c);
+    s.disc(4.5, 10.5, 1.4, c);
 }
 
 void laser(Sketch& s, const QColor& dot, const QColor& rays) {

@@ -50,6 +50,7 @@ void pencil(Sketch& s, const QColor& c);
 void eraser(Sketch& s, const QColor& stroke, const QColor& fill);
 void floppy(Sketch& s, const QColor& c);
 void letterT(Sketch& s, const QColor& c);
+// A painter's palette whose top-left well is left empty for a colour swatch.
 void palette(Sketch& s, const QColor& c);
 void laser(Sketch& s, const QColor& dot, const QColor& rays);
 

@@ -59,8 +59,9 @@ void addWhiteboardImages(ImageCatalogue& c) {
                      [=](Sketch& s) { glyphs::tool(s, tool, ink, accent); });
     c.addGlyphIn(wb(QStringLiteral("tool_cursor.png")), QSize(30, 30), button,
                  [=](Sketch& s) { glyphs::pointer(s, ink, paper); });
-    // The colour button keeps its corner square (2, 2)-(7, 7) free for the swatch.
-    c.addGlyphIn(wb(QStringLiteral("tool_color.png")), QSize(30, 30), button,
+    // The colour button's palette reaches into the corner: its top-left well is the square
+    // (2, 2)-(7, 7) where the tool bar paints the swatch of the chosen colour.
+    c.addGlyphIn(wb(QStringLiteral("tool_color.png")), QSize(30, 30), QRectF(0, 0, 27, 27),
                  [=](Sketch& s) { glyphs::palette(s, ink); });
     c.addGlyphIn(wb(QStringLiteral("tool_text.png")), QSize(30, 30), button,
                  [=](Sketch& s) { glyphs::letterT(s, ink); });

@@ -5,7 +5,9 @@
 
 #include "ProgramE2eSupport.h"
 
+#include <chrono>
 #include <string>
+#include <thread>
 
 namespace velmio::test {
 namespace {
@@ -123,6 +125,37 @@ TEST_F(ProgramJoinPanelE2e, ClosingTheConnectingFormCancelsTheJoinWithoutAnyQues
     EXPECT_EQ("ui ok wait 3/m_lblErrorMessage", step("ui wait 3/m_lblErrorMessage visible false"));
     EXPECT_EQ(-1, viewer->indexOf("prompt connection-failure"));
     EXPECT_EQ(-1, viewer->indexOf(eventLine(19)));
+    quitBoth();
+}
+
+TEST_F(ProgramJoinPanelE2e, AgainstASlowServiceTheConnectingFormStandsUntilTheJoinEnds) {
+    viewerHome = home("viewer", {});
+    viewer = scripted(*viewerHome);
+    ASSERT_EQ("ui ok wait 3/m_btnJoinSession", step("ui wait 3/m_btnJoinSession enabled true")) << traceOf(*viewer);
+    EXPECT_EQ("ui ok set 3/m_editYourName", step("ui set 3/m_editYourName Viewer"));
+    EXPECT_EQ("ui ok set 3/m_editSessionId", step("ui set 3/m_editSessionId 123456789"));
+
+    // The service takes its time: Return, and the connecting form shows with its text, the
+    // window as high as the form, and stays while the join waits.
+    service->expectOk("silence on");
+    EXPECT_EQ("ui ok key 3/m_editYourName", step("ui key 3/m_editYourName Return"));
+    EXPECT_EQ("ui ok wait 3", step("ui wait 3 class JoinConnectingWidget"));
+    for (int look = 0; look < 3; ++look) {
+        EXPECT_EQ("ui ok show 3", step("ui show 3"));
+        const std::string record = joinPanelRecord();
+        EXPECT_NE(std::string::npos, record.find("shows 3 open JoinConnectingWidget:")) << record;
+        EXPECT_NE(std::string::npos, record.find("m_lblConnectingSession=QLabel \"Connecting to the session...\""))
+            << record;
+        EXPECT_EQ("ui ok wait 3", step("ui wait 3 height 71"));
+        EXPECT_EQ("ui ok wait 3/m_lblConnectingSession", step("ui wait 3/m_lblConnectingSession visible true"));
+        std::this_thread::sleep_for(std::chrono::milliseconds(500)); // it must still stand a moment later
+    }
+    EXPECT_EQ(-1, viewer->indexOf(eventLine(18)));
+
+    // The user gives up: the entry form comes back.
+    EXPECT_EQ("ui ok click 3/m_btnClose", step("ui click 3/m_btnClose"));
+    EXPECT_EQ("ui ok wait 3", step("ui wait 3 class JoinSessionWidget")) << traceOf(*viewer);
+    service->expectOk("silence off");
     quitBoth();
 }
 

@@ -8,6 +8,7 @@
 // A picture of the presenter's screen with the menu open beside the icon goes into gallery/.
 
 #include "ProgramE2eSupport.h"
+#include "tests/support/GalleryFolder.h"
 
 #include <X11/Xlib.h>
 
@@ -189,8 +190,7 @@ protected:
 
     // The presenter's whole screen as a PNG in gallery/.
     void saveScreen(const std::string& name) {
-        std::filesystem::create_directories(VELMIO_GALLERY_DIR);
-        const std::string file = std::string(VELMIO_GALLERY_DIR) + "/" + name;
+        const std::string file = galleryFolder() + "/" + name;
         const std::string command = "xwd -root -silent -display " + display->name() +
                                     " | xwdtopnm 2>/dev/null | pnmtopng >'" + file + "' 2>/dev/null";
         EXPECT_EQ(0, std::system(command.c_str())) << command;

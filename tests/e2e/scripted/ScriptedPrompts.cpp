@@ -81,7 +81,21 @@ IPrompts::Ticket ScriptedPrompts::askRemoteControl(const QString& name, std::fun
     return ask(QStringLiteral("remote-control"), name, [done](const QStringList& a) { done(yes(a)); });
 }
 
+void ScriptedPrompts::setRealDialogs(IPrompts* real, const QStringList& kinds) {
+    m_real = real;
+    m_realKinds = kinds;
+}
+
+IPrompts::Ticket ScriptedPrompts::forward(const QString& kind, Ticket inner) {
+    traceLine(QStringLiteral("prompt %1 dialog").arg(kind));
+    const Ticket ticket = m_next++;
+    m_forwarded[ticket] = inner;
+    return ticket;
+}
+
 IPrompts::Ticket ScriptedPrompts::askBecomePresenter(bool withRemoteControl, std::function<void(bool)> done) {
+    if (isReal(QStringLiteral("become-presenter")))
+        return forward(QStringLiteral("become-presenter"), m_real->askBecomePresenter(withRemoteControl, done));
     return ask(QStringLiteral("become-presenter"), withRemoteControl ? QStringLiteral("with-control") : QString(),
                [done](const QStringList& a) { done(yes(a)); });
 }
@@ -120,6 +134,8 @@ IPrompts::Ticket ScriptedPrompts::askUpdate(const QString& version, std::functio
 }
 
 IPrompts::Ticket ScriptedPrompts::showSessionEnd(std::function<void()> done) {
+    if (isReal(QStringLiteral("session-end")))
+        return forward(QStringLiteral("session-end"), m_real->showSessionEnd(done));
     return ask(QStringLiteral("session-end"), QString(), [done](const QStringList&) { done(); });
 }
 
@@ -153,6 +169,13 @@ IPrompts::Ticket ScriptedPrompts::askText(const QString& label, const QString& i
 }
 
 void ScriptedPrompts::withdraw(Ticket ticket) {
+    auto forwarded = m_forwarded.find(ticket);
+    if (forwarded != m_forwarded.end()) {
+        const Ticket inner = forwarded->second;
+        m_forwarded.erase(forwarded);
+        m_real->withdraw(inner);
+        return;
+    }
     auto open = m_open.find(ticket);
     if (open == m_open.end())
         return;
@@ -160,7 +183,13 @@ void ScriptedPrompts::withdraw(Ticket ticket) {
     m_open.erase(open);
 }
 
-void ScriptedPrompts::withdrawAll() { m_open.clear(); }
+void ScriptedPrompts::withdrawAll() {
+    m_open.clear();
+    if (m_real && !m_forwarded.empty()) {
+        m_forwarded.clear();
+        m_real->withdrawAll();
+    }
+}
 
 IPrompts::Ticket ScriptedPrompts::askOpenFiles(const QString& caption, const QString&, const QString&,
                                                std::function<void(QStringList)> done) {

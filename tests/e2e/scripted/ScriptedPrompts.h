@@ -10,6 +10,10 @@
 //   free-account yes|no, quit yes|no, update yes|no, session-end ok, message ok|cancel|retry|yes|no,
 //   url yes|no, open-files <path>...|cancel, color <#rrggbb>|cancel,
 //   file-request accept <folder> [always]|decline
+//
+// Questions of the kinds given to setRealDialogs ("session-end", "become-presenter") are
+// shown in the program's own dialogs instead, traced as "prompt <kind> dialog"; the script
+// answers them through the dialog's buttons (the gallery's pictures of the real dialogs).
 
 #include "app/core/IPrompts.h"
 
@@ -27,6 +31,8 @@ public:
     void setAnswer(const QString& kind, const QStringList& answer);
     // Answers the oldest open question of the kind; false when none is open.
     bool answerOpen(const QString& kind, const QStringList& answer);
+    // Questions of these kinds go to real (the program's dialogs), which outlives their use.
+    void setRealDialogs(IPrompts* real, const QStringList& kinds);
 
     Ticket askSessionPassword(const QString& sessionId, std::function<void(bool, QString)> done) override;
     Ticket askProxyCredentials(const QString& title, int kind, bool askDomain,
@@ -60,6 +66,12 @@ private:
     };
     Ticket ask(const QString& kind, const QString& text, std::function<void(const QStringList&)> answer);
 
+    bool isReal(const QString& kind) const { return m_real && m_realKinds.contains(kind); }
+    Ticket forward(const QString& kind, Ticket inner);
+
+    IPrompts* m_real = nullptr;
+    QStringList m_realKinds;
+    std::map<Ticket, Ticket> m_forwarded;
     std::map<QString, QStringList> m_standing;
     std::map<Ticket, Open> m_open;
     Ticket m_next = 1;

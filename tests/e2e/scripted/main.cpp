@@ -16,6 +16,7 @@
 #include "UiSteps.h"
 
 #include "app/core/Application.h"
+#include "app/dialogs/DialogPrompts.h"
 #include "app/main/ProgramStartup.h"
 #include "app/main/ProgramWindow.h"
 
@@ -25,8 +26,9 @@ namespace {
 
 int run(int argc, char** argv) {
     StderrLog startupLog("velmio-scripted");
-    // No installation file: the test's config.ini says everything.
-    Jux::Options options = startupOptions(InstallationSettings::load(QString()), &startupLog);
+    // No installation file unless the test names one: the test's config.ini says the rest.
+    const QString installation = qEnvironmentVariable("VELMIO_SCRIPTED_INSTALLATION");
+    Jux::Options options = startupOptions(InstallationSettings::load(installation), &startupLog);
     options.platform = [](Log*) { return std::make_unique<scripted::ScriptedPlatform>(); };
     options.keyInjector = [](Log*) { return std::make_unique<scripted::TracingKeyInjector>(); };
     options.openUrl = [](const QUrl& url) {
@@ -36,9 +38,19 @@ int run(int argc, char** argv) {
 
     Application app(argc, argv, options);
     scripted::ScriptedPrompts prompts;
+    // The program's own dialogs for the kinds the test names (its gallery takes their
+    // pictures); every other question stays scripted.
+    scripted::ScriptedPrompts unused; // the dialogs' fallback: the routed kinds never reach it
+    DialogPrompts dialogs(unused);
+    dialogs.setProductSite(app.controller().configuration().installation().productSiteAddress);
+    const QStringList realKinds =
+        qEnvironmentVariable("VELMIO_SCRIPTED_DIALOGS").split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (!realKinds.isEmpty())
+        prompts.setRealDialogs(&dialogs, realKinds);
     Jux& jux = app.controller();
     jux.setPrompts(&prompts);
     ProgramWindow window(app, &startupLog);
+    dialogs.setApplicationSelectionSlot(window.applicationSelectionSlot());
     scripted::TraceUi ui(window.notifier());
     jux.setUi(&ui);
     jux.setEventObserver([](const ControllerEvent& event) {

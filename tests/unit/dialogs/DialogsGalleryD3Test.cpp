@@ -20,9 +20,12 @@
 #include "resources/StyleSheet.h"
 #include "tests/support/TimeZoneScope.h"
 
+#include "tests/support/GalleryFolder.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -35,7 +38,7 @@ void saveD3(QWidget* widget, const QString& name) {
     QApplication::processEvents();
     const QImage image = widget->grab().toImage();
     ASSERT_FALSE(image.isNull()) << qPrintable(name);
-    const QString dir = QStringLiteral(VELMIO_GALLERY_DIR);
+    const QString dir = QString::fromStdString(velmio::test::galleryFolder());
     QDir().mkpath(dir);
     const QString path = dir + QLatin1Char('/') + name;
     ASSERT_TRUE(image.save(path, "PNG")) << qPrintable(path);
@@ -114,7 +117,10 @@ TEST_F(DialogsGalleryD3, UpdateAtSeventyFivePercent) {
     dialog->onUpdateProgressRange(40000000);
     dialog->onUpdateProgress(30000000);
     saveD3(dialog, QStringLiteral("update_75.png"));
-    dialog->onBtnCancelClicked();
+    QPointer<UpdateDialog> left(dialog);
+    dialog->onBtnCancelClicked(); // deletes it later: not later than the services it uses
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    delete left.data();
 }
 
 TEST_F(DialogsGalleryD3, WaitingLounge) {

@@ -112,6 +112,7 @@ TEST(BecomePresenterRequestDialog, ExpandsWithTheBorrowedWidgetAndStaysInsideThe
 
     dialog->adjustHeight(300, 320); // the widget's preview grew
     EXPECT_EQ(dialog->height(), 497);
+    EXPECT_EQ(dialog->y() + dialog->height(), 600) << "grown, it is moved up again to stay whole";
 
     dialog->applicationSelectionButton()->click();
     EXPECT_FALSE(dialog->isExpanded());

@@ -49,8 +49,24 @@ TEST(SessionEndNotificationDialog, PlainHttpAddressIsShownWithoutItsScheme) {
     SessionEndNotificationDialog dialog(QStringLiteral("http://www.example"));
     EXPECT_EQ(dialog.trialLinkLabel()->text(), QStringLiteral("<a href=\"http://www.example/jump/freedownload\">"
                                                               "www.example/jump/freedownload</a>"));
+}
+
+TEST(SessionEndNotificationDialog, WithoutAProductSiteNeitherTheOfferNorAnEmptyBandShows) {
     SessionEndNotificationDialog none{QString()};
+    none.show();
     EXPECT_TRUE(none.trialLinkLabel()->text().isEmpty()) << "no site configured: no link";
+    EXPECT_FALSE(none.trialLinkLabel()->isVisible());
+    const QLabel* offer = none.findChild<QLabel*>(QStringLiteral("m_lblTrialOffer"));
+    ASSERT_NE(offer, nullptr);
+    EXPECT_FALSE(offer->isVisible()) << "the sentence pointing at the link";
+    // The dialog ends under its OK button: nothing empty below it.
+    const QPushButton* ok = none.findChild<QPushButton*>(QStringLiteral("m_btnOk"));
+    ASSERT_NE(ok, nullptr);
+    EXPECT_LE(none.height() - ok->geometry().bottom(), 12);
+    // A language change keeps it so.
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(&none, &change);
+    EXPECT_FALSE(offer->isVisible());
 }
 
 TEST(StartFreeAccountSessionDialog, YesAcceptsNoAndClosingReject) {

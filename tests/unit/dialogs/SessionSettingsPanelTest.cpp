@@ -133,10 +133,35 @@ TEST_F(SessionSettingsTest, PreferencesActOnTheSessionOnlyAndLanguageIsNotStored
               QStringLiteral("none"));
 }
 
-TEST_F(SessionSettingsTest, ServiceButtonStaysDisabledWithoutAHelperService) {
+TEST_F(SessionSettingsTest, ControlsThatCannotWorkHereAreHidden) {
     SessionSettingsWidget* w = openPresenter();
-    EXPECT_FALSE(w->m_btnEnableService->isEnabled());
-    EXPECT_EQ(w->m_btnEnableService->text(), QStringLiteral("Enable Service"));
+    // No helper service and no composition switch on this system.
+    EXPECT_TRUE(w->m_btnEnableService->isHidden());
+    EXPECT_TRUE(w->m_chkDisableAero->isHidden());
+    // The remaining rows close up under the group's title, in one font.
+    const QList<QCheckBox*> rows = {w->m_chkPanelAlwaysOnTop, w->m_chkInstantScreen, w->m_chkShowBalloons,
+                                    w->m_chkCreateConnLog};
+    for (int i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i]->y(), 20 + 20 * i);
+        EXPECT_EQ(rows[i]->font().pointSizeF(), rows[0]->font().pointSizeF());
+    }
+}
+
+TEST_F(SessionSettingsTest, PictureQualitySliderLiesFlatWithItsTicksBelow) {
+    SessionSettingsWidget* w = openPresenter();
+    PictureQualitySlider* slider = w->m_sliderQuality;
+    EXPECT_EQ(slider->orientation(), Qt::Horizontal);
+    EXPECT_EQ(slider->size(), QSize(150, 30));
+    // What is drawn: the slider's groove and ticks run across, not down.
+    const QImage picture = slider->grab().toImage();
+    const QRgb background = picture.pixel(0, 0);
+    QRect drawn;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (picture.pixel(x, y) != background)
+                drawn |= QRect(x, y, 1, 1);
+    ASSERT_FALSE(drawn.isEmpty());
+    EXPECT_GT(drawn.width(), 2 * drawn.height()) << drawn.width() << "x" << drawn.height();
 }
 
 TEST_F(SessionSettingsTest, ReloadsOnlyWhenTheControllerReportsNewSettings) {

@@ -15,6 +15,7 @@
 
 #include <QCheckBox>
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -123,12 +124,32 @@ TEST_F(SettingsPanelTest, CheckBoxesStoreOnToggleAndActAtOnce) {
     EXPECT_TRUE(config().getBool(key(K::CREATE_CONN_LOG), false));
     EXPECT_EQ(services.connectionLog, QList<bool>{true});
 
-    // No desktop composition here: the box is disabled but shows the stored value.
-    EXPECT_FALSE(w->m_chkDisableAero->isEnabled());
+    // No desktop composition here: the box is hidden, the key stays as stored.
     config().setBool(key(K::DISABLE_AERO_EFFECT), false);
     w->loadValues();
-    EXPECT_FALSE(w->m_chkDisableAero->isChecked());
-    EXPECT_FALSE(w->m_chkDisableAero->isEnabled());
+    EXPECT_TRUE(w->m_chkDisableAero->isHidden());
+    EXPECT_FALSE(config().getBool(key(K::DISABLE_AERO_EFFECT), true));
+}
+
+TEST_F(SettingsPanelTest, ConfigurationRowsShareOneFontAndLeaveNoGapForTheHiddenSwitch) {
+    SettingsWidget* w = open();
+    const QList<QCheckBox*> rows = {w->m_chkPanelAlwaysOnTop, w->m_chkAutoStart, w->m_chkShowBalloons,
+                                    w->m_chkCreateConnLog};
+    for (int i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i]->font().pointSizeF(), rows[0]->font().pointSizeF()) << rows[i]->text().toStdString();
+        EXPECT_EQ(rows[i]->y(), 20 + 20 * i) << rows[i]->text().toStdString();
+        // Each text fits beside its indicator at the group's size.
+        EXPECT_LE(QFontMetrics(rows[i]->font()).horizontalAdvance(rows[i]->text()), rows[i]->width() - 24);
+    }
+    EXPECT_EQ(w->m_grpConfiguration->height(), 20 + 20 * 4 + 11);
+
+    // Where the composition switch exists it is the first row, and the font is still one.
+    services.composition = true;
+    w->loadValues();
+    EXPECT_FALSE(w->m_chkDisableAero->isHidden());
+    EXPECT_EQ(w->m_chkDisableAero->y(), 20);
+    EXPECT_EQ(w->m_chkCreateConnLog->y(), 100);
+    EXPECT_EQ(w->m_chkDisableAero->font().pointSizeF(), w->m_chkAutoStart->font().pointSizeF());
 }
 
 TEST_F(SettingsPanelTest, StartAtLogOnWritesAndRemovesTheAutostartFile) {

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/GalleryFolder.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -20,7 +22,7 @@ namespace {
 
 void saveTray(const QImage& image, const QString& name) {
     ASSERT_FALSE(image.isNull()) << qPrintable(name);
-    const QString dir = QStringLiteral(VELMIO_GALLERY_DIR);
+    const QString dir = QString::fromStdString(velmio::test::galleryFolder());
     QDir().mkpath(dir);
     const QString path = dir + QLatin1Char('/') + name;
     ASSERT_TRUE(image.save(path, "PNG")) << qPrintable(path);

@@ -9,6 +9,8 @@
 #include "tests/support/ScriptedHttpServer.h"
 #include "tests/support/WaitUntil.h"
 
+#include "tests/support/GalleryFolder.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
@@ -143,7 +145,8 @@ TEST_F(UpdateDialogTest, CancelOfAStalledDownloadReturnsWithinTheBound) {
 class UpdateDialogServiceTest : public UpdateDialogTest {
 protected:
     void SetUp() override {
-        const QString program = QStringLiteral(VELMIO_GALLERY_DIR "/../testservice/velmio-testservice");
+        const QString program = QString::fromStdString(
+            (velmio::test::buildFolder() / "testservice" / "velmio-testservice").string());
         if (!QFileInfo(program).isExecutable())
             GTEST_SKIP() << "velmio-testservice is not built";
         ASSERT_TRUE(served.isValid());

@@ -29,6 +29,8 @@
 #include <QPainter>
 #include <QTreeWidget>
 
+#include "tests/support/GalleryFolder.h"
+
 #include <cstring>
 #include <tuple>
 
@@ -39,7 +41,7 @@ namespace {
 
 void saveContent(const QImage& image, const QString& name) {
     ASSERT_FALSE(image.isNull()) << qPrintable(name);
-    const QString dir = QStringLiteral(VELMIO_GALLERY_DIR);
+    const QString dir = QString::fromStdString(velmio::test::galleryFolder());
     QDir().mkpath(dir);
     const QString path = dir + QLatin1Char('/') + name;
     ASSERT_TRUE(image.save(path, "PNG")) << qPrintable(path);

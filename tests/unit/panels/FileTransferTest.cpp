@@ -89,6 +89,18 @@ TEST_F(FileTransferTest, ListsEveryoneButTheLocalParticipantWithTheirRight) {
     EXPECT_EQ(recipientNames(), (QStringList{"Bob", "Bea", "Eve", "Dan"}));
 }
 
+TEST_F(FileTransferTest, TheRecipientListShowsWholeRows) {
+    window->show();
+    panel->open();
+    QTreeWidget* tree = w->recipientsTree();
+    ASSERT_TRUE(tree->isVisible());
+    const int row = tree->visualItemRect(tree->topLevelItem(0)).height();
+    ASSERT_GT(row, 0);
+    // Two rows fit and no more than a sliver of a third shows.
+    EXPECT_GE(tree->viewport()->height(), 2 * row);
+    EXPECT_LT(tree->viewport()->height() - 2 * row, row / 4) << tree->viewport()->height() << " / " << row;
+}
+
 TEST_F(FileTransferTest, AddingSkipsFilesAlreadyListedAndSendOffersAllToTheTicked) {
     TempFolder folder;
     const QString dir = QString::fromStdString(folder.path());

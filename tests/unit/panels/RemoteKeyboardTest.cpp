@@ -1,12 +1,15 @@
 // The remote keyboard: labels by the presenter's system, the bytes each button sends, and
 // when the panel may be open.
 
+#include "app/panels/PanelTitle.h"
 #include "app/panels/RemoteKeyboardPanel.h"
 
 #include "SessionPanelTestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
+#include <QLabel>
 #include <QPushButton>
 
 using namespace velmio;
@@ -32,6 +35,31 @@ struct KeyboardRig {
 };
 
 } // namespace
+
+TEST(RemoteKeyboard, TitleAndKeyNamesAreNotCut) {
+    KeyboardRig rig;
+    rig.window.show();
+    rig.panel->onRemoteControlState(QStringLiteral("w"));
+    RemoteKeyboardWidget* w = rig.panel->keyboardWidget();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->isVisible());
+    // Each key name fits whole inside its button's narrow padding.
+    for (QPushButton* b : {w->leftButton(), w->middleButton(), w->rightButton()})
+        EXPECT_LE(QFontMetrics(b->font()).horizontalAdvance(b->text()), b->width() - 6) << b->text().toStdString();
+    EXPECT_EQ(w->leftButton()->text(), QStringLiteral("Ctrl+Shift+Esc"));
+    // The title ends before the roll button that stands on the strip; the whole title is
+    // kept and shown in the tooltip.
+    PanelTitle* title = w->findChild<PanelTitle*>(QStringLiteral("m_frTitle"));
+    ASSERT_NE(title, nullptr);
+    QFont bold = title->label()->font();
+    bold.setBold(true);
+    const int textEnd = 8 + QFontMetrics(bold).horizontalAdvance(title->label()->text());
+    EXPECT_LT(textEnd, title->rollButton()->x()) << title->label()->text().toStdString();
+    EXPECT_EQ(title->titleText(), QStringLiteral("Remote Keyboard Combinations"));
+    if (title->label()->text() != title->titleText()) {
+        EXPECT_EQ(title->label()->toolTip(), title->titleText());
+    }
+}
 
 TEST(RemoteKeyboard, LabelsBySystemCode) {
     struct Case {

@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/GalleryFolder.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
@@ -36,7 +38,7 @@ namespace {
 
 void saveSession(const QImage& image, const QString& name) {
     ASSERT_FALSE(image.isNull()) << qPrintable(name);
-    const QString dir = QStringLiteral(VELMIO_GALLERY_DIR);
+    const QString dir = QString::fromStdString(velmio::test::galleryFolder());
     QDir().mkpath(dir);
     const QString path = dir + QLatin1Char('/') + name;
     ASSERT_TRUE(image.save(path, "PNG")) << qPrintable(path);

@@ -12,9 +12,11 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
+#include <QTextDocument>
 #include <QToolButton>
 #include <QUrlQuery>
 
@@ -52,6 +54,7 @@ TEST(SessionInformation, LayoutByRolePasswordAndTimedStart) {
         int boxY;
         int loginY; // -1: the login line is hidden
         bool passwordShown, sessionShown, invitationShown;
+        QString login = QStringLiteral("http://login.velmio.test/session");
     };
     const Case cases[] = {
         {"presenter without password", true, "", false, 0, 84, 30, false, true, true},
@@ -60,9 +63,16 @@ TEST(SessionInformation, LayoutByRolePasswordAndTimedStart) {
         {"viewer of a two-way session", false, "", false, 1, 64, -1, false, true, true},
         {"timed presenter", true, "", true, 0, 64, 10, false, false, true},
         {"timed viewer", false, "", true, 0, 27, -1, false, false, false},
+        // No login address configured anywhere: no caption without an address, a line less.
+        {"presenter without login address", true, "", false, 0, 64, -1, false, true, true, QString()},
+        {"presenter with password, without login address", true, "pw", false, 0, 84, -1, true, true, true, QString()},
+        {"timed presenter without login address", true, "", true, 0, 27, -1, false, false, true, QString()},
+        // A timed presenter's password line takes the free session line; nothing overlaps.
+        {"timed presenter with password", true, "pw", true, 0, 84, 30, true, false, true},
     };
     for (const Case& c : cases) {
         InfoRig rig;
+        rig.core.login = c.login;
         rig.core.presenter = c.presenter;
         rig.core.viewer = !c.presenter;
         rig.core.mode = c.presenter ? 1 : 2;
@@ -75,10 +85,22 @@ TEST(SessionInformation, LayoutByRolePasswordAndTimedStart) {
         EXPECT_EQ(w->currentBoxY(), c.boxY) << c.what;
         EXPECT_EQ(w->participantBox()->y(), c.boxY) << c.what;
         EXPECT_EQ(!w->loginLabel()->isHidden(), c.loginY >= 0) << c.what;
+        const QLabel* caption = w->findChild<QLabel*>(QStringLiteral("m_lblLoginTxt"));
+        ASSERT_NE(caption, nullptr);
+        EXPECT_EQ(caption->isHidden(), w->loginLabel()->isHidden()) << c.what;
         if (c.loginY >= 0) {
             EXPECT_EQ(w->loginLabel()->y(), c.loginY) << c.what;
         }
         EXPECT_EQ(!w->passwordLabel()->isHidden(), c.passwordShown) << c.what;
+        // Every line shown ends above the participant box (27: the box's own top).
+        for (const QLabel* line : {w->passwordLabel(), w->loginLabel()})
+            if (!line->isHidden()) {
+                EXPECT_LE(27 + line->y() + line->height(), c.boxY) << c.what;
+                EXPECT_NE(line->y(), c.sessionShown ? 10 : -1) << c.what;
+            }
+        if (c.passwordShown && c.loginY >= 0) {
+            EXPECT_LT(w->passwordLabel()->y(), w->loginLabel()->y()) << c.what;
+        }
         EXPECT_EQ(!w->sessionIdLabel()->isHidden(), c.sessionShown) << c.what;
         EXPECT_EQ(!w->invitationButton()->isHidden(), c.invitationShown) << c.what;
     }
@@ -92,13 +114,28 @@ TEST(SessionInformation, SessionIdAndLoginLine) {
         EXPECT_EQ(w->sessionIdLabel()->text(), QStringLiteral("<b>123-456-789</b>"));
     }
     EXPECT_EQ(InvitationText::dashedSessionId(QString()), QString());
-    EXPECT_EQ(w->loginLabel()->text(), QStringLiteral("<b>login.velmio.test/session</b>"));
+    rig.core.login = QStringLiteral("http://velmio.test/in");
+    rig.panel->onSessionStateChanged();
+    EXPECT_EQ(w->loginLabel()->text(), QStringLiteral("<b>velmio.test/in</b>"));
+    EXPECT_TRUE(w->loginLabel()->toolTip().isEmpty()) << "nothing elided, no tooltip";
     EXPECT_EQ(InvitationText::shownLoginAddress(QStringLiteral("HTTP://a.b")), QStringLiteral("HTTP://a.b"));
     EXPECT_EQ(InvitationText::shownLoginAddress(QStringLiteral("https://a.b")), QStringLiteral("https://a.b"));
     // A login address with markup is shown as text.
     rig.core.login = QStringLiteral("http://<i>x</i>");
     rig.panel->onSessionStateChanged();
     EXPECT_EQ(w->loginLabel()->text(), QStringLiteral("<b>&lt;i&gt;x&lt;/i&gt;</b>"));
+
+    // A long address is elided within the label, never cut mid-word; the whole is the tooltip.
+    rig.core.login = QStringLiteral("https://sessions.login.velmio.test/join/a-rather-long-path");
+    rig.panel->onSessionStateChanged();
+    QTextDocument shown;
+    shown.setHtml(w->loginLabel()->text());
+    const QString text = shown.toPlainText();
+    EXPECT_TRUE(text.endsWith(QChar(0x2026))) << text.toStdString();
+    QFont boldFont = w->loginLabel()->font();
+    boldFont.setBold(true);
+    EXPECT_LE(QFontMetrics(boldFont).horizontalAdvance(text), w->loginLabel()->width());
+    EXPECT_EQ(w->loginLabel()->toolTip(), rig.core.login);
 }
 
 TEST(Invitation, WithAndWithoutPassword) {
@@ -123,6 +160,13 @@ TEST(Invitation, WithAndWithoutPassword) {
     EXPECT_FALSE(without.contains(QStringLiteral("Password")));
     EXPECT_FALSE(without.contains(QStringLiteral("pwd_line")));
     EXPECT_TRUE(without.contains(QStringLiteral("Session ID: 123-456-789\nSession Login: http://login.test\n")));
+
+    // No login address: no "Session Login:" line at all.
+    const QString noLogin = InvitationText::build(tmpl, QStringLiteral("Velmio"), QStringLiteral("123456789"),
+                                                  QStringLiteral("pw"), QString(), QString());
+    EXPECT_FALSE(noLogin.contains(QStringLiteral("Login")));
+    EXPECT_TRUE(noLogin.endsWith(QStringLiteral("Session ID: 123-456-789\nSession Password: pw\n")))
+        << noLogin.toStdString();
 
     // A translation that lost its end token keeps its text; only the token found goes.
     QString broken = tmpl;

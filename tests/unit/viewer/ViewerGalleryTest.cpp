@@ -14,6 +14,8 @@
 #include <QFileInfo>
 #include <QPainter>
 
+#include "tests/support/GalleryFolder.h"
+
 #include <gtest/gtest.h>
 
 namespace velmio {
@@ -23,7 +25,7 @@ using namespace viewertest;
 
 void saveGallery(const QImage& image, const QString& name) {
     ASSERT_FALSE(image.isNull()) << qPrintable(name);
-    const QString dir = QStringLiteral(VELMIO_GALLERY_DIR);
+    const QString dir = QString::fromStdString(velmio::test::galleryFolder());
     QDir().mkpath(dir);
     const QString path = dir + QLatin1Char('/') + name;
     ASSERT_TRUE(image.save(path, "PNG")) << qPrintable(path);

@@ -152,6 +152,27 @@ TEST_F(ToolbarTest, ColourAndWidthReachTheSurface) {
     EXPECT_EQ(hatched.pixel(3, 3), QColor(Qt::gray).rgb());
 }
 
+TEST_F(ToolbarTest, TheSwatchSitsInThePalettesWell) {
+    // The palette picture reaches around the swatch's square, which it leaves empty, so the
+    // chosen colour shows on the palette rather than floating beside it.
+    const QImage palette =
+        QImage(QStringLiteral(":/images/whiteboard/tool_color.png")).convertToFormat(QImage::Format_ARGB32);
+    ASSERT_FALSE(palette.isNull());
+    QRect ink;
+    for (int y = 0; y < palette.height(); ++y)
+        for (int x = 0; x < palette.width(); ++x)
+            if (qAlpha(palette.pixel(x, y)) > 0)
+                ink |= QRect(x, y, 1, 1);
+    const QRect swatch(QPoint(2, 2), QPoint(7, 7));
+    EXPECT_TRUE(ink.contains(swatch.adjusted(-1, -1, 1, 1)))
+        << ink.x() << "," << ink.y() << " " << ink.width() << "x" << ink.height();
+    EXPECT_GT(ink.width(), 18);
+    EXPECT_GT(ink.height(), 16);
+    for (int y = 3; y <= 6; ++y)
+        for (int x = 3; x <= 6; ++x)
+            EXPECT_EQ(qAlpha(palette.pixel(x, y)), 0) << x << "," << y;
+}
+
 TEST_F(ToolbarTest, SaveAsksForANameAndWritesThePicture) {
     QString filter = HighlightToolbar::saveFilter();
     EXPECT_TRUE(filter.startsWith(QStringLiteral(";;")));

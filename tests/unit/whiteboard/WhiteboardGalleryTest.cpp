@@ -30,6 +30,8 @@
 #include <QTextEdit>
 #include <QToolBar>
 
+#include "tests/support/GalleryFolder.h"
+
 #include <gtest/gtest.h>
 
 namespace velmio::test {
@@ -37,7 +39,7 @@ namespace {
 
 void save(const QImage& image, const QString& name) {
     ASSERT_FALSE(image.isNull()) << qPrintable(name);
-    const QString dir = QStringLiteral(VELMIO_GALLERY_DIR);
+    const QString dir = QString::fromStdString(velmio::test::galleryFolder());
     QDir().mkpath(dir);
     const QString path = dir + QLatin1Char('/') + name;
     ASSERT_TRUE(image.save(path, "PNG")) << qPrintable(path);

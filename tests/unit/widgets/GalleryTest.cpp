@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/GalleryFolder.h"
+
 #include <QCheckBox>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -33,7 +35,7 @@ using namespace velmio;
 namespace {
 
 QString galleryPath(const QString& name) {
-    const QString dir = QStringLiteral(VELMIO_GALLERY_DIR);
+    const QString dir = QString::fromStdString(velmio::test::galleryFolder());
     QDir().mkpath(dir);
     return dir + QLatin1Char('/') + name;
 }
@@ -183,7 +185,6 @@ TEST_F(Gallery, InputWidgets) {
     minus.setGeometry(10, 361, 16, 16);
     plus.setGeometry(224, 361, 16, 16);
     PictureQualitySlider slider(&form);
-    slider.setOrientation(Qt::Horizontal);
     slider.setRange(0, 4);
     slider.setValue(3);
     slider.setGeometry(32, 359, 186, 20);

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QSignalSpy>
@@ -229,4 +230,22 @@ TEST_F(ComboBox, PopupFollowsTheBoxWidth) {
     box.resize(150, 22);
     EXPECT_EQ(box.listWidget()->width(), 150);
     EXPECT_EQ(box.listWidget()->height(), box.popupHeight());
+}
+
+TEST_F(ComboBox, ALongTextIsElidedAndItsRowShownWhole) {
+    const QString name = QStringLiteral("Bartholomew Featherstonehaugh");
+    box.resize(101, 22);
+    box.addItem(QStringLiteral("All"));
+    box.addItem(name, 7);
+    box.setCurrentIndex(1);
+    box.grab(); // painted: the closed box elides the name, the whole of it in the tooltip
+    EXPECT_EQ(box.toolTip(), name);
+    box.setCurrentIndex(0);
+    box.grab();
+    EXPECT_TRUE(box.toolTip().isEmpty());
+    // The list opens wide enough for the long name.
+    QTest::mouseClick(&box, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    ASSERT_TRUE(box.isPopupVisible());
+    EXPECT_GE(box.listWidget()->viewport()->width(), QFontMetrics(box.listWidget()->font()).horizontalAdvance(name));
+    EXPECT_GE(box.listWidget()->width(), box.width());
 }
