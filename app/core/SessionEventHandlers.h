@@ -25,6 +25,8 @@ public:
     void showConnectionFailureDialog();
     // The viewer window's title and full-screen header: the product, the presenter's name
     // and the session id in groups of three.
+    // The viewer window's unavailable-screen message, in the current language.
+    void showRemoteScreenUnavailableText();
     void updateViewerTitle();
 
 private:

@@ -127,6 +127,20 @@ void ScriptCommands::run(const QString& line) {
         traceLine(QStringLiteral("role ") + (m_jux.isPresenter() ? QStringLiteral("presenter")
                                              : m_jux.isViewer()  ? QStringLiteral("viewer")
                                                                  : QStringLiteral("none")));
+    } else if (command == QLatin1String("session-mode")) {
+        traceLine(QStringLiteral("session-mode %1").arg(m_jux.sessionMode()));
+    } else if (command == QLatin1String("group-chat")) {
+        traceLine(m_jux.groupChatAllowed() ? QStringLiteral("group-chat allowed")
+                                           : QStringLiteral("group-chat restricted"));
+    } else if (command == QLatin1String("pointer-at") && words.size() >= 2) {
+        // Where this program's (fake) pointer stands, as a presenter reports it.
+        static_cast<ScriptedPlatform&>(m_jux.platform())
+            .cursorSource.setPosition(words.value(0).toInt(), words.value(1).toInt());
+        traceLine(QStringLiteral("pointer-at ") + words.join(QLatin1Char(' ')));
+    } else if (command == QLatin1String("pointer")) {
+        // Where the viewer window has the presenter's pointer (-1 -1: not told yet).
+        const QPoint at = m_jux.viewerWindow().presenterPointerPosition();
+        traceLine(QStringLiteral("pointer %1 %2").arg(at.x()).arg(at.y()));
     } else if (command == QLatin1String("snapshot") && !words.isEmpty()) {
         VideoFrame picture = m_jux.viewerWindow().bitmapCopy();
         bool saved = picture.width > 0 && imageOf(picture).save(words.value(0), "PNG");
