@@ -126,8 +126,10 @@ protected:
         ASSERT_FALSE(viewerName.empty()) << traceOf(presenting);
         ASSERT_EQ("ui ok wait 15", step(presenting, "ui wait 15 allowed true")) << traceOf(presenting);
         ASSERT_EQ("ui ok open 15", step(presenting, "ui open 15"));
+        const int beforeGrant = static_cast<int>(viewing.lines().size());
         const std::string granted = step(presenting, "ui wb-grant 15 " + viewerName);
         ASSERT_EQ(0u, granted.rfind("ui ok wb-grant 15 checked after ", 0)) << granted << "\n" << traceOf(presenting);
+        ASSERT_TRUE(waitForGrantHeard(viewing, granted, beforeGrant)) << traceOf(viewing);
         ASSERT_EQ("ui ok wait 15", step(viewing, "ui wait 15 allowed true")) << traceOf(viewing);
         ASSERT_EQ("ui ok open 15", step(viewing, "ui open 15"));
         const int from = static_cast<int>(presenting.lines().size());
