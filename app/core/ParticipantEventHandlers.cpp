@@ -446,11 +446,11 @@ void ParticipantEventHandlers::onWatchRequest(int subtype, int senderId) {
     m_jux.log("OnWatchOrWatchControl");
     if (subtype != ModuleSubtype::WATCH_REQUEST && subtype != ModuleSubtype::WATCH_AND_CONTROL_REQUEST)
         return;
-    Array<int> targets;
-    targets.add(senderId);
+    // The answers carry nothing: they go through the driver, which sends empty messages
+    // (the viewer engine's routed send drops them).
     if (m_jux.m_acceptedSwitchMode != 0) {
         m_jux.log("OnWatchOrWatchControl::MM_RESP_WATCH_CONTROL_ALREADY_CONFIRMED");
-        m_jux.m_viewer.sendModuleMessage(ModuleSubtype::WATCH_ALREADY_CONFIRMED, targets, nullptr, 0);
+        m_jux.sendRoutedMessage(ModuleSubtype::WATCH_ALREADY_CONFIRMED, senderId, nullptr, 0);
         ViewerDlg& window = m_jux.m_viewerWindow;
         window.leaveFullScreen();
         window.raise();
@@ -458,7 +458,7 @@ void ParticipantEventHandlers::onWatchRequest(int subtype, int senderId) {
         return;
     }
     m_jux.log("OnWatchOrWatchControl::MM_RESP_WATCH_CONTROL_OK");
-    m_jux.m_viewer.sendModuleMessage(ModuleSubtype::WATCH_ACCEPTED, targets, nullptr, 0);
+    m_jux.sendRoutedMessage(ModuleSubtype::WATCH_ACCEPTED, senderId, nullptr, 0);
 }
 
 // --- Operations ---

@@ -162,6 +162,12 @@ TEST_F(ProgramPresenterSwitchE2e, AfterASwitchAndBackBothSidesHaveTheirRolesTool
     switchFrom(*viewer, *presenter);
     ASSERT_FALSE(HasFatalFailure());
     expectAfterSwitch(*presenter, *viewer, 150, 90);
+
+    // A viewer that accepted a switch answers a watch request with 7 (the presenter's
+    // pause is cleared), not with 4.
+    const int from = static_cast<int>(presenter->lines().size());
+    presenter->send("watch");
+    EXPECT_GE(presenter->waitForPrefix(eventLine(142), 10000, from), 0) << traceOf(*viewer);
     quitBoth();
 }
 

@@ -104,6 +104,11 @@ void ScriptCommands::run(const QString& line) {
         int holder = m_jux.isPresenter() ? m_jux.presenterEngine().remoteController() : own;
         if (holder)
             m_jux.remoteControl().stopRemoteControl(holder);
+    } else if (command == QLatin1String("watch")) {
+        // A watch request (module message 2) to the first other participant.
+        static const char request[] = "<xml></xml>";
+        m_jux.sendRoutedMessage(ModuleSubtype::WATCH_REQUEST, firstOtherParticipant(), request,
+                                static_cast<int>(sizeof request - 1));
     } else if (command == QLatin1String("switch")) {
         m_jux.participants().requestPresenterSwitch(firstOtherParticipant());
     } else if (command == QLatin1String("end")) {
