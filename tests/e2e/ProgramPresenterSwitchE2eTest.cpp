@@ -7,8 +7,13 @@
 
 #include "ProgramE2eSupport.h"
 
+#include <QColor>
+#include <QImage>
+
 #include <chrono>
 #include <thread>
+
+#include <unistd.h>
 
 namespace velmio::test {
 namespace {
@@ -168,6 +173,74 @@ TEST_F(ProgramPresenterSwitchE2e, AfterASwitchAndBackBothSidesHaveTheirRolesTool
     const int from = static_cast<int>(presenter->lines().size());
     presenter->send("watch");
     EXPECT_GE(presenter->waitForPrefix(eventLine(142), 10000, from), 0) << traceOf(*viewer);
+    quitBoth();
+}
+
+// A newcomer is brought up to date by the organizer presenting: its colour ('K'), the
+// presenter's status ('A') and name ('B'), the session settings (21), the company logo ('L')
+// and who holds remote control ('D').
+TEST_F(ProgramPresenterSwitchE2e, ANewcomerHearsTheColourStatusNameSettingsLogoAndControlHolder) {
+    char pattern[] = "/tmp/velmio-logo-XXXXXX.png";
+    int fd = ::mkstemps(pattern, 4);
+    ASSERT_GE(fd, 0);
+    ::close(fd);
+    const std::string logoPath = pattern;
+    struct Removal {
+        std::string path;
+        ~Removal() { ::unlink(path.c_str()); }
+    } removal{logoPath};
+    QImage logo(40, 20, QImage::Format_RGB32);
+    logo.fill(QColor(10, 120, 200));
+    ASSERT_TRUE(logo.save(QString::fromStdString(logoPath), "PNG"));
+
+    presenterHome = home("presenter", timedStart(kSessionKey, {"PFN_COMPANY_LOGO=" + logoPath}));
+    presenter = scripted(*presenterHome);
+    ASSERT_GE(presenter->waitForPrefix(eventLine(2), 30000), 0) << presenterHome->stderrText();
+    viewerHome = home("viewer", timedJoin(kSessionKey));
+    viewer = scripted(*viewerHome);
+    ASSERT_GE(viewer->waitForPrefix(eventLine(28), 30000), 0) << viewerHome->stderrText();
+
+    // The first viewer takes remote control from the participant list.
+    ASSERT_EQ("ui ok open 0", step(*presenter, "ui open 0"));
+    ASSERT_EQ("ui ok pick 0/m_comboRemoteControl", step(*presenter, "ui pick 0/m_comboRemoteControl Viewer"));
+    ASSERT_GE(viewer->waitFor(
+                  [](const std::string& l) {
+                      return l.rfind("control ", 0) == 0 && l.size() > 3 && l.compare(l.size() - 3, 3, " on") == 0;
+                  },
+                  10000),
+              0)
+        << traceOf(*viewer);
+
+    // A second viewer joins.
+    ClientHome secondHome(service->webUrl(), "second", timedJoin(kSessionKey));
+    std::unique_ptr<ProgramProcess> second = scripted(secondHome);
+    ASSERT_GE(second->waitForPrefix(eventLine(28), 30000), 0) << secondHome.stderrText();
+    const int presenterAt = second->waitForPrefix(eventLine(16), 1000);
+    ASSERT_GE(presenterAt, 0);
+    std::string presenterInfo = second->lines()[static_cast<size_t>(presenterAt)]; // "event 16 a id sender"
+    presenterInfo = presenterInfo.substr(eventLine(16).size());
+    presenterInfo = presenterInfo.substr(presenterInfo.find(' ') + 1);
+    const std::string presenterId = presenterInfo.substr(0, presenterInfo.find(' '));
+    struct Expected {
+        const char* what;
+        int event;
+    };
+    for (Expected e : {Expected{"'K' its colour", 122}, Expected{"'A' the presenter's status", 109},
+                       Expected{"'B' the presenter's name", 108}, Expected{"21 the session settings", 145},
+                       Expected{"'L' the company logo", 123}, Expected{"'D' the control holder", 114}}) {
+        SCOPED_TRACE(e.what);
+        const std::string suffix = " " + presenterId;
+        EXPECT_GE(second->waitFor(
+                      [&](const std::string& l) {
+                          return l.rfind(eventLine(e.event), 0) == 0 && l.size() > suffix.size() &&
+                                 l.compare(l.size() - suffix.size(), suffix.size(), suffix) == 0;
+                      },
+                      10000),
+                  0)
+            << traceOf(*second);
+    }
+    second->send("quit");
+    EXPECT_EQ(0, second->waitExit(10000));
     quitBoth();
 }
 
