@@ -47,6 +47,7 @@ public:
     // asked before, it never reaches the relay, and asked while this participant still
     // presents, the relay drops it. The answers (11) keep the polling going, so it is asked
     // once for each presenter. Any thread.
+    //
     // The channel was attached to a session that is joined (true) or is still joining.
     void resetPointerRequests(bool joined);
     // The join completed: the control channel reaches the relay from now on.
