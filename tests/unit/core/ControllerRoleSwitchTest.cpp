@@ -1,11 +1,13 @@
 // The controller's handlers of a presenter switch and of the session's end, down to what the
 // session driver is asked to send: the role and the session mode move together, group chat
 // opens for everybody under a new presenter, an accepted switch closes the whiteboard and
-// hands the lock state over, a viewer answers a watch request, and the session's end shows
-// the main window.
+// hands the lock state over, a viewer answers a watch request, the session's end shows the
+// main window, and an organizer who started with start mode 1 or 2 asks the first newcomer
+// that may present to take the role.
 #include "ControllerTestOptions.h"
 #include "CoreDoubles.h"
 #include "CoreTestSupport.h"
+#include "tests/support/PosixListener.h"
 
 #include "app/core/ControllerEvent.h"
 #include "app/core/ControllerEventType.h"
@@ -14,9 +16,16 @@
 #include "app/core/ModuleSubtype.h"
 #include "app/core/ParticipantEventHandlers.h"
 #include "app/core/ParticipantList.h"
+#include "app/core/Profile.h"
+#include "app/core/SessionLifecycle.h"
 #include "session/recorder/NullSessionRecorder.h"
+#include "session/wire/SessionCodes.h"
 
 #include <gtest/gtest.h>
+
+#include <QDir>
+
+#include <unistd.h>
 
 #include <mutex>
 #include <string>
@@ -47,6 +56,21 @@ public:
             const size_t sender = m.find('\0', 2);
             const size_t target = m.find('\0', sender + 1);
             out.push_back(std::to_string(subtype) + ">" + m.substr(sender + 1, target - sender - 1));
+        }
+        return out;
+    }
+    // The payloads of the routed messages of that subtype to that target.
+    std::vector<std::string> payloads(int subtype, int target) {
+        std::lock_guard<std::mutex> lock(m_lock);
+        std::vector<std::string> out;
+        const std::string to = std::to_string(target);
+        for (const std::string& m : m_sent) {
+            if (m.size() < 3 || m[0] != '\x28' || static_cast<uint8_t>(m[1]) != subtype)
+                continue;
+            const size_t sender = m.find('\0', 2);
+            const size_t targetEnd = m.find('\0', sender + 1);
+            if (m.substr(sender + 1, targetEnd - sender - 1) == to)
+                out.push_back(m.substr(targetEnd + 2)); // after the zero that ends the targets
         }
         return out;
     }
@@ -175,6 +199,68 @@ TEST_F(ControllerRoleSwitchTest, TheSessionsEndShowsTheMainWindow) {
     handle(E::SessionEnded);
     EXPECT_EQ("Session ended.", jux->statusText().toStdString());
     EXPECT_TRUE(ui.has("show window"));
+}
+
+// An organizer who started with start mode 1 or 2 hands the presenter role to the first
+// newcomer that may present (with remote control in mode 2), and to nobody else; start mode 0
+// asks nobody.
+TEST(ControllerAutomaticHandOver, TheFirstNewcomerThatMayPresentIsAskedOnce) {
+    for (int mode : {0, 1, 2}) {
+        SCOPED_TRACE(mode);
+        TempHome home;
+        // A web service that takes the connection and never answers: the start stays under
+        // way, with this client as the organizer.
+        int port = 0;
+        const int silent = openLoopbackListener(&port);
+        ASSERT_TRUE(QDir().mkpath(home / "data"));
+        ASSERT_TRUE(writeBytes(
+            home / "data/config.ini",
+            QStringLiteral("[General]\nAddressOfWebDb=http://127.0.0.1:%1/db/getServer.aspx\n").arg(port).toUtf8()));
+        ScriptedPrompts prompts;
+        RecordingUi ui;
+        SentMessages sent;
+        {
+            Jux jux(fakeDesktopOptionsIn(home));
+            jux.setPrompts(&prompts);
+            jux.setUi(&ui);
+            jux.setUpEngines();
+            jux.sessionDriver().setRecorder(&sent);
+            auto* profile = new Profile();
+            profile->setStandard(true);
+            profile->setId(0);
+            profile->setInitialViewingDirection(mode);
+            jux.configuration().setProfiles({profile});
+            jux.sessions().startSession("111222333", QString(), QString(), true);
+            ASSERT_TRUE(jux.sessionDriver().isOrganizer());
+
+            struct Newcomer {
+                int id;
+                const char* name;
+                bool mayPresent;
+            };
+            for (Newcomer n : {Newcomer{12, "Bob", false}, Newcomer{13, "Cy", true}, Newcomer{14, "Dee", true}}) {
+                ParticipantInfo info(n.id, QString::fromLatin1(n.name));
+                info.canPresenter = n.mayPresent;
+                ControllerEvent joined(EventType::ViewerJoined, 0, 0);
+                joined.carry(info);
+                jux.participants().handle(joined);
+            }
+            const std::vector<std::string> asked = sent.routed(RoutedSubtype::BECOME_PRESENTER_REQUEST);
+            if (mode == 0) {
+                EXPECT_TRUE(asked.empty());
+            } else {
+                EXPECT_EQ(std::vector<std::string>{"226>13"}, asked);
+                const std::vector<std::string> request = sent.payloads(RoutedSubtype::BECOME_PRESENTER_REQUEST, 13);
+                ASSERT_EQ(1u, request.size());
+                EXPECT_NE(std::string::npos,
+                          request[0].find(mode == 2 ? "remote_control=\"yes\"" : "remote_control=\"no\""))
+                    << request[0];
+            }
+            jux.sessionDriver().setRecorder(nullptr);
+        }
+        ParticipantList::instance().clear();
+        ::close(silent);
+    }
 }
 
 } // namespace
