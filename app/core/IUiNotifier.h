@@ -33,6 +33,11 @@ public:
     virtual void closeAllPanels() = 0;
     // Whether the main window is shown (some questions are asked only then).
     virtual bool isMainWindowVisible() const = 0;
+    // Leaving a session: a minimised main window comes back in its normal state.
+    virtual void restoreMinimizedMainWindow() {}
+    // The session ended: a hidden main window is shown again, so that what follows (the
+    // organizer's question, the end notice) has its parent on the screen.
+    virtual void showHiddenMainWindow() {}
     // Who holds remote control changed (the participant list's icons).
     virtual void remoteControlChanged(int participantId, bool holds) {
         (void)participantId;

@@ -20,6 +20,9 @@ public:
     virtual bool onPointerAck(int sender) = 0;
     // Leaving the session or a presenter switch takes the right away.
     virtual void clearDrawingRight() = 0;
+    // The presenter role is about to move (this side accepted or asked for the switch): the
+    // whiteboard closes and the drawing right goes.
+    virtual void closeForPresenterSwitch() { clearDrawingRight(); }
 };
 
 } // namespace velmio

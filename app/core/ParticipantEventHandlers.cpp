@@ -2,6 +2,7 @@
 
 #include "app/core/ContentEventHandlers.h"
 #include "app/core/ControllerEventType.h"
+#include "app/core/IWhiteboardPanel.h"
 #include "app/core/Jux.h"
 #include "app/core/ModuleSubtype.h"
 #include "app/core/ParticipantList.h"
@@ -265,9 +266,7 @@ void ParticipantEventHandlers::onPresenterInfo(bool notify, int id) {
     }
     m_jux.m_presenterKnown = true;
     m_jux.sessionEvents().updateViewerTitle();
-    m_jux.m_viewerWindow.setUnavailableText(
-        tr("Please wait...\nYou are unable to view the remote computer's screen.\nThe remote computer may require "
-           "local input in order to continue."));
+    m_jux.sessionEvents().showRemoteScreenUnavailableText();
     if (m_jux.m_awaitingPresenter) {
         m_jux.m_awaitingPresenter = false;
         m_jux.ui().sessionStateChanged();
@@ -285,6 +284,7 @@ void ParticipantEventHandlers::onSessionEnded() {
     m_jux.m_statusText = tr("Session ended.");
     m_jux.m_sessionEnded = true;
     m_jux.m_aero.restoreState();
+    m_jux.ui().showHiddenMainWindow();
     m_jux.ui().sessionStateChanged();
 }
 
@@ -324,7 +324,10 @@ void ParticipantEventHandlers::cancelPresenterSwitch() {
 
 void ParticipantEventHandlers::onBecomePresenterAccepted() {
     m_jux.log("OnBecomePresenterAccepted");
+    if (IWhiteboardPanel* whiteboard = m_jux.whiteboardPanel())
+        whiteboard->closeForPresenterSwitch();
     m_jux.m_groupChatAllowed.store(true);
+    m_jux.ui().groupChatChanged(true);
     if (int holder = m_jux.m_presenter.remoteController())
         m_jux.remoteControl().stopRemoteControl(holder);
     SessionCommunicator& driver = m_jux.m_driver;
@@ -352,6 +355,8 @@ void ParticipantEventHandlers::becomeViewer(bool report) {
         return;
     m_jux.log("becoming a viewer");
     m_jux.setRoles(false, true);
+    // Viewing from now on: everything that asks whether this client presents follows.
+    m_jux.setSessionMode(2);
     m_jux.m_desktop.stopCaptureTimer();
     m_jux.detachPresenter();
     m_jux.m_viewer.attachSession(&m_jux.m_viewerLink);
@@ -359,7 +364,10 @@ void ParticipantEventHandlers::becomeViewer(bool report) {
         m_jux.m_driver.sendPresenterRoleReleased();
     m_jux.ui().trayChanged();
     m_jux.m_aero.restoreState();
+    // Whatever the former presenter restricted, the new one decides now.
+    m_jux.m_groupChatAllowed.store(true);
     m_jux.ui().sessionStateChanged();
+    m_jux.ui().groupChatChanged(true);
 }
 
 // --- The presenter switch, viewer side ---
@@ -396,6 +404,8 @@ void ParticipantEventHandlers::answerSwitchRequest(int requesterId, bool withRem
     if (withRemoteControl)
         m_jux.m_remoteControlGrantee = requesterId;
     driver.sendBecomePresenterOK();
+    if (IWhiteboardPanel* whiteboard = m_jux.whiteboardPanel())
+        whiteboard->closeForPresenterSwitch();
 }
 
 void ParticipantEventHandlers::becomePresenter() {
@@ -403,6 +413,8 @@ void ParticipantEventHandlers::becomePresenter() {
         return;
     m_jux.log("becoming the presenter");
     m_jux.setRoles(true, false);
+    // Presenting from now on: the panels, the tool bar and the whiteboard follow the mode.
+    m_jux.setSessionMode(1);
     m_jux.m_desktop.startCaptureTimer();
     m_jux.detachViewer();
     m_jux.m_presenter.attachSession(&m_jux.m_presenterLink);
@@ -417,17 +429,28 @@ void ParticipantEventHandlers::becomePresenter() {
     m_jux.m_aero.setCompositionEnabled(!m_jux.m_applicationSettings.disableAeroEffect());
     m_jux.m_settingsRefresh = true;
     m_jux.ui().sessionStateChanged();
+    // Group chat starts open under the new presenter: everybody hears it, and viewers the
+    // former presenter had restricted may write to all again.
+    m_jux.m_groupChatAllowed.store(true);
+    m_jux.ui().groupChatChanged(true);
+    ParticipantList& list = ParticipantList::instance();
+    const int ownId = m_jux.m_driver.ownPartyId();
+    for (int i = 0; i < list.count(); ++i) {
+        const int id = list.at(i)->id;
+        if (id != 0 && id != ownId)
+            m_jux.sendRoutedMessage(ModuleSubtype::GROUP_CHAT_ALLOWED, id, nullptr, 0);
+    }
 }
 
 void ParticipantEventHandlers::onWatchRequest(int subtype, int senderId) {
     m_jux.log("OnWatchOrWatchControl");
     if (subtype != ModuleSubtype::WATCH_REQUEST && subtype != ModuleSubtype::WATCH_AND_CONTROL_REQUEST)
         return;
-    Array<int> targets;
-    targets.add(senderId);
+    // The answers carry nothing: they go through the driver, which sends empty messages
+    // (the viewer engine's routed send drops them).
     if (m_jux.m_acceptedSwitchMode != 0) {
         m_jux.log("OnWatchOrWatchControl::MM_RESP_WATCH_CONTROL_ALREADY_CONFIRMED");
-        m_jux.m_viewer.sendModuleMessage(ModuleSubtype::WATCH_ALREADY_CONFIRMED, targets, nullptr, 0);
+        m_jux.sendRoutedMessage(ModuleSubtype::WATCH_ALREADY_CONFIRMED, senderId, nullptr, 0);
         ViewerDlg& window = m_jux.m_viewerWindow;
         window.leaveFullScreen();
         window.raise();
@@ -435,7 +458,7 @@ void ParticipantEventHandlers::onWatchRequest(int subtype, int senderId) {
         return;
     }
     m_jux.log("OnWatchOrWatchControl::MM_RESP_WATCH_CONTROL_OK");
-    m_jux.m_viewer.sendModuleMessage(ModuleSubtype::WATCH_ACCEPTED, targets, nullptr, 0);
+    m_jux.sendRoutedMessage(ModuleSubtype::WATCH_ACCEPTED, senderId, nullptr, 0);
 }
 
 // --- Operations ---

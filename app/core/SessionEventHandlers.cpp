@@ -267,6 +267,9 @@ void SessionEventHandlers::onReconnectFailed(ControllerEvent& event) {
 
 void SessionEventHandlers::onFirstScreenReceived() {
     m_jux.log("OnFirstScreenReceived");
+    // A picture that was under way when this client became the presenter shows nothing.
+    if (m_jux.isPresenter() && !m_jux.isViewer())
+        return;
     ParticipantList& list = ParticipantList::instance();
     const int ownId = m_jux.m_driver.ownPartyId();
     if (ownId != 0 && !list.find(ownId)) {
@@ -347,6 +350,12 @@ void SessionEventHandlers::showConnectionFailureDialog() {
         store.setInt(K::WEB_PROXY_TYPE, settings.type, group);
         store.markProxySettingsChanged();
     });
+}
+
+void SessionEventHandlers::showRemoteScreenUnavailableText() {
+    m_jux.m_viewerWindow.setUnavailableText(
+        tr("Please wait...\nYou are unable to view the remote computer's screen.\nThe remote computer may require "
+           "local input in order to continue."));
 }
 
 void SessionEventHandlers::updateViewerTitle() {

@@ -23,6 +23,8 @@ public:
     // Offers the connection-failure question (the proxy settings as stored); OK stores the
     // user's values and marks the proxy settings changed for the next attempt.
     void showConnectionFailureDialog();
+    // The viewer window's unavailable-screen message, in the current language.
+    void showRemoteScreenUnavailableText();
     // The viewer window's title and full-screen header: the product, the presenter's name
     // and the session id in groups of three.
     void updateViewerTitle();

@@ -208,6 +208,7 @@ void SessionLifecycle::cancelJoin() {
 
 void SessionLifecycle::leaveSession() {
     m_jux.log("leaveSession");
+    m_jux.ui().restoreMinimizedMainWindow();
     SessionCommunicator& driver = m_jux.m_driver;
     auto leaveNow = [this] {
         m_jux.m_driver.leaveSession();

@@ -86,12 +86,32 @@ void TrayManager::createTrayIcon() {
         m_window->setHidingAllowed([this] { return isTrayAvailable(); });
         m_window->installEventFilter(this);
     }
+    updatePanelCheck();
 }
 
 bool TrayManager::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_window && event->type() == QEvent::LanguageChange)
-        retranslate();
+    if (watched == m_window) {
+        switch (event->type()) {
+        case QEvent::LanguageChange:
+            retranslate();
+            break;
+        case QEvent::Show:
+        case QEvent::Hide:
+        case QEvent::WindowStateChange:
+            // The Panel entry is ticked while the window is on the screen, whoever showed,
+            // hid or minimised it (this menu, the window manager, the program).
+            updatePanelCheck();
+            break;
+        default:
+            break;
+        }
+    }
     return QObject::eventFilter(watched, event);
+}
+
+void TrayManager::updatePanelCheck() {
+    if (m_actPanel && m_window)
+        m_actPanel->setChecked(m_window->isVisible() && !m_window->isMinimized());
 }
 
 void TrayManager::showIcon() {

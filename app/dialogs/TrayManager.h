@@ -88,6 +88,7 @@ public slots:
     void customizeMenu();
     void toggleMainWindow();
     void onPanelAction();
+    void updatePanelCheck();
     void onMenuJoinSession();
     void onMenuCreateSession();
     void onMenuAccountInformation();

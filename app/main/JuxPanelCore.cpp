@@ -5,6 +5,7 @@
 #include "app/core/ParticipantEventHandlers.h"
 #include "app/core/ParticipantList.h"
 #include "app/core/RemoteControlEventHandlers.h"
+#include "app/core/SessionEventHandlers.h"
 #include "app/core/SessionLifecycle.h"
 
 #include <QCoreApplication>
@@ -201,6 +202,14 @@ void JuxPanelCore::withdrawQuestion(Ticket ticket) {
 CurtainManager* JuxPanelCore::curtainManager() { return &m_app.controller().curtainManager(); }
 
 void JuxPanelCore::setCurtainFlag(int row, bool value) { m_app.controller().setCurtainChoice(row, value); }
+
+void JuxPanelCore::retranslateCoreTexts() {
+    Jux& jux = m_app.controller();
+    if (!jux.isViewer())
+        return;
+    jux.sessionEvents().updateViewerTitle();
+    jux.sessionEvents().showRemoteScreenUnavailableText();
+}
 
 void JuxPanelCore::updateWallpaper() {
     // X11 has no common wallpaper interface: viewers see the presenter's wallpaper.

@@ -59,6 +59,7 @@ public:
     CurtainManager* curtainManager() override;
     void setCurtainFlag(int row, bool value) override;
     void updateWallpaper() override;
+    void retranslateCoreTexts() override;
     void setCapturedAreaColor(int rgb) override;
     void toggleCapturedMonitor(int n) override;
     // The session panels' view of the participant list, roles and session.

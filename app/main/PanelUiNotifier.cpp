@@ -64,10 +64,15 @@ void PanelUiNotifier::sessionStateChanged() {
     if (mode != 0 && previous == 0) {
         if (Panel* toolbar = m_window.panel(SessionToolbarPanel::Id))
             toolbar->open();
-        if (info && mode == 1)
+        // A session the timed start began leaves the participant list closed.
+        if (info && mode == 1 && !(m_automaticSession && m_automaticSession()))
             info->setMode(0, true);
         if (chat)
             chat->ensureWidget();
+    } else if (mode != 0) {
+        // The presenter role moved: the tool bar was rebuilt for the new role and opens again.
+        if (Panel* toolbar = m_window.panel(SessionToolbarPanel::Id))
+            toolbar->open();
     } else if (mode == 0) {
         if (info && info->infoWidget())
             info->infoWidget()->clearParticipants();
@@ -146,6 +151,20 @@ void PanelUiNotifier::stopPanelBlinking(int panelId) {
 void PanelUiNotifier::closeAllPanels() { m_window.closeAllPanels(); }
 
 bool PanelUiNotifier::isMainWindowVisible() const { return m_window.isVisible(); }
+
+void PanelUiNotifier::restoreMinimizedMainWindow() {
+    if (m_window.isMinimized())
+        m_window.showNormal();
+}
+
+void PanelUiNotifier::showHiddenMainWindow() {
+    if (m_window.isVisible() && !m_window.isMinimized())
+        return;
+    if (m_window.isMinimized())
+        m_window.showNormal();
+    else
+        m_window.show();
+}
 
 void PanelUiNotifier::joinPanelMode(int mode, bool show) {
     if (auto* join = static_cast<JoinSessionPanel*>(m_window.panel(JoinSessionPanel::Id)))

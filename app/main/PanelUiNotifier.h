@@ -50,6 +50,8 @@ public:
     }
     void closeAllPanels() override;
     bool isMainWindowVisible() const override;
+    void restoreMinimizedMainWindow() override;
+    void showHiddenMainWindow() override;
     void remoteControlChanged(int participantId, bool holds) override;
     void remoteControlState(int participantId, bool holds, const QString& systemCode) override;
     void chatLine(int senderId, const QString& colour, const QString& sender, const QString& text) override;
@@ -83,6 +85,8 @@ public:
         m_backMonitor = window;
         m_curtain = curtain;
     }
+    // Whether the running session was begun by the timed start (null: never).
+    void setAutomaticSessionQuery(std::function<bool()> query) { m_automaticSession = std::move(query); }
     // Where tray calls go (null: the logging notifier); not owned.
     void setTray(TrayManager* tray) { m_tray = tray; }
 
@@ -96,6 +100,7 @@ private:
     std::function<void()> m_sessionStateObserver;
     std::function<void(const QString&)> m_busy;
     std::function<void(int)> m_modeHook;
+    std::function<bool()> m_automaticSession;
     BackMonitorDialog* m_backMonitor = nullptr;
     CurtainManager* m_curtain = nullptr;
     TrayManager* m_tray = nullptr;

@@ -14,6 +14,7 @@
 #include "app/dialogs/UpdateDialog.h"
 #include "app/panels/ApplicationSelectionPanel.h"
 #include "app/panels/ApplicationSelectionWidget.h"
+#include "app/panels/BalloonTooltip.h"
 #include "app/panels/ChatPanel.h"
 #include "app/panels/CompanyLogoPanel.h"
 #include "app/panels/CompanyLogoWidget.h"
@@ -58,6 +59,7 @@ ProgramWindow::ProgramWindow(Application& app, Log* startupLog)
     m_busy.setOverlayEnabled(m_shell->isOpen() && m_shell->hasCompositingManager());
     m_notifier.setBusySink([this](const QString& text) { m_busy.onBusyText(text); });
     jux.setUi(&m_notifier);
+    m_notifier.setAutomaticSessionQuery([&jux] { return jux.autoSessionStarted(); });
 
     // The panels in stack order; the whiteboard speaks to the controller through its host.
     m_whiteboardHost.setWindow(&m_window);
@@ -231,11 +233,16 @@ void ProgramWindow::show() {
     // Started hidden without a tray: minimised, so the window can be brought back.
     if (m_app.startsHidden() && !m_tray->isTrayAvailable())
         m_window.showMinimized();
-    if (!m_app.startsHidden()) {
+    if (!m_app.startsHidden())
         m_window.show();
-        // Outside a session the window offers the join at once.
-        if (auto* join = static_cast<JoinSessionPanel*>(m_window.panel(JoinSessionPanel::Id)))
-            join->setMode(JoinSessionPanel::Entry, true);
+    // Outside a session the window offers the join at once; started hidden, the panel is
+    // open in the hidden window and there when the window is first shown.
+    if (auto* join = static_cast<JoinSessionPanel*>(m_window.panel(JoinSessionPanel::Id))) {
+        join->setMode(JoinSessionPanel::Entry, true);
+        // No help balloon pointing at a window that is not there.
+        if (m_app.startsHidden() && join->widget())
+            if (BalloonTooltip* balloon = join->widget()->balloonTooltip())
+                balloon->hide();
     }
     QApplication::setQuitOnLastWindowClosed(false); // the program lives without a window
 }

@@ -140,6 +140,9 @@ public:
         (void)value;
     }
     virtual void updateWallpaper() {}
+    // The language changed: what the core shows outside the panels (the viewer window's
+    // title and its unavailable-screen message) is written again.
+    virtual void retranslateCoreTexts() {}
     // The shared screen source: hidden-area colour (0xRRGGBB) and toggling whether
     // monitor n (1-4) is shared.
     virtual void setCapturedAreaColor(int rgb) { (void)rgb; }

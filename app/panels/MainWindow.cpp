@@ -419,6 +419,7 @@ void MainWindow::retranslate() {
     for (Panel* p : m_panels)
         if (p)
             p->retranslate();
+    m_core.retranslateCoreTexts();
 }
 
 void MainWindow::confirmExit() {

@@ -150,6 +150,11 @@ void SessionToolbarPanel::rebuild() {
     }
 }
 
+void SessionToolbarPanel::retranslate() {
+    Panel::retranslate();
+    rebuild();
+}
+
 void SessionToolbarPanel::open() {
     if (!isAllowed())
         return;

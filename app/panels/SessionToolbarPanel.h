@@ -32,6 +32,8 @@ public:
     void open() override;
     void close() override;
     bool hasToolbarButton() const override { return false; }
+    // A language change: the tooltips are renewed by a rebuild of the tool bar.
+    void retranslate() override;
 
     void setPauseState(bool paused);
     void setRecordingState(bool recording);

@@ -19,7 +19,8 @@ WhiteboardPanel::WhiteboardPanel(MainWindow& window, IPanelCore& core, IWhiteboa
 
 WhiteboardPanel::~WhiteboardPanel() = default;
 
-bool WhiteboardPanel::presenterFlag() const { return core().sessionMode() == 1; }
+// The role is the controller's presenter flag: it moves with a presenter switch.
+bool WhiteboardPanel::presenterFlag() const { return core().isPresenter(); }
 
 bool WhiteboardPanel::fromPresenter(int sender) const {
     const int presenter = m_host.presenterParticipantId();
@@ -30,7 +31,7 @@ bool WhiteboardPanel::isAllowed() const {
     const int mode = core().sessionMode();
     if (mode == 0 || (m_feature && !m_feature()))
         return false;
-    if (!(mode == 1 || isDrawingAllowed()))
+    if (!(presenterFlag() || isDrawingAllowed()))
         return false;
     if (presenterFlag() != m_madeForPresenter && m_whiteboard) {
         // Offered in another role than the widget was made for: rebuild it first.
@@ -47,8 +48,9 @@ void WhiteboardPanel::onSessionStateChanged() {
     const int mode = core().sessionMode();
     if (mode == 0 || (m_drawingRight && !isDrawingAllowed()))
         clearDrawingRight();
-    const bool becamePresenter = mode == 1 && m_lastMode != 1;
-    m_lastMode = mode;
+    const bool presenter = presenterFlag();
+    const bool becamePresenter = presenter && !m_wasPresenter;
+    m_wasPresenter = presenter;
     if (!becamePresenter || !m_whiteboard || !m_whiteboard->isPresenterMode())
         return;
     m_whiteboard->setResetPending(true);
@@ -78,7 +80,7 @@ void WhiteboardPanel::makeWidget(QWidget* parent) {
         connect(action, &QAction::toggled, wb, &WhiteboardWidget::onActionButtonClicked);
     connect(wb->toolbar(), &HighlightToolbar::btnCloseClicked, this, [this] { close(); });
     // A presenter's bar made during the session lists who is there already.
-    if (wb->isPresenterMode() && core().sessionMode() == 1) {
+    if (wb->isPresenterMode() && presenterFlag()) {
         if (const ParticipantList* list = m_participantList ? m_participantList() : nullptr)
             wb->toolbar()->rebuildParticipantsMenu(*list);
     }
@@ -167,6 +169,15 @@ bool WhiteboardPanel::onRevoke(int sender) {
         close();
     mainWindow().updateActionButtons();
     return true;
+}
+
+void WhiteboardPanel::closeForPresenterSwitch() {
+    if (m_blinking)
+        m_blinking->stopBlinking(button());
+    clearDrawingRight();
+    if (isOpen())
+        close();
+    mainWindow().updateActionButtons();
 }
 
 bool WhiteboardPanel::onWhiteboardData(int sender, const char* data, int length) {

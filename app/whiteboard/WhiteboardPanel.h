@@ -86,6 +86,8 @@ public:
 
     // Leaving the session or a presenter switch.
     void clearDrawingRight() override { m_drawingRight = false; }
+    // The role moves: the panel closes and the drawing right goes.
+    void closeForPresenterSwitch() override;
 
 private:
     bool presenterFlag() const;
@@ -97,7 +99,7 @@ private:
     bool m_madeForPresenter = false;
     bool m_drawingRight = false;
     int m_grantedBy = -1;
-    int m_lastMode = 0;
+    bool m_wasPresenter = false;
     std::function<const ParticipantList*()> m_participantList;
     QWidget* m_parent = nullptr;
     QColor m_ownColor;

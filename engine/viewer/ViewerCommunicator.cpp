@@ -136,6 +136,8 @@ void ViewerCommunicator::attachSession(IViewerSession* session) {
     copyOwnIdentity();
     m_remoteControl.store(false);
     clearInputQueue();
+    // Attached in a running session (a former presenter) the channel is joined already.
+    m_control->resetPointerRequests(session && SessionCommunicator::isInSession(session->sessionState()));
     m_control->startRelay();
     m_screen->startRelay();
 }
@@ -248,6 +250,7 @@ void ViewerCommunicator::onSessionJoined() {
     copyOwnIdentity();
     // Attached before the join, the screen thread's first request went nowhere.
     m_screen->requestFullScreenNow();
+    m_control->onJoined();
     SessionCallbackForwarder::onSessionJoined();
 }
 void ViewerCommunicator::onSessionLeft() {
@@ -274,6 +277,8 @@ void ViewerCommunicator::onPresenterInfo(int id, bool flag) {
         if (id != 0)
             m_screen->requestFullScreenNow();
     }
+    // The former presenter no longer answers: the new one is asked where its pointer is.
+    m_control->requestPointerFromPresenter();
     SessionCallbackForwarder::onPresenterInfo(id, flag);
     view()->setPresenterId(id, flag);
 }

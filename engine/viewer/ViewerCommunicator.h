@@ -105,6 +105,8 @@ public:
     void setScreenName(const QString& name);
     QString screenName() const;
     int ownPartyId() const { return m_ownId.load(); }
+    // The presenter as the driver last told this engine (0: none yet).
+    int presenterId() const { return m_presenterId.load(); }
     // A session is attached and its state is relaying or leaving.
     bool isInSession() const;
 

@@ -21,6 +21,10 @@ ViewerControlChannel::~ViewerControlChannel() { stop(true); }
 
 void ViewerControlChannel::doStarting() {
     log("doStarting");
+    // A new attachment may see another presenter: its first report is always passed on.
+    m_lastX = -1;
+    m_lastY = -1;
+    m_lastHandle = 0;
     ViewerChannelThread::doStarting();
 }
 
@@ -31,10 +35,32 @@ void ViewerControlChannel::doStopping() {
 
 void ViewerControlChannel::sendMouseInfoRequest() { m_engine.sendControlMessage(ControlCode::REQ_MOUSE_INFO); }
 
+void ViewerControlChannel::resetPointerRequests(bool joined) {
+    m_askedPresenter.store(0);
+    m_joined.store(joined);
+}
+
+void ViewerControlChannel::onJoined() {
+    m_joined.store(true);
+    requestPointerFromPresenter();
+}
+
+void ViewerControlChannel::requestPointerFromPresenter() {
+    if (!m_joined.load())
+        return;
+    const int presenter = m_engine.presenterId();
+    if (presenter <= 0 || presenter == m_engine.ownPartyId())
+        return;
+    if (m_askedPresenter.exchange(presenter) == presenter)
+        return;
+    log("Pointer position asked of the presenter");
+    sendMouseInfoRequest();
+}
+
 void ViewerControlChannel::doRelay() {
     log("doWorking()");
     m_engine.setScreenUnavailable(false);
-    sendMouseInfoRequest();
+    requestPointerFromPresenter();
     while (isRelaying()) {
         checkStop();
         IViewerSession* session = m_engine.session();

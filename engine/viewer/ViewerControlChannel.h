@@ -43,6 +43,19 @@ public:
     // sends them as one batch (possibly empty); returns the count.
     int sendBatch();
 
+    // Where the pointer is (10) is asked of a presenter only over a joined control channel:
+    // asked before, it never reaches the relay, and asked while this participant still
+    // presents, the relay drops it. The answers (11) keep the polling going, so it is asked
+    // once for each presenter. Any thread.
+    //
+    // The channel was attached to a session that is joined (true) or is still joining.
+    void resetPointerRequests(bool joined);
+    // The join completed: the control channel reaches the relay from now on.
+    void onJoined();
+    // Asks the current presenter unless it was asked already, or there is none but this
+    // participant, or the channel is not joined yet.
+    void requestPointerFromPresenter();
+
 protected:
     void doStarting() override;
     void doRelay() override;
@@ -60,6 +73,8 @@ private:
     int m_lastX = -1;
     int m_lastY = -1;
     int m_lastHandle = 0;
+    std::atomic<bool> m_joined{false};
+    std::atomic<int> m_askedPresenter{0};
 };
 
 } // namespace velmio

@@ -506,6 +506,11 @@ void ViewerDlg::requestShape(int handle) {
     engine->sendModuleMessage(RoutedSubtype::CURSOR_HANDLE, targets, be, 4);
 }
 
+QPoint ViewerDlg::presenterPointerPosition() const {
+    const ViewerPointer::Tracker at = m_pointer.snapshot(m_pointer.remoteTracker());
+    return QPoint(at.x, at.y);
+}
+
 void ViewerDlg::onMouseInfo(int x, int y, int cursorHandle, bool remoteInput) {
     ViewerPointer::Change change = m_pointer.presenterPointer(x, y, cursorHandle);
     if (change.askForShape)

@@ -149,6 +149,8 @@ public:
     QScrollBar* verticalBar() const { return m_display.verticalBar(); }
     FullScreenHeader* header() const { return m_header; }
     const CursorsEngine& cursors() const { return m_pointer.cursors(); }
+    // Where the presenter last reported its pointer, in picture pixels ((-1, -1): not yet).
+    QPoint presenterPointerPosition() const;
     // The clock of the repaint throttle and of the shape requests (tests inject one).
     void setClock(Clock clock);
 

@@ -81,6 +81,7 @@ public:
     // Selects the current handle again (after a change of control).
     void reselect();
     Tracker* remoteTracker() { return &m_remote; }
+    const Tracker* remoteTracker() const { return &m_remote; }
     Tracker* localTracker() { return &m_local; }
     // A consistent copy of one of the two trackers above.
     Tracker snapshot(const Tracker* tracker) const;

@@ -83,7 +83,7 @@ bool FileReceiveManager::addFile(int participant, const QString& name, int64_t s
 void FileReceiveManager::sendAnswers(int participant, const std::vector<std::pair<int, String>>& answers) {
     MutexLocker lock(m_lock);
     for (const auto& [subtype, xml] : answers)
-        send(subtype, participant, xml.c_str(), xml.length() + 1);
+        send(subtype, participant, xml.c_str(), xml.length()); // no terminating zero
 }
 
 void FileReceiveManager::onFileInfo(int participant, const FileTransferXml::FileHeader* header) {
@@ -267,7 +267,7 @@ void FileReceiveManager::sendResumeResponse(int participant) {
     r.fileName = f.name;
     r.fileTime = timestampToString(f.time);
     String xml = FileTransferXml::resumeResponse(r);
-    send(RoutedSubtype::FILE_RESUME_RESPONSE, participant, xml.c_str(), xml.length() + 1);
+    send(RoutedSubtype::FILE_RESUME_RESPONSE, participant, xml.c_str(), xml.length());
 }
 
 void FileReceiveManager::sendAllResumeResponses() {

@@ -73,8 +73,9 @@ FileSendManager::Transfer* FileSendManager::find(int participant) {
     return it == m_transfers.end() ? nullptr : it->second.get();
 }
 
+// The XML texts go without a terminating zero; the reader takes them either way.
 void FileSendManager::send(int subtype, int participant, const String& xml) {
-    send(subtype, participant, xml.c_str(), xml.length() + 1);
+    send(subtype, participant, xml.c_str(), xml.length());
 }
 
 void FileSendManager::send(int subtype, int participant, const char* payload, int length) {

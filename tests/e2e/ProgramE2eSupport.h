@@ -44,6 +44,21 @@ inline std::string traceOf(ProgramProcess& process) {
 
 inline std::string eventLine(int type) { return "event " + std::to_string(type) + " "; }
 
+// The viewer has handled the last drawing-right message of the presenter's "ui wb-grant"
+// step (its answer, "... after <n> click(s)", and the viewer's line count before the step).
+// A participant whose rights include the whiteboard is granted as soon as the presenter's
+// menu lists it; the step then unticks it first ('H') and ticks it again ('G'). Until the
+// last 'G' is handled the viewer may see the panel offered and taken away again.
+inline bool waitForGrantHeard(ProgramProcess& viewer, const std::string& grantAnswer, int from, int ms = 15000) {
+    int at = from;
+    if (grantAnswer.find("after 1 click") == std::string::npos) {
+        at = viewer.waitForPrefix(eventLine(119), ms, from);
+        if (at < 0)
+            return false;
+    }
+    return viewer.waitForPrefix(eventLine(118), ms, at) >= 0;
+}
+
 class ProgramE2eTest : public ::testing::Test {
 protected:
     // Options of the test service for this test.

@@ -66,10 +66,14 @@ TEST_F(ProgramWhiteboardE2e, AViewerWithTheRightDrawsAndWritesOnThePresentersScr
     // The presenter opens its whiteboard and ticks the viewer in its participants menu.
     ASSERT_EQ("ui ok wait 15", step(*presenter, "ui wait 15 allowed true")) << traceOf(*presenter);
     ASSERT_EQ("ui ok open 15", step(*presenter, "ui open 15"));
+    const int beforeGrant = static_cast<int>(viewer->lines().size());
     const std::string granted = step(*presenter, "ui wb-grant 15 Viewer");
     ASSERT_EQ(0u, granted.rfind("ui ok wb-grant 15 checked after ", 0)) << granted << "\n" << traceOf(*presenter);
 
-    // The viewer is offered the panel ('G') and opens it; its surface takes the pen.
+    // The viewer is offered the panel ('G') and opens it; its surface takes the pen. (A
+    // right held since joining is taken away and given again by the step: the panel is
+    // opened once the last of those messages was handled, not before the 'H' closes it.)
+    ASSERT_TRUE(waitForGrantHeard(*viewer, granted, beforeGrant)) << traceOf(*viewer);
     ASSERT_EQ("ui ok wait 15", step(*viewer, "ui wait 15 allowed true")) << traceOf(*viewer);
     ASSERT_EQ("ui ok open 15", step(*viewer, "ui open 15"));
     const QImage before = viewerPicture(0);

@@ -104,6 +104,11 @@ void ScriptCommands::run(const QString& line) {
         int holder = m_jux.isPresenter() ? m_jux.presenterEngine().remoteController() : own;
         if (holder)
             m_jux.remoteControl().stopRemoteControl(holder);
+    } else if (command == QLatin1String("watch")) {
+        // A watch request (module message 2) to the first other participant.
+        static const char request[] = "<xml></xml>";
+        m_jux.sendRoutedMessage(ModuleSubtype::WATCH_REQUEST, firstOtherParticipant(), request,
+                                static_cast<int>(sizeof request - 1));
     } else if (command == QLatin1String("switch")) {
         m_jux.participants().requestPresenterSwitch(firstOtherParticipant());
     } else if (command == QLatin1String("end")) {
@@ -127,6 +132,20 @@ void ScriptCommands::run(const QString& line) {
         traceLine(QStringLiteral("role ") + (m_jux.isPresenter() ? QStringLiteral("presenter")
                                              : m_jux.isViewer()  ? QStringLiteral("viewer")
                                                                  : QStringLiteral("none")));
+    } else if (command == QLatin1String("session-mode")) {
+        traceLine(QStringLiteral("session-mode %1").arg(m_jux.sessionMode()));
+    } else if (command == QLatin1String("group-chat")) {
+        traceLine(m_jux.groupChatAllowed() ? QStringLiteral("group-chat allowed")
+                                           : QStringLiteral("group-chat restricted"));
+    } else if (command == QLatin1String("pointer-at") && words.size() >= 2) {
+        // Where this program's (fake) pointer stands, as a presenter reports it.
+        static_cast<ScriptedPlatform&>(m_jux.platform())
+            .cursorSource.setPosition(words.value(0).toInt(), words.value(1).toInt());
+        traceLine(QStringLiteral("pointer-at ") + words.join(QLatin1Char(' ')));
+    } else if (command == QLatin1String("pointer")) {
+        // Where the viewer window has the presenter's pointer (-1 -1: not told yet).
+        const QPoint at = m_jux.viewerWindow().presenterPointerPosition();
+        traceLine(QStringLiteral("pointer %1 %2").arg(at.x()).arg(at.y()));
     } else if (command == QLatin1String("snapshot") && !words.isEmpty()) {
         VideoFrame picture = m_jux.viewerWindow().bitmapCopy();
         bool saved = picture.width > 0 && imageOf(picture).save(words.value(0), "PNG");

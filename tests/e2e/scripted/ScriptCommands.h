@@ -12,9 +12,15 @@
 //   key <code>                a key combination to the presenter
 //   stop-control              the presenter takes control back / the viewer gives it up
 //   switch                    the presenter asks the first other participant to present
+//   watch                     a watch request (module message 2) to the first other participant
 //   end | leave | quit        end the session, leave it, quit the program
 //   participants              "participants <id>:<name>:<colour>:<p|v><o|->;..."
 //   role                      "role presenter|viewer|none"
+//   session-mode              "session-mode 0|1|2" (none, presenting, viewing)
+//   group-chat                "group-chat allowed|restricted"
+//   pointer-at <x> <y>        where this program's (fake) pointer stands from now on
+//   pointer                   "pointer <x> <y>": where the viewer window has the presenter's
+//                             pointer (-1 -1 before its first report)
 //   snapshot <file>           the viewer window's picture as PNG ("snapshot <file>" when written)
 //   frame <file>              the presenter's shared picture after the frame filter
 //   (and the commands of the handlers added, such as FileTransferSteps)

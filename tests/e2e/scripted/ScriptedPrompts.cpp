@@ -97,7 +97,20 @@ IPrompts::Ticket ScriptedPrompts::askBecomePresenter(bool withRemoteControl, std
     if (isReal(QStringLiteral("become-presenter")))
         return forward(QStringLiteral("become-presenter"), m_real->askBecomePresenter(withRemoteControl, done));
     return ask(QStringLiteral("become-presenter"), withRemoteControl ? QStringLiteral("with-control") : QString(),
-               [done](const QStringList& a) { done(yes(a)); });
+               [this, done](const QStringList& a) {
+                   if (yes(a)) {
+                       m_progressShown = true;
+                       traceLine(QStringLiteral("progress shown"));
+                   }
+                   done(yes(a));
+               });
+}
+
+void ScriptedPrompts::presenterSwitchEnded() {
+    if (!m_progressShown)
+        return;
+    m_progressShown = false;
+    traceLine(QStringLiteral("progress closed"));
 }
 
 IPrompts::Ticket ScriptedPrompts::askOrganizerSwitch(std::function<void(int, int)> done) {

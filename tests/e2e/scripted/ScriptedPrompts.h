@@ -58,8 +58,13 @@ public:
                           std::function<void(bool, QString, bool)> done) override;
     void withdraw(Ticket ticket) override;
     void withdrawAll() override;
+    // The "Switching Presenter..." notice of a yes to becoming the presenter: traced
+    // "progress shown" with the yes and "progress closed" when the switch is over (the
+    // program tells it as the velmio program tells its dialog).
+    void presenterSwitchEnded();
 
 private:
+    bool m_progressShown = false;
     struct Open {
         QString kind;
         std::function<void(const QStringList&)> answer;

@@ -15,6 +15,8 @@
 //   ui trigger <target> <text>    triggers the action of that text under the target (menus
 //                                 of its buttons included)
 //   ui contains <target> <text>   waits until the target's text contains <text>
+//   ui actions <target>           the tooltips of the actions on the tool bars under the
+//                                 target, in their order: "ui ok actions <target> <a>|<b>..."
 //
 // Texts are compared without the mnemonic '&'. GUI thread only.
 
@@ -33,6 +35,7 @@
 #include <QPixmap>
 #include <QTextEdit>
 #include <QTimer>
+#include <QToolBar>
 #include <QTreeWidget>
 
 namespace velmio::scripted {
@@ -169,6 +172,18 @@ const UiStepRegistration trigger("trigger", [](const UiStep& step) {
         return;
     }
     step.fail(QStringLiteral("no action ") + step.text);
+});
+
+const UiStepRegistration actions("actions", [](const UiStep& step) {
+    QWidget* widget = step.widget();
+    if (!widget)
+        return;
+    QStringList tips;
+    for (QToolBar* bar : widget->findChildren<QToolBar*>())
+        for (QAction* action : bar->actions())
+            if (action->isVisible())
+                tips << action->toolTip();
+    step.ok(tips.join(QLatin1Char('|')));
 });
 
 const UiStepRegistration contains("contains", [](const UiStep& step) {

@@ -30,6 +30,8 @@ public:
         m_inner.closeAllPanels();
     }
     bool isMainWindowVisible() const override { return m_inner.isMainWindowVisible(); }
+    void restoreMinimizedMainWindow() override { m_inner.restoreMinimizedMainWindow(); }
+    void showHiddenMainWindow() override { m_inner.showHiddenMainWindow(); }
     void remoteControlChanged(int id, bool holds) override {
         traceLine(QStringLiteral("control %1 %2").arg(id).arg(holds ? "on" : "off"));
         m_inner.remoteControlChanged(id, holds);

@@ -51,6 +51,11 @@ int run(int argc, char** argv) {
     jux.setPrompts(&prompts);
     ProgramWindow window(app, &startupLog);
     dialogs.setApplicationSelectionSlot(window.applicationSelectionSlot());
+    // The switching notice goes once this user presents or the session ends (as in velmio).
+    window.notifier().setModeHook([&prompts](int mode) {
+        if (mode != 2)
+            prompts.presenterSwitchEnded();
+    });
     scripted::TraceUi ui(window.notifier());
     jux.setUi(&ui);
     jux.setEventObserver([](const ControllerEvent& event) {

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QTest>
+
 #include <QApplication>
 #include <QMenu>
 #include <QThread>
@@ -481,6 +483,27 @@ TEST(TrayManagerTest, WithoutATrayTheMainWindowIsMinimisedNeverHidden) {
     tray.trayIconActivated(QSystemTrayIcon::Trigger);
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(1, rig.host.busyShown);
+}
+
+// The Panel entry is ticked exactly while the window is on the screen, also when the window
+// manager or the program (not the menu) shows, minimises or hides it; a window that starts
+// hidden starts unticked.
+TEST(TrayManagerTest, ThePanelEntryFollowsTheWindowWhoeverMovesIt) {
+    TrayRig rig;
+    MainWindow window(rig.core, nullptr);
+    TrayManager tray(rig.core, rig.host, rig.menus, &window);
+    tray.setTrayAvailableProbe([] { return true; });
+    tray.createTrayIcon();
+    EXPECT_FALSE(tray.panelAction()->isChecked()); // not shown yet (a start with -asp)
+    window.show();
+    EXPECT_TRUE(tray.panelAction()->isChecked());
+    window.setWindowState(Qt::WindowMinimized); // as the window manager's minimise arrives
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !tray.panelAction()->isChecked(); }, 2000));
+    window.setWindowState(Qt::WindowNoState);
+    window.show();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return tray.panelAction()->isChecked(); }, 2000));
+    window.hide();
+    EXPECT_FALSE(tray.panelAction()->isChecked());
 }
 
 // A double click on the icon arrives as a single click (Trigger) and then a double click;

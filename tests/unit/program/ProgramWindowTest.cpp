@@ -14,6 +14,7 @@
 #include "app/core/Application.h"
 #include "app/core/ContentEventHandlers.h"
 #include "app/core/ControllerEventType.h"
+#include "app/core/ParticipantEventHandlers.h"
 #include "app/core/ParticipantList.h"
 #include "app/core/ScreenNameMessage.h"
 #include "app/core/SessionLifecycle.h"
@@ -25,6 +26,9 @@
 #include "app/panels/BackMonitorDialog.h"
 #include "app/panels/FileTransferPanel.h"
 #include "app/panels/FileTransferWidget.h"
+#include "app/panels/MainWindow.h"
+#include "app/panels/SessionToolbarPanel.h"
+#include "app/panels/SessionToolbarWidget.h"
 #include "foundation/xml/XmlNode.h"
 
 #include <gtest/gtest.h>
@@ -33,6 +37,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
+#include <QToolBar>
 #include <QTreeWidget>
 
 namespace velmio::test {
@@ -196,6 +201,71 @@ TEST_F(ProgramWindowTest, ClosingTheMainWindowClosesTheLoungeWhichLeavesTheJoin)
     window->window().close();
     waitUntil([] { return false; }, 200);
     EXPECT_TRUE(std::find(events.begin(), events.end(), int(E::UserCancelledJoin)) == events.end());
+}
+
+// Leaving brings a minimised main window back; the end of the session shows a hidden one, so
+// that the questions and notices that follow have their window.
+TEST_F(ProgramWindowTest, LeavingRestoresAMinimisedWindowAndTheSessionEndShowsAHiddenOne) {
+    MainWindow& main = window->window();
+    main.show();
+    main.showMinimized();
+    ASSERT_TRUE(waitUntil([&] { return main.isMinimized(); }));
+    jux().setRoles(false, true);
+    jux().setSessionMode(2);
+    jux().sessions().leaveSession();
+    EXPECT_TRUE(waitUntil([&] { return !main.isMinimized(); }));
+    EXPECT_TRUE(main.isVisible());
+
+    main.hide();
+    ControllerEvent ended(E::SessionEnded);
+    jux().participants().handle(ended);
+    EXPECT_TRUE(main.isVisible());
+    EXPECT_FALSE(main.isMinimized());
+    main.hide();
+}
+
+// When the presenter role moves, the session tool bar is rebuilt for the new role and stays
+// open; a language change renews its tooltips and the viewer window's title.
+TEST_F(ProgramWindowTest, TheToolBarFollowsTheRoleAndALanguageChangeRenewsItsTextsAndTheViewerTitle) {
+    auto* bar = static_cast<SessionToolbarPanel*>(window->window().panel(SessionToolbarPanel::Id));
+    ASSERT_TRUE(bar);
+    auto tips = [bar] {
+        QStringList out;
+        if (bar->toolbarWidget())
+            for (QAction* a : bar->toolbarWidget()->findChildren<QToolBar*>().value(0)->actions())
+                out << a->toolTip();
+        return out.join(QLatin1Char('|')).toStdString();
+    };
+    struct Step {
+        bool presenter;
+        int mode;
+        const char* first;
+    };
+    for (Step step : {Step{true, 1, "Pause"}, Step{false, 2, "Zoom On"}, Step{true, 1, "Pause"}}) {
+        SCOPED_TRACE(step.mode);
+        jux().setRoles(step.presenter, !step.presenter);
+        jux().setSessionMode(step.mode);
+        jux().ui().sessionStateChanged();
+        EXPECT_TRUE(bar->isOpen());
+        EXPECT_EQ(step.mode, bar->mode());
+        EXPECT_EQ(0u, tips().rfind(step.first, 0)) << tips();
+    }
+
+    // A language change: the tool bar's tooltips and a viewer's window title are written again.
+    jux().setRoles(false, true);
+    jux().setSessionMode(2);
+    jux().ui().sessionStateChanged();
+    QAction* zoom = bar->toolbarWidget()->findAction(SessionToolbarPanel::Zoom);
+    ASSERT_TRUE(zoom);
+    zoom->setToolTip(QStringLiteral("stale"));
+    jux().viewerWindow().setTitle(QStringLiteral("stale"));
+    QEvent change(QEvent::LanguageChange);
+    QApplication::sendEvent(&window->window(), &change);
+    EXPECT_TRUE(bar->isOpen());
+    EXPECT_EQ(0u, tips().rfind("Zoom On", 0)) << tips();
+    EXPECT_EQ(0u, jux().viewerWindow().windowTitle().toStdString().rfind("Velmio - ", 0))
+        << jux().viewerWindow().windowTitle().toStdString();
+    jux().setSessionMode(0);
 }
 
 // This configuration has no start-session panel (6) and no scheduler panel (10): the

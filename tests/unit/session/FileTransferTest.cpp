@@ -13,11 +13,13 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 
 #include <atomic>
 #include <chrono>
 #include <future>
 #include <memory>
+#include <set>
 #include <thread>
 
 #include <fcntl.h>
@@ -465,6 +467,43 @@ TEST_F(FileTransferTest, SendThreadRuns) {
     sender.dispatcher.startThread();
     offerAndAnswer(pathsOf({makeFile("t", "threaded")}));
     EXPECT_EQ("threaded", test::readFileForTest(inbox() + "/t"));
+}
+
+// The XML of an offer, an acceptance, a refusal, a file's information and a resume answer
+// goes without a terminating zero; texts that come with one (older peers) are read alike.
+TEST_F(FileTransferTest, XmlTextsGoWithoutATerminatingZeroAndAreReadWithOrWithoutOne) {
+    offerAndAnswer(pathsOf({makeFile("kept.txt", "kept")}), true, 0);
+    router.pumpUntil(RoutedSubtype::FILE_CHUNK, 1);
+    receiver.dispatcher.onReconnected(); // a resume answer (239) for the file in transfer
+    router.pump();
+    offerAndAnswer(pathsOf({makeFile("refused.txt", "no")}), false);
+    std::set<int> seen;
+    for (const test::RoutedRecord& r : router.log) {
+        if (r.subtype == RoutedSubtype::FILE_CHUNK || r.payload.empty())
+            continue;
+        seen.insert(r.subtype);
+        EXPECT_NE('\0', r.payload.back()) << "subtype " << r.subtype;
+        EXPECT_EQ(std::string::npos, r.payload.find('\0')) << "subtype " << r.subtype;
+    }
+    for (int subtype : {RoutedSubtype::FILE_OFFER, RoutedSubtype::FILE_ACCEPTED, RoutedSubtype::FILE_DECLINED,
+                        RoutedSubtype::FILE_INFO, RoutedSubtype::FILE_RESUME_RESPONSE})
+        EXPECT_TRUE(seen.count(subtype)) << "subtype " << subtype << " was not sent";
+    EXPECT_EQ("kept", test::readFileForTest(inbox() + "/kept.txt"));
+
+    // An offer followed by a zero, as older peers send it (the other tests send every
+    // text that way).
+    const std::string bytes = test::randomBytes(20000 + 7, 3);
+    Array<FileRequestInfo> offered;
+    FileRequestInfo info;
+    info.name = QStringLiteral("zero.bin");
+    const std::string source = makeFile("zero.bin", bytes);
+    info.path = QFileInfo(QString::fromStdString(source)).absolutePath();
+    info.size = static_cast<int64_t>(bytes.size());
+    offered.add(info);
+    String xml = FileTransferXml::offer(offered);
+    receiver.dispatcher.onFileMessage(kSender, RoutedSubtype::FILE_OFFER, xml.c_str(), xml.length() + 1);
+    ASSERT_EQ(3u, receiver.listener.offers.size());
+    EXPECT_EQ(QStringLiteral("zero.bin"), (*receiver.listener.offers.back().second)[0].name);
 }
 
 // The adapters turn reports into queued signals; fileRequest hands its copy to the slot.

@@ -40,6 +40,7 @@ class ControlChannelTest : public ViewerEngineFixture<ControlListener> {
 protected:
     void SetUp() override {
         ViewerEngineFixture::SetUp();
+        session.presenter.store(1);
         engine.attachSession(&session); // own id 7
     }
     void TearDown() override {
@@ -137,6 +138,44 @@ TEST_F(ControlChannelTest, ABatchCarriesEachEventAsFourBigEndianWords) {
     Bytes expected{24, 0, 3, 0, 0, 2, 1,    0, 0, 0, 0, 0, 50, 0, 100, 0, 0, 0, 0, 0, 0, 2, 10, 0, 0,   0,
                    0,  0, 4, 0, 3, 0, 0x78, 0, 0, 0, 0, 1, 1,  0, 0,   0, 0, 1, 0, 0, 0, 0, 0,  0, 0x25};
     EXPECT_EQ(batches()[1], expected);
+}
+
+// Where the pointer is goes to a presenter over a joined channel only: not while joining
+// (the relay never sees it), not while this participant itself presents (a former presenter
+// just attached), and once for each new presenter (its answers keep the polling going).
+TEST_F(ControlChannelTest, ThePointerIsAskedOfEachNewPresenterOnceTheChannelIsJoined) {
+    size_t base = 0;
+    auto requests = [&] { return session.controlSent(ControlCode::REQ_MOUSE_INFO).size() - base; };
+    ASSERT_TRUE(waitUntil([&] { return requests() == 1; }));
+    engine.detachSession();
+    base = session.controlSent(ControlCode::REQ_MOUSE_INFO).size();
+
+    session.state.store(SessionCommunicator::CS_JOIN_SESSION);
+    engine.attachSession(&session);
+    settle(100ms);
+    EXPECT_EQ(0u, requests()); // attached before the join
+    session.state.store(SessionCommunicator::CS_RELAY);
+    engine.onSessionJoined();
+    ASSERT_TRUE(waitUntil([&] { return requests() == 1; }));
+    engine.onPresenterInfo(1, false); // the same presenter again
+    settle(60ms);
+    EXPECT_EQ(1u, requests());
+    engine.onPresenterInfo(9, true); // a switch: the new presenter is asked
+    ASSERT_TRUE(waitUntil([&] { return requests() == 2; }));
+
+    // A presenter who becomes a viewer: attached while still the presenter, it asks only once
+    // the new presenter is known.
+    engine.detachSession();
+    session.presenter.store(7);
+    base = session.controlSent(ControlCode::REQ_MOUSE_INFO).size();
+    engine.attachSession(&session);
+    settle(100ms);
+    EXPECT_EQ(0u, requests());
+    session.presenter.store(9);
+    engine.onPresenterInfo(9, true);
+    ASSERT_TRUE(waitUntil([&] { return requests() == 1; }));
+    settle(60ms);
+    EXPECT_EQ(1u, requests());
 }
 
 TEST_F(ControlChannelTest, MouseInfoIsPolledAndOnlyChangesReachTheView) {

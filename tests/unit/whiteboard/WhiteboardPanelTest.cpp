@@ -240,6 +240,51 @@ TEST(WhiteboardPanel, RoleChangeRebuildsForTheNewRoleStartingEmpty) {
     EXPECT_TRUE(rig.host.published.front().isNull()); // the erase-all of the reset
 }
 
+// The role comes from the controller's presenter flag: after a switch the session mode may
+// still read the former role, the panel does not. A switch closes the panel and takes the
+// drawing right away.
+TEST(WhiteboardPanel, TheRoleIsThePresenterFlagAndASwitchClosesThePanel) {
+    struct RoleCore : FakePanelCore {
+        bool isPresenter() const override { return presenter; }
+        bool presenter = false;
+    } core;
+    std::deque<RoutedMessage> wire;
+    FakeWhiteboardHost host(kViewer, wire);
+    host.presenterId = kPresenter;
+    host.panelOpen = false;
+    MainWindow window(core, nullptr);
+    window.setAvailableAreaSource([] { return QRect(0, 0, 1280, 1024); });
+    auto* panel = new WhiteboardPanel(window, core, host);
+    panel->setColorSource([] { return QColor(Qt::blue); });
+    window.initPanels({panel, new ControlbarPanel(window, core)});
+
+    // A session mode of 1 without the presenter flag: a viewer, who takes the presenter's
+    // grant and draws as a viewer.
+    core.mode = 1;
+    EXPECT_FALSE(panel->isAllowed());
+    ASSERT_TRUE(panel->onGrant(kPresenter));
+    EXPECT_TRUE(panel->isAllowed());
+    panel->open();
+    ASSERT_NE(panel->whiteboard(), nullptr);
+    EXPECT_FALSE(panel->isMadeForPresenter());
+
+    // The role moves: the panel closes and the right goes.
+    panel->closeForPresenterSwitch();
+    EXPECT_FALSE(panel->isOpen());
+    EXPECT_FALSE(panel->isAllowed());
+
+    // The presenter flag with a session mode of 2: presenting, offered, rebuilt for it.
+    core.mode = 2;
+    core.presenter = true;
+    host.presenterId = kViewer;
+    EXPECT_TRUE(panel->isAllowed());
+    EXPECT_TRUE(panel->isMadeForPresenter());
+    ASSERT_NE(panel->whiteboard(), nullptr);
+    EXPECT_TRUE(panel->whiteboard()->isPresenterMode());
+    EXPECT_FALSE(panel->onGrant(kViewer)); // a presenter takes no grant
+    panel->close();
+}
+
 TEST(WhiteboardPanel, ShapeAndPointerAckWithoutWidgetAreDropped) {
     PanelRig presenter(kPanelPresenter, 1);
     const QByteArray rectangle = hexBytes(

@@ -1,0 +1,267 @@
+// The controller's handlers of a presenter switch and of the session's end, down to what the
+// session driver is asked to send: the role and the session mode move together, group chat
+// opens for everybody under a new presenter, an accepted switch closes the whiteboard and
+// hands the lock state over, a viewer answers a watch request, the session's end shows the
+// main window, and an organizer who started with start mode 1 or 2 asks the first newcomer
+// that may present to take the role.
+#include "ControllerTestOptions.h"
+#include "CoreDoubles.h"
+#include "CoreTestSupport.h"
+#include "tests/support/PosixListener.h"
+
+#include "app/core/ControllerEvent.h"
+#include "app/core/ControllerEventType.h"
+#include "app/core/IWhiteboardPanel.h"
+#include "app/core/Jux.h"
+#include "app/core/ModuleSubtype.h"
+#include "app/core/ParticipantEventHandlers.h"
+#include "app/core/ParticipantList.h"
+#include "app/core/Profile.h"
+#include "app/core/SessionLifecycle.h"
+#include "session/recorder/NullSessionRecorder.h"
+#include "session/wire/SessionCodes.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+#include <unistd.h>
+
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace velmio::test {
+namespace {
+
+namespace E = EventType;
+
+// Every control message the driver is asked to send (offered to the recorder before it is
+// queued; without a relay the queue drops it).
+class SentMessages : public NullSessionRecorder {
+public:
+    bool recordControlData(const char* data, int length, int) override {
+        std::lock_guard<std::mutex> lock(m_lock);
+        m_sent.emplace_back(data, static_cast<size_t>(length));
+        return true;
+    }
+    // The routed messages of that subtype, as "<subtype>><target>" (code 40, subtype, sender,
+    // target, each id as decimal text ending in a zero).
+    std::vector<std::string> routed(int subtype) {
+        std::lock_guard<std::mutex> lock(m_lock);
+        std::vector<std::string> out;
+        for (const std::string& m : m_sent) {
+            if (m.size() < 3 || m[0] != '\x28' || static_cast<uint8_t>(m[1]) != subtype)
+                continue;
+            const size_t sender = m.find('\0', 2);
+            const size_t target = m.find('\0', sender + 1);
+            out.push_back(std::to_string(subtype) + ">" + m.substr(sender + 1, target - sender - 1));
+        }
+        return out;
+    }
+    // The payloads of the routed messages of that subtype to that target.
+    std::vector<std::string> payloads(int subtype, int target) {
+        std::lock_guard<std::mutex> lock(m_lock);
+        std::vector<std::string> out;
+        const std::string to = std::to_string(target);
+        for (const std::string& m : m_sent) {
+            if (m.size() < 3 || m[0] != '\x28' || static_cast<uint8_t>(m[1]) != subtype)
+                continue;
+            const size_t sender = m.find('\0', 2);
+            const size_t targetEnd = m.find('\0', sender + 1);
+            if (m.substr(sender + 1, targetEnd - sender - 1) == to)
+                out.push_back(m.substr(targetEnd + 2)); // after the zero that ends the targets
+        }
+        return out;
+    }
+    void clear() {
+        std::lock_guard<std::mutex> lock(m_lock);
+        m_sent.clear();
+    }
+
+private:
+    std::mutex m_lock;
+    std::vector<std::string> m_sent;
+};
+
+class WindowUi : public RecordingUi {
+public:
+    void groupChatChanged(bool allowed) override { add(allowed ? "group chat on" : "group chat off"); }
+    void showHiddenMainWindow() override { add("show window"); }
+    void restoreMinimizedMainWindow() override { add("restore window"); }
+};
+
+class SwitchPanel : public IWhiteboardPanel {
+public:
+    bool onGrant(int) override { return true; }
+    bool onRevoke(int) override { return true; }
+    bool onWhiteboardData(int, const char*, int) override { return true; }
+    bool onPointerAck(int) override { return true; }
+    void clearDrawingRight() override { calls.push_back("clear"); }
+    void closeForPresenterSwitch() override { calls.push_back("close"); }
+    std::vector<std::string> calls;
+};
+
+class ControllerRoleSwitchTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        jux = std::make_unique<Jux>(fakeDesktopOptionsIn(home));
+        jux->setPrompts(&prompts);
+        jux->setUi(&ui);
+        jux->setUpEngines();
+        jux->sessionDriver().setRecorder(&sent);
+        jux->setWhiteboardPanelLookup([this]() -> IWhiteboardPanel* { return &panel; });
+        // The presenter Pat (1) and the viewer Ann (2); this client's own id is 0 (no relay).
+        for (auto [id, name, presenter] : {std::tuple{1, "Pat", true}, {2, "Ann", false}}) {
+            auto* p = new ParticipantInfo(id, QString::fromLatin1(name));
+            p->isPresenter = presenter;
+            p->connected = true;
+            ParticipantList::instance().add(p);
+        }
+    }
+    void TearDown() override {
+        jux->setWhiteboardPanelLookup(nullptr);
+        jux->sessionDriver().setRecorder(nullptr);
+        jux.reset();
+        ParticipantList::instance().clear();
+    }
+    void handle(int type, int64_t a = 0, int64_t b = 0) {
+        ControllerEvent event(type, a, b);
+        jux->participants().handle(event);
+    }
+
+    TempHome home;
+    ScriptedPrompts prompts;
+    WindowUi ui;
+    SentMessages sent;
+    SwitchPanel panel;
+    std::unique_ptr<Jux> jux;
+};
+
+// Each side of a switch: the role and the session mode move together, and group chat is
+// open again, told to everybody by the new presenter.
+TEST_F(ControllerRoleSwitchTest, TheSessionModeFollowsTheRoleAndGroupChatOpens) {
+    struct Case {
+        const char* name;
+        int event;
+        int64_t a;
+        bool presenter;
+        int mode;
+        std::vector<std::string> groupChatSent;
+    };
+    const Case cases[] = {
+        {"this viewer becomes the presenter", E::PresenterRoleGiven, 0, true, 1, {"62>1", "62>2"}},
+        {"this presenter becomes a viewer", E::PresenterRoleTakenFromMe, 1, false, 2, {}},
+        {"and the presenter again", E::PresenterRoleGiven, 0, true, 1, {"62>1", "62>2"}},
+    };
+    jux->setRoles(false, true);
+    jux->setSessionMode(2);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        jux->setGroupChatAllowed(false); // restricted by the former presenter
+        sent.clear();
+        handle(c.event, c.a);
+        EXPECT_EQ(c.presenter, jux->isPresenter());
+        EXPECT_EQ(!c.presenter, jux->isViewer());
+        EXPECT_EQ(c.mode, jux->sessionMode());
+        EXPECT_TRUE(jux->groupChatAllowed());
+        EXPECT_EQ("group chat on", ui.lines().back());
+        EXPECT_EQ(c.groupChatSent, sent.routed(ModuleSubtype::GROUP_CHAT_ALLOWED));
+    }
+}
+
+// The presenter's side of an accepted switch: the whiteboard closes, group chat opens and the
+// target learns whether the session is locked.
+TEST_F(ControllerRoleSwitchTest, AnAcceptedSwitchClosesTheWhiteboardAndHandsTheLockOver) {
+    jux->setRoles(true, false);
+    jux->setSessionMode(1);
+    jux->setGroupChatAllowed(false);
+    ParticipantList::instance().setSwitchTarget(2, QStringLiteral("Ann"));
+    handle(E::BecomePresenterAccepted);
+    EXPECT_EQ(std::vector<std::string>{"close"}, panel.calls);
+    EXPECT_TRUE(jux->groupChatAllowed());
+    EXPECT_EQ(std::vector<std::string>{"78>2"}, sent.routed(ModuleSubtype::SESSION_NOT_LOCKED));
+}
+
+// A viewer that has accepted no switch answers a watch request with 4; other subtypes get
+// no answer.
+TEST_F(ControllerRoleSwitchTest, AViewerAnswersAWatchRequest) {
+    jux->setRoles(false, true);
+    handle(E::WatchAnswer, ModuleSubtype::WATCH_REQUEST, 1);
+    handle(E::WatchAnswer, ModuleSubtype::WATCH_AND_CONTROL_REQUEST, 2);
+    handle(E::WatchAnswer, 5, 1);
+    EXPECT_EQ((std::vector<std::string>{"4>1", "4>2"}), sent.routed(ModuleSubtype::WATCH_ACCEPTED));
+    EXPECT_TRUE(sent.routed(ModuleSubtype::WATCH_ALREADY_CONFIRMED).empty());
+}
+
+// The session's end: its status text, and a hidden main window shown again.
+TEST_F(ControllerRoleSwitchTest, TheSessionsEndShowsTheMainWindow) {
+    handle(E::SessionEnded);
+    EXPECT_EQ("Session ended.", jux->statusText().toStdString());
+    EXPECT_TRUE(ui.has("show window"));
+}
+
+// An organizer who started with start mode 1 or 2 hands the presenter role to the first
+// newcomer that may present (with remote control in mode 2), and to nobody else; start mode 0
+// asks nobody.
+TEST(ControllerAutomaticHandOver, TheFirstNewcomerThatMayPresentIsAskedOnce) {
+    for (int mode : {0, 1, 2}) {
+        SCOPED_TRACE(mode);
+        TempHome home;
+        // A web service that takes the connection and never answers: the start stays under
+        // way, with this client as the organizer.
+        int port = 0;
+        const int silent = openLoopbackListener(&port);
+        ASSERT_TRUE(QDir().mkpath(home / "data"));
+        ASSERT_TRUE(writeBytes(
+            home / "data/config.ini",
+            QStringLiteral("[General]\nAddressOfWebDb=http://127.0.0.1:%1/db/getServer.aspx\n").arg(port).toUtf8()));
+        ScriptedPrompts prompts;
+        RecordingUi ui;
+        SentMessages sent;
+        {
+            Jux jux(fakeDesktopOptionsIn(home));
+            jux.setPrompts(&prompts);
+            jux.setUi(&ui);
+            jux.setUpEngines();
+            jux.sessionDriver().setRecorder(&sent);
+            auto* profile = new Profile();
+            profile->setStandard(true);
+            profile->setId(0);
+            profile->setInitialViewingDirection(mode);
+            jux.configuration().setProfiles({profile});
+            jux.sessions().startSession("111222333", QString(), QString(), true);
+            ASSERT_TRUE(jux.sessionDriver().isOrganizer());
+
+            struct Newcomer {
+                int id;
+                const char* name;
+                bool mayPresent;
+            };
+            for (Newcomer n : {Newcomer{12, "Bob", false}, Newcomer{13, "Cy", true}, Newcomer{14, "Dee", true}}) {
+                ParticipantInfo info(n.id, QString::fromLatin1(n.name));
+                info.canPresenter = n.mayPresent;
+                ControllerEvent joined(EventType::ViewerJoined, 0, 0);
+                joined.carry(info);
+                jux.participants().handle(joined);
+            }
+            const std::vector<std::string> asked = sent.routed(RoutedSubtype::BECOME_PRESENTER_REQUEST);
+            if (mode == 0) {
+                EXPECT_TRUE(asked.empty());
+            } else {
+                EXPECT_EQ(std::vector<std::string>{"226>13"}, asked);
+                const std::vector<std::string> request = sent.payloads(RoutedSubtype::BECOME_PRESENTER_REQUEST, 13);
+                ASSERT_EQ(1u, request.size());
+                EXPECT_NE(std::string::npos,
+                          request[0].find(mode == 2 ? "remote_control=\"yes\"" : "remote_control=\"no\""))
+                    << request[0];
+            }
+            jux.sessionDriver().setRecorder(nullptr);
+        }
+        ParticipantList::instance().clear();
+        ::close(silent);
+    }
+}
+
+} // namespace
+} // namespace velmio::test
