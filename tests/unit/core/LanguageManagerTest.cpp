@@ -24,7 +24,7 @@ int indexOfCode(const LanguageManager& languages, const char* code) {
     return -1;
 }
 
-ConfigurationManager::Options optionsIn(const TempHome& home) {
+ConfigurationManager::Options configurationOptionsIn(const TempHome& home) {
     ConfigurationManager::Options options;
     options.installation = InstallationSettings::load(home / QStringLiteral("none.ini"));
     return options;
@@ -85,7 +85,7 @@ TEST(Languages, ListLinesAreReadByTheirRules) {
 
 TEST(Languages, TheChoiceFollowsTheSettingElseTheLocale) {
     TempHome home;
-    ConfigurationManager config(optionsIn(home));
+    ConfigurationManager config(configurationOptionsIn(home));
     LanguageManager languages;
     languages.load();
     const QString languageKey = QString::fromLatin1(SettingsKeys::LANGUAGE);

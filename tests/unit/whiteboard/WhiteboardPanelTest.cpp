@@ -249,8 +249,8 @@ TEST(WhiteboardPanel, TheRoleIsThePresenterFlagAndASwitchClosesThePanel) {
         bool presenter = false;
     } core;
     std::deque<RoutedMessage> wire;
-    FakeWhiteboardHost host(kViewer, wire);
-    host.presenterId = kPresenter;
+    FakeWhiteboardHost host(kPanelViewer, wire);
+    host.presenterId = kPanelPresenter;
     host.panelOpen = false;
     MainWindow window(core, nullptr);
     window.setAvailableAreaSource([] { return QRect(0, 0, 1280, 1024); });
@@ -262,7 +262,7 @@ TEST(WhiteboardPanel, TheRoleIsThePresenterFlagAndASwitchClosesThePanel) {
     // grant and draws as a viewer.
     core.mode = 1;
     EXPECT_FALSE(panel->isAllowed());
-    ASSERT_TRUE(panel->onGrant(kPresenter));
+    ASSERT_TRUE(panel->onGrant(kPanelPresenter));
     EXPECT_TRUE(panel->isAllowed());
     panel->open();
     ASSERT_NE(panel->whiteboard(), nullptr);
@@ -276,12 +276,12 @@ TEST(WhiteboardPanel, TheRoleIsThePresenterFlagAndASwitchClosesThePanel) {
     // The presenter flag with a session mode of 2: presenting, offered, rebuilt for it.
     core.mode = 2;
     core.presenter = true;
-    host.presenterId = kViewer;
+    host.presenterId = kPanelViewer;
     EXPECT_TRUE(panel->isAllowed());
     EXPECT_TRUE(panel->isMadeForPresenter());
     ASSERT_NE(panel->whiteboard(), nullptr);
     EXPECT_TRUE(panel->whiteboard()->isPresenterMode());
-    EXPECT_FALSE(panel->onGrant(kViewer)); // a presenter takes no grant
+    EXPECT_FALSE(panel->onGrant(kPanelViewer)); // a presenter takes no grant
     panel->close();
 }
 
