@@ -559,6 +559,7 @@ void Jux::dispatch(ControllerEvent& event) {
     roles.remoteControllerId = m_presenter.remoteController();
     roles.isPresenter = isPresenter();
     roles.acceptedSwitchFrom = m_acceptedSwitchFrom;
+    roles.askedToPresent = ParticipantList::instance().switchTarget().id;
     if (!ModuleSenderPolicy::accepts(event, roles)) {
         log("event %d from participant %d dropped: the sender may not send it", event.type, event.sender);
         return;

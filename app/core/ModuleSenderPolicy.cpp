@@ -28,6 +28,10 @@ bool ModuleSenderPolicy::isChecked(int eventType) {
     case OrganizerColor:
     case ScreenName:
     case ParticipantColor:
+    case WatchAnswer:
+    case PresenterRefused:
+    case PauseCleared:
+    case RemoteControlRefused:
         return true;
     default:
         return false;
@@ -97,6 +101,14 @@ bool ModuleSenderPolicy::accepts(int eventType, int sender, const Roles& roles, 
     case ScreenName:
     case ParticipantColor:
         return aboutSender || fromOrganizer;
+    case WatchAnswer:
+        return fromPresenter;
+    case PresenterRefused:
+        return roles.isPresenter && sender == roles.askedToPresent;
+    case PauseCleared:
+        return roles.isPresenter && sender == roles.askedToWatch;
+    case RemoteControlRefused:
+        return roles.isPresenter && (sender == roles.askedToPresent || sender == roles.askedToWatch);
     default:
         return true;
     }

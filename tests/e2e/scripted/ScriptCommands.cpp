@@ -104,6 +104,14 @@ void ScriptCommands::run(const QString& line) {
         int holder = m_jux.isPresenter() ? m_jux.presenterEngine().remoteController() : own;
         if (holder)
             m_jux.remoteControl().stopRemoteControl(holder);
+    } else if (command == QLatin1String("pause")) {
+        m_jux.remoteControl().onMenuPauseSession();
+    } else if (command == QLatin1String("state")) {
+        const QImage logo = m_jux.presenterLogo();
+        traceLine(QStringLiteral("state paused %1 logo %2x%3")
+                      .arg(m_jux.presenterEngine().isPaused() ? 1 : 0)
+                      .arg(logo.width())
+                      .arg(logo.height()));
     } else if (command == QLatin1String("switch")) {
         m_jux.participants().requestPresenterSwitch(firstOtherParticipant());
     } else if (command == QLatin1String("end")) {

@@ -12,6 +12,8 @@
 //   key <code>                a key combination to the presenter
 //   stop-control              the presenter takes control back / the viewer gives it up
 //   switch                    the presenter asks the first other participant to present
+//   pause                     the presenter pauses the transmission, or resumes it
+//   state                     "state paused <0|1> logo <width>x<height>" (the logo received)
 //   end | leave | quit        end the session, leave it, quit the program
 //   participants              "participants <id>:<name>:<colour>:<p|v><o|->;..."
 //   role                      "role presenter|viewer|none"
