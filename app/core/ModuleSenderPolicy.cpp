@@ -28,6 +28,7 @@ bool ModuleSenderPolicy::isChecked(int eventType) {
     case OrganizerColor:
     case ScreenName:
     case ParticipantColor:
+    case CompanyLogo:
     case WatchAnswer:
     case PresenterRefused:
     case PauseCleared:
@@ -101,6 +102,8 @@ bool ModuleSenderPolicy::accepts(int eventType, int sender, const Roles& roles, 
     case ScreenName:
     case ParticipantColor:
         return aboutSender || fromOrganizer;
+    case CompanyLogo:
+        return fromOrganizer;
     case WatchAnswer:
         return fromPresenter;
     case PresenterRefused:

@@ -44,6 +44,13 @@ std::string wide(const std::string& ascii) {
     return out;
 }
 
+std::string bigEndian(uint32_t value) {
+    std::string out;
+    for (int shift = 24; shift >= 0; shift -= 8)
+        out += static_cast<char>((value >> shift) & 0xff);
+    return out;
+}
+
 // The last lines of a program's trace, for failure messages (a flood leaves many).
 std::string tailOf(ProgramProcess& program, size_t count = 40) {
     std::vector<std::string> lines = program.lines();
@@ -155,7 +162,7 @@ protected:
     int viewerId = 0;
 };
 
-TEST_F(HostileParticipantE2e, APlainParticipantDoesNotEndThePause) {
+TEST_F(HostileParticipantE2e, APlainParticipantNeitherEndsThePauseNorReplacesTheLogo) {
     startWithHostile();
     presenter->send("pause");
     EXPECT_EQ("state paused 1 logo 0x0", state(*presenter));
@@ -167,12 +174,15 @@ TEST_F(HostileParticipantE2e, APlainParticipantDoesNotEndThePause) {
         send(5, presenterId, "");
         send(6, presenterId, "");
     }
+    // A logo of 4 x 4 pixels, to the viewer.
+    send('L', viewerId, bigEndian(4) + bigEndian(4) + std::string(4 * 4 * 4, '\x7f'));
     ASSERT_TRUE(marked(*presenter, presenterId)) << tailOf(*presenter);
     ASSERT_TRUE(marked(*viewer, viewerId)) << tailOf(*viewer);
 
     EXPECT_EQ("state paused 1 logo 0x0", state(*presenter));
     EXPECT_EQ(-1, presenter->indexOf("notice The participant refused")) << tailOf(*presenter);
     EXPECT_EQ("state paused 0 logo 3x2", state(*viewer));
+    EXPECT_EQ(-1, viewer->indexOf(eventLine(123) + "0 0 " + std::to_string(hostile.id))) << tailOf(*viewer);
     // The hostile participant is still in the session (a refusal removed it before).
     EXPECT_FALSE(hostile.control.closedByPeer(300));
     quitBoth();

@@ -132,6 +132,9 @@ TEST(ModuleSenderPolicyTest, EachMessageComesOnlyFromWhoMaySendIt) {
         {E::UrlPush, 1, viewer, 0, false, true},
         {E::UrlPush, 2, viewer, 0, false, true},
         {E::UrlPush, 9, viewer, 0, false, false},
+        {E::CompanyLogo, 2, viewer, 0, false, true},
+        {E::CompanyLogo, 1, viewer, 0, false, false}, // not even the presenter
+        {E::CompanyLogo, 9, viewer, 0, false, false},
         {E::WatchAnswer, 1, viewer, 0, false, true},
         {E::WatchAnswer, 9, viewer, 0, false, false},
         {E::PresenterRefused, 4, presenter, 0, false, true}, // the one asked to present
@@ -436,7 +439,10 @@ TEST_F(SessionLifecycleTest, TheOrganizersLogoIsKeptPixelForPixelAndTheLogoStrip
     const char bytes[] = {0, 0, 0, 2, 0, 0, 0, 1, 0, 0, '\xff', '\xff', '\xff', 0, 0, '\xff'};
     std::optional<CompanyLogoMessage> logo = CompanyLogoMessage::decode(bytes, sizeof bytes);
     ASSERT_TRUE(logo.has_value());
-    dispatchCarrying(E::CompanyLogo, *logo, 0, 101);
+    // Straight to its handler: who may send it is ModuleSenderPolicy's (the organizer).
+    ControllerEvent event(E::CompanyLogo, 0, 0, 101);
+    event.carry(*logo);
+    jux->content().handle(event);
     EXPECT_TRUE(ui.has("presenter logo"));
     const QImage kept = jux->presenterLogo();
     ASSERT_EQ(QSize(2, 1), kept.size());
