@@ -188,4 +188,107 @@ TEST_F(HostileParticipantE2e, APlainParticipantNeitherEndsThePauseNorReplacesThe
     quitBoth();
 }
 
+std::string readAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Offers with hostile names and sizes to a viewer that accepts every offer into a folder; the
+// hostile participant then sends each accepted file, named by the save path the viewer chose.
+TEST_F(HostileParticipantE2e, HostileFileNamesAndSizesWriteNothingOutsideTheFolderAndReplaceNothing) {
+    const std::string folder = files.path() + "/inbox";
+    const std::string outside = files.path() + "/outside";
+    std::filesystem::create_directories(folder);
+    std::filesystem::create_directories(outside);
+    {
+        std::ofstream kept(folder + "/kept.txt");
+        kept << "mine";
+    }
+    startWithHostile("Mallory", {"auto file-request accept " + folder});
+    const std::string home = viewerHome->root();
+
+    struct Offered {
+        QString name;
+        std::string size;
+    };
+    const QString longName(4096, QLatin1Char('n'));
+    std::vector<Offered> offered = {
+        {QStringLiteral("../../.bashrc"), "4"},
+        {QString::fromStdString(outside + "/x"), "4"},
+        {QStringLiteral("kept.txt"), "4"},
+        {QString::fromUtf8("a\0b", 3), "4"},
+        {QStringLiteral(".."), "4"},
+        {QString(), "4"},
+        {QStringLiteral("minus.bin"), "-5"},
+        {QStringLiteral("two63.bin"), "9223372036854775808"},
+        {QStringLiteral("two64.bin"), "18446744073709551621"},
+        {longName, "4"},
+    };
+    for (int i = 0; i < 20000; ++i)
+        offered.push_back({QStringLiteral("many%1.bin").arg(i), "4"});
+    XmlNode root;
+    XmlNode& list = root.addChild("files");
+    for (const Offered& o : offered) {
+        XmlNode& file = list.addChild("file");
+        file.addChild("name", qStringToHex(o.name).c_str());
+        file.addChild("path", qStringToHex(QString::fromStdString(outside)).c_str());
+        file.addChild("size", o.size.c_str());
+        file.addChild("time", "20260101120000");
+    }
+    String offer = root.toCompactString(true);
+    const int from = static_cast<int>(viewer->lines().size());
+    send(RoutedSubtype::FILE_OFFER, viewerId, std::string(offer.c_str(), static_cast<size_t>(offer.length())));
+    ASSERT_GE(viewer->waitForPrefix("prompt file-request ", 30000, from), 0) << tailOf(*viewer);
+
+    // The viewer's answers: one for each file the offer kept.
+    std::vector<std::string> targets;
+    int answers = 0;
+    for (;;) {
+        std::optional<Array<char>> message = hostile.control.receive(answers == 0 ? 30000 : 5000);
+        if (!message)
+            break;
+        std::optional<RoutedMessage> routed = RoutedMessage::parse(message->data, message->count);
+        if (!routed ||
+            (routed->subtype != RoutedSubtype::FILE_ACCEPTED && routed->subtype != RoutedSubtype::FILE_DECLINED))
+            continue;
+        ++answers;
+        std::optional<FileTransferXml::Answer> answer = FileTransferXml::parseAnswer(routed->payload,
+                                                                                     routed->payloadLength);
+        ASSERT_TRUE(answer);
+        const std::string target = answer->saveFileName.toStdString();
+        EXPECT_EQ(0u, target.rfind(folder + "/", 0)) << target;
+        if (routed->subtype == RoutedSubtype::FILE_ACCEPTED && targets.size() < 8)
+            targets.push_back(target);
+        if (answers == FileTransferXml::MaxOfferFiles)
+            break;
+    }
+    // An answer for each of the first 10,000 files the offer kept (six were refused).
+    EXPECT_EQ(FileTransferXml::MaxOfferFiles, answers);
+    // Each kept file is sent: its header names the save path, then four bytes, then its end.
+    for (const std::string& target : targets) {
+        FileTransferXml::FileHeader header;
+        header.saveFileName = QString::fromStdString(target);
+        header.size = 4;
+        String text = FileTransferXml::fileHeader(header);
+        send(RoutedSubtype::FILE_INFO, viewerId, std::string(text.c_str(), static_cast<size_t>(text.length())));
+        send(RoutedSubtype::FILE_CHUNK, viewerId, std::string(8, '\0') + "evil");
+        send(RoutedSubtype::FILE_END, viewerId, "");
+    }
+    ASSERT_TRUE(marked(*viewer, viewerId)) << tailOf(*viewer);
+
+    EXPECT_TRUE(std::filesystem::is_empty(outside));
+    EXPECT_FALSE(std::filesystem::exists(home + "/.bashrc"));
+    EXPECT_FALSE(std::filesystem::exists(files.path() + "/.bashrc"));
+    EXPECT_EQ("mine", readAll(folder + "/kept.txt"));
+    // Inside the folder: files under their base names, a second "kept.txt" beside the first.
+    ASSERT_TRUE(waitUntil([&] { return std::filesystem::exists(folder + "/kept (1).txt"); })) << tailOf(*viewer);
+    EXPECT_EQ("evil", readAll(folder + "/.bashrc"));
+    EXPECT_EQ("evil", readAll(folder + "/x"));
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        EXPECT_LE(entry.path().filename().string().size(), 255u);
+    // The viewer still answers.
+    EXPECT_NE("no state", state(*viewer));
+    quitBoth();
+}
+
 } // namespace
