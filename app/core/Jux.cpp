@@ -146,6 +146,14 @@ Jux::Jux(Options options)
     m_welcome.setImageLoader(&WelcomeInfo::readImageFile);
     m_curtain.setPresentingProbe([this] { return SessionCommunicator::isInSession(sessionState()) && isPresenter(); });
     m_queue.setFailureHandler([this](int type) { log("the handler of event %d failed", type); });
+    m_queue.setDropReporter([this](int sender, long long dropped) {
+        if (dropped == 0)
+            log("participant %d sends faster than its messages are handled: while %d of them wait, its further "
+                "messages are dropped",
+                sender, ControllerEventQueue::MaxWaitingPerSender);
+        else
+            log("participant %d: %lld message(s) dropped", sender, dropped);
+    });
     m_worker.setLog(&m_log);
     m_worker.setTimeoutSeconds(m_options.webTimeoutSeconds);
     m_worker.setGatewayAddress(m_config.gatewayAddress());

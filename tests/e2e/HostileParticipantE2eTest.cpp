@@ -291,4 +291,78 @@ TEST_F(HostileParticipantE2e, HostileFileNamesAndSizesWriteNothingOutsideTheFold
     quitBoth();
 }
 
+long long residentKb(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::atoll(line.c_str() + 6);
+    return -1;
+}
+
+int environmentNumber(const char* name, int fallback) {
+    const char* value = std::getenv(name);
+    return value && std::atoi(value) > 0 ? std::atoi(value) : fallback;
+}
+
+// A participant that names itself with 4096 characters floods both programs with status signs (an
+// allowed message: about itself), as fast as it can up to a rate, then both must answer a
+// command within a second. VELMIO_FLOOD_SECONDS and VELMIO_FLOOD_RATE make it longer or
+// slower (the figures go to the test's output).
+TEST_F(HostileParticipantE2e, AFloodOfStatusSignsLeavesBothProgramsAnswering) {
+    const std::string longName(4096, 'w');
+    startWithHostile(); // the relay takes no such name at the join
+
+    const int seconds = environmentNumber("VELMIO_FLOOD_SECONDS", 3);
+    const int rate = environmentNumber("VELMIO_FLOOD_RATE", 10000);
+    // Its name, the long way.
+    for (int target : {presenterId, viewerId})
+        send('B', target, wide(std::to_string(hostile.id) + ",0," + longName));
+    ASSERT_TRUE(marked(*presenter, presenterId)) << tailOf(*presenter);
+    ASSERT_TRUE(marked(*viewer, viewerId)) << tailOf(*viewer);
+    const long long presenterBefore = residentKb(presenter->pid());
+    const long long viewerBefore = residentKb(viewer->pid());
+
+    const auto start = std::chrono::steady_clock::now();
+    const auto end = start + std::chrono::seconds(seconds);
+    long long sent = 0;
+    for (auto now = start; now < end; now = std::chrono::steady_clock::now()) {
+        const long long due = std::chrono::duration_cast<std::chrono::microseconds>(now - start).count() * rate /
+                              1000000;
+        if (sent >= due) {
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+            continue;
+        }
+        for (; sent < due; ++sent) {
+            const int target = sent % 2 == 0 ? presenterId : viewerId;
+            send('A', target, wide(std::to_string(hostile.id) + ";" + std::to_string(1 + sent % 9) + ";1"));
+        }
+    }
+    const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+
+    // Both answer a command at once (the backlog, if any, waits its turn).
+    for (ProgramProcess* program : {presenter.get(), viewer.get()}) {
+        const auto asked = std::chrono::steady_clock::now();
+        const std::string answer = state(*program);
+        const auto answeredMs =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - asked).count();
+        EXPECT_NE("no state", answer);
+        EXPECT_LT(answeredMs, 1000) << (program == presenter.get() ? "presenter" : "viewer");
+        std::cout << (program == presenter.get() ? "presenter" : "viewer") << " answered in " << answeredMs
+                  << " ms after the flood\n";
+    }
+    std::cout << sent << " status signs in " << took << " s (" << static_cast<long long>(sent / took) << "/s)\n";
+    std::cout << "resident memory: presenter " << presenterBefore << " -> " << residentKb(presenter->pid())
+              << " kB, viewer " << viewerBefore << " -> " << residentKb(viewer->pid()) << " kB\n";
+
+    // The name was cut to the length of a typed one.
+    int from = static_cast<int>(viewer->lines().size());
+    viewer->send("participants");
+    int list = viewer->waitForPrefix("participants ", 10000, from);
+    ASSERT_GE(list, 0);
+    EXPECT_NE(std::string::npos, viewer->lines()[list].find(":" + std::string(25, 'w') + ":"));
+    EXPECT_EQ(std::string::npos, viewer->lines()[list].find(std::string(26, 'w')));
+    quitBoth();
+}
+
 } // namespace
