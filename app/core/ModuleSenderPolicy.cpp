@@ -95,6 +95,7 @@ bool ModuleSenderPolicy::accepts(int eventType, int sender, const Roles& roles, 
         return fromPresenter || (stop && aboutSender);
     case SessionLocked:
     case SessionUnlocked:
+    case WatchAnswer:
         return fromPresenter || (roles.acceptedSwitchFrom != 0 && sender == roles.acceptedSwitchFrom);
     case StatusSign:
     case OrganizerColor:
@@ -104,8 +105,6 @@ bool ModuleSenderPolicy::accepts(int eventType, int sender, const Roles& roles, 
         return aboutSender || fromOrganizer;
     case CompanyLogo:
         return fromOrganizer;
-    case WatchAnswer:
-        return fromPresenter;
     case PresenterRefused:
         return roles.isPresenter && sender == roles.askedToPresent;
     case PauseCleared:

@@ -136,6 +136,7 @@ TEST(ModuleSenderPolicyTest, EachMessageComesOnlyFromWhoMaySendIt) {
         {E::CompanyLogo, 1, viewer, 0, false, false}, // not even the presenter
         {E::CompanyLogo, 9, viewer, 0, false, false},
         {E::WatchAnswer, 1, viewer, 0, false, true},
+        {E::WatchAnswer, 5, viewer, 0, false, true}, // the one whose switch it accepted
         {E::WatchAnswer, 9, viewer, 0, false, false},
         {E::PresenterRefused, 4, presenter, 0, false, true}, // the one asked to present
         {E::PresenterRefused, 9, presenter, 0, false, false},
