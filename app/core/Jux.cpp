@@ -146,6 +146,14 @@ Jux::Jux(Options options)
     m_welcome.setImageLoader(&WelcomeInfo::readImageFile);
     m_curtain.setPresentingProbe([this] { return SessionCommunicator::isInSession(sessionState()) && isPresenter(); });
     m_queue.setFailureHandler([this](int type) { log("the handler of event %d failed", type); });
+    m_queue.setDropReporter([this](int sender, long long dropped) {
+        if (dropped == 0)
+            log("participant %d sends faster than its messages are handled: while %d of them wait, its further "
+                "messages are dropped",
+                sender, ControllerEventQueue::MaxWaitingPerSender);
+        else
+            log("participant %d: %lld message(s) dropped", sender, dropped);
+    });
     m_worker.setLog(&m_log);
     m_worker.setTimeoutSeconds(m_options.webTimeoutSeconds);
     m_worker.setGatewayAddress(m_config.gatewayAddress());
@@ -559,6 +567,7 @@ void Jux::dispatch(ControllerEvent& event) {
     roles.remoteControllerId = m_presenter.remoteController();
     roles.isPresenter = isPresenter();
     roles.acceptedSwitchFrom = m_acceptedSwitchFrom;
+    roles.askedToPresent = ParticipantList::instance().switchTarget().id;
     if (!ModuleSenderPolicy::accepts(event, roles)) {
         log("event %d from participant %d dropped: the sender may not send it", event.type, event.sender);
         return;

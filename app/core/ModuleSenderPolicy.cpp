@@ -28,6 +28,11 @@ bool ModuleSenderPolicy::isChecked(int eventType) {
     case OrganizerColor:
     case ScreenName:
     case ParticipantColor:
+    case CompanyLogo:
+    case WatchAnswer:
+    case PresenterRefused:
+    case PauseCleared:
+    case RemoteControlRefused:
         return true;
     default:
         return false;
@@ -90,6 +95,7 @@ bool ModuleSenderPolicy::accepts(int eventType, int sender, const Roles& roles, 
         return fromPresenter || (stop && aboutSender);
     case SessionLocked:
     case SessionUnlocked:
+    case WatchAnswer:
         return fromPresenter || (roles.acceptedSwitchFrom != 0 && sender == roles.acceptedSwitchFrom);
     case StatusSign:
     case OrganizerColor:
@@ -97,6 +103,14 @@ bool ModuleSenderPolicy::accepts(int eventType, int sender, const Roles& roles, 
     case ScreenName:
     case ParticipantColor:
         return aboutSender || fromOrganizer;
+    case CompanyLogo:
+        return fromOrganizer;
+    case PresenterRefused:
+        return roles.isPresenter && sender == roles.askedToPresent;
+    case PauseCleared:
+        return roles.isPresenter && sender == roles.askedToWatch;
+    case RemoteControlRefused:
+        return roles.isPresenter && (sender == roles.askedToPresent || sender == roles.askedToWatch);
     default:
         return true;
     }

@@ -13,9 +13,19 @@
 //   '<' web address push       from the presenter or the organizer
 //   'A' status, 'O' colour     about the sender's own id
 //   'B' name, 'K' colour       about the sender's own id, or from the organizer
+//   'L' company logo           from the organizer
+//   2, 3 watch request         as 'M', 'N'
+//   5 presenter role refused   only on a presenter, from the participant it asked to present
+//   7 watch already confirmed  only on a presenter, from a participant it asked to watch
+//                              (this client sends no watch request, so from nobody)
+//   6 remote control refused   only on a presenter, from either of the two above
+//   20 clipboard               from the viewer holding control (on a presenter) or from the
+//                              presenter (on a viewer holding control); checked where it
+//                              arrives, on the session thread, through clipboardFrom
 //
-// Every other event passes. An event of the list without a sender (0) is refused.
-// Pure; GUI thread.
+// Every other event passes ('=' chat, 'C' control request, 'E' session text, 'I' whiteboard
+// data, whose panel checks the drawing right, '@', answered at once). An event of the list
+// without a sender (0) is refused. Pure; GUI thread (clipboardFrom: any thread).
 
 #include "app/core/ControllerEvent.h"
 
@@ -31,6 +41,8 @@ public:
         int remoteControllerId = 0; // the viewer holding control of this presenter
         bool isPresenter = false;
         int acceptedSwitchFrom = 0; // the requester of the presenter switch this viewer accepted
+        int askedToPresent = 0;     // the participant this presenter asked to take the role
+        int askedToWatch = 0;       // a participant this presenter asked to watch (none here)
     };
 
     // Whether the event's type is one the policy checks.
@@ -41,6 +53,9 @@ public:
     static bool accepts(int eventType, int sender, const Roles& roles, int aboutId, bool stop);
     // The three steps above on one record.
     static bool accepts(ControllerEvent& event, const Roles& roles);
+    // Whether clipboard text from sender may be taken: only from allowedId, the one
+    // participant the role takes it from (0: from nobody).
+    static bool clipboardFrom(int sender, int allowedId) { return sender != 0 && sender == allowedId; }
 };
 
 } // namespace velmio

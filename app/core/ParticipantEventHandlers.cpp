@@ -108,9 +108,13 @@ void ParticipantEventHandlers::handle(ControllerEvent& event) {
         onBecomePresenterDeclined();
         return;
     case WatchAnswer:
+        if (const int* colours = event.payloadAs<int>())
+            m_jux.setColourMode(*colours);
         onWatchRequest(static_cast<int>(event.a), static_cast<int>(event.b));
         return;
     case PresenterRefused:
+        // From the participant asked to present (checked): the request is over.
+        list.setSwitchTarget(ParticipantInfo());
         m_jux.m_presenter.setPaused(false);
         disconnectViewer(event.sender);
         m_jux.ui().notice(tr("The participant refused to become the presenter."));

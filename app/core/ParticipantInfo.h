@@ -26,6 +26,11 @@ public:
     // in any case; a missing child (or text that does not parse) gives false.
     void parseRights(const String& xml);
 
+    // The longest screen name kept, as for a typed one: names that come from the relay or
+    // from other participants are cut to it when they arrive (never inside a surrogate pair).
+    static constexpr int MaxNameLength = 25;
+    static QString boundedName(const QString& name);
+
     int id = 0;   // assigned by the relay server; 0 = none
     QString name; // screen name
     bool isPresenter = false;

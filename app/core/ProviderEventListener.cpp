@@ -4,6 +4,7 @@
 #include "app/core/HexTextPayload.h"
 #include "app/core/ICurtain.h"
 #include "app/core/ModuleEventFactory.h"
+#include "app/core/ModuleSenderPolicy.h"
 #include "app/core/ModuleSubtype.h"
 #include "foundation/base/Log.h"
 
@@ -28,7 +29,8 @@ bool ProviderEventListener::handleModuleMessage(int sender, int subtype, const c
         return true;
     case ModuleSubtype::CLIPBOARD:
         // Only the viewer that holds remote control may fill this computer's clipboard.
-        if (sender != 0 && sender == m_host.remoteControllerId() && HexTextPayload::decode(data, length))
+        if (ModuleSenderPolicy::clipboardFrom(sender, m_host.remoteControllerId()) &&
+            HexTextPayload::decode(data, length))
             m_host.setRemoteClipboardText(String(data, length));
         return true;
     case ModuleSubtype::GROUP_CHAT_STATE_ASKED:

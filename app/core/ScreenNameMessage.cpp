@@ -1,6 +1,7 @@
 #include "app/core/ScreenNameMessage.h"
 
 #include "app/core/ModulePayload.h"
+#include "app/core/ParticipantInfo.h"
 #include "app/core/WideText.h"
 
 #include <QStringList>
@@ -21,8 +22,9 @@ std::optional<ScreenNameMessage> ScreenNameMessage::decode(const char* data, int
     ScreenNameMessage message;
     message.participantId = ModulePayload::decimalOrZero(fields[0]);
     message.notify = ModulePayload::decimalOrZero(fields[1]) != 0;
-    // The name is the rest of the text: a name may hold commas itself.
-    message.name = text->section(QLatin1Char(','), 2);
+    // The name is the rest of the text: a name may hold commas itself. Kept no longer than
+    // a typed one.
+    message.name = ParticipantInfo::boundedName(text->section(QLatin1Char(','), 2));
     return message;
 }
 

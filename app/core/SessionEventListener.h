@@ -59,7 +59,7 @@ public:
     void onSessionLeft() override { post(EventType::SessionLeft); }
     void onSessionEnded() override { post(EventType::SessionEnded); }
     void onViewerJoined(const QString& name, int id, bool flag, const char* featuresXml) override {
-        ParticipantInfo record(id, name);
+        ParticipantInfo record(id, ParticipantInfo::boundedName(name));
         record.parseRights(String(featuresXml ? featuresXml : ""));
         record.connected = true;
         auto event = std::make_unique<ControllerEvent>(EventType::ViewerJoined, flag ? 1 : 0, id);
@@ -68,7 +68,7 @@ public:
     }
     void onViewerLeft(const QString&, int id, bool flag) override { post(EventType::ViewerLeft, flag ? 1 : 0, id); }
     void onParticipantFlagOn(const QString& name, int id, bool flag, const char* featuresXml) override {
-        ParticipantInfo record(id, name);
+        ParticipantInfo record(id, ParticipantInfo::boundedName(name));
         record.parseRights(String(featuresXml ? featuresXml : ""));
         auto event = std::make_unique<ControllerEvent>(EventType::ParticipantFlagOn, flag ? 1 : 0, id);
         event->carry(record);

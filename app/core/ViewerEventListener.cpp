@@ -2,6 +2,7 @@
 
 #include "app/core/HexTextPayload.h"
 #include "app/core/ModuleEventFactory.h"
+#include "app/core/ModuleSenderPolicy.h"
 #include "app/core/ModuleSubtype.h"
 #include "app/core/XmlPayload.h"
 #include "foundation/base/Log.h"
@@ -38,17 +39,19 @@ bool ViewerEventListener::handleModuleMessage(int sender, int subtype, const cha
         return true;
     case ModuleSubtype::WATCH_REQUEST:
     case ModuleSubtype::WATCH_AND_CONTROL_REQUEST: {
+        // The colour mode travels with the event: it is taken only once the sender is checked.
+        auto event = std::make_unique<ControllerEvent>(EventType::WatchAnswer, subtype, sender, sender);
         XmlNode request;
         if (XmlPayload::decode(data, length, request)) {
             if (std::optional<int> colours = XmlPayload::screenColors(request))
-                m_host.setColourMode(*colours);
+                event->carry(*colours);
         }
-        post(EventType::WatchAnswer, subtype, sender, sender);
+        post(std::move(event));
         return true;
     }
     case ModuleSubtype::CLIPBOARD:
         // Only from the presenter, and only while this viewer holds remote control.
-        if (m_host.hasRemoteControlGrant() && sender != 0 && sender == m_host.presenterId() &&
+        if (m_host.hasRemoteControlGrant() && ModuleSenderPolicy::clipboardFrom(sender, m_host.presenterId()) &&
             HexTextPayload::decode(data, length))
             m_host.setRemoteClipboardText(String(data, length));
         return true;

@@ -29,6 +29,25 @@ namespace velmio {
 
 void PanelUiNotifier::sessionStateChanged() {
     const int mode = m_sessionMode ? m_sessionMode() : 0;
+    if (mode == m_lastMode && m_sinceRefresh.isValid() && m_sinceRefresh.elapsed() < kRefreshIntervalMs) {
+        // Within the interval of the last refresh: one more follows at its end, whatever
+        // number of changes come until then.
+        if (!m_refreshTimerWired) {
+            m_refreshTimerWired = true;
+            m_refreshTimer.setSingleShot(true);
+            m_refreshTimer.callOnTimeout([this] { refreshSessionState(); });
+        }
+        if (!m_refreshTimer.isActive())
+            m_refreshTimer.start(static_cast<int>(kRefreshIntervalMs - m_sinceRefresh.elapsed()));
+        return;
+    }
+    refreshSessionState();
+}
+
+void PanelUiNotifier::refreshSessionState() {
+    m_refreshTimer.stop();
+    m_sinceRefresh.start();
+    const int mode = m_sessionMode ? m_sessionMode() : 0;
     const int previous = m_lastMode;
     if (mode != m_lastMode) {
         if (mode == 0) {

@@ -17,6 +17,9 @@
 #include "app/core/LoggingUiNotifier.h"
 #include "app/panels/BlinkingManager.h"
 
+#include <QElapsedTimer>
+#include <QTimer>
+
 #include <functional>
 
 namespace velmio {
@@ -29,6 +32,9 @@ class TrayManager;
 class PanelUiNotifier : public IUiNotifier {
 public:
     static constexpr int kAttentionMs = 10000;
+    // Session-state refreshes of the panels come at most once in this time: a change of the
+    // session mode is shown at once, others within it (one refresh for any number of them).
+    static constexpr int kRefreshIntervalMs = 100;
 
     // sessionMode reads the application's session mode (0 none, 1 presenting, 2 viewing).
     PanelUiNotifier(MainWindow& window, LoggingUiNotifier& fallback, std::function<int()> sessionMode)
@@ -91,6 +97,9 @@ public:
     void setTray(TrayManager* tray) { m_tray = tray; }
 
 private:
+    // The panels follow the session state now.
+    void refreshSessionState();
+
     MainWindow& m_window;
     LoggingUiNotifier& m_fallback;
     BlinkingManager m_blinking;
@@ -104,6 +113,9 @@ private:
     BackMonitorDialog* m_backMonitor = nullptr;
     CurtainManager* m_curtain = nullptr;
     TrayManager* m_tray = nullptr;
+    QElapsedTimer m_sinceRefresh; // since the last refresh
+    QTimer m_refreshTimer;        // single shot: the refresh that was held back
+    bool m_refreshTimerWired = false;
 };
 
 } // namespace velmio

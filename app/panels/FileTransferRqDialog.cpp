@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include <cstdint>
+
 namespace velmio {
 
 namespace {
@@ -113,15 +115,24 @@ void FileTransferRqDialog::setRequest(int participantId, const QString& particip
     m_files = files;
     m_treeFiles->clear();
     int64_t total = 0;
+    QList<QTreeWidgetItem*> rows;
     for (int i = 0; i < m_files.count; ++i) {
         const FileRequestInfo& file = m_files[i];
-        auto* row = new QTreeWidgetItem;
-        row->setText(0, file.name);
-        row->setText(1, byteSize(file.size));
-        m_treeFiles->addTopLevelItem(row);
+        if (i < MaxShownFiles) {
+            auto* row = new QTreeWidgetItem;
+            row->setText(0, file.name);
+            row->setText(1, byteSize(file.size));
+            rows.append(row);
+        }
         if (file.size > 0)
-            total += file.size;
+            total = file.size > INT64_MAX - total ? INT64_MAX : total + file.size;
     }
+    if (m_files.count > MaxShownFiles) {
+        auto* more = new QTreeWidgetItem;
+        more->setText(0, tr("... and %1 more file(s)").arg(m_files.count - MaxShownFiles));
+        rows.append(more);
+    }
+    m_treeFiles->addTopLevelItems(rows);
     const QString who = participantName.isEmpty() ? tr("A participant") : participantName;
     m_lblInfo->setText(tr("%1 wants to transfer %2 file(s) to your computer.\nThe total size of all files is %3")
                            .arg(who)

@@ -41,7 +41,10 @@ public:
     void setQuestion(Question question) { m_question = std::move(question); }
     void setNotice(Notice notice) { m_notice = std::move(notice); }
 
-    // participantName: the offering participant (empty when it is no longer known).
+    // participantName: the offering participant (empty when it is no longer known). The list
+    // shows the first MaxShownFiles files and a last row that counts the others; the total
+    // size stops at the largest number it can hold.
+    static constexpr int MaxShownFiles = 200;
     void setRequest(int participantId, const QString& participantName, const Array<FileRequestInfo>& files);
     void setTargetFolder(const QString& folder);
     QString targetFolder() const { return m_targetFolder; }

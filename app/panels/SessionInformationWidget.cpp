@@ -30,6 +30,8 @@
 #include <QTreeWidget>
 #include <QUrl>
 
+#include <vector>
+
 namespace velmio {
 
 namespace {
@@ -97,6 +99,8 @@ SessionInformationWidget::SessionInformationWidget(SessionInformationPanel* pane
     for (int i = 0; i < 9; ++i)
         m_icons[i + 1] = QIcon(QStringLiteral(":/images/moods/%1.png").arg(QLatin1String(kMoodIcons[i])));
     m_icons[10] = QIcon(QStringLiteral(":/images/decoration/combobox_button.png"));
+    m_remotePictures[0] = QPixmap(QStringLiteral(":/images/decoration/remote_control.png"));
+    m_remotePictures[1] = QPixmap(QStringLiteral(":/images/decoration/remote_control_active.png"));
     buildMenus();
 
     connect(m_frTitle, &PanelTitle::btnClosePanel, this, [this] { m_panel->close(); });
@@ -464,9 +468,7 @@ void SessionInformationWidget::updateRoleView() {
     updateComboAvailability();
     recomputeListHeight();
     refreshRowMenuIcons();
-    m_lblImgRemoteCtrl->setPixmap(QPixmap(isRemoteControlGiven()
-                                              ? QStringLiteral(":/images/decoration/remote_control_active.png")
-                                              : QStringLiteral(":/images/decoration/remote_control.png")));
+    m_lblImgRemoteCtrl->setPixmap(m_remotePictures[isRemoteControlGiven() ? 1 : 0]);
 }
 
 void SessionInformationWidget::recomputeListHeight() {
@@ -692,8 +694,7 @@ void SessionInformationWidget::updateRemoteControl(int participantId, bool grant
         row->setIcon(3, m_icons[0]);
         m_comboRemoteControl->setText(row->text(1));
     }
-    m_lblImgRemoteCtrl->setPixmap(QPixmap(granted ? QStringLiteral(":/images/decoration/remote_control_active.png")
-                                                  : QStringLiteral(":/images/decoration/remote_control.png")));
+    m_lblImgRemoteCtrl->setPixmap(m_remotePictures[granted ? 1 : 0]);
 }
 
 bool SessionInformationWidget::isRemoteControlGiven() const {
@@ -720,10 +721,17 @@ void SessionInformationWidget::resetPresenterCombo() {
 }
 
 void SessionInformationWidget::fillBox(QCustomComboBox* box, QMenu* menu, const QString& checkedIcon) {
-    box->clear();
     bool anyChecked = false;
     for (QAction* a : menu->actions())
         anyChecked = anyChecked || a->isChecked();
+    struct Entry {
+        int index;
+        QString text;
+        bool enabled;
+        QString icon;
+    };
+    std::vector<Entry> entries;
+    QStringList contents;
     const QList<QAction*> actions = menu->actions();
     for (int i = 0; i < actions.size(); ++i) {
         QAction* a = actions[i];
@@ -732,15 +740,32 @@ void SessionInformationWidget::fillBox(QCustomComboBox* box, QMenu* menu, const 
         QString text = a->text();
         text.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(QLatin1Char('&'));
         text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
-        auto* item = new QListWidgetItem(text);
-        item->setData(Qt::UserRole, i);
-        if (!a->isEnabled())
-            item->setFlags(item->flags() & ~Qt::ItemIsEnabled);
+        QString icon;
         if (anyChecked)
-            item->setIcon(QIcon(a->isChecked() ? checkedIcon : QStringLiteral(":/images/decoration/blank.png")));
-        box->addItem(item);
+            icon = a->isChecked() ? checkedIcon : QStringLiteral(":/images/decoration/blank.png");
+        contents << QString::number(i) << text << (a->isEnabled() ? QStringLiteral("1") : QStringLiteral("0")) << icon;
+        entries.push_back({i, text, a->isEnabled(), icon});
     }
     box->setEnabled(menu->actions().size() > 1);
+    // Filling the box lays its list out again: only when what it shows changed.
+    auto known = m_boxContents.find(box);
+    if (known != m_boxContents.end() && *known == contents)
+        return;
+    m_boxContents.insert(box, contents);
+    box->clear();
+    for (const Entry& entry : entries) {
+        auto* item = new QListWidgetItem(entry.text);
+        item->setData(Qt::UserRole, entry.index);
+        if (!entry.enabled)
+            item->setFlags(item->flags() & ~Qt::ItemIsEnabled);
+        if (!entry.icon.isEmpty()) {
+            auto icon = m_boxIcons.find(entry.icon);
+            if (icon == m_boxIcons.end())
+                icon = m_boxIcons.insert(entry.icon, QIcon(entry.icon));
+            item->setIcon(*icon);
+        }
+        box->addItem(item);
+    }
 }
 
 void SessionInformationWidget::populateSwitchPresenterCombo() {

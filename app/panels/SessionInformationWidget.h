@@ -18,8 +18,11 @@
 #include "app/panels/InfoDialog.h"
 #include "app/panels/ParticipantRowRules.h"
 
+#include <QHash>
 #include <QIcon>
+#include <QPixmap>
 #include <QPointer>
+#include <QStringList>
 #include <QStyledItemDelegate>
 
 #include <memory>
@@ -208,6 +211,12 @@ private:
     QMenu* m_switchMenu = nullptr;
     QMenu* m_remoteMenu = nullptr;
     QIcon m_icons[11];
+    // The pictures refreshes use, loaded once: the remote-control sign (idle, active) and
+    // the icons of the boxes' entries by file.
+    QPixmap m_remotePictures[2];
+    QHash<QString, QIcon> m_boxIcons;
+    // What each box was last filled with: a refresh that would fill it the same leaves it.
+    QHash<QCustomComboBox*, QStringList> m_boxContents;
 
     int m_remoteShownId = 0;
     int m_currentBoxY = BoxFull;

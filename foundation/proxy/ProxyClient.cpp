@@ -52,9 +52,11 @@ bool fitsOnALine(const String& text) {
 
 } // namespace
 
+// Never destroyed: when the process exits without stopping its threads first (the X server
+// went away, say), a thread still connecting may call it while static objects are torn down.
 ProxyClient::NullEventListener& ProxyClient::NullEventListener::instance() {
-    static NullEventListener shared;
-    return shared;
+    static NullEventListener* const shared = new NullEventListener();
+    return *shared;
 }
 
 ProxyClient::ProxyClient() : listener(&NullEventListener::instance()) {}

@@ -48,7 +48,8 @@ public:
         virtual void beforeDestinationRequest() = 0;
         virtual void afterDestinationRequest() = 0;
     };
-    // The default listener; one shared instance serves every ProxyClient.
+    // The default listener; one shared instance serves every ProxyClient and lives until the
+    // process ends (it outlasts the static objects, so a thread may use it while they go).
     class NullEventListener : public EventListener {
     public:
         void beforeProxyConnect() override {}

@@ -6,6 +6,8 @@
 #include "foundation/xml/XmlNode.h"
 #include "session/transfer/FileNaming.h"
 
+#include <algorithm>
+
 namespace velmio {
 
 namespace {
@@ -47,6 +49,8 @@ bool FileTransferXml::parseOffer(const char* payload, int length, Array<FileRequ
     if (!root.parse(payload, length) || !has(root, "files"))
         return false;
     const XmlNode& list = root.child("files");
+    // Room for all at once: an offer of thousands of files is not copied over at each one.
+    files.setCapacity(std::min(list.childCount(), static_cast<int>(MaxOfferFiles)));
     for (int i = 0; i < list.childCount() && files.count < MaxOfferFiles; ++i) {
         const XmlNode& file = list.childAt(i);
         if (file.name.length() != 4 || String(file.name).toLower() != "file")

@@ -109,6 +109,14 @@ void ScriptCommands::run(const QString& line) {
         static const char request[] = "<xml></xml>";
         m_jux.sendRoutedMessage(ModuleSubtype::WATCH_REQUEST, firstOtherParticipant(), request,
                                 static_cast<int>(sizeof request - 1));
+    } else if (command == QLatin1String("pause")) {
+        m_jux.remoteControl().onMenuPauseSession();
+    } else if (command == QLatin1String("state")) {
+        const QImage logo = m_jux.presenterLogo();
+        traceLine(QStringLiteral("state paused %1 logo %2x%3")
+                      .arg(m_jux.presenterEngine().isPaused() ? 1 : 0)
+                      .arg(logo.width())
+                      .arg(logo.height()));
     } else if (command == QLatin1String("switch")) {
         m_jux.participants().requestPresenterSwitch(firstOtherParticipant());
     } else if (command == QLatin1String("end")) {

@@ -13,6 +13,8 @@
 //   stop-control              the presenter takes control back / the viewer gives it up
 //   switch                    the presenter asks the first other participant to present
 //   watch                     a watch request (module message 2) to the first other participant
+//   pause                     the presenter pauses the transmission, or resumes it
+//   state                     "state paused <0|1> logo <width>x<height>" (the logo received)
 //   end | leave | quit        end the session, leave it, quit the program
 //   participants              "participants <id>:<name>:<colour>:<p|v><o|->;..."
 //   role                      "role presenter|viewer|none"

@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <map>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace velmio::test {
@@ -102,6 +105,57 @@ TEST(ControllerEventQueueTest, PayloadsAreFreedWhenHandledThrownOnOrLeftInTheQue
         EXPECT_EQ(1, Counted::alive().load());
     }
     EXPECT_EQ(0, Counted::alive().load());
+}
+
+TEST(ControllerEventQueueTest, AParticipantsRecordsBeyondTheBoundAreDroppedOthersNever) {
+    constexpr int bound = ControllerEventQueue::MaxWaitingPerSender;
+    std::map<int, int> handled;
+    std::vector<std::pair<int, long long>> reports;
+    ControllerEventQueue queue([&](ControllerEvent& event) { ++handled[event.sender]; });
+    queue.setDropReporter([&](int sender, long long dropped) { reports.emplace_back(sender, dropped); });
+    // Participant 5 floods; participant 6 and the relay's notices (no sender) go on.
+    for (int i = 0; i < bound + 100; ++i) {
+        queue.post(std::make_unique<ControllerEvent>(109, 0, 0, 5));
+        if (i % 10 == 0) {
+            queue.post(std::make_unique<ControllerEvent>(109, 0, 0, 6));
+            queue.post(14);
+        }
+    }
+    EXPECT_EQ(bound + 2 * (bound + 100) / 10, queue.pending());
+    queue.drain();
+    EXPECT_EQ(bound, handled[5]);
+    EXPECT_EQ((bound + 100) / 10, handled[6]);
+    EXPECT_EQ((bound + 100) / 10, handled[0]);
+    // Told once when the drops began and once with their number.
+    EXPECT_EQ((std::vector<std::pair<int, long long>>{{5, 0}, {5, 100}}), reports);
+    // Handled, it may send again.
+    queue.post(std::make_unique<ControllerEvent>(109, 0, 0, 5));
+    queue.drain();
+    EXPECT_EQ(bound + 1, handled[5]);
+    EXPECT_EQ(2u, reports.size());
+}
+
+TEST(ControllerEventQueueTest, ALongDrainLeavesTheRestToTheEventLoop) {
+    std::vector<int> order;
+    ControllerEventQueue queue([&](ControllerEvent& event) {
+        order.push_back(event.type);
+        if (event.type == 1) {
+            // Longer than a drain's slice.
+            const auto until = std::chrono::steady_clock::now() +
+                               std::chrono::milliseconds(ControllerEventQueue::DrainSliceMs + 20);
+            while (std::chrono::steady_clock::now() < until) {
+            }
+        }
+    });
+    queue.post(1);
+    queue.post(2);
+    queue.post(3);
+    queue.drain();
+    EXPECT_EQ((std::vector<int>{1}), order);
+    EXPECT_EQ(2, queue.pending());
+    // A Qt event is on its way for the rest.
+    ASSERT_TRUE(waitUntil([&] { return order.size() == 3; }));
+    EXPECT_EQ((std::vector<int>{1, 2, 3}), order);
 }
 
 } // namespace

@@ -388,19 +388,23 @@ TEST(ListenerTest, APresenterAnswersTheGroupChatQuestionAtOnceAndAViewerNever) {
     EXPECT_TRUE(host.types().empty());
 }
 
-TEST(ListenerTest, AWatchRequestSetsTheColourModeBeforeItsEventAndAMalformedOneStillPosts) {
+TEST(ListenerTest, AWatchRequestCarriesItsColourModeToTheCheckedEventAndAMalformedOneStillPosts) {
     RecordingListenerHost host;
     ViewerEventListener viewer(host);
     QByteArray watch = validPayload(ModuleSubtype::WATCH_REQUEST);
-    viewer.onModuleMessage(3, ModuleSubtype::WATCH_REQUEST, watch.constData(), static_cast<int>(watch.size()));
-    EXPECT_EQ(1, host.colourMode());
     host.mode = 2;
-    viewer.onModuleMessage(3, ModuleSubtype::WATCH_AND_CONTROL_REQUEST, "<<<", 3);
+    viewer.onModuleMessage(3, ModuleSubtype::WATCH_REQUEST, watch.constData(), static_cast<int>(watch.size()));
+    // Not taken on the session thread: only once the sender is checked.
     EXPECT_EQ(2, host.colourMode());
+    viewer.onModuleMessage(3, ModuleSubtype::WATCH_AND_CONTROL_REQUEST, "<<<", 3);
     EXPECT_EQ((E{T::WatchAnswer, T::WatchAnswer}), host.types());
     EXPECT_EQ(2, host.events[0]->a);
     EXPECT_EQ(3, host.events[0]->b);
+    EXPECT_EQ(3, host.events[0]->sender);
+    ASSERT_NE(nullptr, host.events[0]->payloadAs<int>());
+    EXPECT_EQ(1, *host.events[0]->payloadAs<int>());
     EXPECT_EQ(3, host.events[1]->a);
+    EXPECT_EQ(nullptr, host.events[1]->payloadAs<int>());
 
     host.clear();
     QByteArray key = KeyCombinationMessage{4}.encode();

@@ -184,6 +184,13 @@ TEST(ModulePayloads, HostilePayloadsAreDroppedOrClipped) {
     EXPECT_EQ(decoded<ScreenNameMessage>(wide(QStringLiteral("4,0,Smith, John, <b>x</b>")))->name,
               QStringLiteral("Smith, John, <b>x</b>"));
     EXPECT_FALSE(decoded<ScreenNameMessage>(wide(QStringLiteral("4,0"))));
+    // A name is kept no longer than a typed one (25 characters), never cut inside a
+    // surrogate pair.
+    EXPECT_EQ(decoded<ScreenNameMessage>(wide(QStringLiteral("4,0,") + QString(4096, QLatin1Char('w'))))->name,
+              QString(25, QLatin1Char('w')));
+    const QString clef = QString::fromUtf8("\xF0\x9D\x84\x9E"); // one character, two UTF-16 units
+    EXPECT_EQ(decoded<ScreenNameMessage>(wide(QStringLiteral("4,0,") + QString(24, 'a') + clef))->name,
+              QString(24, 'a'));
     EXPECT_EQ(decoded<StatusSignMessage>(wide(QStringLiteral("x;y;1")))->participantId, 0);
     EXPECT_FALSE(decoded<StatusSignMessage>(wide(QStringLiteral("no separators"))));
 

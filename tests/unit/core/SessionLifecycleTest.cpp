@@ -83,9 +83,10 @@ TEST(SessionErrorTextsTest, ProxyTypesSelectTheirRowAndRowsGiveTheirType) {
 
 TEST(ModuleSenderPolicyTest, EachMessageComesOnlyFromWhoMaySendIt) {
     // Own 7, presenter 1, organizer 2, viewer 3 holds control; 5 is the requester of the
-    // presenter switch this viewer accepted; 9 is anybody else.
-    ModuleSenderPolicy::Roles viewer{7, 1, 2, 0, false, 5};
-    ModuleSenderPolicy::Roles presenter{1, 1, 2, 3, true, 0};
+    // presenter switch this viewer accepted; 4 is the viewer the presenter asked to take its
+    // role; 9 is anybody else.
+    ModuleSenderPolicy::Roles viewer{7, 1, 2, 0, false, 5, 0, 0};
+    ModuleSenderPolicy::Roles presenter{1, 1, 2, 3, true, 0, 4, 0};
     struct Case {
         int type;
         int sender;
@@ -131,6 +132,21 @@ TEST(ModuleSenderPolicyTest, EachMessageComesOnlyFromWhoMaySendIt) {
         {E::UrlPush, 1, viewer, 0, false, true},
         {E::UrlPush, 2, viewer, 0, false, true},
         {E::UrlPush, 9, viewer, 0, false, false},
+        {E::CompanyLogo, 2, viewer, 0, false, true},
+        {E::CompanyLogo, 1, viewer, 0, false, false}, // not even the presenter
+        {E::CompanyLogo, 9, viewer, 0, false, false},
+        {E::WatchAnswer, 1, viewer, 0, false, true},
+        {E::WatchAnswer, 5, viewer, 0, false, true}, // the one whose switch it accepted
+        {E::WatchAnswer, 9, viewer, 0, false, false},
+        {E::PresenterRefused, 4, presenter, 0, false, true}, // the one asked to present
+        {E::PresenterRefused, 9, presenter, 0, false, false},
+        {E::PresenterRefused, 4, viewer, 0, false, false},
+        {E::RemoteControlRefused, 4, presenter, 0, false, true},
+        {E::RemoteControlRefused, 3, presenter, 0, false, false},
+        {E::PauseCleared, 4, presenter, 0, false, false}, // nobody was asked to watch
+        {E::PauseCleared, 9, presenter, 0, false, false},
+        {E::PauseCleared, 0, presenter, 0, false, false},
+        {E::RemoteControlRequested, 9, presenter, 0, false, true}, // any viewer may ask
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.accepted, ModuleSenderPolicy::accepts(c.type, c.sender, c.roles, c.about, c.stop))
@@ -138,7 +154,7 @@ TEST(ModuleSenderPolicyTest, EachMessageComesOnlyFromWhoMaySendIt) {
 }
 
 TEST(ModuleSenderPolicyTest, TheSubjectIsReadFromTheDecodedPayload) {
-    ModuleSenderPolicy::Roles roles{7, 1, 2, 0, false, 0};
+    ModuleSenderPolicy::Roles roles{7, 1, 2, 0, false, 0, 0, 0};
     ControllerEvent stop(E::RemoteControlState, 0, 0, 9);
     RemoteControlStateMessage state;
     state.viewerId = 9;
@@ -424,7 +440,10 @@ TEST_F(SessionLifecycleTest, TheOrganizersLogoIsKeptPixelForPixelAndTheLogoStrip
     const char bytes[] = {0, 0, 0, 2, 0, 0, 0, 1, 0, 0, '\xff', '\xff', '\xff', 0, 0, '\xff'};
     std::optional<CompanyLogoMessage> logo = CompanyLogoMessage::decode(bytes, sizeof bytes);
     ASSERT_TRUE(logo.has_value());
-    dispatchCarrying(E::CompanyLogo, *logo, 0, 101);
+    // Straight to its handler: who may send it is ModuleSenderPolicy's (the organizer).
+    ControllerEvent event(E::CompanyLogo, 0, 0, 101);
+    event.carry(*logo);
+    jux->content().handle(event);
     EXPECT_TRUE(ui.has("presenter logo"));
     const QImage kept = jux->presenterLogo();
     ASSERT_EQ(QSize(2, 1), kept.size());

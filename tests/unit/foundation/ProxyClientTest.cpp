@@ -9,7 +9,10 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <cstdlib>
 #include <string>
+#include <thread>
 
 using namespace velmio;
 using velmio::test::bytes;
@@ -420,4 +423,50 @@ TEST_F(ProxyClientTest, AutomaticModeEndsOnTheTypeThatWorks) {
     EXPECT_TRUE(connectThrows<ProxyClient::ProxyException>(ProxyClient::kAutomatic));
     EXPECT_EQ(client.errorText, "Unknown proxy type");
     EXPECT_FALSE(socket.isOpen());
+}
+
+namespace {
+
+// 0 while the process runs, 1 once exit() tore the static objects down, 2 when the thread's
+// connect is over.
+std::atomic<int> g_exitStage{0};
+
+// Registered before the default listener exists, so it runs after that is destroyed: the
+// thread connects then, as a session's driver may while the program exits on its own.
+void connectWhileExiting() {
+    g_exitStage.store(1);
+    for (int i = 0; i < 500 && g_exitStage.load() != 2; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+}
+
+} // namespace
+
+TEST(ProxyClientExit, AConnectWhileTheProcessExitsFindsItsDefaultListener) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            std::atexit(connectWhileExiting);
+            int port = 0;
+            {
+                LoopbackListener closed;
+                port = closed.port();
+            }
+            std::atomic<bool> made{false};
+            std::thread([port, &made] {
+                ProxyClient client; // the default listener is made here
+                made.store(true);
+                while (g_exitStage.load() == 0)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                Socket socket;
+                try {
+                    client.connect(&socket, "127.0.0.1", port, "", 0, ProxyClient::kDirect);
+                } catch (const Exception&) {
+                }
+                g_exitStage.store(2);
+            }).detach();
+            while (!made.load())
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }

@@ -158,6 +158,7 @@ public:
 // array the receiver deletes).
 inline Array<FileRequestInfo>* offered(const QList<QPair<QString, int64_t>>& files) {
     auto* list = new Array<FileRequestInfo>;
+    list->setCapacity(static_cast<int>(files.size()));
     for (const auto& f : files) {
         FileRequestInfo info;
         info.name = f.first;

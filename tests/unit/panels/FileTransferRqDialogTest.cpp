@@ -129,4 +129,25 @@ TEST_F(RequestDialogTest, TheFolderChooser) {
     EXPECT_EQ(result, QDialog::Rejected);
 }
 
+// What a hostile participant may offer after the parser's checks: as many files as it takes,
+// each of the largest size it reads. The dialog lists what fits and counts the rest; the
+// total stops at the largest number instead of running over.
+TEST(RequestDialogOfferTest, AHugeOfferIsListedInPartAndItsTotalHoldsTheLargestSize) {
+    QList<QPair<QString, int64_t>> list;
+    for (int i = 0; i < 10000; ++i)
+        list.append({QStringLiteral("file%1.bin").arg(i), 999999999999999999LL});
+    std::unique_ptr<Array<FileRequestInfo>> files(offered(list));
+    FileTransferRqDialog dialog;
+    dialog.setRequest(7, QStringLiteral("Mallory"), *files);
+    QTreeWidget* tree = dialog.filesTree();
+    ASSERT_EQ(tree->topLevelItemCount(), FileTransferRqDialog::MaxShownFiles + 1);
+    EXPECT_EQ(tree->topLevelItem(0)->text(0), QStringLiteral("file0.bin"));
+    EXPECT_EQ(tree->topLevelItem(FileTransferRqDialog::MaxShownFiles)->text(0),
+              QStringLiteral("... and %1 more file(s)").arg(10000 - FileTransferRqDialog::MaxShownFiles));
+    EXPECT_TRUE(dialog.infoLabel()->text().startsWith(
+        QStringLiteral("Mallory wants to transfer 10000 file(s) to your computer.")))
+        << dialog.infoLabel()->text().toStdString();
+    EXPECT_EQ(dialog.size(), QSize(362, 254));
+}
+
 } // namespace

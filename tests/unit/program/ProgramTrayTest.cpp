@@ -7,6 +7,7 @@
 #include "ProgramTestApplication.h"
 
 #include "../core/CoreDoubles.h"
+#include "../core/QtTestSupport.h"
 
 #include "app/core/Application.h"
 #include "app/core/ControllerEvent.h"
@@ -191,14 +192,15 @@ TEST_F(ProgramTrayTest, TheSessionToolBarFollowsLockAndPauseChosenInTheTray) {
     };
     EXPECT_EQ("Lock", tip(SessionToolbarPanel::Lock));
     EXPECT_EQ("Pause", tip(SessionToolbarPanel::Pause));
+    // Changes that come together reach the panels together, within a refresh's interval.
     window->tray().onMenuLockSession();
     window->tray().onMenuPauseSession();
-    EXPECT_EQ("Unlock", tip(SessionToolbarPanel::Lock));
-    EXPECT_EQ("Continue", tip(SessionToolbarPanel::Pause));
+    EXPECT_TRUE(waitUntil([&] { return tip(SessionToolbarPanel::Lock) == "Unlock"; }));
+    EXPECT_TRUE(waitUntil([&] { return tip(SessionToolbarPanel::Pause) == "Continue"; }));
     window->tray().onMenuLockSession();
     window->tray().onMenuPauseSession();
-    EXPECT_EQ("Lock", tip(SessionToolbarPanel::Lock));
-    EXPECT_EQ("Pause", tip(SessionToolbarPanel::Pause));
+    EXPECT_TRUE(waitUntil([&] { return tip(SessionToolbarPanel::Lock) == "Lock"; }));
+    EXPECT_TRUE(waitUntil([&] { return tip(SessionToolbarPanel::Pause) == "Pause"; }));
     jux().setSessionMode(0);
 }
 

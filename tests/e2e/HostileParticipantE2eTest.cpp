@@ -1,0 +1,368 @@
+// End to end: a session of two velmio-scripted programs (a presenter that organizes and a
+// viewer) that a third participant joins: a raw client of the test service written here,
+// which sends module messages it may not send. Each test checks that nothing acted: the
+// programs run every message in order, so a chat line sent after the attack that arrives
+// shows that the attack was handled (and dropped) before it.
+
+#include "ProgramE2eSupport.h"
+#include "RawClient.h"
+
+#include "tests/support/TempFolder.h"
+
+#include "foundation/text/TextHelpers.h"
+#include "session/transfer/FileTransferXml.h"
+#include "session/wire/RoutedMessage.h"
+#include "session/wire/SessionCodes.h"
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+using namespace velmio;
+using namespace velmio::test;
+
+namespace {
+
+// UTF-16 little-endian with its terminating zero, as participants send text.
+std::string wide(const std::string& ascii) {
+    std::string out;
+    for (char c : ascii) {
+        out += c;
+        out += '\0';
+    }
+    out += std::string(2, '\0');
+    return out;
+}
+
+std::string bigEndian(uint32_t value) {
+    std::string out;
+    for (int shift = 24; shift >= 0; shift -= 8)
+        out += static_cast<char>((value >> shift) & 0xff);
+    return out;
+}
+
+// The last lines of a program's trace, for failure messages (a flood leaves many).
+std::string tailOf(ProgramProcess& program, size_t count = 40) {
+    std::vector<std::string> lines = program.lines();
+    std::string text;
+    for (size_t i = lines.size() > count ? lines.size() - count : 0; i < lines.size(); ++i)
+        text += lines[i] + "\n";
+    return text;
+}
+
+// The fields of an "event <type> <a> <b> <sender>" line.
+std::vector<long long> eventFields(const std::string& line) {
+    std::istringstream words(line);
+    std::string word;
+    std::vector<long long> fields;
+    words >> word;
+    long long value = 0;
+    while (words >> value)
+        fields.push_back(value);
+    return fields;
+}
+
+class HostileParticipantE2e : public ProgramE2eTest {
+protected:
+    // A presenter with a company logo of 3 x 2 pixels (sent to each viewer that joins), a
+    // viewer with its first picture, then the hostile participant, known to both.
+    void startWithHostile(const std::string& hostileName = "Mallory",
+                          const std::vector<std::string>& viewerAnswers = {}) {
+        QImage logo(3, 2, QImage::Format_ARGB32);
+        logo.fill(qRgb(10, 20, 30));
+        const std::string logoPath = files.path() + "/logo.png";
+        ASSERT_TRUE(logo.save(QString::fromStdString(logoPath), "PNG"));
+        presenterHome = home("presenter", timedStart(kSessionKey, {"PFN_COMPANY_LOGO=" + logoPath}));
+        presenter = scripted(*presenterHome);
+        ASSERT_GE(presenter->waitForPrefix(eventLine(2), 30000), 0) << presenterHome->stderrText();
+        viewerHome = home("viewer", timedJoin(kSessionKey));
+        viewer = scripted(*viewerHome);
+        for (const std::string& answer : viewerAnswers)
+            viewer->send(answer);
+        ASSERT_GE(viewer->waitForPrefix(eventLine(28), 30000), 0) << viewerHome->stderrText();
+
+        WebClient web(service->webPort());
+        XmlNode reply = web.request(joinRequest(kSessionKey));
+        ASSERT_EQ("-1", std::string(reply.child("err_code").text.c_str()));
+        JoinParams params;
+        params.sessionId = parseInt(reply.child("session_id").text);
+        params.sessionKey = reply.child("session_key").text;
+        params.nameHex = hexName(hostileName.c_str());
+        JoinResult joined = hostile.join(parseInt(reply.child("server_info").child("port").text), params);
+        ASSERT_TRUE(joined.ok) << joined.reasonCode;
+        for (ProgramProcess* program : {presenter.get(), viewer.get()}) {
+            ASSERT_GE(program->waitFor(
+                          [&](const std::string& line) {
+                              std::vector<long long> f = eventFields(line);
+                              return line.rfind(eventLine(14), 0) == 0 && f.size() == 4 && f[2] == hostile.id;
+                          },
+                          10000),
+                      0)
+                << tailOf(*program);
+        }
+        int from = static_cast<int>(presenter->lines().size());
+        presenter->send("participants");
+        int list = presenter->waitForPrefix("participants ", 10000, from);
+        ASSERT_GE(list, 0);
+        std::string records = presenter->lines()[list].substr(13);
+        std::istringstream entries(records);
+        std::string entry;
+        while (std::getline(entries, entry, ';')) {
+            int id = std::atoi(entry.c_str());
+            if (entry.size() >= 2 && entry[entry.size() - 2] == 'p')
+                presenterId = id;
+            else if (id != hostile.id)
+                viewerId = id;
+        }
+        ASSERT_NE(0, presenterId) << records;
+        ASSERT_NE(0, viewerId) << records;
+    }
+
+    void send(int subtype, int target, const std::string& payload) {
+        hostile.control.send(
+            RoutedMessage::build(subtype, hostile.id, target, payload.data(), static_cast<int>(payload.size())));
+    }
+
+    // A chat line to the program, and its arrival: everything sent before it was handled.
+    bool marked(ProgramProcess& program, int target) {
+        int from = static_cast<int>(program.lines().size());
+        send('=', target,
+             wide("#112233"
+                  "4"
+                  "[M]:"
+                  "marker"));
+        return program.waitFor(
+                   [&](const std::string& line) {
+                       std::vector<long long> f = eventFields(line);
+                       return line.rfind(eventLine(110), 0) == 0 && f.size() == 4 && f[3] == hostile.id;
+                   },
+                   20000, from) >= 0;
+    }
+
+    std::string state(ProgramProcess& program) {
+        int from = static_cast<int>(program.lines().size());
+        program.send("state");
+        int line = program.waitForPrefix("state ", 10000, from);
+        return line >= 0 ? program.lines()[line] : std::string("no state");
+    }
+
+    TempFolder files;
+    RawParticipant hostile;
+    int presenterId = 0;
+    int viewerId = 0;
+};
+
+TEST_F(HostileParticipantE2e, APlainParticipantNeitherEndsThePauseNorReplacesTheLogo) {
+    startWithHostile();
+    presenter->send("pause");
+    EXPECT_EQ("state paused 1 logo 0x0", state(*presenter));
+    EXPECT_EQ("state paused 0 logo 3x2", state(*viewer)); // the organizer's logo
+
+    // "Watch already confirmed" and "presenter role refused", never asked for, each twice.
+    for (int i = 0; i < 2; ++i) {
+        send(7, presenterId, "");
+        send(5, presenterId, "");
+        send(6, presenterId, "");
+    }
+    // A logo of 4 x 4 pixels, to the viewer.
+    send('L', viewerId, bigEndian(4) + bigEndian(4) + std::string(4 * 4 * 4, '\x7f'));
+    ASSERT_TRUE(marked(*presenter, presenterId)) << tailOf(*presenter);
+    ASSERT_TRUE(marked(*viewer, viewerId)) << tailOf(*viewer);
+
+    EXPECT_EQ("state paused 1 logo 0x0", state(*presenter));
+    EXPECT_EQ(-1, presenter->indexOf("notice The participant refused")) << tailOf(*presenter);
+    EXPECT_EQ("state paused 0 logo 3x2", state(*viewer));
+    EXPECT_EQ(-1, viewer->indexOf(eventLine(123) + "0 0 " + std::to_string(hostile.id))) << tailOf(*viewer);
+    // The hostile participant is still in the session (a refusal removed it before).
+    EXPECT_FALSE(hostile.control.closedByPeer(300));
+    quitBoth();
+}
+
+std::string readAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Offers with hostile names and sizes to a viewer that accepts every offer into a folder; the
+// hostile participant then sends each accepted file, named by the save path the viewer chose.
+TEST_F(HostileParticipantE2e, HostileFileNamesAndSizesWriteNothingOutsideTheFolderAndReplaceNothing) {
+    const std::string folder = files.path() + "/inbox";
+    const std::string outside = files.path() + "/outside";
+    std::filesystem::create_directories(folder);
+    std::filesystem::create_directories(outside);
+    {
+        std::ofstream kept(folder + "/kept.txt");
+        kept << "mine";
+    }
+    startWithHostile("Mallory", {"auto file-request accept " + folder});
+    const std::string home = viewerHome->root();
+
+    struct Offered {
+        QString name;
+        std::string size;
+    };
+    const QString longName(4096, QLatin1Char('n'));
+    std::vector<Offered> offered = {
+        {QStringLiteral("../../.bashrc"), "4"},
+        {QString::fromStdString(outside + "/x"), "4"},
+        {QStringLiteral("kept.txt"), "4"},
+        {QString::fromUtf8("a\0b", 3), "4"},
+        {QStringLiteral(".."), "4"},
+        {QString(), "4"},
+        {QStringLiteral("minus.bin"), "-5"},
+        {QStringLiteral("two63.bin"), "9223372036854775808"},
+        {QStringLiteral("two64.bin"), "18446744073709551621"},
+        {longName, "4"},
+    };
+    for (int i = 0; i < 20000; ++i)
+        offered.push_back({QStringLiteral("many%1.bin").arg(i), "4"});
+    XmlNode root;
+    XmlNode& list = root.addChild("files");
+    for (const Offered& o : offered) {
+        XmlNode& file = list.addChild("file");
+        file.addChild("name", qStringToHex(o.name).c_str());
+        file.addChild("path", qStringToHex(QString::fromStdString(outside)).c_str());
+        file.addChild("size", o.size.c_str());
+        file.addChild("time", "20260101120000");
+    }
+    String offer = root.toCompactString(true);
+    const int from = static_cast<int>(viewer->lines().size());
+    send(RoutedSubtype::FILE_OFFER, viewerId, std::string(offer.c_str(), static_cast<size_t>(offer.length())));
+    ASSERT_GE(viewer->waitForPrefix("prompt file-request ", 30000, from), 0) << tailOf(*viewer);
+
+    // The viewer's answers: one for each file the offer kept.
+    std::vector<std::string> targets;
+    int answers = 0;
+    for (;;) {
+        std::optional<Array<char>> message = hostile.control.receive(answers == 0 ? 30000 : 5000);
+        if (!message)
+            break;
+        std::optional<RoutedMessage> routed = RoutedMessage::parse(message->data, message->count);
+        if (!routed ||
+            (routed->subtype != RoutedSubtype::FILE_ACCEPTED && routed->subtype != RoutedSubtype::FILE_DECLINED))
+            continue;
+        ++answers;
+        std::optional<FileTransferXml::Answer> answer = FileTransferXml::parseAnswer(routed->payload,
+                                                                                     routed->payloadLength);
+        ASSERT_TRUE(answer);
+        const std::string target = answer->saveFileName.toStdString();
+        EXPECT_EQ(0u, target.rfind(folder + "/", 0)) << target;
+        if (routed->subtype == RoutedSubtype::FILE_ACCEPTED && targets.size() < 8)
+            targets.push_back(target);
+        if (answers == FileTransferXml::MaxOfferFiles)
+            break;
+    }
+    // An answer for each of the first 10,000 files the offer kept (six were refused).
+    EXPECT_EQ(FileTransferXml::MaxOfferFiles, answers);
+    // Each kept file is sent: its header names the save path, then four bytes, then its end.
+    for (const std::string& target : targets) {
+        FileTransferXml::FileHeader header;
+        header.saveFileName = QString::fromStdString(target);
+        header.size = 4;
+        String text = FileTransferXml::fileHeader(header);
+        send(RoutedSubtype::FILE_INFO, viewerId, std::string(text.c_str(), static_cast<size_t>(text.length())));
+        send(RoutedSubtype::FILE_CHUNK, viewerId, std::string(8, '\0') + "evil");
+        send(RoutedSubtype::FILE_END, viewerId, "");
+    }
+    ASSERT_TRUE(marked(*viewer, viewerId)) << tailOf(*viewer);
+
+    EXPECT_TRUE(std::filesystem::is_empty(outside));
+    EXPECT_FALSE(std::filesystem::exists(home + "/.bashrc"));
+    EXPECT_FALSE(std::filesystem::exists(files.path() + "/.bashrc"));
+    EXPECT_EQ("mine", readAll(folder + "/kept.txt"));
+    // Inside the folder: files under their base names, a second "kept.txt" beside the first.
+    ASSERT_TRUE(waitUntil([&] { return std::filesystem::exists(folder + "/kept (1).txt"); })) << tailOf(*viewer);
+    EXPECT_EQ("evil", readAll(folder + "/.bashrc"));
+    EXPECT_EQ("evil", readAll(folder + "/x"));
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        EXPECT_LE(entry.path().filename().string().size(), 255u);
+    // The viewer still answers.
+    EXPECT_NE("no state", state(*viewer));
+    quitBoth();
+}
+
+long long residentKb(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::atoll(line.c_str() + 6);
+    return -1;
+}
+
+int environmentNumber(const char* name, int fallback) {
+    const char* value = std::getenv(name);
+    return value && std::atoi(value) > 0 ? std::atoi(value) : fallback;
+}
+
+// A participant that names itself with 4096 characters floods both programs with status signs (an
+// allowed message: about itself), as fast as it can up to a rate, then both must answer a
+// command within a second. VELMIO_FLOOD_SECONDS and VELMIO_FLOOD_RATE make it longer or
+// slower (the figures go to the test's output).
+TEST_F(HostileParticipantE2e, AFloodOfStatusSignsLeavesBothProgramsAnswering) {
+    const std::string longName(4096, 'w');
+    startWithHostile(); // the relay takes no such name at the join
+
+    const int seconds = environmentNumber("VELMIO_FLOOD_SECONDS", 3);
+    const int rate = environmentNumber("VELMIO_FLOOD_RATE", 10000);
+    // Its name, the long way.
+    for (int target : {presenterId, viewerId})
+        send('B', target, wide(std::to_string(hostile.id) + ",0," + longName));
+    ASSERT_TRUE(marked(*presenter, presenterId)) << tailOf(*presenter);
+    ASSERT_TRUE(marked(*viewer, viewerId)) << tailOf(*viewer);
+    const long long presenterBefore = residentKb(presenter->pid());
+    const long long viewerBefore = residentKb(viewer->pid());
+
+    const auto start = std::chrono::steady_clock::now();
+    const auto end = start + std::chrono::seconds(seconds);
+    long long sent = 0;
+    for (auto now = start; now < end; now = std::chrono::steady_clock::now()) {
+        const long long due = std::chrono::duration_cast<std::chrono::microseconds>(now - start).count() * rate /
+                              1000000;
+        if (sent >= due) {
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+            continue;
+        }
+        for (; sent < due; ++sent) {
+            const int target = sent % 2 == 0 ? presenterId : viewerId;
+            send('A', target, wide(std::to_string(hostile.id) + ";" + std::to_string(1 + sent % 9) + ";1"));
+        }
+    }
+    const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+
+    // Both answer a command at once (the backlog, if any, waits its turn).
+    for (ProgramProcess* program : {presenter.get(), viewer.get()}) {
+        const auto asked = std::chrono::steady_clock::now();
+        const std::string answer = state(*program);
+        const auto answeredMs =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - asked).count();
+        EXPECT_NE("no state", answer);
+        EXPECT_LT(answeredMs, 1000) << (program == presenter.get() ? "presenter" : "viewer");
+        std::cout << (program == presenter.get() ? "presenter" : "viewer") << " answered in " << answeredMs
+                  << " ms after the flood\n";
+    }
+    std::cout << sent << " status signs in " << took << " s (" << static_cast<long long>(sent / took) << "/s)\n";
+    std::cout << "resident memory: presenter " << presenterBefore << " -> " << residentKb(presenter->pid())
+              << " kB, viewer " << viewerBefore << " -> " << residentKb(viewer->pid()) << " kB\n";
+
+    // The name was cut to the length of a typed one.
+    int from = static_cast<int>(viewer->lines().size());
+    viewer->send("participants");
+    int list = viewer->waitForPrefix("participants ", 10000, from);
+    ASSERT_GE(list, 0);
+    EXPECT_NE(std::string::npos, viewer->lines()[list].find(":" + std::string(25, 'w') + ":"));
+    EXPECT_EQ(std::string::npos, viewer->lines()[list].find(std::string(26, 'w')));
+    quitBoth();
+}
+
+} // namespace
