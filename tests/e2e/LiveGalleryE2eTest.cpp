@@ -244,6 +244,8 @@ TEST_P(LiveGalleryE2e, OneSessionFromTheJoinFormToItsEnd) {
     ASSERT_GE(viewer->waitForPrefix(eventLine(28), 30000), 0) << traceOf(*viewer);
 
     // Both in the session: participant list, session tool bar, balloon, notice, viewer window.
+    // (A timed start leaves the participant list closed: the presenter opens it.)
+    EXPECT_EQ(ok("open", "0"), step(*presenter, "ui open 0"));
     EXPECT_EQ(ok("wait", "0"), step(*presenter, "ui wait 0 open true"));
     picture(*presenterDesk, "04-presenter-in-session");
     picture(*viewerDesk, "05-viewer-in-session");

@@ -168,11 +168,18 @@ TEST_F(ProgramPresenterSwitchE2e, AfterASwitchAndBackBothSidesHaveTheirRolesTool
     ASSERT_FALSE(HasFatalFailure());
     expectAfterSwitch(*presenter, *viewer, 150, 90);
 
-    // A viewer that accepted a switch answers a watch request with 7 (the presenter's
-    // pause is cleared), not with 4.
+    // A viewer that accepted a switch answers a watch request with 7, not with 4. This client
+    // asks nobody to watch (the request here comes from the test), so the presenter takes
+    // that 7 from nobody: it arrives, is dropped, and does not clear the pause.
     const int from = static_cast<int>(presenter->lines().size());
     presenter->send("watch");
-    EXPECT_GE(presenter->waitForPrefix(eventLine(142), 10000, from), 0) << traceOf(*viewer);
+    const std::string dropped = "event 142 from participant";
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (presenterHome->connectionLog().find(dropped) == std::string::npos &&
+           std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_NE(presenterHome->connectionLog().find(dropped), std::string::npos) << traceOf(*viewer);
+    EXPECT_LT(presenter->waitForPrefix(eventLine(142), 0, from), 0);
     quitBoth();
 }
 

@@ -230,7 +230,8 @@ TEST_F(ScreenChannelTest, PauseNoticeThenResume) {
     presenter.setPaused(false);
     ASSERT_TRUE(pictureIs(after));
     EXPECT_FALSE(engine.isScreenUnavailable());
-    EXPECT_GT(view.refreshes.load(), refreshes); // the notice is painted away
+    // The notice is painted away (the refresh may follow the picture by a moment).
+    EXPECT_TRUE(waitUntil([&] { return view.refreshes.load() > refreshes; }));
 }
 
 TEST_F(ScreenChannelTest, CaptureFailedNoticeAndUnavailableBeforeAnyHeader) {
