@@ -111,65 +111,73 @@ void BoxKernels::fill(uint32_t* box, uint32_t colour) {
         box[i] = colour;
 }
 
-int BoxKernels::classify(const uint32_t* box, uint32_t* palette, uint8_t* indexes) {
-    palette[0] = box[0];
-    if (isUniform(box, box[0]))
+int BoxKernels::classify(const uint32_t* pixels, int stride, uint32_t* palette, uint8_t* indexes) {
+    const uint32_t first = pixels[0];
+    palette[0] = first;
+    if (isUniform(pixels, stride, first))
         return 1;
 #ifdef VELMIO_BOX_SSE2
     // The palette is searched four entries at a time without branches; entries past the
     // count are masked off.
-    alignas(16) uint32_t entries[16] = {box[0]};
+    alignas(16) uint32_t entries[16] = {first};
     int count = 1;
-    uint32_t last = box[0];
+    uint32_t last = first;
     uint8_t lastIndex = 0;
-    indexes[0] = 0;
-    for (int i = 1; i < 256; ++i) {
-        uint32_t p = box[i];
-        if (p != last) {
-            __m128i key = _mm_set1_epi32(static_cast<int>(p));
-            const __m128i* e = reinterpret_cast<const __m128i*>(entries);
-            unsigned hits = static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(e[0], key)))) |
-                            static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(e[1], key)))) << 4 |
-                            static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(e[2], key)))) << 8 |
-                            static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(e[3], key)))) << 12;
-            hits &= (1u << count) - 1;
-            int found;
-            if (hits) {
-                found = __builtin_ctz(hits);
-            } else {
-                if (count == 16)
-                    return 17;
-                found = count++;
-                entries[found] = p;
+    for (int row = 0; row < 16; ++row) {
+        const uint32_t* line = pixels + static_cast<intptr_t>(row) * stride;
+        uint8_t* out = indexes + row * 16;
+        for (int col = 0; col < 16; ++col) {
+            uint32_t p = line[col];
+            if (p != last) {
+                __m128i key = _mm_set1_epi32(static_cast<int>(p));
+                const __m128i* e = reinterpret_cast<const __m128i*>(entries);
+                unsigned hits =
+                    static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(e[0], key)))) |
+                    static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(e[1], key)))) << 4 |
+                    static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(e[2], key)))) << 8 |
+                    static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(e[3], key)))) << 12;
+                hits &= (1u << count) - 1;
+                int found;
+                if (hits) {
+                    found = __builtin_ctz(hits);
+                } else {
+                    if (count == 16)
+                        return 17;
+                    found = count++;
+                    entries[found] = p;
+                }
+                last = p;
+                lastIndex = static_cast<uint8_t>(found);
             }
-            last = p;
-            lastIndex = static_cast<uint8_t>(found);
+            out[col] = lastIndex;
         }
-        indexes[i] = lastIndex;
     }
     for (int i = 0; i < count; ++i)
         palette[i] = entries[i];
     return count;
 #else
     int count = 1;
-    uint32_t last = box[0];
+    uint32_t last = first;
     uint8_t lastIndex = 0;
-    indexes[0] = 0;
-    for (int i = 1; i < 256; ++i) {
-        uint32_t p = box[i];
-        if (p != last) {
-            int found = 0;
-            while (found < count && palette[found] != p)
-                ++found;
-            if (found == count) {
-                if (count == 16)
-                    return 17;
-                palette[count++] = p;
+    for (int row = 0; row < 16; ++row) {
+        const uint32_t* line = pixels + static_cast<intptr_t>(row) * stride;
+        uint8_t* out = indexes + row * 16;
+        for (int col = 0; col < 16; ++col) {
+            uint32_t p = line[col];
+            if (p != last) {
+                int found = 0;
+                while (found < count && palette[found] != p)
+                    ++found;
+                if (found == count) {
+                    if (count == 16)
+                        return 17;
+                    palette[count++] = p;
+                }
+                last = p;
+                lastIndex = static_cast<uint8_t>(found);
             }
-            last = p;
-            lastIndex = static_cast<uint8_t>(found);
+            out[col] = lastIndex;
         }
-        indexes[i] = lastIndex;
     }
     return count;
 #endif

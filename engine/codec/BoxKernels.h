@@ -41,7 +41,11 @@ struct BoxKernels {
     // values). Returns the count 1..16 with palette[0..count) and the palette index of
     // every pixel in indexes, or 17 as soon as a 17th colour appears (then palette and
     // indexes mean nothing). For a uniform box indexes are not written.
-    static int classify(const uint32_t* box, uint32_t* palette, uint8_t* indexes);
+    static int classify(const uint32_t* box, uint32_t* palette, uint8_t* indexes) {
+        return classify(box, 16, palette, indexes);
+    }
+    // The same for a box with a row stride (in pixels), read where it lies.
+    static int classify(const uint32_t* pixels, int stride, uint32_t* palette, uint8_t* indexes);
 
     // Box type of a colour count: 1 -> 1, 2 -> 2, 3-4 -> 3, 5-8 -> 4, 9-16 -> 5, 17 -> 6.
     static int typeOfColourCount(int count);

@@ -31,6 +31,7 @@ inline bool isSolidCode(int code) {
 GridEncoder::GridEncoder() {
     m_out.growBy = 64 * 1024;
     m_paletteData.growBy = 64 * 1024;
+    m_jpegData.growBy = 256 * 1024;
     for (Array<Entry>& list : m_lists)
         list.growBy = 1024;
 }
@@ -125,6 +126,7 @@ void GridEncoder::encode(const VideoFrame& frame, int x, int y, int w, int h) {
         return;
 
     std::memset(m_previousPalette, 0, sizeof m_previousPalette);
+    m_jpeg.setQuality(90, 16, 16);
     try {
         generateBoxMap(frame, x, y, w, h);
     } catch (const Exception& e) {
@@ -145,7 +147,6 @@ void GridEncoder::encode(const VideoFrame& frame, int x, int y, int w, int h) {
     uint8_t* start = grow(2);
     start[0] = BoxStream::frameStart;
     start[1] = m_instant ? 1 : 0;
-    m_jpeg.setQuality(90, 16, 16);
     for (int type = 1; type <= 6; ++type)
         encodeBoxes(type);
     m_stats.bytes += m_out.count;
@@ -181,6 +182,7 @@ void GridEncoder::generateBoxMap(const VideoFrame& frame, int x, int y, int w, i
     for (Array<Entry>& list : m_lists)
         list.clear();
     m_paletteData.clear();
+    m_jpegData.clear();
     bool filtering = m_dirtyRects && m_dirtyRects->count > 0;
     if (filtering)
         selectDirtyBoxes(cols, rows);
@@ -246,24 +248,33 @@ void GridEncoder::considerBox(const uint32_t* pixels, int stride, int index, int
         return;
     }
 
-    // A solid box is remembered as its colour; other boxes are copied into the store. A box
-    // that cannot be listed (no memory) is marked unsent, so the store never claims it.
+    // A solid box is remembered as its colour; other boxes are classified where they lie in
+    // the frame, copied into the store, and a JPEG box is coded at once while its pixels are
+    // in the cache (its record is only copied into the stream later). A box that cannot be
+    // listed (no memory) is marked unsent, so the store never claims it.
     try {
-        uint32_t first = pixels[0];
-        if (m_compare.isUniform(pixels, stride, first)) {
+        uint32_t palette[16];
+        alignas(16) uint8_t indexes[BoxStream::boxPixels];
+        int colours = BoxKernels::classify(pixels, stride, palette, indexes);
+        if (colours == 1) {
+            uint32_t first = pixels[0];
             state = cellUniform;
             m_cellColour[cell] = first;
             m_lists[1].add({index, cell, first});
             return;
         }
-        BoxKernels::copy(pixels, stride, stored);
-        state = cellPixels;
-        uint32_t palette[16];
-        alignas(16) uint8_t indexes[BoxStream::boxPixels];
-        int colours = BoxKernels::classify(stored, palette, indexes);
         int type = BoxKernels::typeOfColourCount(colours);
         if (type == BoxStream::jpeg) {
-            m_lists[6].add({index, cell, 0});
+            int offset = m_jpegData.count;
+            m_jpegData.setCount(offset + 3);
+            int length = m_jpeg.encodeAppend(pixels, stride, m_jpegData);
+            uint8_t* record = reinterpret_cast<uint8_t*>(m_jpegData.data) + offset;
+            record[0] = BoxStream::jpeg;
+            record[1] = static_cast<uint8_t>(length >> 8);
+            record[2] = static_cast<uint8_t>(length);
+            m_lists[6].add({index, cell, static_cast<uint32_t>(offset)});
+            BoxKernels::copy(pixels, stride, stored);
+            state = cellPixels;
             return;
         }
         int entries = BoxStream::paletteSize(type);
@@ -276,6 +287,8 @@ void GridEncoder::considerBox(const uint32_t* pixels, int stride, int index, int
         std::memcpy(data, palette, static_cast<size_t>(entries) * 4);
         BoxKernels::packIndexes(indexes, BoxStream::indexBits(type), data + entries * 4);
         m_lists[type].add({index, cell, static_cast<uint32_t>(offset)});
+        BoxKernels::copy(pixels, stride, stored);
+        state = cellPixels;
     } catch (const Exception&) {
         state = cellUnsent;
         throw;
@@ -435,14 +448,9 @@ bool GridEncoder::writeBox(int type, const Entry& entry) {
     }
 
     if (type == BoxStream::jpeg) {
-        int at = m_out.count;
-        grow(3);
-        const uint32_t* pixels = m_store.data + static_cast<int64_t>(entry.cell) * BoxStream::boxPixels;
-        int length = m_jpeg.encodeAppend(pixels, 16, m_out);
-        uint8_t* p = reinterpret_cast<uint8_t*>(m_out.data) + at;
-        p[0] = BoxStream::jpeg;
-        p[1] = static_cast<uint8_t>(length >> 8);
-        p[2] = static_cast<uint8_t>(length);
+        const char* record = m_jpegData.data + entry.value;
+        int length = 3 + (static_cast<uint8_t>(record[1]) << 8 | static_cast<uint8_t>(record[2]));
+        std::memcpy(grow(length), record, static_cast<size_t>(length));
         m_lastCode = BoxStream::jpeg;
         return true;
     }

@@ -100,6 +100,67 @@ void forwardDctQuantize(float* block, const float* divisors, int16_t* out) {
     }
 }
 
+// One component of an 8x8 block of pixels as forwardDctQuantize's input: the rows of
+// rgbToYcc, kept in registers.
+template <int Component>
+inline void componentRows(const uint32_t* pixels, int stride, F8* r) {
+    const __m256i mask = _mm256_set1_epi32(0xFF);
+    for (int row = 0; row < 8; ++row) {
+        __m256i px = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(pixels + row * stride));
+        __m256 red = _mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(px, 16), mask));
+        __m256 green = _mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(px, 8), mask));
+        __m256 blue = _mm256_cvtepi32_ps(_mm256_and_si256(px, mask));
+        if (Component == 0) {
+            __m256 ys = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(red, _mm256_set1_ps(19595.0f)),
+                                                    _mm256_mul_ps(green, _mm256_set1_ps(38470.0f))),
+                                      _mm256_add_ps(_mm256_mul_ps(blue, _mm256_set1_ps(7471.0f)),
+                                                    _mm256_set1_ps(32768.0f)));
+            r[row].v = _mm256_cvtepi32_ps(
+                _mm256_sub_epi32(_mm256_srai_epi32(_mm256_cvttps_epi32(ys), 16), _mm256_set1_epi32(128)));
+        } else if (Component == 1) {
+            __m256 cbs = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(red, _mm256_set1_ps(-11058.0f)),
+                                                     _mm256_mul_ps(green, _mm256_set1_ps(-21708.0f))),
+                                       _mm256_add_ps(_mm256_mul_ps(blue, _mm256_set1_ps(32768.0f)),
+                                                     _mm256_set1_ps(32767.0f)));
+            r[row].v = _mm256_cvtepi32_ps(_mm256_srai_epi32(_mm256_cvttps_epi32(cbs), 16));
+        } else {
+            __m256 crs = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(red, _mm256_set1_ps(32768.0f)),
+                                                     _mm256_mul_ps(green, _mm256_set1_ps(-27438.0f))),
+                                       _mm256_add_ps(_mm256_mul_ps(blue, _mm256_set1_ps(-5328.0f)),
+                                                     _mm256_set1_ps(32767.0f)));
+            r[row].v = _mm256_cvtepi32_ps(_mm256_srai_epi32(_mm256_cvttps_epi32(crs), 16));
+        }
+    }
+}
+
+inline void dctQuantizeRows(F8* r, const float* divisors, int16_t* out) {
+    transpose(r);
+    forwardPass(r);
+    transpose(r);
+    forwardPass(r);
+    const __m256 bias = _mm256_set1_ps(16384.5f);
+    const __m256i unbias = _mm256_set1_epi32(16384);
+    for (int i = 0; i < 8; i += 2) {
+        __m256 q0 = _mm256_add_ps(_mm256_mul_ps(r[i].v, _mm256_loadu_ps(divisors + i * 8)), bias);
+        __m256 q1 = _mm256_add_ps(_mm256_mul_ps(r[i + 1].v, _mm256_loadu_ps(divisors + i * 8 + 8)), bias);
+        __m256i v0 = _mm256_sub_epi32(_mm256_cvttps_epi32(q0), unbias);
+        __m256i v1 = _mm256_sub_epi32(_mm256_cvttps_epi32(q1), unbias);
+        // packs works within 128-bit lanes: rows i and i+1 come out interleaved by halves.
+        __m256i packed = _mm256_permute4x64_epi64(_mm256_packs_epi32(v0, v1), 0xD8);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i * 8), packed);
+    }
+}
+
+void forwardBlock(const uint32_t* pixels, int stride, const float* luminance, const float* chrominance, int16_t* out) {
+    F8 r[8];
+    componentRows<0>(pixels, stride, r);
+    dctQuantizeRows(r, luminance, out);
+    componentRows<1>(pixels, stride, r);
+    dctQuantizeRows(r, chrominance, out + 64);
+    componentRows<2>(pixels, stride, r);
+    dctQuantizeRows(r, chrominance, out + 128);
+}
+
 void inverseDct(const int16_t* coefficients, const float* dequant, uint8_t* out) {
     F8 r[8];
     for (int i = 0; i < 8; ++i) {
@@ -154,7 +215,7 @@ void yccToRgb(const uint8_t* y, const uint8_t* cb, const uint8_t* cr, uint32_t* 
 } // namespace
 
 extern const JpegKernels::Set jpegKernelsAvx2;
-const JpegKernels::Set jpegKernelsAvx2 = {"avx2", rgbToYcc, forwardDctQuantize, inverseDct, yccToRgb};
+const JpegKernels::Set jpegKernelsAvx2 = {"avx2", rgbToYcc, forwardDctQuantize, forwardBlock, inverseDct, yccToRgb};
 
 } // namespace velmio
 
