@@ -32,7 +32,31 @@ bool isUniformScalar(const uint32_t* pixels, int stride, uint32_t colour) {
     return diff == 0;
 }
 
-const BoxKernels::Compare scalarCompare = {"scalar", equalsScalar, isUniformScalar};
+int countColoursScalar(const uint32_t* pixels, int stride, uint32_t* palette) {
+    int count = 1;
+    palette[0] = pixels[0];
+    uint32_t last = pixels[0];
+    for (int row = 0; row < 16; ++row) {
+        const uint32_t* line = pixels + static_cast<intptr_t>(row) * stride;
+        for (int col = 0; col < 16; ++col) {
+            uint32_t p = line[col];
+            if (p == last)
+                continue;
+            last = p;
+            int found = 0;
+            while (found < count && palette[found] != p)
+                ++found;
+            if (found == count) {
+                if (count == 16)
+                    return 17;
+                palette[count++] = p;
+            }
+        }
+    }
+    return count;
+}
+
+const BoxKernels::Compare scalarCompare = {"scalar", equalsScalar, isUniformScalar, countColoursScalar};
 
 #ifdef VELMIO_BOX_SSE2
 inline __m128i load(const uint32_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
@@ -67,7 +91,37 @@ bool isUniformSse2(const uint32_t* pixels, int stride, uint32_t colour) {
     return true;
 }
 
-const BoxKernels::Compare sse2Compare = {"sse2", equalsSse2, isUniformSse2};
+// Four pixels at a time are matched against every colour found so far; a pixel that
+// matches none adds its colour (the leftmost first, so the order is that of appearance).
+int countColoursSse2(const uint32_t* pixels, int stride, uint32_t* palette) {
+    __m128i entries[16];
+    palette[0] = pixels[0];
+    entries[0] = _mm_set1_epi32(static_cast<int>(pixels[0]));
+    int count = 1;
+    for (int row = 0; row < 16; ++row) {
+        const uint32_t* line = pixels + static_cast<intptr_t>(row) * stride;
+        for (int q = 0; q < 16; q += 4) {
+            __m128i v = load(line + q);
+            __m128i hit = _mm_cmpeq_epi32(v, entries[0]);
+            for (int i = 1; i < count; ++i)
+                hit = _mm_or_si128(hit, _mm_cmpeq_epi32(v, entries[i]));
+            unsigned miss = ~static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(hit))) & 0xF;
+            while (miss) {
+                if (count == 16)
+                    return 17;
+                uint32_t p = line[q + __builtin_ctz(miss)];
+                palette[count] = p;
+                entries[count] = _mm_set1_epi32(static_cast<int>(p));
+                hit = _mm_or_si128(hit, _mm_cmpeq_epi32(v, entries[count]));
+                ++count;
+                miss = ~static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(hit))) & 0xF;
+            }
+        }
+    }
+    return count;
+}
+
+const BoxKernels::Compare sse2Compare = {"sse2", equalsSse2, isUniformSse2, countColoursSse2};
 #endif
 
 } // namespace

@@ -17,6 +17,10 @@ struct BoxKernels {
         bool (*equals)(const uint32_t* pixels, int stride, const uint32_t* stored);
         // True when all 16 x 16 pixels at pixels (row stride) equal colour.
         bool (*isUniform)(const uint32_t* pixels, int stride, uint32_t colour);
+        // The distinct colours of the box (whole 32-bit values) in order of first
+        // appearance: the count 1..16 with palette[0..count), or 17 as soon as a 17th colour
+        // appears. Decides a box's kind without the per-pixel indexes of classify.
+        int (*countColours)(const uint32_t* pixels, int stride, uint32_t* palette);
     };
     // The fastest form this processor runs (chosen once).
     static const Compare& compare();

@@ -200,6 +200,13 @@ void GridEncoder::generateBoxMap(const VideoFrame& frame, int x, int y, int w, i
             if (filtering && !m_selected[index])
                 continue;
             const uint32_t* source = rowStart + 16 * c;
+            if (c + 2 < cols) {
+                // The frame is read box by box, sixteen rows apart: ask for the box after
+                // the next early, as the processor does not guess such a pattern.
+                const uint32_t* ahead = source + 32;
+                for (int row = 0; row < boxHeight; ++row)
+                    __builtin_prefetch(ahead + static_cast<int64_t>(row) * stride);
+            }
             int boxWidth = w - 16 * c < 16 ? w - 16 * c : 16;
             if (boxWidth == 16 && boxHeight == 16) {
                 considerBox(source, stride, index, cellRow + c);
@@ -254,8 +261,7 @@ void GridEncoder::considerBox(const uint32_t* pixels, int stride, int index, int
     // listed (no memory) is marked unsent, so the store never claims it.
     try {
         uint32_t palette[16];
-        alignas(16) uint8_t indexes[BoxStream::boxPixels];
-        int colours = BoxKernels::classify(pixels, stride, palette, indexes);
+        int colours = m_compare.countColours(pixels, stride, palette);
         if (colours == 1) {
             uint32_t first = pixels[0];
             state = cellUniform;
@@ -277,6 +283,9 @@ void GridEncoder::considerBox(const uint32_t* pixels, int stride, int index, int
             state = cellPixels;
             return;
         }
+        // Only a palette box needs every pixel's index.
+        alignas(16) uint8_t indexes[BoxStream::boxPixels];
+        BoxKernels::classify(pixels, stride, palette, indexes);
         int entries = BoxStream::paletteSize(type);
         for (int i = colours; i < entries; ++i)
             palette[i] = unusedEntry;

@@ -100,13 +100,14 @@ void forwardDctQuantize(float* block, const float* divisors, int16_t* out) {
     }
 }
 
-// One component of an 8x8 block of pixels as forwardDctQuantize's input: the rows of
-// rgbToYcc, kept in registers.
+// One component of an 8x8 block from its transposed pixels (columns[k]: column k, one row
+// per lane), as rgbToYcc computes it: the samples come out transposed, as the row pass of
+// the DCT wants them.
 template <int Component>
-inline void componentRows(const uint32_t* pixels, int stride, F8* r) {
+inline void componentColumns(const __m256i* columns, F8* r) {
     const __m256i mask = _mm256_set1_epi32(0xFF);
-    for (int row = 0; row < 8; ++row) {
-        __m256i px = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(pixels + row * stride));
+    for (int k = 0; k < 8; ++k) {
+        __m256i px = _mm256_load_si256(columns + k);
         __m256 red = _mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(px, 16), mask));
         __m256 green = _mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(px, 8), mask));
         __m256 blue = _mm256_cvtepi32_ps(_mm256_and_si256(px, mask));
@@ -115,26 +116,27 @@ inline void componentRows(const uint32_t* pixels, int stride, F8* r) {
                                                     _mm256_mul_ps(green, _mm256_set1_ps(38470.0f))),
                                       _mm256_add_ps(_mm256_mul_ps(blue, _mm256_set1_ps(7471.0f)),
                                                     _mm256_set1_ps(32768.0f)));
-            r[row].v = _mm256_cvtepi32_ps(
+            r[k].v = _mm256_cvtepi32_ps(
                 _mm256_sub_epi32(_mm256_srai_epi32(_mm256_cvttps_epi32(ys), 16), _mm256_set1_epi32(128)));
         } else if (Component == 1) {
             __m256 cbs = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(red, _mm256_set1_ps(-11058.0f)),
                                                      _mm256_mul_ps(green, _mm256_set1_ps(-21708.0f))),
                                        _mm256_add_ps(_mm256_mul_ps(blue, _mm256_set1_ps(32768.0f)),
                                                      _mm256_set1_ps(32767.0f)));
-            r[row].v = _mm256_cvtepi32_ps(_mm256_srai_epi32(_mm256_cvttps_epi32(cbs), 16));
+            r[k].v = _mm256_cvtepi32_ps(_mm256_srai_epi32(_mm256_cvttps_epi32(cbs), 16));
         } else {
             __m256 crs = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(red, _mm256_set1_ps(32768.0f)),
                                                      _mm256_mul_ps(green, _mm256_set1_ps(-27438.0f))),
                                        _mm256_add_ps(_mm256_mul_ps(blue, _mm256_set1_ps(-5328.0f)),
                                                      _mm256_set1_ps(32767.0f)));
-            r[row].v = _mm256_cvtepi32_ps(_mm256_srai_epi32(_mm256_cvttps_epi32(crs), 16));
+            r[k].v = _mm256_cvtepi32_ps(_mm256_srai_epi32(_mm256_cvttps_epi32(crs), 16));
         }
     }
 }
 
-inline void dctQuantizeRows(F8* r, const float* divisors, int16_t* out) {
-    transpose(r);
+// The DCT of transposed samples (each lane one row): the row pass, then the column pass,
+// then quantisation into natural order.
+inline void dctQuantizeTransposed(F8* r, const float* divisors, int16_t* out) {
     forwardPass(r);
     transpose(r);
     forwardPass(r);
@@ -151,14 +153,22 @@ inline void dctQuantizeRows(F8* r, const float* divisors, int16_t* out) {
     }
 }
 
+// The pixels are transposed once (shuffles move bits unchanged), so that each component's
+// samples arrive as the row pass wants them and need no transpose of their own.
 void forwardBlock(const uint32_t* pixels, int stride, const float* luminance, const float* chrominance, int16_t* out) {
     F8 r[8];
-    componentRows<0>(pixels, stride, r);
-    dctQuantizeRows(r, luminance, out);
-    componentRows<1>(pixels, stride, r);
-    dctQuantizeRows(r, chrominance, out + 64);
-    componentRows<2>(pixels, stride, r);
-    dctQuantizeRows(r, chrominance, out + 128);
+    for (int row = 0; row < 8; ++row)
+        r[row].v = _mm256_loadu_ps(reinterpret_cast<const float*>(pixels + row * stride));
+    transpose(r);
+    alignas(32) __m256i columns[8];
+    for (int k = 0; k < 8; ++k)
+        columns[k] = _mm256_castps_si256(r[k].v);
+    componentColumns<0>(columns, r);
+    dctQuantizeTransposed(r, luminance, out);
+    componentColumns<1>(columns, r);
+    dctQuantizeTransposed(r, chrominance, out + 64);
+    componentColumns<2>(columns, r);
+    dctQuantizeTransposed(r, chrominance, out + 128);
 }
 
 void inverseDct(const int16_t* coefficients, const float* dequant, uint8_t* out) {
