@@ -100,37 +100,31 @@ void forwardDctQuantize(float* block, const float* divisors, int16_t* out) {
     }
 }
 
-// One component of an 8x8 block from its transposed pixels (columns[k]: column k, one row
-// per lane), as rgbToYcc computes it: the samples come out transposed, as the row pass of
-// the DCT wants them.
-template <int Component>
-inline void componentColumns(const __m256i* columns, F8* r) {
+// The three components of an 8x8 block from its transposed pixels (columns[k]: column k,
+// one row per lane), as rgbToYcc computes them: the samples come out transposed, as the row
+// pass of the DCT wants them.
+inline void componentColumns(const __m256i* columns, __m256* y, __m256* cb, __m256* cr) {
     const __m256i mask = _mm256_set1_epi32(0xFF);
     for (int k = 0; k < 8; ++k) {
         __m256i px = _mm256_load_si256(columns + k);
         __m256 red = _mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(px, 16), mask));
         __m256 green = _mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(px, 8), mask));
         __m256 blue = _mm256_cvtepi32_ps(_mm256_and_si256(px, mask));
-        if (Component == 0) {
-            __m256 ys = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(red, _mm256_set1_ps(19595.0f)),
-                                                    _mm256_mul_ps(green, _mm256_set1_ps(38470.0f))),
-                                      _mm256_add_ps(_mm256_mul_ps(blue, _mm256_set1_ps(7471.0f)),
-                                                    _mm256_set1_ps(32768.0f)));
-            r[k].v = _mm256_cvtepi32_ps(
-                _mm256_sub_epi32(_mm256_srai_epi32(_mm256_cvttps_epi32(ys), 16), _mm256_set1_epi32(128)));
-        } else if (Component == 1) {
-            __m256 cbs = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(red, _mm256_set1_ps(-11058.0f)),
-                                                     _mm256_mul_ps(green, _mm256_set1_ps(-21708.0f))),
-                                       _mm256_add_ps(_mm256_mul_ps(blue, _mm256_set1_ps(32768.0f)),
-                                                     _mm256_set1_ps(32767.0f)));
-            r[k].v = _mm256_cvtepi32_ps(_mm256_srai_epi32(_mm256_cvttps_epi32(cbs), 16));
-        } else {
-            __m256 crs = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(red, _mm256_set1_ps(32768.0f)),
-                                                     _mm256_mul_ps(green, _mm256_set1_ps(-27438.0f))),
-                                       _mm256_add_ps(_mm256_mul_ps(blue, _mm256_set1_ps(-5328.0f)),
-                                                     _mm256_set1_ps(32767.0f)));
-            r[k].v = _mm256_cvtepi32_ps(_mm256_srai_epi32(_mm256_cvttps_epi32(crs), 16));
-        }
+        __m256 ys = _mm256_add_ps(
+            _mm256_add_ps(_mm256_mul_ps(red, _mm256_set1_ps(19595.0f)), _mm256_mul_ps(green, _mm256_set1_ps(38470.0f))),
+            _mm256_add_ps(_mm256_mul_ps(blue, _mm256_set1_ps(7471.0f)), _mm256_set1_ps(32768.0f)));
+        y[k] = _mm256_cvtepi32_ps(
+            _mm256_sub_epi32(_mm256_srai_epi32(_mm256_cvttps_epi32(ys), 16), _mm256_set1_epi32(128)));
+        __m256 cbs = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(red, _mm256_set1_ps(-11058.0f)),
+                                                 _mm256_mul_ps(green, _mm256_set1_ps(-21708.0f))),
+                                   _mm256_add_ps(_mm256_mul_ps(blue, _mm256_set1_ps(32768.0f)),
+                                                 _mm256_set1_ps(32767.0f)));
+        cb[k] = _mm256_cvtepi32_ps(_mm256_srai_epi32(_mm256_cvttps_epi32(cbs), 16));
+        __m256 crs = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(red, _mm256_set1_ps(32768.0f)),
+                                                 _mm256_mul_ps(green, _mm256_set1_ps(-27438.0f))),
+                                   _mm256_add_ps(_mm256_mul_ps(blue, _mm256_set1_ps(-5328.0f)),
+                                                 _mm256_set1_ps(32767.0f)));
+        cr[k] = _mm256_cvtepi32_ps(_mm256_srai_epi32(_mm256_cvttps_epi32(crs), 16));
     }
 }
 
@@ -154,7 +148,8 @@ inline void dctQuantizeTransposed(F8* r, const float* divisors, int16_t* out) {
 }
 
 // The pixels are transposed once (shuffles move bits unchanged), so that each component's
-// samples arrive as the row pass wants them and need no transpose of their own.
+// samples arrive as the row pass wants them and need no transpose of their own; each pixel
+// is taken apart once for all three components.
 void forwardBlock(const uint32_t* pixels, int stride, const float* luminance, const float* chrominance, int16_t* out) {
     F8 r[8];
     for (int row = 0; row < 8; ++row)
@@ -163,12 +158,13 @@ void forwardBlock(const uint32_t* pixels, int stride, const float* luminance, co
     alignas(32) __m256i columns[8];
     for (int k = 0; k < 8; ++k)
         columns[k] = _mm256_castps_si256(r[k].v);
-    componentColumns<0>(columns, r);
-    dctQuantizeTransposed(r, luminance, out);
-    componentColumns<1>(columns, r);
-    dctQuantizeTransposed(r, chrominance, out + 64);
-    componentColumns<2>(columns, r);
-    dctQuantizeTransposed(r, chrominance, out + 128);
+    alignas(32) __m256 samples[3][8];
+    componentColumns(columns, samples[0], samples[1], samples[2]);
+    for (int c = 0; c < 3; ++c) {
+        for (int k = 0; k < 8; ++k)
+            r[k].v = samples[c][k];
+        dctQuantizeTransposed(r, c == 0 ? luminance : chrominance, out + 64 * c);
+    }
 }
 
 void inverseDct(const int16_t* coefficients, const float* dequant, uint8_t* out) {
