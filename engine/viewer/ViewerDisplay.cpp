@@ -81,9 +81,16 @@ bool ViewerDisplay::paint(QPainter& painter, QRect display, const QRegion& damag
     const double sy = static_cast<double>(m_pictureSize.height()) / display.height();
     const bool scaled = display.size() != m_pictureSize;
     bool drawn = false;
-    for (const QRect& r : damaged& display) {
-        QRectF source((r.x() - display.x()) * sx, (r.y() - display.y()) * sy, r.width() * sx, r.height() * sy);
-        drawn |= m_buffer->draw(painter, QRectF(r), source, m_pictureSize, scaled);
+    // In bands of rows: the screen thread, which draws boxes under the same lock, waits for
+    // one band at a time, not for the whole paint.
+    constexpr int bandRows = 64;
+    const QRegion area = damaged & display;
+    for (const QRect& part : area) {
+        for (int top = part.top(); top <= part.bottom(); top += bandRows) {
+            QRect r(part.left(), top, part.width(), std::min(bandRows, part.bottom() + 1 - top));
+            QRectF source((r.x() - display.x()) * sx, (r.y() - display.y()) * sy, r.width() * sx, r.height() * sy);
+            drawn |= m_buffer->draw(painter, QRectF(r), source, m_pictureSize, scaled);
+        }
     }
     return drawn || !damaged.intersects(display);
 }
