@@ -160,6 +160,29 @@ void BoxKernels::copy(const uint32_t* pixels, int stride, uint32_t* stored) {
         std::memcpy(stored + row * 16, pixels + static_cast<intptr_t>(row) * stride, 64);
 }
 
+void BoxKernels::copyStreaming(const uint32_t* pixels, int stride, uint32_t* stored) {
+#ifdef VELMIO_BOX_SSE2
+    if ((reinterpret_cast<uintptr_t>(stored) & 15) == 0) {
+        for (int row = 0; row < 16; ++row) {
+            const uint32_t* a = pixels + static_cast<intptr_t>(row) * stride;
+            __m128i* b = reinterpret_cast<__m128i*>(stored + row * 16);
+            _mm_stream_si128(b, load(a));
+            _mm_stream_si128(b + 1, load(a + 4));
+            _mm_stream_si128(b + 2, load(a + 8));
+            _mm_stream_si128(b + 3, load(a + 12));
+        }
+        return;
+    }
+#endif
+    copy(pixels, stride, stored);
+}
+
+void BoxKernels::storeFence() {
+#ifdef VELMIO_BOX_SSE2
+    _mm_sfence();
+#endif
+}
+
 void BoxKernels::fill(uint32_t* box, uint32_t colour) {
     for (int i = 0; i < 256; ++i)
         box[i] = colour;

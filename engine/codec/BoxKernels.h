@@ -39,6 +39,10 @@ struct BoxKernels {
     static bool isUniform(const uint32_t* box, uint32_t colour) { return isUniform(box, 16, colour); }
     // Copies a 16 x 16 box with a row stride into a contiguous box.
     static void copy(const uint32_t* pixels, int stride, uint32_t* stored);
+    // The same past the caches (stored 16-byte aligned): for a store of many boxes that is
+    // read again only by the next frame. Call storeFence before another thread reads it.
+    static void copyStreaming(const uint32_t* pixels, int stride, uint32_t* stored);
+    static void storeFence();
     static void fill(uint32_t* box, uint32_t colour);
 
     // Distinct colours of a contiguous box in order of first appearance (whole 32-bit

@@ -228,6 +228,7 @@ void GridEncoder::generateBoxMap(const VideoFrame& frame, int x, int y, int w, i
             considerBox(edge, 16, index, cellRow + c);
         }
     }
+    BoxKernels::storeFence();
 }
 
 void GridEncoder::considerBox(const uint32_t* pixels, int stride, int index, int cell) {
@@ -279,7 +280,7 @@ void GridEncoder::considerBox(const uint32_t* pixels, int stride, int index, int
             record[1] = static_cast<uint8_t>(length >> 8);
             record[2] = static_cast<uint8_t>(length);
             m_lists[6].add({index, cell, static_cast<uint32_t>(offset)});
-            BoxKernels::copy(pixels, stride, stored);
+            BoxKernels::copyStreaming(pixels, stride, stored);
             state = cellPixels;
             return;
         }
@@ -296,7 +297,7 @@ void GridEncoder::considerBox(const uint32_t* pixels, int stride, int index, int
         std::memcpy(data, palette, static_cast<size_t>(entries) * 4);
         BoxKernels::packIndexes(indexes, BoxStream::indexBits(type), data + entries * 4);
         m_lists[type].add({index, cell, static_cast<uint32_t>(offset)});
-        BoxKernels::copy(pixels, stride, stored);
+        BoxKernels::copyStreaming(pixels, stride, stored);
         state = cellPixels;
     } catch (const Exception&) {
         state = cellUnsent;
