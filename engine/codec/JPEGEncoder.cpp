@@ -13,25 +13,27 @@ namespace velmio {
 
 namespace {
 
-// Code and length of every symbol of one Huffman table, assigned canonically.
+class BitWriter;
+
+// Code and length of every symbol of one Huffman table, assigned canonically, in one word
+// per symbol: the code above bit 5, the length (1..16, 0 for no code) in bits 0-4.
 struct HuffmanCodes {
-    uint16_t code[256];
-    uint8_t length[256];
+    uint32_t entry[256];
 
     explicit HuffmanCodes(const JpegTables::Huffman& table) {
-        std::memset(code, 0, sizeof code);
-        std::memset(length, 0, sizeof length);
+        std::memset(entry, 0, sizeof entry);
         unsigned next = 0;
         int k = 0;
         for (int len = 1; len <= 16; ++len) {
             for (int i = 0; i < table.counts[len - 1]; ++i) {
                 uint8_t symbol = table.symbols[k++];
-                code[symbol] = static_cast<uint16_t>(next++);
-                length[symbol] = static_cast<uint8_t>(len);
+                entry[symbol] = next++ << 5 | static_cast<unsigned>(len);
             }
             next <<= 1;
         }
     }
+    // The code of symbol followed by n additional bits.
+    void put(BitWriter& out, int symbol, uint32_t extra, int n) const;
 };
 
 struct EncoderTables {
@@ -103,6 +105,11 @@ private:
     int m_free = 64; // bits still free in the word
 };
 
+inline void HuffmanCodes::put(BitWriter& out, int symbol, uint32_t extra, int n) const {
+    uint32_t e = entry[symbol];
+    out.put((e >> 5 << n) | extra, static_cast<int>(e & 31) + n);
+}
+
 inline int bitLength(unsigned v) { return v ? 32 - __builtin_clz(v) : 0; }
 
 // zigzagBits[row][b]: the zigzag-order mask bits of the non-zero coefficients of one row
@@ -158,16 +165,16 @@ void encodeDataUnit(BitWriter& out, const int16_t* natural, int& predictor, cons
     int diff = natural[0] - predictor;
     predictor = natural[0];
     if (diff == 0) {
-        out.put(dc.code[0], dc.length[0]);
+        dc.put(out, 0, 0, 0);
     } else {
         int n = bitLength(static_cast<unsigned>(diff < 0 ? -diff : diff));
         uint32_t extra = static_cast<uint32_t>(diff < 0 ? diff - 1 : diff) & ((1u << n) - 1);
-        out.put((static_cast<uint32_t>(dc.code[n]) << n) | extra, dc.length[n] + n);
+        dc.put(out, n, extra, n);
     }
 
     uint64_t mask = nonZeroZigzagMask(natural, zigzag) & ~uint64_t(1);
     if (mask == 0) {
-        out.put(ac.code[0x00], ac.length[0x00]);
+        ac.put(out, 0x00, 0, 0);
         return;
     }
     int last = 63 - __builtin_clzll(mask);
@@ -177,18 +184,17 @@ void encodeDataUnit(BitWriter& out, const int16_t* natural, int& predictor, cons
         mask &= mask - 1;
         int run = k - next;
         while (run >= 16) {
-            out.put(ac.code[0xF0], ac.length[0xF0]);
+            ac.put(out, 0xF0, 0, 0);
             run -= 16;
         }
         int v = natural[JpegTables::naturalOrder[k]];
         int n = bitLength(static_cast<unsigned>(v < 0 ? -v : v));
         uint32_t extra = static_cast<uint32_t>(v < 0 ? v - 1 : v) & ((1u << n) - 1);
-        int symbol = (run << 4) | n;
-        out.put((static_cast<uint32_t>(ac.code[symbol]) << n) | extra, ac.length[symbol] + n);
+        ac.put(out, (run << 4) | n, extra, n);
         next = k + 1;
     }
     if (last != 63)
-        out.put(ac.code[0x00], ac.length[0x00]);
+        ac.put(out, 0x00, 0, 0);
 }
 
 } // namespace
