@@ -31,7 +31,6 @@ inline bool isSolidCode(int code) {
 GridEncoder::GridEncoder() {
     m_out.growBy = 64 * 1024;
     m_paletteData.growBy = 64 * 1024;
-    m_jpegData.growBy = 256 * 1024;
     for (Array<Entry>& list : m_lists)
         list.growBy = 1024;
 }
@@ -182,7 +181,6 @@ void GridEncoder::generateBoxMap(const VideoFrame& frame, int x, int y, int w, i
     for (Array<Entry>& list : m_lists)
         list.clear();
     m_paletteData.clear();
-    m_jpegData.clear();
     bool filtering = m_dirtyRects && m_dirtyRects->count > 0;
     if (filtering)
         selectDirtyBoxes(cols, rows);
@@ -256,10 +254,10 @@ void GridEncoder::considerBox(const uint32_t* pixels, int stride, int index, int
         return;
     }
 
-    // A solid box is remembered as its colour; other boxes are classified where they lie in
-    // the frame, copied into the store, and a JPEG box is coded at once while its pixels are
-    // in the cache (its record is only copied into the stream later). A box that cannot be
-    // listed (no memory) is marked unsent, so the store never claims it.
+    // The box's colours are counted where it lies in the frame: a solid box is remembered as
+    // its colour, a JPEG box is copied into the store (and coded in its pass), and only a
+    // palette box is classified pixel by pixel. A box that cannot be listed (no memory) is
+    // marked unsent, so the store never claims it.
     try {
         uint32_t palette[16];
         int colours = m_compare.countColours(pixels, stride, palette);
@@ -272,15 +270,8 @@ void GridEncoder::considerBox(const uint32_t* pixels, int stride, int index, int
         }
         int type = BoxKernels::typeOfColourCount(colours);
         if (type == BoxStream::jpeg) {
-            int offset = m_jpegData.count;
-            m_jpegData.setCount(offset + 3);
-            int length = m_jpeg.encodeAppend(pixels, stride, m_jpegData);
-            uint8_t* record = reinterpret_cast<uint8_t*>(m_jpegData.data) + offset;
-            record[0] = BoxStream::jpeg;
-            record[1] = static_cast<uint8_t>(length >> 8);
-            record[2] = static_cast<uint8_t>(length);
-            m_lists[6].add({index, cell, static_cast<uint32_t>(offset)});
-            BoxKernels::copyStreaming(pixels, stride, stored);
+            m_lists[6].add({index, cell, 0});
+            BoxKernels::copy(pixels, stride, stored);
             state = cellPixels;
             return;
         }
@@ -458,9 +449,16 @@ bool GridEncoder::writeBox(int type, const Entry& entry) {
     }
 
     if (type == BoxStream::jpeg) {
-        const char* record = m_jpegData.data + entry.value;
-        int length = 3 + (static_cast<uint8_t>(record[1]) << 8 | static_cast<uint8_t>(record[2]));
-        std::memcpy(grow(length), record, static_cast<size_t>(length));
+        // Coded here, in the JPEG pass, so that each record is final (and may be compressed)
+        // as soon as it is written; the stored boxes are read in order, one after another.
+        int at = m_out.count;
+        grow(3);
+        const uint32_t* pixels = m_store.data + static_cast<int64_t>(entry.cell) * BoxStream::boxPixels;
+        int length = m_jpeg.encodeAppend(pixels, 16, m_out);
+        uint8_t* p = reinterpret_cast<uint8_t*>(m_out.data) + at;
+        p[0] = BoxStream::jpeg;
+        p[1] = static_cast<uint8_t>(length >> 8);
+        p[2] = static_cast<uint8_t>(length);
         m_lastCode = BoxStream::jpeg;
         return true;
     }

@@ -121,8 +121,7 @@ private:
     struct Entry {
         int index;      // box index in the area
         int cell;       // cell of the grid
-        uint32_t value; // type 1: the colour; types 2-5: offset of its palette data; type 6:
-                        // offset of its record in m_jpegData
+        uint32_t value; // type 1: the colour; types 2-5: offset of its palette data
     };
     enum CellState : uint8_t { cellEmpty, cellUniform, cellPixels, cellUnsent };
 
@@ -153,7 +152,6 @@ private:
     Array<uint8_t> m_selected;    // dirty map, one byte per box of the area
     Array<Entry> m_lists[7];      // changed boxes by type, in index order
     Array<uint8_t> m_paletteData; // palette and packed indexes of the palette boxes
-    ByteArray m_jpegData;         // the whole records of the JPEG boxes (code, length, data)
     const Array<Rect>* m_dirtyRects = nullptr;
     uint32_t m_previousPalette[16] = {};
     int m_lastCode = -1;
