@@ -19,12 +19,15 @@
 #include "engine/codec/JPEGEncoder.h"
 
 #include "foundation/pixels/VideoFrame.h"
+#include "tests/support/SeededRandom.h"
 
 #include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -69,9 +72,85 @@ struct Sink : IEncoder::IEventListener {
 struct Scenes {
     VideoFrame office, typed, dialog, dragged;
     VideoFrame photoA, photoB;
-    std::vector<VideoFrame> document;             // scrolled 0, 1, 2 ... lines
-    std::vector<std::vector<uint32_t>> jpegBoxes; // the JPEG boxes of S1 and S2, 256 pixels each
+    VideoFrame photograph;                         // S5: a real photograph (or a generated stand-in)
+    std::string photographFrom;                    // where it came from
+    std::vector<VideoFrame> document;              // scrolled 0, 1, 2 ... lines
+    std::vector<std::vector<uint32_t>> jpegBoxes;  // the JPEG boxes of S1 and S2, 256 pixels each
+    std::vector<std::vector<uint32_t>> photoBoxes; // the JPEG boxes of S5
 };
+
+// A photograph shipped by a Debian package (mate-backgrounds: fine grain, leaves and water
+// drops), its middle 1920 x 1080 pixels; VELMIO_BENCH_PHOTO names another JPEG file. Without
+// one the bench makes a stand-in with a photograph's statistics (smooth shapes, texture at
+// every scale, sensor grain) and says so.
+VideoFrame loadPhotograph(std::string& from) {
+    std::vector<std::string> candidates;
+    if (const char* env = std::getenv("VELMIO_BENCH_PHOTO"))
+        candidates.push_back(env);
+    candidates.push_back("/usr/share/backgrounds/mate/nature/RainDrops.jpg");
+    candidates.push_back("/usr/share/backgrounds/mate/abstract/Elephants.jpg");
+    for (const std::string& path : candidates) {
+        FILE* file = std::fopen(path.c_str(), "rb");
+        if (!file)
+            continue;
+        jpeg_decompress_struct info;
+        jpeg_error_mgr errors;
+        info.err = jpeg_std_error(&errors);
+        jpeg_create_decompress(&info);
+        jpeg_stdio_src(&info, file);
+        jpeg_read_header(&info, TRUE);
+        info.out_color_space = JCS_EXT_BGRX;
+        jpeg_start_decompress(&info);
+        int iw = static_cast<int>(info.output_width), ih = static_cast<int>(info.output_height);
+        std::vector<uint32_t> image(static_cast<size_t>(iw) * ih);
+        while (info.output_scanline < info.output_height) {
+            JSAMPROW row = reinterpret_cast<JSAMPROW>(image.data() + static_cast<size_t>(info.output_scanline) * iw);
+            jpeg_read_scanlines(&info, &row, 1);
+        }
+        jpeg_finish_decompress(&info);
+        jpeg_destroy_decompress(&info);
+        std::fclose(file);
+        if (iw < W || ih < H)
+            continue;
+        VideoFrame f;
+        f.setSize(W, H);
+        int x0 = (iw - W) / 2, y0 = (ih - H) / 2;
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x)
+                f.pixels.data[y * W + x] = 0xFF000000u | image[static_cast<size_t>(y0 + y) * iw + x0 + x];
+        from = path;
+        return f;
+    }
+    from = "generated (no photograph file found)";
+    VideoFrame f;
+    f.setSize(W, H);
+    test::SeededRandom random(77);
+    for (int y = 0; y < H; ++y) {
+        for (int x = 0; x < W; ++x) {
+            double shape = 110 + 60 * std::sin(x * 0.006) * std::cos(y * 0.009) + 25 * std::sin(x * 0.05 + y * 0.03);
+            double texture = 18 * std::sin(x * 0.31 + 2 * std::sin(y * 0.23)) * std::cos(y * 0.27);
+            auto grain = [&random] { return static_cast<int>(random.below(13)) - 6; };
+            auto clamp = [](double v) { return static_cast<uint32_t>(v < 0 ? 0 : (v > 255 ? 255 : v)); };
+            f.pixels.data[y * W + x] = 0xFF000000u | clamp(shape + texture + grain()) << 16 |
+                                       clamp(shape * 0.9 + texture + 10 + grain()) << 8 |
+                                       clamp(180 - shape * 0.4 + texture * 0.5 + grain());
+        }
+    }
+    return f;
+}
+
+void collectJpegBoxes(const VideoFrame& f, std::vector<std::vector<uint32_t>>& out) {
+    uint32_t palette[16];
+    uint8_t indexes[256];
+    std::vector<uint32_t> box(256);
+    for (int by = 0; by + 16 <= H; by += 16) {
+        for (int bx = 0; bx + 16 <= W; bx += 16) {
+            BoxKernels::copy(f.pixels.data + by * W + bx, W, box.data());
+            if (BoxKernels::classify(box.data(), palette, indexes) > 16)
+                out.push_back(box);
+        }
+    }
+}
 
 const Scenes& scenesData() {
     static std::unique_ptr<Scenes> data;
@@ -93,18 +172,10 @@ const Scenes& scenesData() {
     data->photoB = toFrame(scenes::photoViewer(1));
     for (int i = 0; i < 24; ++i)
         data->document.push_back(toFrame(scenes::document(i)));
-    for (const VideoFrame* f : {&data->office, &data->photoA}) {
-        uint32_t palette[16];
-        uint8_t indexes[256];
-        std::vector<uint32_t> box(256);
-        for (int by = 0; by + 16 <= H; by += 16) {
-            for (int bx = 0; bx + 16 <= W; bx += 16) {
-                BoxKernels::copy(f->pixels.data + by * W + bx, W, box.data());
-                if (BoxKernels::classify(box.data(), palette, indexes) > 16)
-                    data->jpegBoxes.push_back(box);
-            }
-        }
-    }
+    data->photograph = loadPhotograph(data->photographFrom);
+    for (const VideoFrame* f : {&data->office, &data->photoA})
+        collectJpegBoxes(*f, data->jpegBoxes);
+    collectJpegBoxes(data->photograph, data->photoBoxes);
     return *data;
 }
 
@@ -299,8 +370,10 @@ void boxCounters(benchmark::State& state, size_t boxes, int64_t bytes) {
     state.counters["bytes/box"] = static_cast<double>(bytes) / static_cast<double>(boxes);
 }
 
-void boxesEncodeOurs(benchmark::State& state) {
-    const auto& boxes = scenesData().jpegBoxes;
+using BoxSet = std::vector<std::vector<uint32_t>>;
+
+void boxesEncodeOurs(benchmark::State& state, const BoxSet* set) {
+    const auto& boxes = *set;
     JPEGEncoder encoder;
     encoder.setQuality(90, 16, 16);
     ByteArray out;
@@ -313,8 +386,8 @@ void boxesEncodeOurs(benchmark::State& state) {
     boxCounters(state, boxes.size(), out.count);
 }
 
-void boxesDecodeOurs(benchmark::State& state) {
-    const auto& boxes = scenesData().jpegBoxes;
+void boxesDecodeOurs(benchmark::State& state, const BoxSet* set) {
+    const auto& boxes = *set;
     JPEGEncoder encoder;
     encoder.setQuality(90, 16, 16);
     ByteArray all;
@@ -334,8 +407,8 @@ void boxesDecodeOurs(benchmark::State& state) {
     boxCounters(state, boxes.size(), all.count);
 }
 
-void boxesEncodeLibjpeg(benchmark::State& state) {
-    const auto& boxes = scenesData().jpegBoxes;
+void boxesEncodeLibjpeg(benchmark::State& state, const BoxSet* set) {
+    const auto& boxes = *set;
     JpegCompressor c(16, 16);
     unsigned long capacity = 1 << 16;
     unsigned char* buffer = static_cast<unsigned char*>(std::malloc(capacity));
@@ -350,8 +423,8 @@ void boxesEncodeLibjpeg(benchmark::State& state) {
     boxCounters(state, boxes.size(), bytes);
 }
 
-void boxesDecodeLibjpeg(benchmark::State& state) {
-    const auto& boxes = scenesData().jpegBoxes;
+void boxesDecodeLibjpeg(benchmark::State& state, const BoxSet* set) {
+    const auto& boxes = *set;
     JpegCompressor c(16, 16);
     unsigned long tablesSize = 0;
     unsigned char* tables = nullptr;
@@ -382,7 +455,8 @@ void boxesDecodeLibjpeg(benchmark::State& state) {
 // ---- summary ----
 
 void printSummary(const BenchSummary& summary) {
-    std::printf("\nCPU: %s\n\n", BenchSummary::cpuModel().c_str());
+    std::printf("\nCPU: %s\nS5 photograph: %s\n\n", BenchSummary::cpuModel().c_str(),
+                scenesData().photographFrom.c_str());
     std::printf("%-22s %-15s %10s %9s %10s %8s  %s\n", "case", "implementation", "ms/frame", "MP/s", "bytes", "vs ref",
                 "boxes: solid/pal2/pal4/pal8/pal16/jpeg (same)");
     for (const auto& [group, impls] : summary.cases()) {
@@ -439,6 +513,7 @@ void registerAll() {
         {"S2_next_photo", {&s.photoA, &s.photoB}, false},
         {"S3_scroll", scroll, false},
         {"S4_idle", {&s.office}, false},
+        {"S5_photograph", {&s.photograph}, true},
     };
     for (const Case& c : cases) {
         std::string name = c.name;
@@ -447,7 +522,8 @@ void registerAll() {
         benchmark::RegisterBenchmark(("decode_" + name + "/velmio").c_str(), decodeStreams, c.frames, c.full)
             ->Unit(benchmark::kMillisecond);
     }
-    for (auto [name, frame] : {std::pair{"S1_first", &s.office}, std::pair{"S2_first", &s.photoA}}) {
+    for (auto [name, frame] : {std::pair{"S1_first", &s.office}, std::pair{"S2_first", &s.photoA},
+                               std::pair{"S5_photograph", &s.photograph}}) {
         benchmark::RegisterBenchmark(("encode_" + std::string(name) + "/libjpeg_frame").c_str(), libjpegFrameEncode,
                                      frame)
             ->Unit(benchmark::kMillisecond);
@@ -456,10 +532,17 @@ void registerAll() {
             ->Unit(benchmark::kMillisecond);
     }
     benchmark::RegisterBenchmark("encode_S4_idle/memcmp", memcmpFrames)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("jpeg_boxes_encode/velmio", boxesEncodeOurs)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("jpeg_boxes_encode/libjpeg", boxesEncodeLibjpeg)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("jpeg_boxes_decode/velmio", boxesDecodeOurs)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("jpeg_boxes_decode/libjpeg", boxesDecodeLibjpeg)->Unit(benchmark::kMillisecond);
+    for (auto [name, set] : {std::pair{"jpeg_boxes", &s.jpegBoxes}, std::pair{"jpeg_boxes_S5", &s.photoBoxes}}) {
+        std::string n = name;
+        benchmark::RegisterBenchmark((n + "_encode/velmio").c_str(), boxesEncodeOurs, set)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((n + "_encode/libjpeg").c_str(), boxesEncodeLibjpeg, set)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((n + "_decode/velmio").c_str(), boxesDecodeOurs, set)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((n + "_decode/libjpeg").c_str(), boxesDecodeLibjpeg, set)
+            ->Unit(benchmark::kMillisecond);
+    }
 }
 
 } // namespace

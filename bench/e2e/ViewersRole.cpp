@@ -62,6 +62,9 @@ int runViewers(int argc, char** argv, const QStringList& args) {
     const int count = std::max(1, value("--count", "1").toInt());
     const int seconds = std::max(1, value("--seconds", "10").toInt());
     const int warmup = std::max(0, value("--warmup", "3").toInt());
+    const QStringList size = value("--size", "1920x1080").split('x');
+    const int width = std::max(1, size.value(0).toInt());
+    const int height = std::max(1, size.value(1).toInt());
 
     // The protocol-only viewers first, a few at a time.
     std::vector<std::unique_ptr<ProtocolViewer>> others;
@@ -76,7 +79,7 @@ int runViewers(int argc, char** argv, const QStringList& args) {
     SessionCommunicator driver;
     JoinListener joining;
     ViewerDlg window;
-    window.resize(1920, 1080);
+    window.resize(width, height);
     MeasuringView view(window);
     ViewerCommunicator engine;
     DriverViewerSession link(driver);

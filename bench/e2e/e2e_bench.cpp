@@ -80,13 +80,14 @@ double loadAverage() {
     return one;
 }
 
-// An Xvfb server of 1920 x 1080 x 24 on a free display number.
+// An Xvfb server of size x 24 (1920x1080 unless --size says otherwise) on a free display
+// number.
 struct Display {
     ChildProcess process;
     std::string name;
-    bool start() {
+    bool start(const std::string& size) {
         if (!process.start("/usr/bin/Xvfb",
-                           {"Xvfb", "-displayfd", "1", "-screen", "0", "1920x1080x24", "-nolisten", "tcp", "-noreset"}))
+                           {"Xvfb", "-displayfd", "1", "-screen", "0", size + "x24", "-nolisten", "tcp", "-noreset"}))
             return false;
         std::string number;
         if (!process.readLine(&number, 15000) || number.empty())
@@ -112,6 +113,7 @@ struct Setup {
     int seconds = 10;
     int warmup = 3;
     bool instant = false;
+    std::string size = "1920x1080";
     Display* presenterDisplay = nullptr;
     Display* viewerDisplay = nullptr;
     ChildProcess* relay = nullptr;
@@ -147,7 +149,7 @@ Result runScenario(const Setup& setup, const std::string& scene, int viewers) {
     if (!viewerProcess.start(setup.self,
                              {"e2e_bench", "--role", "viewers", "--web", setup.web, "--key", key, "--count",
                               std::to_string(viewers), "--seconds", std::to_string(setup.seconds), "--warmup",
-                              std::to_string(setup.warmup)},
+                              std::to_string(setup.warmup), "--size", setup.size},
                              {{"DISPLAY", setup.viewerDisplay->name}, {"QT_QPA_PLATFORM", "xcb"}}) ||
         viewerProcess.waitFor("measuring", 180000).empty()) {
         std::fprintf(stderr, "e2e_bench: the viewers did not get going\n");
@@ -188,12 +190,16 @@ void printResult(const Result& r) {
         auto it = r.figures.find(name);
         return it == r.figures.end() ? std::string("-") : it->second;
     };
-    std::printf(
-        "| %-7s | %3d | %6s | %5s / %5s / %5s | %6s | %6s | %7s | %5.0f%% | %5.0f%% | %5.1f / %5.1f | %4.1f |\n",
-        r.scene.c_str(), r.viewers, f("decoding_updates_per_s").c_str(), f("updates_per_s_min").c_str(),
-        f("updates_per_s_median").c_str(), f("updates_per_s_max").c_str(), f("latency_median_ms").c_str(),
-        f("latency_p95_ms").c_str(), f("latency_samples").c_str(), r.presenterCpu, r.relayCpu, r.capturesPerS,
-        r.changesPerS, r.load);
+    // The viewers' processor time per update of the decoding viewer (all of it when it is
+    // the only viewer).
+    double updates = std::atof(f("decoding_updates_per_s").c_str());
+    double perUpdate = updates > 0 ? 10 * r.viewersCpu / updates : 0;
+    std::printf("| %-7s | %3d | %6s | %5s / %5s / %5s | %6s | %6s | %7s | %5.0f%% | %5.0f%% | %5.0f%% (%.2f) | "
+                "%5.1f / %5.1f | %4.1f |\n",
+                r.scene.c_str(), r.viewers, f("decoding_updates_per_s").c_str(), f("updates_per_s_min").c_str(),
+                f("updates_per_s_median").c_str(), f("updates_per_s_max").c_str(), f("latency_median_ms").c_str(),
+                f("latency_p95_ms").c_str(), f("latency_samples").c_str(), r.presenterCpu, r.relayCpu, r.viewersCpu,
+                perUpdate, r.capturesPerS, r.changesPerS, r.load);
     std::fflush(stdout);
 }
 
@@ -207,13 +213,14 @@ int orchestrate(const QStringList& args) {
     setup.seconds = value("--seconds", "10").toInt();
     setup.warmup = value("--warmup", "3").toInt();
     setup.instant = args.contains("--instant");
+    setup.size = value("--size", "1920x1080").toStdString();
     std::vector<std::string> scenes = split(value("--scenes", "pattern,photo").toStdString());
     std::vector<std::string> counts = split(value("--viewers", "1,10,50").toStdString());
     int idleViewers = value("--idle-viewers", "10").toInt();
     std::string testservice = value("--testservice", VELMIO_TESTSERVICE).toStdString();
 
     Display presenterDisplay, viewerDisplay;
-    if (!presenterDisplay.start() || !viewerDisplay.start()) {
+    if (!presenterDisplay.start(setup.size) || !viewerDisplay.start(setup.size)) {
         std::fprintf(stderr, "e2e_bench: cannot start Xvfb\n");
         return 1;
     }
@@ -232,11 +239,13 @@ int orchestrate(const QStringList& args) {
     setup.web = "http://127.0.0.1:" + ports["web"] + "/db/getServer.aspx";
     setup.relay = &relay;
 
-    std::printf("e2e_bench: 1920x1080, %d s measured after %d s of warm-up per row; instant screen build-up %s; "
+    std::printf("e2e_bench: %s, %d s measured after %d s of warm-up per row; instant screen build-up %s; "
                 "%ld processors\n",
-                setup.seconds, setup.warmup, setup.instant ? "on" : "off", ::sysconf(_SC_NPROCESSORS_ONLN));
+                setup.size.c_str(), setup.seconds, setup.warmup, setup.instant ? "on" : "off",
+                ::sysconf(_SC_NPROCESSORS_ONLN));
     std::printf("| scene   | viewers | decoding viewer updates/s | all viewers updates/s min / median / max | "
-                "latency median ms | p95 ms | samples | presenter CPU | relay CPU | captures/s / changes/s | load |\n");
+                "latency median ms | p95 ms | samples | presenter CPU | relay CPU | viewers CPU (ms per update) | "
+                "captures/s / changes/s | load |\n");
     std::vector<Result> results;
     for (const std::string& scene : scenes)
         for (const std::string& n : counts) {

@@ -32,7 +32,31 @@ bool isUniformScalar(const uint32_t* pixels, int stride, uint32_t colour) {
     return diff == 0;
 }
 
-const BoxKernels::Compare scalarCompare = {"scalar", equalsScalar, isUniformScalar};
+int countColoursScalar(const uint32_t* pixels, int stride, uint32_t* palette) {
+    int count = 1;
+    palette[0] = pixels[0];
+    uint32_t last = pixels[0];
+    for (int row = 0; row < 16; ++row) {
+        const uint32_t* line = pixels + static_cast<intptr_t>(row) * stride;
+        for (int col = 0; col < 16; ++col) {
+            uint32_t p = line[col];
+            if (p == last)
+                continue;
+            last = p;
+            int found = 0;
+            while (found < count && palette[found] != p)
+                ++found;
+            if (found == count) {
+                if (count == 16)
+                    return 17;
+                palette[count++] = p;
+            }
+        }
+    }
+    return count;
+}
+
+const BoxKernels::Compare scalarCompare = {"scalar", equalsScalar, isUniformScalar, countColoursScalar};
 
 #ifdef VELMIO_BOX_SSE2
 inline __m128i load(const uint32_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
@@ -67,7 +91,37 @@ bool isUniformSse2(const uint32_t* pixels, int stride, uint32_t colour) {
     return true;
 }
 
-const BoxKernels::Compare sse2Compare = {"sse2", equalsSse2, isUniformSse2};
+// Four pixels at a time are matched against every colour found so far; a pixel that
+// matches none adds its colour (the leftmost first, so the order is that of appearance).
+int countColoursSse2(const uint32_t* pixels, int stride, uint32_t* palette) {
+    __m128i entries[16];
+    palette[0] = pixels[0];
+    entries[0] = _mm_set1_epi32(static_cast<int>(pixels[0]));
+    int count = 1;
+    for (int row = 0; row < 16; ++row) {
+        const uint32_t* line = pixels + static_cast<intptr_t>(row) * stride;
+        for (int q = 0; q < 16; q += 4) {
+            __m128i v = load(line + q);
+            __m128i hit = _mm_cmpeq_epi32(v, entries[0]);
+            for (int i = 1; i < count; ++i)
+                hit = _mm_or_si128(hit, _mm_cmpeq_epi32(v, entries[i]));
+            unsigned miss = ~static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(hit))) & 0xF;
+            while (miss) {
+                if (count == 16)
+                    return 17;
+                uint32_t p = line[q + __builtin_ctz(miss)];
+                palette[count] = p;
+                entries[count] = _mm_set1_epi32(static_cast<int>(p));
+                hit = _mm_or_si128(hit, _mm_cmpeq_epi32(v, entries[count]));
+                ++count;
+                miss = ~static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(hit))) & 0xF;
+            }
+        }
+    }
+    return count;
+}
+
+const BoxKernels::Compare sse2Compare = {"sse2", equalsSse2, isUniformSse2, countColoursSse2};
 #endif
 
 } // namespace
@@ -106,70 +160,101 @@ void BoxKernels::copy(const uint32_t* pixels, int stride, uint32_t* stored) {
         std::memcpy(stored + row * 16, pixels + static_cast<intptr_t>(row) * stride, 64);
 }
 
+void BoxKernels::copyStreaming(const uint32_t* pixels, int stride, uint32_t* stored) {
+#ifdef VELMIO_BOX_SSE2
+    if ((reinterpret_cast<uintptr_t>(stored) & 15) == 0) {
+        for (int row = 0; row < 16; ++row) {
+            const uint32_t* a = pixels + static_cast<intptr_t>(row) * stride;
+            __m128i* b = reinterpret_cast<__m128i*>(stored + row * 16);
+            _mm_stream_si128(b, load(a));
+            _mm_stream_si128(b + 1, load(a + 4));
+            _mm_stream_si128(b + 2, load(a + 8));
+            _mm_stream_si128(b + 3, load(a + 12));
+        }
+        return;
+    }
+#endif
+    copy(pixels, stride, stored);
+}
+
+void BoxKernels::storeFence() {
+#ifdef VELMIO_BOX_SSE2
+    _mm_sfence();
+#endif
+}
+
 void BoxKernels::fill(uint32_t* box, uint32_t colour) {
     for (int i = 0; i < 256; ++i)
         box[i] = colour;
 }
 
-int BoxKernels::classify(const uint32_t* box, uint32_t* palette, uint8_t* indexes) {
-    palette[0] = box[0];
-    if (isUniform(box, box[0]))
+int BoxKernels::classify(const uint32_t* pixels, int stride, uint32_t* palette, uint8_t* indexes) {
+    const uint32_t first = pixels[0];
+    palette[0] = first;
+    if (isUniform(pixels, stride, first))
         return 1;
 #ifdef VELMIO_BOX_SSE2
     // The palette is searched four entries at a time without branches; entries past the
     // count are masked off.
-    alignas(16) uint32_t entries[16] = {box[0]};
+    alignas(16) uint32_t entries[16] = {first};
     int count = 1;
-    uint32_t last = box[0];
+    uint32_t last = first;
     uint8_t lastIndex = 0;
-    indexes[0] = 0;
-    for (int i = 1; i < 256; ++i) {
-        uint32_t p = box[i];
-        if (p != last) {
-            __m128i key = _mm_set1_epi32(static_cast<int>(p));
-            const __m128i* e = reinterpret_cast<const __m128i*>(entries);
-            unsigned hits = static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(e[0], key)))) |
-                            static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(e[1], key)))) << 4 |
-                            static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(e[2], key)))) << 8 |
-                            static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(e[3], key)))) << 12;
-            hits &= (1u << count) - 1;
-            int found;
-            if (hits) {
-                found = __builtin_ctz(hits);
-            } else {
-                if (count == 16)
-                    return 17;
-                found = count++;
-                entries[found] = p;
+    for (int row = 0; row < 16; ++row) {
+        const uint32_t* line = pixels + static_cast<intptr_t>(row) * stride;
+        uint8_t* out = indexes + row * 16;
+        for (int col = 0; col < 16; ++col) {
+            uint32_t p = line[col];
+            if (p != last) {
+                __m128i key = _mm_set1_epi32(static_cast<int>(p));
+                const __m128i* e = reinterpret_cast<const __m128i*>(entries);
+                unsigned hits =
+                    static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(e[0], key)))) |
+                    static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(e[1], key)))) << 4 |
+                    static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(e[2], key)))) << 8 |
+                    static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(e[3], key)))) << 12;
+                hits &= (1u << count) - 1;
+                int found;
+                if (hits) {
+                    found = __builtin_ctz(hits);
+                } else {
+                    if (count == 16)
+                        return 17;
+                    found = count++;
+                    entries[found] = p;
+                }
+                last = p;
+                lastIndex = static_cast<uint8_t>(found);
             }
-            last = p;
-            lastIndex = static_cast<uint8_t>(found);
+            out[col] = lastIndex;
         }
-        indexes[i] = lastIndex;
     }
     for (int i = 0; i < count; ++i)
         palette[i] = entries[i];
     return count;
 #else
     int count = 1;
-    uint32_t last = box[0];
+    uint32_t last = first;
     uint8_t lastIndex = 0;
-    indexes[0] = 0;
-    for (int i = 1; i < 256; ++i) {
-        uint32_t p = box[i];
-        if (p != last) {
-            int found = 0;
-            while (found < count && palette[found] != p)
-                ++found;
-            if (found == count) {
-                if (count == 16)
-                    return 17;
-                palette[count++] = p;
+    for (int row = 0; row < 16; ++row) {
+        const uint32_t* line = pixels + static_cast<intptr_t>(row) * stride;
+        uint8_t* out = indexes + row * 16;
+        for (int col = 0; col < 16; ++col) {
+            uint32_t p = line[col];
+            if (p != last) {
+                int found = 0;
+                while (found < count && palette[found] != p)
+                    ++found;
+                if (found == count) {
+                    if (count == 16)
+                        return 17;
+                    palette[count++] = p;
+                }
+                last = p;
+                lastIndex = static_cast<uint8_t>(found);
             }
-            last = p;
-            lastIndex = static_cast<uint8_t>(found);
+            out[col] = lastIndex;
         }
-        indexes[i] = lastIndex;
     }
     return count;
 #endif

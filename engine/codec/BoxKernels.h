@@ -17,6 +17,10 @@ struct BoxKernels {
         bool (*equals)(const uint32_t* pixels, int stride, const uint32_t* stored);
         // True when all 16 x 16 pixels at pixels (row stride) equal colour.
         bool (*isUniform)(const uint32_t* pixels, int stride, uint32_t colour);
+        // The distinct colours of the box (whole 32-bit values) in order of first
+        // appearance: the count 1..16 with palette[0..count), or 17 as soon as a 17th colour
+        // appears. Decides a box's kind without the per-pixel indexes of classify.
+        int (*countColours)(const uint32_t* pixels, int stride, uint32_t* palette);
     };
     // The fastest form this processor runs (chosen once).
     static const Compare& compare();
@@ -35,13 +39,21 @@ struct BoxKernels {
     static bool isUniform(const uint32_t* box, uint32_t colour) { return isUniform(box, 16, colour); }
     // Copies a 16 x 16 box with a row stride into a contiguous box.
     static void copy(const uint32_t* pixels, int stride, uint32_t* stored);
+    // The same past the caches (stored 16-byte aligned): for a store of many boxes that is
+    // read again only by the next frame. Call storeFence before another thread reads it.
+    static void copyStreaming(const uint32_t* pixels, int stride, uint32_t* stored);
+    static void storeFence();
     static void fill(uint32_t* box, uint32_t colour);
 
     // Distinct colours of a contiguous box in order of first appearance (whole 32-bit
     // values). Returns the count 1..16 with palette[0..count) and the palette index of
     // every pixel in indexes, or 17 as soon as a 17th colour appears (then palette and
     // indexes mean nothing). For a uniform box indexes are not written.
-    static int classify(const uint32_t* box, uint32_t* palette, uint8_t* indexes);
+    static int classify(const uint32_t* box, uint32_t* palette, uint8_t* indexes) {
+        return classify(box, 16, palette, indexes);
+    }
+    // The same for a box with a row stride (in pixels), read where it lies.
+    static int classify(const uint32_t* pixels, int stride, uint32_t* palette, uint8_t* indexes);
 
     // Box type of a colour count: 1 -> 1, 2 -> 2, 3-4 -> 3, 5-8 -> 4, 9-16 -> 5, 17 -> 6.
     static int typeOfColourCount(int count);

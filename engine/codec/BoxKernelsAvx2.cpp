@@ -1,4 +1,4 @@
-// The AVX2 form of the box change tests. This file is built with -mavx2; nothing here runs
+// The AVX2 form of the box change tests and colour count. This file is built with -mavx2; nothing here runs
 // before BoxKernels::compareAvx2() has checked the processor.
 
 #include "engine/codec/BoxKernels.h"
@@ -37,10 +37,40 @@ bool isUniform(const uint32_t* pixels, int stride, uint32_t colour) {
     return true;
 }
 
+// Eight pixels at a time are matched against every colour found so far; a pixel that
+// matches none adds its colour (the leftmost first, so the order is that of appearance).
+int countColours(const uint32_t* pixels, int stride, uint32_t* palette) {
+    __m256i entries[16];
+    palette[0] = pixels[0];
+    entries[0] = _mm256_set1_epi32(static_cast<int>(pixels[0]));
+    int count = 1;
+    for (int row = 0; row < 16; ++row) {
+        const uint32_t* line = pixels + static_cast<intptr_t>(row) * stride;
+        for (int half = 0; half < 16; half += 8) {
+            __m256i v = load(line + half);
+            __m256i hit = _mm256_cmpeq_epi32(v, entries[0]);
+            for (int i = 1; i < count; ++i)
+                hit = _mm256_or_si256(hit, _mm256_cmpeq_epi32(v, entries[i]));
+            unsigned miss = ~static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(hit))) & 0xFF;
+            while (miss) {
+                if (count == 16)
+                    return 17;
+                uint32_t p = line[half + __builtin_ctz(miss)];
+                palette[count] = p;
+                entries[count] = _mm256_set1_epi32(static_cast<int>(p));
+                hit = _mm256_or_si256(hit, _mm256_cmpeq_epi32(v, entries[count]));
+                ++count;
+                miss = ~static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(hit))) & 0xFF;
+            }
+        }
+    }
+    return count;
+}
+
 } // namespace
 
 extern const BoxKernels::Compare boxCompareAvx2;
-const BoxKernels::Compare boxCompareAvx2 = {"avx2", equals, isUniform};
+const BoxKernels::Compare boxCompareAvx2 = {"avx2", equals, isUniform, countColours};
 
 } // namespace velmio
 

@@ -125,6 +125,7 @@ void GridEncoder::encode(const VideoFrame& frame, int x, int y, int w, int h) {
         return;
 
     std::memset(m_previousPalette, 0, sizeof m_previousPalette);
+    m_jpeg.setQuality(90, 16, 16);
     try {
         generateBoxMap(frame, x, y, w, h);
     } catch (const Exception& e) {
@@ -145,7 +146,6 @@ void GridEncoder::encode(const VideoFrame& frame, int x, int y, int w, int h) {
     uint8_t* start = grow(2);
     start[0] = BoxStream::frameStart;
     start[1] = m_instant ? 1 : 0;
-    m_jpeg.setQuality(90, 16, 16);
     for (int type = 1; type <= 6; ++type)
         encodeBoxes(type);
     m_stats.bytes += m_out.count;
@@ -198,6 +198,13 @@ void GridEncoder::generateBoxMap(const VideoFrame& frame, int x, int y, int w, i
             if (filtering && !m_selected[index])
                 continue;
             const uint32_t* source = rowStart + 16 * c;
+            if (c + 2 < cols) {
+                // The frame is read box by box, sixteen rows apart: ask for the box after
+                // the next early, as the processor does not guess such a pattern.
+                const uint32_t* ahead = source + 32;
+                for (int row = 0; row < boxHeight; ++row)
+                    __builtin_prefetch(ahead + static_cast<int64_t>(row) * stride);
+            }
             int boxWidth = w - 16 * c < 16 ? w - 16 * c : 16;
             if (boxWidth == 16 && boxHeight == 16) {
                 considerBox(source, stride, index, cellRow + c);
@@ -219,6 +226,7 @@ void GridEncoder::generateBoxMap(const VideoFrame& frame, int x, int y, int w, i
             considerBox(edge, 16, index, cellRow + c);
         }
     }
+    BoxKernels::storeFence();
 }
 
 void GridEncoder::considerBox(const uint32_t* pixels, int stride, int index, int cell) {
@@ -246,26 +254,30 @@ void GridEncoder::considerBox(const uint32_t* pixels, int stride, int index, int
         return;
     }
 
-    // A solid box is remembered as its colour; other boxes are copied into the store. A box
-    // that cannot be listed (no memory) is marked unsent, so the store never claims it.
+    // The box's colours are counted where it lies in the frame: a solid box is remembered as
+    // its colour, a JPEG box is copied into the store (and coded in its pass), and only a
+    // palette box is classified pixel by pixel. A box that cannot be listed (no memory) is
+    // marked unsent, so the store never claims it.
     try {
-        uint32_t first = pixels[0];
-        if (m_compare.isUniform(pixels, stride, first)) {
+        uint32_t palette[16];
+        int colours = m_compare.countColours(pixels, stride, palette);
+        if (colours == 1) {
+            uint32_t first = pixels[0];
             state = cellUniform;
             m_cellColour[cell] = first;
             m_lists[1].add({index, cell, first});
             return;
         }
-        BoxKernels::copy(pixels, stride, stored);
-        state = cellPixels;
-        uint32_t palette[16];
-        alignas(16) uint8_t indexes[BoxStream::boxPixels];
-        int colours = BoxKernels::classify(stored, palette, indexes);
         int type = BoxKernels::typeOfColourCount(colours);
         if (type == BoxStream::jpeg) {
             m_lists[6].add({index, cell, 0});
+            BoxKernels::copy(pixels, stride, stored);
+            state = cellPixels;
             return;
         }
+        // Only a palette box needs every pixel's index.
+        alignas(16) uint8_t indexes[BoxStream::boxPixels];
+        BoxKernels::classify(pixels, stride, palette, indexes);
         int entries = BoxStream::paletteSize(type);
         for (int i = colours; i < entries; ++i)
             palette[i] = unusedEntry;
@@ -276,6 +288,8 @@ void GridEncoder::considerBox(const uint32_t* pixels, int stride, int index, int
         std::memcpy(data, palette, static_cast<size_t>(entries) * 4);
         BoxKernels::packIndexes(indexes, BoxStream::indexBits(type), data + entries * 4);
         m_lists[type].add({index, cell, static_cast<uint32_t>(offset)});
+        BoxKernels::copyStreaming(pixels, stride, stored);
+        state = cellPixels;
     } catch (const Exception&) {
         state = cellUnsent;
         throw;
@@ -435,6 +449,8 @@ bool GridEncoder::writeBox(int type, const Entry& entry) {
     }
 
     if (type == BoxStream::jpeg) {
+        // Coded here, in the JPEG pass, so that each record is final (and may be compressed)
+        // as soon as it is written; the stored boxes are read in order, one after another.
         int at = m_out.count;
         grow(3);
         const uint32_t* pixels = m_store.data + static_cast<int64_t>(entry.cell) * BoxStream::boxPixels;

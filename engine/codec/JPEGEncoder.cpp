@@ -13,25 +13,27 @@ namespace velmio {
 
 namespace {
 
-// Code and length of every symbol of one Huffman table, assigned canonically.
+class BitWriter;
+
+// Code and length of every symbol of one Huffman table, assigned canonically, in one word
+// per symbol: the code above bit 5, the length (1..16, 0 for no code) in bits 0-4.
 struct HuffmanCodes {
-    uint16_t code[256];
-    uint8_t length[256];
+    uint32_t entry[256];
 
     explicit HuffmanCodes(const JpegTables::Huffman& table) {
-        std::memset(code, 0, sizeof code);
-        std::memset(length, 0, sizeof length);
+        std::memset(entry, 0, sizeof entry);
         unsigned next = 0;
         int k = 0;
         for (int len = 1; len <= 16; ++len) {
             for (int i = 0; i < table.counts[len - 1]; ++i) {
                 uint8_t symbol = table.symbols[k++];
-                code[symbol] = static_cast<uint16_t>(next++);
-                length[symbol] = static_cast<uint8_t>(len);
+                entry[symbol] = next++ << 5 | static_cast<unsigned>(len);
             }
             next <<= 1;
         }
     }
+    // The code of symbol followed by n additional bits.
+    void put(BitWriter& out, int symbol, uint32_t extra, int n) const;
 };
 
 struct EncoderTables {
@@ -44,30 +46,35 @@ const EncoderTables& encoderTables() {
     return tables;
 }
 
-// Bits are gathered most significant first in a 64-bit accumulator and leave in groups of
-// 32 with 0xFF bytes stuffed.
+// Bits are gathered most significant first in a 64-bit word and leave eight bytes at a time
+// (0xFF bytes stuffed with 0x00); a code never waits for a byte to fill.
 class BitWriter {
 public:
     explicit BitWriter(uint8_t* destination) : m_out(destination) {}
 
+    // length 1..32 bits; bits above length are ignored.
     void put(uint32_t bits, int length) {
-        m_acc = (m_acc << length) | bits;
-        m_count += length;
-        if (m_count >= 32) {
-            m_count -= 32;
-            writeWord(static_cast<uint32_t>(m_acc >> m_count));
+        if (length < m_free) {
+            m_free -= length;
+            m_acc = (m_acc << length) | bits;
+            return;
         }
+        // The word fills: its last m_free bits are the top of these bits; the rest start the
+        // next word (bits above them leave the word before it is written).
+        int rest = length - m_free;
+        uint64_t word = (m_acc << m_free) | (static_cast<uint64_t>(bits) >> rest);
+        writeWord(word);
+        m_acc = bits;
+        m_free = 64 - rest;
     }
 
     // p + 1 one-bits up to the next byte boundary (a whole byte when already there), the
     // rest of the bits, then EOI.
     uint8_t* finish() {
-        int pad = 8 - (m_count & 7);
+        int pad = 8 - ((64 - m_free) & 7);
         put((1u << pad) - 1, pad);
-        while (m_count >= 8) {
-            m_count -= 8;
-            writeByte(static_cast<uint8_t>(m_acc >> m_count));
-        }
+        for (int left = 64 - m_free; left > 0; left -= 8)
+            writeByte(static_cast<uint8_t>(m_acc >> (left - 8)));
         *m_out++ = 0xFF;
         *m_out++ = 0xD9;
         return m_out;
@@ -80,26 +87,28 @@ private:
             *m_out++ = 0x00;
     }
 
-    void writeWord(uint32_t w) {
-        uint32_t inverted = ~w;
-        if (((inverted - 0x01010101u) & w & 0x80808080u) == 0) {
-            m_out[0] = static_cast<uint8_t>(w >> 24);
-            m_out[1] = static_cast<uint8_t>(w >> 16);
-            m_out[2] = static_cast<uint8_t>(w >> 8);
-            m_out[3] = static_cast<uint8_t>(w);
-            m_out += 4;
+    void writeWord(uint64_t w) {
+        // Any byte 0xFF? (a zero byte of ~w)
+        uint64_t inverted = ~w;
+        if (((inverted - 0x0101010101010101ull) & w & 0x8080808080808080ull) == 0) {
+            uint64_t bigEndian = __builtin_bswap64(w);
+            std::memcpy(m_out, &bigEndian, 8);
+            m_out += 8;
             return;
         }
-        writeByte(static_cast<uint8_t>(w >> 24));
-        writeByte(static_cast<uint8_t>(w >> 16));
-        writeByte(static_cast<uint8_t>(w >> 8));
-        writeByte(static_cast<uint8_t>(w));
+        for (int shift = 56; shift >= 0; shift -= 8)
+            writeByte(static_cast<uint8_t>(w >> shift));
     }
 
     uint8_t* m_out;
     uint64_t m_acc = 0;
-    int m_count = 0;
+    int m_free = 64; // bits still free in the word
 };
+
+inline void HuffmanCodes::put(BitWriter& out, int symbol, uint32_t extra, int n) const {
+    uint32_t e = entry[symbol];
+    out.put((e >> 5 << n) | extra, static_cast<int>(e & 31) + n);
+}
 
 inline int bitLength(unsigned v) { return v ? 32 - __builtin_clz(v) : 0; }
 
@@ -156,16 +165,16 @@ void encodeDataUnit(BitWriter& out, const int16_t* natural, int& predictor, cons
     int diff = natural[0] - predictor;
     predictor = natural[0];
     if (diff == 0) {
-        out.put(dc.code[0], dc.length[0]);
+        dc.put(out, 0, 0, 0);
     } else {
         int n = bitLength(static_cast<unsigned>(diff < 0 ? -diff : diff));
         uint32_t extra = static_cast<uint32_t>(diff < 0 ? diff - 1 : diff) & ((1u << n) - 1);
-        out.put((static_cast<uint32_t>(dc.code[n]) << n) | extra, dc.length[n] + n);
+        dc.put(out, n, extra, n);
     }
 
     uint64_t mask = nonZeroZigzagMask(natural, zigzag) & ~uint64_t(1);
     if (mask == 0) {
-        out.put(ac.code[0x00], ac.length[0x00]);
+        ac.put(out, 0x00, 0, 0);
         return;
     }
     int last = 63 - __builtin_clzll(mask);
@@ -175,18 +184,17 @@ void encodeDataUnit(BitWriter& out, const int16_t* natural, int& predictor, cons
         mask &= mask - 1;
         int run = k - next;
         while (run >= 16) {
-            out.put(ac.code[0xF0], ac.length[0xF0]);
+            ac.put(out, 0xF0, 0, 0);
             run -= 16;
         }
         int v = natural[JpegTables::naturalOrder[k]];
         int n = bitLength(static_cast<unsigned>(v < 0 ? -v : v));
         uint32_t extra = static_cast<uint32_t>(v < 0 ? v - 1 : v) & ((1u << n) - 1);
-        int symbol = (run << 4) | n;
-        out.put((static_cast<uint32_t>(ac.code[symbol]) << n) | extra, ac.length[symbol] + n);
+        ac.put(out, (run << 4) | n, extra, n);
         next = k + 1;
     }
     if (last != 63)
-        out.put(ac.code[0x00], ac.length[0x00]);
+        ac.put(out, 0x00, 0, 0);
 }
 
 } // namespace
@@ -253,8 +261,7 @@ int JPEGEncoder::encodeTo(const uint32_t* pixels, int stride, uint8_t* destinati
     const JpegKernels::Set& kernels = JpegKernels::best();
     BitWriter out(destination);
     alignas(16) uint32_t edge[64];
-    alignas(16) float samples[3][64];
-    alignas(16) int16_t coefficients[64];
+    alignas(32) int16_t coefficients[3 * 64];
     int predictor[3] = {0, 0, 0};
     for (int y = 0; y < m_height; y += 8) {
         for (int x = 0; x < m_width; x += 8) {
@@ -272,11 +279,10 @@ int JPEGEncoder::encodeTo(const uint32_t* pixels, int stride, uint8_t* destinati
                 block = edge;
                 blockStride = 8;
             }
-            kernels.rgbToYcc(block, blockStride, samples[0], samples[1], samples[2]);
+            kernels.forwardBlock(block, blockStride, m_divisors[0], m_divisors[1], coefficients);
             for (int c = 0; c < 3; ++c) {
                 int t = c == 0 ? 0 : 1;
-                kernels.forwardDctQuantize(samples[c], m_divisors[t], coefficients);
-                encodeDataUnit(out, coefficients, predictor[c], tables.dc[t], tables.ac[t], zigzag);
+                encodeDataUnit(out, coefficients + 64 * c, predictor[c], tables.dc[t], tables.ac[t], zigzag);
             }
         }
     }

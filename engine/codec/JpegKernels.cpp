@@ -98,8 +98,17 @@ void yccToRgbScalar(const uint8_t* y, const uint8_t* cb, const uint8_t* cr, uint
     }
 }
 
-const JpegKernels::Set scalarSet = {"scalar", rgbToYccScalar, forwardDctQuantizeScalar, inverseDctScalar,
-                                    yccToRgbScalar};
+void forwardBlockScalar(const uint32_t* pixels, int stride, const float* luminance, const float* chrominance,
+                        int16_t* out) {
+    float samples[3][64];
+    rgbToYccScalar(pixels, stride, samples[0], samples[1], samples[2]);
+    forwardDctQuantizeScalar(samples[0], luminance, out);
+    forwardDctQuantizeScalar(samples[1], chrominance, out + 64);
+    forwardDctQuantizeScalar(samples[2], chrominance, out + 128);
+}
+
+const JpegKernels::Set scalarSet = {"scalar",           rgbToYccScalar,   forwardDctQuantizeScalar,
+                                    forwardBlockScalar, inverseDctScalar, yccToRgbScalar};
 
 #ifdef VELMIO_JPEG_SSE2
 
@@ -258,7 +267,17 @@ void yccToRgbSse2(const uint8_t* y, const uint8_t* cb, const uint8_t* cr, uint32
     }
 }
 
-const JpegKernels::Set sse2Set = {"sse2", rgbToYccSse2, forwardDctQuantizeSse2, inverseDctSse2, yccToRgbSse2};
+void forwardBlockSse2(const uint32_t* pixels, int stride, const float* luminance, const float* chrominance,
+                      int16_t* out) {
+    alignas(16) float samples[3][64];
+    rgbToYccSse2(pixels, stride, samples[0], samples[1], samples[2]);
+    forwardDctQuantizeSse2(samples[0], luminance, out);
+    forwardDctQuantizeSse2(samples[1], chrominance, out + 64);
+    forwardDctQuantizeSse2(samples[2], chrominance, out + 128);
+}
+
+const JpegKernels::Set sse2Set = {"sse2",           rgbToYccSse2,   forwardDctQuantizeSse2,
+                                  forwardBlockSse2, inverseDctSse2, yccToRgbSse2};
 
 #endif
 

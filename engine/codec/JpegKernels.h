@@ -20,6 +20,11 @@ struct JpegKernels {
         // Forward DCT of 64 samples in place (rows, then columns), then quantisation:
         // out[i] = (int)(dct[i] * divisors[i] + 16384.5) - 16384. Natural order.
         void (*forwardDctQuantize)(float* block, const float* divisors, int16_t* out);
+        // rgbToYcc, then forwardDctQuantize of Y with the luminance divisors and of Cb and
+        // Cr with the chrominance divisors, into out (Y, Cb, Cr: 3 x 64 natural order), in
+        // one go: exactly the results of the two steps.
+        void (*forwardBlock)(const uint32_t* pixels, int stride, const float* luminance, const float* chrominance,
+                             int16_t* out);
         // Inverse DCT of 64 natural-order coefficients, dequantised in the first pass
         // (columns, then rows); writes 64 samples 0..255 as descale() gives them.
         void (*inverseDct)(const int16_t* coefficients, const float* dequant, uint8_t* out);

@@ -100,6 +100,73 @@ void forwardDctQuantize(float* block, const float* divisors, int16_t* out) {
     }
 }
 
+// The three components of an 8x8 block from its transposed pixels (columns[k]: column k,
+// one row per lane), as rgbToYcc computes them: the samples come out transposed, as the row
+// pass of the DCT wants them.
+inline void componentColumns(const __m256i* columns, __m256* y, __m256* cb, __m256* cr) {
+    const __m256i mask = _mm256_set1_epi32(0xFF);
+    for (int k = 0; k < 8; ++k) {
+        __m256i px = _mm256_load_si256(columns + k);
+        __m256 red = _mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(px, 16), mask));
+        __m256 green = _mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(px, 8), mask));
+        __m256 blue = _mm256_cvtepi32_ps(_mm256_and_si256(px, mask));
+        __m256 ys = _mm256_add_ps(
+            _mm256_add_ps(_mm256_mul_ps(red, _mm256_set1_ps(19595.0f)), _mm256_mul_ps(green, _mm256_set1_ps(38470.0f))),
+            _mm256_add_ps(_mm256_mul_ps(blue, _mm256_set1_ps(7471.0f)), _mm256_set1_ps(32768.0f)));
+        y[k] = _mm256_cvtepi32_ps(
+            _mm256_sub_epi32(_mm256_srai_epi32(_mm256_cvttps_epi32(ys), 16), _mm256_set1_epi32(128)));
+        __m256 cbs = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(red, _mm256_set1_ps(-11058.0f)),
+                                                 _mm256_mul_ps(green, _mm256_set1_ps(-21708.0f))),
+                                   _mm256_add_ps(_mm256_mul_ps(blue, _mm256_set1_ps(32768.0f)),
+                                                 _mm256_set1_ps(32767.0f)));
+        cb[k] = _mm256_cvtepi32_ps(_mm256_srai_epi32(_mm256_cvttps_epi32(cbs), 16));
+        __m256 crs = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(red, _mm256_set1_ps(32768.0f)),
+                                                 _mm256_mul_ps(green, _mm256_set1_ps(-27438.0f))),
+                                   _mm256_add_ps(_mm256_mul_ps(blue, _mm256_set1_ps(-5328.0f)),
+                                                 _mm256_set1_ps(32767.0f)));
+        cr[k] = _mm256_cvtepi32_ps(_mm256_srai_epi32(_mm256_cvttps_epi32(crs), 16));
+    }
+}
+
+// The DCT of transposed samples (each lane one row): the row pass, then the column pass,
+// then quantisation into natural order.
+inline void dctQuantizeTransposed(F8* r, const float* divisors, int16_t* out) {
+    forwardPass(r);
+    transpose(r);
+    forwardPass(r);
+    const __m256 bias = _mm256_set1_ps(16384.5f);
+    const __m256i unbias = _mm256_set1_epi32(16384);
+    for (int i = 0; i < 8; i += 2) {
+        __m256 q0 = _mm256_add_ps(_mm256_mul_ps(r[i].v, _mm256_loadu_ps(divisors + i * 8)), bias);
+        __m256 q1 = _mm256_add_ps(_mm256_mul_ps(r[i + 1].v, _mm256_loadu_ps(divisors + i * 8 + 8)), bias);
+        __m256i v0 = _mm256_sub_epi32(_mm256_cvttps_epi32(q0), unbias);
+        __m256i v1 = _mm256_sub_epi32(_mm256_cvttps_epi32(q1), unbias);
+        // packs works within 128-bit lanes: rows i and i+1 come out interleaved by halves.
+        __m256i packed = _mm256_permute4x64_epi64(_mm256_packs_epi32(v0, v1), 0xD8);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i * 8), packed);
+    }
+}
+
+// The pixels are transposed once (shuffles move bits unchanged), so that each component's
+// samples arrive as the row pass wants them and need no transpose of their own; each pixel
+// is taken apart once for all three components.
+void forwardBlock(const uint32_t* pixels, int stride, const float* luminance, const float* chrominance, int16_t* out) {
+    F8 r[8];
+    for (int row = 0; row < 8; ++row)
+        r[row].v = _mm256_loadu_ps(reinterpret_cast<const float*>(pixels + row * stride));
+    transpose(r);
+    alignas(32) __m256i columns[8];
+    for (int k = 0; k < 8; ++k)
+        columns[k] = _mm256_castps_si256(r[k].v);
+    alignas(32) __m256 samples[3][8];
+    componentColumns(columns, samples[0], samples[1], samples[2]);
+    for (int c = 0; c < 3; ++c) {
+        for (int k = 0; k < 8; ++k)
+            r[k].v = samples[c][k];
+        dctQuantizeTransposed(r, c == 0 ? luminance : chrominance, out + 64 * c);
+    }
+}
+
 void inverseDct(const int16_t* coefficients, const float* dequant, uint8_t* out) {
     F8 r[8];
     for (int i = 0; i < 8; ++i) {
@@ -154,7 +221,7 @@ void yccToRgb(const uint8_t* y, const uint8_t* cb, const uint8_t* cr, uint32_t* 
 } // namespace
 
 extern const JpegKernels::Set jpegKernelsAvx2;
-const JpegKernels::Set jpegKernelsAvx2 = {"avx2", rgbToYcc, forwardDctQuantize, inverseDct, yccToRgb};
+const JpegKernels::Set jpegKernelsAvx2 = {"avx2", rgbToYcc, forwardDctQuantize, forwardBlock, inverseDct, yccToRgb};
 
 } // namespace velmio
 

@@ -1,5 +1,7 @@
 #include "engine/viewer/PictureBuffer.h"
 
+#include <QPainter>
+
 #include <algorithm>
 #include <cstring>
 
@@ -10,18 +12,21 @@ void PictureBuffer::setScreenSize(int width, int height) {
     if (m_bitmap.width != width || m_bitmap.height != height)
         m_bitmap.setSize(width, height);
     m_bitmap.fill(kBlack);
+    m_dirty = QRect(0, 0, width, height);
     m_changed.store(true);
 }
 
 void PictureBuffer::clear() {
     std::lock_guard<std::mutex> lock(m_lock);
     m_bitmap.setSize(0, 0);
+    m_dirty = QRect();
     m_changed.store(true);
 }
 
 void PictureBuffer::fill(uint32_t colour) {
     std::lock_guard<std::mutex> lock(m_lock);
     m_bitmap.fill(colour);
+    m_dirty = QRect(0, 0, m_bitmap.width, m_bitmap.height);
     m_changed.store(true);
 }
 
@@ -38,7 +43,32 @@ void PictureBuffer::drawBox(const VideoFrame& box, int x, int y, int w, int h) {
     for (int row = top; row < bottom; ++row)
         std::memcpy(&m_bitmap.pixels[row * m_bitmap.width + left], &box.pixels[(row - y) * box.width + (left - x)],
                     static_cast<size_t>(right - left) * sizeof(uint32_t));
+    m_dirty |= QRect(left, top, right - left, bottom - top);
     m_changed.store(true);
+}
+
+QRect PictureBuffer::takeDirty() {
+    std::lock_guard<std::mutex> lock(m_lock);
+    QRect dirty = m_dirty;
+    m_dirty = QRect();
+    return dirty;
+}
+
+bool PictureBuffer::draw(QPainter& painter, const QRectF& target, const QRectF& source, QSize expected,
+                         bool smooth) const {
+    std::lock_guard<std::mutex> lock(m_lock);
+    if (m_bitmap.width <= 0 || m_bitmap.height <= 0 || QSize(m_bitmap.width, m_bitmap.height) != expected)
+        return false;
+    // A view of the bitmap's pixels (bits 24-31 ignored), valid while the lock is held; the
+    // raster engine draws before this returns.
+    const QImage view(reinterpret_cast<const uchar*>(m_bitmap.pixels.data), m_bitmap.width, m_bitmap.height,
+                      static_cast<qsizetype>(m_bitmap.width) * 4, QImage::Format_RGB32);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
+    if (target.size() == source.size())
+        painter.drawImage(target.topLeft(), view, source);
+    else
+        painter.drawImage(target, view, source);
+    return true;
 }
 
 QSize PictureBuffer::size() const {

@@ -1,7 +1,9 @@
 #pragma once
 // PictureBuffer: the viewer window's bitmap, the presenter's screen as far as it has been
-// decoded. The screen thread draws boxes into it; the GUI thread copies it into the image
-// it paints. A "changed" flag says whether it changed since the GUI thread last took it.
+// decoded. The screen thread draws boxes into it; the GUI thread paints straight from it
+// (under its lock: the window's backing store is the only copy) and repaints only the area
+// that changed since it last asked. A "changed" flag says whether it changed since the GUI
+// thread last took it.
 //
 // Threads: every operation may come from any thread; the bitmap is under the buffer's own
 // lock and the flag is atomic. Operations that size the bitmap throw MemoryException (from
@@ -11,11 +13,14 @@
 #include "foundation/pixels/VideoFrame.h"
 
 #include <QImage>
+#include <QRect>
 #include <QSize>
 
 #include <atomic>
 #include <cstdint>
 #include <mutex>
+
+class QPainter;
 
 namespace velmio {
 
@@ -39,10 +44,20 @@ public:
     // GUI thread: the bitmap into image (RGB32, re-allocated only when the size differs; a
     // null image when there is no picture); the buffer counts as taken.
     void copyTo(QImage& image);
+    // The GUI thread has taken the picture (it paints from the bitmap itself).
+    void markTaken() { m_changed.store(false); }
+    // The area (bitmap pixels) drawn, filled or resized since the last call; empty: none.
+    QRect takeDirty();
+    // Draws the part source of the bitmap (bitmap pixels) into target with painter, from the
+    // bitmap itself under the lock, scaled (smoothly when smooth) when the two sizes differ.
+    // Nothing, and false, when the bitmap is not of size expected (it changed since the GUI
+    // thread took it: a repaint follows).
+    bool draw(QPainter& painter, const QRectF& target, const QRectF& source, QSize expected, bool smooth) const;
 
 private:
     mutable std::mutex m_lock;
     VideoFrame m_bitmap;
+    QRect m_dirty;
     std::atomic<bool> m_changed{false};
 };
 

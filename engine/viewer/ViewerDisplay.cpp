@@ -21,7 +21,9 @@ ViewerDisplay::ViewerDisplay(QWidget* window)
 }
 
 void ViewerDisplay::takePicture(PictureBuffer& buffer, QSize client) {
-    buffer.copyTo(m_picture);
+    m_buffer = &buffer;
+    m_pictureSize = buffer.size();
+    buffer.markTaken();
     clientResized(client);
 }
 
@@ -63,24 +65,7 @@ void ViewerDisplay::adjustScrollbars(QSize client) {
     m_vBar->setVisible(layout.vertical);
 }
 
-void ViewerDisplay::clientResized(QSize client) {
-    m_stretchedSize = ViewerGeometry::stretchedSize(pictureSize(), client);
-    if (m_stretched)
-        updateStretchedImage();
-}
-
-void ViewerDisplay::updateStretchedImage() {
-    if (m_stretchedSize.isEmpty()) {
-        m_stretchedImage = QImage();
-        return;
-    }
-    if (m_picture.isNull()) {
-        m_stretchedImage = QImage(m_stretchedSize, QImage::Format_RGB32);
-        m_stretchedImage.fill(QColor::fromRgba(kBackground));
-        return;
-    }
-    m_stretchedImage = m_picture.scaled(m_stretchedSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-}
+void ViewerDisplay::clientResized(QSize) {}
 
 bool ViewerDisplay::scrollWheel(int delta) {
     if (m_stretched || !m_vBar->isVisible())
@@ -89,19 +74,35 @@ bool ViewerDisplay::scrollWheel(int delta) {
     return true;
 }
 
-bool ViewerDisplay::paint(QPainter& painter, QRect display) {
-    if (m_picture.isNull() || display.isEmpty())
+bool ViewerDisplay::paint(QPainter& painter, QRect display, const QRegion& damaged) {
+    if (!m_buffer || m_pictureSize.isEmpty() || display.isEmpty())
         return false;
-    if (m_stretched) {
-        if (m_stretchedImage.size() != display.size()) {
-            m_stretchedSize = display.size();
-            updateStretchedImage();
+    const double sx = static_cast<double>(m_pictureSize.width()) / display.width();
+    const double sy = static_cast<double>(m_pictureSize.height()) / display.height();
+    const bool scaled = display.size() != m_pictureSize;
+    bool drawn = false;
+    // In bands of rows: the screen thread, which draws boxes under the same lock, waits for
+    // one band at a time, not for the whole paint.
+    constexpr int bandRows = 64;
+    const QRegion area = damaged & display;
+    for (const QRect& part : area) {
+        for (int top = part.top(); top <= part.bottom(); top += bandRows) {
+            QRect r(part.left(), top, part.width(), std::min(bandRows, part.bottom() + 1 - top));
+            QRectF source((r.x() - display.x()) * sx, (r.y() - display.y()) * sy, r.width() * sx, r.height() * sy);
+            drawn |= m_buffer->draw(painter, QRectF(r), source, m_pictureSize, scaled);
         }
-        painter.drawImage(display.topLeft(), m_stretchedImage);
-    } else {
-        painter.drawImage(display.topLeft(), m_picture);
     }
-    return true;
+    return drawn || !damaged.intersects(display);
+}
+
+QRect ViewerDisplay::windowRect(QRect remote, QRect display) const {
+    if (m_pictureSize.isEmpty() || display.isEmpty() || remote.isEmpty())
+        return {};
+    const double sx = static_cast<double>(display.width()) / m_pictureSize.width();
+    const double sy = static_cast<double>(display.height()) / m_pictureSize.height();
+    QRectF area(display.x() + remote.x() * sx, display.y() + remote.y() * sy, remote.width() * sx,
+                remote.height() * sy);
+    return area.toAlignedRect().adjusted(-2, -2, 2, 2);
 }
 
 } // namespace velmio

@@ -3,11 +3,12 @@
 //   1:1 - the picture at its own size, with scroll bars along an axis where it is larger
 //         than the window, centred along an axis where it is smaller.
 //   stretched - scaled to the client area with its aspect kept (ViewerGeometry): at the
-//         top-left corner in a window, centred when full screen. The scaled image is made
-//         once per picture or client size, not per paint.
-// It holds the GUI thread's copy of the picture, its scaled copy, the mode and the two scroll
-// bars (children of the window, hidden while stretched or without a picture). An empty
-// picture shows nothing: an empty display rectangle, no bars.
+//         top-left corner in a window, centred when full screen.
+// It paints straight from the picture buffer (no copy of the picture of its own): a paint
+// draws, and scales, only the damaged part of the window, so an update that changed a few
+// boxes costs a few boxes. It holds the picture's size as last taken, the mode and the two
+// scroll bars (children of the window, hidden while stretched or without a picture). An
+// empty picture shows nothing: an empty display rectangle, no bars.
 //
 // The window's own reactions to a mode change (aspect-locked frame, size, header button,
 // signals) stay with the window; this class only shows.
@@ -18,6 +19,7 @@
 
 #include <QImage>
 #include <QRect>
+#include <QRegion>
 #include <QSize>
 
 #include <cstdint>
@@ -40,9 +42,9 @@ public:
     ViewerDisplay& operator=(const ViewerDisplay&) = delete;
 
     // The picture as the GUI shows it (empty: none).
-    QSize pictureSize() const { return m_picture.size(); }
-    // Takes the buffer's picture (which then counts as taken); the scaled copy follows for
-    // a client area of client.
+    QSize pictureSize() const { return m_pictureSize; }
+    // Takes the buffer's picture (which then counts as taken; later paints draw from the
+    // buffer, which must outlive this) for a client area of client.
     void takePicture(PictureBuffer& buffer, QSize client);
 
     bool isStretched() const { return m_stretched; }
@@ -55,15 +57,20 @@ public:
     QRect displayRect(QSize client, bool centred) const;
     // Shows, places and ranges the bars for the mode, the picture and a client area.
     void adjustScrollbars(QSize client);
-    // The client area changed: the scaled copy follows (made now while stretched).
+    // The client area changed.
     void clientResized(QSize client);
-    // Makes the scaled copy for the size last given (white while no picture is held).
-    void updateStretchedImage();
+    // Nothing to do: the picture is scaled as it is painted. Kept for the window's slot.
+    void updateStretchedImage() {}
     // 1:1 with a vertical bar: the wheel's delta (120 per notch) scrolls it by delta / 8.
     // False when there is nothing to scroll.
     bool scrollWheel(int delta);
-    // Draws the picture at display (from displayRect); false when nothing was drawn.
-    bool paint(QPainter& painter, QRect display);
+    // Draws the picture at display (from displayRect), within damaged only; false when
+    // nothing was drawn.
+    bool paint(QPainter& painter, QRect display, const QRegion& damaged);
+    bool paint(QPainter& painter, QRect display) { return paint(painter, display, QRegion(display)); }
+    // Where the picture's area remote (picture pixels) lies in the window, with a margin of
+    // two pixels for smooth scaling; empty without a picture.
+    QRect windowRect(QRect remote, QRect display) const;
 
     QScrollBar* horizontalBar() const { return m_hBar; }
     QScrollBar* verticalBar() const { return m_vBar; }
@@ -72,9 +79,8 @@ private:
     QScrollBar* m_hBar;
     QScrollBar* m_vBar;
     bool m_stretched = true;
-    QImage m_picture;
-    QImage m_stretchedImage;
-    QSize m_stretchedSize;
+    PictureBuffer* m_buffer = nullptr;
+    QSize m_pictureSize;
 };
 
 } // namespace velmio

@@ -20,6 +20,7 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QScreen>
@@ -379,7 +380,10 @@ void ViewerDlg::onUpdateStretchedBitmap() { m_display.updateStretchedImage(); }
 void ViewerDlg::onUpdateScreen() {
     if (m_throttle.isUpdatePending())
         onUpdateBitmap();
-    update();
+    // Only what changed is painted again, from the bitmap itself.
+    QRect changed = m_display.windowRect(m_picture.takeDirty(), displayRect()) & rect();
+    if (!changed.isEmpty())
+        update(changed);
 }
 
 // --- Scroll bars, zoom, placement, full screen ---
@@ -576,13 +580,13 @@ void ViewerDlg::paintPointer(QPainter& painter) {
 
 // --- Painting ---
 
-void ViewerDlg::paintEvent(QPaintEvent*) {
+void ViewerDlg::paintEvent(QPaintEvent* event) {
     if (m_throttle.isUpdatePending())
         onUpdateBitmap();
     QPainter painter(this);
     QRect display = displayRect();
-    QRegion outside(rect());
-    if (m_display.paint(painter, display))
+    QRegion outside = event->region();
+    if (m_display.paint(painter, display, event->region()))
         outside -= display;
     for (const QRect& r : outside)
         painter.fillRect(r, QColor::fromRgba(kBackground));

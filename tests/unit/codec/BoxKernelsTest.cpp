@@ -41,6 +41,41 @@ TEST(BoxKernels, EveryCompareFormFindsEveryDifference) {
     }
 }
 
+// Every form counts the colours of a box as classify does, palette order included, and
+// stops at the seventeenth.
+TEST(BoxKernels, EveryFormCountsColoursLikeClassify) {
+    std::vector<const BoxKernels::Compare*> forms = {&BoxKernels::compareScalar()};
+    for (const BoxKernels::Compare* form : {BoxKernels::compareSse2(), BoxKernels::compareAvx2()})
+        if (form)
+            forms.push_back(form);
+    const int stride = 21;
+    test::SeededRandom random(12);
+    std::vector<uint32_t> frame(static_cast<size_t>(stride) * 16);
+    for (int round = 0; round < 400; ++round) {
+        // 1 to 20 colours, spread thinly or in runs, new colours arriving anywhere.
+        int n = 1 + round % 20;
+        std::vector<uint32_t> colours;
+        for (int i = 0; i < n; ++i)
+            colours.push_back(random.next());
+        int run = 1 + static_cast<int>(random.below(40));
+        for (int i = 0; i < 16 * stride; ++i)
+            frame[static_cast<size_t>(i)] = colours[static_cast<size_t>((i / run + (round & 1) * i) % n)];
+        uint32_t box[256], expectedPalette[16];
+        uint8_t indexes[256];
+        for (int i = 0; i < 256; ++i)
+            box[i] = frame[static_cast<size_t>(i / 16 * stride + i % 16)];
+        int expected = BoxKernels::classify(box, expectedPalette, indexes);
+        for (const BoxKernels::Compare* form : forms) {
+            SCOPED_TRACE(form->name);
+            uint32_t palette[16];
+            int count = form->countColours(frame.data(), stride, palette);
+            ASSERT_EQ(count, expected) << round;
+            for (int i = 0; i < (count <= 16 ? count : 0); ++i)
+                ASSERT_EQ(palette[i], expectedPalette[i]) << round;
+        }
+    }
+}
+
 TEST(BoxKernels, IndexPackingRoundTrips) {
     test::SeededRandom random(8);
     for (int bits = 1; bits <= 4; ++bits) {

@@ -75,16 +75,19 @@ TEST(JpegTables, QualityScalesTheStandardTables) {
 // Every kernel set this processor runs must give exactly the scalar results.
 TEST(JpegKernels, VectorFormsEqualScalarForms) {
     std::vector<const JpegKernels::Set*> sets;
-    for (const JpegKernels::Set* set : {JpegKernels::sse2(), JpegKernels::avx2()})
+    for (const JpegKernels::Set* set : {&JpegKernels::scalar(), JpegKernels::sse2(), JpegKernels::avx2()})
         if (set)
             sets.push_back(set);
     const JpegKernels::Set& scalar = JpegKernels::scalar();
-    EXPECT_EQ(&JpegKernels::best(), sets.empty() ? &scalar : sets.back());
+    EXPECT_EQ(&JpegKernels::best(), sets.back());
     float divisors[64];
+    float chromaDivisors[64];
     float dequant[64];
     for (int i = 0; i < 64; ++i) {
         int q = JpegTables::quantValue(JpegTables::luminanceQuant, i, 26);
         divisors[i] = static_cast<float>(1.0 / (q * JpegTables::aan[i / 8] * JpegTables::aan[i % 8] * 8.0));
+        int qc = JpegTables::quantValue(JpegTables::chrominanceQuant, i, 26);
+        chromaDivisors[i] = static_cast<float>(1.0 / (qc * JpegTables::aan[i / 8] * JpegTables::aan[i % 8] * 8.0));
         dequant[i] = static_cast<float>(q * JpegTables::aan[i / 8] * JpegTables::aan[i % 8]);
     }
     for (const JpegKernels::Set* set : sets) {
@@ -103,6 +106,15 @@ TEST(JpegKernels, VectorFormsEqualScalarForms) {
             set->forwardDctQuantize(y[0], divisors, a);
             scalar.forwardDctQuantize(s[0], divisors, b);
             ASSERT_EQ(0, std::memcmp(a, b, sizeof a));
+
+            // The fused form: conversion and the three transforms in one go.
+            int16_t whole[3][64], expected[3][64];
+            set->forwardBlock(pixels, 11, divisors, chromaDivisors, whole[0]);
+            scalar.rgbToYcc(pixels, 11, s[0], s[1], s[2]);
+            scalar.forwardDctQuantize(s[0], divisors, expected[0]);
+            scalar.forwardDctQuantize(s[1], chromaDivisors, expected[1]);
+            scalar.forwardDctQuantize(s[2], chromaDivisors, expected[2]);
+            ASSERT_EQ(0, std::memcmp(whole, expected, sizeof whole));
 
             // Coefficients from plausible to absurd (corrupt data must not break either form).
             int16_t coefficients[64];

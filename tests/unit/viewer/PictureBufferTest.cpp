@@ -32,6 +32,27 @@ TEST(PictureBuffer, BoxesAreClippedToTheBitmap) {
     }
 }
 
+// What changed since the GUI thread last asked: the drawn boxes (clipped), or all of the
+// bitmap after a new size or a fill.
+TEST(PictureBuffer, TheDirtyAreaCoversWhatChanged) {
+    PictureBuffer picture;
+    EXPECT_TRUE(picture.takeDirty().isEmpty());
+    picture.setScreenSize(100, 50);
+    EXPECT_EQ(picture.takeDirty(), QRect(0, 0, 100, 50));
+    EXPECT_TRUE(picture.takeDirty().isEmpty());
+    VideoFrame box;
+    box.setSize(16, 16);
+    box.fill(0xFF00FF00u);
+    picture.drawBox(box, 16, 0, 16, 16);
+    picture.drawBox(box, 90, 40, 16, 16); // clipped to 10 x 10
+    picture.drawBox(box, 200, 0, 16, 16); // outside: nothing
+    EXPECT_EQ(picture.takeDirty(), QRect(16, 0, 84, 50));
+    picture.fill(0xFF000000u);
+    EXPECT_EQ(picture.takeDirty(), QRect(0, 0, 100, 50));
+    picture.clear();
+    EXPECT_TRUE(picture.takeDirty().isEmpty());
+}
+
 TEST(PictureBuffer, ANewSizeIsBlackAndTheGuiCopyFollowsTheBitmap) {
     PictureBuffer picture;
     QImage image;

@@ -15,7 +15,6 @@ class ViewerDisplayTest : public ::testing::Test {
 protected:
     // A picture of the given size, left half red and right half blue, taken for client.
     void showPicture(QSize size, QSize client) {
-        PictureBuffer buffer;
         buffer.setScreenSize(size.width(), size.height());
         VideoFrame half;
         half.setSize(16, 16);
@@ -37,6 +36,7 @@ protected:
     }
 
     QWidget window;
+    PictureBuffer buffer; // the display paints from it
     ViewerDisplay display{&window};
 };
 
@@ -104,6 +104,44 @@ TEST_F(ViewerDisplayTest, OneToOneScrollsAPictureLargerThanTheWindow) {
     EXPECT_FALSE(h->isVisibleTo(&window) || v->isVisibleTo(&window));
     EXPECT_EQ(display.displayRect({400, 300}, false), QRect(100, 100, 200, 100));
     EXPECT_FALSE(display.scrollWheel(-120));
+}
+
+// A changed box is painted again where it lies in the window, from the buffer itself: the
+// repainted area alone gets the new pixels (1:1 and stretched), and what the window keeps
+// elsewhere is untouched.
+TEST_F(ViewerDisplayTest, OnlyTheChangedAreaIsPaintedAgain) {
+    for (bool stretched : {false, true}) {
+        SCOPED_TRACE(stretched);
+        display.setStretched(stretched);
+        const QSize client = stretched ? QSize(160, 80) : QSize(320, 160);
+        showPicture({320, 160}, client);
+        QImage image = painted(client);
+        buffer.takeDirty();
+
+        VideoFrame green;
+        green.setSize(16, 16);
+        green.fill(0xFF00FF00u);
+        buffer.drawBox(green, 32, 48, 16, 16);
+        buffer.drawBox(green, 48, 48, 16, 16);
+        QRect remote = buffer.takeDirty();
+        EXPECT_EQ(remote, QRect(32, 48, 32, 16));
+        EXPECT_TRUE(buffer.takeDirty().isEmpty());
+
+        QRect display = this->display.displayRect(client, false);
+        QRect area = this->display.windowRect(remote, display);
+        QRect exact = stretched ? QRect(16, 24, 16, 8) : QRect(32, 48, 32, 16);
+        EXPECT_TRUE(area.contains(exact));
+        EXPECT_TRUE(QRect(exact.adjusted(-2, -2, 2, 2)).contains(area));
+        {
+            QPainter painter(&image);
+            this->display.paint(painter, display, QRegion(area));
+        }
+        EXPECT_EQ(image.pixel(exact.center()), 0xFF00FF00u);
+        EXPECT_EQ(image.pixel(exact.left() + 1, exact.top() + 1), 0xFF00FF00u);
+        // Outside the area the window keeps what it had: red on the left half.
+        EXPECT_EQ(image.pixel(area.right() + 3, area.center().y()), 0xFFFF0000u);
+        EXPECT_EQ(image.pixel(area.center().x(), area.top() - 3), 0xFFFF0000u);
+    }
 }
 
 } // namespace
