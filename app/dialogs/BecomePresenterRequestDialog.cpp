@@ -118,10 +118,17 @@ void BecomePresenterRequestDialog::expandApplicationSelection() {
     setFixedHeight(m_expandedHeight);
     widget->move((m_widgetApplicationSelection->width() - widget->width()) / 2, -title);
     widget->show();
+    keepWhole(m_expandedHeight);
+}
+
+void BecomePresenterRequestDialog::keepWhole(int height) {
+    // Whole on the screen, the window manager's frame (title bar, borders) included: pos() is
+    // the frame's corner.
     const QRect area = DialogPlacement::workArea();
     const int bottom = area.y() + area.height();
-    if (y() + m_expandedHeight > bottom)
-        move(x(), bottom - m_expandedHeight);
+    const int frameExtra = isVisible() ? frameGeometry().height() - geometry().height() : 0;
+    if (y() + height + frameExtra > bottom)
+        move(x(), std::max(area.y(), bottom - height - frameExtra));
 }
 
 void BecomePresenterRequestDialog::adjustHeight(int oldHeight, int newHeight) {
@@ -132,10 +139,7 @@ void BecomePresenterRequestDialog::adjustHeight(int oldHeight, int newHeight) {
                                          std::max(m_widgetApplicationSelection->height(), newHeight));
     setFixedHeight(height);
     // Grown by the preview picture: still whole on the screen.
-    const QRect area = DialogPlacement::workArea();
-    const int bottom = area.y() + area.height();
-    if (y() + height > bottom)
-        move(x(), std::max(area.y(), bottom - height));
+    keepWhole(height);
 }
 
 void BecomePresenterRequestDialog::done(int result) {

@@ -56,6 +56,8 @@ protected:
     void done(int result) override;
 
 private:
+    // Moves the dialog up where a client area of this height would leave the work area.
+    void keepWhole(int height);
     void retranslate();
     void keepOnScreen();
     void expandApplicationSelection();

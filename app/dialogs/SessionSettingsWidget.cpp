@@ -197,6 +197,11 @@ void SessionSettingsWidget::loadPreferences() {
     m_btnEnableService->setHidden(!s.hasHelperService());
     SettingsRows::stackCheckBoxes(*m_grpConfiguration, configurationBoxes());
     FitText::fitButtons(configurationBoxes());
+    // The zoom group and the service button follow the configuration group at the spacing
+    // they are drawn with, so a hidden row leaves no gap above them.
+    constexpr int kGroupGap = 9;
+    m_grpZoomPercent->move(m_grpZoomPercent->x(), m_grpConfiguration->geometry().bottom() + 1 + kGroupGap);
+    m_btnEnableService->move(m_btnEnableService->x(), m_grpZoomPercent->geometry().bottom() + 1 + kGroupGap);
     m_chkDisableAero->setChecked(snapshot.disableAeroEffect());
     m_chkPanelAlwaysOnTop->setChecked(snapshot.panelAlwaysOnTop());
     m_chkInstantScreen->setChecked(s.sessionSettings().profileConfigurationPreferences().instantScreenBuildup());

@@ -107,12 +107,14 @@ TEST(BecomePresenterRequestDialog, ExpandsWithTheBorrowedWidgetAndStaysInsideThe
     EXPECT_EQ(dialog->height(), 300 + 200 - 23);
     EXPECT_EQ(selection->pos(), QPoint((291 - 250) / 2, -23)) << "the title bar lies above the container";
     EXPECT_TRUE(selection->isVisible());
-    EXPECT_EQ(dialog->y() + dialog->height(), 600) << "moved up so that its bottom meets the work area's";
+    // pos() is the frame's corner: the frame's bottom (title bar and borders included) meets
+    // the work area's.
+    EXPECT_EQ(dialog->frameGeometry().bottom() + 1, 600) << "moved up so that its bottom meets the work area's";
     EXPECT_EQ(dialog->x(), 100);
 
     dialog->adjustHeight(300, 320); // the widget's preview grew
     EXPECT_EQ(dialog->height(), 497);
-    EXPECT_EQ(dialog->y() + dialog->height(), 600) << "grown, it is moved up again to stay whole";
+    EXPECT_EQ(dialog->frameGeometry().bottom() + 1, 600) << "grown, it is moved up again to stay whole";
 
     dialog->applicationSelectionButton()->click();
     EXPECT_FALSE(dialog->isExpanded());

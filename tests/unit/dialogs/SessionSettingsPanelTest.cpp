@@ -16,6 +16,7 @@
 #include "app/widgets/QCustomComboBox.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -145,6 +146,8 @@ TEST_F(SessionSettingsTest, ControlsThatCannotWorkHereAreHidden) {
         EXPECT_EQ(rows[i]->y(), 20 + 20 * i);
         EXPECT_EQ(rows[i]->font().pointSizeF(), rows[0]->font().pointSizeF());
     }
+    // The group below closes up too: no empty row between them.
+    EXPECT_EQ(w->m_grpZoomPercent->y(), w->m_grpConfiguration->geometry().bottom() + 1 + 9);
 }
 
 TEST_F(SessionSettingsTest, PictureQualitySliderLiesFlatWithItsTicksBelow) {
