@@ -82,14 +82,8 @@ protected:
         logo.fill(qRgb(10, 20, 30));
         const std::string logoPath = files.path() + "/logo.png";
         ASSERT_TRUE(logo.save(QString::fromStdString(logoPath), "PNG"));
-        presenterHome = home("presenter", timedStart(kSessionKey, {"PFN_COMPANY_LOGO=" + logoPath}));
-        presenter = scripted(*presenterHome);
-        ASSERT_GE(presenter->waitForPrefix(eventLine(2), 30000), 0) << presenterHome->stderrText();
-        viewerHome = home("viewer", timedJoin(kSessionKey));
-        viewer = scripted(*viewerHome);
-        for (const std::string& answer : viewerAnswers)
-            viewer->send(answer);
-        ASSERT_GE(viewer->waitForPrefix(eventLine(28), 30000), 0) << viewerHome->stderrText();
+        startSession({}, viewerAnswers, {"PFN_COMPANY_LOGO=" + logoPath});
+        ASSERT_FALSE(HasFatalFailure());
 
         WebClient web(service->webPort());
         XmlNode reply = web.request(joinRequest(kSessionKey));

@@ -97,11 +97,12 @@ protected:
         return std::make_unique<ClientHome>(service->webUrl(), account, settings);
     }
 
-    // A presenter (timed start) with its session up, and a viewer (timed join) with its
-    // first picture; answers set before anything is asked.
+    // A presenter (timed start, with further settings lines) with its session up, and a
+    // viewer (timed join) with its first picture; answers set before anything is asked.
     void startSession(const std::vector<std::string>& presenterAnswers = {},
-                      const std::vector<std::string>& viewerAnswers = {}) {
-        presenterHome = home("presenter", timedStart(kSessionKey));
+                      const std::vector<std::string>& viewerAnswers = {},
+                      const std::vector<std::string>& presenterSettings = {}) {
+        presenterHome = home("presenter", timedStart(kSessionKey, presenterSettings));
         presenter = scripted(*presenterHome);
         for (const std::string& answer : presenterAnswers)
             presenter->send(answer);

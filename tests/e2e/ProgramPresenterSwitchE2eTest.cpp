@@ -200,12 +200,8 @@ TEST_F(ProgramPresenterSwitchE2e, ANewcomerHearsTheColourStatusNameSettingsLogoA
     logo.fill(QColor(10, 120, 200));
     ASSERT_TRUE(logo.save(QString::fromStdString(logoPath), "PNG"));
 
-    presenterHome = home("presenter", timedStart(kSessionKey, {"PFN_COMPANY_LOGO=" + logoPath}));
-    presenter = scripted(*presenterHome);
-    ASSERT_GE(presenter->waitForPrefix(eventLine(2), 30000), 0) << presenterHome->stderrText();
-    viewerHome = home("viewer", timedJoin(kSessionKey));
-    viewer = scripted(*viewerHome);
-    ASSERT_GE(viewer->waitForPrefix(eventLine(28), 30000), 0) << viewerHome->stderrText();
+    startSession({}, {}, {"PFN_COMPANY_LOGO=" + logoPath});
+    ASSERT_FALSE(HasFatalFailure());
 
     // The first viewer takes remote control from the participant list.
     ASSERT_EQ("ui ok open 0", step(*presenter, "ui open 0"));
