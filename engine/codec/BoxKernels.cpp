@@ -32,6 +32,20 @@ bool isUniformScalar(const uint32_t* pixels, int stride, uint32_t colour) {
     return diff == 0;
 }
 
+// The index of p in the palette of count colours, added when new; -1 when it would be the
+// seventeenth.
+inline int paletteIndex(uint32_t* palette, int& count, uint32_t p) {
+    int found = 0;
+    while (found < count && palette[found] != p)
+        ++found;
+    if (found == count) {
+        if (count == 16)
+            return -1;
+        palette[count++] = p;
+    }
+    return found;
+}
+
 int countColoursScalar(const uint32_t* pixels, int stride, uint32_t* palette) {
     int count = 1;
     palette[0] = pixels[0];
@@ -43,14 +57,8 @@ int countColoursScalar(const uint32_t* pixels, int stride, uint32_t* palette) {
             if (p == last)
                 continue;
             last = p;
-            int found = 0;
-            while (found < count && palette[found] != p)
-                ++found;
-            if (found == count) {
-                if (count == 16)
-                    return 17;
-                palette[count++] = p;
-            }
+            if (paletteIndex(palette, count, p) < 0)
+                return 17;
         }
     }
     return count;
@@ -242,14 +250,9 @@ int BoxKernels::classify(const uint32_t* pixels, int stride, uint32_t* palette, 
         for (int col = 0; col < 16; ++col) {
             uint32_t p = line[col];
             if (p != last) {
-                int found = 0;
-                while (found < count && palette[found] != p)
-                    ++found;
-                if (found == count) {
-                    if (count == 16)
-                        return 17;
-                    palette[count++] = p;
-                }
+                const int found = paletteIndex(palette, count, p);
+                if (found < 0)
+                    return 17;
                 last = p;
                 lastIndex = static_cast<uint8_t>(found);
             }
