@@ -17,6 +17,12 @@ static void registerCoreResources() {
     (void)registered;
 }
 
+// Qt lays the windows out from right to left when the installed translation renders this
+// text as "RTL"; listed here so that it is part of every translation file.
+//: "RTL" for a language written from right to left, otherwise "LTR".
+[[maybe_unused]] static const char* const LayoutDirectionText = QT_TRANSLATE_NOOP("QGuiApplication",
+                                                                                  "QT_LAYOUT_DIRECTION");
+
 namespace velmio {
 
 LanguageManager::LanguageManager(const QString& listPath, const QString& translationPrefix)
@@ -55,6 +61,16 @@ void LanguageManager::load() {
         entry.translationPath = m_translationPrefix + fields[0] + QLatin1String(".qm");
         m_entries.append(entry);
     }
+}
+
+QLocale LanguageManager::systemLanguage() {
+    const QLocale system = QLocale::system();
+    for (const QString& name : system.uiLanguages()) {
+        QLocale language(name);
+        if (language.language() != QLocale::C && language.language() != QLocale::AnyLanguage)
+            return language;
+    }
+    return system;
 }
 
 int LanguageManager::languageFromSettings(ConfigurationManager& config, const QLocale& locale) const {

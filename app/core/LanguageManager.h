@@ -5,8 +5,10 @@
 // order mark, lines separated by CR LF. Each line holds the code, the native name and the
 // English name separated by blanks, "_" standing for a blank inside a name; a line starting
 // with "#" is switched off; the first empty line ends the list. The translation of code xx
-// is ":/languages/jux_xx.qm". No translation ships with the program: choosing a language
-// whose file is missing (or English) leaves the program's own English texts.
+// is ":/languages/jux_xx.qm" (built from resources/translations). English has no file:
+// choosing it (or a language whose file is missing) leaves the program's own English texts.
+// A translation that renders "QT_LAYOUT_DIRECTION" (context QGuiApplication) as "RTL" lays
+// the windows out from right to left.
 //
 // GUI thread only: installing a translator sends a language-change event to every widget.
 // Nothing throws.
@@ -40,12 +42,17 @@ public:
     const QList<LanguageEntry>& entries() const { return m_entries; }
     int count() const { return static_cast<int>(m_entries.size()); }
 
+    // The user's language as desktop programs take it: the first of the LANGUAGE
+    // environment variable's list, else LC_ALL, LC_MESSAGES or LANG (Qt's UI languages of the
+    // system locale); the system locale when none names a language.
+    static QLocale systemLanguage();
+
     // The index of LANGUAGE when an entry has exactly that code; otherwise the locale's
     // (defaultLanguageIndex), which is then stored as LANGUAGE when valid.
-    int languageFromSettings(ConfigurationManager& config, const QLocale& locale = QLocale::system()) const;
+    int languageFromSettings(ConfigurationManager& config, const QLocale& locale = systemLanguage()) const;
     // The first entry whose display name holds the English name of the locale's language,
     // ignoring case; else the first holding "English"; else -1.
-    int defaultLanguageIndex(const QLocale& locale = QLocale::system()) const;
+    int defaultLanguageIndex(const QLocale& locale = systemLanguage()) const;
 
     // Switches to the entry: removes the current translator and installs the entry's
     // translation when it loads. False (nothing changes) for an index outside the list.

@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QGuiApplication>
+#include <QTranslator>
 
 #include <optional>
 
@@ -52,9 +55,11 @@ TEST(Languages, ShippedListOffersThirtySixLanguages) {
     ASSERT_GE(portugal, 0);
     EXPECT_EQ(languages.entries()[portugal].translationPath, QStringLiteral(":/languages/jux_ptp.qm"));
 
-    // No translation ships: every choice keeps the program's English.
     EXPECT_TRUE(languages.setLanguage(portugal));
+    EXPECT_TRUE(languages.isTranslated());
+    EXPECT_TRUE(languages.setLanguage(indexOfCode(languages, "en"))); // English has no file
     EXPECT_FALSE(languages.isTranslated());
+    EXPECT_TRUE(languages.setLanguage(portugal));
     EXPECT_FALSE(languages.setLanguage(languages.count()));
     EXPECT_FALSE(languages.setLanguage(-1));
     EXPECT_EQ(languages.languageIndex(), portugal);
@@ -127,4 +132,42 @@ TEST(Languages, AnInstalledTranslationTranslates) {
     EXPECT_TRUE(languages.setLanguage(0)); // English: no file, back to the program's own text
     EXPECT_FALSE(languages.isTranslated());
     EXPECT_EQ(QCoreApplication::translate("LanguageManagerTest", "Good morning"), QStringLiteral("Good morning"));
+}
+
+TEST(Languages, EveryListedLanguageShipsItsTranslationAndDirection) {
+    LanguageManager languages;
+    QByteArray raw = fileBytes(QString::fromLatin1(LanguageManager::ListPath));
+    const QStringList rightToLeft = {QStringLiteral("ar"), QStringLiteral("fa"), QStringLiteral("he"),
+                                     QStringLiteral("ur")};
+    int files = 0;
+    // Switched-off lines too: their files ship for the day they are switched on.
+    for (const QByteArray& line : raw.mid(3).split('\n')) {
+        QString code = QString::fromUtf8(line).trimmed().section(QLatin1Char(' '), 0, 0);
+        code.remove(QLatin1Char('#'));
+        QTranslator translator;
+        const QString path = QString::fromLatin1(LanguageManager::TranslationPrefix) + code + QLatin1String(".qm");
+        if (code == QLatin1String("en")) {
+            EXPECT_FALSE(QFile::exists(path));
+            continue;
+        }
+        ASSERT_TRUE(translator.load(path)) << qPrintable(code);
+        ++files;
+        EXPECT_EQ(translator.translate("QGuiApplication", "QT_LAYOUT_DIRECTION"),
+                  rightToLeft.contains(code) ? QStringLiteral("RTL") : QStringLiteral("LTR"))
+            << qPrintable(code);
+    }
+    EXPECT_EQ(files, 45);
+}
+
+TEST(Languages, ARightToLeftLanguageTurnsTheLayout) {
+    ASSERT_TRUE(qobject_cast<QGuiApplication*>(QCoreApplication::instance()));
+    LanguageManager languages;
+    languages.load();
+    ASSERT_TRUE(languages.setLanguage(indexOfCode(languages, "ar")));
+    EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::RightToLeft);
+    ASSERT_TRUE(languages.setLanguage(indexOfCode(languages, "de")));
+    EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+    ASSERT_TRUE(languages.setLanguage(indexOfCode(languages, "ar")));
+    ASSERT_TRUE(languages.setLanguage(indexOfCode(languages, "en")));
+    EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::LeftToRight);
 }
