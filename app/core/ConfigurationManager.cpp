@@ -394,6 +394,7 @@ QString ConfigurationManager::gatewayAddress() const { return m_options.installa
 QString ConfigurationManager::missingWebServiceAddressMessage() const {
     if (!webDbAddress().isEmpty() || !webDbMirrorAddress().isEmpty())
         return QString();
+    //: %1 and %2 are setting names, %3 and %4 the files that hold them.
     return QCoreApplication::translate("ConfigurationManager",
                                        "No address of the web service is configured. Set %1 (and %2 for a fallback) "
                                        "in %3, or in %4.")

@@ -15,10 +15,7 @@ namespace velmio {
 
 namespace {
 
-QString tr(const char* text) { return SessionErrorTexts::translate(text); }
-
-QString withName(const char* text, const char* token, const QString& name) {
-    QString result = tr(text);
+QString withName(QString result, const char* token, const QString& name) {
     result.replace(QString::fromLatin1(token), name);
     return result;
 }
@@ -210,7 +207,7 @@ void ParticipantEventHandlers::onViewerJoined(ControllerEvent& event) {
     if (event.a != 0) {
         m_jux.ui().notice(joined->name.isEmpty()
                               ? tr("The participant has joined the session.")
-                              : withName("<viewer_name>\nhas joined the session.", "<viewer_name>", joined->name));
+                              : withName(tr("<viewer_name>\nhas joined the session."), "<viewer_name>", joined->name));
     }
     if (!isSelf && m_jux.m_startMode != 0 && driver.isOrganizer() && list.switchTarget().id == 0 &&
         joined->canPresenter) {
@@ -233,7 +230,7 @@ void ParticipantEventHandlers::onViewerLeft(bool notify, int id) {
     if (record) {
         wasPresenter = record->isPresenter;
         if (notify && !m_jux.m_sessionEnded)
-            m_jux.ui().notice(withName("<viewer_name>\nhas left the session.", "<viewer_name>", record->name));
+            m_jux.ui().notice(withName(tr("<viewer_name>\nhas left the session."), "<viewer_name>", record->name));
     }
     if (m_jux.isPresenter() && m_jux.m_presenter.remoteController() == id) {
         m_jux.m_presenter.revokeRemoteControl();
@@ -265,7 +262,7 @@ void ParticipantEventHandlers::onPresenterInfo(bool notify, int id) {
     ParticipantInfo* presenter = list.find(id);
     if (m_jux.m_presenterKnown && list.count() > 1 && presenter) {
         m_jux.ui().notice(
-            withName(notify ? "<presenter_name>\nis now the presenter" : "<presenter_name>\nis the presenter",
+            withName(notify ? tr("<presenter_name>\nis now the presenter") : tr("<presenter_name>\nis the presenter"),
                      "<presenter_name>", presenter->name));
     }
     m_jux.m_presenterKnown = true;
@@ -346,7 +343,7 @@ void ParticipantEventHandlers::onBecomePresenterAccepted() {
 void ParticipantEventHandlers::onBecomePresenterDeclined() {
     m_jux.log("OnBecomePresenterDeclined");
     ParticipantList& list = ParticipantList::instance();
-    QString text = withName("<screen_name> refused to become the presenter.", "<screen_name>",
+    QString text = withName(tr("<screen_name> refused to become the presenter."), "<screen_name>",
                             list.switchTarget().name);
     list.setSwitchTarget(ParticipantInfo());
     m_jux.ui().switchBoxesReset(false);

@@ -15,9 +15,13 @@
 
 #include "app/core/EventHandlerFamily.h"
 
+#include <QCoreApplication>
+
 namespace velmio {
 
 class ParticipantEventHandlers : public EventHandlerFamily {
+    Q_DECLARE_TR_FUNCTIONS(ParticipantEventHandlers)
+
 public:
     using EventHandlerFamily::EventHandlerFamily;
     void handle(ControllerEvent& event) override;

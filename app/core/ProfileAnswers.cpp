@@ -23,10 +23,6 @@ int numberOf(const XmlNode& node) {
 
 } // namespace
 
-QString ProfileAnswers::text(const char* source) const {
-    return QCoreApplication::translate("ConfigurationManager", source);
-}
-
 int ProfileAnswers::resultOf(const XmlNode& answer) { return numberOf(answer.child("err_code")); }
 
 void ProfileAnswers::onReply(int type, const XmlNode& answer, int profileId) {
@@ -125,14 +121,14 @@ void ProfileAnswers::onSave(const XmlNode& answer, int profileId) {
             select();
             return;
         }
-        m_jux.m_prompts->showMessage(text("Profile has been saved successfully."), IPrompts::Ok, false,
+        m_jux.m_prompts->showMessage(tr("Profile has been saved successfully."), IPrompts::Ok, false,
                                      [select](int) { select(); });
         return;
     }
     if (!m_jux.m_prompts)
         return;
     Jux* jux = &m_jux;
-    m_jux.m_prompts->showMessage(text("Unable to save the profile."), IPrompts::Retry | IPrompts::Cancel, true,
+    m_jux.m_prompts->showMessage(tr("Unable to save the profile."), IPrompts::Retry | IPrompts::Cancel, true,
                                  [this, jux, profileId](int button) {
                                      if (button == IPrompts::Retry) {
                                          saveProfile(profileId);
@@ -156,13 +152,13 @@ void ProfileAnswers::onDelete(const XmlNode& answer, int profileId) {
             m_jux.ui().profilesChanged();
             return;
         }
-        m_jux.m_prompts->showMessage(text("Profile deleted successfully."), IPrompts::Ok, false,
+        m_jux.m_prompts->showMessage(tr("Profile deleted successfully."), IPrompts::Ok, false,
                                      [jux](int) { jux->ui().profilesChanged(); });
         return;
     }
     if (!m_jux.m_prompts)
         return;
-    m_jux.m_prompts->showMessage(text("Profile could not be deleted from the server."),
+    m_jux.m_prompts->showMessage(tr("Profile could not be deleted from the server."),
                                  IPrompts::Retry | IPrompts::Cancel, true, [jux, profileId](int button) {
                                      if (button == IPrompts::Retry)
                                          jux->requestWorker().requestProfileDelete(profileId);

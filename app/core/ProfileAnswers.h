@@ -11,6 +11,7 @@
 //
 // GUI thread only (the worker hands its answers over through the controller's queue).
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace velmio {
@@ -19,6 +20,8 @@ class Jux;
 class XmlNode;
 
 class ProfileAnswers {
+    Q_DECLARE_TR_FUNCTIONS(ProfileAnswers)
+
 public:
     explicit ProfileAnswers(Jux& jux) : m_jux(jux) {}
     ProfileAnswers(const ProfileAnswers&) = delete;
@@ -36,7 +39,6 @@ private:
     void onList(const XmlNode& answer);
     void onSave(const XmlNode& answer, int profileId);
     void onDelete(const XmlNode& answer, int profileId);
-    QString text(const char* source) const;
 
     Jux& m_jux;
 };

@@ -11,11 +11,7 @@
 
 namespace velmio {
 
-namespace {
-
-QString tr(const char* text) { return SessionErrorTexts::translate(text); }
-
-} // namespace
+namespace {} // namespace
 
 void RemoteControlEventHandlers::handle(ControllerEvent& event) {
     using namespace EventType;

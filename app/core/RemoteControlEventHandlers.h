@@ -12,11 +12,15 @@
 
 #include "app/core/EventHandlerFamily.h"
 
+#include <QCoreApplication>
+
 #include <QString>
 
 namespace velmio {
 
 class RemoteControlEventHandlers : public EventHandlerFamily {
+    Q_DECLARE_TR_FUNCTIONS(RemoteControlEventHandlers)
+
 public:
     using EventHandlerFamily::EventHandlerFamily;
     void handle(ControllerEvent& event) override;

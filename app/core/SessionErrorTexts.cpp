@@ -6,37 +6,38 @@ namespace velmio {
 
 QString SessionErrorTexts::productName() { return QCoreApplication::translate("Jux", "Velmio"); }
 
-QString SessionErrorTexts::translate(const char* text) {
-    QString translated = QCoreApplication::translate("Jux", text);
-    translated.replace(QStringLiteral("<app_name>"), productName());
-    translated.replace(QStringLiteral("[app_name]"), productName());
-    return translated;
+QString SessionErrorTexts::withProductName(QString text) {
+    text.replace(QStringLiteral("<app_name>"), productName());
+    text.replace(QStringLiteral("[app_name]"), productName());
+    return text;
 }
 
 QString SessionErrorTexts::errorText(int code, const QString& received) {
     switch (code) {
     case 6:
     case 107:
-        return translate("Authentication failed (incorrect username or password).");
+        return tr("Authentication failed (incorrect username or password).");
     case 7:
-        return translate("Account disabled.");
+        return tr("Account disabled.");
     case 8:
-        return translate("The maximum number of concurrent sessions has been reached.");
+        return tr("The maximum number of concurrent sessions has been reached.");
     case 9:
-        return translate("Session ID is not available.");
+        return tr("Session ID is not available.");
     case 52:
-        return translate("The name you have used is too long.");
+        return tr("The name you have used is too long.");
     case 101:
-        return translate("Unsupported protocol version. Please use the latest version.");
+        return tr("Unsupported protocol version. Please use the latest version.");
     case 103:
-        return translate("Session has not yet started.");
+        return tr("Session has not yet started.");
     case 104:
-        return translate("The maximum number of participants has been reached.");
+        return tr("The maximum number of participants has been reached.");
     case 106:
-        return translate("Session has been locked.");
+        return tr("Session has been locked.");
     case 151:
-        return translate("<app_name> is unable to reconnect to the session. Please verify that you are connected "
-                         "to the Internet and join the meeting again.");
+        //: <app_name> is replaced by the product name.
+        return withProductName(
+            tr("<app_name> is unable to reconnect to the session. Please verify that you are connected "
+               "to the Internet and join the meeting again."));
     default:
         return received;
     }
@@ -45,31 +46,31 @@ QString SessionErrorTexts::errorText(int code, const QString& received) {
 QString SessionErrorTexts::serverErrorNotice(int code) {
     switch (code) {
     case 1:
-        return translate("Incorrect server request.");
+        return tr("Incorrect server request.");
     case 2:
-        return translate("Unsupported protocol version. Please use the latest version.");
+        return tr("Unsupported protocol version. Please use the latest version.");
     case 3:
-        return translate("Incorrect session ID. Please check and try again.");
+        return tr("Incorrect session ID. Please check and try again.");
     case 7:
-        return translate("Account disabled.");
+        return tr("Account disabled.");
     case 8:
-        return translate("The maximum number of concurrent sessions has been reached.");
+        return tr("The maximum number of concurrent sessions has been reached.");
     case 9:
-        return translate("Session ID is not available.");
+        return tr("Session ID is not available.");
     case 10:
-        return translate("Cannot start a session right now. Please try again later.");
+        return tr("Cannot start a session right now. Please try again later.");
     default:
         return QString();
     }
 }
 
 QString SessionErrorTexts::sessionNotCreated(const QString& errorText) {
-    QString text = translate("Cannot start session.");
+    QString text = tr("Cannot start session.");
     return errorText.isEmpty() ? text : text + QLatin1Char('\n') + errorText;
 }
 
 QString SessionErrorTexts::joinFailed(const QString& errorText) {
-    QString text = translate("Failed to join the session.");
+    QString text = tr("Failed to join the session.");
     return errorText.isEmpty() ? text : text + QLatin1Char('\n') + errorText;
 }
 

@@ -4,14 +4,17 @@
 // reconnection that ran out), the notice of a session web-service error (event 70), and
 // which row of the connection-failure question a stored proxy type selects.
 //
-// Texts are translated (context "Jux") with "<app_name>" replaced by the product name.
+// Texts are translated with "<app_name>" replaced by the product name.
 // Pure; GUI thread (translation).
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace velmio {
 
 class SessionErrorTexts {
+    Q_DECLARE_TR_FUNCTIONS(SessionErrorTexts)
+
 public:
     // The text kept as the controller's error text for a code: the fixed text of a known
     // code, else the text the server sent with it.
@@ -31,7 +34,8 @@ public:
     static int proxyTypeOfRow(int row);
 
     static QString productName();
-    static QString translate(const char* text);
+    // The text with "<app_name>" and "[app_name]" replaced by the product name.
+    static QString withProductName(QString text);
 };
 
 } // namespace velmio

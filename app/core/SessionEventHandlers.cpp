@@ -18,8 +18,6 @@ namespace {
 
 using K = SettingsKeys;
 
-QString tr(const char* text) { return SessionErrorTexts::translate(text); }
-
 } // namespace
 
 void SessionEventHandlers::handle(ControllerEvent& event) {
@@ -41,7 +39,8 @@ void SessionEventHandlers::handle(ControllerEvent& event) {
         return;
     case CannotConnect:
         m_jux.sessions().clearSession(false, QString());
-        m_jux.ui().notice(tr("Unable to connect to the <app_name> server."));
+        //: <app_name> is replaced by the product name.
+        m_jux.ui().notice(SessionErrorTexts::withProductName(tr("Unable to connect to the <app_name> server.")));
         return;
     case ConnectionLostPresenter:
         onConnectionLost(true);
@@ -360,6 +359,7 @@ void SessionEventHandlers::showRemoteScreenUnavailableText() {
 
 void SessionEventHandlers::updateViewerTitle() {
     ParticipantInfo* presenter = ParticipantList::instance().presenter();
+    //: Follows the product name in the viewer window's title.
     QString title = tr(" - <presenter_name> / <session_id>");
     title.replace(QStringLiteral("<presenter_name>"), presenter ? presenter->name : QString());
     title.replace(QStringLiteral("<session_id>"), formatSessionId(m_jux.m_sessionId));

@@ -11,11 +11,15 @@
 
 #include "app/core/EventHandlerFamily.h"
 
+#include <QCoreApplication>
+
 #include <QString>
 
 namespace velmio {
 
 class SessionEventHandlers : public EventHandlerFamily {
+    Q_DECLARE_TR_FUNCTIONS(SessionEventHandlers)
+
 public:
     using EventHandlerFamily::EventHandlerFamily;
     void handle(ControllerEvent& event) override;

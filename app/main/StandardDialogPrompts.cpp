@@ -21,8 +21,6 @@ namespace {
 
 QString productName() { return QCoreApplication::translate("Jux", "Velmio"); }
 
-QString tr(const char* text) { return QCoreApplication::translate("StandardDialogPrompts", text); }
-
 // A form dialog with OK and Cancel.
 QDialog* formDialog(const QString& title, QFormLayout*& form) {
     auto* dialog = new QDialog;
@@ -107,8 +105,9 @@ IPrompts::Ticket StandardDialogPrompts::askConnectionFailure(const ProxySettings
     QDialog* dialog = formDialog(productName(), form);
     auto* type = new QComboBox(dialog);
     // Rows: No Proxy, HTTP, HTTPS, SOCKS4, SOCKS5.
-    for (const char* name : {"No Proxy", "HTTP", "HTTPS", "SOCKS4", "SOCKS5"})
-        type->addItem(tr(name));
+    type->addItem(tr("No Proxy"));
+    for (const char* name : {"HTTP", "HTTPS", "SOCKS4", "SOCKS5"})
+        type->addItem(QString::fromLatin1(name));
     type->setCurrentIndex(SessionErrorTexts::rowOfProxyType(current.type));
     form->insertRow(0, tr("Proxy type:"), type);
     QLineEdit* host = addField(dialog, form, tr("Proxy host:"), current.host);

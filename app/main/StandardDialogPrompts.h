@@ -6,6 +6,7 @@
 
 #include "app/core/IPrompts.h"
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QPointer>
 
@@ -16,6 +17,8 @@ class QDialog;
 namespace velmio {
 
 class StandardDialogPrompts : public IPrompts {
+    Q_DECLARE_TR_FUNCTIONS(StandardDialogPrompts)
+
 public:
     StandardDialogPrompts() = default;
     ~StandardDialogPrompts() override { withdrawAll(); }

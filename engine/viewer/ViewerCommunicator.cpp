@@ -12,20 +12,22 @@ namespace velmio {
 
 namespace {
 
+// Untranslated; shown through QCoreApplication::translate("ViewerCommunicator", text).
 const char* const kStatusTexts[ViewerCommunicator::kStatusCount] = {
-    "Connecting...",
-    "Connected.",
-    "Unable to connect to the serverl",
-    "Unable to communicate with the server. Channel has been terminated.",
-    "Joining session...",
-    "Session joined.",
-    "Failed to join the session.",
-    "Requesting initial screen...",
-    "PAUSE",
-    "The session has ended.",
-    "Thank you for using Palomirastevin.",
-    "Unable to connect to the Proxy. Channel has been terminated.",
-    "The Proxy is unable to connect to the server. Channel has been terminated.",
+    QT_TRANSLATE_NOOP("ViewerCommunicator", "Connecting..."),
+    QT_TRANSLATE_NOOP("ViewerCommunicator", "Connected."),
+    QT_TRANSLATE_NOOP("ViewerCommunicator", "Unable to connect to the serverl"),
+    QT_TRANSLATE_NOOP("ViewerCommunicator", "Unable to communicate with the server. Channel has been terminated."),
+    QT_TRANSLATE_NOOP("ViewerCommunicator", "Joining session..."),
+    QT_TRANSLATE_NOOP("ViewerCommunicator", "Session joined."),
+    QT_TRANSLATE_NOOP("ViewerCommunicator", "Failed to join the session."),
+    QT_TRANSLATE_NOOP("ViewerCommunicator", "Requesting initial screen..."),
+    QT_TRANSLATE_NOOP("ViewerCommunicator", "PAUSE"),
+    QT_TRANSLATE_NOOP("ViewerCommunicator", "The session has ended."),
+    QT_TRANSLATE_NOOP("ViewerCommunicator", "Thank you for using Palomirastevin."),
+    QT_TRANSLATE_NOOP("ViewerCommunicator", "Unable to connect to the Proxy. Channel has been terminated."),
+    QT_TRANSLATE_NOOP("ViewerCommunicator",
+                      "The Proxy is unable to connect to the server. Channel has been terminated."),
 };
 
 // The view until a window is set: draws nothing.

@@ -113,7 +113,8 @@ public:
     // --- State shared with the channels and the view (any thread) ---
     void setStatus(int status) { m_status.store(status); }
     int status() const { return m_status.load(); }
-    // The text of a status number; empty outside 0-12.
+    // The English text of a status number, empty outside 0-12; shown through
+    // QCoreApplication::translate("ViewerCommunicator", text).
     static const char* statusText(int status);
     bool isScreenUnavailable() const { return m_screenUnavailable.load(); }
     void setScreenUnavailable(bool unavailable) { m_screenUnavailable.store(unavailable); }

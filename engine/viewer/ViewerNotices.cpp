@@ -23,7 +23,7 @@ QRect whiteBand(QPainter& painter, QRect client, int height) {
 
 } // namespace
 
-ViewerNotices::ViewerNotices() : m_elevationText(QStringLiteral("Windows UAC is active.\nPlease wait...")) {}
+ViewerNotices::ViewerNotices() = default;
 
 void ViewerNotices::setUnavailableText(const QString& text) {
     std::lock_guard<std::mutex> lock(m_lock);
@@ -33,6 +33,7 @@ void ViewerNotices::setUnavailableText(const QString& text) {
 void ViewerNotices::setElevationText(const QString& text) {
     std::lock_guard<std::mutex> lock(m_lock);
     m_elevationText = text;
+    m_elevationTextSet = true;
 }
 
 void ViewerNotices::paint(QPainter& painter, QRect client) const {
@@ -41,7 +42,7 @@ void ViewerNotices::paint(QPainter& painter, QRect client) const {
     {
         std::lock_guard<std::mutex> lock(m_lock);
         text = m_unavailableText;
-        elevation = m_elevationText;
+        elevation = m_elevationTextSet ? m_elevationText : tr("Windows UAC is active.\nPlease wait...");
     }
     QFont big(QStringLiteral("Verdana"));
     big.setPixelSize(70);

@@ -8,6 +8,7 @@
 // application) and read by paint on the GUI thread; the texts are under the notices' lock,
 // the flag is atomic. Nothing throws.
 
+#include <QCoreApplication>
 #include <QRect>
 #include <QString>
 
@@ -19,6 +20,8 @@ class QPainter;
 namespace velmio {
 
 class ViewerNotices {
+    Q_DECLARE_TR_FUNCTIONS(ViewerNotices)
+
 public:
     ViewerNotices();
 
@@ -33,6 +36,8 @@ private:
     mutable std::mutex m_lock;
     QString m_unavailableText;
     QString m_elevationText;
+    // Until a text is set, the built-in one in the current language.
+    bool m_elevationTextSet = false;
     std::atomic<bool> m_captureFailed{false};
 };
 

@@ -16,6 +16,7 @@
     </message>
     <message>
         <source>No address of the web service is configured. Set %1 (and %2 for a fallback) in %3, or in %4.</source>
+        <extracomment>%1 and %2 are setting names, %3 and %4 the files that hold them.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -133,9 +134,71 @@ one minute.</source>
     </message>
 </context>
 <context>
+    <name>ParticipantEventHandlers</name>
+    <message>
+        <source>You are the new session organizer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The participant refused to become the presenter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The participant has joined the session.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;viewer_name&gt;
+has joined the session.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;viewer_name&gt;
+has left the session.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;presenter_name&gt;
+is now the presenter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;presenter_name&gt;
+is the presenter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Session ended.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;screen_name&gt; refused to become the presenter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Profile</name>
     <message>
         <source>Standard Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProfileAnswers</name>
+    <message>
+        <source>Profile has been saved successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to save the profile.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profile deleted successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profile could not be deleted from the server.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -219,6 +282,35 @@ one minute.</source>
     </message>
 </context>
 <context>
+    <name>RemoteControlEventHandlers</name>
+    <message>
+        <source>You have remote keyboard and mouse control.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote keyboard and mouse control has been disabled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote keyboard and mouse control has been denied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The participant refused to give you remote control.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote keyboard and mouse control disabled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;viewer_name&gt;
+has remote control.
+Press Ctrl + F12 to regain keyboard and mouse control.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ServiceManager</name>
     <message>
         <source>not supported</source>
@@ -226,6 +318,108 @@ one minute.</source>
     </message>
     <message>
         <source>error %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SessionErrorTexts</name>
+    <message>
+        <source>Authentication failed (incorrect username or password).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Account disabled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The maximum number of concurrent sessions has been reached.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Session ID is not available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The name you have used is too long.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unsupported protocol version. Please use the latest version.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Session has not yet started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The maximum number of participants has been reached.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Session has been locked.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;app_name&gt; is unable to reconnect to the session. Please verify that you are connected to the Internet and join the meeting again.</source>
+        <extracomment>&lt;app_name&gt; is replaced by the product name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incorrect server request.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incorrect session ID. Please check and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot start a session right now. Please try again later.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot start session.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to join the session.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SessionEventHandlers</name>
+    <message>
+        <source>Unable to connect to the &lt;app_name&gt; server.</source>
+        <extracomment>&lt;app_name&gt; is replaced by the product name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to join the session.
+Unable to communicate with the server.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Session ended.
+You have been disconnected by the presenter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Session started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Session started.
+Currently recording the session.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please wait...
+You are unable to view the remote computer&apos;s screen.
+The remote computer may require local input in order to continue.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> - &lt;presenter_name&gt; / &lt;session_id&gt;</source>
+        <extracomment>Follows the product name in the viewer window&apos;s title.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -257,6 +451,136 @@ one minute.</source>
     </message>
     <message>
         <source>Pointer</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StandardDialogPrompts</name>
+    <message>
+        <source>Password of session %1:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Domain:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 asks to control your keyboard and mouse. Allow it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You are asked to become the presenter and give remote control. Accept?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You are asked to become the presenter. Accept?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End the session for all participants?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Proxy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proxy type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proxy host:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proxy port:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continue without your own account?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to quit the session?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version %1 is available. Download it now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The session has ended.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ViewerCommunicator</name>
+    <message>
+        <source>Connecting...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to connect to the serverl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to communicate with the server. Channel has been terminated.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Joining session...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Session joined.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to join the session.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Requesting initial screen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PAUSE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The session has ended.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thank you for using Palomirastevin.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to connect to the Proxy. Channel has been terminated.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Proxy is unable to connect to the server. Channel has been terminated.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ViewerNotices</name>
+    <message>
+        <source>Windows UAC is active.
+Please wait...</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -766,25 +1090,6 @@ Total progress: %3%</source>
     </message>
 </context>
 <context>
-    <name>velmio::ParticipantEventHandlers</name>
-    <message>
-        <source>You are the new session organizer.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The participant refused to become the presenter.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The participant has joined the session.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Session ended.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>velmio::ParticipantMenus</name>
     <message>
         <source>Give Control</source>
@@ -889,35 +1194,6 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>velmio::RemoteControlEventHandlers</name>
-    <message>
-        <source>You have remote keyboard and mouse control.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Remote keyboard and mouse control has been disabled.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Remote keyboard and mouse control has been denied.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The participant refused to give you remote control.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Remote keyboard and mouse control disabled.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;viewer_name&gt;
-has remote control.
-Press Ctrl + F12 to regain keyboard and mouse control.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1102,42 +1378,6 @@ Press Ctrl + F12 to regain keyboard and mouse control.</source>
     </message>
     <message>
         <source>Do you want to use [app_name] for yourself?&lt;br&gt;Click on the link to download the organizer software.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>velmio::SessionEventHandlers</name>
-    <message>
-        <source>Unable to connect to the &lt;app_name&gt; server.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Failed to join the session.
-Unable to communicate with the server.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Session ended.
-You have been disconnected by the presenter.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Session started.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Session started.
-Currently recording the session.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please wait...
-You are unable to view the remote computer&apos;s screen.
-The remote computer may require local input in order to continue.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> - &lt;presenter_name&gt; / &lt;session_id&gt;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1553,69 +1793,6 @@ The remote computer may require local input in order to continue.</source>
     </message>
     <message>
         <source>Select where to save recorded sessions</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>velmio::StandardDialogPrompts</name>
-    <message>
-        <source>Password of session %1:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>User name:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Password:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Domain:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 asks to control your keyboard and mouse. Allow it?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>You are asked to become the presenter and give remote control. Accept?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>You are asked to become the presenter. Accept?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>End the session for all participants?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Proxy type:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Proxy host:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Proxy port:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Continue without your own account?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Are you sure you want to quit the session?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Version %1 is available. Download it now?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The session has ended.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
