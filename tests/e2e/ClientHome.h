@@ -1,8 +1,9 @@
 #pragma once
 // ClientHome: the folders of one user of the program under test (HOME, the XDG data,
 // configuration, cache and runtime folders inside one temporary folder) with a seeded
-// config.ini: the test service's address, the connection log on, English, an account name,
-// and whatever the test adds to APPLICATION_SETTINGS. Removed by the destructor.
+// config.ini: the test service's address, the connection log on, English (unless the test
+// leaves the language to the program), an account name, and whatever the test adds to
+// APPLICATION_SETTINGS. Removed by the destructor.
 
 #include <dirent.h>
 #include <sys/stat.h>
@@ -20,16 +21,18 @@ namespace velmio::test {
 class ClientHome {
 public:
     // applicationSettings: lines for [APPLICATION_SETTINGS] (subgroups written "GROUP\\KEY=").
+    // Without english, no LANGUAGE is set: the program takes the desktop's language.
     ClientHome(const std::string& webUrl, const std::string& account,
-               const std::vector<std::string>& applicationSettings) {
+               const std::vector<std::string>& applicationSettings, bool english = true) {
         char pattern[] = "/tmp/velmio-home-XXXXXX";
         m_root = ::mkdtemp(pattern);
         for (const char* folder : {"/data/Velmio4/Viewer", "/config", "/cache", "/runtime"})
             std::filesystem::create_directories(m_root + folder);
         ::chmod((m_root + "/runtime").c_str(), 0700);
         std::ofstream ini(m_root + "/data/Velmio4/Viewer/config.ini");
-        ini << "[General]\nAddressOfWebDb=" << webUrl
-            << "\n\n[APPLICATION_SETTINGS]\nCREATE_CONN_LOG=true\nLANGUAGE=en\n";
+        ini << "[General]\nAddressOfWebDb=" << webUrl << "\n\n[APPLICATION_SETTINGS]\nCREATE_CONN_LOG=true\n";
+        if (english)
+            ini << "LANGUAGE=en\n";
         for (const std::string& line : applicationSettings)
             ini << line << "\n";
         ini << "\n[ACCOUNT_INFORMATION]\nusername=" << account << "\ndisplay_name=" << account << "\n";
