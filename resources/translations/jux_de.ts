@@ -1678,11 +1678,11 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Zoom On</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom ein</translation>
     </message>
     <message>
         <source>Zoom Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom aus</translation>
     </message>
     <message>
         <source>End Session</source>
@@ -1690,7 +1690,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Quit Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitzung verlassen</translation>
     </message>
     <message>
         <source>Are you sure you want to end the session?</source>
@@ -1860,15 +1860,15 @@ with basic features using the built-in free account?</source>
     </message>
     <message>
         <source>Join Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitzung beitreten</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>Scheduler</source>
@@ -1884,7 +1884,7 @@ with basic features using the built-in free account?</source>
     </message>
     <message>
         <source>Quit Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitzung verlassen</translation>
     </message>
     <message>
         <source>Zoom</source>
