@@ -232,7 +232,7 @@ ist der Präsentator</translation>
     </message>
     <message>
         <source>Join Session</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Sitzung beitreten</translation>
     </message>
     <message>
         <source>Ctrl+Shift+Esc</source>
@@ -551,7 +551,7 @@ The remote computer may require local input in order to continue.</source>
     </message>
     <message>
         <source>Failed to join the session.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Beitritt zur Sitzung fehlgeschlagen.</translation>
     </message>
     <message>
         <source>Requesting initial screen...</source>
@@ -1514,7 +1514,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Session ID</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Sitzungs-ID</translation>
     </message>
     <message>
         <source>Password</source>
@@ -1522,14 +1522,14 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Join Session</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Sitzung beitreten</translation>
     </message>
 </context>
 <context>
     <name>velmio::SessionSettingsPanel</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Einstellungen</translation>
     </message>
 </context>
 <context>
@@ -1564,7 +1564,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Einstellungen</translation>
     </message>
 </context>
 <context>
@@ -1647,7 +1647,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Einstellungen</translation>
     </message>
 </context>
 <context>
@@ -1709,14 +1709,14 @@ Please enter the name and password you use to connect to the Internet or log int
     <name>velmio::SettingsPanel</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Einstellungen</translation>
     </message>
 </context>
 <context>
     <name>velmio::SettingsPanelViewer</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Einstellungen</translation>
     </message>
 </context>
 <context>
@@ -1791,7 +1791,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Einstellungen</translation>
     </message>
     <message>
         <source>Select where to save recorded sessions</source>
