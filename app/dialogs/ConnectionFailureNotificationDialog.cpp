@@ -15,13 +15,14 @@
 namespace velmio {
 
 namespace {
-// Rows of the type box and the type code each carries.
+// Rows of the type box and the type code each carries; the names are translated by tr(),
+// whose context names the namespace too.
 constexpr int kRowTypes[] = {0, 4, 1, 2, 3};
-constexpr const char* kRowNames[] = {QT_TRANSLATE_NOOP("ConnectionFailureNotificationDialog", "No Proxy"),
-                                     QT_TRANSLATE_NOOP("ConnectionFailureNotificationDialog", "HTTP"),
-                                     QT_TRANSLATE_NOOP("ConnectionFailureNotificationDialog", "HTTPS"),
-                                     QT_TRANSLATE_NOOP("ConnectionFailureNotificationDialog", "SOCKS4"),
-                                     QT_TRANSLATE_NOOP("ConnectionFailureNotificationDialog", "SOCKS5")};
+constexpr const char* kRowNames[] = {QT_TRANSLATE_NOOP("velmio::ConnectionFailureNotificationDialog", "No Proxy"),
+                                     QT_TRANSLATE_NOOP("velmio::ConnectionFailureNotificationDialog", "HTTP"),
+                                     QT_TRANSLATE_NOOP("velmio::ConnectionFailureNotificationDialog", "HTTPS"),
+                                     QT_TRANSLATE_NOOP("velmio::ConnectionFailureNotificationDialog", "SOCKS4"),
+                                     QT_TRANSLATE_NOOP("velmio::ConnectionFailureNotificationDialog", "SOCKS5")};
 
 QLabel* fieldLabel(QWidget* parent, const char* name, const QRect& geometry) {
     auto* label = new QLabel(parent);

@@ -4,9 +4,9 @@
 #include "app/panels/InfoDialog.h"
 #include "app/widgets/StyleClass.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QUrl>
-
 
 namespace velmio {
 
@@ -22,7 +22,6 @@ JUXInfoDialog::JUXInfoDialog(IDialogServices& services, QWidget* parent) : QFram
     m_label->setFont(labelFont);
     m_label->setTextFormat(Qt::RichText);
     m_label->setAlignment(Qt::AlignCenter);
-    m_label->setText(QStringLiteral("&copy; 2009-2026 [app_name]"));
 
     m_lblLink = new QLabel(this);
     m_lblLink->setObjectName(QStringLiteral("m_lblLink"));
@@ -41,8 +40,7 @@ JUXInfoDialog::JUXInfoDialog(IDialogServices& services, QWidget* parent) : QFram
     setWindowTitle(QString());
     setStyleClass(this, QStringLiteral("settings_viewer info"));
 
-    // The product name is escaped: it lands in a rich-text label.
-    m_label->setText(m_label->text().replace(QStringLiteral("[app_name]"), services.productName().toHtmlEscaped()));
+    retranslate();
     const QString site = services.productSiteAddress();
     const QUrl url(site, QUrl::StrictMode);
     const bool linkable = url.isValid() && !url.host().isEmpty() &&
@@ -56,6 +54,19 @@ JUXInfoDialog::JUXInfoDialog(IDialogServices& services, QWidget* parent) : QFram
         m_lblLink->setText(site);
     }
     connect(m_lblLink, &QLabel::linkActivated, this, [this](const QString& link) { m_services.openWebPage(link); });
+}
+
+void JUXInfoDialog::retranslate() {
+    //: The copyright line; [app_name] is the product's name (rich text: &copy; is the sign).
+    QString text = tr("&copy; 2009-2026 [app_name]");
+    // The product name is escaped: it lands in a rich-text label.
+    m_label->setText(text.replace(QStringLiteral("[app_name]"), m_services.productName().toHtmlEscaped()));
+}
+
+void JUXInfoDialog::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QFrame::changeEvent(event);
 }
 
 QPoint JUXInfoDialog::placeBeside(const QPoint& button, const QSize& box) {

@@ -1,9 +1,8 @@
 #pragma once
 // JUXInfoDialog: the small about popup of the viewer's in-session settings: a borderless
 // 250 x 68 frame with the copyright line and the product site as a link to itself. It is a
-// popup (a click outside closes it). The texts are fixed at construction and do not follow
-// a language change. A link click goes to the services' openWebPage (only http and https
-// addresses are shown as links).
+// popup (a click outside closes it). The copyright line follows a language change. A link
+// click goes to the services' openWebPage (only http and https addresses are shown as links).
 // GUI thread only; nothing is thrown. The services must outlive the box.
 
 #include <QFrame>
@@ -30,7 +29,12 @@ public:
     QLabel* m_label;
     QLabel* m_lblLink;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void retranslate();
+
     IDialogServices& m_services;
 };
 

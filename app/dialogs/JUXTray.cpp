@@ -17,11 +17,12 @@ struct ExpiryNotice {
     const char* text;
 };
 
-// Largest first; each is shown once per expiry time.
+// Largest first; each is shown once per expiry time. Translated where shown, by tr(): the
+// context names the namespace too.
 constexpr ExpiryNotice kExpiryNotices[] = {
-    {600, QT_TRANSLATE_NOOP("JUXTray", "Session will expire in\n10 minutes.")},
-    {300, QT_TRANSLATE_NOOP("JUXTray", "Session will expire in\n5 minutes.")},
-    {60, QT_TRANSLATE_NOOP("JUXTray", "Session will expire in\none minute.")},
+    {600, QT_TRANSLATE_NOOP("velmio::JUXTray", "Session will expire in\n10 minutes.")},
+    {300, QT_TRANSLATE_NOOP("velmio::JUXTray", "Session will expire in\n5 minutes.")},
+    {60, QT_TRANSLATE_NOOP("velmio::JUXTray", "Session will expire in\none minute.")},
 };
 
 bool inSession(int state) { return state == 1 || state == 6; }

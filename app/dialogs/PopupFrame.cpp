@@ -3,6 +3,7 @@
 #include "app/dialogs/DialogPlacement.h"
 
 #include <QBitmap>
+#include <QEvent>
 #include <QPainter>
 
 namespace velmio {
@@ -47,7 +48,16 @@ PopupFrame::PopupFrame(QWidget* parent, Qt::WindowFlags flags) : QLabel(parent) 
     connect(this, &PopupFrame::hideTimed, this, &PopupFrame::onHideTimed);
 }
 
-void PopupFrame::setMessage(const QString& text) { m_msgText->setText(text); }
+void PopupFrame::setMessage(const QString& text) {
+    m_hasMessage = true;
+    m_msgText->setText(text);
+}
+
+void PopupFrame::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange && !m_hasMessage)
+        m_msgText->setText(tr("Message"));
+    QLabel::changeEvent(event);
+}
 
 QString PopupFrame::message() const { return m_msgText->text(); }
 

@@ -45,9 +45,11 @@ private slots:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     QRect m_rect;
+    bool m_hasMessage = false; // until a notice is set, the placeholder text follows the language
     QPixmap m_pixmap;
     QLabel* m_msgText = nullptr;
     QString m_title;

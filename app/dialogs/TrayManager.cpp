@@ -53,6 +53,9 @@ std::unique_ptr<QMenu> newMenu(const QString& title) {
 TrayManager::TrayManager(IPanelCore& core, ITrayHost& host, ParticipantMenus& menus, MainWindow* window)
     : m_core(core), m_host(host), m_menus(menus), m_window(window), m_popup(std::make_unique<PopupFrame>()) {
     m_popup->setTitle(productName());
+    // The notice popup is a window that lives as long as the tray: a language change reaches
+    // it even when no main window exists, and retranslates the menus and the tooltip.
+    m_popup->installEventFilter(this);
 }
 
 TrayManager::~TrayManager() {
@@ -90,6 +93,8 @@ void TrayManager::createTrayIcon() {
 }
 
 bool TrayManager::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_popup.get() && event->type() == QEvent::LanguageChange)
+        retranslate();
     if (watched == m_window) {
         switch (event->type()) {
         case QEvent::LanguageChange:
@@ -184,6 +189,8 @@ void TrayManager::retranslate() {
         if (menu)
             menu->setTitle(name);
     m_popup->setTitle(name);
+    if (m_trayIcon && m_toolTipShown)
+        setToolTipText(look().tip);
 }
 
 void TrayManager::buildMenus() {
@@ -564,6 +571,21 @@ void TrayManager::applyIconAndTooltip() {
         return;
     m_host.log(QStringLiteral("setAppropriateIconAndTooltip"));
     m_trayIcon->stopBlinking();
+    const Look shown = look();
+    m_toolTipShown = true;
+    setToolTipText(shown.tip);
+    m_trayIcon->setIconPath(shown.icon);
+    if (!shown.blink.isEmpty())
+        m_trayIcon->setBlinkingIcon(shown.blink);
+}
+
+void TrayManager::setToolTipText(const QString& tip) {
+    m_toolTip = tip;
+    // Names are shown as typed, even where the tooltip would guess rich text.
+    m_trayIcon->setToolTip(Qt::mightBeRichText(tip) ? Qt::convertFromPlainText(tip, Qt::WhiteSpaceNormal) : tip);
+}
+
+TrayManager::Look TrayManager::look() const {
     const QString app = productName();
     const QString sessionId = formatSessionId(m_core.sessionId());
     const QList<PanelParticipant> list = m_core.participants();
@@ -623,12 +645,7 @@ void TrayManager::applyIconAndTooltip() {
             blink = icon;
         }
     }
-    m_toolTip = tip;
-    // Names are shown as typed, even where the tooltip would guess rich text.
-    m_trayIcon->setToolTip(Qt::mightBeRichText(tip) ? Qt::convertFromPlainText(tip, Qt::WhiteSpaceNormal) : tip);
-    m_trayIcon->setIconPath(icon);
-    if (!blink.isEmpty())
-        m_trayIcon->setBlinkingIcon(blink);
+    return {icon, tip, blink};
 }
 
 } // namespace velmio

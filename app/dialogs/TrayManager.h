@@ -115,7 +115,9 @@ public slots:
     void callMenuStopRemoteControl();
 
 protected:
-    // A language change of the main window retranslates the menus.
+    // A language change (seen by the notice popup, which always exists, or by the main window)
+    // retranslates the menus and the tooltip; the main window's showing and hiding ticks the
+    // Panel entry.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -131,6 +133,12 @@ private:
     bool inSession() const;
     bool connecting() const;
     void applyIconAndTooltip();
+    // The icon, the tooltip and the blinking icon (empty: none) for the current state.
+    struct Look {
+        QString icon, tip, blink;
+    };
+    Look look() const;
+    void setToolTipText(const QString& tip);
 
     IPanelCore& m_core;
     ITrayHost& m_host;
@@ -170,6 +178,7 @@ private:
     JUXTray* m_trayIcon = nullptr;
     std::unique_ptr<PopupFrame> m_popup;
     QString m_toolTip;
+    bool m_toolTipShown = false; // the tooltip follows the state (and the language) from then on
 };
 
 } // namespace velmio

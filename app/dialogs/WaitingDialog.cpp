@@ -27,7 +27,7 @@ WaitingDialog::WaitingDialog(QWidget* mainWindow, QWidget* parent)
     m_lblText->setGeometry(40, 12, 140, 20);
     m_lblText->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_lblText->setTextFormat(Qt::PlainText);
-    m_lblText->setText(QCoreApplication::translate("WaitingDialogClass", "Testing connection..."));
+    m_lblText->setText(tr("Testing connection..."));
 
     // The cover: a window of its own beside the popup, shown only with a compositing manager.
     m_overlay = new QFrame(parentWidget());
@@ -179,6 +179,13 @@ bool WaitingDialog::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QFrame::eventFilter(watched, event);
+}
+
+void WaitingDialog::changeEvent(QEvent* event) {
+    // The callers' texts come translated; only the built-in one is this popup's own.
+    if (event->type() == QEvent::LanguageChange && text().isEmpty())
+        m_lblText->setText(tr("Testing connection..."));
+    QFrame::changeEvent(event);
 }
 
 void WaitingDialog::paintEvent(QPaintEvent* event) {

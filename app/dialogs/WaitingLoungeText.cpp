@@ -12,8 +12,6 @@ namespace velmio::WaitingLoungeText {
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("WaitingLoungeDialog", text); }
-
 bool isNameCharacter(QChar c) {
     return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ||
            (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('.') || c == QLatin1Char('_') ||
@@ -29,13 +27,19 @@ QString formatDuration(int minutes) {
     const int rest = minutes % 60;
     QString text;
     if (hours == 1)
-        text = QStringLiteral("1 ") + tr("hour");
+        //: A session's planned length: exactly one hour.
+        text = QCoreApplication::translate("velmio::WaitingLoungeDialog", "1 hour");
     else if (hours > 1)
-        text = QString::number(hours) + QLatin1Char(' ') + tr("hours");
+        //: A session's planned length in whole hours (two or more).
+        text = QCoreApplication::translate("velmio::WaitingLoungeDialog", "%n hours", nullptr, hours);
     if (rest > 0) {
-        if (!text.isEmpty())
-            text += QLatin1Char(' ');
-        text += QString::number(rest) + QLatin1Char(' ') + tr("min");
+        //: A session's planned length: minutes, alone or after the hours ("1 hour 30 min").
+        const QString restText = QCoreApplication::translate("velmio::WaitingLoungeDialog", "%n min", nullptr, rest);
+        if (text.isEmpty())
+            text = restText;
+        else
+            //: A session's planned length: %1 the hours ("2 hours"), %2 the minutes ("30 min").
+            text = QCoreApplication::translate("velmio::WaitingLoungeDialog", "%1 %2").arg(text, restText);
     }
     return text;
 }

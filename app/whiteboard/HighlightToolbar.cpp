@@ -37,18 +37,19 @@ struct PopupTool {
     int tool;
 };
 
+// The tooltips are translated where shown, by tr(): their context names the namespace too.
 const PopupTool kPopupTools[] = {
-    {QT_TRANSLATE_NOOP("HighlightToolbar", "Free Hand"), "btn_pen.png", 2},
-    {QT_TRANSLATE_NOOP("HighlightToolbar", "Line"), "btn_line.png", 1},
-    {QT_TRANSLATE_NOOP("HighlightToolbar", "Rectangle"), "btn_frame.png", 3},
-    {QT_TRANSLATE_NOOP("HighlightToolbar", "Filled rectangle"), "btn_rect.png", 4},
-    {QT_TRANSLATE_NOOP("HighlightToolbar", "Ellipse"), "btn_ellipse.png", 5},
-    {QT_TRANSLATE_NOOP("HighlightToolbar", "Filled ellipse"), "btn_ellipseFill.png", 6},
-    {QT_TRANSLATE_NOOP("HighlightToolbar", "Right arrow"), "btn_rightarrow.png", 7},
-    {QT_TRANSLATE_NOOP("HighlightToolbar", "Left arrow"), "btn_leftarrow.png", 8},
-    {QT_TRANSLATE_NOOP("HighlightToolbar", "Filled right arrow"), "btn_frightarrow.png", 9},
-    {QT_TRANSLATE_NOOP("HighlightToolbar", "Filled left arrorw"), "btn_fleftarrow.png", 10},
-    {QT_TRANSLATE_NOOP("HighlightToolbar", "Laser pointer"), "btn_laserpointer.png", 11},
+    {QT_TRANSLATE_NOOP("velmio::HighlightToolbar", "Free Hand"), "btn_pen.png", 2},
+    {QT_TRANSLATE_NOOP("velmio::HighlightToolbar", "Line"), "btn_line.png", 1},
+    {QT_TRANSLATE_NOOP("velmio::HighlightToolbar", "Rectangle"), "btn_frame.png", 3},
+    {QT_TRANSLATE_NOOP("velmio::HighlightToolbar", "Filled rectangle"), "btn_rect.png", 4},
+    {QT_TRANSLATE_NOOP("velmio::HighlightToolbar", "Ellipse"), "btn_ellipse.png", 5},
+    {QT_TRANSLATE_NOOP("velmio::HighlightToolbar", "Filled ellipse"), "btn_ellipseFill.png", 6},
+    {QT_TRANSLATE_NOOP("velmio::HighlightToolbar", "Right arrow"), "btn_rightarrow.png", 7},
+    {QT_TRANSLATE_NOOP("velmio::HighlightToolbar", "Left arrow"), "btn_leftarrow.png", 8},
+    {QT_TRANSLATE_NOOP("velmio::HighlightToolbar", "Filled right arrow"), "btn_frightarrow.png", 9},
+    {QT_TRANSLATE_NOOP("velmio::HighlightToolbar", "Filled left arrorw"), "btn_fleftarrow.png", 10},
+    {QT_TRANSLATE_NOOP("velmio::HighlightToolbar", "Laser pointer"), "btn_laserpointer.png", 11},
 };
 
 const char* const kToolPictures[] = {
@@ -199,6 +200,8 @@ void HighlightToolbar::retranslate() {
                 action->setToolTip(tr(t.tip));
     for (QAction* action : m_eraserMenu->actions())
         action->setText(action->data().toInt() == 0 ? tr("Erase all") : tr("Eraser"));
+    if (QAction* all = allUsersAction())
+        all->setText(tr("All users"));
 }
 
 void HighlightToolbar::changeEvent(QEvent* event) {

@@ -42,7 +42,7 @@ public:
     ~WhiteboardPanel() override;
 
     int id() const override { return Id; }
-    QString title() const override { return QObject::tr("Whiteboard"); }
+    QString title() const override { return tr("Whiteboard"); }
     QString key() const override { return QStringLiteral("whiteboard"); }
     bool isAllowed() const override;
     IPanelWidget* widget() const override;

@@ -49,9 +49,9 @@ void QCustomLineEdit::changeEvent(QEvent* event) {
 }
 
 void QCustomLineEdit::retranslate() {
-    cut_->setText(QObject::tr("Cut"));
-    copy_->setText(QObject::tr("Copy"));
-    paste_->setText(QObject::tr("Paste"));
+    cut_->setText(tr("Cut"));
+    copy_->setText(tr("Copy"));
+    paste_->setText(tr("Paste"));
 }
 
 } // namespace velmio

@@ -28,10 +28,10 @@ QCustomTextEdit::QCustomTextEdit(QWidget* parent)
 }
 
 void QCustomTextEdit::retranslate() {
-    cut_->setText(QObject::tr("Cut"));
-    copy_->setText(QObject::tr("Copy"));
-    paste_->setText(QObject::tr("Paste"));
-    selectAll_->setText(QObject::tr("Select All"));
+    cut_->setText(tr("Cut"));
+    copy_->setText(tr("Copy"));
+    paste_->setText(tr("Paste"));
+    selectAll_->setText(tr("Select All"));
 }
 
 void QCustomTextEdit::onActionCut() {

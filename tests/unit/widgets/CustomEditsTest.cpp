@@ -115,9 +115,10 @@ TEST(CustomEdits, MenusFollowTheLanguage) {
     public:
         QString translate(const char* context, const char* source, const char*, int) const override {
             const QString key = QLatin1String(context) + QLatin1Char('/') + QLatin1String(source);
-            if (key == QLatin1String("QObject/Cut"))
+            if (key == QLatin1String("velmio::QCustomLineEdit/Cut") ||
+                key == QLatin1String("velmio::QCustomTextEdit/Cut"))
                 return QStringLiteral("Ausschneiden");
-            if (key == QLatin1String("QObject/Select All"))
+            if (key == QLatin1String("velmio::QCustomTextEdit/Select All"))
                 return QStringLiteral("Alles markieren");
             if (key == QLatin1String("SessionIdLineEdit/Copy"))
                 return QStringLiteral("ID kopieren");
