@@ -26,7 +26,7 @@
 namespace velmio::test {
 namespace {
 
-namespace E = EventType;
+namespace Ev = EventType;
 
 bool marked(const QString& text) { return pseudoTranslated(text); }
 
@@ -120,7 +120,7 @@ protected:
 TEST_F(CoreTextsTest, RemoteControlNoticesAreTranslated) {
     ExtractedTextsScope scope;
     for (int type :
-         {E::RemoteControlGranted, E::RemoteControlRevoked, E::RemoteControlDenied, E::RemoteControlRefused}) {
+         {Ev::RemoteControlGranted, Ev::RemoteControlRevoked, Ev::RemoteControlDenied, Ev::RemoteControlRefused}) {
         ControllerEvent event(type, 0, 0, 0);
         jux->remoteControl().handle(event);
     }

@@ -76,7 +76,7 @@ TEST(ConnectionFailureNotificationDialog, OkWithAProxyNeedsAPortInRange) {
 }
 
 TEST(ConnectionFailureNotificationDialog, LinksPointAtTheProductSiteAndClosingRejects) {
-    UrlRecorder urls;
+    SiteLinkRecorder urls;
     ConnectionFailureNotificationDialog dialog(QStringLiteral("https://www.example/"));
     dialog.show();
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Velmio"));

@@ -40,15 +40,15 @@ private:
 };
 
 // Records the links the dialogs open, for its lifetime.
-class UrlRecorder {
+class SiteLinkRecorder {
 public:
-    UrlRecorder() {
+    SiteLinkRecorder() {
         ProductSite::setUrlOpener([this](const QUrl& url) {
             opened.append(url);
             return true;
         });
     }
-    ~UrlRecorder() { ProductSite::setUrlOpener(nullptr); }
+    ~SiteLinkRecorder() { ProductSite::setUrlOpener(nullptr); }
     QList<QUrl> opened;
 };
 

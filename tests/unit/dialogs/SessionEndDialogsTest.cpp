@@ -15,7 +15,7 @@ using namespace velmio;
 using namespace velmio::test;
 
 TEST(SessionEndNotificationDialog, LinkSurvivesALanguageChangeAndOpens) {
-    UrlRecorder urls;
+    SiteLinkRecorder urls;
     SessionEndNotificationDialog dialog(QStringLiteral("https://www.example"));
     dialog.show();
     const QString link = QStringLiteral("<a href=\"https://www.example/jump/freedownload\">"
