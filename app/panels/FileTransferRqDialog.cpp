@@ -5,8 +5,8 @@
 #include "foundation/text/TextHelpers.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QCompleter>
+#include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
@@ -25,9 +25,10 @@ namespace {
 
 // The size as the program writes it ("48.213 KB"), its unit in the user's language.
 QString byteSize(int64_t bytes) {
-    static const char* const units[] = {
-        QT_TRANSLATE_NOOP("FileTransferRqDialog", "bytes"), QT_TRANSLATE_NOOP("FileTransferRqDialog", "KB"),
-        QT_TRANSLATE_NOOP("FileTransferRqDialog", "MB"), QT_TRANSLATE_NOOP("FileTransferRqDialog", "GB")};
+    static const char* const units[] = {QT_TRANSLATE_NOOP("FileTransferRqDialog", "bytes"),
+                                        QT_TRANSLATE_NOOP("FileTransferRqDialog", "KB"),
+                                        QT_TRANSLATE_NOOP("FileTransferRqDialog", "MB"),
+                                        QT_TRANSLATE_NOOP("FileTransferRqDialog", "GB")};
     const QString text = QString::fromLatin1(formatByteSize(static_cast<uint64_t>(bytes < 0 ? 0 : bytes)).c_str());
     const qsizetype blank = text.lastIndexOf(QLatin1Char(' '));
     const QString unit = text.mid(blank + 1);

@@ -9,8 +9,8 @@
 
 #include "app/core/Profile.h"
 #include "app/panels/ApplicationSelectionPanel.h"
-#include "app/panels/BalloonTooltip.h"
 #include "app/panels/ApplicationSelectionWidget.h"
+#include "app/panels/BalloonTooltip.h"
 #include "app/panels/ChatPanel.h"
 #include "app/panels/ChatWidget.h"
 #include "app/panels/CompanyLogoPanel.h"
@@ -237,7 +237,9 @@ TEST(PanelTranslationTest, PushAndInformationDialogs) {
     box.show();
 
     PseudoTranslationScope pseudo;
-    const QStringList allowed{QStringLiteral("Velmio"), QStringLiteral("Ann"), QStringLiteral("Bob"),
+    const QStringList allowed{QStringLiteral("Velmio"),
+                              QStringLiteral("Ann"),
+                              QStringLiteral("Bob"),
                               QStringLiteral("https://www.velmio.test/agenda"),
                               QStringLiteral("file:///tmp/agenda.txt"),
                               QStringLiteral("<qt>https://www.velmio.test/agenda</qt>"),
