@@ -131,7 +131,7 @@ TEST_P(SessionTranslation, EveryPanelMenuAndBox) {
     for (int i = 0; i < c.participants; ++i)
         core.add(i + 1, names[i], i == 0, i == 0).status = i * 4;
     if (c.participants > 2)
-        core.find(3)->hasRemoteControl = true;
+        core.find(c.presenter ? 3 : 2)->hasRemoteControl = true;
     window->show();
     window->panel(ControlbarPanel::Id)->open();
     toolbar->onSessionStateChanged();
@@ -164,6 +164,12 @@ TEST_P(SessionTranslation, EveryPanelMenuAndBox) {
     w->populateRemoteControlCombo();
     for (QCustomComboBox* box : {w->switchPresenterBox(), w->remoteControlBox()})
         EXPECT_EQ(listed(box->listWidget(), allowed), "");
+    if (!c.presenter) { // the keys keep the presenter's system
+        const RemoteKeyboardWidget* keys = keyboard->keyboardWidget();
+        ASSERT_TRUE(keys);
+        EXPECT_EQ(keys->leftButton()->text().toStdString(), "\u27E6Cmd+Q\u27E7");
+        EXPECT_EQ(keys->rightButton()->text().toStdString(), "\u27E6Cmd+N\u27E7");
+    }
     for (const QAction* mood : w->moodActions())
         EXPECT_TRUE(pseudoTranslated(mood->text())) << mood->text().toStdString();
 }
