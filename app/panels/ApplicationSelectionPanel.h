@@ -19,7 +19,7 @@ public:
     ~ApplicationSelectionPanel() override;
 
     int id() const override { return Id; }
-    QString title() const override { return QObject::tr("Application Selection"); }
+    QString title() const override { return tr("Application Selection"); }
     QString key() const override { return QStringLiteral("application_selection"); }
     bool isAllowed() const override;
     IPanelWidget* widget() const override;

@@ -159,6 +159,7 @@ void ApplicationSelectionWidget::reparent(QWidget* parent, bool showTitle) {
 }
 
 QString ApplicationSelectionWidget::balloonText() const {
+    //: A help balloon. [newline] marks a line break; keep it as it stands.
     return tr("With the application selection feature, you can select which application windows you would like to "
               "show or hide.[newline][newline]Simply uncheck the application windows that you would like to hide. "
               "[newline][newline]The preview window will show exactly how your participants will see your "

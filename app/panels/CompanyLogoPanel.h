@@ -16,7 +16,7 @@ public:
     CompanyLogoPanel(MainWindow& window, IPanelCore& core);
     ~CompanyLogoPanel() override;
     int id() const override { return Id; }
-    QString title() const override { return QObject::tr("Company logo"); }
+    QString title() const override { return tr("Company logo"); }
     QString key() const override { return QStringLiteral("company_logo"); }
     bool isAllowed() const override;
     bool hasToolbarButton() const override { return false; }

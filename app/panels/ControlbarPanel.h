@@ -16,7 +16,7 @@ public:
     ControlbarPanel(MainWindow& window, IPanelCore& core) : Panel(window, core) {}
     ~ControlbarPanel() override;
     int id() const override { return Id; }
-    QString title() const override { return QObject::tr("Control Bar"); }
+    QString title() const override { return tr("Control Bar"); }
     QString key() const override { return QStringLiteral("controlbar"); }
     bool isAllowed() const override { return true; }
     bool isAlwaysAllowed() const override { return true; }

@@ -20,7 +20,7 @@ public:
     ~FileTransferPanel() override;
 
     int id() const override { return Id; }
-    QString title() const override { return QObject::tr("File Transfer"); }
+    QString title() const override { return tr("File Transfer"); }
     QString key() const override { return QStringLiteral("file_transfer"); }
     bool isAllowed() const override;
     IPanelWidget* widget() const override;

@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QCompleter>
+#include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
@@ -22,8 +23,22 @@ namespace velmio {
 
 namespace {
 
+// The size as the program writes it ("48.213 KB"), its unit in the user's language.
 QString byteSize(int64_t bytes) {
-    return QString::fromLatin1(formatByteSize(static_cast<uint64_t>(bytes < 0 ? 0 : bytes)).c_str());
+    static const char* const units[] = {QT_TRANSLATE_NOOP("FileTransferRqDialog", "bytes"),
+                                        QT_TRANSLATE_NOOP("FileTransferRqDialog", "KB"),
+                                        QT_TRANSLATE_NOOP("FileTransferRqDialog", "MB"),
+                                        QT_TRANSLATE_NOOP("FileTransferRqDialog", "GB")};
+    const QString text = QString::fromLatin1(formatByteSize(static_cast<uint64_t>(bytes < 0 ? 0 : bytes)).c_str());
+    const qsizetype blank = text.lastIndexOf(QLatin1Char(' '));
+    const QString unit = text.mid(blank + 1);
+    for (const char* known : units) {
+        if (blank > 0 && unit == QLatin1String(known))
+            //: A file size: %1 the number, %2 its unit (bytes, KB, MB or GB)
+            return QCoreApplication::translate("FileTransferRqDialog", "%1 %2")
+                .arg(text.left(blank), QCoreApplication::translate("FileTransferRqDialog", known));
+    }
+    return text;
 }
 
 } // namespace
@@ -129,15 +144,15 @@ void FileTransferRqDialog::setRequest(int participantId, const QString& particip
     }
     if (m_files.count > MaxShownFiles) {
         auto* more = new QTreeWidgetItem;
-        more->setText(0, tr("... and %1 more file(s)").arg(m_files.count - MaxShownFiles));
+        more->setText(0, tr("... and %n more file(s)", nullptr, m_files.count - MaxShownFiles));
         rows.append(more);
     }
     m_treeFiles->addTopLevelItems(rows);
     const QString who = participantName.isEmpty() ? tr("A participant") : participantName;
-    m_lblInfo->setText(tr("%1 wants to transfer %2 file(s) to your computer.\nThe total size of all files is %3")
-                           .arg(who)
-                           .arg(m_files.count)
-                           .arg(byteSize(total)));
+    //: %1 is the sending participant's name, %2 the total size (e.g. "1.4 MB")
+    m_lblInfo->setText(tr("%1 wants to transfer %n file(s) to your computer.\nThe total size of all files is %2",
+                          nullptr, m_files.count)
+                           .arg(who, byteSize(total)));
     m_btnAccept->setFocus();
 }
 

@@ -151,6 +151,7 @@ void FileTransferWidget::connectAdapters() {
 QTreeWidget* FileTransferWidget::filesTree() const { return m_treeFiles; }
 
 QString FileTransferWidget::balloonText() const {
+    //: A help balloon. [newline] marks a line break; keep it as it stands.
     return tr("To transfer files to participants, click the \"Add\" button, select the file(s) you wish to transfer, "
               "select the recipient(s) and then click \"Send\".[newline][newline]");
 }
@@ -501,18 +502,18 @@ void FileTransferWidget::onUpdateProgressTootips() {
         QString text;
         const QString sending = row->data(1, SendFile).toString();
         if (!sending.isEmpty())
+            //: %1 the file's name, %2 the percent of that file sent, %3 the percent of all files
             text = tr("Sending file: %1  %2%\nTotal progress: %3%")
-                       .arg(sending)
-                       .arg(row->data(1, SendFilePercent).toInt())
-                       .arg(row->data(1, SendTotalPercent).toInt());
+                       .arg(sending, QString::number(row->data(1, SendFilePercent).toInt()),
+                            QString::number(row->data(1, SendTotalPercent).toInt()));
         const QString receiving = row->data(1, ReceiveFile).toString();
         if (!receiving.isEmpty()) {
             if (!text.isEmpty())
                 text += QStringLiteral("\n\n");
+            //: %1 the file's name, %2 the percent of that file received, %3 the percent of all files
             text += tr("Receiving file: %1 %2%\nTotal progress: %3%")
-                        .arg(receiving)
-                        .arg(row->data(1, ReceiveFilePercent).toInt())
-                        .arg(row->data(1, ReceiveTotalPercent).toInt());
+                        .arg(receiving, QString::number(row->data(1, ReceiveFilePercent).toInt()),
+                             QString::number(row->data(1, ReceiveTotalPercent).toInt()));
         }
         row->setToolTip(0, text);
         row->setToolTip(1, text);

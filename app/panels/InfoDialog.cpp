@@ -21,10 +21,7 @@ InfoDialog::InfoDialog(QWidget* parent) : QFrame(parent) {
     m_label->setGeometry(3, 0, 244, 121);
     m_label->setWordWrap(true);
     m_label->setTextFormat(Qt::PlainText);
-    m_label->setText(QStringLiteral(
-        "To join your session, participants should open the Login URL in their browser, enter the session ID, the "
-        "session password (only if you enabled one), and their name, and then click on the Join Session button. A "
-        "few seconds later, the participants will see your screen."));
+    retranslate();
     setFixedSize(size());
     setWindowOpacity(0.99);
     setWindowFlags(Qt::Popup);
@@ -35,9 +32,18 @@ QPoint InfoDialog::placeBeside(const QPoint& button, const QSize& box) {
     return QPoint(std::max(1, button.x() - box.width() - 4), std::max(1, button.y() - box.height()));
 }
 
+void InfoDialog::retranslate() {
+    m_label->setText(
+        tr("To join your session, participants should open the Login URL in their browser, enter the session ID, the "
+           "session password (only if you enabled one), and their name, and then click on the Join Session button. A "
+           "few seconds later, the participants will see your screen."));
+}
+
 void InfoDialog::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         setWindowTitle(QString());
+        retranslate();
+    }
     QFrame::changeEvent(event);
 }
 

@@ -1,14 +1,20 @@
 #include "app/panels/InvitationText.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 
 namespace velmio {
 
-const char* const InvitationText::Template =
+//: The invitation mail's body. Keep every <token> as it stands: <app_name> is the product, <url_join_session>
+//: the join link, <session_key> the session ID; the text between <pwd_line_beg> and <pwd_line_end> goes
+//: when the session has no password; the line with <url_session_login> goes without a login address.
+const char* const InvitationText::Template = QT_TRANSLATE_NOOP(
+    "InvitationText",
     "Please click on the link below to join my <app_name> session \n\n<url_join_session>\n\nPlease enter the "
     "following session information when required: \nSession ID: <session_key>\n<pwd_line_beg>Session Password: "
-    "<session_password>\n<pwd_line_end>Session Login: <url_session_login>\n";
-const char* const InvitationText::SubjectTemplate = "Join my <app_name> session";
+    "<session_password>\n<pwd_line_end>Session Login: <url_session_login>\n");
+//: The invitation mail's subject; <app_name> is the product's name.
+const char* const InvitationText::SubjectTemplate = QT_TRANSLATE_NOOP("InvitationText", "Join my <app_name> session");
 
 QString InvitationText::dashedSessionId(const QString& id) {
     QString text = id;

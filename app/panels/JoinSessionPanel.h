@@ -21,7 +21,7 @@ public:
     ~JoinSessionPanel() override;
 
     int id() const override { return Id; }
-    QString title() const override { return QObject::tr("Join Session"); }
+    QString title() const override { return tr("Join Session"); }
     QString key() const override { return QStringLiteral("join_session"); }
     bool isAllowed() const override;
     IPanelWidget* widget() const override;

@@ -2,6 +2,7 @@
 
 #include "app/panels/IPanelCore.h"
 #include "app/widgets/QCustomLineEdit.h"
+#include <QEvent>
 
 #include <QComboBox>
 #include <QLabel>
@@ -92,6 +93,12 @@ void PushUrlDialog::onBtnSend() {
                 m_core.sendRoutedMessage(UrlPushSubtype, p.id, payload);
     }
     accept();
+}
+
+void PushUrlDialog::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QDialog::changeEvent(event);
 }
 
 } // namespace velmio

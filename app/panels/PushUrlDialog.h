@@ -34,6 +34,9 @@ public:
     QComboBox* recipients() const { return m_cmbParticipants; }
     QPushButton* sendButton() const { return m_btnSend; }
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     IPanelCore& m_core;
     QCustomLineEdit* m_leditUrl;

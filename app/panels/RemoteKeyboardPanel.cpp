@@ -6,6 +6,7 @@
 #include "app/panels/PanelTitle.h"
 #include "app/widgets/StyleClass.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QPushButton>
@@ -17,11 +18,17 @@ RemoteKeyLabels RemoteKeyLabels::forSystem(const QString& code) {
     RemoteKeyLabels labels;
     if (code == QLatin1String("w")) {
         // The left button sends 3, which a Windows presenter turns into Ctrl+Shift+Esc.
-        labels = {QObject::tr("Ctrl+Shift+Esc"), QObject::tr("Alt+Esc"), QObject::tr("Win+E"), true, true};
+        labels = {QCoreApplication::translate("RemoteKeyboardWidget", "Ctrl+Shift+Esc"),
+                  QCoreApplication::translate("RemoteKeyboardWidget", "Alt+Esc"),
+                  QCoreApplication::translate("RemoteKeyboardWidget", "Win+E"), true, true};
     } else if (code == QLatin1String("m")) {
-        labels = {QObject::tr("Cmd+Q"), QObject::tr("Cmd+Tab"), QObject::tr("Cmd+N"), true, true};
+        labels = {QCoreApplication::translate("RemoteKeyboardWidget", "Cmd+Q"),
+                  QCoreApplication::translate("RemoteKeyboardWidget", "Cmd+Tab"),
+                  QCoreApplication::translate("RemoteKeyboardWidget", "Cmd+N"), true, true};
     } else if (code == QLatin1String("l")) {
-        labels = {QObject::tr("n/a"), QObject::tr("n/a"), QObject::tr("n/a"), false, true};
+        //: A key combination button that does nothing (not available) for this presenter's system
+        const QString none = QCoreApplication::translate("RemoteKeyboardWidget", "n/a");
+        labels = {none, none, none, false, true};
     }
     return labels;
 }
@@ -60,6 +67,7 @@ RemoteKeyboardWidget::RemoteKeyboardWidget(RemoteKeyboardPanel* panel, QWidget* 
 }
 
 QString RemoteKeyboardWidget::balloonText() const {
+    //: A help balloon. [newline] marks a line break; keep it as it stands.
     return tr("You are remotely controlling a Linux computer.The remote keyboard combinations are not yet supported "
               "for Linux.[newline][newline]")
         .replace(QStringLiteral("[newline]"), QStringLiteral("<br/>"));
@@ -114,6 +122,13 @@ void RemoteKeyboardWidget::retranslate() {
     m_btnCtrlAltDel->setText(tr("Ctrl+Shift+Esc"));
     m_btnAltEsc->setText(tr("Alt+Esc"));
     m_btnWinE->setText(tr("Win+E"));
+    // The labels of the presenter's system, when known, in the new language.
+    const RemoteKeyLabels labels = RemoteKeyLabels::forSystem(m_presenterOs);
+    if (labels.known) {
+        m_btnCtrlAltDel->setText(labels.left);
+        m_btnAltEsc->setText(labels.middle);
+        m_btnWinE->setText(labels.right);
+    }
     fitKeyTexts();
     delete m_balloon;
     MainWindow* window = &m_panel->mainWindow();

@@ -4,6 +4,7 @@
 #include "app/panels/PanelTitle.h"
 #include "app/panels/StartSessionHost.h"
 #include "app/widgets/QCustomComboBox.h"
+#include <QEvent>
 
 #include <QListWidgetItem>
 
@@ -57,6 +58,12 @@ void SSProfileWidget::onComboSelectedItemChanged(int row) {
 void SSProfileWidget::showEvent(QShowEvent* event) {
     fillProfiles();
     QWidget::showEvent(event);
+}
+
+void SSProfileWidget::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
 }
 
 } // namespace velmio

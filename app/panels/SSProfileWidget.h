@@ -29,6 +29,7 @@ public slots:
     void onComboSelectedItemChanged(int row);
 
 protected:
+    void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:

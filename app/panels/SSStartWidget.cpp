@@ -1,5 +1,6 @@
 #include "app/panels/SSStartWidget.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -26,5 +27,11 @@ SSStartWidget::SSStartWidget(QWidget* page) : QWidget(page) {
 void SSStartWidget::setStartEnabled(bool enabled) { m_btnStartSession->setEnabled(enabled); }
 
 void SSStartWidget::retranslate() { m_btnStartSession->setText(tr("Start Session")); }
+
+void SSStartWidget::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
+}
 
 } // namespace velmio

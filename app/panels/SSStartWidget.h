@@ -22,6 +22,9 @@ public:
 signals:
     void startClicked();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     QPushButton* m_btnStartSession;
     QLabel* m_lblStar;

@@ -4,6 +4,7 @@
 #include "app/widgets/StyleClass.h"
 #include "foundation/text/String.h"
 #include "foundation/xml/XmlNode.h"
+#include <QEvent>
 
 #include <QHeaderView>
 #include <QLabel>
@@ -204,6 +205,12 @@ void SSTodayWidget::showEvent(QShowEvent* event) {
     sortRows();
     if (m_host.seconds() >= m_nextAllowed && m_host.requestList)
         m_host.requestList();
+}
+
+void SSTodayWidget::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
 }
 
 } // namespace velmio

@@ -56,6 +56,7 @@ public slots:
     void onShowMessage(const QString& text);
 
 protected:
+    void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:

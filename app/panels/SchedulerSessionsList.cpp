@@ -3,7 +3,9 @@
 #include "foundation/text/String.h"
 #include "foundation/xml/XmlNode.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -30,26 +32,17 @@ SchedulerSessionsList::SchedulerSessionsList(QWidget* parent) : QWidget(parent) 
     m_tree->setGeometry(0, 0, 250, 260);
     m_tree->setHeaderHidden(true);
     m_tree->setRootIsDecorated(false);
-    const char* texts[4] = {"New", "Start", "Edit", "Delete"};
     for (int i = 0; i < 4; ++i) {
-        m_buttons[i] = new QPushButton(tr(texts[i]), this);
+        m_buttons[i] = new QPushButton(this);
         m_buttons[i]->setGeometry(4 + i * 61, 268, 57, 24);
     }
-    m_loading = new QLabel(tr("Loading..."), this);
+    m_loading = new QLabel(this);
     m_loading->setAlignment(Qt::AlignCenter);
     m_loading->hide();
-    m_empty = new QLabel(tr("There are no scheduled sessions."), this);
+    m_empty = new QLabel(this);
     m_empty->setAlignment(Qt::AlignCenter);
     m_empty->hide();
-    // The words of the duration and date texts.
-    m_lblHours = new QLabel(tr("hours"), this);
-    m_lblHour = new QLabel(tr("hour"), this);
-    m_lblMinutes = new QLabel(tr("minutes"), this);
-    m_lblDaily = new QLabel(tr("Daily"), this);
-    for (QLabel* word : {m_lblHours, m_lblHour, m_lblMinutes, m_lblDaily})
-        word->hide();
-    m_weekdays = {tr("Monday"), tr("Tuesday"),  tr("Wednesday"), tr("Thursday"),
-                  tr("Friday"), tr("Saturday"), tr("Sunday")};
+    retranslate();
     connect(m_tree, &QTreeWidget::itemSelectionChanged, this, &SchedulerSessionsList::enableButtons);
     connect(m_tree, &QTreeWidget::doubleClicked, this, &SchedulerSessionsList::startSelectedSession);
     connect(m_buttons[0], &QPushButton::clicked, this, &SchedulerSessionsList::createNewReservation);
@@ -61,6 +54,40 @@ SchedulerSessionsList::SchedulerSessionsList(QWidget* parent) : QWidget(parent) 
 SchedulerSessionsList::~SchedulerSessionsList() {
     for (int row = 0; row < m_tree->topLevelItemCount(); ++row)
         delete reservationAt(row);
+}
+
+void SchedulerSessionsList::retranslate() {
+    //: Creates a new scheduled session
+    m_buttons[0]->setText(tr("New"));
+    //: Starts the selected scheduled session
+    m_buttons[1]->setText(tr("Start"));
+    m_buttons[2]->setText(tr("Edit"));
+    m_buttons[3]->setText(tr("Delete"));
+    m_loading->setText(tr("Loading..."));
+    m_empty->setText(tr("There are no scheduled sessions."));
+    for (int row = 0; row < m_tree->topLevelItemCount(); ++row)
+        updateRow(row);
+}
+
+void SchedulerSessionsList::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
+}
+
+QString SchedulerSessionsList::durationText(int minutes) const {
+    const int h = minutes / 60;
+    const int m = minutes % 60;
+    //: The minutes of a scheduled session's length
+    const QString minutesText = tr("%n minutes", nullptr, m);
+    if (h == 0)
+        return m > 0 ? minutesText : QString();
+    //: The hours of a scheduled session's length (one hour; other counts use "%n hours")
+    QString text = h == 1 ? tr("%n hour", nullptr, h) : tr("%n hours", nullptr, h);
+    if (m > 0)
+        //: A scheduled session's length: %1 the hours, %2 the minutes
+        text = tr("%1 %2").arg(text, minutesText);
+    return text;
 }
 
 int64_t SchedulerSessionsList::now() const { return m_clock ? m_clock() : QDateTime::currentSecsSinceEpoch(); }
@@ -183,11 +210,18 @@ void SchedulerSessionsList::updateRow(int row) {
         return;
     QString date, time;
     r->dateTimeTexts(date, time);
-    if (r->recurrence == ReservationData::Daily)
-        date = m_lblDaily->text();
-    else if (r->recurrence == ReservationData::Weekly && r->start.isValid())
-        date = m_weekdays.value(r->start.date().dayOfWeek() - 1);
-    const QString duration = r->durationText(m_lblHours->text(), m_lblHour->text(), m_lblMinutes->text());
+    static const char* const weekdays[7] = {
+        QT_TRANSLATE_NOOP("SchedulerSessionsList", "Monday"),    QT_TRANSLATE_NOOP("SchedulerSessionsList", "Tuesday"),
+        QT_TRANSLATE_NOOP("SchedulerSessionsList", "Wednesday"), QT_TRANSLATE_NOOP("SchedulerSessionsList", "Thursday"),
+        QT_TRANSLATE_NOOP("SchedulerSessionsList", "Friday"),    QT_TRANSLATE_NOOP("SchedulerSessionsList", "Saturday"),
+        QT_TRANSLATE_NOOP("SchedulerSessionsList", "Sunday")};
+    if (r->recurrence == ReservationData::Daily) {
+        //: A scheduled session that recurs every day
+        date = tr("Daily");
+    } else if (r->recurrence == ReservationData::Weekly && r->start.isValid()) {
+        date = QCoreApplication::translate("SchedulerSessionsList", weekdays[r->start.date().dayOfWeek() - 1]);
+    }
+    const QString duration = durationText(r->duration);
     if (!duration.isEmpty())
         time += QStringLiteral(" (") + duration + QLatin1Char(')');
     item->setData(0, DateRole, date);

@@ -85,9 +85,13 @@ public slots:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void setLoading(bool on);
+    void retranslate();
+    // "2 hours 30 minutes", "1 hour", "45 minutes"; empty for no length.
+    QString durationText(int minutes) const;
     void removeRow(int row);
     void colourRows();
     int64_t now() const;
@@ -97,11 +101,6 @@ private:
     QPushButton* m_buttons[4];
     QLabel* m_loading;
     QLabel* m_empty;
-    QLabel* m_lblHours;
-    QLabel* m_lblHour;
-    QLabel* m_lblMinutes;
-    QLabel* m_lblDaily;
-    QStringList m_weekdays;
     int64_t m_nextAllowed = 0;
     std::function<void()> m_send;
     std::function<void(const QString&)> m_notice;

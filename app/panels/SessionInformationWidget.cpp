@@ -248,6 +248,8 @@ void SessionInformationWidget::buildMenus() {
 // --- Balloon and language ---
 
 QString SessionInformationWidget::balloonText() const {
+    //: A help balloon. [newline] marks a line break and [icon1] the invitation button's picture; keep both as
+    //: they stand.
     QString text = tr("Tell your guests to go to the login URL and enter the 9-digit session ID or click on the "
                       "following icon to invite participants:[newline][icon1].[newline][newline]To switch "
                       "presenters, click on the drop-down menu and select the new presenter. To allow remote "
@@ -296,18 +298,19 @@ void SessionInformationWidget::retranslate() {
     m_lblPresenter->setText(bold(tr("Presenter")));
     m_lblControl->setText(bold(tr("Control")));
     m_lblTimeLeft->setToolTip(tr("Time left for first participant to join."));
-    static const char* const moods[10] = {QT_TR_NOOP("No emoticon"),
-                                          QT_TR_NOOP("I agree"),
-                                          QT_TR_NOOP("I do not agree"),
-                                          QT_TR_NOOP("Faster please"),
-                                          QT_TR_NOOP("Slower please"),
-                                          QT_TR_NOOP("I am satisfied"),
-                                          QT_TR_NOOP("I am unsatisfied"),
-                                          QT_TR_NOOP("I have a question"),
-                                          QT_TR_NOOP("I would like to say something"),
-                                          QT_TR_NOOP("Absent")};
+    static const char* const moods[10] = {QT_TRANSLATE_NOOP("SessionInformationWidget", "No emoticon"),
+                                          QT_TRANSLATE_NOOP("SessionInformationWidget", "I agree"),
+                                          QT_TRANSLATE_NOOP("SessionInformationWidget", "I do not agree"),
+                                          QT_TRANSLATE_NOOP("SessionInformationWidget", "Faster please"),
+                                          QT_TRANSLATE_NOOP("SessionInformationWidget", "Slower please"),
+                                          QT_TRANSLATE_NOOP("SessionInformationWidget", "I am satisfied"),
+                                          QT_TRANSLATE_NOOP("SessionInformationWidget", "I am unsatisfied"),
+                                          QT_TRANSLATE_NOOP("SessionInformationWidget", "I have a question"),
+                                          QT_TRANSLATE_NOOP("SessionInformationWidget",
+                                                            "I would like to say something"),
+                                          QT_TRANSLATE_NOOP("SessionInformationWidget", "Absent")};
     for (int i = 0; i < 10; ++i)
-        m_actMoods[i]->setText(tr(moods[i]));
+        m_actMoods[i]->setText(QCoreApplication::translate("SessionInformationWidget", moods[i]));
     m_actRename->setText(tr("Rename"));
     m_actDisconnect->setText(tr("Disconnect"));
     m_actUrlPush->setText(tr("URL Push"));
@@ -641,6 +644,7 @@ void SessionInformationWidget::onDisconnect() {
     if (!p || p->isPresenter || p->isOrganizer)
         return;
     const int id = p->id;
+    //: <participant> is the participant's name.
     QString text = tr("Are you sure you want to disconnect \n <participant>?");
     text.replace(QStringLiteral("<participant>"), p->name);
     IPanelCore* c = &core();
@@ -911,8 +915,8 @@ QString SessionInformationWidget::invitationText() const {
     const QString sid = core().sessionId().isEmpty() ? m_sessionId : core().sessionId();
     const QString pwd = core().sessionPassword();
     const QString join = InvitationText::joinLink(core().joinAddress(), sid, pwd);
-    return InvitationText::build(tr(InvitationText::Template), core().productName(), sid, pwd, core().loginAddress(),
-                                 join);
+    return InvitationText::build(QCoreApplication::translate("InvitationText", InvitationText::Template),
+                                 core().productName(), sid, pwd, core().loginAddress(), join);
 }
 
 void SessionInformationWidget::onMenuInvitationChange(int index) {
@@ -932,7 +936,7 @@ void SessionInformationWidget::onMenuInvitationChange(int index) {
 }
 
 void SessionInformationWidget::emailInvitation() {
-    QString subject = tr(InvitationText::SubjectTemplate);
+    QString subject = QCoreApplication::translate("InvitationText", InvitationText::SubjectTemplate);
     subject.replace(QStringLiteral("<app_name>"), core().productName());
     QDesktopServices::openUrl(QUrl(InvitationText::mailto(invitationText(), subject), QUrl::TolerantMode));
 }

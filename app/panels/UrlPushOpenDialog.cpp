@@ -1,6 +1,7 @@
 #include "app/panels/UrlPushOpenDialog.h"
 
 #include "app/panels/PlainText.h"
+#include <QEvent>
 
 #include <QLabel>
 #include <QPushButton>
@@ -72,6 +73,12 @@ void UrlPushOpenDialog::done(int result) {
         emit answered(m_openable && result == QDialog::Accepted);
     }
     QDialog::done(result);
+}
+
+void UrlPushOpenDialog::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QDialog::changeEvent(event);
 }
 
 } // namespace velmio

@@ -33,6 +33,7 @@ signals:
     void answered(bool open);
 
 protected:
+    void changeEvent(QEvent* event) override;
     void done(int result) override;
 
 private:
