@@ -1,9 +1,10 @@
 // The AVX2 set of JpegKernels. This file is built with -mavx2 (no FMA, so every operation
-// rounds as in the other sets); nothing here runs before JpegKernels::avx2() has checked
+// rounds as in the other sets) and BMI1/BMI2 for the scan; nothing here runs before JpegKernels::avx2() has checked
 // the processor.
 
 #include "engine/codec/JpegKernels.h"
 
+#include "engine/codec/JpegScan.h"
 #include "engine/codec/JpegTransforms.h"
 
 #if defined(VELMIO_CODEC_AVX2) && !defined(VELMIO_CODEC_NO_SIMD) && defined(__AVX2__)
@@ -218,10 +219,18 @@ void yccToRgb(const uint8_t* y, const uint8_t* cb, const uint8_t* cr, uint32_t* 
     }
 }
 
+struct Avx2Block {
+    static void forwardBlock(const uint32_t* pixels, int stride, const float* luminance, const float* chrominance,
+                             int16_t* out) {
+        velmio::forwardBlock(pixels, stride, luminance, chrominance, out);
+    }
+};
+
 } // namespace
 
 extern const JpegKernels::Set jpegKernelsAvx2;
-const JpegKernels::Set jpegKernelsAvx2 = {"avx2", rgbToYcc, forwardDctQuantize, forwardBlock, inverseDct, yccToRgb};
+const JpegKernels::Set jpegKernelsAvx2 = {
+    "avx2", rgbToYcc, forwardDctQuantize, forwardBlock, inverseDct, yccToRgb, jpegscan::encodeScan<Avx2Block>};
 
 } // namespace velmio
 
