@@ -11,7 +11,9 @@
 #include <cstdint>
 #include <cstring>
 
-#if defined(__SSE2__) && !defined(VELMIO_CODEC_NO_SIMD)
+#if defined(__AVX2__) && !defined(VELMIO_CODEC_NO_SIMD)
+#include <immintrin.h>
+#elif defined(__SSE2__) && !defined(VELMIO_CODEC_NO_SIMD)
 #include <emmintrin.h>
 #endif
 
@@ -103,7 +105,21 @@ inline void putSymbol(BitWriter<K>& out, const uint32_t* codes, int symbol, uint
 // Bit k set when coefficient k of the zigzag sequence is non-zero.
 template <class K>
 inline uint64_t nonZeroZigzagMask(const int16_t* natural, const uint64_t (*table)[256]) {
-#if defined(__SSE2__) && !defined(VELMIO_CODEC_NO_SIMD)
+#if defined(__AVX2__) && !defined(VELMIO_CODEC_NO_SIMD)
+    // packs works within 128-bit halves: the bytes of each mask are rows 0, 2, 1, 3 (and 4,
+    // 6, 5, 7).
+    const __m256i zero = _mm256_setzero_si256();
+    uint64_t mask = 0;
+    for (int i = 0; i < 2; ++i) {
+        __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(natural + 32 * i));
+        __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(natural + 32 * i + 16));
+        __m256i zeros = _mm256_packs_epi16(_mm256_cmpeq_epi16(a, zero), _mm256_cmpeq_epi16(b, zero));
+        unsigned rows = ~static_cast<unsigned>(_mm256_movemask_epi8(zeros));
+        mask |= table[4 * i][rows & 0xFF] | table[4 * i + 2][(rows >> 8) & 0xFF] |
+                table[4 * i + 1][(rows >> 16) & 0xFF] | table[4 * i + 3][rows >> 24];
+    }
+    return mask;
+#elif defined(__SSE2__) && !defined(VELMIO_CODEC_NO_SIMD)
     const __m128i zero = _mm_setzero_si128();
     uint64_t mask = 0;
     for (int i = 0; i < 4; ++i) {
