@@ -39,11 +39,18 @@ bool isUniform(const uint32_t* pixels, int stride, uint32_t colour) {
 
 // Eight pixels at a time are matched against every colour found so far; a pixel that
 // matches none adds its colour (the leftmost first, so the order is that of appearance).
+// When the eight pixels differ from one another (as in a photograph), every miss is a new
+// colour and all of them are taken at once; otherwise they are taken one by one, matching
+// the group again after each.
 int countColours(const uint32_t* pixels, int stride, uint32_t* palette) {
     __m256i entries[16];
     palette[0] = pixels[0];
     entries[0] = _mm256_set1_epi32(static_cast<int>(pixels[0]));
     int count = 1;
+    const __m256i rotate1 = _mm256_setr_epi32(1, 2, 3, 4, 5, 6, 7, 0);
+    const __m256i rotate2 = _mm256_setr_epi32(2, 3, 4, 5, 6, 7, 0, 1);
+    const __m256i rotate3 = _mm256_setr_epi32(3, 4, 5, 6, 7, 0, 1, 2);
+    const __m256i rotate4 = _mm256_setr_epi32(4, 5, 6, 7, 0, 1, 2, 3);
     for (int row = 0; row < 16; ++row) {
         const uint32_t* line = pixels + static_cast<intptr_t>(row) * stride;
         for (int half = 0; half < 16; half += 8) {
@@ -52,6 +59,26 @@ int countColours(const uint32_t* pixels, int stride, uint32_t* palette) {
             for (int i = 1; i < count; ++i)
                 hit = _mm256_or_si256(hit, _mm256_cmpeq_epi32(v, entries[i]));
             unsigned miss = ~static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(hit))) & 0xFF;
+            if (miss == 0)
+                continue;
+            // Rotations by 1 to 4 pair every lane with every other.
+            __m256i twins = _mm256_or_si256(
+                _mm256_or_si256(_mm256_cmpeq_epi32(v, _mm256_permutevar8x32_epi32(v, rotate1)),
+                                _mm256_cmpeq_epi32(v, _mm256_permutevar8x32_epi32(v, rotate2))),
+                _mm256_or_si256(_mm256_cmpeq_epi32(v, _mm256_permutevar8x32_epi32(v, rotate3)),
+                                _mm256_cmpeq_epi32(v, _mm256_permutevar8x32_epi32(v, rotate4))));
+            if (_mm256_testz_si256(twins, twins)) {
+                if (count + __builtin_popcount(miss) > 16)
+                    return 17;
+                do {
+                    uint32_t p = line[half + __builtin_ctz(miss)];
+                    miss &= miss - 1;
+                    palette[count] = p;
+                    entries[count] = _mm256_set1_epi32(static_cast<int>(p));
+                    ++count;
+                } while (miss);
+                continue;
+            }
             while (miss) {
                 if (count == 16)
                     return 17;

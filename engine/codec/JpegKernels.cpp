@@ -1,5 +1,6 @@
 #include "engine/codec/JpegKernels.h"
 
+#include "engine/codec/JpegScan.h"
 #include "engine/codec/JpegTransforms.h"
 
 #include <climits>
@@ -107,8 +108,16 @@ void forwardBlockScalar(const uint32_t* pixels, int stride, const float* luminan
     forwardDctQuantizeScalar(samples[2], chrominance, out + 128);
 }
 
-const JpegKernels::Set scalarSet = {"scalar",           rgbToYccScalar,   forwardDctQuantizeScalar,
-                                    forwardBlockScalar, inverseDctScalar, yccToRgbScalar};
+struct ScalarBlock {
+    static void forwardBlock(const uint32_t* pixels, int stride, const float* luminance, const float* chrominance,
+                             int16_t* out) {
+        forwardBlockScalar(pixels, stride, luminance, chrominance, out);
+    }
+};
+
+const JpegKernels::Set scalarSet = {
+    "scalar",         rgbToYccScalar, forwardDctQuantizeScalar,         forwardBlockScalar,
+    inverseDctScalar, yccToRgbScalar, jpegscan::encodeScan<ScalarBlock>};
 
 #ifdef VELMIO_JPEG_SSE2
 
@@ -276,8 +285,15 @@ void forwardBlockSse2(const uint32_t* pixels, int stride, const float* luminance
     forwardDctQuantizeSse2(samples[2], chrominance, out + 128);
 }
 
-const JpegKernels::Set sse2Set = {"sse2",           rgbToYccSse2,   forwardDctQuantizeSse2,
-                                  forwardBlockSse2, inverseDctSse2, yccToRgbSse2};
+struct Sse2Block {
+    static void forwardBlock(const uint32_t* pixels, int stride, const float* luminance, const float* chrominance,
+                             int16_t* out) {
+        forwardBlockSse2(pixels, stride, luminance, chrominance, out);
+    }
+};
+
+const JpegKernels::Set sse2Set = {"sse2",         rgbToYccSse2, forwardDctQuantizeSse2,         forwardBlockSse2,
+                                  inverseDctSse2, yccToRgbSse2, jpegscan::encodeScan<Sse2Block>};
 
 #endif
 
@@ -315,7 +331,9 @@ const JpegKernels::Set* JpegKernels::sse2() {
 
 const JpegKernels::Set* JpegKernels::avx2() {
 #if defined(VELMIO_CODEC_AVX2) && !defined(VELMIO_CODEC_NO_SIMD)
-    static const bool supported = __builtin_cpu_supports("avx2");
+    // The AVX2 file is also built for BMI1 and BMI2 (the scan's shifts and bit counts).
+    static const bool supported = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi") &&
+                                  __builtin_cpu_supports("bmi2");
     return supported ? &jpegKernelsAvx2 : nullptr;
 #else
     return nullptr;

@@ -31,6 +31,11 @@ struct JpegKernels {
         // Converts 8x8 Y, Cb, Cr samples (rows of 8) into pixels 0xFFRRGGBB at out with the
         // given stride in pixels, with the offsets of colourOffsets.
         void (*yccToRgb)(const uint8_t* y, const uint8_t* cb, const uint8_t* cr, uint32_t* out, int stride);
+        // The whole scan of width x height pixels (stride in pixels): forwardBlock of every
+        // 8x8 block (edges replicated), Huffman coding with the standard tables, padding and
+        // EOI at destination (room for JPEGEncoder::maxEncodedSize); returns the end.
+        uint8_t* (*encodeScan)(const uint32_t* pixels, int stride, int width, int height, const float* luminance,
+                               const float* chrominance, uint8_t* destination);
     };
 
     // The fastest set this processor runs (chosen once).

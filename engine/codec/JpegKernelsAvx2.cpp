@@ -1,9 +1,10 @@
 // The AVX2 set of JpegKernels. This file is built with -mavx2 (no FMA, so every operation
-// rounds as in the other sets); nothing here runs before JpegKernels::avx2() has checked
+// rounds as in the other sets) and BMI1/BMI2 for the scan; nothing here runs before JpegKernels::avx2() has checked
 // the processor.
 
 #include "engine/codec/JpegKernels.h"
 
+#include "engine/codec/JpegScan.h"
 #include "engine/codec/JpegTransforms.h"
 
 #if defined(VELMIO_CODEC_AVX2) && !defined(VELMIO_CODEC_NO_SIMD) && defined(__AVX2__)
@@ -102,29 +103,40 @@ void forwardDctQuantize(float* block, const float* divisors, int16_t* out) {
 
 // The three components of an 8x8 block from its transposed pixels (columns[k]: column k,
 // one row per lane), as rgbToYcc computes them: the samples come out transposed, as the row
-// pass of the DCT wants them.
+// pass of the DCT wants them. rgbToYcc's float sums are integers below 2^24, so exact; here
+// they are formed in integers: the weights of blue and red as one 16-bit pair (blue in the
+// low word of px & 0xFF00FF, red in the high word), green alone, and the weight 32768 (too
+// large for a signed 16-bit weight) as a shift by 15.
 inline void componentColumns(const __m256i* columns, __m256* y, __m256* cb, __m256* cr) {
-    const __m256i mask = _mm256_set1_epi32(0xFF);
+    const __m256i byteMask = _mm256_set1_epi32(0xFF);
+    const __m256i pairMask = _mm256_set1_epi32(0xFF00FF);
+    const __m256i yBlueRed = _mm256_set1_epi32(19595 << 16 | 7471);
+    const __m256i cbBlueRed = _mm256_set1_epi32(static_cast<int>(static_cast<uint32_t>(-11058) << 16));
+    const __m256i crBlueRed = _mm256_set1_epi32(static_cast<int>(static_cast<uint32_t>(-5328) & 0xFFFF));
+    const __m256i yGreen = _mm256_set1_epi32(38470 - 32768);
+    const __m256i cbGreen = _mm256_set1_epi32(-21708 & 0xFFFF);
+    const __m256i crGreen = _mm256_set1_epi32(-27438 & 0xFFFF);
+    const __m256i yRound = _mm256_set1_epi32(32768);
+    const __m256i cRound = _mm256_set1_epi32(32767);
+    const __m256i centre = _mm256_set1_epi32(128);
     for (int k = 0; k < 8; ++k) {
         __m256i px = _mm256_load_si256(columns + k);
-        __m256 red = _mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(px, 16), mask));
-        __m256 green = _mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(px, 8), mask));
-        __m256 blue = _mm256_cvtepi32_ps(_mm256_and_si256(px, mask));
-        __m256 ys = _mm256_add_ps(
-            _mm256_add_ps(_mm256_mul_ps(red, _mm256_set1_ps(19595.0f)), _mm256_mul_ps(green, _mm256_set1_ps(38470.0f))),
-            _mm256_add_ps(_mm256_mul_ps(blue, _mm256_set1_ps(7471.0f)), _mm256_set1_ps(32768.0f)));
-        y[k] = _mm256_cvtepi32_ps(
-            _mm256_sub_epi32(_mm256_srai_epi32(_mm256_cvttps_epi32(ys), 16), _mm256_set1_epi32(128)));
-        __m256 cbs = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(red, _mm256_set1_ps(-11058.0f)),
-                                                 _mm256_mul_ps(green, _mm256_set1_ps(-21708.0f))),
-                                   _mm256_add_ps(_mm256_mul_ps(blue, _mm256_set1_ps(32768.0f)),
-                                                 _mm256_set1_ps(32767.0f)));
-        cb[k] = _mm256_cvtepi32_ps(_mm256_srai_epi32(_mm256_cvttps_epi32(cbs), 16));
-        __m256 crs = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(red, _mm256_set1_ps(32768.0f)),
-                                                 _mm256_mul_ps(green, _mm256_set1_ps(-27438.0f))),
-                                   _mm256_add_ps(_mm256_mul_ps(blue, _mm256_set1_ps(-5328.0f)),
-                                                 _mm256_set1_ps(32767.0f)));
-        cr[k] = _mm256_cvtepi32_ps(_mm256_srai_epi32(_mm256_cvttps_epi32(crs), 16));
+        __m256i blueRed = _mm256_and_si256(px, pairMask);
+        __m256i green = _mm256_and_si256(_mm256_srli_epi32(px, 8), byteMask);
+        __m256i blue = _mm256_and_si256(px, byteMask);
+        __m256i red = _mm256_and_si256(_mm256_srli_epi32(px, 16), byteMask);
+        __m256i ys = _mm256_add_epi32(_mm256_add_epi32(_mm256_madd_epi16(blueRed, yBlueRed),
+                                                       _mm256_madd_epi16(green, yGreen)),
+                                      _mm256_add_epi32(_mm256_slli_epi32(green, 15), yRound));
+        y[k] = _mm256_cvtepi32_ps(_mm256_sub_epi32(_mm256_srai_epi32(ys, 16), centre));
+        __m256i cbs = _mm256_add_epi32(_mm256_add_epi32(_mm256_madd_epi16(blueRed, cbBlueRed),
+                                                        _mm256_madd_epi16(green, cbGreen)),
+                                       _mm256_add_epi32(_mm256_slli_epi32(blue, 15), cRound));
+        cb[k] = _mm256_cvtepi32_ps(_mm256_srai_epi32(cbs, 16));
+        __m256i crs = _mm256_add_epi32(_mm256_add_epi32(_mm256_madd_epi16(blueRed, crBlueRed),
+                                                        _mm256_madd_epi16(green, crGreen)),
+                                       _mm256_add_epi32(_mm256_slli_epi32(red, 15), cRound));
+        cr[k] = _mm256_cvtepi32_ps(_mm256_srai_epi32(crs, 16));
     }
 }
 
@@ -218,10 +230,18 @@ void yccToRgb(const uint8_t* y, const uint8_t* cb, const uint8_t* cr, uint32_t* 
     }
 }
 
+struct Avx2Block {
+    static void forwardBlock(const uint32_t* pixels, int stride, const float* luminance, const float* chrominance,
+                             int16_t* out) {
+        velmio::forwardBlock(pixels, stride, luminance, chrominance, out);
+    }
+};
+
 } // namespace
 
 extern const JpegKernels::Set jpegKernelsAvx2;
-const JpegKernels::Set jpegKernelsAvx2 = {"avx2", rgbToYcc, forwardDctQuantize, forwardBlock, inverseDct, yccToRgb};
+const JpegKernels::Set jpegKernelsAvx2 = {
+    "avx2", rgbToYcc, forwardDctQuantize, forwardBlock, inverseDct, yccToRgb, jpegscan::encodeScan<Avx2Block>};
 
 } // namespace velmio
 

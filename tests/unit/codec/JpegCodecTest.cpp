@@ -139,6 +139,48 @@ TEST(JpegKernels, VectorFormsEqualScalarForms) {
     }
 }
 
+// Each set compiles the scan loop (Huffman coding included) with its own instructions: the
+// bytes must be the scalar set's, for noise (long codes, 0xFF stuffing), smooth gradients
+// (long zero runs) and sizes that are not multiples of eight (replicated edges).
+TEST(JpegKernels, EverySetCodesTheSameScan) {
+    const JpegKernels::Set& scalar = JpegKernels::scalar();
+    float luminance[64], chrominance[64];
+    for (int i = 0; i < 64; ++i) {
+        int q = JpegTables::quantValue(JpegTables::luminanceQuant, i, 26);
+        luminance[i] = static_cast<float>(1.0 / (q * JpegTables::aan[i / 8] * JpegTables::aan[i % 8] * 8.0));
+        int qc = JpegTables::quantValue(JpegTables::chrominanceQuant, i, 26);
+        chrominance[i] = static_cast<float>(1.0 / (qc * JpegTables::aan[i / 8] * JpegTables::aan[i % 8] * 8.0));
+    }
+    struct Case {
+        int width, height;
+        bool noise;
+    };
+    const Case cases[] = {{16, 16, true}, {16, 16, false}, {13, 7, true},
+                          {1, 1, false},  {40, 24, true},  {23, 17, false}};
+    test::SeededRandom random(7);
+    for (const JpegKernels::Set* set : {JpegKernels::sse2(), JpegKernels::avx2()}) {
+        if (!set)
+            continue;
+        SCOPED_TRACE(set->name);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+            const int stride = c.width + 5;
+            std::vector<uint32_t> pixels(static_cast<size_t>(stride) * c.height);
+            for (int y = 0; y < c.height; ++y)
+                for (int x = 0; x < stride; ++x)
+                    pixels[static_cast<size_t>(y) * stride + x] =
+                        c.noise ? random.next() : static_cast<uint32_t>((x * 9) << 16 | (y * 11) << 8 | (x + y) * 3);
+            size_t room = static_cast<size_t>(JPEGEncoder::maxEncodedSize(c.width, c.height));
+            std::vector<uint8_t> a(room), b(room);
+            uint8_t* endA = set->encodeScan(pixels.data(), stride, c.width, c.height, luminance, chrominance, a.data());
+            uint8_t* endB = scalar.encodeScan(pixels.data(), stride, c.width, c.height, luminance, chrominance,
+                                              b.data());
+            ASSERT_EQ(endA - a.data(), endB - b.data());
+            EXPECT_EQ(0, std::memcmp(a.data(), b.data(), static_cast<size_t>(endA - a.data())));
+        }
+    }
+}
+
 // The decoder's colour offsets round the BT.601 products: never more than half a level
 // (plus the fixed-point error) from the exact value.
 TEST(JpegKernels, ColourOffsetsRoundTheProducts) {

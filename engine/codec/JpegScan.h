@@ -1,0 +1,222 @@
+#pragma once
+// The entropy-coded scan of the box JPEG encoder, written once over a kernel type K (a
+// struct with a static forwardBlock as JpegKernels::Set has it), so that each kernel set
+// compiles the whole scan loop with its own instruction set and its block kernel inlined.
+// Every instantiation writes exactly the same bytes. Internal to the codec: each set's file
+// instantiates it with a kernel type of its own (internal linkage), so no two instruction
+// sets ever share one compiled copy.
+
+#include "engine/codec/JpegTables.h"
+
+#include <cstdint>
+#include <cstring>
+
+#if defined(__AVX2__) && !defined(VELMIO_CODEC_NO_SIMD)
+#include <immintrin.h>
+#elif defined(__SSE2__) && !defined(VELMIO_CODEC_NO_SIMD)
+#include <emmintrin.h>
+#endif
+
+namespace velmio {
+
+// The encoder's Huffman codes and the zigzag look-up, built once (JPEGEncoder.cpp).
+struct JpegScanTables {
+    // Code and length of every symbol in one word: the code above bit 5, the length (1..16,
+    // 0 for no code) in bits 0-4. [0] luminance, [1] chrominance.
+    uint32_t dc[2][256];
+    uint32_t ac[2][256];
+    // zigzag[row][b]: the zigzag-order mask bits of the non-zero coefficients of one row
+    // (bit c of b set: column c of that row non-zero), so that a natural-order mask becomes
+    // a zigzag-order mask with eight look-ups.
+    uint64_t zigzag[8][256];
+
+    static const JpegScanTables& get();
+};
+
+namespace jpegscan {
+
+// Bits are gathered most significant first in a 64-bit word and leave eight bytes at a time
+// (0xFF bytes stuffed with 0x00); a code never waits for a byte to fill.
+template <class K>
+class BitWriter {
+public:
+    explicit BitWriter(uint8_t* destination) : m_out(destination) {}
+
+    // length 1..32 bits; bits must be zero above length.
+    void put(uint32_t bits, int length) {
+        if (length < m_free) {
+            m_free -= length;
+            m_acc = (m_acc << length) | bits;
+            return;
+        }
+        // The word fills: its last m_free bits are the top of these bits; the rest start the
+        // next word (bits above them leave the word before it is written).
+        int rest = length - m_free;
+        uint64_t word = (m_acc << m_free) | (static_cast<uint64_t>(bits) >> rest);
+        writeWord(word);
+        m_acc = bits;
+        m_free = 64 - rest;
+    }
+
+    // p + 1 one-bits up to the next byte boundary (a whole byte when already there), the
+    // rest of the bits, then EOI.
+    uint8_t* finish() {
+        int pad = 8 - ((64 - m_free) & 7);
+        put((1u << pad) - 1, pad);
+        for (int left = 64 - m_free; left > 0; left -= 8)
+            writeByte(static_cast<uint8_t>(m_acc >> (left - 8)));
+        *m_out++ = 0xFF;
+        *m_out++ = 0xD9;
+        return m_out;
+    }
+
+private:
+    void writeByte(uint8_t b) {
+        *m_out++ = b;
+        if (b == 0xFF)
+            *m_out++ = 0x00;
+    }
+
+    void writeWord(uint64_t w) {
+        // Any byte 0xFF? (a zero byte of ~w)
+        uint64_t inverted = ~w;
+        if (((inverted - 0x0101010101010101ull) & w & 0x8080808080808080ull) == 0) {
+            uint64_t bigEndian = __builtin_bswap64(w);
+            std::memcpy(m_out, &bigEndian, 8);
+            m_out += 8;
+            return;
+        }
+        for (int shift = 56; shift >= 0; shift -= 8)
+            writeByte(static_cast<uint8_t>(w >> shift));
+    }
+
+    uint8_t* m_out;
+    uint64_t m_acc = 0;
+    int m_free = 64; // bits still free in the word
+};
+
+// The code of symbol followed by n additional bits.
+template <class K>
+inline void putSymbol(BitWriter<K>& out, const uint32_t* codes, int symbol, uint32_t extra, int n) {
+    uint32_t e = codes[symbol];
+    out.put((e >> 5 << n) | extra, static_cast<int>(e & 31) + n);
+}
+
+// Bit k set when coefficient k of the zigzag sequence is non-zero.
+template <class K>
+inline uint64_t nonZeroZigzagMask(const int16_t* natural, const uint64_t (*table)[256]) {
+#if defined(__AVX2__) && !defined(VELMIO_CODEC_NO_SIMD)
+    // packs works within 128-bit halves: the bytes of each mask are rows 0, 2, 1, 3 (and 4,
+    // 6, 5, 7).
+    const __m256i zero = _mm256_setzero_si256();
+    uint64_t mask = 0;
+    for (int i = 0; i < 2; ++i) {
+        __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(natural + 32 * i));
+        __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(natural + 32 * i + 16));
+        __m256i zeros = _mm256_packs_epi16(_mm256_cmpeq_epi16(a, zero), _mm256_cmpeq_epi16(b, zero));
+        unsigned rows = ~static_cast<unsigned>(_mm256_movemask_epi8(zeros));
+        mask |= table[4 * i][rows & 0xFF] | table[4 * i + 2][(rows >> 8) & 0xFF] |
+                table[4 * i + 1][(rows >> 16) & 0xFF] | table[4 * i + 3][rows >> 24];
+    }
+    return mask;
+#elif defined(__SSE2__) && !defined(VELMIO_CODEC_NO_SIMD)
+    const __m128i zero = _mm_setzero_si128();
+    uint64_t mask = 0;
+    for (int i = 0; i < 4; ++i) {
+        __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(natural + 16 * i));
+        __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(natural + 16 * i + 8));
+        __m128i zeros = _mm_packs_epi16(_mm_cmpeq_epi16(a, zero), _mm_cmpeq_epi16(b, zero));
+        unsigned rows = ~static_cast<unsigned>(_mm_movemask_epi8(zeros)) & 0xFFFF;
+        mask |= table[2 * i][rows & 0xFF] | table[2 * i + 1][rows >> 8];
+    }
+    return mask;
+#else
+    uint64_t mask = 0;
+    for (int row = 0; row < 8; ++row) {
+        unsigned b = 0;
+        for (int col = 0; col < 8; ++col)
+            b |= static_cast<unsigned>(natural[row * 8 + col] != 0) << col;
+        mask |= table[row][b];
+    }
+    return mask;
+#endif
+}
+
+template <class K>
+inline void encodeDataUnit(BitWriter<K>& out, const int16_t* natural, int& predictor, const uint32_t* dc,
+                           const uint32_t* ac, const uint64_t (*zigzag)[256]) {
+    int diff = natural[0] - predictor;
+    predictor = natural[0];
+    if (diff == 0) {
+        putSymbol(out, dc, 0, 0, 0);
+    } else {
+        unsigned magnitude = static_cast<unsigned>(diff < 0 ? -diff : diff);
+        int n = 32 - __builtin_clz(magnitude);
+        uint32_t extra = static_cast<uint32_t>(diff < 0 ? diff - 1 : diff) & ((1u << n) - 1);
+        putSymbol(out, dc, n, extra, n);
+    }
+
+    uint64_t mask = nonZeroZigzagMask<K>(natural, zigzag) & ~uint64_t(1);
+    if (mask == 0) {
+        putSymbol(out, ac, 0x00, 0, 0);
+        return;
+    }
+    int last = 63 - __builtin_clzll(mask);
+    int next = 1;
+    while (mask) {
+        int k = __builtin_ctzll(mask);
+        mask &= mask - 1;
+        int run = k - next;
+        while (run >= 16) {
+            putSymbol(out, ac, 0xF0, 0, 0);
+            run -= 16;
+        }
+        int v = natural[JpegTables::naturalOrder[k]];
+        // v is not zero here.
+        int n = 32 - __builtin_clz(static_cast<unsigned>(v < 0 ? -v : v));
+        uint32_t extra = static_cast<uint32_t>(v < 0 ? v - 1 : v) & ((1u << n) - 1);
+        putSymbol(out, ac, (run << 4) | n, extra, n);
+        next = k + 1;
+    }
+    if (last != 63)
+        putSymbol(out, ac, 0x00, 0, 0);
+}
+
+// Codes width x height pixels (stride in pixels) as one interleaved 4:4:4 scan closed by
+// padding and EOI; returns the end of what was written at destination.
+template <class K>
+uint8_t* encodeScan(const uint32_t* pixels, int stride, int width, int height, const float* luminance,
+                    const float* chrominance, uint8_t* destination) {
+    const JpegScanTables& tables = JpegScanTables::get();
+    BitWriter<K> out(destination);
+    alignas(16) uint32_t edge[64];
+    alignas(32) int16_t coefficients[3 * 64];
+    int predictor[3] = {0, 0, 0};
+    for (int y = 0; y < height; y += 8) {
+        for (int x = 0; x < width; x += 8) {
+            const uint32_t* block = pixels + static_cast<int64_t>(y) * stride + x;
+            int blockStride = stride;
+            if (x + 8 > width || y + 8 > height) {
+                // Edge replication: columns and rows beyond the image repeat the last one.
+                for (int r = 0; r < 8; ++r) {
+                    int sy = y + r < height ? y + r : height - 1;
+                    for (int c = 0; c < 8; ++c) {
+                        int sx = x + c < width ? x + c : width - 1;
+                        edge[r * 8 + c] = pixels[static_cast<int64_t>(sy) * stride + sx];
+                    }
+                }
+                block = edge;
+                blockStride = 8;
+            }
+            K::forwardBlock(block, blockStride, luminance, chrominance, coefficients);
+            encodeDataUnit(out, coefficients, predictor[0], tables.dc[0], tables.ac[0], tables.zigzag);
+            encodeDataUnit(out, coefficients + 64, predictor[1], tables.dc[1], tables.ac[1], tables.zigzag);
+            encodeDataUnit(out, coefficients + 128, predictor[2], tables.dc[1], tables.ac[1], tables.zigzag);
+        }
+    }
+    return out.finish();
+}
+
+} // namespace jpegscan
+
+} // namespace velmio
