@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QStringList>
 
 // The language list is compiled into this library; a static library's resources are
@@ -23,6 +24,17 @@ static void registerCoreResources() {
 [[maybe_unused]] static const char* const LayoutDirectionText = QT_TRANSLATE_NOOP("QGuiApplication",
                                                                                   "QT_LAYOUT_DIRECTION");
 
+// The texts Qt puts on the standard buttons of message boxes and button boxes. Listed here so
+// that every translation file carries them: Qt's own translations do not cover every language
+// of the list, and ours is searched first.
+[[maybe_unused]] static const char* const StandardButtonTexts[] = {
+    QT_TRANSLATE_NOOP("QPlatformTheme", "OK"),     QT_TRANSLATE_NOOP("QPlatformTheme", "Cancel"),
+    QT_TRANSLATE_NOOP("QPlatformTheme", "&Yes"),   QT_TRANSLATE_NOOP("QPlatformTheme", "&No"),
+    QT_TRANSLATE_NOOP("QPlatformTheme", "Close"),  QT_TRANSLATE_NOOP("QPlatformTheme", "Open"),
+    QT_TRANSLATE_NOOP("QPlatformTheme", "Save"),   QT_TRANSLATE_NOOP("QPlatformTheme", "Apply"),
+    QT_TRANSLATE_NOOP("QPlatformTheme", "Help"),
+};
+
 namespace velmio {
 
 LanguageManager::LanguageManager(const QString& listPath, const QString& translationPrefix)
@@ -33,6 +45,8 @@ LanguageManager::LanguageManager(const QString& listPath, const QString& transla
 LanguageManager::~LanguageManager() {
     if (m_installed)
         QCoreApplication::removeTranslator(&m_translator);
+    if (m_qtInstalled)
+        QCoreApplication::removeTranslator(&m_qtTranslator);
 }
 
 void LanguageManager::load() {
@@ -105,8 +119,18 @@ bool LanguageManager::setLanguage(int index) {
         QCoreApplication::removeTranslator(&m_translator);
         m_installed = false;
     }
-    if (m_translator.load(m_entries[index].translationPath))
-        m_installed = QCoreApplication::installTranslator(&m_translator);
+    if (m_qtInstalled) {
+        QCoreApplication::removeTranslator(&m_qtTranslator);
+        m_qtInstalled = false;
+    }
+    if (!m_translator.load(m_entries[index].translationPath))
+        return true;
+    // Qt's own dialogs (file and colour choosers) from the translations Qt ships, where the
+    // system has them for this language; installed first so that ours is searched first.
+    if (m_qtTranslator.load(QLocale(m_translator.language()), QStringLiteral("qtbase"), QStringLiteral("_"),
+                            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        m_qtInstalled = QCoreApplication::installTranslator(&m_qtTranslator);
+    m_installed = QCoreApplication::installTranslator(&m_translator);
     return true;
 }
 

@@ -54,9 +54,10 @@ public:
     // ignoring case; else the first holding "English"; else -1.
     int defaultLanguageIndex(const QLocale& locale = systemLanguage()) const;
 
-    // Switches to the entry: removes the current translator and installs the entry's
-    // translation when it loads. False (nothing changes) for an index outside the list.
-    // Does not write LANGUAGE.
+    // Switches to the entry: removes the current translators and installs the entry's
+    // translation when it loads, with Qt's own translation for that language when the system
+    // has it (its file and colour dialogs). False (nothing changes) for an index outside the
+    // list. Does not write LANGUAGE.
     bool setLanguage(int index);
     int languageIndex() const { return m_current; }
     // Whether a translation is installed now.
@@ -67,7 +68,9 @@ private:
     QString m_translationPrefix;
     QList<LanguageEntry> m_entries;
     QTranslator m_translator;
+    QTranslator m_qtTranslator; // Qt's own texts, when the system has them for the language
     bool m_installed = false;
+    bool m_qtInstalled = false;
     int m_current = 0;
 };
 

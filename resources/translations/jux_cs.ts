@@ -5,113 +5,70 @@
     <name>AppExitThread</name>
     <message>
         <source>Exiting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukončování...</translation>
     </message>
 </context>
 <context>
     <name>ConfigurationManager</name>
     <message>
         <source>SESSION PAUSED</source>
-        <translation type="unfinished"></translation>
+        <translation>RELACE POZASTAVENA</translation>
     </message>
     <message>
         <source>No address of the web service is configured. Set %1 (and %2 for a fallback) in %3, or in %4.</source>
         <extracomment>%1 and %2 are setting names, %3 and %4 the files that hold them.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ConnectionFailureNotificationDialog</name>
-    <message>
-        <source>No Proxy</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>HTTP</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>HTTPS</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>SOCKS4</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>SOCKS5</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresa webové služby není nakonfigurována. Nastavte %1 (a %2 jako záložní) v %3 nebo v %4.</translation>
     </message>
 </context>
 <context>
     <name>DisplayNameLineEdit</name>
     <message>
         <source>Please enter your name.</source>
+        <translation>Zadejte své jméno.</translation>
+    </message>
+</context>
+<context>
+    <name>FileTransferRqDialog</name>
+    <message>
+        <source>bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A file size: %1 the number, %2 its unit (bytes, KB, MB or GB)</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
-    <name>HighlightToolbar</name>
+    <name>InvitationText</name>
     <message>
-        <source>Free Hand</source>
+        <source>Please click on the link below to join my &lt;app_name&gt; session 
+
+&lt;url_join_session&gt;
+
+Please enter the following session information when required: 
+Session ID: &lt;session_key&gt;
+&lt;pwd_line_beg&gt;Session Password: &lt;session_password&gt;
+&lt;pwd_line_end&gt;Session Login: &lt;url_session_login&gt;
+</source>
+        <extracomment>The invitation mail&apos;s body. Keep every &lt;token&gt; as it stands: &lt;app_name&gt; is the product, &lt;url_join_session&gt; the join link, &lt;session_key&gt; the session ID; the text between &lt;pwd_line_beg&gt; and &lt;pwd_line_end&gt; goes when the session has no password; the line with &lt;url_session_login&gt; goes without a login address.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Line</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rectangle</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Filled rectangle</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ellipse</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Filled ellipse</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Right arrow</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Left arrow</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Filled right arrow</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Filled left arrorw</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Laser pointer</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>JUXTray</name>
-    <message>
-        <source>Session will expire in
-10 minutes.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Session will expire in
-5 minutes.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Session will expire in
-one minute.</source>
+        <source>Join my &lt;app_name&gt; session</source>
+        <extracomment>The invitation mail&apos;s subject; &lt;app_name&gt; is the product&apos;s name.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -119,33 +76,33 @@ one minute.</source>
     <name>Jux</name>
     <message>
         <source>Velmio</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmio</translation>
     </message>
     <message>
         <source>Send files</source>
-        <translation type="unfinished"></translation>
+        <translation>Odeslat soubory</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Velmio</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmio</translation>
     </message>
 </context>
 <context>
     <name>ParticipantEventHandlers</name>
     <message>
         <source>You are the new session organizer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jste nový organizátor relace.</translation>
     </message>
     <message>
         <source>The participant refused to become the presenter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Účastník odmítl stát se prezentujícím.</translation>
     </message>
     <message>
         <source>The participant has joined the session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Účastník se připojil k relaci.</translation>
     </message>
     <message>
         <source>&lt;viewer_name&gt;
@@ -169,7 +126,7 @@ is the presenter</source>
     </message>
     <message>
         <source>Session ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Relace skončila.</translation>
     </message>
     <message>
         <source>&lt;screen_name&gt; refused to become the presenter.</source>
@@ -180,7 +137,7 @@ is the presenter</source>
     <name>Profile</name>
     <message>
         <source>Standard Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardní profil</translation>
     </message>
 </context>
 <context>
@@ -211,73 +168,41 @@ is the presenter</source>
     </message>
 </context>
 <context>
-    <name>QObject</name>
+    <name>QPlatformTheme</name>
     <message>
-        <source>Application Selection</source>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Company logo</source>
+        <source>&amp;No</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Control Bar</source>
+        <source>Close</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>File Transfer</source>
+        <source>Open</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Join Session</source>
+        <source>Save</source>
+        <translation>Uložit</translation>
+    </message>
+    <message>
+        <source>Apply</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Ctrl+Shift+Esc</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Alt+Esc</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Win+E</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cmd+Q</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cmd+Tab</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cmd+N</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>n/a</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Whiteboard</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select All</source>
+        <source>Help</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -285,40 +210,105 @@ is the presenter</source>
     <name>RemoteControlEventHandlers</name>
     <message>
         <source>You have remote keyboard and mouse control.</source>
-        <translation type="unfinished"></translation>
+        <translation>Máte vzdálené ovládání klávesnice a myši.</translation>
     </message>
     <message>
         <source>Remote keyboard and mouse control has been disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdálené ovládání klávesnice a myši bylo zakázáno.</translation>
     </message>
     <message>
         <source>Remote keyboard and mouse control has been denied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdálené ovládání klávesnice a myši bylo odmítnuto.</translation>
     </message>
     <message>
         <source>The participant refused to give you remote control.</source>
-        <translation type="unfinished"></translation>
+        <translation>Účastník vám odmítl předat vzdálené ovládání.</translation>
     </message>
     <message>
         <source>Remote keyboard and mouse control disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdálené ovládání klávesnice a myši zakázáno.</translation>
     </message>
     <message>
         <source>&lt;viewer_name&gt;
 has remote control.
 Press Ctrl + F12 to regain keyboard and mouse control.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;viewer_name&gt;
+má vzdálené ovládání.
+Stisknutím Ctrl + F12 znovu získáte ovládání klávesnice a myši.</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteKeyboardWidget</name>
+    <message>
+        <source>Ctrl+Shift+Esc</source>
+        <translation>Ctrl+Shift+Esc</translation>
+    </message>
+    <message>
+        <source>Alt+Esc</source>
+        <translation>Alt+Esc</translation>
+    </message>
+    <message>
+        <source>Win+E</source>
+        <translation>Win+E</translation>
+    </message>
+    <message>
+        <source>Cmd+Q</source>
+        <translation>Cmd+Q</translation>
+    </message>
+    <message>
+        <source>Cmd+Tab</source>
+        <translation>Cmd+Tab</translation>
+    </message>
+    <message>
+        <source>Cmd+N</source>
+        <translation>Cmd+N</translation>
+    </message>
+    <message>
+        <source>n/a</source>
+        <extracomment>A key combination button that does nothing (not available) for this presenter&apos;s system</extracomment>
+        <translation>N/A</translation>
+    </message>
+</context>
+<context>
+    <name>SchedulerSessionsList</name>
+    <message>
+        <source>Monday</source>
+        <translation>Pondělí</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Úterý</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Středa</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Čtvrtek</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Pátek</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Sobota</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Neděle</translation>
     </message>
 </context>
 <context>
     <name>ServiceManager</name>
     <message>
         <source>not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>nepodporováno</translation>
     </message>
     <message>
         <source>error %1</source>
-        <translation type="unfinished"></translation>
+        <translation>chyba %1</translation>
     </message>
 </context>
 <context>
@@ -390,135 +380,183 @@ Press Ctrl + F12 to regain keyboard and mouse control.</source>
     <message>
         <source>Unable to connect to the &lt;app_name&gt; server.</source>
         <extracomment>&lt;app_name&gt; is replaced by the product name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nelze se připojit k serveru &lt;app_name&gt;.</translation>
     </message>
     <message>
         <source>Failed to join the session.
 Unable to communicate with the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Připojení k relaci se nezdařilo.
+Nelze komunikovat se serverem.</translation>
     </message>
     <message>
         <source>Session ended.
 You have been disconnected by the presenter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Relace skončila.
+Prezentující vás odpojil.</translation>
     </message>
     <message>
         <source>Session started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Relace zahájena.</translation>
     </message>
     <message>
         <source>Session started.
 Currently recording the session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Relace zahájena.
+Relace se nahrává.</translation>
     </message>
     <message>
         <source>Please wait...
 You are unable to view the remote computer&apos;s screen.
 The remote computer may require local input in order to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Čekejte prosím...
+Obrazovku vzdáleného počítače nelze zobrazit.
+Vzdálený počítač možná vyžaduje místní vstup, aby mohl pokračovat.</translation>
     </message>
     <message>
         <source> - &lt;presenter_name&gt; / &lt;session_id&gt;</source>
         <extracomment>Follows the product name in the viewer window&apos;s title.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> - &lt;presenter_name&gt; / &lt;session_id&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>SessionInformationWidget</name>
+    <message>
+        <source>No emoticon</source>
+        <translation>Bez emotikonu</translation>
+    </message>
+    <message>
+        <source>I agree</source>
+        <translation>Souhlasím</translation>
+    </message>
+    <message>
+        <source>I do not agree</source>
+        <translation>Nesouhlasím</translation>
+    </message>
+    <message>
+        <source>Faster please</source>
+        <translation>Rychleji, prosím</translation>
+    </message>
+    <message>
+        <source>Slower please</source>
+        <translation>Pomaleji, prosím</translation>
+    </message>
+    <message>
+        <source>I am satisfied</source>
+        <translation>Jsem spokojen</translation>
+    </message>
+    <message>
+        <source>I am unsatisfied</source>
+        <translation>Nejsem spokojen</translation>
+    </message>
+    <message>
+        <source>I have a question</source>
+        <translation>Mám dotaz</translation>
+    </message>
+    <message>
+        <source>I would like to say something</source>
+        <translation>Chci něco říct</translation>
+    </message>
+    <message>
+        <source>Absent</source>
+        <translation>Nepřítomen</translation>
     </message>
 </context>
 <context>
     <name>SessionSettingsWidget</name>
     <message>
         <source>File Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Přenos souborů</translation>
     </message>
     <message>
         <source>Whiteboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabule</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahrávání</translation>
     </message>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Oznámení</translation>
     </message>
     <message>
         <source>Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Chat</translation>
     </message>
     <message>
         <source>Participant List</source>
-        <translation type="unfinished"></translation>
+        <translation>Seznam účastníků</translation>
     </message>
     <message>
         <source>Pointer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukazatel</translation>
     </message>
 </context>
 <context>
     <name>StandardDialogPrompts</name>
     <message>
         <source>Password of session %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Heslo relace %1:</translation>
     </message>
     <message>
         <source>User name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Uživatelské jméno:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Heslo:</translation>
     </message>
     <message>
         <source>Domain:</source>
-        <translation type="unfinished"></translation>
+        <translation>Doména:</translation>
     </message>
     <message>
         <source>%1 asks to control your keyboard and mouse. Allow it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 žádá o ovládání vaší klávesnice a myši. Povolit?</translation>
     </message>
     <message>
         <source>You are asked to become the presenter and give remote control. Accept?</source>
-        <translation type="unfinished"></translation>
+        <translation>Jste žádáni, abyste se stali prezentujícím a předali vzdálené ovládání. Přijmout?</translation>
     </message>
     <message>
         <source>You are asked to become the presenter. Accept?</source>
-        <translation type="unfinished"></translation>
+        <translation>Jste žádáni, abyste se stali prezentujícím. Přijmout?</translation>
     </message>
     <message>
         <source>End the session for all participants?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukončit relaci pro všechny účastníky?</translation>
     </message>
     <message>
         <source>No Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez proxy</translation>
     </message>
     <message>
         <source>Proxy type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ proxy:</translation>
     </message>
     <message>
         <source>Proxy host:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hostitel proxy:</translation>
     </message>
     <message>
         <source>Proxy port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Port proxy:</translation>
     </message>
     <message>
         <source>Continue without your own account?</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokračovat bez vlastního účtu?</translation>
     </message>
     <message>
         <source>Are you sure you want to quit the session?</source>
-        <translation type="unfinished"></translation>
+        <translation>Opravdu chcete relaci opustit?</translation>
     </message>
     <message>
         <source>Version %1 is available. Download it now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Je k dispozici verze %1. Stáhnout ji nyní?</translation>
     </message>
     <message>
         <source>The session has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Relace skončila.</translation>
     </message>
 </context>
 <context>
@@ -561,7 +599,7 @@ The remote computer may require local input in order to continue.</source>
     </message>
     <message>
         <source>The session has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Relace skončila.</translation>
     </message>
     <message>
         <source>Thank you for using Palomirastevin.</source>
@@ -585,105 +623,107 @@ Please wait...</source>
     </message>
 </context>
 <context>
-    <name>WaitingDialogClass</name>
-    <message>
-        <source>Testing connection...</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>velmio::AccountRegistrationDialog</name>
     <message>
         <source>Do you want to get your own account?</source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete získat vlastní účet?</translation>
     </message>
     <message>
         <source>It&apos;s free!</source>
-        <translation type="unfinished"></translation>
+        <translation>Je zdarma!</translation>
     </message>
     <message>
         <source>Just enter your name and email address and then hit the OK button, and we will create a free account for you right away. We will send you an email with your account details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stačí zadat jméno a e-mailovou adresu a kliknout na tlačítko OK. Ihned vám vytvoříme bezplatný účet. Údaje o účtu vám zašleme e-mailem.</translation>
     </message>
     <message>
         <source>First Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Jméno</translation>
     </message>
     <message>
         <source>Last Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Příjmení</translation>
     </message>
     <message>
         <source>Email Address</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mailová adresa</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Heslo</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Please enter your first name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadejte své jméno.</translation>
     </message>
     <message>
         <source>Please enter your last name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadejte své příjmení.</translation>
     </message>
     <message>
         <source>Please enter your email address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadejte svou e-mailovou adresu.</translation>
     </message>
     <message>
         <source>Please provide a valid email address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadejte platnou e-mailovou adresu.</translation>
     </message>
     <message>
         <source>Please enter a password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadejte heslo.</translation>
     </message>
     <message>
         <source>We have created a [appname] account for you.
 Please check your email.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvořili jsme vám účet [appname].
+Zkontrolujte svůj e-mail.</translation>
     </message>
     <message>
         <source>The specified email address is already in use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadaná e-mailová adresa se již používá.</translation>
     </message>
     <message>
         <source>Failed to create new account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nový účet se nepodařilo vytvořit.</translation>
+    </message>
+</context>
+<context>
+    <name>velmio::ApplicationSelectionPanel</name>
+    <message>
+        <source>Application Selection</source>
+        <translation>Výběr aplikací</translation>
     </message>
 </context>
 <context>
     <name>velmio::ApplicationSelectionWidget</name>
     <message>
         <source>With the application selection feature, you can select which application windows you would like to show or hide.[newline][newline]Simply uncheck the application windows that you would like to hide. [newline][newline]The preview window will show exactly how your participants will see your screen.[newline][newline]</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A help balloon. [newline] marks a line break; keep it as it stands.</extracomment>
+        <translation>Pomocí funkce výběru aplikací můžete zvolit, která okna aplikací se mají zobrazit a která skrýt.[newline][newline]Stačí zrušit zaškrtnutí oken aplikací, která chcete skrýt. [newline][newline]Okno náhledu přesně ukazuje, jak účastníci vidí vaši obrazovku.[newline][newline]</translation>
     </message>
     <message>
         <source>Monitor %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitor %1</translation>
     </message>
     <message>
         <source>Hide All</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrýt vše</translation>
     </message>
     <message>
         <source>Show All</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit vše</translation>
     </message>
     <message>
         <source>Click to select a different color for the hidden areas</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknutím vyberete jinou barvu skrytých oblastí</translation>
     </message>
     <message>
         <source>Application Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Výběr aplikací</translation>
     </message>
 </context>
 <context>
@@ -691,93 +731,104 @@ Please check your email.</source>
     <message>
         <source>There is a new version available!
 Would you like to upgrade now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Je k dispozici nová verze!
+Chcete ji nyní nainstalovat?</translation>
     </message>
     <message>
         <source>There is a new version available! It contains important new features that require an update.
 [app_name] will quit if you cancel the update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je k dispozici nová verze! Obsahuje důležité nové funkce, které vyžadují aktualizaci.
+Pokud aktualizaci zrušíte, [app_name] se ukončí.</translation>
     </message>
     <message>
         <source>There is no new version available!</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádná nová verze není k dispozici!</translation>
     </message>
 </context>
 <context>
     <name>velmio::BalloonTooltip</name>
     <message>
         <source>Show this balloon help tip.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit tuto bublinovou nápovědu.</translation>
     </message>
 </context>
 <context>
     <name>velmio::BecomePresenterRequestDialog</name>
     <message>
         <source>Switch Presenter Request</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádost o změnu prezentujícího</translation>
     </message>
     <message>
         <source>You have been asked to become the presenter 
 and allow remote control.Do you accept?</source>
-        <translation type="unfinished"></translation>
+        <translation>Byli jste požádáni, abyste se stali prezentujícím 
+a povolili vzdálené ovládání. Přijímáte?</translation>
     </message>
     <message>
         <source>You have been asked to become the presenter.
 Do you accept?</source>
-        <translation type="unfinished"></translation>
+        <translation>Byli jste požádáni, abyste se stali prezentujícím.
+Přijímáte?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ano</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne</translation>
     </message>
     <message>
         <source>Before you accept by clicking &quot;Yes&quot;, please close all confidential windows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Než přijmete kliknutím na „Ano“, zavřete všechna důvěrná okna.</translation>
     </message>
     <message>
         <source>Application Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Výběr aplikací</translation>
     </message>
 </context>
 <context>
     <name>velmio::ChatPanel</name>
     <message>
         <source>Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Chat</translation>
     </message>
 </context>
 <context>
     <name>velmio::ChatSettingsButton</name>
     <message>
         <source>Group Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Skupinový chat</translation>
     </message>
 </context>
 <context>
     <name>velmio::ChatWidget</name>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Všichni</translation>
     </message>
     <message>
         <source>Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Chat</translation>
     </message>
     <message>
         <source>To:</source>
-        <translation type="unfinished"></translation>
+        <translation>Komu:</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Odeslat</translation>
     </message>
     <message>
         <source>Click here to chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknutím zahájíte chat</translation>
+    </message>
+</context>
+<context>
+    <name>velmio::CompanyLogoPanel</name>
+    <message>
+        <source>Company logo</source>
+        <translation>Logo společnosti</translation>
     </message>
 </context>
 <context>
@@ -792,7 +843,15 @@ If you need instructions on how to enable [app_name] in your personal firewall, 
 &lt;a href=&quot;[url_firewalls]&quot;&gt;[url_firewalls]&lt;/a&gt;
 &lt;br&gt;&lt;br&gt;
 If you don&apos;t have a personal firewall, you probably work in a corporate network and [app_name] was not able to detect the proxy configuration automatically. In this case, please enter the proxy information manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>[app_name] se nemohl připojit. Ověřte, zda jste připojeni k internetu.
+&lt;br&gt;&lt;br&gt;
+Pokud v počítači používáte osobní firewall, ujistěte se, že má [app_name] povoleno připojení k internetu.
+&lt;br&gt;&lt;br&gt;
+Pokyny, jak povolit [app_name] v osobním firewallu, najdete na tomto webu:
+&lt;br&gt;&lt;br&gt;
+&lt;a href=&quot;[url_firewalls]&quot;&gt;[url_firewalls]&lt;/a&gt;
+&lt;br&gt;&lt;br&gt;
+Pokud osobní firewall nemáte, pracujete pravděpodobně ve firemní síti a [app_name] nedokázal automaticky zjistit nastavení proxy serveru. V takovém případě zadejte údaje o proxy serveru ručně.</translation>
     </message>
     <message>
         <source>If you do not know the proxy information for your corporate network, please contact your system administrator or IT helpdesk.
@@ -800,201 +859,312 @@ If you don&apos;t have a personal firewall, you probably work in a corporate net
 If you are still unable to connect, please search for a solution in the Support section on our website or contact the [app_name] Support Team.
 &lt;br/&gt;&lt;br/&gt;
 &lt;a href=&quot;[url_help]&quot;&gt;[url_help]&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokud údaje o proxy serveru firemní sítě neznáte, obraťte se na správce systému nebo technickou podporu IT.
+&lt;br/&gt;&lt;br/&gt;
+Pokud se stále nemůžete připojit, vyhledejte řešení v sekci Podpora na našem webu nebo kontaktujte tým podpory [app_name].
+&lt;br/&gt;&lt;br/&gt;
+&lt;a href=&quot;[url_help]&quot;&gt;[url_help]&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Proxy Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresa proxy serveru</translation>
     </message>
     <message>
         <source>Proxy Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port proxy serveru</translation>
     </message>
     <message>
         <source>Proxy Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ proxy serveru</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Please enter a proxy port from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadejte port proxy serveru od 1 do 65535.</translation>
+    </message>
+    <message>
+        <source>No Proxy</source>
+        <translation>Bez proxy</translation>
+    </message>
+    <message>
+        <source>HTTP</source>
+        <translation>HTTP</translation>
+    </message>
+    <message>
+        <source>HTTPS</source>
+        <translation>HTTPS</translation>
+    </message>
+    <message>
+        <source>SOCKS4</source>
+        <translation>SOCKS4</translation>
+    </message>
+    <message>
+        <source>SOCKS5</source>
+        <translation>SOCKS5</translation>
+    </message>
+</context>
+<context>
+    <name>velmio::ControlbarPanel</name>
+    <message>
+        <source>Control Bar</source>
+        <translation>Ovládací panel</translation>
     </message>
 </context>
 <context>
     <name>velmio::CurtainManager</name>
     <message>
         <source>New Applications</source>
-        <translation type="unfinished"></translation>
+        <translation>Nové aplikace</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Plocha</translation>
     </message>
     <message>
         <source>Taskbar &amp; System Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Hlavní panel &amp; systémová okna</translation>
     </message>
     <message>
         <source>Wallpaper</source>
-        <translation type="unfinished"></translation>
+        <translation>Tapeta</translation>
     </message>
     <message>
         <source>Taskbar and System windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Hlavní panel a systémová okna</translation>
+    </message>
+</context>
+<context>
+    <name>velmio::FileTransferPanel</name>
+    <message>
+        <source>File Transfer</source>
+        <translation>Přenos souborů</translation>
     </message>
 </context>
 <context>
     <name>velmio::FileTransferRqDialog</name>
     <message>
         <source>File Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Přenos souborů</translation>
     </message>
     <message>
         <source>Always apply to files transferred by this user</source>
-        <translation type="unfinished"></translation>
+        <translation>Vždy použít pro soubory od tohoto uživatele</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Přijmout</translation>
     </message>
     <message>
         <source>Decline</source>
-        <translation type="unfinished"></translation>
+        <translation>Odmítnout</translation>
     </message>
     <message>
         <source> File(s) with the same filename already exist in this location. The new files will be saved under numbered names. Do you wish to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation> V tomto umístění již existují soubory se stejným názvem. Nové soubory budou uloženy pod očíslovanými názvy. Chcete pokračovat?</translation>
     </message>
     <message>
         <source>Please enter the folder for the files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadejte složku pro soubory.</translation>
     </message>
     <message>
         <source>The folder could not be created. Please choose another folder.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>... and %1 more file(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Složku nelze vytvořit. Zvolte jinou složku.</translation>
     </message>
     <message>
         <source>A participant</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 wants to transfer %2 file(s) to your computer.
-The total size of all files is %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Účastník</translation>
     </message>
     <message>
         <source>Select directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrat složku</translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n more file(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 wants to transfer %n file(s) to your computer.
+The total size of all files is %2</source>
+        <extracomment>%1 is the sending participant&apos;s name, %2 the total size (e.g. &quot;1.4 MB&quot;)</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>velmio::FileTransferWidget</name>
     <message>
         <source>To transfer files to participants, click the &quot;Add&quot; button, select the file(s) you wish to transfer, select the recipient(s) and then click &quot;Send&quot;.[newline][newline]</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A help balloon. [newline] marks a line break; keep it as it stands.</extracomment>
+        <translation>Chcete-li přenést soubory účastníkům, klikněte na tlačítko „Přidat“, vyberte soubory k přenosu, vyberte příjemce a klikněte na „Odeslat“.[newline][newline]</translation>
     </message>
     <message>
         <source>File Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Přenos souborů</translation>
     </message>
     <message>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubory</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Odebrat</translation>
     </message>
     <message>
         <source>Recipients</source>
-        <translation type="unfinished"></translation>
+        <translation>Příjemci</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Odeslat</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
     <message>
         <source>Select files</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrat soubory</translation>
     </message>
     <message>
         <source>All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Všechny soubory (*)</translation>
     </message>
     <message>
         <source>Sending file: %1  %2%
 Total progress: %3%</source>
-        <translation type="unfinished"></translation>
+        <extracomment>%1 the file&apos;s name, %2 the percent of that file sent, %3 the percent of all files</extracomment>
+        <translation>Odesílání souboru: %1  %2%
+Celkový průběh: %3%</translation>
     </message>
     <message>
         <source>Receiving file: %1 %2%
 Total progress: %3%</source>
-        <translation type="unfinished"></translation>
+        <extracomment>%1 the file&apos;s name, %2 the percent of that file received, %3 the percent of all files</extracomment>
+        <translation>Přijímání souboru: %1 %2%
+Celkový průběh: %3%</translation>
     </message>
 </context>
 <context>
     <name>velmio::HighlightToolbar</name>
     <message>
         <source>The whiteboard allows you to draw on your screen.[newline][newline]Right-click anywhere on your screen to switch back to your normal mouse cursor.[newline][newline]You can also allow other participants to use the whiteboard.[newline][newline]</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabule umožňuje kreslit na obrazovku.[newline][newline]Kliknutím pravým tlačítkem kdekoli na obrazovce se vrátíte k běžnému ukazateli myši.[newline][newline]Používání tabule můžete povolit i ostatním účastníkům.[newline][newline]</translation>
     </message>
     <message>
         <source>Whiteboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabule</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Nástroje</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Barva</translation>
     </message>
     <message>
         <source>Strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Tloušťka</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text</translation>
     </message>
     <message>
         <source>Eraser</source>
-        <translation type="unfinished"></translation>
+        <translation>Guma</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit</translation>
     </message>
     <message>
         <source>Participants</source>
-        <translation type="unfinished"></translation>
+        <translation>Účastníci</translation>
     </message>
     <message>
         <source>Erase all</source>
-        <translation type="unfinished"></translation>
+        <translation>Vymazat vše</translation>
     </message>
     <message>
         <source>All users</source>
-        <translation type="unfinished"></translation>
+        <translation>Všichni uživatelé</translation>
     </message>
     <message>
         <source>Save File</source>
+        <translation>Uložit soubor</translation>
+    </message>
+    <message>
+        <source>Free Hand</source>
+        <translation>Volná ruka</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Čára</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Obdélník</translation>
+    </message>
+    <message>
+        <source>Filled rectangle</source>
+        <translation>Vyplněný obdélník</translation>
+    </message>
+    <message>
+        <source>Ellipse</source>
+        <translation>Elipsa</translation>
+    </message>
+    <message>
+        <source>Filled ellipse</source>
+        <translation>Vyplněná elipsa</translation>
+    </message>
+    <message>
+        <source>Right arrow</source>
+        <translation>Šipka doprava</translation>
+    </message>
+    <message>
+        <source>Left arrow</source>
+        <translation>Šipka doleva</translation>
+    </message>
+    <message>
+        <source>Filled right arrow</source>
+        <translation>Vyplněná šipka doprava</translation>
+    </message>
+    <message>
+        <source>Filled left arrorw</source>
+        <translation>Vyplněná šipka doleva</translation>
+    </message>
+    <message>
+        <source>Laser pointer</source>
+        <translation>Laserové ukazovátko</translation>
+    </message>
+</context>
+<context>
+    <name>velmio::InfoDialog</name>
+    <message>
+        <source>To join your session, participants should open the Login URL in their browser, enter the session ID, the session password (only if you enabled one), and their name, and then click on the Join Session button. A few seconds later, the participants will see your screen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velmio::JUXInfoDialog</name>
+    <message>
+        <source>&amp;copy; 2009-2026 [app_name]</source>
+        <extracomment>The copyright line; [app_name] is the product&apos;s name (rich text: &amp;copy; is the sign).</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1002,363 +1172,435 @@ Total progress: %3%</source>
     <name>velmio::JUXTray</name>
     <message>
         <source>Connection with the server has been lost. Trying to restore it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spojení se serverem bylo ztraceno. Probíhá pokus o obnovení.</translation>
+    </message>
+    <message>
+        <source>Session will expire in
+10 minutes.</source>
+        <translation>Relace vyprší za
+10 minut.</translation>
+    </message>
+    <message>
+        <source>Session will expire in
+5 minutes.</source>
+        <translation>Relace vyprší za
+5 minut.</translation>
+    </message>
+    <message>
+        <source>Session will expire in
+one minute.</source>
+        <translation>Relace vyprší za
+jednu minutu.</translation>
     </message>
 </context>
 <context>
     <name>velmio::JoinConnectingWidget</name>
     <message>
         <source>Awaiting presenter...</source>
-        <translation type="unfinished"></translation>
+        <translation>Čeká se na prezentujícího...</translation>
     </message>
     <message>
         <source>Connecting to the session...</source>
-        <translation type="unfinished"></translation>
+        <translation>Připojování k relaci...</translation>
     </message>
     <message>
         <source>Join Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Připojit se k relaci</translation>
+    </message>
+</context>
+<context>
+    <name>velmio::JoinSessionPanel</name>
+    <message>
+        <source>Join Session</source>
+        <translation>Připojit se k relaci</translation>
     </message>
 </context>
 <context>
     <name>velmio::JoinSessionWidget</name>
     <message>
         <source>To join a session, ask the organizer for the 9-digit session ID and enter it here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete-li se připojit k relaci, požádejte organizátora o 9místné ID relace a zadejte ho sem.</translation>
     </message>
     <message>
         <source>Join Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Připojit se k relaci</translation>
     </message>
     <message>
         <source>Session ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID relace</translation>
     </message>
     <message>
         <source>Your Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaše jméno</translation>
     </message>
 </context>
 <context>
     <name>velmio::MainWindow</name>
     <message>
         <source>Are you sure you want to exit the application?</source>
-        <translation type="unfinished"></translation>
+        <translation>Opravdu chcete aplikaci ukončit?</translation>
     </message>
     <message>
         <source>Are you sure you want to quit the session?</source>
-        <translation type="unfinished"></translation>
+        <translation>Opravdu chcete relaci opustit?</translation>
     </message>
 </context>
 <context>
     <name>velmio::OrganizerSwitchRequestDialog</name>
     <message>
         <source>Organizer is quitting the session</source>
-        <translation type="unfinished"></translation>
+        <translation>Organizátor opouští relaci</translation>
     </message>
     <message>
         <source>You are the session organizer. When you quit the session, you can end the session for all participants or switch the organizer role to somebody else.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jste organizátorem relace. Když relaci opustíte, můžete ji ukončit pro všechny účastníky nebo předat roli organizátora někomu jinému.</translation>
     </message>
     <message>
         <source>What do you want to do?</source>
-        <translation type="unfinished"></translation>
+        <translation>Co chcete udělat?</translation>
     </message>
     <message>
         <source>Return back to the session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrátit se do relace.</translation>
     </message>
     <message>
         <source>End the session for all.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukončit relaci pro všechny.</translation>
     </message>
     <message>
         <source>Switch organizer role to</source>
-        <translation type="unfinished"></translation>
+        <translation>Předat roli organizátora:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
     <message>
         <source>&lt;presenter_name&gt; (Presenter)</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;presenter_name&gt; (prezentující)</translation>
     </message>
 </context>
 <context>
     <name>velmio::ParticipantMenus</name>
     <message>
         <source>Give Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Předat ovládání</translation>
     </message>
     <message>
         <source>Disable (Ctrl+F12)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakázat (Ctrl+F12)</translation>
     </message>
     <message>
         <source>Switch Presenter</source>
-        <translation type="unfinished"></translation>
+        <translation>Změnit prezentujícího</translation>
     </message>
     <message>
         <source>Cancel Switch Presenter</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit změnu prezentujícího</translation>
     </message>
     <message>
         <source>«no viewers»</source>
-        <translation type="unfinished"></translation>
+        <translation>«žádní diváci»</translation>
     </message>
 </context>
 <context>
     <name>velmio::PopupFrame</name>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Zpráva</translation>
     </message>
 </context>
 <context>
     <name>velmio::PresenterSwitchProgressDialog</name>
     <message>
         <source>Switching Presenter...</source>
-        <translation type="unfinished"></translation>
+        <translation>Mění se prezentující...</translation>
     </message>
 </context>
 <context>
     <name>velmio::ProfileManagerWidget</name>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravit</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopírovat</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstranit</translation>
     </message>
     <message>
         <source>Set as Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavit jako výchozí</translation>
     </message>
 </context>
 <context>
     <name>velmio::ProxyAuthenticationRequestDialog</name>
     <message>
         <source>This proxy requires authentication</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento proxy server vyžaduje ověření</translation>
     </message>
     <message>
         <source>Your proxy or Internet access is password-protected.
 
 Please enter the name and password you use to connect to the Internet or log into Windows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Váš proxy server nebo přístup k internetu je chráněn heslem.
+
+Zadejte jméno a heslo, které používáte k připojení k internetu nebo k přihlášení do Windows.</translation>
     </message>
     <message>
         <source>Proxy Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Uživatelské jméno pro proxy</translation>
     </message>
     <message>
         <source>Proxy Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Heslo pro proxy</translation>
     </message>
     <message>
         <source>Domain</source>
-        <translation type="unfinished"></translation>
+        <translation>Doména</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
     <message>
         <source>The proxy user name, password and domain can hold Western European letters only. Please check what you typed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uživatelské jméno, heslo a doména pro proxy mohou obsahovat pouze západoevropská písmena. Zkontrolujte zadané údaje.</translation>
     </message>
 </context>
 <context>
     <name>velmio::PushUrlDialog</name>
     <message>
         <source>To:</source>
-        <translation type="unfinished"></translation>
+        <translation>Komu:</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Odeslat</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Všichni</translation>
+    </message>
+</context>
+<context>
+    <name>velmio::QCustomLineEdit</name>
+    <message>
+        <source>Cut</source>
+        <translation>Vyjmout</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopírovat</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Vložit</translation>
+    </message>
+</context>
+<context>
+    <name>velmio::QCustomTextEdit</name>
+    <message>
+        <source>Cut</source>
+        <translation>Vyjmout</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopírovat</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Vložit</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Vybrat vše</translation>
     </message>
 </context>
 <context>
     <name>velmio::RemoteControlRequestDialog</name>
     <message>
         <source>Remote Control Request</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádost o vzdálené ovládání</translation>
     </message>
     <message>
         <source>Do you want to give keyboard and mouse control to</source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete předat ovládání klávesnice a myši uživateli</translation>
     </message>
     <message>
         <source>[participant_name]?</source>
-        <translation type="unfinished"></translation>
+        <translation>[participant_name]?</translation>
     </message>
     <message>
         <source>Yes, give remote control</source>
-        <translation type="unfinished"></translation>
+        <translation>Ano, předat ovládání</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
     <message>
         <source>To regain keyboard and mouse control, press Ctrl+F12.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete-li znovu získat ovládání klávesnice a myši, stiskněte Ctrl+F12.</translation>
     </message>
 </context>
 <context>
     <name>velmio::RemoteKeyboardPanel</name>
     <message>
         <source>Remote Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdálená klávesnice</translation>
     </message>
 </context>
 <context>
     <name>velmio::RemoteKeyboardWidget</name>
     <message>
         <source>You are remotely controlling a Linux computer.The remote keyboard combinations are not yet supported for Linux.[newline][newline]</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A help balloon. [newline] marks a line break; keep it as it stands.</extracomment>
+        <translation>Vzdáleně ovládáte počítač se systémem Linux. Vzdálené klávesové zkratky zatím nejsou pro Linux podporovány.[newline][newline]</translation>
     </message>
     <message>
         <source>Remote Keyboard Combinations</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdálené klávesové zkratky</translation>
     </message>
     <message>
         <source>Ctrl+Shift+Esc</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+Esc</translation>
     </message>
     <message>
         <source>Alt+Esc</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+Esc</translation>
     </message>
     <message>
         <source>Win+E</source>
-        <translation type="unfinished"></translation>
+        <translation>Win+E</translation>
     </message>
 </context>
 <context>
     <name>velmio::SSProfileWidget</name>
     <message>
         <source>Start Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahájit relaci</translation>
     </message>
 </context>
 <context>
     <name>velmio::SSStartWidget</name>
     <message>
         <source>Start Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahájit relaci</translation>
     </message>
 </context>
 <context>
     <name>velmio::SSTodayWidget</name>
     <message>
         <source>Today&apos;s Scheduled Sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>Dnešní naplánované relace</translation>
     </message>
     <message>
         <source>You do not have permission to create a session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nemáte oprávnění vytvořit relaci.</translation>
     </message>
 </context>
 <context>
     <name>velmio::SchedulerSessionsList</name>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Načítání...</translation>
     </message>
     <message>
         <source>There are no scheduled sessions.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>hours</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>hour</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádné naplánované relace.</translation>
     </message>
     <message>
         <source>Daily</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Monday</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tuesday</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wednesday</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Thursday</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Friday</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Saturday</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A scheduled session that recurs every day</extracomment>
+        <translation>Denně</translation>
     </message>
     <message>
         <source>Unable to schedule the session. Server error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Relaci nelze naplánovat. Chyba serveru.</translation>
     </message>
     <message>
         <source>You have reached the scheduled sessions limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosáhli jste limitu naplánovaných relací.</translation>
     </message>
     <message>
         <source>Unable to schedule the session. This session has already been scheduled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Relaci nelze naplánovat. Tato relace již byla naplánována.</translation>
     </message>
     <message>
         <source>Update failed because the session has been deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizace se nezdařila, protože relace byla odstraněna.</translation>
     </message>
     <message>
         <source>Update failed because the session is running at the moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizace se nezdařila, protože relace právě probíhá.</translation>
     </message>
     <message>
         <source>Delete failed because the session is running at the moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstranění se nezdařilo, protože relace právě probíhá.</translation>
     </message>
     <message>
         <source>Unable to communicate with the server.</source>
+        <translation>Nelze komunikovat se serverem.</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <extracomment>Creates a new scheduled session</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <extracomment>Starts the selected scheduled session</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Upravit</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Odstranit</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <extracomment>The minutes of a scheduled session&apos;s length</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour</source>
+        <extracomment>The hours of a scheduled session&apos;s length (one hour; other counts use &quot;%n hours&quot;)</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A scheduled session&apos;s length: %1 the hours, %2 the minutes</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1366,441 +1608,404 @@ Please enter the name and password you use to connect to the Internet or log int
     <name>velmio::SessionEndNotificationDialog</name>
     <message>
         <source>Session ended</source>
-        <translation type="unfinished"></translation>
+        <translation>Relace skončila</translation>
     </message>
     <message>
         <source>The session has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Relace skončila.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Do you want to use [app_name] for yourself?&lt;br&gt;Click on the link to download the organizer software.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete [app_name] používat i vy?&lt;br&gt;Kliknutím na odkaz stáhnete software pro organizátory.</translation>
     </message>
 </context>
 <context>
     <name>velmio::SessionInformationPanel</name>
     <message>
         <source>Participant List</source>
-        <translation type="unfinished"></translation>
+        <translation>Seznam účastníků</translation>
     </message>
 </context>
 <context>
     <name>velmio::SessionInformationWidget</name>
     <message>
         <source>Tell your guests to go to the login URL and enter the 9-digit session ID or click on the following icon to invite participants:[newline][icon1].[newline][newline]To switch presenters, click on the drop-down menu and select the new presenter. To allow remote control, click on the drop-down menu and select the participant who will be able to control your keyboard and mouse.[newline][newline]The session control bar allows you to pause, record  and lock the session.[newline][newline]The main menu bar allows you to use additional features such as whiteboard, chat and file transfer.[newline]</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A help balloon. [newline] marks a line break and [icon1] the invitation button&apos;s picture; keep both as they stand.</extracomment>
+        <translation>Požádejte hosty, aby otevřeli přihlašovací adresu URL a zadali 9místné ID relace, nebo klikněte na následující ikonu a pozvěte účastníky:[newline][icon1].[newline][newline]Chcete-li změnit prezentujícího, klikněte na rozbalovací nabídku a vyberte nového prezentujícího. Chcete-li povolit vzdálené ovládání, klikněte na rozbalovací nabídku a vyberte účastníka, který bude moci ovládat vaši klávesnici a myš.[newline][newline]Ovládací panel relace umožňuje relaci pozastavit, nahrávat a zamknout.[newline][newline]Hlavní panel nabídek zpřístupňuje další funkce, jako je tabule, chat a přenos souborů.[newline]</translation>
     </message>
     <message>
         <source>Participant List</source>
-        <translation type="unfinished"></translation>
+        <translation>Seznam účastníků</translation>
     </message>
     <message>
         <source>Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Relace</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Heslo</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Přihlášení</translation>
     </message>
     <message>
         <source>Presenter</source>
-        <translation type="unfinished"></translation>
+        <translation>Prezentující</translation>
     </message>
     <message>
         <source>Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovládání</translation>
     </message>
     <message>
         <source>Time left for first participant to join.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No emoticon</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>I agree</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>I do not agree</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Faster please</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Slower please</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>I am satisfied</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>I am unsatisfied</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>I have a question</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>I would like to say something</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Absent</source>
-        <translation type="unfinished"></translation>
+        <translation>Zbývající čas na připojení prvního účastníka.</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Přejmenovat</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Odpojit</translation>
     </message>
     <message>
         <source>URL Push</source>
-        <translation type="unfinished"></translation>
+        <translation>Odeslání URL</translation>
     </message>
     <message>
         <source>Change color</source>
-        <translation type="unfinished"></translation>
+        <translation>Změnit barvu</translation>
     </message>
     <message>
         <source>Email Session Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Odeslat informace o relaci e-mailem</translation>
     </message>
     <message>
         <source>Copy/Paste Session Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopírovat informace o relaci</translation>
     </message>
     <message>
         <source>Copy/Paste Session ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopírovat ID relace</translation>
     </message>
     <message>
         <source>Enter new name</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadejte nové jméno</translation>
     </message>
     <message>
         <source>Are you sure you want to disconnect 
  &lt;participant&gt;?</source>
-        <translation type="unfinished"></translation>
+        <extracomment>&lt;participant&gt; is the participant&apos;s name.</extracomment>
+        <translation>Opravdu chcete odpojit 
+ &lt;participant&gt;?</translation>
     </message>
 </context>
 <context>
     <name>velmio::SessionPasswordRequestDialog</name>
     <message>
         <source>This session is password protected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tato relace je chráněna heslem.</translation>
     </message>
     <message>
         <source>Please enter the session password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadejte heslo relace.</translation>
     </message>
     <message>
         <source>Session ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID relace</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Heslo</translation>
     </message>
     <message>
         <source>Join Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Připojit se k relaci</translation>
     </message>
 </context>
 <context>
     <name>velmio::SessionSettingsPanel</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení</translation>
     </message>
 </context>
 <context>
     <name>velmio::SessionSettingsViewerWidget</name>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Předvolby</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Jazyk</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurace</translation>
     </message>
     <message>
         <source>Show panel always on top</source>
-        <translation type="unfinished"></translation>
+        <translation>Panel vždy navrchu</translation>
     </message>
     <message>
         <source>Show balloon help tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazovat bublinovou nápovědu</translation>
     </message>
     <message>
         <source>Create connection log</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvářet protokol připojení</translation>
     </message>
     <message>
         <source>[app_name] version [version]</source>
-        <translation type="unfinished"></translation>
+        <translation>[app_name] verze [version]</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení</translation>
     </message>
 </context>
 <context>
     <name>velmio::SessionSettingsWidget</name>
     <message>
         <source>Presenter</source>
-        <translation type="unfinished"></translation>
+        <translation>Prezentující</translation>
     </message>
     <message>
         <source>Viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Divák</translation>
     </message>
     <message>
         <source>Disable Service</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakázat službu</translation>
     </message>
     <message>
         <source>Enable Service</source>
-        <translation type="unfinished"></translation>
+        <translation>Povolit službu</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Předvolby</translation>
     </message>
     <message>
         <source>Features</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkce</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Jazyk</translation>
     </message>
     <message>
         <source>Picture Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Kvalita obrazu</translation>
     </message>
     <message>
         <source>Best speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Nejvyšší rychlost</translation>
     </message>
     <message>
         <source>Best quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Nejvyšší kvalita</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurace</translation>
     </message>
     <message>
         <source>Disable Windows Aero Effect</source>
-        <translation type="unfinished"></translation>
+        <translation>Vypnout efekt Windows Aero</translation>
     </message>
     <message>
         <source>Show panel always on top</source>
-        <translation type="unfinished"></translation>
+        <translation>Panel vždy navrchu</translation>
     </message>
     <message>
         <source>Instant screen build-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Okamžité vykreslení obrazovky</translation>
     </message>
     <message>
         <source>Show balloon help tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazovat bublinovou nápovědu</translation>
     </message>
     <message>
         <source>Create connection log</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvářet protokol připojení</translation>
     </message>
     <message>
         <source>Presenter Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Měřítko prezentujícího</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavit</translation>
     </message>
     <message>
         <source>[app_name] version [version]</source>
-        <translation type="unfinished"></translation>
+        <translation>[app_name] verze [version]</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení</translation>
     </message>
 </context>
 <context>
     <name>velmio::SessionToolbarPanel</name>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozastavit</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokračovat</translation>
     </message>
     <message>
         <source>Start Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Spustit nahrávání</translation>
     </message>
     <message>
         <source>Stop Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastavit nahrávání</translation>
     </message>
     <message>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknout</translation>
     </message>
     <message>
         <source>Unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>Odemknout</translation>
     </message>
     <message>
         <source>Zoom On</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapnout zvětšení</translation>
     </message>
     <message>
         <source>Zoom Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Vypnout zvětšení</translation>
     </message>
     <message>
         <source>End Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukončit relaci</translation>
     </message>
     <message>
         <source>Quit Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Opustit relaci</translation>
     </message>
     <message>
         <source>Are you sure you want to end the session?</source>
-        <translation type="unfinished"></translation>
+        <translation>Opravdu chcete relaci ukončit?</translation>
     </message>
     <message>
         <source>Are you sure you want to quit the session?</source>
-        <translation type="unfinished"></translation>
+        <translation>Opravdu chcete relaci opustit?</translation>
     </message>
     <message>
         <source>Session Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Panel nástrojů relace</translation>
     </message>
 </context>
 <context>
     <name>velmio::SettingsPanel</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení</translation>
     </message>
 </context>
 <context>
     <name>velmio::SettingsPanelViewer</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení</translation>
     </message>
 </context>
 <context>
     <name>velmio::SettingsWidget</name>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Předvolby</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Jazyk</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurace</translation>
     </message>
     <message>
         <source>Disable Windows Aero Effect</source>
-        <translation type="unfinished"></translation>
+        <translation>Vypnout efekt Windows Aero</translation>
     </message>
     <message>
         <source>Show panel always on top</source>
-        <translation type="unfinished"></translation>
+        <translation>Panel vždy navrchu</translation>
     </message>
     <message>
         <source>Start program at computer startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Spouštět program při spuštění počítače</translation>
     </message>
     <message>
         <source>Show balloon help tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazovat bublinovou nápovědu</translation>
     </message>
     <message>
         <source>Create connection log</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvářet protokol připojení</translation>
     </message>
     <message>
         <source>Presenter Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Měřítko prezentujícího</translation>
     </message>
     <message>
         <source>Pause Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text při pozastavení</translation>
     </message>
     <message>
         <source>Saved Recording Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Umístění nahrávek</translation>
     </message>
     <message>
         <source>Proxy Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Údaje o proxy serveru</translation>
     </message>
     <message>
         <source>Proxy Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresa proxy serveru</translation>
     </message>
     <message>
         <source>Proxy Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port proxy serveru</translation>
     </message>
     <message>
         <source>Proxy Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ proxy serveru</translation>
     </message>
     <message>
         <source>Check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyhledat aktualizace</translation>
     </message>
     <message>
         <source>[app_name] version [version]</source>
-        <translation type="unfinished"></translation>
+        <translation>[app_name] verze [version]</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení</translation>
     </message>
     <message>
         <source>Select where to save recorded sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte, kam ukládat nahrané relace</translation>
     </message>
 </context>
 <context>
     <name>velmio::StartFreeAccountSessionDialog</name>
     <message>
         <source>&lt;app_name&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;app_name&gt;</translation>
     </message>
     <message>
         <source>The username and/or password that you entered 
@@ -1808,194 +2013,204 @@ is incorrect. Please verify the information you entered
 under Account Information.
 Alternatively, would you like to start a session now 
 with basic features using the built-in free account?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadané uživatelské jméno nebo heslo 
+je nesprávné. Zkontrolujte údaje zadané
+v části Informace o účtu.
+Nebo chcete nyní zahájit relaci 
+se základními funkcemi pomocí vestavěného bezplatného účtu?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ano</translation>
     </message>
     <message>
         <source>Use standard profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Použít standardní profil</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
 </context>
 <context>
     <name>velmio::TextToolBar</name>
     <message>
         <source>Fonts</source>
-        <translation type="unfinished"></translation>
+        <translation>Písma</translation>
     </message>
     <message>
         <source>&amp;Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tučné</translation>
     </message>
     <message>
         <source>&amp;Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kurzíva</translation>
     </message>
     <message>
         <source>&amp;Underline</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Podtržené</translation>
     </message>
 </context>
 <context>
     <name>velmio::TrayManager</name>
     <message>
         <source>Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Panel</translation>
     </message>
     <message>
         <source>Start Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahájit relaci</translation>
     </message>
     <message>
         <source>Join Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Připojit se k relaci</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukončit</translation>
     </message>
     <message>
         <source>Scheduler</source>
-        <translation type="unfinished"></translation>
+        <translation>Plánovač</translation>
     </message>
     <message>
         <source>Profile Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Správce profilů</translation>
     </message>
     <message>
         <source>Account Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informace o účtu</translation>
     </message>
     <message>
         <source>Quit Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Opustit relaci</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvětšení</translation>
     </message>
     <message>
         <source>Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Chat</translation>
     </message>
     <message>
         <source>File Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Přenos souborů</translation>
     </message>
     <message>
         <source>Application Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Výběr aplikací</translation>
     </message>
     <message>
         <source>Whiteboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabule</translation>
     </message>
     <message>
         <source>Participant List</source>
-        <translation type="unfinished"></translation>
+        <translation>Seznam účastníků</translation>
     </message>
     <message>
         <source>End Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukončit relaci</translation>
     </message>
     <message>
         <source>Pause Transmission</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozastavit přenos</translation>
     </message>
     <message>
         <source>Lock Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknout relaci</translation>
     </message>
     <message>
         <source>Cancel Switch Presenter</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit změnu prezentujícího</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahrávání</translation>
     </message>
     <message>
         <source>Back Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Náhled</translation>
     </message>
     <message>
         <source>Switch Presenter</source>
-        <translation type="unfinished"></translation>
+        <translation>Změnit prezentujícího</translation>
     </message>
     <message>
         <source>Give Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Předat ovládání</translation>
     </message>
     <message>
         <source>Presenter Name: &lt;presenter_name&gt;
 Your Name: &lt;screen_name&gt;
 Session ID: &lt;session_id&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Jméno prezentujícího: &lt;presenter_name&gt;
+Vaše jméno: &lt;screen_name&gt;
+ID relace: &lt;session_id&gt;</translation>
     </message>
     <message>
         <source>&lt;app_name&gt; is reconnecting.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;app_name&gt; se znovu připojuje.</translation>
     </message>
     <message>
         <source>&lt;app_name&gt; is creating a session.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;app_name&gt; vytváří relaci.</translation>
     </message>
     <message>
         <source>Password: &lt;session_password&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Heslo: &lt;session_password&gt;</translation>
     </message>
     <message>
         <source>Session ID: &lt;session_key&gt; &lt;session_password_text&gt;
 Participants: &lt;viewers_count&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>ID relace: &lt;session_key&gt; &lt;session_password_text&gt;
+Účastníci: &lt;viewers_count&gt;</translation>
     </message>
     <message>
         <source>Remote keyboard and mouse control by &lt;viewer_name&gt;.
 Press Ctrl + F12 to regain keyboard and mouse control.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdálené ovládání klávesnice a myši: &lt;viewer_name&gt;.
+Stisknutím Ctrl + F12 znovu získáte ovládání klávesnice a myši.</translation>
     </message>
     <message>
         <source>Switching presenter to &lt;viewer_name&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prezentující se mění na &lt;viewer_name&gt;.</translation>
     </message>
 </context>
 <context>
     <name>velmio::UpdateDialog</name>
     <message>
         <source>&lt;app_name&gt; update</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizace &lt;app_name&gt;</translation>
     </message>
     <message>
         <source>Updating...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizace...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
     <message>
         <source>Update failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizace se nezdařila!</translation>
     </message>
     <message>
         <source>The new version was saved to:
 %1
 Install it from there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nová verze byla uložena do:
+%1
+Nainstalujte ji odtud.</translation>
     </message>
 </context>
 <context>
@@ -2003,94 +2218,124 @@ Install it from there.</source>
     <message>
         <source>The presenter has sent you the following link.
 Do you wish to open this link in your browser?</source>
-        <translation type="unfinished"></translation>
+        <translation>Prezentující vám poslal následující odkaz.
+Chcete tento odkaz otevřít v prohlížeči?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ano</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne</translation>
     </message>
     <message>
         <source>The presenter has sent you the following address.
 It is not a web page and is not opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prezentující vám poslal následující adresu.
+Nejedná se o webovou stránku, proto nebude otevřena.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>velmio::ViewerTextEdit</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
+    </message>
+</context>
+<context>
+    <name>velmio::WaitingDialog</name>
+    <message>
+        <source>Testing connection...</source>
+        <translation>Testování připojení...</translation>
     </message>
 </context>
 <context>
     <name>velmio::WaitingLoungeDialog</name>
     <message>
         <source>Topic:</source>
-        <translation type="unfinished"></translation>
+        <translation>Téma:</translation>
     </message>
     <message>
         <source>Organizer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Organizátor:</translation>
     </message>
     <message>
         <source>Participant:</source>
-        <translation type="unfinished"></translation>
+        <translation>Účastník:</translation>
     </message>
     <message>
         <source>Start:</source>
-        <translation type="unfinished"></translation>
+        <translation>Začátek:</translation>
     </message>
     <message>
         <source>Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Doba trvání:</translation>
     </message>
     <message>
         <source>Session ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID relace:</translation>
     </message>
     <message>
         <source>Please wait.</source>
-        <translation type="unfinished"></translation>
+        <translation>Čekejte prosím.</translation>
     </message>
     <message>
         <source>The session has not started yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Relace ještě nezačala.</translation>
     </message>
     <message>
         <source>You will be connected automatically
 when the organizer starts the session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Budete připojeni automaticky,
+jakmile organizátor relaci zahájí.</translation>
     </message>
     <message>
         <source>Conference Call Information</source>
+        <translation>Informace o konferenčním hovoru</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <extracomment>A session&apos;s planned length: exactly one hour.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours</source>
+        <extracomment>A session&apos;s planned length in whole hours (two or more).</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min</source>
+        <extracomment>A session&apos;s planned length: minutes, alone or after the hours (&quot;1 hour 30 min&quot;).</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A session&apos;s planned length: %1 the hours (&quot;2 hours&quot;), %2 the minutes (&quot;30 min&quot;).</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
-    <name>velmio::WaitingLoungeText</name>
+    <name>velmio::WhiteboardPanel</name>
     <message>
-        <source>hour</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>hours</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>min</source>
-        <translation type="unfinished"></translation>
+        <source>Whiteboard</source>
+        <translation>Tabule</translation>
     </message>
 </context>
 </TS>

@@ -5,113 +5,70 @@
     <name>AppExitThread</name>
     <message>
         <source>Exiting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Έξοδος...</translation>
     </message>
 </context>
 <context>
     <name>ConfigurationManager</name>
     <message>
         <source>SESSION PAUSED</source>
-        <translation type="unfinished"></translation>
+        <translation>Η ΣΥΝΕΔΡΙΑ ΕΧΕΙ ΠΑΥΣΕΙ</translation>
     </message>
     <message>
         <source>No address of the web service is configured. Set %1 (and %2 for a fallback) in %3, or in %4.</source>
         <extracomment>%1 and %2 are setting names, %3 and %4 the files that hold them.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ConnectionFailureNotificationDialog</name>
-    <message>
-        <source>No Proxy</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>HTTP</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>HTTPS</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>SOCKS4</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>SOCKS5</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν έχει ρυθμιστεί διεύθυνση της υπηρεσίας web. Ορίστε το %1 (και το %2 ως εφεδρικό) στο %3 ή στο %4.</translation>
     </message>
 </context>
 <context>
     <name>DisplayNameLineEdit</name>
     <message>
         <source>Please enter your name.</source>
+        <translation>Εισαγάγετε το όνομά σας.</translation>
+    </message>
+</context>
+<context>
+    <name>FileTransferRqDialog</name>
+    <message>
+        <source>bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A file size: %1 the number, %2 its unit (bytes, KB, MB or GB)</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
-    <name>HighlightToolbar</name>
+    <name>InvitationText</name>
     <message>
-        <source>Free Hand</source>
+        <source>Please click on the link below to join my &lt;app_name&gt; session 
+
+&lt;url_join_session&gt;
+
+Please enter the following session information when required: 
+Session ID: &lt;session_key&gt;
+&lt;pwd_line_beg&gt;Session Password: &lt;session_password&gt;
+&lt;pwd_line_end&gt;Session Login: &lt;url_session_login&gt;
+</source>
+        <extracomment>The invitation mail&apos;s body. Keep every &lt;token&gt; as it stands: &lt;app_name&gt; is the product, &lt;url_join_session&gt; the join link, &lt;session_key&gt; the session ID; the text between &lt;pwd_line_beg&gt; and &lt;pwd_line_end&gt; goes when the session has no password; the line with &lt;url_session_login&gt; goes without a login address.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Line</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rectangle</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Filled rectangle</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ellipse</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Filled ellipse</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Right arrow</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Left arrow</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Filled right arrow</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Filled left arrorw</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Laser pointer</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>JUXTray</name>
-    <message>
-        <source>Session will expire in
-10 minutes.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Session will expire in
-5 minutes.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Session will expire in
-one minute.</source>
+        <source>Join my &lt;app_name&gt; session</source>
+        <extracomment>The invitation mail&apos;s subject; &lt;app_name&gt; is the product&apos;s name.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -119,33 +76,33 @@ one minute.</source>
     <name>Jux</name>
     <message>
         <source>Velmio</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmio</translation>
     </message>
     <message>
         <source>Send files</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποστολή αρχείων</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Velmio</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmio</translation>
     </message>
 </context>
 <context>
     <name>ParticipantEventHandlers</name>
     <message>
         <source>You are the new session organizer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Είστε ο νέος διοργανωτής της συνεδρίας.</translation>
     </message>
     <message>
         <source>The participant refused to become the presenter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο συμμετέχων αρνήθηκε να γίνει παρουσιαστής.</translation>
     </message>
     <message>
         <source>The participant has joined the session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο συμμετέχων μπήκε στη συνεδρία.</translation>
     </message>
     <message>
         <source>&lt;viewer_name&gt;
@@ -169,7 +126,7 @@ is the presenter</source>
     </message>
     <message>
         <source>Session ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η συνεδρία τερματίστηκε.</translation>
     </message>
     <message>
         <source>&lt;screen_name&gt; refused to become the presenter.</source>
@@ -180,7 +137,7 @@ is the presenter</source>
     <name>Profile</name>
     <message>
         <source>Standard Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Τυπικό προφίλ</translation>
     </message>
 </context>
 <context>
@@ -211,73 +168,41 @@ is the presenter</source>
     </message>
 </context>
 <context>
-    <name>QObject</name>
+    <name>QPlatformTheme</name>
     <message>
-        <source>Application Selection</source>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Άκυρο</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Company logo</source>
+        <source>&amp;No</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Control Bar</source>
+        <source>Close</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>File Transfer</source>
+        <source>Open</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Join Session</source>
+        <source>Save</source>
+        <translation>Αποθήκευση</translation>
+    </message>
+    <message>
+        <source>Apply</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Ctrl+Shift+Esc</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Alt+Esc</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Win+E</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cmd+Q</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cmd+Tab</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cmd+N</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>n/a</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Whiteboard</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select All</source>
+        <source>Help</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -285,40 +210,105 @@ is the presenter</source>
     <name>RemoteControlEventHandlers</name>
     <message>
         <source>You have remote keyboard and mouse control.</source>
-        <translation type="unfinished"></translation>
+        <translation>Έχετε απομακρυσμένο έλεγχο πληκτρολογίου και ποντικιού.</translation>
     </message>
     <message>
         <source>Remote keyboard and mouse control has been disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο απομακρυσμένος έλεγχος πληκτρολογίου και ποντικιού απενεργοποιήθηκε.</translation>
     </message>
     <message>
         <source>Remote keyboard and mouse control has been denied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο απομακρυσμένος έλεγχος πληκτρολογίου και ποντικιού απορρίφθηκε.</translation>
     </message>
     <message>
         <source>The participant refused to give you remote control.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο συμμετέχων αρνήθηκε να σας παραχωρήσει απομακρυσμένο έλεγχο.</translation>
     </message>
     <message>
         <source>Remote keyboard and mouse control disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο απομακρυσμένος έλεγχος πληκτρολογίου και ποντικιού απενεργοποιήθηκε.</translation>
     </message>
     <message>
         <source>&lt;viewer_name&gt;
 has remote control.
 Press Ctrl + F12 to regain keyboard and mouse control.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο χρήστης &lt;viewer_name&gt;
+έχει απομακρυσμένο έλεγχο.
+Πατήστε Ctrl + F12 για να ανακτήσετε τον έλεγχο πληκτρολογίου και ποντικιού.</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteKeyboardWidget</name>
+    <message>
+        <source>Ctrl+Shift+Esc</source>
+        <translation>Ctrl+Shift+Esc</translation>
+    </message>
+    <message>
+        <source>Alt+Esc</source>
+        <translation>Alt+Esc</translation>
+    </message>
+    <message>
+        <source>Win+E</source>
+        <translation>Win+E</translation>
+    </message>
+    <message>
+        <source>Cmd+Q</source>
+        <translation>Cmd+Q</translation>
+    </message>
+    <message>
+        <source>Cmd+Tab</source>
+        <translation>Cmd+Tab</translation>
+    </message>
+    <message>
+        <source>Cmd+N</source>
+        <translation>Cmd+N</translation>
+    </message>
+    <message>
+        <source>n/a</source>
+        <extracomment>A key combination button that does nothing (not available) for this presenter&apos;s system</extracomment>
+        <translation>Δ/Υ</translation>
+    </message>
+</context>
+<context>
+    <name>SchedulerSessionsList</name>
+    <message>
+        <source>Monday</source>
+        <translation>Δευτέρα</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Τρίτη</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Τετάρτη</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Πέμπτη</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Παρασκευή</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Σάββατο</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Κυριακή</translation>
     </message>
 </context>
 <context>
     <name>ServiceManager</name>
     <message>
         <source>not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>δεν υποστηρίζεται</translation>
     </message>
     <message>
         <source>error %1</source>
-        <translation type="unfinished"></translation>
+        <translation>σφάλμα %1</translation>
     </message>
 </context>
 <context>
@@ -390,135 +380,183 @@ Press Ctrl + F12 to regain keyboard and mouse control.</source>
     <message>
         <source>Unable to connect to the &lt;app_name&gt; server.</source>
         <extracomment>&lt;app_name&gt; is replaced by the product name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Δεν είναι δυνατή η σύνδεση με τον διακομιστή &lt;app_name&gt;.</translation>
     </message>
     <message>
         <source>Failed to join the session.
 Unable to communicate with the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία συμμετοχής στη συνεδρία.
+Δεν είναι δυνατή η επικοινωνία με τον διακομιστή.</translation>
     </message>
     <message>
         <source>Session ended.
 You have been disconnected by the presenter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η συνεδρία τερματίστηκε.
+Ο παρουσιαστής σάς αποσύνδεσε.</translation>
     </message>
     <message>
         <source>Session started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η συνεδρία ξεκίνησε.</translation>
     </message>
     <message>
         <source>Session started.
 Currently recording the session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η συνεδρία ξεκίνησε.
+Η συνεδρία εγγράφεται.</translation>
     </message>
     <message>
         <source>Please wait...
 You are unable to view the remote computer&apos;s screen.
 The remote computer may require local input in order to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Περιμένετε...
+Δεν μπορείτε να δείτε την οθόνη του απομακρυσμένου υπολογιστή.
+Ο απομακρυσμένος υπολογιστής ίσως απαιτεί τοπική ενέργεια για να συνεχίσει.</translation>
     </message>
     <message>
         <source> - &lt;presenter_name&gt; / &lt;session_id&gt;</source>
         <extracomment>Follows the product name in the viewer window&apos;s title.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> - &lt;presenter_name&gt; / &lt;session_id&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>SessionInformationWidget</name>
+    <message>
+        <source>No emoticon</source>
+        <translation>Χωρίς emoticon</translation>
+    </message>
+    <message>
+        <source>I agree</source>
+        <translation>Συμφωνώ</translation>
+    </message>
+    <message>
+        <source>I do not agree</source>
+        <translation>Διαφωνώ</translation>
+    </message>
+    <message>
+        <source>Faster please</source>
+        <translation>Πιο γρήγορα, παρακαλώ</translation>
+    </message>
+    <message>
+        <source>Slower please</source>
+        <translation>Πιο αργά, παρακαλώ</translation>
+    </message>
+    <message>
+        <source>I am satisfied</source>
+        <translation>Είμαι ικανοποιημένος</translation>
+    </message>
+    <message>
+        <source>I am unsatisfied</source>
+        <translation>Δεν είμαι ικανοποιημένος</translation>
+    </message>
+    <message>
+        <source>I have a question</source>
+        <translation>Έχω μια ερώτηση</translation>
+    </message>
+    <message>
+        <source>I would like to say something</source>
+        <translation>Θα ήθελα να πω κάτι</translation>
+    </message>
+    <message>
+        <source>Absent</source>
+        <translation>Απών</translation>
     </message>
 </context>
 <context>
     <name>SessionSettingsWidget</name>
     <message>
         <source>File Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Μεταφορά αρχείων</translation>
     </message>
     <message>
         <source>Whiteboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Πίνακας</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Εγγραφή</translation>
     </message>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Ειδοποιήσεις</translation>
     </message>
     <message>
         <source>Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Συνομιλία</translation>
     </message>
     <message>
         <source>Participant List</source>
-        <translation type="unfinished"></translation>
+        <translation>Λίστα συμμετεχόντων</translation>
     </message>
     <message>
         <source>Pointer</source>
-        <translation type="unfinished"></translation>
+        <translation>Δείκτης</translation>
     </message>
 </context>
 <context>
     <name>StandardDialogPrompts</name>
     <message>
         <source>Password of session %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Κωδικός πρόσβασης συνεδρίας %1:</translation>
     </message>
     <message>
         <source>User name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Όνομα χρήστη:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Κωδικός πρόσβασης:</translation>
     </message>
     <message>
         <source>Domain:</source>
-        <translation type="unfinished"></translation>
+        <translation>Τομέας:</translation>
     </message>
     <message>
         <source>%1 asks to control your keyboard and mouse. Allow it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο χρήστης %1 ζητά τον έλεγχο του πληκτρολογίου και του ποντικιού σας. Να επιτραπεί;</translation>
     </message>
     <message>
         <source>You are asked to become the presenter and give remote control. Accept?</source>
-        <translation type="unfinished"></translation>
+        <translation>Σας ζητείται να γίνετε παρουσιαστής και να παραχωρήσετε απομακρυσμένο έλεγχο. Αποδοχή;</translation>
     </message>
     <message>
         <source>You are asked to become the presenter. Accept?</source>
-        <translation type="unfinished"></translation>
+        <translation>Σας ζητείται να γίνετε παρουσιαστής. Αποδοχή;</translation>
     </message>
     <message>
         <source>End the session for all participants?</source>
-        <translation type="unfinished"></translation>
+        <translation>Τερματισμός της συνεδρίας για όλους τους συμμετέχοντες;</translation>
     </message>
     <message>
         <source>No Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Χωρίς proxy</translation>
     </message>
     <message>
         <source>Proxy type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Τύπος proxy:</translation>
     </message>
     <message>
         <source>Proxy host:</source>
-        <translation type="unfinished"></translation>
+        <translation>Κεντρικός υπολογιστής proxy:</translation>
     </message>
     <message>
         <source>Proxy port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Θύρα proxy:</translation>
     </message>
     <message>
         <source>Continue without your own account?</source>
-        <translation type="unfinished"></translation>
+        <translation>Συνέχεια χωρίς δικό σας λογαριασμό;</translation>
     </message>
     <message>
         <source>Are you sure you want to quit the session?</source>
-        <translation type="unfinished"></translation>
+        <translation>Θέλετε σίγουρα να αποχωρήσετε από τη συνεδρία;</translation>
     </message>
     <message>
         <source>Version %1 is available. Download it now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Η έκδοση %1 είναι διαθέσιμη. Λήψη τώρα;</translation>
     </message>
     <message>
         <source>The session has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η συνεδρία τερματίστηκε.</translation>
     </message>
 </context>
 <context>
@@ -561,7 +599,7 @@ The remote computer may require local input in order to continue.</source>
     </message>
     <message>
         <source>The session has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η συνεδρία τερματίστηκε.</translation>
     </message>
     <message>
         <source>Thank you for using Palomirastevin.</source>
@@ -585,105 +623,107 @@ Please wait...</source>
     </message>
 </context>
 <context>
-    <name>WaitingDialogClass</name>
-    <message>
-        <source>Testing connection...</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>velmio::AccountRegistrationDialog</name>
     <message>
         <source>Do you want to get your own account?</source>
-        <translation type="unfinished"></translation>
+        <translation>Θέλετε να αποκτήσετε δικό σας λογαριασμό;</translation>
     </message>
     <message>
         <source>It&apos;s free!</source>
-        <translation type="unfinished"></translation>
+        <translation>Είναι δωρεάν!</translation>
     </message>
     <message>
         <source>Just enter your name and email address and then hit the OK button, and we will create a free account for you right away. We will send you an email with your account details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Απλώς εισαγάγετε το όνομα και τη διεύθυνση email σας και πατήστε το κουμπί OK· θα δημιουργήσουμε αμέσως έναν δωρεάν λογαριασμό για εσάς. Θα σας στείλουμε email με τα στοιχεία του λογαριασμού σας.</translation>
     </message>
     <message>
         <source>First Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Όνομα</translation>
     </message>
     <message>
         <source>Last Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Επώνυμο</translation>
     </message>
     <message>
         <source>Email Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Διεύθυνση email</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Κωδικός πρόσβασης</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Please enter your first name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Εισαγάγετε το όνομά σας.</translation>
     </message>
     <message>
         <source>Please enter your last name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Εισαγάγετε το επώνυμό σας.</translation>
     </message>
     <message>
         <source>Please enter your email address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Εισαγάγετε τη διεύθυνση email σας.</translation>
     </message>
     <message>
         <source>Please provide a valid email address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δώστε μια έγκυρη διεύθυνση email.</translation>
     </message>
     <message>
         <source>Please enter a password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Εισαγάγετε κωδικό πρόσβασης.</translation>
     </message>
     <message>
         <source>We have created a [appname] account for you.
 Please check your email.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δημιουργήσαμε έναν λογαριασμό [appname] για εσάς.
+Ελέγξτε το email σας.</translation>
     </message>
     <message>
         <source>The specified email address is already in use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η διεύθυνση email που καθορίσατε χρησιμοποιείται ήδη.</translation>
     </message>
     <message>
         <source>Failed to create new account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποτυχία δημιουργίας νέου λογαριασμού.</translation>
+    </message>
+</context>
+<context>
+    <name>velmio::ApplicationSelectionPanel</name>
+    <message>
+        <source>Application Selection</source>
+        <translation>Επιλογή εφαρμογών</translation>
     </message>
 </context>
 <context>
     <name>velmio::ApplicationSelectionWidget</name>
     <message>
         <source>With the application selection feature, you can select which application windows you would like to show or hide.[newline][newline]Simply uncheck the application windows that you would like to hide. [newline][newline]The preview window will show exactly how your participants will see your screen.[newline][newline]</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A help balloon. [newline] marks a line break; keep it as it stands.</extracomment>
+        <translation>Με τη λειτουργία επιλογής εφαρμογών μπορείτε να επιλέξετε ποια παράθυρα εφαρμογών θα εμφανίζονται και ποια θα αποκρύπτονται.[newline][newline]Απλώς καταργήστε την επιλογή των παραθύρων εφαρμογών που θέλετε να αποκρύψετε. [newline][newline]Το παράθυρο προεπισκόπησης δείχνει ακριβώς πώς βλέπουν οι συμμετέχοντες την οθόνη σας.[newline][newline]</translation>
     </message>
     <message>
         <source>Monitor %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Οθόνη %1</translation>
     </message>
     <message>
         <source>Hide All</source>
-        <translation type="unfinished"></translation>
+        <translation>Απόκρυψη όλων</translation>
     </message>
     <message>
         <source>Show All</source>
-        <translation type="unfinished"></translation>
+        <translation>Εμφάνιση όλων</translation>
     </message>
     <message>
         <source>Click to select a different color for the hidden areas</source>
-        <translation type="unfinished"></translation>
+        <translation>Κάντε κλικ για να επιλέξετε άλλο χρώμα για τις κρυφές περιοχές</translation>
     </message>
     <message>
         <source>Application Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλογή εφαρμογών</translation>
     </message>
 </context>
 <context>
@@ -691,93 +731,104 @@ Please check your email.</source>
     <message>
         <source>There is a new version available!
 Would you like to upgrade now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Υπάρχει διαθέσιμη νέα έκδοση!
+Θέλετε να κάνετε αναβάθμιση τώρα;</translation>
     </message>
     <message>
         <source>There is a new version available! It contains important new features that require an update.
 [app_name] will quit if you cancel the update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Υπάρχει διαθέσιμη νέα έκδοση! Περιέχει σημαντικές νέες λειτουργίες που απαιτούν ενημέρωση.
+Το [app_name] θα τερματιστεί αν ακυρώσετε την ενημέρωση.</translation>
     </message>
     <message>
         <source>There is no new version available!</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχει διαθέσιμη νέα έκδοση!</translation>
     </message>
 </context>
 <context>
     <name>velmio::BalloonTooltip</name>
     <message>
         <source>Show this balloon help tip.</source>
-        <translation type="unfinished"></translation>
+        <translation>Εμφάνιση αυτής της συμβουλής σε μπαλόνι.</translation>
     </message>
 </context>
 <context>
     <name>velmio::BecomePresenterRequestDialog</name>
     <message>
         <source>Switch Presenter Request</source>
-        <translation type="unfinished"></translation>
+        <translation>Αίτημα αλλαγής παρουσιαστή</translation>
     </message>
     <message>
         <source>You have been asked to become the presenter 
 and allow remote control.Do you accept?</source>
-        <translation type="unfinished"></translation>
+        <translation>Σας ζητήθηκε να γίνετε παρουσιαστής 
+και να επιτρέψετε τον απομακρυσμένο έλεγχο. Αποδέχεστε;</translation>
     </message>
     <message>
         <source>You have been asked to become the presenter.
 Do you accept?</source>
-        <translation type="unfinished"></translation>
+        <translation>Σας ζητήθηκε να γίνετε παρουσιαστής.
+Αποδέχεστε;</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ναι</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Όχι</translation>
     </message>
     <message>
         <source>Before you accept by clicking &quot;Yes&quot;, please close all confidential windows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Πριν αποδεχτείτε κάνοντας κλικ στο «Ναι», κλείστε όλα τα εμπιστευτικά παράθυρα.</translation>
     </message>
     <message>
         <source>Application Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλογή εφαρμογών</translation>
     </message>
 </context>
 <context>
     <name>velmio::ChatPanel</name>
     <message>
         <source>Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Συνομιλία</translation>
     </message>
 </context>
 <context>
     <name>velmio::ChatSettingsButton</name>
     <message>
         <source>Group Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Ομαδική συνομιλία</translation>
     </message>
 </context>
 <context>
     <name>velmio::ChatWidget</name>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Όλοι</translation>
     </message>
     <message>
         <source>Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Συνομιλία</translation>
     </message>
     <message>
         <source>To:</source>
-        <translation type="unfinished"></translation>
+        <translation>Προς:</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποστολή</translation>
     </message>
     <message>
         <source>Click here to chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Κάντε κλικ εδώ για συνομιλία</translation>
+    </message>
+</context>
+<context>
+    <name>velmio::CompanyLogoPanel</name>
+    <message>
+        <source>Company logo</source>
+        <translation>Λογότυπο εταιρείας</translation>
     </message>
 </context>
 <context>
@@ -792,7 +843,15 @@ If you need instructions on how to enable [app_name] in your personal firewall, 
 &lt;a href=&quot;[url_firewalls]&quot;&gt;[url_firewalls]&lt;/a&gt;
 &lt;br&gt;&lt;br&gt;
 If you don&apos;t have a personal firewall, you probably work in a corporate network and [app_name] was not able to detect the proxy configuration automatically. In this case, please enter the proxy information manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το [app_name] δεν μπόρεσε να συνδεθεί. Βεβαιωθείτε ότι είστε συνδεδεμένοι στο Internet.
+&lt;br&gt;&lt;br&gt;
+Αν χρησιμοποιείτε προσωπικό τείχος προστασίας στον υπολογιστή σας, βεβαιωθείτε ότι το [app_name] είναι ενεργοποιημένο και επιτρέπεται να συνδέεται στο Internet.
+&lt;br&gt;&lt;br&gt;
+Για οδηγίες σχετικά με την ενεργοποίηση του [app_name] στο προσωπικό τείχος προστασίας, επισκεφτείτε την παρακάτω τοποθεσία web:
+&lt;br&gt;&lt;br&gt;
+&lt;a href=&quot;[url_firewalls]&quot;&gt;[url_firewalls]&lt;/a&gt;
+&lt;br&gt;&lt;br&gt;
+Αν δεν έχετε προσωπικό τείχος προστασίας, πιθανότατα εργάζεστε σε εταιρικό δίκτυο και το [app_name] δεν μπόρεσε να εντοπίσει αυτόματα τις ρυθμίσεις του διακομιστή μεσολάβησης. Σε αυτή την περίπτωση, εισαγάγετε τα στοιχεία του διακομιστή μεσολάβησης με μη αυτόματο τρόπο.</translation>
     </message>
     <message>
         <source>If you do not know the proxy information for your corporate network, please contact your system administrator or IT helpdesk.
@@ -800,201 +859,310 @@ If you don&apos;t have a personal firewall, you probably work in a corporate net
 If you are still unable to connect, please search for a solution in the Support section on our website or contact the [app_name] Support Team.
 &lt;br/&gt;&lt;br/&gt;
 &lt;a href=&quot;[url_help]&quot;&gt;[url_help]&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Αν δεν γνωρίζετε τα στοιχεία του διακομιστή μεσολάβησης του εταιρικού σας δικτύου, επικοινωνήστε με τον διαχειριστή συστήματος ή την υποστήριξη IT.
+&lt;br/&gt;&lt;br/&gt;
+Αν εξακολουθείτε να μην μπορείτε να συνδεθείτε, αναζητήστε λύση στην ενότητα Υποστήριξη της τοποθεσίας μας ή επικοινωνήστε με την ομάδα υποστήριξης του [app_name].
+&lt;br/&gt;&lt;br/&gt;
+&lt;a href=&quot;[url_help]&quot;&gt;[url_help]&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Proxy Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Διεύθυνση proxy</translation>
     </message>
     <message>
         <source>Proxy Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Θύρα proxy</translation>
     </message>
     <message>
         <source>Proxy Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Τύπος proxy</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Please enter a proxy port from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Εισαγάγετε θύρα proxy από 1 έως 65535.</translation>
+    </message>
+    <message>
+        <source>No Proxy</source>
+        <translation>Χωρίς proxy</translation>
+    </message>
+    <message>
+        <source>HTTP</source>
+        <translation>HTTP</translation>
+    </message>
+    <message>
+        <source>HTTPS</source>
+        <translation>HTTPS</translation>
+    </message>
+    <message>
+        <source>SOCKS4</source>
+        <translation>SOCKS4</translation>
+    </message>
+    <message>
+        <source>SOCKS5</source>
+        <translation>SOCKS5</translation>
+    </message>
+</context>
+<context>
+    <name>velmio::ControlbarPanel</name>
+    <message>
+        <source>Control Bar</source>
+        <translation>Γραμμή ελέγχου</translation>
     </message>
 </context>
 <context>
     <name>velmio::CurtainManager</name>
     <message>
         <source>New Applications</source>
-        <translation type="unfinished"></translation>
+        <translation>Νέες εφαρμογές</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιφάνεια εργασίας</translation>
     </message>
     <message>
         <source>Taskbar &amp; System Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Γραμμή εργασιών &amp; παράθυρα συστήματος</translation>
     </message>
     <message>
         <source>Wallpaper</source>
-        <translation type="unfinished"></translation>
+        <translation>Ταπετσαρία</translation>
     </message>
     <message>
         <source>Taskbar and System windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Γραμμή εργασιών και παράθυρα συστήματος</translation>
+    </message>
+</context>
+<context>
+    <name>velmio::FileTransferPanel</name>
+    <message>
+        <source>File Transfer</source>
+        <translation>Μεταφορά αρχείων</translation>
     </message>
 </context>
 <context>
     <name>velmio::FileTransferRqDialog</name>
     <message>
         <source>File Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Μεταφορά αρχείων</translation>
     </message>
     <message>
         <source>Always apply to files transferred by this user</source>
-        <translation type="unfinished"></translation>
+        <translation>Να εφαρμόζεται πάντα στα αρχεία αυτού του χρήστη</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποδοχή</translation>
     </message>
     <message>
         <source>Decline</source>
-        <translation type="unfinished"></translation>
+        <translation>Απόρριψη</translation>
     </message>
     <message>
         <source> File(s) with the same filename already exist in this location. The new files will be saved under numbered names. Do you wish to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation> Υπάρχουν ήδη αρχεία με το ίδιο όνομα σε αυτή τη θέση. Τα νέα αρχεία θα αποθηκευτούν με αριθμημένα ονόματα. Θέλετε να συνεχίσετε;</translation>
     </message>
     <message>
         <source>Please enter the folder for the files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Εισαγάγετε τον φάκελο για τα αρχεία.</translation>
     </message>
     <message>
         <source>The folder could not be created. Please choose another folder.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>... and %1 more file(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η δημιουργία του φακέλου. Επιλέξτε άλλο φάκελο.</translation>
     </message>
     <message>
         <source>A participant</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 wants to transfer %2 file(s) to your computer.
-The total size of all files is %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Ένας συμμετέχων</translation>
     </message>
     <message>
         <source>Select directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλογή φακέλου</translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n more file(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 wants to transfer %n file(s) to your computer.
+The total size of all files is %2</source>
+        <extracomment>%1 is the sending participant&apos;s name, %2 the total size (e.g. &quot;1.4 MB&quot;)</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>velmio::FileTransferWidget</name>
     <message>
         <source>To transfer files to participants, click the &quot;Add&quot; button, select the file(s) you wish to transfer, select the recipient(s) and then click &quot;Send&quot;.[newline][newline]</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A help balloon. [newline] marks a line break; keep it as it stands.</extracomment>
+        <translation>Για να μεταφέρετε αρχεία στους συμμετέχοντες, κάντε κλικ στο κουμπί «Προσθήκη», επιλέξτε τα αρχεία που θέλετε να μεταφέρετε, επιλέξτε τους παραλήπτες και κάντε κλικ στο «Αποστολή».[newline][newline]</translation>
     </message>
     <message>
         <source>File Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Μεταφορά αρχείων</translation>
     </message>
     <message>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Αρχεία</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Κατάργηση</translation>
     </message>
     <message>
         <source>Recipients</source>
-        <translation type="unfinished"></translation>
+        <translation>Παραλήπτες</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποστολή</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Άκυρο</translation>
     </message>
     <message>
         <source>Select files</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλογή αρχείων</translation>
     </message>
     <message>
         <source>All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Όλα τα αρχεία (*)</translation>
     </message>
     <message>
         <source>Sending file: %1  %2%
 Total progress: %3%</source>
-        <translation type="unfinished"></translation>
+        <extracomment>%1 the file&apos;s name, %2 the percent of that file sent, %3 the percent of all files</extracomment>
+        <translation>Αποστολή αρχείου: %1  %2%
+Συνολική πρόοδος: %3%</translation>
     </message>
     <message>
         <source>Receiving file: %1 %2%
 Total progress: %3%</source>
-        <translation type="unfinished"></translation>
+        <extracomment>%1 the file&apos;s name, %2 the percent of that file received, %3 the percent of all files</extracomment>
+        <translation>Λήψη αρχείου: %1 %2%
+Συνολική πρόοδος: %3%</translation>
     </message>
 </context>
 <context>
     <name>velmio::HighlightToolbar</name>
     <message>
         <source>The whiteboard allows you to draw on your screen.[newline][newline]Right-click anywhere on your screen to switch back to your normal mouse cursor.[newline][newline]You can also allow other participants to use the whiteboard.[newline][newline]</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο πίνακας σάς επιτρέπει να σχεδιάζετε στην οθόνη σας.[newline][newline]Κάντε δεξί κλικ οπουδήποτε στην οθόνη για να επιστρέψετε στον κανονικό δείκτη του ποντικιού.[newline][newline]Μπορείτε επίσης να επιτρέψετε σε άλλους συμμετέχοντες να χρησιμοποιούν τον πίνακα.[newline][newline]</translation>
     </message>
     <message>
         <source>Whiteboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Πίνακας</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Εργαλεία</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Χρώμα</translation>
     </message>
     <message>
         <source>Strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Πάχος</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Κείμενο</translation>
     </message>
     <message>
         <source>Eraser</source>
-        <translation type="unfinished"></translation>
+        <translation>Γόμα</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποθήκευση</translation>
     </message>
     <message>
         <source>Participants</source>
-        <translation type="unfinished"></translation>
+        <translation>Συμμετέχοντες</translation>
     </message>
     <message>
         <source>Erase all</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαγραφή όλων</translation>
     </message>
     <message>
         <source>All users</source>
-        <translation type="unfinished"></translation>
+        <translation>Όλοι οι χρήστες</translation>
     </message>
     <message>
         <source>Save File</source>
+        <translation>Αποθήκευση αρχείου</translation>
+    </message>
+    <message>
+        <source>Free Hand</source>
+        <translation>Ελεύθερη σχεδίαση</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Γραμμή</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Ορθογώνιο</translation>
+    </message>
+    <message>
+        <source>Filled rectangle</source>
+        <translation>Γεμάτο ορθογώνιο</translation>
+    </message>
+    <message>
+        <source>Ellipse</source>
+        <translation>Έλλειψη</translation>
+    </message>
+    <message>
+        <source>Filled ellipse</source>
+        <translation>Γεμάτη έλλειψη</translation>
+    </message>
+    <message>
+        <source>Right arrow</source>
+        <translation>Δεξί βέλος</translation>
+    </message>
+    <message>
+        <source>Left arrow</source>
+        <translation>Αριστερό βέλος</translation>
+    </message>
+    <message>
+        <source>Filled right arrow</source>
+        <translation>Γεμάτο δεξί βέλος</translation>
+    </message>
+    <message>
+        <source>Filled left arrorw</source>
+        <translation>Γεμάτο αριστερό βέλος</translation>
+    </message>
+    <message>
+        <source>Laser pointer</source>
+        <translation>Δείκτης λέιζερ</translation>
+    </message>
+</context>
+<context>
+    <name>velmio::InfoDialog</name>
+    <message>
+        <source>To join your session, participants should open the Login URL in their browser, enter the session ID, the session password (only if you enabled one), and their name, and then click on the Join Session button. A few seconds later, the participants will see your screen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velmio::JUXInfoDialog</name>
+    <message>
+        <source>&amp;copy; 2009-2026 [app_name]</source>
+        <extracomment>The copyright line; [app_name] is the product&apos;s name (rich text: &amp;copy; is the sign).</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1002,363 +1170,432 @@ Total progress: %3%</source>
     <name>velmio::JUXTray</name>
     <message>
         <source>Connection with the server has been lost. Trying to restore it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η σύνδεση με τον διακομιστή χάθηκε. Γίνεται προσπάθεια αποκατάστασης.</translation>
+    </message>
+    <message>
+        <source>Session will expire in
+10 minutes.</source>
+        <translation>Η συνεδρία λήγει σε
+10 λεπτά.</translation>
+    </message>
+    <message>
+        <source>Session will expire in
+5 minutes.</source>
+        <translation>Η συνεδρία λήγει σε
+5 λεπτά.</translation>
+    </message>
+    <message>
+        <source>Session will expire in
+one minute.</source>
+        <translation>Η συνεδρία λήγει σε
+ένα λεπτό.</translation>
     </message>
 </context>
 <context>
     <name>velmio::JoinConnectingWidget</name>
     <message>
         <source>Awaiting presenter...</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναμονή για τον παρουσιαστή...</translation>
     </message>
     <message>
         <source>Connecting to the session...</source>
-        <translation type="unfinished"></translation>
+        <translation>Σύνδεση στη συνεδρία...</translation>
     </message>
     <message>
         <source>Join Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Συμμετοχή σε συνεδρία</translation>
+    </message>
+</context>
+<context>
+    <name>velmio::JoinSessionPanel</name>
+    <message>
+        <source>Join Session</source>
+        <translation>Συμμετοχή σε συνεδρία</translation>
     </message>
 </context>
 <context>
     <name>velmio::JoinSessionWidget</name>
     <message>
         <source>To join a session, ask the organizer for the 9-digit session ID and enter it here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Για να συμμετάσχετε σε μια συνεδρία, ζητήστε από τον διοργανωτή το 9ψήφιο αναγνωριστικό συνεδρίας και εισαγάγετέ το εδώ.</translation>
     </message>
     <message>
         <source>Join Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Συμμετοχή σε συνεδρία</translation>
     </message>
     <message>
         <source>Session ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναγνωριστικό συνεδρίας</translation>
     </message>
     <message>
         <source>Your Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Το όνομά σας</translation>
     </message>
 </context>
 <context>
     <name>velmio::MainWindow</name>
     <message>
         <source>Are you sure you want to exit the application?</source>
-        <translation type="unfinished"></translation>
+        <translation>Θέλετε σίγουρα να κλείσετε την εφαρμογή;</translation>
     </message>
     <message>
         <source>Are you sure you want to quit the session?</source>
-        <translation type="unfinished"></translation>
+        <translation>Θέλετε σίγουρα να αποχωρήσετε από τη συνεδρία;</translation>
     </message>
 </context>
 <context>
     <name>velmio::OrganizerSwitchRequestDialog</name>
     <message>
         <source>Organizer is quitting the session</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο διοργανωτής αποχωρεί από τη συνεδρία</translation>
     </message>
     <message>
         <source>You are the session organizer. When you quit the session, you can end the session for all participants or switch the organizer role to somebody else.</source>
-        <translation type="unfinished"></translation>
+        <translation>Είστε ο διοργανωτής της συνεδρίας. Όταν αποχωρήσετε, μπορείτε να τερματίσετε τη συνεδρία για όλους τους συμμετέχοντες ή να μεταβιβάσετε τον ρόλο του διοργανωτή σε κάποιον άλλο.</translation>
     </message>
     <message>
         <source>What do you want to do?</source>
-        <translation type="unfinished"></translation>
+        <translation>Τι θέλετε να κάνετε;</translation>
     </message>
     <message>
         <source>Return back to the session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιστροφή στη συνεδρία.</translation>
     </message>
     <message>
         <source>End the session for all.</source>
-        <translation type="unfinished"></translation>
+        <translation>Τερματισμός της συνεδρίας για όλους.</translation>
     </message>
     <message>
         <source>Switch organizer role to</source>
-        <translation type="unfinished"></translation>
+        <translation>Μεταβίβαση ρόλου διοργανωτή σε</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Άκυρο</translation>
     </message>
     <message>
         <source>&lt;presenter_name&gt; (Presenter)</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;presenter_name&gt; (Παρουσιαστής)</translation>
     </message>
 </context>
 <context>
     <name>velmio::ParticipantMenus</name>
     <message>
         <source>Give Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Παραχώρηση ελέγχου</translation>
     </message>
     <message>
         <source>Disable (Ctrl+F12)</source>
-        <translation type="unfinished"></translation>
+        <translation>Απενεργοποίηση (Ctrl+F12)</translation>
     </message>
     <message>
         <source>Switch Presenter</source>
-        <translation type="unfinished"></translation>
+        <translation>Αλλαγή παρουσιαστή</translation>
     </message>
     <message>
         <source>Cancel Switch Presenter</source>
-        <translation type="unfinished"></translation>
+        <translation>Ακύρωση αλλαγής παρουσιαστή</translation>
     </message>
     <message>
         <source>«no viewers»</source>
-        <translation type="unfinished"></translation>
+        <translation>«κανένας θεατής»</translation>
     </message>
 </context>
 <context>
     <name>velmio::PopupFrame</name>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Μήνυμα</translation>
     </message>
 </context>
 <context>
     <name>velmio::PresenterSwitchProgressDialog</name>
     <message>
         <source>Switching Presenter...</source>
-        <translation type="unfinished"></translation>
+        <translation>Αλλαγή παρουσιαστή...</translation>
     </message>
 </context>
 <context>
     <name>velmio::ProfileManagerWidget</name>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Επεξεργασία</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Αντιγραφή</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαγραφή</translation>
     </message>
     <message>
         <source>Set as Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Ορισμός ως προεπιλογής</translation>
     </message>
 </context>
 <context>
     <name>velmio::ProxyAuthenticationRequestDialog</name>
     <message>
         <source>This proxy requires authentication</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτός ο διακομιστής μεσολάβησης απαιτεί έλεγχο ταυτότητας</translation>
     </message>
     <message>
         <source>Your proxy or Internet access is password-protected.
 
 Please enter the name and password you use to connect to the Internet or log into Windows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο διακομιστής μεσολάβησης ή η πρόσβασή σας στο Internet προστατεύεται με κωδικό πρόσβασης.
+
+Εισαγάγετε το όνομα και τον κωδικό πρόσβασης που χρησιμοποιείτε για σύνδεση στο Internet ή για είσοδο στα Windows.</translation>
     </message>
     <message>
         <source>Proxy Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Όνομα χρήστη proxy</translation>
     </message>
     <message>
         <source>Proxy Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Κωδικός πρόσβασης proxy</translation>
     </message>
     <message>
         <source>Domain</source>
-        <translation type="unfinished"></translation>
+        <translation>Τομέας</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Άκυρο</translation>
     </message>
     <message>
         <source>The proxy user name, password and domain can hold Western European letters only. Please check what you typed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το όνομα χρήστη, ο κωδικός πρόσβασης και ο τομέας του διακομιστή μεσολάβησης μπορούν να περιέχουν μόνο δυτικοευρωπαϊκούς χαρακτήρες. Ελέγξτε τι πληκτρολογήσατε.</translation>
     </message>
 </context>
 <context>
     <name>velmio::PushUrlDialog</name>
     <message>
         <source>To:</source>
-        <translation type="unfinished"></translation>
+        <translation>Προς:</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποστολή</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Όλοι</translation>
+    </message>
+</context>
+<context>
+    <name>velmio::QCustomLineEdit</name>
+    <message>
+        <source>Cut</source>
+        <translation>Αποκοπή</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Αντιγραφή</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Επικόλληση</translation>
+    </message>
+</context>
+<context>
+    <name>velmio::QCustomTextEdit</name>
+    <message>
+        <source>Cut</source>
+        <translation>Αποκοπή</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Αντιγραφή</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Επικόλληση</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Επιλογή όλων</translation>
     </message>
 </context>
 <context>
     <name>velmio::RemoteControlRequestDialog</name>
     <message>
         <source>Remote Control Request</source>
-        <translation type="unfinished"></translation>
+        <translation>Αίτημα απομακρυσμένου ελέγχου</translation>
     </message>
     <message>
         <source>Do you want to give keyboard and mouse control to</source>
-        <translation type="unfinished"></translation>
+        <translation>Θέλετε να παραχωρήσετε τον έλεγχο πληκτρολογίου και ποντικιού στον χρήστη</translation>
     </message>
     <message>
         <source>[participant_name]?</source>
-        <translation type="unfinished"></translation>
+        <translation>[participant_name];</translation>
     </message>
     <message>
         <source>Yes, give remote control</source>
-        <translation type="unfinished"></translation>
+        <translation>Ναι, παραχώρηση ελέγχου</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Άκυρο</translation>
     </message>
     <message>
         <source>To regain keyboard and mouse control, press Ctrl+F12.</source>
-        <translation type="unfinished"></translation>
+        <translation>Για να ανακτήσετε τον έλεγχο πληκτρολογίου και ποντικιού, πατήστε Ctrl+F12.</translation>
     </message>
 </context>
 <context>
     <name>velmio::RemoteKeyboardPanel</name>
     <message>
         <source>Remote Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Απομακρυσμένο πληκτρολόγιο</translation>
     </message>
 </context>
 <context>
     <name>velmio::RemoteKeyboardWidget</name>
     <message>
         <source>You are remotely controlling a Linux computer.The remote keyboard combinations are not yet supported for Linux.[newline][newline]</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A help balloon. [newline] marks a line break; keep it as it stands.</extracomment>
+        <translation>Ελέγχετε απομακρυσμένα έναν υπολογιστή Linux. Οι απομακρυσμένοι συνδυασμοί πλήκτρων δεν υποστηρίζονται ακόμη για Linux.[newline][newline]</translation>
     </message>
     <message>
         <source>Remote Keyboard Combinations</source>
-        <translation type="unfinished"></translation>
+        <translation>Απομακρυσμένοι συνδυασμοί πλήκτρων</translation>
     </message>
     <message>
         <source>Ctrl+Shift+Esc</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+Esc</translation>
     </message>
     <message>
         <source>Alt+Esc</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+Esc</translation>
     </message>
     <message>
         <source>Win+E</source>
-        <translation type="unfinished"></translation>
+        <translation>Win+E</translation>
     </message>
 </context>
 <context>
     <name>velmio::SSProfileWidget</name>
     <message>
         <source>Start Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Έναρξη συνεδρίας</translation>
     </message>
 </context>
 <context>
     <name>velmio::SSStartWidget</name>
     <message>
         <source>Start Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Έναρξη συνεδρίας</translation>
     </message>
 </context>
 <context>
     <name>velmio::SSTodayWidget</name>
     <message>
         <source>Today&apos;s Scheduled Sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>Προγραμματισμένες συνεδρίες σήμερα</translation>
     </message>
     <message>
         <source>You do not have permission to create a session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν έχετε δικαίωμα δημιουργίας συνεδρίας.</translation>
     </message>
 </context>
 <context>
     <name>velmio::SchedulerSessionsList</name>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Φόρτωση...</translation>
     </message>
     <message>
         <source>There are no scheduled sessions.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>hours</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>hour</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν υπάρχουν προγραμματισμένες συνεδρίες.</translation>
     </message>
     <message>
         <source>Daily</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Monday</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tuesday</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wednesday</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Thursday</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Friday</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Saturday</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A scheduled session that recurs every day</extracomment>
+        <translation>Καθημερινά</translation>
     </message>
     <message>
         <source>Unable to schedule the session. Server error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν είναι δυνατός ο προγραμματισμός της συνεδρίας. Σφάλμα διακομιστή.</translation>
     </message>
     <message>
         <source>You have reached the scheduled sessions limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Συμπληρώσατε το όριο προγραμματισμένων συνεδριών.</translation>
     </message>
     <message>
         <source>Unable to schedule the session. This session has already been scheduled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν είναι δυνατός ο προγραμματισμός της συνεδρίας. Αυτή η συνεδρία έχει ήδη προγραμματιστεί.</translation>
     </message>
     <message>
         <source>Update failed because the session has been deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η ενημέρωση απέτυχε επειδή η συνεδρία έχει διαγραφεί.</translation>
     </message>
     <message>
         <source>Update failed because the session is running at the moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η ενημέρωση απέτυχε επειδή η συνεδρία βρίσκεται σε εξέλιξη.</translation>
     </message>
     <message>
         <source>Delete failed because the session is running at the moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η διαγραφή απέτυχε επειδή η συνεδρία βρίσκεται σε εξέλιξη.</translation>
     </message>
     <message>
         <source>Unable to communicate with the server.</source>
+        <translation>Δεν είναι δυνατή η επικοινωνία με τον διακομιστή.</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <extracomment>Creates a new scheduled session</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <extracomment>Starts the selected scheduled session</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Επεξεργασία</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Διαγραφή</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <extracomment>The minutes of a scheduled session&apos;s length</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour</source>
+        <extracomment>The hours of a scheduled session&apos;s length (one hour; other counts use &quot;%n hours&quot;)</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A scheduled session&apos;s length: %1 the hours, %2 the minutes</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1366,441 +1603,404 @@ Please enter the name and password you use to connect to the Internet or log int
     <name>velmio::SessionEndNotificationDialog</name>
     <message>
         <source>Session ended</source>
-        <translation type="unfinished"></translation>
+        <translation>Η συνεδρία τερματίστηκε</translation>
     </message>
     <message>
         <source>The session has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η συνεδρία τερματίστηκε.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Do you want to use [app_name] for yourself?&lt;br&gt;Click on the link to download the organizer software.</source>
-        <translation type="unfinished"></translation>
+        <translation>Θέλετε να χρησιμοποιήσετε κι εσείς το [app_name];&lt;br&gt;Κάντε κλικ στη σύνδεση για να κατεβάσετε το λογισμικό διοργανωτή.</translation>
     </message>
 </context>
 <context>
     <name>velmio::SessionInformationPanel</name>
     <message>
         <source>Participant List</source>
-        <translation type="unfinished"></translation>
+        <translation>Λίστα συμμετεχόντων</translation>
     </message>
 </context>
 <context>
     <name>velmio::SessionInformationWidget</name>
     <message>
         <source>Tell your guests to go to the login URL and enter the 9-digit session ID or click on the following icon to invite participants:[newline][icon1].[newline][newline]To switch presenters, click on the drop-down menu and select the new presenter. To allow remote control, click on the drop-down menu and select the participant who will be able to control your keyboard and mouse.[newline][newline]The session control bar allows you to pause, record  and lock the session.[newline][newline]The main menu bar allows you to use additional features such as whiteboard, chat and file transfer.[newline]</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A help balloon. [newline] marks a line break and [icon1] the invitation button&apos;s picture; keep both as they stand.</extracomment>
+        <translation>Πείτε στους προσκεκλημένους σας να μεταβούν στη διεύθυνση URL σύνδεσης και να εισαγάγουν το 9ψήφιο αναγνωριστικό συνεδρίας ή κάντε κλικ στο παρακάτω εικονίδιο για να προσκαλέσετε συμμετέχοντες:[newline][icon1].[newline][newline]Για να αλλάξετε παρουσιαστή, κάντε κλικ στο αναπτυσσόμενο μενού και επιλέξτε τον νέο παρουσιαστή. Για να επιτρέψετε απομακρυσμένο έλεγχο, κάντε κλικ στο αναπτυσσόμενο μενού και επιλέξτε τον συμμετέχοντα που θα μπορεί να ελέγχει το πληκτρολόγιο και το ποντίκι σας.[newline][newline]Η γραμμή ελέγχου της συνεδρίας σάς επιτρέπει να κάνετε παύση, εγγραφή και κλείδωμα της συνεδρίας.[newline][newline]Η κύρια γραμμή μενού σάς δίνει πρόσβαση σε πρόσθετες λειτουργίες, όπως πίνακας, συνομιλία και μεταφορά αρχείων.[newline]</translation>
     </message>
     <message>
         <source>Participant List</source>
-        <translation type="unfinished"></translation>
+        <translation>Λίστα συμμετεχόντων</translation>
     </message>
     <message>
         <source>Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Συνεδρία</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Κωδικός πρόσβασης</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Σύνδεση</translation>
     </message>
     <message>
         <source>Presenter</source>
-        <translation type="unfinished"></translation>
+        <translation>Παρουσιαστής</translation>
     </message>
     <message>
         <source>Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Έλεγχος</translation>
     </message>
     <message>
         <source>Time left for first participant to join.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No emoticon</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>I agree</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>I do not agree</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Faster please</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Slower please</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>I am satisfied</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>I am unsatisfied</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>I have a question</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>I would like to say something</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Absent</source>
-        <translation type="unfinished"></translation>
+        <translation>Υπολειπόμενος χρόνος για τη συμμετοχή του πρώτου συμμετέχοντα.</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Μετονομασία</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποσύνδεση</translation>
     </message>
     <message>
         <source>URL Push</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποστολή URL</translation>
     </message>
     <message>
         <source>Change color</source>
-        <translation type="unfinished"></translation>
+        <translation>Αλλαγή χρώματος</translation>
     </message>
     <message>
         <source>Email Session Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποστολή πληροφοριών συνεδρίας με email</translation>
     </message>
     <message>
         <source>Copy/Paste Session Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Αντιγραφή/επικόλληση πληροφοριών συνεδρίας</translation>
     </message>
     <message>
         <source>Copy/Paste Session ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Αντιγραφή/επικόλληση αναγνωριστικού συνεδρίας</translation>
     </message>
     <message>
         <source>Enter new name</source>
-        <translation type="unfinished"></translation>
+        <translation>Εισαγάγετε νέο όνομα</translation>
     </message>
     <message>
         <source>Are you sure you want to disconnect 
  &lt;participant&gt;?</source>
-        <translation type="unfinished"></translation>
+        <extracomment>&lt;participant&gt; is the participant&apos;s name.</extracomment>
+        <translation>Θέλετε σίγουρα να αποσυνδέσετε τον χρήστη 
+ &lt;participant&gt;;</translation>
     </message>
 </context>
 <context>
     <name>velmio::SessionPasswordRequestDialog</name>
     <message>
         <source>This session is password protected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτή η συνεδρία προστατεύεται με κωδικό πρόσβασης.</translation>
     </message>
     <message>
         <source>Please enter the session password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Εισαγάγετε τον κωδικό πρόσβασης της συνεδρίας.</translation>
     </message>
     <message>
         <source>Session ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναγνωριστικό συνεδρίας</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Κωδικός πρόσβασης</translation>
     </message>
     <message>
         <source>Join Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Συμμετοχή σε συνεδρία</translation>
     </message>
 </context>
 <context>
     <name>velmio::SessionSettingsPanel</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρυθμίσεις</translation>
     </message>
 </context>
 <context>
     <name>velmio::SessionSettingsViewerWidget</name>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Προτιμήσεις</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Γλώσσα</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαμόρφωση</translation>
     </message>
     <message>
         <source>Show panel always on top</source>
-        <translation type="unfinished"></translation>
+        <translation>Πάντα επάνω ο πίνακας ελέγχου</translation>
     </message>
     <message>
         <source>Show balloon help tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Εμφάνιση συμβουλών σε μπαλόνι</translation>
     </message>
     <message>
         <source>Create connection log</source>
-        <translation type="unfinished"></translation>
+        <translation>Δημιουργία αρχείου καταγραφής σύνδεσης</translation>
     </message>
     <message>
         <source>[app_name] version [version]</source>
-        <translation type="unfinished"></translation>
+        <translation>[app_name] έκδοση [version]</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρυθμίσεις</translation>
     </message>
 </context>
 <context>
     <name>velmio::SessionSettingsWidget</name>
     <message>
         <source>Presenter</source>
-        <translation type="unfinished"></translation>
+        <translation>Παρουσιαστής</translation>
     </message>
     <message>
         <source>Viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Θεατής</translation>
     </message>
     <message>
         <source>Disable Service</source>
-        <translation type="unfinished"></translation>
+        <translation>Απενεργοποίηση υπηρεσίας</translation>
     </message>
     <message>
         <source>Enable Service</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενεργοποίηση υπηρεσίας</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Προτιμήσεις</translation>
     </message>
     <message>
         <source>Features</source>
-        <translation type="unfinished"></translation>
+        <translation>Λειτουργίες</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Γλώσσα</translation>
     </message>
     <message>
         <source>Picture Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Ποιότητα εικόνας</translation>
     </message>
     <message>
         <source>Best speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Καλύτερη ταχύτητα</translation>
     </message>
     <message>
         <source>Best quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Καλύτερη ποιότητα</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαμόρφωση</translation>
     </message>
     <message>
         <source>Disable Windows Aero Effect</source>
-        <translation type="unfinished"></translation>
+        <translation>Απενεργοποίηση εφέ Windows Aero</translation>
     </message>
     <message>
         <source>Show panel always on top</source>
-        <translation type="unfinished"></translation>
+        <translation>Πάντα επάνω ο πίνακας ελέγχου</translation>
     </message>
     <message>
         <source>Instant screen build-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Άμεση δημιουργία οθόνης</translation>
     </message>
     <message>
         <source>Show balloon help tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Εμφάνιση συμβουλών σε μπαλόνι</translation>
     </message>
     <message>
         <source>Create connection log</source>
-        <translation type="unfinished"></translation>
+        <translation>Δημιουργία αρχείου καταγραφής σύνδεσης</translation>
     </message>
     <message>
         <source>Presenter Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Κλίμακα παρουσιαστή</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Ορισμός</translation>
     </message>
     <message>
         <source>[app_name] version [version]</source>
-        <translation type="unfinished"></translation>
+        <translation>[app_name] έκδοση [version]</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρυθμίσεις</translation>
     </message>
 </context>
 <context>
     <name>velmio::SessionToolbarPanel</name>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Παύση</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Συνέχεια</translation>
     </message>
     <message>
         <source>Start Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Έναρξη εγγραφής</translation>
     </message>
     <message>
         <source>Stop Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Διακοπή εγγραφής</translation>
     </message>
     <message>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Κλείδωμα</translation>
     </message>
     <message>
         <source>Unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>Ξεκλείδωμα</translation>
     </message>
     <message>
         <source>Zoom On</source>
-        <translation type="unfinished"></translation>
+        <translation>Ζουμ ενεργό</translation>
     </message>
     <message>
         <source>Zoom Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Ζουμ ανενεργό</translation>
     </message>
     <message>
         <source>End Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Τερματισμός συνεδρίας</translation>
     </message>
     <message>
         <source>Quit Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποχώρηση από τη συνεδρία</translation>
     </message>
     <message>
         <source>Are you sure you want to end the session?</source>
-        <translation type="unfinished"></translation>
+        <translation>Θέλετε σίγουρα να τερματίσετε τη συνεδρία;</translation>
     </message>
     <message>
         <source>Are you sure you want to quit the session?</source>
-        <translation type="unfinished"></translation>
+        <translation>Θέλετε σίγουρα να αποχωρήσετε από τη συνεδρία;</translation>
     </message>
     <message>
         <source>Session Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Γραμμή εργαλείων συνεδρίας</translation>
     </message>
 </context>
 <context>
     <name>velmio::SettingsPanel</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρυθμίσεις</translation>
     </message>
 </context>
 <context>
     <name>velmio::SettingsPanelViewer</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρυθμίσεις</translation>
     </message>
 </context>
 <context>
     <name>velmio::SettingsWidget</name>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Προτιμήσεις</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Γλώσσα</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαμόρφωση</translation>
     </message>
     <message>
         <source>Disable Windows Aero Effect</source>
-        <translation type="unfinished"></translation>
+        <translation>Απενεργοποίηση εφέ Windows Aero</translation>
     </message>
     <message>
         <source>Show panel always on top</source>
-        <translation type="unfinished"></translation>
+        <translation>Πάντα επάνω ο πίνακας ελέγχου</translation>
     </message>
     <message>
         <source>Start program at computer startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Εκκίνηση προγράμματος με την εκκίνηση του υπολογιστή</translation>
     </message>
     <message>
         <source>Show balloon help tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Εμφάνιση συμβουλών σε μπαλόνι</translation>
     </message>
     <message>
         <source>Create connection log</source>
-        <translation type="unfinished"></translation>
+        <translation>Δημιουργία αρχείου καταγραφής σύνδεσης</translation>
     </message>
     <message>
         <source>Presenter Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Κλίμακα παρουσιαστή</translation>
     </message>
     <message>
         <source>Pause Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Κείμενο παύσης</translation>
     </message>
     <message>
         <source>Saved Recording Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Θέση αποθήκευσης εγγραφών</translation>
     </message>
     <message>
         <source>Proxy Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Στοιχεία διακομιστή μεσολάβησης</translation>
     </message>
     <message>
         <source>Proxy Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Διεύθυνση proxy</translation>
     </message>
     <message>
         <source>Proxy Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Θύρα proxy</translation>
     </message>
     <message>
         <source>Proxy Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Τύπος proxy</translation>
     </message>
     <message>
         <source>Check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Έλεγχος για ενημερώσεις</translation>
     </message>
     <message>
         <source>[app_name] version [version]</source>
-        <translation type="unfinished"></translation>
+        <translation>[app_name] έκδοση [version]</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρυθμίσεις</translation>
     </message>
     <message>
         <source>Select where to save recorded sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλέξτε πού θα αποθηκεύονται οι εγγεγραμμένες συνεδρίες</translation>
     </message>
 </context>
 <context>
     <name>velmio::StartFreeAccountSessionDialog</name>
     <message>
         <source>&lt;app_name&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;app_name&gt;</translation>
     </message>
     <message>
         <source>The username and/or password that you entered 
@@ -1808,194 +2008,204 @@ is incorrect. Please verify the information you entered
 under Account Information.
 Alternatively, would you like to start a session now 
 with basic features using the built-in free account?</source>
-        <translation type="unfinished"></translation>
+        <translation>Το όνομα χρήστη ή/και ο κωδικός πρόσβασης που εισαγάγατε 
+είναι εσφαλμένα. Ελέγξτε τα στοιχεία που εισαγάγατε
+στις Πληροφορίες λογαριασμού.
+Διαφορετικά, θέλετε να ξεκινήσετε τώρα μια συνεδρία 
+με βασικές λειτουργίες χρησιμοποιώντας τον ενσωματωμένο δωρεάν λογαριασμό;</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ναι</translation>
     </message>
     <message>
         <source>Use standard profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Χρήση τυπικού προφίλ</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Όχι</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Άκυρο</translation>
     </message>
 </context>
 <context>
     <name>velmio::TextToolBar</name>
     <message>
         <source>Fonts</source>
-        <translation type="unfinished"></translation>
+        <translation>Γραμματοσειρές</translation>
     </message>
     <message>
         <source>&amp;Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Έντονα</translation>
     </message>
     <message>
         <source>&amp;Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Πλάγια</translation>
     </message>
     <message>
         <source>&amp;Underline</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Υπογράμμιση</translation>
     </message>
 </context>
 <context>
     <name>velmio::TrayManager</name>
     <message>
         <source>Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Πίνακας ελέγχου</translation>
     </message>
     <message>
         <source>Start Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Έναρξη συνεδρίας</translation>
     </message>
     <message>
         <source>Join Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Συμμετοχή σε συνεδρία</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ρυθμίσεις</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Έξοδος</translation>
     </message>
     <message>
         <source>Scheduler</source>
-        <translation type="unfinished"></translation>
+        <translation>Χρονοπρογραμματιστής</translation>
     </message>
     <message>
         <source>Profile Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαχείριση προφίλ</translation>
     </message>
     <message>
         <source>Account Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Πληροφορίες λογαριασμού</translation>
     </message>
     <message>
         <source>Quit Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Αποχώρηση από τη συνεδρία</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Ζουμ</translation>
     </message>
     <message>
         <source>Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Συνομιλία</translation>
     </message>
     <message>
         <source>File Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Μεταφορά αρχείων</translation>
     </message>
     <message>
         <source>Application Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Επιλογή εφαρμογών</translation>
     </message>
     <message>
         <source>Whiteboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Πίνακας</translation>
     </message>
     <message>
         <source>Participant List</source>
-        <translation type="unfinished"></translation>
+        <translation>Λίστα συμμετεχόντων</translation>
     </message>
     <message>
         <source>End Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Τερματισμός συνεδρίας</translation>
     </message>
     <message>
         <source>Pause Transmission</source>
-        <translation type="unfinished"></translation>
+        <translation>Παύση μετάδοσης</translation>
     </message>
     <message>
         <source>Lock Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Κλείδωμα συνεδρίας</translation>
     </message>
     <message>
         <source>Cancel Switch Presenter</source>
-        <translation type="unfinished"></translation>
+        <translation>Ακύρωση αλλαγής παρουσιαστή</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Εγγραφή</translation>
     </message>
     <message>
         <source>Back Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Παράθυρο προεπισκόπησης</translation>
     </message>
     <message>
         <source>Switch Presenter</source>
-        <translation type="unfinished"></translation>
+        <translation>Αλλαγή παρουσιαστή</translation>
     </message>
     <message>
         <source>Give Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Παραχώρηση ελέγχου</translation>
     </message>
     <message>
         <source>Presenter Name: &lt;presenter_name&gt;
 Your Name: &lt;screen_name&gt;
 Session ID: &lt;session_id&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Όνομα παρουσιαστή: &lt;presenter_name&gt;
+Το όνομά σας: &lt;screen_name&gt;
+Αναγνωριστικό συνεδρίας: &lt;session_id&gt;</translation>
     </message>
     <message>
         <source>&lt;app_name&gt; is reconnecting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το &lt;app_name&gt; επανασυνδέεται.</translation>
     </message>
     <message>
         <source>&lt;app_name&gt; is creating a session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το &lt;app_name&gt; δημιουργεί συνεδρία.</translation>
     </message>
     <message>
         <source>Password: &lt;session_password&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Κωδικός πρόσβασης: &lt;session_password&gt;</translation>
     </message>
     <message>
         <source>Session ID: &lt;session_key&gt; &lt;session_password_text&gt;
 Participants: &lt;viewers_count&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναγνωριστικό συνεδρίας: &lt;session_key&gt; &lt;session_password_text&gt;
+Συμμετέχοντες: &lt;viewers_count&gt;</translation>
     </message>
     <message>
         <source>Remote keyboard and mouse control by &lt;viewer_name&gt;.
 Press Ctrl + F12 to regain keyboard and mouse control.</source>
-        <translation type="unfinished"></translation>
+        <translation>Απομακρυσμένος έλεγχος πληκτρολογίου και ποντικιού από τον χρήστη &lt;viewer_name&gt;.
+Πατήστε Ctrl + F12 για να ανακτήσετε τον έλεγχο πληκτρολογίου και ποντικιού.</translation>
     </message>
     <message>
         <source>Switching presenter to &lt;viewer_name&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αλλαγή παρουσιαστή σε &lt;viewer_name&gt;.</translation>
     </message>
 </context>
 <context>
     <name>velmio::UpdateDialog</name>
     <message>
         <source>&lt;app_name&gt; update</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενημέρωση του &lt;app_name&gt;</translation>
     </message>
     <message>
         <source>Updating...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενημέρωση...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Άκυρο</translation>
     </message>
     <message>
         <source>Update failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Η ενημέρωση απέτυχε!</translation>
     </message>
     <message>
         <source>The new version was saved to:
 %1
 Install it from there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η νέα έκδοση αποθηκεύτηκε στη θέση:
+%1
+Εγκαταστήστε την από εκεί.</translation>
     </message>
 </context>
 <context>
@@ -2003,94 +2213,122 @@ Install it from there.</source>
     <message>
         <source>The presenter has sent you the following link.
 Do you wish to open this link in your browser?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο παρουσιαστής σάς έστειλε την παρακάτω σύνδεση.
+Θέλετε να την ανοίξετε στο πρόγραμμα περιήγησης;</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ναι</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Όχι</translation>
     </message>
     <message>
         <source>The presenter has sent you the following address.
 It is not a web page and is not opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ο παρουσιαστής σάς έστειλε την παρακάτω διεύθυνση.
+Δεν είναι ιστοσελίδα και δεν θα ανοίξει.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>velmio::ViewerTextEdit</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Άκυρο</translation>
+    </message>
+</context>
+<context>
+    <name>velmio::WaitingDialog</name>
+    <message>
+        <source>Testing connection...</source>
+        <translation>Έλεγχος σύνδεσης...</translation>
     </message>
 </context>
 <context>
     <name>velmio::WaitingLoungeDialog</name>
     <message>
         <source>Topic:</source>
-        <translation type="unfinished"></translation>
+        <translation>Θέμα:</translation>
     </message>
     <message>
         <source>Organizer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Διοργανωτής:</translation>
     </message>
     <message>
         <source>Participant:</source>
-        <translation type="unfinished"></translation>
+        <translation>Συμμετέχων:</translation>
     </message>
     <message>
         <source>Start:</source>
-        <translation type="unfinished"></translation>
+        <translation>Έναρξη:</translation>
     </message>
     <message>
         <source>Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Διάρκεια:</translation>
     </message>
     <message>
         <source>Session ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>Αναγνωριστικό συνεδρίας:</translation>
     </message>
     <message>
         <source>Please wait.</source>
-        <translation type="unfinished"></translation>
+        <translation>Περιμένετε.</translation>
     </message>
     <message>
         <source>The session has not started yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η συνεδρία δεν έχει ξεκινήσει ακόμη.</translation>
     </message>
     <message>
         <source>You will be connected automatically
 when the organizer starts the session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Θα συνδεθείτε αυτόματα
+μόλις ο διοργανωτής ξεκινήσει τη συνεδρία.</translation>
     </message>
     <message>
         <source>Conference Call Information</source>
+        <translation>Πληροφορίες τηλεδιάσκεψης</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <extracomment>A session&apos;s planned length: exactly one hour.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours</source>
+        <extracomment>A session&apos;s planned length in whole hours (two or more).</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min</source>
+        <extracomment>A session&apos;s planned length: minutes, alone or after the hours (&quot;1 hour 30 min&quot;).</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A session&apos;s planned length: %1 the hours (&quot;2 hours&quot;), %2 the minutes (&quot;30 min&quot;).</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
-    <name>velmio::WaitingLoungeText</name>
+    <name>velmio::WhiteboardPanel</name>
     <message>
-        <source>hour</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>hours</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>min</source>
-        <translation type="unfinished"></translation>
+        <source>Whiteboard</source>
+        <translation>Πίνακας</translation>
     </message>
 </context>
 </TS>

@@ -5,113 +5,70 @@
     <name>AppExitThread</name>
     <message>
         <source>Exiting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Väljumine...</translation>
     </message>
 </context>
 <context>
     <name>ConfigurationManager</name>
     <message>
         <source>SESSION PAUSED</source>
-        <translation type="unfinished"></translation>
+        <translation>SEANSS ON PEATATUD</translation>
     </message>
     <message>
         <source>No address of the web service is configured. Set %1 (and %2 for a fallback) in %3, or in %4.</source>
         <extracomment>%1 and %2 are setting names, %3 and %4 the files that hold them.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ConnectionFailureNotificationDialog</name>
-    <message>
-        <source>No Proxy</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>HTTP</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>HTTPS</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>SOCKS4</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>SOCKS5</source>
-        <translation type="unfinished"></translation>
+        <translation>Veebiteenuse aadress pole konfigureeritud. Määrake %1 (ja varuvariandina %2) failis %3 või failis %4.</translation>
     </message>
 </context>
 <context>
     <name>DisplayNameLineEdit</name>
     <message>
         <source>Please enter your name.</source>
+        <translation>Sisestage oma nimi.</translation>
+    </message>
+</context>
+<context>
+    <name>FileTransferRqDialog</name>
+    <message>
+        <source>bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A file size: %1 the number, %2 its unit (bytes, KB, MB or GB)</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
-    <name>HighlightToolbar</name>
+    <name>InvitationText</name>
     <message>
-        <source>Free Hand</source>
+        <source>Please click on the link below to join my &lt;app_name&gt; session 
+
+&lt;url_join_session&gt;
+
+Please enter the following session information when required: 
+Session ID: &lt;session_key&gt;
+&lt;pwd_line_beg&gt;Session Password: &lt;session_password&gt;
+&lt;pwd_line_end&gt;Session Login: &lt;url_session_login&gt;
+</source>
+        <extracomment>The invitation mail&apos;s body. Keep every &lt;token&gt; as it stands: &lt;app_name&gt; is the product, &lt;url_join_session&gt; the join link, &lt;session_key&gt; the session ID; the text between &lt;pwd_line_beg&gt; and &lt;pwd_line_end&gt; goes when the session has no password; the line with &lt;url_session_login&gt; goes without a login address.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Line</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rectangle</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Filled rectangle</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ellipse</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Filled ellipse</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Right arrow</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Left arrow</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Filled right arrow</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Filled left arrorw</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Laser pointer</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>JUXTray</name>
-    <message>
-        <source>Session will expire in
-10 minutes.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Session will expire in
-5 minutes.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Session will expire in
-one minute.</source>
+        <source>Join my &lt;app_name&gt; session</source>
+        <extracomment>The invitation mail&apos;s subject; &lt;app_name&gt; is the product&apos;s name.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -119,33 +76,33 @@ one minute.</source>
     <name>Jux</name>
     <message>
         <source>Velmio</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmio</translation>
     </message>
     <message>
         <source>Send files</source>
-        <translation type="unfinished"></translation>
+        <translation>Saada failid</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Velmio</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmio</translation>
     </message>
 </context>
 <context>
     <name>ParticipantEventHandlers</name>
     <message>
         <source>You are the new session organizer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Olete seansi uus korraldaja.</translation>
     </message>
     <message>
         <source>The participant refused to become the presenter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Osaleja keeldus esitajaks saamast.</translation>
     </message>
     <message>
         <source>The participant has joined the session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Osaleja liitus seansiga.</translation>
     </message>
     <message>
         <source>&lt;viewer_name&gt;
@@ -169,7 +126,7 @@ is the presenter</source>
     </message>
     <message>
         <source>Session ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seanss lõppes.</translation>
     </message>
     <message>
         <source>&lt;screen_name&gt; refused to become the presenter.</source>
@@ -180,7 +137,7 @@ is the presenter</source>
     <name>Profile</name>
     <message>
         <source>Standard Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardprofiil</translation>
     </message>
 </context>
 <context>
@@ -211,73 +168,41 @@ is the presenter</source>
     </message>
 </context>
 <context>
-    <name>QObject</name>
+    <name>QPlatformTheme</name>
     <message>
-        <source>Application Selection</source>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Loobu</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Company logo</source>
+        <source>&amp;No</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Control Bar</source>
+        <source>Close</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>File Transfer</source>
+        <source>Open</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Join Session</source>
+        <source>Save</source>
+        <translation>Salvesta</translation>
+    </message>
+    <message>
+        <source>Apply</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Ctrl+Shift+Esc</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Alt+Esc</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Win+E</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cmd+Q</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cmd+Tab</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cmd+N</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>n/a</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Whiteboard</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select All</source>
+        <source>Help</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -285,40 +210,105 @@ is the presenter</source>
     <name>RemoteControlEventHandlers</name>
     <message>
         <source>You have remote keyboard and mouse control.</source>
-        <translation type="unfinished"></translation>
+        <translation>Teil on klaviatuuri ja hiire kaugjuhtimine.</translation>
     </message>
     <message>
         <source>Remote keyboard and mouse control has been disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klaviatuuri ja hiire kaugjuhtimine on keelatud.</translation>
     </message>
     <message>
         <source>Remote keyboard and mouse control has been denied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klaviatuuri ja hiire kaugjuhtimisest keelduti.</translation>
     </message>
     <message>
         <source>The participant refused to give you remote control.</source>
-        <translation type="unfinished"></translation>
+        <translation>Osaleja keeldus teile kaugjuhtimist andmast.</translation>
     </message>
     <message>
         <source>Remote keyboard and mouse control disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klaviatuuri ja hiire kaugjuhtimine keelatud.</translation>
     </message>
     <message>
         <source>&lt;viewer_name&gt;
 has remote control.
 Press Ctrl + F12 to regain keyboard and mouse control.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;viewer_name&gt;
+kaugjuhib arvutit.
+Klaviatuuri ja hiire juhtimise tagasisaamiseks vajutage Ctrl + F12.</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteKeyboardWidget</name>
+    <message>
+        <source>Ctrl+Shift+Esc</source>
+        <translation>Ctrl+Shift+Esc</translation>
+    </message>
+    <message>
+        <source>Alt+Esc</source>
+        <translation>Alt+Esc</translation>
+    </message>
+    <message>
+        <source>Win+E</source>
+        <translation>Win+E</translation>
+    </message>
+    <message>
+        <source>Cmd+Q</source>
+        <translation>Cmd+Q</translation>
+    </message>
+    <message>
+        <source>Cmd+Tab</source>
+        <translation>Cmd+Tab</translation>
+    </message>
+    <message>
+        <source>Cmd+N</source>
+        <translation>Cmd+N</translation>
+    </message>
+    <message>
+        <source>n/a</source>
+        <extracomment>A key combination button that does nothing (not available) for this presenter&apos;s system</extracomment>
+        <translation>pole saadaval</translation>
+    </message>
+</context>
+<context>
+    <name>SchedulerSessionsList</name>
+    <message>
+        <source>Monday</source>
+        <translation>Esmaspäev</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Teisipäev</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Kolmapäev</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Neljapäev</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Reede</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Laupäev</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Pühapäev</translation>
     </message>
 </context>
 <context>
     <name>ServiceManager</name>
     <message>
         <source>not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>pole toetatud</translation>
     </message>
     <message>
         <source>error %1</source>
-        <translation type="unfinished"></translation>
+        <translation>tõrge %1</translation>
     </message>
 </context>
 <context>
@@ -390,135 +380,183 @@ Press Ctrl + F12 to regain keyboard and mouse control.</source>
     <message>
         <source>Unable to connect to the &lt;app_name&gt; server.</source>
         <extracomment>&lt;app_name&gt; is replaced by the product name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;app_name&gt;&apos;i serveriga ei saa ühendust.</translation>
     </message>
     <message>
         <source>Failed to join the session.
 Unable to communicate with the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seansiga liitumine nurjus.
+Serveriga ei saa suhelda.</translation>
     </message>
     <message>
         <source>Session ended.
 You have been disconnected by the presenter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seanss lõppes.
+Esitaja katkestas teie ühenduse.</translation>
     </message>
     <message>
         <source>Session started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seanss algas.</translation>
     </message>
     <message>
         <source>Session started.
 Currently recording the session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seanss algas.
+Seanssi salvestatakse.</translation>
     </message>
     <message>
         <source>Please wait...
 You are unable to view the remote computer&apos;s screen.
 The remote computer may require local input in order to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Palun oodake...
+Te ei saa kaugarvuti ekraani vaadata.
+Kaugarvuti võib jätkamiseks vajada kohalikku sisestust.</translation>
     </message>
     <message>
         <source> - &lt;presenter_name&gt; / &lt;session_id&gt;</source>
         <extracomment>Follows the product name in the viewer window&apos;s title.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> - &lt;presenter_name&gt; / &lt;session_id&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>SessionInformationWidget</name>
+    <message>
+        <source>No emoticon</source>
+        <translation>Emotikonita</translation>
+    </message>
+    <message>
+        <source>I agree</source>
+        <translation>Olen nõus</translation>
+    </message>
+    <message>
+        <source>I do not agree</source>
+        <translation>Ei ole nõus</translation>
+    </message>
+    <message>
+        <source>Faster please</source>
+        <translation>Kiiremini, palun</translation>
+    </message>
+    <message>
+        <source>Slower please</source>
+        <translation>Aeglasemalt, palun</translation>
+    </message>
+    <message>
+        <source>I am satisfied</source>
+        <translation>Olen rahul</translation>
+    </message>
+    <message>
+        <source>I am unsatisfied</source>
+        <translation>Ei ole rahul</translation>
+    </message>
+    <message>
+        <source>I have a question</source>
+        <translation>Mul on küsimus</translation>
+    </message>
+    <message>
+        <source>I would like to say something</source>
+        <translation>Tahaksin midagi öelda</translation>
+    </message>
+    <message>
+        <source>Absent</source>
+        <translation>Eemal</translation>
     </message>
 </context>
 <context>
     <name>SessionSettingsWidget</name>
     <message>
         <source>File Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Failiedastus</translation>
     </message>
     <message>
         <source>Whiteboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Tahvel</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvestamine</translation>
     </message>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Teatised</translation>
     </message>
     <message>
         <source>Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Vestlus</translation>
     </message>
     <message>
         <source>Participant List</source>
-        <translation type="unfinished"></translation>
+        <translation>Osalejate loend</translation>
     </message>
     <message>
         <source>Pointer</source>
-        <translation type="unfinished"></translation>
+        <translation>Kursor</translation>
     </message>
 </context>
 <context>
     <name>StandardDialogPrompts</name>
     <message>
         <source>Password of session %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seansi %1 parool:</translation>
     </message>
     <message>
         <source>User name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasutajanimi:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Parool:</translation>
     </message>
     <message>
         <source>Domain:</source>
-        <translation type="unfinished"></translation>
+        <translation>Domeen:</translation>
     </message>
     <message>
         <source>%1 asks to control your keyboard and mouse. Allow it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 soovib juhtida teie klaviatuuri ja hiirt. Kas lubada?</translation>
     </message>
     <message>
         <source>You are asked to become the presenter and give remote control. Accept?</source>
-        <translation type="unfinished"></translation>
+        <translation>Teil palutakse saada esitajaks ja anda kaugjuhtimine. Kas nõustute?</translation>
     </message>
     <message>
         <source>You are asked to become the presenter. Accept?</source>
-        <translation type="unfinished"></translation>
+        <translation>Teil palutakse saada esitajaks. Kas nõustute?</translation>
     </message>
     <message>
         <source>End the session for all participants?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kas lõpetada seanss kõigi osalejate jaoks?</translation>
     </message>
     <message>
         <source>No Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Puhverserverita</translation>
     </message>
     <message>
         <source>Proxy type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Puhverserveri tüüp:</translation>
     </message>
     <message>
         <source>Proxy host:</source>
-        <translation type="unfinished"></translation>
+        <translation>Puhverserveri host:</translation>
     </message>
     <message>
         <source>Proxy port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Puhverserveri port:</translation>
     </message>
     <message>
         <source>Continue without your own account?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kas jätkata ilma oma kontota?</translation>
     </message>
     <message>
         <source>Are you sure you want to quit the session?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kas soovite kindlasti seansist lahkuda?</translation>
     </message>
     <message>
         <source>Version %1 is available. Download it now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Saadaval on versioon %1. Kas laadida see kohe alla?</translation>
     </message>
     <message>
         <source>The session has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seanss on lõppenud.</translation>
     </message>
 </context>
 <context>
@@ -561,7 +599,7 @@ The remote computer may require local input in order to continue.</source>
     </message>
     <message>
         <source>The session has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seanss on lõppenud.</translation>
     </message>
     <message>
         <source>Thank you for using Palomirastevin.</source>
@@ -585,105 +623,107 @@ Please wait...</source>
     </message>
 </context>
 <context>
-    <name>WaitingDialogClass</name>
-    <message>
-        <source>Testing connection...</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>velmio::AccountRegistrationDialog</name>
     <message>
         <source>Do you want to get your own account?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kas soovite endale oma kontot?</translation>
     </message>
     <message>
         <source>It&apos;s free!</source>
-        <translation type="unfinished"></translation>
+        <translation>See on tasuta!</translation>
     </message>
     <message>
         <source>Just enter your name and email address and then hit the OK button, and we will create a free account for you right away. We will send you an email with your account details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sisestage lihtsalt oma nimi ja e-posti aadress ning klõpsake nuppu OK – loome teile kohe tasuta konto. Saadame teile e-kirja konto andmetega.</translation>
     </message>
     <message>
         <source>First Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Eesnimi</translation>
     </message>
     <message>
         <source>Last Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Perekonnanimi</translation>
     </message>
     <message>
         <source>Email Address</source>
-        <translation type="unfinished"></translation>
+        <translation>E-posti aadress</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Parool</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Please enter your first name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sisestage oma eesnimi.</translation>
     </message>
     <message>
         <source>Please enter your last name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sisestage oma perekonnanimi.</translation>
     </message>
     <message>
         <source>Please enter your email address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sisestage oma e-posti aadress.</translation>
     </message>
     <message>
         <source>Please provide a valid email address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sisestage kehtiv e-posti aadress.</translation>
     </message>
     <message>
         <source>Please enter a password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sisestage parool.</translation>
     </message>
     <message>
         <source>We have created a [appname] account for you.
 Please check your email.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lõime teile [appname] konto.
+Kontrollige oma e-posti.</translation>
     </message>
     <message>
         <source>The specified email address is already in use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Määratud e-posti aadress on juba kasutusel.</translation>
     </message>
     <message>
         <source>Failed to create new account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uue konto loomine nurjus.</translation>
+    </message>
+</context>
+<context>
+    <name>velmio::ApplicationSelectionPanel</name>
+    <message>
+        <source>Application Selection</source>
+        <translation>Rakenduste valik</translation>
     </message>
 </context>
 <context>
     <name>velmio::ApplicationSelectionWidget</name>
     <message>
         <source>With the application selection feature, you can select which application windows you would like to show or hide.[newline][newline]Simply uncheck the application windows that you would like to hide. [newline][newline]The preview window will show exactly how your participants will see your screen.[newline][newline]</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A help balloon. [newline] marks a line break; keep it as it stands.</extracomment>
+        <translation>Rakenduste valiku funktsiooniga saate valida, milliseid rakenduste aknaid näidata ja milliseid peita.[newline][newline]Tühjendage lihtsalt nende rakenduste akende märkeruudud, mida soovite peita. [newline][newline]Eelvaateaken näitab täpselt, kuidas osalejad teie ekraani näevad.[newline][newline]</translation>
     </message>
     <message>
         <source>Monitor %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitor %1</translation>
     </message>
     <message>
         <source>Hide All</source>
-        <translation type="unfinished"></translation>
+        <translation>Peida kõik</translation>
     </message>
     <message>
         <source>Show All</source>
-        <translation type="unfinished"></translation>
+        <translation>Näita kõiki</translation>
     </message>
     <message>
         <source>Click to select a different color for the hidden areas</source>
-        <translation type="unfinished"></translation>
+        <translation>Klõpsake peidetud alade jaoks muu värvi valimiseks</translation>
     </message>
     <message>
         <source>Application Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Rakenduste valik</translation>
     </message>
 </context>
 <context>
@@ -691,93 +731,104 @@ Please check your email.</source>
     <message>
         <source>There is a new version available!
 Would you like to upgrade now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Saadaval on uus versioon!
+Kas soovite kohe uuendada?</translation>
     </message>
     <message>
         <source>There is a new version available! It contains important new features that require an update.
 [app_name] will quit if you cancel the update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saadaval on uus versioon! See sisaldab olulisi uusi funktsioone, mis nõuavad värskendamist.
+Kui värskenduse tühistate, suletakse [app_name].</translation>
     </message>
     <message>
         <source>There is no new version available!</source>
-        <translation type="unfinished"></translation>
+        <translation>Uut versiooni pole saadaval!</translation>
     </message>
 </context>
 <context>
     <name>velmio::BalloonTooltip</name>
     <message>
         <source>Show this balloon help tip.</source>
-        <translation type="unfinished"></translation>
+        <translation>Näita seda mullinõuannet.</translation>
     </message>
 </context>
 <context>
     <name>velmio::BecomePresenterRequestDialog</name>
     <message>
         <source>Switch Presenter Request</source>
-        <translation type="unfinished"></translation>
+        <translation>Esitaja vahetamise taotlus</translation>
     </message>
     <message>
         <source>You have been asked to become the presenter 
 and allow remote control.Do you accept?</source>
-        <translation type="unfinished"></translation>
+        <translation>Teil palutakse saada esitajaks 
+ja lubada kaugjuhtimine. Kas nõustute?</translation>
     </message>
     <message>
         <source>You have been asked to become the presenter.
 Do you accept?</source>
-        <translation type="unfinished"></translation>
+        <translation>Teil palutakse saada esitajaks.
+Kas nõustute?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Jah</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Ei</translation>
     </message>
     <message>
         <source>Before you accept by clicking &quot;Yes&quot;, please close all confidential windows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enne kui nõustute, klõpsates nuppu „Jah”, sulgege kõik konfidentsiaalsed aknad.</translation>
     </message>
     <message>
         <source>Application Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Rakenduste valik</translation>
     </message>
 </context>
 <context>
     <name>velmio::ChatPanel</name>
     <message>
         <source>Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Vestlus</translation>
     </message>
 </context>
 <context>
     <name>velmio::ChatSettingsButton</name>
     <message>
         <source>Group Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupivestlus</translation>
     </message>
 </context>
 <context>
     <name>velmio::ChatWidget</name>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Kõik</translation>
     </message>
     <message>
         <source>Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Vestlus</translation>
     </message>
     <message>
         <source>To:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kellele:</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Saada</translation>
     </message>
     <message>
         <source>Click here to chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Klõpsake siin vestlemiseks</translation>
+    </message>
+</context>
+<context>
+    <name>velmio::CompanyLogoPanel</name>
+    <message>
+        <source>Company logo</source>
+        <translation>Ettevõtte logo</translation>
     </message>
 </context>
 <context>
@@ -792,7 +843,15 @@ If you need instructions on how to enable [app_name] in your personal firewall, 
 &lt;a href=&quot;[url_firewalls]&quot;&gt;[url_firewalls]&lt;/a&gt;
 &lt;br&gt;&lt;br&gt;
 If you don&apos;t have a personal firewall, you probably work in a corporate network and [app_name] was not able to detect the proxy configuration automatically. In this case, please enter the proxy information manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>[app_name] ei saanud ühendust luua. Kontrollige, kas olete Internetiga ühendatud.
+&lt;br&gt;&lt;br&gt;
+Kui kasutate arvutis isiklikku tulemüüri, veenduge, et [app_name] on lubatud ja tal on lubatud Internetiga ühenduda.
+&lt;br&gt;&lt;br&gt;
+Juhised [app_name]&apos;i lubamiseks isiklikus tulemüüris leiate järgmiselt veebisaidilt:
+&lt;br&gt;&lt;br&gt;
+&lt;a href=&quot;[url_firewalls]&quot;&gt;[url_firewalls]&lt;/a&gt;
+&lt;br&gt;&lt;br&gt;
+Kui teil pole isiklikku tulemüüri, töötate tõenäoliselt ettevõtte võrgus ja [app_name] ei suutnud puhverserveri sätteid automaatselt tuvastada. Sel juhul sisestage puhverserveri andmed käsitsi.</translation>
     </message>
     <message>
         <source>If you do not know the proxy information for your corporate network, please contact your system administrator or IT helpdesk.
@@ -800,201 +859,310 @@ If you don&apos;t have a personal firewall, you probably work in a corporate net
 If you are still unable to connect, please search for a solution in the Support section on our website or contact the [app_name] Support Team.
 &lt;br/&gt;&lt;br/&gt;
 &lt;a href=&quot;[url_help]&quot;&gt;[url_help]&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Kui te ei tea oma ettevõtte võrgu puhverserveri andmeid, pöörduge süsteemiadministraatori või IT-tugiteenuse poole.
+&lt;br/&gt;&lt;br/&gt;
+Kui te ikka ei saa ühendust luua, otsige lahendust meie veebisaidi tugijaotisest või pöörduge [app_name]&apos;i tugimeeskonna poole.
+&lt;br/&gt;&lt;br/&gt;
+&lt;a href=&quot;[url_help]&quot;&gt;[url_help]&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Proxy Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Puhverserveri aadress</translation>
     </message>
     <message>
         <source>Proxy Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Puhverserveri port</translation>
     </message>
     <message>
         <source>Proxy Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Puhverserveri tüüp</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Please enter a proxy port from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sisestage puhverserveri port vahemikus 1 kuni 65535.</translation>
+    </message>
+    <message>
+        <source>No Proxy</source>
+        <translation>Puhverserverita</translation>
+    </message>
+    <message>
+        <source>HTTP</source>
+        <translation>HTTP</translation>
+    </message>
+    <message>
+        <source>HTTPS</source>
+        <translation>HTTPS</translation>
+    </message>
+    <message>
+        <source>SOCKS4</source>
+        <translation>SOCKS4</translation>
+    </message>
+    <message>
+        <source>SOCKS5</source>
+        <translation>SOCKS5</translation>
+    </message>
+</context>
+<context>
+    <name>velmio::ControlbarPanel</name>
+    <message>
+        <source>Control Bar</source>
+        <translation>Juhtriba</translation>
     </message>
 </context>
 <context>
     <name>velmio::CurtainManager</name>
     <message>
         <source>New Applications</source>
-        <translation type="unfinished"></translation>
+        <translation>Uued rakendused</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Töölaud</translation>
     </message>
     <message>
         <source>Taskbar &amp; System Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Tegumiriba &amp; süsteemiaknad</translation>
     </message>
     <message>
         <source>Wallpaper</source>
-        <translation type="unfinished"></translation>
+        <translation>Taustapilt</translation>
     </message>
     <message>
         <source>Taskbar and System windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Tegumiriba ja süsteemiaknad</translation>
+    </message>
+</context>
+<context>
+    <name>velmio::FileTransferPanel</name>
+    <message>
+        <source>File Transfer</source>
+        <translation>Failiedastus</translation>
     </message>
 </context>
 <context>
     <name>velmio::FileTransferRqDialog</name>
     <message>
         <source>File Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Failiedastus</translation>
     </message>
     <message>
         <source>Always apply to files transferred by this user</source>
-        <translation type="unfinished"></translation>
+        <translation>Rakenda alati selle kasutaja edastatud failidele</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Nõustu</translation>
     </message>
     <message>
         <source>Decline</source>
-        <translation type="unfinished"></translation>
+        <translation>Keeldu</translation>
     </message>
     <message>
         <source> File(s) with the same filename already exist in this location. The new files will be saved under numbered names. Do you wish to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation> Selles asukohas on juba sama nimega faile. Uued failid salvestatakse nummerdatud nimedega. Kas soovite jätkata?</translation>
     </message>
     <message>
         <source>Please enter the folder for the files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sisestage failide kaust.</translation>
     </message>
     <message>
         <source>The folder could not be created. Please choose another folder.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>... and %1 more file(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kausta ei saanud luua. Valige mõni muu kaust.</translation>
     </message>
     <message>
         <source>A participant</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 wants to transfer %2 file(s) to your computer.
-The total size of all files is %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Osaleja</translation>
     </message>
     <message>
         <source>Select directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Vali kaust</translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n more file(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 wants to transfer %n file(s) to your computer.
+The total size of all files is %2</source>
+        <extracomment>%1 is the sending participant&apos;s name, %2 the total size (e.g. &quot;1.4 MB&quot;)</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>velmio::FileTransferWidget</name>
     <message>
         <source>To transfer files to participants, click the &quot;Add&quot; button, select the file(s) you wish to transfer, select the recipient(s) and then click &quot;Send&quot;.[newline][newline]</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A help balloon. [newline] marks a line break; keep it as it stands.</extracomment>
+        <translation>Failide edastamiseks osalejatele klõpsake nuppu „Lisa”, valige edastatavad failid, valige adressaadid ja klõpsake nuppu „Saada”.[newline][newline]</translation>
     </message>
     <message>
         <source>File Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Failiedastus</translation>
     </message>
     <message>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Failid</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Lisa</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Eemalda</translation>
     </message>
     <message>
         <source>Recipients</source>
-        <translation type="unfinished"></translation>
+        <translation>Adressaadid</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Saada</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Loobu</translation>
     </message>
     <message>
         <source>Select files</source>
-        <translation type="unfinished"></translation>
+        <translation>Vali failid</translation>
     </message>
     <message>
         <source>All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kõik failid (*)</translation>
     </message>
     <message>
         <source>Sending file: %1  %2%
 Total progress: %3%</source>
-        <translation type="unfinished"></translation>
+        <extracomment>%1 the file&apos;s name, %2 the percent of that file sent, %3 the percent of all files</extracomment>
+        <translation>Faili saatmine: %1  %2%
+Koguedenemine: %3%</translation>
     </message>
     <message>
         <source>Receiving file: %1 %2%
 Total progress: %3%</source>
-        <translation type="unfinished"></translation>
+        <extracomment>%1 the file&apos;s name, %2 the percent of that file received, %3 the percent of all files</extracomment>
+        <translation>Faili vastuvõtmine: %1 %2%
+Koguedenemine: %3%</translation>
     </message>
 </context>
 <context>
     <name>velmio::HighlightToolbar</name>
     <message>
         <source>The whiteboard allows you to draw on your screen.[newline][newline]Right-click anywhere on your screen to switch back to your normal mouse cursor.[newline][newline]You can also allow other participants to use the whiteboard.[newline][newline]</source>
-        <translation type="unfinished"></translation>
+        <translation>Tahvel võimaldab teil ekraanile joonistada.[newline][newline]Tavalise hiirekursori juurde naasmiseks paremklõpsake ekraanil ükskõik kus.[newline][newline]Võite lubada tahvlit kasutada ka teistel osalejatel.[newline][newline]</translation>
     </message>
     <message>
         <source>Whiteboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Tahvel</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Tööriistad</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Värv</translation>
     </message>
     <message>
         <source>Strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Paksus</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst</translation>
     </message>
     <message>
         <source>Eraser</source>
-        <translation type="unfinished"></translation>
+        <translation>Kustukumm</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvesta</translation>
     </message>
     <message>
         <source>Participants</source>
-        <translation type="unfinished"></translation>
+        <translation>Osalejad</translation>
     </message>
     <message>
         <source>Erase all</source>
-        <translation type="unfinished"></translation>
+        <translation>Kustuta kõik</translation>
     </message>
     <message>
         <source>All users</source>
-        <translation type="unfinished"></translation>
+        <translation>Kõik kasutajad</translation>
     </message>
     <message>
         <source>Save File</source>
+        <translation>Salvesta fail</translation>
+    </message>
+    <message>
+        <source>Free Hand</source>
+        <translation>Vabakäe</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Joon</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Ristkülik</translation>
+    </message>
+    <message>
+        <source>Filled rectangle</source>
+        <translation>Täidetud ristkülik</translation>
+    </message>
+    <message>
+        <source>Ellipse</source>
+        <translation>Ellips</translation>
+    </message>
+    <message>
+        <source>Filled ellipse</source>
+        <translation>Täidetud ellips</translation>
+    </message>
+    <message>
+        <source>Right arrow</source>
+        <translation>Nool paremale</translation>
+    </message>
+    <message>
+        <source>Left arrow</source>
+        <translation>Nool vasakule</translation>
+    </message>
+    <message>
+        <source>Filled right arrow</source>
+        <translation>Täidetud nool paremale</translation>
+    </message>
+    <message>
+        <source>Filled left arrorw</source>
+        <translation>Täidetud nool vasakule</translation>
+    </message>
+    <message>
+        <source>Laser pointer</source>
+        <translation>Laserkursor</translation>
+    </message>
+</context>
+<context>
+    <name>velmio::InfoDialog</name>
+    <message>
+        <source>To join your session, participants should open the Login URL in their browser, enter the session ID, the session password (only if you enabled one), and their name, and then click on the Join Session button. A few seconds later, the participants will see your screen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velmio::JUXInfoDialog</name>
+    <message>
+        <source>&amp;copy; 2009-2026 [app_name]</source>
+        <extracomment>The copyright line; [app_name] is the product&apos;s name (rich text: &amp;copy; is the sign).</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1002,363 +1170,432 @@ Total progress: %3%</source>
     <name>velmio::JUXTray</name>
     <message>
         <source>Connection with the server has been lost. Trying to restore it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ühendus serveriga katkes. Proovitakse taastada.</translation>
+    </message>
+    <message>
+        <source>Session will expire in
+10 minutes.</source>
+        <translation>Seanss aegub
+10 minuti pärast.</translation>
+    </message>
+    <message>
+        <source>Session will expire in
+5 minutes.</source>
+        <translation>Seanss aegub
+5 minuti pärast.</translation>
+    </message>
+    <message>
+        <source>Session will expire in
+one minute.</source>
+        <translation>Seanss aegub
+ühe minuti pärast.</translation>
     </message>
 </context>
 <context>
     <name>velmio::JoinConnectingWidget</name>
     <message>
         <source>Awaiting presenter...</source>
-        <translation type="unfinished"></translation>
+        <translation>Esitaja ootamine...</translation>
     </message>
     <message>
         <source>Connecting to the session...</source>
-        <translation type="unfinished"></translation>
+        <translation>Seansiga ühenduse loomine...</translation>
     </message>
     <message>
         <source>Join Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Liitu seansiga</translation>
+    </message>
+</context>
+<context>
+    <name>velmio::JoinSessionPanel</name>
+    <message>
+        <source>Join Session</source>
+        <translation>Liitu seansiga</translation>
     </message>
 </context>
 <context>
     <name>velmio::JoinSessionWidget</name>
     <message>
         <source>To join a session, ask the organizer for the 9-digit session ID and enter it here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seansiga liitumiseks küsige korraldajalt 9-kohalist seansi ID-d ja sisestage see siia.</translation>
     </message>
     <message>
         <source>Join Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Liitu seansiga</translation>
     </message>
     <message>
         <source>Session ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Seansi ID</translation>
     </message>
     <message>
         <source>Your Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Teie nimi</translation>
     </message>
 </context>
 <context>
     <name>velmio::MainWindow</name>
     <message>
         <source>Are you sure you want to exit the application?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kas soovite kindlasti rakendusest väljuda?</translation>
     </message>
     <message>
         <source>Are you sure you want to quit the session?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kas soovite kindlasti seansist lahkuda?</translation>
     </message>
 </context>
 <context>
     <name>velmio::OrganizerSwitchRequestDialog</name>
     <message>
         <source>Organizer is quitting the session</source>
-        <translation type="unfinished"></translation>
+        <translation>Korraldaja lahkub seansist</translation>
     </message>
     <message>
         <source>You are the session organizer. When you quit the session, you can end the session for all participants or switch the organizer role to somebody else.</source>
-        <translation type="unfinished"></translation>
+        <translation>Olete seansi korraldaja. Seansist lahkudes saate lõpetada seansi kõigi osalejate jaoks või anda korraldaja rolli kellelegi teisele.</translation>
     </message>
     <message>
         <source>What do you want to do?</source>
-        <translation type="unfinished"></translation>
+        <translation>Mida soovite teha?</translation>
     </message>
     <message>
         <source>Return back to the session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Naase seansi juurde.</translation>
     </message>
     <message>
         <source>End the session for all.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lõpeta seanss kõigi jaoks.</translation>
     </message>
     <message>
         <source>Switch organizer role to</source>
-        <translation type="unfinished"></translation>
+        <translation>Anna korraldaja roll kasutajale</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Loobu</translation>
     </message>
     <message>
         <source>&lt;presenter_name&gt; (Presenter)</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;presenter_name&gt; (esitaja)</translation>
     </message>
 </context>
 <context>
     <name>velmio::ParticipantMenus</name>
     <message>
         <source>Give Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Anna juhtimine</translation>
     </message>
     <message>
         <source>Disable (Ctrl+F12)</source>
-        <translation type="unfinished"></translation>
+        <translation>Keela (Ctrl+F12)</translation>
     </message>
     <message>
         <source>Switch Presenter</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaheta esitajat</translation>
     </message>
     <message>
         <source>Cancel Switch Presenter</source>
-        <translation type="unfinished"></translation>
+        <translation>Tühista esitaja vahetus</translation>
     </message>
     <message>
         <source>«no viewers»</source>
-        <translation type="unfinished"></translation>
+        <translation>«vaatajaid pole»</translation>
     </message>
 </context>
 <context>
     <name>velmio::PopupFrame</name>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Sõnum</translation>
     </message>
 </context>
 <context>
     <name>velmio::PresenterSwitchProgressDialog</name>
     <message>
         <source>Switching Presenter...</source>
-        <translation type="unfinished"></translation>
+        <translation>Esitaja vahetamine...</translation>
     </message>
 </context>
 <context>
     <name>velmio::ProfileManagerWidget</name>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Redigeeri</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopeeri</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Kustuta</translation>
     </message>
     <message>
         <source>Set as Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Määra vaikeväärtuseks</translation>
     </message>
 </context>
 <context>
     <name>velmio::ProxyAuthenticationRequestDialog</name>
     <message>
         <source>This proxy requires authentication</source>
-        <translation type="unfinished"></translation>
+        <translation>See puhverserver nõuab autentimist</translation>
     </message>
     <message>
         <source>Your proxy or Internet access is password-protected.
 
 Please enter the name and password you use to connect to the Internet or log into Windows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Teie puhverserver või Interneti-ühendus on parooliga kaitstud.
+
+Sisestage nimi ja parool, mida kasutate Internetiga ühenduse loomiseks või Windowsi sisselogimiseks.</translation>
     </message>
     <message>
         <source>Proxy Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Puhverserveri kasutajanimi</translation>
     </message>
     <message>
         <source>Proxy Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Puhverserveri parool</translation>
     </message>
     <message>
         <source>Domain</source>
-        <translation type="unfinished"></translation>
+        <translation>Domeen</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Loobu</translation>
     </message>
     <message>
         <source>The proxy user name, password and domain can hold Western European letters only. Please check what you typed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puhverserveri kasutajanimi, parool ja domeen võivad sisaldada ainult Lääne-Euroopa tähti. Kontrollige sisestatut.</translation>
     </message>
 </context>
 <context>
     <name>velmio::PushUrlDialog</name>
     <message>
         <source>To:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kellele:</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Saada</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Kõik</translation>
+    </message>
+</context>
+<context>
+    <name>velmio::QCustomLineEdit</name>
+    <message>
+        <source>Cut</source>
+        <translation>Lõika</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopeeri</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Kleebi</translation>
+    </message>
+</context>
+<context>
+    <name>velmio::QCustomTextEdit</name>
+    <message>
+        <source>Cut</source>
+        <translation>Lõika</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopeeri</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Kleebi</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Vali kõik</translation>
     </message>
 </context>
 <context>
     <name>velmio::RemoteControlRequestDialog</name>
     <message>
         <source>Remote Control Request</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaugjuhtimise taotlus</translation>
     </message>
     <message>
         <source>Do you want to give keyboard and mouse control to</source>
-        <translation type="unfinished"></translation>
+        <translation>Kas soovite anda klaviatuuri ja hiire juhtimise kasutajale</translation>
     </message>
     <message>
         <source>[participant_name]?</source>
-        <translation type="unfinished"></translation>
+        <translation>[participant_name]?</translation>
     </message>
     <message>
         <source>Yes, give remote control</source>
-        <translation type="unfinished"></translation>
+        <translation>Jah, anna kaugjuhtimine</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Loobu</translation>
     </message>
     <message>
         <source>To regain keyboard and mouse control, press Ctrl+F12.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klaviatuuri ja hiire juhtimise tagasisaamiseks vajutage Ctrl+F12.</translation>
     </message>
 </context>
 <context>
     <name>velmio::RemoteKeyboardPanel</name>
     <message>
         <source>Remote Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaugklaviatuur</translation>
     </message>
 </context>
 <context>
     <name>velmio::RemoteKeyboardWidget</name>
     <message>
         <source>You are remotely controlling a Linux computer.The remote keyboard combinations are not yet supported for Linux.[newline][newline]</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A help balloon. [newline] marks a line break; keep it as it stands.</extracomment>
+        <translation>Kaugjuhite Linuxi arvutit. Kaugklahvikombinatsioone Linuxis veel ei toetata.[newline][newline]</translation>
     </message>
     <message>
         <source>Remote Keyboard Combinations</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaugklahvikombinatsioonid</translation>
     </message>
     <message>
         <source>Ctrl+Shift+Esc</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+Esc</translation>
     </message>
     <message>
         <source>Alt+Esc</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+Esc</translation>
     </message>
     <message>
         <source>Win+E</source>
-        <translation type="unfinished"></translation>
+        <translation>Win+E</translation>
     </message>
 </context>
 <context>
     <name>velmio::SSProfileWidget</name>
     <message>
         <source>Start Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Alusta seanssi</translation>
     </message>
 </context>
 <context>
     <name>velmio::SSStartWidget</name>
     <message>
         <source>Start Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Alusta seanssi</translation>
     </message>
 </context>
 <context>
     <name>velmio::SSTodayWidget</name>
     <message>
         <source>Today&apos;s Scheduled Sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>Tänased ajastatud seansid</translation>
     </message>
     <message>
         <source>You do not have permission to create a session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Teil pole seansi loomiseks õigust.</translation>
     </message>
 </context>
 <context>
     <name>velmio::SchedulerSessionsList</name>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Laadimine...</translation>
     </message>
     <message>
         <source>There are no scheduled sessions.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>hours</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>hour</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajastatud seansse pole.</translation>
     </message>
     <message>
         <source>Daily</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Monday</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tuesday</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wednesday</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Thursday</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Friday</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Saturday</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A scheduled session that recurs every day</extracomment>
+        <translation>Iga päev</translation>
     </message>
     <message>
         <source>Unable to schedule the session. Server error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seanssi ei saa ajastada. Serveri tõrge.</translation>
     </message>
     <message>
         <source>You have reached the scheduled sessions limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Olete jõudnud ajastatud seansside piirini.</translation>
     </message>
     <message>
         <source>Unable to schedule the session. This session has already been scheduled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seanssi ei saa ajastada. See seanss on juba ajastatud.</translation>
     </message>
     <message>
         <source>Update failed because the session has been deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Värskendamine nurjus, kuna seanss on kustutatud.</translation>
     </message>
     <message>
         <source>Update failed because the session is running at the moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Värskendamine nurjus, kuna seanss on praegu käimas.</translation>
     </message>
     <message>
         <source>Delete failed because the session is running at the moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kustutamine nurjus, kuna seanss on praegu käimas.</translation>
     </message>
     <message>
         <source>Unable to communicate with the server.</source>
+        <translation>Serveriga ei saa suhelda.</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <extracomment>Creates a new scheduled session</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <extracomment>Starts the selected scheduled session</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Redigeeri</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Kustuta</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <extracomment>The minutes of a scheduled session&apos;s length</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour</source>
+        <extracomment>The hours of a scheduled session&apos;s length (one hour; other counts use &quot;%n hours&quot;)</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A scheduled session&apos;s length: %1 the hours, %2 the minutes</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1366,441 +1603,404 @@ Please enter the name and password you use to connect to the Internet or log int
     <name>velmio::SessionEndNotificationDialog</name>
     <message>
         <source>Session ended</source>
-        <translation type="unfinished"></translation>
+        <translation>Seanss lõppes</translation>
     </message>
     <message>
         <source>The session has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seanss on lõppenud.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Do you want to use [app_name] for yourself?&lt;br&gt;Click on the link to download the organizer software.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kas soovite ise [app_name]&apos;i kasutada?&lt;br&gt;Korraldaja tarkvara allalaadimiseks klõpsake linki.</translation>
     </message>
 </context>
 <context>
     <name>velmio::SessionInformationPanel</name>
     <message>
         <source>Participant List</source>
-        <translation type="unfinished"></translation>
+        <translation>Osalejate loend</translation>
     </message>
 </context>
 <context>
     <name>velmio::SessionInformationWidget</name>
     <message>
         <source>Tell your guests to go to the login URL and enter the 9-digit session ID or click on the following icon to invite participants:[newline][icon1].[newline][newline]To switch presenters, click on the drop-down menu and select the new presenter. To allow remote control, click on the drop-down menu and select the participant who will be able to control your keyboard and mouse.[newline][newline]The session control bar allows you to pause, record  and lock the session.[newline][newline]The main menu bar allows you to use additional features such as whiteboard, chat and file transfer.[newline]</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A help balloon. [newline] marks a line break and [icon1] the invitation button&apos;s picture; keep both as they stand.</extracomment>
+        <translation>Paluge külalistel avada sisselogimise URL ja sisestada 9-kohaline seansi ID või klõpsake osalejate kutsumiseks järgmist ikooni:[newline][icon1].[newline][newline]Esitaja vahetamiseks klõpsake ripploendit ja valige uus esitaja. Kaugjuhtimise lubamiseks klõpsake ripploendit ja valige osaleja, kes saab teie klaviatuuri ja hiirt juhtida.[newline][newline]Seansi juhtriba abil saate seansi peatada, salvestada ja lukustada.[newline][newline]Peamenüüriba võimaldab kasutada lisafunktsioone, nagu tahvel, vestlus ja failiedastus.[newline]</translation>
     </message>
     <message>
         <source>Participant List</source>
-        <translation type="unfinished"></translation>
+        <translation>Osalejate loend</translation>
     </message>
     <message>
         <source>Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Seanss</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Parool</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Sisselogimine</translation>
     </message>
     <message>
         <source>Presenter</source>
-        <translation type="unfinished"></translation>
+        <translation>Esitaja</translation>
     </message>
     <message>
         <source>Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Juhtimine</translation>
     </message>
     <message>
         <source>Time left for first participant to join.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No emoticon</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>I agree</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>I do not agree</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Faster please</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Slower please</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>I am satisfied</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>I am unsatisfied</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>I have a question</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>I would like to say something</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Absent</source>
-        <translation type="unfinished"></translation>
+        <translation>Aeg, mis on jäänud esimese osaleja liitumiseni.</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Nimeta ümber</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Katkesta ühendus</translation>
     </message>
     <message>
         <source>URL Push</source>
-        <translation type="unfinished"></translation>
+        <translation>URL-i saatmine</translation>
     </message>
     <message>
         <source>Change color</source>
-        <translation type="unfinished"></translation>
+        <translation>Muuda värvi</translation>
     </message>
     <message>
         <source>Email Session Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Saada seansi teave e-postiga</translation>
     </message>
     <message>
         <source>Copy/Paste Session Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopeeri/kleebi seansi teave</translation>
     </message>
     <message>
         <source>Copy/Paste Session ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopeeri/kleebi seansi ID</translation>
     </message>
     <message>
         <source>Enter new name</source>
-        <translation type="unfinished"></translation>
+        <translation>Sisestage uus nimi</translation>
     </message>
     <message>
         <source>Are you sure you want to disconnect 
  &lt;participant&gt;?</source>
-        <translation type="unfinished"></translation>
+        <extracomment>&lt;participant&gt; is the participant&apos;s name.</extracomment>
+        <translation>Kas soovite kindlasti katkestada ühenduse osalejaga 
+ &lt;participant&gt;?</translation>
     </message>
 </context>
 <context>
     <name>velmio::SessionPasswordRequestDialog</name>
     <message>
         <source>This session is password protected.</source>
-        <translation type="unfinished"></translation>
+        <translation>See seanss on parooliga kaitstud.</translation>
     </message>
     <message>
         <source>Please enter the session password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sisestage seansi parool.</translation>
     </message>
     <message>
         <source>Session ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Seansi ID</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Parool</translation>
     </message>
     <message>
         <source>Join Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Liitu seansiga</translation>
     </message>
 </context>
 <context>
     <name>velmio::SessionSettingsPanel</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Sätted</translation>
     </message>
 </context>
 <context>
     <name>velmio::SessionSettingsViewerWidget</name>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Eelistused</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Keel</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguratsioon</translation>
     </message>
     <message>
         <source>Show panel always on top</source>
-        <translation type="unfinished"></translation>
+        <translation>Paneel alati pealmine</translation>
     </message>
     <message>
         <source>Show balloon help tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Näita mullinõuandeid</translation>
     </message>
     <message>
         <source>Create connection log</source>
-        <translation type="unfinished"></translation>
+        <translation>Loo ühenduse logi</translation>
     </message>
     <message>
         <source>[app_name] version [version]</source>
-        <translation type="unfinished"></translation>
+        <translation>[app_name] versioon [version]</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Sätted</translation>
     </message>
 </context>
 <context>
     <name>velmio::SessionSettingsWidget</name>
     <message>
         <source>Presenter</source>
-        <translation type="unfinished"></translation>
+        <translation>Esitaja</translation>
     </message>
     <message>
         <source>Viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaataja</translation>
     </message>
     <message>
         <source>Disable Service</source>
-        <translation type="unfinished"></translation>
+        <translation>Keela teenus</translation>
     </message>
     <message>
         <source>Enable Service</source>
-        <translation type="unfinished"></translation>
+        <translation>Luba teenus</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Eelistused</translation>
     </message>
     <message>
         <source>Features</source>
-        <translation type="unfinished"></translation>
+        <translation>Funktsioonid</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Keel</translation>
     </message>
     <message>
         <source>Picture Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Pildikvaliteet</translation>
     </message>
     <message>
         <source>Best speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Parim kiirus</translation>
     </message>
     <message>
         <source>Best quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Parim kvaliteet</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguratsioon</translation>
     </message>
     <message>
         <source>Disable Windows Aero Effect</source>
-        <translation type="unfinished"></translation>
+        <translation>Keela Windows Aero efekt</translation>
     </message>
     <message>
         <source>Show panel always on top</source>
-        <translation type="unfinished"></translation>
+        <translation>Paneel alati pealmine</translation>
     </message>
     <message>
         <source>Instant screen build-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Kohene ekraani ülesehitus</translation>
     </message>
     <message>
         <source>Show balloon help tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Näita mullinõuandeid</translation>
     </message>
     <message>
         <source>Create connection log</source>
-        <translation type="unfinished"></translation>
+        <translation>Loo ühenduse logi</translation>
     </message>
     <message>
         <source>Presenter Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Esitaja skaala</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Määra</translation>
     </message>
     <message>
         <source>[app_name] version [version]</source>
-        <translation type="unfinished"></translation>
+        <translation>[app_name] versioon [version]</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Sätted</translation>
     </message>
 </context>
 <context>
     <name>velmio::SessionToolbarPanel</name>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Peata</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Jätka</translation>
     </message>
     <message>
         <source>Start Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Alusta salvestamist</translation>
     </message>
     <message>
         <source>Stop Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Lõpeta salvestamine</translation>
     </message>
     <message>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Lukusta</translation>
     </message>
     <message>
         <source>Unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>Ava lukk</translation>
     </message>
     <message>
         <source>Zoom On</source>
-        <translation type="unfinished"></translation>
+        <translation>Suum sisse</translation>
     </message>
     <message>
         <source>Zoom Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Suum välja</translation>
     </message>
     <message>
         <source>End Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Lõpeta seanss</translation>
     </message>
     <message>
         <source>Quit Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Lahku seansist</translation>
     </message>
     <message>
         <source>Are you sure you want to end the session?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kas soovite kindlasti seansi lõpetada?</translation>
     </message>
     <message>
         <source>Are you sure you want to quit the session?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kas soovite kindlasti seansist lahkuda?</translation>
     </message>
     <message>
         <source>Session Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Seansi tööriistariba</translation>
     </message>
 </context>
 <context>
     <name>velmio::SettingsPanel</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Sätted</translation>
     </message>
 </context>
 <context>
     <name>velmio::SettingsPanelViewer</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Sätted</translation>
     </message>
 </context>
 <context>
     <name>velmio::SettingsWidget</name>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Eelistused</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Keel</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguratsioon</translation>
     </message>
     <message>
         <source>Disable Windows Aero Effect</source>
-        <translation type="unfinished"></translation>
+        <translation>Keela Windows Aero efekt</translation>
     </message>
     <message>
         <source>Show panel always on top</source>
-        <translation type="unfinished"></translation>
+        <translation>Paneel alati pealmine</translation>
     </message>
     <message>
         <source>Start program at computer startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Käivita programm arvuti käivitumisel</translation>
     </message>
     <message>
         <source>Show balloon help tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Näita mullinõuandeid</translation>
     </message>
     <message>
         <source>Create connection log</source>
-        <translation type="unfinished"></translation>
+        <translation>Loo ühenduse logi</translation>
     </message>
     <message>
         <source>Presenter Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Esitaja skaala</translation>
     </message>
     <message>
         <source>Pause Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Peatamise tekst</translation>
     </message>
     <message>
         <source>Saved Recording Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvestiste asukoht</translation>
     </message>
     <message>
         <source>Proxy Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Puhverserveri andmed</translation>
     </message>
     <message>
         <source>Proxy Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Puhverserveri aadress</translation>
     </message>
     <message>
         <source>Proxy Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Puhverserveri port</translation>
     </message>
     <message>
         <source>Proxy Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Puhverserveri tüüp</translation>
     </message>
     <message>
         <source>Check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Otsi värskendusi</translation>
     </message>
     <message>
         <source>[app_name] version [version]</source>
-        <translation type="unfinished"></translation>
+        <translation>[app_name] versioon [version]</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Sätted</translation>
     </message>
     <message>
         <source>Select where to save recorded sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>Valige salvestatud seansside asukoht</translation>
     </message>
 </context>
 <context>
     <name>velmio::StartFreeAccountSessionDialog</name>
     <message>
         <source>&lt;app_name&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;app_name&gt;</translation>
     </message>
     <message>
         <source>The username and/or password that you entered 
@@ -1808,194 +2008,204 @@ is incorrect. Please verify the information you entered
 under Account Information.
 Alternatively, would you like to start a session now 
 with basic features using the built-in free account?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sisestatud kasutajanimi ja/või parool 
+on vale. Kontrollige jaotises Konto teave
+sisestatud andmeid.
+Või kas soovite kohe alustada seanssi 
+põhifunktsioonidega, kasutades sisseehitatud tasuta kontot?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Jah</translation>
     </message>
     <message>
         <source>Use standard profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasuta standardprofiili</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Ei</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Loobu</translation>
     </message>
 </context>
 <context>
     <name>velmio::TextToolBar</name>
     <message>
         <source>Fonts</source>
-        <translation type="unfinished"></translation>
+        <translation>Fondid</translation>
     </message>
     <message>
         <source>&amp;Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Paks</translation>
     </message>
     <message>
         <source>&amp;Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kaldkiri</translation>
     </message>
     <message>
         <source>&amp;Underline</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Allakriipsutus</translation>
     </message>
 </context>
 <context>
     <name>velmio::TrayManager</name>
     <message>
         <source>Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Paneel</translation>
     </message>
     <message>
         <source>Start Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Alusta seanssi</translation>
     </message>
     <message>
         <source>Join Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Liitu seansiga</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Sätted</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Välju</translation>
     </message>
     <message>
         <source>Scheduler</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajakava</translation>
     </message>
     <message>
         <source>Profile Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Profiilihaldur</translation>
     </message>
     <message>
         <source>Account Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Konto teave</translation>
     </message>
     <message>
         <source>Quit Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Lahku seansist</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Suum</translation>
     </message>
     <message>
         <source>Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Vestlus</translation>
     </message>
     <message>
         <source>File Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Failiedastus</translation>
     </message>
     <message>
         <source>Application Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Rakenduste valik</translation>
     </message>
     <message>
         <source>Whiteboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Tahvel</translation>
     </message>
     <message>
         <source>Participant List</source>
-        <translation type="unfinished"></translation>
+        <translation>Osalejate loend</translation>
     </message>
     <message>
         <source>End Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Lõpeta seanss</translation>
     </message>
     <message>
         <source>Pause Transmission</source>
-        <translation type="unfinished"></translation>
+        <translation>Peata edastus</translation>
     </message>
     <message>
         <source>Lock Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Lukusta seanss</translation>
     </message>
     <message>
         <source>Cancel Switch Presenter</source>
-        <translation type="unfinished"></translation>
+        <translation>Tühista esitaja vahetus</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvestamine</translation>
     </message>
     <message>
         <source>Back Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Eelvaateaken</translation>
     </message>
     <message>
         <source>Switch Presenter</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaheta esitajat</translation>
     </message>
     <message>
         <source>Give Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Anna juhtimine</translation>
     </message>
     <message>
         <source>Presenter Name: &lt;presenter_name&gt;
 Your Name: &lt;screen_name&gt;
 Session ID: &lt;session_id&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Esitaja nimi: &lt;presenter_name&gt;
+Teie nimi: &lt;screen_name&gt;
+Seansi ID: &lt;session_id&gt;</translation>
     </message>
     <message>
         <source>&lt;app_name&gt; is reconnecting.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;app_name&gt; loob ühendust uuesti.</translation>
     </message>
     <message>
         <source>&lt;app_name&gt; is creating a session.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;app_name&gt; loob seanssi.</translation>
     </message>
     <message>
         <source>Password: &lt;session_password&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Parool: &lt;session_password&gt;</translation>
     </message>
     <message>
         <source>Session ID: &lt;session_key&gt; &lt;session_password_text&gt;
 Participants: &lt;viewers_count&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Seansi ID: &lt;session_key&gt; &lt;session_password_text&gt;
+Osalejad: &lt;viewers_count&gt;</translation>
     </message>
     <message>
         <source>Remote keyboard and mouse control by &lt;viewer_name&gt;.
 Press Ctrl + F12 to regain keyboard and mouse control.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klaviatuuri ja hiire kaugjuhtimine: &lt;viewer_name&gt;.
+Klaviatuuri ja hiire juhtimise tagasisaamiseks vajutage Ctrl + F12.</translation>
     </message>
     <message>
         <source>Switching presenter to &lt;viewer_name&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esitajaks vahetatakse &lt;viewer_name&gt;.</translation>
     </message>
 </context>
 <context>
     <name>velmio::UpdateDialog</name>
     <message>
         <source>&lt;app_name&gt; update</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;app_name&gt;&apos;i värskendus</translation>
     </message>
     <message>
         <source>Updating...</source>
-        <translation type="unfinished"></translation>
+        <translation>Värskendamine...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Loobu</translation>
     </message>
     <message>
         <source>Update failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Värskendamine nurjus!</translation>
     </message>
     <message>
         <source>The new version was saved to:
 %1
 Install it from there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uus versioon salvestati asukohta:
+%1
+Installige see sealt.</translation>
     </message>
 </context>
 <context>
@@ -2003,94 +2213,122 @@ Install it from there.</source>
     <message>
         <source>The presenter has sent you the following link.
 Do you wish to open this link in your browser?</source>
-        <translation type="unfinished"></translation>
+        <translation>Esitaja saatis teile järgmise lingi.
+Kas soovite selle lingi brauseris avada?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Jah</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Ei</translation>
     </message>
     <message>
         <source>The presenter has sent you the following address.
 It is not a web page and is not opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esitaja saatis teile järgmise aadressi.
+See pole veebileht ja seda ei avata.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>velmio::ViewerTextEdit</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Loobu</translation>
+    </message>
+</context>
+<context>
+    <name>velmio::WaitingDialog</name>
+    <message>
+        <source>Testing connection...</source>
+        <translation>Ühenduse testimine...</translation>
     </message>
 </context>
 <context>
     <name>velmio::WaitingLoungeDialog</name>
     <message>
         <source>Topic:</source>
-        <translation type="unfinished"></translation>
+        <translation>Teema:</translation>
     </message>
     <message>
         <source>Organizer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Korraldaja:</translation>
     </message>
     <message>
         <source>Participant:</source>
-        <translation type="unfinished"></translation>
+        <translation>Osaleja:</translation>
     </message>
     <message>
         <source>Start:</source>
-        <translation type="unfinished"></translation>
+        <translation>Algus:</translation>
     </message>
     <message>
         <source>Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kestus:</translation>
     </message>
     <message>
         <source>Session ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seansi ID:</translation>
     </message>
     <message>
         <source>Please wait.</source>
-        <translation type="unfinished"></translation>
+        <translation>Palun oodake.</translation>
     </message>
     <message>
         <source>The session has not started yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seanss pole veel alanud.</translation>
     </message>
     <message>
         <source>You will be connected automatically
 when the organizer starts the session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Teid ühendatakse automaatselt,
+kui korraldaja seansi alustab.</translation>
     </message>
     <message>
         <source>Conference Call Information</source>
+        <translation>Konverentskõne teave</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <extracomment>A session&apos;s planned length: exactly one hour.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours</source>
+        <extracomment>A session&apos;s planned length in whole hours (two or more).</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min</source>
+        <extracomment>A session&apos;s planned length: minutes, alone or after the hours (&quot;1 hour 30 min&quot;).</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A session&apos;s planned length: %1 the hours (&quot;2 hours&quot;), %2 the minutes (&quot;30 min&quot;).</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
-    <name>velmio::WaitingLoungeText</name>
+    <name>velmio::WhiteboardPanel</name>
     <message>
-        <source>hour</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>hours</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>min</source>
-        <translation type="unfinished"></translation>
+        <source>Whiteboard</source>
+        <translation>Tahvel</translation>
     </message>
 </context>
 </TS>

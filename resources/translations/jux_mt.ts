@@ -5,113 +5,70 @@
     <name>AppExitThread</name>
     <message>
         <source>Exiting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Qed joħroġ...</translation>
     </message>
 </context>
 <context>
     <name>ConfigurationManager</name>
     <message>
         <source>SESSION PAUSED</source>
-        <translation type="unfinished"></translation>
+        <translation>SESSJONI FIL-PAWŻA</translation>
     </message>
     <message>
         <source>No address of the web service is configured. Set %1 (and %2 for a fallback) in %3, or in %4.</source>
         <extracomment>%1 and %2 are setting names, %3 and %4 the files that hold them.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ConnectionFailureNotificationDialog</name>
-    <message>
-        <source>No Proxy</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>HTTP</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>HTTPS</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>SOCKS4</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>SOCKS5</source>
-        <translation type="unfinished"></translation>
+        <translation>L-indirizz tas-servizz web mhuwiex ikkonfigurat. Issettja %1 (u %2 bħala riżerva) f&apos;%3 jew f&apos;%4.</translation>
     </message>
 </context>
 <context>
     <name>DisplayNameLineEdit</name>
     <message>
         <source>Please enter your name.</source>
+        <translation>Jekk jogħġbok daħħal ismek.</translation>
+    </message>
+</context>
+<context>
+    <name>FileTransferRqDialog</name>
+    <message>
+        <source>bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A file size: %1 the number, %2 its unit (bytes, KB, MB or GB)</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
-    <name>HighlightToolbar</name>
+    <name>InvitationText</name>
     <message>
-        <source>Free Hand</source>
+        <source>Please click on the link below to join my &lt;app_name&gt; session 
+
+&lt;url_join_session&gt;
+
+Please enter the following session information when required: 
+Session ID: &lt;session_key&gt;
+&lt;pwd_line_beg&gt;Session Password: &lt;session_password&gt;
+&lt;pwd_line_end&gt;Session Login: &lt;url_session_login&gt;
+</source>
+        <extracomment>The invitation mail&apos;s body. Keep every &lt;token&gt; as it stands: &lt;app_name&gt; is the product, &lt;url_join_session&gt; the join link, &lt;session_key&gt; the session ID; the text between &lt;pwd_line_beg&gt; and &lt;pwd_line_end&gt; goes when the session has no password; the line with &lt;url_session_login&gt; goes without a login address.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Line</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rectangle</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Filled rectangle</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ellipse</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Filled ellipse</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Right arrow</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Left arrow</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Filled right arrow</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Filled left arrorw</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Laser pointer</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>JUXTray</name>
-    <message>
-        <source>Session will expire in
-10 minutes.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Session will expire in
-5 minutes.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Session will expire in
-one minute.</source>
+        <source>Join my &lt;app_name&gt; session</source>
+        <extracomment>The invitation mail&apos;s subject; &lt;app_name&gt; is the product&apos;s name.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -119,33 +76,33 @@ one minute.</source>
     <name>Jux</name>
     <message>
         <source>Velmio</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmio</translation>
     </message>
     <message>
         <source>Send files</source>
-        <translation type="unfinished"></translation>
+        <translation>Ibgħat fajls</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Velmio</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmio</translation>
     </message>
 </context>
 <context>
     <name>ParticipantEventHandlers</name>
     <message>
         <source>You are the new session organizer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Int l-organizzatur il-ġdid tas-sessjoni.</translation>
     </message>
     <message>
         <source>The participant refused to become the presenter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il-parteċipant irrifjuta li jsir preżentatur.</translation>
     </message>
     <message>
         <source>The participant has joined the session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il-parteċipant ingħaqad mas-sessjoni.</translation>
     </message>
     <message>
         <source>&lt;viewer_name&gt;
@@ -169,7 +126,7 @@ is the presenter</source>
     </message>
     <message>
         <source>Session ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Is-sessjoni ntemmet.</translation>
     </message>
     <message>
         <source>&lt;screen_name&gt; refused to become the presenter.</source>
@@ -180,7 +137,7 @@ is the presenter</source>
     <name>Profile</name>
     <message>
         <source>Standard Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil Standard</translation>
     </message>
 </context>
 <context>
@@ -211,73 +168,41 @@ is the presenter</source>
     </message>
 </context>
 <context>
-    <name>QObject</name>
+    <name>QPlatformTheme</name>
     <message>
-        <source>Application Selection</source>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Ikkanċella</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Company logo</source>
+        <source>&amp;No</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Control Bar</source>
+        <source>Close</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>File Transfer</source>
+        <source>Open</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Join Session</source>
+        <source>Save</source>
+        <translation>Issejvja</translation>
+    </message>
+    <message>
+        <source>Apply</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Ctrl+Shift+Esc</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Alt+Esc</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Win+E</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cmd+Q</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cmd+Tab</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cmd+N</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>n/a</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Whiteboard</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select All</source>
+        <source>Help</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -285,40 +210,105 @@ is the presenter</source>
     <name>RemoteControlEventHandlers</name>
     <message>
         <source>You have remote keyboard and mouse control.</source>
-        <translation type="unfinished"></translation>
+        <translation>Għandek il-kontroll mill-bogħod tat-tastiera u tal-maws.</translation>
     </message>
     <message>
         <source>Remote keyboard and mouse control has been disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il-kontroll mill-bogħod tat-tastiera u tal-maws ġie mitfi.</translation>
     </message>
     <message>
         <source>Remote keyboard and mouse control has been denied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il-kontroll mill-bogħod tat-tastiera u tal-maws ġie miċħud.</translation>
     </message>
     <message>
         <source>The participant refused to give you remote control.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il-parteċipant irrifjuta li jagħtik il-kontroll mill-bogħod.</translation>
     </message>
     <message>
         <source>Remote keyboard and mouse control disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il-kontroll mill-bogħod tat-tastiera u tal-maws huwa mitfi.</translation>
     </message>
     <message>
         <source>&lt;viewer_name&gt;
 has remote control.
 Press Ctrl + F12 to regain keyboard and mouse control.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;viewer_name&gt;
+għandu l-kontroll mill-bogħod.
+Agħfas Ctrl + F12 biex terġa&apos; tieħu l-kontroll tat-tastiera u tal-maws.</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteKeyboardWidget</name>
+    <message>
+        <source>Ctrl+Shift+Esc</source>
+        <translation>Ctrl+Shift+Esc</translation>
+    </message>
+    <message>
+        <source>Alt+Esc</source>
+        <translation>Alt+Esc</translation>
+    </message>
+    <message>
+        <source>Win+E</source>
+        <translation>Win+E</translation>
+    </message>
+    <message>
+        <source>Cmd+Q</source>
+        <translation>Cmd+Q</translation>
+    </message>
+    <message>
+        <source>Cmd+Tab</source>
+        <translation>Cmd+Tab</translation>
+    </message>
+    <message>
+        <source>Cmd+N</source>
+        <translation>Cmd+N</translation>
+    </message>
+    <message>
+        <source>n/a</source>
+        <extracomment>A key combination button that does nothing (not available) for this presenter&apos;s system</extracomment>
+        <translation>m/a</translation>
+    </message>
+</context>
+<context>
+    <name>SchedulerSessionsList</name>
+    <message>
+        <source>Monday</source>
+        <translation>It-Tnejn</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>It-Tlieta</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>L-Erbgħa</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Il-Ħamis</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Il-Ġimgħa</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Is-Sibt</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Il-Ħadd</translation>
     </message>
 </context>
 <context>
     <name>ServiceManager</name>
     <message>
         <source>not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>mhux appoġġjat</translation>
     </message>
     <message>
         <source>error %1</source>
-        <translation type="unfinished"></translation>
+        <translation>żball %1</translation>
     </message>
 </context>
 <context>
@@ -390,135 +380,183 @@ Press Ctrl + F12 to regain keyboard and mouse control.</source>
     <message>
         <source>Unable to connect to the &lt;app_name&gt; server.</source>
         <extracomment>&lt;app_name&gt; is replaced by the product name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ma jistax jikkonnettja mas-server ta&apos; &lt;app_name&gt;.</translation>
     </message>
     <message>
         <source>Failed to join the session.
 Unable to communicate with the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ma setax jingħaqad mas-sessjoni.
+Ma jistax jikkomunika mas-server.</translation>
     </message>
     <message>
         <source>Session ended.
 You have been disconnected by the presenter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Is-sessjoni ntemmet.
+Il-preżentatur skonnettjak.</translation>
     </message>
     <message>
         <source>Session started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Is-sessjoni bdiet.</translation>
     </message>
     <message>
         <source>Session started.
 Currently recording the session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Is-sessjoni bdiet.
+Is-sessjoni qed tiġi rreġistrata.</translation>
     </message>
     <message>
         <source>Please wait...
 You are unable to view the remote computer&apos;s screen.
 The remote computer may require local input in order to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jekk jogħġbok stenna...
+Ma tistax tara l-iskrin tal-kompjuter remot.
+Il-kompjuter remot jista&apos; jeħtieġ input lokali biex ikompli.</translation>
     </message>
     <message>
         <source> - &lt;presenter_name&gt; / &lt;session_id&gt;</source>
         <extracomment>Follows the product name in the viewer window&apos;s title.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> - &lt;presenter_name&gt; / &lt;session_id&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>SessionInformationWidget</name>
+    <message>
+        <source>No emoticon</source>
+        <translation>L-ebda emoticon</translation>
+    </message>
+    <message>
+        <source>I agree</source>
+        <translation>Naqbel</translation>
+    </message>
+    <message>
+        <source>I do not agree</source>
+        <translation>Ma naqbilx</translation>
+    </message>
+    <message>
+        <source>Faster please</source>
+        <translation>Aktar malajr jekk jogħġbok</translation>
+    </message>
+    <message>
+        <source>Slower please</source>
+        <translation>Aktar bil-mod jekk jogħġbok</translation>
+    </message>
+    <message>
+        <source>I am satisfied</source>
+        <translation>Sodisfatt</translation>
+    </message>
+    <message>
+        <source>I am unsatisfied</source>
+        <translation>Mhux sodisfatt</translation>
+    </message>
+    <message>
+        <source>I have a question</source>
+        <translation>Għandi mistoqsija</translation>
+    </message>
+    <message>
+        <source>I would like to say something</source>
+        <translation>Nixtieq ngħid xi ħaġa</translation>
+    </message>
+    <message>
+        <source>Absent</source>
+        <translation>Assenti</translation>
     </message>
 </context>
 <context>
     <name>SessionSettingsWidget</name>
     <message>
         <source>File Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasferiment ta&apos; Fajls</translation>
     </message>
     <message>
         <source>Whiteboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Whiteboard</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Reġistrazzjoni</translation>
     </message>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Notifiki</translation>
     </message>
     <message>
         <source>Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Chat</translation>
     </message>
     <message>
         <source>Participant List</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista tal-Parteċipanti</translation>
     </message>
     <message>
         <source>Pointer</source>
-        <translation type="unfinished"></translation>
+        <translation>Pointer</translation>
     </message>
 </context>
 <context>
     <name>StandardDialogPrompts</name>
     <message>
         <source>Password of session %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Password tas-sessjoni %1:</translation>
     </message>
     <message>
         <source>User name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Isem tal-utent:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Password:</translation>
     </message>
     <message>
         <source>Domain:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominju:</translation>
     </message>
     <message>
         <source>%1 asks to control your keyboard and mouse. Allow it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 qed jitlob li jikkontrolla t-tastiera u l-maws tiegħek. Tippermetti?</translation>
     </message>
     <message>
         <source>You are asked to become the presenter and give remote control. Accept?</source>
-        <translation type="unfinished"></translation>
+        <translation>Qed tintalab issir preżentatur u tagħti kontroll mill-bogħod. Taċċetta?</translation>
     </message>
     <message>
         <source>You are asked to become the presenter. Accept?</source>
-        <translation type="unfinished"></translation>
+        <translation>Qed tintalab issir preżentatur. Taċċetta?</translation>
     </message>
     <message>
         <source>End the session for all participants?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ittemm is-sessjoni għall-parteċipanti kollha?</translation>
     </message>
     <message>
         <source>No Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Mingħajr Proxy</translation>
     </message>
     <message>
         <source>Proxy type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tip ta&apos; proxy:</translation>
     </message>
     <message>
         <source>Proxy host:</source>
-        <translation type="unfinished"></translation>
+        <translation>Host tal-proxy:</translation>
     </message>
     <message>
         <source>Proxy port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Port tal-proxy:</translation>
     </message>
     <message>
         <source>Continue without your own account?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tkompli mingħajr kont tiegħek?</translation>
     </message>
     <message>
         <source>Are you sure you want to quit the session?</source>
-        <translation type="unfinished"></translation>
+        <translation>Żgur li trid titlaq mis-sessjoni?</translation>
     </message>
     <message>
         <source>Version %1 is available. Download it now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Il-verżjoni %1 hija disponibbli. Tniżżilha issa?</translation>
     </message>
     <message>
         <source>The session has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Is-sessjoni ntemmet.</translation>
     </message>
 </context>
 <context>
@@ -561,7 +599,7 @@ The remote computer may require local input in order to continue.</source>
     </message>
     <message>
         <source>The session has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Is-sessjoni ntemmet.</translation>
     </message>
     <message>
         <source>Thank you for using Palomirastevin.</source>
@@ -585,105 +623,107 @@ Please wait...</source>
     </message>
 </context>
 <context>
-    <name>WaitingDialogClass</name>
-    <message>
-        <source>Testing connection...</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>velmio::AccountRegistrationDialog</name>
     <message>
         <source>Do you want to get your own account?</source>
-        <translation type="unfinished"></translation>
+        <translation>Trid kont tiegħek?</translation>
     </message>
     <message>
         <source>It&apos;s free!</source>
-        <translation type="unfinished"></translation>
+        <translation>B&apos;xejn!</translation>
     </message>
     <message>
         <source>Just enter your name and email address and then hit the OK button, and we will create a free account for you right away. We will send you an email with your account details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Daħħal ismek u l-indirizz tal-email tiegħek u mbagħad agħfas il-buttuna OK, u noħolqulek kont b&apos;xejn minnufih. Nibagħtulek email bid-dettalji tal-kont tiegħek.</translation>
     </message>
     <message>
         <source>First Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Isem</translation>
     </message>
     <message>
         <source>Last Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunjom</translation>
     </message>
     <message>
         <source>Email Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Indirizz tal-Email</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Password</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Please enter your first name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jekk jogħġbok daħħal ismek.</translation>
     </message>
     <message>
         <source>Please enter your last name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jekk jogħġbok daħħal kunjomok.</translation>
     </message>
     <message>
         <source>Please enter your email address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jekk jogħġbok daħħal l-indirizz tal-email tiegħek.</translation>
     </message>
     <message>
         <source>Please provide a valid email address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jekk jogħġbok agħti indirizz tal-email validu.</translation>
     </message>
     <message>
         <source>Please enter a password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jekk jogħġbok daħħal password.</translation>
     </message>
     <message>
         <source>We have created a [appname] account for you.
 Please check your email.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ħloqnielek kont ta&apos; [appname].
+Jekk jogħġbok iċċekkja l-email tiegħek.</translation>
     </message>
     <message>
         <source>The specified email address is already in use.</source>
-        <translation type="unfinished"></translation>
+        <translation>L-indirizz tal-email speċifikat diġà qed jintuża.</translation>
     </message>
     <message>
         <source>Failed to create new account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ma setax jinħoloq kont ġdid.</translation>
+    </message>
+</context>
+<context>
+    <name>velmio::ApplicationSelectionPanel</name>
+    <message>
+        <source>Application Selection</source>
+        <translation>Għażla tal-Applikazzjonijiet</translation>
     </message>
 </context>
 <context>
     <name>velmio::ApplicationSelectionWidget</name>
     <message>
         <source>With the application selection feature, you can select which application windows you would like to show or hide.[newline][newline]Simply uncheck the application windows that you would like to hide. [newline][newline]The preview window will show exactly how your participants will see your screen.[newline][newline]</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A help balloon. [newline] marks a line break; keep it as it stands.</extracomment>
+        <translation>Bil-funzjoni tal-għażla tal-applikazzjonijiet, tista&apos; tagħżel liema twieqi tal-applikazzjonijiet trid turi jew taħbi.[newline][newline]Sempliċiment neħħi l-marka mit-twieqi tal-applikazzjonijiet li trid taħbi. [newline][newline]It-tieqa tal-preview turi eżattament kif il-parteċipanti jaraw l-iskrin tiegħek.[newline][newline]</translation>
     </message>
     <message>
         <source>Monitor %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitor %1</translation>
     </message>
     <message>
         <source>Hide All</source>
-        <translation type="unfinished"></translation>
+        <translation>Aħbi Kollox</translation>
     </message>
     <message>
         <source>Show All</source>
-        <translation type="unfinished"></translation>
+        <translation>Uri Kollox</translation>
     </message>
     <message>
         <source>Click to select a different color for the hidden areas</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikklikkja biex tagħżel kulur ieħor għaż-żoni moħbija</translation>
     </message>
     <message>
         <source>Application Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Għażla tal-Applikazzjonijiet</translation>
     </message>
 </context>
 <context>
@@ -691,93 +731,104 @@ Please check your email.</source>
     <message>
         <source>There is a new version available!
 Would you like to upgrade now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Hemm verżjoni ġdida disponibbli!
+Trid taġġorna issa?</translation>
     </message>
     <message>
         <source>There is a new version available! It contains important new features that require an update.
 [app_name] will quit if you cancel the update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hemm verżjoni ġdida disponibbli! Fiha funzjonijiet ġodda importanti li jeħtieġu aġġornament.
+[app_name] se jagħlaq jekk tikkanċella l-aġġornament.</translation>
     </message>
     <message>
         <source>There is no new version available!</source>
-        <translation type="unfinished"></translation>
+        <translation>M&apos;hemmx verżjoni ġdida disponibbli!</translation>
     </message>
 </context>
 <context>
     <name>velmio::BalloonTooltip</name>
     <message>
         <source>Show this balloon help tip.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uri dan il-ħjiel tal-għajnuna fil-bużżieqa.</translation>
     </message>
 </context>
 <context>
     <name>velmio::BecomePresenterRequestDialog</name>
     <message>
         <source>Switch Presenter Request</source>
-        <translation type="unfinished"></translation>
+        <translation>Talba biex Jinbidel il-Preżentatur</translation>
     </message>
     <message>
         <source>You have been asked to become the presenter 
 and allow remote control.Do you accept?</source>
-        <translation type="unfinished"></translation>
+        <translation>Intalabt issir il-preżentatur 
+u tippermetti kontroll mill-bogħod. Taċċetta?</translation>
     </message>
     <message>
         <source>You have been asked to become the presenter.
 Do you accept?</source>
-        <translation type="unfinished"></translation>
+        <translation>Intalabt issir il-preżentatur.
+Taċċetta?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Iva</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Le</translation>
     </message>
     <message>
         <source>Before you accept by clicking &quot;Yes&quot;, please close all confidential windows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qabel ma taċċetta billi tikklikkja &quot;Iva&quot;, jekk jogħġbok agħlaq it-twieqi kunfidenzjali kollha.</translation>
     </message>
     <message>
         <source>Application Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Għażla tal-Applikazzjonijiet</translation>
     </message>
 </context>
 <context>
     <name>velmio::ChatPanel</name>
     <message>
         <source>Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Chat</translation>
     </message>
 </context>
 <context>
     <name>velmio::ChatSettingsButton</name>
     <message>
         <source>Group Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Chat tal-Grupp</translation>
     </message>
 </context>
 <context>
     <name>velmio::ChatWidget</name>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Kulħadd</translation>
     </message>
     <message>
         <source>Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Chat</translation>
     </message>
     <message>
         <source>To:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lil:</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Ibgħat</translation>
     </message>
     <message>
         <source>Click here to chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikklikkja hawn biex tagħmel chat</translation>
+    </message>
+</context>
+<context>
+    <name>velmio::CompanyLogoPanel</name>
+    <message>
+        <source>Company logo</source>
+        <translation>Logo tal-kumpanija</translation>
     </message>
 </context>
 <context>
@@ -792,7 +843,15 @@ If you need instructions on how to enable [app_name] in your personal firewall, 
 &lt;a href=&quot;[url_firewalls]&quot;&gt;[url_firewalls]&lt;/a&gt;
 &lt;br&gt;&lt;br&gt;
 If you don&apos;t have a personal firewall, you probably work in a corporate network and [app_name] was not able to detect the proxy configuration automatically. In this case, please enter the proxy information manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>[app_name] ma setax jikkonnettja. Jekk jogħġbok ivverifika li int konness mal-Internet.
+&lt;br&gt;&lt;br&gt;
+Jekk tuża softwer ta&apos; firewall personali fil-kompjuter tiegħek, jekk jogħġbok kun żgur li [app_name] huwa attivat u permess jikkonnettja mal-Internet.
+&lt;br&gt;&lt;br&gt;
+Għal struzzjonijiet dwar kif tattiva [app_name] fil-firewall personali tiegħek, jekk jogħġbok żur is-sit web li ġej:
+&lt;br&gt;&lt;br&gt;
+&lt;a href=&quot;[url_firewalls]&quot;&gt;[url_firewalls]&lt;/a&gt;
+&lt;br&gt;&lt;br&gt;
+Jekk m&apos;għandekx firewall personali, probabbilment taħdem f&apos;netwerk korporattiv u [app_name] ma setax jiskopri l-konfigurazzjoni tal-proxy awtomatikament. F&apos;dan il-każ, jekk jogħġbok daħħal l-informazzjoni tal-proxy manwalment.</translation>
     </message>
     <message>
         <source>If you do not know the proxy information for your corporate network, please contact your system administrator or IT helpdesk.
@@ -800,201 +859,314 @@ If you don&apos;t have a personal firewall, you probably work in a corporate net
 If you are still unable to connect, please search for a solution in the Support section on our website or contact the [app_name] Support Team.
 &lt;br/&gt;&lt;br/&gt;
 &lt;a href=&quot;[url_help]&quot;&gt;[url_help]&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Jekk ma tafx l-informazzjoni tal-proxy tan-netwerk korporattiv tiegħek, jekk jogħġbok ikkuntattja lill-amministratur tas-sistema jew lill-helpdesk tal-IT.
+&lt;br/&gt;&lt;br/&gt;
+Jekk xorta ma tistax tikkonnettja, jekk jogħġbok fittex soluzzjoni fit-taqsima tal-Appoġġ fis-sit web tagħna jew ikkuntattja lit-Tim tal-Appoġġ ta&apos; [app_name].
+&lt;br/&gt;&lt;br/&gt;
+&lt;a href=&quot;[url_help]&quot;&gt;[url_help]&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Proxy Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Indirizz tal-Proxy</translation>
     </message>
     <message>
         <source>Proxy Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port tal-Proxy</translation>
     </message>
     <message>
         <source>Proxy Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tip ta&apos; Proxy</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Please enter a proxy port from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jekk jogħġbok daħħal port tal-proxy minn 1 sa 65535.</translation>
+    </message>
+    <message>
+        <source>No Proxy</source>
+        <translation>Mingħajr Proxy</translation>
+    </message>
+    <message>
+        <source>HTTP</source>
+        <translation>HTTP</translation>
+    </message>
+    <message>
+        <source>HTTPS</source>
+        <translation>HTTPS</translation>
+    </message>
+    <message>
+        <source>SOCKS4</source>
+        <translation>SOCKS4</translation>
+    </message>
+    <message>
+        <source>SOCKS5</source>
+        <translation>SOCKS5</translation>
+    </message>
+</context>
+<context>
+    <name>velmio::ControlbarPanel</name>
+    <message>
+        <source>Control Bar</source>
+        <translation>Bar tal-Kontroll</translation>
     </message>
 </context>
 <context>
     <name>velmio::CurtainManager</name>
     <message>
         <source>New Applications</source>
-        <translation type="unfinished"></translation>
+        <translation>Applikazzjonijiet Ġodda</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Desktop</translation>
     </message>
     <message>
         <source>Taskbar &amp; System Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Taskbar &amp; Twieqi tas-Sistema</translation>
     </message>
     <message>
         <source>Wallpaper</source>
-        <translation type="unfinished"></translation>
+        <translation>Wallpaper</translation>
     </message>
     <message>
         <source>Taskbar and System windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Taskbar u twieqi tas-sistema</translation>
+    </message>
+</context>
+<context>
+    <name>velmio::FileTransferPanel</name>
+    <message>
+        <source>File Transfer</source>
+        <translation>Trasferiment ta&apos; Fajls</translation>
     </message>
 </context>
 <context>
     <name>velmio::FileTransferRqDialog</name>
     <message>
         <source>File Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasferiment ta&apos; Fajls</translation>
     </message>
     <message>
         <source>Always apply to files transferred by this user</source>
-        <translation type="unfinished"></translation>
+        <translation>Applika dejjem għall-fajls trasferiti minn dan l-utent</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Aċċetta</translation>
     </message>
     <message>
         <source>Decline</source>
-        <translation type="unfinished"></translation>
+        <translation>Irrifjuta</translation>
     </message>
     <message>
         <source> File(s) with the same filename already exist in this location. The new files will be saved under numbered names. Do you wish to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation> Diġà jeżistu fajls bl-istess isem f&apos;dan il-post. Il-fajls il-ġodda se jiġu ssejvjati b&apos;ismijiet numerati. Trid tkompli?</translation>
     </message>
     <message>
         <source>Please enter the folder for the files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jekk jogħġbok daħħal il-folder għall-fajls.</translation>
     </message>
     <message>
         <source>The folder could not be created. Please choose another folder.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>... and %1 more file(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Il-folder ma setax jinħoloq. Jekk jogħġbok agħżel folder ieħor.</translation>
     </message>
     <message>
         <source>A participant</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 wants to transfer %2 file(s) to your computer.
-The total size of all files is %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Parteċipant</translation>
     </message>
     <message>
         <source>Select directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Agħżel direttorju</translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n more file(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 wants to transfer %n file(s) to your computer.
+The total size of all files is %2</source>
+        <extracomment>%1 is the sending participant&apos;s name, %2 the total size (e.g. &quot;1.4 MB&quot;)</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>velmio::FileTransferWidget</name>
     <message>
         <source>To transfer files to participants, click the &quot;Add&quot; button, select the file(s) you wish to transfer, select the recipient(s) and then click &quot;Send&quot;.[newline][newline]</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A help balloon. [newline] marks a line break; keep it as it stands.</extracomment>
+        <translation>Biex tittrasferixxi fajls lill-parteċipanti, ikklikkja l-buttuna &quot;Żid&quot;, agħżel il-fajls li trid tittrasferixxi, agħżel ir-riċevituri u mbagħad ikklikkja &quot;Ibgħat&quot;.[newline][newline]</translation>
     </message>
     <message>
         <source>File Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasferiment ta&apos; Fajls</translation>
     </message>
     <message>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Fajls</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Żid</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Neħħi</translation>
     </message>
     <message>
         <source>Recipients</source>
-        <translation type="unfinished"></translation>
+        <translation>Riċevituri</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Ibgħat</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikkanċella</translation>
     </message>
     <message>
         <source>Select files</source>
-        <translation type="unfinished"></translation>
+        <translation>Agħżel fajls</translation>
     </message>
     <message>
         <source>All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Il-Fajls Kollha (*)</translation>
     </message>
     <message>
         <source>Sending file: %1  %2%
 Total progress: %3%</source>
-        <translation type="unfinished"></translation>
+        <extracomment>%1 the file&apos;s name, %2 the percent of that file sent, %3 the percent of all files</extracomment>
+        <translation>Qed jintbagħat il-fajl: %1  %2%
+Progress totali: %3%</translation>
     </message>
     <message>
         <source>Receiving file: %1 %2%
 Total progress: %3%</source>
-        <translation type="unfinished"></translation>
+        <extracomment>%1 the file&apos;s name, %2 the percent of that file received, %3 the percent of all files</extracomment>
+        <translation>Qed jiġi riċevut il-fajl: %1 %2%
+Progress totali: %3%</translation>
     </message>
 </context>
 <context>
     <name>velmio::HighlightToolbar</name>
     <message>
         <source>The whiteboard allows you to draw on your screen.[newline][newline]Right-click anywhere on your screen to switch back to your normal mouse cursor.[newline][newline]You can also allow other participants to use the whiteboard.[newline][newline]</source>
-        <translation type="unfinished"></translation>
+        <translation>Il-whiteboard tippermettilek tpinġi fuq l-iskrin tiegħek.[newline][newline]Ikklikkja bil-lemin kullimkien fuq l-iskrin biex terġa&apos; lura għall-cursor normali tal-maws.[newline][newline]Tista&apos; wkoll tippermetti lil parteċipanti oħra jużaw il-whiteboard.[newline][newline]</translation>
     </message>
     <message>
         <source>Whiteboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Whiteboard</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Għodod</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Kulur</translation>
     </message>
     <message>
         <source>Strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Ħxuna</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Test</translation>
     </message>
     <message>
         <source>Eraser</source>
-        <translation type="unfinished"></translation>
+        <translation>Gomma</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Issejvja</translation>
     </message>
     <message>
         <source>Participants</source>
-        <translation type="unfinished"></translation>
+        <translation>Parteċipanti</translation>
     </message>
     <message>
         <source>Erase all</source>
-        <translation type="unfinished"></translation>
+        <translation>Ħassar kollox</translation>
     </message>
     <message>
         <source>All users</source>
-        <translation type="unfinished"></translation>
+        <translation>L-utenti kollha</translation>
     </message>
     <message>
         <source>Save File</source>
+        <translation>Issejvja l-Fajl</translation>
+    </message>
+    <message>
+        <source>Free Hand</source>
+        <translation>Idejn Ħielsa</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Linja</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rettangolu</translation>
+    </message>
+    <message>
+        <source>Filled rectangle</source>
+        <translation>Rettangolu mimli</translation>
+    </message>
+    <message>
+        <source>Ellipse</source>
+        <translation>Ellissi</translation>
+    </message>
+    <message>
+        <source>Filled ellipse</source>
+        <translation>Ellissi mimlija</translation>
+    </message>
+    <message>
+        <source>Right arrow</source>
+        <translation>Vleġġa lejn il-lemin</translation>
+    </message>
+    <message>
+        <source>Left arrow</source>
+        <translation>Vleġġa lejn ix-xellug</translation>
+    </message>
+    <message>
+        <source>Filled right arrow</source>
+        <translation>Vleġġa mimlija lejn il-lemin</translation>
+    </message>
+    <message>
+        <source>Filled left arrorw</source>
+        <translation>Vleġġa mimlija lejn ix-xellug</translation>
+    </message>
+    <message>
+        <source>Laser pointer</source>
+        <translation>Pointer tal-lejżer</translation>
+    </message>
+</context>
+<context>
+    <name>velmio::InfoDialog</name>
+    <message>
+        <source>To join your session, participants should open the Login URL in their browser, enter the session ID, the session password (only if you enabled one), and their name, and then click on the Join Session button. A few seconds later, the participants will see your screen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velmio::JUXInfoDialog</name>
+    <message>
+        <source>&amp;copy; 2009-2026 [app_name]</source>
+        <extracomment>The copyright line; [app_name] is the product&apos;s name (rich text: &amp;copy; is the sign).</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1002,363 +1174,438 @@ Total progress: %3%</source>
     <name>velmio::JUXTray</name>
     <message>
         <source>Connection with the server has been lost. Trying to restore it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il-konnessjoni mas-server intilfet. Qed jipprova jerġa&apos; jistabbiliha.</translation>
+    </message>
+    <message>
+        <source>Session will expire in
+10 minutes.</source>
+        <translation>Is-sessjoni se tiskadi fi
+10 minuti.</translation>
+    </message>
+    <message>
+        <source>Session will expire in
+5 minutes.</source>
+        <translation>Is-sessjoni se tiskadi fi
+5 minuti.</translation>
+    </message>
+    <message>
+        <source>Session will expire in
+one minute.</source>
+        <translation>Is-sessjoni se tiskadi fi
+minuta.</translation>
     </message>
 </context>
 <context>
     <name>velmio::JoinConnectingWidget</name>
     <message>
         <source>Awaiting presenter...</source>
-        <translation type="unfinished"></translation>
+        <translation>Qed jistenna l-preżentatur...</translation>
     </message>
     <message>
         <source>Connecting to the session...</source>
-        <translation type="unfinished"></translation>
+        <translation>Qed jikkonnettja mas-sessjoni...</translation>
     </message>
     <message>
         <source>Join Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingħaqad mas-Sessjoni</translation>
+    </message>
+</context>
+<context>
+    <name>velmio::JoinSessionPanel</name>
+    <message>
+        <source>Join Session</source>
+        <translation>Ingħaqad mas-Sessjoni</translation>
     </message>
 </context>
 <context>
     <name>velmio::JoinSessionWidget</name>
     <message>
         <source>To join a session, ask the organizer for the 9-digit session ID and enter it here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Biex tingħaqad ma&apos; sessjoni, staqsi lill-organizzatur għall-ID tas-sessjoni ta&apos; 9 ċifri u daħħlu hawn.</translation>
     </message>
     <message>
         <source>Join Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingħaqad mas-Sessjoni</translation>
     </message>
     <message>
         <source>Session ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID tas-Sessjoni</translation>
     </message>
     <message>
         <source>Your Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ismek</translation>
     </message>
 </context>
 <context>
     <name>velmio::MainWindow</name>
     <message>
         <source>Are you sure you want to exit the application?</source>
-        <translation type="unfinished"></translation>
+        <translation>Żgur li trid toħroġ mill-applikazzjoni?</translation>
     </message>
     <message>
         <source>Are you sure you want to quit the session?</source>
-        <translation type="unfinished"></translation>
+        <translation>Żgur li trid titlaq mis-sessjoni?</translation>
     </message>
 </context>
 <context>
     <name>velmio::OrganizerSwitchRequestDialog</name>
     <message>
         <source>Organizer is quitting the session</source>
-        <translation type="unfinished"></translation>
+        <translation>L-organizzatur qed jitlaq mis-sessjoni</translation>
     </message>
     <message>
         <source>You are the session organizer. When you quit the session, you can end the session for all participants or switch the organizer role to somebody else.</source>
-        <translation type="unfinished"></translation>
+        <translation>Int l-organizzatur tas-sessjoni. Meta titlaq mis-sessjoni, tista&apos; ttemm is-sessjoni għall-parteċipanti kollha jew tgħaddi r-rwol ta&apos; organizzatur lil xi ħadd ieħor.</translation>
     </message>
     <message>
         <source>What do you want to do?</source>
-        <translation type="unfinished"></translation>
+        <translation>X&apos;trid tagħmel?</translation>
     </message>
     <message>
         <source>Return back to the session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erġa&apos; lura għas-sessjoni.</translation>
     </message>
     <message>
         <source>End the session for all.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temm is-sessjoni għal kulħadd.</translation>
     </message>
     <message>
         <source>Switch organizer role to</source>
-        <translation type="unfinished"></translation>
+        <translation>Għaddi r-rwol ta&apos; organizzatur lil</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikkanċella</translation>
     </message>
     <message>
         <source>&lt;presenter_name&gt; (Presenter)</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;presenter_name&gt; (Preżentatur)</translation>
     </message>
 </context>
 <context>
     <name>velmio::ParticipantMenus</name>
     <message>
         <source>Give Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Agħti l-Kontroll</translation>
     </message>
     <message>
         <source>Disable (Ctrl+F12)</source>
-        <translation type="unfinished"></translation>
+        <translation>Itfi (Ctrl+F12)</translation>
     </message>
     <message>
         <source>Switch Presenter</source>
-        <translation type="unfinished"></translation>
+        <translation>Biddel il-Preżentatur</translation>
     </message>
     <message>
         <source>Cancel Switch Presenter</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikkanċella l-Bidla tal-Preżentatur</translation>
     </message>
     <message>
         <source>«no viewers»</source>
-        <translation type="unfinished"></translation>
+        <translation>«l-ebda spettatur»</translation>
     </message>
 </context>
 <context>
     <name>velmio::PopupFrame</name>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Messaġġ</translation>
     </message>
 </context>
 <context>
     <name>velmio::PresenterSwitchProgressDialog</name>
     <message>
         <source>Switching Presenter...</source>
-        <translation type="unfinished"></translation>
+        <translation>Qed jinbidel il-preżentatur...</translation>
     </message>
 </context>
 <context>
     <name>velmio::ProfileManagerWidget</name>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Editja</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikkopja</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Ħassar</translation>
     </message>
     <message>
         <source>Set as Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Issettja bħala Default</translation>
     </message>
 </context>
 <context>
     <name>velmio::ProxyAuthenticationRequestDialog</name>
     <message>
         <source>This proxy requires authentication</source>
-        <translation type="unfinished"></translation>
+        <translation>Dan il-proxy jeħtieġ awtentikazzjoni</translation>
     </message>
     <message>
         <source>Your proxy or Internet access is password-protected.
 
 Please enter the name and password you use to connect to the Internet or log into Windows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il-proxy jew l-aċċess għall-Internet tiegħek huwa protett b&apos;password.
+
+Jekk jogħġbok daħħal l-isem u l-password li tuża biex tikkonnettja mal-Internet jew tidħol f&apos;Windows.</translation>
     </message>
     <message>
         <source>Proxy Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Isem tal-Utent tal-Proxy</translation>
     </message>
     <message>
         <source>Proxy Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Password tal-Proxy</translation>
     </message>
     <message>
         <source>Domain</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominju</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikkanċella</translation>
     </message>
     <message>
         <source>The proxy user name, password and domain can hold Western European letters only. Please check what you typed.</source>
-        <translation type="unfinished"></translation>
+        <translation>L-isem tal-utent, il-password u d-dominju tal-proxy jistgħu jkollhom biss ittri tal-Ewropa tal-Punent. Jekk jogħġbok iċċekkja dak li ttajpjajt.</translation>
     </message>
 </context>
 <context>
     <name>velmio::PushUrlDialog</name>
     <message>
         <source>To:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lil:</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Ibgħat</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Kulħadd</translation>
+    </message>
+</context>
+<context>
+    <name>velmio::QCustomLineEdit</name>
+    <message>
+        <source>Cut</source>
+        <translation>Aqta&apos;</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Ikkopja</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Waħħal</translation>
+    </message>
+</context>
+<context>
+    <name>velmio::QCustomTextEdit</name>
+    <message>
+        <source>Cut</source>
+        <translation>Aqta&apos;</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Ikkopja</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Waħħal</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Agħżel Kollox</translation>
     </message>
 </context>
 <context>
     <name>velmio::RemoteControlRequestDialog</name>
     <message>
         <source>Remote Control Request</source>
-        <translation type="unfinished"></translation>
+        <translation>Talba għal Kontroll mill-Bogħod</translation>
     </message>
     <message>
         <source>Do you want to give keyboard and mouse control to</source>
-        <translation type="unfinished"></translation>
+        <translation>Trid tagħti l-kontroll tat-tastiera u tal-maws lil</translation>
     </message>
     <message>
         <source>[participant_name]?</source>
-        <translation type="unfinished"></translation>
+        <translation>[participant_name]?</translation>
     </message>
     <message>
         <source>Yes, give remote control</source>
-        <translation type="unfinished"></translation>
+        <translation>Iva, agħti kontroll mill-bogħod</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikkanċella</translation>
     </message>
     <message>
         <source>To regain keyboard and mouse control, press Ctrl+F12.</source>
-        <translation type="unfinished"></translation>
+        <translation>Biex terġa&apos; tieħu l-kontroll tat-tastiera u tal-maws, agħfas Ctrl+F12.</translation>
     </message>
 </context>
 <context>
     <name>velmio::RemoteKeyboardPanel</name>
     <message>
         <source>Remote Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastiera mill-Bogħod</translation>
     </message>
 </context>
 <context>
     <name>velmio::RemoteKeyboardWidget</name>
     <message>
         <source>You are remotely controlling a Linux computer.The remote keyboard combinations are not yet supported for Linux.[newline][newline]</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A help balloon. [newline] marks a line break; keep it as it stands.</extracomment>
+        <translation>Qed tikkontrolla mill-bogħod kompjuter Linux. Il-kombinazzjonijiet tat-tasti mill-bogħod għadhom mhumiex appoġġjati għal Linux.[newline][newline]</translation>
     </message>
     <message>
         <source>Remote Keyboard Combinations</source>
-        <translation type="unfinished"></translation>
+        <translation>Kombinazzjonijiet tat-Tasti mill-Bogħod</translation>
     </message>
     <message>
         <source>Ctrl+Shift+Esc</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+Esc</translation>
     </message>
     <message>
         <source>Alt+Esc</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+Esc</translation>
     </message>
     <message>
         <source>Win+E</source>
-        <translation type="unfinished"></translation>
+        <translation>Win+E</translation>
     </message>
 </context>
 <context>
     <name>velmio::SSProfileWidget</name>
     <message>
         <source>Start Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Ibda s-Sessjoni</translation>
     </message>
 </context>
 <context>
     <name>velmio::SSStartWidget</name>
     <message>
         <source>Start Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Ibda s-Sessjoni</translation>
     </message>
 </context>
 <context>
     <name>velmio::SSTodayWidget</name>
     <message>
         <source>Today&apos;s Scheduled Sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>Is-Sessjonijiet Skedati tal-Lum</translation>
     </message>
     <message>
         <source>You do not have permission to create a session.</source>
-        <translation type="unfinished"></translation>
+        <translation>M&apos;għandekx permess toħloq sessjoni.</translation>
     </message>
 </context>
 <context>
     <name>velmio::SchedulerSessionsList</name>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Qed jillowdja...</translation>
     </message>
     <message>
         <source>There are no scheduled sessions.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>hours</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>hour</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>M&apos;hemm l-ebda sessjoni skedata.</translation>
     </message>
     <message>
         <source>Daily</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Monday</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tuesday</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wednesday</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Thursday</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Friday</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Saturday</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A scheduled session that recurs every day</extracomment>
+        <translation>Kuljum</translation>
     </message>
     <message>
         <source>Unable to schedule the session. Server error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Is-sessjoni ma tistax tiġi skedata. Żball fis-server.</translation>
     </message>
     <message>
         <source>You have reached the scheduled sessions limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lħaqt il-limitu tas-sessjonijiet skedati.</translation>
     </message>
     <message>
         <source>Unable to schedule the session. This session has already been scheduled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Is-sessjoni ma tistax tiġi skedata. Din is-sessjoni diġà skedata.</translation>
     </message>
     <message>
         <source>Update failed because the session has been deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>L-aġġornament falla għax is-sessjoni tħassret.</translation>
     </message>
     <message>
         <source>Update failed because the session is running at the moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>L-aġġornament falla għax is-sessjoni għaddejja bħalissa.</translation>
     </message>
     <message>
         <source>Delete failed because the session is running at the moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>It-tħassir falla għax is-sessjoni għaddejja bħalissa.</translation>
     </message>
     <message>
         <source>Unable to communicate with the server.</source>
+        <translation>Ma jistax jikkomunika mas-server.</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <extracomment>Creates a new scheduled session</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <extracomment>Starts the selected scheduled session</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editja</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Ħassar</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <extracomment>The minutes of a scheduled session&apos;s length</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour</source>
+        <extracomment>The hours of a scheduled session&apos;s length (one hour; other counts use &quot;%n hours&quot;)</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A scheduled session&apos;s length: %1 the hours, %2 the minutes</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1366,441 +1613,404 @@ Please enter the name and password you use to connect to the Internet or log int
     <name>velmio::SessionEndNotificationDialog</name>
     <message>
         <source>Session ended</source>
-        <translation type="unfinished"></translation>
+        <translation>Is-sessjoni ntemmet</translation>
     </message>
     <message>
         <source>The session has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Is-sessjoni ntemmet.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Do you want to use [app_name] for yourself?&lt;br&gt;Click on the link to download the organizer software.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trid tuża [app_name] int stess?&lt;br&gt;Ikklikkja l-link biex tniżżel is-softwer tal-organizzatur.</translation>
     </message>
 </context>
 <context>
     <name>velmio::SessionInformationPanel</name>
     <message>
         <source>Participant List</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista tal-Parteċipanti</translation>
     </message>
 </context>
 <context>
     <name>velmio::SessionInformationWidget</name>
     <message>
         <source>Tell your guests to go to the login URL and enter the 9-digit session ID or click on the following icon to invite participants:[newline][icon1].[newline][newline]To switch presenters, click on the drop-down menu and select the new presenter. To allow remote control, click on the drop-down menu and select the participant who will be able to control your keyboard and mouse.[newline][newline]The session control bar allows you to pause, record  and lock the session.[newline][newline]The main menu bar allows you to use additional features such as whiteboard, chat and file transfer.[newline]</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A help balloon. [newline] marks a line break and [icon1] the invitation button&apos;s picture; keep both as they stand.</extracomment>
+        <translation>Għid lill-mistednin tiegħek biex imorru fil-URL tal-login u jdaħħlu l-ID tas-sessjoni ta&apos; 9 ċifri jew ikklikkja l-ikona li ġejja biex tistieden parteċipanti:[newline][icon1].[newline][newline]Biex tibdel il-preżentatur, ikklikkja l-menu drop-down u agħżel il-preżentatur il-ġdid. Biex tippermetti kontroll mill-bogħod, ikklikkja l-menu drop-down u agħżel il-parteċipant li se jkun jista&apos; jikkontrolla t-tastiera u l-maws tiegħek.[newline][newline]Il-bar tal-kontroll tas-sessjoni jippermettilek tagħmel pawża, tirreġistra u tissakkar is-sessjoni.[newline][newline]Il-bar tal-menu prinċipali jippermettilek tuża funzjonijiet addizzjonali bħall-whiteboard, iċ-chat u t-trasferiment ta&apos; fajls.[newline]</translation>
     </message>
     <message>
         <source>Participant List</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista tal-Parteċipanti</translation>
     </message>
     <message>
         <source>Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Sessjoni</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Password</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Login</translation>
     </message>
     <message>
         <source>Presenter</source>
-        <translation type="unfinished"></translation>
+        <translation>Preżentatur</translation>
     </message>
     <message>
         <source>Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontroll</translation>
     </message>
     <message>
         <source>Time left for first participant to join.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No emoticon</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>I agree</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>I do not agree</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Faster please</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Slower please</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>I am satisfied</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>I am unsatisfied</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>I have a question</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>I would like to say something</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Absent</source>
-        <translation type="unfinished"></translation>
+        <translation>Il-ħin li fadal biex jingħaqad l-ewwel parteċipant.</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Semmi mill-ġdid</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Skonnettja</translation>
     </message>
     <message>
         <source>URL Push</source>
-        <translation type="unfinished"></translation>
+        <translation>Ibgħat URL</translation>
     </message>
     <message>
         <source>Change color</source>
-        <translation type="unfinished"></translation>
+        <translation>Biddel il-kulur</translation>
     </message>
     <message>
         <source>Email Session Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Ibgħat l-Informazzjoni tas-Sessjoni bl-Email</translation>
     </message>
     <message>
         <source>Copy/Paste Session Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikkopja/Waħħal l-Informazzjoni tas-Sessjoni</translation>
     </message>
     <message>
         <source>Copy/Paste Session ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikkopja/Waħħal l-ID tas-Sessjoni</translation>
     </message>
     <message>
         <source>Enter new name</source>
-        <translation type="unfinished"></translation>
+        <translation>Daħħal isem ġdid</translation>
     </message>
     <message>
         <source>Are you sure you want to disconnect 
  &lt;participant&gt;?</source>
-        <translation type="unfinished"></translation>
+        <extracomment>&lt;participant&gt; is the participant&apos;s name.</extracomment>
+        <translation>Żgur li trid tiskonnettja lil 
+ &lt;participant&gt;?</translation>
     </message>
 </context>
 <context>
     <name>velmio::SessionPasswordRequestDialog</name>
     <message>
         <source>This session is password protected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Din is-sessjoni hija protetta b&apos;password.</translation>
     </message>
     <message>
         <source>Please enter the session password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jekk jogħġbok daħħal il-password tas-sessjoni.</translation>
     </message>
     <message>
         <source>Session ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID tas-Sessjoni</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Password</translation>
     </message>
     <message>
         <source>Join Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingħaqad mas-Sessjoni</translation>
     </message>
 </context>
 <context>
     <name>velmio::SessionSettingsPanel</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Issettjar</translation>
     </message>
 </context>
 <context>
     <name>velmio::SessionSettingsViewerWidget</name>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferenzi</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingwa</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurazzjoni</translation>
     </message>
     <message>
         <source>Show panel always on top</source>
-        <translation type="unfinished"></translation>
+        <translation>Uri l-pannell dejjem fuq nett</translation>
     </message>
     <message>
         <source>Show balloon help tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Uri ħjiel tal-għajnuna fil-bużżieqa</translation>
     </message>
     <message>
         <source>Create connection log</source>
-        <translation type="unfinished"></translation>
+        <translation>Oħloq log tal-konnessjoni</translation>
     </message>
     <message>
         <source>[app_name] version [version]</source>
-        <translation type="unfinished"></translation>
+        <translation>[app_name] verżjoni [version]</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Issettjar</translation>
     </message>
 </context>
 <context>
     <name>velmio::SessionSettingsWidget</name>
     <message>
         <source>Presenter</source>
-        <translation type="unfinished"></translation>
+        <translation>Preżentatur</translation>
     </message>
     <message>
         <source>Viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Spettatur</translation>
     </message>
     <message>
         <source>Disable Service</source>
-        <translation type="unfinished"></translation>
+        <translation>Itfi s-Servizz</translation>
     </message>
     <message>
         <source>Enable Service</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva s-Servizz</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferenzi</translation>
     </message>
     <message>
         <source>Features</source>
-        <translation type="unfinished"></translation>
+        <translation>Funzjonijiet</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingwa</translation>
     </message>
     <message>
         <source>Picture Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Kwalità tal-Istampa</translation>
     </message>
     <message>
         <source>Best speed</source>
-        <translation type="unfinished"></translation>
+        <translation>L-aħjar veloċità</translation>
     </message>
     <message>
         <source>Best quality</source>
-        <translation type="unfinished"></translation>
+        <translation>L-aħjar kwalità</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurazzjoni</translation>
     </message>
     <message>
         <source>Disable Windows Aero Effect</source>
-        <translation type="unfinished"></translation>
+        <translation>Itfi l-Effett Windows Aero</translation>
     </message>
     <message>
         <source>Show panel always on top</source>
-        <translation type="unfinished"></translation>
+        <translation>Uri l-pannell dejjem fuq nett</translation>
     </message>
     <message>
         <source>Instant screen build-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Bini immedjat tal-iskrin</translation>
     </message>
     <message>
         <source>Show balloon help tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Uri ħjiel tal-għajnuna fil-bużżieqa</translation>
     </message>
     <message>
         <source>Create connection log</source>
-        <translation type="unfinished"></translation>
+        <translation>Oħloq log tal-konnessjoni</translation>
     </message>
     <message>
         <source>Presenter Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Skala tal-Preżentatur</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Issettja</translation>
     </message>
     <message>
         <source>[app_name] version [version]</source>
-        <translation type="unfinished"></translation>
+        <translation>[app_name] verżjoni [version]</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Issettjar</translation>
     </message>
 </context>
 <context>
     <name>velmio::SessionToolbarPanel</name>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pawża</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompli</translation>
     </message>
     <message>
         <source>Start Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Ibda r-Reġistrazzjoni</translation>
     </message>
     <message>
         <source>Stop Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Waqqaf ir-Reġistrazzjoni</translation>
     </message>
     <message>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Issakkar</translation>
     </message>
     <message>
         <source>Unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>Iftaħ</translation>
     </message>
     <message>
         <source>Zoom On</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom Mixgħul</translation>
     </message>
     <message>
         <source>Zoom Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom Mitfi</translation>
     </message>
     <message>
         <source>End Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Temm is-Sessjoni</translation>
     </message>
     <message>
         <source>Quit Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Itlaq mis-Sessjoni</translation>
     </message>
     <message>
         <source>Are you sure you want to end the session?</source>
-        <translation type="unfinished"></translation>
+        <translation>Żgur li trid ittemm is-sessjoni?</translation>
     </message>
     <message>
         <source>Are you sure you want to quit the session?</source>
-        <translation type="unfinished"></translation>
+        <translation>Żgur li trid titlaq mis-sessjoni?</translation>
     </message>
     <message>
         <source>Session Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Toolbar tas-Sessjoni</translation>
     </message>
 </context>
 <context>
     <name>velmio::SettingsPanel</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Issettjar</translation>
     </message>
 </context>
 <context>
     <name>velmio::SettingsPanelViewer</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Issettjar</translation>
     </message>
 </context>
 <context>
     <name>velmio::SettingsWidget</name>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferenzi</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingwa</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurazzjoni</translation>
     </message>
     <message>
         <source>Disable Windows Aero Effect</source>
-        <translation type="unfinished"></translation>
+        <translation>Itfi l-Effett Windows Aero</translation>
     </message>
     <message>
         <source>Show panel always on top</source>
-        <translation type="unfinished"></translation>
+        <translation>Uri l-pannell dejjem fuq nett</translation>
     </message>
     <message>
         <source>Start program at computer startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Ibda l-programm meta jinxtegħel il-kompjuter</translation>
     </message>
     <message>
         <source>Show balloon help tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Uri ħjiel tal-għajnuna fil-bużżieqa</translation>
     </message>
     <message>
         <source>Create connection log</source>
-        <translation type="unfinished"></translation>
+        <translation>Oħloq log tal-konnessjoni</translation>
     </message>
     <message>
         <source>Presenter Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Skala tal-Preżentatur</translation>
     </message>
     <message>
         <source>Pause Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Test tal-Pawża</translation>
     </message>
     <message>
         <source>Saved Recording Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Post tar-Reġistrazzjonijiet</translation>
     </message>
     <message>
         <source>Proxy Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazzjoni tal-Proxy</translation>
     </message>
     <message>
         <source>Proxy Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Indirizz tal-Proxy</translation>
     </message>
     <message>
         <source>Proxy Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port tal-Proxy</translation>
     </message>
     <message>
         <source>Proxy Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tip ta&apos; Proxy</translation>
     </message>
     <message>
         <source>Check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Iċċekkja għal aġġornamenti</translation>
     </message>
     <message>
         <source>[app_name] version [version]</source>
-        <translation type="unfinished"></translation>
+        <translation>[app_name] verżjoni [version]</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Issettjar</translation>
     </message>
     <message>
         <source>Select where to save recorded sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>Agħżel fejn jiġu ssejvjati s-sessjonijiet irreġistrati</translation>
     </message>
 </context>
 <context>
     <name>velmio::StartFreeAccountSessionDialog</name>
     <message>
         <source>&lt;app_name&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;app_name&gt;</translation>
     </message>
     <message>
         <source>The username and/or password that you entered 
@@ -1808,194 +2018,204 @@ is incorrect. Please verify the information you entered
 under Account Information.
 Alternatively, would you like to start a session now 
 with basic features using the built-in free account?</source>
-        <translation type="unfinished"></translation>
+        <translation>L-isem tal-utent u/jew il-password li daħħalt 
+mhumiex korretti. Jekk jogħġbok ivverifika l-informazzjoni li daħħalt
+taħt Informazzjoni tal-Kont.
+Jew tixtieq tibda sessjoni issa 
+b&apos;funzjonijiet bażiċi billi tuża l-kont b&apos;xejn integrat?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Iva</translation>
     </message>
     <message>
         <source>Use standard profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Uża l-profil standard</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Le</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikkanċella</translation>
     </message>
 </context>
 <context>
     <name>velmio::TextToolBar</name>
     <message>
         <source>Fonts</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonts</translation>
     </message>
     <message>
         <source>&amp;Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Grassett</translation>
     </message>
     <message>
         <source>&amp;Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Korsiv</translation>
     </message>
     <message>
         <source>&amp;Underline</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sottolinjat</translation>
     </message>
 </context>
 <context>
     <name>velmio::TrayManager</name>
     <message>
         <source>Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Pannell</translation>
     </message>
     <message>
         <source>Start Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Ibda s-Sessjoni</translation>
     </message>
     <message>
         <source>Join Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingħaqad mas-Sessjoni</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Issettjar</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Oħroġ</translation>
     </message>
     <message>
         <source>Scheduler</source>
-        <translation type="unfinished"></translation>
+        <translation>Skedatur</translation>
     </message>
     <message>
         <source>Profile Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Maniġer tal-Profili</translation>
     </message>
     <message>
         <source>Account Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazzjoni tal-Kont</translation>
     </message>
     <message>
         <source>Quit Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Itlaq mis-Sessjoni</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Chat</translation>
     </message>
     <message>
         <source>File Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasferiment ta&apos; Fajls</translation>
     </message>
     <message>
         <source>Application Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Għażla tal-Applikazzjonijiet</translation>
     </message>
     <message>
         <source>Whiteboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Whiteboard</translation>
     </message>
     <message>
         <source>Participant List</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista tal-Parteċipanti</translation>
     </message>
     <message>
         <source>End Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Temm is-Sessjoni</translation>
     </message>
     <message>
         <source>Pause Transmission</source>
-        <translation type="unfinished"></translation>
+        <translation>Pawża tat-Trażmissjoni</translation>
     </message>
     <message>
         <source>Lock Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Issakkar is-Sessjoni</translation>
     </message>
     <message>
         <source>Cancel Switch Presenter</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikkanċella l-Bidla tal-Preżentatur</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Reġistrazzjoni</translation>
     </message>
     <message>
         <source>Back Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Tieqa tal-Preview</translation>
     </message>
     <message>
         <source>Switch Presenter</source>
-        <translation type="unfinished"></translation>
+        <translation>Biddel il-Preżentatur</translation>
     </message>
     <message>
         <source>Give Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Agħti l-Kontroll</translation>
     </message>
     <message>
         <source>Presenter Name: &lt;presenter_name&gt;
 Your Name: &lt;screen_name&gt;
 Session ID: &lt;session_id&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Isem il-Preżentatur: &lt;presenter_name&gt;
+Ismek: &lt;screen_name&gt;
+ID tas-Sessjoni: &lt;session_id&gt;</translation>
     </message>
     <message>
         <source>&lt;app_name&gt; is reconnecting.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;app_name&gt; qed jerġa&apos; jikkonnettja.</translation>
     </message>
     <message>
         <source>&lt;app_name&gt; is creating a session.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;app_name&gt; qed joħloq sessjoni.</translation>
     </message>
     <message>
         <source>Password: &lt;session_password&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Password: &lt;session_password&gt;</translation>
     </message>
     <message>
         <source>Session ID: &lt;session_key&gt; &lt;session_password_text&gt;
 Participants: &lt;viewers_count&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>ID tas-Sessjoni: &lt;session_key&gt; &lt;session_password_text&gt;
+Parteċipanti: &lt;viewers_count&gt;</translation>
     </message>
     <message>
         <source>Remote keyboard and mouse control by &lt;viewer_name&gt;.
 Press Ctrl + F12 to regain keyboard and mouse control.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontroll mill-bogħod tat-tastiera u tal-maws minn &lt;viewer_name&gt;.
+Agħfas Ctrl + F12 biex terġa&apos; tieħu l-kontroll tat-tastiera u tal-maws.</translation>
     </message>
     <message>
         <source>Switching presenter to &lt;viewer_name&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il-preżentatur qed jinbidel għal &lt;viewer_name&gt;.</translation>
     </message>
 </context>
 <context>
     <name>velmio::UpdateDialog</name>
     <message>
         <source>&lt;app_name&gt; update</source>
-        <translation type="unfinished"></translation>
+        <translation>Aġġornament ta&apos; &lt;app_name&gt;</translation>
     </message>
     <message>
         <source>Updating...</source>
-        <translation type="unfinished"></translation>
+        <translation>Qed jaġġorna...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikkanċella</translation>
     </message>
     <message>
         <source>Update failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>L-aġġornament falla!</translation>
     </message>
     <message>
         <source>The new version was saved to:
 %1
 Install it from there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il-verżjoni l-ġdida ġiet issejvjata f&apos;:
+%1
+Installaha minn hemm.</translation>
     </message>
 </context>
 <context>
@@ -2003,94 +2223,126 @@ Install it from there.</source>
     <message>
         <source>The presenter has sent you the following link.
 Do you wish to open this link in your browser?</source>
-        <translation type="unfinished"></translation>
+        <translation>Il-preżentatur bagħtlek il-link li ġej.
+Trid tiftaħ dan il-link fil-browser tiegħek?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Iva</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Le</translation>
     </message>
     <message>
         <source>The presenter has sent you the following address.
 It is not a web page and is not opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il-preżentatur bagħtlek l-indirizz li ġej.
+Mhuwiex paġna web u mhux se jinfetaħ.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>velmio::ViewerTextEdit</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikkanċella</translation>
+    </message>
+</context>
+<context>
+    <name>velmio::WaitingDialog</name>
+    <message>
+        <source>Testing connection...</source>
+        <translation>Qed jittestja l-konnessjoni...</translation>
     </message>
 </context>
 <context>
     <name>velmio::WaitingLoungeDialog</name>
     <message>
         <source>Topic:</source>
-        <translation type="unfinished"></translation>
+        <translation>Suġġett:</translation>
     </message>
     <message>
         <source>Organizer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Organizzatur:</translation>
     </message>
     <message>
         <source>Participant:</source>
-        <translation type="unfinished"></translation>
+        <translation>Parteċipant:</translation>
     </message>
     <message>
         <source>Start:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bidu:</translation>
     </message>
     <message>
         <source>Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tul:</translation>
     </message>
     <message>
         <source>Session ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID tas-Sessjoni:</translation>
     </message>
     <message>
         <source>Please wait.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jekk jogħġbok stenna.</translation>
     </message>
     <message>
         <source>The session has not started yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Is-sessjoni għadha ma bdietx.</translation>
     </message>
     <message>
         <source>You will be connected automatically
 when the organizer starts the session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se tiġi konness awtomatikament
+meta l-organizzatur jibda s-sessjoni.</translation>
     </message>
     <message>
         <source>Conference Call Information</source>
+        <translation>Informazzjoni tas-Sejħa ta&apos; Konferenza</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <extracomment>A session&apos;s planned length: exactly one hour.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours</source>
+        <extracomment>A session&apos;s planned length in whole hours (two or more).</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min</source>
+        <extracomment>A session&apos;s planned length: minutes, alone or after the hours (&quot;1 hour 30 min&quot;).</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A session&apos;s planned length: %1 the hours (&quot;2 hours&quot;), %2 the minutes (&quot;30 min&quot;).</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
-    <name>velmio::WaitingLoungeText</name>
+    <name>velmio::WhiteboardPanel</name>
     <message>
-        <source>hour</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>hours</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>min</source>
-        <translation type="unfinished"></translation>
+        <source>Whiteboard</source>
+        <translation>Whiteboard</translation>
     </message>
 </context>
 </TS>

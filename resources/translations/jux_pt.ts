@@ -5,113 +5,70 @@
     <name>AppExitThread</name>
     <message>
         <source>Exiting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Saindo...</translation>
     </message>
 </context>
 <context>
     <name>ConfigurationManager</name>
     <message>
         <source>SESSION PAUSED</source>
-        <translation type="unfinished"></translation>
+        <translation>SESSÃO PAUSADA</translation>
     </message>
     <message>
         <source>No address of the web service is configured. Set %1 (and %2 for a fallback) in %3, or in %4.</source>
         <extracomment>%1 and %2 are setting names, %3 and %4 the files that hold them.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ConnectionFailureNotificationDialog</name>
-    <message>
-        <source>No Proxy</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>HTTP</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>HTTPS</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>SOCKS4</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>SOCKS5</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum endereço do serviço web configurado. Defina %1 (e %2 como alternativa) em %3 ou em %4.</translation>
     </message>
 </context>
 <context>
     <name>DisplayNameLineEdit</name>
     <message>
         <source>Please enter your name.</source>
+        <translation>Digite seu nome.</translation>
+    </message>
+</context>
+<context>
+    <name>FileTransferRqDialog</name>
+    <message>
+        <source>bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A file size: %1 the number, %2 its unit (bytes, KB, MB or GB)</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
-    <name>HighlightToolbar</name>
+    <name>InvitationText</name>
     <message>
-        <source>Free Hand</source>
+        <source>Please click on the link below to join my &lt;app_name&gt; session 
+
+&lt;url_join_session&gt;
+
+Please enter the following session information when required: 
+Session ID: &lt;session_key&gt;
+&lt;pwd_line_beg&gt;Session Password: &lt;session_password&gt;
+&lt;pwd_line_end&gt;Session Login: &lt;url_session_login&gt;
+</source>
+        <extracomment>The invitation mail&apos;s body. Keep every &lt;token&gt; as it stands: &lt;app_name&gt; is the product, &lt;url_join_session&gt; the join link, &lt;session_key&gt; the session ID; the text between &lt;pwd_line_beg&gt; and &lt;pwd_line_end&gt; goes when the session has no password; the line with &lt;url_session_login&gt; goes without a login address.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Line</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rectangle</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Filled rectangle</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ellipse</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Filled ellipse</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Right arrow</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Left arrow</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Filled right arrow</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Filled left arrorw</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Laser pointer</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>JUXTray</name>
-    <message>
-        <source>Session will expire in
-10 minutes.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Session will expire in
-5 minutes.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Session will expire in
-one minute.</source>
+        <source>Join my &lt;app_name&gt; session</source>
+        <extracomment>The invitation mail&apos;s subject; &lt;app_name&gt; is the product&apos;s name.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -119,33 +76,33 @@ one minute.</source>
     <name>Jux</name>
     <message>
         <source>Velmio</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmio</translation>
     </message>
     <message>
         <source>Send files</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar arquivos</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Velmio</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmio</translation>
     </message>
 </context>
 <context>
     <name>ParticipantEventHandlers</name>
     <message>
         <source>You are the new session organizer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você é o novo organizador da sessão.</translation>
     </message>
     <message>
         <source>The participant refused to become the presenter.</source>
-        <translation type="unfinished"></translation>
+        <translation>O participante recusou-se a se tornar o apresentador.</translation>
     </message>
     <message>
         <source>The participant has joined the session.</source>
-        <translation type="unfinished"></translation>
+        <translation>O participante entrou na sessão.</translation>
     </message>
     <message>
         <source>&lt;viewer_name&gt;
@@ -169,7 +126,7 @@ is the presenter</source>
     </message>
     <message>
         <source>Session ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sessão encerrada.</translation>
     </message>
     <message>
         <source>&lt;screen_name&gt; refused to become the presenter.</source>
@@ -180,7 +137,7 @@ is the presenter</source>
     <name>Profile</name>
     <message>
         <source>Standard Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil padrão</translation>
     </message>
 </context>
 <context>
@@ -211,73 +168,41 @@ is the presenter</source>
     </message>
 </context>
 <context>
-    <name>QObject</name>
+    <name>QPlatformTheme</name>
     <message>
-        <source>Application Selection</source>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Company logo</source>
+        <source>&amp;No</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Control Bar</source>
+        <source>Close</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>File Transfer</source>
+        <source>Open</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Join Session</source>
+        <source>Save</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>Apply</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Ctrl+Shift+Esc</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Alt+Esc</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Win+E</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cmd+Q</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cmd+Tab</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cmd+N</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>n/a</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Whiteboard</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select All</source>
+        <source>Help</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -285,40 +210,105 @@ is the presenter</source>
     <name>RemoteControlEventHandlers</name>
     <message>
         <source>You have remote keyboard and mouse control.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você tem o controle remoto do teclado e do mouse.</translation>
     </message>
     <message>
         <source>Remote keyboard and mouse control has been disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>O controle remoto do teclado e do mouse foi desativado.</translation>
     </message>
     <message>
         <source>Remote keyboard and mouse control has been denied.</source>
-        <translation type="unfinished"></translation>
+        <translation>O controle remoto do teclado e do mouse foi negado.</translation>
     </message>
     <message>
         <source>The participant refused to give you remote control.</source>
-        <translation type="unfinished"></translation>
+        <translation>O participante recusou-se a lhe dar o controle remoto.</translation>
     </message>
     <message>
         <source>Remote keyboard and mouse control disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Controle remoto do teclado e do mouse desativado.</translation>
     </message>
     <message>
         <source>&lt;viewer_name&gt;
 has remote control.
 Press Ctrl + F12 to regain keyboard and mouse control.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;viewer_name&gt;
+tem o controle remoto.
+Pressione Ctrl + F12 para recuperar o controle do teclado e do mouse.</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteKeyboardWidget</name>
+    <message>
+        <source>Ctrl+Shift+Esc</source>
+        <translation>Ctrl+Shift+Esc</translation>
+    </message>
+    <message>
+        <source>Alt+Esc</source>
+        <translation>Alt+Esc</translation>
+    </message>
+    <message>
+        <source>Win+E</source>
+        <translation>Win+E</translation>
+    </message>
+    <message>
+        <source>Cmd+Q</source>
+        <translation>Cmd+Q</translation>
+    </message>
+    <message>
+        <source>Cmd+Tab</source>
+        <translation>Cmd+Tab</translation>
+    </message>
+    <message>
+        <source>Cmd+N</source>
+        <translation>Cmd+N</translation>
+    </message>
+    <message>
+        <source>n/a</source>
+        <extracomment>A key combination button that does nothing (not available) for this presenter&apos;s system</extracomment>
+        <translation>n/d</translation>
+    </message>
+</context>
+<context>
+    <name>SchedulerSessionsList</name>
+    <message>
+        <source>Monday</source>
+        <translation>Segunda-feira</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Terça-feira</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Quarta-feira</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Quinta-feira</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Sexta-feira</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Sábado</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Domingo</translation>
     </message>
 </context>
 <context>
     <name>ServiceManager</name>
     <message>
         <source>not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>sem suporte</translation>
     </message>
     <message>
         <source>error %1</source>
-        <translation type="unfinished"></translation>
+        <translation>erro %1</translation>
     </message>
 </context>
 <context>
@@ -390,135 +380,183 @@ Press Ctrl + F12 to regain keyboard and mouse control.</source>
     <message>
         <source>Unable to connect to the &lt;app_name&gt; server.</source>
         <extracomment>&lt;app_name&gt; is replaced by the product name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível conectar ao servidor do &lt;app_name&gt;.</translation>
     </message>
     <message>
         <source>Failed to join the session.
 Unable to communicate with the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao participar da sessão.
+Não foi possível se comunicar com o servidor.</translation>
     </message>
     <message>
         <source>Session ended.
 You have been disconnected by the presenter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sessão encerrada.
+Você foi desconectado pelo apresentador.</translation>
     </message>
     <message>
         <source>Session started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sessão iniciada.</translation>
     </message>
     <message>
         <source>Session started.
 Currently recording the session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sessão iniciada.
+A sessão está sendo gravada.</translation>
     </message>
     <message>
         <source>Please wait...
 You are unable to view the remote computer&apos;s screen.
 The remote computer may require local input in order to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aguarde...
+Não é possível exibir a tela do computador remoto.
+O computador remoto pode exigir uma entrada local para continuar.</translation>
     </message>
     <message>
         <source> - &lt;presenter_name&gt; / &lt;session_id&gt;</source>
         <extracomment>Follows the product name in the viewer window&apos;s title.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> - &lt;presenter_name&gt; / &lt;session_id&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>SessionInformationWidget</name>
+    <message>
+        <source>No emoticon</source>
+        <translation>Sem emoticon</translation>
+    </message>
+    <message>
+        <source>I agree</source>
+        <translation>Concordo</translation>
+    </message>
+    <message>
+        <source>I do not agree</source>
+        <translation>Não concordo</translation>
+    </message>
+    <message>
+        <source>Faster please</source>
+        <translation>Mais rápido, por favor</translation>
+    </message>
+    <message>
+        <source>Slower please</source>
+        <translation>Mais devagar, por favor</translation>
+    </message>
+    <message>
+        <source>I am satisfied</source>
+        <translation>Estou satisfeito</translation>
+    </message>
+    <message>
+        <source>I am unsatisfied</source>
+        <translation>Estou insatisfeito</translation>
+    </message>
+    <message>
+        <source>I have a question</source>
+        <translation>Tenho uma pergunta</translation>
+    </message>
+    <message>
+        <source>I would like to say something</source>
+        <translation>Gostaria de dizer algo</translation>
+    </message>
+    <message>
+        <source>Absent</source>
+        <translation>Ausente</translation>
     </message>
 </context>
 <context>
     <name>SessionSettingsWidget</name>
     <message>
         <source>File Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Transferência de arquivos</translation>
     </message>
     <message>
         <source>Whiteboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadro branco</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravação</translation>
     </message>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Notificações</translation>
     </message>
     <message>
         <source>Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Chat</translation>
     </message>
     <message>
         <source>Participant List</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de participantes</translation>
     </message>
     <message>
         <source>Pointer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponteiro</translation>
     </message>
 </context>
 <context>
     <name>StandardDialogPrompts</name>
     <message>
         <source>Password of session %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Senha da sessão %1:</translation>
     </message>
     <message>
         <source>User name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome de usuário:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Senha:</translation>
     </message>
     <message>
         <source>Domain:</source>
-        <translation type="unfinished"></translation>
+        <translation>Domínio:</translation>
     </message>
     <message>
         <source>%1 asks to control your keyboard and mouse. Allow it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 solicita o controle do seu teclado e mouse. Permitir?</translation>
     </message>
     <message>
         <source>You are asked to become the presenter and give remote control. Accept?</source>
-        <translation type="unfinished"></translation>
+        <translation>Você foi convidado a se tornar o apresentador e dar o controle remoto. Aceitar?</translation>
     </message>
     <message>
         <source>You are asked to become the presenter. Accept?</source>
-        <translation type="unfinished"></translation>
+        <translation>Você foi convidado a se tornar o apresentador. Aceitar?</translation>
     </message>
     <message>
         <source>End the session for all participants?</source>
-        <translation type="unfinished"></translation>
+        <translation>Encerrar a sessão para todos os participantes?</translation>
     </message>
     <message>
         <source>No Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem proxy</translation>
     </message>
     <message>
         <source>Proxy type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de proxy:</translation>
     </message>
     <message>
         <source>Proxy host:</source>
-        <translation type="unfinished"></translation>
+        <translation>Host do proxy:</translation>
     </message>
     <message>
         <source>Proxy port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta do proxy:</translation>
     </message>
     <message>
         <source>Continue without your own account?</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar sem uma conta própria?</translation>
     </message>
     <message>
         <source>Are you sure you want to quit the session?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem certeza de que deseja sair da sessão?</translation>
     </message>
     <message>
         <source>Version %1 is available. Download it now?</source>
-        <translation type="unfinished"></translation>
+        <translation>A versão %1 está disponível. Baixar agora?</translation>
     </message>
     <message>
         <source>The session has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>A sessão foi encerrada.</translation>
     </message>
 </context>
 <context>
@@ -561,7 +599,7 @@ The remote computer may require local input in order to continue.</source>
     </message>
     <message>
         <source>The session has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>A sessão foi encerrada.</translation>
     </message>
     <message>
         <source>Thank you for using Palomirastevin.</source>
@@ -585,105 +623,107 @@ Please wait...</source>
     </message>
 </context>
 <context>
-    <name>WaitingDialogClass</name>
-    <message>
-        <source>Testing connection...</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>velmio::AccountRegistrationDialog</name>
     <message>
         <source>Do you want to get your own account?</source>
-        <translation type="unfinished"></translation>
+        <translation>Deseja obter sua própria conta?</translation>
     </message>
     <message>
         <source>It&apos;s free!</source>
-        <translation type="unfinished"></translation>
+        <translation>É grátis!</translation>
     </message>
     <message>
         <source>Just enter your name and email address and then hit the OK button, and we will create a free account for you right away. We will send you an email with your account details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Basta digitar seu nome e endereço de e-mail e clicar no botão OK para criarmos imediatamente uma conta gratuita para você. Enviaremos um e-mail com os detalhes da sua conta.</translation>
     </message>
     <message>
         <source>First Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Last Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobrenome</translation>
     </message>
     <message>
         <source>Email Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Endereço de e-mail</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Senha</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Please enter your first name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite seu nome.</translation>
     </message>
     <message>
         <source>Please enter your last name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite seu sobrenome.</translation>
     </message>
     <message>
         <source>Please enter your email address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite seu endereço de e-mail.</translation>
     </message>
     <message>
         <source>Please provide a valid email address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe um endereço de e-mail válido.</translation>
     </message>
     <message>
         <source>Please enter a password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite uma senha.</translation>
     </message>
     <message>
         <source>We have created a [appname] account for you.
 Please check your email.</source>
-        <translation type="unfinished"></translation>
+        <translation>Criamos uma conta do [appname] para você.
+Verifique seu e-mail.</translation>
     </message>
     <message>
         <source>The specified email address is already in use.</source>
-        <translation type="unfinished"></translation>
+        <translation>O endereço de e-mail informado já está em uso.</translation>
     </message>
     <message>
         <source>Failed to create new account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao criar a nova conta.</translation>
+    </message>
+</context>
+<context>
+    <name>velmio::ApplicationSelectionPanel</name>
+    <message>
+        <source>Application Selection</source>
+        <translation>Seleção de aplicativos</translation>
     </message>
 </context>
 <context>
     <name>velmio::ApplicationSelectionWidget</name>
     <message>
         <source>With the application selection feature, you can select which application windows you would like to show or hide.[newline][newline]Simply uncheck the application windows that you would like to hide. [newline][newline]The preview window will show exactly how your participants will see your screen.[newline][newline]</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A help balloon. [newline] marks a line break; keep it as it stands.</extracomment>
+        <translation>Com a seleção de aplicativos, você pode escolher quais janelas de aplicativos deseja mostrar ou ocultar.[newline][newline]Basta desmarcar as janelas de aplicativos que deseja ocultar. [newline][newline]A janela de visualização mostra exatamente como os participantes verão sua tela.[newline][newline]</translation>
     </message>
     <message>
         <source>Monitor %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitor %1</translation>
     </message>
     <message>
         <source>Hide All</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar tudo</translation>
     </message>
     <message>
         <source>Show All</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar tudo</translation>
     </message>
     <message>
         <source>Click to select a different color for the hidden areas</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique para selecionar outra cor para as áreas ocultas</translation>
     </message>
     <message>
         <source>Application Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleção de aplicativos</translation>
     </message>
 </context>
 <context>
@@ -691,93 +731,104 @@ Please check your email.</source>
     <message>
         <source>There is a new version available!
 Would you like to upgrade now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma nova versão está disponível!
+Deseja atualizar agora?</translation>
     </message>
     <message>
         <source>There is a new version available! It contains important new features that require an update.
 [app_name] will quit if you cancel the update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma nova versão está disponível! Ela contém novos recursos importantes que exigem uma atualização.
+O [app_name] será fechado se você cancelar a atualização.</translation>
     </message>
     <message>
         <source>There is no new version available!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma nova versão disponível!</translation>
     </message>
 </context>
 <context>
     <name>velmio::BalloonTooltip</name>
     <message>
         <source>Show this balloon help tip.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar esta dica em balão.</translation>
     </message>
 </context>
 <context>
     <name>velmio::BecomePresenterRequestDialog</name>
     <message>
         <source>Switch Presenter Request</source>
-        <translation type="unfinished"></translation>
+        <translation>Solicitação de troca de apresentador</translation>
     </message>
     <message>
         <source>You have been asked to become the presenter 
 and allow remote control.Do you accept?</source>
-        <translation type="unfinished"></translation>
+        <translation>Você foi convidado a se tornar o apresentador 
+e permitir o controle remoto. Aceita?</translation>
     </message>
     <message>
         <source>You have been asked to become the presenter.
 Do you accept?</source>
-        <translation type="unfinished"></translation>
+        <translation>Você foi convidado a se tornar o apresentador.
+Aceita?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sim</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Não</translation>
     </message>
     <message>
         <source>Before you accept by clicking &quot;Yes&quot;, please close all confidential windows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Antes de aceitar clicando em &quot;Sim&quot;, feche todas as janelas confidenciais.</translation>
     </message>
     <message>
         <source>Application Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleção de aplicativos</translation>
     </message>
 </context>
 <context>
     <name>velmio::ChatPanel</name>
     <message>
         <source>Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Chat</translation>
     </message>
 </context>
 <context>
     <name>velmio::ChatSettingsButton</name>
     <message>
         <source>Group Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Chat em grupo</translation>
     </message>
 </context>
 <context>
     <name>velmio::ChatWidget</name>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos</translation>
     </message>
     <message>
         <source>Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Chat</translation>
     </message>
     <message>
         <source>To:</source>
-        <translation type="unfinished"></translation>
+        <translation>Para:</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar</translation>
     </message>
     <message>
         <source>Click here to chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique aqui para conversar</translation>
+    </message>
+</context>
+<context>
+    <name>velmio::CompanyLogoPanel</name>
+    <message>
+        <source>Company logo</source>
+        <translation>Logotipo da empresa</translation>
     </message>
 </context>
 <context>
@@ -792,7 +843,15 @@ If you need instructions on how to enable [app_name] in your personal firewall, 
 &lt;a href=&quot;[url_firewalls]&quot;&gt;[url_firewalls]&lt;/a&gt;
 &lt;br&gt;&lt;br&gt;
 If you don&apos;t have a personal firewall, you probably work in a corporate network and [app_name] was not able to detect the proxy configuration automatically. In this case, please enter the proxy information manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>O [app_name] não conseguiu se conectar. Verifique se você está conectado à Internet.
+&lt;br&gt;&lt;br&gt;
+Se você usa um firewall pessoal no computador, verifique se o [app_name] está habilitado e tem permissão para se conectar à Internet.
+&lt;br&gt;&lt;br&gt;
+Para obter instruções sobre como habilitar o [app_name] no seu firewall pessoal, visite o seguinte site:
+&lt;br&gt;&lt;br&gt;
+&lt;a href=&quot;[url_firewalls]&quot;&gt;[url_firewalls]&lt;/a&gt;
+&lt;br&gt;&lt;br&gt;
+Se você não tem um firewall pessoal, provavelmente trabalha em uma rede corporativa e o [app_name] não conseguiu detectar automaticamente a configuração do proxy. Nesse caso, insira as informações do proxy manualmente.</translation>
     </message>
     <message>
         <source>If you do not know the proxy information for your corporate network, please contact your system administrator or IT helpdesk.
@@ -800,201 +859,310 @@ If you don&apos;t have a personal firewall, you probably work in a corporate net
 If you are still unable to connect, please search for a solution in the Support section on our website or contact the [app_name] Support Team.
 &lt;br/&gt;&lt;br/&gt;
 &lt;a href=&quot;[url_help]&quot;&gt;[url_help]&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Se você não souber as informações do proxy da sua rede corporativa, entre em contato com o administrador do sistema ou o suporte de TI.
+&lt;br/&gt;&lt;br/&gt;
+Se ainda não conseguir se conectar, procure uma solução na seção Suporte do nosso site ou entre em contato com a equipe de suporte do [app_name].
+&lt;br/&gt;&lt;br/&gt;
+&lt;a href=&quot;[url_help]&quot;&gt;[url_help]&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Proxy Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Endereço do proxy</translation>
     </message>
     <message>
         <source>Proxy Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta do proxy</translation>
     </message>
     <message>
         <source>Proxy Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de proxy</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Please enter a proxy port from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite uma porta de proxy entre 1 e 65535.</translation>
+    </message>
+    <message>
+        <source>No Proxy</source>
+        <translation>Sem proxy</translation>
+    </message>
+    <message>
+        <source>HTTP</source>
+        <translation>HTTP</translation>
+    </message>
+    <message>
+        <source>HTTPS</source>
+        <translation>HTTPS</translation>
+    </message>
+    <message>
+        <source>SOCKS4</source>
+        <translation>SOCKS4</translation>
+    </message>
+    <message>
+        <source>SOCKS5</source>
+        <translation>SOCKS5</translation>
+    </message>
+</context>
+<context>
+    <name>velmio::ControlbarPanel</name>
+    <message>
+        <source>Control Bar</source>
+        <translation>Barra de controle</translation>
     </message>
 </context>
 <context>
     <name>velmio::CurtainManager</name>
     <message>
         <source>New Applications</source>
-        <translation type="unfinished"></translation>
+        <translation>Novos aplicativos</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Área de trabalho</translation>
     </message>
     <message>
         <source>Taskbar &amp; System Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de tarefas &amp; janelas do sistema</translation>
     </message>
     <message>
         <source>Wallpaper</source>
-        <translation type="unfinished"></translation>
+        <translation>Papel de parede</translation>
     </message>
     <message>
         <source>Taskbar and System windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de tarefas e janelas do sistema</translation>
+    </message>
+</context>
+<context>
+    <name>velmio::FileTransferPanel</name>
+    <message>
+        <source>File Transfer</source>
+        <translation>Transferência de arquivos</translation>
     </message>
 </context>
 <context>
     <name>velmio::FileTransferRqDialog</name>
     <message>
         <source>File Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Transferência de arquivos</translation>
     </message>
     <message>
         <source>Always apply to files transferred by this user</source>
-        <translation type="unfinished"></translation>
+        <translation>Sempre aplicar aos arquivos transferidos por este usuário</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceitar</translation>
     </message>
     <message>
         <source>Decline</source>
-        <translation type="unfinished"></translation>
+        <translation>Recusar</translation>
     </message>
     <message>
         <source> File(s) with the same filename already exist in this location. The new files will be saved under numbered names. Do you wish to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation> Já existem arquivos com o mesmo nome neste local. Os novos arquivos serão salvos com nomes numerados. Deseja continuar?</translation>
     </message>
     <message>
         <source>Please enter the folder for the files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe a pasta para os arquivos.</translation>
     </message>
     <message>
         <source>The folder could not be created. Please choose another folder.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>... and %1 more file(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível criar a pasta. Escolha outra pasta.</translation>
     </message>
     <message>
         <source>A participant</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 wants to transfer %2 file(s) to your computer.
-The total size of all files is %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Um participante</translation>
     </message>
     <message>
         <source>Select directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar pasta</translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n more file(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 wants to transfer %n file(s) to your computer.
+The total size of all files is %2</source>
+        <extracomment>%1 is the sending participant&apos;s name, %2 the total size (e.g. &quot;1.4 MB&quot;)</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>velmio::FileTransferWidget</name>
     <message>
         <source>To transfer files to participants, click the &quot;Add&quot; button, select the file(s) you wish to transfer, select the recipient(s) and then click &quot;Send&quot;.[newline][newline]</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A help balloon. [newline] marks a line break; keep it as it stands.</extracomment>
+        <translation>Para transferir arquivos aos participantes, clique em &quot;Adicionar&quot;, selecione o(s) arquivo(s) que deseja transferir e o(s) destinatário(s) e clique em &quot;Enviar&quot;.[newline][newline]</translation>
     </message>
     <message>
         <source>File Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Transferência de arquivos</translation>
     </message>
     <message>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover</translation>
     </message>
     <message>
         <source>Recipients</source>
-        <translation type="unfinished"></translation>
+        <translation>Destinatários</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Select files</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar arquivos</translation>
     </message>
     <message>
         <source>All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os arquivos (*)</translation>
     </message>
     <message>
         <source>Sending file: %1  %2%
 Total progress: %3%</source>
-        <translation type="unfinished"></translation>
+        <extracomment>%1 the file&apos;s name, %2 the percent of that file sent, %3 the percent of all files</extracomment>
+        <translation>Enviando arquivo: %1  %2%
+Progresso total: %3%</translation>
     </message>
     <message>
         <source>Receiving file: %1 %2%
 Total progress: %3%</source>
-        <translation type="unfinished"></translation>
+        <extracomment>%1 the file&apos;s name, %2 the percent of that file received, %3 the percent of all files</extracomment>
+        <translation>Recebendo arquivo: %1 %2%
+Progresso total: %3%</translation>
     </message>
 </context>
 <context>
     <name>velmio::HighlightToolbar</name>
     <message>
         <source>The whiteboard allows you to draw on your screen.[newline][newline]Right-click anywhere on your screen to switch back to your normal mouse cursor.[newline][newline]You can also allow other participants to use the whiteboard.[newline][newline]</source>
-        <translation type="unfinished"></translation>
+        <translation>O quadro branco permite desenhar na sua tela.[newline][newline]Clique com o botão direito em qualquer lugar da tela para voltar ao cursor normal do mouse.[newline][newline]Você também pode permitir que outros participantes usem o quadro branco.[newline][newline]</translation>
     </message>
     <message>
         <source>Whiteboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadro branco</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferramentas</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor</translation>
     </message>
     <message>
         <source>Strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Espessura</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto</translation>
     </message>
     <message>
         <source>Eraser</source>
-        <translation type="unfinished"></translation>
+        <translation>Borracha</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar</translation>
     </message>
     <message>
         <source>Participants</source>
-        <translation type="unfinished"></translation>
+        <translation>Participantes</translation>
     </message>
     <message>
         <source>Erase all</source>
-        <translation type="unfinished"></translation>
+        <translation>Apagar tudo</translation>
     </message>
     <message>
         <source>All users</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os usuários</translation>
     </message>
     <message>
         <source>Save File</source>
+        <translation>Salvar arquivo</translation>
+    </message>
+    <message>
+        <source>Free Hand</source>
+        <translation>Mão livre</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Linha</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Retângulo</translation>
+    </message>
+    <message>
+        <source>Filled rectangle</source>
+        <translation>Retângulo preenchido</translation>
+    </message>
+    <message>
+        <source>Ellipse</source>
+        <translation>Elipse</translation>
+    </message>
+    <message>
+        <source>Filled ellipse</source>
+        <translation>Elipse preenchida</translation>
+    </message>
+    <message>
+        <source>Right arrow</source>
+        <translation>Seta para a direita</translation>
+    </message>
+    <message>
+        <source>Left arrow</source>
+        <translation>Seta para a esquerda</translation>
+    </message>
+    <message>
+        <source>Filled right arrow</source>
+        <translation>Seta preenchida para a direita</translation>
+    </message>
+    <message>
+        <source>Filled left arrorw</source>
+        <translation>Seta preenchida para a esquerda</translation>
+    </message>
+    <message>
+        <source>Laser pointer</source>
+        <translation>Ponteiro laser</translation>
+    </message>
+</context>
+<context>
+    <name>velmio::InfoDialog</name>
+    <message>
+        <source>To join your session, participants should open the Login URL in their browser, enter the session ID, the session password (only if you enabled one), and their name, and then click on the Join Session button. A few seconds later, the participants will see your screen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>velmio::JUXInfoDialog</name>
+    <message>
+        <source>&amp;copy; 2009-2026 [app_name]</source>
+        <extracomment>The copyright line; [app_name] is the product&apos;s name (rich text: &amp;copy; is the sign).</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1002,363 +1170,432 @@ Total progress: %3%</source>
     <name>velmio::JUXTray</name>
     <message>
         <source>Connection with the server has been lost. Trying to restore it.</source>
-        <translation type="unfinished"></translation>
+        <translation>A conexão com o servidor foi perdida. Tentando restabelecê-la.</translation>
+    </message>
+    <message>
+        <source>Session will expire in
+10 minutes.</source>
+        <translation>A sessão expira em
+10 minutos.</translation>
+    </message>
+    <message>
+        <source>Session will expire in
+5 minutes.</source>
+        <translation>A sessão expira em
+5 minutos.</translation>
+    </message>
+    <message>
+        <source>Session will expire in
+one minute.</source>
+        <translation>A sessão expira em
+um minuto.</translation>
     </message>
 </context>
 <context>
     <name>velmio::JoinConnectingWidget</name>
     <message>
         <source>Awaiting presenter...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aguardando o apresentador...</translation>
     </message>
     <message>
         <source>Connecting to the session...</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectando à sessão...</translation>
     </message>
     <message>
         <source>Join Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Participar da sessão</translation>
+    </message>
+</context>
+<context>
+    <name>velmio::JoinSessionPanel</name>
+    <message>
+        <source>Join Session</source>
+        <translation>Participar da sessão</translation>
     </message>
 </context>
 <context>
     <name>velmio::JoinSessionWidget</name>
     <message>
         <source>To join a session, ask the organizer for the 9-digit session ID and enter it here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para participar de uma sessão, peça ao organizador o ID da sessão de 9 dígitos e digite-o aqui.</translation>
     </message>
     <message>
         <source>Join Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Participar da sessão</translation>
     </message>
     <message>
         <source>Session ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID da sessão</translation>
     </message>
     <message>
         <source>Your Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Seu nome</translation>
     </message>
 </context>
 <context>
     <name>velmio::MainWindow</name>
     <message>
         <source>Are you sure you want to exit the application?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem certeza de que deseja sair do aplicativo?</translation>
     </message>
     <message>
         <source>Are you sure you want to quit the session?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem certeza de que deseja sair da sessão?</translation>
     </message>
 </context>
 <context>
     <name>velmio::OrganizerSwitchRequestDialog</name>
     <message>
         <source>Organizer is quitting the session</source>
-        <translation type="unfinished"></translation>
+        <translation>O organizador está saindo da sessão</translation>
     </message>
     <message>
         <source>You are the session organizer. When you quit the session, you can end the session for all participants or switch the organizer role to somebody else.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você é o organizador da sessão. Ao sair da sessão, você pode encerrá-la para todos os participantes ou passar a função de organizador para outra pessoa.</translation>
     </message>
     <message>
         <source>What do you want to do?</source>
-        <translation type="unfinished"></translation>
+        <translation>O que deseja fazer?</translation>
     </message>
     <message>
         <source>Return back to the session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltar à sessão.</translation>
     </message>
     <message>
         <source>End the session for all.</source>
-        <translation type="unfinished"></translation>
+        <translation>Encerrar a sessão para todos.</translation>
     </message>
     <message>
         <source>Switch organizer role to</source>
-        <translation type="unfinished"></translation>
+        <translation>Passar a função de organizador para</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>&lt;presenter_name&gt; (Presenter)</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;presenter_name&gt; (apresentador)</translation>
     </message>
 </context>
 <context>
     <name>velmio::ParticipantMenus</name>
     <message>
         <source>Give Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Dar controle</translation>
     </message>
     <message>
         <source>Disable (Ctrl+F12)</source>
-        <translation type="unfinished"></translation>
+        <translation>Desativar (Ctrl+F12)</translation>
     </message>
     <message>
         <source>Switch Presenter</source>
-        <translation type="unfinished"></translation>
+        <translation>Trocar apresentador</translation>
     </message>
     <message>
         <source>Cancel Switch Presenter</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar troca de apresentador</translation>
     </message>
     <message>
         <source>«no viewers»</source>
-        <translation type="unfinished"></translation>
+        <translation>«nenhum espectador»</translation>
     </message>
 </context>
 <context>
     <name>velmio::PopupFrame</name>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensagem</translation>
     </message>
 </context>
 <context>
     <name>velmio::PresenterSwitchProgressDialog</name>
     <message>
         <source>Switching Presenter...</source>
-        <translation type="unfinished"></translation>
+        <translation>Trocando apresentador...</translation>
     </message>
 </context>
 <context>
     <name>velmio::ProfileManagerWidget</name>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir</translation>
     </message>
     <message>
         <source>Set as Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir como padrão</translation>
     </message>
 </context>
 <context>
     <name>velmio::ProxyAuthenticationRequestDialog</name>
     <message>
         <source>This proxy requires authentication</source>
-        <translation type="unfinished"></translation>
+        <translation>Este proxy exige autenticação</translation>
     </message>
     <message>
         <source>Your proxy or Internet access is password-protected.
 
 Please enter the name and password you use to connect to the Internet or log into Windows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seu proxy ou acesso à Internet é protegido por senha.
+
+Digite o nome e a senha que você usa para se conectar à Internet ou fazer logon no Windows.</translation>
     </message>
     <message>
         <source>Proxy Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuário do proxy</translation>
     </message>
     <message>
         <source>Proxy Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Senha do proxy</translation>
     </message>
     <message>
         <source>Domain</source>
-        <translation type="unfinished"></translation>
+        <translation>Domínio</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>The proxy user name, password and domain can hold Western European letters only. Please check what you typed.</source>
-        <translation type="unfinished"></translation>
+        <translation>O usuário, a senha e o domínio do proxy só podem conter letras da Europa Ocidental. Verifique o que você digitou.</translation>
     </message>
 </context>
 <context>
     <name>velmio::PushUrlDialog</name>
     <message>
         <source>To:</source>
-        <translation type="unfinished"></translation>
+        <translation>Para:</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos</translation>
+    </message>
+</context>
+<context>
+    <name>velmio::QCustomLineEdit</name>
+    <message>
+        <source>Cut</source>
+        <translation>Recortar</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Colar</translation>
+    </message>
+</context>
+<context>
+    <name>velmio::QCustomTextEdit</name>
+    <message>
+        <source>Cut</source>
+        <translation>Recortar</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Colar</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Selecionar tudo</translation>
     </message>
 </context>
 <context>
     <name>velmio::RemoteControlRequestDialog</name>
     <message>
         <source>Remote Control Request</source>
-        <translation type="unfinished"></translation>
+        <translation>Solicitação de controle remoto</translation>
     </message>
     <message>
         <source>Do you want to give keyboard and mouse control to</source>
-        <translation type="unfinished"></translation>
+        <translation>Deseja dar o controle do teclado e do mouse para</translation>
     </message>
     <message>
         <source>[participant_name]?</source>
-        <translation type="unfinished"></translation>
+        <translation>[participant_name]?</translation>
     </message>
     <message>
         <source>Yes, give remote control</source>
-        <translation type="unfinished"></translation>
+        <translation>Sim, dar controle remoto</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>To regain keyboard and mouse control, press Ctrl+F12.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para recuperar o controle do teclado e do mouse, pressione Ctrl+F12.</translation>
     </message>
 </context>
 <context>
     <name>velmio::RemoteKeyboardPanel</name>
     <message>
         <source>Remote Keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Teclado remoto</translation>
     </message>
 </context>
 <context>
     <name>velmio::RemoteKeyboardWidget</name>
     <message>
         <source>You are remotely controlling a Linux computer.The remote keyboard combinations are not yet supported for Linux.[newline][newline]</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A help balloon. [newline] marks a line break; keep it as it stands.</extracomment>
+        <translation>Você está controlando remotamente um computador Linux. As combinações de teclas remotas ainda não são compatíveis com Linux.[newline][newline]</translation>
     </message>
     <message>
         <source>Remote Keyboard Combinations</source>
-        <translation type="unfinished"></translation>
+        <translation>Combinações de teclas remotas</translation>
     </message>
     <message>
         <source>Ctrl+Shift+Esc</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+Esc</translation>
     </message>
     <message>
         <source>Alt+Esc</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+Esc</translation>
     </message>
     <message>
         <source>Win+E</source>
-        <translation type="unfinished"></translation>
+        <translation>Win+E</translation>
     </message>
 </context>
 <context>
     <name>velmio::SSProfileWidget</name>
     <message>
         <source>Start Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar uma sessão</translation>
     </message>
 </context>
 <context>
     <name>velmio::SSStartWidget</name>
     <message>
         <source>Start Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar uma sessão</translation>
     </message>
 </context>
 <context>
     <name>velmio::SSTodayWidget</name>
     <message>
         <source>Today&apos;s Scheduled Sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>Sessões agendadas para hoje</translation>
     </message>
     <message>
         <source>You do not have permission to create a session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você não tem permissão para criar uma sessão.</translation>
     </message>
 </context>
 <context>
     <name>velmio::SchedulerSessionsList</name>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregando...</translation>
     </message>
     <message>
         <source>There are no scheduled sessions.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>hours</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>hour</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há sessões agendadas.</translation>
     </message>
     <message>
         <source>Daily</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Monday</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tuesday</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wednesday</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Thursday</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Friday</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Saturday</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A scheduled session that recurs every day</extracomment>
+        <translation>Diariamente</translation>
     </message>
     <message>
         <source>Unable to schedule the session. Server error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível agendar a sessão. Erro do servidor.</translation>
     </message>
     <message>
         <source>You have reached the scheduled sessions limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você atingiu o limite de sessões agendadas.</translation>
     </message>
     <message>
         <source>Unable to schedule the session. This session has already been scheduled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível agendar a sessão. Esta sessão já foi agendada.</translation>
     </message>
     <message>
         <source>Update failed because the session has been deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha na atualização porque a sessão foi excluída.</translation>
     </message>
     <message>
         <source>Update failed because the session is running at the moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha na atualização porque a sessão está em andamento.</translation>
     </message>
     <message>
         <source>Delete failed because the session is running at the moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha na exclusão porque a sessão está em andamento.</translation>
     </message>
     <message>
         <source>Unable to communicate with the server.</source>
+        <translation>Não foi possível se comunicar com o servidor.</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <extracomment>Creates a new scheduled session</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <extracomment>Starts the selected scheduled session</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Excluir</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <extracomment>The minutes of a scheduled session&apos;s length</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour</source>
+        <extracomment>The hours of a scheduled session&apos;s length (one hour; other counts use &quot;%n hours&quot;)</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A scheduled session&apos;s length: %1 the hours, %2 the minutes</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1366,441 +1603,404 @@ Please enter the name and password you use to connect to the Internet or log int
     <name>velmio::SessionEndNotificationDialog</name>
     <message>
         <source>Session ended</source>
-        <translation type="unfinished"></translation>
+        <translation>Sessão encerrada</translation>
     </message>
     <message>
         <source>The session has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>A sessão foi encerrada.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Do you want to use [app_name] for yourself?&lt;br&gt;Click on the link to download the organizer software.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deseja usar o [app_name] você mesmo?&lt;br&gt;Clique no link para baixar o software do organizador.</translation>
     </message>
 </context>
 <context>
     <name>velmio::SessionInformationPanel</name>
     <message>
         <source>Participant List</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de participantes</translation>
     </message>
 </context>
 <context>
     <name>velmio::SessionInformationWidget</name>
     <message>
         <source>Tell your guests to go to the login URL and enter the 9-digit session ID or click on the following icon to invite participants:[newline][icon1].[newline][newline]To switch presenters, click on the drop-down menu and select the new presenter. To allow remote control, click on the drop-down menu and select the participant who will be able to control your keyboard and mouse.[newline][newline]The session control bar allows you to pause, record  and lock the session.[newline][newline]The main menu bar allows you to use additional features such as whiteboard, chat and file transfer.[newline]</source>
-        <translation type="unfinished"></translation>
+        <extracomment>A help balloon. [newline] marks a line break and [icon1] the invitation button&apos;s picture; keep both as they stand.</extracomment>
+        <translation>Peça aos seus convidados que acessem a URL de login e digitem o ID da sessão de 9 dígitos, ou clique no ícone a seguir para convidar participantes:[newline][icon1].[newline][newline]Para trocar de apresentador, clique no menu suspenso e selecione o novo apresentador. Para permitir o controle remoto, clique no menu suspenso e selecione o participante que poderá controlar seu teclado e mouse.[newline][newline]A barra de controle da sessão permite pausar, gravar e bloquear a sessão.[newline][newline]A barra de menus principal permite usar recursos adicionais, como quadro branco, chat e transferência de arquivos.[newline]</translation>
     </message>
     <message>
         <source>Participant List</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de participantes</translation>
     </message>
     <message>
         <source>Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Sessão</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Senha</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Login</translation>
     </message>
     <message>
         <source>Presenter</source>
-        <translation type="unfinished"></translation>
+        <translation>Apresentador</translation>
     </message>
     <message>
         <source>Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Controle</translation>
     </message>
     <message>
         <source>Time left for first participant to join.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No emoticon</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>I agree</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>I do not agree</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Faster please</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Slower please</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>I am satisfied</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>I am unsatisfied</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>I have a question</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>I would like to say something</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Absent</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo restante para o primeiro participante entrar.</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Renomear</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconectar</translation>
     </message>
     <message>
         <source>URL Push</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar URL</translation>
     </message>
     <message>
         <source>Change color</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterar cor</translation>
     </message>
     <message>
         <source>Email Session Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar informações da sessão por e-mail</translation>
     </message>
     <message>
         <source>Copy/Paste Session Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar informações da sessão</translation>
     </message>
     <message>
         <source>Copy/Paste Session ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar ID da sessão</translation>
     </message>
     <message>
         <source>Enter new name</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite o novo nome</translation>
     </message>
     <message>
         <source>Are you sure you want to disconnect 
  &lt;participant&gt;?</source>
-        <translation type="unfinished"></translation>
+        <extracomment>&lt;participant&gt; is the participant&apos;s name.</extracomment>
+        <translation>Tem certeza de que deseja desconectar 
+ &lt;participant&gt;?</translation>
     </message>
 </context>
 <context>
     <name>velmio::SessionPasswordRequestDialog</name>
     <message>
         <source>This session is password protected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta sessão é protegida por senha.</translation>
     </message>
     <message>
         <source>Please enter the session password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite a senha da sessão.</translation>
     </message>
     <message>
         <source>Session ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID da sessão</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Senha</translation>
     </message>
     <message>
         <source>Join Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Participar da sessão</translation>
     </message>
 </context>
 <context>
     <name>velmio::SessionSettingsPanel</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações</translation>
     </message>
 </context>
 <context>
     <name>velmio::SessionSettingsViewerWidget</name>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferências</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuração</translation>
     </message>
     <message>
         <source>Show panel always on top</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar painel sempre visível</translation>
     </message>
     <message>
         <source>Show balloon help tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar dicas em balão</translation>
     </message>
     <message>
         <source>Create connection log</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar log de conexão</translation>
     </message>
     <message>
         <source>[app_name] version [version]</source>
-        <translation type="unfinished"></translation>
+        <translation>[app_name] versão [version]</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações</translation>
     </message>
 </context>
 <context>
     <name>velmio::SessionSettingsWidget</name>
     <message>
         <source>Presenter</source>
-        <translation type="unfinished"></translation>
+        <translation>Apresentador</translation>
     </message>
     <message>
         <source>Viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Espectador</translation>
     </message>
     <message>
         <source>Disable Service</source>
-        <translation type="unfinished"></translation>
+        <translation>Desativar serviço</translation>
     </message>
     <message>
         <source>Enable Service</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar serviço</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferências</translation>
     </message>
     <message>
         <source>Features</source>
-        <translation type="unfinished"></translation>
+        <translation>Recursos</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>Picture Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualidade da imagem</translation>
     </message>
     <message>
         <source>Best speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Melhor velocidade</translation>
     </message>
     <message>
         <source>Best quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Melhor qualidade</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuração</translation>
     </message>
     <message>
         <source>Disable Windows Aero Effect</source>
-        <translation type="unfinished"></translation>
+        <translation>Desativar efeito Windows Aero</translation>
     </message>
     <message>
         <source>Show panel always on top</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar painel sempre visível</translation>
     </message>
     <message>
         <source>Instant screen build-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualização instantânea da tela</translation>
     </message>
     <message>
         <source>Show balloon help tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar dicas em balão</translation>
     </message>
     <message>
         <source>Create connection log</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar log de conexão</translation>
     </message>
     <message>
         <source>Presenter Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala do apresentador</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir</translation>
     </message>
     <message>
         <source>[app_name] version [version]</source>
-        <translation type="unfinished"></translation>
+        <translation>[app_name] versão [version]</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações</translation>
     </message>
 </context>
 <context>
     <name>velmio::SessionToolbarPanel</name>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar</translation>
     </message>
     <message>
         <source>Start Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar gravação</translation>
     </message>
     <message>
         <source>Stop Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar gravação</translation>
     </message>
     <message>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquear</translation>
     </message>
     <message>
         <source>Unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>Desbloquear</translation>
     </message>
     <message>
         <source>Zoom On</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom ativado</translation>
     </message>
     <message>
         <source>Zoom Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom desativado</translation>
     </message>
     <message>
         <source>End Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Encerrar sessão</translation>
     </message>
     <message>
         <source>Quit Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair da sessão</translation>
     </message>
     <message>
         <source>Are you sure you want to end the session?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem certeza de que deseja encerrar a sessão?</translation>
     </message>
     <message>
         <source>Are you sure you want to quit the session?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem certeza de que deseja sair da sessão?</translation>
     </message>
     <message>
         <source>Session Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de ferramentas da sessão</translation>
     </message>
 </context>
 <context>
     <name>velmio::SettingsPanel</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações</translation>
     </message>
 </context>
 <context>
     <name>velmio::SettingsPanelViewer</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações</translation>
     </message>
 </context>
 <context>
     <name>velmio::SettingsWidget</name>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferências</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuração</translation>
     </message>
     <message>
         <source>Disable Windows Aero Effect</source>
-        <translation type="unfinished"></translation>
+        <translation>Desativar efeito Windows Aero</translation>
     </message>
     <message>
         <source>Show panel always on top</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar painel sempre visível</translation>
     </message>
     <message>
         <source>Start program at computer startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar o programa com o computador</translation>
     </message>
     <message>
         <source>Show balloon help tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar dicas em balão</translation>
     </message>
     <message>
         <source>Create connection log</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar log de conexão</translation>
     </message>
     <message>
         <source>Presenter Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala do apresentador</translation>
     </message>
     <message>
         <source>Pause Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto de pausa</translation>
     </message>
     <message>
         <source>Saved Recording Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Local das gravações</translation>
     </message>
     <message>
         <source>Proxy Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informações do proxy</translation>
     </message>
     <message>
         <source>Proxy Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Endereço do proxy</translation>
     </message>
     <message>
         <source>Proxy Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta do proxy</translation>
     </message>
     <message>
         <source>Proxy Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de proxy</translation>
     </message>
     <message>
         <source>Check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar atualizações</translation>
     </message>
     <message>
         <source>[app_name] version [version]</source>
-        <translation type="unfinished"></translation>
+        <translation>[app_name] versão [version]</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações</translation>
     </message>
     <message>
         <source>Select where to save recorded sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione onde salvar as sessões gravadas</translation>
     </message>
 </context>
 <context>
     <name>velmio::StartFreeAccountSessionDialog</name>
     <message>
         <source>&lt;app_name&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;app_name&gt;</translation>
     </message>
     <message>
         <source>The username and/or password that you entered 
@@ -1808,194 +2008,204 @@ is incorrect. Please verify the information you entered
 under Account Information.
 Alternatively, would you like to start a session now 
 with basic features using the built-in free account?</source>
-        <translation type="unfinished"></translation>
+        <translation>O nome de usuário e/ou a senha digitados 
+estão incorretos. Verifique as informações digitadas
+em Informações da conta.
+Ou deseja iniciar agora uma sessão 
+com recursos básicos usando a conta gratuita integrada?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sim</translation>
     </message>
     <message>
         <source>Use standard profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar perfil padrão</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Não</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>velmio::TextToolBar</name>
     <message>
         <source>Fonts</source>
-        <translation type="unfinished"></translation>
+        <translation>Fontes</translation>
     </message>
     <message>
         <source>&amp;Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Negrito</translation>
     </message>
     <message>
         <source>&amp;Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Itálico</translation>
     </message>
     <message>
         <source>&amp;Underline</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sublinhado</translation>
     </message>
 </context>
 <context>
     <name>velmio::TrayManager</name>
     <message>
         <source>Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Painel</translation>
     </message>
     <message>
         <source>Start Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar uma sessão</translation>
     </message>
     <message>
         <source>Join Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Participar da sessão</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair</translation>
     </message>
     <message>
         <source>Scheduler</source>
-        <translation type="unfinished"></translation>
+        <translation>Agendador</translation>
     </message>
     <message>
         <source>Profile Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerenciador de perfis</translation>
     </message>
     <message>
         <source>Account Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informações da conta</translation>
     </message>
     <message>
         <source>Quit Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair da sessão</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>Chat</source>
-        <translation type="unfinished"></translation>
+        <translation>Chat</translation>
     </message>
     <message>
         <source>File Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Transferência de arquivos</translation>
     </message>
     <message>
         <source>Application Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleção de aplicativos</translation>
     </message>
     <message>
         <source>Whiteboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadro branco</translation>
     </message>
     <message>
         <source>Participant List</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de participantes</translation>
     </message>
     <message>
         <source>End Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Encerrar sessão</translation>
     </message>
     <message>
         <source>Pause Transmission</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar transmissão</translation>
     </message>
     <message>
         <source>Lock Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquear sessão</translation>
     </message>
     <message>
         <source>Cancel Switch Presenter</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar troca de apresentador</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravação</translation>
     </message>
     <message>
         <source>Back Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Pré-visualização</translation>
     </message>
     <message>
         <source>Switch Presenter</source>
-        <translation type="unfinished"></translation>
+        <translation>Trocar apresentador</translation>
     </message>
     <message>
         <source>Give Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Dar controle</translation>
     </message>
     <message>
         <source>Presenter Name: &lt;presenter_name&gt;
 Your Name: &lt;screen_name&gt;
 Session ID: &lt;session_id&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do apresentador: &lt;presenter_name&gt;
+Seu nome: &lt;screen_name&gt;
+ID da sessão: &lt;session_id&gt;</translation>
     </message>
     <message>
         <source>&lt;app_name&gt; is reconnecting.</source>
-        <translation type="unfinished"></translation>
+        <translation>O &lt;app_name&gt; está se reconectando.</translation>
     </message>
     <message>
         <source>&lt;app_name&gt; is creating a session.</source>
-        <translation type="unfinished"></translation>
+        <translation>O &lt;app_name&gt; está criando uma sessão.</translation>
     </message>
     <message>
         <source>Password: &lt;session_password&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Senha: &lt;session_password&gt;</translation>
     </message>
     <message>
         <source>Session ID: &lt;session_key&gt; &lt;session_password_text&gt;
 Participants: &lt;viewers_count&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>ID da sessão: &lt;session_key&gt; &lt;session_password_text&gt;
+Participantes: &lt;viewers_count&gt;</translation>
     </message>
     <message>
         <source>Remote keyboard and mouse control by &lt;viewer_name&gt;.
 Press Ctrl + F12 to regain keyboard and mouse control.</source>
-        <translation type="unfinished"></translation>
+        <translation>Controle remoto do teclado e do mouse por &lt;viewer_name&gt;.
+Pressione Ctrl + F12 para recuperar o controle do teclado e do mouse.</translation>
     </message>
     <message>
         <source>Switching presenter to &lt;viewer_name&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trocando o apresentador para &lt;viewer_name&gt;.</translation>
     </message>
 </context>
 <context>
     <name>velmio::UpdateDialog</name>
     <message>
         <source>&lt;app_name&gt; update</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualização do &lt;app_name&gt;</translation>
     </message>
     <message>
         <source>Updating...</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizando...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Update failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha na atualização!</translation>
     </message>
     <message>
         <source>The new version was saved to:
 %1
 Install it from there.</source>
-        <translation type="unfinished"></translation>
+        <translation>A nova versão foi salva em:
+%1
+Instale-a a partir desse local.</translation>
     </message>
 </context>
 <context>
@@ -2003,94 +2213,122 @@ Install it from there.</source>
     <message>
         <source>The presenter has sent you the following link.
 Do you wish to open this link in your browser?</source>
-        <translation type="unfinished"></translation>
+        <translation>O apresentador enviou o link a seguir.
+Deseja abrir este link no navegador?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sim</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Não</translation>
     </message>
     <message>
         <source>The presenter has sent you the following address.
 It is not a web page and is not opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>O apresentador enviou o endereço a seguir.
+Ele não é uma página da web e não será aberto.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>velmio::ViewerTextEdit</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>velmio::WaitingDialog</name>
+    <message>
+        <source>Testing connection...</source>
+        <translation>Testando conexão...</translation>
     </message>
 </context>
 <context>
     <name>velmio::WaitingLoungeDialog</name>
     <message>
         <source>Topic:</source>
-        <translation type="unfinished"></translation>
+        <translation>Assunto:</translation>
     </message>
     <message>
         <source>Organizer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Organizador:</translation>
     </message>
     <message>
         <source>Participant:</source>
-        <translation type="unfinished"></translation>
+        <translation>Participante:</translation>
     </message>
     <message>
         <source>Start:</source>
-        <translation type="unfinished"></translation>
+        <translation>Início:</translation>
     </message>
     <message>
         <source>Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Duração:</translation>
     </message>
     <message>
         <source>Session ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID da sessão:</translation>
     </message>
     <message>
         <source>Please wait.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aguarde.</translation>
     </message>
     <message>
         <source>The session has not started yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>A sessão ainda não começou.</translation>
     </message>
     <message>
         <source>You will be connected automatically
 when the organizer starts the session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você será conectado automaticamente
+quando o organizador iniciar a sessão.</translation>
     </message>
     <message>
         <source>Conference Call Information</source>
+        <translation>Informações da teleconferência</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <extracomment>A session&apos;s planned length: exactly one hour.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours</source>
+        <extracomment>A session&apos;s planned length in whole hours (two or more).</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min</source>
+        <extracomment>A session&apos;s planned length: minutes, alone or after the hours (&quot;1 hour 30 min&quot;).</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A session&apos;s planned length: %1 the hours (&quot;2 hours&quot;), %2 the minutes (&quot;30 min&quot;).</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
-    <name>velmio::WaitingLoungeText</name>
+    <name>velmio::WhiteboardPanel</name>
     <message>
-        <source>hour</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>hours</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>min</source>
-        <translation type="unfinished"></translation>
+        <source>Whiteboard</source>
+        <translation>Quadro branco</translation>
     </message>
 </context>
 </TS>
