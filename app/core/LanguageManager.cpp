@@ -99,7 +99,9 @@ int LanguageManager::languageFromSettings(ConfigurationManager& config, const QL
 }
 
 int LanguageManager::defaultLanguageIndex(const QLocale& locale) const {
-    QString language = QLocale::languageToString(locale.language());
+    // The C locale names no language ("C" would be found inside "Arabic"): English.
+    const bool named = locale.language() != QLocale::C && locale.language() != QLocale::AnyLanguage;
+    QString language = named ? QLocale::languageToString(locale.language()) : QString();
     if (!language.isEmpty()) {
         for (int i = 0; i < count(); ++i)
             if (m_entries[i].displayName.contains(language, Qt::CaseInsensitive))

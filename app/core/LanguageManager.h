@@ -51,7 +51,8 @@ public:
     // (defaultLanguageIndex), which is then stored as LANGUAGE when valid.
     int languageFromSettings(ConfigurationManager& config, const QLocale& locale = systemLanguage()) const;
     // The first entry whose display name holds the English name of the locale's language,
-    // ignoring case; else the first holding "English"; else -1.
+    // ignoring case; else (and for the C locale, which names no language) the first holding
+    // "English"; else -1.
     int defaultLanguageIndex(const QLocale& locale = systemLanguage()) const;
 
     // Switches to the entry: removes the current translators and installs the entry's

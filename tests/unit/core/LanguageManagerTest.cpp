@@ -109,6 +109,15 @@ TEST(Languages, TheChoiceFollowsTheSettingElseTheLocale) {
     EXPECT_EQ(languages.languageFromSettings(config, QLocale(QLocale::French)), indexOfCode(languages, "fr"));
 }
 
+// A system on the C locale (LANG=C, as on servers and fresh machines) names no language: its
+// name "C" is not looked for inside the names of the list (it would pick "Arabic").
+TEST(Languages, TheCLocaleStartsInEnglish) {
+    LanguageManager languages;
+    languages.load();
+    EXPECT_EQ(languages.defaultLanguageIndex(QLocale::c()), indexOfCode(languages, "en"));
+    EXPECT_EQ(languages.defaultLanguageIndex(QLocale(QLocale::AnyLanguage)), indexOfCode(languages, "en"));
+}
+
 TEST(Languages, AnInstalledTranslationTranslates) {
     int argc = 1;
     char name[] = "core_tests";
