@@ -102,6 +102,9 @@ void JoinSessionWidget::retranslate() {
     m_lblSessionId->setText(boldText(tr("Session ID")));
     m_lblYourName->setText(boldText(tr("Your Name")));
     m_btnJoinSession->setText(tr("Join Session"));
+    // The button keeps its width unless a language's text is longer: then it grows to fit,
+    // up to the form's width.
+    m_btnJoinSession->resize(qBound(120, m_btnJoinSession->sizeHint().width(), width() - 20), 25);
     makeBalloon();
 }
 

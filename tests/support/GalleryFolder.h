@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -26,8 +27,11 @@ inline std::filesystem::path buildFolder() {
 }
 
 // gallery/ (or gallery/<sub>) of that build folder, created when missing.
+// gallery/<code>/ instead when VELMIO_GALLERY_LANGUAGE names a language (see GalleryLanguage.h).
 inline std::string galleryFolder(const std::string& sub = std::string()) {
     std::filesystem::path folder = buildFolder() / "gallery";
+    if (const char* language = std::getenv("VELMIO_GALLERY_LANGUAGE"); language != nullptr && *language != '\0')
+        folder /= language;
     if (!sub.empty())
         folder /= sub;
     std::error_code error;
