@@ -1,9 +1,25 @@
-# cmake -DLRELEASE=<lrelease> -DOUT=<folder> -DFILES=<a.ts;b.ts;...> -P CheckFinished.cmake
+# cmake -DLUPDATE=<lupdate> -DLRELEASE=<lrelease> -DSOURCE=<repository> -DOUT=<folder>
+#       -DFILES=<a.ts;b.ts;...> -P CheckFinished.cmake
 # Fails naming every translation file that holds texts without a finished translation, with
-# their count, as lrelease reports them (unfinished and untranslated).
+# their count, as lrelease reports them (unfinished and untranslated). The files are first
+# brought up to date from the code in a copy (as update_translations would), so a text added
+# to the code without its translations fails here too.
 set(problems "")
+file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT})
+file(COPY ${FILES} DESTINATION ${OUT})
+set(copies "")
 foreach(ts ${FILES})
+  get_filename_component(name ${ts} NAME)
+  list(APPEND copies ${OUT}/${name})
+endforeach()
+execute_process(COMMAND ${LUPDATE} -silent -no-obsolete -locations none -extensions h,cpp -I .
+                        app engine session platform -ts ${copies}
+  WORKING_DIRECTORY ${SOURCE} RESULT_VARIABLE rc ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "lupdate failed: ${err}")
+endif()
+foreach(ts ${copies})
   get_filename_component(name ${ts} NAME)
   execute_process(COMMAND ${LRELEASE} ${ts} -qm ${OUT}/check.qm
     OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)

@@ -31,24 +31,24 @@
     <name>FileTransferRqDialog</name>
     <message>
         <source>bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>grepe</translation>
     </message>
     <message>
         <source>KB</source>
-        <translation type="unfinished"></translation>
+        <translation>KB</translation>
     </message>
     <message>
         <source>MB</source>
-        <translation type="unfinished"></translation>
+        <translation>MB</translation>
     </message>
     <message>
         <source>GB</source>
-        <translation type="unfinished"></translation>
+        <translation>GB</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <extracomment>A file size: %1 the number, %2 its unit (bytes, KB, MB or GB)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -63,13 +63,21 @@ Session ID: &lt;session_key&gt;
 &lt;pwd_line_beg&gt;Session Password: &lt;session_password&gt;
 &lt;pwd_line_end&gt;Session Login: &lt;url_session_login&gt;
 </source>
-        <extracomment>The invitation mail&apos;s body. Keep every &lt;token&gt; as it stands: &lt;app_name&gt; is the product, &lt;url_join_session&gt; the join link, &lt;session_key&gt; the session ID; the text between &lt;pwd_line_beg&gt; and &lt;pwd_line_end&gt; goes when the session has no password; the line with &lt;url_session_login&gt; goes without a login address.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>The invitation mail's body. Keep every &lt;token&gt; as it stands: &lt;app_name&gt; is the product, &lt;url_join_session&gt; the join link, &lt;session_key&gt; the session ID; the text between &lt;pwd_line_beg&gt; and &lt;pwd_line_end&gt; goes when the session has no password; the line with &lt;url_session_login&gt; goes without a login address.</extracomment>
+        <translation>Klik asseblief op die skakel hieronder om by my &lt;app_name&gt;-sessie aan te sluit 
+
+&lt;url_join_session&gt;
+
+Voer asseblief die volgende sessie-inligting in wanneer dit gevra word: 
+Sessie-ID: &lt;session_key&gt;
+&lt;pwd_line_beg&gt;Sessiewagwoord: &lt;session_password&gt;
+&lt;pwd_line_end&gt;Sessie-aanmelding: &lt;url_session_login&gt;
+</translation>
     </message>
     <message>
         <source>Join my &lt;app_name&gt; session</source>
-        <extracomment>The invitation mail&apos;s subject; &lt;app_name&gt; is the product&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>The invitation mail's subject; &lt;app_name&gt; is the product's name.</extracomment>
+        <translation>Sluit by my &lt;app_name&gt;-sessie aan</translation>
     </message>
 </context>
 <context>
@@ -107,22 +115,26 @@ Session ID: &lt;session_key&gt;
     <message>
         <source>&lt;viewer_name&gt;
 has joined the session.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;viewer_name&gt;
+het by die sessie aangesluit.</translation>
     </message>
     <message>
         <source>&lt;viewer_name&gt;
 has left the session.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;viewer_name&gt;
+het die sessie verlaat.</translation>
     </message>
     <message>
         <source>&lt;presenter_name&gt;
 is now the presenter</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;presenter_name&gt;
+is nou die aanbieder</translation>
     </message>
     <message>
         <source>&lt;presenter_name&gt;
 is the presenter</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;presenter_name&gt;
+is die aanbieder</translation>
     </message>
     <message>
         <source>Session ended.</source>
@@ -130,7 +142,7 @@ is the presenter</source>
     </message>
     <message>
         <source>&lt;screen_name&gt; refused to become the presenter.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;screen_name&gt; het geweier om die aanbieder te word.</translation>
     </message>
 </context>
 <context>
@@ -144,26 +156,26 @@ is the presenter</source>
     <name>ProfileAnswers</name>
     <message>
         <source>Profile has been saved successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profiel is suksesvol gestoor.</translation>
     </message>
     <message>
         <source>Unable to save the profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan nie die profiel stoor nie.</translation>
     </message>
     <message>
         <source>Profile deleted successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profiel is suksesvol uitgevee.</translation>
     </message>
     <message>
         <source>Profile could not be deleted from the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profiel kon nie van die bediener af uitgevee word nie.</translation>
     </message>
 </context>
 <context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <extracomment>&quot;RTL&quot; for a language written from right to left, otherwise &quot;LTR&quot;.</extracomment>
+        <extracomment>"RTL" for a language written from right to left, otherwise "LTR".</extracomment>
         <translation>LTR</translation>
     </message>
 </context>
@@ -179,19 +191,19 @@ is the presenter</source>
     </message>
     <message>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ja</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nee</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Maak toe</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Maak oop</translation>
     </message>
     <message>
         <source>Save</source>
@@ -199,11 +211,11 @@ is the presenter</source>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas toe</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hulp</translation>
     </message>
 </context>
 <context>
@@ -265,7 +277,7 @@ Druk Ctrl + F12 om beheer oor die sleutelbord en muis terug te kry.</translation
     </message>
     <message>
         <source>n/a</source>
-        <extracomment>A key combination button that does nothing (not available) for this presenter&apos;s system</extracomment>
+        <extracomment>A key combination button that does nothing (not available) for this presenter's system</extracomment>
         <translation>n.v.t.</translation>
     </message>
 </context>
@@ -315,64 +327,64 @@ Druk Ctrl + F12 om beheer oor die sleutelbord en muis terug te kry.</translation
     <name>SessionErrorTexts</name>
     <message>
         <source>Authentication failed (incorrect username or password).</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifikasie het misluk (verkeerde gebruikersnaam of wagwoord).</translation>
     </message>
     <message>
         <source>Account disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rekening is gedeaktiveer.</translation>
     </message>
     <message>
         <source>The maximum number of concurrent sessions has been reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die maksimum aantal gelyktydige sessies is bereik.</translation>
     </message>
     <message>
         <source>Session ID is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sessie-ID is nie beskikbaar nie.</translation>
     </message>
     <message>
         <source>The name you have used is too long.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die naam wat u gebruik het, is te lank.</translation>
     </message>
     <message>
         <source>Unsupported protocol version. Please use the latest version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokolweergawe word nie ondersteun nie. Gebruik asseblief die nuutste weergawe.</translation>
     </message>
     <message>
         <source>Session has not yet started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die sessie het nog nie begin nie.</translation>
     </message>
     <message>
         <source>The maximum number of participants has been reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die maksimum aantal deelnemers is bereik.</translation>
     </message>
     <message>
         <source>Session has been locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die sessie is gesluit.</translation>
     </message>
     <message>
         <source>&lt;app_name&gt; is unable to reconnect to the session. Please verify that you are connected to the Internet and join the meeting again.</source>
         <extracomment>&lt;app_name&gt; is replaced by the product name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;app_name&gt; kan nie weer aan die sessie koppel nie. Maak asseblief seker dat u aan die internet gekoppel is en sluit weer by die vergadering aan.</translation>
     </message>
     <message>
         <source>Incorrect server request.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkeerde bedienerversoek.</translation>
     </message>
     <message>
         <source>Incorrect session ID. Please check and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkeerde sessie-ID. Gaan dit asseblief na en probeer weer.</translation>
     </message>
     <message>
         <source>Cannot start a session right now. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan nie nou 'n sessie begin nie. Probeer asseblief later weer.</translation>
     </message>
     <message>
         <source>Cannot start session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan nie die sessie begin nie.</translation>
     </message>
     <message>
         <source>Failed to join the session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kon nie by die sessie aansluit nie.</translation>
     </message>
 </context>
 <context>
@@ -406,7 +418,7 @@ Die sessie word tans opgeneem.</translation>
     </message>
     <message>
         <source>Please wait...
-You are unable to view the remote computer&apos;s screen.
+You are unable to view the remote computer's screen.
 The remote computer may require local input in order to continue.</source>
         <translation>Wag asseblief...
 U kan nie die afgeleë rekenaar se skerm sien nie.
@@ -414,7 +426,7 @@ Die afgeleë rekenaar benodig dalk plaaslike invoer om voort te gaan.</translati
     </message>
     <message>
         <source> - &lt;presenter_name&gt; / &lt;session_id&gt;</source>
-        <extracomment>Follows the product name in the viewer window&apos;s title.</extracomment>
+        <extracomment>Follows the product name in the viewer window's title.</extracomment>
         <translation> - &lt;presenter_name&gt; / &lt;session_id&gt;</translation>
     </message>
 </context>
@@ -450,7 +462,7 @@ Die afgeleë rekenaar benodig dalk plaaslike invoer om voort te gaan.</translati
     </message>
     <message>
         <source>I have a question</source>
-        <translation>Ek het &apos;n vraag</translation>
+        <translation>Ek het 'n vraag</translation>
     </message>
     <message>
         <source>I would like to say something</source>
@@ -563,39 +575,39 @@ Die afgeleë rekenaar benodig dalk plaaslike invoer om voort te gaan.</translati
     <name>ViewerCommunicator</name>
     <message>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Koppel tans...</translation>
     </message>
     <message>
         <source>Connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gekoppel.</translation>
     </message>
     <message>
         <source>Unable to connect to the serverl</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan nie aan die bediener koppel nie</translation>
     </message>
     <message>
         <source>Unable to communicate with the server. Channel has been terminated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan nie met die bediener kommunikeer nie. Kanaal is beëindig.</translation>
     </message>
     <message>
         <source>Joining session...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluit tans by sessie aan...</translation>
     </message>
     <message>
         <source>Session joined.</source>
-        <translation type="unfinished"></translation>
+        <translation>By sessie aangesluit.</translation>
     </message>
     <message>
         <source>Failed to join the session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kon nie by die sessie aansluit nie.</translation>
     </message>
     <message>
         <source>Requesting initial screen...</source>
-        <translation type="unfinished"></translation>
+        <translation>Versoek tans aanvanklike skerm...</translation>
     </message>
     <message>
         <source>PAUSE</source>
-        <translation type="unfinished"></translation>
+        <translation>POUSE</translation>
     </message>
     <message>
         <source>The session has ended.</source>
@@ -603,15 +615,15 @@ Die afgeleë rekenaar benodig dalk plaaslike invoer om voort te gaan.</translati
     </message>
     <message>
         <source>Thank you for using Palomirastevin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dankie dat u Palomirastevin gebruik.</translation>
     </message>
     <message>
         <source>Unable to connect to the Proxy. Channel has been terminated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan nie aan die instaanbediener koppel nie. Kanaal is beëindig.</translation>
     </message>
     <message>
         <source>The Proxy is unable to connect to the server. Channel has been terminated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die instaanbediener kan nie aan die bediener koppel nie. Kanaal is beëindig.</translation>
     </message>
 </context>
 <context>
@@ -619,7 +631,8 @@ Die afgeleë rekenaar benodig dalk plaaslike invoer om voort te gaan.</translati
     <message>
         <source>Windows UAC is active.
 Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows se gebruikersrekeningbeheer (UAC) is aktief.
+Wag asseblief...</translation>
     </message>
 </context>
 <context>
@@ -629,12 +642,12 @@ Please wait...</source>
         <translation>Wil u u eie rekening hê?</translation>
     </message>
     <message>
-        <source>It&apos;s free!</source>
+        <source>It's free!</source>
         <translation>Dis gratis!</translation>
     </message>
     <message>
         <source>Just enter your name and email address and then hit the OK button, and we will create a free account for you right away. We will send you an email with your account details.</source>
-        <translation>Voer net u naam en e-posadres in en druk dan die OK-knoppie, en ons skep dadelik &apos;n gratis rekening vir u. Ons stuur vir u &apos;n e-pos met u rekeningbesonderhede.</translation>
+        <translation>Voer net u naam en e-posadres in en druk dan die OK-knoppie, en ons skep dadelik 'n gratis rekening vir u. Ons stuur vir u 'n e-pos met u rekeningbesonderhede.</translation>
     </message>
     <message>
         <source>First Name</source>
@@ -670,16 +683,16 @@ Please wait...</source>
     </message>
     <message>
         <source>Please provide a valid email address.</source>
-        <translation>Verskaf asseblief &apos;n geldige e-posadres.</translation>
+        <translation>Verskaf asseblief 'n geldige e-posadres.</translation>
     </message>
     <message>
         <source>Please enter a password.</source>
-        <translation>Voer asseblief &apos;n wagwoord in.</translation>
+        <translation>Voer asseblief 'n wagwoord in.</translation>
     </message>
     <message>
         <source>We have created a [appname] account for you.
 Please check your email.</source>
-        <translation>Ons het &apos;n [appname]-rekening vir u geskep.
+        <translation>Ons het 'n [appname]-rekening vir u geskep.
 Gaan asseblief u e-pos na.</translation>
     </message>
     <message>
@@ -719,7 +732,7 @@ Gaan asseblief u e-pos na.</translation>
     </message>
     <message>
         <source>Click to select a different color for the hidden areas</source>
-        <translation>Klik om &apos;n ander kleur vir die versteekte areas te kies</translation>
+        <translation>Klik om 'n ander kleur vir die versteekte areas te kies</translation>
     </message>
     <message>
         <source>Application Selection</source>
@@ -731,13 +744,13 @@ Gaan asseblief u e-pos na.</translation>
     <message>
         <source>There is a new version available!
 Would you like to upgrade now?</source>
-        <translation>&apos;n Nuwe weergawe is beskikbaar!
+        <translation>'n Nuwe weergawe is beskikbaar!
 Wil u nou opgradeer?</translation>
     </message>
     <message>
         <source>There is a new version available! It contains important new features that require an update.
 [app_name] will quit if you cancel the update.</source>
-        <translation>&apos;n Nuwe weergawe is beskikbaar! Dit bevat belangrike nuwe funksies wat &apos;n bywerking vereis.
+        <translation>'n Nuwe weergawe is beskikbaar! Dit bevat belangrike nuwe funksies wat 'n bywerking vereis.
 [app_name] sal afsluit as u die bywerking kanselleer.</translation>
     </message>
     <message>
@@ -779,8 +792,8 @@ Aanvaar u?</translation>
         <translation>Nee</translation>
     </message>
     <message>
-        <source>Before you accept by clicking &quot;Yes&quot;, please close all confidential windows.</source>
-        <translation>Maak asseblief alle vertroulike vensters toe voordat u aanvaar deur op &quot;Ja&quot; te klik.</translation>
+        <source>Before you accept by clicking "Yes", please close all confidential windows.</source>
+        <translation>Maak asseblief alle vertroulike vensters toe voordat u aanvaar deur op "Ja" te klik.</translation>
     </message>
     <message>
         <source>Application Selection</source>
@@ -840,30 +853,30 @@ If you use a personal firewall software on your computer, please ensure that [ap
 &lt;br&gt;&lt;br&gt;
 If you need instructions on how to enable [app_name] in your personal firewall, please visit the following website:
 &lt;br&gt;&lt;br&gt;
-&lt;a href=&quot;[url_firewalls]&quot;&gt;[url_firewalls]&lt;/a&gt;
+&lt;a href="[url_firewalls]"&gt;[url_firewalls]&lt;/a&gt;
 &lt;br&gt;&lt;br&gt;
-If you don&apos;t have a personal firewall, you probably work in a corporate network and [app_name] was not able to detect the proxy configuration automatically. In this case, please enter the proxy information manually.</source>
+If you don't have a personal firewall, you probably work in a corporate network and [app_name] was not able to detect the proxy configuration automatically. In this case, please enter the proxy information manually.</source>
         <translation>[app_name] kon nie koppel nie. Maak asseblief seker dat u aan die internet gekoppel is.
 &lt;br&gt;&lt;br&gt;
-As u &apos;n persoonlike brandmuur op u rekenaar gebruik, maak asseblief seker dat [app_name] geaktiveer is en toegelaat word om aan die internet te koppel.
+As u 'n persoonlike brandmuur op u rekenaar gebruik, maak asseblief seker dat [app_name] geaktiveer is en toegelaat word om aan die internet te koppel.
 &lt;br&gt;&lt;br&gt;
 Vir instruksies oor hoe om [app_name] in u persoonlike brandmuur te aktiveer, besoek asseblief die volgende webwerf:
 &lt;br&gt;&lt;br&gt;
-&lt;a href=&quot;[url_firewalls]&quot;&gt;[url_firewalls]&lt;/a&gt;
+&lt;a href="[url_firewalls]"&gt;[url_firewalls]&lt;/a&gt;
 &lt;br&gt;&lt;br&gt;
-As u nie &apos;n persoonlike brandmuur het nie, werk u waarskynlik in &apos;n korporatiewe netwerk en kon [app_name] nie die instaanbedieneropstelling outomaties bespeur nie. Voer in hierdie geval asseblief die instaanbedienerinligting handmatig in.</translation>
+As u nie 'n persoonlike brandmuur het nie, werk u waarskynlik in 'n korporatiewe netwerk en kon [app_name] nie die instaanbedieneropstelling outomaties bespeur nie. Voer in hierdie geval asseblief die instaanbedienerinligting handmatig in.</translation>
     </message>
     <message>
         <source>If you do not know the proxy information for your corporate network, please contact your system administrator or IT helpdesk.
 &lt;br/&gt;&lt;br/&gt;
 If you are still unable to connect, please search for a solution in the Support section on our website or contact the [app_name] Support Team.
 &lt;br/&gt;&lt;br/&gt;
-&lt;a href=&quot;[url_help]&quot;&gt;[url_help]&lt;/a&gt;</source>
+&lt;a href="[url_help]"&gt;[url_help]&lt;/a&gt;</source>
         <translation>As u nie die instaanbedienerinligting vir u korporatiewe netwerk ken nie, kontak asseblief u stelseladministrateur of IT-hulptoonbank.
 &lt;br/&gt;&lt;br/&gt;
-As u steeds nie kan koppel nie, soek asseblief &apos;n oplossing in die Ondersteuning-afdeling op ons webwerf of kontak die [app_name]-ondersteuningspan.
+As u steeds nie kan koppel nie, soek asseblief 'n oplossing in die Ondersteuning-afdeling op ons webwerf of kontak die [app_name]-ondersteuningspan.
 &lt;br/&gt;&lt;br/&gt;
-&lt;a href=&quot;[url_help]&quot;&gt;[url_help]&lt;/a&gt;</translation>
+&lt;a href="[url_help]"&gt;[url_help]&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Proxy Address</source>
@@ -883,7 +896,7 @@ As u steeds nie kan koppel nie, soek asseblief &apos;n oplossing in die Onderste
     </message>
     <message>
         <source>Please enter a proxy port from 1 to 65535.</source>
-        <translation>Voer asseblief &apos;n instaanbedienerpoort van 1 tot 65535 in.</translation>
+        <translation>Voer asseblief 'n instaanbedienerpoort van 1 tot 65535 in.</translation>
     </message>
     <message>
         <source>No Proxy</source>
@@ -971,11 +984,11 @@ As u steeds nie kan koppel nie, soek asseblief &apos;n oplossing in die Onderste
     </message>
     <message>
         <source>The folder could not be created. Please choose another folder.</source>
-        <translation>Die vouer kon nie geskep word nie. Kies asseblief &apos;n ander vouer.</translation>
+        <translation>Die vouer kon nie geskep word nie. Kies asseblief 'n ander vouer.</translation>
     </message>
     <message>
         <source>A participant</source>
-        <translation>&apos;n Deelnemer</translation>
+        <translation>'n Deelnemer</translation>
     </message>
     <message>
         <source>Select directory</source>
@@ -983,27 +996,29 @@ As u steeds nie kan koppel nie, soek asseblief &apos;n oplossing in die Onderste
     </message>
     <message numerus="yes">
         <source>... and %n more file(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>... en nog %n lêer</numerusform>
+            <numerusform>... en nog %n lêers</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 wants to transfer %n file(s) to your computer.
 The total size of all files is %2</source>
-        <extracomment>%1 is the sending participant&apos;s name, %2 the total size (e.g. &quot;1.4 MB&quot;)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <extracomment>%1 is the sending participant's name, %2 the total size (e.g. "1.4 MB")</extracomment>
+        <translation>
+            <numerusform>%1 wil %n lêer na u rekenaar oordra.
+Die totale grootte is %2</numerusform>
+            <numerusform>%1 wil %n lêers na u rekenaar oordra.
+Die totale grootte van alle lêers is %2</numerusform>
         </translation>
     </message>
 </context>
 <context>
     <name>velmio::FileTransferWidget</name>
     <message>
-        <source>To transfer files to participants, click the &quot;Add&quot; button, select the file(s) you wish to transfer, select the recipient(s) and then click &quot;Send&quot;.[newline][newline]</source>
+        <source>To transfer files to participants, click the "Add" button, select the file(s) you wish to transfer, select the recipient(s) and then click "Send".[newline][newline]</source>
         <extracomment>A help balloon. [newline] marks a line break; keep it as it stands.</extracomment>
-        <translation>Om lêers na deelnemers oor te dra, klik op die &quot;Voeg by&quot;-knoppie, kies die lêer(s) wat u wil oordra, kies die ontvanger(s) en klik dan op &quot;Stuur&quot;.[newline][newline]</translation>
+        <translation>Om lêers na deelnemers oor te dra, klik op die "Voeg by"-knoppie, kies die lêer(s) wat u wil oordra, kies die ontvanger(s) en klik dan op "Stuur".[newline][newline]</translation>
     </message>
     <message>
         <source>File Transfer</source>
@@ -1044,14 +1059,14 @@ The total size of all files is %2</source>
     <message>
         <source>Sending file: %1  %2%
 Total progress: %3%</source>
-        <extracomment>%1 the file&apos;s name, %2 the percent of that file sent, %3 the percent of all files</extracomment>
+        <extracomment>%1 the file's name, %2 the percent of that file sent, %3 the percent of all files</extracomment>
         <translation>Stuur lêer: %1  %2%
 Totale vordering: %3%</translation>
     </message>
     <message>
         <source>Receiving file: %1 %2%
 Total progress: %3%</source>
-        <extracomment>%1 the file&apos;s name, %2 the percent of that file received, %3 the percent of all files</extracomment>
+        <extracomment>%1 the file's name, %2 the percent of that file received, %3 the percent of all files</extracomment>
         <translation>Ontvang lêer: %1 %2%
 Totale vordering: %3%</translation>
     </message>
@@ -1155,15 +1170,15 @@ Totale vordering: %3%</translation>
     <name>velmio::InfoDialog</name>
     <message>
         <source>To join your session, participants should open the Login URL in their browser, enter the session ID, the session password (only if you enabled one), and their name, and then click on the Join Session button. A few seconds later, the participants will see your screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Om by u sessie aan te sluit, maak deelnemers die aanmeld-URL in hul blaaier oop, voer die sessie-ID, die sessiewagwoord (slegs as u een geaktiveer het) en hul naam in, en klik dan op die Sluit by sessie aan-knoppie. 'n Paar sekondes later sien die deelnemers u skerm.</translation>
     </message>
 </context>
 <context>
     <name>velmio::JUXInfoDialog</name>
     <message>
         <source>&amp;copy; 2009-2026 [app_name]</source>
-        <extracomment>The copyright line; [app_name] is the product&apos;s name (rich text: &amp;copy; is the sign).</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>The copyright line; [app_name] is the product's name (rich text: &amp;copy; is the sign).</extracomment>
+        <translation>&amp;copy; 2009-2026 [app_name]</translation>
     </message>
 </context>
 <context>
@@ -1217,7 +1232,7 @@ een minuut.</translation>
     <name>velmio::JoinSessionWidget</name>
     <message>
         <source>To join a session, ask the organizer for the 9-digit session ID and enter it here.</source>
-        <translation>Om by &apos;n sessie aan te sluit, vra die organiseerder vir die 9-syfer-sessie-ID en voer dit hier in.</translation>
+        <translation>Om by 'n sessie aan te sluit, vra die organiseerder vir die 9-syfer-sessie-ID en voer dit hier in.</translation>
     </message>
     <message>
         <source>Join Session</source>
@@ -1348,7 +1363,7 @@ een minuut.</translation>
         <source>Your proxy or Internet access is password-protected.
 
 Please enter the name and password you use to connect to the Internet or log into Windows.</source>
-        <translation>U instaanbediener of internettoegang is met &apos;n wagwoord beskerm.
+        <translation>U instaanbediener of internettoegang is met 'n wagwoord beskerm.
 
 Voer asseblief die naam en wagwoord in wat u gebruik om aan die internet te koppel of by Windows aan te meld.</translation>
     </message>
@@ -1465,7 +1480,7 @@ Voer asseblief die naam en wagwoord in wat u gebruik om aan die internet te kopp
     <message>
         <source>You are remotely controlling a Linux computer.The remote keyboard combinations are not yet supported for Linux.[newline][newline]</source>
         <extracomment>A help balloon. [newline] marks a line break; keep it as it stands.</extracomment>
-        <translation>U beheer &apos;n Linux-rekenaar oor afstand. Afstandsleutelkombinasies word nog nie vir Linux ondersteun nie.[newline][newline]</translation>
+        <translation>U beheer 'n Linux-rekenaar oor afstand. Afstandsleutelkombinasies word nog nie vir Linux ondersteun nie.[newline][newline]</translation>
     </message>
     <message>
         <source>Remote Keyboard Combinations</source>
@@ -1501,12 +1516,12 @@ Voer asseblief die naam en wagwoord in wat u gebruik om aan die internet te kopp
 <context>
     <name>velmio::SSTodayWidget</name>
     <message>
-        <source>Today&apos;s Scheduled Sessions</source>
+        <source>Today's Scheduled Sessions</source>
         <translation>Vandag se geskeduleerde sessies</translation>
     </message>
     <message>
         <source>You do not have permission to create a session.</source>
-        <translation>U het nie toestemming om &apos;n sessie te skep nie.</translation>
+        <translation>U het nie toestemming om 'n sessie te skep nie.</translation>
     </message>
 </context>
 <context>
@@ -1555,12 +1570,12 @@ Voer asseblief die naam en wagwoord in wat u gebruik om aan die internet te kopp
     <message>
         <source>New</source>
         <extracomment>Creates a new scheduled session</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nuut</translation>
     </message>
     <message>
         <source>Start</source>
         <extracomment>Starts the selected scheduled session</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Begin</translation>
     </message>
     <message>
         <source>Edit</source>
@@ -1572,31 +1587,31 @@ Voer asseblief die naam en wagwoord in wat u gebruik om aan die internet te kopp
     </message>
     <message numerus="yes">
         <source>%n minutes</source>
-        <extracomment>The minutes of a scheduled session&apos;s length</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <extracomment>The minutes of a scheduled session's length</extracomment>
+        <translation>
+            <numerusform>%n minuut</numerusform>
+            <numerusform>%n minute</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hour</source>
-        <extracomment>The hours of a scheduled session&apos;s length (one hour; other counts use &quot;%n hours&quot;)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <extracomment>The hours of a scheduled session's length (one hour; other counts use "%n hours")</extracomment>
+        <translation>
+            <numerusform>%n uur</numerusform>
+            <numerusform>%n uur</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hours</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n uur</numerusform>
+            <numerusform>%n uur</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <extracomment>A scheduled session&apos;s length: %1 the hours, %2 the minutes</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A scheduled session's length: %1 the hours, %2 the minutes</extracomment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -1629,7 +1644,7 @@ Voer asseblief die naam en wagwoord in wat u gebruik om aan die internet te kopp
     <name>velmio::SessionInformationWidget</name>
     <message>
         <source>Tell your guests to go to the login URL and enter the 9-digit session ID or click on the following icon to invite participants:[newline][icon1].[newline][newline]To switch presenters, click on the drop-down menu and select the new presenter. To allow remote control, click on the drop-down menu and select the participant who will be able to control your keyboard and mouse.[newline][newline]The session control bar allows you to pause, record  and lock the session.[newline][newline]The main menu bar allows you to use additional features such as whiteboard, chat and file transfer.[newline]</source>
-        <extracomment>A help balloon. [newline] marks a line break and [icon1] the invitation button&apos;s picture; keep both as they stand.</extracomment>
+        <extracomment>A help balloon. [newline] marks a line break and [icon1] the invitation button's picture; keep both as they stand.</extracomment>
         <translation>Vra u gaste om na die aanmeld-URL te gaan en die 9-syfer-sessie-ID in te voer, of klik op die volgende ikoon om deelnemers te nooi:[newline][icon1].[newline][newline]Om aanbieders te wissel, klik op die aftrekkieslys en kies die nuwe aanbieder. Om afstandbeheer toe te laat, klik op die aftrekkieslys en kies die deelnemer wat u sleutelbord en muis sal kan beheer.[newline][newline]Met die sessiebeheerbalk kan u die sessie pouseer, opneem en sluit.[newline][newline]Met die hoofkieslysbalk kan u bykomende funksies soos die witbord, klets en lêeroordrag gebruik.[newline]</translation>
     </message>
     <message>
@@ -1695,7 +1710,7 @@ Voer asseblief die naam en wagwoord in wat u gebruik om aan die internet te kopp
     <message>
         <source>Are you sure you want to disconnect 
  &lt;participant&gt;?</source>
-        <extracomment>&lt;participant&gt; is the participant&apos;s name.</extracomment>
+        <extracomment>&lt;participant&gt; is the participant's name.</extracomment>
         <translation>Is u seker u wil 
  &lt;participant&gt; ontkoppel?</translation>
     </message>
@@ -1704,7 +1719,7 @@ Voer asseblief die naam en wagwoord in wat u gebruik om aan die internet te kopp
     <name>velmio::SessionPasswordRequestDialog</name>
     <message>
         <source>This session is password protected.</source>
-        <translation>Hierdie sessie is met &apos;n wagwoord beskerm.</translation>
+        <translation>Hierdie sessie is met 'n wagwoord beskerm.</translation>
     </message>
     <message>
         <source>Please enter the session password.</source>
@@ -2011,7 +2026,7 @@ with basic features using the built-in free account?</source>
         <translation>Die gebruikernaam en/of wagwoord wat u ingevoer het, 
 is verkeerd. Gaan asseblief die inligting na wat u
 onder Rekeninginligting ingevoer het.
-Of wil u eerder nou &apos;n sessie begin 
+Of wil u eerder nou 'n sessie begin 
 met basiese funksies deur die ingeboude gratis rekening te gebruik?</translation>
     </message>
     <message>
@@ -2158,7 +2173,7 @@ Sessie-ID: &lt;session_id&gt;</translation>
     </message>
     <message>
         <source>&lt;app_name&gt; is creating a session.</source>
-        <translation>&lt;app_name&gt; skep tans &apos;n sessie.</translation>
+        <translation>&lt;app_name&gt; skep tans 'n sessie.</translation>
     </message>
     <message>
         <source>Password: &lt;session_password&gt;</source>
@@ -2228,7 +2243,7 @@ Wil u hierdie skakel in u blaaier oopmaak?</translation>
         <source>The presenter has sent you the following address.
 It is not a web page and is not opened.</source>
         <translation>Die aanbieder het vir u die volgende adres gestuur.
-Dit is nie &apos;n webblad nie en word nie oopgemaak nie.</translation>
+Dit is nie 'n webblad nie en word nie oopgemaak nie.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -2299,29 +2314,29 @@ wanneer die organiseerder die sessie begin.</translation>
     </message>
     <message>
         <source>1 hour</source>
-        <extracomment>A session&apos;s planned length: exactly one hour.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A session's planned length: exactly one hour.</extracomment>
+        <translation>1 uur</translation>
     </message>
     <message numerus="yes">
         <source>%n hours</source>
-        <extracomment>A session&apos;s planned length in whole hours (two or more).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <extracomment>A session's planned length in whole hours (two or more).</extracomment>
+        <translation>
+            <numerusform>%n uur</numerusform>
+            <numerusform>%n uur</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n min</source>
-        <extracomment>A session&apos;s planned length: minutes, alone or after the hours (&quot;1 hour 30 min&quot;).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <extracomment>A session's planned length: minutes, alone or after the hours ("1 hour 30 min").</extracomment>
+        <translation>
+            <numerusform>%n min</numerusform>
+            <numerusform>%n min</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <extracomment>A session&apos;s planned length: %1 the hours (&quot;2 hours&quot;), %2 the minutes (&quot;30 min&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A session's planned length: %1 the hours ("2 hours"), %2 the minutes ("30 min").</extracomment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>

@@ -31,24 +31,24 @@
     <name>FileTransferRqDialog</name>
     <message>
         <source>bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>بايت</translation>
     </message>
     <message>
         <source>KB</source>
-        <translation type="unfinished"></translation>
+        <translation>كيلوبايت</translation>
     </message>
     <message>
         <source>MB</source>
-        <translation type="unfinished"></translation>
+        <translation>ميغابايت</translation>
     </message>
     <message>
         <source>GB</source>
-        <translation type="unfinished"></translation>
+        <translation>غيغابايت</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <extracomment>A file size: %1 the number, %2 its unit (bytes, KB, MB or GB)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -63,13 +63,21 @@ Session ID: &lt;session_key&gt;
 &lt;pwd_line_beg&gt;Session Password: &lt;session_password&gt;
 &lt;pwd_line_end&gt;Session Login: &lt;url_session_login&gt;
 </source>
-        <extracomment>The invitation mail&apos;s body. Keep every &lt;token&gt; as it stands: &lt;app_name&gt; is the product, &lt;url_join_session&gt; the join link, &lt;session_key&gt; the session ID; the text between &lt;pwd_line_beg&gt; and &lt;pwd_line_end&gt; goes when the session has no password; the line with &lt;url_session_login&gt; goes without a login address.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>The invitation mail's body. Keep every &lt;token&gt; as it stands: &lt;app_name&gt; is the product, &lt;url_join_session&gt; the join link, &lt;session_key&gt; the session ID; the text between &lt;pwd_line_beg&gt; and &lt;pwd_line_end&gt; goes when the session has no password; the line with &lt;url_session_login&gt; goes without a login address.</extracomment>
+        <translation>يُرجى النقر على الرابط أدناه للانضمام إلى جلستي على &lt;app_name&gt; 
+
+&lt;url_join_session&gt;
+
+يُرجى إدخال معلومات الجلسة التالية عند الطلب: 
+معرّف الجلسة: &lt;session_key&gt;
+&lt;pwd_line_beg&gt;كلمة مرور الجلسة: &lt;session_password&gt;
+&lt;pwd_line_end&gt;تسجيل الدخول إلى الجلسة: &lt;url_session_login&gt;
+</translation>
     </message>
     <message>
         <source>Join my &lt;app_name&gt; session</source>
-        <extracomment>The invitation mail&apos;s subject; &lt;app_name&gt; is the product&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>The invitation mail's subject; &lt;app_name&gt; is the product's name.</extracomment>
+        <translation>انضم إلى جلستي على &lt;app_name&gt;</translation>
     </message>
 </context>
 <context>
@@ -107,22 +115,26 @@ Session ID: &lt;session_key&gt;
     <message>
         <source>&lt;viewer_name&gt;
 has joined the session.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;viewer_name&gt;
+انضم إلى الجلسة.</translation>
     </message>
     <message>
         <source>&lt;viewer_name&gt;
 has left the session.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;viewer_name&gt;
+غادر الجلسة.</translation>
     </message>
     <message>
         <source>&lt;presenter_name&gt;
 is now the presenter</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;presenter_name&gt;
+هو مقدّم العرض الآن</translation>
     </message>
     <message>
         <source>&lt;presenter_name&gt;
 is the presenter</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;presenter_name&gt;
+هو مقدّم العرض</translation>
     </message>
     <message>
         <source>Session ended.</source>
@@ -130,7 +142,7 @@ is the presenter</source>
     </message>
     <message>
         <source>&lt;screen_name&gt; refused to become the presenter.</source>
-        <translation type="unfinished"></translation>
+        <translation>رفض &lt;screen_name&gt; أن يصبح مقدّم العرض.</translation>
     </message>
 </context>
 <context>
@@ -144,26 +156,26 @@ is the presenter</source>
     <name>ProfileAnswers</name>
     <message>
         <source>Profile has been saved successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم حفظ ملف التعريف بنجاح.</translation>
     </message>
     <message>
         <source>Unable to save the profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر حفظ ملف التعريف.</translation>
     </message>
     <message>
         <source>Profile deleted successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم حذف ملف التعريف بنجاح.</translation>
     </message>
     <message>
         <source>Profile could not be deleted from the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر حذف ملف التعريف من الخادم.</translation>
     </message>
 </context>
 <context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <extracomment>&quot;RTL&quot; for a language written from right to left, otherwise &quot;LTR&quot;.</extracomment>
+        <extracomment>"RTL" for a language written from right to left, otherwise "LTR".</extracomment>
         <translation>RTL</translation>
     </message>
 </context>
@@ -179,19 +191,19 @@ is the presenter</source>
     </message>
     <message>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;نعم</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;لا</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح</translation>
     </message>
     <message>
         <source>Save</source>
@@ -199,11 +211,11 @@ is the presenter</source>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>تطبيق</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>تعليمات</translation>
     </message>
 </context>
 <context>
@@ -265,7 +277,7 @@ Press Ctrl + F12 to regain keyboard and mouse control.</source>
     </message>
     <message>
         <source>n/a</source>
-        <extracomment>A key combination button that does nothing (not available) for this presenter&apos;s system</extracomment>
+        <extracomment>A key combination button that does nothing (not available) for this presenter's system</extracomment>
         <translation>غير متاح</translation>
     </message>
 </context>
@@ -315,64 +327,64 @@ Press Ctrl + F12 to regain keyboard and mouse control.</source>
     <name>SessionErrorTexts</name>
     <message>
         <source>Authentication failed (incorrect username or password).</source>
-        <translation type="unfinished"></translation>
+        <translation>فشلت المصادقة (اسم المستخدم أو كلمة المرور غير صحيحة).</translation>
     </message>
     <message>
         <source>Account disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>الحساب معطّل.</translation>
     </message>
     <message>
         <source>The maximum number of concurrent sessions has been reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم بلوغ الحد الأقصى لعدد الجلسات المتزامنة.</translation>
     </message>
     <message>
         <source>Session ID is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>معرّف الجلسة غير متاح.</translation>
     </message>
     <message>
         <source>The name you have used is too long.</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم الذي استخدمته طويل جدًا.</translation>
     </message>
     <message>
         <source>Unsupported protocol version. Please use the latest version.</source>
-        <translation type="unfinished"></translation>
+        <translation>إصدار البروتوكول غير مدعوم. يُرجى استخدام أحدث إصدار.</translation>
     </message>
     <message>
         <source>Session has not yet started.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تبدأ الجلسة بعد.</translation>
     </message>
     <message>
         <source>The maximum number of participants has been reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم بلوغ الحد الأقصى لعدد المشاركين.</translation>
     </message>
     <message>
         <source>Session has been locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم قفل الجلسة.</translation>
     </message>
     <message>
         <source>&lt;app_name&gt; is unable to reconnect to the session. Please verify that you are connected to the Internet and join the meeting again.</source>
         <extracomment>&lt;app_name&gt; is replaced by the product name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>يتعذّر على &lt;app_name&gt; إعادة الاتصال بالجلسة. يُرجى التحقق من اتصالك بالإنترنت ثم الانضمام إلى الاجتماع مرة أخرى.</translation>
     </message>
     <message>
         <source>Incorrect server request.</source>
-        <translation type="unfinished"></translation>
+        <translation>طلب خادم غير صحيح.</translation>
     </message>
     <message>
         <source>Incorrect session ID. Please check and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>معرّف الجلسة غير صحيح. يُرجى التحقق منه والمحاولة مرة أخرى.</translation>
     </message>
     <message>
         <source>Cannot start a session right now. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>يتعذّر بدء جلسة الآن. يُرجى المحاولة مرة أخرى لاحقًا.</translation>
     </message>
     <message>
         <source>Cannot start session.</source>
-        <translation type="unfinished"></translation>
+        <translation>يتعذّر بدء الجلسة.</translation>
     </message>
     <message>
         <source>Failed to join the session.</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل الانضمام إلى الجلسة.</translation>
     </message>
 </context>
 <context>
@@ -406,7 +418,7 @@ Currently recording the session.</source>
     </message>
     <message>
         <source>Please wait...
-You are unable to view the remote computer&apos;s screen.
+You are unable to view the remote computer's screen.
 The remote computer may require local input in order to continue.</source>
         <translation>يُرجى الانتظار...
 لا يمكنك عرض شاشة الكمبيوتر البعيد.
@@ -414,7 +426,7 @@ The remote computer may require local input in order to continue.</source>
     </message>
     <message>
         <source> - &lt;presenter_name&gt; / &lt;session_id&gt;</source>
-        <extracomment>Follows the product name in the viewer window&apos;s title.</extracomment>
+        <extracomment>Follows the product name in the viewer window's title.</extracomment>
         <translation> - &lt;presenter_name&gt; / &lt;session_id&gt;</translation>
     </message>
 </context>
@@ -563,39 +575,39 @@ The remote computer may require local input in order to continue.</source>
     <name>ViewerCommunicator</name>
     <message>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ الاتصال...</translation>
     </message>
     <message>
         <source>Connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>متصل.</translation>
     </message>
     <message>
         <source>Unable to connect to the serverl</source>
-        <translation type="unfinished"></translation>
+        <translation>يتعذّر الاتصال بالخادم</translation>
     </message>
     <message>
         <source>Unable to communicate with the server. Channel has been terminated.</source>
-        <translation type="unfinished"></translation>
+        <translation>يتعذّر التواصل مع الخادم. تم إنهاء القناة.</translation>
     </message>
     <message>
         <source>Joining session...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ الانضمام إلى الجلسة...</translation>
     </message>
     <message>
         <source>Session joined.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم الانضمام إلى الجلسة.</translation>
     </message>
     <message>
         <source>Failed to join the session.</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل الانضمام إلى الجلسة.</translation>
     </message>
     <message>
         <source>Requesting initial screen...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ طلب الشاشة الأولية...</translation>
     </message>
     <message>
         <source>PAUSE</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف مؤقت</translation>
     </message>
     <message>
         <source>The session has ended.</source>
@@ -603,15 +615,15 @@ The remote computer may require local input in order to continue.</source>
     </message>
     <message>
         <source>Thank you for using Palomirastevin.</source>
-        <translation type="unfinished"></translation>
+        <translation>شكرًا لاستخدامك Palomirastevin.</translation>
     </message>
     <message>
         <source>Unable to connect to the Proxy. Channel has been terminated.</source>
-        <translation type="unfinished"></translation>
+        <translation>يتعذّر الاتصال بالوكيل. تم إنهاء القناة.</translation>
     </message>
     <message>
         <source>The Proxy is unable to connect to the server. Channel has been terminated.</source>
-        <translation type="unfinished"></translation>
+        <translation>يتعذّر على الوكيل الاتصال بالخادم. تم إنهاء القناة.</translation>
     </message>
 </context>
 <context>
@@ -619,7 +631,8 @@ The remote computer may require local input in order to continue.</source>
     <message>
         <source>Windows UAC is active.
 Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>التحكم في حساب المستخدم (UAC) في Windows نشط.
+يُرجى الانتظار...</translation>
     </message>
 </context>
 <context>
@@ -629,12 +642,12 @@ Please wait...</source>
         <translation>هل تريد الحصول على حساب خاص بك؟</translation>
     </message>
     <message>
-        <source>It&apos;s free!</source>
+        <source>It's free!</source>
         <translation>إنه مجاني!</translation>
     </message>
     <message>
         <source>Just enter your name and email address and then hit the OK button, and we will create a free account for you right away. We will send you an email with your account details.</source>
-        <translation>ما عليك سوى إدخال اسمك وعنوان بريدك الإلكتروني ثم النقر على زر &quot;موافق&quot;، وسننشئ لك حسابًا مجانيًا على الفور. وسنرسل إليك رسالة بريد إلكتروني تتضمن تفاصيل حسابك.</translation>
+        <translation>ما عليك سوى إدخال اسمك وعنوان بريدك الإلكتروني ثم النقر على زر "موافق"، وسننشئ لك حسابًا مجانيًا على الفور. وسنرسل إليك رسالة بريد إلكتروني تتضمن تفاصيل حسابك.</translation>
     </message>
     <message>
         <source>First Name</source>
@@ -779,8 +792,8 @@ Do you accept?</source>
         <translation>لا</translation>
     </message>
     <message>
-        <source>Before you accept by clicking &quot;Yes&quot;, please close all confidential windows.</source>
-        <translation>قبل الموافقة بالنقر على &quot;نعم&quot;، يُرجى إغلاق جميع النوافذ السرية.</translation>
+        <source>Before you accept by clicking "Yes", please close all confidential windows.</source>
+        <translation>قبل الموافقة بالنقر على "نعم"، يُرجى إغلاق جميع النوافذ السرية.</translation>
     </message>
     <message>
         <source>Application Selection</source>
@@ -840,16 +853,16 @@ If you use a personal firewall software on your computer, please ensure that [ap
 &lt;br&gt;&lt;br&gt;
 If you need instructions on how to enable [app_name] in your personal firewall, please visit the following website:
 &lt;br&gt;&lt;br&gt;
-&lt;a href=&quot;[url_firewalls]&quot;&gt;[url_firewalls]&lt;/a&gt;
+&lt;a href="[url_firewalls]"&gt;[url_firewalls]&lt;/a&gt;
 &lt;br&gt;&lt;br&gt;
-If you don&apos;t have a personal firewall, you probably work in a corporate network and [app_name] was not able to detect the proxy configuration automatically. In this case, please enter the proxy information manually.</source>
+If you don't have a personal firewall, you probably work in a corporate network and [app_name] was not able to detect the proxy configuration automatically. In this case, please enter the proxy information manually.</source>
         <translation>تعذّر على [app_name] الاتصال. يُرجى التحقق من اتصالك بالإنترنت.
 &lt;br&gt;&lt;br&gt;
 إذا كنت تستخدم برنامج جدار حماية شخصيًا على الكمبيوتر، فتأكد من تمكين [app_name] والسماح له بالاتصال بالإنترنت.
 &lt;br&gt;&lt;br&gt;
 للحصول على إرشادات حول كيفية تمكين [app_name] في جدار الحماية الشخصي، يُرجى زيارة موقع الويب التالي:
 &lt;br&gt;&lt;br&gt;
-&lt;a href=&quot;[url_firewalls]&quot;&gt;[url_firewalls]&lt;/a&gt;
+&lt;a href="[url_firewalls]"&gt;[url_firewalls]&lt;/a&gt;
 &lt;br&gt;&lt;br&gt;
 إذا لم يكن لديك جدار حماية شخصي، فمن المحتمل أنك تعمل في شبكة شركة وأن [app_name] لم يتمكن من اكتشاف إعدادات الوكيل تلقائيًا. في هذه الحالة، يُرجى إدخال معلومات الوكيل يدويًا.</translation>
     </message>
@@ -858,12 +871,12 @@ If you don&apos;t have a personal firewall, you probably work in a corporate net
 &lt;br/&gt;&lt;br/&gt;
 If you are still unable to connect, please search for a solution in the Support section on our website or contact the [app_name] Support Team.
 &lt;br/&gt;&lt;br/&gt;
-&lt;a href=&quot;[url_help]&quot;&gt;[url_help]&lt;/a&gt;</source>
+&lt;a href="[url_help]"&gt;[url_help]&lt;/a&gt;</source>
         <translation>إذا كنت لا تعرف معلومات الوكيل لشبكة شركتك، فيُرجى الاتصال بمسؤول النظام أو مكتب الدعم الفني.
 &lt;br/&gt;&lt;br/&gt;
 إذا استمر تعذّر الاتصال، فيُرجى البحث عن حل في قسم الدعم على موقعنا أو الاتصال بفريق دعم [app_name].
 &lt;br/&gt;&lt;br/&gt;
-&lt;a href=&quot;[url_help]&quot;&gt;[url_help]&lt;/a&gt;</translation>
+&lt;a href="[url_help]"&gt;[url_help]&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Proxy Address</source>
@@ -983,35 +996,41 @@ If you are still unable to connect, please search for a solution in the Support 
     </message>
     <message numerus="yes">
         <source>... and %n more file(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>... ولا ملفات أخرى</numerusform>
+            <numerusform>... وملف آخر واحد</numerusform>
+            <numerusform>... وملفان آخران</numerusform>
+            <numerusform>... و%n ملفات أخرى</numerusform>
+            <numerusform>... و%n ملفًا آخر</numerusform>
+            <numerusform>... و%n ملف آخر</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 wants to transfer %n file(s) to your computer.
 The total size of all files is %2</source>
-        <extracomment>%1 is the sending participant&apos;s name, %2 the total size (e.g. &quot;1.4 MB&quot;)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <extracomment>%1 is the sending participant's name, %2 the total size (e.g. "1.4 MB")</extracomment>
+        <translation>
+            <numerusform>يريد %1 نقل %n ملف إلى جهاز الكمبيوتر.
+الحجم الإجمالي لكل الملفات هو %2</numerusform>
+            <numerusform>يريد %1 نقل ملف واحد إلى جهاز الكمبيوتر.
+الحجم الإجمالي هو %2</numerusform>
+            <numerusform>يريد %1 نقل ملفين إلى جهاز الكمبيوتر.
+الحجم الإجمالي لكل الملفات هو %2</numerusform>
+            <numerusform>يريد %1 نقل %n ملفات إلى جهاز الكمبيوتر.
+الحجم الإجمالي لكل الملفات هو %2</numerusform>
+            <numerusform>يريد %1 نقل %n ملفًا إلى جهاز الكمبيوتر.
+الحجم الإجمالي لكل الملفات هو %2</numerusform>
+            <numerusform>يريد %1 نقل %n ملف إلى جهاز الكمبيوتر.
+الحجم الإجمالي لكل الملفات هو %2</numerusform>
         </translation>
     </message>
 </context>
 <context>
     <name>velmio::FileTransferWidget</name>
     <message>
-        <source>To transfer files to participants, click the &quot;Add&quot; button, select the file(s) you wish to transfer, select the recipient(s) and then click &quot;Send&quot;.[newline][newline]</source>
+        <source>To transfer files to participants, click the "Add" button, select the file(s) you wish to transfer, select the recipient(s) and then click "Send".[newline][newline]</source>
         <extracomment>A help balloon. [newline] marks a line break; keep it as it stands.</extracomment>
-        <translation>لنقل الملفات إلى المشاركين، انقر على زر &quot;إضافة&quot;، وحدد الملفات التي تريد نقلها، وحدد المستلمين، ثم انقر على &quot;إرسال&quot;.[newline][newline]</translation>
+        <translation>لنقل الملفات إلى المشاركين، انقر على زر "إضافة"، وحدد الملفات التي تريد نقلها، وحدد المستلمين، ثم انقر على "إرسال".[newline][newline]</translation>
     </message>
     <message>
         <source>File Transfer</source>
@@ -1052,14 +1071,14 @@ The total size of all files is %2</source>
     <message>
         <source>Sending file: %1  %2%
 Total progress: %3%</source>
-        <extracomment>%1 the file&apos;s name, %2 the percent of that file sent, %3 the percent of all files</extracomment>
+        <extracomment>%1 the file's name, %2 the percent of that file sent, %3 the percent of all files</extracomment>
         <translation>جارٍ إرسال الملف: %1  %2%
 التقدم الإجمالي: %3%</translation>
     </message>
     <message>
         <source>Receiving file: %1 %2%
 Total progress: %3%</source>
-        <extracomment>%1 the file&apos;s name, %2 the percent of that file received, %3 the percent of all files</extracomment>
+        <extracomment>%1 the file's name, %2 the percent of that file received, %3 the percent of all files</extracomment>
         <translation>جارٍ استلام الملف: %1 %2%
 التقدم الإجمالي: %3%</translation>
     </message>
@@ -1163,15 +1182,15 @@ Total progress: %3%</source>
     <name>velmio::InfoDialog</name>
     <message>
         <source>To join your session, participants should open the Login URL in their browser, enter the session ID, the session password (only if you enabled one), and their name, and then click on the Join Session button. A few seconds later, the participants will see your screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>للانضمام إلى جلستك، يفتح المشاركون عنوان URL لتسجيل الدخول في المستعرض، ويُدخلون معرّف الجلسة وكلمة مرور الجلسة (فقط إذا قمت بتمكينها) وأسماءهم، ثم ينقرون على زر الانضمام إلى الجلسة. وبعد بضع ثوانٍ، سيرى المشاركون شاشتك.</translation>
     </message>
 </context>
 <context>
     <name>velmio::JUXInfoDialog</name>
     <message>
         <source>&amp;copy; 2009-2026 [app_name]</source>
-        <extracomment>The copyright line; [app_name] is the product&apos;s name (rich text: &amp;copy; is the sign).</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>The copyright line; [app_name] is the product's name (rich text: &amp;copy; is the sign).</extracomment>
+        <translation>&amp;copy; 2009-2026 [app_name]</translation>
     </message>
 </context>
 <context>
@@ -1509,7 +1528,7 @@ Please enter the name and password you use to connect to the Internet or log int
 <context>
     <name>velmio::SSTodayWidget</name>
     <message>
-        <source>Today&apos;s Scheduled Sessions</source>
+        <source>Today's Scheduled Sessions</source>
         <translation>جلسات اليوم المجدولة</translation>
     </message>
     <message>
@@ -1563,12 +1582,12 @@ Please enter the name and password you use to connect to the Internet or log int
     <message>
         <source>New</source>
         <extracomment>Creates a new scheduled session</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>جديدة</translation>
     </message>
     <message>
         <source>Start</source>
         <extracomment>Starts the selected scheduled session</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>بدء</translation>
     </message>
     <message>
         <source>Edit</source>
@@ -1580,43 +1599,43 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message numerus="yes">
         <source>%n minutes</source>
-        <extracomment>The minutes of a scheduled session&apos;s length</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <extracomment>The minutes of a scheduled session's length</extracomment>
+        <translation>
+            <numerusform>%n دقيقة</numerusform>
+            <numerusform>دقيقة واحدة</numerusform>
+            <numerusform>دقيقتان</numerusform>
+            <numerusform>%n دقائق</numerusform>
+            <numerusform>%n دقيقة</numerusform>
+            <numerusform>%n دقيقة</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hour</source>
-        <extracomment>The hours of a scheduled session&apos;s length (one hour; other counts use &quot;%n hours&quot;)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <extracomment>The hours of a scheduled session's length (one hour; other counts use "%n hours")</extracomment>
+        <translation>
+            <numerusform>%n ساعة</numerusform>
+            <numerusform>ساعة واحدة</numerusform>
+            <numerusform>ساعتان</numerusform>
+            <numerusform>%n ساعات</numerusform>
+            <numerusform>%n ساعة</numerusform>
+            <numerusform>%n ساعة</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hours</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ساعة</numerusform>
+            <numerusform>ساعة واحدة</numerusform>
+            <numerusform>ساعتان</numerusform>
+            <numerusform>%n ساعات</numerusform>
+            <numerusform>%n ساعة</numerusform>
+            <numerusform>%n ساعة</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <extracomment>A scheduled session&apos;s length: %1 the hours, %2 the minutes</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A scheduled session's length: %1 the hours, %2 the minutes</extracomment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -1649,7 +1668,7 @@ Please enter the name and password you use to connect to the Internet or log int
     <name>velmio::SessionInformationWidget</name>
     <message>
         <source>Tell your guests to go to the login URL and enter the 9-digit session ID or click on the following icon to invite participants:[newline][icon1].[newline][newline]To switch presenters, click on the drop-down menu and select the new presenter. To allow remote control, click on the drop-down menu and select the participant who will be able to control your keyboard and mouse.[newline][newline]The session control bar allows you to pause, record  and lock the session.[newline][newline]The main menu bar allows you to use additional features such as whiteboard, chat and file transfer.[newline]</source>
-        <extracomment>A help balloon. [newline] marks a line break and [icon1] the invitation button&apos;s picture; keep both as they stand.</extracomment>
+        <extracomment>A help balloon. [newline] marks a line break and [icon1] the invitation button's picture; keep both as they stand.</extracomment>
         <translation>اطلب من ضيوفك الانتقال إلى عنوان URL لتسجيل الدخول وإدخال معرّف الجلسة المكوّن من 9 أرقام، أو انقر على الأيقونة التالية لدعوة المشاركين:[newline][icon1].[newline][newline]لتبديل مقدّم العرض، انقر على القائمة المنسدلة وحدد مقدّم العرض الجديد. للسماح بالتحكم عن بُعد، انقر على القائمة المنسدلة وحدد المشارك الذي سيتمكن من التحكم في لوحة المفاتيح والماوس.[newline][newline]يتيح لك شريط التحكم في الجلسة إيقاف الجلسة مؤقتًا وتسجيلها وقفلها.[newline][newline]يتيح لك شريط القوائم الرئيسي استخدام ميزات إضافية مثل اللوح الأبيض والدردشة ونقل الملفات.[newline]</translation>
     </message>
     <message>
@@ -1715,7 +1734,7 @@ Please enter the name and password you use to connect to the Internet or log int
     <message>
         <source>Are you sure you want to disconnect 
  &lt;participant&gt;?</source>
-        <extracomment>&lt;participant&gt; is the participant&apos;s name.</extracomment>
+        <extracomment>&lt;participant&gt; is the participant's name.</extracomment>
         <translation>هل تريد بالتأكيد قطع اتصال 
  &lt;participant&gt;؟</translation>
     </message>
@@ -2319,37 +2338,37 @@ when the organizer starts the session.</source>
     </message>
     <message>
         <source>1 hour</source>
-        <extracomment>A session&apos;s planned length: exactly one hour.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A session's planned length: exactly one hour.</extracomment>
+        <translation>ساعة واحدة</translation>
     </message>
     <message numerus="yes">
         <source>%n hours</source>
-        <extracomment>A session&apos;s planned length in whole hours (two or more).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <extracomment>A session's planned length in whole hours (two or more).</extracomment>
+        <translation>
+            <numerusform>%n ساعة</numerusform>
+            <numerusform>ساعة واحدة</numerusform>
+            <numerusform>ساعتان</numerusform>
+            <numerusform>%n ساعات</numerusform>
+            <numerusform>%n ساعة</numerusform>
+            <numerusform>%n ساعة</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n min</source>
-        <extracomment>A session&apos;s planned length: minutes, alone or after the hours (&quot;1 hour 30 min&quot;).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <extracomment>A session's planned length: minutes, alone or after the hours ("1 hour 30 min").</extracomment>
+        <translation>
+            <numerusform>%n دقيقة</numerusform>
+            <numerusform>%n دقيقة</numerusform>
+            <numerusform>%n دقيقة</numerusform>
+            <numerusform>%n دقائق</numerusform>
+            <numerusform>%n دقيقة</numerusform>
+            <numerusform>%n دقيقة</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <extracomment>A session&apos;s planned length: %1 the hours (&quot;2 hours&quot;), %2 the minutes (&quot;30 min&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A session's planned length: %1 the hours ("2 hours"), %2 the minutes ("30 min").</extracomment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>

@@ -5,7 +5,7 @@
     <name>AppExitThread</name>
     <message>
         <source>Exiting...</source>
-        <translation>S&apos;està sortint...</translation>
+        <translation>S'està sortint...</translation>
     </message>
 </context>
 <context>
@@ -31,24 +31,24 @@
     <name>FileTransferRqDialog</name>
     <message>
         <source>bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>bytes</translation>
     </message>
     <message>
         <source>KB</source>
-        <translation type="unfinished"></translation>
+        <translation>kB</translation>
     </message>
     <message>
         <source>MB</source>
-        <translation type="unfinished"></translation>
+        <translation>MB</translation>
     </message>
     <message>
         <source>GB</source>
-        <translation type="unfinished"></translation>
+        <translation>GB</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <extracomment>A file size: %1 the number, %2 its unit (bytes, KB, MB or GB)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -63,13 +63,21 @@ Session ID: &lt;session_key&gt;
 &lt;pwd_line_beg&gt;Session Password: &lt;session_password&gt;
 &lt;pwd_line_end&gt;Session Login: &lt;url_session_login&gt;
 </source>
-        <extracomment>The invitation mail&apos;s body. Keep every &lt;token&gt; as it stands: &lt;app_name&gt; is the product, &lt;url_join_session&gt; the join link, &lt;session_key&gt; the session ID; the text between &lt;pwd_line_beg&gt; and &lt;pwd_line_end&gt; goes when the session has no password; the line with &lt;url_session_login&gt; goes without a login address.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>The invitation mail's body. Keep every &lt;token&gt; as it stands: &lt;app_name&gt; is the product, &lt;url_join_session&gt; the join link, &lt;session_key&gt; the session ID; the text between &lt;pwd_line_beg&gt; and &lt;pwd_line_end&gt; goes when the session has no password; the line with &lt;url_session_login&gt; goes without a login address.</extracomment>
+        <translation>Feu clic a l'enllaç següent per unir-vos a la meva sessió de &lt;app_name&gt; 
+
+&lt;url_join_session&gt;
+
+Quan se us demani, introduïu la informació de la sessió següent: 
+ID de sessió: &lt;session_key&gt;
+&lt;pwd_line_beg&gt;Contrasenya de la sessió: &lt;session_password&gt;
+&lt;pwd_line_end&gt;Inici de sessió: &lt;url_session_login&gt;
+</translation>
     </message>
     <message>
         <source>Join my &lt;app_name&gt; session</source>
-        <extracomment>The invitation mail&apos;s subject; &lt;app_name&gt; is the product&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>The invitation mail's subject; &lt;app_name&gt; is the product's name.</extracomment>
+        <translation>Uniu-vos a la meva sessió de &lt;app_name&gt;</translation>
     </message>
 </context>
 <context>
@@ -102,27 +110,31 @@ Session ID: &lt;session_key&gt;
     </message>
     <message>
         <source>The participant has joined the session.</source>
-        <translation>El participant s&apos;ha unit a la sessió.</translation>
+        <translation>El participant s'ha unit a la sessió.</translation>
     </message>
     <message>
         <source>&lt;viewer_name&gt;
 has joined the session.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;viewer_name&gt;
+s'ha unit a la sessió.</translation>
     </message>
     <message>
         <source>&lt;viewer_name&gt;
 has left the session.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;viewer_name&gt;
+ha sortit de la sessió.</translation>
     </message>
     <message>
         <source>&lt;presenter_name&gt;
 is now the presenter</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;presenter_name&gt;
+ara és el presentador</translation>
     </message>
     <message>
         <source>&lt;presenter_name&gt;
 is the presenter</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;presenter_name&gt;
+és el presentador</translation>
     </message>
     <message>
         <source>Session ended.</source>
@@ -130,7 +142,7 @@ is the presenter</source>
     </message>
     <message>
         <source>&lt;screen_name&gt; refused to become the presenter.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;screen_name&gt; ha rebutjat ser el presentador.</translation>
     </message>
 </context>
 <context>
@@ -144,26 +156,26 @@ is the presenter</source>
     <name>ProfileAnswers</name>
     <message>
         <source>Profile has been saved successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>El perfil s'ha desat correctament.</translation>
     </message>
     <message>
         <source>Unable to save the profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>No s'ha pogut desar el perfil.</translation>
     </message>
     <message>
         <source>Profile deleted successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>El perfil s'ha suprimit correctament.</translation>
     </message>
     <message>
         <source>Profile could not be deleted from the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>No s'ha pogut suprimir el perfil del servidor.</translation>
     </message>
 </context>
 <context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <extracomment>&quot;RTL&quot; for a language written from right to left, otherwise &quot;LTR&quot;.</extracomment>
+        <extracomment>"RTL" for a language written from right to left, otherwise "LTR".</extracomment>
         <translation>LTR</translation>
     </message>
 </context>
@@ -171,7 +183,7 @@ is the presenter</source>
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>
-        <translation>D&apos;acord</translation>
+        <translation>D'acord</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -179,19 +191,19 @@ is the presenter</source>
     </message>
     <message>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sí</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;No</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Tanca</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Obre</translation>
     </message>
     <message>
         <source>Save</source>
@@ -199,11 +211,11 @@ is the presenter</source>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplica</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda</translation>
     </message>
 </context>
 <context>
@@ -214,11 +226,11 @@ is the presenter</source>
     </message>
     <message>
         <source>Remote keyboard and mouse control has been disabled.</source>
-        <translation>S&apos;ha desactivat el control remot del teclat i el ratolí.</translation>
+        <translation>S'ha desactivat el control remot del teclat i el ratolí.</translation>
     </message>
     <message>
         <source>Remote keyboard and mouse control has been denied.</source>
-        <translation>S&apos;ha denegat el control remot del teclat i el ratolí.</translation>
+        <translation>S'ha denegat el control remot del teclat i el ratolí.</translation>
     </message>
     <message>
         <source>The participant refused to give you remote control.</source>
@@ -265,7 +277,7 @@ Premeu Ctrl + F12 per recuperar el control del teclat i el ratolí.</translation
     </message>
     <message>
         <source>n/a</source>
-        <extracomment>A key combination button that does nothing (not available) for this presenter&apos;s system</extracomment>
+        <extracomment>A key combination button that does nothing (not available) for this presenter's system</extracomment>
         <translation>n/d</translation>
     </message>
 </context>
@@ -315,64 +327,64 @@ Premeu Ctrl + F12 per recuperar el control del teclat i el ratolí.</translation
     <name>SessionErrorTexts</name>
     <message>
         <source>Authentication failed (incorrect username or password).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ha fallat l'autenticació (nom d'usuari o contrasenya incorrectes).</translation>
     </message>
     <message>
         <source>Account disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Compte desactivat.</translation>
     </message>
     <message>
         <source>The maximum number of concurrent sessions has been reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>S'ha assolit el nombre màxim de sessions simultànies.</translation>
     </message>
     <message>
         <source>Session ID is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>L'ID de sessió no està disponible.</translation>
     </message>
     <message>
         <source>The name you have used is too long.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nom que heu utilitzat és massa llarg.</translation>
     </message>
     <message>
         <source>Unsupported protocol version. Please use the latest version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Versió de protocol no compatible. Utilitzeu la versió més recent.</translation>
     </message>
     <message>
         <source>Session has not yet started.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sessió encara no ha començat.</translation>
     </message>
     <message>
         <source>The maximum number of participants has been reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>S'ha assolit el nombre màxim de participants.</translation>
     </message>
     <message>
         <source>Session has been locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sessió s'ha bloquejat.</translation>
     </message>
     <message>
         <source>&lt;app_name&gt; is unable to reconnect to the session. Please verify that you are connected to the Internet and join the meeting again.</source>
         <extracomment>&lt;app_name&gt; is replaced by the product name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;app_name&gt; no es pot tornar a connectar a la sessió. Comproveu que esteu connectat a Internet i torneu a unir-vos a la reunió.</translation>
     </message>
     <message>
         <source>Incorrect server request.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sol·licitud al servidor incorrecta.</translation>
     </message>
     <message>
         <source>Incorrect session ID. Please check and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de sessió incorrecte. Comproveu-lo i torneu-ho a provar.</translation>
     </message>
     <message>
         <source>Cannot start a session right now. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ara no es pot iniciar cap sessió. Torneu-ho a provar més tard.</translation>
     </message>
     <message>
         <source>Cannot start session.</source>
-        <translation type="unfinished"></translation>
+        <translation>No es pot iniciar la sessió.</translation>
     </message>
     <message>
         <source>Failed to join the session.</source>
-        <translation type="unfinished"></translation>
+        <translation>No s'ha pogut unir a la sessió.</translation>
     </message>
 </context>
 <context>
@@ -385,7 +397,7 @@ Premeu Ctrl + F12 per recuperar el control del teclat i el ratolí.</translation
     <message>
         <source>Failed to join the session.
 Unable to communicate with the server.</source>
-        <translation>No s&apos;ha pogut unir a la sessió.
+        <translation>No s'ha pogut unir a la sessió.
 No es pot comunicar amb el servidor.</translation>
     </message>
     <message>
@@ -396,25 +408,25 @@ El presentador us ha desconnectat.</translation>
     </message>
     <message>
         <source>Session started.</source>
-        <translation>S&apos;ha iniciat la sessió.</translation>
+        <translation>S'ha iniciat la sessió.</translation>
     </message>
     <message>
         <source>Session started.
 Currently recording the session.</source>
-        <translation>S&apos;ha iniciat la sessió.
-S&apos;està enregistrant la sessió.</translation>
+        <translation>S'ha iniciat la sessió.
+S'està enregistrant la sessió.</translation>
     </message>
     <message>
         <source>Please wait...
-You are unable to view the remote computer&apos;s screen.
+You are unable to view the remote computer's screen.
 The remote computer may require local input in order to continue.</source>
         <translation>Espereu...
-No es pot veure la pantalla de l&apos;ordinador remot.
-És possible que l&apos;ordinador remot necessiti una entrada local per continuar.</translation>
+No es pot veure la pantalla de l'ordinador remot.
+És possible que l'ordinador remot necessiti una entrada local per continuar.</translation>
     </message>
     <message>
         <source> - &lt;presenter_name&gt; / &lt;session_id&gt;</source>
-        <extracomment>Follows the product name in the viewer window&apos;s title.</extracomment>
+        <extracomment>Follows the product name in the viewer window's title.</extracomment>
         <translation> - &lt;presenter_name&gt; / &lt;session_id&gt;</translation>
     </message>
 </context>
@@ -426,11 +438,11 @@ No es pot veure la pantalla de l&apos;ordinador remot.
     </message>
     <message>
         <source>I agree</source>
-        <translation>Hi estic d&apos;acord</translation>
+        <translation>Hi estic d'acord</translation>
     </message>
     <message>
         <source>I do not agree</source>
-        <translation>No hi estic d&apos;acord</translation>
+        <translation>No hi estic d'acord</translation>
     </message>
     <message>
         <source>Faster please</source>
@@ -454,7 +466,7 @@ No es pot veure la pantalla de l&apos;ordinador remot.
     </message>
     <message>
         <source>I would like to say something</source>
-        <translation>M&apos;agradaria dir una cosa</translation>
+        <translation>M'agradaria dir una cosa</translation>
     </message>
     <message>
         <source>Absent</source>
@@ -500,7 +512,7 @@ No es pot veure la pantalla de l&apos;ordinador remot.
     </message>
     <message>
         <source>User name:</source>
-        <translation>Nom d&apos;usuari:</translation>
+        <translation>Nom d'usuari:</translation>
     </message>
     <message>
         <source>Password:</source>
@@ -563,39 +575,39 @@ No es pot veure la pantalla de l&apos;ordinador remot.
     <name>ViewerCommunicator</name>
     <message>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>S'està connectant...</translation>
     </message>
     <message>
         <source>Connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connectat.</translation>
     </message>
     <message>
         <source>Unable to connect to the serverl</source>
-        <translation type="unfinished"></translation>
+        <translation>No es pot connectar al servidor</translation>
     </message>
     <message>
         <source>Unable to communicate with the server. Channel has been terminated.</source>
-        <translation type="unfinished"></translation>
+        <translation>No es pot comunicar amb el servidor. S'ha tancat el canal.</translation>
     </message>
     <message>
         <source>Joining session...</source>
-        <translation type="unfinished"></translation>
+        <translation>S'està unint a la sessió...</translation>
     </message>
     <message>
         <source>Session joined.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unit a la sessió.</translation>
     </message>
     <message>
         <source>Failed to join the session.</source>
-        <translation type="unfinished"></translation>
+        <translation>No s'ha pogut unir a la sessió.</translation>
     </message>
     <message>
         <source>Requesting initial screen...</source>
-        <translation type="unfinished"></translation>
+        <translation>S'està sol·licitant la pantalla inicial...</translation>
     </message>
     <message>
         <source>PAUSE</source>
-        <translation type="unfinished"></translation>
+        <translation>PAUSA</translation>
     </message>
     <message>
         <source>The session has ended.</source>
@@ -603,15 +615,15 @@ No es pot veure la pantalla de l&apos;ordinador remot.
     </message>
     <message>
         <source>Thank you for using Palomirastevin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gràcies per utilitzar Palomirastevin.</translation>
     </message>
     <message>
         <source>Unable to connect to the Proxy. Channel has been terminated.</source>
-        <translation type="unfinished"></translation>
+        <translation>No es pot connectar al proxy. S'ha tancat el canal.</translation>
     </message>
     <message>
         <source>The Proxy is unable to connect to the server. Channel has been terminated.</source>
-        <translation type="unfinished"></translation>
+        <translation>El proxy no es pot connectar al servidor. S'ha tancat el canal.</translation>
     </message>
 </context>
 <context>
@@ -619,7 +631,8 @@ No es pot veure la pantalla de l&apos;ordinador remot.
     <message>
         <source>Windows UAC is active.
 Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>El Control de comptes d'usuari (UAC) de Windows és actiu.
+Espereu...</translation>
     </message>
 </context>
 <context>
@@ -629,12 +642,12 @@ Please wait...</source>
         <translation>Voleu obtenir un compte propi?</translation>
     </message>
     <message>
-        <source>It&apos;s free!</source>
+        <source>It's free!</source>
         <translation>És gratuït!</translation>
     </message>
     <message>
         <source>Just enter your name and email address and then hit the OK button, and we will create a free account for you right away. We will send you an email with your account details.</source>
-        <translation>Només cal que introduïu el vostre nom i l&apos;adreça electrònica i feu clic al botó D&apos;acord; us crearem un compte gratuït immediatament. Us enviarem un correu electrònic amb les dades del compte.</translation>
+        <translation>Només cal que introduïu el vostre nom i l'adreça electrònica i feu clic al botó D'acord; us crearem un compte gratuït immediatament. Us enviarem un correu electrònic amb les dades del compte.</translation>
     </message>
     <message>
         <source>First Name</source>
@@ -654,7 +667,7 @@ Please wait...</source>
     </message>
     <message>
         <source>OK</source>
-        <translation>D&apos;acord</translation>
+        <translation>D'acord</translation>
     </message>
     <message>
         <source>Please enter your first name.</source>
@@ -684,18 +697,18 @@ Comproveu el vostre correu electrònic.</translation>
     </message>
     <message>
         <source>The specified email address is already in use.</source>
-        <translation>L&apos;adreça electrònica indicada ja està en ús.</translation>
+        <translation>L'adreça electrònica indicada ja està en ús.</translation>
     </message>
     <message>
         <source>Failed to create new account.</source>
-        <translation>No s&apos;ha pogut crear el compte nou.</translation>
+        <translation>No s'ha pogut crear el compte nou.</translation>
     </message>
 </context>
 <context>
     <name>velmio::ApplicationSelectionPanel</name>
     <message>
         <source>Application Selection</source>
-        <translation>Selecció d&apos;aplicacions</translation>
+        <translation>Selecció d'aplicacions</translation>
     </message>
 </context>
 <context>
@@ -703,7 +716,7 @@ Comproveu el vostre correu electrònic.</translation>
     <message>
         <source>With the application selection feature, you can select which application windows you would like to show or hide.[newline][newline]Simply uncheck the application windows that you would like to hide. [newline][newline]The preview window will show exactly how your participants will see your screen.[newline][newline]</source>
         <extracomment>A help balloon. [newline] marks a line break; keep it as it stands.</extracomment>
-        <translation>Amb la selecció d&apos;aplicacions podeu triar quines finestres d&apos;aplicació voleu mostrar o amagar.[newline][newline]Només cal que desmarqueu les finestres d&apos;aplicació que vulgueu amagar. [newline][newline]La finestra de previsualització mostra exactament com veuran la pantalla els participants.[newline][newline]</translation>
+        <translation>Amb la selecció d'aplicacions podeu triar quines finestres d'aplicació voleu mostrar o amagar.[newline][newline]Només cal que desmarqueu les finestres d'aplicació que vulgueu amagar. [newline][newline]La finestra de previsualització mostra exactament com veuran la pantalla els participants.[newline][newline]</translation>
     </message>
     <message>
         <source>Monitor %1</source>
@@ -723,7 +736,7 @@ Comproveu el vostre correu electrònic.</translation>
     </message>
     <message>
         <source>Application Selection</source>
-        <translation>Selecció d&apos;aplicacions</translation>
+        <translation>Selecció d'aplicacions</translation>
     </message>
 </context>
 <context>
@@ -738,7 +751,7 @@ Voleu actualitzar ara?</translation>
         <source>There is a new version available! It contains important new features that require an update.
 [app_name] will quit if you cancel the update.</source>
         <translation>Hi ha una versió nova disponible! Conté funcions noves importants que requereixen una actualització.
-[app_name] es tancarà si cancel·leu l&apos;actualització.</translation>
+[app_name] es tancarà si cancel·leu l'actualització.</translation>
     </message>
     <message>
         <source>There is no new version available!</source>
@@ -749,7 +762,7 @@ Voleu actualitzar ara?</translation>
     <name>velmio::BalloonTooltip</name>
     <message>
         <source>Show this balloon help tip.</source>
-        <translation>Mostra aquest globus d&apos;ajuda.</translation>
+        <translation>Mostra aquest globus d'ajuda.</translation>
     </message>
 </context>
 <context>
@@ -779,12 +792,12 @@ Hi accepteu?</translation>
         <translation>No</translation>
     </message>
     <message>
-        <source>Before you accept by clicking &quot;Yes&quot;, please close all confidential windows.</source>
-        <translation>Abans d&apos;acceptar fent clic a «Sí», tanqueu totes les finestres confidencials.</translation>
+        <source>Before you accept by clicking "Yes", please close all confidential windows.</source>
+        <translation>Abans d'acceptar fent clic a «Sí», tanqueu totes les finestres confidencials.</translation>
     </message>
     <message>
         <source>Application Selection</source>
-        <translation>Selecció d&apos;aplicacions</translation>
+        <translation>Selecció d'aplicacions</translation>
     </message>
 </context>
 <context>
@@ -828,7 +841,7 @@ Hi accepteu?</translation>
     <name>velmio::CompanyLogoPanel</name>
     <message>
         <source>Company logo</source>
-        <translation>Logotip de l&apos;empresa</translation>
+        <translation>Logotip de l'empresa</translation>
     </message>
 </context>
 <context>
@@ -840,16 +853,16 @@ If you use a personal firewall software on your computer, please ensure that [ap
 &lt;br&gt;&lt;br&gt;
 If you need instructions on how to enable [app_name] in your personal firewall, please visit the following website:
 &lt;br&gt;&lt;br&gt;
-&lt;a href=&quot;[url_firewalls]&quot;&gt;[url_firewalls]&lt;/a&gt;
+&lt;a href="[url_firewalls]"&gt;[url_firewalls]&lt;/a&gt;
 &lt;br&gt;&lt;br&gt;
-If you don&apos;t have a personal firewall, you probably work in a corporate network and [app_name] was not able to detect the proxy configuration automatically. In this case, please enter the proxy information manually.</source>
-        <translation>[app_name] no s&apos;ha pogut connectar. Comproveu que esteu connectat a Internet.
+If you don't have a personal firewall, you probably work in a corporate network and [app_name] was not able to detect the proxy configuration automatically. In this case, please enter the proxy information manually.</source>
+        <translation>[app_name] no s'ha pogut connectar. Comproveu que esteu connectat a Internet.
 &lt;br&gt;&lt;br&gt;
-Si feu servir un tallafoc personal a l&apos;ordinador, assegureu-vos que [app_name] està habilitat i té permís per connectar-se a Internet.
+Si feu servir un tallafoc personal a l'ordinador, assegureu-vos que [app_name] està habilitat i té permís per connectar-se a Internet.
 &lt;br&gt;&lt;br&gt;
 Si necessiteu instruccions per habilitar [app_name] al tallafoc personal, visiteu el lloc web següent:
 &lt;br&gt;&lt;br&gt;
-&lt;a href=&quot;[url_firewalls]&quot;&gt;[url_firewalls]&lt;/a&gt;
+&lt;a href="[url_firewalls]"&gt;[url_firewalls]&lt;/a&gt;
 &lt;br&gt;&lt;br&gt;
 Si no teniu cap tallafoc personal, probablement treballeu en una xarxa corporativa i [app_name] no ha pogut detectar automàticament la configuració del proxy. En aquest cas, introduïu manualment la informació del proxy.</translation>
     </message>
@@ -858,12 +871,12 @@ Si no teniu cap tallafoc personal, probablement treballeu en una xarxa corporati
 &lt;br/&gt;&lt;br/&gt;
 If you are still unable to connect, please search for a solution in the Support section on our website or contact the [app_name] Support Team.
 &lt;br/&gt;&lt;br/&gt;
-&lt;a href=&quot;[url_help]&quot;&gt;[url_help]&lt;/a&gt;</source>
-        <translation>Si no coneixeu la informació del proxy de la vostra xarxa corporativa, poseu-vos en contacte amb l&apos;administrador del sistema o el servei d&apos;assistència informàtica.
+&lt;a href="[url_help]"&gt;[url_help]&lt;/a&gt;</source>
+        <translation>Si no coneixeu la informació del proxy de la vostra xarxa corporativa, poseu-vos en contacte amb l'administrador del sistema o el servei d'assistència informàtica.
 &lt;br/&gt;&lt;br/&gt;
-Si encara no us podeu connectar, cerqueu una solució a la secció d&apos;Assistència del nostre lloc web o poseu-vos en contacte amb l&apos;equip d&apos;assistència de [app_name].
+Si encara no us podeu connectar, cerqueu una solució a la secció d'Assistència del nostre lloc web o poseu-vos en contacte amb l'equip d'assistència de [app_name].
 &lt;br/&gt;&lt;br/&gt;
-&lt;a href=&quot;[url_help]&quot;&gt;[url_help]&lt;/a&gt;</translation>
+&lt;a href="[url_help]"&gt;[url_help]&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Proxy Address</source>
@@ -879,7 +892,7 @@ Si encara no us podeu connectar, cerqueu una solució a la secció d&apos;Assist
     </message>
     <message>
         <source>OK</source>
-        <translation>D&apos;acord</translation>
+        <translation>D'acord</translation>
     </message>
     <message>
         <source>Please enter a proxy port from 1 to 65535.</source>
@@ -971,7 +984,7 @@ Si encara no us podeu connectar, cerqueu una solució a la secció d&apos;Assist
     </message>
     <message>
         <source>The folder could not be created. Please choose another folder.</source>
-        <translation>No s&apos;ha pogut crear la carpeta. Trieu-ne una altra.</translation>
+        <translation>No s'ha pogut crear la carpeta. Trieu-ne una altra.</translation>
     </message>
     <message>
         <source>A participant</source>
@@ -983,25 +996,27 @@ Si encara no us podeu connectar, cerqueu una solució a la secció d&apos;Assist
     </message>
     <message numerus="yes">
         <source>... and %n more file(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>... i %n fitxer més</numerusform>
+            <numerusform>... i %n fitxers més</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 wants to transfer %n file(s) to your computer.
 The total size of all files is %2</source>
-        <extracomment>%1 is the sending participant&apos;s name, %2 the total size (e.g. &quot;1.4 MB&quot;)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <extracomment>%1 is the sending participant's name, %2 the total size (e.g. "1.4 MB")</extracomment>
+        <translation>
+            <numerusform>%1 vol transferir %n fitxer al vostre ordinador.
+La mida total és %2</numerusform>
+            <numerusform>%1 vol transferir %n fitxers al vostre ordinador.
+La mida total de tots els fitxers és %2</numerusform>
         </translation>
     </message>
 </context>
 <context>
     <name>velmio::FileTransferWidget</name>
     <message>
-        <source>To transfer files to participants, click the &quot;Add&quot; button, select the file(s) you wish to transfer, select the recipient(s) and then click &quot;Send&quot;.[newline][newline]</source>
+        <source>To transfer files to participants, click the "Add" button, select the file(s) you wish to transfer, select the recipient(s) and then click "Send".[newline][newline]</source>
         <extracomment>A help balloon. [newline] marks a line break; keep it as it stands.</extracomment>
         <translation>Per transferir fitxers als participants, feu clic a «Afegeix», seleccioneu els fitxers que voleu transferir i els destinataris i, a continuació, feu clic a «Envia».[newline][newline]</translation>
     </message>
@@ -1044,15 +1059,15 @@ The total size of all files is %2</source>
     <message>
         <source>Sending file: %1  %2%
 Total progress: %3%</source>
-        <extracomment>%1 the file&apos;s name, %2 the percent of that file sent, %3 the percent of all files</extracomment>
-        <translation>S&apos;està enviant el fitxer: %1  %2%
+        <extracomment>%1 the file's name, %2 the percent of that file sent, %3 the percent of all files</extracomment>
+        <translation>S'està enviant el fitxer: %1  %2%
 Progrés total: %3%</translation>
     </message>
     <message>
         <source>Receiving file: %1 %2%
 Total progress: %3%</source>
-        <extracomment>%1 the file&apos;s name, %2 the percent of that file received, %3 the percent of all files</extracomment>
-        <translation>S&apos;està rebent el fitxer: %1 %2%
+        <extracomment>%1 the file's name, %2 the percent of that file received, %3 the percent of all files</extracomment>
+        <translation>S'està rebent el fitxer: %1 %2%
 Progrés total: %3%</translation>
     </message>
 </context>
@@ -1155,39 +1170,39 @@ Progrés total: %3%</translation>
     <name>velmio::InfoDialog</name>
     <message>
         <source>To join your session, participants should open the Login URL in their browser, enter the session ID, the session password (only if you enabled one), and their name, and then click on the Join Session button. A few seconds later, the participants will see your screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Per unir-se a la vostra sessió, els participants han d'obrir l'URL d'inici de sessió al navegador, introduir l'ID de sessió, la contrasenya de la sessió (només si n'heu activat una) i el seu nom, i fer clic al botó Uneix-te a la sessió. Al cap d'uns segons, els participants veuran la vostra pantalla.</translation>
     </message>
 </context>
 <context>
     <name>velmio::JUXInfoDialog</name>
     <message>
         <source>&amp;copy; 2009-2026 [app_name]</source>
-        <extracomment>The copyright line; [app_name] is the product&apos;s name (rich text: &amp;copy; is the sign).</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>The copyright line; [app_name] is the product's name (rich text: &amp;copy; is the sign).</extracomment>
+        <translation>&amp;copy; 2009-2026 [app_name]</translation>
     </message>
 </context>
 <context>
     <name>velmio::JUXTray</name>
     <message>
         <source>Connection with the server has been lost. Trying to restore it.</source>
-        <translation>S&apos;ha perdut la connexió amb el servidor. S&apos;està intentant restablir-la.</translation>
+        <translation>S'ha perdut la connexió amb el servidor. S'està intentant restablir-la.</translation>
     </message>
     <message>
         <source>Session will expire in
 10 minutes.</source>
-        <translation>La sessió caducarà d&apos;aquí a
+        <translation>La sessió caducarà d'aquí a
 10 minuts.</translation>
     </message>
     <message>
         <source>Session will expire in
 5 minutes.</source>
-        <translation>La sessió caducarà d&apos;aquí a
+        <translation>La sessió caducarà d'aquí a
 5 minuts.</translation>
     </message>
     <message>
         <source>Session will expire in
 one minute.</source>
-        <translation>La sessió caducarà d&apos;aquí a
+        <translation>La sessió caducarà d'aquí a
 un minut.</translation>
     </message>
 </context>
@@ -1195,11 +1210,11 @@ un minut.</translation>
     <name>velmio::JoinConnectingWidget</name>
     <message>
         <source>Awaiting presenter...</source>
-        <translation>S&apos;està esperant el presentador...</translation>
+        <translation>S'està esperant el presentador...</translation>
     </message>
     <message>
         <source>Connecting to the session...</source>
-        <translation>S&apos;està connectant a la sessió...</translation>
+        <translation>S'està connectant a la sessió...</translation>
     </message>
     <message>
         <source>Join Session</source>
@@ -1217,7 +1232,7 @@ un minut.</translation>
     <name>velmio::JoinSessionWidget</name>
     <message>
         <source>To join a session, ask the organizer for the 9-digit session ID and enter it here.</source>
-        <translation>Per unir-vos a una sessió, demaneu a l&apos;organitzador l&apos;ID de sessió de 9 dígits i introduïu-lo aquí.</translation>
+        <translation>Per unir-vos a una sessió, demaneu a l'organitzador l'ID de sessió de 9 dígits i introduïu-lo aquí.</translation>
     </message>
     <message>
         <source>Join Session</source>
@@ -1236,7 +1251,7 @@ un minut.</translation>
     <name>velmio::MainWindow</name>
     <message>
         <source>Are you sure you want to exit the application?</source>
-        <translation>Segur que voleu sortir de l&apos;aplicació?</translation>
+        <translation>Segur que voleu sortir de l'aplicació?</translation>
     </message>
     <message>
         <source>Are you sure you want to quit the session?</source>
@@ -1247,11 +1262,11 @@ un minut.</translation>
     <name>velmio::OrganizerSwitchRequestDialog</name>
     <message>
         <source>Organizer is quitting the session</source>
-        <translation>L&apos;organitzador abandona la sessió</translation>
+        <translation>L'organitzador abandona la sessió</translation>
     </message>
     <message>
         <source>You are the session organizer. When you quit the session, you can end the session for all participants or switch the organizer role to somebody else.</source>
-        <translation>Sou l&apos;organitzador de la sessió. Quan abandoneu la sessió, podeu finalitzar-la per a tots els participants o passar el rol d&apos;organitzador a una altra persona.</translation>
+        <translation>Sou l'organitzador de la sessió. Quan abandoneu la sessió, podeu finalitzar-la per a tots els participants o passar el rol d'organitzador a una altra persona.</translation>
     </message>
     <message>
         <source>What do you want to do?</source>
@@ -1267,11 +1282,11 @@ un minut.</translation>
     </message>
     <message>
         <source>Switch organizer role to</source>
-        <translation>Passa el rol d&apos;organitzador a</translation>
+        <translation>Passa el rol d'organitzador a</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation>D&apos;acord</translation>
+        <translation>D'acord</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1316,7 +1331,7 @@ un minut.</translation>
     <name>velmio::PresenterSwitchProgressDialog</name>
     <message>
         <source>Switching Presenter...</source>
-        <translation>S&apos;està canviant el presentador...</translation>
+        <translation>S'està canviant el presentador...</translation>
     </message>
 </context>
 <context>
@@ -1366,7 +1381,7 @@ Introduïu el nom i la contrasenya que feu servir per connectar-vos a Internet o
     </message>
     <message>
         <source>OK</source>
-        <translation>D&apos;acord</translation>
+        <translation>D'acord</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1374,7 +1389,7 @@ Introduïu el nom i la contrasenya que feu servir per connectar-vos a Internet o
     </message>
     <message>
         <source>The proxy user name, password and domain can hold Western European letters only. Please check what you typed.</source>
-        <translation>L&apos;usuari, la contrasenya i el domini del proxy només poden contenir lletres d&apos;Europa occidental. Comproveu el que heu escrit.</translation>
+        <translation>L'usuari, la contrasenya i el domini del proxy només poden contenir lletres d'Europa occidental. Comproveu el que heu escrit.</translation>
     </message>
 </context>
 <context>
@@ -1501,7 +1516,7 @@ Introduïu el nom i la contrasenya que feu servir per connectar-vos a Internet o
 <context>
     <name>velmio::SSTodayWidget</name>
     <message>
-        <source>Today&apos;s Scheduled Sessions</source>
+        <source>Today's Scheduled Sessions</source>
         <translation>Sessions programades per a avui</translation>
     </message>
     <message>
@@ -1513,7 +1528,7 @@ Introduïu el nom i la contrasenya que feu servir per connectar-vos a Internet o
     <name>velmio::SchedulerSessionsList</name>
     <message>
         <source>Loading...</source>
-        <translation>S&apos;està carregant...</translation>
+        <translation>S'està carregant...</translation>
     </message>
     <message>
         <source>There are no scheduled sessions.</source>
@@ -1538,11 +1553,11 @@ Introduïu el nom i la contrasenya que feu servir per connectar-vos a Internet o
     </message>
     <message>
         <source>Update failed because the session has been deleted.</source>
-        <translation>L&apos;actualització ha fallat perquè la sessió s&apos;ha suprimit.</translation>
+        <translation>L'actualització ha fallat perquè la sessió s'ha suprimit.</translation>
     </message>
     <message>
         <source>Update failed because the session is running at the moment.</source>
-        <translation>L&apos;actualització ha fallat perquè la sessió està en curs.</translation>
+        <translation>L'actualització ha fallat perquè la sessió està en curs.</translation>
     </message>
     <message>
         <source>Delete failed because the session is running at the moment.</source>
@@ -1555,12 +1570,12 @@ Introduïu el nom i la contrasenya que feu servir per connectar-vos a Internet o
     <message>
         <source>New</source>
         <extracomment>Creates a new scheduled session</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nova</translation>
     </message>
     <message>
         <source>Start</source>
         <extracomment>Starts the selected scheduled session</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Inicia</translation>
     </message>
     <message>
         <source>Edit</source>
@@ -1572,31 +1587,31 @@ Introduïu el nom i la contrasenya que feu servir per connectar-vos a Internet o
     </message>
     <message numerus="yes">
         <source>%n minutes</source>
-        <extracomment>The minutes of a scheduled session&apos;s length</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <extracomment>The minutes of a scheduled session's length</extracomment>
+        <translation>
+            <numerusform>%n minut</numerusform>
+            <numerusform>%n minuts</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hour</source>
-        <extracomment>The hours of a scheduled session&apos;s length (one hour; other counts use &quot;%n hours&quot;)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <extracomment>The hours of a scheduled session's length (one hour; other counts use "%n hours")</extracomment>
+        <translation>
+            <numerusform>%n hora</numerusform>
+            <numerusform>%n hores</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hours</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n hora</numerusform>
+            <numerusform>%n hores</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <extracomment>A scheduled session&apos;s length: %1 the hours, %2 the minutes</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A scheduled session's length: %1 the hours, %2 the minutes</extracomment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -1611,11 +1626,11 @@ Introduïu el nom i la contrasenya que feu servir per connectar-vos a Internet o
     </message>
     <message>
         <source>OK</source>
-        <translation>D&apos;acord</translation>
+        <translation>D'acord</translation>
     </message>
     <message>
         <source>Do you want to use [app_name] for yourself?&lt;br&gt;Click on the link to download the organizer software.</source>
-        <translation>Voleu fer servir [app_name] personalment?&lt;br&gt;Feu clic a l&apos;enllaç per baixar el programari d&apos;organitzador.</translation>
+        <translation>Voleu fer servir [app_name] personalment?&lt;br&gt;Feu clic a l'enllaç per baixar el programari d'organitzador.</translation>
     </message>
 </context>
 <context>
@@ -1629,8 +1644,8 @@ Introduïu el nom i la contrasenya que feu servir per connectar-vos a Internet o
     <name>velmio::SessionInformationWidget</name>
     <message>
         <source>Tell your guests to go to the login URL and enter the 9-digit session ID or click on the following icon to invite participants:[newline][icon1].[newline][newline]To switch presenters, click on the drop-down menu and select the new presenter. To allow remote control, click on the drop-down menu and select the participant who will be able to control your keyboard and mouse.[newline][newline]The session control bar allows you to pause, record  and lock the session.[newline][newline]The main menu bar allows you to use additional features such as whiteboard, chat and file transfer.[newline]</source>
-        <extracomment>A help balloon. [newline] marks a line break and [icon1] the invitation button&apos;s picture; keep both as they stand.</extracomment>
-        <translation>Digueu als convidats que vagin a l&apos;URL d&apos;accés i introdueixin l&apos;ID de sessió de 9 dígits, o feu clic a la icona següent per convidar participants:[newline][icon1].[newline][newline]Per canviar de presentador, feu clic al menú desplegable i seleccioneu el presentador nou. Per permetre el control remot, feu clic al menú desplegable i seleccioneu el participant que podrà controlar el vostre teclat i ratolí.[newline][newline]La barra de control de la sessió us permet posar en pausa, enregistrar i bloquejar la sessió.[newline][newline]La barra de menú principal us permet fer servir funcions addicionals com la pissarra, el xat i la transferència de fitxers.[newline]</translation>
+        <extracomment>A help balloon. [newline] marks a line break and [icon1] the invitation button's picture; keep both as they stand.</extracomment>
+        <translation>Digueu als convidats que vagin a l'URL d'accés i introdueixin l'ID de sessió de 9 dígits, o feu clic a la icona següent per convidar participants:[newline][icon1].[newline][newline]Per canviar de presentador, feu clic al menú desplegable i seleccioneu el presentador nou. Per permetre el control remot, feu clic al menú desplegable i seleccioneu el participant que podrà controlar el vostre teclat i ratolí.[newline][newline]La barra de control de la sessió us permet posar en pausa, enregistrar i bloquejar la sessió.[newline][newline]La barra de menú principal us permet fer servir funcions addicionals com la pissarra, el xat i la transferència de fitxers.[newline]</translation>
     </message>
     <message>
         <source>Participant List</source>
@@ -1658,7 +1673,7 @@ Introduïu el nom i la contrasenya que feu servir per connectar-vos a Internet o
     </message>
     <message>
         <source>Time left for first participant to join.</source>
-        <translation>Temps que queda perquè s&apos;uneixi el primer participant.</translation>
+        <translation>Temps que queda perquè s'uneixi el primer participant.</translation>
     </message>
     <message>
         <source>Rename</source>
@@ -1686,7 +1701,7 @@ Introduïu el nom i la contrasenya que feu servir per connectar-vos a Internet o
     </message>
     <message>
         <source>Copy/Paste Session ID</source>
-        <translation>Copia l&apos;ID de sessió</translation>
+        <translation>Copia l'ID de sessió</translation>
     </message>
     <message>
         <source>Enter new name</source>
@@ -1695,7 +1710,7 @@ Introduïu el nom i la contrasenya que feu servir per connectar-vos a Internet o
     <message>
         <source>Are you sure you want to disconnect 
  &lt;participant&gt;?</source>
-        <extracomment>&lt;participant&gt; is the participant&apos;s name.</extracomment>
+        <extracomment>&lt;participant&gt; is the participant's name.</extracomment>
         <translation>Segur que voleu desconnectar 
  &lt;participant&gt;?</translation>
     </message>
@@ -1750,7 +1765,7 @@ Introduïu el nom i la contrasenya que feu servir per connectar-vos a Internet o
     </message>
     <message>
         <source>Show balloon help tips</source>
-        <translation>Mostra els globus d&apos;ajuda</translation>
+        <translation>Mostra els globus d'ajuda</translation>
     </message>
     <message>
         <source>Create connection log</source>
@@ -1797,7 +1812,7 @@ Introduïu el nom i la contrasenya que feu servir per connectar-vos a Internet o
     </message>
     <message>
         <source>Picture Quality</source>
-        <translation>Qualitat d&apos;imatge</translation>
+        <translation>Qualitat d'imatge</translation>
     </message>
     <message>
         <source>Best speed</source>
@@ -1813,7 +1828,7 @@ Introduïu el nom i la contrasenya que feu servir per connectar-vos a Internet o
     </message>
     <message>
         <source>Disable Windows Aero Effect</source>
-        <translation>Desactiva l&apos;efecte Windows Aero</translation>
+        <translation>Desactiva l'efecte Windows Aero</translation>
     </message>
     <message>
         <source>Show panel always on top</source>
@@ -1825,7 +1840,7 @@ Introduïu el nom i la contrasenya que feu servir per connectar-vos a Internet o
     </message>
     <message>
         <source>Show balloon help tips</source>
-        <translation>Mostra els globus d&apos;ajuda</translation>
+        <translation>Mostra els globus d'ajuda</translation>
     </message>
     <message>
         <source>Create connection log</source>
@@ -1860,11 +1875,11 @@ Introduïu el nom i la contrasenya que feu servir per connectar-vos a Internet o
     </message>
     <message>
         <source>Start Recording</source>
-        <translation>Inicia l&apos;enregistrament</translation>
+        <translation>Inicia l'enregistrament</translation>
     </message>
     <message>
         <source>Stop Recording</source>
-        <translation>Atura l&apos;enregistrament</translation>
+        <translation>Atura l'enregistrament</translation>
     </message>
     <message>
         <source>Lock</source>
@@ -1900,7 +1915,7 @@ Introduïu el nom i la contrasenya que feu servir per connectar-vos a Internet o
     </message>
     <message>
         <source>Session Toolbar</source>
-        <translation>Barra d&apos;eines de la sessió</translation>
+        <translation>Barra d'eines de la sessió</translation>
     </message>
 </context>
 <context>
@@ -1933,7 +1948,7 @@ Introduïu el nom i la contrasenya que feu servir per connectar-vos a Internet o
     </message>
     <message>
         <source>Disable Windows Aero Effect</source>
-        <translation>Desactiva l&apos;efecte Windows Aero</translation>
+        <translation>Desactiva l'efecte Windows Aero</translation>
     </message>
     <message>
         <source>Show panel always on top</source>
@@ -1941,11 +1956,11 @@ Introduïu el nom i la contrasenya que feu servir per connectar-vos a Internet o
     </message>
     <message>
         <source>Start program at computer startup</source>
-        <translation>Inicia el programa en engegar l&apos;ordinador</translation>
+        <translation>Inicia el programa en engegar l'ordinador</translation>
     </message>
     <message>
         <source>Show balloon help tips</source>
-        <translation>Mostra els globus d&apos;ajuda</translation>
+        <translation>Mostra els globus d'ajuda</translation>
     </message>
     <message>
         <source>Create connection log</source>
@@ -2008,7 +2023,7 @@ is incorrect. Please verify the information you entered
 under Account Information.
 Alternatively, would you like to start a session now 
 with basic features using the built-in free account?</source>
-        <translation>El nom d&apos;usuari o la contrasenya que heu introduït 
+        <translation>El nom d'usuari o la contrasenya que heu introduït 
 no són correctes. Comproveu la informació introduïda
 a Informació del compte.
 O bé, voleu iniciar ara una sessió 
@@ -2102,7 +2117,7 @@ amb funcions bàsiques amb el compte gratuït integrat?</translation>
     </message>
     <message>
         <source>Application Selection</source>
-        <translation>Selecció d&apos;aplicacions</translation>
+        <translation>Selecció d'aplicacions</translation>
     </message>
     <message>
         <source>Whiteboard</source>
@@ -2154,7 +2169,7 @@ ID de sessió: &lt;session_id&gt;</translation>
     </message>
     <message>
         <source>&lt;app_name&gt; is reconnecting.</source>
-        <translation>&lt;app_name&gt; s&apos;està tornant a connectar.</translation>
+        <translation>&lt;app_name&gt; s'està tornant a connectar.</translation>
     </message>
     <message>
         <source>&lt;app_name&gt; is creating a session.</source>
@@ -2178,7 +2193,7 @@ Premeu Ctrl + F12 per recuperar el control del teclat i el ratolí.</translation
     </message>
     <message>
         <source>Switching presenter to &lt;viewer_name&gt;.</source>
-        <translation>S&apos;està canviant el presentador a &lt;viewer_name&gt;.</translation>
+        <translation>S'està canviant el presentador a &lt;viewer_name&gt;.</translation>
     </message>
 </context>
 <context>
@@ -2189,7 +2204,7 @@ Premeu Ctrl + F12 per recuperar el control del teclat i el ratolí.</translation
     </message>
     <message>
         <source>Updating...</source>
-        <translation>S&apos;està actualitzant...</translation>
+        <translation>S'està actualitzant...</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2197,15 +2212,15 @@ Premeu Ctrl + F12 per recuperar el control del teclat i el ratolí.</translation
     </message>
     <message>
         <source>Update failed!</source>
-        <translation>L&apos;actualització ha fallat!</translation>
+        <translation>L'actualització ha fallat!</translation>
     </message>
     <message>
         <source>The new version was saved to:
 %1
 Install it from there.</source>
-        <translation>La versió nova s&apos;ha desat a:
+        <translation>La versió nova s'ha desat a:
 %1
-Instal·leu-la des d&apos;allà.</translation>
+Instal·leu-la des d'allà.</translation>
     </message>
 </context>
 <context>
@@ -2213,7 +2228,7 @@ Instal·leu-la des d&apos;allà.</translation>
     <message>
         <source>The presenter has sent you the following link.
 Do you wish to open this link in your browser?</source>
-        <translation>El presentador us ha enviat l&apos;enllaç següent.
+        <translation>El presentador us ha enviat l'enllaç següent.
 Voleu obrir aquest enllaç al navegador?</translation>
     </message>
     <message>
@@ -2227,19 +2242,19 @@ Voleu obrir aquest enllaç al navegador?</translation>
     <message>
         <source>The presenter has sent you the following address.
 It is not a web page and is not opened.</source>
-        <translation>El presentador us ha enviat l&apos;adreça següent.
-No és una pàgina web i no s&apos;obrirà.</translation>
+        <translation>El presentador us ha enviat l'adreça següent.
+No és una pàgina web i no s'obrirà.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation>D&apos;acord</translation>
+        <translation>D'acord</translation>
     </message>
 </context>
 <context>
     <name>velmio::ViewerTextEdit</name>
     <message>
         <source>OK</source>
-        <translation>D&apos;acord</translation>
+        <translation>D'acord</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2250,7 +2265,7 @@ No és una pàgina web i no s&apos;obrirà.</translation>
     <name>velmio::WaitingDialog</name>
     <message>
         <source>Testing connection...</source>
-        <translation>S&apos;està provant la connexió...</translation>
+        <translation>S'està provant la connexió...</translation>
     </message>
 </context>
 <context>
@@ -2291,7 +2306,7 @@ No és una pàgina web i no s&apos;obrirà.</translation>
         <source>You will be connected automatically
 when the organizer starts the session.</source>
         <translation>Us connectareu automàticament
-quan l&apos;organitzador iniciï la sessió.</translation>
+quan l'organitzador iniciï la sessió.</translation>
     </message>
     <message>
         <source>Conference Call Information</source>
@@ -2299,29 +2314,29 @@ quan l&apos;organitzador iniciï la sessió.</translation>
     </message>
     <message>
         <source>1 hour</source>
-        <extracomment>A session&apos;s planned length: exactly one hour.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A session's planned length: exactly one hour.</extracomment>
+        <translation>1 hora</translation>
     </message>
     <message numerus="yes">
         <source>%n hours</source>
-        <extracomment>A session&apos;s planned length in whole hours (two or more).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <extracomment>A session's planned length in whole hours (two or more).</extracomment>
+        <translation>
+            <numerusform>%n hora</numerusform>
+            <numerusform>%n hores</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n min</source>
-        <extracomment>A session&apos;s planned length: minutes, alone or after the hours (&quot;1 hour 30 min&quot;).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <extracomment>A session's planned length: minutes, alone or after the hours ("1 hour 30 min").</extracomment>
+        <translation>
+            <numerusform>%n min</numerusform>
+            <numerusform>%n min</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <extracomment>A session&apos;s planned length: %1 the hours (&quot;2 hours&quot;), %2 the minutes (&quot;30 min&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A session's planned length: %1 the hours ("2 hours"), %2 the minutes ("30 min").</extracomment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>

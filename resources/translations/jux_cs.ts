@@ -31,24 +31,24 @@
     <name>FileTransferRqDialog</name>
     <message>
         <source>bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>bajtů</translation>
     </message>
     <message>
         <source>KB</source>
-        <translation type="unfinished"></translation>
+        <translation>kB</translation>
     </message>
     <message>
         <source>MB</source>
-        <translation type="unfinished"></translation>
+        <translation>MB</translation>
     </message>
     <message>
         <source>GB</source>
-        <translation type="unfinished"></translation>
+        <translation>GB</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <extracomment>A file size: %1 the number, %2 its unit (bytes, KB, MB or GB)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -63,13 +63,21 @@ Session ID: &lt;session_key&gt;
 &lt;pwd_line_beg&gt;Session Password: &lt;session_password&gt;
 &lt;pwd_line_end&gt;Session Login: &lt;url_session_login&gt;
 </source>
-        <extracomment>The invitation mail&apos;s body. Keep every &lt;token&gt; as it stands: &lt;app_name&gt; is the product, &lt;url_join_session&gt; the join link, &lt;session_key&gt; the session ID; the text between &lt;pwd_line_beg&gt; and &lt;pwd_line_end&gt; goes when the session has no password; the line with &lt;url_session_login&gt; goes without a login address.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>The invitation mail's body. Keep every &lt;token&gt; as it stands: &lt;app_name&gt; is the product, &lt;url_join_session&gt; the join link, &lt;session_key&gt; the session ID; the text between &lt;pwd_line_beg&gt; and &lt;pwd_line_end&gt; goes when the session has no password; the line with &lt;url_session_login&gt; goes without a login address.</extracomment>
+        <translation>Klikněte na odkaz níže a připojte se k mé relaci &lt;app_name&gt; 
+
+&lt;url_join_session&gt;
+
+Na vyžádání zadejte následující údaje o relaci: 
+ID relace: &lt;session_key&gt;
+&lt;pwd_line_beg&gt;Heslo relace: &lt;session_password&gt;
+&lt;pwd_line_end&gt;Přihlášení k relaci: &lt;url_session_login&gt;
+</translation>
     </message>
     <message>
         <source>Join my &lt;app_name&gt; session</source>
-        <extracomment>The invitation mail&apos;s subject; &lt;app_name&gt; is the product&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>The invitation mail's subject; &lt;app_name&gt; is the product's name.</extracomment>
+        <translation>Připojte se k mé relaci &lt;app_name&gt;</translation>
     </message>
 </context>
 <context>
@@ -107,22 +115,26 @@ Session ID: &lt;session_key&gt;
     <message>
         <source>&lt;viewer_name&gt;
 has joined the session.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;viewer_name&gt;
+se připojil(a) k relaci.</translation>
     </message>
     <message>
         <source>&lt;viewer_name&gt;
 has left the session.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;viewer_name&gt;
+opustil(a) relaci.</translation>
     </message>
     <message>
         <source>&lt;presenter_name&gt;
 is now the presenter</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;presenter_name&gt;
+je nyní prezentující</translation>
     </message>
     <message>
         <source>&lt;presenter_name&gt;
 is the presenter</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;presenter_name&gt;
+je prezentující</translation>
     </message>
     <message>
         <source>Session ended.</source>
@@ -130,7 +142,7 @@ is the presenter</source>
     </message>
     <message>
         <source>&lt;screen_name&gt; refused to become the presenter.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;screen_name&gt; odmítl(a) stát se prezentujícím.</translation>
     </message>
 </context>
 <context>
@@ -144,26 +156,26 @@ is the presenter</source>
     <name>ProfileAnswers</name>
     <message>
         <source>Profile has been saved successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil byl úspěšně uložen.</translation>
     </message>
     <message>
         <source>Unable to save the profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil nelze uložit.</translation>
     </message>
     <message>
         <source>Profile deleted successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil byl úspěšně odstraněn.</translation>
     </message>
     <message>
         <source>Profile could not be deleted from the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil nelze odstranit ze serveru.</translation>
     </message>
 </context>
 <context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <extracomment>&quot;RTL&quot; for a language written from right to left, otherwise &quot;LTR&quot;.</extracomment>
+        <extracomment>"RTL" for a language written from right to left, otherwise "LTR".</extracomment>
         <translation>LTR</translation>
     </message>
 </context>
@@ -179,19 +191,19 @@ is the presenter</source>
     </message>
     <message>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ano</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ne</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zavřít</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít</translation>
     </message>
     <message>
         <source>Save</source>
@@ -199,11 +211,11 @@ is the presenter</source>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Použít</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Nápověda</translation>
     </message>
 </context>
 <context>
@@ -265,7 +277,7 @@ Stisknutím Ctrl + F12 znovu získáte ovládání klávesnice a myši.</transla
     </message>
     <message>
         <source>n/a</source>
-        <extracomment>A key combination button that does nothing (not available) for this presenter&apos;s system</extracomment>
+        <extracomment>A key combination button that does nothing (not available) for this presenter's system</extracomment>
         <translation>N/A</translation>
     </message>
 </context>
@@ -315,64 +327,64 @@ Stisknutím Ctrl + F12 znovu získáte ovládání klávesnice a myši.</transla
     <name>SessionErrorTexts</name>
     <message>
         <source>Authentication failed (incorrect username or password).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ověření se nezdařilo (nesprávné uživatelské jméno nebo heslo).</translation>
     </message>
     <message>
         <source>Account disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Účet je zakázán.</translation>
     </message>
     <message>
         <source>The maximum number of concurrent sessions has been reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bylo dosaženo maximálního počtu souběžných relací.</translation>
     </message>
     <message>
         <source>Session ID is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>ID relace není k dispozici.</translation>
     </message>
     <message>
         <source>The name you have used is too long.</source>
-        <translation type="unfinished"></translation>
+        <translation>Použité jméno je příliš dlouhé.</translation>
     </message>
     <message>
         <source>Unsupported protocol version. Please use the latest version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepodporovaná verze protokolu. Použijte nejnovější verzi.</translation>
     </message>
     <message>
         <source>Session has not yet started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Relace ještě nezačala.</translation>
     </message>
     <message>
         <source>The maximum number of participants has been reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bylo dosaženo maximálního počtu účastníků.</translation>
     </message>
     <message>
         <source>Session has been locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Relace byla uzamčena.</translation>
     </message>
     <message>
         <source>&lt;app_name&gt; is unable to reconnect to the session. Please verify that you are connected to the Internet and join the meeting again.</source>
         <extracomment>&lt;app_name&gt; is replaced by the product name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;app_name&gt; se nemůže znovu připojit k relaci. Ověřte, že jste připojeni k internetu, a znovu se připojte ke schůzce.</translation>
     </message>
     <message>
         <source>Incorrect server request.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nesprávný požadavek na server.</translation>
     </message>
     <message>
         <source>Incorrect session ID. Please check and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nesprávné ID relace. Zkontrolujte je a zkuste to znovu.</translation>
     </message>
     <message>
         <source>Cannot start a session right now. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Relaci nyní nelze spustit. Zkuste to znovu později.</translation>
     </message>
     <message>
         <source>Cannot start session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Relaci nelze spustit.</translation>
     </message>
     <message>
         <source>Failed to join the session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Připojení k relaci se nezdařilo.</translation>
     </message>
 </context>
 <context>
@@ -406,7 +418,7 @@ Relace se nahrává.</translation>
     </message>
     <message>
         <source>Please wait...
-You are unable to view the remote computer&apos;s screen.
+You are unable to view the remote computer's screen.
 The remote computer may require local input in order to continue.</source>
         <translation>Čekejte prosím...
 Obrazovku vzdáleného počítače nelze zobrazit.
@@ -414,7 +426,7 @@ Vzdálený počítač možná vyžaduje místní vstup, aby mohl pokračovat.</t
     </message>
     <message>
         <source> - &lt;presenter_name&gt; / &lt;session_id&gt;</source>
-        <extracomment>Follows the product name in the viewer window&apos;s title.</extracomment>
+        <extracomment>Follows the product name in the viewer window's title.</extracomment>
         <translation> - &lt;presenter_name&gt; / &lt;session_id&gt;</translation>
     </message>
 </context>
@@ -563,39 +575,39 @@ Vzdálený počítač možná vyžaduje místní vstup, aby mohl pokračovat.</t
     <name>ViewerCommunicator</name>
     <message>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Připojování...</translation>
     </message>
     <message>
         <source>Connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Připojeno.</translation>
     </message>
     <message>
         <source>Unable to connect to the serverl</source>
-        <translation type="unfinished"></translation>
+        <translation>Nelze se připojit k serveru</translation>
     </message>
     <message>
         <source>Unable to communicate with the server. Channel has been terminated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nelze komunikovat se serverem. Kanál byl ukončen.</translation>
     </message>
     <message>
         <source>Joining session...</source>
-        <translation type="unfinished"></translation>
+        <translation>Připojování k relaci...</translation>
     </message>
     <message>
         <source>Session joined.</source>
-        <translation type="unfinished"></translation>
+        <translation>Připojeno k relaci.</translation>
     </message>
     <message>
         <source>Failed to join the session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Připojení k relaci se nezdařilo.</translation>
     </message>
     <message>
         <source>Requesting initial screen...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyžadování úvodní obrazovky...</translation>
     </message>
     <message>
         <source>PAUSE</source>
-        <translation type="unfinished"></translation>
+        <translation>POZASTAVENO</translation>
     </message>
     <message>
         <source>The session has ended.</source>
@@ -603,15 +615,15 @@ Vzdálený počítač možná vyžaduje místní vstup, aby mohl pokračovat.</t
     </message>
     <message>
         <source>Thank you for using Palomirastevin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Děkujeme, že používáte Palomirastevin.</translation>
     </message>
     <message>
         <source>Unable to connect to the Proxy. Channel has been terminated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nelze se připojit k proxy serveru. Kanál byl ukončen.</translation>
     </message>
     <message>
         <source>The Proxy is unable to connect to the server. Channel has been terminated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy server se nemůže připojit k serveru. Kanál byl ukončen.</translation>
     </message>
 </context>
 <context>
@@ -619,7 +631,8 @@ Vzdálený počítač možná vyžaduje místní vstup, aby mohl pokračovat.</t
     <message>
         <source>Windows UAC is active.
 Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Řízení uživatelských účtů (UAC) systému Windows je aktivní.
+Čekejte prosím...</translation>
     </message>
 </context>
 <context>
@@ -629,7 +642,7 @@ Please wait...</source>
         <translation>Chcete získat vlastní účet?</translation>
     </message>
     <message>
-        <source>It&apos;s free!</source>
+        <source>It's free!</source>
         <translation>Je zdarma!</translation>
     </message>
     <message>
@@ -779,7 +792,7 @@ Přijímáte?</translation>
         <translation>Ne</translation>
     </message>
     <message>
-        <source>Before you accept by clicking &quot;Yes&quot;, please close all confidential windows.</source>
+        <source>Before you accept by clicking "Yes", please close all confidential windows.</source>
         <translation>Než přijmete kliknutím na „Ano“, zavřete všechna důvěrná okna.</translation>
     </message>
     <message>
@@ -840,16 +853,16 @@ If you use a personal firewall software on your computer, please ensure that [ap
 &lt;br&gt;&lt;br&gt;
 If you need instructions on how to enable [app_name] in your personal firewall, please visit the following website:
 &lt;br&gt;&lt;br&gt;
-&lt;a href=&quot;[url_firewalls]&quot;&gt;[url_firewalls]&lt;/a&gt;
+&lt;a href="[url_firewalls]"&gt;[url_firewalls]&lt;/a&gt;
 &lt;br&gt;&lt;br&gt;
-If you don&apos;t have a personal firewall, you probably work in a corporate network and [app_name] was not able to detect the proxy configuration automatically. In this case, please enter the proxy information manually.</source>
+If you don't have a personal firewall, you probably work in a corporate network and [app_name] was not able to detect the proxy configuration automatically. In this case, please enter the proxy information manually.</source>
         <translation>[app_name] se nemohl připojit. Ověřte, zda jste připojeni k internetu.
 &lt;br&gt;&lt;br&gt;
 Pokud v počítači používáte osobní firewall, ujistěte se, že má [app_name] povoleno připojení k internetu.
 &lt;br&gt;&lt;br&gt;
 Pokyny, jak povolit [app_name] v osobním firewallu, najdete na tomto webu:
 &lt;br&gt;&lt;br&gt;
-&lt;a href=&quot;[url_firewalls]&quot;&gt;[url_firewalls]&lt;/a&gt;
+&lt;a href="[url_firewalls]"&gt;[url_firewalls]&lt;/a&gt;
 &lt;br&gt;&lt;br&gt;
 Pokud osobní firewall nemáte, pracujete pravděpodobně ve firemní síti a [app_name] nedokázal automaticky zjistit nastavení proxy serveru. V takovém případě zadejte údaje o proxy serveru ručně.</translation>
     </message>
@@ -858,12 +871,12 @@ Pokud osobní firewall nemáte, pracujete pravděpodobně ve firemní síti a [a
 &lt;br/&gt;&lt;br/&gt;
 If you are still unable to connect, please search for a solution in the Support section on our website or contact the [app_name] Support Team.
 &lt;br/&gt;&lt;br/&gt;
-&lt;a href=&quot;[url_help]&quot;&gt;[url_help]&lt;/a&gt;</source>
+&lt;a href="[url_help]"&gt;[url_help]&lt;/a&gt;</source>
         <translation>Pokud údaje o proxy serveru firemní sítě neznáte, obraťte se na správce systému nebo technickou podporu IT.
 &lt;br/&gt;&lt;br/&gt;
 Pokud se stále nemůžete připojit, vyhledejte řešení v sekci Podpora na našem webu nebo kontaktujte tým podpory [app_name].
 &lt;br/&gt;&lt;br/&gt;
-&lt;a href=&quot;[url_help]&quot;&gt;[url_help]&lt;/a&gt;</translation>
+&lt;a href="[url_help]"&gt;[url_help]&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Proxy Address</source>
@@ -983,27 +996,30 @@ Pokud se stále nemůžete připojit, vyhledejte řešení v sekci Podpora na na
     </message>
     <message numerus="yes">
         <source>... and %n more file(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>... a %n další soubor</numerusform>
+            <numerusform>... a %n další soubory</numerusform>
+            <numerusform>... a %n dalších souborů</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 wants to transfer %n file(s) to your computer.
 The total size of all files is %2</source>
-        <extracomment>%1 is the sending participant&apos;s name, %2 the total size (e.g. &quot;1.4 MB&quot;)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <extracomment>%1 is the sending participant's name, %2 the total size (e.g. "1.4 MB")</extracomment>
+        <translation>
+            <numerusform>%1 chce do vašeho počítače přenést %n soubor.
+Celková velikost je %2</numerusform>
+            <numerusform>%1 chce do vašeho počítače přenést %n soubory.
+Celková velikost všech souborů je %2</numerusform>
+            <numerusform>%1 chce do vašeho počítače přenést %n souborů.
+Celková velikost všech souborů je %2</numerusform>
         </translation>
     </message>
 </context>
 <context>
     <name>velmio::FileTransferWidget</name>
     <message>
-        <source>To transfer files to participants, click the &quot;Add&quot; button, select the file(s) you wish to transfer, select the recipient(s) and then click &quot;Send&quot;.[newline][newline]</source>
+        <source>To transfer files to participants, click the "Add" button, select the file(s) you wish to transfer, select the recipient(s) and then click "Send".[newline][newline]</source>
         <extracomment>A help balloon. [newline] marks a line break; keep it as it stands.</extracomment>
         <translation>Chcete-li přenést soubory účastníkům, klikněte na tlačítko „Přidat“, vyberte soubory k přenosu, vyberte příjemce a klikněte na „Odeslat“.[newline][newline]</translation>
     </message>
@@ -1046,14 +1062,14 @@ The total size of all files is %2</source>
     <message>
         <source>Sending file: %1  %2%
 Total progress: %3%</source>
-        <extracomment>%1 the file&apos;s name, %2 the percent of that file sent, %3 the percent of all files</extracomment>
+        <extracomment>%1 the file's name, %2 the percent of that file sent, %3 the percent of all files</extracomment>
         <translation>Odesílání souboru: %1  %2%
 Celkový průběh: %3%</translation>
     </message>
     <message>
         <source>Receiving file: %1 %2%
 Total progress: %3%</source>
-        <extracomment>%1 the file&apos;s name, %2 the percent of that file received, %3 the percent of all files</extracomment>
+        <extracomment>%1 the file's name, %2 the percent of that file received, %3 the percent of all files</extracomment>
         <translation>Přijímání souboru: %1 %2%
 Celkový průběh: %3%</translation>
     </message>
@@ -1157,15 +1173,15 @@ Celkový průběh: %3%</translation>
     <name>velmio::InfoDialog</name>
     <message>
         <source>To join your session, participants should open the Login URL in their browser, enter the session ID, the session password (only if you enabled one), and their name, and then click on the Join Session button. A few seconds later, the participants will see your screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chcete-li, aby se účastníci připojili k vaší relaci, musí v prohlížeči otevřít přihlašovací adresu URL, zadat ID relace, heslo relace (pouze pokud jste je nastavili) a své jméno a poté kliknout na tlačítko Připojit se k relaci. Za několik sekund uvidí vaši obrazovku.</translation>
     </message>
 </context>
 <context>
     <name>velmio::JUXInfoDialog</name>
     <message>
         <source>&amp;copy; 2009-2026 [app_name]</source>
-        <extracomment>The copyright line; [app_name] is the product&apos;s name (rich text: &amp;copy; is the sign).</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>The copyright line; [app_name] is the product's name (rich text: &amp;copy; is the sign).</extracomment>
+        <translation>&amp;copy; 2009-2026 [app_name]</translation>
     </message>
 </context>
 <context>
@@ -1503,7 +1519,7 @@ Zadejte jméno a heslo, které používáte k připojení k internetu nebo k př
 <context>
     <name>velmio::SSTodayWidget</name>
     <message>
-        <source>Today&apos;s Scheduled Sessions</source>
+        <source>Today's Scheduled Sessions</source>
         <translation>Dnešní naplánované relace</translation>
     </message>
     <message>
@@ -1557,12 +1573,12 @@ Zadejte jméno a heslo, které používáte k připojení k internetu nebo k př
     <message>
         <source>New</source>
         <extracomment>Creates a new scheduled session</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nová</translation>
     </message>
     <message>
         <source>Start</source>
         <extracomment>Starts the selected scheduled session</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Spustit</translation>
     </message>
     <message>
         <source>Edit</source>
@@ -1574,34 +1590,34 @@ Zadejte jméno a heslo, které používáte k připojení k internetu nebo k př
     </message>
     <message numerus="yes">
         <source>%n minutes</source>
-        <extracomment>The minutes of a scheduled session&apos;s length</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <extracomment>The minutes of a scheduled session's length</extracomment>
+        <translation>
+            <numerusform>%n minuta</numerusform>
+            <numerusform>%n minuty</numerusform>
+            <numerusform>%n minut</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hour</source>
-        <extracomment>The hours of a scheduled session&apos;s length (one hour; other counts use &quot;%n hours&quot;)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <extracomment>The hours of a scheduled session's length (one hour; other counts use "%n hours")</extracomment>
+        <translation>
+            <numerusform>%n hodina</numerusform>
+            <numerusform>%n hodiny</numerusform>
+            <numerusform>%n hodin</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hours</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n hodina</numerusform>
+            <numerusform>%n hodiny</numerusform>
+            <numerusform>%n hodin</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <extracomment>A scheduled session&apos;s length: %1 the hours, %2 the minutes</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A scheduled session's length: %1 the hours, %2 the minutes</extracomment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -1634,7 +1650,7 @@ Zadejte jméno a heslo, které používáte k připojení k internetu nebo k př
     <name>velmio::SessionInformationWidget</name>
     <message>
         <source>Tell your guests to go to the login URL and enter the 9-digit session ID or click on the following icon to invite participants:[newline][icon1].[newline][newline]To switch presenters, click on the drop-down menu and select the new presenter. To allow remote control, click on the drop-down menu and select the participant who will be able to control your keyboard and mouse.[newline][newline]The session control bar allows you to pause, record  and lock the session.[newline][newline]The main menu bar allows you to use additional features such as whiteboard, chat and file transfer.[newline]</source>
-        <extracomment>A help balloon. [newline] marks a line break and [icon1] the invitation button&apos;s picture; keep both as they stand.</extracomment>
+        <extracomment>A help balloon. [newline] marks a line break and [icon1] the invitation button's picture; keep both as they stand.</extracomment>
         <translation>Požádejte hosty, aby otevřeli přihlašovací adresu URL a zadali 9místné ID relace, nebo klikněte na následující ikonu a pozvěte účastníky:[newline][icon1].[newline][newline]Chcete-li změnit prezentujícího, klikněte na rozbalovací nabídku a vyberte nového prezentujícího. Chcete-li povolit vzdálené ovládání, klikněte na rozbalovací nabídku a vyberte účastníka, který bude moci ovládat vaši klávesnici a myš.[newline][newline]Ovládací panel relace umožňuje relaci pozastavit, nahrávat a zamknout.[newline][newline]Hlavní panel nabídek zpřístupňuje další funkce, jako je tabule, chat a přenos souborů.[newline]</translation>
     </message>
     <message>
@@ -1700,7 +1716,7 @@ Zadejte jméno a heslo, které používáte k připojení k internetu nebo k př
     <message>
         <source>Are you sure you want to disconnect 
  &lt;participant&gt;?</source>
-        <extracomment>&lt;participant&gt; is the participant&apos;s name.</extracomment>
+        <extracomment>&lt;participant&gt; is the participant's name.</extracomment>
         <translation>Opravdu chcete odpojit 
  &lt;participant&gt;?</translation>
     </message>
@@ -2304,31 +2320,31 @@ jakmile organizátor relaci zahájí.</translation>
     </message>
     <message>
         <source>1 hour</source>
-        <extracomment>A session&apos;s planned length: exactly one hour.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A session's planned length: exactly one hour.</extracomment>
+        <translation>1 hodina</translation>
     </message>
     <message numerus="yes">
         <source>%n hours</source>
-        <extracomment>A session&apos;s planned length in whole hours (two or more).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <extracomment>A session's planned length in whole hours (two or more).</extracomment>
+        <translation>
+            <numerusform>%n hodina</numerusform>
+            <numerusform>%n hodiny</numerusform>
+            <numerusform>%n hodin</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n min</source>
-        <extracomment>A session&apos;s planned length: minutes, alone or after the hours (&quot;1 hour 30 min&quot;).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <extracomment>A session's planned length: minutes, alone or after the hours ("1 hour 30 min").</extracomment>
+        <translation>
+            <numerusform>%n min</numerusform>
+            <numerusform>%n min</numerusform>
+            <numerusform>%n min</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <extracomment>A session&apos;s planned length: %1 the hours (&quot;2 hours&quot;), %2 the minutes (&quot;30 min&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A session's planned length: %1 the hours ("2 hours"), %2 the minutes ("30 min").</extracomment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>

@@ -31,24 +31,24 @@
     <name>FileTransferRqDialog</name>
     <message>
         <source>bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Byte</translation>
     </message>
     <message>
         <source>KB</source>
-        <translation type="unfinished"></translation>
+        <translation>KB</translation>
     </message>
     <message>
         <source>MB</source>
-        <translation type="unfinished"></translation>
+        <translation>MB</translation>
     </message>
     <message>
         <source>GB</source>
-        <translation type="unfinished"></translation>
+        <translation>GB</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <extracomment>A file size: %1 the number, %2 its unit (bytes, KB, MB or GB)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -63,13 +63,21 @@ Session ID: &lt;session_key&gt;
 &lt;pwd_line_beg&gt;Session Password: &lt;session_password&gt;
 &lt;pwd_line_end&gt;Session Login: &lt;url_session_login&gt;
 </source>
-        <extracomment>The invitation mail&apos;s body. Keep every &lt;token&gt; as it stands: &lt;app_name&gt; is the product, &lt;url_join_session&gt; the join link, &lt;session_key&gt; the session ID; the text between &lt;pwd_line_beg&gt; and &lt;pwd_line_end&gt; goes when the session has no password; the line with &lt;url_session_login&gt; goes without a login address.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>The invitation mail's body. Keep every &lt;token&gt; as it stands: &lt;app_name&gt; is the product, &lt;url_join_session&gt; the join link, &lt;session_key&gt; the session ID; the text between &lt;pwd_line_beg&gt; and &lt;pwd_line_end&gt; goes when the session has no password; the line with &lt;url_session_login&gt; goes without a login address.</extracomment>
+        <translation>Bitte klicken Sie auf den folgenden Link, um an meiner &lt;app_name&gt;-Sitzung teilzunehmen 
+
+&lt;url_join_session&gt;
+
+Bitte geben Sie bei Aufforderung die folgenden Sitzungsdaten ein: 
+Sitzungs-ID: &lt;session_key&gt;
+&lt;pwd_line_beg&gt;Sitzungspasswort: &lt;session_password&gt;
+&lt;pwd_line_end&gt;Sitzungs-Login: &lt;url_session_login&gt;
+</translation>
     </message>
     <message>
         <source>Join my &lt;app_name&gt; session</source>
-        <extracomment>The invitation mail&apos;s subject; &lt;app_name&gt; is the product&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>The invitation mail's subject; &lt;app_name&gt; is the product's name.</extracomment>
+        <translation>Treten Sie meiner &lt;app_name&gt;-Sitzung bei</translation>
     </message>
 </context>
 <context>
@@ -107,24 +115,26 @@ Session ID: &lt;session_key&gt;
     <message>
         <source>&lt;viewer_name&gt;
 has joined the session.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;viewer_name&gt;
+ist der Sitzung beigetreten.</translation>
     </message>
     <message>
         <source>&lt;viewer_name&gt;
 has left the session.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;viewer_name&gt;
+hat die Sitzung verlassen.</translation>
     </message>
     <message>
         <source>&lt;presenter_name&gt;
 is now the presenter</source>
         <translation>&lt;presenter_name&gt;
-ist jetzt der Präsentator</translation>
+ist jetzt Präsentator</translation>
     </message>
     <message>
         <source>&lt;presenter_name&gt;
 is the presenter</source>
         <translation>&lt;presenter_name&gt;
-ist der Präsentator</translation>
+ist Präsentator</translation>
     </message>
     <message>
         <source>Session ended.</source>
@@ -132,7 +142,7 @@ ist der Präsentator</translation>
     </message>
     <message>
         <source>&lt;screen_name&gt; refused to become the presenter.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;screen_name&gt; hat abgelehnt, Präsentator zu werden.</translation>
     </message>
 </context>
 <context>
@@ -146,26 +156,26 @@ ist der Präsentator</translation>
     <name>ProfileAnswers</name>
     <message>
         <source>Profile has been saved successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Profil wurde erfolgreich gespeichert.</translation>
     </message>
     <message>
         <source>Unable to save the profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Profil konnte nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>Profile deleted successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Profil wurde erfolgreich gelöscht.</translation>
     </message>
     <message>
         <source>Profile could not be deleted from the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Profil konnte nicht vom Server gelöscht werden.</translation>
     </message>
 </context>
 <context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <extracomment>&quot;RTL&quot; for a language written from right to left, otherwise &quot;LTR&quot;.</extracomment>
+        <extracomment>"RTL" for a language written from right to left, otherwise "LTR".</extracomment>
         <translation>LTR</translation>
     </message>
 </context>
@@ -181,19 +191,19 @@ ist der Präsentator</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ja</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nein</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>Save</source>
@@ -201,11 +211,11 @@ ist der Präsentator</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Übernehmen</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
 </context>
 <context>
@@ -267,7 +277,7 @@ Drücken Sie Strg + F12, um die Kontrolle über Tastatur und Maus zurückzuerhal
     </message>
     <message>
         <source>n/a</source>
-        <extracomment>A key combination button that does nothing (not available) for this presenter&apos;s system</extracomment>
+        <extracomment>A key combination button that does nothing (not available) for this presenter's system</extracomment>
         <translation>k. A.</translation>
     </message>
 </context>
@@ -317,60 +327,60 @@ Drücken Sie Strg + F12, um die Kontrolle über Tastatur und Maus zurückzuerhal
     <name>SessionErrorTexts</name>
     <message>
         <source>Authentication failed (incorrect username or password).</source>
-        <translation type="unfinished"></translation>
+        <translation>Authentifizierung fehlgeschlagen (falscher Benutzername oder falsches Passwort).</translation>
     </message>
     <message>
         <source>Account disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Konto deaktiviert.</translation>
     </message>
     <message>
         <source>The maximum number of concurrent sessions has been reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die maximale Anzahl gleichzeitiger Sitzungen wurde erreicht.</translation>
     </message>
     <message>
         <source>Session ID is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sitzungs-ID ist nicht verfügbar.</translation>
     </message>
     <message>
         <source>The name you have used is too long.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der verwendete Name ist zu lang.</translation>
     </message>
     <message>
         <source>Unsupported protocol version. Please use the latest version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht unterstützte Protokollversion. Bitte verwenden Sie die neueste Version.</translation>
     </message>
     <message>
         <source>Session has not yet started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sitzung hat noch nicht begonnen.</translation>
     </message>
     <message>
         <source>The maximum number of participants has been reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die maximale Anzahl an Teilnehmern wurde erreicht.</translation>
     </message>
     <message>
         <source>Session has been locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sitzung wurde gesperrt.</translation>
     </message>
     <message>
         <source>&lt;app_name&gt; is unable to reconnect to the session. Please verify that you are connected to the Internet and join the meeting again.</source>
         <extracomment>&lt;app_name&gt; is replaced by the product name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;app_name&gt; kann die Verbindung zur Sitzung nicht wiederherstellen. Bitte prüfen Sie Ihre Internetverbindung und treten Sie dem Meeting erneut bei.</translation>
     </message>
     <message>
         <source>Incorrect server request.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Serveranfrage.</translation>
     </message>
     <message>
         <source>Incorrect session ID. Please check and try again.</source>
-        <translation>Falsche Sitzungs-ID. Bitte prüfen Sie sie und versuchen Sie es erneut.</translation>
+        <translation>Ungültige Sitzungs-ID. Bitte prüfen Sie sie und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>Cannot start a session right now. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Sitzung kann zurzeit nicht gestartet werden. Bitte versuchen Sie es später erneut.</translation>
     </message>
     <message>
         <source>Cannot start session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sitzung kann nicht gestartet werden.</translation>
     </message>
     <message>
         <source>Failed to join the session.</source>
@@ -408,7 +418,7 @@ Die Sitzung wird aufgezeichnet.</translation>
     </message>
     <message>
         <source>Please wait...
-You are unable to view the remote computer&apos;s screen.
+You are unable to view the remote computer's screen.
 The remote computer may require local input in order to continue.</source>
         <translation>Bitte warten...
 Der Bildschirm des entfernten Computers kann nicht angezeigt werden.
@@ -416,7 +426,7 @@ Der entfernte Computer erfordert möglicherweise eine lokale Eingabe, um fortzuf
     </message>
     <message>
         <source> - &lt;presenter_name&gt; / &lt;session_id&gt;</source>
-        <extracomment>Follows the product name in the viewer window&apos;s title.</extracomment>
+        <extracomment>Follows the product name in the viewer window's title.</extracomment>
         <translation> - &lt;presenter_name&gt; / &lt;session_id&gt;</translation>
     </message>
 </context>
@@ -565,39 +575,39 @@ Der entfernte Computer erfordert möglicherweise eine lokale Eingabe, um fortzuf
     <name>ViewerCommunicator</name>
     <message>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung wird hergestellt...</translation>
     </message>
     <message>
         <source>Connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbunden.</translation>
     </message>
     <message>
         <source>Unable to connect to the serverl</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Verbindung zum Server möglich</translation>
     </message>
     <message>
         <source>Unable to communicate with the server. Channel has been terminated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Kommunikation mit dem Server möglich. Der Kanal wurde beendet.</translation>
     </message>
     <message>
         <source>Joining session...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitzung wird beigetreten...</translation>
     </message>
     <message>
         <source>Session joined.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitzung beigetreten.</translation>
     </message>
     <message>
         <source>Failed to join the session.</source>
-        <translation type="unfinished">Beitritt zur Sitzung fehlgeschlagen.</translation>
+        <translation>Beitritt zur Sitzung fehlgeschlagen.</translation>
     </message>
     <message>
         <source>Requesting initial screen...</source>
-        <translation type="unfinished"></translation>
+        <translation>Erster Bildschirm wird angefordert...</translation>
     </message>
     <message>
         <source>PAUSE</source>
-        <translation type="unfinished"></translation>
+        <translation>PAUSE</translation>
     </message>
     <message>
         <source>The session has ended.</source>
@@ -605,15 +615,15 @@ Der entfernte Computer erfordert möglicherweise eine lokale Eingabe, um fortzuf
     </message>
     <message>
         <source>Thank you for using Palomirastevin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vielen Dank, dass Sie Palomirastevin verwenden.</translation>
     </message>
     <message>
         <source>Unable to connect to the Proxy. Channel has been terminated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Verbindung zum Proxy möglich. Der Kanal wurde beendet.</translation>
     </message>
     <message>
         <source>The Proxy is unable to connect to the server. Channel has been terminated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Proxy kann keine Verbindung zum Server herstellen. Der Kanal wurde beendet.</translation>
     </message>
 </context>
 <context>
@@ -621,7 +631,8 @@ Der entfernte Computer erfordert möglicherweise eine lokale Eingabe, um fortzuf
     <message>
         <source>Windows UAC is active.
 Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows-Benutzerkontensteuerung ist aktiv.
+Bitte warten...</translation>
     </message>
 </context>
 <context>
@@ -631,7 +642,7 @@ Please wait...</source>
         <translation>Möchten Sie ein eigenes Konto erhalten?</translation>
     </message>
     <message>
-        <source>It&apos;s free!</source>
+        <source>It's free!</source>
         <translation>Es ist kostenlos!</translation>
     </message>
     <message>
@@ -781,7 +792,7 @@ Stimmen Sie zu?</translation>
         <translation>Nein</translation>
     </message>
     <message>
-        <source>Before you accept by clicking &quot;Yes&quot;, please close all confidential windows.</source>
+        <source>Before you accept by clicking "Yes", please close all confidential windows.</source>
         <translation>Bevor Sie mit „Ja“ zustimmen, schließen Sie bitte alle vertraulichen Fenster.</translation>
     </message>
     <message>
@@ -842,16 +853,16 @@ If you use a personal firewall software on your computer, please ensure that [ap
 &lt;br&gt;&lt;br&gt;
 If you need instructions on how to enable [app_name] in your personal firewall, please visit the following website:
 &lt;br&gt;&lt;br&gt;
-&lt;a href=&quot;[url_firewalls]&quot;&gt;[url_firewalls]&lt;/a&gt;
+&lt;a href="[url_firewalls]"&gt;[url_firewalls]&lt;/a&gt;
 &lt;br&gt;&lt;br&gt;
-If you don&apos;t have a personal firewall, you probably work in a corporate network and [app_name] was not able to detect the proxy configuration automatically. In this case, please enter the proxy information manually.</source>
+If you don't have a personal firewall, you probably work in a corporate network and [app_name] was not able to detect the proxy configuration automatically. In this case, please enter the proxy information manually.</source>
         <translation>[app_name] konnte keine Verbindung herstellen. Bitte prüfen Sie, ob Sie mit dem Internet verbunden sind.
 &lt;br&gt;&lt;br&gt;
 Wenn Sie auf Ihrem Computer eine Personal Firewall verwenden, stellen Sie bitte sicher, dass [app_name] aktiviert ist und eine Verbindung zum Internet herstellen darf.
 &lt;br&gt;&lt;br&gt;
 Eine Anleitung, wie Sie [app_name] in Ihrer Personal Firewall freigeben, finden Sie auf folgender Website:
 &lt;br&gt;&lt;br&gt;
-&lt;a href=&quot;[url_firewalls]&quot;&gt;[url_firewalls]&lt;/a&gt;
+&lt;a href="[url_firewalls]"&gt;[url_firewalls]&lt;/a&gt;
 &lt;br&gt;&lt;br&gt;
 Wenn Sie keine Personal Firewall haben, arbeiten Sie wahrscheinlich in einem Firmennetzwerk und [app_name] konnte die Proxy-Konfiguration nicht automatisch erkennen. Geben Sie in diesem Fall die Proxy-Informationen bitte manuell ein.</translation>
     </message>
@@ -860,12 +871,12 @@ Wenn Sie keine Personal Firewall haben, arbeiten Sie wahrscheinlich in einem Fir
 &lt;br/&gt;&lt;br/&gt;
 If you are still unable to connect, please search for a solution in the Support section on our website or contact the [app_name] Support Team.
 &lt;br/&gt;&lt;br/&gt;
-&lt;a href=&quot;[url_help]&quot;&gt;[url_help]&lt;/a&gt;</source>
+&lt;a href="[url_help]"&gt;[url_help]&lt;/a&gt;</source>
         <translation>Wenn Sie die Proxy-Informationen für Ihr Firmennetzwerk nicht kennen, wenden Sie sich bitte an Ihren Systemadministrator oder IT-Helpdesk.
 &lt;br/&gt;&lt;br/&gt;
 Wenn Sie weiterhin keine Verbindung herstellen können, suchen Sie bitte im Support-Bereich unserer Website nach einer Lösung oder wenden Sie sich an das [app_name]-Supportteam.
 &lt;br/&gt;&lt;br/&gt;
-&lt;a href=&quot;[url_help]&quot;&gt;[url_help]&lt;/a&gt;</translation>
+&lt;a href="[url_help]"&gt;[url_help]&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Proxy Address</source>
@@ -985,25 +996,27 @@ Wenn Sie weiterhin keine Verbindung herstellen können, suchen Sie bitte im Supp
     </message>
     <message numerus="yes">
         <source>... and %n more file(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>... und %n weitere Datei</numerusform>
+            <numerusform>... und %n weitere Dateien</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 wants to transfer %n file(s) to your computer.
 The total size of all files is %2</source>
-        <extracomment>%1 is the sending participant&apos;s name, %2 the total size (e.g. &quot;1.4 MB&quot;)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <extracomment>%1 is the sending participant's name, %2 the total size (e.g. "1.4 MB")</extracomment>
+        <translation>
+            <numerusform>%1 möchte %n Datei an Ihren Computer übertragen.
+Die Gesamtgröße beträgt %2</numerusform>
+            <numerusform>%1 möchte %n Dateien an Ihren Computer übertragen.
+Die Gesamtgröße aller Dateien beträgt %2</numerusform>
         </translation>
     </message>
 </context>
 <context>
     <name>velmio::FileTransferWidget</name>
     <message>
-        <source>To transfer files to participants, click the &quot;Add&quot; button, select the file(s) you wish to transfer, select the recipient(s) and then click &quot;Send&quot;.[newline][newline]</source>
+        <source>To transfer files to participants, click the "Add" button, select the file(s) you wish to transfer, select the recipient(s) and then click "Send".[newline][newline]</source>
         <extracomment>A help balloon. [newline] marks a line break; keep it as it stands.</extracomment>
         <translation>Um Dateien an Teilnehmer zu übertragen, klicken Sie auf „Hinzufügen“, wählen Sie die Datei(en) und die Empfänger aus und klicken Sie dann auf „Senden“.[newline][newline]</translation>
     </message>
@@ -1046,14 +1059,14 @@ The total size of all files is %2</source>
     <message>
         <source>Sending file: %1  %2%
 Total progress: %3%</source>
-        <extracomment>%1 the file&apos;s name, %2 the percent of that file sent, %3 the percent of all files</extracomment>
+        <extracomment>%1 the file's name, %2 the percent of that file sent, %3 the percent of all files</extracomment>
         <translation>Datei wird gesendet: %1  %2%
 Gesamtfortschritt: %3%</translation>
     </message>
     <message>
         <source>Receiving file: %1 %2%
 Total progress: %3%</source>
-        <extracomment>%1 the file&apos;s name, %2 the percent of that file received, %3 the percent of all files</extracomment>
+        <extracomment>%1 the file's name, %2 the percent of that file received, %3 the percent of all files</extracomment>
         <translation>Datei wird empfangen: %1 %2%
 Gesamtfortschritt: %3%</translation>
     </message>
@@ -1157,15 +1170,15 @@ Gesamtfortschritt: %3%</translation>
     <name>velmio::InfoDialog</name>
     <message>
         <source>To join your session, participants should open the Login URL in their browser, enter the session ID, the session password (only if you enabled one), and their name, and then click on the Join Session button. A few seconds later, the participants will see your screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um Ihrer Sitzung beizutreten, öffnen die Teilnehmer die Login-URL in ihrem Browser, geben die Sitzungs-ID, das Sitzungspasswort (nur falls aktiviert) und ihren Namen ein und klicken dann auf „Sitzung beitreten“. Wenige Sekunden später sehen die Teilnehmer Ihren Bildschirm.</translation>
     </message>
 </context>
 <context>
     <name>velmio::JUXInfoDialog</name>
     <message>
         <source>&amp;copy; 2009-2026 [app_name]</source>
-        <extracomment>The copyright line; [app_name] is the product&apos;s name (rich text: &amp;copy; is the sign).</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>The copyright line; [app_name] is the product's name (rich text: &amp;copy; is the sign).</extracomment>
+        <translation>&amp;copy; 2009-2026 [app_name]</translation>
     </message>
 </context>
 <context>
@@ -1503,7 +1516,7 @@ Bitte geben Sie den Namen und das Passwort ein, mit denen Sie sich mit dem Inter
 <context>
     <name>velmio::SSTodayWidget</name>
     <message>
-        <source>Today&apos;s Scheduled Sessions</source>
+        <source>Today's Scheduled Sessions</source>
         <translation>Heute geplante Sitzungen</translation>
     </message>
     <message>
@@ -1557,12 +1570,12 @@ Bitte geben Sie den Namen und das Passwort ein, mit denen Sie sich mit dem Inter
     <message>
         <source>New</source>
         <extracomment>Creates a new scheduled session</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Neu</translation>
     </message>
     <message>
         <source>Start</source>
         <extracomment>Starts the selected scheduled session</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Starten</translation>
     </message>
     <message>
         <source>Edit</source>
@@ -1574,31 +1587,31 @@ Bitte geben Sie den Namen und das Passwort ein, mit denen Sie sich mit dem Inter
     </message>
     <message numerus="yes">
         <source>%n minutes</source>
-        <extracomment>The minutes of a scheduled session&apos;s length</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <extracomment>The minutes of a scheduled session's length</extracomment>
+        <translation>
+            <numerusform>%n Minute</numerusform>
+            <numerusform>%n Minuten</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hour</source>
-        <extracomment>The hours of a scheduled session&apos;s length (one hour; other counts use &quot;%n hours&quot;)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <extracomment>The hours of a scheduled session's length (one hour; other counts use "%n hours")</extracomment>
+        <translation>
+            <numerusform>%n Stunde</numerusform>
+            <numerusform>%n Stunden</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hours</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Stunde</numerusform>
+            <numerusform>%n Stunden</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <extracomment>A scheduled session&apos;s length: %1 the hours, %2 the minutes</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A scheduled session's length: %1 the hours, %2 the minutes</extracomment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -1631,7 +1644,7 @@ Bitte geben Sie den Namen und das Passwort ein, mit denen Sie sich mit dem Inter
     <name>velmio::SessionInformationWidget</name>
     <message>
         <source>Tell your guests to go to the login URL and enter the 9-digit session ID or click on the following icon to invite participants:[newline][icon1].[newline][newline]To switch presenters, click on the drop-down menu and select the new presenter. To allow remote control, click on the drop-down menu and select the participant who will be able to control your keyboard and mouse.[newline][newline]The session control bar allows you to pause, record  and lock the session.[newline][newline]The main menu bar allows you to use additional features such as whiteboard, chat and file transfer.[newline]</source>
-        <extracomment>A help balloon. [newline] marks a line break and [icon1] the invitation button&apos;s picture; keep both as they stand.</extracomment>
+        <extracomment>A help balloon. [newline] marks a line break and [icon1] the invitation button's picture; keep both as they stand.</extracomment>
         <translation>Bitten Sie Ihre Gäste, die Anmelde-URL aufzurufen und die 9-stellige Sitzungs-ID einzugeben, oder klicken Sie auf folgendes Symbol, um Teilnehmer einzuladen:[newline][icon1].[newline][newline]Um den Präsentator zu wechseln, klicken Sie auf das Dropdown-Menü und wählen Sie den neuen Präsentator aus. Um die Fernsteuerung zu erlauben, klicken Sie auf das Dropdown-Menü und wählen Sie den Teilnehmer aus, der Ihre Tastatur und Maus steuern darf.[newline][newline]Mit der Sitzungssteuerleiste können Sie die Sitzung anhalten, aufzeichnen und sperren.[newline][newline]Über die Hauptmenüleiste nutzen Sie weitere Funktionen wie Whiteboard, Chat und Dateiübertragung.[newline]</translation>
     </message>
     <message>
@@ -1697,7 +1710,7 @@ Bitte geben Sie den Namen und das Passwort ein, mit denen Sie sich mit dem Inter
     <message>
         <source>Are you sure you want to disconnect 
  &lt;participant&gt;?</source>
-        <extracomment>&lt;participant&gt; is the participant&apos;s name.</extracomment>
+        <extracomment>&lt;participant&gt; is the participant's name.</extracomment>
         <translation>Möchten Sie die Verbindung zu 
  &lt;participant&gt; wirklich trennen?</translation>
     </message>
@@ -2301,29 +2314,29 @@ sobald der Organisator die Sitzung startet.</translation>
     </message>
     <message>
         <source>1 hour</source>
-        <extracomment>A session&apos;s planned length: exactly one hour.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A session's planned length: exactly one hour.</extracomment>
+        <translation>1 Stunde</translation>
     </message>
     <message numerus="yes">
         <source>%n hours</source>
-        <extracomment>A session&apos;s planned length in whole hours (two or more).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <extracomment>A session's planned length in whole hours (two or more).</extracomment>
+        <translation>
+            <numerusform>%n Stunde</numerusform>
+            <numerusform>%n Stunden</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n min</source>
-        <extracomment>A session&apos;s planned length: minutes, alone or after the hours (&quot;1 hour 30 min&quot;).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <extracomment>A session's planned length: minutes, alone or after the hours ("1 hour 30 min").</extracomment>
+        <translation>
+            <numerusform>%n Min.</numerusform>
+            <numerusform>%n Min.</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <extracomment>A session&apos;s planned length: %1 the hours (&quot;2 hours&quot;), %2 the minutes (&quot;30 min&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A session's planned length: %1 the hours ("2 hours"), %2 the minutes ("30 min").</extracomment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>

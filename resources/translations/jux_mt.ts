@@ -17,7 +17,7 @@
     <message>
         <source>No address of the web service is configured. Set %1 (and %2 for a fallback) in %3, or in %4.</source>
         <extracomment>%1 and %2 are setting names, %3 and %4 the files that hold them.</extracomment>
-        <translation>L-indirizz tas-servizz web mhuwiex ikkonfigurat. Issettja %1 (u %2 bħala riżerva) f&apos;%3 jew f&apos;%4.</translation>
+        <translation>L-indirizz tas-servizz web mhuwiex ikkonfigurat. Issettja %1 (u %2 bħala riżerva) f'%3 jew f'%4.</translation>
     </message>
 </context>
 <context>
@@ -31,24 +31,24 @@
     <name>FileTransferRqDialog</name>
     <message>
         <source>bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>bytes</translation>
     </message>
     <message>
         <source>KB</source>
-        <translation type="unfinished"></translation>
+        <translation>KB</translation>
     </message>
     <message>
         <source>MB</source>
-        <translation type="unfinished"></translation>
+        <translation>MB</translation>
     </message>
     <message>
         <source>GB</source>
-        <translation type="unfinished"></translation>
+        <translation>GB</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <extracomment>A file size: %1 the number, %2 its unit (bytes, KB, MB or GB)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -63,13 +63,21 @@ Session ID: &lt;session_key&gt;
 &lt;pwd_line_beg&gt;Session Password: &lt;session_password&gt;
 &lt;pwd_line_end&gt;Session Login: &lt;url_session_login&gt;
 </source>
-        <extracomment>The invitation mail&apos;s body. Keep every &lt;token&gt; as it stands: &lt;app_name&gt; is the product, &lt;url_join_session&gt; the join link, &lt;session_key&gt; the session ID; the text between &lt;pwd_line_beg&gt; and &lt;pwd_line_end&gt; goes when the session has no password; the line with &lt;url_session_login&gt; goes without a login address.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>The invitation mail's body. Keep every &lt;token&gt; as it stands: &lt;app_name&gt; is the product, &lt;url_join_session&gt; the join link, &lt;session_key&gt; the session ID; the text between &lt;pwd_line_beg&gt; and &lt;pwd_line_end&gt; goes when the session has no password; the line with &lt;url_session_login&gt; goes without a login address.</extracomment>
+        <translation>Jekk jogħġbok ikklikkja l-link hawn taħt biex tingħaqad mas-sessjoni &lt;app_name&gt; tiegħi 
+
+&lt;url_join_session&gt;
+
+Jekk jogħġbok daħħal l-informazzjoni li ġejja tas-sessjoni meta tintalab: 
+ID tas-sessjoni: &lt;session_key&gt;
+&lt;pwd_line_beg&gt;Password tas-sessjoni: &lt;session_password&gt;
+&lt;pwd_line_end&gt;Login tas-sessjoni: &lt;url_session_login&gt;
+</translation>
     </message>
     <message>
         <source>Join my &lt;app_name&gt; session</source>
-        <extracomment>The invitation mail&apos;s subject; &lt;app_name&gt; is the product&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>The invitation mail's subject; &lt;app_name&gt; is the product's name.</extracomment>
+        <translation>Ingħaqad mas-sessjoni &lt;app_name&gt; tiegħi</translation>
     </message>
 </context>
 <context>
@@ -107,22 +115,26 @@ Session ID: &lt;session_key&gt;
     <message>
         <source>&lt;viewer_name&gt;
 has joined the session.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;viewer_name&gt;
+ingħaqad mas-sessjoni.</translation>
     </message>
     <message>
         <source>&lt;viewer_name&gt;
 has left the session.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;viewer_name&gt;
+ħareġ mis-sessjoni.</translation>
     </message>
     <message>
         <source>&lt;presenter_name&gt;
 is now the presenter</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;presenter_name&gt;
+issa huwa l-preżentatur</translation>
     </message>
     <message>
         <source>&lt;presenter_name&gt;
 is the presenter</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;presenter_name&gt;
+huwa l-preżentatur</translation>
     </message>
     <message>
         <source>Session ended.</source>
@@ -130,7 +142,7 @@ is the presenter</source>
     </message>
     <message>
         <source>&lt;screen_name&gt; refused to become the presenter.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;screen_name&gt; irrifjuta li jsir il-preżentatur.</translation>
     </message>
 </context>
 <context>
@@ -144,26 +156,26 @@ is the presenter</source>
     <name>ProfileAnswers</name>
     <message>
         <source>Profile has been saved successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il-profil ġie ssejvjat b'suċċess.</translation>
     </message>
     <message>
         <source>Unable to save the profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ma jistax jissejvja l-profil.</translation>
     </message>
     <message>
         <source>Profile deleted successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il-profil tħassar b'suċċess.</translation>
     </message>
     <message>
         <source>Profile could not be deleted from the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il-profil ma setax jitħassar mis-server.</translation>
     </message>
 </context>
 <context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <extracomment>&quot;RTL&quot; for a language written from right to left, otherwise &quot;LTR&quot;.</extracomment>
+        <extracomment>"RTL" for a language written from right to left, otherwise "LTR".</extracomment>
         <translation>LTR</translation>
     </message>
 </context>
@@ -179,19 +191,19 @@ is the presenter</source>
     </message>
     <message>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Iva</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Le</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Agħlaq</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Iftaħ</translation>
     </message>
     <message>
         <source>Save</source>
@@ -199,11 +211,11 @@ is the presenter</source>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Applika</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Għajnuna</translation>
     </message>
 </context>
 <context>
@@ -234,7 +246,7 @@ has remote control.
 Press Ctrl + F12 to regain keyboard and mouse control.</source>
         <translation>&lt;viewer_name&gt;
 għandu l-kontroll mill-bogħod.
-Agħfas Ctrl + F12 biex terġa&apos; tieħu l-kontroll tat-tastiera u tal-maws.</translation>
+Agħfas Ctrl + F12 biex terġa' tieħu l-kontroll tat-tastiera u tal-maws.</translation>
     </message>
 </context>
 <context>
@@ -265,7 +277,7 @@ Agħfas Ctrl + F12 biex terġa&apos; tieħu l-kontroll tat-tastiera u tal-maws.<
     </message>
     <message>
         <source>n/a</source>
-        <extracomment>A key combination button that does nothing (not available) for this presenter&apos;s system</extracomment>
+        <extracomment>A key combination button that does nothing (not available) for this presenter's system</extracomment>
         <translation>m/a</translation>
     </message>
 </context>
@@ -315,64 +327,64 @@ Agħfas Ctrl + F12 biex terġa&apos; tieħu l-kontroll tat-tastiera u tal-maws.<
     <name>SessionErrorTexts</name>
     <message>
         <source>Authentication failed (incorrect username or password).</source>
-        <translation type="unfinished"></translation>
+        <translation>L-awtentikazzjoni falliet (isem tal-utent jew password ħżiena).</translation>
     </message>
     <message>
         <source>Account disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il-kont huwa diżattivat.</translation>
     </message>
     <message>
         <source>The maximum number of concurrent sessions has been reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intlaħaq l-għadd massimu ta' sessjonijiet simultanji.</translation>
     </message>
     <message>
         <source>Session ID is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>L-ID tas-sessjoni mhuwiex disponibbli.</translation>
     </message>
     <message>
         <source>The name you have used is too long.</source>
-        <translation type="unfinished"></translation>
+        <translation>L-isem li użajt huwa twil wisq.</translation>
     </message>
     <message>
         <source>Unsupported protocol version. Please use the latest version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verżjoni tal-protokoll mhux appoġġata. Jekk jogħġbok uża l-aħħar verżjoni.</translation>
     </message>
     <message>
         <source>Session has not yet started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Is-sessjoni għadha ma bdietx.</translation>
     </message>
     <message>
         <source>The maximum number of participants has been reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intlaħaq l-għadd massimu ta' parteċipanti.</translation>
     </message>
     <message>
         <source>Session has been locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Is-sessjoni ġiet imsakkra.</translation>
     </message>
     <message>
         <source>&lt;app_name&gt; is unable to reconnect to the session. Please verify that you are connected to the Internet and join the meeting again.</source>
         <extracomment>&lt;app_name&gt; is replaced by the product name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;app_name&gt; ma jistax jerġa' jikkonnettja mas-sessjoni. Jekk jogħġbok ivverifika li inti kkonnettjat mal-Internet u erġa' ingħaqad mal-laqgħa.</translation>
     </message>
     <message>
         <source>Incorrect server request.</source>
-        <translation type="unfinished"></translation>
+        <translation>Talba lis-server mhux korretta.</translation>
     </message>
     <message>
         <source>Incorrect session ID. Please check and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>ID tas-sessjoni mhux korrett. Jekk jogħġbok iċċekkja u erġa' pprova.</translation>
     </message>
     <message>
         <source>Cannot start a session right now. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ma tistax tinbeda sessjoni bħalissa. Jekk jogħġbok erġa' pprova aktar tard.</translation>
     </message>
     <message>
         <source>Cannot start session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ma tistax tinbeda s-sessjoni.</translation>
     </message>
     <message>
         <source>Failed to join the session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ma setax jingħaqad mas-sessjoni.</translation>
     </message>
 </context>
 <context>
@@ -380,7 +392,7 @@ Agħfas Ctrl + F12 biex terġa&apos; tieħu l-kontroll tat-tastiera u tal-maws.<
     <message>
         <source>Unable to connect to the &lt;app_name&gt; server.</source>
         <extracomment>&lt;app_name&gt; is replaced by the product name.</extracomment>
-        <translation>Ma jistax jikkonnettja mas-server ta&apos; &lt;app_name&gt;.</translation>
+        <translation>Ma jistax jikkonnettja mas-server ta' &lt;app_name&gt;.</translation>
     </message>
     <message>
         <source>Failed to join the session.
@@ -406,15 +418,15 @@ Is-sessjoni qed tiġi rreġistrata.</translation>
     </message>
     <message>
         <source>Please wait...
-You are unable to view the remote computer&apos;s screen.
+You are unable to view the remote computer's screen.
 The remote computer may require local input in order to continue.</source>
         <translation>Jekk jogħġbok stenna...
 Ma tistax tara l-iskrin tal-kompjuter remot.
-Il-kompjuter remot jista&apos; jeħtieġ input lokali biex ikompli.</translation>
+Il-kompjuter remot jista' jeħtieġ input lokali biex ikompli.</translation>
     </message>
     <message>
         <source> - &lt;presenter_name&gt; / &lt;session_id&gt;</source>
-        <extracomment>Follows the product name in the viewer window&apos;s title.</extracomment>
+        <extracomment>Follows the product name in the viewer window's title.</extracomment>
         <translation> - &lt;presenter_name&gt; / &lt;session_id&gt;</translation>
     </message>
 </context>
@@ -465,7 +477,7 @@ Il-kompjuter remot jista&apos; jeħtieġ input lokali biex ikompli.</translation
     <name>SessionSettingsWidget</name>
     <message>
         <source>File Transfer</source>
-        <translation>Trasferiment ta&apos; Fajls</translation>
+        <translation>Trasferiment ta' Fajls</translation>
     </message>
     <message>
         <source>Whiteboard</source>
@@ -532,7 +544,7 @@ Il-kompjuter remot jista&apos; jeħtieġ input lokali biex ikompli.</translation
     </message>
     <message>
         <source>Proxy type:</source>
-        <translation>Tip ta&apos; proxy:</translation>
+        <translation>Tip ta' proxy:</translation>
     </message>
     <message>
         <source>Proxy host:</source>
@@ -563,39 +575,39 @@ Il-kompjuter remot jista&apos; jeħtieġ input lokali biex ikompli.</translation
     <name>ViewerCommunicator</name>
     <message>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Qed jikkonnettja...</translation>
     </message>
     <message>
         <source>Connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikkonnettjat.</translation>
     </message>
     <message>
         <source>Unable to connect to the serverl</source>
-        <translation type="unfinished"></translation>
+        <translation>Ma jistax jikkonnettja mas-server</translation>
     </message>
     <message>
         <source>Unable to communicate with the server. Channel has been terminated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ma jistax jikkomunika mas-server. Il-kanal ġie tterminat.</translation>
     </message>
     <message>
         <source>Joining session...</source>
-        <translation type="unfinished"></translation>
+        <translation>Qed jingħaqad mas-sessjoni...</translation>
     </message>
     <message>
         <source>Session joined.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingħaqad mas-sessjoni.</translation>
     </message>
     <message>
         <source>Failed to join the session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ma setax jingħaqad mas-sessjoni.</translation>
     </message>
     <message>
         <source>Requesting initial screen...</source>
-        <translation type="unfinished"></translation>
+        <translation>Qed jintalab l-iskrin inizjali...</translation>
     </message>
     <message>
         <source>PAUSE</source>
-        <translation type="unfinished"></translation>
+        <translation>PAWŻA</translation>
     </message>
     <message>
         <source>The session has ended.</source>
@@ -603,15 +615,15 @@ Il-kompjuter remot jista&apos; jeħtieġ input lokali biex ikompli.</translation
     </message>
     <message>
         <source>Thank you for using Palomirastevin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grazzi talli qed tuża Palomirastevin.</translation>
     </message>
     <message>
         <source>Unable to connect to the Proxy. Channel has been terminated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ma jistax jikkonnettja mal-proxy. Il-kanal ġie tterminat.</translation>
     </message>
     <message>
         <source>The Proxy is unable to connect to the server. Channel has been terminated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il-proxy ma jistax jikkonnettja mas-server. Il-kanal ġie tterminat.</translation>
     </message>
 </context>
 <context>
@@ -619,7 +631,8 @@ Il-kompjuter remot jista&apos; jeħtieġ input lokali biex ikompli.</translation
     <message>
         <source>Windows UAC is active.
 Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Il-Kontroll tal-Kont tal-Utent (UAC) ta' Windows huwa attiv.
+Jekk jogħġbok stenna...</translation>
     </message>
 </context>
 <context>
@@ -629,12 +642,12 @@ Please wait...</source>
         <translation>Trid kont tiegħek?</translation>
     </message>
     <message>
-        <source>It&apos;s free!</source>
-        <translation>B&apos;xejn!</translation>
+        <source>It's free!</source>
+        <translation>B'xejn!</translation>
     </message>
     <message>
         <source>Just enter your name and email address and then hit the OK button, and we will create a free account for you right away. We will send you an email with your account details.</source>
-        <translation>Daħħal ismek u l-indirizz tal-email tiegħek u mbagħad agħfas il-buttuna OK, u noħolqulek kont b&apos;xejn minnufih. Nibagħtulek email bid-dettalji tal-kont tiegħek.</translation>
+        <translation>Daħħal ismek u l-indirizz tal-email tiegħek u mbagħad agħfas il-buttuna OK, u noħolqulek kont b'xejn minnufih. Nibagħtulek email bid-dettalji tal-kont tiegħek.</translation>
     </message>
     <message>
         <source>First Name</source>
@@ -679,7 +692,7 @@ Please wait...</source>
     <message>
         <source>We have created a [appname] account for you.
 Please check your email.</source>
-        <translation>Ħloqnielek kont ta&apos; [appname].
+        <translation>Ħloqnielek kont ta' [appname].
 Jekk jogħġbok iċċekkja l-email tiegħek.</translation>
     </message>
     <message>
@@ -703,7 +716,7 @@ Jekk jogħġbok iċċekkja l-email tiegħek.</translation>
     <message>
         <source>With the application selection feature, you can select which application windows you would like to show or hide.[newline][newline]Simply uncheck the application windows that you would like to hide. [newline][newline]The preview window will show exactly how your participants will see your screen.[newline][newline]</source>
         <extracomment>A help balloon. [newline] marks a line break; keep it as it stands.</extracomment>
-        <translation>Bil-funzjoni tal-għażla tal-applikazzjonijiet, tista&apos; tagħżel liema twieqi tal-applikazzjonijiet trid turi jew taħbi.[newline][newline]Sempliċiment neħħi l-marka mit-twieqi tal-applikazzjonijiet li trid taħbi. [newline][newline]It-tieqa tal-preview turi eżattament kif il-parteċipanti jaraw l-iskrin tiegħek.[newline][newline]</translation>
+        <translation>Bil-funzjoni tal-għażla tal-applikazzjonijiet, tista' tagħżel liema twieqi tal-applikazzjonijiet trid turi jew taħbi.[newline][newline]Sempliċiment neħħi l-marka mit-twieqi tal-applikazzjonijiet li trid taħbi. [newline][newline]It-tieqa tal-preview turi eżattament kif il-parteċipanti jaraw l-iskrin tiegħek.[newline][newline]</translation>
     </message>
     <message>
         <source>Monitor %1</source>
@@ -742,7 +755,7 @@ Trid taġġorna issa?</translation>
     </message>
     <message>
         <source>There is no new version available!</source>
-        <translation>M&apos;hemmx verżjoni ġdida disponibbli!</translation>
+        <translation>M'hemmx verżjoni ġdida disponibbli!</translation>
     </message>
 </context>
 <context>
@@ -779,8 +792,8 @@ Taċċetta?</translation>
         <translation>Le</translation>
     </message>
     <message>
-        <source>Before you accept by clicking &quot;Yes&quot;, please close all confidential windows.</source>
-        <translation>Qabel ma taċċetta billi tikklikkja &quot;Iva&quot;, jekk jogħġbok agħlaq it-twieqi kunfidenzjali kollha.</translation>
+        <source>Before you accept by clicking "Yes", please close all confidential windows.</source>
+        <translation>Qabel ma taċċetta billi tikklikkja "Iva", jekk jogħġbok agħlaq it-twieqi kunfidenzjali kollha.</translation>
     </message>
     <message>
         <source>Application Selection</source>
@@ -840,30 +853,30 @@ If you use a personal firewall software on your computer, please ensure that [ap
 &lt;br&gt;&lt;br&gt;
 If you need instructions on how to enable [app_name] in your personal firewall, please visit the following website:
 &lt;br&gt;&lt;br&gt;
-&lt;a href=&quot;[url_firewalls]&quot;&gt;[url_firewalls]&lt;/a&gt;
+&lt;a href="[url_firewalls]"&gt;[url_firewalls]&lt;/a&gt;
 &lt;br&gt;&lt;br&gt;
-If you don&apos;t have a personal firewall, you probably work in a corporate network and [app_name] was not able to detect the proxy configuration automatically. In this case, please enter the proxy information manually.</source>
+If you don't have a personal firewall, you probably work in a corporate network and [app_name] was not able to detect the proxy configuration automatically. In this case, please enter the proxy information manually.</source>
         <translation>[app_name] ma setax jikkonnettja. Jekk jogħġbok ivverifika li int konness mal-Internet.
 &lt;br&gt;&lt;br&gt;
-Jekk tuża softwer ta&apos; firewall personali fil-kompjuter tiegħek, jekk jogħġbok kun żgur li [app_name] huwa attivat u permess jikkonnettja mal-Internet.
+Jekk tuża softwer ta' firewall personali fil-kompjuter tiegħek, jekk jogħġbok kun żgur li [app_name] huwa attivat u permess jikkonnettja mal-Internet.
 &lt;br&gt;&lt;br&gt;
 Għal struzzjonijiet dwar kif tattiva [app_name] fil-firewall personali tiegħek, jekk jogħġbok żur is-sit web li ġej:
 &lt;br&gt;&lt;br&gt;
-&lt;a href=&quot;[url_firewalls]&quot;&gt;[url_firewalls]&lt;/a&gt;
+&lt;a href="[url_firewalls]"&gt;[url_firewalls]&lt;/a&gt;
 &lt;br&gt;&lt;br&gt;
-Jekk m&apos;għandekx firewall personali, probabbilment taħdem f&apos;netwerk korporattiv u [app_name] ma setax jiskopri l-konfigurazzjoni tal-proxy awtomatikament. F&apos;dan il-każ, jekk jogħġbok daħħal l-informazzjoni tal-proxy manwalment.</translation>
+Jekk m'għandekx firewall personali, probabbilment taħdem f'netwerk korporattiv u [app_name] ma setax jiskopri l-konfigurazzjoni tal-proxy awtomatikament. F'dan il-każ, jekk jogħġbok daħħal l-informazzjoni tal-proxy manwalment.</translation>
     </message>
     <message>
         <source>If you do not know the proxy information for your corporate network, please contact your system administrator or IT helpdesk.
 &lt;br/&gt;&lt;br/&gt;
 If you are still unable to connect, please search for a solution in the Support section on our website or contact the [app_name] Support Team.
 &lt;br/&gt;&lt;br/&gt;
-&lt;a href=&quot;[url_help]&quot;&gt;[url_help]&lt;/a&gt;</source>
+&lt;a href="[url_help]"&gt;[url_help]&lt;/a&gt;</source>
         <translation>Jekk ma tafx l-informazzjoni tal-proxy tan-netwerk korporattiv tiegħek, jekk jogħġbok ikkuntattja lill-amministratur tas-sistema jew lill-helpdesk tal-IT.
 &lt;br/&gt;&lt;br/&gt;
-Jekk xorta ma tistax tikkonnettja, jekk jogħġbok fittex soluzzjoni fit-taqsima tal-Appoġġ fis-sit web tagħna jew ikkuntattja lit-Tim tal-Appoġġ ta&apos; [app_name].
+Jekk xorta ma tistax tikkonnettja, jekk jogħġbok fittex soluzzjoni fit-taqsima tal-Appoġġ fis-sit web tagħna jew ikkuntattja lit-Tim tal-Appoġġ ta' [app_name].
 &lt;br/&gt;&lt;br/&gt;
-&lt;a href=&quot;[url_help]&quot;&gt;[url_help]&lt;/a&gt;</translation>
+&lt;a href="[url_help]"&gt;[url_help]&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Proxy Address</source>
@@ -875,7 +888,7 @@ Jekk xorta ma tistax tikkonnettja, jekk jogħġbok fittex soluzzjoni fit-taqsima
     </message>
     <message>
         <source>Proxy Type</source>
-        <translation>Tip ta&apos; Proxy</translation>
+        <translation>Tip ta' Proxy</translation>
     </message>
     <message>
         <source>OK</source>
@@ -940,14 +953,14 @@ Jekk xorta ma tistax tikkonnettja, jekk jogħġbok fittex soluzzjoni fit-taqsima
     <name>velmio::FileTransferPanel</name>
     <message>
         <source>File Transfer</source>
-        <translation>Trasferiment ta&apos; Fajls</translation>
+        <translation>Trasferiment ta' Fajls</translation>
     </message>
 </context>
 <context>
     <name>velmio::FileTransferRqDialog</name>
     <message>
         <source>File Transfer</source>
-        <translation>Trasferiment ta&apos; Fajls</translation>
+        <translation>Trasferiment ta' Fajls</translation>
     </message>
     <message>
         <source>Always apply to files transferred by this user</source>
@@ -963,7 +976,7 @@ Jekk xorta ma tistax tikkonnettja, jekk jogħġbok fittex soluzzjoni fit-taqsima
     </message>
     <message>
         <source> File(s) with the same filename already exist in this location. The new files will be saved under numbered names. Do you wish to continue?</source>
-        <translation> Diġà jeżistu fajls bl-istess isem f&apos;dan il-post. Il-fajls il-ġodda se jiġu ssejvjati b&apos;ismijiet numerati. Trid tkompli?</translation>
+        <translation> Diġà jeżistu fajls bl-istess isem f'dan il-post. Il-fajls il-ġodda se jiġu ssejvjati b'ismijiet numerati. Trid tkompli?</translation>
     </message>
     <message>
         <source>Please enter the folder for the files.</source>
@@ -983,35 +996,39 @@ Jekk xorta ma tistax tikkonnettja, jekk jogħġbok fittex soluzzjoni fit-taqsima
     </message>
     <message numerus="yes">
         <source>... and %n more file(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>... u fajl ieħor</numerusform>
+            <numerusform>... u %n fajls oħra</numerusform>
+            <numerusform>... u %n-il fajl ieħor</numerusform>
+            <numerusform>... u %n fajl ieħor</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 wants to transfer %n file(s) to your computer.
 The total size of all files is %2</source>
-        <extracomment>%1 is the sending participant&apos;s name, %2 the total size (e.g. &quot;1.4 MB&quot;)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <extracomment>%1 is the sending participant's name, %2 the total size (e.g. "1.4 MB")</extracomment>
+        <translation>
+            <numerusform>%1 irid jittrasferixxi fajl wieħed lejn il-kompjuter tiegħek.
+Id-daqs totali huwa %2</numerusform>
+            <numerusform>%1 irid jittrasferixxi %n fajls lejn il-kompjuter tiegħek.
+Id-daqs totali tal-fajls kollha huwa %2</numerusform>
+            <numerusform>%1 irid jittrasferixxi %n-il fajl lejn il-kompjuter tiegħek.
+Id-daqs totali tal-fajls kollha huwa %2</numerusform>
+            <numerusform>%1 irid jittrasferixxi %n fajl lejn il-kompjuter tiegħek.
+Id-daqs totali tal-fajls kollha huwa %2</numerusform>
         </translation>
     </message>
 </context>
 <context>
     <name>velmio::FileTransferWidget</name>
     <message>
-        <source>To transfer files to participants, click the &quot;Add&quot; button, select the file(s) you wish to transfer, select the recipient(s) and then click &quot;Send&quot;.[newline][newline]</source>
+        <source>To transfer files to participants, click the "Add" button, select the file(s) you wish to transfer, select the recipient(s) and then click "Send".[newline][newline]</source>
         <extracomment>A help balloon. [newline] marks a line break; keep it as it stands.</extracomment>
-        <translation>Biex tittrasferixxi fajls lill-parteċipanti, ikklikkja l-buttuna &quot;Żid&quot;, agħżel il-fajls li trid tittrasferixxi, agħżel ir-riċevituri u mbagħad ikklikkja &quot;Ibgħat&quot;.[newline][newline]</translation>
+        <translation>Biex tittrasferixxi fajls lill-parteċipanti, ikklikkja l-buttuna "Żid", agħżel il-fajls li trid tittrasferixxi, agħżel ir-riċevituri u mbagħad ikklikkja "Ibgħat".[newline][newline]</translation>
     </message>
     <message>
         <source>File Transfer</source>
-        <translation>Trasferiment ta&apos; Fajls</translation>
+        <translation>Trasferiment ta' Fajls</translation>
     </message>
     <message>
         <source>Files</source>
@@ -1048,14 +1065,14 @@ The total size of all files is %2</source>
     <message>
         <source>Sending file: %1  %2%
 Total progress: %3%</source>
-        <extracomment>%1 the file&apos;s name, %2 the percent of that file sent, %3 the percent of all files</extracomment>
+        <extracomment>%1 the file's name, %2 the percent of that file sent, %3 the percent of all files</extracomment>
         <translation>Qed jintbagħat il-fajl: %1  %2%
 Progress totali: %3%</translation>
     </message>
     <message>
         <source>Receiving file: %1 %2%
 Total progress: %3%</source>
-        <extracomment>%1 the file&apos;s name, %2 the percent of that file received, %3 the percent of all files</extracomment>
+        <extracomment>%1 the file's name, %2 the percent of that file received, %3 the percent of all files</extracomment>
         <translation>Qed jiġi riċevut il-fajl: %1 %2%
 Progress totali: %3%</translation>
     </message>
@@ -1064,7 +1081,7 @@ Progress totali: %3%</translation>
     <name>velmio::HighlightToolbar</name>
     <message>
         <source>The whiteboard allows you to draw on your screen.[newline][newline]Right-click anywhere on your screen to switch back to your normal mouse cursor.[newline][newline]You can also allow other participants to use the whiteboard.[newline][newline]</source>
-        <translation>Il-whiteboard tippermettilek tpinġi fuq l-iskrin tiegħek.[newline][newline]Ikklikkja bil-lemin kullimkien fuq l-iskrin biex terġa&apos; lura għall-cursor normali tal-maws.[newline][newline]Tista&apos; wkoll tippermetti lil parteċipanti oħra jużaw il-whiteboard.[newline][newline]</translation>
+        <translation>Il-whiteboard tippermettilek tpinġi fuq l-iskrin tiegħek.[newline][newline]Ikklikkja bil-lemin kullimkien fuq l-iskrin biex terġa' lura għall-cursor normali tal-maws.[newline][newline]Tista' wkoll tippermetti lil parteċipanti oħra jużaw il-whiteboard.[newline][newline]</translation>
     </message>
     <message>
         <source>Whiteboard</source>
@@ -1159,22 +1176,22 @@ Progress totali: %3%</translation>
     <name>velmio::InfoDialog</name>
     <message>
         <source>To join your session, participants should open the Login URL in their browser, enter the session ID, the session password (only if you enabled one), and their name, and then click on the Join Session button. A few seconds later, the participants will see your screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Biex jingħaqdu mas-sessjoni tiegħek, il-parteċipanti jiftħu l-URL tal-login fil-browser tagħhom, idaħħlu l-ID tas-sessjoni, il-password tas-sessjoni (biss jekk attivajt waħda) u isimhom, u mbagħad jikklikkjaw il-buttuna Ingħaqad mas-Sessjoni. Ftit sekondi wara, il-parteċipanti jaraw l-iskrin tiegħek.</translation>
     </message>
 </context>
 <context>
     <name>velmio::JUXInfoDialog</name>
     <message>
         <source>&amp;copy; 2009-2026 [app_name]</source>
-        <extracomment>The copyright line; [app_name] is the product&apos;s name (rich text: &amp;copy; is the sign).</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>The copyright line; [app_name] is the product's name (rich text: &amp;copy; is the sign).</extracomment>
+        <translation>&amp;copy; 2009-2026 [app_name]</translation>
     </message>
 </context>
 <context>
     <name>velmio::JUXTray</name>
     <message>
         <source>Connection with the server has been lost. Trying to restore it.</source>
-        <translation>Il-konnessjoni mas-server intilfet. Qed jipprova jerġa&apos; jistabbiliha.</translation>
+        <translation>Il-konnessjoni mas-server intilfet. Qed jipprova jerġa' jistabbiliha.</translation>
     </message>
     <message>
         <source>Session will expire in
@@ -1221,7 +1238,7 @@ minuta.</translation>
     <name>velmio::JoinSessionWidget</name>
     <message>
         <source>To join a session, ask the organizer for the 9-digit session ID and enter it here.</source>
-        <translation>Biex tingħaqad ma&apos; sessjoni, staqsi lill-organizzatur għall-ID tas-sessjoni ta&apos; 9 ċifri u daħħlu hawn.</translation>
+        <translation>Biex tingħaqad ma' sessjoni, staqsi lill-organizzatur għall-ID tas-sessjoni ta' 9 ċifri u daħħlu hawn.</translation>
     </message>
     <message>
         <source>Join Session</source>
@@ -1255,15 +1272,15 @@ minuta.</translation>
     </message>
     <message>
         <source>You are the session organizer. When you quit the session, you can end the session for all participants or switch the organizer role to somebody else.</source>
-        <translation>Int l-organizzatur tas-sessjoni. Meta titlaq mis-sessjoni, tista&apos; ttemm is-sessjoni għall-parteċipanti kollha jew tgħaddi r-rwol ta&apos; organizzatur lil xi ħadd ieħor.</translation>
+        <translation>Int l-organizzatur tas-sessjoni. Meta titlaq mis-sessjoni, tista' ttemm is-sessjoni għall-parteċipanti kollha jew tgħaddi r-rwol ta' organizzatur lil xi ħadd ieħor.</translation>
     </message>
     <message>
         <source>What do you want to do?</source>
-        <translation>X&apos;trid tagħmel?</translation>
+        <translation>X'trid tagħmel?</translation>
     </message>
     <message>
         <source>Return back to the session.</source>
-        <translation>Erġa&apos; lura għas-sessjoni.</translation>
+        <translation>Erġa' lura għas-sessjoni.</translation>
     </message>
     <message>
         <source>End the session for all.</source>
@@ -1271,7 +1288,7 @@ minuta.</translation>
     </message>
     <message>
         <source>Switch organizer role to</source>
-        <translation>Għaddi r-rwol ta&apos; organizzatur lil</translation>
+        <translation>Għaddi r-rwol ta' organizzatur lil</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1352,9 +1369,9 @@ minuta.</translation>
         <source>Your proxy or Internet access is password-protected.
 
 Please enter the name and password you use to connect to the Internet or log into Windows.</source>
-        <translation>Il-proxy jew l-aċċess għall-Internet tiegħek huwa protett b&apos;password.
+        <translation>Il-proxy jew l-aċċess għall-Internet tiegħek huwa protett b'password.
 
-Jekk jogħġbok daħħal l-isem u l-password li tuża biex tikkonnettja mal-Internet jew tidħol f&apos;Windows.</translation>
+Jekk jogħġbok daħħal l-isem u l-password li tuża biex tikkonnettja mal-Internet jew tidħol f'Windows.</translation>
     </message>
     <message>
         <source>Proxy Username</source>
@@ -1400,7 +1417,7 @@ Jekk jogħġbok daħħal l-isem u l-password li tuża biex tikkonnettja mal-Inte
     <name>velmio::QCustomLineEdit</name>
     <message>
         <source>Cut</source>
-        <translation>Aqta&apos;</translation>
+        <translation>Aqta'</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -1415,7 +1432,7 @@ Jekk jogħġbok daħħal l-isem u l-password li tuża biex tikkonnettja mal-Inte
     <name>velmio::QCustomTextEdit</name>
     <message>
         <source>Cut</source>
-        <translation>Aqta&apos;</translation>
+        <translation>Aqta'</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -1454,7 +1471,7 @@ Jekk jogħġbok daħħal l-isem u l-password li tuża biex tikkonnettja mal-Inte
     </message>
     <message>
         <source>To regain keyboard and mouse control, press Ctrl+F12.</source>
-        <translation>Biex terġa&apos; tieħu l-kontroll tat-tastiera u tal-maws, agħfas Ctrl+F12.</translation>
+        <translation>Biex terġa' tieħu l-kontroll tat-tastiera u tal-maws, agħfas Ctrl+F12.</translation>
     </message>
 </context>
 <context>
@@ -1505,12 +1522,12 @@ Jekk jogħġbok daħħal l-isem u l-password li tuża biex tikkonnettja mal-Inte
 <context>
     <name>velmio::SSTodayWidget</name>
     <message>
-        <source>Today&apos;s Scheduled Sessions</source>
+        <source>Today's Scheduled Sessions</source>
         <translation>Is-Sessjonijiet Skedati tal-Lum</translation>
     </message>
     <message>
         <source>You do not have permission to create a session.</source>
-        <translation>M&apos;għandekx permess toħloq sessjoni.</translation>
+        <translation>M'għandekx permess toħloq sessjoni.</translation>
     </message>
 </context>
 <context>
@@ -1521,7 +1538,7 @@ Jekk jogħġbok daħħal l-isem u l-password li tuża biex tikkonnettja mal-Inte
     </message>
     <message>
         <source>There are no scheduled sessions.</source>
-        <translation>M&apos;hemm l-ebda sessjoni skedata.</translation>
+        <translation>M'hemm l-ebda sessjoni skedata.</translation>
     </message>
     <message>
         <source>Daily</source>
@@ -1559,12 +1576,12 @@ Jekk jogħġbok daħħal l-isem u l-password li tuża biex tikkonnettja mal-Inte
     <message>
         <source>New</source>
         <extracomment>Creates a new scheduled session</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ġdida</translation>
     </message>
     <message>
         <source>Start</source>
         <extracomment>Starts the selected scheduled session</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ibda</translation>
     </message>
     <message>
         <source>Edit</source>
@@ -1576,37 +1593,37 @@ Jekk jogħġbok daħħal l-isem u l-password li tuża biex tikkonnettja mal-Inte
     </message>
     <message numerus="yes">
         <source>%n minutes</source>
-        <extracomment>The minutes of a scheduled session&apos;s length</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <extracomment>The minutes of a scheduled session's length</extracomment>
+        <translation>
+            <numerusform>minuta</numerusform>
+            <numerusform>%n minuti</numerusform>
+            <numerusform>%n-il minuta</numerusform>
+            <numerusform>%n minuta</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hour</source>
-        <extracomment>The hours of a scheduled session&apos;s length (one hour; other counts use &quot;%n hours&quot;)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <extracomment>The hours of a scheduled session's length (one hour; other counts use "%n hours")</extracomment>
+        <translation>
+            <numerusform>siegħa</numerusform>
+            <numerusform>%n sigħat</numerusform>
+            <numerusform>%n-il siegħa</numerusform>
+            <numerusform>%n siegħa</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hours</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>siegħa</numerusform>
+            <numerusform>%n sigħat</numerusform>
+            <numerusform>%n-il siegħa</numerusform>
+            <numerusform>%n siegħa</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <extracomment>A scheduled session&apos;s length: %1 the hours, %2 the minutes</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A scheduled session's length: %1 the hours, %2 the minutes</extracomment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -1639,8 +1656,8 @@ Jekk jogħġbok daħħal l-isem u l-password li tuża biex tikkonnettja mal-Inte
     <name>velmio::SessionInformationWidget</name>
     <message>
         <source>Tell your guests to go to the login URL and enter the 9-digit session ID or click on the following icon to invite participants:[newline][icon1].[newline][newline]To switch presenters, click on the drop-down menu and select the new presenter. To allow remote control, click on the drop-down menu and select the participant who will be able to control your keyboard and mouse.[newline][newline]The session control bar allows you to pause, record  and lock the session.[newline][newline]The main menu bar allows you to use additional features such as whiteboard, chat and file transfer.[newline]</source>
-        <extracomment>A help balloon. [newline] marks a line break and [icon1] the invitation button&apos;s picture; keep both as they stand.</extracomment>
-        <translation>Għid lill-mistednin tiegħek biex imorru fil-URL tal-login u jdaħħlu l-ID tas-sessjoni ta&apos; 9 ċifri jew ikklikkja l-ikona li ġejja biex tistieden parteċipanti:[newline][icon1].[newline][newline]Biex tibdel il-preżentatur, ikklikkja l-menu drop-down u agħżel il-preżentatur il-ġdid. Biex tippermetti kontroll mill-bogħod, ikklikkja l-menu drop-down u agħżel il-parteċipant li se jkun jista&apos; jikkontrolla t-tastiera u l-maws tiegħek.[newline][newline]Il-bar tal-kontroll tas-sessjoni jippermettilek tagħmel pawża, tirreġistra u tissakkar is-sessjoni.[newline][newline]Il-bar tal-menu prinċipali jippermettilek tuża funzjonijiet addizzjonali bħall-whiteboard, iċ-chat u t-trasferiment ta&apos; fajls.[newline]</translation>
+        <extracomment>A help balloon. [newline] marks a line break and [icon1] the invitation button's picture; keep both as they stand.</extracomment>
+        <translation>Għid lill-mistednin tiegħek biex imorru fil-URL tal-login u jdaħħlu l-ID tas-sessjoni ta' 9 ċifri jew ikklikkja l-ikona li ġejja biex tistieden parteċipanti:[newline][icon1].[newline][newline]Biex tibdel il-preżentatur, ikklikkja l-menu drop-down u agħżel il-preżentatur il-ġdid. Biex tippermetti kontroll mill-bogħod, ikklikkja l-menu drop-down u agħżel il-parteċipant li se jkun jista' jikkontrolla t-tastiera u l-maws tiegħek.[newline][newline]Il-bar tal-kontroll tas-sessjoni jippermettilek tagħmel pawża, tirreġistra u tissakkar is-sessjoni.[newline][newline]Il-bar tal-menu prinċipali jippermettilek tuża funzjonijiet addizzjonali bħall-whiteboard, iċ-chat u t-trasferiment ta' fajls.[newline]</translation>
     </message>
     <message>
         <source>Participant List</source>
@@ -1705,7 +1722,7 @@ Jekk jogħġbok daħħal l-isem u l-password li tuża biex tikkonnettja mal-Inte
     <message>
         <source>Are you sure you want to disconnect 
  &lt;participant&gt;?</source>
-        <extracomment>&lt;participant&gt; is the participant&apos;s name.</extracomment>
+        <extracomment>&lt;participant&gt; is the participant's name.</extracomment>
         <translation>Żgur li trid tiskonnettja lil 
  &lt;participant&gt;?</translation>
     </message>
@@ -1714,7 +1731,7 @@ Jekk jogħġbok daħħal l-isem u l-password li tuża biex tikkonnettja mal-Inte
     <name>velmio::SessionPasswordRequestDialog</name>
     <message>
         <source>This session is password protected.</source>
-        <translation>Din is-sessjoni hija protetta b&apos;password.</translation>
+        <translation>Din is-sessjoni hija protetta b'password.</translation>
     </message>
     <message>
         <source>Please enter the session password.</source>
@@ -1987,7 +2004,7 @@ Jekk jogħġbok daħħal l-isem u l-password li tuża biex tikkonnettja mal-Inte
     </message>
     <message>
         <source>Proxy Type</source>
-        <translation>Tip ta&apos; Proxy</translation>
+        <translation>Tip ta' Proxy</translation>
     </message>
     <message>
         <source>Check for updates</source>
@@ -2022,7 +2039,7 @@ with basic features using the built-in free account?</source>
 mhumiex korretti. Jekk jogħġbok ivverifika l-informazzjoni li daħħalt
 taħt Informazzjoni tal-Kont.
 Jew tixtieq tibda sessjoni issa 
-b&apos;funzjonijiet bażiċi billi tuża l-kont b&apos;xejn integrat?</translation>
+b'funzjonijiet bażiċi billi tuża l-kont b'xejn integrat?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -2108,7 +2125,7 @@ b&apos;funzjonijiet bażiċi billi tuża l-kont b&apos;xejn integrat?</translati
     </message>
     <message>
         <source>File Transfer</source>
-        <translation>Trasferiment ta&apos; Fajls</translation>
+        <translation>Trasferiment ta' Fajls</translation>
     </message>
     <message>
         <source>Application Selection</source>
@@ -2164,7 +2181,7 @@ ID tas-Sessjoni: &lt;session_id&gt;</translation>
     </message>
     <message>
         <source>&lt;app_name&gt; is reconnecting.</source>
-        <translation>&lt;app_name&gt; qed jerġa&apos; jikkonnettja.</translation>
+        <translation>&lt;app_name&gt; qed jerġa' jikkonnettja.</translation>
     </message>
     <message>
         <source>&lt;app_name&gt; is creating a session.</source>
@@ -2184,7 +2201,7 @@ Parteċipanti: &lt;viewers_count&gt;</translation>
         <source>Remote keyboard and mouse control by &lt;viewer_name&gt;.
 Press Ctrl + F12 to regain keyboard and mouse control.</source>
         <translation>Kontroll mill-bogħod tat-tastiera u tal-maws minn &lt;viewer_name&gt;.
-Agħfas Ctrl + F12 biex terġa&apos; tieħu l-kontroll tat-tastiera u tal-maws.</translation>
+Agħfas Ctrl + F12 biex terġa' tieħu l-kontroll tat-tastiera u tal-maws.</translation>
     </message>
     <message>
         <source>Switching presenter to &lt;viewer_name&gt;.</source>
@@ -2195,7 +2212,7 @@ Agħfas Ctrl + F12 biex terġa&apos; tieħu l-kontroll tat-tastiera u tal-maws.<
     <name>velmio::UpdateDialog</name>
     <message>
         <source>&lt;app_name&gt; update</source>
-        <translation>Aġġornament ta&apos; &lt;app_name&gt;</translation>
+        <translation>Aġġornament ta' &lt;app_name&gt;</translation>
     </message>
     <message>
         <source>Updating...</source>
@@ -2213,7 +2230,7 @@ Agħfas Ctrl + F12 biex terġa&apos; tieħu l-kontroll tat-tastiera u tal-maws.<
         <source>The new version was saved to:
 %1
 Install it from there.</source>
-        <translation>Il-verżjoni l-ġdida ġiet issejvjata f&apos;:
+        <translation>Il-verżjoni l-ġdida ġiet issejvjata f':
 %1
 Installaha minn hemm.</translation>
     </message>
@@ -2305,37 +2322,37 @@ meta l-organizzatur jibda s-sessjoni.</translation>
     </message>
     <message>
         <source>Conference Call Information</source>
-        <translation>Informazzjoni tas-Sejħa ta&apos; Konferenza</translation>
+        <translation>Informazzjoni tas-Sejħa ta' Konferenza</translation>
     </message>
     <message>
         <source>1 hour</source>
-        <extracomment>A session&apos;s planned length: exactly one hour.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A session's planned length: exactly one hour.</extracomment>
+        <translation>siegħa</translation>
     </message>
     <message numerus="yes">
         <source>%n hours</source>
-        <extracomment>A session&apos;s planned length in whole hours (two or more).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <extracomment>A session's planned length in whole hours (two or more).</extracomment>
+        <translation>
+            <numerusform>siegħa</numerusform>
+            <numerusform>%n sigħat</numerusform>
+            <numerusform>%n-il siegħa</numerusform>
+            <numerusform>%n siegħa</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n min</source>
-        <extracomment>A session&apos;s planned length: minutes, alone or after the hours (&quot;1 hour 30 min&quot;).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <extracomment>A session's planned length: minutes, alone or after the hours ("1 hour 30 min").</extracomment>
+        <translation>
+            <numerusform>%n min</numerusform>
+            <numerusform>%n min</numerusform>
+            <numerusform>%n min</numerusform>
+            <numerusform>%n min</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <extracomment>A session&apos;s planned length: %1 the hours (&quot;2 hours&quot;), %2 the minutes (&quot;30 min&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A session's planned length: %1 the hours ("2 hours"), %2 the minutes ("30 min").</extracomment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>

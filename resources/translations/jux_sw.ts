@@ -31,24 +31,24 @@
     <name>FileTransferRqDialog</name>
     <message>
         <source>bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>baiti</translation>
     </message>
     <message>
         <source>KB</source>
-        <translation type="unfinished"></translation>
+        <translation>KB</translation>
     </message>
     <message>
         <source>MB</source>
-        <translation type="unfinished"></translation>
+        <translation>MB</translation>
     </message>
     <message>
         <source>GB</source>
-        <translation type="unfinished"></translation>
+        <translation>GB</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <extracomment>A file size: %1 the number, %2 its unit (bytes, KB, MB or GB)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -63,13 +63,21 @@ Session ID: &lt;session_key&gt;
 &lt;pwd_line_beg&gt;Session Password: &lt;session_password&gt;
 &lt;pwd_line_end&gt;Session Login: &lt;url_session_login&gt;
 </source>
-        <extracomment>The invitation mail&apos;s body. Keep every &lt;token&gt; as it stands: &lt;app_name&gt; is the product, &lt;url_join_session&gt; the join link, &lt;session_key&gt; the session ID; the text between &lt;pwd_line_beg&gt; and &lt;pwd_line_end&gt; goes when the session has no password; the line with &lt;url_session_login&gt; goes without a login address.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>The invitation mail's body. Keep every &lt;token&gt; as it stands: &lt;app_name&gt; is the product, &lt;url_join_session&gt; the join link, &lt;session_key&gt; the session ID; the text between &lt;pwd_line_beg&gt; and &lt;pwd_line_end&gt; goes when the session has no password; the line with &lt;url_session_login&gt; goes without a login address.</extracomment>
+        <translation>Tafadhali bofya kiungo kilicho hapa chini ili ujiunge na kipindi changu cha &lt;app_name&gt; 
+
+&lt;url_join_session&gt;
+
+Tafadhali weka maelezo yafuatayo ya kipindi unapoombwa: 
+Kitambulisho cha kipindi: &lt;session_key&gt;
+&lt;pwd_line_beg&gt;Nenosiri la kipindi: &lt;session_password&gt;
+&lt;pwd_line_end&gt;Kuingia kwenye kipindi: &lt;url_session_login&gt;
+</translation>
     </message>
     <message>
         <source>Join my &lt;app_name&gt; session</source>
-        <extracomment>The invitation mail&apos;s subject; &lt;app_name&gt; is the product&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>The invitation mail's subject; &lt;app_name&gt; is the product's name.</extracomment>
+        <translation>Jiunge na kipindi changu cha &lt;app_name&gt;</translation>
     </message>
 </context>
 <context>
@@ -107,22 +115,26 @@ Session ID: &lt;session_key&gt;
     <message>
         <source>&lt;viewer_name&gt;
 has joined the session.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;viewer_name&gt;
+amejiunga na kipindi.</translation>
     </message>
     <message>
         <source>&lt;viewer_name&gt;
 has left the session.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;viewer_name&gt;
+ameondoka kwenye kipindi.</translation>
     </message>
     <message>
         <source>&lt;presenter_name&gt;
 is now the presenter</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;presenter_name&gt;
+sasa ni mwasilishaji</translation>
     </message>
     <message>
         <source>&lt;presenter_name&gt;
 is the presenter</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;presenter_name&gt;
+ni mwasilishaji</translation>
     </message>
     <message>
         <source>Session ended.</source>
@@ -130,7 +142,7 @@ is the presenter</source>
     </message>
     <message>
         <source>&lt;screen_name&gt; refused to become the presenter.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;screen_name&gt; amekataa kuwa mwasilishaji.</translation>
     </message>
 </context>
 <context>
@@ -144,26 +156,26 @@ is the presenter</source>
     <name>ProfileAnswers</name>
     <message>
         <source>Profile has been saved successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wasifu umehifadhiwa.</translation>
     </message>
     <message>
         <source>Unable to save the profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imeshindwa kuhifadhi wasifu.</translation>
     </message>
     <message>
         <source>Profile deleted successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wasifu umefutwa.</translation>
     </message>
     <message>
         <source>Profile could not be deleted from the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imeshindwa kufuta wasifu kwenye seva.</translation>
     </message>
 </context>
 <context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <extracomment>&quot;RTL&quot; for a language written from right to left, otherwise &quot;LTR&quot;.</extracomment>
+        <extracomment>"RTL" for a language written from right to left, otherwise "LTR".</extracomment>
         <translation>LTR</translation>
     </message>
 </context>
@@ -179,19 +191,19 @@ is the presenter</source>
     </message>
     <message>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ndiyo</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hapana</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Funga</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Fungua</translation>
     </message>
     <message>
         <source>Save</source>
@@ -199,11 +211,11 @@ is the presenter</source>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekeleza</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Usaidizi</translation>
     </message>
 </context>
 <context>
@@ -265,7 +277,7 @@ Bonyeza Ctrl + F12 ili kurejesha udhibiti wa kibodi na kipanya.</translation>
     </message>
     <message>
         <source>n/a</source>
-        <extracomment>A key combination button that does nothing (not available) for this presenter&apos;s system</extracomment>
+        <extracomment>A key combination button that does nothing (not available) for this presenter's system</extracomment>
         <translation>haipo</translation>
     </message>
 </context>
@@ -315,64 +327,64 @@ Bonyeza Ctrl + F12 ili kurejesha udhibiti wa kibodi na kipanya.</translation>
     <name>SessionErrorTexts</name>
     <message>
         <source>Authentication failed (incorrect username or password).</source>
-        <translation type="unfinished"></translation>
+        <translation>Uthibitishaji umeshindwa (jina la mtumiaji au nenosiri si sahihi).</translation>
     </message>
     <message>
         <source>Account disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Akaunti imezimwa.</translation>
     </message>
     <message>
         <source>The maximum number of concurrent sessions has been reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Idadi ya juu ya vipindi vinavyoendelea kwa wakati mmoja imefikiwa.</translation>
     </message>
     <message>
         <source>Session ID is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kitambulisho cha kipindi hakipatikani.</translation>
     </message>
     <message>
         <source>The name you have used is too long.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jina ulilotumia ni refu mno.</translation>
     </message>
     <message>
         <source>Unsupported protocol version. Please use the latest version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toleo la itifaki halitumiki. Tafadhali tumia toleo jipya zaidi.</translation>
     </message>
     <message>
         <source>Session has not yet started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kipindi bado hakijaanza.</translation>
     </message>
     <message>
         <source>The maximum number of participants has been reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Idadi ya juu ya washiriki imefikiwa.</translation>
     </message>
     <message>
         <source>Session has been locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kipindi kimefungwa.</translation>
     </message>
     <message>
         <source>&lt;app_name&gt; is unable to reconnect to the session. Please verify that you are connected to the Internet and join the meeting again.</source>
         <extracomment>&lt;app_name&gt; is replaced by the product name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;app_name&gt; imeshindwa kuunganisha tena kwenye kipindi. Tafadhali hakikisha kuwa umeunganishwa kwenye Intaneti kisha ujiunge tena na mkutano.</translation>
     </message>
     <message>
         <source>Incorrect server request.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ombi lisilo sahihi kwa seva.</translation>
     </message>
     <message>
         <source>Incorrect session ID. Please check and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kitambulisho cha kipindi si sahihi. Tafadhali kagua kisha ujaribu tena.</translation>
     </message>
     <message>
         <source>Cannot start a session right now. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imeshindwa kuanzisha kipindi kwa sasa. Tafadhali jaribu tena baadaye.</translation>
     </message>
     <message>
         <source>Cannot start session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imeshindwa kuanzisha kipindi.</translation>
     </message>
     <message>
         <source>Failed to join the session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imeshindwa kujiunga na kipindi.</translation>
     </message>
 </context>
 <context>
@@ -406,7 +418,7 @@ Kipindi kinarekodiwa kwa sasa.</translation>
     </message>
     <message>
         <source>Please wait...
-You are unable to view the remote computer&apos;s screen.
+You are unable to view the remote computer's screen.
 The remote computer may require local input in order to continue.</source>
         <translation>Tafadhali subiri...
 Huwezi kuona skrini ya kompyuta ya mbali.
@@ -414,7 +426,7 @@ Huenda kompyuta ya mbali inahitaji ingizo la karibu ili kuendelea.</translation>
     </message>
     <message>
         <source> - &lt;presenter_name&gt; / &lt;session_id&gt;</source>
-        <extracomment>Follows the product name in the viewer window&apos;s title.</extracomment>
+        <extracomment>Follows the product name in the viewer window's title.</extracomment>
         <translation> - &lt;presenter_name&gt; / &lt;session_id&gt;</translation>
     </message>
 </context>
@@ -563,39 +575,39 @@ Huenda kompyuta ya mbali inahitaji ingizo la karibu ili kuendelea.</translation>
     <name>ViewerCommunicator</name>
     <message>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Inaunganisha...</translation>
     </message>
     <message>
         <source>Connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imeunganishwa.</translation>
     </message>
     <message>
         <source>Unable to connect to the serverl</source>
-        <translation type="unfinished"></translation>
+        <translation>Imeshindwa kuunganisha kwenye seva</translation>
     </message>
     <message>
         <source>Unable to communicate with the server. Channel has been terminated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imeshindwa kuwasiliana na seva. Chaneli imekatishwa.</translation>
     </message>
     <message>
         <source>Joining session...</source>
-        <translation type="unfinished"></translation>
+        <translation>Inajiunga na kipindi...</translation>
     </message>
     <message>
         <source>Session joined.</source>
-        <translation type="unfinished"></translation>
+        <translation>Umejiunga na kipindi.</translation>
     </message>
     <message>
         <source>Failed to join the session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imeshindwa kujiunga na kipindi.</translation>
     </message>
     <message>
         <source>Requesting initial screen...</source>
-        <translation type="unfinished"></translation>
+        <translation>Inaomba skrini ya awali...</translation>
     </message>
     <message>
         <source>PAUSE</source>
-        <translation type="unfinished"></translation>
+        <translation>IMESITISHWA</translation>
     </message>
     <message>
         <source>The session has ended.</source>
@@ -603,15 +615,15 @@ Huenda kompyuta ya mbali inahitaji ingizo la karibu ili kuendelea.</translation>
     </message>
     <message>
         <source>Thank you for using Palomirastevin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Asante kwa kutumia Palomirastevin.</translation>
     </message>
     <message>
         <source>Unable to connect to the Proxy. Channel has been terminated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imeshindwa kuunganisha kwenye proksi. Chaneli imekatishwa.</translation>
     </message>
     <message>
         <source>The Proxy is unable to connect to the server. Channel has been terminated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Proksi imeshindwa kuunganisha kwenye seva. Chaneli imekatishwa.</translation>
     </message>
 </context>
 <context>
@@ -619,7 +631,8 @@ Huenda kompyuta ya mbali inahitaji ingizo la karibu ili kuendelea.</translation>
     <message>
         <source>Windows UAC is active.
 Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Udhibiti wa Akaunti ya Mtumiaji (UAC) wa Windows umewashwa.
+Tafadhali subiri...</translation>
     </message>
 </context>
 <context>
@@ -629,7 +642,7 @@ Please wait...</source>
         <translation>Je, ungependa kupata akaunti yako mwenyewe?</translation>
     </message>
     <message>
-        <source>It&apos;s free!</source>
+        <source>It's free!</source>
         <translation>Ni bure!</translation>
     </message>
     <message>
@@ -779,8 +792,8 @@ Je, unakubali?</translation>
         <translation>Hapana</translation>
     </message>
     <message>
-        <source>Before you accept by clicking &quot;Yes&quot;, please close all confidential windows.</source>
-        <translation>Kabla ya kukubali kwa kubofya &quot;Ndiyo&quot;, tafadhali funga madirisha yote ya siri.</translation>
+        <source>Before you accept by clicking "Yes", please close all confidential windows.</source>
+        <translation>Kabla ya kukubali kwa kubofya "Ndiyo", tafadhali funga madirisha yote ya siri.</translation>
     </message>
     <message>
         <source>Application Selection</source>
@@ -840,16 +853,16 @@ If you use a personal firewall software on your computer, please ensure that [ap
 &lt;br&gt;&lt;br&gt;
 If you need instructions on how to enable [app_name] in your personal firewall, please visit the following website:
 &lt;br&gt;&lt;br&gt;
-&lt;a href=&quot;[url_firewalls]&quot;&gt;[url_firewalls]&lt;/a&gt;
+&lt;a href="[url_firewalls]"&gt;[url_firewalls]&lt;/a&gt;
 &lt;br&gt;&lt;br&gt;
-If you don&apos;t have a personal firewall, you probably work in a corporate network and [app_name] was not able to detect the proxy configuration automatically. In this case, please enter the proxy information manually.</source>
+If you don't have a personal firewall, you probably work in a corporate network and [app_name] was not able to detect the proxy configuration automatically. In this case, please enter the proxy information manually.</source>
         <translation>[app_name] haikuweza kuunganisha. Tafadhali hakikisha umeunganishwa kwenye Intaneti.
 &lt;br&gt;&lt;br&gt;
 Ikiwa unatumia programu ya ngome binafsi kwenye kompyuta yako, tafadhali hakikisha [app_name] imewashwa na inaruhusiwa kuunganisha kwenye Intaneti.
 &lt;br&gt;&lt;br&gt;
 Kwa maagizo ya jinsi ya kuwasha [app_name] kwenye ngome yako binafsi, tafadhali tembelea tovuti ifuatayo:
 &lt;br&gt;&lt;br&gt;
-&lt;a href=&quot;[url_firewalls]&quot;&gt;[url_firewalls]&lt;/a&gt;
+&lt;a href="[url_firewalls]"&gt;[url_firewalls]&lt;/a&gt;
 &lt;br&gt;&lt;br&gt;
 Ikiwa huna ngome binafsi, huenda unafanya kazi kwenye mtandao wa shirika na [app_name] haikuweza kutambua mipangilio ya proksi kiotomatiki. Katika hali hii, tafadhali weka maelezo ya proksi wewe mwenyewe.</translation>
     </message>
@@ -858,12 +871,12 @@ Ikiwa huna ngome binafsi, huenda unafanya kazi kwenye mtandao wa shirika na [app
 &lt;br/&gt;&lt;br/&gt;
 If you are still unable to connect, please search for a solution in the Support section on our website or contact the [app_name] Support Team.
 &lt;br/&gt;&lt;br/&gt;
-&lt;a href=&quot;[url_help]&quot;&gt;[url_help]&lt;/a&gt;</source>
+&lt;a href="[url_help]"&gt;[url_help]&lt;/a&gt;</source>
         <translation>Ikiwa hujui maelezo ya proksi ya mtandao wa shirika lako, tafadhali wasiliana na msimamizi wa mfumo au dawati la usaidizi la TEHAMA.
 &lt;br/&gt;&lt;br/&gt;
 Ikiwa bado huwezi kuunganisha, tafadhali tafuta suluhisho katika sehemu ya Usaidizi kwenye tovuti yetu au wasiliana na Timu ya Usaidizi ya [app_name].
 &lt;br/&gt;&lt;br/&gt;
-&lt;a href=&quot;[url_help]&quot;&gt;[url_help]&lt;/a&gt;</translation>
+&lt;a href="[url_help]"&gt;[url_help]&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Proxy Address</source>
@@ -983,27 +996,29 @@ Ikiwa bado huwezi kuunganisha, tafadhali tafuta suluhisho katika sehemu ya Usaid
     </message>
     <message numerus="yes">
         <source>... and %n more file(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>... na faili %n nyingine</numerusform>
+            <numerusform>... na faili %n nyingine</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 wants to transfer %n file(s) to your computer.
 The total size of all files is %2</source>
-        <extracomment>%1 is the sending participant&apos;s name, %2 the total size (e.g. &quot;1.4 MB&quot;)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <extracomment>%1 is the sending participant's name, %2 the total size (e.g. "1.4 MB")</extracomment>
+        <translation>
+            <numerusform>%1 anataka kuhamisha faili %n kwenye kompyuta yako.
+Ukubwa wa jumla ni %2</numerusform>
+            <numerusform>%1 anataka kuhamisha faili %n kwenye kompyuta yako.
+Ukubwa wa jumla wa faili zote ni %2</numerusform>
         </translation>
     </message>
 </context>
 <context>
     <name>velmio::FileTransferWidget</name>
     <message>
-        <source>To transfer files to participants, click the &quot;Add&quot; button, select the file(s) you wish to transfer, select the recipient(s) and then click &quot;Send&quot;.[newline][newline]</source>
+        <source>To transfer files to participants, click the "Add" button, select the file(s) you wish to transfer, select the recipient(s) and then click "Send".[newline][newline]</source>
         <extracomment>A help balloon. [newline] marks a line break; keep it as it stands.</extracomment>
-        <translation>Ili kuhamisha faili kwa washiriki, bofya kitufe cha &quot;Ongeza&quot;, chagua faili unazotaka kuhamisha, chagua wapokeaji kisha ubofye &quot;Tuma&quot;.[newline][newline]</translation>
+        <translation>Ili kuhamisha faili kwa washiriki, bofya kitufe cha "Ongeza", chagua faili unazotaka kuhamisha, chagua wapokeaji kisha ubofye "Tuma".[newline][newline]</translation>
     </message>
     <message>
         <source>File Transfer</source>
@@ -1044,14 +1059,14 @@ The total size of all files is %2</source>
     <message>
         <source>Sending file: %1  %2%
 Total progress: %3%</source>
-        <extracomment>%1 the file&apos;s name, %2 the percent of that file sent, %3 the percent of all files</extracomment>
+        <extracomment>%1 the file's name, %2 the percent of that file sent, %3 the percent of all files</extracomment>
         <translation>Inatuma faili: %1  %2%
 Maendeleo ya jumla: %3%</translation>
     </message>
     <message>
         <source>Receiving file: %1 %2%
 Total progress: %3%</source>
-        <extracomment>%1 the file&apos;s name, %2 the percent of that file received, %3 the percent of all files</extracomment>
+        <extracomment>%1 the file's name, %2 the percent of that file received, %3 the percent of all files</extracomment>
         <translation>Inapokea faili: %1 %2%
 Maendeleo ya jumla: %3%</translation>
     </message>
@@ -1155,15 +1170,15 @@ Maendeleo ya jumla: %3%</translation>
     <name>velmio::InfoDialog</name>
     <message>
         <source>To join your session, participants should open the Login URL in their browser, enter the session ID, the session password (only if you enabled one), and their name, and then click on the Join Session button. A few seconds later, the participants will see your screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ili kujiunga na kipindi chako, washiriki wanapaswa kufungua URL ya kuingia katika kivinjari chao, kuweka kitambulisho cha kipindi, nenosiri la kipindi (ikiwa tu umewasha nenosiri) na jina lao, kisha kubofya kitufe cha Jiunge na Kipindi. Baada ya sekunde chache, washiriki wataona skrini yako.</translation>
     </message>
 </context>
 <context>
     <name>velmio::JUXInfoDialog</name>
     <message>
         <source>&amp;copy; 2009-2026 [app_name]</source>
-        <extracomment>The copyright line; [app_name] is the product&apos;s name (rich text: &amp;copy; is the sign).</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>The copyright line; [app_name] is the product's name (rich text: &amp;copy; is the sign).</extracomment>
+        <translation>&amp;copy; 2009-2026 [app_name]</translation>
     </message>
 </context>
 <context>
@@ -1501,7 +1516,7 @@ Tafadhali weka jina na nenosiri unalotumia kuunganisha kwenye Intaneti au kuingi
 <context>
     <name>velmio::SSTodayWidget</name>
     <message>
-        <source>Today&apos;s Scheduled Sessions</source>
+        <source>Today's Scheduled Sessions</source>
         <translation>Vipindi Vilivyoratibiwa Leo</translation>
     </message>
     <message>
@@ -1555,12 +1570,12 @@ Tafadhali weka jina na nenosiri unalotumia kuunganisha kwenye Intaneti au kuingi
     <message>
         <source>New</source>
         <extracomment>Creates a new scheduled session</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kipya</translation>
     </message>
     <message>
         <source>Start</source>
         <extracomment>Starts the selected scheduled session</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Anza</translation>
     </message>
     <message>
         <source>Edit</source>
@@ -1572,31 +1587,31 @@ Tafadhali weka jina na nenosiri unalotumia kuunganisha kwenye Intaneti au kuingi
     </message>
     <message numerus="yes">
         <source>%n minutes</source>
-        <extracomment>The minutes of a scheduled session&apos;s length</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <extracomment>The minutes of a scheduled session's length</extracomment>
+        <translation>
+            <numerusform>dakika %n</numerusform>
+            <numerusform>dakika %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hour</source>
-        <extracomment>The hours of a scheduled session&apos;s length (one hour; other counts use &quot;%n hours&quot;)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <extracomment>The hours of a scheduled session's length (one hour; other counts use "%n hours")</extracomment>
+        <translation>
+            <numerusform>saa %n</numerusform>
+            <numerusform>saa %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hours</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>saa %n</numerusform>
+            <numerusform>saa %n</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <extracomment>A scheduled session&apos;s length: %1 the hours, %2 the minutes</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A scheduled session's length: %1 the hours, %2 the minutes</extracomment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -1629,7 +1644,7 @@ Tafadhali weka jina na nenosiri unalotumia kuunganisha kwenye Intaneti au kuingi
     <name>velmio::SessionInformationWidget</name>
     <message>
         <source>Tell your guests to go to the login URL and enter the 9-digit session ID or click on the following icon to invite participants:[newline][icon1].[newline][newline]To switch presenters, click on the drop-down menu and select the new presenter. To allow remote control, click on the drop-down menu and select the participant who will be able to control your keyboard and mouse.[newline][newline]The session control bar allows you to pause, record  and lock the session.[newline][newline]The main menu bar allows you to use additional features such as whiteboard, chat and file transfer.[newline]</source>
-        <extracomment>A help balloon. [newline] marks a line break and [icon1] the invitation button&apos;s picture; keep both as they stand.</extracomment>
+        <extracomment>A help balloon. [newline] marks a line break and [icon1] the invitation button's picture; keep both as they stand.</extracomment>
         <translation>Waambie wageni wako waende kwenye URL ya kuingia na waweke kitambulisho cha kipindi chenye tarakimu 9 au ubofye aikoni ifuatayo ili kualika washiriki:[newline][icon1].[newline][newline]Ili kubadilisha mwasilishaji, bofya menyu kunjuzi na uchague mwasilishaji mpya. Ili kuruhusu udhibiti wa mbali, bofya menyu kunjuzi na uchague mshiriki atakayeweza kudhibiti kibodi na kipanya chako.[newline][newline]Upau wa udhibiti wa kipindi unakuwezesha kusitisha, kurekodi na kufunga kipindi.[newline][newline]Upau wa menyu kuu unakuwezesha kutumia vipengele vya ziada kama ubao mweupe, gumzo na uhamishaji wa faili.[newline]</translation>
     </message>
     <message>
@@ -1695,7 +1710,7 @@ Tafadhali weka jina na nenosiri unalotumia kuunganisha kwenye Intaneti au kuingi
     <message>
         <source>Are you sure you want to disconnect 
  &lt;participant&gt;?</source>
-        <extracomment>&lt;participant&gt; is the participant&apos;s name.</extracomment>
+        <extracomment>&lt;participant&gt; is the participant's name.</extracomment>
         <translation>Una uhakika unataka kumtenganisha 
  &lt;participant&gt;?</translation>
     </message>
@@ -2299,29 +2314,29 @@ mratibu atakapoanzisha kipindi.</translation>
     </message>
     <message>
         <source>1 hour</source>
-        <extracomment>A session&apos;s planned length: exactly one hour.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A session's planned length: exactly one hour.</extracomment>
+        <translation>saa 1</translation>
     </message>
     <message numerus="yes">
         <source>%n hours</source>
-        <extracomment>A session&apos;s planned length in whole hours (two or more).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <extracomment>A session's planned length in whole hours (two or more).</extracomment>
+        <translation>
+            <numerusform>saa %n</numerusform>
+            <numerusform>saa %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n min</source>
-        <extracomment>A session&apos;s planned length: minutes, alone or after the hours (&quot;1 hour 30 min&quot;).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <extracomment>A session's planned length: minutes, alone or after the hours ("1 hour 30 min").</extracomment>
+        <translation>
+            <numerusform>dakika %n</numerusform>
+            <numerusform>dakika %n</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <extracomment>A session&apos;s planned length: %1 the hours (&quot;2 hours&quot;), %2 the minutes (&quot;30 min&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A session's planned length: %1 the hours ("2 hours"), %2 the minutes ("30 min").</extracomment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>

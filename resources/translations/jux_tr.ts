@@ -31,24 +31,24 @@
     <name>FileTransferRqDialog</name>
     <message>
         <source>bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>bayt</translation>
     </message>
     <message>
         <source>KB</source>
-        <translation type="unfinished"></translation>
+        <translation>KB</translation>
     </message>
     <message>
         <source>MB</source>
-        <translation type="unfinished"></translation>
+        <translation>MB</translation>
     </message>
     <message>
         <source>GB</source>
-        <translation type="unfinished"></translation>
+        <translation>GB</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <extracomment>A file size: %1 the number, %2 its unit (bytes, KB, MB or GB)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -63,13 +63,21 @@ Session ID: &lt;session_key&gt;
 &lt;pwd_line_beg&gt;Session Password: &lt;session_password&gt;
 &lt;pwd_line_end&gt;Session Login: &lt;url_session_login&gt;
 </source>
-        <extracomment>The invitation mail&apos;s body. Keep every &lt;token&gt; as it stands: &lt;app_name&gt; is the product, &lt;url_join_session&gt; the join link, &lt;session_key&gt; the session ID; the text between &lt;pwd_line_beg&gt; and &lt;pwd_line_end&gt; goes when the session has no password; the line with &lt;url_session_login&gt; goes without a login address.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>The invitation mail's body. Keep every &lt;token&gt; as it stands: &lt;app_name&gt; is the product, &lt;url_join_session&gt; the join link, &lt;session_key&gt; the session ID; the text between &lt;pwd_line_beg&gt; and &lt;pwd_line_end&gt; goes when the session has no password; the line with &lt;url_session_login&gt; goes without a login address.</extracomment>
+        <translation>&lt;app_name&gt; oturumuma katılmak için lütfen aşağıdaki bağlantıya tıklayın 
+
+&lt;url_join_session&gt;
+
+İstendiğinde lütfen aşağıdaki oturum bilgilerini girin: 
+Oturum kimliği: &lt;session_key&gt;
+&lt;pwd_line_beg&gt;Oturum parolası: &lt;session_password&gt;
+&lt;pwd_line_end&gt;Oturum girişi: &lt;url_session_login&gt;
+</translation>
     </message>
     <message>
         <source>Join my &lt;app_name&gt; session</source>
-        <extracomment>The invitation mail&apos;s subject; &lt;app_name&gt; is the product&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>The invitation mail's subject; &lt;app_name&gt; is the product's name.</extracomment>
+        <translation>&lt;app_name&gt; oturumuma katılın</translation>
     </message>
 </context>
 <context>
@@ -107,22 +115,26 @@ Session ID: &lt;session_key&gt;
     <message>
         <source>&lt;viewer_name&gt;
 has joined the session.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;viewer_name&gt;
+oturuma katıldı.</translation>
     </message>
     <message>
         <source>&lt;viewer_name&gt;
 has left the session.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;viewer_name&gt;
+oturumdan ayrıldı.</translation>
     </message>
     <message>
         <source>&lt;presenter_name&gt;
 is now the presenter</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;presenter_name&gt;
+artık sunum yapan kişi</translation>
     </message>
     <message>
         <source>&lt;presenter_name&gt;
 is the presenter</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;presenter_name&gt;
+sunum yapan kişi</translation>
     </message>
     <message>
         <source>Session ended.</source>
@@ -130,7 +142,7 @@ is the presenter</source>
     </message>
     <message>
         <source>&lt;screen_name&gt; refused to become the presenter.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;screen_name&gt; sunum yapan kişi olmayı reddetti.</translation>
     </message>
 </context>
 <context>
@@ -144,26 +156,26 @@ is the presenter</source>
     <name>ProfileAnswers</name>
     <message>
         <source>Profile has been saved successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil başarıyla kaydedildi.</translation>
     </message>
     <message>
         <source>Unable to save the profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil kaydedilemiyor.</translation>
     </message>
     <message>
         <source>Profile deleted successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil başarıyla silindi.</translation>
     </message>
     <message>
         <source>Profile could not be deleted from the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil sunucudan silinemedi.</translation>
     </message>
 </context>
 <context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <extracomment>&quot;RTL&quot; for a language written from right to left, otherwise &quot;LTR&quot;.</extracomment>
+        <extracomment>"RTL" for a language written from right to left, otherwise "LTR".</extracomment>
         <translation>LTR</translation>
     </message>
 </context>
@@ -179,19 +191,19 @@ is the presenter</source>
     </message>
     <message>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Evet</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hayır</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapat</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Aç</translation>
     </message>
     <message>
         <source>Save</source>
@@ -199,11 +211,11 @@ is the presenter</source>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygula</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Yardım</translation>
     </message>
 </context>
 <context>
@@ -265,7 +277,7 @@ Klavye ve fare kontrolünü geri almak için Ctrl + F12 tuşlarına basın.</tra
     </message>
     <message>
         <source>n/a</source>
-        <extracomment>A key combination button that does nothing (not available) for this presenter&apos;s system</extracomment>
+        <extracomment>A key combination button that does nothing (not available) for this presenter's system</extracomment>
         <translation>yok</translation>
     </message>
 </context>
@@ -315,64 +327,64 @@ Klavye ve fare kontrolünü geri almak için Ctrl + F12 tuşlarına basın.</tra
     <name>SessionErrorTexts</name>
     <message>
         <source>Authentication failed (incorrect username or password).</source>
-        <translation type="unfinished"></translation>
+        <translation>Kimlik doğrulama başarısız (kullanıcı adı veya parola yanlış).</translation>
     </message>
     <message>
         <source>Account disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hesap devre dışı.</translation>
     </message>
     <message>
         <source>The maximum number of concurrent sessions has been reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eşzamanlı oturum sayısı üst sınırına ulaşıldı.</translation>
     </message>
     <message>
         <source>Session ID is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oturum kimliği kullanılamıyor.</translation>
     </message>
     <message>
         <source>The name you have used is too long.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kullandığınız ad çok uzun.</translation>
     </message>
     <message>
         <source>Unsupported protocol version. Please use the latest version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desteklenmeyen protokol sürümü. Lütfen en son sürümü kullanın.</translation>
     </message>
     <message>
         <source>Session has not yet started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oturum henüz başlamadı.</translation>
     </message>
     <message>
         <source>The maximum number of participants has been reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Katılımcı sayısı üst sınırına ulaşıldı.</translation>
     </message>
     <message>
         <source>Session has been locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oturum kilitlendi.</translation>
     </message>
     <message>
         <source>&lt;app_name&gt; is unable to reconnect to the session. Please verify that you are connected to the Internet and join the meeting again.</source>
         <extracomment>&lt;app_name&gt; is replaced by the product name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;app_name&gt; oturuma yeniden bağlanamıyor. Lütfen İnternet'e bağlı olduğunuzu doğrulayın ve toplantıya yeniden katılın.</translation>
     </message>
     <message>
         <source>Incorrect server request.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hatalı sunucu isteği.</translation>
     </message>
     <message>
         <source>Incorrect session ID. Please check and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oturum kimliği yanlış. Lütfen kontrol edip yeniden deneyin.</translation>
     </message>
     <message>
         <source>Cannot start a session right now. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Şu anda oturum başlatılamıyor. Lütfen daha sonra yeniden deneyin.</translation>
     </message>
     <message>
         <source>Cannot start session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oturum başlatılamıyor.</translation>
     </message>
     <message>
         <source>Failed to join the session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oturuma katılınamadı.</translation>
     </message>
 </context>
 <context>
@@ -406,7 +418,7 @@ Oturum şu anda kaydediliyor.</translation>
     </message>
     <message>
         <source>Please wait...
-You are unable to view the remote computer&apos;s screen.
+You are unable to view the remote computer's screen.
 The remote computer may require local input in order to continue.</source>
         <translation>Lütfen bekleyin...
 Uzak bilgisayarın ekranını göremiyorsunuz.
@@ -414,7 +426,7 @@ Uzak bilgisayar devam etmek için yerel giriş gerektiriyor olabilir.</translati
     </message>
     <message>
         <source> - &lt;presenter_name&gt; / &lt;session_id&gt;</source>
-        <extracomment>Follows the product name in the viewer window&apos;s title.</extracomment>
+        <extracomment>Follows the product name in the viewer window's title.</extracomment>
         <translation> - &lt;presenter_name&gt; / &lt;session_id&gt;</translation>
     </message>
 </context>
@@ -563,39 +575,39 @@ Uzak bilgisayar devam etmek için yerel giriş gerektiriyor olabilir.</translati
     <name>ViewerCommunicator</name>
     <message>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bağlanıyor...</translation>
     </message>
     <message>
         <source>Connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bağlandı.</translation>
     </message>
     <message>
         <source>Unable to connect to the serverl</source>
-        <translation type="unfinished"></translation>
+        <translation>Sunucuya bağlanılamıyor</translation>
     </message>
     <message>
         <source>Unable to communicate with the server. Channel has been terminated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sunucuyla iletişim kurulamıyor. Kanal sonlandırıldı.</translation>
     </message>
     <message>
         <source>Joining session...</source>
-        <translation type="unfinished"></translation>
+        <translation>Oturuma katılınıyor...</translation>
     </message>
     <message>
         <source>Session joined.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oturuma katıldınız.</translation>
     </message>
     <message>
         <source>Failed to join the session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oturuma katılınamadı.</translation>
     </message>
     <message>
         <source>Requesting initial screen...</source>
-        <translation type="unfinished"></translation>
+        <translation>İlk ekran isteniyor...</translation>
     </message>
     <message>
         <source>PAUSE</source>
-        <translation type="unfinished"></translation>
+        <translation>DURAKLATILDI</translation>
     </message>
     <message>
         <source>The session has ended.</source>
@@ -603,15 +615,15 @@ Uzak bilgisayar devam etmek için yerel giriş gerektiriyor olabilir.</translati
     </message>
     <message>
         <source>Thank you for using Palomirastevin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Palomirastevin kullandığınız için teşekkür ederiz.</translation>
     </message>
     <message>
         <source>Unable to connect to the Proxy. Channel has been terminated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy'ye bağlanılamıyor. Kanal sonlandırıldı.</translation>
     </message>
     <message>
         <source>The Proxy is unable to connect to the server. Channel has been terminated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy sunucuya bağlanamıyor. Kanal sonlandırıldı.</translation>
     </message>
 </context>
 <context>
@@ -619,7 +631,8 @@ Uzak bilgisayar devam etmek için yerel giriş gerektiriyor olabilir.</translati
     <message>
         <source>Windows UAC is active.
 Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows Kullanıcı Hesabı Denetimi (UAC) etkin.
+Lütfen bekleyin...</translation>
     </message>
 </context>
 <context>
@@ -629,7 +642,7 @@ Please wait...</source>
         <translation>Kendi hesabınızı almak ister misiniz?</translation>
     </message>
     <message>
-        <source>It&apos;s free!</source>
+        <source>It's free!</source>
         <translation>Ücretsiz!</translation>
     </message>
     <message>
@@ -779,8 +792,8 @@ Kabul ediyor musunuz?</translation>
         <translation>Hayır</translation>
     </message>
     <message>
-        <source>Before you accept by clicking &quot;Yes&quot;, please close all confidential windows.</source>
-        <translation>&quot;Evet&quot;e tıklayarak kabul etmeden önce lütfen tüm gizli pencereleri kapatın.</translation>
+        <source>Before you accept by clicking "Yes", please close all confidential windows.</source>
+        <translation>"Evet"e tıklayarak kabul etmeden önce lütfen tüm gizli pencereleri kapatın.</translation>
     </message>
     <message>
         <source>Application Selection</source>
@@ -840,16 +853,16 @@ If you use a personal firewall software on your computer, please ensure that [ap
 &lt;br&gt;&lt;br&gt;
 If you need instructions on how to enable [app_name] in your personal firewall, please visit the following website:
 &lt;br&gt;&lt;br&gt;
-&lt;a href=&quot;[url_firewalls]&quot;&gt;[url_firewalls]&lt;/a&gt;
+&lt;a href="[url_firewalls]"&gt;[url_firewalls]&lt;/a&gt;
 &lt;br&gt;&lt;br&gt;
-If you don&apos;t have a personal firewall, you probably work in a corporate network and [app_name] was not able to detect the proxy configuration automatically. In this case, please enter the proxy information manually.</source>
-        <translation>[app_name] bağlanamadı. Lütfen İnternet&apos;e bağlı olduğunuzu doğrulayın.
+If you don't have a personal firewall, you probably work in a corporate network and [app_name] was not able to detect the proxy configuration automatically. In this case, please enter the proxy information manually.</source>
+        <translation>[app_name] bağlanamadı. Lütfen İnternet'e bağlı olduğunuzu doğrulayın.
 &lt;br&gt;&lt;br&gt;
-Bilgisayarınızda kişisel güvenlik duvarı yazılımı kullanıyorsanız lütfen [app_name] uygulamasının etkin olduğundan ve İnternet&apos;e bağlanmasına izin verildiğinden emin olun.
+Bilgisayarınızda kişisel güvenlik duvarı yazılımı kullanıyorsanız lütfen [app_name] uygulamasının etkin olduğundan ve İnternet'e bağlanmasına izin verildiğinden emin olun.
 &lt;br&gt;&lt;br&gt;
 [app_name] uygulamasını kişisel güvenlik duvarınızda etkinleştirme talimatları için lütfen şu web sitesini ziyaret edin:
 &lt;br&gt;&lt;br&gt;
-&lt;a href=&quot;[url_firewalls]&quot;&gt;[url_firewalls]&lt;/a&gt;
+&lt;a href="[url_firewalls]"&gt;[url_firewalls]&lt;/a&gt;
 &lt;br&gt;&lt;br&gt;
 Kişisel güvenlik duvarınız yoksa büyük olasılıkla bir şirket ağında çalışıyorsunuz ve [app_name] proxy yapılandırmasını otomatik olarak algılayamadı. Bu durumda lütfen proxy bilgilerini el ile girin.</translation>
     </message>
@@ -858,12 +871,12 @@ Kişisel güvenlik duvarınız yoksa büyük olasılıkla bir şirket ağında �
 &lt;br/&gt;&lt;br/&gt;
 If you are still unable to connect, please search for a solution in the Support section on our website or contact the [app_name] Support Team.
 &lt;br/&gt;&lt;br/&gt;
-&lt;a href=&quot;[url_help]&quot;&gt;[url_help]&lt;/a&gt;</source>
+&lt;a href="[url_help]"&gt;[url_help]&lt;/a&gt;</source>
         <translation>Şirket ağınızın proxy bilgilerini bilmiyorsanız lütfen sistem yöneticinize veya BT yardım masasına başvurun.
 &lt;br/&gt;&lt;br/&gt;
 Hâlâ bağlanamıyorsanız lütfen web sitemizin Destek bölümünde bir çözüm arayın veya [app_name] Destek Ekibine başvurun.
 &lt;br/&gt;&lt;br/&gt;
-&lt;a href=&quot;[url_help]&quot;&gt;[url_help]&lt;/a&gt;</translation>
+&lt;a href="[url_help]"&gt;[url_help]&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Proxy Address</source>
@@ -983,25 +996,26 @@ Hâlâ bağlanamıyorsanız lütfen web sitemizin Destek bölümünde bir çöz�
     </message>
     <message numerus="yes">
         <source>... and %n more file(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>... ve %n dosya daha</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 wants to transfer %n file(s) to your computer.
 The total size of all files is %2</source>
-        <extracomment>%1 is the sending participant&apos;s name, %2 the total size (e.g. &quot;1.4 MB&quot;)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <extracomment>%1 is the sending participant's name, %2 the total size (e.g. "1.4 MB")</extracomment>
+        <translation>
+            <numerusform>%1, bilgisayarınıza %n dosya aktarmak istiyor.
+Tüm dosyaların toplam boyutu: %2</numerusform>
         </translation>
     </message>
 </context>
 <context>
     <name>velmio::FileTransferWidget</name>
     <message>
-        <source>To transfer files to participants, click the &quot;Add&quot; button, select the file(s) you wish to transfer, select the recipient(s) and then click &quot;Send&quot;.[newline][newline]</source>
+        <source>To transfer files to participants, click the "Add" button, select the file(s) you wish to transfer, select the recipient(s) and then click "Send".[newline][newline]</source>
         <extracomment>A help balloon. [newline] marks a line break; keep it as it stands.</extracomment>
-        <translation>Katılımcılara dosya aktarmak için &quot;Ekle&quot; düğmesine tıklayın, aktarmak istediğiniz dosyaları seçin, alıcıları seçin ve ardından &quot;Gönder&quot;e tıklayın.[newline][newline]</translation>
+        <translation>Katılımcılara dosya aktarmak için "Ekle" düğmesine tıklayın, aktarmak istediğiniz dosyaları seçin, alıcıları seçin ve ardından "Gönder"e tıklayın.[newline][newline]</translation>
     </message>
     <message>
         <source>File Transfer</source>
@@ -1042,14 +1056,14 @@ The total size of all files is %2</source>
     <message>
         <source>Sending file: %1  %2%
 Total progress: %3%</source>
-        <extracomment>%1 the file&apos;s name, %2 the percent of that file sent, %3 the percent of all files</extracomment>
+        <extracomment>%1 the file's name, %2 the percent of that file sent, %3 the percent of all files</extracomment>
         <translation>Dosya gönderiliyor: %1  %2%
 Toplam ilerleme: %3%</translation>
     </message>
     <message>
         <source>Receiving file: %1 %2%
 Total progress: %3%</source>
-        <extracomment>%1 the file&apos;s name, %2 the percent of that file received, %3 the percent of all files</extracomment>
+        <extracomment>%1 the file's name, %2 the percent of that file received, %3 the percent of all files</extracomment>
         <translation>Dosya alınıyor: %1 %2%
 Toplam ilerleme: %3%</translation>
     </message>
@@ -1153,15 +1167,15 @@ Toplam ilerleme: %3%</translation>
     <name>velmio::InfoDialog</name>
     <message>
         <source>To join your session, participants should open the Login URL in their browser, enter the session ID, the session password (only if you enabled one), and their name, and then click on the Join Session button. A few seconds later, the participants will see your screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oturumunuza katılmak için katılımcıların tarayıcılarında giriş URL'sini açması, oturum kimliğini, oturum parolasını (yalnızca etkinleştirdiyseniz) ve adlarını girmesi, ardından Oturuma Katıl düğmesine tıklaması gerekir. Birkaç saniye sonra katılımcılar ekranınızı görür.</translation>
     </message>
 </context>
 <context>
     <name>velmio::JUXInfoDialog</name>
     <message>
         <source>&amp;copy; 2009-2026 [app_name]</source>
-        <extracomment>The copyright line; [app_name] is the product&apos;s name (rich text: &amp;copy; is the sign).</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>The copyright line; [app_name] is the product's name (rich text: &amp;copy; is the sign).</extracomment>
+        <translation>&amp;copy; 2009-2026 [app_name]</translation>
     </message>
 </context>
 <context>
@@ -1348,7 +1362,7 @@ bir dakika içinde dolacak.</translation>
 Please enter the name and password you use to connect to the Internet or log into Windows.</source>
         <translation>Proxy veya İnternet erişiminiz parola korumalı.
 
-Lütfen İnternet&apos;e bağlanmak veya Windows&apos;da oturum açmak için kullandığınız adı ve parolayı girin.</translation>
+Lütfen İnternet'e bağlanmak veya Windows'da oturum açmak için kullandığınız adı ve parolayı girin.</translation>
     </message>
     <message>
         <source>Proxy Username</source>
@@ -1499,7 +1513,7 @@ Lütfen İnternet&apos;e bağlanmak veya Windows&apos;da oturum açmak için kul
 <context>
     <name>velmio::SSTodayWidget</name>
     <message>
-        <source>Today&apos;s Scheduled Sessions</source>
+        <source>Today's Scheduled Sessions</source>
         <translation>Bugünün Planlanmış Oturumları</translation>
     </message>
     <message>
@@ -1553,12 +1567,12 @@ Lütfen İnternet&apos;e bağlanmak veya Windows&apos;da oturum açmak için kul
     <message>
         <source>New</source>
         <extracomment>Creates a new scheduled session</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Yeni</translation>
     </message>
     <message>
         <source>Start</source>
         <extracomment>Starts the selected scheduled session</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Başlat</translation>
     </message>
     <message>
         <source>Edit</source>
@@ -1570,28 +1584,28 @@ Lütfen İnternet&apos;e bağlanmak veya Windows&apos;da oturum açmak için kul
     </message>
     <message numerus="yes">
         <source>%n minutes</source>
-        <extracomment>The minutes of a scheduled session&apos;s length</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <extracomment>The minutes of a scheduled session's length</extracomment>
+        <translation>
+            <numerusform>%n dakika</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hour</source>
-        <extracomment>The hours of a scheduled session&apos;s length (one hour; other counts use &quot;%n hours&quot;)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <extracomment>The hours of a scheduled session's length (one hour; other counts use "%n hours")</extracomment>
+        <translation>
+            <numerusform>%n saat</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hours</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n saat</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <extracomment>A scheduled session&apos;s length: %1 the hours, %2 the minutes</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A scheduled session's length: %1 the hours, %2 the minutes</extracomment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -1624,8 +1638,8 @@ Lütfen İnternet&apos;e bağlanmak veya Windows&apos;da oturum açmak için kul
     <name>velmio::SessionInformationWidget</name>
     <message>
         <source>Tell your guests to go to the login URL and enter the 9-digit session ID or click on the following icon to invite participants:[newline][icon1].[newline][newline]To switch presenters, click on the drop-down menu and select the new presenter. To allow remote control, click on the drop-down menu and select the participant who will be able to control your keyboard and mouse.[newline][newline]The session control bar allows you to pause, record  and lock the session.[newline][newline]The main menu bar allows you to use additional features such as whiteboard, chat and file transfer.[newline]</source>
-        <extracomment>A help balloon. [newline] marks a line break and [icon1] the invitation button&apos;s picture; keep both as they stand.</extracomment>
-        <translation>Konuklarınızdan oturum açma URL&apos;sine gidip 9 haneli oturum kimliğini girmelerini isteyin veya katılımcıları davet etmek için şu simgeye tıklayın:[newline][icon1].[newline][newline]Sunum yapanı değiştirmek için açılır menüye tıklayın ve yeni sunum yapanı seçin. Uzaktan kontrole izin vermek için açılır menüye tıklayın ve klavyenizi ve farenizi kontrol edebilecek katılımcıyı seçin.[newline][newline]Oturum kontrol çubuğu oturumu duraklatmanızı, kaydetmenizi ve kilitlemenizi sağlar.[newline][newline]Ana menü çubuğu beyaz tahta, sohbet ve dosya aktarımı gibi ek özellikleri kullanmanızı sağlar.[newline]</translation>
+        <extracomment>A help balloon. [newline] marks a line break and [icon1] the invitation button's picture; keep both as they stand.</extracomment>
+        <translation>Konuklarınızdan oturum açma URL'sine gidip 9 haneli oturum kimliğini girmelerini isteyin veya katılımcıları davet etmek için şu simgeye tıklayın:[newline][icon1].[newline][newline]Sunum yapanı değiştirmek için açılır menüye tıklayın ve yeni sunum yapanı seçin. Uzaktan kontrole izin vermek için açılır menüye tıklayın ve klavyenizi ve farenizi kontrol edebilecek katılımcıyı seçin.[newline][newline]Oturum kontrol çubuğu oturumu duraklatmanızı, kaydetmenizi ve kilitlemenizi sağlar.[newline][newline]Ana menü çubuğu beyaz tahta, sohbet ve dosya aktarımı gibi ek özellikleri kullanmanızı sağlar.[newline]</translation>
     </message>
     <message>
         <source>Participant List</source>
@@ -1690,7 +1704,7 @@ Lütfen İnternet&apos;e bağlanmak veya Windows&apos;da oturum açmak için kul
     <message>
         <source>Are you sure you want to disconnect 
  &lt;participant&gt;?</source>
-        <extracomment>&lt;participant&gt; is the participant&apos;s name.</extracomment>
+        <extracomment>&lt;participant&gt; is the participant's name.</extracomment>
         <translation>Şu katılımcının bağlantısını kesmek istediğinizden emin misiniz?
  &lt;participant&gt;</translation>
     </message>
@@ -2294,27 +2308,27 @@ otomatik olarak bağlanacaksınız.</translation>
     </message>
     <message>
         <source>1 hour</source>
-        <extracomment>A session&apos;s planned length: exactly one hour.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A session's planned length: exactly one hour.</extracomment>
+        <translation>1 saat</translation>
     </message>
     <message numerus="yes">
         <source>%n hours</source>
-        <extracomment>A session&apos;s planned length in whole hours (two or more).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <extracomment>A session's planned length in whole hours (two or more).</extracomment>
+        <translation>
+            <numerusform>%n saat</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n min</source>
-        <extracomment>A session&apos;s planned length: minutes, alone or after the hours (&quot;1 hour 30 min&quot;).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <extracomment>A session's planned length: minutes, alone or after the hours ("1 hour 30 min").</extracomment>
+        <translation>
+            <numerusform>%n dk</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <extracomment>A session&apos;s planned length: %1 the hours (&quot;2 hours&quot;), %2 the minutes (&quot;30 min&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A session's planned length: %1 the hours ("2 hours"), %2 the minutes ("30 min").</extracomment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>

@@ -31,24 +31,24 @@
     <name>FileTransferRqDialog</name>
     <message>
         <source>bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>بائٹس</translation>
     </message>
     <message>
         <source>KB</source>
-        <translation type="unfinished"></translation>
+        <translation>KB</translation>
     </message>
     <message>
         <source>MB</source>
-        <translation type="unfinished"></translation>
+        <translation>MB</translation>
     </message>
     <message>
         <source>GB</source>
-        <translation type="unfinished"></translation>
+        <translation>GB</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <extracomment>A file size: %1 the number, %2 its unit (bytes, KB, MB or GB)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -63,13 +63,21 @@ Session ID: &lt;session_key&gt;
 &lt;pwd_line_beg&gt;Session Password: &lt;session_password&gt;
 &lt;pwd_line_end&gt;Session Login: &lt;url_session_login&gt;
 </source>
-        <extracomment>The invitation mail&apos;s body. Keep every &lt;token&gt; as it stands: &lt;app_name&gt; is the product, &lt;url_join_session&gt; the join link, &lt;session_key&gt; the session ID; the text between &lt;pwd_line_beg&gt; and &lt;pwd_line_end&gt; goes when the session has no password; the line with &lt;url_session_login&gt; goes without a login address.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>The invitation mail's body. Keep every &lt;token&gt; as it stands: &lt;app_name&gt; is the product, &lt;url_join_session&gt; the join link, &lt;session_key&gt; the session ID; the text between &lt;pwd_line_beg&gt; and &lt;pwd_line_end&gt; goes when the session has no password; the line with &lt;url_session_login&gt; goes without a login address.</extracomment>
+        <translation>میرے &lt;app_name&gt; سیشن میں شامل ہونے کے لیے براہ کرم نیچے دیے گئے لنک پر کلک کریں 
+
+&lt;url_join_session&gt;
+
+طلب کیے جانے پر براہ کرم درج ذیل سیشن معلومات درج کریں: 
+سیشن ID: &lt;session_key&gt;
+&lt;pwd_line_beg&gt;سیشن پاس ورڈ: &lt;session_password&gt;
+&lt;pwd_line_end&gt;سیشن لاگ ان: &lt;url_session_login&gt;
+</translation>
     </message>
     <message>
         <source>Join my &lt;app_name&gt; session</source>
-        <extracomment>The invitation mail&apos;s subject; &lt;app_name&gt; is the product&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>The invitation mail's subject; &lt;app_name&gt; is the product's name.</extracomment>
+        <translation>میرے &lt;app_name&gt; سیشن میں شامل ہوں</translation>
     </message>
 </context>
 <context>
@@ -107,22 +115,26 @@ Session ID: &lt;session_key&gt;
     <message>
         <source>&lt;viewer_name&gt;
 has joined the session.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;viewer_name&gt;
+سیشن میں شامل ہو گئے ہیں۔</translation>
     </message>
     <message>
         <source>&lt;viewer_name&gt;
 has left the session.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;viewer_name&gt;
+سیشن سے چلے گئے ہیں۔</translation>
     </message>
     <message>
         <source>&lt;presenter_name&gt;
 is now the presenter</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;presenter_name&gt;
+اب پیش کنندہ ہیں</translation>
     </message>
     <message>
         <source>&lt;presenter_name&gt;
 is the presenter</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;presenter_name&gt;
+پیش کنندہ ہیں</translation>
     </message>
     <message>
         <source>Session ended.</source>
@@ -130,7 +142,7 @@ is the presenter</source>
     </message>
     <message>
         <source>&lt;screen_name&gt; refused to become the presenter.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;screen_name&gt; نے پیش کنندہ بننے سے انکار کر دیا۔</translation>
     </message>
 </context>
 <context>
@@ -144,26 +156,26 @@ is the presenter</source>
     <name>ProfileAnswers</name>
     <message>
         <source>Profile has been saved successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>پروفائل کامیابی سے محفوظ ہو گئی۔</translation>
     </message>
     <message>
         <source>Unable to save the profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>پروفائل محفوظ نہیں کی جا سکی۔</translation>
     </message>
     <message>
         <source>Profile deleted successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>پروفائل کامیابی سے حذف ہو گئی۔</translation>
     </message>
     <message>
         <source>Profile could not be deleted from the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>پروفائل کو سرور سے حذف نہیں کیا جا سکا۔</translation>
     </message>
 </context>
 <context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <extracomment>&quot;RTL&quot; for a language written from right to left, otherwise &quot;LTR&quot;.</extracomment>
+        <extracomment>"RTL" for a language written from right to left, otherwise "LTR".</extracomment>
         <translation>RTL</translation>
     </message>
 </context>
@@ -179,19 +191,19 @@ is the presenter</source>
     </message>
     <message>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ہاں</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;نہیں</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>بند کریں</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>کھولیں</translation>
     </message>
     <message>
         <source>Save</source>
@@ -199,11 +211,11 @@ is the presenter</source>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>لاگو کریں</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>مدد</translation>
     </message>
 </context>
 <context>
@@ -265,7 +277,7 @@ Press Ctrl + F12 to regain keyboard and mouse control.</source>
     </message>
     <message>
         <source>n/a</source>
-        <extracomment>A key combination button that does nothing (not available) for this presenter&apos;s system</extracomment>
+        <extracomment>A key combination button that does nothing (not available) for this presenter's system</extracomment>
         <translation>دستیاب نہیں</translation>
     </message>
 </context>
@@ -315,64 +327,64 @@ Press Ctrl + F12 to regain keyboard and mouse control.</source>
     <name>SessionErrorTexts</name>
     <message>
         <source>Authentication failed (incorrect username or password).</source>
-        <translation type="unfinished"></translation>
+        <translation>توثیق ناکام ہو گئی (غلط صارف نام یا پاس ورڈ)۔</translation>
     </message>
     <message>
         <source>Account disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>اکاؤنٹ غیر فعال ہے۔</translation>
     </message>
     <message>
         <source>The maximum number of concurrent sessions has been reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>بیک وقت سیشنز کی زیادہ سے زیادہ تعداد پوری ہو گئی ہے۔</translation>
     </message>
     <message>
         <source>Session ID is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>سیشن ID دستیاب نہیں ہے۔</translation>
     </message>
     <message>
         <source>The name you have used is too long.</source>
-        <translation type="unfinished"></translation>
+        <translation>آپ کا استعمال کردہ نام بہت طویل ہے۔</translation>
     </message>
     <message>
         <source>Unsupported protocol version. Please use the latest version.</source>
-        <translation type="unfinished"></translation>
+        <translation>پروٹوکول کا یہ ورژن معاون نہیں ہے۔ براہ کرم تازہ ترین ورژن استعمال کریں۔</translation>
     </message>
     <message>
         <source>Session has not yet started.</source>
-        <translation type="unfinished"></translation>
+        <translation>سیشن ابھی شروع نہیں ہوا۔</translation>
     </message>
     <message>
         <source>The maximum number of participants has been reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>شرکاء کی زیادہ سے زیادہ تعداد پوری ہو گئی ہے۔</translation>
     </message>
     <message>
         <source>Session has been locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>سیشن مقفل کر دیا گیا ہے۔</translation>
     </message>
     <message>
         <source>&lt;app_name&gt; is unable to reconnect to the session. Please verify that you are connected to the Internet and join the meeting again.</source>
         <extracomment>&lt;app_name&gt; is replaced by the product name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;app_name&gt; سیشن سے دوبارہ منسلک نہیں ہو سکتا۔ براہ کرم تصدیق کریں کہ آپ انٹرنیٹ سے منسلک ہیں اور میٹنگ میں دوبارہ شامل ہوں۔</translation>
     </message>
     <message>
         <source>Incorrect server request.</source>
-        <translation type="unfinished"></translation>
+        <translation>سرور کی غلط درخواست۔</translation>
     </message>
     <message>
         <source>Incorrect session ID. Please check and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>غلط سیشن ID۔ براہ کرم جانچ کر دوبارہ کوشش کریں۔</translation>
     </message>
     <message>
         <source>Cannot start a session right now. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>اس وقت سیشن شروع نہیں کیا جا سکتا۔ براہ کرم بعد میں دوبارہ کوشش کریں۔</translation>
     </message>
     <message>
         <source>Cannot start session.</source>
-        <translation type="unfinished"></translation>
+        <translation>سیشن شروع نہیں کیا جا سکتا۔</translation>
     </message>
     <message>
         <source>Failed to join the session.</source>
-        <translation type="unfinished"></translation>
+        <translation>سیشن میں شامل ہونے میں ناکامی۔</translation>
     </message>
 </context>
 <context>
@@ -406,7 +418,7 @@ Currently recording the session.</source>
     </message>
     <message>
         <source>Please wait...
-You are unable to view the remote computer&apos;s screen.
+You are unable to view the remote computer's screen.
 The remote computer may require local input in order to continue.</source>
         <translation>براہ کرم انتظار کریں...
 آپ ریموٹ کمپیوٹر کی اسکرین نہیں دیکھ سکتے۔
@@ -414,7 +426,7 @@ The remote computer may require local input in order to continue.</source>
     </message>
     <message>
         <source> - &lt;presenter_name&gt; / &lt;session_id&gt;</source>
-        <extracomment>Follows the product name in the viewer window&apos;s title.</extracomment>
+        <extracomment>Follows the product name in the viewer window's title.</extracomment>
         <translation> - &lt;presenter_name&gt; / &lt;session_id&gt;</translation>
     </message>
 </context>
@@ -563,39 +575,39 @@ The remote computer may require local input in order to continue.</source>
     <name>ViewerCommunicator</name>
     <message>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>منسلک ہو رہا ہے...</translation>
     </message>
     <message>
         <source>Connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>منسلک ہو گیا۔</translation>
     </message>
     <message>
         <source>Unable to connect to the serverl</source>
-        <translation type="unfinished"></translation>
+        <translation>سرور سے منسلک نہیں ہو سکا</translation>
     </message>
     <message>
         <source>Unable to communicate with the server. Channel has been terminated.</source>
-        <translation type="unfinished"></translation>
+        <translation>سرور سے رابطہ نہیں ہو سکا۔ چینل ختم کر دیا گیا ہے۔</translation>
     </message>
     <message>
         <source>Joining session...</source>
-        <translation type="unfinished"></translation>
+        <translation>سیشن میں شامل ہو رہا ہے...</translation>
     </message>
     <message>
         <source>Session joined.</source>
-        <translation type="unfinished"></translation>
+        <translation>سیشن میں شامل ہو گئے۔</translation>
     </message>
     <message>
         <source>Failed to join the session.</source>
-        <translation type="unfinished"></translation>
+        <translation>سیشن میں شامل ہونے میں ناکامی۔</translation>
     </message>
     <message>
         <source>Requesting initial screen...</source>
-        <translation type="unfinished"></translation>
+        <translation>ابتدائی اسکرین کی درخواست کی جا رہی ہے...</translation>
     </message>
     <message>
         <source>PAUSE</source>
-        <translation type="unfinished"></translation>
+        <translation>توقف</translation>
     </message>
     <message>
         <source>The session has ended.</source>
@@ -603,15 +615,15 @@ The remote computer may require local input in order to continue.</source>
     </message>
     <message>
         <source>Thank you for using Palomirastevin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Palomirastevin استعمال کرنے کا شکریہ۔</translation>
     </message>
     <message>
         <source>Unable to connect to the Proxy. Channel has been terminated.</source>
-        <translation type="unfinished"></translation>
+        <translation>پراکسی سے منسلک نہیں ہو سکا۔ چینل ختم کر دیا گیا ہے۔</translation>
     </message>
     <message>
         <source>The Proxy is unable to connect to the server. Channel has been terminated.</source>
-        <translation type="unfinished"></translation>
+        <translation>پراکسی سرور سے منسلک نہیں ہو سکتی۔ چینل ختم کر دیا گیا ہے۔</translation>
     </message>
 </context>
 <context>
@@ -619,7 +631,8 @@ The remote computer may require local input in order to continue.</source>
     <message>
         <source>Windows UAC is active.
 Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows صارف اکاؤنٹ کنٹرول (UAC) فعال ہے۔
+براہ کرم انتظار کریں...</translation>
     </message>
 </context>
 <context>
@@ -629,7 +642,7 @@ Please wait...</source>
         <translation>کیا آپ اپنا ذاتی اکاؤنٹ حاصل کرنا چاہتے ہیں؟</translation>
     </message>
     <message>
-        <source>It&apos;s free!</source>
+        <source>It's free!</source>
         <translation>یہ مفت ہے!</translation>
     </message>
     <message>
@@ -779,8 +792,8 @@ Do you accept?</source>
         <translation>نہیں</translation>
     </message>
     <message>
-        <source>Before you accept by clicking &quot;Yes&quot;, please close all confidential windows.</source>
-        <translation>&quot;ہاں&quot; پر کلک کر کے قبول کرنے سے پہلے، براہ کرم تمام خفیہ ونڈوز بند کر دیں۔</translation>
+        <source>Before you accept by clicking "Yes", please close all confidential windows.</source>
+        <translation>"ہاں" پر کلک کر کے قبول کرنے سے پہلے، براہ کرم تمام خفیہ ونڈوز بند کر دیں۔</translation>
     </message>
     <message>
         <source>Application Selection</source>
@@ -840,16 +853,16 @@ If you use a personal firewall software on your computer, please ensure that [ap
 &lt;br&gt;&lt;br&gt;
 If you need instructions on how to enable [app_name] in your personal firewall, please visit the following website:
 &lt;br&gt;&lt;br&gt;
-&lt;a href=&quot;[url_firewalls]&quot;&gt;[url_firewalls]&lt;/a&gt;
+&lt;a href="[url_firewalls]"&gt;[url_firewalls]&lt;/a&gt;
 &lt;br&gt;&lt;br&gt;
-If you don&apos;t have a personal firewall, you probably work in a corporate network and [app_name] was not able to detect the proxy configuration automatically. In this case, please enter the proxy information manually.</source>
+If you don't have a personal firewall, you probably work in a corporate network and [app_name] was not able to detect the proxy configuration automatically. In this case, please enter the proxy information manually.</source>
         <translation>[app_name] منسلک نہیں ہو سکا۔ براہ کرم تصدیق کریں کہ آپ انٹرنیٹ سے منسلک ہیں۔
 &lt;br&gt;&lt;br&gt;
 اگر آپ اپنے کمپیوٹر پر ذاتی فائر وال سافٹ ویئر استعمال کرتے ہیں تو براہ کرم یقینی بنائیں کہ [app_name] فعال ہے اور اسے انٹرنیٹ سے منسلک ہونے کی اجازت ہے۔
 &lt;br&gt;&lt;br&gt;
 اپنی ذاتی فائر وال میں [app_name] کو فعال کرنے کی ہدایات کے لیے، براہ کرم درج ذیل ویب سائٹ دیکھیں:
 &lt;br&gt;&lt;br&gt;
-&lt;a href=&quot;[url_firewalls]&quot;&gt;[url_firewalls]&lt;/a&gt;
+&lt;a href="[url_firewalls]"&gt;[url_firewalls]&lt;/a&gt;
 &lt;br&gt;&lt;br&gt;
 اگر آپ کے پاس ذاتی فائر وال نہیں ہے تو غالباً آپ کسی کارپوریٹ نیٹ ورک میں کام کرتے ہیں اور [app_name] پراکسی کنفیگریشن خودکار طور پر معلوم نہیں کر سکا۔ اس صورت میں، براہ کرم پراکسی کی معلومات دستی طور پر درج کریں۔</translation>
     </message>
@@ -858,12 +871,12 @@ If you don&apos;t have a personal firewall, you probably work in a corporate net
 &lt;br/&gt;&lt;br/&gt;
 If you are still unable to connect, please search for a solution in the Support section on our website or contact the [app_name] Support Team.
 &lt;br/&gt;&lt;br/&gt;
-&lt;a href=&quot;[url_help]&quot;&gt;[url_help]&lt;/a&gt;</source>
+&lt;a href="[url_help]"&gt;[url_help]&lt;/a&gt;</source>
         <translation>اگر آپ اپنے کارپوریٹ نیٹ ورک کی پراکسی معلومات نہیں جانتے تو براہ کرم اپنے سسٹم ایڈمنسٹریٹر یا IT ہیلپ ڈیسک سے رابطہ کریں۔
 &lt;br/&gt;&lt;br/&gt;
 اگر آپ اب بھی منسلک نہیں ہو پا رہے تو براہ کرم ہماری ویب سائٹ کے سپورٹ سیکشن میں حل تلاش کریں یا [app_name] سپورٹ ٹیم سے رابطہ کریں۔
 &lt;br/&gt;&lt;br/&gt;
-&lt;a href=&quot;[url_help]&quot;&gt;[url_help]&lt;/a&gt;</translation>
+&lt;a href="[url_help]"&gt;[url_help]&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Proxy Address</source>
@@ -983,27 +996,29 @@ If you are still unable to connect, please search for a solution in the Support 
     </message>
     <message numerus="yes">
         <source>... and %n more file(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>... اور %n مزید فائل</numerusform>
+            <numerusform>... اور %n مزید فائلیں</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 wants to transfer %n file(s) to your computer.
 The total size of all files is %2</source>
-        <extracomment>%1 is the sending participant&apos;s name, %2 the total size (e.g. &quot;1.4 MB&quot;)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <extracomment>%1 is the sending participant's name, %2 the total size (e.g. "1.4 MB")</extracomment>
+        <translation>
+            <numerusform>%1 آپ کے کمپیوٹر پر %n فائل منتقل کرنا چاہتے ہیں۔
+کل سائز %2 ہے</numerusform>
+            <numerusform>%1 آپ کے کمپیوٹر پر %n فائلیں منتقل کرنا چاہتے ہیں۔
+تمام فائلوں کا کل سائز %2 ہے</numerusform>
         </translation>
     </message>
 </context>
 <context>
     <name>velmio::FileTransferWidget</name>
     <message>
-        <source>To transfer files to participants, click the &quot;Add&quot; button, select the file(s) you wish to transfer, select the recipient(s) and then click &quot;Send&quot;.[newline][newline]</source>
+        <source>To transfer files to participants, click the "Add" button, select the file(s) you wish to transfer, select the recipient(s) and then click "Send".[newline][newline]</source>
         <extracomment>A help balloon. [newline] marks a line break; keep it as it stands.</extracomment>
-        <translation>شرکاء کو فائلیں منتقل کرنے کے لیے &quot;شامل کریں&quot; بٹن پر کلک کریں، منتقل کرنے والی فائلیں منتخب کریں، وصول کنندگان منتخب کریں اور پھر &quot;بھیجیں&quot; پر کلک کریں۔[newline][newline]</translation>
+        <translation>شرکاء کو فائلیں منتقل کرنے کے لیے "شامل کریں" بٹن پر کلک کریں، منتقل کرنے والی فائلیں منتخب کریں، وصول کنندگان منتخب کریں اور پھر "بھیجیں" پر کلک کریں۔[newline][newline]</translation>
     </message>
     <message>
         <source>File Transfer</source>
@@ -1044,14 +1059,14 @@ The total size of all files is %2</source>
     <message>
         <source>Sending file: %1  %2%
 Total progress: %3%</source>
-        <extracomment>%1 the file&apos;s name, %2 the percent of that file sent, %3 the percent of all files</extracomment>
+        <extracomment>%1 the file's name, %2 the percent of that file sent, %3 the percent of all files</extracomment>
         <translation>فائل بھیجی جا رہی ہے: %1  %2%
 کل پیش رفت: %3%</translation>
     </message>
     <message>
         <source>Receiving file: %1 %2%
 Total progress: %3%</source>
-        <extracomment>%1 the file&apos;s name, %2 the percent of that file received, %3 the percent of all files</extracomment>
+        <extracomment>%1 the file's name, %2 the percent of that file received, %3 the percent of all files</extracomment>
         <translation>فائل وصول ہو رہی ہے: %1 %2%
 کل پیش رفت: %3%</translation>
     </message>
@@ -1155,15 +1170,15 @@ Total progress: %3%</source>
     <name>velmio::InfoDialog</name>
     <message>
         <source>To join your session, participants should open the Login URL in their browser, enter the session ID, the session password (only if you enabled one), and their name, and then click on the Join Session button. A few seconds later, the participants will see your screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>آپ کے سیشن میں شامل ہونے کے لیے، شرکاء اپنے براؤزر میں لاگ ان URL کھولیں، سیشن ID، سیشن پاس ورڈ (صرف اگر آپ نے فعال کیا ہو) اور اپنا نام درج کریں، اور پھر "سیشن میں شامل ہوں" بٹن پر کلک کریں۔ چند سیکنڈ بعد شرکاء کو آپ کی اسکرین نظر آئے گی۔</translation>
     </message>
 </context>
 <context>
     <name>velmio::JUXInfoDialog</name>
     <message>
         <source>&amp;copy; 2009-2026 [app_name]</source>
-        <extracomment>The copyright line; [app_name] is the product&apos;s name (rich text: &amp;copy; is the sign).</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>The copyright line; [app_name] is the product's name (rich text: &amp;copy; is the sign).</extracomment>
+        <translation>&amp;copy; 2009-2026 [app_name]</translation>
     </message>
 </context>
 <context>
@@ -1501,7 +1516,7 @@ Please enter the name and password you use to connect to the Internet or log int
 <context>
     <name>velmio::SSTodayWidget</name>
     <message>
-        <source>Today&apos;s Scheduled Sessions</source>
+        <source>Today's Scheduled Sessions</source>
         <translation>آج کے شیڈول شدہ سیشنز</translation>
     </message>
     <message>
@@ -1555,12 +1570,12 @@ Please enter the name and password you use to connect to the Internet or log int
     <message>
         <source>New</source>
         <extracomment>Creates a new scheduled session</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>نیا</translation>
     </message>
     <message>
         <source>Start</source>
         <extracomment>Starts the selected scheduled session</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>شروع کریں</translation>
     </message>
     <message>
         <source>Edit</source>
@@ -1572,31 +1587,31 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message numerus="yes">
         <source>%n minutes</source>
-        <extracomment>The minutes of a scheduled session&apos;s length</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <extracomment>The minutes of a scheduled session's length</extracomment>
+        <translation>
+            <numerusform>%n منٹ</numerusform>
+            <numerusform>%n منٹ</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hour</source>
-        <extracomment>The hours of a scheduled session&apos;s length (one hour; other counts use &quot;%n hours&quot;)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <extracomment>The hours of a scheduled session's length (one hour; other counts use "%n hours")</extracomment>
+        <translation>
+            <numerusform>%n گھنٹہ</numerusform>
+            <numerusform>%n گھنٹے</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hours</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n گھنٹہ</numerusform>
+            <numerusform>%n گھنٹے</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <extracomment>A scheduled session&apos;s length: %1 the hours, %2 the minutes</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A scheduled session's length: %1 the hours, %2 the minutes</extracomment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -1629,7 +1644,7 @@ Please enter the name and password you use to connect to the Internet or log int
     <name>velmio::SessionInformationWidget</name>
     <message>
         <source>Tell your guests to go to the login URL and enter the 9-digit session ID or click on the following icon to invite participants:[newline][icon1].[newline][newline]To switch presenters, click on the drop-down menu and select the new presenter. To allow remote control, click on the drop-down menu and select the participant who will be able to control your keyboard and mouse.[newline][newline]The session control bar allows you to pause, record  and lock the session.[newline][newline]The main menu bar allows you to use additional features such as whiteboard, chat and file transfer.[newline]</source>
-        <extracomment>A help balloon. [newline] marks a line break and [icon1] the invitation button&apos;s picture; keep both as they stand.</extracomment>
+        <extracomment>A help balloon. [newline] marks a line break and [icon1] the invitation button's picture; keep both as they stand.</extracomment>
         <translation>اپنے مہمانوں سے کہیں کہ لاگ ان URL پر جائیں اور 9 ہندسوں والی سیشن ID درج کریں، یا شرکاء کو مدعو کرنے کے لیے درج ذیل آئیکن پر کلک کریں:[newline][icon1].[newline][newline]پیش کنندہ تبدیل کرنے کے لیے ڈراپ ڈاؤن مینو پر کلک کریں اور نیا پیش کنندہ منتخب کریں۔ ریموٹ کنٹرول کی اجازت دینے کے لیے ڈراپ ڈاؤن مینو پر کلک کریں اور وہ شریک منتخب کریں جو آپ کا کی بورڈ اور ماؤس کنٹرول کر سکے گا۔[newline][newline]سیشن کنٹرول بار سے آپ سیشن کو موقوف، ریکارڈ اور لاک کر سکتے ہیں۔[newline][newline]مرکزی مینو بار سے آپ اضافی خصوصیات جیسے وائٹ بورڈ، چیٹ اور فائل کی منتقلی استعمال کر سکتے ہیں۔[newline]</translation>
     </message>
     <message>
@@ -1695,7 +1710,7 @@ Please enter the name and password you use to connect to the Internet or log int
     <message>
         <source>Are you sure you want to disconnect 
  &lt;participant&gt;?</source>
-        <extracomment>&lt;participant&gt; is the participant&apos;s name.</extracomment>
+        <extracomment>&lt;participant&gt; is the participant's name.</extracomment>
         <translation>کیا آپ واقعی منقطع کرنا چاہتے ہیں 
  &lt;participant&gt;؟</translation>
     </message>
@@ -2299,29 +2314,29 @@ when the organizer starts the session.</source>
     </message>
     <message>
         <source>1 hour</source>
-        <extracomment>A session&apos;s planned length: exactly one hour.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A session's planned length: exactly one hour.</extracomment>
+        <translation>1 گھنٹہ</translation>
     </message>
     <message numerus="yes">
         <source>%n hours</source>
-        <extracomment>A session&apos;s planned length in whole hours (two or more).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <extracomment>A session's planned length in whole hours (two or more).</extracomment>
+        <translation>
+            <numerusform>%n گھنٹہ</numerusform>
+            <numerusform>%n گھنٹے</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n min</source>
-        <extracomment>A session&apos;s planned length: minutes, alone or after the hours (&quot;1 hour 30 min&quot;).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <extracomment>A session's planned length: minutes, alone or after the hours ("1 hour 30 min").</extracomment>
+        <translation>
+            <numerusform>%n منٹ</numerusform>
+            <numerusform>%n منٹ</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <extracomment>A session&apos;s planned length: %1 the hours (&quot;2 hours&quot;), %2 the minutes (&quot;30 min&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A session's planned length: %1 the hours ("2 hours"), %2 the minutes ("30 min").</extracomment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>

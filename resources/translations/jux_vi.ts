@@ -31,24 +31,24 @@
     <name>FileTransferRqDialog</name>
     <message>
         <source>bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>byte</translation>
     </message>
     <message>
         <source>KB</source>
-        <translation type="unfinished"></translation>
+        <translation>KB</translation>
     </message>
     <message>
         <source>MB</source>
-        <translation type="unfinished"></translation>
+        <translation>MB</translation>
     </message>
     <message>
         <source>GB</source>
-        <translation type="unfinished"></translation>
+        <translation>GB</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <extracomment>A file size: %1 the number, %2 its unit (bytes, KB, MB or GB)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -63,13 +63,21 @@ Session ID: &lt;session_key&gt;
 &lt;pwd_line_beg&gt;Session Password: &lt;session_password&gt;
 &lt;pwd_line_end&gt;Session Login: &lt;url_session_login&gt;
 </source>
-        <extracomment>The invitation mail&apos;s body. Keep every &lt;token&gt; as it stands: &lt;app_name&gt; is the product, &lt;url_join_session&gt; the join link, &lt;session_key&gt; the session ID; the text between &lt;pwd_line_beg&gt; and &lt;pwd_line_end&gt; goes when the session has no password; the line with &lt;url_session_login&gt; goes without a login address.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>The invitation mail's body. Keep every &lt;token&gt; as it stands: &lt;app_name&gt; is the product, &lt;url_join_session&gt; the join link, &lt;session_key&gt; the session ID; the text between &lt;pwd_line_beg&gt; and &lt;pwd_line_end&gt; goes when the session has no password; the line with &lt;url_session_login&gt; goes without a login address.</extracomment>
+        <translation>Vui lòng bấm vào liên kết dưới đây để tham gia phiên &lt;app_name&gt; của tôi 
+
+&lt;url_join_session&gt;
+
+Vui lòng nhập thông tin phiên sau khi được yêu cầu: 
+ID phiên: &lt;session_key&gt;
+&lt;pwd_line_beg&gt;Mật khẩu phiên: &lt;session_password&gt;
+&lt;pwd_line_end&gt;Đăng nhập phiên: &lt;url_session_login&gt;
+</translation>
     </message>
     <message>
         <source>Join my &lt;app_name&gt; session</source>
-        <extracomment>The invitation mail&apos;s subject; &lt;app_name&gt; is the product&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>The invitation mail's subject; &lt;app_name&gt; is the product's name.</extracomment>
+        <translation>Tham gia phiên &lt;app_name&gt; của tôi</translation>
     </message>
 </context>
 <context>
@@ -107,22 +115,26 @@ Session ID: &lt;session_key&gt;
     <message>
         <source>&lt;viewer_name&gt;
 has joined the session.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;viewer_name&gt;
+đã tham gia phiên.</translation>
     </message>
     <message>
         <source>&lt;viewer_name&gt;
 has left the session.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;viewer_name&gt;
+đã rời phiên.</translation>
     </message>
     <message>
         <source>&lt;presenter_name&gt;
 is now the presenter</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;presenter_name&gt;
+hiện là người trình bày</translation>
     </message>
     <message>
         <source>&lt;presenter_name&gt;
 is the presenter</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;presenter_name&gt;
+là người trình bày</translation>
     </message>
     <message>
         <source>Session ended.</source>
@@ -130,7 +142,7 @@ is the presenter</source>
     </message>
     <message>
         <source>&lt;screen_name&gt; refused to become the presenter.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;screen_name&gt; đã từ chối trở thành người trình bày.</translation>
     </message>
 </context>
 <context>
@@ -144,26 +156,26 @@ is the presenter</source>
     <name>ProfileAnswers</name>
     <message>
         <source>Profile has been saved successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã lưu hồ sơ thành công.</translation>
     </message>
     <message>
         <source>Unable to save the profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể lưu hồ sơ.</translation>
     </message>
     <message>
         <source>Profile deleted successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã xóa hồ sơ thành công.</translation>
     </message>
     <message>
         <source>Profile could not be deleted from the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể xóa hồ sơ khỏi máy chủ.</translation>
     </message>
 </context>
 <context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <extracomment>&quot;RTL&quot; for a language written from right to left, otherwise &quot;LTR&quot;.</extracomment>
+        <extracomment>"RTL" for a language written from right to left, otherwise "LTR".</extracomment>
         <translation>LTR</translation>
     </message>
 </context>
@@ -179,19 +191,19 @@ is the presenter</source>
     </message>
     <message>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Có</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Không</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Đóng</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Mở</translation>
     </message>
     <message>
         <source>Save</source>
@@ -199,11 +211,11 @@ is the presenter</source>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Áp dụng</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Trợ giúp</translation>
     </message>
 </context>
 <context>
@@ -265,7 +277,7 @@ Nhấn Ctrl + F12 để lấy lại quyền điều khiển bàn phím và chu�
     </message>
     <message>
         <source>n/a</source>
-        <extracomment>A key combination button that does nothing (not available) for this presenter&apos;s system</extracomment>
+        <extracomment>A key combination button that does nothing (not available) for this presenter's system</extracomment>
         <translation>Không có</translation>
     </message>
 </context>
@@ -315,64 +327,64 @@ Nhấn Ctrl + F12 để lấy lại quyền điều khiển bàn phím và chu�
     <name>SessionErrorTexts</name>
     <message>
         <source>Authentication failed (incorrect username or password).</source>
-        <translation type="unfinished"></translation>
+        <translation>Xác thực không thành công (tên người dùng hoặc mật khẩu không đúng).</translation>
     </message>
     <message>
         <source>Account disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tài khoản đã bị vô hiệu hóa.</translation>
     </message>
     <message>
         <source>The maximum number of concurrent sessions has been reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã đạt số phiên đồng thời tối đa.</translation>
     </message>
     <message>
         <source>Session ID is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>ID phiên không khả dụng.</translation>
     </message>
     <message>
         <source>The name you have used is too long.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tên bạn đã dùng quá dài.</translation>
     </message>
     <message>
         <source>Unsupported protocol version. Please use the latest version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Phiên bản giao thức không được hỗ trợ. Vui lòng dùng phiên bản mới nhất.</translation>
     </message>
     <message>
         <source>Session has not yet started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Phiên chưa bắt đầu.</translation>
     </message>
     <message>
         <source>The maximum number of participants has been reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã đạt số người tham gia tối đa.</translation>
     </message>
     <message>
         <source>Session has been locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Phiên đã bị khóa.</translation>
     </message>
     <message>
         <source>&lt;app_name&gt; is unable to reconnect to the session. Please verify that you are connected to the Internet and join the meeting again.</source>
         <extracomment>&lt;app_name&gt; is replaced by the product name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;app_name&gt; không thể kết nối lại với phiên. Vui lòng kiểm tra kết nối Internet của bạn và tham gia lại cuộc họp.</translation>
     </message>
     <message>
         <source>Incorrect server request.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yêu cầu máy chủ không đúng.</translation>
     </message>
     <message>
         <source>Incorrect session ID. Please check and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>ID phiên không đúng. Vui lòng kiểm tra và thử lại.</translation>
     </message>
     <message>
         <source>Cannot start a session right now. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiện không thể bắt đầu phiên. Vui lòng thử lại sau.</translation>
     </message>
     <message>
         <source>Cannot start session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể bắt đầu phiên.</translation>
     </message>
     <message>
         <source>Failed to join the session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể tham gia phiên.</translation>
     </message>
 </context>
 <context>
@@ -406,7 +418,7 @@ Currently recording the session.</source>
     </message>
     <message>
         <source>Please wait...
-You are unable to view the remote computer&apos;s screen.
+You are unable to view the remote computer's screen.
 The remote computer may require local input in order to continue.</source>
         <translation>Vui lòng chờ...
 Bạn không thể xem màn hình của máy tính từ xa.
@@ -414,7 +426,7 @@ Máy tính từ xa có thể cần thao tác nhập cục bộ để tiếp tụ
     </message>
     <message>
         <source> - &lt;presenter_name&gt; / &lt;session_id&gt;</source>
-        <extracomment>Follows the product name in the viewer window&apos;s title.</extracomment>
+        <extracomment>Follows the product name in the viewer window's title.</extracomment>
         <translation> - &lt;presenter_name&gt; / &lt;session_id&gt;</translation>
     </message>
 </context>
@@ -563,39 +575,39 @@ Máy tính từ xa có thể cần thao tác nhập cục bộ để tiếp tụ
     <name>ViewerCommunicator</name>
     <message>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang kết nối...</translation>
     </message>
     <message>
         <source>Connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã kết nối.</translation>
     </message>
     <message>
         <source>Unable to connect to the serverl</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể kết nối với máy chủ</translation>
     </message>
     <message>
         <source>Unable to communicate with the server. Channel has been terminated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể giao tiếp với máy chủ. Kênh đã bị chấm dứt.</translation>
     </message>
     <message>
         <source>Joining session...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang tham gia phiên...</translation>
     </message>
     <message>
         <source>Session joined.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã tham gia phiên.</translation>
     </message>
     <message>
         <source>Failed to join the session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể tham gia phiên.</translation>
     </message>
     <message>
         <source>Requesting initial screen...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang yêu cầu màn hình ban đầu...</translation>
     </message>
     <message>
         <source>PAUSE</source>
-        <translation type="unfinished"></translation>
+        <translation>TẠM DỪNG</translation>
     </message>
     <message>
         <source>The session has ended.</source>
@@ -603,15 +615,15 @@ Máy tính từ xa có thể cần thao tác nhập cục bộ để tiếp tụ
     </message>
     <message>
         <source>Thank you for using Palomirastevin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cảm ơn bạn đã sử dụng Palomirastevin.</translation>
     </message>
     <message>
         <source>Unable to connect to the Proxy. Channel has been terminated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể kết nối với proxy. Kênh đã bị chấm dứt.</translation>
     </message>
     <message>
         <source>The Proxy is unable to connect to the server. Channel has been terminated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy không thể kết nối với máy chủ. Kênh đã bị chấm dứt.</translation>
     </message>
 </context>
 <context>
@@ -619,7 +631,8 @@ Máy tính từ xa có thể cần thao tác nhập cục bộ để tiếp tụ
     <message>
         <source>Windows UAC is active.
 Please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiểm soát tài khoản người dùng (UAC) của Windows đang bật.
+Vui lòng đợi...</translation>
     </message>
 </context>
 <context>
@@ -629,7 +642,7 @@ Please wait...</source>
         <translation>Bạn có muốn có tài khoản riêng không?</translation>
     </message>
     <message>
-        <source>It&apos;s free!</source>
+        <source>It's free!</source>
         <translation>Hoàn toàn miễn phí!</translation>
     </message>
     <message>
@@ -779,8 +792,8 @@ Bạn có đồng ý không?</translation>
         <translation>Không</translation>
     </message>
     <message>
-        <source>Before you accept by clicking &quot;Yes&quot;, please close all confidential windows.</source>
-        <translation>Trước khi đồng ý bằng cách bấm &quot;Có&quot;, vui lòng đóng tất cả các cửa sổ bảo mật.</translation>
+        <source>Before you accept by clicking "Yes", please close all confidential windows.</source>
+        <translation>Trước khi đồng ý bằng cách bấm "Có", vui lòng đóng tất cả các cửa sổ bảo mật.</translation>
     </message>
     <message>
         <source>Application Selection</source>
@@ -840,16 +853,16 @@ If you use a personal firewall software on your computer, please ensure that [ap
 &lt;br&gt;&lt;br&gt;
 If you need instructions on how to enable [app_name] in your personal firewall, please visit the following website:
 &lt;br&gt;&lt;br&gt;
-&lt;a href=&quot;[url_firewalls]&quot;&gt;[url_firewalls]&lt;/a&gt;
+&lt;a href="[url_firewalls]"&gt;[url_firewalls]&lt;/a&gt;
 &lt;br&gt;&lt;br&gt;
-If you don&apos;t have a personal firewall, you probably work in a corporate network and [app_name] was not able to detect the proxy configuration automatically. In this case, please enter the proxy information manually.</source>
+If you don't have a personal firewall, you probably work in a corporate network and [app_name] was not able to detect the proxy configuration automatically. In this case, please enter the proxy information manually.</source>
         <translation>[app_name] không thể kết nối. Vui lòng kiểm tra xem bạn đã kết nối Internet chưa.
 &lt;br&gt;&lt;br&gt;
 Nếu bạn dùng phần mềm tường lửa cá nhân trên máy tính, hãy đảm bảo [app_name] được bật và được phép kết nối Internet.
 &lt;br&gt;&lt;br&gt;
 Để xem hướng dẫn bật [app_name] trong tường lửa cá nhân, vui lòng truy cập trang web sau:
 &lt;br&gt;&lt;br&gt;
-&lt;a href=&quot;[url_firewalls]&quot;&gt;[url_firewalls]&lt;/a&gt;
+&lt;a href="[url_firewalls]"&gt;[url_firewalls]&lt;/a&gt;
 &lt;br&gt;&lt;br&gt;
 Nếu bạn không có tường lửa cá nhân, có thể bạn đang làm việc trong mạng công ty và [app_name] không tự động phát hiện được cấu hình proxy. Trong trường hợp này, vui lòng nhập thông tin proxy thủ công.</translation>
     </message>
@@ -858,12 +871,12 @@ Nếu bạn không có tường lửa cá nhân, có thể bạn đang làm vi�
 &lt;br/&gt;&lt;br/&gt;
 If you are still unable to connect, please search for a solution in the Support section on our website or contact the [app_name] Support Team.
 &lt;br/&gt;&lt;br/&gt;
-&lt;a href=&quot;[url_help]&quot;&gt;[url_help]&lt;/a&gt;</source>
+&lt;a href="[url_help]"&gt;[url_help]&lt;/a&gt;</source>
         <translation>Nếu bạn không biết thông tin proxy của mạng công ty, vui lòng liên hệ quản trị viên hệ thống hoặc bộ phận hỗ trợ CNTT.
 &lt;br/&gt;&lt;br/&gt;
 Nếu vẫn không thể kết nối, vui lòng tìm giải pháp trong mục Hỗ trợ trên trang web của chúng tôi hoặc liên hệ Nhóm hỗ trợ [app_name].
 &lt;br/&gt;&lt;br/&gt;
-&lt;a href=&quot;[url_help]&quot;&gt;[url_help]&lt;/a&gt;</translation>
+&lt;a href="[url_help]"&gt;[url_help]&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Proxy Address</source>
@@ -983,25 +996,26 @@ Nếu vẫn không thể kết nối, vui lòng tìm giải pháp trong mục H�
     </message>
     <message numerus="yes">
         <source>... and %n more file(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>... và %n tệp khác</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 wants to transfer %n file(s) to your computer.
 The total size of all files is %2</source>
-        <extracomment>%1 is the sending participant&apos;s name, %2 the total size (e.g. &quot;1.4 MB&quot;)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <extracomment>%1 is the sending participant's name, %2 the total size (e.g. "1.4 MB")</extracomment>
+        <translation>
+            <numerusform>%1 muốn truyền %n tệp đến máy tính của bạn.
+Tổng kích thước của tất cả các tệp là %2</numerusform>
         </translation>
     </message>
 </context>
 <context>
     <name>velmio::FileTransferWidget</name>
     <message>
-        <source>To transfer files to participants, click the &quot;Add&quot; button, select the file(s) you wish to transfer, select the recipient(s) and then click &quot;Send&quot;.[newline][newline]</source>
+        <source>To transfer files to participants, click the "Add" button, select the file(s) you wish to transfer, select the recipient(s) and then click "Send".[newline][newline]</source>
         <extracomment>A help balloon. [newline] marks a line break; keep it as it stands.</extracomment>
-        <translation>Để truyền tệp cho người tham gia, hãy bấm nút &quot;Thêm&quot;, chọn các tệp muốn truyền, chọn người nhận rồi bấm &quot;Gửi&quot;.[newline][newline]</translation>
+        <translation>Để truyền tệp cho người tham gia, hãy bấm nút "Thêm", chọn các tệp muốn truyền, chọn người nhận rồi bấm "Gửi".[newline][newline]</translation>
     </message>
     <message>
         <source>File Transfer</source>
@@ -1042,14 +1056,14 @@ The total size of all files is %2</source>
     <message>
         <source>Sending file: %1  %2%
 Total progress: %3%</source>
-        <extracomment>%1 the file&apos;s name, %2 the percent of that file sent, %3 the percent of all files</extracomment>
+        <extracomment>%1 the file's name, %2 the percent of that file sent, %3 the percent of all files</extracomment>
         <translation>Đang gửi tệp: %1  %2%
 Tiến độ chung: %3%</translation>
     </message>
     <message>
         <source>Receiving file: %1 %2%
 Total progress: %3%</source>
-        <extracomment>%1 the file&apos;s name, %2 the percent of that file received, %3 the percent of all files</extracomment>
+        <extracomment>%1 the file's name, %2 the percent of that file received, %3 the percent of all files</extracomment>
         <translation>Đang nhận tệp: %1 %2%
 Tiến độ chung: %3%</translation>
     </message>
@@ -1153,15 +1167,15 @@ Tiến độ chung: %3%</translation>
     <name>velmio::InfoDialog</name>
     <message>
         <source>To join your session, participants should open the Login URL in their browser, enter the session ID, the session password (only if you enabled one), and their name, and then click on the Join Session button. A few seconds later, the participants will see your screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Để tham gia phiên của bạn, người tham gia cần mở URL đăng nhập trong trình duyệt, nhập ID phiên, mật khẩu phiên (chỉ khi bạn đã bật) và tên của họ, sau đó bấm nút Tham gia phiên. Vài giây sau, người tham gia sẽ thấy màn hình của bạn.</translation>
     </message>
 </context>
 <context>
     <name>velmio::JUXInfoDialog</name>
     <message>
         <source>&amp;copy; 2009-2026 [app_name]</source>
-        <extracomment>The copyright line; [app_name] is the product&apos;s name (rich text: &amp;copy; is the sign).</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>The copyright line; [app_name] is the product's name (rich text: &amp;copy; is the sign).</extracomment>
+        <translation>&amp;copy; 2009-2026 [app_name]</translation>
     </message>
 </context>
 <context>
@@ -1499,7 +1513,7 @@ Vui lòng nhập tên và mật khẩu bạn dùng để kết nối Internet ho
 <context>
     <name>velmio::SSTodayWidget</name>
     <message>
-        <source>Today&apos;s Scheduled Sessions</source>
+        <source>Today's Scheduled Sessions</source>
         <translation>Các phiên đã lên lịch hôm nay</translation>
     </message>
     <message>
@@ -1553,12 +1567,12 @@ Vui lòng nhập tên và mật khẩu bạn dùng để kết nối Internet ho
     <message>
         <source>New</source>
         <extracomment>Creates a new scheduled session</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mới</translation>
     </message>
     <message>
         <source>Start</source>
         <extracomment>Starts the selected scheduled session</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bắt đầu</translation>
     </message>
     <message>
         <source>Edit</source>
@@ -1570,28 +1584,28 @@ Vui lòng nhập tên và mật khẩu bạn dùng để kết nối Internet ho
     </message>
     <message numerus="yes">
         <source>%n minutes</source>
-        <extracomment>The minutes of a scheduled session&apos;s length</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <extracomment>The minutes of a scheduled session's length</extracomment>
+        <translation>
+            <numerusform>%n phút</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hour</source>
-        <extracomment>The hours of a scheduled session&apos;s length (one hour; other counts use &quot;%n hours&quot;)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <extracomment>The hours of a scheduled session's length (one hour; other counts use "%n hours")</extracomment>
+        <translation>
+            <numerusform>%n giờ</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hours</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n giờ</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <extracomment>A scheduled session&apos;s length: %1 the hours, %2 the minutes</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A scheduled session's length: %1 the hours, %2 the minutes</extracomment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -1624,7 +1638,7 @@ Vui lòng nhập tên và mật khẩu bạn dùng để kết nối Internet ho
     <name>velmio::SessionInformationWidget</name>
     <message>
         <source>Tell your guests to go to the login URL and enter the 9-digit session ID or click on the following icon to invite participants:[newline][icon1].[newline][newline]To switch presenters, click on the drop-down menu and select the new presenter. To allow remote control, click on the drop-down menu and select the participant who will be able to control your keyboard and mouse.[newline][newline]The session control bar allows you to pause, record  and lock the session.[newline][newline]The main menu bar allows you to use additional features such as whiteboard, chat and file transfer.[newline]</source>
-        <extracomment>A help balloon. [newline] marks a line break and [icon1] the invitation button&apos;s picture; keep both as they stand.</extracomment>
+        <extracomment>A help balloon. [newline] marks a line break and [icon1] the invitation button's picture; keep both as they stand.</extracomment>
         <translation>Hãy bảo khách truy cập URL đăng nhập và nhập ID phiên gồm 9 chữ số hoặc bấm vào biểu tượng sau để mời người tham gia:[newline][icon1].[newline][newline]Để chuyển người trình bày, hãy bấm vào menu thả xuống và chọn người trình bày mới. Để cho phép điều khiển từ xa, hãy bấm vào menu thả xuống và chọn người tham gia sẽ có thể điều khiển bàn phím và chuột của bạn.[newline][newline]Thanh điều khiển phiên cho phép bạn tạm dừng, ghi lại và khóa phiên.[newline][newline]Thanh menu chính cho phép bạn sử dụng các tính năng bổ sung như bảng trắng, trò chuyện và truyền tệp.[newline]</translation>
     </message>
     <message>
@@ -1690,7 +1704,7 @@ Vui lòng nhập tên và mật khẩu bạn dùng để kết nối Internet ho
     <message>
         <source>Are you sure you want to disconnect 
  &lt;participant&gt;?</source>
-        <extracomment>&lt;participant&gt; is the participant&apos;s name.</extracomment>
+        <extracomment>&lt;participant&gt; is the participant's name.</extracomment>
         <translation>Bạn có chắc muốn ngắt kết nối 
  &lt;participant&gt; không?</translation>
     </message>
@@ -2294,27 +2308,27 @@ khi người tổ chức bắt đầu phiên.</translation>
     </message>
     <message>
         <source>1 hour</source>
-        <extracomment>A session&apos;s planned length: exactly one hour.</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A session's planned length: exactly one hour.</extracomment>
+        <translation>1 giờ</translation>
     </message>
     <message numerus="yes">
         <source>%n hours</source>
-        <extracomment>A session&apos;s planned length in whole hours (two or more).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <extracomment>A session's planned length in whole hours (two or more).</extracomment>
+        <translation>
+            <numerusform>%n giờ</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n min</source>
-        <extracomment>A session&apos;s planned length: minutes, alone or after the hours (&quot;1 hour 30 min&quot;).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <extracomment>A session's planned length: minutes, alone or after the hours ("1 hour 30 min").</extracomment>
+        <translation>
+            <numerusform>%n phút</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <extracomment>A session&apos;s planned length: %1 the hours (&quot;2 hours&quot;), %2 the minutes (&quot;30 min&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>A session's planned length: %1 the hours ("2 hours"), %2 the minutes ("30 min").</extracomment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
