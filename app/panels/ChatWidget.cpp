@@ -282,6 +282,14 @@ void ChatWidget::retranslate() {
     m_frTitle->setTitleText(tr("Chat"));
     m_lblChatTo->setText(tr("To:"));
     m_btnSend->setText(tr("Send"));
+    // The row keeps its places unless a language's "To:" or "Send" is longer: then the label
+    // and the button grow and the participant box between them gives up the room.
+    const int toWidth = qMax(31, m_lblChatTo->fontMetrics().horizontalAdvance(m_lblChatTo->text()) + 4);
+    const int sendWidth = qMax(75, m_btnSend->fontMetrics().horizontalAdvance(m_btnSend->text()) + 12);
+    m_lblChatTo->setGeometry(5, 137, toWidth, 22);
+    m_btnSend->setGeometry(220 - sendWidth, 137, sendWidth, 22);
+    const int boxLeft = 5 + toWidth + 3;
+    m_comboBoxSelectParticipant->setGeometry(boxLeft, 137, 220 - sendWidth - 5 - boxLeft, 22);
     if (m_comboBoxSelectParticipant->listWidget()->count() > 0)
         m_comboBoxSelectParticipant->setItemText(0, tr("All"));
     m_btnChatSettings->retranslate();

@@ -663,7 +663,7 @@ Please wait...</source>
     </message>
     <message>
         <source>Password</source>
-        <translation>Κωδικός πρόσβασης</translation>
+        <translation>Κωδικός</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1240,7 +1240,7 @@ one minute.</source>
     </message>
     <message>
         <source>Session ID</source>
-        <translation>Αναγνωριστικό συνεδρίας</translation>
+        <translation>ID συνεδρίας</translation>
     </message>
     <message>
         <source>Your Name</source>
@@ -1657,7 +1657,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Password</source>
-        <translation>Κωδικός πρόσβασης</translation>
+        <translation>Κωδικός</translation>
     </message>
     <message>
         <source>Login</source>
@@ -1727,11 +1727,11 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Session ID</source>
-        <translation>Αναγνωριστικό συνεδρίας</translation>
+        <translation>ID συνεδρίας</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation>Κωδικός πρόσβασης</translation>
+        <translation>Κωδικός</translation>
     </message>
     <message>
         <source>Join Session</source>

@@ -1237,7 +1237,7 @@ egy perc múlva.</translation>
     </message>
     <message>
         <source>Session ID</source>
-        <translation>Munkamenet-azonosító</translation>
+        <translation>Munkamenet-ID</translation>
     </message>
     <message>
         <source>Your Name</source>
@@ -1721,7 +1721,7 @@ Adja meg az internetcsatlakozáshoz vagy a Windowsba való bejelentkezéshez has
     </message>
     <message>
         <source>Session ID</source>
-        <translation>Munkamenet-azonosító</translation>
+        <translation>Munkamenet-ID</translation>
     </message>
     <message>
         <source>Password</source>

@@ -1661,7 +1661,7 @@ Introduza o nome e a palavra-passe que utiliza para se ligar à Internet ou inic
     </message>
     <message>
         <source>Login</source>
-        <translation>Início de sessão</translation>
+        <translation>Acesso</translation>
     </message>
     <message>
         <source>Presenter</source>

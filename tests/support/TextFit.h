@@ -1,0 +1,132 @@
+#pragma once
+// Whether the texts of a widget tree fit the widgets that show them, and a loop over every
+// language of the program's list. A translation longer than the English text must not be cut
+// off by a control of fixed size: cutTexts names each one that is.
+//
+// GUI thread; include it only from test programs that link the core (the translations).
+
+#include "app/core/LanguageManager.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStringList>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTextDocument>
+#include <QToolButton>
+
+#include <functional>
+
+namespace velmio::test {
+
+namespace fitdetail {
+
+inline QString path(const QWidget* w) {
+    QString name = QString::fromLatin1(w->metaObject()->className());
+    if (!w->objectName().isEmpty())
+        name += QLatin1Char('#') + w->objectName();
+    if (const QWidget* p = w->parentWidget())
+        name = QString::fromLatin1(p->metaObject()->className()) + QLatin1String(" > ") + name;
+    return name;
+}
+
+// The widest line of a plain text in the font.
+inline int textWidth(const QFontMetrics& metrics, const QString& text) {
+    int widest = 0;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        widest = qMax(widest, metrics.horizontalAdvance(line));
+    return widest;
+}
+
+} // namespace fitdetail
+
+// Every visible label, push button, check box, radio button and group title below root whose
+// text is wider (or, wrapped, taller) than the room its widget has; one line each.
+inline QStringList cutTexts(const QWidget* root) {
+    QStringList out;
+    QList<const QWidget*> widgets{root};
+    for (const QWidget* w : root->findChildren<QWidget*>())
+        widgets << w;
+    for (const QWidget* w : widgets) {
+        if ((w != root && !w->isVisibleTo(root)) || w->width() <= 0)
+            continue;
+        const QFontMetrics metrics = w->fontMetrics();
+        if (auto* label = qobject_cast<const QLabel*>(w)) {
+            const QString text = label->text();
+            if (text.isEmpty() || label->pixmap().cacheKey() != 0)
+                continue;
+            const QRect room = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(),
+                                                              -label->margin());
+            if (label->wordWrap()) {
+                if (label->heightForWidth(label->width()) > label->height() + 2)
+                    out << QStringLiteral("%1: \"%2\" needs %3 px of height, has %4")
+                               .arg(fitdetail::path(w), text.left(60))
+                               .arg(label->heightForWidth(label->width()))
+                               .arg(label->height());
+                continue;
+            }
+            int needed = 0;
+            if (label->textFormat() != Qt::PlainText && Qt::mightBeRichText(text)) {
+                QTextDocument doc;
+                doc.setDefaultFont(label->font());
+                doc.setDocumentMargin(0);
+                doc.setHtml(text);
+                needed = qCeil(doc.idealWidth());
+            } else {
+                needed = fitdetail::textWidth(metrics, text);
+            }
+            needed += qMax(0, label->indent());
+            if (needed > room.width() + 1)
+                out << QStringLiteral("%1: \"%2\" needs %3 px, has %4")
+                           .arg(fitdetail::path(w), text.left(60))
+                           .arg(needed)
+                           .arg(room.width());
+        } else if (auto* check = qobject_cast<const QAbstractButton*>(w);
+                   check != nullptr && (qobject_cast<const QCheckBox*>(w) || qobject_cast<const QRadioButton*>(w))) {
+            if (!check->text().isEmpty() && check->sizeHint().width() > check->width() + 1)
+                out << QStringLiteral("%1: \"%2\" needs %3 px, has %4")
+                           .arg(fitdetail::path(w), check->text())
+                           .arg(check->sizeHint().width())
+                           .arg(check->width());
+        } else if (auto* button = qobject_cast<const QPushButton*>(w)) {
+            QString text = button->text();
+            text.remove(QLatin1Char('&'));
+            // A button that shows only its icon (the text names it for tooltips and screen readers).
+            if (text.isEmpty() || button->width() <= button->iconSize().width() + 16)
+                continue;
+            // The text and the frame's own padding, as the style lays a push button out.
+            const int needed = fitdetail::textWidth(metrics, text) + 8 +
+                               (button->icon().isNull() ? 0 : button->iconSize().width() + 4);
+            if (needed > button->width())
+                out << QStringLiteral("%1: \"%2\" needs %3 px, has %4")
+                           .arg(fitdetail::path(w), text)
+                           .arg(needed)
+                           .arg(button->width());
+        } else if (auto* group = qobject_cast<const QGroupBox*>(w)) {
+            if (!group->title().isEmpty() && fitdetail::textWidth(metrics, group->title()) + 16 > group->width())
+                out << QStringLiteral("%1: \"%2\" wider than the group").arg(fitdetail::path(w), group->title());
+        }
+    }
+    out.removeDuplicates();
+    return out;
+}
+
+// Runs check once in each language of the program's list (English included), with the
+// translation installed and every widget's language change delivered; the previous language
+// (none) comes back at the end. check receives the language's code.
+inline void forEachLanguage(const std::function<void(const QString&)>& check) {
+    LanguageManager languages;
+    languages.load();
+    for (int i = 0; i < languages.count(); ++i) {
+        languages.setLanguage(i);
+        QApplication::processEvents();
+        check(languages.entries()[i].code);
+    }
+}
+
+} // namespace velmio::test

@@ -1,0 +1,86 @@
+// Every language of the list fits the main window's fixed forms: the join form, the start of
+// a connection and the session panels of both roles are built once, then each language is
+// chosen in turn and no label, button or check box may cut its text.
+
+#include "SessionPanelTestSupport.h"
+
+#include "app/panels/ChatPanel.h"
+#include "app/panels/CompanyLogoPanel.h"
+#include "app/panels/JoinSessionPanel.h"
+#include "app/panels/RemoteKeyboardPanel.h"
+#include "app/panels/SessionInformationPanel.h"
+#include "app/panels/SessionInformationWidget.h"
+#include "app/panels/SessionToolbarPanel.h"
+#include "tests/support/TextFit.h"
+
+#include <gtest/gtest.h>
+
+namespace velmio::test {
+namespace {
+
+// The cut texts of every language, "code: widget: text" a line ("" when all fit).
+std::string cutInAnyLanguage(const QWidget* root) {
+    QStringList cut;
+    forEachLanguage([&](const QString& code) {
+        for (const QString& line : cutTexts(root))
+            cut << code + QLatin1String(": ") + line;
+    });
+    return cut.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST(PanelTextFit, TheJoinFormInEveryLanguage) {
+    FakePanelCore core;
+    MainWindow window(core, nullptr);
+    window.setAvailableAreaSource([] { return QRect(0, 0, 1280, 1000); });
+    auto* join = new JoinSessionPanel(window, core);
+    window.initPanels({join, new ControlbarPanel(window, core), new CompanyLogoPanel(window, core)});
+    window.show();
+    join->button()->click();
+    for (const bool connecting : {false, true}) {
+        SCOPED_TRACE(connecting ? "connecting" : "entry");
+        join->setMode(connecting ? JoinSessionPanel::Connecting : JoinSessionPanel::Entry, true);
+        EXPECT_EQ(cutInAnyLanguage(&window), "");
+    }
+}
+
+class SessionTextFit : public ::testing::TestWithParam<bool> {};
+
+TEST_P(SessionTextFit, TheSessionPanelsInEveryLanguage) {
+    const bool presenter = GetParam();
+    FakeSessionCore core;
+    MainWindow window(core, nullptr);
+    window.setAvailableAreaSource([] { return QRect(0, 0, 1280, 1000); });
+    auto* info = new SessionInformationPanel(window, core);
+    auto* chat = new ChatPanel(window, core);
+    auto* keyboard = new RemoteKeyboardPanel(window, core);
+    auto* toolbar = new SessionToolbarPanel(window, core);
+    window.initPanels({info, chat, keyboard, new ControlbarPanel(window, core), toolbar});
+    core.presenter = presenter;
+    core.viewer = !presenter;
+    core.mode = presenter ? 1 : 2;
+    core.ownId = presenter ? 1 : 2;
+    core.password = QStringLiteral("sun42");
+    const QStringList names{QStringLiteral("Ann"), QStringLiteral("Bob"), QStringLiteral("Cy")};
+    for (int i = 0; i < 3; ++i)
+        core.add(i + 1, names[i], i == 0, i == 0).status = i * 4;
+    core.find(presenter ? 3 : 2)->hasRemoteControl = true;
+    window.show();
+    window.panel(ControlbarPanel::Id)->open();
+    toolbar->onSessionStateChanged();
+    toolbar->open();
+    info->setMode(presenter ? 0 : 1, true);
+    info->infoWidget()->setSessionId(core.sid);
+    info->infoWidget()->setSessionPassword(core.password);
+    info->onSessionStateChanged();
+    info->infoWidget()->onCheckExpiredTime(280);
+    chat->open();
+    if (!presenter)
+        keyboard->onRemoteControlState(QStringLiteral("m"));
+    EXPECT_EQ(cutInAnyLanguage(&window), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Roles, SessionTextFit, ::testing::Values(true, false),
+                         [](const auto& info) { return std::string(info.param ? "Presenter" : "Viewer"); });
+
+} // namespace
+} // namespace velmio::test
