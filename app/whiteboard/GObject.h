@@ -8,7 +8,7 @@
 //
 // GUI thread (or any one thread that owns it). Not copyable.
 
-#include "app/core/WhiteboardShapeMessage.h"
+#include "app/messages/WhiteboardShapeMessage.h"
 #include "app/whiteboard/GObjectType.h"
 #include "foundation/base/Array.h"
 

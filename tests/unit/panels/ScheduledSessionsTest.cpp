@@ -4,7 +4,7 @@
 
 #include "ContentTestSupport.h"
 
-#include "app/core/Profile.h"
+#include "app/messages/Profile.h"
 #include "app/panels/FileTransferPanel.h"
 #include "app/panels/ReservationData.h"
 #include "app/panels/SSProfileWidget.h"
