@@ -13,6 +13,7 @@
 #include "app/messages/PushedUrl.h"
 #include "app/messages/ScreenNameMessage.h"
 #include "app/messages/StatusSignMessage.h"
+#include "app/messages/XmlPayload.h"
 #include "foundation/xml/XmlNode.h"
 
 #include <QFileInfo>
@@ -332,9 +333,9 @@ void ContentEventHandlers::refreshClickPointer(int participantId) {
 void ContentEventHandlers::sendSessionSettings(int targetId) {
     XmlNode settings;
     m_jux.m_sessionSettings.toXml(settings);
-    String text;
-    settings.toCompactString(text, true);
-    m_jux.sendRoutedMessage(ModuleSubtype::SESSION_SETTINGS, targetId, text.c_str(), text.length());
+    QByteArray payload = XmlPayload::encode(settings);
+    m_jux.sendRoutedMessage(ModuleSubtype::SESSION_SETTINGS, targetId, payload.constData(),
+                            static_cast<int>(payload.size()));
 }
 
 std::optional<CompanyLogoMessage> ContentEventHandlers::readCompanyLogo(const QString& path) {

@@ -1,8 +1,8 @@
 #pragma once
 // GObject: one shape on the whiteboard. It knows its two defining points, colour and pen
 // width, paints itself, names the rectangle to repaint, moves between a viewer's view and the
-// presenter's screen, and has a byte form (the 'I' payload, written and read by the core's
-// WhiteboardShapeMessage, the one reader of that payload).
+// presenter's screen, and has a byte form (the 'I' payload, written and read by
+// WhiteboardShapeMessage of the messages library, the one reader of that payload).
 //
 // A shape whose colour is Qt::transparent erases what it covers (the eraser).
 //

@@ -287,8 +287,10 @@ void LayeredWindow::setTool(int tool) {
             publish(Published::Nothing);
         } else {
             m_surfaceActive = false;
-            const char eraseAll[4] = {0, 0, 0, GEraseAllType};
-            sendToPresenter(DataSubtype, eraseAll, 4);
+            WhiteboardShapeMessage eraseAll;
+            eraseAll.type = WhiteboardShapeMessage::EraseAll;
+            const QByteArray payload = eraseAll.encode();
+            sendToPresenter(DataSubtype, payload.constData(), static_cast<int>(payload.size()));
         }
         m_tool = previous;
         return; // the veil stays as it was
