@@ -271,10 +271,10 @@ TEST_F(ProgramWindowTest, TheToolBarFollowsTheRoleAndALanguageChangeRenewsItsTex
 // This configuration has no start-session panel (6) and no scheduler panel (10): the
 // look-ups give null and the controller's calls that name them change nothing.
 TEST_F(ProgramWindowTest, PanelsSixAndTenAreNotInTheProgram) {
-    EXPECT_EQ(nullptr, jux().panel(6));
-    EXPECT_EQ(nullptr, jux().panel(10));
-    EXPECT_EQ(nullptr, window->window().panel(6));
-    EXPECT_EQ(nullptr, window->window().panel(10));
+    EXPECT_EQ(nullptr, jux().panel(panelNumber(PanelId::StartSession)));
+    EXPECT_EQ(nullptr, jux().panel(panelNumber(PanelId::Scheduler)));
+    EXPECT_EQ(nullptr, window->window().panel(PanelId::StartSession));
+    EXPECT_EQ(nullptr, window->window().panel(PanelId::Scheduler));
     const int panels = static_cast<int>(window->window().panels().size());
     XmlNode reply("xml");
     reply.addChild("err_code", "0");
