@@ -33,7 +33,9 @@ public:
     void publishWhiteboardImage(const QImage& image) override;
     void whenWhiteboardImageWanted(std::function<void()> publish) override;
     void setWhiteboardShown(bool shown) override;
-    void sendRoutedMessage(int subtype, int targetId, const char* data, int length) override;
+    void sendShape(int targetId, const WhiteboardShapeMessage& shape) override;
+    void sendDrawingRight(int targetId, bool granted) override;
+    void acknowledgePointer(int targetId) override;
     int presenterParticipantId() const override;
     int ownParticipantId() const override;
     int scalePercent() const override;

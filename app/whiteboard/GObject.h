@@ -30,6 +30,8 @@ public:
     virtual void draw(QPainter* painter, bool inProgress) = 0;
     // The rectangle to repaint for this shape; also stored as the last bounding rectangle.
     virtual QRect boundingRect(bool whole);
+    // The shape as the message a viewer sends to the presenter ('I').
+    WhiteboardShapeMessage message() const { return toMessage(); }
     // out := the byte form of the shape.
     virtual void serialize(Array<char>& out);
     // Reads the byte form of a whole payload (type included, which must be this shape's).

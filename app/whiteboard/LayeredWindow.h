@@ -90,7 +90,7 @@ public:
     void sendPointerState();
     void resolvePresenterId();
     // Sends nothing while no presenter is known.
-    void sendToPresenter(int subtype, const void* data, int length);
+    void sendToPresenter(const WhiteboardShapeMessage& shape);
     void showOverlay();
     // Switched off: hidden until showOverlay or setTool, whatever arrives meanwhile.
     void hideOverlay();
