@@ -1,9 +1,9 @@
 #include "app/core/Application.h"
 
-#include "app/core/HexTextPayload.h"
-#include "app/core/ModuleSubtype.h"
 #include "app/core/ParticipantList.h"
 #include "app/core/SettingsKeys.h"
+#include "app/messages/HexTextPayload.h"
+#include "app/messages/ModuleSubtype.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,9 @@
 #include "app/core/ApplicationSettings.h"
 
 #include "app/core/ConfigurationManager.h"
-#include "app/core/Profile.h"
 #include "app/core/SettingsDefaults.h"
 #include "app/core/SettingsKeys.h"
+#include "app/messages/Profile.h"
 
 namespace velmio {
 

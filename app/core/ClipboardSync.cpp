@@ -1,6 +1,6 @@
 #include "app/core/ClipboardSync.h"
 
-#include "app/core/HexTextPayload.h"
+#include "app/messages/HexTextPayload.h"
 
 namespace velmio {
 

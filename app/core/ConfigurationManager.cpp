@@ -1,9 +1,9 @@
 #include "app/core/ConfigurationManager.h"
 
 #include "app/core/AutostartEntry.h"
-#include "app/core/Profile.h"
 #include "app/core/SettingsDefaults.h"
 #include "app/core/SettingsKeys.h"
+#include "app/messages/Profile.h"
 #include "foundation/base/Log.h"
 #include "foundation/crypto/StoredString.h"
 

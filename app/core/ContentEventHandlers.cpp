@@ -1,18 +1,19 @@
 #include "app/core/ContentEventHandlers.h"
 
-#include "app/core/ChatLineMessage.h"
-#include "app/core/CompanyLogoMessage.h"
 #include "app/core/ControllerEventType.h"
 #include "app/core/IWhiteboardPanel.h"
 #include "app/core/Jux.h"
-#include "app/core/ModuleSubtype.h"
-#include "app/core/ParticipantColorMessage.h"
 #include "app/core/ParticipantList.h"
-#include "app/core/PushedUrl.h"
-#include "app/core/ScreenNameMessage.h"
 #include "app/core/SessionEventHandlers.h"
 #include "app/core/SettingsKeys.h"
-#include "app/core/StatusSignMessage.h"
+#include "app/messages/ChatLineMessage.h"
+#include "app/messages/CompanyLogoMessage.h"
+#include "app/messages/ModuleSubtype.h"
+#include "app/messages/ParticipantColorMessage.h"
+#include "app/messages/PushedUrl.h"
+#include "app/messages/ScreenNameMessage.h"
+#include "app/messages/StatusSignMessage.h"
+#include "app/messages/XmlPayload.h"
 #include "foundation/xml/XmlNode.h"
 
 #include <QFileInfo>
@@ -53,7 +54,7 @@ void ContentEventHandlers::handle(ControllerEvent& event) {
         return;
     case ChatLine:
         if (ChatLineMessage* line = event.payloadAs<ChatLineMessage>()) {
-            m_jux.ui().attention(12);
+            m_jux.ui().attention(PanelId::Chat);
             m_jux.ui().chatLine(event.sender, line->colorName, line->prefix, line->text);
         }
         return;
@@ -209,7 +210,7 @@ void ContentEventHandlers::onScreenName(ControllerEvent& event) {
             m_jux.sessionEvents().updateViewerTitle();
     }
     if (message->notify)
-        m_jux.ui().attention(0);
+        m_jux.ui().attention(PanelId::ParticipantList);
     m_jux.ui().sessionStateChanged();
     refreshClickPointer(message->participantId);
 }
@@ -222,7 +223,7 @@ void ContentEventHandlers::onStatusSign(ControllerEvent& event) {
     if (list.find(message->participantId))
         list.setStatus(message->participantId, message->status);
     if (message->notify)
-        m_jux.ui().attention(0);
+        m_jux.ui().attention(PanelId::ParticipantList);
     m_jux.ui().sessionStateChanged();
 }
 
@@ -332,9 +333,9 @@ void ContentEventHandlers::refreshClickPointer(int participantId) {
 void ContentEventHandlers::sendSessionSettings(int targetId) {
     XmlNode settings;
     m_jux.m_sessionSettings.toXml(settings);
-    String text;
-    settings.toCompactString(text, true);
-    m_jux.sendRoutedMessage(ModuleSubtype::SESSION_SETTINGS, targetId, text.c_str(), text.length());
+    QByteArray payload = XmlPayload::encode(settings);
+    m_jux.sendRoutedMessage(ModuleSubtype::SESSION_SETTINGS, targetId, payload.constData(),
+                            static_cast<int>(payload.size()));
 }
 
 std::optional<CompanyLogoMessage> ContentEventHandlers::readCompanyLogo(const QString& path) {
@@ -377,7 +378,11 @@ void ContentEventHandlers::sendChatLine(int targetId, const QString& text) {
     message.colorName = m_jux.m_colors->getColor(m_jux.m_driver.ownPartyId()).name();
     message.prefix = QStringLiteral("[") + m_jux.m_screenName + QStringLiteral("]: ");
     message.text = text;
-    QByteArray payload = message.encode();
+    sendChatLine(targetId, message);
+}
+
+void ContentEventHandlers::sendChatLine(int targetId, const ChatLineMessage& line) {
+    QByteArray payload = line.encode();
     m_jux.sendRoutedMessage(ModuleSubtype::CHAT_LINE, targetId, payload.constData(), static_cast<int>(payload.size()));
 }
 

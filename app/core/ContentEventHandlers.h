@@ -19,8 +19,9 @@
 //
 // Whiteboard messages go to the whiteboard panel with their sender.
 
-#include "app/core/CompanyLogoMessage.h"
 #include "app/core/EventHandlerFamily.h"
+#include "app/messages/ChatLineMessage.h"
+#include "app/messages/CompanyLogoMessage.h"
 
 #include <optional>
 
@@ -58,6 +59,8 @@ public:
     static std::optional<CompanyLogoMessage> readCompanyLogo(const QString& path);
     // '=': a chat line from this participant to one other.
     void sendChatLine(int targetId, const QString& text);
+    // A line a panel made (colour, prefix, text), sent as it is.
+    void sendChatLine(int targetId, const ChatLineMessage& line);
     // The own screen name changed.
     void setScreenName(const QString& name);
     // Received session settings applied on a viewer that is not the organizer.

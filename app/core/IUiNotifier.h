@@ -5,6 +5,8 @@
 // Every operation runs on the GUI thread except showBusy, which any thread may call (the
 // web-request worker and the exit thread do). Nothing throws.
 
+#include "app/messages/PanelId.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -21,8 +23,8 @@ public:
     virtual void participantAdded(int id) = 0;
     virtual void participantRemoved(int id) = 0;
     virtual void profilesChanged() = 0;
-    // A panel wants the user's attention (the panel id).
-    virtual void attention(int panelId) = 0;
+    // A panel wants the user's attention.
+    virtual void attention(PanelId panel) = 0;
     // The tray's icon, tooltip or menu should be brought up to date.
     virtual void trayChanged() = 0;
     // A notice for the user (the tray's popup).

@@ -3,9 +3,7 @@
 #include "app/core/ContentEventHandlers.h"
 #include "app/core/ControllerEventTable.h"
 #include "app/core/ControllerEventType.h"
-#include "app/core/KeyCombinationMessage.h"
-#include "app/core/ModuleSenderPolicy.h"
-#include "app/core/ModuleSubtype.h"
+#include "app/core/ModuleEventCheck.h"
 #include "app/core/ParticipantEventHandlers.h"
 #include "app/core/ParticipantList.h"
 #include "app/core/ProfileAnswers.h"
@@ -15,6 +13,8 @@
 #include "app/core/SessionEventHandlers.h"
 #include "app/core/SessionLifecycle.h"
 #include "app/core/SettingsKeys.h"
+#include "app/messages/KeyCombinationMessage.h"
+#include "app/messages/ModuleSubtype.h"
 #include "engine/presenter/InputDesktop.h"
 #include "engine/viewer/ViewerControlChannel.h"
 #include "engine/viewer/ViewerScreenChannel.h"
@@ -568,7 +568,7 @@ void Jux::dispatch(ControllerEvent& event) {
     roles.isPresenter = isPresenter();
     roles.acceptedSwitchFrom = m_acceptedSwitchFrom;
     roles.askedToPresent = ParticipantList::instance().switchTarget().id;
-    if (!ModuleSenderPolicy::accepts(event, roles)) {
+    if (!ModuleEventCheck::accepts(event, roles)) {
         log("event %d from participant %d dropped: the sender may not send it", event.type, event.sender);
         return;
     }

@@ -20,7 +20,7 @@ void LoggingUiNotifier::sessionStateChanged() { line("session state changed"); }
 void LoggingUiNotifier::participantAdded(int id) { line("participant %d added", id); }
 void LoggingUiNotifier::participantRemoved(int id) { line("participant %d removed", id); }
 void LoggingUiNotifier::profilesChanged() { line("profiles changed"); }
-void LoggingUiNotifier::attention(int panelId) { line("panel %d wants attention", panelId); }
+void LoggingUiNotifier::attention(PanelId panel) { line("panel %d wants attention", panelNumber(panel)); }
 void LoggingUiNotifier::trayChanged() { line("tray changed"); }
 void LoggingUiNotifier::notice(const QString& text) {
     line("notice: %s", text.toUtf8().constData());

@@ -4,12 +4,12 @@
 #include "app/core/ControllerEventType.h"
 #include "app/core/IWhiteboardPanel.h"
 #include "app/core/Jux.h"
-#include "app/core/ModuleSubtype.h"
 #include "app/core/ParticipantList.h"
 #include "app/core/RemoteControlEventHandlers.h"
 #include "app/core/SessionErrorTexts.h"
 #include "app/core/SessionEventHandlers.h"
 #include "app/core/SessionLifecycle.h"
+#include "app/messages/ModuleSubtype.h"
 
 namespace velmio {
 

@@ -20,11 +20,4 @@ void ParticipantInfo::parseRights(const String& xml) {
     canUrlPush = rights.child("can_url_push").getTextAsBool();
 }
 
-QString ParticipantInfo::boundedName(const QString& name) {
-    if (name.size() <= MaxNameLength)
-        return name;
-    const int cut = name.at(MaxNameLength - 1).isHighSurrogate() ? MaxNameLength - 1 : MaxNameLength;
-    return name.left(cut);
-}
-
 } // namespace velmio

@@ -5,6 +5,8 @@
 // A plain value (copies take every field). The participant list owns the records it
 // holds; engine listeners build records on their threads and hand them over.
 
+#include "app/messages/ScreenNameMessage.h"
+
 #include <QColor>
 #include <QString>
 
@@ -28,8 +30,8 @@ public:
 
     // The longest screen name kept, as for a typed one: names that come from the relay or
     // from other participants are cut to it when they arrive (never inside a surrogate pair).
-    static constexpr int MaxNameLength = 25;
-    static QString boundedName(const QString& name);
+    static constexpr int MaxNameLength = ScreenNameMessage::MaxNameLength;
+    static QString boundedName(const QString& name) { return ScreenNameMessage::boundedName(name); }
 
     int id = 0;   // assigned by the relay server; 0 = none
     QString name; // screen name

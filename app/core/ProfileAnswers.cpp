@@ -1,7 +1,7 @@
 #include "app/core/ProfileAnswers.h"
 
 #include "app/core/Jux.h"
-#include "app/core/Profile.h"
+#include "app/messages/Profile.h"
 #include "foundation/text/DecimalParse.h"
 #include "foundation/xml/XmlNode.h"
 #include "session/worker/CommThread.h"

@@ -1,11 +1,11 @@
 #include "app/core/ProviderEventListener.h"
 
 #include "app/core/ClickPointerPayload.h"
-#include "app/core/HexTextPayload.h"
 #include "app/core/ICurtain.h"
 #include "app/core/ModuleEventFactory.h"
-#include "app/core/ModuleSenderPolicy.h"
-#include "app/core/ModuleSubtype.h"
+#include "app/messages/HexTextPayload.h"
+#include "app/messages/ModuleSenderPolicy.h"
+#include "app/messages/ModuleSubtype.h"
 #include "foundation/base/Log.h"
 
 namespace velmio {

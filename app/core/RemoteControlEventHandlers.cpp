@@ -2,10 +2,10 @@
 
 #include "app/core/ControllerEventType.h"
 #include "app/core/Jux.h"
-#include "app/core/ModuleSubtype.h"
 #include "app/core/ParticipantList.h"
-#include "app/core/RemoteControlStateMessage.h"
 #include "app/core/SessionErrorTexts.h"
+#include "app/messages/ModuleSubtype.h"
+#include "app/messages/RemoteControlStateMessage.h"
 
 #include <QCursor>
 

@@ -4,11 +4,11 @@
 #include "app/core/Jux.h"
 #include "app/core/ParticipantEventHandlers.h"
 #include "app/core/ParticipantList.h"
-#include "app/core/Profile.h"
 #include "app/core/SessionErrorTexts.h"
 #include "app/core/SessionIdText.h"
 #include "app/core/SessionLifecycle.h"
 #include "app/core/SettingsKeys.h"
+#include "app/messages/Profile.h"
 
 #include <QMetaObject>
 

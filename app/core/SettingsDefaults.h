@@ -4,6 +4,8 @@
 //
 // Constants only; any thread may read them.
 
+#include "app/messages/SettingsXml.h"
+
 namespace velmio {
 
 struct SettingsDefaults {
@@ -32,7 +34,7 @@ struct SettingsDefaults {
     static constexpr int SELECTED_PROFILE_ID = 0;
     static constexpr int DEFAULT_PROFILE_ID = 0;
     static constexpr bool BALLOON_VISIBLE = true;
-    static constexpr int PICTURE_QUALITY = 3;
+    static constexpr int PICTURE_QUALITY = DefaultPictureQuality;
 };
 
 } // namespace velmio

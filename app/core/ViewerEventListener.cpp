@@ -1,10 +1,10 @@
 #include "app/core/ViewerEventListener.h"
 
-#include "app/core/HexTextPayload.h"
 #include "app/core/ModuleEventFactory.h"
-#include "app/core/ModuleSenderPolicy.h"
-#include "app/core/ModuleSubtype.h"
-#include "app/core/XmlPayload.h"
+#include "app/messages/HexTextPayload.h"
+#include "app/messages/ModuleSenderPolicy.h"
+#include "app/messages/ModuleSubtype.h"
+#include "app/messages/XmlPayload.h"
 #include "foundation/base/Log.h"
 
 #include <QByteArray>

@@ -4,6 +4,7 @@
 // widget reloads only when the controller reports new session settings.
 // GUI thread only; nothing is thrown. The services must outlive the panel.
 
+#include "app/messages/PanelId.h"
 #include "app/panels/Panel.h"
 
 namespace velmio {
@@ -14,7 +15,7 @@ class SessionSettingsWidget;
 class SessionSettingsPanel : public Panel {
     Q_OBJECT
 public:
-    static constexpr int Id = 17;
+    static constexpr int Id = panelNumber(PanelId::SessionSettings);
 
     SessionSettingsPanel(MainWindow& window, IPanelCore& core, IDialogServices& services);
     ~SessionSettingsPanel() override;

@@ -5,6 +5,7 @@
 // configuration each time the panel opens outside a session.
 // GUI thread only; nothing is thrown. The services must outlive the panel.
 
+#include "app/messages/PanelId.h"
 #include "app/panels/Panel.h"
 
 namespace velmio {
@@ -15,7 +16,7 @@ class SettingsWidget;
 class SettingsPanel : public Panel {
     Q_OBJECT
 public:
-    static constexpr int Id = 5;
+    static constexpr int Id = panelNumber(PanelId::Settings);
 
     SettingsPanel(MainWindow& window, IPanelCore& core, IDialogServices& services);
     ~SettingsPanel() override;

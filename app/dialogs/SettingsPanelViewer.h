@@ -5,6 +5,7 @@
 // widget reloads on every opening and every session-state broadcast.
 // GUI thread only; nothing is thrown. The services must outlive the panel.
 
+#include "app/messages/PanelId.h"
 #include "app/panels/Panel.h"
 
 namespace velmio {
@@ -15,7 +16,7 @@ class SessionSettingsViewerWidget;
 class SettingsPanelViewer : public Panel {
     Q_OBJECT
 public:
-    static constexpr int Id = 16;
+    static constexpr int Id = panelNumber(PanelId::SettingsViewer);
 
     SettingsPanelViewer(MainWindow& window, IPanelCore& core, IDialogServices& services);
     ~SettingsPanelViewer() override;

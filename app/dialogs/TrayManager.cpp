@@ -21,24 +21,6 @@ namespace velmio {
 
 namespace {
 
-// The panels the tray's entries address.
-enum PanelId {
-    ParticipantListPanel = 0,
-    AccountInformationPanel = 2,
-    JoinSessionPanel = 3,
-    ProfileManagerPanel = 4,
-    SettingsPanel = 5,
-    PausePanel = 7,
-    ZoomPanel = 8,
-    FileTransferPanel = 9,
-    SchedulerPanel = 10,
-    ApplicationSelectionPanel = 11,
-    ChatPanel = 12,
-    WhiteboardPanel = 15,
-    SettingsPanelViewer = 16,
-    SessionSettingsPanel = 17,
-};
-
 constexpr double kMenuOpacity = 0.99999;
 
 std::unique_ptr<QMenu> newMenu(const QString& title) {
@@ -321,18 +303,18 @@ void TrayManager::customizeMenu() {
 }
 
 void TrayManager::updatePanelActions() {
-    const std::pair<QAction*, int> pairs[] = {
-        {m_actZoom, ZoomPanel},
-        {m_actPauseTransmission, PausePanel},
-        {m_actApplicationSelection, ApplicationSelectionPanel},
-        {m_actChat, ChatPanel},
-        {m_actFileTransfer, FileTransferPanel},
-        {m_actScheduler, SchedulerPanel},
-        {m_actParticipantList, ParticipantListPanel},
-        {m_actProfileManager, ProfileManagerPanel},
-        {m_actAccountInformation, AccountInformationPanel},
-        {m_actJoinSession, JoinSessionPanel},
-        {m_actWhiteboard, WhiteboardPanel},
+    const std::pair<QAction*, PanelId> pairs[] = {
+        {m_actZoom, PanelId::Zoom},
+        {m_actPauseTransmission, PanelId::Pause},
+        {m_actApplicationSelection, PanelId::ApplicationSelection},
+        {m_actChat, PanelId::Chat},
+        {m_actFileTransfer, PanelId::FileTransfer},
+        {m_actScheduler, PanelId::Scheduler},
+        {m_actParticipantList, PanelId::ParticipantList},
+        {m_actProfileManager, PanelId::ProfileManager},
+        {m_actAccountInformation, PanelId::AccountInformation},
+        {m_actJoinSession, PanelId::JoinSession},
+        {m_actWhiteboard, PanelId::Whiteboard},
         {m_actSettings, settingsPanelId()},
     };
     for (const auto& [action, id] : pairs) {
@@ -342,11 +324,11 @@ void TrayManager::updatePanelActions() {
     }
 }
 
-int TrayManager::settingsPanelId() const {
+PanelId TrayManager::settingsPanelId() const {
     const int mode = m_core.sessionMode();
     if (mode == 1 || mode == 2)
-        return m_core.isViewer() ? SettingsPanelViewer : SessionSettingsPanel;
-    return SettingsPanel;
+        return m_core.isViewer() ? PanelId::SettingsViewer : PanelId::SessionSettings;
+    return PanelId::Settings;
 }
 
 void TrayManager::updateBackMonitorAction() {
@@ -421,7 +403,7 @@ void TrayManager::toggleMainWindow() {
 
 void TrayManager::onPanelAction() { toggleMainWindow(); }
 
-void TrayManager::togglePanel(int panelId, bool outsideFirst) {
+void TrayManager::togglePanel(PanelId panelId, bool outsideFirst) {
     Panel* panel = m_window ? m_window->panel(panelId) : nullptr;
     if (!panel)
         return;
@@ -437,25 +419,25 @@ void TrayManager::togglePanel(int panelId, bool outsideFirst) {
     }
 }
 
-void TrayManager::onMenuSessionDetails() { togglePanel(ParticipantListPanel, false); }
-void TrayManager::onMenuWhiteboard() { togglePanel(WhiteboardPanel, false); }
-void TrayManager::onMenuChat() { togglePanel(ChatPanel, false); }
-void TrayManager::onMenuApplicationSelection() { togglePanel(ApplicationSelectionPanel, false); }
-void TrayManager::onMenuFileTransfer() { togglePanel(FileTransferPanel, false); }
+void TrayManager::onMenuSessionDetails() { togglePanel(PanelId::ParticipantList, false); }
+void TrayManager::onMenuWhiteboard() { togglePanel(PanelId::Whiteboard, false); }
+void TrayManager::onMenuChat() { togglePanel(PanelId::Chat, false); }
+void TrayManager::onMenuApplicationSelection() { togglePanel(PanelId::ApplicationSelection, false); }
+void TrayManager::onMenuFileTransfer() { togglePanel(PanelId::FileTransfer, false); }
 void TrayManager::onMenuSettings() { togglePanel(settingsPanelId(), true); }
-void TrayManager::onMenuScheduler() { togglePanel(SchedulerPanel, true); }
-void TrayManager::onMenuProfileManager() { togglePanel(ProfileManagerPanel, true); }
-void TrayManager::onMenuAccountInformation() { togglePanel(AccountInformationPanel, true); }
+void TrayManager::onMenuScheduler() { togglePanel(PanelId::Scheduler, true); }
+void TrayManager::onMenuProfileManager() { togglePanel(PanelId::ProfileManager, true); }
+void TrayManager::onMenuAccountInformation() { togglePanel(PanelId::AccountInformation, true); }
 
 void TrayManager::onMenuJoinSession() {
     m_host.log(QStringLiteral("OnMenuJoinSession"));
-    togglePanel(JoinSessionPanel, true);
+    togglePanel(PanelId::JoinSession, true);
     setAppropriateIconAndTooltip();
     m_core.clearPresenterFlag();
 }
 
 void TrayManager::onMenuZoom() {
-    Panel* panel = m_window ? m_window->panel(ZoomPanel) : nullptr;
+    Panel* panel = m_window ? m_window->panel(PanelId::Zoom) : nullptr;
     if (!panel)
         return;
     if (m_core.viewerStretched())

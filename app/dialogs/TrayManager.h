@@ -13,6 +13,8 @@
 // may call (the work is queued to the GUI thread). Nothing is thrown. The core, the host,
 // the menus and the main window must outlive this object.
 
+#include "app/messages/PanelId.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QSystemTrayIcon>
@@ -128,8 +130,8 @@ private:
     void updateBackMonitorAction();
     void updateSubmenus();
     SessionToolbarPanel* toolbar() const;
-    void togglePanel(int panelId, bool outsideFirst);
-    int settingsPanelId() const;
+    void togglePanel(PanelId panelId, bool outsideFirst);
+    PanelId settingsPanelId() const;
     bool inSession() const;
     bool connecting() const;
     void applyIconAndTooltip();

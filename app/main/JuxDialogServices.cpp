@@ -3,6 +3,7 @@
 #include "app/core/Application.h"
 #include "app/core/ParticipantList.h"
 #include "app/core/SessionLifecycle.h"
+#include "app/messages/XmlPayload.h"
 #include "foundation/xml/XmlNode.h"
 
 #include <QCoreApplication>
@@ -98,9 +99,8 @@ void JuxDialogServices::setZoomPercent(int percent) { jux().presenterEngine().se
 void JuxDialogServices::setViewerPointers(bool on) { jux().presenterEngine().setClickPointersAllowed(on); }
 
 void JuxDialogServices::sendXmlMessage(int subtype, int targetId, const XmlNode& xml) {
-    String text;
-    xml.toCompactString(text, true);
-    jux().sendRoutedMessage(subtype, targetId, text.c_str(), text.length());
+    const QByteArray payload = XmlPayload::encode(xml);
+    jux().sendRoutedMessage(subtype, targetId, payload.constData(), static_cast<int>(payload.size()));
 }
 
 void JuxDialogServices::updateRecordingState() { jux().ui().trayChanged(); }

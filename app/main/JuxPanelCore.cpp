@@ -7,6 +7,9 @@
 #include "app/core/RemoteControlEventHandlers.h"
 #include "app/core/SessionEventHandlers.h"
 #include "app/core/SessionLifecycle.h"
+#include "app/messages/HexTextPayload.h"
+#include "app/messages/KeyCombinationMessage.h"
+#include "app/messages/ModuleSubtype.h"
 
 #include <QCoreApplication>
 
@@ -280,8 +283,27 @@ bool JuxPanelCore::groupChatAllowed() const { return m_app.controller().groupCha
 
 void JuxPanelCore::setGroupChatAllowed(bool allowed) { m_app.controller().setGroupChatAllowed(allowed); }
 
-void JuxPanelCore::sendRoutedMessage(int subtype, int targetId, const QByteArray& payload) {
-    m_app.controller().sendRoutedMessage(subtype, targetId, payload.constData(), static_cast<int>(payload.size()));
+void JuxPanelCore::sendChatLine(int targetId, const ChatLineMessage& line) {
+    m_app.controller().content().sendChatLine(targetId, line);
+}
+
+void JuxPanelCore::sendGroupChatState(int targetId, bool allowed) {
+    const int subtype = allowed ? ModuleSubtype::GROUP_CHAT_ALLOWED : ModuleSubtype::GROUP_CHAT_NOT_ALLOWED;
+    m_app.controller().sendRoutedMessage(subtype, targetId, nullptr, 0);
+}
+
+void JuxPanelCore::pushUrl(int targetId, const QString& address) {
+    const QByteArray payload = HexTextPayload::encode(address);
+    m_app.controller().sendRoutedMessage(ModuleSubtype::URL_PUSH, targetId, payload.constData(),
+                                         static_cast<int>(payload.size()));
+}
+
+void JuxPanelCore::sendKeyCombination(int targetId, int code) {
+    KeyCombinationMessage key;
+    key.code = code;
+    const QByteArray payload = key.encode();
+    m_app.controller().sendRoutedMessage(ModuleSubtype::KEY_COMBINATION, targetId, payload.constData(),
+                                         static_cast<int>(payload.size()));
 }
 
 void JuxPanelCore::setParticipantStatus(int id, int status) { ParticipantList::instance().setStatus(id, status); }

@@ -82,7 +82,10 @@ public:
     bool viewerStretched() const override;
     bool groupChatAllowed() const override;
     void setGroupChatAllowed(bool allowed) override;
-    void sendRoutedMessage(int subtype, int targetId, const QByteArray& payload) override;
+    void sendChatLine(int targetId, const ChatLineMessage& line) override;
+    void sendGroupChatState(int targetId, bool allowed) override;
+    void pushUrl(int targetId, const QString& address) override;
+    void sendKeyCombination(int targetId, int code) override;
     void setParticipantStatus(int id, int status) override;
     void sendStatusChange(int targetId, int participantId, int status) override;
     void renameParticipant(int id, const QString& name) override;

@@ -2,6 +2,7 @@
 
 #include "app/core/Jux.h"
 #include "app/core/ParticipantList.h"
+#include "app/messages/ModuleSubtype.h"
 #include "app/panels/MainWindow.h"
 #include "app/panels/Panel.h"
 
@@ -21,8 +22,19 @@ void JuxWhiteboardHost::whenWhiteboardImageWanted(std::function<void()> publish)
 
 void JuxWhiteboardHost::setWhiteboardShown(bool shown) { m_jux.whiteboardLayer().setShownOnScreen(shown); }
 
-void JuxWhiteboardHost::sendRoutedMessage(int subtype, int targetId, const char* data, int length) {
-    m_jux.sendRoutedMessage(subtype, targetId, data, length);
+void JuxWhiteboardHost::sendShape(int targetId, const WhiteboardShapeMessage& shape) {
+    const QByteArray payload = shape.encode();
+    m_jux.sendRoutedMessage(ModuleSubtype::WHITEBOARD_DATA, targetId, payload.constData(),
+                            static_cast<int>(payload.size()));
+}
+
+void JuxWhiteboardHost::sendDrawingRight(int targetId, bool granted) {
+    m_jux.sendRoutedMessage(granted ? ModuleSubtype::DRAWING_RIGHT_GRANTED : ModuleSubtype::DRAWING_RIGHT_REVOKED,
+                            targetId, nullptr, 0);
+}
+
+void JuxWhiteboardHost::acknowledgePointer(int targetId) {
+    m_jux.sendRoutedMessage(ModuleSubtype::POINTER_ACKNOWLEDGED, targetId, nullptr, 0);
 }
 
 int JuxWhiteboardHost::presenterParticipantId() const {

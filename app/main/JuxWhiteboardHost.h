@@ -8,6 +8,7 @@
 //
 // GUI thread. The controller and the main window outlive it.
 
+#include "app/messages/PanelId.h"
 #include "app/whiteboard/IWhiteboardHost.h"
 
 #include <QPointer>
@@ -21,7 +22,7 @@ class MainWindow;
 
 class JuxWhiteboardHost : public IWhiteboardHost {
 public:
-    static constexpr int kPanelId = 15;
+    static constexpr int kPanelId = panelNumber(PanelId::Whiteboard);
 
     // The window is set once it exists; the host outlives it (the panels' surfaces leave
     // through the host as the window deletes them).
@@ -32,7 +33,9 @@ public:
     void publishWhiteboardImage(const QImage& image) override;
     void whenWhiteboardImageWanted(std::function<void()> publish) override;
     void setWhiteboardShown(bool shown) override;
-    void sendRoutedMessage(int subtype, int targetId, const char* data, int length) override;
+    void sendShape(int targetId, const WhiteboardShapeMessage& shape) override;
+    void sendDrawingRight(int targetId, bool granted) override;
+    void acknowledgePointer(int targetId) override;
     int presenterParticipantId() const override;
     int ownParticipantId() const override;
     int scalePercent() const override;

@@ -140,7 +140,8 @@ void PanelUiNotifier::profilesChanged() {
         join->enableJoin();
 }
 
-void PanelUiNotifier::attention(int panelId) {
+void PanelUiNotifier::attention(PanelId id) {
+    const int panelId = panelNumber(id);
     Panel* panel = m_window.panel(panelId);
     if (!panel)
         return;

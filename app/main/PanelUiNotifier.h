@@ -44,7 +44,7 @@ public:
     void participantAdded(int id) override;
     void participantRemoved(int id) override;
     void profilesChanged() override;
-    void attention(int panelId) override;
+    void attention(PanelId panel) override;
     void trayChanged() override;
     void notice(const QString& text) override;
     void connectionLost(bool presenter) override;

@@ -1,7 +1,6 @@
 #include "app/main/ProgramWindow.h"
 
 #include "app/core/Application.h"
-#include "app/core/PanelBlinkHook.h"
 #include "app/core/ParticipantList.h"
 #include "app/core/SettingsKeys.h"
 #include "app/dialogs/BecomePresenterRequestDialog.h"
@@ -12,6 +11,7 @@
 #include "app/dialogs/SettingsPanelViewer.h"
 #include "app/dialogs/TrayManager.h"
 #include "app/dialogs/UpdateDialog.h"
+#include "app/messages/PanelBlinkHook.h"
 #include "app/panels/ApplicationSelectionPanel.h"
 #include "app/panels/ApplicationSelectionWidget.h"
 #include "app/panels/BalloonTooltip.h"
@@ -147,11 +147,11 @@ ProgramWindow::ProgramWindow(Application& app, Log* startupLog)
         QObject::connect(&jux.downloads(), &DownloadManager::companyLogoReady, logo->logoWidget(),
                          &CompanyLogoWidget::onCompanyLogoReady, Qt::QueuedConnection);
     }
-    PanelBlinkHook::set([this](int id, bool blink) {
+    PanelBlinkHook::set([this](PanelId id, bool blink) {
         if (blink)
-            m_notifier.startPanelBlinking(id);
+            m_notifier.startPanelBlinking(panelNumber(id));
         else
-            m_notifier.stopPanelBlinking(id);
+            m_notifier.stopPanelBlinking(panelNumber(id));
     });
     // The tray borrows the participant list's give-control and switch-presenter menus.
     auto* info = static_cast<SessionInformationPanel*>(m_window.panel(SessionInformationPanel::Id));

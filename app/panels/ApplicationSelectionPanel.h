@@ -4,6 +4,7 @@
 // the main window with its title bar (the become-presenter dialog may have borrowed it).
 // GUI thread only.
 
+#include "app/messages/PanelId.h"
 #include "app/panels/Panel.h"
 
 namespace velmio {
@@ -13,7 +14,7 @@ class ApplicationSelectionWidget;
 class ApplicationSelectionPanel : public Panel {
     Q_OBJECT
 public:
-    static constexpr int Id = 11;
+    static constexpr int Id = panelNumber(PanelId::ApplicationSelection);
 
     ApplicationSelectionPanel(MainWindow& window, IPanelCore& core);
     ~ApplicationSelectionPanel() override;

@@ -3,6 +3,7 @@
 // presenter features allow chat. Its widget may be made before the panel first opens
 // (ensureWidget), so lines are not lost. GUI thread only.
 
+#include "app/messages/PanelId.h"
 #include "app/panels/Panel.h"
 
 namespace velmio {
@@ -12,7 +13,7 @@ class ChatWidget;
 class ChatPanel : public Panel {
     Q_OBJECT
 public:
-    static constexpr int Id = 12;
+    static constexpr int Id = panelNumber(PanelId::Chat);
 
     ChatPanel(MainWindow& window, IPanelCore& core);
     ~ChatPanel() override;

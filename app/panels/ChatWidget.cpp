@@ -128,19 +128,6 @@ QString ChatWidget::lineHtml(const QString& colour, const QString& sender, const
     return QStringLiteral("<div><span style=\"color:%1;\">%2</span> %3</div>").arg(colour, who, body);
 }
 
-QByteArray ChatWidget::chatPayload(const QString& colour, const QString& payloadText) {
-    const QString line = colour + payloadText;
-    QByteArray bytes;
-    bytes.reserve((line.size() + 1) * 2);
-    for (QChar c : line) {
-        bytes.append(static_cast<char>(c.unicode() & 0xff));
-        bytes.append(static_cast<char>(c.unicode() >> 8));
-    }
-    bytes.append('\0');
-    bytes.append('\0');
-    return bytes;
-}
-
 void ChatWidget::appendMessage(const QString& colour, const QString& sender, const QString& text) {
     QScrollBar* bar = m_textEditChatReceived->verticalScrollBar();
     const bool atEnd = bar->value() == bar->maximum();
@@ -153,8 +140,8 @@ void ChatWidget::appendMessage(const QString& colour, const QString& sender, con
         bar->setValue(bar->maximum());
 }
 
-void ChatWidget::sendChatText(int participantId, const QString& payloadText) {
-    core().sendRoutedMessage(ChatLineSubtype, participantId, chatPayload(m_ownColor, payloadText));
+void ChatWidget::sendChatText(int participantId, const QString& prefix, const QString& text) {
+    core().sendChatLine(participantId, ChatLineMessage{m_ownColor, prefix, text});
 }
 
 void ChatWidget::onBtnSend() {
@@ -178,15 +165,14 @@ void ChatWidget::onBtnSend() {
         prefix += QStringLiteral("] ");
         appendMessage(m_ownColor, prefix, text);
         if (target != 0)
-            sendChatText(target, QString::number(prefix.size()) + prefix + text);
+            sendChatText(target, prefix, text);
     } else {
         const QString prefix = QStringLiteral("[") + ownName + QStringLiteral("] ");
         appendMessage(m_ownColor, prefix, text);
-        const QString payload = QString::number(prefix.size()) + prefix + text;
         for (int i = 1; i < m_comboBoxSelectParticipant->listWidget()->count(); ++i) {
             const int id = m_comboBoxSelectParticipant->itemData(i).toInt();
             if (id != 0)
-                sendChatText(id, payload);
+                sendChatText(id, prefix, text);
         }
     }
     m_textEditChatSend->clear();
@@ -195,11 +181,10 @@ void ChatWidget::onBtnSend() {
 
 void ChatWidget::sendGroupChatAllowed(bool allowed) {
     core().setGroupChatAllowed(allowed);
-    const int subtype = allowed ? GroupChatAllowedSubtype : GroupChatNotAllowedSubtype;
     for (int i = 1; i < m_comboBoxSelectParticipant->listWidget()->count(); ++i) {
         const int id = m_comboBoxSelectParticipant->itemData(i).toInt();
         if (id != 0)
-            core().sendRoutedMessage(subtype, id, QByteArray());
+            core().sendGroupChatState(id, allowed);
     }
 }
 

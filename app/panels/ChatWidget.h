@@ -3,10 +3,10 @@
 // ("All", then every other participant with the chat right, keyed by id) and the
 // settings button with the presenter's "Group Chat" switch.
 //
-// A line goes out as module message '=' to each chosen participant: UTF-16LE of
-// colour ("#rrggbb") + decimal prefix length + prefix ("[name] " or "[name @recipient] ")
-// + text, then a NUL unit. '>' / '?' (no payload) tell the participants whether viewers
-// may write to all; receiving one only follows it here (it is not passed on).
+// A line goes to the core for each chosen participant as colour ("#rrggbb"), prefix
+// ("[name] " or "[name @recipient] ") and text; the core sends it as module message '='.
+// The presenter's switch tells the participants whether viewers may write to all ('>' or
+// '?'); receiving one only follows it here (it is not passed on).
 //
 // Received lines are shown with sender and text escaped; a colour that is not "#rrggbb"
 // is not used. GUI thread only.
@@ -53,9 +53,6 @@ class ChatWidget : public IPanelWidget {
     Q_OBJECT
 public:
     static constexpr int MaxEntryLength = 2000;
-    static constexpr int ChatLineSubtype = 61;            // '='
-    static constexpr int GroupChatAllowedSubtype = 62;    // '>'
-    static constexpr int GroupChatNotAllowedSubtype = 63; // '?'
 
     ChatWidget(ChatPanel* panel, QWidget* parent);
 
@@ -64,11 +61,10 @@ public:
     // One received line as HTML: colour (only "#rrggbb"; otherwise none), sender and text
     // escaped, line breaks kept.
     static QString lineHtml(const QString& colour, const QString& sender, const QString& text);
-    // The '=' payload: UTF-16LE of colour + payloadText and a NUL unit.
-    static QByteArray chatPayload(const QString& colour, const QString& payloadText);
 
     void appendMessage(const QString& colour, const QString& sender, const QString& text);
-    void sendChatText(int participantId, const QString& payloadText);
+    // The line with the own colour to one participant.
+    void sendChatText(int participantId, const QString& prefix, const QString& text);
     // The presenter's switch: stored in the core and sent to every listed participant.
     void sendGroupChatAllowed(bool allowed);
     // A received '>' or '?' (or a role change): the box follows, nothing is sent.

@@ -3,6 +3,7 @@
 // own company logo (the file named by "PFN_COMPANY_LOGO") or, in a viewer's window, the
 // logo the presenter sent. Allowed while either exists. GUI thread only.
 
+#include "app/messages/PanelId.h"
 #include "app/panels/Panel.h"
 
 namespace velmio {
@@ -12,7 +13,7 @@ class CompanyLogoWidget;
 class CompanyLogoPanel : public Panel {
     Q_OBJECT
 public:
-    static constexpr int Id = 19;
+    static constexpr int Id = panelNumber(PanelId::CompanyLogo);
     CompanyLogoPanel(MainWindow& window, IPanelCore& core);
     ~CompanyLogoPanel() override;
     int id() const override { return Id; }

@@ -3,6 +3,7 @@
 // buttons. Always allowed, no button of its own, cannot be closed by the user.
 // GUI thread only; the widget is deleted with the panel.
 
+#include "app/messages/PanelId.h"
 #include "app/panels/Panel.h"
 
 namespace velmio {
@@ -12,7 +13,7 @@ class ControlbarWidget;
 class ControlbarPanel : public Panel {
     Q_OBJECT
 public:
-    static constexpr int Id = 20;
+    static constexpr int Id = panelNumber(PanelId::Controlbar);
     ControlbarPanel(MainWindow& window, IPanelCore& core) : Panel(window, core) {}
     ~ControlbarPanel() override;
     int id() const override { return Id; }

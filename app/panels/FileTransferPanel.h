@@ -5,6 +5,7 @@
 // closed. The session's end cancels every transfer; a participant who leaves takes its
 // rows and offers along. GUI thread only.
 
+#include "app/messages/PanelId.h"
 #include "app/panels/Panel.h"
 
 namespace velmio {
@@ -14,7 +15,7 @@ class FileTransferWidget;
 class FileTransferPanel : public Panel {
     Q_OBJECT
 public:
-    static constexpr int Id = 9;
+    static constexpr int Id = panelNumber(PanelId::FileTransfer);
 
     FileTransferPanel(MainWindow& window, IPanelCore& core);
     ~FileTransferPanel() override;

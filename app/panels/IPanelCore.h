@@ -6,6 +6,7 @@
 // callbacks (no nested event loop); a callback may never come when the question is
 // withdrawn.
 
+#include "app/messages/ChatLineMessage.h"
 #include "app/panels/PanelParticipant.h"
 
 #include <QByteArray>
@@ -194,11 +195,27 @@ public:
     virtual void setGroupChatAllowed(bool allowed) { (void)allowed; }
 
     // --- What the session panels ask the core to do ---
-    // A module message to one participant (the routed send).
-    virtual void sendRoutedMessage(int subtype, int targetId, const QByteArray& payload) {
-        (void)subtype;
+    // What the panels send to other participants, one participant at a time: values; the
+    // core makes the module message of each (app/messages) and sends it.
+    // A chat line ('=').
+    virtual void sendChatLine(int targetId, const ChatLineMessage& line) {
         (void)targetId;
-        (void)payload;
+        (void)line;
+    }
+    // The presenter's group-chat switch ('>' allowed, '?' not).
+    virtual void sendGroupChatState(int targetId, bool allowed) {
+        (void)targetId;
+        (void)allowed;
+    }
+    // A web address for the participant to open ('<').
+    virtual void pushUrl(int targetId, const QString& address) {
+        (void)targetId;
+        (void)address;
+    }
+    // A key combination for the presenter's machine ('F', a KeyCombinationMessage code).
+    virtual void sendKeyCombination(int targetId, int code) {
+        (void)targetId;
+        (void)code;
     }
     // The list's record only.
     virtual void setParticipantStatus(int id, int status) {

@@ -4,6 +4,7 @@
 // runs (closing it cancels the join). Allowed only outside a session.
 // GUI thread only; both widgets live as long as the panel.
 
+#include "app/messages/PanelId.h"
 #include "app/panels/Panel.h"
 
 namespace velmio {
@@ -14,7 +15,7 @@ class JoinSessionWidget;
 class JoinSessionPanel : public Panel {
     Q_OBJECT
 public:
-    static constexpr int Id = 3;
+    static constexpr int Id = panelNumber(PanelId::JoinSession);
     enum Mode { Connecting = 0, Entry = 1 };
 
     JoinSessionPanel(MainWindow& window, IPanelCore& core);

@@ -12,6 +12,7 @@
 //
 // GUI thread only. Nothing is thrown. Panels are owned and deleted by the window.
 
+#include "app/messages/PanelId.h"
 #include "app/panels/BalloonEventFilter.h"
 
 #include <QBasicTimer>
@@ -53,6 +54,7 @@ public:
 
     const QList<Panel*>& panels() const { return m_panels; }
     Panel* panel(int id) const;
+    Panel* panel(PanelId id) const { return panel(panelNumber(id)); }
 
     // The available area used for placement (default: the primary screen's work area).
     void setAvailableAreaSource(std::function<QRect()> source) { m_area = std::move(source); }

@@ -1,6 +1,6 @@
 #include "app/panels/ProfileManagerWidget.h"
 
-#include "app/core/Profile.h"
+#include "app/messages/Profile.h"
 
 #include <QBrush>
 #include <QColor>

@@ -34,18 +34,6 @@ PushUrlDialog::PushUrlDialog(QWidget* parent, IPanelCore& core) : QDialog(parent
     retranslate();
 }
 
-QByteArray PushUrlDialog::hexPayload(const QString& address) {
-    static const char hex[] = "0123456789ABCDEF";
-    QByteArray out;
-    out.reserve(address.size() * 4);
-    for (QChar c : address) {
-        const unsigned u = c.unicode();
-        for (int shift = 12; shift >= 0; shift -= 4)
-            out.append(hex[(u >> shift) & 15]);
-    }
-    return out;
-}
-
 void PushUrlDialog::retranslate() {
     setWindowTitle(m_core.productName());
     m_lblTo->setText(tr("To:"));
@@ -82,15 +70,14 @@ void PushUrlDialog::onBtnSend() {
         reject();
         return;
     }
-    const QByteArray payload = hexPayload(address);
     if (row > 0) {
         const int id = m_cmbParticipants->itemData(row).toInt();
         if (m_core.participant(id))
-            m_core.sendRoutedMessage(UrlPushSubtype, id, payload);
+            m_core.pushUrl(id, address);
     } else {
         for (const PanelParticipant& p : m_core.participants())
             if (!p.isPresenter)
-                m_core.sendRoutedMessage(UrlPushSubtype, p.id, payload);
+                m_core.pushUrl(p.id, address);
     }
     accept();
 }

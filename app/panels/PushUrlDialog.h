@@ -2,8 +2,8 @@
 // PushUrlDialog: the sender's side of a web address push: the address and the recipient
 // ("All" or one participant holding the push right, never the presenter). Opened by the
 // presenter on itself it offers every recipient; opened on another participant it is
-// locked on that one. Send hands '<' (the address as 4 upper-case hex digits per UTF-16
-// unit) to each recipient through IPanelCore. GUI thread only.
+// locked on that one. Send hands the address for each recipient to IPanelCore, which
+// sends it as '<'. GUI thread only.
 
 #include <QDialog>
 
@@ -19,12 +19,7 @@ class QCustomLineEdit;
 class PushUrlDialog : public QDialog {
     Q_OBJECT
 public:
-    static constexpr int UrlPushSubtype = 60; // '<'
-
     PushUrlDialog(QWidget* parent, IPanelCore& core);
-
-    // The address as hex text ("Hi" gives "00480069").
-    static QByteArray hexPayload(const QString& address);
 
     void setRecipients(int participantId);
     void onBtnSend();

@@ -10,7 +10,6 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QPushButton>
-#include <QtEndian>
 
 namespace velmio {
 
@@ -82,9 +81,7 @@ void RemoteKeyboardWidget::sendKeyCombination(int code) {
     for (const PanelParticipant& p : core.participants()) {
         if (!p.isPresenter)
             continue;
-        QByteArray payload(4, '\0');
-        qToBigEndian<quint32>(static_cast<quint32>(code), payload.data());
-        core.sendRoutedMessage(ModuleSubtype, p.id, payload);
+        core.sendKeyCombination(p.id, code);
         return;
     }
 }

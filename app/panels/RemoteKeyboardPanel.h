@@ -8,6 +8,7 @@
 // and unknown codes disable them): left 3 (Ctrl+Shift+Esc on a Windows presenter),
 // middle 1 (Alt+Esc), right 2 (Win+E). GUI thread only.
 
+#include "app/messages/PanelId.h"
 #include "app/panels/IPanelWidget.h"
 #include "app/panels/Panel.h"
 
@@ -28,7 +29,6 @@ struct RemoteKeyLabels {
 class RemoteKeyboardWidget : public IPanelWidget {
     Q_OBJECT
 public:
-    static constexpr int ModuleSubtype = 70; // 'F'
     enum Code { CtrlAltDel = 0, AltEsc = 1, WinE = 2, CtrlShiftEsc = 3, AltF4 = 4 };
 
     RemoteKeyboardWidget(RemoteKeyboardPanel* panel, QWidget* parent);
@@ -67,7 +67,7 @@ private:
 class RemoteKeyboardPanel : public Panel {
     Q_OBJECT
 public:
-    static constexpr int Id = 14;
+    static constexpr int Id = panelNumber(PanelId::RemoteKeyboard);
 
     RemoteKeyboardPanel(MainWindow& window, IPanelCore& core);
     ~RemoteKeyboardPanel() override;

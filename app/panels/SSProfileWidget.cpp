@@ -1,6 +1,6 @@
 #include "app/panels/SSProfileWidget.h"
 
-#include "app/core/Profile.h"
+#include "app/messages/Profile.h"
 #include "app/panels/PanelTitle.h"
 #include "app/panels/StartSessionHost.h"
 #include "app/widgets/QCustomComboBox.h"

@@ -8,6 +8,7 @@
 // takes them over (setParticipantMenus). GUI thread only; the widget is deleted with the
 // panel.
 
+#include "app/messages/PanelId.h"
 #include "app/panels/Panel.h"
 
 namespace velmio {
@@ -19,7 +20,7 @@ class SessionInformationWidget;
 class SessionInformationPanel : public Panel {
     Q_OBJECT
 public:
-    static constexpr int Id = 0;
+    static constexpr int Id = panelNumber(PanelId::ParticipantList);
 
     SessionInformationPanel(MainWindow& window, IPanelCore& core);
     ~SessionInformationPanel() override;

@@ -7,6 +7,7 @@
 // lock, zoom); the program pushes the states back through the setters.
 // GUI thread only.
 
+#include "app/messages/PanelId.h"
 #include "app/panels/Panel.h"
 #include "app/panels/SessionToolbarWidget.h"
 
@@ -15,7 +16,7 @@ namespace velmio {
 class SessionToolbarPanel : public Panel, public SessionToolbarWidget::ToolBarListener {
     Q_OBJECT
 public:
-    static constexpr int Id = 18;
+    static constexpr int Id = panelNumber(PanelId::SessionToolbar);
     enum Action { Pause = 0, Record = 1, Lock = 2, Zoom = 3, EndOrQuit = 4 };
 
     SessionToolbarPanel(MainWindow& window, IPanelCore& core);

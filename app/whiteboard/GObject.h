@@ -1,14 +1,14 @@
 #pragma once
 // GObject: one shape on the whiteboard. It knows its two defining points, colour and pen
 // width, paints itself, names the rectangle to repaint, moves between a viewer's view and the
-// presenter's screen, and has a byte form (the 'I' payload, written and read by the core's
-// WhiteboardShapeMessage, the one reader of that payload).
+// presenter's screen, and has a byte form (the 'I' payload, written and read by
+// WhiteboardShapeMessage of the messages library, the one reader of that payload).
 //
 // A shape whose colour is Qt::transparent erases what it covers (the eraser).
 //
 // GUI thread (or any one thread that owns it). Not copyable.
 
-#include "app/core/WhiteboardShapeMessage.h"
+#include "app/messages/WhiteboardShapeMessage.h"
 #include "app/whiteboard/GObjectType.h"
 #include "foundation/base/Array.h"
 
@@ -30,6 +30,8 @@ public:
     virtual void draw(QPainter* painter, bool inProgress) = 0;
     // The rectangle to repaint for this shape; also stored as the last bounding rectangle.
     virtual QRect boundingRect(bool whole);
+    // The shape as the message a viewer sends to the presenter ('I').
+    WhiteboardShapeMessage message() const { return toMessage(); }
     // out := the byte form of the shape.
     virtual void serialize(Array<char>& out);
     // Reads the byte form of a whole payload (type included, which must be this shape's).

@@ -321,7 +321,7 @@ void HighlightToolbar::onBtnParticipantsClicked() {
 void HighlightToolbar::setParticipantsButtonEnabled(bool enabled) { m_btnParticipants->setEnabled(enabled); }
 
 void HighlightToolbar::send(int subtype, int participantId) {
-    m_host.sendRoutedMessage(subtype, participantId, nullptr, 0);
+    m_host.sendDrawingRight(participantId, subtype == GrantSubtype);
     if (subtype == RevokeSubtype)
         emit rightRevoked(participantId);
 }

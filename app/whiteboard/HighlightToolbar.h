@@ -12,6 +12,7 @@
 // GUI thread. The surface and the host must outlive the bar; the pop-ups are the bar's.
 
 #include "app/core/ParticipantInfo.h"
+#include "app/messages/ModuleSubtype.h"
 
 #include "app/panels/IPanelWidget.h"
 #include <QColor>
@@ -38,8 +39,8 @@ class ParticipantList;
 class HighlightToolbar : public IPanelWidget {
     Q_OBJECT
 public:
-    static constexpr int GrantSubtype = 'G';
-    static constexpr int RevokeSubtype = 'H';
+    static constexpr int GrantSubtype = ModuleSubtype::DRAWING_RIGHT_GRANTED;
+    static constexpr int RevokeSubtype = ModuleSubtype::DRAWING_RIGHT_REVOKED;
     static constexpr int Width = 250;
     static constexpr int Height = 60;
     static constexpr int TitleHeight = 23;

@@ -1,10 +1,13 @@
 #pragma once
 // IWhiteboardHost: what the drawing surface needs from the rest of the program: publishing
-// the presenter's drawing, routed messages, who the presenter is, the capture scale, the
+// the presenter's drawing, the messages to other participants (handed over as values; the
+// host makes the module message of each), who the presenter is, the capture scale, the
 // shared monitor and the whiteboard panel's state. The controller implements it; tests use
 // a fake that records what was sent and published.
 //
 // GUI thread.
+
+#include "app/messages/WhiteboardShapeMessage.h"
 
 #include <QImage>
 #include <QPoint>
@@ -28,7 +31,11 @@ public:
     virtual void whenWhiteboardImageWanted(std::function<void()> publish) { publish(); }
     // Presenter: whether the surface is shown on the display (a grab of it holds the drawing).
     virtual void setWhiteboardShown(bool shown) { (void)shown; }
-    virtual void sendRoutedMessage(int subtype, int targetId, const char* data, int length) = 0;
+    // To one participant: a shape for the presenter ('I'), the drawing right granted or
+    // revoked ('G', 'H'), the acknowledgement of the participant's pointer ('J').
+    virtual void sendShape(int targetId, const WhiteboardShapeMessage& shape) = 0;
+    virtual void sendDrawingRight(int targetId, bool granted) = 0;
+    virtual void acknowledgePointer(int targetId) = 0;
     // The participant with the presenter flag; -1 when there is none.
     virtual int presenterParticipantId() const = 0;
     virtual int ownParticipantId() const = 0;

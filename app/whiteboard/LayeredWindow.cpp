@@ -287,8 +287,9 @@ void LayeredWindow::setTool(int tool) {
             publish(Published::Nothing);
         } else {
             m_surfaceActive = false;
-            const char eraseAll[4] = {0, 0, 0, GEraseAllType};
-            sendToPresenter(DataSubtype, eraseAll, 4);
+            WhiteboardShapeMessage eraseAll;
+            eraseAll.type = WhiteboardShapeMessage::EraseAll;
+            sendToPresenter(eraseAll);
         }
         m_tool = previous;
         return; // the veil stays as it was
@@ -433,19 +434,15 @@ void LayeredWindow::moveOwnPointer(QPoint position) {
 
 void LayeredWindow::resolvePresenterId() { m_presenterId = m_host.presenterParticipantId(); }
 
-void LayeredWindow::sendToPresenter(int subtype, const void* data, int length) {
+void LayeredWindow::sendToPresenter(const WhiteboardShapeMessage& shape) {
     if (m_presenterId == -1)
         resolvePresenterId();
     if (m_presenterId == -1)
         return;
-    m_host.sendRoutedMessage(subtype, m_presenterId, static_cast<const char*>(data), length);
+    m_host.sendShape(m_presenterId, shape);
 }
 
-void LayeredWindow::sendShape(GObject& shape) {
-    Array<char> bytes;
-    shape.serialize(bytes);
-    sendToPresenter(DataSubtype, bytes.data, bytes.count);
-}
+void LayeredWindow::sendShape(GObject& shape) { sendToPresenter(shape.message()); }
 
 void LayeredWindow::sendCurrentShape() {
     if (m_shape->color() == keyColor())
@@ -525,7 +522,7 @@ void LayeredWindow::onWhiteboardData(const char* data, int length) {
         m_pointerOwner = pointer.participantId();
         m_pointerRect = QRect(corner, shown.size());
         reshapePointer();
-        m_host.sendRoutedMessage(PointerAckSubtype, pointer.participantId(), nullptr, 0);
+        m_host.acknowledgePointer(pointer.participantId());
     } else if (outcome.type == GPointerRemovedType) {
         removePointer();
     }

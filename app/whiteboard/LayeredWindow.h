@@ -28,6 +28,7 @@
 // GUI thread. The host and the viewer window must outlive the surface; the surface
 // registers itself with the viewer window and unregisters when destroyed.
 
+#include "app/messages/ModuleSubtype.h"
 #include "app/whiteboard/GObject.h"
 #include "app/whiteboard/GPointer.h"
 #include "app/whiteboard/GTextViewer.h"
@@ -51,8 +52,8 @@ class ViewerTextEdit;
 class LayeredWindow : public QWidget, public ViewerDlg::IWindowEventsListener {
     Q_OBJECT
 public:
-    static constexpr int DataSubtype = 'I';
-    static constexpr int PointerAckSubtype = 'J';
+    static constexpr int DataSubtype = ModuleSubtype::WHITEBOARD_DATA;
+    static constexpr int PointerAckSubtype = ModuleSubtype::POINTER_ACKNOWLEDGED;
     static constexpr int DefaultPenWidth = 11;
     static constexpr double Veil = 0.05;
     static constexpr double DrawingOpacity = 0.85;
@@ -89,7 +90,7 @@ public:
     void sendPointerState();
     void resolvePresenterId();
     // Sends nothing while no presenter is known.
-    void sendToPresenter(int subtype, const void* data, int length);
+    void sendToPresenter(const WhiteboardShapeMessage& shape);
     void showOverlay();
     // Switched off: hidden until showOverlay or setTool, whatever arrives meanwhile.
     void hideOverlay();

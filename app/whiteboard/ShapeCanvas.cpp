@@ -1,6 +1,6 @@
 #include "app/whiteboard/ShapeCanvas.h"
 
-#include "app/core/WhiteboardShapeMessage.h"
+#include "app/messages/WhiteboardShapeMessage.h"
 #include "app/whiteboard/ShapeFactory.h"
 
 #include <QPainter>

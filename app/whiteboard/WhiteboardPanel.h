@@ -16,6 +16,7 @@
 // panel; the blinking manager, when set, too.
 
 #include "app/core/IWhiteboardPanel.h"
+#include "app/messages/PanelId.h"
 #include "app/panels/Panel.h"
 
 #include <QColor>
@@ -35,7 +36,7 @@ class WhiteboardWidget;
 class WhiteboardPanel : public Panel, public IWhiteboardPanel {
     Q_OBJECT
 public:
-    static constexpr int Id = 15;
+    static constexpr int Id = panelNumber(PanelId::Whiteboard);
     static constexpr int kGrantBlinkMs = 3000;
 
     WhiteboardPanel(MainWindow& window, IPanelCore& core, IWhiteboardHost& host);

@@ -1,6 +1,6 @@
 #include "app/whiteboard/WhiteboardWidget.h"
 
-#include "app/core/WhiteboardShapeMessage.h"
+#include "app/messages/WhiteboardShapeMessage.h"
 #include "app/whiteboard/HighlightToolbar.h"
 #include "app/whiteboard/IWhiteboardHost.h"
 #include "app/whiteboard/LayeredWindow.h"

@@ -1,20 +1,20 @@
 // Feeds arbitrary bytes, as the payload of a module message from another participant, to
-// every payload decoder of the application core, and to the readers of the settings that
+// every payload decoder of the messages library, and to the readers of the settings that
 // travel as XML. Whatever a decoder accepts must encode to a payload that decodes to the
 // same message. Any crash, leak, hang, sanitizer report or abort is a finding.
-#include "app/core/ChatLineMessage.h"
-#include "app/core/CompanyLogoMessage.h"
-#include "app/core/HexTextPayload.h"
-#include "app/core/KeyCombinationMessage.h"
-#include "app/core/ParticipantColorMessage.h"
-#include "app/core/Profile.h"
-#include "app/core/RemoteControlStateMessage.h"
-#include "app/core/ScreenNameMessage.h"
-#include "app/core/SessionSettings.h"
-#include "app/core/StatusSignMessage.h"
-#include "app/core/WhiteboardShapeMessage.h"
-#include "app/core/WideText.h"
-#include "app/core/XmlPayload.h"
+#include "app/messages/ChatLineMessage.h"
+#include "app/messages/CompanyLogoMessage.h"
+#include "app/messages/HexTextPayload.h"
+#include "app/messages/KeyCombinationMessage.h"
+#include "app/messages/ParticipantColorMessage.h"
+#include "app/messages/Profile.h"
+#include "app/messages/RemoteControlStateMessage.h"
+#include "app/messages/ScreenNameMessage.h"
+#include "app/messages/SessionSettings.h"
+#include "app/messages/StatusSignMessage.h"
+#include "app/messages/WhiteboardShapeMessage.h"
+#include "app/messages/WideText.h"
+#include "app/messages/XmlPayload.h"
 
 #include <cstddef>
 #include <cstdint>

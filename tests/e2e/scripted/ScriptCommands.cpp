@@ -6,15 +6,15 @@
 #include "UiSteps.h"
 
 #include "app/core/ContentEventHandlers.h"
-#include "app/core/HexTextPayload.h"
 #include "app/core/Jux.h"
-#include "app/core/KeyCombinationMessage.h"
-#include "app/core/ModuleSubtype.h"
 #include "app/core/ParticipantEventHandlers.h"
 #include "app/core/ParticipantList.h"
 #include "app/core/PresenterFrameFilter.h"
 #include "app/core/RemoteControlEventHandlers.h"
 #include "app/core/SessionLifecycle.h"
+#include "app/messages/HexTextPayload.h"
+#include "app/messages/KeyCombinationMessage.h"
+#include "app/messages/ModuleSubtype.h"
 
 #include <QImage>
 

@@ -18,7 +18,7 @@ public:
     void participantAdded(int id) override { m_inner.participantAdded(id); }
     void participantRemoved(int id) override { m_inner.participantRemoved(id); }
     void profilesChanged() override { m_inner.profilesChanged(); }
-    void attention(int panelId) override { m_inner.attention(panelId); }
+    void attention(PanelId panel) override { m_inner.attention(panel); }
     void trayChanged() override { m_inner.trayChanged(); }
     void notice(const QString& text) override {
         traceLine(QStringLiteral("notice ") + escaped(text));

@@ -4,7 +4,7 @@
 #include "QtTestSupport.h"
 
 #include "app/core/ClipboardSync.h"
-#include "app/core/HexTextPayload.h"
+#include "app/messages/HexTextPayload.h"
 
 #include <gtest/gtest.h>
 

@@ -10,8 +10,8 @@
 #include "app/core/ControllerEvent.h"
 #include "app/core/ControllerEventType.h"
 #include "app/core/Jux.h"
-#include "app/core/Profile.h"
 #include "app/core/SettingsKeys.h"
+#include "app/messages/Profile.h"
 
 #include <gtest/gtest.h>
 

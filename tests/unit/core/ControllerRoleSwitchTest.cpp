@@ -13,11 +13,11 @@
 #include "app/core/ControllerEventType.h"
 #include "app/core/IWhiteboardPanel.h"
 #include "app/core/Jux.h"
-#include "app/core/ModuleSubtype.h"
 #include "app/core/ParticipantEventHandlers.h"
 #include "app/core/ParticipantList.h"
-#include "app/core/Profile.h"
 #include "app/core/SessionLifecycle.h"
+#include "app/messages/ModuleSubtype.h"
+#include "app/messages/Profile.h"
 #include "session/recorder/NullSessionRecorder.h"
 #include "session/wire/SessionCodes.h"
 

@@ -12,9 +12,9 @@
 #include "app/core/ControllerEventType.h"
 #include "app/core/Jux.h"
 #include "app/core/ParticipantList.h"
-#include "app/core/ScreenNameMessage.h"
 #include "app/core/SessionEventHandlers.h"
 #include "app/core/SessionLifecycle.h"
+#include "app/messages/ScreenNameMessage.h"
 
 #include <gtest/gtest.h>
 

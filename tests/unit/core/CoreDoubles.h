@@ -128,7 +128,7 @@ public:
     void participantAdded(int id) override { add("added " + std::to_string(id)); }
     void participantRemoved(int id) override { add("removed " + std::to_string(id)); }
     void profilesChanged() override { add("profiles"); }
-    void attention(int panel) override { add("attention " + std::to_string(panel)); }
+    void attention(PanelId panel) override { add("attention " + std::to_string(panelNumber(panel))); }
     void trayChanged() override { add("tray"); }
     void notice(const QString& text) override { add("notice " + text.toStdString()); }
     void showBusy(const QString& text) override { add("busy " + text.toStdString()); }

@@ -1,8 +1,8 @@
 // The session's life in the controller: the texts of failures and web-service errors, the
-// connection-failure question's proxy rows, who may send which module message, the key
-// combinations, starts and joins only from an idle driver, the reset after a session, the
-// start-up join of the file name, pushed web addresses, the company logo's size, and the
-// answers about the account's profiles.
+// connection-failure question's proxy rows, the sender check of queued module messages,
+// the key combinations, starts and joins only from an idle driver, the reset after a
+// session, the start-up join of the file name, pushed web addresses, the company logo's
+// size, and the answers about the account's profiles.
 
 #include "ControllerTestOptions.h"
 #include "CoreDoubles.h"
@@ -10,23 +10,26 @@
 #include "QtTestSupport.h"
 #include "tests/support/PosixListener.h"
 
-#include "app/core/ChatLineMessage.h"
-#include "app/core/CompanyLogoMessage.h"
 #include "app/core/ContentEventHandlers.h"
 #include "app/core/ControllerEventType.h"
 #include "app/core/Jux.h"
 #include "app/core/KeyCombinationInjector.h"
-#include "app/core/ModuleSenderPolicy.h"
-#include "app/core/ParticipantColorMessage.h"
+#include "app/core/ModuleEventCheck.h"
+#include "app/core/ModuleEventFactory.h"
 #include "app/core/ParticipantList.h"
-#include "app/core/Profile.h"
 #include "app/core/ProfileAnswers.h"
-#include "app/core/RemoteControlStateMessage.h"
-#include "app/core/ScreenNameMessage.h"
 #include "app/core/SessionErrorTexts.h"
 #include "app/core/SessionLifecycle.h"
 #include "app/core/SettingsKeys.h"
-#include "app/core/StatusSignMessage.h"
+#include "app/messages/ChatLineMessage.h"
+#include "app/messages/CompanyLogoMessage.h"
+#include "app/messages/ModuleSenderPolicy.h"
+#include "app/messages/ModuleSubtype.h"
+#include "app/messages/ParticipantColorMessage.h"
+#include "app/messages/Profile.h"
+#include "app/messages/RemoteControlStateMessage.h"
+#include "app/messages/ScreenNameMessage.h"
+#include "app/messages/StatusSignMessage.h"
 #include "foundation/xml/XmlNode.h"
 #include "session/worker/CommThread.h"
 
@@ -81,92 +84,44 @@ TEST(SessionErrorTextsTest, ProxyTypesSelectTheirRowAndRowsGiveTheirType) {
         EXPECT_EQ(row, SessionErrorTexts::rowOfProxyType(SessionErrorTexts::proxyTypeOfRow(row))) << row;
 }
 
-TEST(ModuleSenderPolicyTest, EachMessageComesOnlyFromWhoMaySendIt) {
-    // Own 7, presenter 1, organizer 2, viewer 3 holds control; 5 is the requester of the
-    // presenter switch this viewer accepted; 4 is the viewer the presenter asked to take its
-    // role; 9 is anybody else.
-    ModuleSenderPolicy::Roles viewer{7, 1, 2, 0, false, 5, 0, 0};
-    ModuleSenderPolicy::Roles presenter{1, 1, 2, 3, true, 0, 4, 0};
-    struct Case {
-        int type;
-        int sender;
-        const ModuleSenderPolicy::Roles& roles;
-        int about;
-        bool stop;
-        bool accepted;
-    };
-    const Case cases[] = {
-        {E::RemoteKey, 3, presenter, 0, false, true},  // from the holder
-        {E::RemoteKey, 9, presenter, 0, false, false}, // from anyone else
-        {E::RemoteKey, 1, viewer, 0, false, false},    // a viewer drops it
-        {E::SessionSettingsReceived, 2, viewer, 0, false, true},
-        {E::SessionSettingsReceived, 1, viewer, 0, false, false},
-        {E::SettingsChange, 1, viewer, 0, false, true},
-        {E::SettingsChange, 2, viewer, 0, false, true},
-        {E::SettingsChange, 9, viewer, 0, false, false},
-        {E::PresenterAnnounced, 1, viewer, 0, false, true},
-        {E::PresenterAnnounced, 9, viewer, 0, false, false},
-        {E::DrawingGranted, 2, viewer, 0, false, false},
-        {E::DrawingRevoked, 1, viewer, 0, false, true},
-        {E::PointerAck, 9, viewer, 0, false, false},
-        {E::RemoteControlState, 1, viewer, 3, false, true},
-        {E::RemoteControlState, 9, viewer, 9, true, true},   // a stop about itself
-        {E::RemoteControlState, 9, viewer, 9, false, false}, // not a start
-        {E::RemoteControlState, 9, viewer, 3, true, false},  // nor about another
-        {E::SessionLocked, 1, viewer, 0, false, true},
-        {E::SessionUnlocked, 5, viewer, 0, false, true},
-        {E::SessionLocked, 9, viewer, 0, false, false},
-        {E::GroupChatAllowed, 2, viewer, 0, false, true},
-        {E::GroupChatNotAllowed, 9, viewer, 0, false, false},
-        {E::StatusSign, 9, viewer, 9, false, true},
-        {E::StatusSign, 2, viewer, 9, false, false}, // not even the organizer
-        {E::OrganizerColor, 9, presenter, 9, false, true},
-        {E::OrganizerColor, 9, presenter, 3, false, false},
-        {E::ScreenName, 9, viewer, 9, false, true},
-        {E::ScreenName, 2, viewer, 9, false, true},
-        {E::ScreenName, 1, viewer, 9, false, false},
-        {E::ParticipantColor, 2, viewer, 7, false, true},
-        {E::ParticipantColor, 9, viewer, 7, false, false},
-        {E::ParticipantColor, 0, viewer, 0, false, false}, // no sender
-        {E::ChatLine, 9, viewer, 0, false, true},          // not checked
-        {E::UrlPush, 1, viewer, 0, false, true},
-        {E::UrlPush, 2, viewer, 0, false, true},
-        {E::UrlPush, 9, viewer, 0, false, false},
-        {E::CompanyLogo, 2, viewer, 0, false, true},
-        {E::CompanyLogo, 1, viewer, 0, false, false}, // not even the presenter
-        {E::CompanyLogo, 9, viewer, 0, false, false},
-        {E::WatchAnswer, 1, viewer, 0, false, true},
-        {E::WatchAnswer, 5, viewer, 0, false, true}, // the one whose switch it accepted
-        {E::WatchAnswer, 9, viewer, 0, false, false},
-        {E::PresenterRefused, 4, presenter, 0, false, true}, // the one asked to present
-        {E::PresenterRefused, 9, presenter, 0, false, false},
-        {E::PresenterRefused, 4, viewer, 0, false, false},
-        {E::RemoteControlRefused, 4, presenter, 0, false, true},
-        {E::RemoteControlRefused, 3, presenter, 0, false, false},
-        {E::PauseCleared, 4, presenter, 0, false, false}, // nobody was asked to watch
-        {E::PauseCleared, 9, presenter, 0, false, false},
-        {E::PauseCleared, 0, presenter, 0, false, false},
-        {E::RemoteControlRequested, 9, presenter, 0, false, true}, // any viewer may ask
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(c.accepted, ModuleSenderPolicy::accepts(c.type, c.sender, c.roles, c.about, c.stop))
-            << "type " << c.type << " from " << c.sender;
+TEST(ModuleEventCheckTest, EveryQueuedModuleMessageIsCheckedAsItsSubtype) {
+    // What the factory makes of a subtype is checked as that subtype again.
+    for (int subtype = 0; subtype < 224; ++subtype) {
+        const int type = ModuleEventFactory::eventTypeOf(subtype);
+        if (type == 0)
+            continue;
+        ControllerEvent event(type, 0, 0, 9);
+        EXPECT_EQ(subtype, ModuleEventCheck::subtypeOf(event)) << "event " << type;
+    }
+    // The events the listeners make of the role messages.
+    const std::pair<int, int> listened[] = {{E::PresenterAnnounced, ModuleSubtype::PRESENTER_ACTIVE},
+                                            {E::PresenterRefused, ModuleSubtype::PRESENTER_ROLE_REFUSED},
+                                            {E::RemoteControlRefused, ModuleSubtype::REMOTE_CONTROL_REFUSED},
+                                            {E::PauseCleared, ModuleSubtype::WATCH_ALREADY_CONFIRMED}};
+    for (const auto& [type, subtype] : listened)
+        EXPECT_EQ(subtype, ModuleEventCheck::subtypeOf(ControllerEvent(type))) << "event " << type;
 }
 
-TEST(ModuleSenderPolicyTest, TheSubjectIsReadFromTheDecodedPayload) {
+TEST(ModuleEventCheckTest, TheSubjectIsReadFromTheDecodedPayload) {
     ModuleSenderPolicy::Roles roles{7, 1, 2, 0, false, 0, 0, 0};
     ControllerEvent stop(E::RemoteControlState, 0, 0, 9);
     RemoteControlStateMessage state;
     state.viewerId = 9;
     stop.carry(state);
-    EXPECT_TRUE(ModuleSenderPolicy::accepts(stop, roles));
+    EXPECT_TRUE(ModuleEventCheck::accepts(stop, roles));
     ControllerEvent name(E::ScreenName, 0, 0, 9);
     ScreenNameMessage renamed;
     renamed.participantId = 7;
     name.carry(renamed);
-    EXPECT_FALSE(ModuleSenderPolicy::accepts(name, roles));
+    EXPECT_FALSE(ModuleEventCheck::accepts(name, roles));
     ControllerEvent empty(E::StatusSign, 0, 0, 9); // no payload: about nobody
-    EXPECT_FALSE(ModuleSenderPolicy::accepts(empty, roles));
+    EXPECT_FALSE(ModuleEventCheck::accepts(empty, roles));
+    // The queue's own events share numbers with module subtypes (1 is also "presenter
+    // active"): only events that came from a module message are checked.
+    ControllerEvent ended(E::SessionEnded, 0, 0, 9);
+    EXPECT_TRUE(ModuleEventCheck::accepts(ended, roles));
+    ControllerEvent watch(E::WatchAnswer, 3, 9, 9); // a watch-and-control request from anybody
+    EXPECT_FALSE(ModuleEventCheck::accepts(watch, roles));
 }
 
 TEST(KeyCombinationInjectorTest, KeysGoDownInOrderWaitAndComeUpInReverse) {

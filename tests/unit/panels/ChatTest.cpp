@@ -2,7 +2,7 @@
 // the recipient box, and the group-chat switch (sent once per listed participant, followed
 // but not passed on by a receiver).
 
-#include "app/core/ChatLineMessage.h"
+#include "app/messages/ChatLineMessage.h"
 #include "app/panels/ChatPanel.h"
 #include "app/panels/ChatWidget.h"
 #include "app/widgets/QCustomComboBox.h"
@@ -74,7 +74,7 @@ TEST(Chat, LineToAllGoesToEachListedParticipant) {
     ASSERT_EQ(rig.w->recipientBox()->listWidget()->count(), 3);
     rig.type(QStringLiteral("hi"));
     rig.w->onBtnSend();
-    const QList<RoutedSend> lines = rig.core.sendsOf(ChatWidget::ChatLineSubtype);
+    const QList<RoutedSend> lines = rig.core.sendsOf(ModuleSubtype::CHAT_LINE);
     ASSERT_EQ(lines.size(), 2);
     EXPECT_EQ(lines[0].target, 2);
     EXPECT_EQ(lines[1].target, 3);
@@ -86,7 +86,7 @@ TEST(Chat, LineToAllGoesToEachListedParticipant) {
     EXPECT_TRUE(rig.w->entry()->toPlainText().isEmpty());
     // An empty entry sends nothing.
     rig.w->onBtnSend();
-    EXPECT_EQ(rig.core.sendsOf(ChatWidget::ChatLineSubtype).size(), 2);
+    EXPECT_EQ(rig.core.sendsOf(ModuleSubtype::CHAT_LINE).size(), 2);
 }
 
 TEST(Chat, PrivateLineAndARecipientWhoLeft) {
@@ -94,7 +94,7 @@ TEST(Chat, PrivateLineAndARecipientWhoLeft) {
     rig.w->recipientBox()->setCurrentIndex(1);
     rig.type(QStringLiteral("hi"));
     rig.w->onBtnSend();
-    const QList<RoutedSend> lines = rig.core.sendsOf(ChatWidget::ChatLineSubtype);
+    const QList<RoutedSend> lines = rig.core.sendsOf(ModuleSubtype::CHAT_LINE);
     ASSERT_EQ(lines.size(), 1);
     EXPECT_EQ(lines[0].target, 2);
     EXPECT_EQ(lines[0].payload, utf16le(QStringLiteral("#0f0fff11[Ann @Bob] hi")));
@@ -102,7 +102,7 @@ TEST(Chat, PrivateLineAndARecipientWhoLeft) {
     rig.core.removeId(2);
     rig.type(QStringLiteral("again"));
     rig.w->onBtnSend();
-    EXPECT_EQ(rig.core.sendsOf(ChatWidget::ChatLineSubtype).size(), 1);
+    EXPECT_EQ(rig.core.sendsOf(ModuleSubtype::CHAT_LINE).size(), 1);
 }
 
 TEST(Chat, ReceivedLinesReadAndShowLiterally) {
@@ -157,9 +157,9 @@ TEST(Chat, EntryKeepsTwoThousandCharactersAndEnterSends) {
     EXPECT_EQ(rig.w->entry()->toPlainText().size(), ChatWidget::MaxEntryLength);
     rig.type(QStringLiteral("line"));
     QTest::keyClick(rig.w->entry(), Qt::Key_Return, Qt::ShiftModifier);
-    EXPECT_TRUE(rig.core.sendsOf(ChatWidget::ChatLineSubtype).isEmpty());
+    EXPECT_TRUE(rig.core.sendsOf(ModuleSubtype::CHAT_LINE).isEmpty());
     QTest::keyClick(rig.w->entry(), Qt::Key_Return);
-    EXPECT_EQ(rig.core.sendsOf(ChatWidget::ChatLineSubtype).size(), 2);
+    EXPECT_EQ(rig.core.sendsOf(ModuleSubtype::CHAT_LINE).size(), 2);
 }
 
 TEST(Chat, GroupChatSwitchSentOncePerListedParticipantAndFollowedWithoutPassingOn) {
@@ -168,14 +168,14 @@ TEST(Chat, GroupChatSwitchSentOncePerListedParticipantAndFollowedWithoutPassingO
     ASSERT_TRUE(group->isEnabled());
     ASSERT_TRUE(group->isChecked());
     group->trigger(); // off
-    QList<RoutedSend> off = presenter.core.sendsOf(ChatWidget::GroupChatNotAllowedSubtype);
+    QList<RoutedSend> off = presenter.core.sendsOf(ModuleSubtype::GROUP_CHAT_NOT_ALLOWED);
     ASSERT_EQ(off.size(), 2);
     EXPECT_EQ(off[0].target, 2);
     EXPECT_EQ(off[1].target, 3);
     EXPECT_TRUE(off[0].payload.isEmpty());
     EXPECT_FALSE(presenter.core.groupChat);
     group->trigger(); // on again
-    EXPECT_EQ(presenter.core.sendsOf(ChatWidget::GroupChatAllowedSubtype).size(), 2);
+    EXPECT_EQ(presenter.core.sendsOf(ModuleSubtype::GROUP_CHAT_ALLOWED).size(), 2);
 
     // A viewer follows '?': its box is fixed on the presenter, and nothing is sent on.
     ChatRig viewer(false);
@@ -191,7 +191,7 @@ TEST(Chat, GroupChatSwitchSentOncePerListedParticipantAndFollowedWithoutPassingO
     viewer.w->setGroupChatAllowed(false);
     viewer.type(QStringLiteral("q"));
     viewer.w->onBtnSend();
-    const QList<RoutedSend> lines = viewer.core.sendsOf(ChatWidget::ChatLineSubtype);
+    const QList<RoutedSend> lines = viewer.core.sendsOf(ModuleSubtype::CHAT_LINE);
     ASSERT_EQ(lines.size(), 1);
     EXPECT_EQ(lines[0].target, 1);
 }

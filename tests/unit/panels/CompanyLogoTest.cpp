@@ -1,7 +1,7 @@
 // The company-logo strip: scaling, the strip coming and going, the presenter's logo shown
 // pixel for pixel, and an empty logo.
 
-#include "app/core/CompanyLogoMessage.h"
+#include "app/messages/CompanyLogoMessage.h"
 #include "app/panels/CompanyLogoPanel.h"
 #include "app/panels/CompanyLogoWidget.h"
 

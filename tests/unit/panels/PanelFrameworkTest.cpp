@@ -85,7 +85,8 @@ TEST(PanelFramework, LookupsAndSharedKeys) {
         EXPECT_NE(findPanelById(window.panels(), id), nullptr) << id;
     EXPECT_EQ(panelAt(window.panels(), -1), nullptr);
     EXPECT_EQ(panelAt(window.panels(), window.panels().size()), nullptr);
-    EXPECT_EQ(window.panel(3)->button()->property("class").toString(), QStringLiteral("join_session toolbutton"));
+    EXPECT_EQ(window.panel(PanelId::JoinSession)->button()->property("class").toString(),
+              QStringLiteral("join_session toolbutton"));
 }
 
 TEST(PanelFramework, TitleButtonsFollowTheTextDirection) {

@@ -3,7 +3,7 @@
 // the default profile's row tinted, and the four buttons usable only with a profile.
 
 #include "app/panels/ProfileManagerWidget.h"
-#include "app/core/Profile.h"
+#include "app/messages/Profile.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 
 #include "ContentTestSupport.h"
 
-#include "app/core/Profile.h"
+#include "app/messages/Profile.h"
 #include "app/panels/FileTransferPanel.h"
 #include "app/panels/ReservationData.h"
 #include "app/panels/SSProfileWidget.h"
@@ -428,9 +428,9 @@ TEST(ProgramPanelsTest, NoSchedulerOrStartSessionPanel) {
     ContentCore core;
     MainWindow window(core, nullptr);
     window.initPanels({new FileTransferPanel(window, core), new ControlbarPanel(window, core)});
-    EXPECT_EQ(window.panel(6), nullptr);
-    EXPECT_EQ(window.panel(10), nullptr);
-    EXPECT_NE(window.panel(9), nullptr);
+    EXPECT_EQ(window.panel(PanelId::StartSession), nullptr);
+    EXPECT_EQ(window.panel(PanelId::Scheduler), nullptr);
+    EXPECT_NE(window.panel(PanelId::FileTransfer), nullptr);
 }
 
 } // namespace

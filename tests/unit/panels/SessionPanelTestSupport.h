@@ -7,6 +7,10 @@
 #include "PanelTestSupport.h"
 #include "UrlRecorder.h"
 
+#include "app/messages/HexTextPayload.h"
+#include "app/messages/KeyCombinationMessage.h"
+#include "app/messages/ModuleSubtype.h"
+
 #include <gtest/gtest.h>
 
 namespace velmio::test {
@@ -47,8 +51,20 @@ public:
     bool viewerStretched() const override { return stretched; }
     bool groupChatAllowed() const override { return groupChat; }
     void setGroupChatAllowed(bool allowed) override { groupChat = allowed; }
-    void sendRoutedMessage(int subtype, int target, const QByteArray& payload) override {
-        sends.append({subtype, target, payload});
+    // Each value is recorded as the module message the core makes of it.
+    void sendChatLine(int target, const ChatLineMessage& line) override {
+        sends.append({ModuleSubtype::CHAT_LINE, target, line.encode()});
+    }
+    void sendGroupChatState(int target, bool allowed) override {
+        sends.append({allowed ? ModuleSubtype::GROUP_CHAT_ALLOWED : ModuleSubtype::GROUP_CHAT_NOT_ALLOWED, target, {}});
+    }
+    void pushUrl(int target, const QString& address) override {
+        sends.append({ModuleSubtype::URL_PUSH, target, HexTextPayload::encode(address)});
+    }
+    void sendKeyCombination(int target, int code) override {
+        KeyCombinationMessage key;
+        key.code = code;
+        sends.append({ModuleSubtype::KEY_COMBINATION, target, key.encode()});
     }
     void setParticipantStatus(int id, int status) override {
         for (PanelParticipant& p : list)

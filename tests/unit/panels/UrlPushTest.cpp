@@ -2,7 +2,8 @@
 // as a URL and which ones may be opened, and the receiver's question showing the address as
 // text.
 
-#include "app/core/PushedUrl.h"
+#include "app/messages/HexTextPayload.h"
+#include "app/messages/PushedUrl.h"
 #include "app/panels/PushUrlDialog.h"
 #include "app/panels/UrlPushOpenDialog.h"
 #include "app/widgets/QCustomLineEdit.h"
@@ -21,9 +22,9 @@ using namespace velmio;
 using namespace velmio::test;
 
 TEST(UrlPush, HexPayload) {
-    EXPECT_EQ(PushUrlDialog::hexPayload(QStringLiteral("Hi")), QByteArray("00480069"));
-    EXPECT_EQ(PushUrlDialog::hexPayload(QStringLiteral("é")), QByteArray("00E9"));
-    EXPECT_TRUE(PushUrlDialog::hexPayload(QString()).isEmpty());
+    EXPECT_EQ(HexTextPayload::encode(QStringLiteral("Hi")), QByteArray("00480069"));
+    EXPECT_EQ(HexTextPayload::encode(QStringLiteral("é")), QByteArray("00E9"));
+    EXPECT_TRUE(HexTextPayload::encode(QString()).isEmpty());
 }
 
 TEST(UrlPush, RecipientsAndSends) {

@@ -16,11 +16,11 @@
 #include "app/core/ControllerEventType.h"
 #include "app/core/ParticipantEventHandlers.h"
 #include "app/core/ParticipantList.h"
-#include "app/core/ScreenNameMessage.h"
 #include "app/core/SessionLifecycle.h"
 #include "app/dialogs/AccountRegistrationDialog.h"
 #include "app/dialogs/WaitingLoungeDialog.h"
 #include "app/main/ProgramWindow.h"
+#include "app/messages/ScreenNameMessage.h"
 #include "app/panels/ApplicationSelectionPanel.h"
 #include "app/panels/ApplicationSelectionWidget.h"
 #include "app/panels/BackMonitorDialog.h"
@@ -271,10 +271,10 @@ TEST_F(ProgramWindowTest, TheToolBarFollowsTheRoleAndALanguageChangeRenewsItsTex
 // This configuration has no start-session panel (6) and no scheduler panel (10): the
 // look-ups give null and the controller's calls that name them change nothing.
 TEST_F(ProgramWindowTest, PanelsSixAndTenAreNotInTheProgram) {
-    EXPECT_EQ(nullptr, jux().panel(6));
-    EXPECT_EQ(nullptr, jux().panel(10));
-    EXPECT_EQ(nullptr, window->window().panel(6));
-    EXPECT_EQ(nullptr, window->window().panel(10));
+    EXPECT_EQ(nullptr, jux().panel(panelNumber(PanelId::StartSession)));
+    EXPECT_EQ(nullptr, jux().panel(panelNumber(PanelId::Scheduler)));
+    EXPECT_EQ(nullptr, window->window().panel(PanelId::StartSession));
+    EXPECT_EQ(nullptr, window->window().panel(PanelId::Scheduler));
     const int panels = static_cast<int>(window->window().panels().size());
     XmlNode reply("xml");
     reply.addChild("err_code", "0");

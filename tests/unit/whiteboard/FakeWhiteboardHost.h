@@ -1,8 +1,9 @@
 #pragma once
-// A whiteboard host for tests: records what is published and keeps routed messages in one
-// shared queue, so that a presenter's and a viewer's surface in one process can be joined
-// and the exchange pumped one message at a time.
+// A whiteboard host for tests: records what is published and puts what is sent, as module
+// messages, in one shared queue, so that a presenter's and a viewer's surface in one
+// process can be joined and the exchange pumped one message at a time.
 
+#include "app/messages/ModuleSubtype.h"
 #include "app/whiteboard/IWhiteboardHost.h"
 
 #include <QByteArray>
@@ -40,8 +41,16 @@ public:
             run();
     }
     void setWhiteboardShown(bool s) override { shown = s; }
-    void sendRoutedMessage(int subtype, int targetId, const char* data, int length) override {
-        m_wire.push_back({m_ownId, subtype, targetId, QByteArray(data, length)});
+    // Each value goes on the wire as the module message the program makes of it.
+    void sendShape(int targetId, const WhiteboardShapeMessage& shape) override {
+        m_wire.push_back({m_ownId, ModuleSubtype::WHITEBOARD_DATA, targetId, shape.encode()});
+    }
+    void sendDrawingRight(int targetId, bool granted) override {
+        const int subtype = granted ? ModuleSubtype::DRAWING_RIGHT_GRANTED : ModuleSubtype::DRAWING_RIGHT_REVOKED;
+        m_wire.push_back({m_ownId, subtype, targetId, QByteArray()});
+    }
+    void acknowledgePointer(int targetId) override {
+        m_wire.push_back({m_ownId, ModuleSubtype::POINTER_ACKNOWLEDGED, targetId, QByteArray()});
     }
     int presenterParticipantId() const override { return presenterId; }
     int ownParticipantId() const override { return m_ownId; }

@@ -4,7 +4,7 @@
 #include "FakeWhiteboardHost.h"
 #include "ShapeTestSupport.h"
 
-#include "app/core/WhiteboardShapeMessage.h"
+#include "app/messages/WhiteboardShapeMessage.h"
 #include "app/whiteboard/LayeredWindow.h"
 
 #include <QApplication>

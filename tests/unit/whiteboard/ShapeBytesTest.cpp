@@ -2,7 +2,7 @@
 // to the same bytes, and the payloads a presenter must refuse without touching its image.
 #include "ShapeTestSupport.h"
 
-#include "app/core/WhiteboardShapeMessage.h"
+#include "app/messages/WhiteboardShapeMessage.h"
 #include "app/whiteboard/GFreeHand.h"
 #include "app/whiteboard/GPointer.h"
 #include "app/whiteboard/GTextViewer.h"

@@ -1,0 +1,32 @@
+#include "app/messages/ChatLineMessage.h"
+
+#include "app/messages/ModulePayload.h"
+#include "app/messages/WideText.h"
+
+namespace velmio {
+
+QByteArray ChatLineMessage::encode() const {
+    QString colour = colorName.left(ColorNameLength).leftJustified(ColorNameLength, QLatin1Char(' '));
+    return WideText::encode(colour + QString::number(prefix.size()) + prefix + text);
+}
+
+std::optional<ChatLineMessage> ChatLineMessage::decode(const char* data, int length) {
+    std::optional<QString> wide = WideText::decode(data, length);
+    if (!wide || wide->size() < ColorNameLength)
+        return std::nullopt;
+    const QString& line = *wide;
+    qsizetype bracket = line.indexOf(QLatin1Char('['), ColorNameLength);
+    if (bracket < 0)
+        return std::nullopt;
+    qsizetype prefixLength = ModulePayload::decimalOrZero(line.mid(ColorNameLength, bracket - ColorNameLength));
+    // The sender's count cannot reach past the text it came with.
+    if (prefixLength < 0 || prefixLength > line.size() - bracket)
+        prefixLength = prefixLength < 0 ? 0 : line.size() - bracket;
+    ChatLineMessage message;
+    message.colorName = line.left(ColorNameLength);
+    message.prefix = line.mid(bracket, prefixLength);
+    message.text = line.mid(bracket + prefixLength);
+    return message;
+}
+
+} // namespace velmio

@@ -1,0 +1,23 @@
+#include "app/messages/HexTextPayload.h"
+
+#include "app/messages/ModulePayload.h"
+#include "foundation/text/TextHelpers.h"
+
+namespace velmio {
+
+namespace HexTextPayload {
+
+QByteArray encode(const QString& text) {
+    String hex = qStringToHex(text);
+    return QByteArray(hex.c_str(), hex.length());
+}
+
+std::optional<QString> decode(const char* data, int length) {
+    if (!ModulePayload::isAcceptableLength(data, length))
+        return std::nullopt;
+    return hexToQString(String(data, length));
+}
+
+} // namespace HexTextPayload
+
+} // namespace velmio
