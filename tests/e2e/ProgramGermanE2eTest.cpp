@@ -47,10 +47,10 @@ TEST_F(ProgramGermanE2e, ADesktopInGermanGivesAGermanJoinFormAndRefusal) {
     EXPECT_EQ("ui ok set 3/m_editYourName", step("ui set 3/m_editYourName Viewer"));
     EXPECT_EQ("ui ok set 3/m_editSessionId", step("ui set 3/m_editSessionId 987654321"));
     EXPECT_EQ("ui ok click 3/m_btnJoinSession", step("ui click 3/m_btnJoinSession"));
-    const std::string refusal = "Falsche Sitzungs-ID. Bitte prüfen Sie sie und versuchen Sie es erneut.";
+    const std::string refusal = "Ungültige Sitzungs-ID. Bitte prüfen Sie sie und versuchen Sie es erneut.";
     EXPECT_GE(viewer->waitForPrefix("notice " + refusal, 30000), 0) << traceOf(*viewer);
     EXPECT_EQ("ui ok wait 3/m_lblErrorMessage",
-              step("ui wait 3/m_lblErrorMessage text Falsche Sitzungs-ID. Bitte prüfen Sie sie und versuchen Sie es "
+              step("ui wait 3/m_lblErrorMessage text Ungültige Sitzungs-ID. Bitte prüfen Sie sie und versuchen Sie es "
                    "erneut."))
         << traceOf(*viewer);
 

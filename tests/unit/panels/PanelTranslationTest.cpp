@@ -7,7 +7,7 @@
 #include "ContentTestSupport.h"
 #include "SessionPanelTestSupport.h"
 
-#include "app/core/Profile.h"
+#include "app/messages/Profile.h"
 #include "app/panels/ApplicationSelectionPanel.h"
 #include "app/panels/ApplicationSelectionWidget.h"
 #include "app/panels/BalloonTooltip.h"
