@@ -22,12 +22,27 @@
 #include "app/core/CompanyLogoMessage.h"
 #include "app/core/EventHandlerFamily.h"
 
+#include <functional>
 #include <optional>
 
 #include <QColor>
+#include <QImage>
 #include <QString>
 
 namespace velmio {
+
+class ConfigurationManager;
+class CredentialExchange;
+class CurtainChoiceStore;
+class IControllerLoop;
+class ParticipantList;
+class ProviderCommunicator;
+class SessionColours;
+class SessionCommunicator;
+class SessionEventHandlers;
+class SessionSettings;
+class SessionState;
+class ViewerCommunicator;
 
 class ContentEventHandlers : public EventHandlerFamily {
 public:
@@ -35,7 +50,26 @@ public:
     // Pushed web addresses waiting for an answer at most.
     static constexpr int MaxOpenPushQuestions = 3;
 
-    using EventHandlerFamily::EventHandlerFamily;
+    struct Collaborators {
+        IControllerLoop& loop;
+        SessionState& state;
+        ParticipantList& participants;
+        SessionColours& colours;
+        SessionSettings& sessionSettings;
+        ConfigurationManager& config;
+        CredentialExchange& credentials;
+        CurtainChoiceStore& curtainChoices;
+        SessionCommunicator& driver;
+        ProviderCommunicator& presenter;
+        ViewerCommunicator& viewer;
+        SessionEventHandlers& sessionEvents;
+        // Received session settings changed what the account allows (the control bar is
+        // built again).
+        std::function<void()> allowedPanelsChanged;
+    };
+
+    ContentEventHandlers(ControllerOutlets& out, Collaborators collaborators)
+        : EventHandlerFamily(out), m_c(std::move(collaborators)) {}
     void handle(ControllerEvent& event) override;
 
     // 'A', 'B', 'K' to one participant.
@@ -63,6 +97,10 @@ public:
     // Received session settings applied on a viewer that is not the organizer.
     void applySessionSettings();
 
+    // The text of the session the presenter sent; the logo the presenter sent (null: none).
+    QString sessionText() const { return m_sessionText; }
+    QImage presenterLogo() const { return m_presenterLogo; }
+
 private:
     void onProxyCredentialsRequested(uint64_t serial);
     void onSessionSettings(ControllerEvent& event);
@@ -77,7 +115,10 @@ private:
     // the colour the participant has now.
     void refreshClickPointer(int participantId);
 
+    Collaborators m_c;
     int m_openPushQuestions = 0;
+    QString m_sessionText;
+    QImage m_presenterLogo;
 };
 
 } // namespace velmio

@@ -13,14 +13,25 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace velmio {
 
-class Jux;
+class CommThread;
+class ConfigurationManager;
+class ControllerOutlets;
 class XmlNode;
 
 class ProfileAnswers {
 public:
-    explicit ProfileAnswers(Jux& jux) : m_jux(jux) {}
+    struct Collaborators {
+        ConfigurationManager& config;
+        CommThread& worker;
+        // The profile list arrived (the account's data is loaded).
+        std::function<void()> accountDataLoaded;
+    };
+
+    ProfileAnswers(ControllerOutlets& out, Collaborators collaborators) : m_out(out), m_c(std::move(collaborators)) {}
     ProfileAnswers(const ProfileAnswers&) = delete;
     ProfileAnswers& operator=(const ProfileAnswers&) = delete;
 
@@ -38,7 +49,8 @@ private:
     void onDelete(const XmlNode& answer, int profileId);
     QString text(const char* source) const;
 
-    Jux& m_jux;
+    ControllerOutlets& m_out;
+    Collaborators m_c;
 };
 
 } // namespace velmio

@@ -62,7 +62,7 @@ int JuxDialogServices::ownParticipantId() const { return jux().sessionDriver().o
 
 QList<int> JuxDialogServices::participantIds() const {
     QList<int> ids;
-    ParticipantList& list = ParticipantList::instance();
+    ParticipantList& list = jux().participantList();
     for (int i = 0; i < list.count(); ++i) {
         if (ParticipantInfo* p = list.at(i))
             ids.append(p->id);

@@ -79,7 +79,7 @@ void JuxPanelCore::showInformation(QWidget*, const QString& text) {
         prompts->showMessage(text, IPrompts::Ok, false, [](int) {});
 }
 
-const ParticipantList* JuxPanelCore::participantList() const { return &ParticipantList::instance(); }
+const ParticipantList* JuxPanelCore::participantList() const { return &m_app.controller().participantList(); }
 namespace {
 
 PanelParticipant toPanel(const ParticipantInfo& info) {
@@ -103,14 +103,14 @@ PanelParticipant toPanel(const ParticipantInfo& info) {
 
 QList<PanelParticipant> JuxPanelCore::participants() const {
     QList<PanelParticipant> out;
-    ParticipantList& list = ParticipantList::instance();
+    ParticipantList& list = m_app.controller().participantList();
     for (int i = 0; i < list.count(); ++i)
         out.append(toPanel(*list.at(i)));
     return out;
 }
 
 std::optional<PanelParticipant> JuxPanelCore::participant(int id) const {
-    if (ParticipantInfo* info = ParticipantList::instance().find(id))
+    if (ParticipantInfo* info = m_app.controller().participantList().find(id))
         return toPanel(*info);
     return std::nullopt;
 }
@@ -230,12 +230,12 @@ int JuxPanelCore::remoteControlHolderId() const {
     Jux& jux = m_app.controller();
     if (jux.isPresenter())
         return jux.presenterEngine().remoteController();
-    ParticipantInfo* holder = ParticipantList::instance().remoteController();
+    ParticipantInfo* holder = m_app.controller().participantList().remoteController();
     return holder ? holder->id : 0;
 }
 
 bool JuxPanelCore::presenterSwitchPending() const {
-    return m_app.controller().isPresenter() && ParticipantList::instance().switchTarget().id != 0;
+    return m_app.controller().isPresenter() && m_app.controller().participantList().switchTarget().id != 0;
 }
 
 int JuxPanelCore::initialViewingDirection() const { return m_app.controller().startMode(); }
@@ -284,7 +284,9 @@ void JuxPanelCore::sendRoutedMessage(int subtype, int targetId, const QByteArray
     m_app.controller().sendRoutedMessage(subtype, targetId, payload.constData(), static_cast<int>(payload.size()));
 }
 
-void JuxPanelCore::setParticipantStatus(int id, int status) { ParticipantList::instance().setStatus(id, status); }
+void JuxPanelCore::setParticipantStatus(int id, int status) {
+    m_app.controller().participantList().setStatus(id, status);
+}
 
 void JuxPanelCore::sendStatusChange(int targetId, int participantId, int status) {
     m_app.controller().content().sendStatusChange(targetId, participantId, status, true);
@@ -292,7 +294,7 @@ void JuxPanelCore::sendStatusChange(int targetId, int participantId, int status)
 
 void JuxPanelCore::renameParticipant(int id, const QString& name) {
     Jux& jux = m_app.controller();
-    ParticipantList& list = ParticipantList::instance();
+    ParticipantList& list = m_app.controller().participantList();
     if (!list.find(id))
         return;
     list.setName(id, name);
@@ -310,7 +312,7 @@ void JuxPanelCore::renameParticipant(int id, const QString& name) {
 void JuxPanelCore::setParticipantColor(int id, const QColor& colour) {
     Jux& jux = m_app.controller();
     jux.colorManager().setColor(id, colour);
-    if (ParticipantInfo* info = ParticipantList::instance().find(id))
+    if (ParticipantInfo* info = m_app.controller().participantList().find(id))
         info->color = colour;
     jux.content().setParticipantColor(colour, id);
 }

@@ -26,7 +26,7 @@ void JuxWhiteboardHost::sendRoutedMessage(int subtype, int targetId, const char*
 }
 
 int JuxWhiteboardHost::presenterParticipantId() const {
-    ParticipantInfo* presenter = ParticipantList::instance().presenter();
+    ParticipantInfo* presenter = m_jux.participantList().presenter();
     return presenter ? presenter->id : -1;
 }
 

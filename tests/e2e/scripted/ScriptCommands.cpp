@@ -56,7 +56,7 @@ void ScriptCommands::onReadable() {
 }
 
 int ScriptCommands::firstOtherParticipant() const {
-    ParticipantList& list = ParticipantList::instance();
+    ParticipantList& list = m_jux.participantList();
     const int own = m_jux.sessionDriver().ownPartyId();
     for (int i = 0; i < list.count(); ++i)
         if (list.at(i)->id != own)
@@ -68,7 +68,7 @@ void ScriptCommands::run(const QString& line) {
     QStringList words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     const QString command = words.takeFirst();
     const QString rest = line.section(QLatin1Char(' '), 1);
-    ParticipantList& list = ParticipantList::instance();
+    ParticipantList& list = m_jux.participantList();
     const int own = m_jux.sessionDriver().ownPartyId();
     if (command == QLatin1String("auto") && !words.isEmpty()) {
         QString kind = words.takeFirst();
@@ -161,7 +161,7 @@ void ScriptCommands::run(const QString& line) {
     } else if (command == QLatin1String("frame") && !words.isEmpty()) {
         VideoFrame frame = ScriptedPlatform::picture();
         Array<Rect> rectangles;
-        PresenterFrameFilter filter(m_jux);
+        PresenterFrameFilter filter(m_jux.listenerHost());
         filter.filter(frame, rectangles);
         bool saved = imageOf(frame).save(words.value(0), "PNG");
         traceLine(saved ? QStringLiteral("frame ") + words.value(0) : QStringLiteral("frame failed"));

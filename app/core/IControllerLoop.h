@@ -1,0 +1,30 @@
+#pragma once
+// IControllerLoop: what the handler families and the controller's hosts ask of the
+// controller itself: its event queue and the program's ordered end. The controller
+// implements it.
+//
+// Threads: postEvent and isQuitting from any thread; the exits on the GUI thread.
+
+#include <cstdint>
+#include <memory>
+
+namespace velmio {
+
+class ControllerEvent;
+
+class IControllerLoop {
+public:
+    virtual ~IControllerLoop() = default;
+    // Appends a record without payload to the queue.
+    virtual void postEvent(int type, int64_t a = 0, int64_t b = 0) = 0;
+    // Appends a record with its payload.
+    virtual void post(std::unique_ptr<ControllerEvent> event) = 0;
+    // Set once the program began to end.
+    virtual bool isQuitting() = 0;
+    // Starts the ordered exit (once).
+    virtual void exitApplication() = 0;
+    // The same once the current handler has returned.
+    virtual void exitApplicationSoon() = 0;
+};
+
+} // namespace velmio
