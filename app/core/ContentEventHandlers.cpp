@@ -38,8 +38,10 @@
 #include "engine/viewer/ViewerDlg.h"
 #include "foundation/xml/XmlNode.h"
 #include "session/driver/SessionCommunicator.h"
+#include "session/transfer/FileTransferDispatcher.h"
 #include "session/worker/CommThread.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
@@ -179,7 +181,7 @@ void ContentEventHandlers::applySessionSettings() {
     m_c.presenter.setInstantScreen(settings.profileConfigurationPreferences().instantScreenBuildup());
     m_c.curtainChoices.applySelection(settings.applicationSelectionPreferences(), false);
     m_c.state.setColourMode(settings.pictureQuality());
-    m_c.allowedPanelsChanged();
+    m_c.loop.announceAllowedPanels();
 }
 
 void ContentEventHandlers::onSettingsChange(ControllerEvent& event) {
@@ -412,6 +414,22 @@ void ContentEventHandlers::setScreenName(const QString& name) {
     m_c.driver.setScreenName(name);
     if (m_c.state.isViewer())
         m_c.viewer.setScreenName(name);
+}
+
+void ContentEventHandlers::offerFilesToPresenter() {
+    if (!m_out.prompts())
+        return;
+    m_out.prompts()->askOpenFiles(QCoreApplication::translate("Jux", "Send files"), QString(), QString(),
+                                  [this](const QStringList& files) {
+                                      ParticipantInfo* presenter = m_c.participants.presenter();
+                                      if (files.isEmpty() || !presenter)
+                                          return;
+                                      Array<QString> paths;
+                                      for (const QString& file : files)
+                                          paths.add(file);
+                                      m_out.log("offering %d file(s) to the presenter", paths.count);
+                                      m_c.fileTransfer.offerFiles(presenter->id, paths);
+                                  });
 }
 
 } // namespace velmio

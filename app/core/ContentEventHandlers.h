@@ -34,6 +34,7 @@ namespace velmio {
 class ConfigurationManager;
 class CredentialExchange;
 class CurtainChoiceStore;
+class FileTransferDispatcher;
 class IControllerLoop;
 class ParticipantList;
 class ProviderCommunicator;
@@ -62,14 +63,12 @@ public:
         SessionCommunicator& driver;
         ProviderCommunicator& presenter;
         ViewerCommunicator& viewer;
+        FileTransferDispatcher& fileTransfer;
         SessionEventHandlers& sessionEvents;
-        // Received session settings changed what the account allows (the control bar is
-        // built again).
-        std::function<void()> allowedPanelsChanged;
     };
 
     ContentEventHandlers(ControllerOutlets& out, Collaborators collaborators)
-        : EventHandlerFamily(out), m_c(std::move(collaborators)) {}
+        : EventHandlerFamily(out), m_c(collaborators) {}
     void handle(ControllerEvent& event) override;
 
     // 'A', 'B', 'K' to one participant.
@@ -96,6 +95,9 @@ public:
     void setScreenName(const QString& name);
     // Received session settings applied on a viewer that is not the organizer.
     void applySessionSettings();
+    // The viewer window asks to send files: the chosen ones are offered to the presenter
+    // (the one in the list when the files are chosen). Without prompts nothing happens.
+    void offerFilesToPresenter();
 
     // The text of the session the presenter sent; the logo the presenter sent (null: none).
     QString sessionText() const { return m_sessionText; }

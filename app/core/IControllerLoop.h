@@ -1,6 +1,7 @@
 #pragma once
 // IControllerLoop: what the handler families and the controller's hosts ask of the
-// controller itself: its event queue and the program's ordered end. The controller
+// controller itself: its event queue, the program's ordered end and its signal to the
+// program. The controller
 // implements it.
 //
 // Threads: postEvent and isQuitting from any thread; the exits on the GUI thread.
@@ -25,6 +26,9 @@ public:
     virtual void exitApplication() = 0;
     // The same once the current handler has returned.
     virtual void exitApplicationSoon() = 0;
+    // What the account or the session allows changed: the program builds its control bar
+    // again (the controller's updateAllowedPanels signal). GUI thread.
+    virtual void announceAllowedPanels() = 0;
 };
 
 } // namespace velmio

@@ -11,6 +11,7 @@
 #include "app/core/CurtainManager.h"
 #include "app/core/IControllerLoop.h"
 #include "app/core/KeyCombinationInjector.h"
+#include "app/core/KeyCombinationMessage.h"
 #include "app/core/ModuleSubtype.h"
 #include "app/core/ParticipantList.h"
 #include "app/core/PresenterSwitch.h"
@@ -198,5 +199,16 @@ void RemoteControlEventHandlers::onMenuPauseSession() {
 }
 
 void RemoteControlEventHandlers::setPauseText(const QString& text) { m_c.presenter.setPauseText(text); }
+
+void RemoteControlEventHandlers::sendAltF4ToPresenter() {
+    ParticipantInfo* presenter = m_c.participants.presenter();
+    if (!presenter || !m_c.state.isViewer())
+        return;
+    KeyCombinationMessage message;
+    message.code = KeyCombinationMessage::AltF4;
+    const QByteArray payload = message.encode();
+    m_c.driver.sendRoutedMessage(ModuleSubtype::KEY_COMBINATION, presenter->id, payload.constData(),
+                                 static_cast<int>(payload.size()));
+}
 
 } // namespace velmio

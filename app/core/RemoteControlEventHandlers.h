@@ -55,6 +55,9 @@ public:
     // Pauses or resumes the transmission (the pointer's position is kept when pausing).
     void onMenuPauseSession();
     void setPauseText(const QString& text);
+    // The viewer window's Alt+F4 goes to the presenter as the remote keyboard's code 4
+    // (viewers only).
+    void sendAltF4ToPresenter();
 
 private:
     void onRequested(int viewerId);

@@ -100,7 +100,7 @@ void JuxDialogServices::setViewerPointers(bool on) { jux().presenterEngine().set
 void JuxDialogServices::sendXmlMessage(int subtype, int targetId, const XmlNode& xml) {
     String text;
     xml.toCompactString(text, true);
-    jux().sendRoutedMessage(subtype, targetId, text.c_str(), text.length());
+    jux().sessionDriver().sendRoutedMessage(subtype, targetId, text.c_str(), text.length());
 }
 
 void JuxDialogServices::updateRecordingState() { jux().ui().trayChanged(); }

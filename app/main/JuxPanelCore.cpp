@@ -33,7 +33,7 @@ void JuxPanelCore::clearPresenterFlag() {
 
 void JuxPanelCore::exitApplication() { m_app.controller().exitApplication(); }
 
-QString JuxPanelCore::screenName() const { return m_app.controller().pendingScreenName(); }
+QString JuxPanelCore::screenName() const { return m_app.controller().screenName(); }
 
 QString JuxPanelCore::sessionPassword() const { return m_app.controller().pendingSessionPassword(); }
 
@@ -281,7 +281,8 @@ bool JuxPanelCore::groupChatAllowed() const { return m_app.controller().groupCha
 void JuxPanelCore::setGroupChatAllowed(bool allowed) { m_app.controller().setGroupChatAllowed(allowed); }
 
 void JuxPanelCore::sendRoutedMessage(int subtype, int targetId, const QByteArray& payload) {
-    m_app.controller().sendRoutedMessage(subtype, targetId, payload.constData(), static_cast<int>(payload.size()));
+    m_app.controller().sessionDriver().sendRoutedMessage(subtype, targetId, payload.constData(),
+                                                         static_cast<int>(payload.size()));
 }
 
 void JuxPanelCore::setParticipantStatus(int id, int status) {

@@ -22,7 +22,7 @@ void JuxWhiteboardHost::whenWhiteboardImageWanted(std::function<void()> publish)
 void JuxWhiteboardHost::setWhiteboardShown(bool shown) { m_jux.whiteboardLayer().setShownOnScreen(shown); }
 
 void JuxWhiteboardHost::sendRoutedMessage(int subtype, int targetId, const char* data, int length) {
-    m_jux.sendRoutedMessage(subtype, targetId, data, length);
+    m_jux.sessionDriver().sendRoutedMessage(subtype, targetId, data, length);
 }
 
 int JuxWhiteboardHost::presenterParticipantId() const {

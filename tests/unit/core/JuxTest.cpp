@@ -120,8 +120,9 @@ TEST_F(JuxTest, RecordsArrivingWhileACredentialQuestionIsOpenKeepTheirOrderAndAC
     char user[512];
     char password[512];
     std::memset(user, 'x', sizeof user);
-    std::thread requester(
-        [&] { jux->requestProxyCredentials("proxy.example", 3128, 1, user, 512, password, 512, nullptr, 0); });
+    std::thread requester([&] {
+        jux->listenerHost().requestProxyCredentials("proxy.example", 3128, 1, user, 512, password, 512, nullptr, 0);
+    });
     IPrompts::Ticket ticket = 0;
     ASSERT_TRUE(waitUntil([&] { return prompts.oldest(IPrompts::ProxyCredentials, &ticket) != nullptr; }));
     EXPECT_EQ("proxy.example : 3128", prompts.oldest(IPrompts::ProxyCredentials)->text.toStdString());
@@ -152,9 +153,12 @@ TEST_F(JuxTest, RecordsArrivingWhileACredentialQuestionIsOpenKeepTheirOrderAndAC
 
 TEST_F(JuxTest, TwoNetworkThreadsAskingAtOnceGetTheirOwnAnswers) {
     char first[512] = {}, firstPassword[512] = {}, second[512] = {}, secondPassword[512] = {}, domain[512] = {};
-    std::thread a([&] { jux->requestProxyCredentials("a.example", 1, 1, first, 512, firstPassword, 512, nullptr, 0); });
-    std::thread b(
-        [&] { jux->requestProxyCredentials("b.example", 2, 1, second, 512, secondPassword, 512, domain, 512); });
+    std::thread a([&] {
+        jux->listenerHost().requestProxyCredentials("a.example", 1, 1, first, 512, firstPassword, 512, nullptr, 0);
+    });
+    std::thread b([&] {
+        jux->listenerHost().requestProxyCredentials("b.example", 2, 1, second, 512, secondPassword, 512, domain, 512);
+    });
     for (int i = 0; i < 2; ++i) {
         IPrompts::Ticket ticket = 0;
         ASSERT_TRUE(waitUntil([&] { return prompts.oldest(IPrompts::ProxyCredentials, &ticket) != nullptr; }));
@@ -177,7 +181,7 @@ TEST_F(JuxTest, QuittingWhileACredentialQuestionWaitsWakesTheAskerAndEndsWithZer
     std::memset(user, 'x', sizeof user);
     std::atomic<bool> woke{false};
     std::thread requester([&] {
-        jux->requestProxyCredentials("proxy.example", 3128, 1, user, 512, password, 512, nullptr, 0);
+        jux->listenerHost().requestProxyCredentials("proxy.example", 3128, 1, user, 512, password, 512, nullptr, 0);
         woke = true;
     });
     ASSERT_TRUE(waitUntil([&] { return prompts.oldest(IPrompts::ProxyCredentials) != nullptr; }));
@@ -255,8 +259,8 @@ TEST(JuxFileNameTest, FieldsDecodeAsHexOrAsText) {
 TEST_F(JuxTest, AProgramFileNameCarryingASessionLeavesAJoinPending) {
     jux->joinFromFileName({"-asp", "/opt/velmio/velmio_123456789_-00416E6E61_secret.bin", "/x/y_1_2_3.z"});
     EXPECT_TRUE(jux->fileNameJoinPending());
-    EXPECT_EQ("123456789", jux->pendingSessionId().toStdString());
-    EXPECT_EQ("Anna", jux->pendingScreenName().toStdString());
+    EXPECT_EQ("123456789", jux->sessionId().toStdString());
+    EXPECT_EQ("Anna", jux->screenName().toStdString());
     EXPECT_EQ("secret", jux->pendingSessionPassword().toStdString());
 }
 
