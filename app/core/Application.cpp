@@ -64,7 +64,7 @@ void Application::sendClipboard(const QByteArray& payload) {
         m_controller.presenterEngine().sendModuleMessage(ModuleSubtype::CLIPBOARD, targets, payload.constData(),
                                                          static_cast<int>(payload.size()));
     } else if (m_controller.viewerEngine().isRemoteControlled()) {
-        ParticipantInfo* presenter = ParticipantList::instance().presenter();
+        ParticipantInfo* presenter = m_controller.participantList().presenter();
         if (!presenter)
             return;
         targets.add(presenter->id);

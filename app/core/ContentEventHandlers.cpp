@@ -1,21 +1,49 @@
 #include "app/core/ContentEventHandlers.h"
 
+#include "app/core/AccountState.h"
+#include "app/core/AeroManager.h"
+#include "app/core/ApplicationSettings.h"
+#include "app/core/ConfigurationManager.h"
 #include "app/core/ControllerEventType.h"
+#include "app/core/ControllerOutlets.h"
+#include "app/core/CredentialExchange.h"
+#include "app/core/CurtainChoiceStore.h"
+#include "app/core/CurtainManager.h"
+#include "app/core/IControllerLoop.h"
 #include "app/core/IWhiteboardPanel.h"
 #include "app/core/Jux.h"
+#include "app/core/KeyCombinationInjector.h"
 #include "app/core/ParticipantList.h"
+#include "app/core/PresenterSwitch.h"
+#include "app/core/RecordingCommands.h"
+#include "app/core/SessionColours.h"
 #include "app/core/SessionEventHandlers.h"
+#include "app/core/SessionInfo.h"
+#include "app/core/SessionState.h"
 #include "app/core/SettingsKeys.h"
+#include "app/core/TimedSessions.h"
+#include "app/core/WhiteboardImage.h"
 #include "app/messages/ChatLineMessage.h"
 #include "app/messages/CompanyLogoMessage.h"
 #include "app/messages/ModuleSubtype.h"
 #include "app/messages/ParticipantColorMessage.h"
 #include "app/messages/PushedUrl.h"
 #include "app/messages/ScreenNameMessage.h"
+#include "app/messages/SessionSettings.h"
 #include "app/messages/StatusSignMessage.h"
 #include "app/messages/XmlPayload.h"
+#include "engine/presenter/DesktopMonitor.h"
+#include "engine/presenter/DriverPresenterSession.h"
+#include "engine/presenter/ProviderCommunicator.h"
+#include "engine/viewer/DriverViewerSession.h"
+#include "engine/viewer/ViewerCommunicator.h"
+#include "engine/viewer/ViewerDlg.h"
 #include "foundation/xml/XmlNode.h"
+#include "session/driver/SessionCommunicator.h"
+#include "session/transfer/FileTransferDispatcher.h"
+#include "session/worker/CommThread.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
@@ -54,29 +82,29 @@ void ContentEventHandlers::handle(ControllerEvent& event) {
         return;
     case ChatLine:
         if (ChatLineMessage* line = event.payloadAs<ChatLineMessage>()) {
-            m_jux.ui().attention(PanelId::Chat);
-            m_jux.ui().chatLine(event.sender, line->colorName, line->prefix, line->text);
+            m_out.ui().attention(PanelId::Chat);
+            m_out.ui().chatLine(event.sender, line->colorName, line->prefix, line->text);
         }
         return;
     case GroupChatAllowed:
     case GroupChatNotAllowed: {
         // Followed here only: passing it on would send it round the session again.
         const bool allowed = event.type == GroupChatAllowed;
-        m_jux.m_groupChatAllowed.store(allowed);
-        m_jux.ui().groupChatChanged(allowed);
+        m_c.state.setGroupChatAllowed(allowed);
+        m_out.ui().groupChatChanged(allowed);
         return;
     }
     case SessionText:
         if (QString* text = event.payloadAs<QString>())
-            m_jux.m_sessionText = *text;
+            m_sessionText = *text;
         return;
     case SelectionPreview:
         if (QImage* image = event.payloadAs<QImage>(); image && !image->isNull())
-            m_jux.ui().selectionPreview(*image);
+            m_out.ui().selectionPreview(*image);
         return;
     case FilesDropped:
         if (QStringList* files = event.payloadAs<QStringList>(); files && !files->isEmpty())
-            m_jux.ui().filesDropped(*files);
+            m_out.ui().filesDropped(*files);
         return;
     case EventType::DrawingGranted:
     case EventType::DrawingRevoked:
@@ -93,7 +121,7 @@ void ContentEventHandlers::handle(ControllerEvent& event) {
 // Each whiteboard message goes to the whiteboard panel with its sender; the panel checks
 // the sender (and for a shape its drawing right) and drops what it may not take.
 void ContentEventHandlers::onWhiteboardMessage(ControllerEvent& event) {
-    IWhiteboardPanel* panel = m_jux.whiteboardPanel();
+    IWhiteboardPanel* panel = m_out.whiteboardPanel();
     if (!panel)
         return;
     switch (event.type) {
@@ -119,24 +147,23 @@ void ContentEventHandlers::onWhiteboardMessage(ControllerEvent& event) {
 // --- Received ---
 
 void ContentEventHandlers::onProxyCredentialsRequested(uint64_t serial) {
-    CredentialExchange& exchange = m_jux.credentials();
+    CredentialExchange& exchange = m_c.credentials;
     CredentialExchange::Question question = exchange.pending();
     if (question.serial != serial)
         return; // answered or withdrawn meanwhile
-    IPrompts* prompts = m_jux.prompts();
-    if (!prompts || m_jux.isQuitting()) {
+    IPrompts* prompts = m_out.prompts();
+    if (!prompts || m_c.loop.isQuitting()) {
         exchange.answer(serial, QString(), QString(), QString());
         return;
     }
     QString title = QStringLiteral("%1 : %2").arg(question.host).arg(question.port);
-    Jux* jux = &m_jux;
     prompts->askProxyCredentials(title, question.type, question.askDomain,
-                                 [jux, serial](bool accepted, IPrompts::Credentials answer) {
+                                 [this, serial](bool accepted, IPrompts::Credentials answer) {
                                      if (!accepted) {
-                                         jux->ui().closeAllPanels();
+                                         m_out.ui().closeAllPanels();
                                          answer = IPrompts::Credentials();
                                      }
-                                     jux->credentials().answer(serial, answer.user, answer.password, answer.domain);
+                                     m_c.credentials.answer(serial, answer.user, answer.password, answer.domain);
                                  });
 }
 
@@ -144,54 +171,53 @@ void ContentEventHandlers::onSessionSettings(ControllerEvent& event) {
     XmlNode* settings = event.payloadAs<XmlNode>();
     if (!settings)
         return;
-    m_jux.m_sessionSettings.fromXml(*settings);
+    m_c.sessionSettings.fromXml(*settings);
     applySessionSettings();
 }
 
 void ContentEventHandlers::applySessionSettings() {
-    if (!m_jux.isViewer() || m_jux.m_driver.isOrganizer())
+    if (!m_c.state.isViewer() || m_c.driver.isOrganizer())
         return;
-    const SessionSettings& settings = m_jux.m_sessionSettings;
-    m_jux.m_presenter.setClickPointersAllowed(settings.viewerFeatures().pointer());
-    m_jux.m_presenter.setInstantScreen(settings.profileConfigurationPreferences().instantScreenBuildup());
-    m_jux.applyApplicationSelection(settings.applicationSelectionPreferences(), false);
-    m_jux.setColourMode(settings.pictureQuality());
-    emit m_jux.updateAllowedPanels();
+    const SessionSettings& settings = m_c.sessionSettings;
+    m_c.presenter.setClickPointersAllowed(settings.viewerFeatures().pointer());
+    m_c.presenter.setInstantScreen(settings.profileConfigurationPreferences().instantScreenBuildup());
+    m_c.curtainChoices.applySelection(settings.applicationSelectionPreferences(), false);
+    m_c.state.setColourMode(settings.pictureQuality());
+    m_c.loop.announceAllowedPanels();
 }
 
 void ContentEventHandlers::onSettingsChange(ControllerEvent& event) {
     XmlNode* settings = event.payloadAs<XmlNode>();
     if (!settings)
         return;
-    SessionSettings& session = m_jux.m_sessionSettings;
+    SessionSettings& session = m_c.sessionSettings;
     session.fromXml(*settings);
-    m_jux.ui().sessionStateChanged();
-    m_jux.m_presenter.setClickPointersAllowed(session.viewerFeatures().pointer());
-    m_jux.setColourMode(session.pictureQuality());
-    m_jux.ui().trayChanged();
+    m_out.ui().sessionStateChanged();
+    m_c.presenter.setClickPointersAllowed(session.viewerFeatures().pointer());
+    m_c.state.setColourMode(session.pictureQuality());
+    m_out.ui().trayChanged();
 }
 
 void ContentEventHandlers::onUrlPush(ControllerEvent& event) {
     QString* address = event.payloadAs<QString>();
-    if (!address || !m_jux.m_prompts)
+    if (!address || !m_out.prompts())
         return;
     // A few questions at most: a flood of pushes does not cover the screen.
     if (m_openPushQuestions >= MaxOpenPushQuestions) {
-        m_jux.log("a pushed web address was dropped: %d questions are open", m_openPushQuestions);
+        m_out.log("a pushed web address was dropped: %d questions are open", m_openPushQuestions);
         return;
     }
     const QUrl url = PushedUrl::fromText(*address);
     ++m_openPushQuestions;
     int* open = &m_openPushQuestions;
     if (!PushedUrl::mayOpen(url)) {
-        m_jux.m_prompts->showWebAddress(*address, [open] { --*open; });
+        m_out.prompts()->showWebAddress(*address, [open] { --*open; });
         return;
     }
-    Jux* jux = &m_jux;
-    m_jux.m_prompts->askOpenWebAddress(*address, [jux, url, open](bool yes) {
+    m_out.prompts()->askOpenWebAddress(*address, [this, url, open](bool yes) {
         --*open;
         if (yes)
-            jux->openWebPage(url.toString(QUrl::FullyEncoded)); // http and https only
+            m_out.openWebPage(url.toString(QUrl::FullyEncoded)); // http and https only
     });
 }
 
@@ -199,19 +225,19 @@ void ContentEventHandlers::onScreenName(ControllerEvent& event) {
     ScreenNameMessage* message = event.payloadAs<ScreenNameMessage>();
     if (!message)
         return;
-    ParticipantList& list = ParticipantList::instance();
+    ParticipantList& list = m_c.participants;
     ParticipantInfo* participant = list.find(message->participantId);
     if (participant) {
         list.setName(message->participantId, message->name);
-        m_jux.ui().participantRenamed(message->participantId, message->name);
-        if (message->participantId == m_jux.m_driver.ownPartyId())
+        m_out.ui().participantRenamed(message->participantId, message->name);
+        if (message->participantId == m_c.driver.ownPartyId())
             setScreenName(message->name);
-        if (participant->isPresenter && m_jux.isViewer())
-            m_jux.sessionEvents().updateViewerTitle();
+        if (participant->isPresenter && m_c.state.isViewer())
+            m_c.sessionEvents.updateViewerTitle();
     }
     if (message->notify)
-        m_jux.ui().attention(PanelId::ParticipantList);
-    m_jux.ui().sessionStateChanged();
+        m_out.ui().attention(PanelId::ParticipantList);
+    m_out.ui().sessionStateChanged();
     refreshClickPointer(message->participantId);
 }
 
@@ -219,12 +245,12 @@ void ContentEventHandlers::onStatusSign(ControllerEvent& event) {
     StatusSignMessage* message = event.payloadAs<StatusSignMessage>();
     if (!message)
         return;
-    ParticipantList& list = ParticipantList::instance();
+    ParticipantList& list = m_c.participants;
     if (list.find(message->participantId))
         list.setStatus(message->participantId, message->status);
     if (message->notify)
-        m_jux.ui().attention(PanelId::ParticipantList);
-    m_jux.ui().sessionStateChanged();
+        m_out.ui().attention(PanelId::ParticipantList);
+    m_out.ui().sessionStateChanged();
 }
 
 void ContentEventHandlers::onColor(ControllerEvent& event, bool forOrganizer) {
@@ -232,15 +258,15 @@ void ContentEventHandlers::onColor(ControllerEvent& event, bool forOrganizer) {
     if (!message)
         return;
     const int id = message->participantId;
-    if (ParticipantInfo* participant = ParticipantList::instance().find(id))
+    if (ParticipantInfo* participant = m_c.participants.find(id))
         participant->color = message->color;
-    m_jux.m_colors->setColor(id, message->color);
+    m_c.colours.current().setColor(id, message->color);
     refreshClickPointer(id);
-    m_jux.ui().sessionStateChanged();
+    m_out.ui().sessionStateChanged();
     if (forOrganizer) {
-        if (m_jux.m_driver.isOrganizer())
+        if (m_c.driver.isOrganizer())
             broadcastColor(id, message->color, false);
-    } else if (id == m_jux.m_driver.ownPartyId()) {
+    } else if (id == m_c.driver.ownPartyId()) {
         broadcastColor(id, message->color, false);
     }
 }
@@ -257,9 +283,9 @@ void ContentEventHandlers::onCompanyLogo(ControllerEvent& event) {
         for (int x = 0; x < logo->width; ++x)
             row[x] = logo->pixels[static_cast<size_t>(y) * logo->width + x];
     }
-    m_jux.m_presenterLogo = image;
-    m_jux.ui().presenterLogoReceived();
-    m_jux.ui().sessionStateChanged();
+    m_presenterLogo = image;
+    m_out.ui().presenterLogoReceived();
+    m_out.ui().sessionStateChanged();
 }
 
 // --- Sent ---
@@ -270,8 +296,8 @@ void ContentEventHandlers::sendStatusChange(int targetId, int participantId, int
     message.status = status;
     message.notify = notify;
     QByteArray payload = message.encode();
-    m_jux.sendRoutedMessage(ModuleSubtype::STATUS_SIGN, targetId, payload.constData(),
-                            static_cast<int>(payload.size()));
+    m_c.driver.sendRoutedMessage(ModuleSubtype::STATUS_SIGN, targetId, payload.constData(),
+                                 static_cast<int>(payload.size()));
 }
 
 void ContentEventHandlers::sendParticipantName(int targetId, int participantId, const QString& name, bool notify) {
@@ -280,8 +306,8 @@ void ContentEventHandlers::sendParticipantName(int targetId, int participantId, 
     message.notify = notify;
     message.name = name;
     QByteArray payload = message.encode();
-    m_jux.sendRoutedMessage(ModuleSubtype::SCREEN_NAME, targetId, payload.constData(),
-                            static_cast<int>(payload.size()));
+    m_c.driver.sendRoutedMessage(ModuleSubtype::SCREEN_NAME, targetId, payload.constData(),
+                                 static_cast<int>(payload.size()));
     refreshClickPointer(participantId);
 }
 
@@ -290,13 +316,13 @@ void ContentEventHandlers::sendColor(int targetId, int participantId, const QCol
     message.participantId = participantId;
     message.color = colour;
     QByteArray payload = message.encode();
-    m_jux.sendRoutedMessage(ModuleSubtype::PARTICIPANT_COLOR, targetId, payload.constData(),
-                            static_cast<int>(payload.size()));
+    m_c.driver.sendRoutedMessage(ModuleSubtype::PARTICIPANT_COLOR, targetId, payload.constData(),
+                                 static_cast<int>(payload.size()));
 }
 
 void ContentEventHandlers::broadcastColor(int participantId, const QColor& colour, bool includeOwner) {
-    ParticipantList& list = ParticipantList::instance();
-    const int ownId = m_jux.m_driver.ownPartyId();
+    ParticipantList& list = m_c.participants;
+    const int ownId = m_c.driver.ownPartyId();
     for (int i = 0; i < list.count(); ++i) {
         ParticipantInfo* participant = list.at(i);
         if (participant->isOrganizer || participant->id == ownId)
@@ -309,8 +335,8 @@ void ContentEventHandlers::broadcastColor(int participantId, const QColor& colou
 
 void ContentEventHandlers::setParticipantColor(const QColor& colour, int participantId) {
     refreshClickPointer(participantId);
-    m_jux.ui().sessionStateChanged();
-    SessionCommunicator& driver = m_jux.m_driver;
+    m_out.ui().sessionStateChanged();
+    SessionCommunicator& driver = m_c.driver;
     if (driver.isOrganizer()) {
         broadcastColor(participantId, colour, true);
         return;
@@ -321,21 +347,21 @@ void ContentEventHandlers::setParticipantColor(const QColor& colour, int partici
     message.participantId = driver.ownPartyId();
     message.color = colour;
     QByteArray payload = message.encode();
-    m_jux.sendRoutedMessage(ModuleSubtype::OWN_COLOR_TO_ORGANIZER, driver.organizerId(), payload.constData(),
-                            static_cast<int>(payload.size()));
+    m_c.driver.sendRoutedMessage(ModuleSubtype::OWN_COLOR_TO_ORGANIZER, driver.organizerId(), payload.constData(),
+                                 static_cast<int>(payload.size()));
 }
 
 void ContentEventHandlers::refreshClickPointer(int participantId) {
-    if (m_jux.isPresenter())
-        m_jux.m_presenter.clickPointers().recolorPointer(participantId);
+    if (m_c.state.isPresenter())
+        m_c.presenter.clickPointers().recolorPointer(participantId);
 }
 
 void ContentEventHandlers::sendSessionSettings(int targetId) {
     XmlNode settings;
-    m_jux.m_sessionSettings.toXml(settings);
+    m_c.sessionSettings.toXml(settings);
     QByteArray payload = XmlPayload::encode(settings);
-    m_jux.sendRoutedMessage(ModuleSubtype::SESSION_SETTINGS, targetId, payload.constData(),
-                            static_cast<int>(payload.size()));
+    m_c.driver.sendRoutedMessage(ModuleSubtype::SESSION_SETTINGS, targetId, payload.constData(),
+                                 static_cast<int>(payload.size()));
 }
 
 std::optional<CompanyLogoMessage> ContentEventHandlers::readCompanyLogo(const QString& path) {
@@ -365,34 +391,51 @@ std::optional<CompanyLogoMessage> ContentEventHandlers::readCompanyLogo(const QS
 
 void ContentEventHandlers::sendCompanyLogo(int targetId) {
     std::optional<CompanyLogoMessage> logo = readCompanyLogo(
-        m_jux.m_config.getString(SettingsKeys::PFN_COMPANY_LOGO, QString()));
+        m_c.config.getString(SettingsKeys::PFN_COMPANY_LOGO, QString()));
     if (!logo)
         return;
     QByteArray payload = logo->encode();
-    m_jux.sendRoutedMessage(ModuleSubtype::COMPANY_LOGO, targetId, payload.constData(),
-                            static_cast<int>(payload.size()));
+    m_c.driver.sendRoutedMessage(ModuleSubtype::COMPANY_LOGO, targetId, payload.constData(),
+                                 static_cast<int>(payload.size()));
 }
 
 void ContentEventHandlers::sendChatLine(int targetId, const QString& text) {
     ChatLineMessage message;
-    message.colorName = m_jux.m_colors->getColor(m_jux.m_driver.ownPartyId()).name();
-    message.prefix = QStringLiteral("[") + m_jux.m_screenName + QStringLiteral("]: ");
+    message.colorName = m_c.colours.current().getColor(m_c.driver.ownPartyId()).name();
+    message.prefix = QStringLiteral("[") + m_c.state.screenName() + QStringLiteral("]: ");
     message.text = text;
     sendChatLine(targetId, message);
 }
 
 void ContentEventHandlers::sendChatLine(int targetId, const ChatLineMessage& line) {
     QByteArray payload = line.encode();
-    m_jux.sendRoutedMessage(ModuleSubtype::CHAT_LINE, targetId, payload.constData(), static_cast<int>(payload.size()));
+    m_c.driver.sendRoutedMessage(ModuleSubtype::CHAT_LINE, targetId, payload.constData(),
+                                 static_cast<int>(payload.size()));
 }
 
 void ContentEventHandlers::setScreenName(const QString& name) {
-    if (name == m_jux.m_screenName)
+    if (name == m_c.state.screenName())
         return;
-    m_jux.m_screenName = name;
-    m_jux.m_driver.setScreenName(name);
-    if (m_jux.isViewer())
-        m_jux.m_viewer.setScreenName(name);
+    m_c.state.setScreenName(name);
+    m_c.driver.setScreenName(name);
+    if (m_c.state.isViewer())
+        m_c.viewer.setScreenName(name);
+}
+
+void ContentEventHandlers::offerFilesToPresenter() {
+    if (!m_out.prompts())
+        return;
+    m_out.prompts()->askOpenFiles(QCoreApplication::translate("Jux", "Send files"), QString(), QString(),
+                                  [this](const QStringList& files) {
+                                      ParticipantInfo* presenter = m_c.participants.presenter();
+                                      if (files.isEmpty() || !presenter)
+                                          return;
+                                      Array<QString> paths;
+                                      for (const QString& file : files)
+                                          paths.add(file);
+                                      m_out.log("offering %d file(s) to the presenter", paths.count);
+                                      m_c.fileTransfer.offerFiles(presenter->id, paths);
+                                  });
 }
 
 } // namespace velmio

@@ -23,12 +23,28 @@
 #include "app/messages/ChatLineMessage.h"
 #include "app/messages/CompanyLogoMessage.h"
 
+#include <functional>
 #include <optional>
 
 #include <QColor>
+#include <QImage>
 #include <QString>
 
 namespace velmio {
+
+class ConfigurationManager;
+class CredentialExchange;
+class CurtainChoiceStore;
+class FileTransferDispatcher;
+class IControllerLoop;
+class ParticipantList;
+class ProviderCommunicator;
+class SessionColours;
+class SessionCommunicator;
+class SessionEventHandlers;
+class SessionSettings;
+class SessionState;
+class ViewerCommunicator;
 
 class ContentEventHandlers : public EventHandlerFamily {
 public:
@@ -36,7 +52,24 @@ public:
     // Pushed web addresses waiting for an answer at most.
     static constexpr int MaxOpenPushQuestions = 3;
 
-    using EventHandlerFamily::EventHandlerFamily;
+    struct Collaborators {
+        IControllerLoop& loop;
+        SessionState& state;
+        ParticipantList& participants;
+        SessionColours& colours;
+        SessionSettings& sessionSettings;
+        ConfigurationManager& config;
+        CredentialExchange& credentials;
+        CurtainChoiceStore& curtainChoices;
+        SessionCommunicator& driver;
+        ProviderCommunicator& presenter;
+        ViewerCommunicator& viewer;
+        FileTransferDispatcher& fileTransfer;
+        SessionEventHandlers& sessionEvents;
+    };
+
+    ContentEventHandlers(ControllerOutlets& out, Collaborators collaborators)
+        : EventHandlerFamily(out), m_c(collaborators) {}
     void handle(ControllerEvent& event) override;
 
     // 'A', 'B', 'K' to one participant.
@@ -65,6 +98,13 @@ public:
     void setScreenName(const QString& name);
     // Received session settings applied on a viewer that is not the organizer.
     void applySessionSettings();
+    // The viewer window asks to send files: the chosen ones are offered to the presenter
+    // (the one in the list when the files are chosen). Without prompts nothing happens.
+    void offerFilesToPresenter();
+
+    // The text of the session the presenter sent; the logo the presenter sent (null: none).
+    QString sessionText() const { return m_sessionText; }
+    QImage presenterLogo() const { return m_presenterLogo; }
 
 private:
     void onProxyCredentialsRequested(uint64_t serial);
@@ -80,7 +120,10 @@ private:
     // the colour the participant has now.
     void refreshClickPointer(int participantId);
 
+    Collaborators m_c;
     int m_openPushQuestions = 0;
+    QString m_sessionText;
+    QImage m_presenterLogo;
 };
 
 } // namespace velmio

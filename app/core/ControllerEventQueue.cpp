@@ -1,5 +1,7 @@
 #include "app/core/ControllerEventQueue.h"
 
+#include "foundation/base/Log.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 
@@ -110,6 +112,18 @@ void ControllerEventQueue::drain() {
         }
     }
     m_draining = false;
+}
+
+void ControllerEventQueue::reportTo(Log* log) {
+    setFailureHandler([log](int type) { log->log("the handler of event %d failed", type); });
+    setDropReporter([log](int sender, long long dropped) {
+        if (dropped == 0)
+            log->log("participant %d sends faster than its messages are handled: while %d of them wait, its further "
+                     "messages are dropped",
+                     sender, MaxWaitingPerSender);
+        else
+            log->log("participant %d: %lld message(s) dropped", sender, dropped);
+    });
 }
 
 } // namespace velmio

@@ -34,6 +34,8 @@
 
 namespace velmio {
 
+class Log;
+
 class ControllerEventQueue : public QObject {
 public:
     // Called on the GUI thread for each record; the record is deleted afterwards.
@@ -62,6 +64,8 @@ public:
     void setDropReporter(std::function<void(int sender, long long dropped)> reporter) {
         m_onDrop = std::move(reporter);
     }
+    // Both of the above as lines of log (not owned, outlives the queue).
+    void reportTo(Log* log);
 
 protected:
     void customEvent(QEvent* event) override;

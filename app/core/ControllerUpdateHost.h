@@ -5,13 +5,29 @@
 
 #include "app/core/AutoUpdate.h"
 
+#include <functional>
+
 namespace velmio {
 
-class Jux;
+class CommThread;
+class ConfigurationManager;
+class ControllerOutlets;
+class IControllerLoop;
 
 class ControllerUpdateHost : public AutoUpdate::Host {
 public:
-    explicit ControllerUpdateHost(Jux& jux) : m_jux(jux) {}
+    struct Collaborators {
+        IControllerLoop& loop;
+        ConfigurationManager& config;
+        CommThread& worker;
+        // Version and build, joined by a point.
+        std::function<QString()> version;
+        // A check ended: the settings page's update button may be used again.
+        std::function<void()> checkEnded;
+    };
+
+    ControllerUpdateHost(ControllerOutlets& out, Collaborators collaborators)
+        : m_out(out), m_c(std::move(collaborators)) {}
 
     QString runningVersion() override;
     QString updateAddress() override;
@@ -24,7 +40,8 @@ public:
     void showUpdateDialog(const UpdateInfo& info) override;
 
 private:
-    Jux& m_jux;
+    ControllerOutlets& m_out;
+    Collaborators m_c;
 };
 
 } // namespace velmio

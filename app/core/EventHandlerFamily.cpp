@@ -1,11 +1,11 @@
 #include "app/core/EventHandlerFamily.h"
 
-#include "app/core/Jux.h"
+#include "app/core/ControllerOutlets.h"
 
 namespace velmio {
 
 void EventHandlerFamily::notHandled(const ControllerEvent& event, const char* family) {
-    m_jux.log("%s event %d (%lld, %lld) from %d: not acted on", family, event.type, static_cast<long long>(event.a),
+    m_out.log("%s event %d (%lld, %lld) from %d: not acted on", family, event.type, static_cast<long long>(event.a),
               static_cast<long long>(event.b), event.sender);
 }
 

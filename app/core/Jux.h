@@ -1,125 +1,68 @@
 #pragma once
-// Jux: the session controller. One object, held by the application object, reached through
-// Jux::instance(). It owns the configuration, the platform objects, the session driver,
-// both engines and the viewer window, the web-request worker, the terminate watch and the
-// exit thread, and it is the only way results of worker threads reach the user interface:
-// they post event records (ControllerEvent) to its queue, which the GUI thread drains,
-// handing each record to one family of handlers.
+// Jux: the session controller, held by the application object, reached through
+// Jux::instance(). It owns the configuration, the platform objects, the engines, the
+// worker threads and every object below, and keeps the queue through which worker threads
+// reach the user interface (the GUI thread hands each record to one family), the start-up
+// and the shut-down. A session's state belongs to the objects that write it (SessionState,
+// PresenterSwitch, TimedSessions, AccountState, ParticipantList, the families); the
+// operations below that name their work forward to them.
 //
 // Life: construct (GUI thread, after the QApplication), init() once (starts the seven
 // worker threads), the event loop, exitApplication() (or a terminate request) which starts
-// the exit thread; the destructor stops whatever still runs, in the same order.
-//
-// Threads: the GUI thread calls everything except what the interfaces it implements say
-// (ICommThreadHost, IListenerHost: worker and engine threads). The account copies, the
-// colour mode, the role flags and the quitting flag are shared and guarded (atomics or the
-// account lock). Questions to the user go through IPrompts, never a nested event loop.
+// the exit thread; the destructor stops whatever still runs, in the same order. Threads:
+// the GUI thread, except postEvent, post and isQuitting (any thread). Nothing throws.
 
-#include "app/core/AeroManager.h"
+#include "app/core/AccountState.h"
 #include "app/core/AppExitThread.h"
-#include "app/core/ApplicationSettings.h"
 #include "app/core/AutoUpdate.h"
-#include "app/core/ConfigurationManager.h"
 #include "app/core/ControllerEventQueue.h"
+#include "app/core/ControllerListenerHost.h"
+#include "app/core/ControllerOptions.h"
+#include "app/core/ControllerOutlets.h"
+#include "app/core/ControllerRecords.h"
 #include "app/core/ControllerUpdateHost.h"
 #include "app/core/CredentialExchange.h"
-#include "app/core/CurtainManager.h"
-#include "app/core/DesktopPlatform.h"
+#include "app/core/CurtainChoiceStore.h"
 #include "app/core/DownloadManager.h"
-#include "app/core/IListenerHost.h"
-#include "app/core/IPrompts.h"
-#include "app/core/IUiNotifier.h"
+#include "app/core/FileNameJoin.h"
+#include "app/core/HandlerFamilies.h"
+#include "app/core/IControllerLoop.h"
 #include "app/core/KeyCombinationInjector.h"
 #include "app/core/LanguageManager.h"
-#include "app/core/LoggingUiNotifier.h"
+#include "app/core/ParticipantList.h"
+#include "app/core/PresenterSwitch.h"
 #include "app/core/ProviderEventListener.h"
+#include "app/core/RecordingCommands.h"
+#include "app/core/RequestWorkerHost.h"
 #include "app/core/ServiceManager.h"
-#include "app/core/SessionInfo.h"
+#include "app/core/SessionColours.h"
+#include "app/core/SessionEngines.h"
+#include "app/core/SessionState.h"
 #include "app/core/StopperThread.h"
+#include "app/core/TimedSessions.h"
 #include "app/core/ViewerEventListener.h"
-#include "app/core/WelcomeInfo.h"
-#include "app/core/WhiteboardImage.h"
-#include "app/messages/SessionSettings.h"
-#include "engine/presenter/DesktopMonitor.h"
-#include "engine/presenter/DriverPresenterSession.h"
-#include "engine/presenter/ProviderCommunicator.h"
-#include "engine/protocol/ColorManager.h"
-#include "engine/viewer/DriverViewerSession.h"
-#include "engine/viewer/ViewerCommunicator.h"
-#include "engine/viewer/ViewerDlg.h"
 #include "foundation/base/LogFile.h"
-#include "platform/IInputInjector.h"
-#include "session/driver/SessionCommunicator.h"
-#include "session/driver/WorkingConnectionList.h"
-#include "session/recorder/SessionRecorder.h"
-#include "session/transfer/FileReceive.h"
-#include "session/transfer/FileSend.h"
-#include "session/transfer/FileTransferDispatcher.h"
-#include "session/worker/CommThread.h"
 
-#include <QImage>
 #include <QObject>
-#include <QPoint>
-#include <QPointer>
-#include <QString>
 #include <QTimer>
 
 #include <atomic>
-#include <functional>
-#include <memory>
-#include <mutex>
-#include <string>
-#include <vector>
 
 namespace velmio {
 
-class ContentEventHandlers;
-class IInputInjector;
 class Panel;
-class IWhiteboardPanel;
-class ParticipantEventHandlers;
-class ProfileAnswers;
-class ProgramEventHandlers;
-class RemoteControlEventHandlers;
-class SessionEventHandlers;
-class SessionLifecycle;
 
-class Jux : public QObject, public ICommThreadHost, public ICommResultHandler, public IListenerHost {
+class Jux : public QObject, public IControllerLoop {
     Q_OBJECT
 public:
     static constexpr const char* Version = "4.3";
-    // The longest welcome time an address may set.
-    static constexpr int MaxWelcomeSeconds = 24 * 3600;
-
-    struct Options {
-        ConfigurationManager::Options configuration;
-        // Makes the platform objects (null: X11). Called once by the constructor.
-        std::function<std::unique_ptr<DesktopPlatform>(Log*)> platform;
-        // The terminate socket's folder (empty: the user's runtime folder).
-        QString runtimeFolder;
-        // Seconds of each web-database exchange.
-        int webTimeoutSeconds = CommThread::DefaultTimeoutSeconds;
-        // Where the platform objects log (may be null: the connection log).
-        Log* startupLog = nullptr;
-        // The folder searched for provisioning files (empty: the program's folder).
-        QString programFolder;
-        // Makes the injector of the key combinations viewers send (null: XTest on the
-        // display). Called once by the constructor.
-        std::function<std::unique_ptr<IInputInjector>(Log*)> keyInjector;
-        // Whether init starts the one-second tick of the timed start and join (the tray's
-        // tick, until the tray exists).
-        bool autoSessionTick = true;
-        // Opens a web page in the browser (null: the desktop's browser).
-        std::function<bool(const QUrl&)> openUrl;
-        // Leaves the event loop once the exit thread has ended (null: the application's
-        // main loop, QCoreApplication::exit).
-        std::function<void(int code)> quit;
-    };
+    using DialogHooks = velmio::DialogHooks;
+    using Options = ControllerOptions;
 
     // The controller of the running program; null before construction and after it ended.
     static Jux* instance();
 
-    Jux();
+    Jux() : Jux(Options()) {}
     explicit Jux(Options options);
     // Stops what still runs (session driver, presenter control and screen, viewer control
     // and screen, request worker, terminate watch), then destroys the members.
@@ -129,212 +72,143 @@ public:
 
     // Not owned; set before init. Null prompts answer every question with a cancel; a
     // null notifier logs.
-    void setPrompts(IPrompts* prompts);
-    void setUi(IUiNotifier* ui);
-    IUiNotifier& ui() const { return *m_ui; }
-    IPrompts* prompts() const { return m_prompts; }
+    void setPrompts(IPrompts* prompts) { m_out.setPrompts(prompts); }
+    void setUi(IUiNotifier* ui) { m_out.setUi(ui); }
+    IUiNotifier& ui() const { return m_out.ui(); }
+    IPrompts* prompts() const { return m_out.prompts(); }
+    void log(const char* fmt, ...) __attribute__((format(printf, 2, 3)));
 
     // --- Start-up (GUI thread, once) ---
     void init();
     void setUpEngines();
-    void loadAutoSessionSettings();
+    void loadAutoSessionSettings() { m_timed.load(m_config); }
     void applyProvisioningFiles();
     void openConnectionLog();
     void setConnectionLogEnabled(bool on);
-    void joinFromFileName(const QStringList& arguments);
-    // The text of one field of a start-up file name (see joinFromFileName).
-    static QString decodeFileNameField(const QString& field);
-    static bool looksLikeFilePath(const QString& argument);
-
-    // --- The presenter's preview window (GUI thread; the tray's entry) ---
-    // Shows it (presenting only) or hides it; hideBackMonitor hides it when shown.
-    void toggleBackMonitor();
-    void hideBackMonitor();
-    bool isBackMonitorVisible() const { return m_ui->isBackMonitorVisible(); }
-    // The sign-up offer after a session (see DialogHooks::signUpOffer): false when sign-up
-    // is not offered (an own account, no form), and then nothing was shown.
-    bool offerSignUp(bool quitAfter);
+    void joinFromFileName(const QStringList& arguments) { m_fileNameJoin.fromArguments(arguments); }
+    void loadAccount() { m_account.load(m_config); }
+    bool isDefaultAccount() const { return m_account.isDefault(m_config.installation()); }
 
     // --- Shut-down (GUI thread) ---
     // Sets the quitting flag, closes the panels and starts the exit thread (once).
-    void exitApplication();
+    void exitApplication() override;
+    void exitApplicationSoon() override;
+    void announceAllowedPanels() override { emit updateAllowedPanels(); }
     bool isQuitting() override { return m_quitting.load(); }
     // The exit thread's steps, in their order (also what the destructor stops).
     std::vector<AppExitThread::Step> exitSteps();
 
     // --- The queue (any thread) ---
-    void postEvent(int type, int64_t a = 0, int64_t b = 0);
+    void postEvent(int type, int64_t a = 0, int64_t b = 0) override;
     void post(std::unique_ptr<ControllerEvent> event) override;
-    // GUI thread: one record to its family (the queue's handler).
+    // GUI thread: one record to its family (the queue's handler), after the sender check.
     void dispatch(ControllerEvent& event);
-
-    // --- State ---
-    // The panel with this id (the main window's lookup); null when the panel does not
-    // exist in this program or no window is set. GUI thread.
-    Panel* panel(int id) const { return m_panelLookup ? m_panelLookup(id) : nullptr; }
-    void setPanelLookup(std::function<Panel*(int)> lookup) { m_panelLookup = std::move(lookup); }
-    // The program's main window: the viewer window is placed beside it (null: none).
-    void setMainWindowWidget(QWidget* window) { m_mainWindowWidget = window; }
-    // The whiteboard panel's message interface (null: no such panel); set by the program.
-    IWhiteboardPanel* whiteboardPanel() const { return m_whiteboardLookup ? m_whiteboardLookup() : nullptr; }
-    void setWhiteboardPanelLookup(std::function<IWhiteboardPanel*()> lookup) { m_whiteboardLookup = std::move(lookup); }
-    ConfigurationManager& configuration() { return m_config; }
-    SessionCommunicator& sessionDriver() { return m_driver; }
-    ProviderCommunicator& presenterEngine() { return m_presenter; }
-    ViewerCommunicator& viewerEngine() { return m_viewer; }
-    ViewerDlg& viewerWindow() { return m_viewerWindow; }
-    FileReceive& fileReceive() { return m_fileReceive; }
-    FileSend& fileSend() { return m_fileSend; }
-    FileTransferDispatcher& fileTransfer() { return m_fileTransfer; }
-    CommThread& requestWorker() { return m_worker; }
-    StopperThread& terminateWatch() { return m_stopper; }
-    AppExitThread& exitThread() { return m_exit; }
-    CredentialExchange& credentials() { return m_credentials; }
-    SessionSettings& sessionSettings() { return m_sessionSettings; }
-    SessionInfo& sessionInfo() { return m_sessionInfo; }
-    WorkingConnectionList& workingConnectionList() { return m_connections; }
-    ServiceManager& serviceManager() { return m_service; }
-    AeroManager& aeroManager() { return m_aero; }
-    LanguageManager& languages() { return m_languages; }
-    WhiteboardImage& whiteboardLayer() { return m_whiteboard; }
-    LogFile& connectionLog() { return m_log; }
-    DesktopPlatform& platform() { return *m_platform; }
-    QString productTitle() const { return m_productTitle; }
-    QString buildStamp() const { return m_buildStamp; }
-    bool enginesReady() const { return m_enginesReady; }
-    bool isViewer() const { return m_isViewer.load(); }
-    void setRoles(bool presenter, bool viewer);
-    // The session mode the panels read: 0 no session, 1 presenting, 2 viewing. A change is
-    // told to the user interface.
-    int sessionMode() const { return m_sessionMode; }
-    void setSessionMode(int mode);
-    int startMode() const { return m_startMode; }
-    QString sessionId() const { return m_sessionId; }
-    QString screenName() const { return m_screenName; }
-    QString statusText() const { return m_statusText; }
-    QString sessionText() const { return m_sessionText; }
-    QImage presenterLogo() const { return m_presenterLogo; }
-    bool isAwaitingPresenter() const { return m_awaitingPresenter; }
-    bool autoSessionStarted() const { return m_autoSessionStarted; }
-    int acceptedSwitchMode() const { return m_acceptedSwitchMode; }
-    ColorManager& colorManager() { return *m_colors; }
-    ApplicationSettings& applicationSettings() { return m_applicationSettings; }
-    // The error text kept for a server error code (see SessionErrorTexts); taken once.
-    void setServerErrorText(int code, const QString& text);
-    QString takeErrorText();
-
-    // --- Recording (GUI thread) ---
-    // The session's recorder: the driver and both engines offer it every message.
-    ISessionRecorder& recorder() { return m_recorder; }
-    bool isRecording() { return m_recorder.isRecording(); }
-    // Starts recording into folder; an empty folder: the recorder's own, else the default
-    // recordings folder (then stored as RECORDER_FOLDER). A recording that could not begin
-    // is logged and leaves the recorder idle.
-    void startRecording(const QString& folder);
-    void stopRecording();
-    // Stops a recording, else starts one in the folder of the settings (SAVED_REC_LOCATION).
-    void toggleRecording();
-    // A session begins: any recording ends, the recorder learns the session id (its digits
-    // name the file) and both engines, and forgets the cursor shapes of the last session.
-    void prepareRecorder(const QString& sessionId);
-
-    // --- The handler families and what they offer the user interface (GUI thread) ---
-    // Start, join, leave, end, the reset after a session, the timed start and join.
-    SessionLifecycle& sessions() { return *m_lifecycle; }
-    // Participants, roles, the presenter and organizer switches.
-    ParticipantEventHandlers& participants() { return *m_participantHandlers; }
-    // Remote control: grant, stop, deny, key combinations, pause.
-    RemoteControlEventHandlers& remoteControl() { return *m_remoteControlHandlers; }
-    // Content messages and what they need: colours, names, status signs, settings.
-    ContentEventHandlers& content() { return *m_contentHandlers; }
-    SessionEventHandlers& sessionEvents() { return *m_sessionHandlers; }
-    ProfileAnswers& profileAnswers() { return *m_profileAnswers; }
-    KeyCombinationInjector& keyCombinations() { return *m_keys; }
     // Told each record that passed the sender check, just before its handler runs (tests
     // and traces); may be null.
     void setEventObserver(std::function<void(const ControllerEvent&)> observer) {
         m_eventObserver = std::move(observer);
     }
-    // The program's dialogs that take some events (the waiting lounge, the sign-up answer,
-    // the update download). An unset hook: the event is only logged. GUI thread.
-    struct DialogHooks {
-        std::function<void(const QByteArray& sessionXml)> sessionReserved;
-        std::function<void(const XmlNode& answer)> registrationReply;
-        std::function<void(int result)> registrationFailed;
-        std::function<void(const UpdateInfo& info)> updateDialog;
-        // The sign-up form after a session; quitAfter: the program ends once the form is
-        // done. Returns whether the form was shown (false: nothing to offer).
-        std::function<bool(bool quitAfter)> signUpOffer;
-    };
-    void setDialogHooks(DialogHooks hooks) { m_dialogHooks = std::move(hooks); }
-    const DialogHooks& dialogHooks() const { return m_dialogHooks; }
-    bool isDefaultAccount() const;
-    void loadAccount();
-    // A configuration that worked goes first in the working list (saved) and into the
-    // saved proxy settings. Any thread.
-    void saveWorkingConnection(const ProxyInfo& configuration) override;
-    void log(const char* fmt, ...) __attribute__((format(printf, 2, 3)));
 
-    // The account's data arrived (the profile list): the branding downloads start, and a
-    // join that came with the program's file name starts now, once.
-    void onAccountDataLoaded();
-    // The file-name join waiting for the account data.
-    bool fileNameJoinPending() const { return m_fileNameJoinPending; }
-    QString pendingSessionId() const { return m_sessionId; }
-    QString pendingScreenName() const { return m_screenName; }
-    QString pendingSessionPassword() const { return m_sessionPassword; }
+    // --- What the program sets and reads (GUI thread) ---
+    // The panel with this id (the main window's lookup); null when the panel does not
+    // exist in this program or no window is set.
+    Panel* panel(int id) const { return m_panelLookup ? m_panelLookup(id) : nullptr; }
+    void setPanelLookup(std::function<Panel*(int)> lookup) { m_panelLookup = std::move(lookup); }
+    void setMainWindowWidget(QWidget* window) { m_out.setMainWindowWidget(window); }
+    IWhiteboardPanel* whiteboardPanel() const { return m_out.whiteboardPanel(); }
+    void setWhiteboardPanelLookup(std::function<IWhiteboardPanel*()> lookup) {
+        m_out.setWhiteboardPanelLookup(std::move(lookup));
+    }
+    void setDialogHooks(DialogHooks hooks) { m_out.setDialogHooks(std::move(hooks)); }
+    const DialogHooks& dialogHooks() const { return m_out.dialogHooks(); }
+    // Where received clipboard text goes (the application object); before init.
+    void setClipboardSink(std::function<void(const String&)> sink) { m_listenerHost.setClipboardSink(std::move(sink)); }
+    void toggleBackMonitor();
+    void hideBackMonitor() { m_out.hideBackMonitor(); }
+    bool isBackMonitorVisible() const { return m_out.ui().isBackMonitorVisible(); }
+    bool offerSignUp(bool quitAfter) { return m_families.lifecycle.offerSignUp(quitAfter); }
+    QString productTitle() const { return m_productTitle; }
+    QString buildStamp() const { return m_buildStamp; }
+    QString versionString() const { return QLatin1String(Version) + QLatin1Char('.') + m_buildStamp; }
+    bool enginesReady() const { return m_enginesReady; }
 
-    // --- ICommThreadHost (worker thread) ---
-    Account account() override;
-    QString webDbAddress() override;
-    QString webDbMirrorAddress() override;
-    std::vector<ProxyInfo> workingConnections() override;
-    bool proxySettingsChanged() override;
-    ProxyInfo takeSavedProxySettings() override;
-    void requestProxyCredentials(const char* host, int port, int type, char* user, int userSize, char* password,
-                                 int passwordSize, char* domain, int domainSize) override;
-    void showBusy(const QString& text) override;
-    void postRequestDone(std::unique_ptr<CommThreadRequest> request, int result) override;
+    // --- The session's state, read (the objects that hold it change it) ---
+    bool isPresenter() const { return m_state.isPresenter(); }
+    bool isViewer() const { return m_state.isViewer(); }
+    void setRoles(bool presenter, bool viewer) { m_state.setRoles(presenter, viewer); }
+    int sessionMode() const { return m_state.sessionMode(); }
+    void setSessionMode(int mode) { m_state.setSessionMode(mode); }
+    int startMode() const { return m_state.startMode(); }
+    QString sessionId() const { return m_state.sessionId(); }
+    QString screenName() const { return m_state.screenName(); }
+    QString statusText() const { return m_state.statusText(); }
+    bool isAwaitingPresenter() const { return m_state.isAwaitingPresenter(); }
+    bool groupChatAllowed() const { return m_state.groupChatAllowed(); }
+    void setGroupChatAllowed(bool allowed) { m_state.setGroupChatAllowed(allowed); }
+    void setColourMode(int mode) { m_state.setColourMode(mode); }
+    int sessionState() const { return m_engines.driver.sessionState(); }
+    QString sessionText() const { return m_families.content.sessionText(); }
+    QImage presenterLogo() const { return m_families.content.presenterLogo(); }
+    bool autoSessionStarted() const { return m_timed.sessionStarted(); }
+    int acceptedSwitchMode() const { return m_switch.acceptedMode(); }
+    bool fileNameJoinPending() const { return m_fileNameJoin.pending(); }
+    QString pendingSessionPassword() const { return m_state.sessionPassword(); }
+    ParticipantList& participantList() { return m_participants; }
+    ColorManager& colorManager() { return m_colours.current(); }
 
-    // --- ICommResultHandler (GUI thread) ---
-    void onReservationsReply(int type, const XmlNode& answer, int64_t tag) override;
-    void onReservationsFailed(int type, const XmlNode& answer, int64_t tag, int result) override;
-    void onProfilesReply(int type, const XmlNode& answer, int profileId) override;
-    void onProfilesRequestFailed(int type, const XmlNode& answer, int result) override;
-    void onDownloadFinished(int64_t tag, const char* data, int length) override;
-    void onRegistrationReply(const XmlNode& answer) override;
-    void onRegistrationFailed(int result) override;
-    void onVersionInfo(const XmlNode& answer) override;
-    void onUpdateCheckFailed(int result) override;
-    bool askConnectionFailure(std::function<void(bool retry)> done) override;
+    // --- The parts the program's panels and dialogs drive ---
+    ConfigurationManager& configuration() { return m_config; }
+    SessionCommunicator& sessionDriver() { return m_engines.driver; }
+    ProviderCommunicator& presenterEngine() { return m_engines.presenter; }
+    ViewerCommunicator& viewerEngine() { return m_engines.viewer; }
+    ViewerDlg& viewerWindow() { return m_engines.viewerWindow; }
+    FileReceive& fileReceive() { return m_engines.fileReceive; }
+    FileSend& fileSend() { return m_engines.fileSend; }
+    FileTransferDispatcher& fileTransfer() { return m_engines.fileTransfer; }
+    CommThread& requestWorker() { return m_worker; }
+    StopperThread& terminateWatch() { return m_stopper; }
+    AppExitThread& exitThread() { return m_exit; }
+    CredentialExchange& credentials() { return m_credentials; }
+    SessionSettings& sessionSettings() { return m_records.sessionSettings; }
+    SessionInfo& sessionInfo() { return m_records.sessionInfo; }
+    ServiceManager& serviceManager() { return m_service; }
+    AeroManager& aeroManager() { return m_records.aero; }
+    LanguageManager& languages() { return m_languages; }
+    WhiteboardImage& whiteboardLayer() { return m_records.whiteboard; }
+    LogFile& connectionLog() { return m_log; }
+    DesktopPlatform& platform() { return *m_platform; }
+    ApplicationSettings& applicationSettings() { return m_records.applicationSettings; }
+    WelcomeInfo& welcome() { return m_records.welcome; }
+    CurtainManager& curtainManager() { return m_engines.curtain; }
+    DesktopMonitor& desktopMonitor() { return m_engines.desktop; }
+    AutoUpdate& autoUpdate() { return m_autoUpdate; }
+    DownloadManager& downloads() { return m_downloads; }
+    ISessionRecorder& recorder() { return m_engines.recorder; }
+    QRect whiteboardSource() const { return m_listenerHost.whiteboardSource(); }
+    // What the engines' listeners and the presenter's frame filter ask of the controller.
+    IListenerHost& listenerHost() { return m_listenerHost; }
 
-    // --- IListenerHost (engine threads) ---
-    int sessionState() const override { return m_driver.sessionState(); }
-    bool isPresenter() const override { return m_isPresenter.load(); }
-    int participantCount() const override;
-    int presenterId() const override { return m_driver.presenterId(); }
-    int remoteControllerId() const override { return m_presenter.remoteController(); }
-    bool hasRemoteControlGrant() const override { return m_viewer.isRemoteControlled(); }
-    bool groupChatAllowed() const override { return m_groupChatAllowed.load(); }
-    void setGroupChatAllowed(bool allowed) { m_groupChatAllowed.store(allowed); }
-    int colourMode() const override { return m_colourMode.load(); }
-    void setColourMode(int mode) override { m_colourMode.store(mode); }
-    WelcomeInfo& welcome() override { return m_welcome; }
-    ICurtain& curtain() override { return m_curtain; }
-    CurtainManager& curtainManager() { return m_curtain; }
-    DesktopMonitor& desktopMonitor() { return m_desktop; }
-    // The presenter's curtain choices as the controller keeps them.
-    CurtainManager::Choices curtainChoices() const;
-    // One of them by the curtain's fixed row: 0 new applications shown; 1 desktop, 2 taskbar
-    // and system windows, 3 wallpaper, 4 own windows hidden. Other rows are ignored.
-    void setCurtainChoice(int row, bool value);
-    // What a profile or the session's settings let viewers see: taken into the curtain
-    // choices, then (after a fresh CurtainManager::init when asked) into the curtain's fixed
-    // rows 0-4, in that order.
-    void applyApplicationSelection(const ApplicationSelectionPreferences& shown, bool initCurtain);
-    // Starts the welcome image with the file and the time of the settings (a presenter
-    // session was created, or the organizer was left alone in it).
-    void startWelcomeImage();
+    // --- The handler families and what they offer the user interface (GUI thread) ---
+    SessionLifecycle& sessions() { return m_families.lifecycle; }
+    ParticipantEventHandlers& participants() { return m_families.participants; }
+    RemoteControlEventHandlers& remoteControl() { return m_families.remoteControl; }
+    ContentEventHandlers& content() { return m_families.content; }
+    SessionEventHandlers& sessionEvents() { return m_families.session; }
+    ProfileAnswers& profileAnswers() { return m_families.profileAnswers; }
+    KeyCombinationInjector& keyCombinations() { return *m_keys; }
+
+    bool isRecording() { return m_recording.isRecording(); }
+    void startRecording(const QString& folder) { m_recording.start(folder); }
+    void stopRecording() { m_recording.stop(); }
+    void toggleRecording() { m_recording.toggle(); }
+    void prepareRecorder(const QString& sessionId) { m_recording.prepare(sessionId); }
+
+    CurtainManager::Choices curtainChoices() const { return m_curtainChoices.choices(); }
+    void setCurtainChoice(int row, bool value) { m_curtainChoices.setChoice(row, value); }
+    void applyApplicationSelection(const ApplicationSelectionPreferences& shown, bool initCurtain) {
+        m_curtainChoices.applySelection(shown, initCurtain);
+    }
+    void startWelcomeImage() { m_families.lifecycle.startWelcomeImage(); }
 
     // --- Updates and branding (GUI thread) ---
     // The update check, at most once until allowUpdateCheck() (the settings page, which
@@ -342,26 +216,19 @@ public:
     void checkForUpdates();
     void allowUpdateCheck() { m_updateChecked = false; }
     // A check ended: the settings page's button may be used again (updateCheckEnded).
-    void enableCheckForUpdatesButton();
-    // Version and build, joined by a point.
-    QString versionString() const { return m_version + QLatin1Char('.') + m_buildStamp; }
-    // Opens an http or https address in the browser; anything else is refused.
-    bool openWebPage(const QString& address);
-    AutoUpdate& autoUpdate() { return m_autoUpdate; }
-    DownloadManager& downloads() { return m_downloads; }
-    // The account's branding addresses arrived (with the account data): the welcome time
-    // a welcome address may carry after "?...:" is stored, and the downloads start.
-    void onAccountDataLoaded(const QString& waitingLounge, const QString& welcomeScreen, const QString& companyLogo);
-    QImage whiteboardImage() const override { return const_cast<WhiteboardImage&>(m_whiteboard).take(); }
-    bool whiteboardInGrab() const override;
-    QRect whiteboardSource() const override;
-    bool isInputDesktopOurs() const override;
-    void setRemoteClipboardText(const String& hexText) override;
-    void sendRoutedMessage(int subtype, int targetId, const char* data, int length) override;
-    Log* log() const override { return const_cast<LogFile*>(&m_log); }
-
-    // Where received clipboard text goes (the application object); GUI thread, before init.
-    void setClipboardSink(std::function<void(const String&)> sink) { m_clipboardSink = std::move(sink); }
+    void enableCheckForUpdatesButton() { emit updateCheckEnded(); }
+    bool openWebPage(const QString& address) { return m_out.openWebPage(address); }
+    // The scheduler's answers: this configuration has no scheduler panel to take them.
+    void onReservationsReply(int type, const XmlNode& answer, int64_t tag) {
+        m_workerHost.onReservationsReply(type, answer, tag);
+    }
+    void onReservationsFailed(int type, const XmlNode& answer, int64_t tag, int result) {
+        m_workerHost.onReservationsFailed(type, answer, tag, result);
+    }
+    void onAccountDataLoaded() { m_workerHost.onAccountDataLoaded(); }
+    void onAccountDataLoaded(const QString& waitingLounge, const QString& welcomeScreen, const QString& companyLogo) {
+        m_workerHost.onAccountDataLoaded(waitingLounge, welcomeScreen, companyLogo);
+    }
 
 signals:
     void updateAllowedPanels();
@@ -369,145 +236,62 @@ signals:
     void updateCheckEnded();
 
 public slots:
-    void onSendFileToPresenter();
-    void onSendAltF4();
-    void onClearScheduledSessionsList();
+    void onSendFileToPresenter() { m_families.content.offerFilesToPresenter(); }
+    void onSendAltF4() { m_families.remoteControl.sendAltF4ToPresenter(); }
+    void onClearScheduledSessionsList() {}
     void onQuitApplication();
 
 private:
-    friend class ContentEventHandlers;
-    friend class ParticipantEventHandlers;
-    friend class ProfileAnswers;
-    friend class ProgramEventHandlers;
-    friend class RemoteControlEventHandlers;
-    friend class SessionEventHandlers;
-    friend class SessionLifecycle;
-
     void stopEverything();
-    void resetSessionState();
-    // The presenter-switch and remote-control fields of a new session.
-    void resetSwitchState();
-    // Detach an engine from the session driver, unless the program is quitting: then the
-    // exit thread is stopping the engine's channel threads, and waiting here for them to
-    // leave their relay could wait for ever.
-    void detachPresenter();
-    void detachViewer();
     void onAutoSessionTick();
 
     Options m_options;
     LogFile m_log;
     ConfigurationManager m_config;
     std::unique_ptr<DesktopPlatform> m_platform;
-    LoggingUiNotifier m_loggingUi;
-    IUiNotifier* m_ui;
-    IPrompts* m_prompts = nullptr;
-
-    // Session state as the user interface sees it.
-    std::atomic<bool> m_isPresenter{false};
-    std::atomic<bool> m_isViewer{false};
-    std::atomic<bool> m_groupChatAllowed{true};
-    std::atomic<int> m_colourMode{2};
+    ControllerOutlets m_out;
     std::atomic<bool> m_quitting{false};
-    int m_pictureQuality = 2;
-    int m_startMode = 0;
-    bool m_presenterKnown = false;
-    bool m_settingsRefresh = true;
-    bool m_curtainFlags[5] = {true, true, true, true, true};
-    QString m_scheduledSessionKey;
-    QString m_sessionId;
-    QString m_sessionPassword;
-    QString m_screenName;
-    bool m_fileNameJoinPending = false;
     bool m_enginesReady = false;
     bool m_updateChecked = false;
     bool m_quitDone = false;
-    QString m_version = QString::fromLatin1(Version);
     QString m_buildStamp;
     QString m_productTitle;
 
-    // The session as the user interface sees it (GUI thread).
-    int m_sessionMode = 0;
-    QString m_errorText;
-    QString m_statusText;
-    QString m_sessionText;
-    QImage m_presenterLogo;
-    bool m_sessionEnded = false;
-    bool m_awaitingPresenter = false;
-    bool m_failureDialogOnCancel = true;
-    bool m_autoSessionStarted = false;
-    int m_acceptedSwitchMode = 0;
-    int m_acceptedSwitchFrom = 0;
-    int m_remoteControlGrantee = 0;
-    IPrompts::Ticket m_switchQuestion = 0;
-    IPrompts::Ticket m_remoteControlQuestion = 0;
-    QPoint m_pauseCursor;
+    // The state, each group with the one object that writes it.
+    SessionState m_state{m_out};
+    PresenterSwitch m_switch;
+    TimedSessions m_timed;
+    AccountState m_account;
+    ParticipantList m_participants;
+    SessionColours m_colours;
+    FileNameJoin m_fileNameJoin{m_state, m_config, m_out};
 
-    // The automatic start and join.
-    int64_t m_autoCreateLastStart = 0;
-    int64_t m_autoJoinLastStart = 0;
-    int64_t m_autoJoinTimeStamp = 0;
-    int64_t m_autoCreateTime = 0;
-    QString m_autoCreateKey, m_autoCreatePassword, m_autoCreateScreenName;
-    int64_t m_autoJoinTime = 0;
-    QString m_autoJoinKey, m_autoJoinPassword, m_autoJoinScreenName;
-
-    // The account (read by the worker too).
-    mutable std::mutex m_accountLock;
-    QString m_accountUserName;
-    QString m_accountPasswordHash;
-    QString m_displayName;
-
-    SessionSettings m_sessionSettings;
-    SessionInfo m_sessionInfo;
-    ApplicationSettings m_applicationSettings;
-    WelcomeInfo m_welcome;
-    WorkingConnectionList m_connections;
+    ControllerRecords m_records;
     LanguageManager m_languages;
-    AeroManager m_aero;
     ServiceManager m_service;
-    WhiteboardImage m_whiteboard;
-    std::function<void(const String&)> m_clipboardSink;
     std::function<void(const ControllerEvent&)> m_eventObserver;
-    DialogHooks m_dialogHooks;
-    std::unique_ptr<ColorManager> m_colors;
+    std::function<Panel*(int)> m_panelLookup;
     std::unique_ptr<IInputInjector> m_keyInjector;
     std::unique_ptr<KeyCombinationInjector> m_keys;
     QTimer m_autoSessionTick;
-    std::function<Panel*(int)> m_panelLookup;
-    QPointer<QWidget> m_mainWindowWidget;
-    std::function<IWhiteboardPanel*()> m_whiteboardLookup;
 
     // Engines and their threads.
-    DesktopMonitor m_desktop;
-    CurtainManager m_curtain;
-    SessionRecorder m_recorder; // before the driver and the engines, which offer it their messages
-    SessionCommunicator m_driver;
-    FileReceive m_fileReceive; // file-transfer callbacks as Qt signals
-    FileSend m_fileSend;
-    FileTransferDispatcher m_fileTransfer{m_driver};
-    DriverPresenterSession m_presenterLink;
-    DriverViewerSession m_viewerLink;
-    ProviderCommunicator m_presenter;
-    ViewerCommunicator m_viewer;
-    ViewerDlg m_viewerWindow;
-    ProviderEventListener m_providerListener;
-    ViewerEventListener m_viewerListener;
-    CommThread m_worker;
-    ControllerUpdateHost m_updateHost{*this};
+    SessionEngines m_engines;
+    CurtainChoiceStore m_curtainChoices{m_engines.curtain};
+    ControllerListenerHost m_listenerHost;
+    ProviderEventListener m_providerListener{m_listenerHost};
+    ViewerEventListener m_viewerListener{m_listenerHost};
+    RecordingCommands m_recording{m_engines.recorder, m_config, m_engines.presenter, m_engines.viewer, m_out};
+    RequestWorkerHost m_workerHost;
+    CommThread m_worker{m_workerHost};
+    ControllerUpdateHost m_updateHost;
     AutoUpdate m_autoUpdate{m_updateHost};
     DownloadManager m_downloads;
     StopperThread m_stopper;
     AppExitThread m_exit;
-
     CredentialExchange m_credentials;
     ControllerEventQueue m_queue;
-    std::unique_ptr<SessionEventHandlers> m_sessionHandlers;
-    std::unique_ptr<ParticipantEventHandlers> m_participantHandlers;
-    std::unique_ptr<RemoteControlEventHandlers> m_remoteControlHandlers;
-    std::unique_ptr<ContentEventHandlers> m_contentHandlers;
-    std::unique_ptr<ProgramEventHandlers> m_programHandlers;
-    std::unique_ptr<SessionLifecycle> m_lifecycle;
-    std::unique_ptr<ProfileAnswers> m_profileAnswers;
+    HandlerFamilies m_families;
 };
 
 } // namespace velmio

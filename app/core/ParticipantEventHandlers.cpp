@@ -1,15 +1,41 @@
 #include "app/core/ParticipantEventHandlers.h"
 
+#include "app/core/AccountState.h"
+#include "app/core/AeroManager.h"
+#include "app/core/ApplicationSettings.h"
+#include "app/core/ConfigurationManager.h"
 #include "app/core/ContentEventHandlers.h"
 #include "app/core/ControllerEventType.h"
+#include "app/core/ControllerOutlets.h"
+#include "app/core/CredentialExchange.h"
+#include "app/core/CurtainChoiceStore.h"
+#include "app/core/CurtainManager.h"
+#include "app/core/IControllerLoop.h"
 #include "app/core/IWhiteboardPanel.h"
 #include "app/core/Jux.h"
+#include "app/core/KeyCombinationInjector.h"
 #include "app/core/ParticipantList.h"
+#include "app/core/PresenterSwitch.h"
+#include "app/core/RecordingCommands.h"
 #include "app/core/RemoteControlEventHandlers.h"
+#include "app/core/SessionColours.h"
 #include "app/core/SessionErrorTexts.h"
 #include "app/core/SessionEventHandlers.h"
+#include "app/core/SessionInfo.h"
 #include "app/core/SessionLifecycle.h"
+#include "app/core/SessionState.h"
+#include "app/core/TimedSessions.h"
+#include "app/core/WhiteboardImage.h"
 #include "app/messages/ModuleSubtype.h"
+#include "app/messages/SessionSettings.h"
+#include "engine/presenter/DesktopMonitor.h"
+#include "engine/presenter/DriverPresenterSession.h"
+#include "engine/presenter/ProviderCommunicator.h"
+#include "engine/viewer/DriverViewerSession.h"
+#include "engine/viewer/ViewerCommunicator.h"
+#include "engine/viewer/ViewerDlg.h"
+#include "session/driver/SessionCommunicator.h"
+#include "session/worker/CommThread.h"
 
 namespace velmio {
 
@@ -24,7 +50,7 @@ QString withName(QString result, const char* token, const QString& name) {
 
 void ParticipantEventHandlers::handle(ControllerEvent& event) {
     using namespace EventType;
-    ParticipantList& list = ParticipantList::instance();
+    ParticipantList& list = m_c.participants;
     const int id = static_cast<int>(event.b);
     switch (event.type) {
     case SessionEnded:
@@ -52,15 +78,15 @@ void ParticipantEventHandlers::handle(ControllerEvent& event) {
         onSessionReserved(event);
         return;
     case BecameOrganizer:
-        m_jux.log("OnBecomeOrganizer");
-        m_jux.ui().notice(tr("You are the new session organizer."));
+        m_out.log("OnBecomeOrganizer");
+        m_out.ui().notice(tr("You are the new session organizer."));
         return;
     case OrganizerInfo:
-        m_jux.log("OnOrganizerInfo, id: %d", id);
+        m_out.log("OnOrganizerInfo, id: %d", id);
         if (id == 0)
             return;
         list.setOrganizer(id);
-        m_jux.ui().sessionStateChanged();
+        m_out.ui().sessionStateChanged();
         return;
     case PresenterRoleTakenFromMe:
         becomeViewer(event.a == 0);
@@ -71,31 +97,29 @@ void ParticipantEventHandlers::handle(ControllerEvent& event) {
     case PresenterRoleReleased: {
         ParticipantInfo target = list.switchTarget();
         if (target.id != 0)
-            m_jux.m_driver.sendGivePresenterRole(target.id);
-        m_jux.ui().trayChanged();
+            m_c.driver.sendGivePresenterRole(target.id);
+        m_out.ui().trayChanged();
         return;
     }
     case PresenterRoleTaken:
         list.setSwitchTarget(ParticipantInfo());
-        m_jux.ui().trayChanged();
-        m_jux.m_startMode = 0;
+        m_out.ui().trayChanged();
+        m_c.state.setStartMode(0);
         return;
     case PresenterSwitchEnded:
         list.setSwitchTarget(ParticipantInfo());
-        m_jux.ui().trayChanged();
+        m_out.ui().trayChanged();
         return;
     case RequestSwitchProvider:
         onSwitchRequest(static_cast<int>(event.a), event.b != 0);
         return;
     case RequestCancelSwitchProvider:
-        m_jux.log("OnRequestCancelSwitchProvider");
-        if (m_jux.m_switchQuestion) {
-            IPrompts::Ticket ticket = m_jux.m_switchQuestion;
-            m_jux.m_switchQuestion = 0;
-            if (m_jux.m_prompts)
-                m_jux.m_prompts->withdraw(ticket);
+        m_out.log("OnRequestCancelSwitchProvider");
+        if (IPrompts::Ticket ticket = m_c.presenterSwitch.takeQuestion()) {
+            if (m_out.prompts())
+                m_out.prompts()->withdraw(ticket);
             // Closed as refused.
-            m_jux.m_driver.sendBecomePresenterDenied(2, "Deny");
+            m_c.driver.sendBecomePresenterDenied(2, "Deny");
         }
         return;
     case BecomePresenterAccepted:
@@ -106,25 +130,25 @@ void ParticipantEventHandlers::handle(ControllerEvent& event) {
         return;
     case WatchAnswer:
         if (const int* colours = event.payloadAs<int>())
-            m_jux.setColourMode(*colours);
+            m_c.state.setColourMode(*colours);
         onWatchRequest(static_cast<int>(event.a), static_cast<int>(event.b));
         return;
     case PresenterRefused:
         // From the participant asked to present (checked): the request is over.
         list.setSwitchTarget(ParticipantInfo());
-        m_jux.m_presenter.setPaused(false);
+        m_c.presenter.setPaused(false);
         disconnectViewer(event.sender);
-        m_jux.ui().notice(tr("The participant refused to become the presenter."));
-        m_jux.ui().trayChanged();
+        m_out.ui().notice(tr("The participant refused to become the presenter."));
+        m_out.ui().trayChanged();
         return;
     case PauseCleared:
-        m_jux.m_presenter.setPaused(false);
-        m_jux.ui().trayChanged();
+        m_c.presenter.setPaused(false);
+        m_out.ui().trayChanged();
         return;
     case PresenterAnnounced: {
         const int sender = event.sender;
-        m_jux.postEvent(EventType::PresenterInfo, 1, list.find(sender) ? sender : 0);
-        ViewerDlg& window = m_jux.m_viewerWindow;
+        m_c.loop.postEvent(EventType::PresenterInfo, 1, list.find(sender) ? sender : 0);
+        ViewerDlg& window = m_c.viewerWindow;
         window.leaveFullScreen();
         window.raise();
         window.activateWindow();
@@ -137,39 +161,39 @@ void ParticipantEventHandlers::handle(ControllerEvent& event) {
 }
 
 void ParticipantEventHandlers::ensureOwnParticipant() {
-    SessionCommunicator& driver = m_jux.m_driver;
+    SessionCommunicator& driver = m_c.driver;
     const int ownId = driver.ownPartyId();
     if (ownId == 0)
         return;
-    ParticipantList& list = ParticipantList::instance();
+    ParticipantList& list = m_c.participants;
     if (ParticipantInfo* own = list.find(ownId)) {
-        own->isPresenter = m_jux.isPresenter();
+        own->isPresenter = m_c.state.isPresenter();
         own->isOrganizer = driver.isOrganizer();
-        m_jux.ui().sessionStateChanged();
+        m_out.ui().sessionStateChanged();
         return;
     }
-    auto* own = new ParticipantInfo(ownId, m_jux.m_screenName);
-    own->isPresenter = m_jux.isPresenter();
+    auto* own = new ParticipantInfo(ownId, m_c.state.screenName());
+    own->isPresenter = m_c.state.isPresenter();
     own->isOrganizer = driver.isOrganizer();
-    own->color = m_jux.m_colors->assignColor(ownId);
+    own->color = m_c.colours.current().assignColor(ownId);
     own->connected = true;
     list.add(own);
-    m_jux.ui().participantAdded(ownId);
+    m_out.ui().participantAdded(ownId);
 }
 
 void ParticipantEventHandlers::onViewerJoined(ControllerEvent& event) {
     ParticipantInfo* incoming = event.payloadAs<ParticipantInfo>();
     if (!incoming || incoming->id == 0)
         return;
-    ParticipantList& list = ParticipantList::instance();
-    SessionCommunicator& driver = m_jux.m_driver;
+    ParticipantList& list = m_c.participants;
+    SessionCommunicator& driver = m_c.driver;
     const int count = list.count();
     const int ownId = driver.ownPartyId();
     auto* record = new ParticipantInfo(*incoming);
     if (ParticipantInfo* known = list.find(record->id); known && !record->color.isValid())
         record->color = known->color; // a second notice keeps what the first one brought
     const bool known = list.find(record->id) != nullptr;
-    ParticipantInfo* joined = list.join(record, &m_jux.m_sessionInfo);
+    ParticipantInfo* joined = list.join(record, &m_c.sessionInfo);
     if (!joined)
         return;
     const int id = joined->id;
@@ -180,40 +204,40 @@ void ParticipantEventHandlers::onViewerJoined(ControllerEvent& event) {
     if (driver.organizerId() != 0)
         joined->isOrganizer = id == driver.organizerId();
     if (!known)
-        m_jux.ui().participantAdded(id);
+        m_out.ui().participantAdded(id);
     // The relay tells a newcomer about itself too; nothing is sent to oneself.
     const bool isSelf = id == ownId;
-    ContentEventHandlers& content = m_jux.content();
+    ContentEventHandlers& content = m_c.content;
     if (driver.isOrganizer()) {
-        joined->color = m_jux.m_colors->assignColor(id);
-        m_jux.ui().sessionStateChanged();
+        joined->color = m_c.colours.current().assignColor(id);
+        m_out.ui().sessionStateChanged();
         if (!isSelf)
             content.sendColor(id, id, joined->color);
     }
     if (!isSelf) {
         const int organizerId = driver.organizerId();
         if (organizerId != 0 && id != organizerId)
-            content.sendColor(id, ownId, m_jux.m_colors->getColor(ownId));
+            content.sendColor(id, ownId, m_c.colours.current().getColor(ownId));
         if (ParticipantInfo* own = list.find(ownId)) {
             content.sendStatusChange(id, ownId, own->status, false);
-            content.sendParticipantName(id, ownId, m_jux.m_screenName, false);
+            content.sendParticipantName(id, ownId, m_c.state.screenName(), false);
         }
-        if (int holder = m_jux.m_presenter.remoteController(); holder != 0 && m_jux.isPresenter())
-            m_jux.remoteControl().sendRemoteControlState(id, holder, true);
+        if (int holder = m_c.presenter.remoteController(); holder != 0 && m_c.state.isPresenter())
+            m_c.remoteControl.sendRemoteControlState(id, holder, true);
     }
-    m_jux.curtainManager().updateViewerCount(list.viewerCount());
-    m_jux.log("OnViewerJoined, viewer_id: %d, viewers count: %d", id, count);
-    m_jux.ui().trayChanged();
+    m_c.curtain.updateViewerCount(list.viewerCount());
+    m_out.log("OnViewerJoined, viewer_id: %d, viewers count: %d", id, count);
+    m_out.ui().trayChanged();
     if (event.a != 0) {
-        m_jux.ui().notice(joined->name.isEmpty()
+        m_out.ui().notice(joined->name.isEmpty()
                               ? tr("The participant has joined the session.")
                               : withName(tr("<viewer_name>\nhas joined the session."), "<viewer_name>", joined->name));
     }
-    if (!isSelf && m_jux.m_startMode != 0 && driver.isOrganizer() && list.switchTarget().id == 0 &&
+    if (!isSelf && m_c.state.startMode() != 0 && driver.isOrganizer() && list.switchTarget().id == 0 &&
         joined->canPresenter) {
         list.setSwitchTarget(id, joined->name);
-        driver.sendBecomePresenterRequest(id, m_jux.m_startMode == 2);
-        m_jux.ui().trayChanged();
+        driver.sendBecomePresenterRequest(id, m_c.state.startMode() == 2);
+        m_out.ui().trayChanged();
     }
     if (!isSelf && driver.isOrganizer()) {
         content.sendSessionSettings(id);
@@ -223,262 +247,255 @@ void ParticipantEventHandlers::onViewerJoined(ControllerEvent& event) {
 }
 
 void ParticipantEventHandlers::onViewerLeft(bool notify, int id) {
-    m_jux.log("OnViewerLeft, viewer_id: %d", id);
-    ParticipantList& list = ParticipantList::instance();
+    m_out.log("OnViewerLeft, viewer_id: %d", id);
+    ParticipantList& list = m_c.participants;
     ParticipantInfo* record = list.find(id);
     bool wasPresenter = false;
     if (record) {
         wasPresenter = record->isPresenter;
-        if (notify && !m_jux.m_sessionEnded)
-            m_jux.ui().notice(withName(tr("<viewer_name>\nhas left the session."), "<viewer_name>", record->name));
+        if (notify && !m_c.state.sessionEnded())
+            m_out.ui().notice(withName(tr("<viewer_name>\nhas left the session."), "<viewer_name>", record->name));
     }
-    if (m_jux.isPresenter() && m_jux.m_presenter.remoteController() == id) {
-        m_jux.m_presenter.revokeRemoteControl();
-        m_jux.ui().trayChanged();
+    if (m_c.state.isPresenter() && m_c.presenter.remoteController() == id) {
+        m_c.presenter.revokeRemoteControl();
+        m_out.ui().trayChanged();
     }
     if (record) {
-        m_jux.ui().participantRemoved(id);
-        list.leave(id, &m_jux.m_sessionInfo);
+        m_out.ui().participantRemoved(id);
+        list.leave(id, &m_c.sessionInfo);
     }
-    m_jux.curtainManager().updateViewerCount(list.viewerCount());
-    m_jux.ui().trayChanged();
+    m_c.curtain.updateViewerCount(list.viewerCount());
+    m_out.ui().trayChanged();
     // The organizer alone again: the next viewer sees the welcome image too.
-    if (m_jux.m_driver.isOrganizer() && list.count() == 1)
-        m_jux.startWelcomeImage();
+    if (m_c.driver.isOrganizer() && list.count() == 1)
+        m_c.lifecycle.startWelcomeImage();
     if (wasPresenter)
-        m_jux.sessions().endSession();
+        m_c.lifecycle.endSession();
 }
 
 void ParticipantEventHandlers::onPresenterInfo(bool notify, int id) {
-    m_jux.log("OnPresenterInfo: id: %d", id);
+    m_out.log("OnPresenterInfo: id: %d", id);
     if (id == 0)
         return;
-    ParticipantList& list = ParticipantList::instance();
+    ParticipantList& list = m_c.participants;
     list.setPresenter(id);
-    m_jux.ui().sessionStateChanged();
-    if (m_jux.isPresenter() && id != m_jux.m_driver.ownPartyId())
+    m_out.ui().sessionStateChanged();
+    if (m_c.state.isPresenter() && id != m_c.driver.ownPartyId())
         becomeViewer(false);
-    m_jux.ui().trayChanged();
+    m_out.ui().trayChanged();
     ParticipantInfo* presenter = list.find(id);
-    if (m_jux.m_presenterKnown && list.count() > 1 && presenter) {
-        m_jux.ui().notice(
+    if (m_c.state.presenterKnown() && list.count() > 1 && presenter) {
+        m_out.ui().notice(
             withName(notify ? tr("<presenter_name>\nis now the presenter") : tr("<presenter_name>\nis the presenter"),
                      "<presenter_name>", presenter->name));
     }
-    m_jux.m_presenterKnown = true;
-    m_jux.sessionEvents().updateViewerTitle();
-    m_jux.sessionEvents().showRemoteScreenUnavailableText();
-    if (m_jux.m_awaitingPresenter) {
-        m_jux.m_awaitingPresenter = false;
-        m_jux.ui().sessionStateChanged();
-    }
-    m_jux.ui().awaitingPresenterChanged(false);
+    m_c.state.setPresenterKnown(true);
+    m_c.sessionEvents.updateViewerTitle();
+    m_c.sessionEvents.showRemoteScreenUnavailableText();
+    if (m_c.state.setAwaitingPresenter(false))
+        m_out.ui().sessionStateChanged();
+    m_out.ui().awaitingPresenterChanged(false);
     if (notify) {
         if (ParticipantInfo* holder = list.remoteController())
             holder->hasRemoteControl = false;
     }
-    m_jux.ui().trayChanged();
+    m_out.ui().trayChanged();
 }
 
 void ParticipantEventHandlers::onSessionEnded() {
-    m_jux.log("OnSessionEnded");
-    m_jux.m_statusText = tr("Session ended.");
-    m_jux.m_sessionEnded = true;
-    m_jux.m_aero.restoreState();
-    m_jux.ui().showHiddenMainWindow();
-    m_jux.ui().sessionStateChanged();
+    m_out.log("OnSessionEnded");
+    m_c.state.setStatusText(tr("Session ended."));
+    m_c.state.setSessionEnded(true);
+    m_c.aero.restoreState();
+    m_out.ui().showHiddenMainWindow();
+    m_out.ui().sessionStateChanged();
 }
 
 void ParticipantEventHandlers::showAwaitingPresenter() {
-    m_jux.m_awaitingPresenter = true;
-    m_jux.ui().awaitingPresenterChanged(true);
-    m_jux.ui().sessionStateChanged();
-    m_jux.ui().trayChanged();
+    m_c.state.setAwaitingPresenter(true);
+    m_out.ui().awaitingPresenterChanged(true);
+    m_out.ui().sessionStateChanged();
+    m_out.ui().trayChanged();
 }
 
 void ParticipantEventHandlers::onSessionReserved(ControllerEvent& event) {
-    m_jux.log("OnSessionReserved");
+    m_out.log("OnSessionReserved");
     showAwaitingPresenter();
     const QByteArray* xml = event.payloadAs<QByteArray>();
-    if (xml && m_jux.dialogHooks().sessionReserved)
-        m_jux.dialogHooks().sessionReserved(*xml);
+    if (xml && m_out.dialogHooks().sessionReserved)
+        m_out.dialogHooks().sessionReserved(*xml);
 }
 
 // --- The presenter switch, presenter side ---
 
 void ParticipantEventHandlers::requestPresenterSwitch(int viewerId) {
-    ParticipantList& list = ParticipantList::instance();
+    ParticipantList& list = m_c.participants;
     ParticipantInfo* viewer = list.find(viewerId);
-    if (!viewer || !m_jux.isPresenter())
+    if (!viewer || !m_c.state.isPresenter())
         return;
     list.setSwitchTarget(viewer->id, viewer->name);
-    m_jux.m_driver.sendBecomePresenterRequest(viewerId, false);
-    m_jux.ui().trayChanged();
+    m_c.driver.sendBecomePresenterRequest(viewerId, false);
+    m_out.ui().trayChanged();
 }
 
 void ParticipantEventHandlers::cancelPresenterSwitch() {
-    m_jux.m_driver.cancelBecomePresenterRequest();
-    ParticipantList::instance().setSwitchTarget(ParticipantInfo());
-    m_jux.ui().trayChanged();
-    m_jux.ui().sessionStateChanged();
+    m_c.driver.cancelBecomePresenterRequest();
+    m_c.participants.setSwitchTarget(ParticipantInfo());
+    m_out.ui().trayChanged();
+    m_out.ui().sessionStateChanged();
 }
 
 void ParticipantEventHandlers::onBecomePresenterAccepted() {
-    m_jux.log("OnBecomePresenterAccepted");
-    if (IWhiteboardPanel* whiteboard = m_jux.whiteboardPanel())
+    m_out.log("OnBecomePresenterAccepted");
+    if (IWhiteboardPanel* whiteboard = m_out.whiteboardPanel())
         whiteboard->closeForPresenterSwitch();
-    m_jux.m_groupChatAllowed.store(true);
-    m_jux.ui().groupChatChanged(true);
-    if (int holder = m_jux.m_presenter.remoteController())
-        m_jux.remoteControl().stopRemoteControl(holder);
-    SessionCommunicator& driver = m_jux.m_driver;
+    m_c.state.setGroupChatAllowed(true);
+    m_out.ui().groupChatChanged(true);
+    if (int holder = m_c.presenter.remoteController())
+        m_c.remoteControl.stopRemoteControl(holder);
+    SessionCommunicator& driver = m_c.driver;
     driver.sendTakePresenterRole();
-    m_jux.m_desktop.stopCaptureTimer();
-    const int target = ParticipantList::instance().switchTarget().id;
+    m_c.desktop.stopCaptureTimer();
+    const int target = m_c.participants.switchTarget().id;
     if (target != 0)
-        m_jux.sendRoutedMessage(driver.isLocked() ? ModuleSubtype::SESSION_LOCKED : ModuleSubtype::SESSION_NOT_LOCKED,
-                                target, nullptr, 0);
+        m_c.driver.sendRoutedMessage(
+            driver.isLocked() ? ModuleSubtype::SESSION_LOCKED : ModuleSubtype::SESSION_NOT_LOCKED, target, nullptr, 0);
 }
 
 void ParticipantEventHandlers::onBecomePresenterDeclined() {
-    m_jux.log("OnBecomePresenterDeclined");
-    ParticipantList& list = ParticipantList::instance();
+    m_out.log("OnBecomePresenterDeclined");
+    ParticipantList& list = m_c.participants;
     QString text = withName(tr("<screen_name> refused to become the presenter."), "<screen_name>",
                             list.switchTarget().name);
     list.setSwitchTarget(ParticipantInfo());
-    m_jux.ui().switchBoxesReset(false);
-    m_jux.ui().trayChanged();
-    m_jux.ui().notice(text);
+    m_out.ui().switchBoxesReset(false);
+    m_out.ui().trayChanged();
+    m_out.ui().notice(text);
 }
 
 void ParticipantEventHandlers::becomeViewer(bool report) {
-    if (m_jux.isQuitting())
+    if (m_c.loop.isQuitting())
         return;
-    m_jux.log("becoming a viewer");
-    m_jux.setRoles(false, true);
+    m_out.log("becoming a viewer");
+    m_c.state.setRoles(false, true);
     // Viewing from now on: everything that asks whether this client presents follows.
-    m_jux.setSessionMode(2);
-    m_jux.m_desktop.stopCaptureTimer();
-    m_jux.detachPresenter();
-    m_jux.m_viewer.attachSession(&m_jux.m_viewerLink);
+    m_c.state.setSessionMode(2);
+    m_c.desktop.stopCaptureTimer();
+    m_c.lifecycle.detachPresenter();
+    m_c.viewer.attachSession(&m_c.viewerLink);
     if (report)
-        m_jux.m_driver.sendPresenterRoleReleased();
-    m_jux.ui().trayChanged();
-    m_jux.m_aero.restoreState();
+        m_c.driver.sendPresenterRoleReleased();
+    m_out.ui().trayChanged();
+    m_c.aero.restoreState();
     // Whatever the former presenter restricted, the new one decides now.
-    m_jux.m_groupChatAllowed.store(true);
-    m_jux.ui().sessionStateChanged();
-    m_jux.ui().groupChatChanged(true);
+    m_c.state.setGroupChatAllowed(true);
+    m_out.ui().sessionStateChanged();
+    m_out.ui().groupChatChanged(true);
 }
 
 // --- The presenter switch, viewer side ---
 
 void ParticipantEventHandlers::onSwitchRequest(int requesterId, bool withRemoteControl) {
-    m_jux.log("OnRequestSwitchProvider");
-    if (!m_jux.m_prompts) {
+    m_out.log("OnRequestSwitchProvider");
+    if (!m_out.prompts()) {
         answerSwitchRequest(requesterId, withRemoteControl, false);
         return;
     }
-    if (m_jux.m_switchQuestion)
-        m_jux.m_prompts->withdraw(m_jux.m_switchQuestion);
-    Jux* jux = &m_jux;
-    m_jux.m_switchQuestion = m_jux.m_prompts->askBecomePresenter(withRemoteControl, [this, jux, requesterId,
-                                                                                     withRemoteControl](bool accepted) {
-        jux->m_switchQuestion = 0;
-        if (!SessionCommunicator::isInSession(jux->m_driver.sessionState()))
-            return;
-        answerSwitchRequest(requesterId, withRemoteControl, accepted);
-    });
+    if (IPrompts::Ticket open = m_c.presenterSwitch.takeQuestion())
+        m_out.prompts()->withdraw(open);
+    const IPrompts::Ticket ticket = m_out.prompts()->askBecomePresenter(
+        withRemoteControl, [this, requesterId, withRemoteControl](bool accepted) {
+            m_c.presenterSwitch.setQuestion(0);
+            if (!SessionCommunicator::isInSession(m_c.driver.sessionState()))
+                return;
+            answerSwitchRequest(requesterId, withRemoteControl, accepted);
+        });
+    m_c.presenterSwitch.setQuestion(ticket);
 }
 
 void ParticipantEventHandlers::answerSwitchRequest(int requesterId, bool withRemoteControl, bool accepted) {
-    SessionCommunicator& driver = m_jux.m_driver;
+    SessionCommunicator& driver = m_c.driver;
     if (!accepted) {
         driver.sendBecomePresenterDenied(2, "Deny");
-        if (!ParticipantList::instance().presenter())
+        if (!m_c.participants.presenter())
             showAwaitingPresenter();
         return;
     }
-    if (!driver.isOrganizer() && m_jux.m_acceptedSwitchMode == 0)
-        m_jux.m_acceptedSwitchMode = withRemoteControl ? 2 : 1;
-    m_jux.m_acceptedSwitchFrom = requesterId;
-    if (withRemoteControl)
-        m_jux.m_remoteControlGrantee = requesterId;
+    m_c.presenterSwitch.accept(requesterId, withRemoteControl, driver.isOrganizer());
     driver.sendBecomePresenterOK();
-    if (IWhiteboardPanel* whiteboard = m_jux.whiteboardPanel())
+    if (IWhiteboardPanel* whiteboard = m_out.whiteboardPanel())
         whiteboard->closeForPresenterSwitch();
 }
 
 void ParticipantEventHandlers::becomePresenter() {
-    if (m_jux.isQuitting())
+    if (m_c.loop.isQuitting())
         return;
-    m_jux.log("becoming the presenter");
-    m_jux.setRoles(true, false);
+    m_out.log("becoming the presenter");
+    m_c.state.setRoles(true, false);
     // Presenting from now on: the panels, the tool bar and the whiteboard follow the mode.
-    m_jux.setSessionMode(1);
-    m_jux.m_desktop.startCaptureTimer();
-    m_jux.detachViewer();
-    m_jux.m_presenter.attachSession(&m_jux.m_presenterLink);
-    m_jux.m_viewerWindow.hide();
-    m_jux.m_driver.sendPresenterRoleTaken();
+    m_c.state.setSessionMode(1);
+    m_c.desktop.startCaptureTimer();
+    m_c.lifecycle.detachViewer();
+    m_c.presenter.attachSession(&m_c.presenterLink);
+    m_c.viewerWindow.hide();
+    m_c.driver.sendPresenterRoleTaken();
     ensureOwnParticipant();
-    const int grantee = m_jux.m_remoteControlGrantee;
-    m_jux.m_remoteControlGrantee = 0;
-    if (grantee != 0 && ParticipantList::instance().find(grantee))
-        m_jux.remoteControl().startRemoteControl(grantee);
-    m_jux.ui().trayChanged();
-    m_jux.m_aero.setCompositionEnabled(!m_jux.m_applicationSettings.disableAeroEffect());
-    m_jux.m_settingsRefresh = true;
-    m_jux.ui().sessionStateChanged();
+    const int grantee = m_c.presenterSwitch.takeGrantee();
+    if (grantee != 0 && m_c.participants.find(grantee))
+        m_c.remoteControl.startRemoteControl(grantee);
+    m_out.ui().trayChanged();
+    m_c.aero.setCompositionEnabled(!m_c.applicationSettings.disableAeroEffect());
+    m_c.state.setSettingsRefresh(true);
+    m_out.ui().sessionStateChanged();
     // Group chat starts open under the new presenter: everybody hears it, and viewers the
     // former presenter had restricted may write to all again.
-    m_jux.m_groupChatAllowed.store(true);
-    m_jux.ui().groupChatChanged(true);
-    ParticipantList& list = ParticipantList::instance();
-    const int ownId = m_jux.m_driver.ownPartyId();
+    m_c.state.setGroupChatAllowed(true);
+    m_out.ui().groupChatChanged(true);
+    ParticipantList& list = m_c.participants;
+    const int ownId = m_c.driver.ownPartyId();
     for (int i = 0; i < list.count(); ++i) {
         const int id = list.at(i)->id;
         if (id != 0 && id != ownId)
-            m_jux.sendRoutedMessage(ModuleSubtype::GROUP_CHAT_ALLOWED, id, nullptr, 0);
+            m_c.driver.sendRoutedMessage(ModuleSubtype::GROUP_CHAT_ALLOWED, id, nullptr, 0);
     }
 }
 
 void ParticipantEventHandlers::onWatchRequest(int subtype, int senderId) {
-    m_jux.log("OnWatchOrWatchControl");
+    m_out.log("OnWatchOrWatchControl");
     if (subtype != ModuleSubtype::WATCH_REQUEST && subtype != ModuleSubtype::WATCH_AND_CONTROL_REQUEST)
         return;
     // The answers carry nothing: they go through the driver, which sends empty messages
     // (the viewer engine's routed send drops them).
-    if (m_jux.m_acceptedSwitchMode != 0) {
-        m_jux.log("OnWatchOrWatchControl::MM_RESP_WATCH_CONTROL_ALREADY_CONFIRMED");
-        m_jux.sendRoutedMessage(ModuleSubtype::WATCH_ALREADY_CONFIRMED, senderId, nullptr, 0);
-        ViewerDlg& window = m_jux.m_viewerWindow;
+    if (m_c.presenterSwitch.acceptedMode() != 0) {
+        m_out.log("OnWatchOrWatchControl::MM_RESP_WATCH_CONTROL_ALREADY_CONFIRMED");
+        m_c.driver.sendRoutedMessage(ModuleSubtype::WATCH_ALREADY_CONFIRMED, senderId, nullptr, 0);
+        ViewerDlg& window = m_c.viewerWindow;
         window.leaveFullScreen();
         window.raise();
         window.activateWindow();
         return;
     }
-    m_jux.log("OnWatchOrWatchControl::MM_RESP_WATCH_CONTROL_OK");
-    m_jux.sendRoutedMessage(ModuleSubtype::WATCH_ACCEPTED, senderId, nullptr, 0);
+    m_out.log("OnWatchOrWatchControl::MM_RESP_WATCH_CONTROL_OK");
+    m_c.driver.sendRoutedMessage(ModuleSubtype::WATCH_ACCEPTED, senderId, nullptr, 0);
 }
 
 // --- Operations ---
 
-void ParticipantEventHandlers::switchOrganizer(int participantId) { m_jux.m_driver.sendOrganizerSwitch(participantId); }
+void ParticipantEventHandlers::switchOrganizer(int participantId) { m_c.driver.sendOrganizerSwitch(participantId); }
 
 void ParticipantEventHandlers::toggleSessionLock() {
-    SessionCommunicator& driver = m_jux.m_driver;
+    SessionCommunicator& driver = m_c.driver;
     if (driver.isLocked())
         driver.unlockSession();
     else
         driver.lockSession();
-    m_jux.ui().sessionStateChanged();
+    m_out.ui().sessionStateChanged();
 }
 
 void ParticipantEventHandlers::disconnectViewer(int viewerId) {
-    m_jux.log("disconnectViewer: %d", viewerId);
-    m_jux.m_driver.disconnectViewer(viewerId);
-    m_jux.ui().trayChanged();
+    m_out.log("disconnectViewer: %d", viewerId);
+    m_c.driver.disconnectViewer(viewerId);
+    m_out.ui().trayChanged();
 }
 
 } // namespace velmio

@@ -19,11 +19,56 @@
 
 namespace velmio {
 
+class AeroManager;
+class ApplicationSettings;
+class ContentEventHandlers;
+class CurtainManager;
+class DesktopMonitor;
+class DriverPresenterSession;
+class DriverViewerSession;
+class IControllerLoop;
+class ParticipantList;
+class PresenterSwitch;
+class ProviderCommunicator;
+class RemoteControlEventHandlers;
+class SessionColours;
+class SessionCommunicator;
+class SessionEventHandlers;
+class SessionInfo;
+class SessionLifecycle;
+class SessionState;
+class ViewerCommunicator;
+class ViewerDlg;
+
 class ParticipantEventHandlers : public EventHandlerFamily {
     Q_DECLARE_TR_FUNCTIONS(ParticipantEventHandlers)
 
 public:
-    using EventHandlerFamily::EventHandlerFamily;
+    struct Collaborators {
+        IControllerLoop& loop;
+        SessionState& state;
+        PresenterSwitch& presenterSwitch;
+        ParticipantList& participants;
+        SessionColours& colours;
+        SessionInfo& sessionInfo;
+        AeroManager& aero;
+        ApplicationSettings& applicationSettings;
+        CurtainManager& curtain;
+        DesktopMonitor& desktop;
+        SessionCommunicator& driver;
+        ProviderCommunicator& presenter;
+        ViewerCommunicator& viewer;
+        DriverPresenterSession& presenterLink;
+        DriverViewerSession& viewerLink;
+        ViewerDlg& viewerWindow;
+        SessionLifecycle& lifecycle;
+        SessionEventHandlers& sessionEvents;
+        RemoteControlEventHandlers& remoteControl;
+        ContentEventHandlers& content;
+    };
+
+    ParticipantEventHandlers(ControllerOutlets& out, Collaborators collaborators)
+        : EventHandlerFamily(out), m_c(collaborators) {}
     void handle(ControllerEvent& event) override;
 
     void requestPresenterSwitch(int viewerId);
@@ -50,6 +95,8 @@ private:
     void answerSwitchRequest(int requesterId, bool withRemoteControl, bool accepted);
     void onWatchRequest(int subtype, int senderId);
     void showAwaitingPresenter();
+
+    Collaborators m_c;
 };
 
 } // namespace velmio

@@ -10,11 +10,6 @@ ParticipantList::ParticipantList() = default;
 
 ParticipantList::~ParticipantList() = default;
 
-ParticipantList& ParticipantList::instance() {
-    static ParticipantList list;
-    return list;
-}
-
 void ParticipantList::publishCount() { m_count.store(count(), std::memory_order_relaxed); }
 
 ParticipantInfo* ParticipantList::at(int index) const {

@@ -2,7 +2,8 @@
 // ParticipantList: every participant of the current session, in order of arrival, and the
 // participant last asked to become presenter (the switch target).
 //
-// The list owns its records. A listener (the main window, which tells its panels) hears
+// The controller holds the session's list; the panels read it through their core. The list
+// owns its records. A listener (the main window, which tells its panels) hears
 // of each addition and of each removal; a removal is told before the record is deleted,
 // so the listener may still read it.
 //
@@ -34,9 +35,6 @@ public:
     ParticipantList(const ParticipantList&) = delete;
     ParticipantList& operator=(const ParticipantList&) = delete;
     ~ParticipantList();
-
-    // The process-wide list, built on first use.
-    static ParticipantList& instance();
 
     // Not owned; null: nobody is told.
     void setListener(Listener* listener) { m_listener = listener; }

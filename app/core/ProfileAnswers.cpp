@@ -1,9 +1,34 @@
 #include "app/core/ProfileAnswers.h"
 
+#include "app/core/AccountState.h"
+#include "app/core/AeroManager.h"
+#include "app/core/ApplicationSettings.h"
+#include "app/core/ConfigurationManager.h"
+#include "app/core/ControllerOutlets.h"
+#include "app/core/CredentialExchange.h"
+#include "app/core/CurtainChoiceStore.h"
+#include "app/core/CurtainManager.h"
+#include "app/core/IControllerLoop.h"
 #include "app/core/Jux.h"
+#include "app/core/KeyCombinationInjector.h"
+#include "app/core/PresenterSwitch.h"
+#include "app/core/RecordingCommands.h"
+#include "app/core/SessionColours.h"
+#include "app/core/SessionInfo.h"
+#include "app/core/SessionState.h"
+#include "app/core/TimedSessions.h"
+#include "app/core/WhiteboardImage.h"
 #include "app/messages/Profile.h"
+#include "app/messages/SessionSettings.h"
+#include "engine/presenter/DesktopMonitor.h"
+#include "engine/presenter/DriverPresenterSession.h"
+#include "engine/presenter/ProviderCommunicator.h"
+#include "engine/viewer/DriverViewerSession.h"
+#include "engine/viewer/ViewerCommunicator.h"
+#include "engine/viewer/ViewerDlg.h"
 #include "foundation/text/DecimalParse.h"
 #include "foundation/xml/XmlNode.h"
+#include "session/driver/SessionCommunicator.h"
 #include "session/worker/CommThread.h"
 
 #include <QCoreApplication>
@@ -42,19 +67,19 @@ void ProfileAnswers::onReply(int type, const XmlNode& answer, int profileId) {
 }
 
 void ProfileAnswers::saveProfile(int profileId) {
-    Profile* profile = m_jux.m_config.findProfile(profileId);
+    Profile* profile = m_c.config.findProfile(profileId);
     if (!profile)
         return;
     XmlNode record;
     profile->toXml(record);
-    m_jux.m_worker.requestProfileSave(profileId, record);
+    m_c.worker.requestProfileSave(profileId, record);
 }
 
 void ProfileAnswers::onList(const XmlNode& answer) {
-    ConfigurationManager& config = m_jux.m_config;
+    ConfigurationManager& config = m_c.config;
     config.setProfiles({});
     if (resultOf(answer) != Success) {
-        m_jux.ui().profilesChanged();
+        m_out.ui().profilesChanged();
         config.setAccountDataLoaded(false);
         return;
     }
@@ -91,13 +116,14 @@ void ProfileAnswers::onList(const XmlNode& answer) {
     }
     int defaultId = config.defaultProfileId();
     config.setSelectedProfileId(config.findProfile(defaultId) ? defaultId : standardId);
-    m_jux.ui().profilesChanged();
+    m_out.ui().profilesChanged();
     config.setAccountDataLoaded(true);
-    m_jux.onAccountDataLoaded();
+    if (m_c.accountDataLoaded)
+        m_c.accountDataLoaded();
 }
 
 void ProfileAnswers::onSave(const XmlNode& answer, int profileId) {
-    ConfigurationManager& config = m_jux.m_config;
+    ConfigurationManager& config = m_c.config;
     if (resultOf(answer) == Success) {
         int savedId = profileId;
         if (profileId == 0) {
@@ -108,28 +134,26 @@ void ProfileAnswers::onSave(const XmlNode& answer, int profileId) {
             profile->setId(savedId);
             if (profile->standard()) {
                 config.setSelectedProfileId(savedId);
-                m_jux.ui().profilesChanged();
+                m_out.ui().profilesChanged();
                 return;
             }
         }
-        Jux* jux = &m_jux;
-        auto select = [jux, savedId] {
-            jux->configuration().setSelectedProfileId(savedId);
-            jux->ui().profilesChanged();
+        auto select = [this, savedId] {
+            m_c.config.setSelectedProfileId(savedId);
+            m_out.ui().profilesChanged();
         };
-        if (!m_jux.m_prompts) {
+        if (!m_out.prompts()) {
             select();
             return;
         }
-        m_jux.m_prompts->showMessage(tr("Profile has been saved successfully."), IPrompts::Ok, false,
+        m_out.prompts()->showMessage(tr("Profile has been saved successfully."), IPrompts::Ok, false,
                                      [select](int) { select(); });
         return;
     }
-    if (!m_jux.m_prompts)
+    if (!m_out.prompts())
         return;
-    Jux* jux = &m_jux;
-    m_jux.m_prompts->showMessage(tr("Unable to save the profile."), IPrompts::Retry | IPrompts::Cancel, true,
-                                 [this, jux, profileId](int button) {
+    m_out.prompts()->showMessage(tr("Unable to save the profile."), IPrompts::Retry | IPrompts::Cancel, true,
+                                 [this, profileId](int button) {
                                      if (button == IPrompts::Retry) {
                                          saveProfile(profileId);
                                          return;
@@ -137,31 +161,30 @@ void ProfileAnswers::onSave(const XmlNode& answer, int profileId) {
                                      // Only a profile the server never stored goes; a stored
                                      // one is read back as the server has it.
                                      if (profileId == 0)
-                                         jux->configuration().removeProfile(0);
+                                         m_c.config.removeProfile(0);
                                      else
-                                         jux->requestWorker().requestProfilesLoad();
-                                     jux->ui().profilesChanged();
+                                         m_c.worker.requestProfilesLoad();
+                                     m_out.ui().profilesChanged();
                                  });
 }
 
 void ProfileAnswers::onDelete(const XmlNode& answer, int profileId) {
-    Jux* jux = &m_jux;
     if (resultOf(answer) == Success) {
-        m_jux.m_config.removeProfile(profileId);
-        if (!m_jux.m_prompts) {
-            m_jux.ui().profilesChanged();
+        m_c.config.removeProfile(profileId);
+        if (!m_out.prompts()) {
+            m_out.ui().profilesChanged();
             return;
         }
-        m_jux.m_prompts->showMessage(tr("Profile deleted successfully."), IPrompts::Ok, false,
-                                     [jux](int) { jux->ui().profilesChanged(); });
+        m_out.prompts()->showMessage(tr("Profile deleted successfully."), IPrompts::Ok, false,
+                                     [this](int) { m_out.ui().profilesChanged(); });
         return;
     }
-    if (!m_jux.m_prompts)
+    if (!m_out.prompts())
         return;
-    m_jux.m_prompts->showMessage(tr("Profile could not be deleted from the server."),
-                                 IPrompts::Retry | IPrompts::Cancel, true, [jux, profileId](int button) {
+    m_out.prompts()->showMessage(tr("Profile could not be deleted from the server."),
+                                 IPrompts::Retry | IPrompts::Cancel, true, [this, profileId](int button) {
                                      if (button == IPrompts::Retry)
-                                         jux->requestWorker().requestProfileDelete(profileId);
+                                         m_c.worker.requestProfileDelete(profileId);
                                  });
 }
 

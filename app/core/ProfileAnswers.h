@@ -14,16 +14,27 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include <functional>
+
 namespace velmio {
 
-class Jux;
+class CommThread;
+class ConfigurationManager;
+class ControllerOutlets;
 class XmlNode;
 
 class ProfileAnswers {
     Q_DECLARE_TR_FUNCTIONS(ProfileAnswers)
 
 public:
-    explicit ProfileAnswers(Jux& jux) : m_jux(jux) {}
+    struct Collaborators {
+        ConfigurationManager& config;
+        CommThread& worker;
+        // The profile list arrived (the account's data is loaded).
+        std::function<void()> accountDataLoaded;
+    };
+
+    ProfileAnswers(ControllerOutlets& out, Collaborators collaborators) : m_out(out), m_c(std::move(collaborators)) {}
     ProfileAnswers(const ProfileAnswers&) = delete;
     ProfileAnswers& operator=(const ProfileAnswers&) = delete;
 
@@ -40,7 +51,8 @@ private:
     void onSave(const XmlNode& answer, int profileId);
     void onDelete(const XmlNode& answer, int profileId);
 
-    Jux& m_jux;
+    ControllerOutlets& m_out;
+    Collaborators m_c;
 };
 
 } // namespace velmio

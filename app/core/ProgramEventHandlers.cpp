@@ -1,9 +1,34 @@
 #include "app/core/ProgramEventHandlers.h"
 
+#include "app/core/AccountState.h"
+#include "app/core/AeroManager.h"
+#include "app/core/ApplicationSettings.h"
 #include "app/core/ClickPointerPayload.h"
+#include "app/core/ConfigurationManager.h"
 #include "app/core/ControllerEventType.h"
-#include "app/core/Jux.h"
+#include "app/core/ControllerOutlets.h"
+#include "app/core/CredentialExchange.h"
+#include "app/core/CurtainChoiceStore.h"
+#include "app/core/CurtainManager.h"
+#include "app/core/IControllerLoop.h"
+#include "app/core/KeyCombinationInjector.h"
+#include "app/core/PresenterSwitch.h"
+#include "app/core/RecordingCommands.h"
+#include "app/core/SessionColours.h"
+#include "app/core/SessionInfo.h"
 #include "app/core/SessionLifecycle.h"
+#include "app/messages/SessionSettings.h"
+#include "app/core/SessionState.h"
+#include "app/core/TimedSessions.h"
+#include "app/core/WhiteboardImage.h"
+#include "engine/presenter/DesktopMonitor.h"
+#include "engine/presenter/DriverPresenterSession.h"
+#include "engine/presenter/ProviderCommunicator.h"
+#include "engine/viewer/DriverViewerSession.h"
+#include "engine/viewer/ViewerCommunicator.h"
+#include "engine/viewer/ViewerDlg.h"
+#include "session/driver/SessionCommunicator.h"
+#include "session/worker/CommThread.h"
 
 namespace velmio {
 
@@ -11,21 +36,21 @@ void ProgramEventHandlers::handle(ControllerEvent& event) {
     switch (event.type) {
     case EventType::WebRequestDone: {
         std::unique_ptr<CommThreadRequest> request = event.take<std::unique_ptr<CommThreadRequest>>();
-        m_jux.requestWorker().onRequestDone(std::move(request), static_cast<int>(event.b), m_jux);
+        m_c.worker.onRequestDone(std::move(request), static_cast<int>(event.b), m_c.results);
         return;
     }
     case EventType::ClickPointer:
         if (ClickPointerPayload* click = event.payloadAs<ClickPointerPayload>())
-            m_jux.presenterEngine().handleClickPointerEvent(static_cast<int>(event.a), click->release());
+            m_c.presenter.handleClickPointerEvent(static_cast<int>(event.a), click->release());
         return;
     case EventType::SessionTimeInfo:
-        m_jux.sessionInfo().setTimeInfo(static_cast<int>(event.a), static_cast<int>(event.b));
+        m_c.sessionInfo.setTimeInfo(static_cast<int>(event.a), static_cast<int>(event.b));
         return;
     case EventType::SessionLocked:
     case EventType::SessionUnlocked:
         // The presenter who hands over the role tells the new presenter the lock (the
         // sender check let only the presenter or the one this client took the role from by).
-        m_jux.sessionDriver().setLockedFlag(event.type == EventType::SessionLocked);
+        m_c.driver.setLockedFlag(event.type == EventType::SessionLocked);
         return;
     case EventType::TerminateRequest:
         onTerminateRequest();
@@ -37,18 +62,18 @@ void ProgramEventHandlers::handle(ControllerEvent& event) {
 }
 
 void ProgramEventHandlers::onTerminateRequest() {
-    m_jux.log("terminate request");
-    SessionCommunicator& driver = m_jux.sessionDriver();
+    m_out.log("terminate request");
+    SessionCommunicator& driver = m_c.driver;
     int state = driver.sessionState();
     if (SessionCommunicator::isInSession(state) || SessionCommunicator::isConnecting(state)) {
         // A presenter ends the session (for everybody when it organizes it), a viewer
         // leaves it; nobody is asked, the program is quitting.
-        if (m_jux.isPresenter())
-            m_jux.sessions().endSession();
+        if (m_c.state.isPresenter())
+            m_c.lifecycle.endSession();
         else
             driver.leaveSession();
     }
-    m_jux.exitApplication();
+    m_c.loop.exitApplication();
 }
 
 } // namespace velmio

@@ -7,13 +7,37 @@
 
 namespace velmio {
 
+class CommThread;
+class ICommResultHandler;
+class IControllerLoop;
+class ProviderCommunicator;
+class SessionCommunicator;
+class SessionInfo;
+class SessionLifecycle;
+class SessionState;
+
 class ProgramEventHandlers : public EventHandlerFamily {
 public:
-    using EventHandlerFamily::EventHandlerFamily;
+    struct Collaborators {
+        IControllerLoop& loop;
+        const SessionState& state;
+        SessionInfo& sessionInfo;
+        SessionCommunicator& driver;
+        ProviderCommunicator& presenter;
+        CommThread& worker;
+        // Where the worker's answers go.
+        ICommResultHandler& results;
+        SessionLifecycle& lifecycle;
+    };
+
+    ProgramEventHandlers(ControllerOutlets& out, Collaborators collaborators)
+        : EventHandlerFamily(out), m_c(collaborators) {}
     void handle(ControllerEvent& event) override;
 
 private:
     void onTerminateRequest();
+
+    Collaborators m_c;
 };
 
 } // namespace velmio

@@ -1,11 +1,40 @@
 #include "app/core/RemoteControlEventHandlers.h"
 
+#include "app/core/AccountState.h"
+#include "app/core/AeroManager.h"
+#include "app/core/ApplicationSettings.h"
+#include "app/core/ConfigurationManager.h"
 #include "app/core/ControllerEventType.h"
+#include "app/core/ControllerOutlets.h"
+#include "app/core/CredentialExchange.h"
+#include "app/core/CurtainChoiceStore.h"
+#include "app/core/CurtainManager.h"
+#include "app/core/IControllerLoop.h"
 #include "app/core/Jux.h"
+#include "app/core/KeyCombinationInjector.h"
+#include "app/messages/KeyCombinationMessage.h"
+#include "app/messages/ModuleSubtype.h"
 #include "app/core/ParticipantList.h"
+#include "app/core/PresenterSwitch.h"
+#include "app/core/RecordingCommands.h"
+#include "app/messages/RemoteControlStateMessage.h"
+#include "app/core/SessionColours.h"
 #include "app/core/SessionErrorTexts.h"
+#include "app/core/SessionInfo.h"
+#include "app/messages/SessionSettings.h"
+#include "app/core/SessionState.h"
+#include "app/core/TimedSessions.h"
+#include "app/core/WhiteboardImage.h"
 #include "app/messages/ModuleSubtype.h"
 #include "app/messages/RemoteControlStateMessage.h"
+#include "engine/presenter/DesktopMonitor.h"
+#include "engine/presenter/DriverPresenterSession.h"
+#include "engine/presenter/ProviderCommunicator.h"
+#include "engine/viewer/DriverViewerSession.h"
+#include "engine/viewer/ViewerCommunicator.h"
+#include "engine/viewer/ViewerDlg.h"
+#include "session/driver/SessionCommunicator.h"
+#include "session/worker/CommThread.h"
 
 #include <QCursor>
 
@@ -27,22 +56,22 @@ void RemoteControlEventHandlers::handle(ControllerEvent& event) {
         return;
     case RemoteKey:
         // The sender was checked: the viewer holding control of this presenter.
-        m_jux.log("key combination %d from participant %d", static_cast<int>(event.a), event.sender);
-        m_jux.keyCombinations().inject(static_cast<int>(event.a));
+        m_out.log("key combination %d from participant %d", static_cast<int>(event.a), event.sender);
+        m_c.keys.inject(static_cast<int>(event.a));
         return;
     case RemoteControlGranted:
-        m_jux.ui().notice(tr("You have remote keyboard and mouse control."));
-        m_jux.m_viewerWindow.onRemoteControlGranted();
+        m_out.ui().notice(tr("You have remote keyboard and mouse control."));
+        m_c.viewerWindow.onRemoteControlGranted();
         return;
     case RemoteControlRevoked:
-        m_jux.ui().notice(tr("Remote keyboard and mouse control has been disabled."));
-        m_jux.m_viewerWindow.onRemoteControlRevoked();
+        m_out.ui().notice(tr("Remote keyboard and mouse control has been disabled."));
+        m_c.viewerWindow.onRemoteControlRevoked();
         return;
     case RemoteControlDenied:
-        m_jux.ui().notice(tr("Remote keyboard and mouse control has been denied."));
+        m_out.ui().notice(tr("Remote keyboard and mouse control has been denied."));
         return;
     case RemoteControlRefused:
-        m_jux.ui().notice(tr("The participant refused to give you remote control."));
+        m_out.ui().notice(tr("The participant refused to give you remote control."));
         return;
     default:
         notHandled(event, "remote control");
@@ -51,22 +80,20 @@ void RemoteControlEventHandlers::handle(ControllerEvent& event) {
 }
 
 void RemoteControlEventHandlers::onRequested(int viewerId) {
-    ParticipantInfo* requester = ParticipantList::instance().find(viewerId);
-    if (!requester || !m_jux.isPresenter())
+    ParticipantInfo* requester = m_c.participants.find(viewerId);
+    if (!requester || !m_c.state.isPresenter())
         return; // unknown requesters are ignored
-    if (!m_jux.m_prompts) {
+    if (!m_out.prompts()) {
         denyRemoteControl(viewerId);
         return;
     }
-    if (m_jux.m_remoteControlQuestion)
+    if (m_remoteControlQuestion)
         return; // one question at a time; the open one decides
-    Jux* jux = &m_jux;
-    m_jux.m_remoteControlQuestion = m_jux.m_prompts->askRemoteControl(requester->name, [this, jux,
-                                                                                        viewerId](bool allow) {
-        jux->m_remoteControlQuestion = 0;
-        if (!jux->isPresenter() || !SessionCommunicator::isInSession(jux->m_driver.sessionState()))
+    m_remoteControlQuestion = m_out.prompts()->askRemoteControl(requester->name, [this, viewerId](bool allow) {
+        m_remoteControlQuestion = 0;
+        if (!m_c.state.isPresenter() || !SessionCommunicator::isInSession(m_c.driver.sessionState()))
             return;
-        if (allow && ParticipantList::instance().find(viewerId))
+        if (allow && m_c.participants.find(viewerId))
             startRemoteControl(viewerId);
         else
             denyRemoteControl(viewerId);
@@ -74,75 +101,75 @@ void RemoteControlEventHandlers::onRequested(int viewerId) {
 }
 
 void RemoteControlEventHandlers::onStopped() {
-    m_jux.log("OnRemoteControlStopped");
-    if (m_jux.m_remoteControlQuestion) {
-        IPrompts::Ticket ticket = m_jux.m_remoteControlQuestion;
-        m_jux.m_remoteControlQuestion = 0;
-        if (m_jux.m_prompts)
-            m_jux.m_prompts->withdraw(ticket);
+    m_out.log("OnRemoteControlStopped");
+    if (m_remoteControlQuestion) {
+        IPrompts::Ticket ticket = m_remoteControlQuestion;
+        m_remoteControlQuestion = 0;
+        if (m_out.prompts())
+            m_out.prompts()->withdraw(ticket);
     }
-    m_jux.ui().notice(tr("Remote keyboard and mouse control disabled."));
-    m_jux.ui().trayChanged();
-    if (ParticipantInfo* holder = ParticipantList::instance().remoteController())
+    m_out.ui().notice(tr("Remote keyboard and mouse control disabled."));
+    m_out.ui().trayChanged();
+    if (ParticipantInfo* holder = m_c.participants.remoteController())
         stopRemoteControl(holder->id);
-    m_jux.ui().sessionStateChanged();
+    m_out.ui().sessionStateChanged();
 }
 
 void RemoteControlEventHandlers::onState(ControllerEvent& event) {
     RemoteControlStateMessage* state = event.payloadAs<RemoteControlStateMessage>();
     if (!state)
         return;
-    ParticipantList::instance().setRemoteControl(state->viewerId, state->started);
-    m_jux.ui().remoteControlChanged(state->viewerId, state->started);
-    m_jux.ui().sessionStateChanged();
-    m_jux.ui().remoteControlState(state->viewerId, state->started, state->systemCode);
+    m_c.participants.setRemoteControl(state->viewerId, state->started);
+    m_out.ui().remoteControlChanged(state->viewerId, state->started);
+    m_out.ui().sessionStateChanged();
+    m_out.ui().remoteControlState(state->viewerId, state->started, state->systemCode);
 }
 
 void RemoteControlEventHandlers::startRemoteControl(int viewerId) {
-    m_jux.log("startRemoteControl, viewer_id: %d", viewerId);
-    ParticipantList& list = ParticipantList::instance();
+    m_out.log("startRemoteControl, viewer_id: %d", viewerId);
+    ParticipantList& list = m_c.participants;
     ParticipantInfo* viewer = list.find(viewerId);
-    if (!viewer || !m_jux.isPresenter())
+    if (!viewer || !m_c.state.isPresenter())
         return;
-    const int previous = m_jux.m_presenter.remoteController();
-    m_jux.m_presenter.grantRemoteControl(viewerId);
+    const int previous = m_c.presenter.remoteController();
+    m_c.presenter.grantRemoteControl(viewerId);
     QString notice = tr("<viewer_name>\nhas remote control.\nPress Ctrl + F12 to regain keyboard and mouse control.");
     notice.replace(QStringLiteral("<viewer_name>"), viewer->name);
-    m_jux.ui().notice(notice);
+    m_out.ui().notice(notice);
     list.setRemoteControl(viewerId, true);
     if (previous != 0 && previous != viewerId) {
         list.setRemoteControl(previous, false);
         broadcastRemoteControlState(previous, false);
-        m_jux.ui().remoteControlChanged(previous, false);
+        m_out.ui().remoteControlChanged(previous, false);
     }
-    m_jux.ui().remoteControlChanged(viewerId, true);
+    m_out.ui().remoteControlChanged(viewerId, true);
     broadcastRemoteControlState(viewerId, true);
-    m_jux.ui().trayChanged();
+    m_out.ui().trayChanged();
 }
 
 void RemoteControlEventHandlers::stopRemoteControl(int participantId) {
-    m_jux.log("OnStopRemoteControl");
-    if (m_jux.isPresenter())
-        m_jux.m_presenter.revokeRemoteControl();
+    m_out.log("OnStopRemoteControl");
+    if (m_c.state.isPresenter())
+        m_c.presenter.revokeRemoteControl();
     else
-        m_jux.m_viewer.endRemoteControl();
-    m_jux.ui().notice(tr("Remote keyboard and mouse control disabled."));
-    m_jux.ui().trayChanged();
-    ParticipantList::instance().setRemoteControl(participantId, false);
-    m_jux.ui().remoteControlChanged(participantId, false);
+        m_c.viewer.endRemoteControl();
+    m_out.ui().notice(tr("Remote keyboard and mouse control disabled."));
+    m_out.ui().trayChanged();
+    m_c.participants.setRemoteControl(participantId, false);
+    m_out.ui().remoteControlChanged(participantId, false);
     broadcastRemoteControlState(participantId, false);
 }
 
 void RemoteControlEventHandlers::denyRemoteControl(int viewerId) {
-    m_jux.log("denyRemoteControl, viewer_id: %d", viewerId);
-    m_jux.m_presenter.denyRemoteControl(viewerId);
+    m_out.log("denyRemoteControl, viewer_id: %d", viewerId);
+    m_c.presenter.denyRemoteControl(viewerId);
 }
 
 void RemoteControlEventHandlers::requestRemoteControl() {
-    ParticipantInfo* presenter = ParticipantList::instance().presenter();
-    if (!presenter || m_jux.isPresenter())
+    ParticipantInfo* presenter = m_c.participants.presenter();
+    if (!presenter || m_c.state.isPresenter())
         return;
-    m_jux.sendRoutedMessage(ModuleSubtype::REMOTE_CONTROL_REQUESTED, presenter->id, nullptr, 0);
+    m_c.driver.sendRoutedMessage(ModuleSubtype::REMOTE_CONTROL_REQUESTED, presenter->id, nullptr, 0);
 }
 
 void RemoteControlEventHandlers::sendRemoteControlState(int targetId, int viewerId, bool started) {
@@ -150,26 +177,37 @@ void RemoteControlEventHandlers::sendRemoteControlState(int targetId, int viewer
     message.viewerId = viewerId;
     message.started = started;
     QByteArray payload = message.encode();
-    m_jux.sendRoutedMessage(ModuleSubtype::REMOTE_CONTROL_STATE, targetId, payload.constData(),
-                            static_cast<int>(payload.size()));
+    m_c.driver.sendRoutedMessage(ModuleSubtype::REMOTE_CONTROL_STATE, targetId, payload.constData(),
+                                 static_cast<int>(payload.size()));
 }
 
 void RemoteControlEventHandlers::broadcastRemoteControlState(int viewerId, bool started) {
-    ParticipantList& list = ParticipantList::instance();
+    ParticipantList& list = m_c.participants;
     for (int i = 0; i < list.count(); ++i)
         sendRemoteControlState(list.at(i)->id, viewerId, started);
 }
 
 void RemoteControlEventHandlers::onMenuPauseSession() {
-    m_jux.log("OnMenuPauseSession");
-    const bool pause = !m_jux.m_presenter.isPaused();
+    m_out.log("OnMenuPauseSession");
+    const bool pause = !m_c.presenter.isPaused();
     if (pause)
-        m_jux.m_pauseCursor = QCursor::pos();
-    m_jux.m_presenter.setPaused(pause);
-    m_jux.ui().trayChanged();
-    m_jux.ui().sessionStateChanged();
+        m_pauseCursor = QCursor::pos();
+    m_c.presenter.setPaused(pause);
+    m_out.ui().trayChanged();
+    m_out.ui().sessionStateChanged();
 }
 
-void RemoteControlEventHandlers::setPauseText(const QString& text) { m_jux.m_presenter.setPauseText(text); }
+void RemoteControlEventHandlers::setPauseText(const QString& text) { m_c.presenter.setPauseText(text); }
+
+void RemoteControlEventHandlers::sendAltF4ToPresenter() {
+    ParticipantInfo* presenter = m_c.participants.presenter();
+    if (!presenter || !m_c.state.isViewer())
+        return;
+    KeyCombinationMessage message;
+    message.code = KeyCombinationMessage::AltF4;
+    const QByteArray payload = message.encode();
+    m_c.driver.sendRoutedMessage(ModuleSubtype::KEY_COMBINATION, presenter->id, payload.constData(),
+                                 static_cast<int>(payload.size()));
+}
 
 } // namespace velmio

@@ -11,18 +11,38 @@
 // GUI thread only. A key combination blocks this thread for its 100 ms hold.
 
 #include "app/core/EventHandlerFamily.h"
+#include "app/core/IPrompts.h"
 
 #include <QCoreApplication>
-
+#include <QPoint>
 #include <QString>
 
 namespace velmio {
+
+class KeyCombinationInjector;
+class ParticipantList;
+class ProviderCommunicator;
+class SessionCommunicator;
+class SessionState;
+class ViewerCommunicator;
+class ViewerDlg;
 
 class RemoteControlEventHandlers : public EventHandlerFamily {
     Q_DECLARE_TR_FUNCTIONS(RemoteControlEventHandlers)
 
 public:
-    using EventHandlerFamily::EventHandlerFamily;
+    struct Collaborators {
+        const SessionState& state;
+        ParticipantList& participants;
+        SessionCommunicator& driver;
+        ProviderCommunicator& presenter;
+        ViewerCommunicator& viewer;
+        ViewerDlg& viewerWindow;
+        KeyCombinationInjector& keys;
+    };
+
+    RemoteControlEventHandlers(ControllerOutlets& out, Collaborators collaborators)
+        : EventHandlerFamily(out), m_c(collaborators) {}
     void handle(ControllerEvent& event) override;
 
     // Presenter: gives control to the viewer (taking it from whoever had it).
@@ -38,11 +58,20 @@ public:
     // Pauses or resumes the transmission (the pointer's position is kept when pausing).
     void onMenuPauseSession();
     void setPauseText(const QString& text);
+    // The viewer window's Alt+F4 goes to the presenter as the remote keyboard's code 4
+    // (viewers only).
+    void sendAltF4ToPresenter();
 
 private:
     void onRequested(int viewerId);
     void onStopped();
     void onState(ControllerEvent& event);
+
+    Collaborators m_c;
+    // The open question of a viewer asking for control (0: none).
+    IPrompts::Ticket m_remoteControlQuestion = 0;
+    // The pointer's position when the transmission was paused.
+    QPoint m_pauseCursor;
 };
 
 } // namespace velmio

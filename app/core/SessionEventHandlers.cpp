@@ -1,15 +1,39 @@
 #include "app/core/SessionEventHandlers.h"
 
+#include "app/core/AccountState.h"
+#include "app/core/AeroManager.h"
+#include "app/core/ApplicationSettings.h"
+#include "app/core/ConfigurationManager.h"
 #include "app/core/ControllerEventType.h"
-#include "app/core/Jux.h"
+#include "app/core/ControllerOutlets.h"
+#include "app/core/CredentialExchange.h"
+#include "app/core/CurtainChoiceStore.h"
+#include "app/core/CurtainManager.h"
+#include "app/core/IControllerLoop.h"
+#include "app/core/KeyCombinationInjector.h"
 #include "app/core/ParticipantEventHandlers.h"
 #include "app/core/ParticipantList.h"
+#include "app/core/PresenterSwitch.h"
+#include "app/core/RecordingCommands.h"
+#include "app/core/SessionColours.h"
 #include "app/core/SessionErrorTexts.h"
 #include "app/core/SessionIdText.h"
+#include "app/core/SessionInfo.h"
 #include "app/core/SessionLifecycle.h"
+#include "app/core/SessionState.h"
 #include "app/core/SettingsKeys.h"
+#include "app/core/TimedSessions.h"
+#include "app/core/WhiteboardImage.h"
 #include "app/messages/Profile.h"
-
+#include "app/messages/SessionSettings.h"
+#include "engine/presenter/DesktopMonitor.h"
+#include "engine/presenter/DriverPresenterSession.h"
+#include "engine/presenter/ProviderCommunicator.h"
+#include "engine/viewer/DriverViewerSession.h"
+#include "engine/viewer/ViewerCommunicator.h"
+#include "engine/viewer/ViewerDlg.h"
+#include "session/driver/SessionCommunicator.h"
+#include "session/worker/CommThread.h"
 #include <QMetaObject>
 
 namespace velmio {
@@ -33,14 +57,14 @@ void SessionEventHandlers::handle(ControllerEvent& event) {
         onSessionLeft();
         return;
     case SessionReconnected:
-        m_jux.log("OnSessionReconnected: %s", m_jux.m_sessionId.toUtf8().constData());
-        m_jux.m_viewerWindow.setDimmed(false);
-        m_jux.ui().trayChanged();
+        m_out.log("OnSessionReconnected: %s", m_c.state.sessionId().toUtf8().constData());
+        m_c.viewerWindow.setDimmed(false);
+        m_out.ui().trayChanged();
         return;
     case CannotConnect:
-        m_jux.sessions().clearSession(false, QString());
+        m_c.lifecycle.clearSession(false, QString());
         //: <app_name> is replaced by the product name.
-        m_jux.ui().notice(SessionErrorTexts::withProductName(tr("Unable to connect to the <app_name> server.")));
+        m_out.ui().notice(SessionErrorTexts::withProductName(tr("Unable to connect to the <app_name> server.")));
         return;
     case ConnectionLostPresenter:
         onConnectionLost(true);
@@ -58,13 +82,13 @@ void SessionEventHandlers::handle(ControllerEvent& event) {
         onJoined();
         return;
     case CannotJoin:
-        m_jux.sessions().clearSession(false, QString());
-        m_jux.ui().notice(tr("Failed to join the session.\nUnable to communicate with the server."));
+        m_c.lifecycle.clearSession(false, QString());
+        m_out.ui().notice(tr("Failed to join the session.\nUnable to communicate with the server."));
         return;
     case DisconnectedByPresenter: {
         QString text = tr("Session ended.\nYou have been disconnected by the presenter.");
-        m_jux.ui().notice(text);
-        m_jux.m_statusText = text; // shown again when the session is left
+        m_out.ui().notice(text);
+        m_c.state.setStatusText(text); // shown again when the session is left
         return;
     }
     case ConnectCancelled:
@@ -74,14 +98,14 @@ void SessionEventHandlers::handle(ControllerEvent& event) {
         onReconnectFailed(event);
         return;
     case TestingConnection:
-        m_jux.log("OnTestingConnection");
+        m_out.log("OnTestingConnection");
         return;
     case TestingConnectionCompleted:
-        m_jux.log("OnTestingConnectionCompleted");
+        m_out.log("OnTestingConnectionCompleted");
         return;
     case TestingConnectionFailed:
-        m_jux.log("OnTestingConnectionFailed");
-        m_jux.sessions().clearSession(false, QString());
+        m_out.log("OnTestingConnectionFailed");
+        m_c.lifecycle.clearSession(false, QString());
         return;
     case FirstScreenReceived:
         onFirstScreenReceived();
@@ -93,9 +117,9 @@ void SessionEventHandlers::handle(ControllerEvent& event) {
         onServerError(static_cast<int>(event.a));
         return;
     case UserCancelledJoin:
-        m_jux.m_driver.leaveSession();
-        m_jux.detachViewer();
-        m_jux.ui().joinPanelMode(1, false);
+        m_c.driver.leaveSession();
+        m_c.lifecycle.detachViewer();
+        m_out.ui().joinPanelMode(1, false);
         return;
     default:
         notHandled(event, "session");
@@ -105,245 +129,232 @@ void SessionEventHandlers::handle(ControllerEvent& event) {
 
 void SessionEventHandlers::takeServerError(ControllerEvent& event) {
     QString* text = event.payloadAs<QString>();
-    m_jux.setServerErrorText(static_cast<int>(event.a), text ? *text : QString());
+    m_c.state.setServerErrorText(static_cast<int>(event.a), text ? *text : QString());
 }
 
-void SessionEventHandlers::quitSoon() {
-    Jux* jux = &m_jux;
-    QMetaObject::invokeMethod(
-        jux, [jux] { jux->exitApplication(); }, Qt::QueuedConnection);
-}
+void SessionEventHandlers::quitSoon() { m_c.loop.exitApplicationSoon(); }
 
 void SessionEventHandlers::onSessionCreated(ControllerEvent& event) {
     if (QString* key = event.payloadAs<QString>(); key && !key->isEmpty())
-        m_jux.m_sessionId = *key;
-    m_jux.setSessionMode(1);
-    m_jux.log("OnSessionCreated: %s", m_jux.m_sessionId.toUtf8().constData());
-    m_jux.sessions().saveWorkingConnection();
-    m_jux.participants().ensureOwnParticipant();
-    SessionCommunicator& driver = m_jux.m_driver;
-    if (m_jux.m_startMode == 0) {
+        m_c.state.setSessionId(*key);
+    m_c.state.setSessionMode(1);
+    m_out.log("OnSessionCreated: %s", m_c.state.sessionId().toUtf8().constData());
+    m_c.lifecycle.saveWorkingConnection();
+    m_c.participantHandlers.ensureOwnParticipant();
+    SessionCommunicator& driver = m_c.driver;
+    if (m_c.state.startMode() == 0) {
         driver.sendGivePresenterRole(driver.ownPartyId());
-        m_jux.m_desktop.startCaptureTimer();
+        m_c.desktop.startCaptureTimer();
     }
-    m_jux.ui().trayChanged();
+    m_out.ui().trayChanged();
     QString notice = tr("Session started.");
-    m_jux.prepareRecorder(m_jux.m_sessionId);
+    m_c.recording.prepare(m_c.state.sessionId());
     // A created session is organized by its creator: with start mode 0 it presents it.
-    if (m_jux.m_startMode == 0) {
+    if (m_c.state.startMode() == 0) {
         // The curtain starts from the profile's choices (this program's own windows are
         // hidden unless it shows them), else from the controller's.
-        if (Profile* profile = m_jux.m_config.selectedProfile())
-            m_jux.applyApplicationSelection(profile->applicationSelection(), true);
+        if (Profile* profile = m_c.config.selectedProfile())
+            m_c.curtainChoices.applySelection(profile->applicationSelection(), true);
         else
-            m_jux.curtainManager().init(m_jux.curtainChoices());
-        m_jux.m_settingsRefresh = true;
-        m_jux.m_aero.saveState();
-        const bool composition = !m_jux.m_applicationSettings.disableAeroEffect();
-        m_jux.m_aero.setCompositionEnabled(composition);
-        m_jux.curtainManager().setCompositionEnabled(composition);
+            m_c.curtain.init(m_c.curtainChoices.choices());
+        m_c.state.setSettingsRefresh(true);
+        m_c.aero.saveState();
+        const bool composition = !m_c.applicationSettings.disableAeroEffect();
+        m_c.aero.setCompositionEnabled(composition);
+        m_c.curtain.setCompositionEnabled(composition);
         // The first viewers see the welcome image.
-        m_jux.startWelcomeImage();
+        m_c.lifecycle.startWelcomeImage();
     }
-    if (Profile* profile = m_jux.m_config.selectedProfile();
+    if (Profile* profile = m_c.config.selectedProfile();
         profile && profile->configuration().automaticallyStartRecording()) {
-        m_jux.startRecording(m_jux.m_config.recorderFolder());
+        m_c.recording.start(m_c.config.recorderFolder());
         notice = tr("Session started.\nCurrently recording the session.");
     }
-    m_jux.ui().notice(notice);
-    m_jux.ui().sessionStateChanged();
+    m_out.ui().notice(notice);
+    m_out.ui().sessionStateChanged();
 }
 
 void SessionEventHandlers::onSessionNotCreated(ControllerEvent& event) {
     takeServerError(event);
-    m_jux.log("OnSessionNotCreated");
-    m_jux.sessions().clearSession(false, QString());
-    m_jux.ui().trayChanged();
-    m_jux.ui().notice(SessionErrorTexts::sessionNotCreated(m_jux.takeErrorText()));
+    m_out.log("OnSessionNotCreated");
+    m_c.lifecycle.clearSession(false, QString());
+    m_out.ui().trayChanged();
+    m_out.ui().notice(SessionErrorTexts::sessionNotCreated(m_c.state.takeErrorText()));
 }
 
 void SessionEventHandlers::onSessionLeft() {
-    m_jux.log("OnSessionLeft");
-    if (m_jux.isRecording())
-        m_jux.stopRecording();
-    const QString status = m_jux.m_statusText;
-    Jux* jux = &m_jux;
+    m_out.log("OnSessionLeft");
+    if (m_c.recording.isRecording())
+        m_c.recording.stop();
+    const QString status = m_c.state.statusText();
     // The program ends with the session: once the session-end notice (when one is shown)
     // is closed, through the sign-up form when it is offered, else at once.
-    auto quit = [this, jux] {
-        if (!jux->offerSignUp(true))
+    auto quit = [this] {
+        if (!m_c.lifecycle.offerSignUp(true))
             quitSoon();
     };
-    if (m_jux.isViewer() && !m_jux.m_driver.isOrganizer())
-        m_jux.sessions().clearSession(!status.isEmpty(), status, quit);
+    if (m_c.state.isViewer() && !m_c.driver.isOrganizer())
+        m_c.lifecycle.clearSession(!status.isEmpty(), status, quit);
     else
-        m_jux.sessions().clearSession(false, status, quit);
-    jux->m_autoSessionStarted = false;
-    jux->m_desktop.stopCaptureTimer();
-    jux->detachPresenter();
-    jux->detachViewer();
-    jux->m_whiteboard.clear();
-    jux->ui().trayChanged();
+        m_c.lifecycle.clearSession(false, status, quit);
+    m_c.timed.setSessionStarted(false);
+    m_c.desktop.stopCaptureTimer();
+    m_c.lifecycle.detachPresenter();
+    m_c.lifecycle.detachViewer();
+    m_c.whiteboardLayer.clear();
+    m_out.ui().trayChanged();
 }
 
 void SessionEventHandlers::onConnectionLost(bool presenter) {
-    m_jux.log(presenter ? "OnConnectionLost Presenter" : "OnConnectionLost Viewer");
-    m_jux.ui().connectionLost(presenter);
-    m_jux.ui().trayChanged();
-    m_jux.m_presenterKnown = false;
+    m_out.log(presenter ? "OnConnectionLost Presenter" : "OnConnectionLost Viewer");
+    m_out.ui().connectionLost(presenter);
+    m_out.ui().trayChanged();
+    m_c.state.setPresenterKnown(false);
 }
 
 void SessionEventHandlers::onPasswordRequired() {
-    m_jux.log("OnViewerAskPassword");
-    Jux* jux = &m_jux;
-    auto cancel = [jux] {
-        jux->m_driver.leaveSession();
-        jux->m_failureDialogOnCancel = false;
-        jux->sessions().clearSession(false, QString());
-        jux->exitApplication();
+    m_out.log("OnViewerAskPassword");
+    auto cancel = [this] {
+        m_c.driver.leaveSession();
+        m_c.state.setFailureDialogOnCancel(false);
+        m_c.lifecycle.clearSession(false, QString());
+        m_c.loop.exitApplication();
     };
-    if (!m_jux.m_prompts) {
+    if (!m_out.prompts()) {
         cancel();
         return;
     }
-    m_jux.m_prompts->askSessionPassword(formatSessionId(m_jux.m_sessionId),
-                                        [jux, cancel](bool accepted, QString password) {
+    m_out.prompts()->askSessionPassword(formatSessionId(m_c.state.sessionId()),
+                                        [this, cancel](bool accepted, QString password) {
                                             if (!accepted) {
                                                 cancel();
                                                 return;
                                             }
-                                            if (!SessionCommunicator::isConnecting(jux->m_driver.sessionState()))
+                                            if (!SessionCommunicator::isConnecting(m_c.driver.sessionState()))
                                                 return; // the join ended meanwhile
-                                            jux->m_sessionPassword = password;
-                                            jux->m_driver.supplySessionPassword(password);
+                                            m_c.state.setSessionPassword(password);
+                                            m_c.driver.supplySessionPassword(password);
                                         });
 }
 
 void SessionEventHandlers::onJoinFailed(ControllerEvent& event) {
     takeServerError(event);
-    m_jux.log("OnViewerJoinFailed");
-    m_jux.sessions().clearSession(false, QString());
-    const QString text = SessionErrorTexts::joinFailed(m_jux.takeErrorText());
-    m_jux.ui().notice(text);
-    m_jux.ui().joinFailed(text);
+    m_out.log("OnViewerJoinFailed");
+    m_c.lifecycle.clearSession(false, QString());
+    const QString text = SessionErrorTexts::joinFailed(m_c.state.takeErrorText());
+    m_out.ui().notice(text);
+    m_out.ui().joinFailed(text);
 }
 
 void SessionEventHandlers::onJoined() {
-    m_jux.log("OnViewerJoinSuccess");
-    m_jux.sessions().saveWorkingConnection();
-    m_jux.setRoles(m_jux.isPresenter(), true);
-    if (m_jux.m_awaitingPresenter) {
-        m_jux.m_awaitingPresenter = false;
-        m_jux.ui().sessionStateChanged();
-    }
-    m_jux.ui().awaitingPresenterChanged(false);
-    m_jux.ui().trayChanged();
+    m_out.log("OnViewerJoinSuccess");
+    m_c.lifecycle.saveWorkingConnection();
+    m_c.state.setRoles(m_c.state.isPresenter(), true);
+    if (m_c.state.setAwaitingPresenter(false))
+        m_out.ui().sessionStateChanged();
+    m_out.ui().awaitingPresenterChanged(false);
+    m_out.ui().trayChanged();
 }
 
 void SessionEventHandlers::onJoinCancelled() {
-    m_jux.log("OnJoinCancelled");
-    m_jux.sessions().clearSession(false, QString());
-    if (m_jux.m_awaitingPresenter) {
-        m_jux.m_awaitingPresenter = false;
-        m_jux.ui().sessionStateChanged();
-    }
-    if (m_jux.m_failureDialogOnCancel && !m_jux.isQuitting()) {
-        m_jux.ui().closeAllPanels();
+    m_out.log("OnJoinCancelled");
+    m_c.lifecycle.clearSession(false, QString());
+    if (m_c.state.setAwaitingPresenter(false))
+        m_out.ui().sessionStateChanged();
+    if (m_c.state.failureDialogOnCancel() && !m_c.loop.isQuitting()) {
+        m_out.ui().closeAllPanels();
         showConnectionFailureDialog();
     }
-    m_jux.m_failureDialogOnCancel = true;
-    m_jux.ui().trayChanged();
+    m_c.state.setFailureDialogOnCancel(true);
+    m_out.ui().trayChanged();
 }
 
 void SessionEventHandlers::onReconnectFailed(ControllerEvent& event) {
     takeServerError(event);
-    m_jux.log("OnSessionReconnectFailed: %s", m_jux.m_sessionId.toUtf8().constData());
-    m_jux.ui().notice(m_jux.takeErrorText());
-    m_jux.sessions().clearSession(false, QString());
-    m_jux.ui().trayChanged();
-    m_jux.exitApplication();
+    m_out.log("OnSessionReconnectFailed: %s", m_c.state.sessionId().toUtf8().constData());
+    m_out.ui().notice(m_c.state.takeErrorText());
+    m_c.lifecycle.clearSession(false, QString());
+    m_out.ui().trayChanged();
+    m_c.loop.exitApplication();
 }
 
 void SessionEventHandlers::onFirstScreenReceived() {
-    m_jux.log("OnFirstScreenReceived");
+    m_out.log("OnFirstScreenReceived");
     // A picture that was under way when this client became the presenter shows nothing.
-    if (m_jux.isPresenter() && !m_jux.isViewer())
+    if (m_c.state.isPresenter() && !m_c.state.isViewer())
         return;
-    ParticipantList& list = ParticipantList::instance();
-    const int ownId = m_jux.m_driver.ownPartyId();
+    ParticipantList& list = m_c.participants;
+    const int ownId = m_c.driver.ownPartyId();
     if (ownId != 0 && !list.find(ownId)) {
-        auto* own = new ParticipantInfo(ownId, m_jux.m_driver.screenName());
-        own->color = m_jux.m_colors->getColor(ownId);
+        auto* own = new ParticipantInfo(ownId, m_c.driver.screenName());
+        own->color = m_c.colours.current().getColor(ownId);
         own->connected = true;
         list.add(own);
     }
     updateViewerTitle();
-    ViewerDlg& window = m_jux.m_viewerWindow;
-    window.placeOnDesktop(m_jux.m_mainWindowWidget);
+    ViewerDlg& window = m_c.viewerWindow;
+    window.placeOnDesktop(m_out.mainWindowWidget());
     window.leaveFullScreen();
     window.show();
     window.raise();
     window.activateWindow();
-    m_jux.setSessionMode(2);
-    if (m_jux.m_config.getInt(K::TIME, 0, K::AUTO_JOIN_SESSION) == 0)
-        m_jux.ui().joinPanelMode(1, false);
-    m_jux.ui().sessionStateChanged();
+    m_c.state.setSessionMode(2);
+    if (m_c.config.getInt(K::TIME, 0, K::AUTO_JOIN_SESSION) == 0)
+        m_out.ui().joinPanelMode(1, false);
+    m_out.ui().sessionStateChanged();
 }
 
 void SessionEventHandlers::onViewerWindowClose() {
-    if (m_jux.m_driver.isOrganizer()) {
-        m_jux.sessions().leaveSession(); // asks the organizer first
+    if (m_c.driver.isOrganizer()) {
+        m_c.lifecycle.leaveSession(); // asks the organizer first
         return;
     }
-    if (!m_jux.m_prompts)
+    if (!m_out.prompts())
         return;
-    Jux* jux = &m_jux;
-    m_jux.m_prompts->askQuitSession([jux](bool yes) {
-        if (yes && SessionCommunicator::isInSession(jux->m_driver.sessionState()))
-            jux->sessions().leaveSession();
+    m_out.prompts()->askQuitSession([this](bool yes) {
+        if (yes && SessionCommunicator::isInSession(m_c.driver.sessionState()))
+            m_c.lifecycle.leaveSession();
     });
 }
 
 void SessionEventHandlers::onServerError(int code) {
-    m_jux.log("OnServerError: %d", code);
-    const bool wasJoining = m_jux.isViewer() && !m_jux.isPresenter();
-    m_jux.sessions().clearSession(false, QString());
+    m_out.log("OnServerError: %d", code);
+    const bool wasJoining = m_c.state.isViewer() && !m_c.state.isPresenter();
+    m_c.lifecycle.clearSession(false, QString());
     if (code == 6) {
-        if (!m_jux.m_prompts)
+        if (!m_out.prompts())
             return;
-        Jux* jux = &m_jux;
-        m_jux.m_prompts->askFreeAccount([jux](bool accepted) {
-            if (accepted && jux->m_driver.sessionState() == SessionCommunicator::CS_IDLE)
-                jux->sessions().useDefaultAccountAndStart();
+        m_out.prompts()->askFreeAccount([this](bool accepted) {
+            if (accepted && m_c.driver.sessionState() == SessionCommunicator::CS_IDLE)
+                m_c.lifecycle.useDefaultAccountAndStart();
         });
         return;
     }
     if (code == 3)
-        m_jux.detachViewer();
+        m_c.lifecycle.detachViewer();
     QString notice = SessionErrorTexts::serverErrorNotice(code);
     if (!notice.isEmpty()) {
-        m_jux.ui().notice(notice);
+        m_out.ui().notice(notice);
         // Without a tray the notice alone would leave the join panel silent: a refused
         // join shows the reason in its error line too.
         if (wasJoining)
-            m_jux.ui().joinFailed(notice);
+            m_out.ui().joinFailed(notice);
     }
 }
 
 void SessionEventHandlers::showConnectionFailureDialog() {
-    if (!m_jux.m_prompts || m_jux.isQuitting())
+    if (!m_out.prompts() || m_c.loop.isQuitting())
         return;
-    ConfigurationManager& config = m_jux.m_config;
+    ConfigurationManager& config = m_c.config;
     const QString group = QString::fromLatin1(K::LAST_CONFIG_SETTINGS);
     IPrompts::ProxySettings current;
     current.host = config.getString(K::WEB_PROXY_HOST, QString(), group);
     current.port = config.getString(K::WEB_PROXY_PORT, QString(), group);
     current.type = config.getInt(K::WEB_PROXY_TYPE, 0, group);
-    Jux* jux = &m_jux;
-    m_jux.m_prompts->askConnectionFailure(current, [jux, group](bool accepted, IPrompts::ProxySettings settings) {
+    m_out.prompts()->askConnectionFailure(current, [this, group](bool accepted, IPrompts::ProxySettings settings) {
         if (!accepted)
             return;
-        ConfigurationManager& store = jux->configuration();
+        ConfigurationManager& store = m_c.config;
         store.setString(K::WEB_PROXY_HOST, settings.host, group);
         store.setString(K::WEB_PROXY_PORT, settings.port, group);
         store.setInt(K::WEB_PROXY_TYPE, settings.type, group);
@@ -352,18 +363,18 @@ void SessionEventHandlers::showConnectionFailureDialog() {
 }
 
 void SessionEventHandlers::showRemoteScreenUnavailableText() {
-    m_jux.m_viewerWindow.setUnavailableText(
+    m_c.viewerWindow.setUnavailableText(
         tr("Please wait...\nYou are unable to view the remote computer's screen.\nThe remote computer may require "
            "local input in order to continue."));
 }
 
 void SessionEventHandlers::updateViewerTitle() {
-    ParticipantInfo* presenter = ParticipantList::instance().presenter();
+    ParticipantInfo* presenter = m_c.participants.presenter();
     //: Follows the product name in the viewer window's title.
     QString title = tr(" - <presenter_name> / <session_id>");
     title.replace(QStringLiteral("<presenter_name>"), presenter ? presenter->name : QString());
-    title.replace(QStringLiteral("<session_id>"), formatSessionId(m_jux.m_sessionId));
-    ViewerDlg& window = m_jux.m_viewerWindow;
+    title.replace(QStringLiteral("<session_id>"), formatSessionId(m_c.state.sessionId()));
+    ViewerDlg& window = m_c.viewerWindow;
     window.setTitle(SessionErrorTexts::productName() + title);
     window.setHeaderColors(QColor(255, 255, 255), QColor(131, 44, 12), QColor(201, 126, 34), QColor(170, 27, 26),
                            QColor(216, 161, 95), QColor(170, 27, 26));

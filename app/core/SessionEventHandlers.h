@@ -17,11 +17,50 @@
 
 namespace velmio {
 
+class AeroManager;
+class ApplicationSettings;
+class ConfigurationManager;
+class CurtainChoiceStore;
+class CurtainManager;
+class DesktopMonitor;
+class IControllerLoop;
+class ParticipantEventHandlers;
+class ParticipantList;
+class RecordingCommands;
+class SessionColours;
+class SessionCommunicator;
+class SessionLifecycle;
+class SessionState;
+class TimedSessions;
+class ViewerDlg;
+class WhiteboardImage;
+
 class SessionEventHandlers : public EventHandlerFamily {
     Q_DECLARE_TR_FUNCTIONS(SessionEventHandlers)
 
 public:
-    using EventHandlerFamily::EventHandlerFamily;
+    struct Collaborators {
+        IControllerLoop& loop;
+        SessionState& state;
+        TimedSessions& timed;
+        ParticipantList& participants;
+        SessionColours& colours;
+        ConfigurationManager& config;
+        AeroManager& aero;
+        ApplicationSettings& applicationSettings;
+        CurtainManager& curtain;
+        CurtainChoiceStore& curtainChoices;
+        DesktopMonitor& desktop;
+        SessionCommunicator& driver;
+        ViewerDlg& viewerWindow;
+        WhiteboardImage& whiteboardLayer;
+        RecordingCommands& recording;
+        SessionLifecycle& lifecycle;
+        ParticipantEventHandlers& participantHandlers;
+    };
+
+    SessionEventHandlers(ControllerOutlets& out, Collaborators collaborators)
+        : EventHandlerFamily(out), m_c(collaborators) {}
     void handle(ControllerEvent& event) override;
 
     // Offers the connection-failure question (the proxy settings as stored); OK stores the
@@ -50,6 +89,8 @@ private:
     void quitSoon();
     // The code and text a failure event carries become the error text.
     void takeServerError(ControllerEvent& event);
+
+    Collaborators m_c;
 };
 
 } // namespace velmio

@@ -1,14 +1,35 @@
 #include "app/core/SessionLifecycle.h"
 
+#include "app/core/AccountState.h"
+#include "app/core/ApplicationSettings.h"
+#include "app/core/ConfigurationManager.h"
 #include "app/core/ControllerEventType.h"
-#include "app/core/DesktopPlatform.h"
-#include "app/core/Jux.h"
+#include "app/core/ControllerOutlets.h"
+#include "app/core/CurtainManager.h"
+#include "app/core/IControllerLoop.h"
 #include "app/core/ParticipantList.h"
-#include "app/core/SettingsKeys.h"
+#include "app/core/PresenterSwitch.h"
 #include "app/messages/Profile.h"
+#include "app/core/RecordingCommands.h"
+#include "app/core/SessionColours.h"
+#include "app/core/SessionInfo.h"
+#include "app/messages/SessionSettings.h"
+#include "app/core/SessionState.h"
+#include "app/core/SettingsKeys.h"
+#include "app/core/TimedSessions.h"
+#include "app/core/WelcomeInfo.h"
+#include "app/messages/Profile.h"
+#include "engine/presenter/DriverPresenterSession.h"
+#include "engine/presenter/ProviderCommunicator.h"
+#include "engine/viewer/DriverViewerSession.h"
+#include "engine/viewer/ViewerCommunicator.h"
+#include "engine/viewer/ViewerDlg.h"
 #include "foundation/crypto/Md5.h"
 #include "foundation/text/TextHelpers.h"
 #include "platform/IMonitorSource.h"
+#include "session/driver/SessionCommunicator.h"
+#include "session/driver/WorkingConnectionList.h"
+#include "session/worker/CommThread.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -19,94 +40,111 @@ namespace {
 
 using K = SettingsKeys;
 
-QString upperHexMd5(const QString& text) {
-    return QString::fromLatin1(md5Hex(text.toUtf8().constData(), true).c_str()).toUpper();
-}
-
 int64_t secondsNow() { return QDateTime::currentSecsSinceEpoch(); }
 
 } // namespace
+
+void SessionLifecycle::resetSwitchState() {
+    m_c.presenterSwitch.reset();
+    m_c.participants.setSwitchTarget(ParticipantInfo());
+}
+
+void SessionLifecycle::detachPresenter() {
+    if (!m_c.loop.isQuitting())
+        m_c.presenter.detachSession();
+}
+
+void SessionLifecycle::detachViewer() {
+    if (!m_c.loop.isQuitting())
+        m_c.viewer.detachSession();
+}
+
+// Sign-up is for users without an account of their own.
+bool SessionLifecycle::offerSignUp(bool quitAfter) {
+    const DialogHooks& hooks = m_out.dialogHooks();
+    if (!hooks.signUpOffer || !m_c.account.isDefault(m_c.config.installation()) || m_c.loop.isQuitting())
+        return false;
+    return hooks.signUpOffer(quitAfter);
+}
+
+void SessionLifecycle::startWelcomeImage() {
+    m_c.applicationSettings.reload(m_c.config);
+    m_c.welcome.setImageFile(m_c.applicationSettings.welcomeScreenImageFile());
+    m_c.welcome.setShowSeconds(m_c.applicationSettings.welcomeScreenTimeToShow());
+    m_c.welcome.start();
+    m_out.log("welcome image started (%d s)", m_c.applicationSettings.welcomeScreenTimeToShow());
+}
 
 // --- Starting ---
 
 void SessionLifecycle::startSession(const QString& key, const QString& password, const QString& screenName,
                                     bool strictKey) {
-    m_jux.m_sessionEnded = false;
-    if (m_jux.m_driver.sessionState() != SessionCommunicator::CS_IDLE)
+    m_c.state.setSessionEnded(false);
+    if (m_c.driver.sessionState() != SessionCommunicator::CS_IDLE)
         return; // a session or a connection exists
     clearSession(false, QString());
-    m_jux.log("-------- START SESSION: %s", key.toUtf8().constData());
-    ConfigurationManager& config = m_jux.m_config;
+    m_out.log("-------- START SESSION: %s", key.toUtf8().constData());
+    ConfigurationManager& config = m_c.config;
     Profile* profile = config.selectedProfile();
     if (!profile)
         profile = config.defaultProfile();
     if (!profile)
         profile = config.standardProfile();
     if (!profile) {
-        m_jux.log("no profile to start a session with");
+        m_out.log("no profile to start a session with");
         return;
     }
-    m_jux.setRoles(true, false);
-    m_jux.resetSwitchState();
+    m_c.state.setRoles(true, false);
+    resetSwitchState();
     config.setSelectedProfileId(profile->id());
-    m_jux.m_sessionSettings.applyProfile(*profile);
-    m_jux.m_pictureQuality = profile->pictureQuality();
-    m_jux.setColourMode(profile->pictureQuality());
-    m_jux.m_colors = std::make_unique<ColorManager>();
+    m_c.sessionSettings.applyProfile(*profile);
+    m_c.state.setPictureQuality(profile->pictureQuality());
+    m_c.state.setColourMode(profile->pictureQuality());
+    m_c.colours.renew();
     doStartSession(key, password, screenName, strictKey, profile->initialViewingDirection());
 }
 
 void SessionLifecycle::doStartSession(const QString& key, const QString& password, const QString& screenName,
                                       bool strictKey, int startMode) {
-    m_jux.m_startMode = startMode;
-    m_jux.m_presenterKnown = startMode == 0;
+    m_c.state.setStartMode(startMode);
+    m_c.state.setPresenterKnown(startMode == 0);
     QString sessionKey = key;
     QString sessionPassword = password;
     QString name = screenName;
     sessionParametersFromSettings(sessionKey, sessionPassword, name);
-    if (!m_jux.m_connections.hasEntries())
-        m_jux.log("Need connection test");
-    m_jux.m_applicationSettings.reloadWithProfile(m_jux.m_config);
+    if (!m_c.connections.hasEntries())
+        m_out.log("Need connection test");
+    m_c.applicationSettings.reloadWithProfile(m_c.config);
     setProxySettingsToCommunicator();
     applySessionSettingsToEngine();
-    m_jux.m_sessionId = sessionKey;
-    m_jux.m_sessionPassword = sessionPassword;
-    m_jux.m_screenName = name;
+    m_c.state.setSessionId(sessionKey);
+    m_c.state.setSessionPassword(sessionPassword);
+    m_c.state.setScreenName(name);
 
-    SessionCommunicator& driver = m_jux.m_driver;
-    driver.setShowParticipants(m_jux.m_config.getBool(K::SHOW_PARTICIPANTS, true));
+    SessionCommunicator& driver = m_c.driver;
+    driver.setShowParticipants(m_c.config.getBool(K::SHOW_PARTICIPANTS, true));
     driver.setScreenName(name);
     const Rect primary = primaryMonitor();
     driver.setScreenSize(primary.width(), primary.height());
-    m_jux.m_presenter.setPaused(false);
+    m_c.presenter.setPaused(false);
     if (startMode == 0) {
-        m_jux.setRoles(true, false);
-        m_jux.m_presenter.attachSession(&m_jux.m_presenterLink);
+        m_c.state.setRoles(true, false);
+        m_c.presenter.attachSession(&m_c.presenterLink);
     } else {
-        m_jux.setRoles(false, true);
-        m_jux.m_viewer.attachSession(&m_jux.m_viewerLink);
+        m_c.state.setRoles(false, true);
+        m_c.viewer.attachSession(&m_c.viewerLink);
     }
-    m_jux.m_sessionInfo.reset();
-    m_jux.log("Starting");
+    m_c.sessionInfo.reset();
+    m_out.log("Starting");
 
-    QString user;
-    QString passwordHash;
-    if (m_jux.isDefaultAccount()) {
-        const InstallationSettings& installation = m_jux.m_config.installation();
-        user = installation.defaultAccountUser;
-        passwordHash = upperHexMd5(installation.defaultAccountPassword);
-    } else {
-        std::lock_guard<std::mutex> lock(m_jux.m_accountLock);
-        user = m_jux.m_accountUserName;
-        passwordHash = m_jux.m_accountPasswordHash;
-    }
-    driver.createSession(user, passwordHash, sessionKey, sessionPassword, strictKey);
-    m_jux.ui().trayChanged();
+    const AccountState::Credentials account = m_c.account.sessionCredentials(m_c.config.installation());
+    driver.createSession(account.userName, account.passwordHash, sessionKey, sessionPassword, strictKey);
+    m_out.ui().trayChanged();
 }
 
 Rect SessionLifecycle::primaryMonitor() const {
     Array<MonitorGeometry> monitors;
-    m_jux.platform().monitors().listMonitors(monitors);
+    m_c.monitors.listMonitors(monitors);
     for (const MonitorGeometry& monitor : monitors)
         if (monitor.primary)
             return monitor.geometry;
@@ -114,7 +152,7 @@ Rect SessionLifecycle::primaryMonitor() const {
 }
 
 void SessionLifecycle::quickStartSession(bool standardProfile) {
-    ConfigurationManager& config = m_jux.m_config;
+    ConfigurationManager& config = m_c.config;
     Profile* profile = standardProfile ? config.standardProfile() : config.selectedProfile();
     if (profile)
         config.setSelectedProfileId(profile->id());
@@ -128,183 +166,165 @@ void SessionLifecycle::quickStartSession(bool standardProfile) {
 void SessionLifecycle::startScheduledSession(const QString& key, const QString& password, const QString& screenName,
                                              const QString& scheduledKey) {
     startSession(key, password, screenName, true);
-    m_jux.m_scheduledSessionKey = scheduledKey;
+    m_c.state.setScheduledSessionKey(scheduledKey);
 }
 
 void SessionLifecycle::sessionParametersFromSettings(QString& key, QString& password, QString& screenName) {
-    ConfigurationManager& config = m_jux.m_config;
+    ConfigurationManager& config = m_c.config;
     if (config.getBool(K::USE_PREFERRED_SESSION_KEY, false))
         key = config.getString(K::PREFERRED_SESSION_KEY, QString());
     if (config.getBool(K::USE_SESSION_PASSWORD, false))
         password = config.getString(K::SESSION_PASSWORD, QString());
-    {
-        std::lock_guard<std::mutex> lock(m_jux.m_accountLock);
-        screenName = m_jux.m_displayName;
-    }
-    if (!screenName.isEmpty())
-        return;
-    screenName = QDir::home().dirName();
-    if (screenName.isEmpty())
-        screenName = QStringLiteral("User");
-    std::lock_guard<std::mutex> lock(m_jux.m_accountLock);
-    m_jux.m_displayName = screenName;
+    screenName = m_c.account.displayNameOrDefault();
 }
 
 void SessionLifecycle::useDefaultAccountAndStart() {
-    m_jux.m_config.setAccountPassword(QString());
-    m_jux.m_config.setAccountUserName(QString());
-    {
-        std::lock_guard<std::mutex> lock(m_jux.m_accountLock);
-        m_jux.m_accountPasswordHash.clear();
-        m_jux.m_accountUserName.clear();
-    }
-    m_jux.m_worker.requestProfilesLoad();
-    m_jux.loadAccount();
+    m_c.config.setAccountPassword(QString());
+    m_c.config.setAccountUserName(QString());
+    m_c.account.clearCredentials();
+    m_c.worker.requestProfilesLoad();
+    m_c.account.load(m_c.config);
     quickStartSession(true);
 }
 
 // --- Joining ---
 
 void SessionLifecycle::joinSession(const QString& sessionId, const QString& password, const QString& screenName) {
-    m_jux.m_sessionEnded = false;
-    if (m_jux.m_driver.sessionState() != SessionCommunicator::CS_IDLE)
+    m_c.state.setSessionEnded(false);
+    if (m_c.driver.sessionState() != SessionCommunicator::CS_IDLE)
         return;
     clearSession(false, QString());
-    m_jux.log("-------- JOIN SESSION: %s", sessionId.toUtf8().constData());
-    m_jux.m_applicationSettings.reloadWithProfile(m_jux.m_config);
-    if (!m_jux.m_connections.hasEntries())
-        m_jux.log("Need connection test");
-    m_jux.setRoles(false, true);
-    m_jux.m_startMode = 0;
-    m_jux.m_presenterKnown = false;
-    m_jux.resetSwitchState();
-    m_jux.m_presenter.setPaused(false);
+    m_out.log("-------- JOIN SESSION: %s", sessionId.toUtf8().constData());
+    m_c.applicationSettings.reloadWithProfile(m_c.config);
+    if (!m_c.connections.hasEntries())
+        m_out.log("Need connection test");
+    m_c.state.setRoles(false, true);
+    m_c.state.setStartMode(0);
+    m_c.state.setPresenterKnown(false);
+    resetSwitchState();
+    m_c.presenter.setPaused(false);
     setProxySettingsToCommunicator();
     // A join the user started shows the join panel's connecting form; the timed join does not.
-    if (m_jux.m_config.getInt(K::TIME, 0, K::AUTO_JOIN_SESSION) == 0)
-        m_jux.ui().joinPanelMode(0, true);
-    m_jux.m_sessionId = sessionId;
-    m_jux.m_sessionPassword = password;
-    m_jux.m_screenName = screenName;
-    m_jux.ui().trayChanged();
-    m_jux.prepareRecorder(sessionId);
-    m_jux.log("Joining");
-    m_jux.m_viewer.attachSession(&m_jux.m_viewerLink);
-    m_jux.m_driver.joinSession(sessionId, password, screenName);
-    m_jux.m_autoJoinTimeStamp = secondsNow();
+    if (m_c.config.getInt(K::TIME, 0, K::AUTO_JOIN_SESSION) == 0)
+        m_out.ui().joinPanelMode(0, true);
+    m_c.state.setSessionId(sessionId);
+    m_c.state.setSessionPassword(password);
+    m_c.state.setScreenName(screenName);
+    m_out.ui().trayChanged();
+    m_c.recording.prepare(sessionId);
+    m_out.log("Joining");
+    m_c.viewer.attachSession(&m_c.viewerLink);
+    m_c.driver.joinSession(sessionId, password, screenName);
+    m_c.timed.setJoinTimeStamp(secondsNow());
 }
 
 void SessionLifecycle::autoJoin() {
-    m_jux.setRoles(m_jux.isPresenter(), true);
-    joinSession(m_jux.m_sessionId, m_jux.m_sessionPassword, m_jux.m_screenName);
+    m_c.state.setRoles(m_c.state.isPresenter(), true);
+    joinSession(m_c.state.sessionId(), m_c.state.sessionPassword(), m_c.state.screenName());
 }
 
 void SessionLifecycle::cancelJoin() {
-    m_jux.m_failureDialogOnCancel = false;
-    m_jux.postEvent(EventType::UserCancelledJoin);
+    m_c.state.setFailureDialogOnCancel(false);
+    m_c.loop.postEvent(EventType::UserCancelledJoin);
 }
 
 // --- Leaving and ending ---
 
 void SessionLifecycle::leaveSession() {
-    m_jux.log("leaveSession");
-    m_jux.ui().restoreMinimizedMainWindow();
-    SessionCommunicator& driver = m_jux.m_driver;
+    m_out.log("leaveSession");
+    m_out.ui().restoreMinimizedMainWindow();
+    SessionCommunicator& driver = m_c.driver;
     auto leaveNow = [this] {
-        m_jux.m_driver.leaveSession();
-        m_jux.setSessionMode(0);
-        m_jux.detachViewer();
+        m_c.driver.leaveSession();
+        m_c.state.setSessionMode(0);
+        detachViewer();
     };
     if (!driver.isOrganizer()) {
         leaveNow();
         return;
     }
-    if (!SessionCommunicator::isInSession(driver.sessionState()) || !m_jux.m_prompts)
+    if (!SessionCommunicator::isInSession(driver.sessionState()) || !m_out.prompts())
         return;
     // The organizer hands the role over or ends the session for everybody first.
-    Jux* jux = &m_jux;
-    m_jux.m_prompts->askOrganizerSwitch([this, jux, leaveNow](int choice, int participantId) {
-        if (!SessionCommunicator::isInSession(jux->m_driver.sessionState()))
+    m_out.prompts()->askOrganizerSwitch([this, leaveNow](int choice, int participantId) {
+        if (!SessionCommunicator::isInSession(m_c.driver.sessionState()))
             return; // the session ended meanwhile
         if (choice == IPrompts::EndForAll) {
             endSession();
         } else if (choice == IPrompts::HandOver) {
             // Without a participant chosen (or one who left meanwhile) the session is left
             // without a hand-over.
-            if (ParticipantList::instance().find(participantId))
-                jux->m_driver.sendOrganizerSwitch(participantId);
+            if (m_c.participants.find(participantId))
+                m_c.driver.sendOrganizerSwitch(participantId);
             leaveNow();
         }
     });
 }
 
 void SessionLifecycle::endSession() {
-    m_jux.log("endSession");
-    SessionCommunicator& driver = m_jux.m_driver;
+    m_out.log("endSession");
+    SessionCommunicator& driver = m_c.driver;
     const int state = driver.sessionState();
     if (SessionCommunicator::isInSession(state)) {
         if (driver.isOrganizer()) {
             // Control 8 ends it for the others; then this client leaves, so that the
             // relay's close is not taken for a lost connection.
-            m_jux.log("organizerSendEndSession");
+            m_out.log("organizerSendEndSession");
             driver.closeSession();
-            m_jux.ui().trayChanged();
+            m_out.ui().trayChanged();
         }
         driver.leaveSession();
     } else if (SessionCommunicator::isConnecting(state)) {
         driver.leaveSession();
     }
-    m_jux.setSessionMode(0);
+    m_c.state.setSessionMode(0);
 }
 
 void SessionLifecycle::clearSession(bool afterSession, const QString& message, std::function<void()> then) {
-    m_jux.log("clearSession");
-    const bool wasViewer = m_jux.isViewer();
-    const bool wasOrganizer = m_jux.m_driver.isOrganizer();
-    const bool wasPresenter = m_jux.isPresenter();
-    m_jux.setSessionMode(0);
-    m_jux.m_viewerWindow.hide();
+    m_out.log("clearSession");
+    const bool wasViewer = m_c.state.isViewer();
+    const bool wasOrganizer = m_c.driver.isOrganizer();
+    const bool wasPresenter = m_c.state.isPresenter();
+    m_c.state.setSessionMode(0);
+    m_c.viewerWindow.hide();
     // The join panel goes back to its entry form: shown again after a viewer's session or
     // join, only prepared after presenting.
     if (wasPresenter || wasViewer)
-        m_jux.ui().joinPanelMode(1, !wasPresenter);
-    if (m_jux.m_awaitingPresenter)
-        m_jux.m_awaitingPresenter = false;
-    m_jux.ui().awaitingPresenterChanged(false);
-    m_jux.ui().switchBoxesReset(true);
-    if (m_jux.m_switchQuestion && m_jux.m_prompts)
-        m_jux.m_prompts->withdraw(m_jux.m_switchQuestion);
-    m_jux.m_switchQuestion = 0;
-    m_jux.m_presenter.revokeRemoteControl();
-    ParticipantList& list = ParticipantList::instance();
+        m_out.ui().joinPanelMode(1, !wasPresenter);
+    m_c.state.setAwaitingPresenter(false);
+    m_out.ui().awaitingPresenterChanged(false);
+    m_out.ui().switchBoxesReset(true);
+    if (IPrompts::Ticket question = m_c.presenterSwitch.takeQuestion(); question && m_out.prompts())
+        m_out.prompts()->withdraw(question);
+    m_c.presenter.revokeRemoteControl();
+    ParticipantList& list = m_c.participants;
     list.setSwitchTarget(ParticipantInfo());
     list.clear();
     if (!message.isEmpty())
-        m_jux.ui().notice(message);
+        m_out.ui().notice(message);
 
     // Everything of the session is reset before the end notice is shown: events that
     // arrive while it is open find no session.
-    m_jux.m_scheduledSessionKey.clear();
-    m_jux.m_statusText.clear();
-    m_jux.m_sessionPassword.clear();
-    m_jux.setRoles(false, false);
-    m_jux.ui().trayChanged();
-    m_jux.hideBackMonitor();
-    m_jux.ui().sessionStateChanged();
+    m_c.state.setScheduledSessionKey(QString());
+    m_c.state.setStatusText(QString());
+    m_c.state.setSessionPassword(QString());
+    m_c.state.setRoles(false, false);
+    m_out.ui().trayChanged();
+    m_out.hideBackMonitor();
+    m_out.ui().sessionStateChanged();
 
-    const bool showEnd = afterSession && m_jux.m_config.getInt(K::TIME, 0, K::AUTO_JOIN_SESSION) == 0 &&
-                         m_jux.m_prompts && !m_jux.isQuitting();
+    const bool showEnd = afterSession && m_c.config.getInt(K::TIME, 0, K::AUTO_JOIN_SESSION) == 0 && m_out.prompts() &&
+                         !m_c.loop.isQuitting();
     if (!showEnd) {
         if (then)
             then();
         return;
     }
     // A viewer who is not the organizer is offered an account after the notice.
-    const bool offerSignUp = wasViewer && !wasOrganizer;
-    Jux* jux = &m_jux;
-    m_jux.m_prompts->showSessionEnd([jux, offerSignUp, then] {
-        if (offerSignUp)
-            jux->offerSignUp(false);
+    const bool offerAccount = wasViewer && !wasOrganizer;
+    m_out.prompts()->showSessionEnd([this, offerAccount, then] {
+        if (offerAccount)
+            offerSignUp(false);
         if (then)
             then();
     });
@@ -313,9 +333,9 @@ void SessionLifecycle::clearSession(bool afterSession, const QString& message, s
 // --- Connection set-up ---
 
 void SessionLifecycle::setProxySettingsToCommunicator() {
-    m_jux.log("setProxySettingsToCommunicator");
-    ConfigurationManager& config = m_jux.m_config;
-    std::optional<ProxyInfo> first = m_jux.m_connections.at(0);
+    m_out.log("setProxySettingsToCommunicator");
+    ConfigurationManager& config = m_c.config;
+    std::optional<ProxyInfo> first = m_c.connections.at(0);
     ProxyInfo info = first ? *first : ProxyInfo();
     bool changed = config.takeProxySettingsChanged(ConfigurationManager::ProxyReader::SessionStart);
     if (changed || info.isUnset()) {
@@ -327,7 +347,7 @@ void SessionLifecycle::setProxySettingsToCommunicator() {
                  toLocalString(config.getSecret(K::WEB_PROXY_PASSWORD, group)).c_str(),
                  toLocalString(config.getSecret(K::WEB_PROXY_DOMAIN, group)).c_str());
     }
-    SessionCommunicator& driver = m_jux.m_driver;
+    SessionCommunicator& driver = m_c.driver;
     driver.setProxyInfo(info.host.c_str(), info.port, info.type, info.user.c_str(), info.password.c_str(),
                         info.domain.c_str());
     driver.clearServerUrls();
@@ -336,39 +356,35 @@ void SessionLifecycle::setProxySettingsToCommunicator() {
 }
 
 void SessionLifecycle::applySessionSettingsToEngine() {
-    m_jux.log("applySessionSettings");
-    ProviderCommunicator& presenter = m_jux.m_presenter;
-    const SessionSettings& settings = m_jux.m_sessionSettings;
+    m_out.log("applySessionSettings");
+    ProviderCommunicator& presenter = m_c.presenter;
+    const SessionSettings& settings = m_c.sessionSettings;
     presenter.setClickPointersAllowed(settings.viewerFeatures().pointer());
     presenter.setInstantScreen(settings.profileConfigurationPreferences().instantScreenBuildup());
-    presenter.setZoomPercent(m_jux.m_applicationSettings.presenterScale());
+    presenter.setZoomPercent(m_c.applicationSettings.presenterScale());
 }
 
 void SessionLifecycle::saveWorkingConnection() {
-    ProxyInfo connected = m_jux.m_driver.connectedConfiguration();
+    ProxyInfo connected = m_c.driver.connectedConfiguration();
     if (!connected.isUnset())
-        m_jux.saveWorkingConnection(connected);
+        m_c.workerHost.saveWorkingConnection(connected);
 }
 
 // --- The timed start and join ---
 
 void SessionLifecycle::checkAutoSession(int64_t now) {
-    if (!m_jux.m_config.isAccountDataLoaded() || m_jux.isPresenter() || m_jux.isViewer())
+    if (!m_c.config.isAccountDataLoaded() || m_c.state.isPresenter() || m_c.state.isViewer())
         return;
-    ConfigurationManager& config = m_jux.m_config;
-    m_jux.m_autoCreateTime = config.getInt(K::TIME, 0, K::AUTO_CREATE_SESSION);
-    if (m_jux.m_autoCreateTime > 0 && m_jux.m_autoCreateTime + m_jux.m_autoCreateLastStart < now) {
-        startSession(m_jux.m_autoCreateKey, m_jux.m_autoCreatePassword, m_jux.m_autoCreateScreenName, true);
-        m_jux.m_autoSessionStarted = true;
-        m_jux.m_autoCreateLastStart = now;
-        return;
+    ConfigurationManager& config = m_c.config;
+    const TimedSessions::Due due = m_c.timed.due(now, config);
+    if (due == TimedSessions::Due::Start) {
+        const TimedSessions::Entry& entry = m_c.timed.startEntry();
+        startSession(entry.key, entry.password, entry.screenName, true);
+    } else if (due == TimedSessions::Due::Join) {
+        const TimedSessions::Entry& entry = m_c.timed.joinEntry();
+        joinSession(entry.key, entry.password, entry.screenName);
     }
-    m_jux.m_autoJoinTime = config.getInt(K::TIME, 0, K::AUTO_JOIN_SESSION);
-    if (m_jux.m_autoJoinTime > 0 && m_jux.m_autoJoinTime + m_jux.m_autoJoinLastStart < now) {
-        joinSession(m_jux.m_autoJoinKey, m_jux.m_autoJoinPassword, m_jux.m_autoJoinScreenName);
-        m_jux.m_autoSessionStarted = true;
-        m_jux.m_autoJoinLastStart = now;
-    }
+    m_c.timed.began(due, now);
 }
 
 } // namespace velmio

@@ -11,6 +11,9 @@
 // before every start and join and after every way a session ends; each of its steps is
 // harmless when there was no session.
 //
+// It writes the session's state, the presenter switch's reset and the timed sessions' start
+// times through their operations; the collaborators are the controller's, held by reference.
+//
 // GUI thread only. Questions (the organizer's leave, the session-end notice) go through
 // the prompts and continue when answered. Nothing throws.
 
@@ -23,11 +26,60 @@
 
 namespace velmio {
 
-class Jux;
+class AccountState;
+class ApplicationSettings;
+class CommThread;
+class ConfigurationManager;
+class ControllerOutlets;
+class DriverPresenterSession;
+class DriverViewerSession;
+class ICommThreadHost;
+class IControllerLoop;
+class IMonitorSource;
+class ParticipantList;
+class PresenterSwitch;
+class ProviderCommunicator;
+class RecordingCommands;
+class SessionColours;
+class SessionCommunicator;
+class SessionInfo;
+class SessionSettings;
+class SessionState;
+class TimedSessions;
+class ViewerCommunicator;
+class ViewerDlg;
+class WelcomeInfo;
+class WorkingConnectionList;
 
 class SessionLifecycle {
 public:
-    explicit SessionLifecycle(Jux& jux) : m_jux(jux) {}
+    struct Collaborators {
+        IControllerLoop& loop;
+        SessionState& state;
+        PresenterSwitch& presenterSwitch;
+        TimedSessions& timed;
+        AccountState& account;
+        ParticipantList& participants;
+        SessionColours& colours;
+        ConfigurationManager& config;
+        WorkingConnectionList& connections;
+        ApplicationSettings& applicationSettings;
+        SessionSettings& sessionSettings;
+        SessionInfo& sessionInfo;
+        WelcomeInfo& welcome;
+        SessionCommunicator& driver;
+        ProviderCommunicator& presenter;
+        ViewerCommunicator& viewer;
+        DriverPresenterSession& presenterLink;
+        DriverViewerSession& viewerLink;
+        ViewerDlg& viewerWindow;
+        CommThread& worker;
+        ICommThreadHost& workerHost;
+        IMonitorSource& monitors;
+        RecordingCommands& recording;
+    };
+
+    SessionLifecycle(ControllerOutlets& out, Collaborators collaborators) : m_out(out), m_c(collaborators) {}
     SessionLifecycle(const SessionLifecycle&) = delete;
     SessionLifecycle& operator=(const SessionLifecycle&) = delete;
 
@@ -76,12 +128,27 @@ public:
     // role. now: seconds since 1970.
     void checkAutoSession(int64_t now);
 
+    // The sign-up offer after a session (see DialogHooks::signUpOffer): false when sign-up
+    // is not offered (an own account, no form, quitting), and then nothing was shown.
+    bool offerSignUp(bool quitAfter);
+    // Starts the welcome image with the file and the time of the settings (a presenter
+    // session was created, or the organizer was left alone in it).
+    void startWelcomeImage();
+    // Detach an engine from the session driver, unless the program is quitting: then the
+    // exit thread is stopping the engine's channel threads, and waiting here for them to
+    // leave their relay could wait for ever.
+    void detachPresenter();
+    void detachViewer();
+
 private:
+    // The presenter-switch and remote-control fields of a new session.
+    void resetSwitchState();
     // The primary monitor (the first one when none is marked; empty without monitors): its
     // size goes to the web service with a session's creation.
     Rect primaryMonitor() const;
 
-    Jux& m_jux;
+    ControllerOutlets& m_out;
+    Collaborators m_c;
 };
 
 } // namespace velmio

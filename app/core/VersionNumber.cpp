@@ -1,5 +1,6 @@
 #include "app/core/VersionNumber.h"
 
+#include <cstdio>
 #include <cstring>
 #include <string_view>
 
@@ -70,6 +71,21 @@ bool VersionNumber::isNewer(const String& offered, const String& running) {
     if (trimmed(offered).empty())
         return false;
     return compare(offered, running) > 0;
+}
+
+QString VersionNumber::buildStamp(const char* date) {
+    static const char* const months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                         "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    int month = 0;
+    for (int i = 0; i < 12; ++i)
+        if (std::strncmp(date, months[i], 3) == 0)
+            month = i + 1;
+    int day = 0;
+    int year = 0;
+    std::sscanf(date + 3, "%d %d", &day, &year);
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d%02d%02d", (year - 2000) % 100, month % 100, day % 100);
+    return QString::fromLatin1(text);
 }
 
 } // namespace velmio

@@ -8,6 +8,8 @@
 
 #include "foundation/text/String.h"
 
+#include <QString>
+
 namespace velmio {
 
 class VersionNumber {
@@ -17,6 +19,8 @@ public:
     // Whether an offered version is newer than the running one; an empty (or blank) offer
     // never is.
     static bool isNewer(const String& offered, const String& running);
+    // A compiler date ("Mmm dd yyyy", as __DATE__) as six digits YYMMDD.
+    static QString buildStamp(const char* compilerDate);
 };
 
 } // namespace velmio

@@ -16,16 +16,15 @@
 
 namespace velmio {
 
-DialogPrompts::DialogPrompts(IPrompts& fallback) : m_fallback(fallback), m_candidates(&participantCandidates) {}
+DialogPrompts::DialogPrompts(IPrompts& fallback) : m_fallback(fallback) {}
 
 DialogPrompts::~DialogPrompts() {
     withdrawAll();
     delete m_progress.data();
 }
 
-QList<OrganizerSwitchRequestDialog::Candidate> DialogPrompts::participantCandidates() {
+QList<OrganizerSwitchRequestDialog::Candidate> DialogPrompts::participantCandidates(const ParticipantList& list) {
     QList<OrganizerSwitchRequestDialog::Candidate> candidates;
-    ParticipantList& list = ParticipantList::instance();
     for (int i = 0; i < list.count(); ++i) {
         const ParticipantInfo* participant = list.at(i);
         if (!participant || participant->isOrganizer)
@@ -110,7 +109,8 @@ void DialogPrompts::presenterSwitchEnded() {
 }
 
 IPrompts::Ticket DialogPrompts::askOrganizerSwitch(std::function<void(int, int)> done) {
-    auto* dialog = new OrganizerSwitchRequestDialog(m_candidates ? m_candidates() : participantCandidates());
+    auto* dialog = new OrganizerSwitchRequestDialog(m_candidates ? m_candidates()
+                                                                 : QList<OrganizerSwitchRequestDialog::Candidate>());
     return open(dialog, [dialog, done](int result) {
         if (result != QDialog::Accepted) {
             done(StayInSession, 0);

@@ -25,6 +25,7 @@ class QDialog;
 
 namespace velmio {
 
+class ParticipantList;
 class PresenterSwitchProgressDialog;
 
 class DialogPrompts : public IPrompts {
@@ -36,8 +37,8 @@ public:
     void setProductSite(const QString& site) { m_site = site; }
     // The application-selection widget the become-presenter dialog may show.
     void setApplicationSelectionSlot(ApplicationSelectionSlot slot) { m_selection = std::move(slot); }
-    // Who may take over the organizer role (default: the participant list without the
-    // organizer).
+    // Who may take over the organizer role (unset: nobody; the program gives
+    // participantCandidates of the controller's list).
     void setCandidateSource(std::function<QList<OrganizerSwitchRequestDialog::Candidate>()> source) {
         m_candidates = std::move(source);
     }
@@ -66,7 +67,7 @@ public:
     // For tests: the dialog of an open question (null when answered or withdrawn).
     QDialog* dialog(Ticket ticket) const;
 
-    static QList<OrganizerSwitchRequestDialog::Candidate> participantCandidates();
+    static QList<OrganizerSwitchRequestDialog::Candidate> participantCandidates(const ParticipantList& list);
 
 private:
     Ticket open(QDialog* dialog, std::function<void(int result)> onFinished);

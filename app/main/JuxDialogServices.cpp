@@ -63,7 +63,7 @@ int JuxDialogServices::ownParticipantId() const { return jux().sessionDriver().o
 
 QList<int> JuxDialogServices::participantIds() const {
     QList<int> ids;
-    ParticipantList& list = ParticipantList::instance();
+    ParticipantList& list = jux().participantList();
     for (int i = 0; i < list.count(); ++i) {
         if (ParticipantInfo* p = list.at(i))
             ids.append(p->id);
@@ -100,7 +100,7 @@ void JuxDialogServices::setViewerPointers(bool on) { jux().presenterEngine().set
 
 void JuxDialogServices::sendXmlMessage(int subtype, int targetId, const XmlNode& xml) {
     const QByteArray payload = XmlPayload::encode(xml);
-    jux().sendRoutedMessage(subtype, targetId, payload.constData(), static_cast<int>(payload.size()));
+    jux().sessionDriver().sendRoutedMessage(subtype, targetId, payload.constData(), static_cast<int>(payload.size()));
 }
 
 void JuxDialogServices::updateRecordingState() { jux().ui().trayChanged(); }

@@ -36,7 +36,7 @@ void JuxPanelCore::clearPresenterFlag() {
 
 void JuxPanelCore::exitApplication() { m_app.controller().exitApplication(); }
 
-QString JuxPanelCore::screenName() const { return m_app.controller().pendingScreenName(); }
+QString JuxPanelCore::screenName() const { return m_app.controller().screenName(); }
 
 QString JuxPanelCore::sessionPassword() const { return m_app.controller().pendingSessionPassword(); }
 
@@ -82,7 +82,7 @@ void JuxPanelCore::showInformation(QWidget*, const QString& text) {
         prompts->showMessage(text, IPrompts::Ok, false, [](int) {});
 }
 
-const ParticipantList* JuxPanelCore::participantList() const { return &ParticipantList::instance(); }
+const ParticipantList* JuxPanelCore::participantList() const { return &m_app.controller().participantList(); }
 namespace {
 
 PanelParticipant toPanel(const ParticipantInfo& info) {
@@ -106,14 +106,14 @@ PanelParticipant toPanel(const ParticipantInfo& info) {
 
 QList<PanelParticipant> JuxPanelCore::participants() const {
     QList<PanelParticipant> out;
-    ParticipantList& list = ParticipantList::instance();
+    ParticipantList& list = m_app.controller().participantList();
     for (int i = 0; i < list.count(); ++i)
         out.append(toPanel(*list.at(i)));
     return out;
 }
 
 std::optional<PanelParticipant> JuxPanelCore::participant(int id) const {
-    if (ParticipantInfo* info = ParticipantList::instance().find(id))
+    if (ParticipantInfo* info = m_app.controller().participantList().find(id))
         return toPanel(*info);
     return std::nullopt;
 }
@@ -233,12 +233,12 @@ int JuxPanelCore::remoteControlHolderId() const {
     Jux& jux = m_app.controller();
     if (jux.isPresenter())
         return jux.presenterEngine().remoteController();
-    ParticipantInfo* holder = ParticipantList::instance().remoteController();
+    ParticipantInfo* holder = m_app.controller().participantList().remoteController();
     return holder ? holder->id : 0;
 }
 
 bool JuxPanelCore::presenterSwitchPending() const {
-    return m_app.controller().isPresenter() && ParticipantList::instance().switchTarget().id != 0;
+    return m_app.controller().isPresenter() && m_app.controller().participantList().switchTarget().id != 0;
 }
 
 int JuxPanelCore::initialViewingDirection() const { return m_app.controller().startMode(); }
@@ -289,24 +289,26 @@ void JuxPanelCore::sendChatLine(int targetId, const ChatLineMessage& line) {
 
 void JuxPanelCore::sendGroupChatState(int targetId, bool allowed) {
     const int subtype = allowed ? ModuleSubtype::GROUP_CHAT_ALLOWED : ModuleSubtype::GROUP_CHAT_NOT_ALLOWED;
-    m_app.controller().sendRoutedMessage(subtype, targetId, nullptr, 0);
+    m_app.controller().sessionDriver().sendRoutedMessage(subtype, targetId, nullptr, 0);
 }
 
 void JuxPanelCore::pushUrl(int targetId, const QString& address) {
     const QByteArray payload = HexTextPayload::encode(address);
-    m_app.controller().sendRoutedMessage(ModuleSubtype::URL_PUSH, targetId, payload.constData(),
-                                         static_cast<int>(payload.size()));
+    m_app.controller().sessionDriver().sendRoutedMessage(ModuleSubtype::URL_PUSH, targetId, payload.constData(),
+                                                         static_cast<int>(payload.size()));
 }
 
 void JuxPanelCore::sendKeyCombination(int targetId, int code) {
     KeyCombinationMessage key;
     key.code = code;
     const QByteArray payload = key.encode();
-    m_app.controller().sendRoutedMessage(ModuleSubtype::KEY_COMBINATION, targetId, payload.constData(),
-                                         static_cast<int>(payload.size()));
+    m_app.controller().sessionDriver().sendRoutedMessage(ModuleSubtype::KEY_COMBINATION, targetId, payload.constData(),
+                                                         static_cast<int>(payload.size()));
 }
 
-void JuxPanelCore::setParticipantStatus(int id, int status) { ParticipantList::instance().setStatus(id, status); }
+void JuxPanelCore::setParticipantStatus(int id, int status) {
+    m_app.controller().participantList().setStatus(id, status);
+}
 
 void JuxPanelCore::sendStatusChange(int targetId, int participantId, int status) {
     m_app.controller().content().sendStatusChange(targetId, participantId, status, true);
@@ -314,7 +316,7 @@ void JuxPanelCore::sendStatusChange(int targetId, int participantId, int status)
 
 void JuxPanelCore::renameParticipant(int id, const QString& name) {
     Jux& jux = m_app.controller();
-    ParticipantList& list = ParticipantList::instance();
+    ParticipantList& list = m_app.controller().participantList();
     if (!list.find(id))
         return;
     list.setName(id, name);
@@ -332,7 +334,7 @@ void JuxPanelCore::renameParticipant(int id, const QString& name) {
 void JuxPanelCore::setParticipantColor(int id, const QColor& colour) {
     Jux& jux = m_app.controller();
     jux.colorManager().setColor(id, colour);
-    if (ParticipantInfo* info = ParticipantList::instance().find(id))
+    if (ParticipantInfo* info = m_app.controller().participantList().find(id))
         info->color = colour;
     jux.content().setParticipantColor(colour, id);
 }

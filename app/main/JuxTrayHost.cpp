@@ -24,9 +24,9 @@ bool JuxTrayHost::notificationsEnabled() const {
 
 int64_t JuxTrayHost::sessionExpiryTime() const { return m_jux.sessionInfo().expiryTime(); }
 
-QString JuxTrayHost::switchTargetName() const { return ParticipantList::instance().switchTarget().name; }
+QString JuxTrayHost::switchTargetName() const { return m_jux.participantList().switchTarget().name; }
 
-void JuxTrayHost::resetSwitchTarget() { ParticipantList::instance().setSwitchTarget(ParticipantInfo()); }
+void JuxTrayHost::resetSwitchTarget() { m_jux.participantList().setSwitchTarget(ParticipantInfo()); }
 
 void JuxTrayHost::checkAutoSession(int64_t now) { m_jux.sessions().checkAutoSession(now); }
 

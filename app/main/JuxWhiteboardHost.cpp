@@ -24,21 +24,21 @@ void JuxWhiteboardHost::setWhiteboardShown(bool shown) { m_jux.whiteboardLayer()
 
 void JuxWhiteboardHost::sendShape(int targetId, const WhiteboardShapeMessage& shape) {
     const QByteArray payload = shape.encode();
-    m_jux.sendRoutedMessage(ModuleSubtype::WHITEBOARD_DATA, targetId, payload.constData(),
-                            static_cast<int>(payload.size()));
+    m_jux.sessionDriver().sendRoutedMessage(ModuleSubtype::WHITEBOARD_DATA, targetId, payload.constData(),
+                                            static_cast<int>(payload.size()));
 }
 
 void JuxWhiteboardHost::sendDrawingRight(int targetId, bool granted) {
-    m_jux.sendRoutedMessage(granted ? ModuleSubtype::DRAWING_RIGHT_GRANTED : ModuleSubtype::DRAWING_RIGHT_REVOKED,
-                            targetId, nullptr, 0);
+    m_jux.sessionDriver().sendRoutedMessage(
+        granted ? ModuleSubtype::DRAWING_RIGHT_GRANTED : ModuleSubtype::DRAWING_RIGHT_REVOKED, targetId, nullptr, 0);
 }
 
 void JuxWhiteboardHost::acknowledgePointer(int targetId) {
-    m_jux.sendRoutedMessage(ModuleSubtype::POINTER_ACKNOWLEDGED, targetId, nullptr, 0);
+    m_jux.sessionDriver().sendRoutedMessage(ModuleSubtype::POINTER_ACKNOWLEDGED, targetId, nullptr, 0);
 }
 
 int JuxWhiteboardHost::presenterParticipantId() const {
-    ParticipantInfo* presenter = ParticipantList::instance().presenter();
+    ParticipantInfo* presenter = m_jux.participantList().presenter();
     return presenter ? presenter->id : -1;
 }
 

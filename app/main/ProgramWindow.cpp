@@ -68,16 +68,16 @@ ProgramWindow::ProgramWindow(Application& app, Log* startupLog)
     whiteboard->setViewerSource([&jux] { return &jux.viewerWindow(); });
     whiteboard->setFeatureSource([&jux] { return jux.sessionSettings().presenterFeatures().whiteboard(); });
     whiteboard->setColorSource([&jux] {
-        ParticipantInfo* own = ParticipantList::instance().find(jux.sessionDriver().ownPartyId());
+        ParticipantInfo* own = jux.participantList().find(jux.sessionDriver().ownPartyId());
         return own ? own->color : QColor();
     });
-    whiteboard->setParticipantSource([](int id, ParticipantInfo& out) {
-        ParticipantInfo* found = ParticipantList::instance().find(id);
+    whiteboard->setParticipantSource([&jux](int id, ParticipantInfo& out) {
+        ParticipantInfo* found = jux.participantList().find(id);
         if (found)
             out = *found;
         return found != nullptr;
     });
-    whiteboard->setParticipantListSource([] { return &ParticipantList::instance(); });
+    whiteboard->setParticipantListSource([&jux] { return &jux.participantList(); });
     // The presenter's screen source follows the monitors before any panel does.
     QObject::connect(qGuiApp, &QGuiApplication::screenAdded, &jux,
                      [&jux] { jux.desktopMonitor().onScreenCountChanged(); });

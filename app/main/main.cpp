@@ -21,6 +21,8 @@ int run(int argc, char** argv) {
     StandardDialogPrompts standardPrompts; // the questions without a dialog of their own
     DialogPrompts prompts(standardPrompts);
     prompts.setProductSite(app.controller().configuration().installation().productSiteAddress);
+    prompts.setCandidateSource(
+        [&app] { return DialogPrompts::participantCandidates(app.controller().participantList()); });
     app.controller().setPrompts(&prompts);
     ProgramWindow window(app, &startupLog); // the main window and its panels, before the controller starts
     prompts.setApplicationSelectionSlot(window.applicationSelectionSlot());

@@ -63,7 +63,7 @@ Session ID: &lt;session_key&gt;
 &lt;pwd_line_beg&gt;Session Password: &lt;session_password&gt;
 &lt;pwd_line_end&gt;Session Login: &lt;url_session_login&gt;
 </source>
-        <extracomment>The invitation mail's body. Keep every &lt;token&gt; as it stands: &lt;app_name&gt; is the product, &lt;url_join_session&gt; the join link, &lt;session_key&gt; the session ID; the text between &lt;pwd_line_beg&gt; and &lt;pwd_line_end&gt; goes when the session has no password; the line with &lt;url_session_login&gt; goes without a login address.</extracomment>
+        <extracomment>The invitation mail&apos;s body. Keep every &lt;token&gt; as it stands: &lt;app_name&gt; is the product, &lt;url_join_session&gt; the join link, &lt;session_key&gt; the session ID; the text between &lt;pwd_line_beg&gt; and &lt;pwd_line_end&gt; goes when the session has no password; the line with &lt;url_session_login&gt; goes without a login address.</extracomment>
         <translation>Klik asseblief op die skakel hieronder om by my &lt;app_name&gt;-sessie aan te sluit 
 
 &lt;url_join_session&gt;
@@ -76,7 +76,7 @@ Sessie-ID: &lt;session_key&gt;
     </message>
     <message>
         <source>Join my &lt;app_name&gt; session</source>
-        <extracomment>The invitation mail's subject; &lt;app_name&gt; is the product's name.</extracomment>
+        <extracomment>The invitation mail&apos;s subject; &lt;app_name&gt; is the product&apos;s name.</extracomment>
         <translation>Sluit by my &lt;app_name&gt;-sessie aan</translation>
     </message>
 </context>
@@ -175,7 +175,7 @@ is die aanbieder</translation>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <extracomment>"RTL" for a language written from right to left, otherwise "LTR".</extracomment>
+        <extracomment>&quot;RTL&quot; for a language written from right to left, otherwise &quot;LTR&quot;.</extracomment>
         <translation>LTR</translation>
     </message>
 </context>
@@ -277,7 +277,7 @@ Druk Ctrl + F12 om beheer oor die sleutelbord en muis terug te kry.</translation
     </message>
     <message>
         <source>n/a</source>
-        <extracomment>A key combination button that does nothing (not available) for this presenter's system</extracomment>
+        <extracomment>A key combination button that does nothing (not available) for this presenter&apos;s system</extracomment>
         <translation>n.v.t.</translation>
     </message>
 </context>
@@ -376,7 +376,7 @@ Druk Ctrl + F12 om beheer oor die sleutelbord en muis terug te kry.</translation
     </message>
     <message>
         <source>Cannot start a session right now. Please try again later.</source>
-        <translation>Kan nie nou 'n sessie begin nie. Probeer asseblief later weer.</translation>
+        <translation>Kan nie nou &apos;n sessie begin nie. Probeer asseblief later weer.</translation>
     </message>
     <message>
         <source>Cannot start session.</source>
@@ -418,7 +418,7 @@ Die sessie word tans opgeneem.</translation>
     </message>
     <message>
         <source>Please wait...
-You are unable to view the remote computer's screen.
+You are unable to view the remote computer&apos;s screen.
 The remote computer may require local input in order to continue.</source>
         <translation>Wag asseblief...
 U kan nie die afgeleë rekenaar se skerm sien nie.
@@ -426,7 +426,7 @@ Die afgeleë rekenaar benodig dalk plaaslike invoer om voort te gaan.</translati
     </message>
     <message>
         <source> - &lt;presenter_name&gt; / &lt;session_id&gt;</source>
-        <extracomment>Follows the product name in the viewer window's title.</extracomment>
+        <extracomment>Follows the product name in the viewer window&apos;s title.</extracomment>
         <translation> - &lt;presenter_name&gt; / &lt;session_id&gt;</translation>
     </message>
 </context>
@@ -462,7 +462,7 @@ Die afgeleë rekenaar benodig dalk plaaslike invoer om voort te gaan.</translati
     </message>
     <message>
         <source>I have a question</source>
-        <translation>Ek het 'n vraag</translation>
+        <translation>Ek het &apos;n vraag</translation>
     </message>
     <message>
         <source>I would like to say something</source>
@@ -642,12 +642,12 @@ Wag asseblief...</translation>
         <translation>Wil u u eie rekening hê?</translation>
     </message>
     <message>
-        <source>It's free!</source>
+        <source>It&apos;s free!</source>
         <translation>Dis gratis!</translation>
     </message>
     <message>
         <source>Just enter your name and email address and then hit the OK button, and we will create a free account for you right away. We will send you an email with your account details.</source>
-        <translation>Voer net u naam en e-posadres in en druk dan die OK-knoppie, en ons skep dadelik 'n gratis rekening vir u. Ons stuur vir u 'n e-pos met u rekeningbesonderhede.</translation>
+        <translation>Voer net u naam en e-posadres in en druk dan die OK-knoppie, en ons skep dadelik &apos;n gratis rekening vir u. Ons stuur vir u &apos;n e-pos met u rekeningbesonderhede.</translation>
     </message>
     <message>
         <source>First Name</source>
@@ -683,16 +683,16 @@ Wag asseblief...</translation>
     </message>
     <message>
         <source>Please provide a valid email address.</source>
-        <translation>Verskaf asseblief 'n geldige e-posadres.</translation>
+        <translation>Verskaf asseblief &apos;n geldige e-posadres.</translation>
     </message>
     <message>
         <source>Please enter a password.</source>
-        <translation>Voer asseblief 'n wagwoord in.</translation>
+        <translation>Voer asseblief &apos;n wagwoord in.</translation>
     </message>
     <message>
         <source>We have created a [appname] account for you.
 Please check your email.</source>
-        <translation>Ons het 'n [appname]-rekening vir u geskep.
+        <translation>Ons het &apos;n [appname]-rekening vir u geskep.
 Gaan asseblief u e-pos na.</translation>
     </message>
     <message>
@@ -732,7 +732,7 @@ Gaan asseblief u e-pos na.</translation>
     </message>
     <message>
         <source>Click to select a different color for the hidden areas</source>
-        <translation>Klik om 'n ander kleur vir die versteekte areas te kies</translation>
+        <translation>Klik om &apos;n ander kleur vir die versteekte areas te kies</translation>
     </message>
     <message>
         <source>Application Selection</source>
@@ -744,13 +744,13 @@ Gaan asseblief u e-pos na.</translation>
     <message>
         <source>There is a new version available!
 Would you like to upgrade now?</source>
-        <translation>'n Nuwe weergawe is beskikbaar!
+        <translation>&apos;n Nuwe weergawe is beskikbaar!
 Wil u nou opgradeer?</translation>
     </message>
     <message>
         <source>There is a new version available! It contains important new features that require an update.
 [app_name] will quit if you cancel the update.</source>
-        <translation>'n Nuwe weergawe is beskikbaar! Dit bevat belangrike nuwe funksies wat 'n bywerking vereis.
+        <translation>&apos;n Nuwe weergawe is beskikbaar! Dit bevat belangrike nuwe funksies wat &apos;n bywerking vereis.
 [app_name] sal afsluit as u die bywerking kanselleer.</translation>
     </message>
     <message>
@@ -792,8 +792,8 @@ Aanvaar u?</translation>
         <translation>Nee</translation>
     </message>
     <message>
-        <source>Before you accept by clicking "Yes", please close all confidential windows.</source>
-        <translation>Maak asseblief alle vertroulike vensters toe voordat u aanvaar deur op "Ja" te klik.</translation>
+        <source>Before you accept by clicking &quot;Yes&quot;, please close all confidential windows.</source>
+        <translation>Maak asseblief alle vertroulike vensters toe voordat u aanvaar deur op &quot;Ja&quot; te klik.</translation>
     </message>
     <message>
         <source>Application Selection</source>
@@ -853,30 +853,30 @@ If you use a personal firewall software on your computer, please ensure that [ap
 &lt;br&gt;&lt;br&gt;
 If you need instructions on how to enable [app_name] in your personal firewall, please visit the following website:
 &lt;br&gt;&lt;br&gt;
-&lt;a href="[url_firewalls]"&gt;[url_firewalls]&lt;/a&gt;
+&lt;a href=&quot;[url_firewalls]&quot;&gt;[url_firewalls]&lt;/a&gt;
 &lt;br&gt;&lt;br&gt;
-If you don't have a personal firewall, you probably work in a corporate network and [app_name] was not able to detect the proxy configuration automatically. In this case, please enter the proxy information manually.</source>
+If you don&apos;t have a personal firewall, you probably work in a corporate network and [app_name] was not able to detect the proxy configuration automatically. In this case, please enter the proxy information manually.</source>
         <translation>[app_name] kon nie koppel nie. Maak asseblief seker dat u aan die internet gekoppel is.
 &lt;br&gt;&lt;br&gt;
-As u 'n persoonlike brandmuur op u rekenaar gebruik, maak asseblief seker dat [app_name] geaktiveer is en toegelaat word om aan die internet te koppel.
+As u &apos;n persoonlike brandmuur op u rekenaar gebruik, maak asseblief seker dat [app_name] geaktiveer is en toegelaat word om aan die internet te koppel.
 &lt;br&gt;&lt;br&gt;
 Vir instruksies oor hoe om [app_name] in u persoonlike brandmuur te aktiveer, besoek asseblief die volgende webwerf:
 &lt;br&gt;&lt;br&gt;
-&lt;a href="[url_firewalls]"&gt;[url_firewalls]&lt;/a&gt;
+&lt;a href=&quot;[url_firewalls]&quot;&gt;[url_firewalls]&lt;/a&gt;
 &lt;br&gt;&lt;br&gt;
-As u nie 'n persoonlike brandmuur het nie, werk u waarskynlik in 'n korporatiewe netwerk en kon [app_name] nie die instaanbedieneropstelling outomaties bespeur nie. Voer in hierdie geval asseblief die instaanbedienerinligting handmatig in.</translation>
+As u nie &apos;n persoonlike brandmuur het nie, werk u waarskynlik in &apos;n korporatiewe netwerk en kon [app_name] nie die instaanbedieneropstelling outomaties bespeur nie. Voer in hierdie geval asseblief die instaanbedienerinligting handmatig in.</translation>
     </message>
     <message>
         <source>If you do not know the proxy information for your corporate network, please contact your system administrator or IT helpdesk.
 &lt;br/&gt;&lt;br/&gt;
 If you are still unable to connect, please search for a solution in the Support section on our website or contact the [app_name] Support Team.
 &lt;br/&gt;&lt;br/&gt;
-&lt;a href="[url_help]"&gt;[url_help]&lt;/a&gt;</source>
+&lt;a href=&quot;[url_help]&quot;&gt;[url_help]&lt;/a&gt;</source>
         <translation>As u nie die instaanbedienerinligting vir u korporatiewe netwerk ken nie, kontak asseblief u stelseladministrateur of IT-hulptoonbank.
 &lt;br/&gt;&lt;br/&gt;
-As u steeds nie kan koppel nie, soek asseblief 'n oplossing in die Ondersteuning-afdeling op ons webwerf of kontak die [app_name]-ondersteuningspan.
+As u steeds nie kan koppel nie, soek asseblief &apos;n oplossing in die Ondersteuning-afdeling op ons webwerf of kontak die [app_name]-ondersteuningspan.
 &lt;br/&gt;&lt;br/&gt;
-&lt;a href="[url_help]"&gt;[url_help]&lt;/a&gt;</translation>
+&lt;a href=&quot;[url_help]&quot;&gt;[url_help]&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Proxy Address</source>
@@ -896,7 +896,7 @@ As u steeds nie kan koppel nie, soek asseblief 'n oplossing in die Ondersteuning
     </message>
     <message>
         <source>Please enter a proxy port from 1 to 65535.</source>
-        <translation>Voer asseblief 'n instaanbedienerpoort van 1 tot 65535 in.</translation>
+        <translation>Voer asseblief &apos;n instaanbedienerpoort van 1 tot 65535 in.</translation>
     </message>
     <message>
         <source>No Proxy</source>
@@ -984,11 +984,11 @@ As u steeds nie kan koppel nie, soek asseblief 'n oplossing in die Ondersteuning
     </message>
     <message>
         <source>The folder could not be created. Please choose another folder.</source>
-        <translation>Die vouer kon nie geskep word nie. Kies asseblief 'n ander vouer.</translation>
+        <translation>Die vouer kon nie geskep word nie. Kies asseblief &apos;n ander vouer.</translation>
     </message>
     <message>
         <source>A participant</source>
-        <translation>'n Deelnemer</translation>
+        <translation>&apos;n Deelnemer</translation>
     </message>
     <message>
         <source>Select directory</source>
@@ -1004,7 +1004,7 @@ As u steeds nie kan koppel nie, soek asseblief 'n oplossing in die Ondersteuning
     <message numerus="yes">
         <source>%1 wants to transfer %n file(s) to your computer.
 The total size of all files is %2</source>
-        <extracomment>%1 is the sending participant's name, %2 the total size (e.g. "1.4 MB")</extracomment>
+        <extracomment>%1 is the sending participant&apos;s name, %2 the total size (e.g. &quot;1.4 MB&quot;)</extracomment>
         <translation>
             <numerusform>%1 wil %n lêer na u rekenaar oordra.
 Die totale grootte is %2</numerusform>
@@ -1016,9 +1016,9 @@ Die totale grootte van alle lêers is %2</numerusform>
 <context>
     <name>velmio::FileTransferWidget</name>
     <message>
-        <source>To transfer files to participants, click the "Add" button, select the file(s) you wish to transfer, select the recipient(s) and then click "Send".[newline][newline]</source>
+        <source>To transfer files to participants, click the &quot;Add&quot; button, select the file(s) you wish to transfer, select the recipient(s) and then click &quot;Send&quot;.[newline][newline]</source>
         <extracomment>A help balloon. [newline] marks a line break; keep it as it stands.</extracomment>
-        <translation>Om lêers na deelnemers oor te dra, klik op die "Voeg by"-knoppie, kies die lêer(s) wat u wil oordra, kies die ontvanger(s) en klik dan op "Stuur".[newline][newline]</translation>
+        <translation>Om lêers na deelnemers oor te dra, klik op die &quot;Voeg by&quot;-knoppie, kies die lêer(s) wat u wil oordra, kies die ontvanger(s) en klik dan op &quot;Stuur&quot;.[newline][newline]</translation>
     </message>
     <message>
         <source>File Transfer</source>
@@ -1059,14 +1059,14 @@ Die totale grootte van alle lêers is %2</numerusform>
     <message>
         <source>Sending file: %1  %2%
 Total progress: %3%</source>
-        <extracomment>%1 the file's name, %2 the percent of that file sent, %3 the percent of all files</extracomment>
+        <extracomment>%1 the file&apos;s name, %2 the percent of that file sent, %3 the percent of all files</extracomment>
         <translation>Stuur lêer: %1  %2%
 Totale vordering: %3%</translation>
     </message>
     <message>
         <source>Receiving file: %1 %2%
 Total progress: %3%</source>
-        <extracomment>%1 the file's name, %2 the percent of that file received, %3 the percent of all files</extracomment>
+        <extracomment>%1 the file&apos;s name, %2 the percent of that file received, %3 the percent of all files</extracomment>
         <translation>Ontvang lêer: %1 %2%
 Totale vordering: %3%</translation>
     </message>
@@ -1170,14 +1170,14 @@ Totale vordering: %3%</translation>
     <name>velmio::InfoDialog</name>
     <message>
         <source>To join your session, participants should open the Login URL in their browser, enter the session ID, the session password (only if you enabled one), and their name, and then click on the Join Session button. A few seconds later, the participants will see your screen.</source>
-        <translation>Om by u sessie aan te sluit, maak deelnemers die aanmeld-URL in hul blaaier oop, voer die sessie-ID, die sessiewagwoord (slegs as u een geaktiveer het) en hul naam in, en klik dan op die Sluit by sessie aan-knoppie. 'n Paar sekondes later sien die deelnemers u skerm.</translation>
+        <translation>Om by u sessie aan te sluit, maak deelnemers die aanmeld-URL in hul blaaier oop, voer die sessie-ID, die sessiewagwoord (slegs as u een geaktiveer het) en hul naam in, en klik dan op die Sluit by sessie aan-knoppie. &apos;n Paar sekondes later sien die deelnemers u skerm.</translation>
     </message>
 </context>
 <context>
     <name>velmio::JUXInfoDialog</name>
     <message>
         <source>&amp;copy; 2009-2026 [app_name]</source>
-        <extracomment>The copyright line; [app_name] is the product's name (rich text: &amp;copy; is the sign).</extracomment>
+        <extracomment>The copyright line; [app_name] is the product&apos;s name (rich text: &amp;copy; is the sign).</extracomment>
         <translation>&amp;copy; 2009-2026 [app_name]</translation>
     </message>
 </context>
@@ -1232,7 +1232,7 @@ een minuut.</translation>
     <name>velmio::JoinSessionWidget</name>
     <message>
         <source>To join a session, ask the organizer for the 9-digit session ID and enter it here.</source>
-        <translation>Om by 'n sessie aan te sluit, vra die organiseerder vir die 9-syfer-sessie-ID en voer dit hier in.</translation>
+        <translation>Om by &apos;n sessie aan te sluit, vra die organiseerder vir die 9-syfer-sessie-ID en voer dit hier in.</translation>
     </message>
     <message>
         <source>Join Session</source>
@@ -1363,7 +1363,7 @@ een minuut.</translation>
         <source>Your proxy or Internet access is password-protected.
 
 Please enter the name and password you use to connect to the Internet or log into Windows.</source>
-        <translation>U instaanbediener of internettoegang is met 'n wagwoord beskerm.
+        <translation>U instaanbediener of internettoegang is met &apos;n wagwoord beskerm.
 
 Voer asseblief die naam en wagwoord in wat u gebruik om aan die internet te koppel of by Windows aan te meld.</translation>
     </message>
@@ -1480,7 +1480,7 @@ Voer asseblief die naam en wagwoord in wat u gebruik om aan die internet te kopp
     <message>
         <source>You are remotely controlling a Linux computer.The remote keyboard combinations are not yet supported for Linux.[newline][newline]</source>
         <extracomment>A help balloon. [newline] marks a line break; keep it as it stands.</extracomment>
-        <translation>U beheer 'n Linux-rekenaar oor afstand. Afstandsleutelkombinasies word nog nie vir Linux ondersteun nie.[newline][newline]</translation>
+        <translation>U beheer &apos;n Linux-rekenaar oor afstand. Afstandsleutelkombinasies word nog nie vir Linux ondersteun nie.[newline][newline]</translation>
     </message>
     <message>
         <source>Remote Keyboard Combinations</source>
@@ -1516,12 +1516,12 @@ Voer asseblief die naam en wagwoord in wat u gebruik om aan die internet te kopp
 <context>
     <name>velmio::SSTodayWidget</name>
     <message>
-        <source>Today's Scheduled Sessions</source>
+        <source>Today&apos;s Scheduled Sessions</source>
         <translation>Vandag se geskeduleerde sessies</translation>
     </message>
     <message>
         <source>You do not have permission to create a session.</source>
-        <translation>U het nie toestemming om 'n sessie te skep nie.</translation>
+        <translation>U het nie toestemming om &apos;n sessie te skep nie.</translation>
     </message>
 </context>
 <context>
@@ -1587,7 +1587,7 @@ Voer asseblief die naam en wagwoord in wat u gebruik om aan die internet te kopp
     </message>
     <message numerus="yes">
         <source>%n minutes</source>
-        <extracomment>The minutes of a scheduled session's length</extracomment>
+        <extracomment>The minutes of a scheduled session&apos;s length</extracomment>
         <translation>
             <numerusform>%n minuut</numerusform>
             <numerusform>%n minute</numerusform>
@@ -1595,7 +1595,7 @@ Voer asseblief die naam en wagwoord in wat u gebruik om aan die internet te kopp
     </message>
     <message numerus="yes">
         <source>%n hour</source>
-        <extracomment>The hours of a scheduled session's length (one hour; other counts use "%n hours")</extracomment>
+        <extracomment>The hours of a scheduled session&apos;s length (one hour; other counts use &quot;%n hours&quot;)</extracomment>
         <translation>
             <numerusform>%n uur</numerusform>
             <numerusform>%n uur</numerusform>
@@ -1610,7 +1610,7 @@ Voer asseblief die naam en wagwoord in wat u gebruik om aan die internet te kopp
     </message>
     <message>
         <source>%1 %2</source>
-        <extracomment>A scheduled session's length: %1 the hours, %2 the minutes</extracomment>
+        <extracomment>A scheduled session&apos;s length: %1 the hours, %2 the minutes</extracomment>
         <translation>%1 %2</translation>
     </message>
 </context>
@@ -1644,7 +1644,7 @@ Voer asseblief die naam en wagwoord in wat u gebruik om aan die internet te kopp
     <name>velmio::SessionInformationWidget</name>
     <message>
         <source>Tell your guests to go to the login URL and enter the 9-digit session ID or click on the following icon to invite participants:[newline][icon1].[newline][newline]To switch presenters, click on the drop-down menu and select the new presenter. To allow remote control, click on the drop-down menu and select the participant who will be able to control your keyboard and mouse.[newline][newline]The session control bar allows you to pause, record  and lock the session.[newline][newline]The main menu bar allows you to use additional features such as whiteboard, chat and file transfer.[newline]</source>
-        <extracomment>A help balloon. [newline] marks a line break and [icon1] the invitation button's picture; keep both as they stand.</extracomment>
+        <extracomment>A help balloon. [newline] marks a line break and [icon1] the invitation button&apos;s picture; keep both as they stand.</extracomment>
         <translation>Vra u gaste om na die aanmeld-URL te gaan en die 9-syfer-sessie-ID in te voer, of klik op die volgende ikoon om deelnemers te nooi:[newline][icon1].[newline][newline]Om aanbieders te wissel, klik op die aftrekkieslys en kies die nuwe aanbieder. Om afstandbeheer toe te laat, klik op die aftrekkieslys en kies die deelnemer wat u sleutelbord en muis sal kan beheer.[newline][newline]Met die sessiebeheerbalk kan u die sessie pouseer, opneem en sluit.[newline][newline]Met die hoofkieslysbalk kan u bykomende funksies soos die witbord, klets en lêeroordrag gebruik.[newline]</translation>
     </message>
     <message>
@@ -1710,7 +1710,7 @@ Voer asseblief die naam en wagwoord in wat u gebruik om aan die internet te kopp
     <message>
         <source>Are you sure you want to disconnect 
  &lt;participant&gt;?</source>
-        <extracomment>&lt;participant&gt; is the participant's name.</extracomment>
+        <extracomment>&lt;participant&gt; is the participant&apos;s name.</extracomment>
         <translation>Is u seker u wil 
  &lt;participant&gt; ontkoppel?</translation>
     </message>
@@ -1719,7 +1719,7 @@ Voer asseblief die naam en wagwoord in wat u gebruik om aan die internet te kopp
     <name>velmio::SessionPasswordRequestDialog</name>
     <message>
         <source>This session is password protected.</source>
-        <translation>Hierdie sessie is met 'n wagwoord beskerm.</translation>
+        <translation>Hierdie sessie is met &apos;n wagwoord beskerm.</translation>
     </message>
     <message>
         <source>Please enter the session password.</source>
@@ -2026,7 +2026,7 @@ with basic features using the built-in free account?</source>
         <translation>Die gebruikernaam en/of wagwoord wat u ingevoer het, 
 is verkeerd. Gaan asseblief die inligting na wat u
 onder Rekeninginligting ingevoer het.
-Of wil u eerder nou 'n sessie begin 
+Of wil u eerder nou &apos;n sessie begin 
 met basiese funksies deur die ingeboude gratis rekening te gebruik?</translation>
     </message>
     <message>
@@ -2173,7 +2173,7 @@ Sessie-ID: &lt;session_id&gt;</translation>
     </message>
     <message>
         <source>&lt;app_name&gt; is creating a session.</source>
-        <translation>&lt;app_name&gt; skep tans 'n sessie.</translation>
+        <translation>&lt;app_name&gt; skep tans &apos;n sessie.</translation>
     </message>
     <message>
         <source>Password: &lt;session_password&gt;</source>
@@ -2243,7 +2243,7 @@ Wil u hierdie skakel in u blaaier oopmaak?</translation>
         <source>The presenter has sent you the following address.
 It is not a web page and is not opened.</source>
         <translation>Die aanbieder het vir u die volgende adres gestuur.
-Dit is nie 'n webblad nie en word nie oopgemaak nie.</translation>
+Dit is nie &apos;n webblad nie en word nie oopgemaak nie.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -2314,12 +2314,12 @@ wanneer die organiseerder die sessie begin.</translation>
     </message>
     <message>
         <source>1 hour</source>
-        <extracomment>A session's planned length: exactly one hour.</extracomment>
+        <extracomment>A session&apos;s planned length: exactly one hour.</extracomment>
         <translation>1 uur</translation>
     </message>
     <message numerus="yes">
         <source>%n hours</source>
-        <extracomment>A session's planned length in whole hours (two or more).</extracomment>
+        <extracomment>A session&apos;s planned length in whole hours (two or more).</extracomment>
         <translation>
             <numerusform>%n uur</numerusform>
             <numerusform>%n uur</numerusform>
@@ -2327,7 +2327,7 @@ wanneer die organiseerder die sessie begin.</translation>
     </message>
     <message numerus="yes">
         <source>%n min</source>
-        <extracomment>A session's planned length: minutes, alone or after the hours ("1 hour 30 min").</extracomment>
+        <extracomment>A session&apos;s planned length: minutes, alone or after the hours (&quot;1 hour 30 min&quot;).</extracomment>
         <translation>
             <numerusform>%n min</numerusform>
             <numerusform>%n min</numerusform>
@@ -2335,7 +2335,7 @@ wanneer die organiseerder die sessie begin.</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <extracomment>A session's planned length: %1 the hours ("2 hours"), %2 the minutes ("30 min").</extracomment>
+        <extracomment>A session&apos;s planned length: %1 the hours (&quot;2 hours&quot;), %2 the minutes (&quot;30 min&quot;).</extracomment>
         <translation>%1 %2</translation>
     </message>
 </context>

@@ -63,7 +63,7 @@ Session ID: &lt;session_key&gt;
 &lt;pwd_line_beg&gt;Session Password: &lt;session_password&gt;
 &lt;pwd_line_end&gt;Session Login: &lt;url_session_login&gt;
 </source>
-        <extracomment>The invitation mail's body. Keep every &lt;token&gt; as it stands: &lt;app_name&gt; is the product, &lt;url_join_session&gt; the join link, &lt;session_key&gt; the session ID; the text between &lt;pwd_line_beg&gt; and &lt;pwd_line_end&gt; goes when the session has no password; the line with &lt;url_session_login&gt; goes without a login address.</extracomment>
+        <extracomment>The invitation mail&apos;s body. Keep every &lt;token&gt; as it stands: &lt;app_name&gt; is the product, &lt;url_join_session&gt; the join link, &lt;session_key&gt; the session ID; the text between &lt;pwd_line_beg&gt; and &lt;pwd_line_end&gt; goes when the session has no password; the line with &lt;url_session_login&gt; goes without a login address.</extracomment>
         <translation>Kliknite na link ispod da biste se pridružili mojoj &lt;app_name&gt; sesiji 
 
 &lt;url_join_session&gt;
@@ -76,7 +76,7 @@ ID sesije: &lt;session_key&gt;
     </message>
     <message>
         <source>Join my &lt;app_name&gt; session</source>
-        <extracomment>The invitation mail's subject; &lt;app_name&gt; is the product's name.</extracomment>
+        <extracomment>The invitation mail&apos;s subject; &lt;app_name&gt; is the product&apos;s name.</extracomment>
         <translation>Pridružite se mojoj &lt;app_name&gt; sesiji</translation>
     </message>
 </context>
@@ -175,7 +175,7 @@ je prezenter</translation>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <extracomment>"RTL" for a language written from right to left, otherwise "LTR".</extracomment>
+        <extracomment>&quot;RTL&quot; for a language written from right to left, otherwise &quot;LTR&quot;.</extracomment>
         <translation>LTR</translation>
     </message>
 </context>
@@ -277,7 +277,7 @@ Pritisnite Ctrl + F12 da povratite kontrolu nad tastaturom i mišem.</translatio
     </message>
     <message>
         <source>n/a</source>
-        <extracomment>A key combination button that does nothing (not available) for this presenter's system</extracomment>
+        <extracomment>A key combination button that does nothing (not available) for this presenter&apos;s system</extracomment>
         <translation>n/d</translation>
     </message>
 </context>
@@ -418,7 +418,7 @@ Sesija se snima.</translation>
     </message>
     <message>
         <source>Please wait...
-You are unable to view the remote computer's screen.
+You are unable to view the remote computer&apos;s screen.
 The remote computer may require local input in order to continue.</source>
         <translation>Sačekajte...
 Ne možete vidjeti ekran udaljenog računara.
@@ -426,7 +426,7 @@ Udaljeni računar možda zahtijeva lokalni unos da bi nastavio.</translation>
     </message>
     <message>
         <source> - &lt;presenter_name&gt; / &lt;session_id&gt;</source>
-        <extracomment>Follows the product name in the viewer window's title.</extracomment>
+        <extracomment>Follows the product name in the viewer window&apos;s title.</extracomment>
         <translation> - &lt;presenter_name&gt; / &lt;session_id&gt;</translation>
     </message>
 </context>
@@ -642,12 +642,12 @@ Sačekajte...</translation>
         <translation>Želite li vlastiti račun?</translation>
     </message>
     <message>
-        <source>It's free!</source>
+        <source>It&apos;s free!</source>
         <translation>Besplatno je!</translation>
     </message>
     <message>
         <source>Just enter your name and email address and then hit the OK button, and we will create a free account for you right away. We will send you an email with your account details.</source>
-        <translation>Samo unesite svoje ime i adresu e-pošte i kliknite dugme "OK", a mi ćemo vam odmah kreirati besplatan račun. Poslat ćemo vam e-poruku s podacima o računu.</translation>
+        <translation>Samo unesite svoje ime i adresu e-pošte i kliknite dugme &quot;OK&quot;, a mi ćemo vam odmah kreirati besplatan račun. Poslat ćemo vam e-poruku s podacima o računu.</translation>
     </message>
     <message>
         <source>First Name</source>
@@ -792,8 +792,8 @@ Prihvatate li?</translation>
         <translation>Ne</translation>
     </message>
     <message>
-        <source>Before you accept by clicking "Yes", please close all confidential windows.</source>
-        <translation>Prije nego što prihvatite klikom na "Da", zatvorite sve povjerljive prozore.</translation>
+        <source>Before you accept by clicking &quot;Yes&quot;, please close all confidential windows.</source>
+        <translation>Prije nego što prihvatite klikom na &quot;Da&quot;, zatvorite sve povjerljive prozore.</translation>
     </message>
     <message>
         <source>Application Selection</source>
@@ -853,16 +853,16 @@ If you use a personal firewall software on your computer, please ensure that [ap
 &lt;br&gt;&lt;br&gt;
 If you need instructions on how to enable [app_name] in your personal firewall, please visit the following website:
 &lt;br&gt;&lt;br&gt;
-&lt;a href="[url_firewalls]"&gt;[url_firewalls]&lt;/a&gt;
+&lt;a href=&quot;[url_firewalls]&quot;&gt;[url_firewalls]&lt;/a&gt;
 &lt;br&gt;&lt;br&gt;
-If you don't have a personal firewall, you probably work in a corporate network and [app_name] was not able to detect the proxy configuration automatically. In this case, please enter the proxy information manually.</source>
+If you don&apos;t have a personal firewall, you probably work in a corporate network and [app_name] was not able to detect the proxy configuration automatically. In this case, please enter the proxy information manually.</source>
         <translation>[app_name] se ne može povezati. Provjerite jeste li povezani na internet.
 &lt;br&gt;&lt;br&gt;
 Ako na računaru koristite lični firewall, provjerite je li aplikaciji [app_name] dozvoljeno povezivanje na internet.
 &lt;br&gt;&lt;br&gt;
 Uputstva za omogućavanje aplikacije [app_name] u ličnom firewallu potražite na sljedećoj web stranici:
 &lt;br&gt;&lt;br&gt;
-&lt;a href="[url_firewalls]"&gt;[url_firewalls]&lt;/a&gt;
+&lt;a href=&quot;[url_firewalls]&quot;&gt;[url_firewalls]&lt;/a&gt;
 &lt;br&gt;&lt;br&gt;
 Ako nemate lični firewall, vjerovatno radite u korporativnoj mreži, a [app_name] nije uspio automatski otkriti postavke proxy servera. U tom slučaju ručno unesite podatke o proxy serveru.</translation>
     </message>
@@ -871,12 +871,12 @@ Ako nemate lični firewall, vjerovatno radite u korporativnoj mreži, a [app_nam
 &lt;br/&gt;&lt;br/&gt;
 If you are still unable to connect, please search for a solution in the Support section on our website or contact the [app_name] Support Team.
 &lt;br/&gt;&lt;br/&gt;
-&lt;a href="[url_help]"&gt;[url_help]&lt;/a&gt;</source>
+&lt;a href=&quot;[url_help]&quot;&gt;[url_help]&lt;/a&gt;</source>
         <translation>Ako ne znate podatke o proxy serveru korporativne mreže, obratite se sistemskom administratoru ili IT podršci.
 &lt;br/&gt;&lt;br/&gt;
-Ako se i dalje ne možete povezati, potražite rješenje u odjeljku "Podrška" na našoj web stranici ili se obratite timu podrške za [app_name].
+Ako se i dalje ne možete povezati, potražite rješenje u odjeljku &quot;Podrška&quot; na našoj web stranici ili se obratite timu podrške za [app_name].
 &lt;br/&gt;&lt;br/&gt;
-&lt;a href="[url_help]"&gt;[url_help]&lt;/a&gt;</translation>
+&lt;a href=&quot;[url_help]&quot;&gt;[url_help]&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Proxy Address</source>
@@ -1005,7 +1005,7 @@ Ako se i dalje ne možete povezati, potražite rješenje u odjeljku "Podrška" n
     <message numerus="yes">
         <source>%1 wants to transfer %n file(s) to your computer.
 The total size of all files is %2</source>
-        <extracomment>%1 is the sending participant's name, %2 the total size (e.g. "1.4 MB")</extracomment>
+        <extracomment>%1 is the sending participant&apos;s name, %2 the total size (e.g. &quot;1.4 MB&quot;)</extracomment>
         <translation>
             <numerusform>%1 želi prenijeti %n datoteku na vaš računar.
 Ukupna veličina je %2</numerusform>
@@ -1019,9 +1019,9 @@ Ukupna veličina svih datoteka je %2</numerusform>
 <context>
     <name>velmio::FileTransferWidget</name>
     <message>
-        <source>To transfer files to participants, click the "Add" button, select the file(s) you wish to transfer, select the recipient(s) and then click "Send".[newline][newline]</source>
+        <source>To transfer files to participants, click the &quot;Add&quot; button, select the file(s) you wish to transfer, select the recipient(s) and then click &quot;Send&quot;.[newline][newline]</source>
         <extracomment>A help balloon. [newline] marks a line break; keep it as it stands.</extracomment>
-        <translation>Da biste prenijeli datoteke učesnicima, kliknite dugme "Dodaj", odaberite datoteke koje želite prenijeti, odaberite primaoce i kliknite "Pošalji".[newline][newline]</translation>
+        <translation>Da biste prenijeli datoteke učesnicima, kliknite dugme &quot;Dodaj&quot;, odaberite datoteke koje želite prenijeti, odaberite primaoce i kliknite &quot;Pošalji&quot;.[newline][newline]</translation>
     </message>
     <message>
         <source>File Transfer</source>
@@ -1062,14 +1062,14 @@ Ukupna veličina svih datoteka je %2</numerusform>
     <message>
         <source>Sending file: %1  %2%
 Total progress: %3%</source>
-        <extracomment>%1 the file's name, %2 the percent of that file sent, %3 the percent of all files</extracomment>
+        <extracomment>%1 the file&apos;s name, %2 the percent of that file sent, %3 the percent of all files</extracomment>
         <translation>Slanje datoteke: %1  %2%
 Ukupan napredak: %3%</translation>
     </message>
     <message>
         <source>Receiving file: %1 %2%
 Total progress: %3%</source>
-        <extracomment>%1 the file's name, %2 the percent of that file received, %3 the percent of all files</extracomment>
+        <extracomment>%1 the file&apos;s name, %2 the percent of that file received, %3 the percent of all files</extracomment>
         <translation>Prijem datoteke: %1 %2%
 Ukupan napredak: %3%</translation>
     </message>
@@ -1180,7 +1180,7 @@ Ukupan napredak: %3%</translation>
     <name>velmio::JUXInfoDialog</name>
     <message>
         <source>&amp;copy; 2009-2026 [app_name]</source>
-        <extracomment>The copyright line; [app_name] is the product's name (rich text: &amp;copy; is the sign).</extracomment>
+        <extracomment>The copyright line; [app_name] is the product&apos;s name (rich text: &amp;copy; is the sign).</extracomment>
         <translation>&amp;copy; 2009-2026 [app_name]</translation>
     </message>
 </context>
@@ -1519,7 +1519,7 @@ Unesite ime i lozinku koje koristite za povezivanje na internet ili prijavu u Wi
 <context>
     <name>velmio::SSTodayWidget</name>
     <message>
-        <source>Today's Scheduled Sessions</source>
+        <source>Today&apos;s Scheduled Sessions</source>
         <translation>Današnje zakazane sesije</translation>
     </message>
     <message>
@@ -1590,7 +1590,7 @@ Unesite ime i lozinku koje koristite za povezivanje na internet ili prijavu u Wi
     </message>
     <message numerus="yes">
         <source>%n minutes</source>
-        <extracomment>The minutes of a scheduled session's length</extracomment>
+        <extracomment>The minutes of a scheduled session&apos;s length</extracomment>
         <translation>
             <numerusform>%n minuta</numerusform>
             <numerusform>%n minute</numerusform>
@@ -1599,7 +1599,7 @@ Unesite ime i lozinku koje koristite za povezivanje na internet ili prijavu u Wi
     </message>
     <message numerus="yes">
         <source>%n hour</source>
-        <extracomment>The hours of a scheduled session's length (one hour; other counts use "%n hours")</extracomment>
+        <extracomment>The hours of a scheduled session&apos;s length (one hour; other counts use &quot;%n hours&quot;)</extracomment>
         <translation>
             <numerusform>%n sat</numerusform>
             <numerusform>%n sata</numerusform>
@@ -1616,7 +1616,7 @@ Unesite ime i lozinku koje koristite za povezivanje na internet ili prijavu u Wi
     </message>
     <message>
         <source>%1 %2</source>
-        <extracomment>A scheduled session's length: %1 the hours, %2 the minutes</extracomment>
+        <extracomment>A scheduled session&apos;s length: %1 the hours, %2 the minutes</extracomment>
         <translation>%1 %2</translation>
     </message>
 </context>
@@ -1650,7 +1650,7 @@ Unesite ime i lozinku koje koristite za povezivanje na internet ili prijavu u Wi
     <name>velmio::SessionInformationWidget</name>
     <message>
         <source>Tell your guests to go to the login URL and enter the 9-digit session ID or click on the following icon to invite participants:[newline][icon1].[newline][newline]To switch presenters, click on the drop-down menu and select the new presenter. To allow remote control, click on the drop-down menu and select the participant who will be able to control your keyboard and mouse.[newline][newline]The session control bar allows you to pause, record  and lock the session.[newline][newline]The main menu bar allows you to use additional features such as whiteboard, chat and file transfer.[newline]</source>
-        <extracomment>A help balloon. [newline] marks a line break and [icon1] the invitation button's picture; keep both as they stand.</extracomment>
+        <extracomment>A help balloon. [newline] marks a line break and [icon1] the invitation button&apos;s picture; keep both as they stand.</extracomment>
         <translation>Recite gostima da otvore URL za prijavu i unesu 9-cifreni ID sesije ili kliknite sljedeću ikonu da pozovete učesnike:[newline][icon1].[newline][newline]Da promijenite prezentera, kliknite padajući meni i odaberite novog prezentera. Da dozvolite daljinsko upravljanje, kliknite padajući meni i odaberite učesnika koji će moći upravljati vašom tastaturom i mišem.[newline][newline]Kontrolna traka sesije omogućava vam da pauzirate, snimate i zaključate sesiju.[newline][newline]Glavna traka menija omogućava vam dodatne funkcije kao što su tabla, chat i prijenos datoteka.[newline]</translation>
     </message>
     <message>
@@ -1716,7 +1716,7 @@ Unesite ime i lozinku koje koristite za povezivanje na internet ili prijavu u Wi
     <message>
         <source>Are you sure you want to disconnect 
  &lt;participant&gt;?</source>
-        <extracomment>&lt;participant&gt; is the participant's name.</extracomment>
+        <extracomment>&lt;participant&gt; is the participant&apos;s name.</extracomment>
         <translation>Želite li zaista prekinuti vezu sa 
  &lt;participant&gt;?</translation>
     </message>
@@ -2031,7 +2031,7 @@ Alternatively, would you like to start a session now
 with basic features using the built-in free account?</source>
         <translation>Korisničko ime i/ili lozinka koje ste unijeli 
 nisu ispravni. Provjerite podatke koje ste unijeli
-u odjeljku "Podaci o računu".
+u odjeljku &quot;Podaci o računu&quot;.
 Ili želite li odmah pokrenuti sesiju 
 sa osnovnim funkcijama uz ugrađeni besplatni račun?</translation>
     </message>
@@ -2320,12 +2320,12 @@ kada organizator pokrene sesiju.</translation>
     </message>
     <message>
         <source>1 hour</source>
-        <extracomment>A session's planned length: exactly one hour.</extracomment>
+        <extracomment>A session&apos;s planned length: exactly one hour.</extracomment>
         <translation>1 sat</translation>
     </message>
     <message numerus="yes">
         <source>%n hours</source>
-        <extracomment>A session's planned length in whole hours (two or more).</extracomment>
+        <extracomment>A session&apos;s planned length in whole hours (two or more).</extracomment>
         <translation>
             <numerusform>%n sat</numerusform>
             <numerusform>%n sata</numerusform>
@@ -2334,7 +2334,7 @@ kada organizator pokrene sesiju.</translation>
     </message>
     <message numerus="yes">
         <source>%n min</source>
-        <extracomment>A session's planned length: minutes, alone or after the hours ("1 hour 30 min").</extracomment>
+        <extracomment>A session&apos;s planned length: minutes, alone or after the hours (&quot;1 hour 30 min&quot;).</extracomment>
         <translation>
             <numerusform>%n min</numerusform>
             <numerusform>%n min</numerusform>
@@ -2343,7 +2343,7 @@ kada organizator pokrene sesiju.</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <extracomment>A session's planned length: %1 the hours ("2 hours"), %2 the minutes ("30 min").</extracomment>
+        <extracomment>A session&apos;s planned length: %1 the hours (&quot;2 hours&quot;), %2 the minutes (&quot;30 min&quot;).</extracomment>
         <translation>%1 %2</translation>
     </message>
 </context>

@@ -5,7 +5,7 @@
     <name>AppExitThread</name>
     <message>
         <source>Exiting...</source>
-        <translation>S'està sortint...</translation>
+        <translation>S&apos;està sortint...</translation>
     </message>
 </context>
 <context>
@@ -63,8 +63,8 @@ Session ID: &lt;session_key&gt;
 &lt;pwd_line_beg&gt;Session Password: &lt;session_password&gt;
 &lt;pwd_line_end&gt;Session Login: &lt;url_session_login&gt;
 </source>
-        <extracomment>The invitation mail's body. Keep every &lt;token&gt; as it stands: &lt;app_name&gt; is the product, &lt;url_join_session&gt; the join link, &lt;session_key&gt; the session ID; the text between &lt;pwd_line_beg&gt; and &lt;pwd_line_end&gt; goes when the session has no password; the line with &lt;url_session_login&gt; goes without a login address.</extracomment>
-        <translation>Feu clic a l'enllaç següent per unir-vos a la meva sessió de &lt;app_name&gt; 
+        <extracomment>The invitation mail&apos;s body. Keep every &lt;token&gt; as it stands: &lt;app_name&gt; is the product, &lt;url_join_session&gt; the join link, &lt;session_key&gt; the session ID; the text between &lt;pwd_line_beg&gt; and &lt;pwd_line_end&gt; goes when the session has no password; the line with &lt;url_session_login&gt; goes without a login address.</extracomment>
+        <translation>Feu clic a l&apos;enllaç següent per unir-vos a la meva sessió de &lt;app_name&gt; 
 
 &lt;url_join_session&gt;
 
@@ -76,7 +76,7 @@ ID de sessió: &lt;session_key&gt;
     </message>
     <message>
         <source>Join my &lt;app_name&gt; session</source>
-        <extracomment>The invitation mail's subject; &lt;app_name&gt; is the product's name.</extracomment>
+        <extracomment>The invitation mail&apos;s subject; &lt;app_name&gt; is the product&apos;s name.</extracomment>
         <translation>Uniu-vos a la meva sessió de &lt;app_name&gt;</translation>
     </message>
 </context>
@@ -110,13 +110,13 @@ ID de sessió: &lt;session_key&gt;
     </message>
     <message>
         <source>The participant has joined the session.</source>
-        <translation>El participant s'ha unit a la sessió.</translation>
+        <translation>El participant s&apos;ha unit a la sessió.</translation>
     </message>
     <message>
         <source>&lt;viewer_name&gt;
 has joined the session.</source>
         <translation>&lt;viewer_name&gt;
-s'ha unit a la sessió.</translation>
+s&apos;ha unit a la sessió.</translation>
     </message>
     <message>
         <source>&lt;viewer_name&gt;
@@ -156,26 +156,26 @@ is the presenter</source>
     <name>ProfileAnswers</name>
     <message>
         <source>Profile has been saved successfully.</source>
-        <translation>El perfil s'ha desat correctament.</translation>
+        <translation>El perfil s&apos;ha desat correctament.</translation>
     </message>
     <message>
         <source>Unable to save the profile.</source>
-        <translation>No s'ha pogut desar el perfil.</translation>
+        <translation>No s&apos;ha pogut desar el perfil.</translation>
     </message>
     <message>
         <source>Profile deleted successfully.</source>
-        <translation>El perfil s'ha suprimit correctament.</translation>
+        <translation>El perfil s&apos;ha suprimit correctament.</translation>
     </message>
     <message>
         <source>Profile could not be deleted from the server.</source>
-        <translation>No s'ha pogut suprimir el perfil del servidor.</translation>
+        <translation>No s&apos;ha pogut suprimir el perfil del servidor.</translation>
     </message>
 </context>
 <context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <extracomment>"RTL" for a language written from right to left, otherwise "LTR".</extracomment>
+        <extracomment>&quot;RTL&quot; for a language written from right to left, otherwise &quot;LTR&quot;.</extracomment>
         <translation>LTR</translation>
     </message>
 </context>
@@ -183,7 +183,7 @@ is the presenter</source>
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>
-        <translation>D'acord</translation>
+        <translation>D&apos;acord</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -226,11 +226,11 @@ is the presenter</source>
     </message>
     <message>
         <source>Remote keyboard and mouse control has been disabled.</source>
-        <translation>S'ha desactivat el control remot del teclat i el ratolí.</translation>
+        <translation>S&apos;ha desactivat el control remot del teclat i el ratolí.</translation>
     </message>
     <message>
         <source>Remote keyboard and mouse control has been denied.</source>
-        <translation>S'ha denegat el control remot del teclat i el ratolí.</translation>
+        <translation>S&apos;ha denegat el control remot del teclat i el ratolí.</translation>
     </message>
     <message>
         <source>The participant refused to give you remote control.</source>
@@ -277,7 +277,7 @@ Premeu Ctrl + F12 per recuperar el control del teclat i el ratolí.</translation
     </message>
     <message>
         <source>n/a</source>
-        <extracomment>A key combination button that does nothing (not available) for this presenter's system</extracomment>
+        <extracomment>A key combination button that does nothing (not available) for this presenter&apos;s system</extracomment>
         <translation>n/d</translation>
     </message>
 </context>
@@ -327,7 +327,7 @@ Premeu Ctrl + F12 per recuperar el control del teclat i el ratolí.</translation
     <name>SessionErrorTexts</name>
     <message>
         <source>Authentication failed (incorrect username or password).</source>
-        <translation>Ha fallat l'autenticació (nom d'usuari o contrasenya incorrectes).</translation>
+        <translation>Ha fallat l&apos;autenticació (nom d&apos;usuari o contrasenya incorrectes).</translation>
     </message>
     <message>
         <source>Account disabled.</source>
@@ -335,11 +335,11 @@ Premeu Ctrl + F12 per recuperar el control del teclat i el ratolí.</translation
     </message>
     <message>
         <source>The maximum number of concurrent sessions has been reached.</source>
-        <translation>S'ha assolit el nombre màxim de sessions simultànies.</translation>
+        <translation>S&apos;ha assolit el nombre màxim de sessions simultànies.</translation>
     </message>
     <message>
         <source>Session ID is not available.</source>
-        <translation>L'ID de sessió no està disponible.</translation>
+        <translation>L&apos;ID de sessió no està disponible.</translation>
     </message>
     <message>
         <source>The name you have used is too long.</source>
@@ -355,11 +355,11 @@ Premeu Ctrl + F12 per recuperar el control del teclat i el ratolí.</translation
     </message>
     <message>
         <source>The maximum number of participants has been reached.</source>
-        <translation>S'ha assolit el nombre màxim de participants.</translation>
+        <translation>S&apos;ha assolit el nombre màxim de participants.</translation>
     </message>
     <message>
         <source>Session has been locked.</source>
-        <translation>La sessió s'ha bloquejat.</translation>
+        <translation>La sessió s&apos;ha bloquejat.</translation>
     </message>
     <message>
         <source>&lt;app_name&gt; is unable to reconnect to the session. Please verify that you are connected to the Internet and join the meeting again.</source>
@@ -384,7 +384,7 @@ Premeu Ctrl + F12 per recuperar el control del teclat i el ratolí.</translation
     </message>
     <message>
         <source>Failed to join the session.</source>
-        <translation>No s'ha pogut unir a la sessió.</translation>
+        <translation>No s&apos;ha pogut unir a la sessió.</translation>
     </message>
 </context>
 <context>
@@ -397,7 +397,7 @@ Premeu Ctrl + F12 per recuperar el control del teclat i el ratolí.</translation
     <message>
         <source>Failed to join the session.
 Unable to communicate with the server.</source>
-        <translation>No s'ha pogut unir a la sessió.
+        <translation>No s&apos;ha pogut unir a la sessió.
 No es pot comunicar amb el servidor.</translation>
     </message>
     <message>
@@ -408,25 +408,25 @@ El presentador us ha desconnectat.</translation>
     </message>
     <message>
         <source>Session started.</source>
-        <translation>S'ha iniciat la sessió.</translation>
+        <translation>S&apos;ha iniciat la sessió.</translation>
     </message>
     <message>
         <source>Session started.
 Currently recording the session.</source>
-        <translation>S'ha iniciat la sessió.
-S'està enregistrant la sessió.</translation>
+        <translation>S&apos;ha iniciat la sessió.
+S&apos;està enregistrant la sessió.</translation>
     </message>
     <message>
         <source>Please wait...
-You are unable to view the remote computer's screen.
+You are unable to view the remote computer&apos;s screen.
 The remote computer may require local input in order to continue.</source>
         <translation>Espereu...
-No es pot veure la pantalla de l'ordinador remot.
-És possible que l'ordinador remot necessiti una entrada local per continuar.</translation>
+No es pot veure la pantalla de l&apos;ordinador remot.
+És possible que l&apos;ordinador remot necessiti una entrada local per continuar.</translation>
     </message>
     <message>
         <source> - &lt;presenter_name&gt; / &lt;session_id&gt;</source>
-        <extracomment>Follows the product name in the viewer window's title.</extracomment>
+        <extracomment>Follows the product name in the viewer window&apos;s title.</extracomment>
         <translation> - &lt;presenter_name&gt; / &lt;session_id&gt;</translation>
     </message>
 </context>
@@ -438,11 +438,11 @@ No es pot veure la pantalla de l'ordinador remot.
     </message>
     <message>
         <source>I agree</source>
-        <translation>Hi estic d'acord</translation>
+        <translation>Hi estic d&apos;acord</translation>
     </message>
     <message>
         <source>I do not agree</source>
-        <translation>No hi estic d'acord</translation>
+        <translation>No hi estic d&apos;acord</translation>
     </message>
     <message>
         <source>Faster please</source>
@@ -466,7 +466,7 @@ No es pot veure la pantalla de l'ordinador remot.
     </message>
     <message>
         <source>I would like to say something</source>
-        <translation>M'agradaria dir una cosa</translation>
+        <translation>M&apos;agradaria dir una cosa</translation>
     </message>
     <message>
         <source>Absent</source>
@@ -512,7 +512,7 @@ No es pot veure la pantalla de l'ordinador remot.
     </message>
     <message>
         <source>User name:</source>
-        <translation>Nom d'usuari:</translation>
+        <translation>Nom d&apos;usuari:</translation>
     </message>
     <message>
         <source>Password:</source>
@@ -575,7 +575,7 @@ No es pot veure la pantalla de l'ordinador remot.
     <name>ViewerCommunicator</name>
     <message>
         <source>Connecting...</source>
-        <translation>S'està connectant...</translation>
+        <translation>S&apos;està connectant...</translation>
     </message>
     <message>
         <source>Connected.</source>
@@ -587,11 +587,11 @@ No es pot veure la pantalla de l'ordinador remot.
     </message>
     <message>
         <source>Unable to communicate with the server. Channel has been terminated.</source>
-        <translation>No es pot comunicar amb el servidor. S'ha tancat el canal.</translation>
+        <translation>No es pot comunicar amb el servidor. S&apos;ha tancat el canal.</translation>
     </message>
     <message>
         <source>Joining session...</source>
-        <translation>S'està unint a la sessió...</translation>
+        <translation>S&apos;està unint a la sessió...</translation>
     </message>
     <message>
         <source>Session joined.</source>
@@ -599,11 +599,11 @@ No es pot veure la pantalla de l'ordinador remot.
     </message>
     <message>
         <source>Failed to join the session.</source>
-        <translation>No s'ha pogut unir a la sessió.</translation>
+        <translation>No s&apos;ha pogut unir a la sessió.</translation>
     </message>
     <message>
         <source>Requesting initial screen...</source>
-        <translation>S'està sol·licitant la pantalla inicial...</translation>
+        <translation>S&apos;està sol·licitant la pantalla inicial...</translation>
     </message>
     <message>
         <source>PAUSE</source>
@@ -619,11 +619,11 @@ No es pot veure la pantalla de l'ordinador remot.
     </message>
     <message>
         <source>Unable to connect to the Proxy. Channel has been terminated.</source>
-        <translation>No es pot connectar al proxy. S'ha tancat el canal.</translation>
+        <translation>No es pot connectar al proxy. S&apos;ha tancat el canal.</translation>
     </message>
     <message>
         <source>The Proxy is unable to connect to the server. Channel has been terminated.</source>
-        <translation>El proxy no es pot connectar al servidor. S'ha tancat el canal.</translation>
+        <translation>El proxy no es pot connectar al servidor. S&apos;ha tancat el canal.</translation>
     </message>
 </context>
 <context>
@@ -631,7 +631,7 @@ No es pot veure la pantalla de l'ordinador remot.
     <message>
         <source>Windows UAC is active.
 Please wait...</source>
-        <translation>El Control de comptes d'usuari (UAC) de Windows és actiu.
+        <translation>El Control de comptes d&apos;usuari (UAC) de Windows és actiu.
 Espereu...</translation>
     </message>
 </context>
@@ -642,12 +642,12 @@ Espereu...</translation>
         <translation>Voleu obtenir un compte propi?</translation>
     </message>
     <message>
-        <source>It's free!</source>
+        <source>It&apos;s free!</source>
         <translation>És gratuït!</translation>
     </message>
     <message>
         <source>Just enter your name and email address and then hit the OK button, and we will create a free account for you right away. We will send you an email with your account details.</source>
-        <translation>Només cal que introduïu el vostre nom i l'adreça electrònica i feu clic al botó D'acord; us crearem un compte gratuït immediatament. Us enviarem un correu electrònic amb les dades del compte.</translation>
+        <translation>Només cal que introduïu el vostre nom i l&apos;adreça electrònica i feu clic al botó D&apos;acord; us crearem un compte gratuït immediatament. Us enviarem un correu electrònic amb les dades del compte.</translation>
     </message>
     <message>
         <source>First Name</source>
@@ -667,7 +667,7 @@ Espereu...</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation>D'acord</translation>
+        <translation>D&apos;acord</translation>
     </message>
     <message>
         <source>Please enter your first name.</source>
@@ -697,18 +697,18 @@ Comproveu el vostre correu electrònic.</translation>
     </message>
     <message>
         <source>The specified email address is already in use.</source>
-        <translation>L'adreça electrònica indicada ja està en ús.</translation>
+        <translation>L&apos;adreça electrònica indicada ja està en ús.</translation>
     </message>
     <message>
         <source>Failed to create new account.</source>
-        <translation>No s'ha pogut crear el compte nou.</translation>
+        <translation>No s&apos;ha pogut crear el compte nou.</translation>
     </message>
 </context>
 <context>
     <name>velmio::ApplicationSelectionPanel</name>
     <message>
         <source>Application Selection</source>
-        <translation>Selecció d'aplicacions</translation>
+        <translation>Selecció d&apos;aplicacions</translation>
     </message>
 </context>
 <context>
@@ -716,7 +716,7 @@ Comproveu el vostre correu electrònic.</translation>
     <message>
         <source>With the application selection feature, you can select which application windows you would like to show or hide.[newline][newline]Simply uncheck the application windows that you would like to hide. [newline][newline]The preview window will show exactly how your participants will see your screen.[newline][newline]</source>
         <extracomment>A help balloon. [newline] marks a line break; keep it as it stands.</extracomment>
-        <translation>Amb la selecció d'aplicacions podeu triar quines finestres d'aplicació voleu mostrar o amagar.[newline][newline]Només cal que desmarqueu les finestres d'aplicació que vulgueu amagar. [newline][newline]La finestra de previsualització mostra exactament com veuran la pantalla els participants.[newline][newline]</translation>
+        <translation>Amb la selecció d&apos;aplicacions podeu triar quines finestres d&apos;aplicació voleu mostrar o amagar.[newline][newline]Només cal que desmarqueu les finestres d&apos;aplicació que vulgueu amagar. [newline][newline]La finestra de previsualització mostra exactament com veuran la pantalla els participants.[newline][newline]</translation>
     </message>
     <message>
         <source>Monitor %1</source>
@@ -736,7 +736,7 @@ Comproveu el vostre correu electrònic.</translation>
     </message>
     <message>
         <source>Application Selection</source>
-        <translation>Selecció d'aplicacions</translation>
+        <translation>Selecció d&apos;aplicacions</translation>
     </message>
 </context>
 <context>
@@ -751,7 +751,7 @@ Voleu actualitzar ara?</translation>
         <source>There is a new version available! It contains important new features that require an update.
 [app_name] will quit if you cancel the update.</source>
         <translation>Hi ha una versió nova disponible! Conté funcions noves importants que requereixen una actualització.
-[app_name] es tancarà si cancel·leu l'actualització.</translation>
+[app_name] es tancarà si cancel·leu l&apos;actualització.</translation>
     </message>
     <message>
         <source>There is no new version available!</source>
@@ -762,7 +762,7 @@ Voleu actualitzar ara?</translation>
     <name>velmio::BalloonTooltip</name>
     <message>
         <source>Show this balloon help tip.</source>
-        <translation>Mostra aquest globus d'ajuda.</translation>
+        <translation>Mostra aquest globus d&apos;ajuda.</translation>
     </message>
 </context>
 <context>
@@ -792,12 +792,12 @@ Hi accepteu?</translation>
         <translation>No</translation>
     </message>
     <message>
-        <source>Before you accept by clicking "Yes", please close all confidential windows.</source>
-        <translation>Abans d'acceptar fent clic a «Sí», tanqueu totes les finestres confidencials.</translation>
+        <source>Before you accept by clicking &quot;Yes&quot;, please close all confidential windows.</source>
+        <translation>Abans d&apos;acceptar fent clic a «Sí», tanqueu totes les finestres confidencials.</translation>
     </message>
     <message>
         <source>Application Selection</source>
-        <translation>Selecció d'aplicacions</translation>
+        <translation>Selecció d&apos;aplicacions</translation>
     </message>
 </context>
 <context>
@@ -841,7 +841,7 @@ Hi accepteu?</translation>
     <name>velmio::CompanyLogoPanel</name>
     <message>
         <source>Company logo</source>
-        <translation>Logotip de l'empresa</translation>
+        <translation>Logotip de l&apos;empresa</translation>
     </message>
 </context>
 <context>
@@ -853,16 +853,16 @@ If you use a personal firewall software on your computer, please ensure that [ap
 &lt;br&gt;&lt;br&gt;
 If you need instructions on how to enable [app_name] in your personal firewall, please visit the following website:
 &lt;br&gt;&lt;br&gt;
-&lt;a href="[url_firewalls]"&gt;[url_firewalls]&lt;/a&gt;
+&lt;a href=&quot;[url_firewalls]&quot;&gt;[url_firewalls]&lt;/a&gt;
 &lt;br&gt;&lt;br&gt;
-If you don't have a personal firewall, you probably work in a corporate network and [app_name] was not able to detect the proxy configuration automatically. In this case, please enter the proxy information manually.</source>
-        <translation>[app_name] no s'ha pogut connectar. Comproveu que esteu connectat a Internet.
+If you don&apos;t have a personal firewall, you probably work in a corporate network and [app_name] was not able to detect the proxy configuration automatically. In this case, please enter the proxy information manually.</source>
+        <translation>[app_name] no s&apos;ha pogut connectar. Comproveu que esteu connectat a Internet.
 &lt;br&gt;&lt;br&gt;
-Si feu servir un tallafoc personal a l'ordinador, assegureu-vos que [app_name] està habilitat i té permís per connectar-se a Internet.
+Si feu servir un tallafoc personal a l&apos;ordinador, assegureu-vos que [app_name] està habilitat i té permís per connectar-se a Internet.
 &lt;br&gt;&lt;br&gt;
 Si necessiteu instruccions per habilitar [app_name] al tallafoc personal, visiteu el lloc web següent:
 &lt;br&gt;&lt;br&gt;
-&lt;a href="[url_firewalls]"&gt;[url_firewalls]&lt;/a&gt;
+&lt;a href=&quot;[url_firewalls]&quot;&gt;[url_firewalls]&lt;/a&gt;
 &lt;br&gt;&lt;br&gt;
 Si no teniu cap tallafoc personal, probablement treballeu en una xarxa corporativa i [app_name] no ha pogut detectar automàticament la configuració del proxy. En aquest cas, introduïu manualment la informació del proxy.</translation>
     </message>
@@ -871,12 +871,12 @@ Si no teniu cap tallafoc personal, probablement treballeu en una xarxa corporati
 &lt;br/&gt;&lt;br/&gt;
 If you are still unable to connect, please search for a solution in the Support section on our website or contact the [app_name] Support Team.
 &lt;br/&gt;&lt;br/&gt;
-&lt;a href="[url_help]"&gt;[url_help]&lt;/a&gt;</source>
-        <translation>Si no coneixeu la informació del proxy de la vostra xarxa corporativa, poseu-vos en contacte amb l'administrador del sistema o el servei d'assistència informàtica.
+&lt;a href=&quot;[url_help]&quot;&gt;[url_help]&lt;/a&gt;</source>
+        <translation>Si no coneixeu la informació del proxy de la vostra xarxa corporativa, poseu-vos en contacte amb l&apos;administrador del sistema o el servei d&apos;assistència informàtica.
 &lt;br/&gt;&lt;br/&gt;
-Si encara no us podeu connectar, cerqueu una solució a la secció d'Assistència del nostre lloc web o poseu-vos en contacte amb l'equip d'assistència de [app_name].
+Si encara no us podeu connectar, cerqueu una solució a la secció d&apos;Assistència del nostre lloc web o poseu-vos en contacte amb l&apos;equip d&apos;assistència de [app_name].
 &lt;br/&gt;&lt;br/&gt;
-&lt;a href="[url_help]"&gt;[url_help]&lt;/a&gt;</translation>
+&lt;a href=&quot;[url_help]&quot;&gt;[url_help]&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Proxy Address</source>
@@ -892,7 +892,7 @@ Si encara no us podeu connectar, cerqueu una solució a la secció d'Assistènci
     </message>
     <message>
         <source>OK</source>
-        <translation>D'acord</translation>
+        <translation>D&apos;acord</translation>
     </message>
     <message>
         <source>Please enter a proxy port from 1 to 65535.</source>
@@ -984,7 +984,7 @@ Si encara no us podeu connectar, cerqueu una solució a la secció d'Assistènci
     </message>
     <message>
         <source>The folder could not be created. Please choose another folder.</source>
-        <translation>No s'ha pogut crear la carpeta. Trieu-ne una altra.</translation>
+        <translation>No s&apos;ha pogut crear la carpeta. Trieu-ne una altra.</translation>
     </message>
     <message>
         <source>A participant</source>
@@ -1004,7 +1004,7 @@ Si encara no us podeu connectar, cerqueu una solució a la secció d'Assistènci
     <message numerus="yes">
         <source>%1 wants to transfer %n file(s) to your computer.
 The total size of all files is %2</source>
-        <extracomment>%1 is the sending participant's name, %2 the total size (e.g. "1.4 MB")</extracomment>
+        <extracomment>%1 is the sending participant&apos;s name, %2 the total size (e.g. &quot;1.4 MB&quot;)</extracomment>
         <translation>
             <numerusform>%1 vol transferir %n fitxer al vostre ordinador.
 La mida total és %2</numerusform>
@@ -1016,7 +1016,7 @@ La mida total de tots els fitxers és %2</numerusform>
 <context>
     <name>velmio::FileTransferWidget</name>
     <message>
-        <source>To transfer files to participants, click the "Add" button, select the file(s) you wish to transfer, select the recipient(s) and then click "Send".[newline][newline]</source>
+        <source>To transfer files to participants, click the &quot;Add&quot; button, select the file(s) you wish to transfer, select the recipient(s) and then click &quot;Send&quot;.[newline][newline]</source>
         <extracomment>A help balloon. [newline] marks a line break; keep it as it stands.</extracomment>
         <translation>Per transferir fitxers als participants, feu clic a «Afegeix», seleccioneu els fitxers que voleu transferir i els destinataris i, a continuació, feu clic a «Envia».[newline][newline]</translation>
     </message>
@@ -1059,15 +1059,15 @@ La mida total de tots els fitxers és %2</numerusform>
     <message>
         <source>Sending file: %1  %2%
 Total progress: %3%</source>
-        <extracomment>%1 the file's name, %2 the percent of that file sent, %3 the percent of all files</extracomment>
-        <translation>S'està enviant el fitxer: %1  %2%
+        <extracomment>%1 the file&apos;s name, %2 the percent of that file sent, %3 the percent of all files</extracomment>
+        <translation>S&apos;està enviant el fitxer: %1  %2%
 Progrés total: %3%</translation>
     </message>
     <message>
         <source>Receiving file: %1 %2%
 Total progress: %3%</source>
-        <extracomment>%1 the file's name, %2 the percent of that file received, %3 the percent of all files</extracomment>
-        <translation>S'està rebent el fitxer: %1 %2%
+        <extracomment>%1 the file&apos;s name, %2 the percent of that file received, %3 the percent of all files</extracomment>
+        <translation>S&apos;està rebent el fitxer: %1 %2%
 Progrés total: %3%</translation>
     </message>
 </context>
@@ -1170,14 +1170,14 @@ Progrés total: %3%</translation>
     <name>velmio::InfoDialog</name>
     <message>
         <source>To join your session, participants should open the Login URL in their browser, enter the session ID, the session password (only if you enabled one), and their name, and then click on the Join Session button. A few seconds later, the participants will see your screen.</source>
-        <translation>Per unir-se a la vostra sessió, els participants han d'obrir l'URL d'inici de sessió al navegador, introduir l'ID de sessió, la contrasenya de la sessió (només si n'heu activat una) i el seu nom, i fer clic al botó Uneix-te a la sessió. Al cap d'uns segons, els participants veuran la vostra pantalla.</translation>
+        <translation>Per unir-se a la vostra sessió, els participants han d&apos;obrir l&apos;URL d&apos;inici de sessió al navegador, introduir l&apos;ID de sessió, la contrasenya de la sessió (només si n&apos;heu activat una) i el seu nom, i fer clic al botó Uneix-te a la sessió. Al cap d&apos;uns segons, els participants veuran la vostra pantalla.</translation>
     </message>
 </context>
 <context>
     <name>velmio::JUXInfoDialog</name>
     <message>
         <source>&amp;copy; 2009-2026 [app_name]</source>
-        <extracomment>The copyright line; [app_name] is the product's name (rich text: &amp;copy; is the sign).</extracomment>
+        <extracomment>The copyright line; [app_name] is the product&apos;s name (rich text: &amp;copy; is the sign).</extracomment>
         <translation>&amp;copy; 2009-2026 [app_name]</translation>
     </message>
 </context>
@@ -1185,24 +1185,24 @@ Progrés total: %3%</translation>
     <name>velmio::JUXTray</name>
     <message>
         <source>Connection with the server has been lost. Trying to restore it.</source>
-        <translation>S'ha perdut la connexió amb el servidor. S'està intentant restablir-la.</translation>
+        <translation>S&apos;ha perdut la connexió amb el servidor. S&apos;està intentant restablir-la.</translation>
     </message>
     <message>
         <source>Session will expire in
 10 minutes.</source>
-        <translation>La sessió caducarà d'aquí a
+        <translation>La sessió caducarà d&apos;aquí a
 10 minuts.</translation>
     </message>
     <message>
         <source>Session will expire in
 5 minutes.</source>
-        <translation>La sessió caducarà d'aquí a
+        <translation>La sessió caducarà d&apos;aquí a
 5 minuts.</translation>
     </message>
     <message>
         <source>Session will expire in
 one minute.</source>
-        <translation>La sessió caducarà d'aquí a
+        <translation>La sessió caducarà d&apos;aquí a
 un minut.</translation>
     </message>
 </context>
@@ -1210,11 +1210,11 @@ un minut.</translation>
     <name>velmio::JoinConnectingWidget</name>
     <message>
         <source>Awaiting presenter...</source>
-        <translation>S'està esperant el presentador...</translation>
+        <translation>S&apos;està esperant el presentador...</translation>
     </message>
     <message>
         <source>Connecting to the session...</source>
-        <translation>S'està connectant a la sessió...</translation>
+        <translation>S&apos;està connectant a la sessió...</translation>
     </message>
     <message>
         <source>Join Session</source>
@@ -1232,7 +1232,7 @@ un minut.</translation>
     <name>velmio::JoinSessionWidget</name>
     <message>
         <source>To join a session, ask the organizer for the 9-digit session ID and enter it here.</source>
-        <translation>Per unir-vos a una sessió, demaneu a l'organitzador l'ID de sessió de 9 dígits i introduïu-lo aquí.</translation>
+        <translation>Per unir-vos a una sessió, demaneu a l&apos;organitzador l&apos;ID de sessió de 9 dígits i introduïu-lo aquí.</translation>
     </message>
     <message>
         <source>Join Session</source>
@@ -1251,7 +1251,7 @@ un minut.</translation>
     <name>velmio::MainWindow</name>
     <message>
         <source>Are you sure you want to exit the application?</source>
-        <translation>Segur que voleu sortir de l'aplicació?</translation>
+        <translation>Segur que voleu sortir de l&apos;aplicació?</translation>
     </message>
     <message>
         <source>Are you sure you want to quit the session?</source>
@@ -1262,11 +1262,11 @@ un minut.</translation>
     <name>velmio::OrganizerSwitchRequestDialog</name>
     <message>
         <source>Organizer is quitting the session</source>
-        <translation>L'organitzador abandona la sessió</translation>
+        <translation>L&apos;organitzador abandona la sessió</translation>
     </message>
     <message>
         <source>You are the session organizer. When you quit the session, you can end the session for all participants or switch the organizer role to somebody else.</source>
-        <translation>Sou l'organitzador de la sessió. Quan abandoneu la sessió, podeu finalitzar-la per a tots els participants o passar el rol d'organitzador a una altra persona.</translation>
+        <translation>Sou l&apos;organitzador de la sessió. Quan abandoneu la sessió, podeu finalitzar-la per a tots els participants o passar el rol d&apos;organitzador a una altra persona.</translation>
     </message>
     <message>
         <source>What do you want to do?</source>
@@ -1282,11 +1282,11 @@ un minut.</translation>
     </message>
     <message>
         <source>Switch organizer role to</source>
-        <translation>Passa el rol d'organitzador a</translation>
+        <translation>Passa el rol d&apos;organitzador a</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation>D'acord</translation>
+        <translation>D&apos;acord</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1331,7 +1331,7 @@ un minut.</translation>
     <name>velmio::PresenterSwitchProgressDialog</name>
     <message>
         <source>Switching Presenter...</source>
-        <translation>S'està canviant el presentador...</translation>
+        <translation>S&apos;està canviant el presentador...</translation>
     </message>
 </context>
 <context>
@@ -1381,7 +1381,7 @@ Introduïu el nom i la contrasenya que feu servir per connectar-vos a Internet o
     </message>
     <message>
         <source>OK</source>
-        <translation>D'acord</translation>
+        <translation>D&apos;acord</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1389,7 +1389,7 @@ Introduïu el nom i la contrasenya que feu servir per connectar-vos a Internet o
     </message>
     <message>
         <source>The proxy user name, password and domain can hold Western European letters only. Please check what you typed.</source>
-        <translation>L'usuari, la contrasenya i el domini del proxy només poden contenir lletres d'Europa occidental. Comproveu el que heu escrit.</translation>
+        <translation>L&apos;usuari, la contrasenya i el domini del proxy només poden contenir lletres d&apos;Europa occidental. Comproveu el que heu escrit.</translation>
     </message>
 </context>
 <context>
@@ -1516,7 +1516,7 @@ Introduïu el nom i la contrasenya que feu servir per connectar-vos a Internet o
 <context>
     <name>velmio::SSTodayWidget</name>
     <message>
-        <source>Today's Scheduled Sessions</source>
+        <source>Today&apos;s Scheduled Sessions</source>
         <translation>Sessions programades per a avui</translation>
     </message>
     <message>
@@ -1528,7 +1528,7 @@ Introduïu el nom i la contrasenya que feu servir per connectar-vos a Internet o
     <name>velmio::SchedulerSessionsList</name>
     <message>
         <source>Loading...</source>
-        <translation>S'està carregant...</translation>
+        <translation>S&apos;està carregant...</translation>
     </message>
     <message>
         <source>There are no scheduled sessions.</source>
@@ -1553,11 +1553,11 @@ Introduïu el nom i la contrasenya que feu servir per connectar-vos a Internet o
     </message>
     <message>
         <source>Update failed because the session has been deleted.</source>
-        <translation>L'actualització ha fallat perquè la sessió s'ha suprimit.</translation>
+        <translation>L&apos;actualització ha fallat perquè la sessió s&apos;ha suprimit.</translation>
     </message>
     <message>
         <source>Update failed because the session is running at the moment.</source>
-        <translation>L'actualització ha fallat perquè la sessió està en curs.</translation>
+        <translation>L&apos;actualització ha fallat perquè la sessió està en curs.</translation>
     </message>
     <message>
         <source>Delete failed because the session is running at the moment.</source>
@@ -1587,7 +1587,7 @@ Introduïu el nom i la contrasenya que feu servir per connectar-vos a Internet o
     </message>
     <message numerus="yes">
         <source>%n minutes</source>
-        <extracomment>The minutes of a scheduled session's length</extracomment>
+        <extracomment>The minutes of a scheduled session&apos;s length</extracomment>
         <translation>
             <numerusform>%n minut</numerusform>
             <numerusform>%n minuts</numerusform>
@@ -1595,7 +1595,7 @@ Introduïu el nom i la contrasenya que feu servir per connectar-vos a Internet o
     </message>
     <message numerus="yes">
         <source>%n hour</source>
-        <extracomment>The hours of a scheduled session's length (one hour; other counts use "%n hours")</extracomment>
+        <extracomment>The hours of a scheduled session&apos;s length (one hour; other counts use &quot;%n hours&quot;)</extracomment>
         <translation>
             <numerusform>%n hora</numerusform>
             <numerusform>%n hores</numerusform>
@@ -1610,7 +1610,7 @@ Introduïu el nom i la contrasenya que feu servir per connectar-vos a Internet o
     </message>
     <message>
         <source>%1 %2</source>
-        <extracomment>A scheduled session's length: %1 the hours, %2 the minutes</extracomment>
+        <extracomment>A scheduled session&apos;s length: %1 the hours, %2 the minutes</extracomment>
         <translation>%1 %2</translation>
     </message>
 </context>
@@ -1626,11 +1626,11 @@ Introduïu el nom i la contrasenya que feu servir per connectar-vos a Internet o
     </message>
     <message>
         <source>OK</source>
-        <translation>D'acord</translation>
+        <translation>D&apos;acord</translation>
     </message>
     <message>
         <source>Do you want to use [app_name] for yourself?&lt;br&gt;Click on the link to download the organizer software.</source>
-        <translation>Voleu fer servir [app_name] personalment?&lt;br&gt;Feu clic a l'enllaç per baixar el programari d'organitzador.</translation>
+        <translation>Voleu fer servir [app_name] personalment?&lt;br&gt;Feu clic a l&apos;enllaç per baixar el programari d&apos;organitzador.</translation>
     </message>
 </context>
 <context>
@@ -1644,8 +1644,8 @@ Introduïu el nom i la contrasenya que feu servir per connectar-vos a Internet o
     <name>velmio::SessionInformationWidget</name>
     <message>
         <source>Tell your guests to go to the login URL and enter the 9-digit session ID or click on the following icon to invite participants:[newline][icon1].[newline][newline]To switch presenters, click on the drop-down menu and select the new presenter. To allow remote control, click on the drop-down menu and select the participant who will be able to control your keyboard and mouse.[newline][newline]The session control bar allows you to pause, record  and lock the session.[newline][newline]The main menu bar allows you to use additional features such as whiteboard, chat and file transfer.[newline]</source>
-        <extracomment>A help balloon. [newline] marks a line break and [icon1] the invitation button's picture; keep both as they stand.</extracomment>
-        <translation>Digueu als convidats que vagin a l'URL d'accés i introdueixin l'ID de sessió de 9 dígits, o feu clic a la icona següent per convidar participants:[newline][icon1].[newline][newline]Per canviar de presentador, feu clic al menú desplegable i seleccioneu el presentador nou. Per permetre el control remot, feu clic al menú desplegable i seleccioneu el participant que podrà controlar el vostre teclat i ratolí.[newline][newline]La barra de control de la sessió us permet posar en pausa, enregistrar i bloquejar la sessió.[newline][newline]La barra de menú principal us permet fer servir funcions addicionals com la pissarra, el xat i la transferència de fitxers.[newline]</translation>
+        <extracomment>A help balloon. [newline] marks a line break and [icon1] the invitation button&apos;s picture; keep both as they stand.</extracomment>
+        <translation>Digueu als convidats que vagin a l&apos;URL d&apos;accés i introdueixin l&apos;ID de sessió de 9 dígits, o feu clic a la icona següent per convidar participants:[newline][icon1].[newline][newline]Per canviar de presentador, feu clic al menú desplegable i seleccioneu el presentador nou. Per permetre el control remot, feu clic al menú desplegable i seleccioneu el participant que podrà controlar el vostre teclat i ratolí.[newline][newline]La barra de control de la sessió us permet posar en pausa, enregistrar i bloquejar la sessió.[newline][newline]La barra de menú principal us permet fer servir funcions addicionals com la pissarra, el xat i la transferència de fitxers.[newline]</translation>
     </message>
     <message>
         <source>Participant List</source>
@@ -1673,7 +1673,7 @@ Introduïu el nom i la contrasenya que feu servir per connectar-vos a Internet o
     </message>
     <message>
         <source>Time left for first participant to join.</source>
-        <translation>Temps que queda perquè s'uneixi el primer participant.</translation>
+        <translation>Temps que queda perquè s&apos;uneixi el primer participant.</translation>
     </message>
     <message>
         <source>Rename</source>
@@ -1701,7 +1701,7 @@ Introduïu el nom i la contrasenya que feu servir per connectar-vos a Internet o
     </message>
     <message>
         <source>Copy/Paste Session ID</source>
-        <translation>Copia l'ID de sessió</translation>
+        <translation>Copia l&apos;ID de sessió</translation>
     </message>
     <message>
         <source>Enter new name</source>
@@ -1710,7 +1710,7 @@ Introduïu el nom i la contrasenya que feu servir per connectar-vos a Internet o
     <message>
         <source>Are you sure you want to disconnect 
  &lt;participant&gt;?</source>
-        <extracomment>&lt;participant&gt; is the participant's name.</extracomment>
+        <extracomment>&lt;participant&gt; is the participant&apos;s name.</extracomment>
         <translation>Segur que voleu desconnectar 
  &lt;participant&gt;?</translation>
     </message>
@@ -1765,7 +1765,7 @@ Introduïu el nom i la contrasenya que feu servir per connectar-vos a Internet o
     </message>
     <message>
         <source>Show balloon help tips</source>
-        <translation>Mostra els globus d'ajuda</translation>
+        <translation>Mostra els globus d&apos;ajuda</translation>
     </message>
     <message>
         <source>Create connection log</source>
@@ -1812,7 +1812,7 @@ Introduïu el nom i la contrasenya que feu servir per connectar-vos a Internet o
     </message>
     <message>
         <source>Picture Quality</source>
-        <translation>Qualitat d'imatge</translation>
+        <translation>Qualitat d&apos;imatge</translation>
     </message>
     <message>
         <source>Best speed</source>
@@ -1828,7 +1828,7 @@ Introduïu el nom i la contrasenya que feu servir per connectar-vos a Internet o
     </message>
     <message>
         <source>Disable Windows Aero Effect</source>
-        <translation>Desactiva l'efecte Windows Aero</translation>
+        <translation>Desactiva l&apos;efecte Windows Aero</translation>
     </message>
     <message>
         <source>Show panel always on top</source>
@@ -1840,7 +1840,7 @@ Introduïu el nom i la contrasenya que feu servir per connectar-vos a Internet o
     </message>
     <message>
         <source>Show balloon help tips</source>
-        <translation>Mostra els globus d'ajuda</translation>
+        <translation>Mostra els globus d&apos;ajuda</translation>
     </message>
     <message>
         <source>Create connection log</source>
@@ -1875,11 +1875,11 @@ Introduïu el nom i la contrasenya que feu servir per connectar-vos a Internet o
     </message>
     <message>
         <source>Start Recording</source>
-        <translation>Inicia l'enregistrament</translation>
+        <translation>Inicia l&apos;enregistrament</translation>
     </message>
     <message>
         <source>Stop Recording</source>
-        <translation>Atura l'enregistrament</translation>
+        <translation>Atura l&apos;enregistrament</translation>
     </message>
     <message>
         <source>Lock</source>
@@ -1915,7 +1915,7 @@ Introduïu el nom i la contrasenya que feu servir per connectar-vos a Internet o
     </message>
     <message>
         <source>Session Toolbar</source>
-        <translation>Barra d'eines de la sessió</translation>
+        <translation>Barra d&apos;eines de la sessió</translation>
     </message>
 </context>
 <context>
@@ -1948,7 +1948,7 @@ Introduïu el nom i la contrasenya que feu servir per connectar-vos a Internet o
     </message>
     <message>
         <source>Disable Windows Aero Effect</source>
-        <translation>Desactiva l'efecte Windows Aero</translation>
+        <translation>Desactiva l&apos;efecte Windows Aero</translation>
     </message>
     <message>
         <source>Show panel always on top</source>
@@ -1956,11 +1956,11 @@ Introduïu el nom i la contrasenya que feu servir per connectar-vos a Internet o
     </message>
     <message>
         <source>Start program at computer startup</source>
-        <translation>Inicia el programa en engegar l'ordinador</translation>
+        <translation>Inicia el programa en engegar l&apos;ordinador</translation>
     </message>
     <message>
         <source>Show balloon help tips</source>
-        <translation>Mostra els globus d'ajuda</translation>
+        <translation>Mostra els globus d&apos;ajuda</translation>
     </message>
     <message>
         <source>Create connection log</source>
@@ -2023,7 +2023,7 @@ is incorrect. Please verify the information you entered
 under Account Information.
 Alternatively, would you like to start a session now 
 with basic features using the built-in free account?</source>
-        <translation>El nom d'usuari o la contrasenya que heu introduït 
+        <translation>El nom d&apos;usuari o la contrasenya que heu introduït 
 no són correctes. Comproveu la informació introduïda
 a Informació del compte.
 O bé, voleu iniciar ara una sessió 
@@ -2117,7 +2117,7 @@ amb funcions bàsiques amb el compte gratuït integrat?</translation>
     </message>
     <message>
         <source>Application Selection</source>
-        <translation>Selecció d'aplicacions</translation>
+        <translation>Selecció d&apos;aplicacions</translation>
     </message>
     <message>
         <source>Whiteboard</source>
@@ -2169,7 +2169,7 @@ ID de sessió: &lt;session_id&gt;</translation>
     </message>
     <message>
         <source>&lt;app_name&gt; is reconnecting.</source>
-        <translation>&lt;app_name&gt; s'està tornant a connectar.</translation>
+        <translation>&lt;app_name&gt; s&apos;està tornant a connectar.</translation>
     </message>
     <message>
         <source>&lt;app_name&gt; is creating a session.</source>
@@ -2193,7 +2193,7 @@ Premeu Ctrl + F12 per recuperar el control del teclat i el ratolí.</translation
     </message>
     <message>
         <source>Switching presenter to &lt;viewer_name&gt;.</source>
-        <translation>S'està canviant el presentador a &lt;viewer_name&gt;.</translation>
+        <translation>S&apos;està canviant el presentador a &lt;viewer_name&gt;.</translation>
     </message>
 </context>
 <context>
@@ -2204,7 +2204,7 @@ Premeu Ctrl + F12 per recuperar el control del teclat i el ratolí.</translation
     </message>
     <message>
         <source>Updating...</source>
-        <translation>S'està actualitzant...</translation>
+        <translation>S&apos;està actualitzant...</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2212,15 +2212,15 @@ Premeu Ctrl + F12 per recuperar el control del teclat i el ratolí.</translation
     </message>
     <message>
         <source>Update failed!</source>
-        <translation>L'actualització ha fallat!</translation>
+        <translation>L&apos;actualització ha fallat!</translation>
     </message>
     <message>
         <source>The new version was saved to:
 %1
 Install it from there.</source>
-        <translation>La versió nova s'ha desat a:
+        <translation>La versió nova s&apos;ha desat a:
 %1
-Instal·leu-la des d'allà.</translation>
+Instal·leu-la des d&apos;allà.</translation>
     </message>
 </context>
 <context>
@@ -2228,7 +2228,7 @@ Instal·leu-la des d'allà.</translation>
     <message>
         <source>The presenter has sent you the following link.
 Do you wish to open this link in your browser?</source>
-        <translation>El presentador us ha enviat l'enllaç següent.
+        <translation>El presentador us ha enviat l&apos;enllaç següent.
 Voleu obrir aquest enllaç al navegador?</translation>
     </message>
     <message>
@@ -2242,19 +2242,19 @@ Voleu obrir aquest enllaç al navegador?</translation>
     <message>
         <source>The presenter has sent you the following address.
 It is not a web page and is not opened.</source>
-        <translation>El presentador us ha enviat l'adreça següent.
-No és una pàgina web i no s'obrirà.</translation>
+        <translation>El presentador us ha enviat l&apos;adreça següent.
+No és una pàgina web i no s&apos;obrirà.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation>D'acord</translation>
+        <translation>D&apos;acord</translation>
     </message>
 </context>
 <context>
     <name>velmio::ViewerTextEdit</name>
     <message>
         <source>OK</source>
-        <translation>D'acord</translation>
+        <translation>D&apos;acord</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2265,7 +2265,7 @@ No és una pàgina web i no s'obrirà.</translation>
     <name>velmio::WaitingDialog</name>
     <message>
         <source>Testing connection...</source>
-        <translation>S'està provant la connexió...</translation>
+        <translation>S&apos;està provant la connexió...</translation>
     </message>
 </context>
 <context>
@@ -2306,7 +2306,7 @@ No és una pàgina web i no s'obrirà.</translation>
         <source>You will be connected automatically
 when the organizer starts the session.</source>
         <translation>Us connectareu automàticament
-quan l'organitzador iniciï la sessió.</translation>
+quan l&apos;organitzador iniciï la sessió.</translation>
     </message>
     <message>
         <source>Conference Call Information</source>
@@ -2314,12 +2314,12 @@ quan l'organitzador iniciï la sessió.</translation>
     </message>
     <message>
         <source>1 hour</source>
-        <extracomment>A session's planned length: exactly one hour.</extracomment>
+        <extracomment>A session&apos;s planned length: exactly one hour.</extracomment>
         <translation>1 hora</translation>
     </message>
     <message numerus="yes">
         <source>%n hours</source>
-        <extracomment>A session's planned length in whole hours (two or more).</extracomment>
+        <extracomment>A session&apos;s planned length in whole hours (two or more).</extracomment>
         <translation>
             <numerusform>%n hora</numerusform>
             <numerusform>%n hores</numerusform>
@@ -2327,7 +2327,7 @@ quan l'organitzador iniciï la sessió.</translation>
     </message>
     <message numerus="yes">
         <source>%n min</source>
-        <extracomment>A session's planned length: minutes, alone or after the hours ("1 hour 30 min").</extracomment>
+        <extracomment>A session&apos;s planned length: minutes, alone or after the hours (&quot;1 hour 30 min&quot;).</extracomment>
         <translation>
             <numerusform>%n min</numerusform>
             <numerusform>%n min</numerusform>
@@ -2335,7 +2335,7 @@ quan l'organitzador iniciï la sessió.</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <extracomment>A session's planned length: %1 the hours ("2 hours"), %2 the minutes ("30 min").</extracomment>
+        <extracomment>A session&apos;s planned length: %1 the hours (&quot;2 hours&quot;), %2 the minutes (&quot;30 min&quot;).</extracomment>
         <translation>%1 %2</translation>
     </message>
 </context>

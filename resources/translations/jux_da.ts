@@ -63,7 +63,7 @@ Session ID: &lt;session_key&gt;
 &lt;pwd_line_beg&gt;Session Password: &lt;session_password&gt;
 &lt;pwd_line_end&gt;Session Login: &lt;url_session_login&gt;
 </source>
-        <extracomment>The invitation mail's body. Keep every &lt;token&gt; as it stands: &lt;app_name&gt; is the product, &lt;url_join_session&gt; the join link, &lt;session_key&gt; the session ID; the text between &lt;pwd_line_beg&gt; and &lt;pwd_line_end&gt; goes when the session has no password; the line with &lt;url_session_login&gt; goes without a login address.</extracomment>
+        <extracomment>The invitation mail&apos;s body. Keep every &lt;token&gt; as it stands: &lt;app_name&gt; is the product, &lt;url_join_session&gt; the join link, &lt;session_key&gt; the session ID; the text between &lt;pwd_line_beg&gt; and &lt;pwd_line_end&gt; goes when the session has no password; the line with &lt;url_session_login&gt; goes without a login address.</extracomment>
         <translation>Klik på linket nedenfor for at deltage i min &lt;app_name&gt;-session 
 
 &lt;url_join_session&gt;
@@ -76,7 +76,7 @@ Sessions-id: &lt;session_key&gt;
     </message>
     <message>
         <source>Join my &lt;app_name&gt; session</source>
-        <extracomment>The invitation mail's subject; &lt;app_name&gt; is the product's name.</extracomment>
+        <extracomment>The invitation mail&apos;s subject; &lt;app_name&gt; is the product&apos;s name.</extracomment>
         <translation>Deltag i min &lt;app_name&gt;-session</translation>
     </message>
 </context>
@@ -175,7 +175,7 @@ er præsentator</translation>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <extracomment>"RTL" for a language written from right to left, otherwise "LTR".</extracomment>
+        <extracomment>&quot;RTL&quot; for a language written from right to left, otherwise &quot;LTR&quot;.</extracomment>
         <translation>LTR</translation>
     </message>
 </context>
@@ -277,7 +277,7 @@ Tryk på Ctrl + F12 for at genvinde kontrollen over tastatur og mus.</translatio
     </message>
     <message>
         <source>n/a</source>
-        <extracomment>A key combination button that does nothing (not available) for this presenter's system</extracomment>
+        <extracomment>A key combination button that does nothing (not available) for this presenter&apos;s system</extracomment>
         <translation>I/T</translation>
     </message>
 </context>
@@ -339,7 +339,7 @@ Tryk på Ctrl + F12 for at genvinde kontrollen over tastatur og mus.</translatio
     </message>
     <message>
         <source>Session ID is not available.</source>
-        <translation>Sessions-id'et er ikke tilgængeligt.</translation>
+        <translation>Sessions-id&apos;et er ikke tilgængeligt.</translation>
     </message>
     <message>
         <source>The name you have used is too long.</source>
@@ -418,7 +418,7 @@ Sessionen optages.</translation>
     </message>
     <message>
         <source>Please wait...
-You are unable to view the remote computer's screen.
+You are unable to view the remote computer&apos;s screen.
 The remote computer may require local input in order to continue.</source>
         <translation>Vent...
 Fjerncomputerens skærm kan ikke vises.
@@ -426,7 +426,7 @@ Fjerncomputeren kræver muligvis lokalt input for at fortsætte.</translation>
     </message>
     <message>
         <source> - &lt;presenter_name&gt; / &lt;session_id&gt;</source>
-        <extracomment>Follows the product name in the viewer window's title.</extracomment>
+        <extracomment>Follows the product name in the viewer window&apos;s title.</extracomment>
         <translation> - &lt;presenter_name&gt; / &lt;session_id&gt;</translation>
     </message>
 </context>
@@ -642,7 +642,7 @@ Vent...</translation>
         <translation>Vil du have din egen konto?</translation>
     </message>
     <message>
-        <source>It's free!</source>
+        <source>It&apos;s free!</source>
         <translation>Det er gratis!</translation>
     </message>
     <message>
@@ -792,8 +792,8 @@ Accepterer du?</translation>
         <translation>Nej</translation>
     </message>
     <message>
-        <source>Before you accept by clicking "Yes", please close all confidential windows.</source>
-        <translation>Luk alle fortrolige vinduer, før du accepterer ved at klikke på "Ja".</translation>
+        <source>Before you accept by clicking &quot;Yes&quot;, please close all confidential windows.</source>
+        <translation>Luk alle fortrolige vinduer, før du accepterer ved at klikke på &quot;Ja&quot;.</translation>
     </message>
     <message>
         <source>Application Selection</source>
@@ -853,16 +853,16 @@ If you use a personal firewall software on your computer, please ensure that [ap
 &lt;br&gt;&lt;br&gt;
 If you need instructions on how to enable [app_name] in your personal firewall, please visit the following website:
 &lt;br&gt;&lt;br&gt;
-&lt;a href="[url_firewalls]"&gt;[url_firewalls]&lt;/a&gt;
+&lt;a href=&quot;[url_firewalls]&quot;&gt;[url_firewalls]&lt;/a&gt;
 &lt;br&gt;&lt;br&gt;
-If you don't have a personal firewall, you probably work in a corporate network and [app_name] was not able to detect the proxy configuration automatically. In this case, please enter the proxy information manually.</source>
+If you don&apos;t have a personal firewall, you probably work in a corporate network and [app_name] was not able to detect the proxy configuration automatically. In this case, please enter the proxy information manually.</source>
         <translation>[app_name] kunne ikke oprette forbindelse. Kontrollér, at du har forbindelse til internettet.
 &lt;br&gt;&lt;br&gt;
 Hvis du bruger en personlig firewall på din computer, skal du sikre dig, at [app_name] er aktiveret og har tilladelse til at oprette forbindelse til internettet.
 &lt;br&gt;&lt;br&gt;
 Hvis du har brug for en vejledning i at tillade [app_name] i din personlige firewall, kan du besøge følgende websted:
 &lt;br&gt;&lt;br&gt;
-&lt;a href="[url_firewalls]"&gt;[url_firewalls]&lt;/a&gt;
+&lt;a href=&quot;[url_firewalls]&quot;&gt;[url_firewalls]&lt;/a&gt;
 &lt;br&gt;&lt;br&gt;
 Hvis du ikke har en personlig firewall, arbejder du sandsynligvis på et firmanetværk, og [app_name] kunne ikke registrere proxykonfigurationen automatisk. Indtast i så fald proxyoplysningerne manuelt.</translation>
     </message>
@@ -871,12 +871,12 @@ Hvis du ikke har en personlig firewall, arbejder du sandsynligvis på et firmane
 &lt;br/&gt;&lt;br/&gt;
 If you are still unable to connect, please search for a solution in the Support section on our website or contact the [app_name] Support Team.
 &lt;br/&gt;&lt;br/&gt;
-&lt;a href="[url_help]"&gt;[url_help]&lt;/a&gt;</source>
+&lt;a href=&quot;[url_help]&quot;&gt;[url_help]&lt;/a&gt;</source>
         <translation>Hvis du ikke kender proxyoplysningerne for dit firmanetværk, skal du kontakte din systemadministrator eller IT-support.
 &lt;br/&gt;&lt;br/&gt;
 Hvis du stadig ikke kan oprette forbindelse, kan du søge efter en løsning i supportafsnittet på vores websted eller kontakte [app_name]-supportteamet.
 &lt;br/&gt;&lt;br/&gt;
-&lt;a href="[url_help]"&gt;[url_help]&lt;/a&gt;</translation>
+&lt;a href=&quot;[url_help]&quot;&gt;[url_help]&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Proxy Address</source>
@@ -1004,7 +1004,7 @@ Hvis du stadig ikke kan oprette forbindelse, kan du søge efter en løsning i su
     <message numerus="yes">
         <source>%1 wants to transfer %n file(s) to your computer.
 The total size of all files is %2</source>
-        <extracomment>%1 is the sending participant's name, %2 the total size (e.g. "1.4 MB")</extracomment>
+        <extracomment>%1 is the sending participant&apos;s name, %2 the total size (e.g. &quot;1.4 MB&quot;)</extracomment>
         <translation>
             <numerusform>%1 vil overføre %n fil til din computer.
 Den samlede størrelse er %2</numerusform>
@@ -1016,9 +1016,9 @@ Den samlede størrelse af alle filer er %2</numerusform>
 <context>
     <name>velmio::FileTransferWidget</name>
     <message>
-        <source>To transfer files to participants, click the "Add" button, select the file(s) you wish to transfer, select the recipient(s) and then click "Send".[newline][newline]</source>
+        <source>To transfer files to participants, click the &quot;Add&quot; button, select the file(s) you wish to transfer, select the recipient(s) and then click &quot;Send&quot;.[newline][newline]</source>
         <extracomment>A help balloon. [newline] marks a line break; keep it as it stands.</extracomment>
-        <translation>Hvis du vil overføre filer til deltagere, skal du klikke på "Tilføj", vælge de filer, du vil overføre, vælge modtagerne og derefter klikke på "Send".[newline][newline]</translation>
+        <translation>Hvis du vil overføre filer til deltagere, skal du klikke på &quot;Tilføj&quot;, vælge de filer, du vil overføre, vælge modtagerne og derefter klikke på &quot;Send&quot;.[newline][newline]</translation>
     </message>
     <message>
         <source>File Transfer</source>
@@ -1059,14 +1059,14 @@ Den samlede størrelse af alle filer er %2</numerusform>
     <message>
         <source>Sending file: %1  %2%
 Total progress: %3%</source>
-        <extracomment>%1 the file's name, %2 the percent of that file sent, %3 the percent of all files</extracomment>
+        <extracomment>%1 the file&apos;s name, %2 the percent of that file sent, %3 the percent of all files</extracomment>
         <translation>Sender fil: %1  %2%
 Samlet status: %3%</translation>
     </message>
     <message>
         <source>Receiving file: %1 %2%
 Total progress: %3%</source>
-        <extracomment>%1 the file's name, %2 the percent of that file received, %3 the percent of all files</extracomment>
+        <extracomment>%1 the file&apos;s name, %2 the percent of that file received, %3 the percent of all files</extracomment>
         <translation>Modtager fil: %1 %2%
 Samlet status: %3%</translation>
     </message>
@@ -1170,14 +1170,14 @@ Samlet status: %3%</translation>
     <name>velmio::InfoDialog</name>
     <message>
         <source>To join your session, participants should open the Login URL in their browser, enter the session ID, the session password (only if you enabled one), and their name, and then click on the Join Session button. A few seconds later, the participants will see your screen.</source>
-        <translation>For at deltage i din session skal deltagerne åbne login-URL'en i deres browser, indtaste sessions-id'et, sessionsadgangskoden (kun hvis du har aktiveret en) og deres navn og derefter klikke på knappen Deltag i session. Få sekunder senere kan deltagerne se din skærm.</translation>
+        <translation>For at deltage i din session skal deltagerne åbne login-URL&apos;en i deres browser, indtaste sessions-id&apos;et, sessionsadgangskoden (kun hvis du har aktiveret en) og deres navn og derefter klikke på knappen Deltag i session. Få sekunder senere kan deltagerne se din skærm.</translation>
     </message>
 </context>
 <context>
     <name>velmio::JUXInfoDialog</name>
     <message>
         <source>&amp;copy; 2009-2026 [app_name]</source>
-        <extracomment>The copyright line; [app_name] is the product's name (rich text: &amp;copy; is the sign).</extracomment>
+        <extracomment>The copyright line; [app_name] is the product&apos;s name (rich text: &amp;copy; is the sign).</extracomment>
         <translation>&amp;copy; 2009-2026 [app_name]</translation>
     </message>
 </context>
@@ -1516,7 +1516,7 @@ Indtast det navn og den adgangskode, du bruger til at oprette forbindelse til in
 <context>
     <name>velmio::SSTodayWidget</name>
     <message>
-        <source>Today's Scheduled Sessions</source>
+        <source>Today&apos;s Scheduled Sessions</source>
         <translation>Dagens planlagte sessioner</translation>
     </message>
     <message>
@@ -1587,7 +1587,7 @@ Indtast det navn og den adgangskode, du bruger til at oprette forbindelse til in
     </message>
     <message numerus="yes">
         <source>%n minutes</source>
-        <extracomment>The minutes of a scheduled session's length</extracomment>
+        <extracomment>The minutes of a scheduled session&apos;s length</extracomment>
         <translation>
             <numerusform>%n minut</numerusform>
             <numerusform>%n minutter</numerusform>
@@ -1595,7 +1595,7 @@ Indtast det navn og den adgangskode, du bruger til at oprette forbindelse til in
     </message>
     <message numerus="yes">
         <source>%n hour</source>
-        <extracomment>The hours of a scheduled session's length (one hour; other counts use "%n hours")</extracomment>
+        <extracomment>The hours of a scheduled session&apos;s length (one hour; other counts use &quot;%n hours&quot;)</extracomment>
         <translation>
             <numerusform>%n time</numerusform>
             <numerusform>%n timer</numerusform>
@@ -1610,7 +1610,7 @@ Indtast det navn og den adgangskode, du bruger til at oprette forbindelse til in
     </message>
     <message>
         <source>%1 %2</source>
-        <extracomment>A scheduled session's length: %1 the hours, %2 the minutes</extracomment>
+        <extracomment>A scheduled session&apos;s length: %1 the hours, %2 the minutes</extracomment>
         <translation>%1 %2</translation>
     </message>
 </context>
@@ -1644,8 +1644,8 @@ Indtast det navn og den adgangskode, du bruger til at oprette forbindelse til in
     <name>velmio::SessionInformationWidget</name>
     <message>
         <source>Tell your guests to go to the login URL and enter the 9-digit session ID or click on the following icon to invite participants:[newline][icon1].[newline][newline]To switch presenters, click on the drop-down menu and select the new presenter. To allow remote control, click on the drop-down menu and select the participant who will be able to control your keyboard and mouse.[newline][newline]The session control bar allows you to pause, record  and lock the session.[newline][newline]The main menu bar allows you to use additional features such as whiteboard, chat and file transfer.[newline]</source>
-        <extracomment>A help balloon. [newline] marks a line break and [icon1] the invitation button's picture; keep both as they stand.</extracomment>
-        <translation>Bed dine gæster om at gå til login-URL'en og indtaste det 9-cifrede sessions-id, eller klik på følgende ikon for at invitere deltagere:[newline][icon1].[newline][newline]Hvis du vil skifte præsentator, skal du klikke på rullemenuen og vælge den nye præsentator. Hvis du vil tillade fjernstyring, skal du klikke på rullemenuen og vælge den deltager, der skal kunne styre dit tastatur og din mus.[newline][newline]Med sessionens kontrollinje kan du sætte sessionen på pause, optage den og låse den.[newline][newline]Med hovedmenulinjen kan du bruge flere funktioner, f.eks. whiteboard, chat og filoverførsel.[newline]</translation>
+        <extracomment>A help balloon. [newline] marks a line break and [icon1] the invitation button&apos;s picture; keep both as they stand.</extracomment>
+        <translation>Bed dine gæster om at gå til login-URL&apos;en og indtaste det 9-cifrede sessions-id, eller klik på følgende ikon for at invitere deltagere:[newline][icon1].[newline][newline]Hvis du vil skifte præsentator, skal du klikke på rullemenuen og vælge den nye præsentator. Hvis du vil tillade fjernstyring, skal du klikke på rullemenuen og vælge den deltager, der skal kunne styre dit tastatur og din mus.[newline][newline]Med sessionens kontrollinje kan du sætte sessionen på pause, optage den og låse den.[newline][newline]Med hovedmenulinjen kan du bruge flere funktioner, f.eks. whiteboard, chat og filoverførsel.[newline]</translation>
     </message>
     <message>
         <source>Participant List</source>
@@ -1710,7 +1710,7 @@ Indtast det navn og den adgangskode, du bruger til at oprette forbindelse til in
     <message>
         <source>Are you sure you want to disconnect 
  &lt;participant&gt;?</source>
-        <extracomment>&lt;participant&gt; is the participant's name.</extracomment>
+        <extracomment>&lt;participant&gt; is the participant&apos;s name.</extracomment>
         <translation>Er du sikker på, at du vil afbryde forbindelsen til 
  &lt;participant&gt;?</translation>
     </message>
@@ -2314,12 +2314,12 @@ når arrangøren starter sessionen.</translation>
     </message>
     <message>
         <source>1 hour</source>
-        <extracomment>A session's planned length: exactly one hour.</extracomment>
+        <extracomment>A session&apos;s planned length: exactly one hour.</extracomment>
         <translation>1 time</translation>
     </message>
     <message numerus="yes">
         <source>%n hours</source>
-        <extracomment>A session's planned length in whole hours (two or more).</extracomment>
+        <extracomment>A session&apos;s planned length in whole hours (two or more).</extracomment>
         <translation>
             <numerusform>%n time</numerusform>
             <numerusform>%n timer</numerusform>
@@ -2327,7 +2327,7 @@ når arrangøren starter sessionen.</translation>
     </message>
     <message numerus="yes">
         <source>%n min</source>
-        <extracomment>A session's planned length: minutes, alone or after the hours ("1 hour 30 min").</extracomment>
+        <extracomment>A session&apos;s planned length: minutes, alone or after the hours (&quot;1 hour 30 min&quot;).</extracomment>
         <translation>
             <numerusform>%n min.</numerusform>
             <numerusform>%n min.</numerusform>
@@ -2335,7 +2335,7 @@ når arrangøren starter sessionen.</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <extracomment>A session's planned length: %1 the hours ("2 hours"), %2 the minutes ("30 min").</extracomment>
+        <extracomment>A session&apos;s planned length: %1 the hours (&quot;2 hours&quot;), %2 the minutes (&quot;30 min&quot;).</extracomment>
         <translation>%1 %2</translation>
     </message>
 </context>

@@ -63,8 +63,8 @@ Session ID: &lt;session_key&gt;
 &lt;pwd_line_beg&gt;Session Password: &lt;session_password&gt;
 &lt;pwd_line_end&gt;Session Login: &lt;url_session_login&gt;
 </source>
-        <extracomment>The invitation mail's body. Keep every &lt;token&gt; as it stands: &lt;app_name&gt; is the product, &lt;url_join_session&gt; the join link, &lt;session_key&gt; the session ID; the text between &lt;pwd_line_beg&gt; and &lt;pwd_line_end&gt; goes when the session has no password; the line with &lt;url_session_login&gt; goes without a login address.</extracomment>
-        <translation>Minu &lt;app_name&gt;'i seansiga liitumiseks klõpsake allolevat linki 
+        <extracomment>The invitation mail&apos;s body. Keep every &lt;token&gt; as it stands: &lt;app_name&gt; is the product, &lt;url_join_session&gt; the join link, &lt;session_key&gt; the session ID; the text between &lt;pwd_line_beg&gt; and &lt;pwd_line_end&gt; goes when the session has no password; the line with &lt;url_session_login&gt; goes without a login address.</extracomment>
+        <translation>Minu &lt;app_name&gt;&apos;i seansiga liitumiseks klõpsake allolevat linki 
 
 &lt;url_join_session&gt;
 
@@ -76,8 +76,8 @@ Seansi ID: &lt;session_key&gt;
     </message>
     <message>
         <source>Join my &lt;app_name&gt; session</source>
-        <extracomment>The invitation mail's subject; &lt;app_name&gt; is the product's name.</extracomment>
-        <translation>Liituge minu &lt;app_name&gt;'i seansiga</translation>
+        <extracomment>The invitation mail&apos;s subject; &lt;app_name&gt; is the product&apos;s name.</extracomment>
+        <translation>Liituge minu &lt;app_name&gt;&apos;i seansiga</translation>
     </message>
 </context>
 <context>
@@ -175,7 +175,7 @@ on esitaja</translation>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <extracomment>"RTL" for a language written from right to left, otherwise "LTR".</extracomment>
+        <extracomment>&quot;RTL&quot; for a language written from right to left, otherwise &quot;LTR&quot;.</extracomment>
         <translation>LTR</translation>
     </message>
 </context>
@@ -277,7 +277,7 @@ Klaviatuuri ja hiire juhtimise tagasisaamiseks vajutage Ctrl + F12.</translation
     </message>
     <message>
         <source>n/a</source>
-        <extracomment>A key combination button that does nothing (not available) for this presenter's system</extracomment>
+        <extracomment>A key combination button that does nothing (not available) for this presenter&apos;s system</extracomment>
         <translation>pole saadaval</translation>
     </message>
 </context>
@@ -392,7 +392,7 @@ Klaviatuuri ja hiire juhtimise tagasisaamiseks vajutage Ctrl + F12.</translation
     <message>
         <source>Unable to connect to the &lt;app_name&gt; server.</source>
         <extracomment>&lt;app_name&gt; is replaced by the product name.</extracomment>
-        <translation>&lt;app_name&gt;'i serveriga ei saa ühendust.</translation>
+        <translation>&lt;app_name&gt;&apos;i serveriga ei saa ühendust.</translation>
     </message>
     <message>
         <source>Failed to join the session.
@@ -418,7 +418,7 @@ Seanssi salvestatakse.</translation>
     </message>
     <message>
         <source>Please wait...
-You are unable to view the remote computer's screen.
+You are unable to view the remote computer&apos;s screen.
 The remote computer may require local input in order to continue.</source>
         <translation>Palun oodake...
 Te ei saa kaugarvuti ekraani vaadata.
@@ -426,7 +426,7 @@ Kaugarvuti võib jätkamiseks vajada kohalikku sisestust.</translation>
     </message>
     <message>
         <source> - &lt;presenter_name&gt; / &lt;session_id&gt;</source>
-        <extracomment>Follows the product name in the viewer window's title.</extracomment>
+        <extracomment>Follows the product name in the viewer window&apos;s title.</extracomment>
         <translation> - &lt;presenter_name&gt; / &lt;session_id&gt;</translation>
     </message>
 </context>
@@ -642,7 +642,7 @@ Oodake...</translation>
         <translation>Kas soovite endale oma kontot?</translation>
     </message>
     <message>
-        <source>It's free!</source>
+        <source>It&apos;s free!</source>
         <translation>See on tasuta!</translation>
     </message>
     <message>
@@ -792,7 +792,7 @@ Kas nõustute?</translation>
         <translation>Ei</translation>
     </message>
     <message>
-        <source>Before you accept by clicking "Yes", please close all confidential windows.</source>
+        <source>Before you accept by clicking &quot;Yes&quot;, please close all confidential windows.</source>
         <translation>Enne kui nõustute, klõpsates nuppu „Jah”, sulgege kõik konfidentsiaalsed aknad.</translation>
     </message>
     <message>
@@ -853,16 +853,16 @@ If you use a personal firewall software on your computer, please ensure that [ap
 &lt;br&gt;&lt;br&gt;
 If you need instructions on how to enable [app_name] in your personal firewall, please visit the following website:
 &lt;br&gt;&lt;br&gt;
-&lt;a href="[url_firewalls]"&gt;[url_firewalls]&lt;/a&gt;
+&lt;a href=&quot;[url_firewalls]&quot;&gt;[url_firewalls]&lt;/a&gt;
 &lt;br&gt;&lt;br&gt;
-If you don't have a personal firewall, you probably work in a corporate network and [app_name] was not able to detect the proxy configuration automatically. In this case, please enter the proxy information manually.</source>
+If you don&apos;t have a personal firewall, you probably work in a corporate network and [app_name] was not able to detect the proxy configuration automatically. In this case, please enter the proxy information manually.</source>
         <translation>[app_name] ei saanud ühendust luua. Kontrollige, kas olete Internetiga ühendatud.
 &lt;br&gt;&lt;br&gt;
 Kui kasutate arvutis isiklikku tulemüüri, veenduge, et [app_name] on lubatud ja tal on lubatud Internetiga ühenduda.
 &lt;br&gt;&lt;br&gt;
-Juhised [app_name]'i lubamiseks isiklikus tulemüüris leiate järgmiselt veebisaidilt:
+Juhised [app_name]&apos;i lubamiseks isiklikus tulemüüris leiate järgmiselt veebisaidilt:
 &lt;br&gt;&lt;br&gt;
-&lt;a href="[url_firewalls]"&gt;[url_firewalls]&lt;/a&gt;
+&lt;a href=&quot;[url_firewalls]&quot;&gt;[url_firewalls]&lt;/a&gt;
 &lt;br&gt;&lt;br&gt;
 Kui teil pole isiklikku tulemüüri, töötate tõenäoliselt ettevõtte võrgus ja [app_name] ei suutnud puhverserveri sätteid automaatselt tuvastada. Sel juhul sisestage puhverserveri andmed käsitsi.</translation>
     </message>
@@ -871,12 +871,12 @@ Kui teil pole isiklikku tulemüüri, töötate tõenäoliselt ettevõtte võrgus
 &lt;br/&gt;&lt;br/&gt;
 If you are still unable to connect, please search for a solution in the Support section on our website or contact the [app_name] Support Team.
 &lt;br/&gt;&lt;br/&gt;
-&lt;a href="[url_help]"&gt;[url_help]&lt;/a&gt;</source>
+&lt;a href=&quot;[url_help]&quot;&gt;[url_help]&lt;/a&gt;</source>
         <translation>Kui te ei tea oma ettevõtte võrgu puhverserveri andmeid, pöörduge süsteemiadministraatori või IT-tugiteenuse poole.
 &lt;br/&gt;&lt;br/&gt;
-Kui te ikka ei saa ühendust luua, otsige lahendust meie veebisaidi tugijaotisest või pöörduge [app_name]'i tugimeeskonna poole.
+Kui te ikka ei saa ühendust luua, otsige lahendust meie veebisaidi tugijaotisest või pöörduge [app_name]&apos;i tugimeeskonna poole.
 &lt;br/&gt;&lt;br/&gt;
-&lt;a href="[url_help]"&gt;[url_help]&lt;/a&gt;</translation>
+&lt;a href=&quot;[url_help]&quot;&gt;[url_help]&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Proxy Address</source>
@@ -1004,7 +1004,7 @@ Kui te ikka ei saa ühendust luua, otsige lahendust meie veebisaidi tugijaotises
     <message numerus="yes">
         <source>%1 wants to transfer %n file(s) to your computer.
 The total size of all files is %2</source>
-        <extracomment>%1 is the sending participant's name, %2 the total size (e.g. "1.4 MB")</extracomment>
+        <extracomment>%1 is the sending participant&apos;s name, %2 the total size (e.g. &quot;1.4 MB&quot;)</extracomment>
         <translation>
             <numerusform>%1 soovib teie arvutisse edastada %n faili.
 Kogumaht on %2</numerusform>
@@ -1016,7 +1016,7 @@ Kõigi failide kogumaht on %2</numerusform>
 <context>
     <name>velmio::FileTransferWidget</name>
     <message>
-        <source>To transfer files to participants, click the "Add" button, select the file(s) you wish to transfer, select the recipient(s) and then click "Send".[newline][newline]</source>
+        <source>To transfer files to participants, click the &quot;Add&quot; button, select the file(s) you wish to transfer, select the recipient(s) and then click &quot;Send&quot;.[newline][newline]</source>
         <extracomment>A help balloon. [newline] marks a line break; keep it as it stands.</extracomment>
         <translation>Failide edastamiseks osalejatele klõpsake nuppu „Lisa”, valige edastatavad failid, valige adressaadid ja klõpsake nuppu „Saada”.[newline][newline]</translation>
     </message>
@@ -1059,14 +1059,14 @@ Kõigi failide kogumaht on %2</numerusform>
     <message>
         <source>Sending file: %1  %2%
 Total progress: %3%</source>
-        <extracomment>%1 the file's name, %2 the percent of that file sent, %3 the percent of all files</extracomment>
+        <extracomment>%1 the file&apos;s name, %2 the percent of that file sent, %3 the percent of all files</extracomment>
         <translation>Faili saatmine: %1  %2%
 Koguedenemine: %3%</translation>
     </message>
     <message>
         <source>Receiving file: %1 %2%
 Total progress: %3%</source>
-        <extracomment>%1 the file's name, %2 the percent of that file received, %3 the percent of all files</extracomment>
+        <extracomment>%1 the file&apos;s name, %2 the percent of that file received, %3 the percent of all files</extracomment>
         <translation>Faili vastuvõtmine: %1 %2%
 Koguedenemine: %3%</translation>
     </message>
@@ -1177,7 +1177,7 @@ Koguedenemine: %3%</translation>
     <name>velmio::JUXInfoDialog</name>
     <message>
         <source>&amp;copy; 2009-2026 [app_name]</source>
-        <extracomment>The copyright line; [app_name] is the product's name (rich text: &amp;copy; is the sign).</extracomment>
+        <extracomment>The copyright line; [app_name] is the product&apos;s name (rich text: &amp;copy; is the sign).</extracomment>
         <translation>&amp;copy; 2009-2026 [app_name]</translation>
     </message>
 </context>
@@ -1516,7 +1516,7 @@ Sisestage nimi ja parool, mida kasutate Internetiga ühenduse loomiseks või Win
 <context>
     <name>velmio::SSTodayWidget</name>
     <message>
-        <source>Today's Scheduled Sessions</source>
+        <source>Today&apos;s Scheduled Sessions</source>
         <translation>Tänased ajastatud seansid</translation>
     </message>
     <message>
@@ -1587,7 +1587,7 @@ Sisestage nimi ja parool, mida kasutate Internetiga ühenduse loomiseks või Win
     </message>
     <message numerus="yes">
         <source>%n minutes</source>
-        <extracomment>The minutes of a scheduled session's length</extracomment>
+        <extracomment>The minutes of a scheduled session&apos;s length</extracomment>
         <translation>
             <numerusform>%n minut</numerusform>
             <numerusform>%n minutit</numerusform>
@@ -1595,7 +1595,7 @@ Sisestage nimi ja parool, mida kasutate Internetiga ühenduse loomiseks või Win
     </message>
     <message numerus="yes">
         <source>%n hour</source>
-        <extracomment>The hours of a scheduled session's length (one hour; other counts use "%n hours")</extracomment>
+        <extracomment>The hours of a scheduled session&apos;s length (one hour; other counts use &quot;%n hours&quot;)</extracomment>
         <translation>
             <numerusform>%n tund</numerusform>
             <numerusform>%n tundi</numerusform>
@@ -1610,7 +1610,7 @@ Sisestage nimi ja parool, mida kasutate Internetiga ühenduse loomiseks või Win
     </message>
     <message>
         <source>%1 %2</source>
-        <extracomment>A scheduled session's length: %1 the hours, %2 the minutes</extracomment>
+        <extracomment>A scheduled session&apos;s length: %1 the hours, %2 the minutes</extracomment>
         <translation>%1 %2</translation>
     </message>
 </context>
@@ -1630,7 +1630,7 @@ Sisestage nimi ja parool, mida kasutate Internetiga ühenduse loomiseks või Win
     </message>
     <message>
         <source>Do you want to use [app_name] for yourself?&lt;br&gt;Click on the link to download the organizer software.</source>
-        <translation>Kas soovite ise [app_name]'i kasutada?&lt;br&gt;Korraldaja tarkvara allalaadimiseks klõpsake linki.</translation>
+        <translation>Kas soovite ise [app_name]&apos;i kasutada?&lt;br&gt;Korraldaja tarkvara allalaadimiseks klõpsake linki.</translation>
     </message>
 </context>
 <context>
@@ -1644,7 +1644,7 @@ Sisestage nimi ja parool, mida kasutate Internetiga ühenduse loomiseks või Win
     <name>velmio::SessionInformationWidget</name>
     <message>
         <source>Tell your guests to go to the login URL and enter the 9-digit session ID or click on the following icon to invite participants:[newline][icon1].[newline][newline]To switch presenters, click on the drop-down menu and select the new presenter. To allow remote control, click on the drop-down menu and select the participant who will be able to control your keyboard and mouse.[newline][newline]The session control bar allows you to pause, record  and lock the session.[newline][newline]The main menu bar allows you to use additional features such as whiteboard, chat and file transfer.[newline]</source>
-        <extracomment>A help balloon. [newline] marks a line break and [icon1] the invitation button's picture; keep both as they stand.</extracomment>
+        <extracomment>A help balloon. [newline] marks a line break and [icon1] the invitation button&apos;s picture; keep both as they stand.</extracomment>
         <translation>Paluge külalistel avada sisselogimise URL ja sisestada 9-kohaline seansi ID või klõpsake osalejate kutsumiseks järgmist ikooni:[newline][icon1].[newline][newline]Esitaja vahetamiseks klõpsake ripploendit ja valige uus esitaja. Kaugjuhtimise lubamiseks klõpsake ripploendit ja valige osaleja, kes saab teie klaviatuuri ja hiirt juhtida.[newline][newline]Seansi juhtriba abil saate seansi peatada, salvestada ja lukustada.[newline][newline]Peamenüüriba võimaldab kasutada lisafunktsioone, nagu tahvel, vestlus ja failiedastus.[newline]</translation>
     </message>
     <message>
@@ -1710,7 +1710,7 @@ Sisestage nimi ja parool, mida kasutate Internetiga ühenduse loomiseks või Win
     <message>
         <source>Are you sure you want to disconnect 
  &lt;participant&gt;?</source>
-        <extracomment>&lt;participant&gt; is the participant's name.</extracomment>
+        <extracomment>&lt;participant&gt; is the participant&apos;s name.</extracomment>
         <translation>Kas soovite kindlasti katkestada ühenduse osalejaga 
  &lt;participant&gt;?</translation>
     </message>
@@ -2200,7 +2200,7 @@ Klaviatuuri ja hiire juhtimise tagasisaamiseks vajutage Ctrl + F12.</translation
     <name>velmio::UpdateDialog</name>
     <message>
         <source>&lt;app_name&gt; update</source>
-        <translation>&lt;app_name&gt;'i värskendus</translation>
+        <translation>&lt;app_name&gt;&apos;i värskendus</translation>
     </message>
     <message>
         <source>Updating...</source>
@@ -2314,12 +2314,12 @@ kui korraldaja seansi alustab.</translation>
     </message>
     <message>
         <source>1 hour</source>
-        <extracomment>A session's planned length: exactly one hour.</extracomment>
+        <extracomment>A session&apos;s planned length: exactly one hour.</extracomment>
         <translation>1 tund</translation>
     </message>
     <message numerus="yes">
         <source>%n hours</source>
-        <extracomment>A session's planned length in whole hours (two or more).</extracomment>
+        <extracomment>A session&apos;s planned length in whole hours (two or more).</extracomment>
         <translation>
             <numerusform>%n tund</numerusform>
             <numerusform>%n tundi</numerusform>
@@ -2327,7 +2327,7 @@ kui korraldaja seansi alustab.</translation>
     </message>
     <message numerus="yes">
         <source>%n min</source>
-        <extracomment>A session's planned length: minutes, alone or after the hours ("1 hour 30 min").</extracomment>
+        <extracomment>A session&apos;s planned length: minutes, alone or after the hours (&quot;1 hour 30 min&quot;).</extracomment>
         <translation>
             <numerusform>%n min</numerusform>
             <numerusform>%n min</numerusform>
@@ -2335,7 +2335,7 @@ kui korraldaja seansi alustab.</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <extracomment>A session's planned length: %1 the hours ("2 hours"), %2 the minutes ("30 min").</extracomment>
+        <extracomment>A session&apos;s planned length: %1 the hours (&quot;2 hours&quot;), %2 the minutes (&quot;30 min&quot;).</extracomment>
         <translation>%1 %2</translation>
     </message>
 </context>

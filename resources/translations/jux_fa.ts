@@ -63,7 +63,7 @@ Session ID: &lt;session_key&gt;
 &lt;pwd_line_beg&gt;Session Password: &lt;session_password&gt;
 &lt;pwd_line_end&gt;Session Login: &lt;url_session_login&gt;
 </source>
-        <extracomment>The invitation mail's body. Keep every &lt;token&gt; as it stands: &lt;app_name&gt; is the product, &lt;url_join_session&gt; the join link, &lt;session_key&gt; the session ID; the text between &lt;pwd_line_beg&gt; and &lt;pwd_line_end&gt; goes when the session has no password; the line with &lt;url_session_login&gt; goes without a login address.</extracomment>
+        <extracomment>The invitation mail&apos;s body. Keep every &lt;token&gt; as it stands: &lt;app_name&gt; is the product, &lt;url_join_session&gt; the join link, &lt;session_key&gt; the session ID; the text between &lt;pwd_line_beg&gt; and &lt;pwd_line_end&gt; goes when the session has no password; the line with &lt;url_session_login&gt; goes without a login address.</extracomment>
         <translation>لطفاً برای پیوستن به جلسه &lt;app_name&gt; من روی پیوند زیر کلیک کنید 
 
 &lt;url_join_session&gt;
@@ -76,7 +76,7 @@ Session ID: &lt;session_key&gt;
     </message>
     <message>
         <source>Join my &lt;app_name&gt; session</source>
-        <extracomment>The invitation mail's subject; &lt;app_name&gt; is the product's name.</extracomment>
+        <extracomment>The invitation mail&apos;s subject; &lt;app_name&gt; is the product&apos;s name.</extracomment>
         <translation>به جلسه &lt;app_name&gt; من بپیوندید</translation>
     </message>
 </context>
@@ -175,7 +175,7 @@ is the presenter</source>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <extracomment>"RTL" for a language written from right to left, otherwise "LTR".</extracomment>
+        <extracomment>&quot;RTL&quot; for a language written from right to left, otherwise &quot;LTR&quot;.</extracomment>
         <translation>RTL</translation>
     </message>
 </context>
@@ -277,7 +277,7 @@ Press Ctrl + F12 to regain keyboard and mouse control.</source>
     </message>
     <message>
         <source>n/a</source>
-        <extracomment>A key combination button that does nothing (not available) for this presenter's system</extracomment>
+        <extracomment>A key combination button that does nothing (not available) for this presenter&apos;s system</extracomment>
         <translation>نامشخص</translation>
     </message>
 </context>
@@ -418,7 +418,7 @@ Currently recording the session.</source>
     </message>
     <message>
         <source>Please wait...
-You are unable to view the remote computer's screen.
+You are unable to view the remote computer&apos;s screen.
 The remote computer may require local input in order to continue.</source>
         <translation>لطفاً صبر کنید...
 نمی‌توانید صفحه رایانه راه دور را ببینید.
@@ -426,7 +426,7 @@ The remote computer may require local input in order to continue.</source>
     </message>
     <message>
         <source> - &lt;presenter_name&gt; / &lt;session_id&gt;</source>
-        <extracomment>Follows the product name in the viewer window's title.</extracomment>
+        <extracomment>Follows the product name in the viewer window&apos;s title.</extracomment>
         <translation> - &lt;presenter_name&gt; / &lt;session_id&gt;</translation>
     </message>
 </context>
@@ -642,7 +642,7 @@ Please wait...</source>
         <translation>آیا می‌خواهید حساب کاربری خودتان را داشته باشید؟</translation>
     </message>
     <message>
-        <source>It's free!</source>
+        <source>It&apos;s free!</source>
         <translation>رایگان است!</translation>
     </message>
     <message>
@@ -792,7 +792,7 @@ Do you accept?</source>
         <translation>خیر</translation>
     </message>
     <message>
-        <source>Before you accept by clicking "Yes", please close all confidential windows.</source>
+        <source>Before you accept by clicking &quot;Yes&quot;, please close all confidential windows.</source>
         <translation>پیش از پذیرفتن با کلیک روی «بله»، لطفاً همه پنجره‌های محرمانه را ببندید.</translation>
     </message>
     <message>
@@ -853,16 +853,16 @@ If you use a personal firewall software on your computer, please ensure that [ap
 &lt;br&gt;&lt;br&gt;
 If you need instructions on how to enable [app_name] in your personal firewall, please visit the following website:
 &lt;br&gt;&lt;br&gt;
-&lt;a href="[url_firewalls]"&gt;[url_firewalls]&lt;/a&gt;
+&lt;a href=&quot;[url_firewalls]&quot;&gt;[url_firewalls]&lt;/a&gt;
 &lt;br&gt;&lt;br&gt;
-If you don't have a personal firewall, you probably work in a corporate network and [app_name] was not able to detect the proxy configuration automatically. In this case, please enter the proxy information manually.</source>
+If you don&apos;t have a personal firewall, you probably work in a corporate network and [app_name] was not able to detect the proxy configuration automatically. In this case, please enter the proxy information manually.</source>
         <translation>[app_name] نتوانست متصل شود. لطفاً بررسی کنید که به اینترنت متصل هستید.
 &lt;br&gt;&lt;br&gt;
 اگر از نرم‌افزار دیوار آتش شخصی روی رایانه خود استفاده می‌کنید، مطمئن شوید که [app_name] فعال است و اجازه اتصال به اینترنت را دارد.
 &lt;br&gt;&lt;br&gt;
 برای دریافت دستورالعمل فعال کردن [app_name] در دیوار آتش شخصی، لطفاً به وب‌سایت زیر مراجعه کنید:
 &lt;br&gt;&lt;br&gt;
-&lt;a href="[url_firewalls]"&gt;[url_firewalls]&lt;/a&gt;
+&lt;a href=&quot;[url_firewalls]&quot;&gt;[url_firewalls]&lt;/a&gt;
 &lt;br&gt;&lt;br&gt;
 اگر دیوار آتش شخصی ندارید، احتمالاً در شبکه سازمانی کار می‌کنید و [app_name] نتوانسته است پیکربندی پروکسی را به‌طور خودکار تشخیص دهد. در این صورت، لطفاً اطلاعات پروکسی را دستی وارد کنید.</translation>
     </message>
@@ -871,12 +871,12 @@ If you don't have a personal firewall, you probably work in a corporate network 
 &lt;br/&gt;&lt;br/&gt;
 If you are still unable to connect, please search for a solution in the Support section on our website or contact the [app_name] Support Team.
 &lt;br/&gt;&lt;br/&gt;
-&lt;a href="[url_help]"&gt;[url_help]&lt;/a&gt;</source>
+&lt;a href=&quot;[url_help]&quot;&gt;[url_help]&lt;/a&gt;</source>
         <translation>اگر اطلاعات پروکسی شبکه سازمانی خود را نمی‌دانید، لطفاً با سرپرست سیستم یا پشتیبانی فناوری اطلاعات تماس بگیرید.
 &lt;br/&gt;&lt;br/&gt;
 اگر همچنان نمی‌توانید متصل شوید، لطفاً در بخش پشتیبانی وب‌سایت ما به دنبال راه‌حل بگردید یا با تیم پشتیبانی [app_name] تماس بگیرید.
 &lt;br/&gt;&lt;br/&gt;
-&lt;a href="[url_help]"&gt;[url_help]&lt;/a&gt;</translation>
+&lt;a href=&quot;[url_help]&quot;&gt;[url_help]&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Proxy Address</source>
@@ -1003,7 +1003,7 @@ If you are still unable to connect, please search for a solution in the Support 
     <message numerus="yes">
         <source>%1 wants to transfer %n file(s) to your computer.
 The total size of all files is %2</source>
-        <extracomment>%1 is the sending participant's name, %2 the total size (e.g. "1.4 MB")</extracomment>
+        <extracomment>%1 is the sending participant&apos;s name, %2 the total size (e.g. &quot;1.4 MB&quot;)</extracomment>
         <translation>
             <numerusform>%1 می‌خواهد %n فایل را به رایانه شما انتقال دهد.
 حجم کل فایل‌ها %2 است</numerusform>
@@ -1013,7 +1013,7 @@ The total size of all files is %2</source>
 <context>
     <name>velmio::FileTransferWidget</name>
     <message>
-        <source>To transfer files to participants, click the "Add" button, select the file(s) you wish to transfer, select the recipient(s) and then click "Send".[newline][newline]</source>
+        <source>To transfer files to participants, click the &quot;Add&quot; button, select the file(s) you wish to transfer, select the recipient(s) and then click &quot;Send&quot;.[newline][newline]</source>
         <extracomment>A help balloon. [newline] marks a line break; keep it as it stands.</extracomment>
         <translation>برای انتقال فایل به شرکت‌کنندگان، روی دکمه «افزودن» کلیک کنید، فایل‌های موردنظر را انتخاب کنید، گیرندگان را انتخاب کنید و سپس روی «ارسال» کلیک کنید.[newline][newline]</translation>
     </message>
@@ -1056,14 +1056,14 @@ The total size of all files is %2</source>
     <message>
         <source>Sending file: %1  %2%
 Total progress: %3%</source>
-        <extracomment>%1 the file's name, %2 the percent of that file sent, %3 the percent of all files</extracomment>
+        <extracomment>%1 the file&apos;s name, %2 the percent of that file sent, %3 the percent of all files</extracomment>
         <translation>در حال ارسال فایل: %1  %2%
 پیشرفت کل: %3%</translation>
     </message>
     <message>
         <source>Receiving file: %1 %2%
 Total progress: %3%</source>
-        <extracomment>%1 the file's name, %2 the percent of that file received, %3 the percent of all files</extracomment>
+        <extracomment>%1 the file&apos;s name, %2 the percent of that file received, %3 the percent of all files</extracomment>
         <translation>در حال دریافت فایل: %1 %2%
 پیشرفت کل: %3%</translation>
     </message>
@@ -1174,7 +1174,7 @@ Total progress: %3%</source>
     <name>velmio::JUXInfoDialog</name>
     <message>
         <source>&amp;copy; 2009-2026 [app_name]</source>
-        <extracomment>The copyright line; [app_name] is the product's name (rich text: &amp;copy; is the sign).</extracomment>
+        <extracomment>The copyright line; [app_name] is the product&apos;s name (rich text: &amp;copy; is the sign).</extracomment>
         <translation>&amp;copy; 2009-2026 [app_name]</translation>
     </message>
 </context>
@@ -1513,7 +1513,7 @@ Please enter the name and password you use to connect to the Internet or log int
 <context>
     <name>velmio::SSTodayWidget</name>
     <message>
-        <source>Today's Scheduled Sessions</source>
+        <source>Today&apos;s Scheduled Sessions</source>
         <translation>جلسه‌های زمان‌بندی‌شده امروز</translation>
     </message>
     <message>
@@ -1584,14 +1584,14 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message numerus="yes">
         <source>%n minutes</source>
-        <extracomment>The minutes of a scheduled session's length</extracomment>
+        <extracomment>The minutes of a scheduled session&apos;s length</extracomment>
         <translation>
             <numerusform>%n دقیقه</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hour</source>
-        <extracomment>The hours of a scheduled session's length (one hour; other counts use "%n hours")</extracomment>
+        <extracomment>The hours of a scheduled session&apos;s length (one hour; other counts use &quot;%n hours&quot;)</extracomment>
         <translation>
             <numerusform>%n ساعت</numerusform>
         </translation>
@@ -1604,7 +1604,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>%1 %2</source>
-        <extracomment>A scheduled session's length: %1 the hours, %2 the minutes</extracomment>
+        <extracomment>A scheduled session&apos;s length: %1 the hours, %2 the minutes</extracomment>
         <translation>%1 %2</translation>
     </message>
 </context>
@@ -1638,7 +1638,7 @@ Please enter the name and password you use to connect to the Internet or log int
     <name>velmio::SessionInformationWidget</name>
     <message>
         <source>Tell your guests to go to the login URL and enter the 9-digit session ID or click on the following icon to invite participants:[newline][icon1].[newline][newline]To switch presenters, click on the drop-down menu and select the new presenter. To allow remote control, click on the drop-down menu and select the participant who will be able to control your keyboard and mouse.[newline][newline]The session control bar allows you to pause, record  and lock the session.[newline][newline]The main menu bar allows you to use additional features such as whiteboard, chat and file transfer.[newline]</source>
-        <extracomment>A help balloon. [newline] marks a line break and [icon1] the invitation button's picture; keep both as they stand.</extracomment>
+        <extracomment>A help balloon. [newline] marks a line break and [icon1] the invitation button&apos;s picture; keep both as they stand.</extracomment>
         <translation>به مهمانان خود بگویید به نشانی URL ورود بروند و شناسه ۹ رقمی جلسه را وارد کنند، یا برای دعوت شرکت‌کنندگان روی نماد زیر کلیک کنید:[newline][icon1].[newline][newline]برای تغییر ارائه‌دهنده، روی منوی کشویی کلیک کنید و ارائه‌دهنده جدید را انتخاب کنید. برای اجازه دادن کنترل از راه دور، روی منوی کشویی کلیک کنید و شرکت‌کننده‌ای را که می‌تواند صفحه‌کلید و ماوس شما را کنترل کند انتخاب کنید.[newline][newline]نوار کنترل جلسه به شما امکان می‌دهد جلسه را متوقف، ضبط و قفل کنید.[newline][newline]نوار منوی اصلی امکان استفاده از قابلیت‌های دیگری مانند تخته سفید، گفتگو و انتقال فایل را فراهم می‌کند.[newline]</translation>
     </message>
     <message>
@@ -1704,7 +1704,7 @@ Please enter the name and password you use to connect to the Internet or log int
     <message>
         <source>Are you sure you want to disconnect 
  &lt;participant&gt;?</source>
-        <extracomment>&lt;participant&gt; is the participant's name.</extracomment>
+        <extracomment>&lt;participant&gt; is the participant&apos;s name.</extracomment>
         <translation>آیا مطمئن هستید که می‌خواهید اتصال 
  &lt;participant&gt; را قطع کنید؟</translation>
     </message>
@@ -2308,26 +2308,26 @@ when the organizer starts the session.</source>
     </message>
     <message>
         <source>1 hour</source>
-        <extracomment>A session's planned length: exactly one hour.</extracomment>
+        <extracomment>A session&apos;s planned length: exactly one hour.</extracomment>
         <translation>۱ ساعت</translation>
     </message>
     <message numerus="yes">
         <source>%n hours</source>
-        <extracomment>A session's planned length in whole hours (two or more).</extracomment>
+        <extracomment>A session&apos;s planned length in whole hours (two or more).</extracomment>
         <translation>
             <numerusform>%n ساعت</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n min</source>
-        <extracomment>A session's planned length: minutes, alone or after the hours ("1 hour 30 min").</extracomment>
+        <extracomment>A session&apos;s planned length: minutes, alone or after the hours (&quot;1 hour 30 min&quot;).</extracomment>
         <translation>
             <numerusform>%n دقیقه</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <extracomment>A session's planned length: %1 the hours ("2 hours"), %2 the minutes ("30 min").</extracomment>
+        <extracomment>A session&apos;s planned length: %1 the hours (&quot;2 hours&quot;), %2 the minutes (&quot;30 min&quot;).</extracomment>
         <translation>%1 %2</translation>
     </message>
 </context>

@@ -17,7 +17,7 @@
     <message>
         <source>No address of the web service is configured. Set %1 (and %2 for a fallback) in %3, or in %4.</source>
         <extracomment>%1 and %2 are setting names, %3 and %4 the files that hold them.</extracomment>
-        <translation>Aucune adresse du service web n'est configurée. Définissez %1 (et %2 comme adresse de secours) dans %3 ou dans %4.</translation>
+        <translation>Aucune adresse du service web n&apos;est configurée. Définissez %1 (et %2 comme adresse de secours) dans %3 ou dans %4.</translation>
     </message>
 </context>
 <context>
@@ -63,12 +63,12 @@ Session ID: &lt;session_key&gt;
 &lt;pwd_line_beg&gt;Session Password: &lt;session_password&gt;
 &lt;pwd_line_end&gt;Session Login: &lt;url_session_login&gt;
 </source>
-        <extracomment>The invitation mail's body. Keep every &lt;token&gt; as it stands: &lt;app_name&gt; is the product, &lt;url_join_session&gt; the join link, &lt;session_key&gt; the session ID; the text between &lt;pwd_line_beg&gt; and &lt;pwd_line_end&gt; goes when the session has no password; the line with &lt;url_session_login&gt; goes without a login address.</extracomment>
+        <extracomment>The invitation mail&apos;s body. Keep every &lt;token&gt; as it stands: &lt;app_name&gt; is the product, &lt;url_join_session&gt; the join link, &lt;session_key&gt; the session ID; the text between &lt;pwd_line_beg&gt; and &lt;pwd_line_end&gt; goes when the session has no password; the line with &lt;url_session_login&gt; goes without a login address.</extracomment>
         <translation>Veuillez cliquer sur le lien ci-dessous pour rejoindre ma session &lt;app_name&gt; 
 
 &lt;url_join_session&gt;
 
-Veuillez saisir les informations de session suivantes lorsqu'elles vous sont demandées : 
+Veuillez saisir les informations de session suivantes lorsqu&apos;elles vous sont demandées : 
 ID de session : &lt;session_key&gt;
 &lt;pwd_line_beg&gt;Mot de passe de la session : &lt;session_password&gt;
 &lt;pwd_line_end&gt;Connexion à la session : &lt;url_session_login&gt;
@@ -76,7 +76,7 @@ ID de session : &lt;session_key&gt;
     </message>
     <message>
         <source>Join my &lt;app_name&gt; session</source>
-        <extracomment>The invitation mail's subject; &lt;app_name&gt; is the product's name.</extracomment>
+        <extracomment>The invitation mail&apos;s subject; &lt;app_name&gt; is the product&apos;s name.</extracomment>
         <translation>Rejoignez ma session &lt;app_name&gt;</translation>
     </message>
 </context>
@@ -160,7 +160,7 @@ est le présentateur</translation>
     </message>
     <message>
         <source>Unable to save the profile.</source>
-        <translation>Impossible d'enregistrer le profil.</translation>
+        <translation>Impossible d&apos;enregistrer le profil.</translation>
     </message>
     <message>
         <source>Profile deleted successfully.</source>
@@ -175,7 +175,7 @@ est le présentateur</translation>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <extracomment>"RTL" for a language written from right to left, otherwise "LTR".</extracomment>
+        <extracomment>&quot;RTL&quot; for a language written from right to left, otherwise &quot;LTR&quot;.</extracomment>
         <translation>LTR</translation>
     </message>
 </context>
@@ -277,7 +277,7 @@ Appuyez sur Ctrl + F12 pour reprendre le contrôle du clavier et de la souris.</
     </message>
     <message>
         <source>n/a</source>
-        <extracomment>A key combination button that does nothing (not available) for this presenter's system</extracomment>
+        <extracomment>A key combination button that does nothing (not available) for this presenter&apos;s system</extracomment>
         <translation>n/d</translation>
     </message>
 </context>
@@ -327,7 +327,7 @@ Appuyez sur Ctrl + F12 pour reprendre le contrôle du clavier et de la souris.</
     <name>SessionErrorTexts</name>
     <message>
         <source>Authentication failed (incorrect username or password).</source>
-        <translation>Échec de l'authentification (nom d'utilisateur ou mot de passe incorrect).</translation>
+        <translation>Échec de l&apos;authentification (nom d&apos;utilisateur ou mot de passe incorrect).</translation>
     </message>
     <message>
         <source>Account disabled.</source>
@@ -339,7 +339,7 @@ Appuyez sur Ctrl + F12 pour reprendre le contrôle du clavier et de la souris.</
     </message>
     <message>
         <source>Session ID is not available.</source>
-        <translation>L'ID de session n'est pas disponible.</translation>
+        <translation>L&apos;ID de session n&apos;est pas disponible.</translation>
     </message>
     <message>
         <source>The name you have used is too long.</source>
@@ -351,7 +351,7 @@ Appuyez sur Ctrl + F12 pour reprendre le contrôle du clavier et de la souris.</
     </message>
     <message>
         <source>Session has not yet started.</source>
-        <translation>La session n'a pas encore commencé.</translation>
+        <translation>La session n&apos;a pas encore commencé.</translation>
     </message>
     <message>
         <source>The maximum number of participants has been reached.</source>
@@ -418,15 +418,15 @@ Enregistrement de la session en cours.</translation>
     </message>
     <message>
         <source>Please wait...
-You are unable to view the remote computer's screen.
+You are unable to view the remote computer&apos;s screen.
 The remote computer may require local input in order to continue.</source>
         <translation>Veuillez patienter...
-Impossible d'afficher l'écran de l'ordinateur distant.
-L'ordinateur distant nécessite peut-être une saisie locale pour continuer.</translation>
+Impossible d&apos;afficher l&apos;écran de l&apos;ordinateur distant.
+L&apos;ordinateur distant nécessite peut-être une saisie locale pour continuer.</translation>
     </message>
     <message>
         <source> - &lt;presenter_name&gt; / &lt;session_id&gt;</source>
-        <extracomment>Follows the product name in the viewer window's title.</extracomment>
+        <extracomment>Follows the product name in the viewer window&apos;s title.</extracomment>
         <translation> - &lt;presenter_name&gt; / &lt;session_id&gt;</translation>
     </message>
 </context>
@@ -438,19 +438,19 @@ L'ordinateur distant nécessite peut-être une saisie locale pour continuer.</tr
     </message>
     <message>
         <source>I agree</source>
-        <translation>Je suis d'accord</translation>
+        <translation>Je suis d&apos;accord</translation>
     </message>
     <message>
         <source>I do not agree</source>
-        <translation>Je ne suis pas d'accord</translation>
+        <translation>Je ne suis pas d&apos;accord</translation>
     </message>
     <message>
         <source>Faster please</source>
-        <translation>Plus vite, s'il vous plaît</translation>
+        <translation>Plus vite, s&apos;il vous plaît</translation>
     </message>
     <message>
         <source>Slower please</source>
-        <translation>Plus lentement, s'il vous plaît</translation>
+        <translation>Plus lentement, s&apos;il vous plaît</translation>
     </message>
     <message>
         <source>I am satisfied</source>
@@ -462,11 +462,11 @@ L'ordinateur distant nécessite peut-être une saisie locale pour continuer.</tr
     </message>
     <message>
         <source>I have a question</source>
-        <translation>J'ai une question</translation>
+        <translation>J&apos;ai une question</translation>
     </message>
     <message>
         <source>I would like to say something</source>
-        <translation>J'aimerais dire quelque chose</translation>
+        <translation>J&apos;aimerais dire quelque chose</translation>
     </message>
     <message>
         <source>Absent</source>
@@ -512,7 +512,7 @@ L'ordinateur distant nécessite peut-être une saisie locale pour continuer.</tr
     </message>
     <message>
         <source>User name:</source>
-        <translation>Nom d'utilisateur :</translation>
+        <translation>Nom d&apos;utilisateur :</translation>
     </message>
     <message>
         <source>Password:</source>
@@ -603,7 +603,7 @@ L'ordinateur distant nécessite peut-être une saisie locale pour continuer.</tr
     </message>
     <message>
         <source>Requesting initial screen...</source>
-        <translation>Demande de l'écran initial...</translation>
+        <translation>Demande de l&apos;écran initial...</translation>
     </message>
     <message>
         <source>PAUSE</source>
@@ -615,7 +615,7 @@ L'ordinateur distant nécessite peut-être une saisie locale pour continuer.</tr
     </message>
     <message>
         <source>Thank you for using Palomirastevin.</source>
-        <translation>Merci d'avoir utilisé Palomirastevin.</translation>
+        <translation>Merci d&apos;avoir utilisé Palomirastevin.</translation>
     </message>
     <message>
         <source>Unable to connect to the Proxy. Channel has been terminated.</source>
@@ -631,7 +631,7 @@ L'ordinateur distant nécessite peut-être une saisie locale pour continuer.</tr
     <message>
         <source>Windows UAC is active.
 Please wait...</source>
-        <translation>Le contrôle de compte d'utilisateur (UAC) de Windows est actif.
+        <translation>Le contrôle de compte d&apos;utilisateur (UAC) de Windows est actif.
 Veuillez patienter...</translation>
     </message>
 </context>
@@ -642,8 +642,8 @@ Veuillez patienter...</translation>
         <translation>Voulez-vous obtenir votre propre compte ?</translation>
     </message>
     <message>
-        <source>It's free!</source>
-        <translation>C'est gratuit !</translation>
+        <source>It&apos;s free!</source>
+        <translation>C&apos;est gratuit !</translation>
     </message>
     <message>
         <source>Just enter your name and email address and then hit the OK button, and we will create a free account for you right away. We will send you an email with your account details.</source>
@@ -697,7 +697,7 @@ Veuillez consulter vos e-mails.</translation>
     </message>
     <message>
         <source>The specified email address is already in use.</source>
-        <translation>L'adresse e-mail indiquée est déjà utilisée.</translation>
+        <translation>L&apos;adresse e-mail indiquée est déjà utilisée.</translation>
     </message>
     <message>
         <source>Failed to create new account.</source>
@@ -708,7 +708,7 @@ Veuillez consulter vos e-mails.</translation>
     <name>velmio::ApplicationSelectionPanel</name>
     <message>
         <source>Application Selection</source>
-        <translation>Sélection d'applications</translation>
+        <translation>Sélection d&apos;applications</translation>
     </message>
 </context>
 <context>
@@ -716,7 +716,7 @@ Veuillez consulter vos e-mails.</translation>
     <message>
         <source>With the application selection feature, you can select which application windows you would like to show or hide.[newline][newline]Simply uncheck the application windows that you would like to hide. [newline][newline]The preview window will show exactly how your participants will see your screen.[newline][newline]</source>
         <extracomment>A help balloon. [newline] marks a line break; keep it as it stands.</extracomment>
-        <translation>La sélection d'applications vous permet de choisir les fenêtres d'application à afficher ou à masquer.[newline][newline]Décochez simplement les fenêtres d'application que vous souhaitez masquer. [newline][newline]La fenêtre d'aperçu montre exactement comment vos participants verront votre écran.[newline][newline]</translation>
+        <translation>La sélection d&apos;applications vous permet de choisir les fenêtres d&apos;application à afficher ou à masquer.[newline][newline]Décochez simplement les fenêtres d&apos;application que vous souhaitez masquer. [newline][newline]La fenêtre d&apos;aperçu montre exactement comment vos participants verront votre écran.[newline][newline]</translation>
     </message>
     <message>
         <source>Monitor %1</source>
@@ -736,7 +736,7 @@ Veuillez consulter vos e-mails.</translation>
     </message>
     <message>
         <source>Application Selection</source>
-        <translation>Sélection d'applications</translation>
+        <translation>Sélection d&apos;applications</translation>
     </message>
 </context>
 <context>
@@ -755,7 +755,7 @@ Voulez-vous la mettre à jour maintenant ?</translation>
     </message>
     <message>
         <source>There is no new version available!</source>
-        <translation>Aucune nouvelle version n'est disponible !</translation>
+        <translation>Aucune nouvelle version n&apos;est disponible !</translation>
     </message>
 </context>
 <context>
@@ -775,7 +775,7 @@ Voulez-vous la mettre à jour maintenant ?</translation>
         <source>You have been asked to become the presenter 
 and allow remote control.Do you accept?</source>
         <translation>Il vous est demandé de devenir présentateur 
-et d'autoriser le contrôle à distance. Acceptez-vous ?</translation>
+et d&apos;autoriser le contrôle à distance. Acceptez-vous ?</translation>
     </message>
     <message>
         <source>You have been asked to become the presenter.
@@ -792,12 +792,12 @@ Acceptez-vous ?</translation>
         <translation>Non</translation>
     </message>
     <message>
-        <source>Before you accept by clicking "Yes", please close all confidential windows.</source>
-        <translation>Avant d'accepter en cliquant sur « Oui », veuillez fermer toutes les fenêtres confidentielles.</translation>
+        <source>Before you accept by clicking &quot;Yes&quot;, please close all confidential windows.</source>
+        <translation>Avant d&apos;accepter en cliquant sur « Oui », veuillez fermer toutes les fenêtres confidentielles.</translation>
     </message>
     <message>
         <source>Application Selection</source>
-        <translation>Sélection d'applications</translation>
+        <translation>Sélection d&apos;applications</translation>
     </message>
 </context>
 <context>
@@ -841,7 +841,7 @@ Acceptez-vous ?</translation>
     <name>velmio::CompanyLogoPanel</name>
     <message>
         <source>Company logo</source>
-        <translation>Logo de l'entreprise</translation>
+        <translation>Logo de l&apos;entreprise</translation>
     </message>
 </context>
 <context>
@@ -853,30 +853,30 @@ If you use a personal firewall software on your computer, please ensure that [ap
 &lt;br&gt;&lt;br&gt;
 If you need instructions on how to enable [app_name] in your personal firewall, please visit the following website:
 &lt;br&gt;&lt;br&gt;
-&lt;a href="[url_firewalls]"&gt;[url_firewalls]&lt;/a&gt;
+&lt;a href=&quot;[url_firewalls]&quot;&gt;[url_firewalls]&lt;/a&gt;
 &lt;br&gt;&lt;br&gt;
-If you don't have a personal firewall, you probably work in a corporate network and [app_name] was not able to detect the proxy configuration automatically. In this case, please enter the proxy information manually.</source>
-        <translation>[app_name] n'a pas pu se connecter. Veuillez vérifier que vous êtes connecté à Internet.
+If you don&apos;t have a personal firewall, you probably work in a corporate network and [app_name] was not able to detect the proxy configuration automatically. In this case, please enter the proxy information manually.</source>
+        <translation>[app_name] n&apos;a pas pu se connecter. Veuillez vérifier que vous êtes connecté à Internet.
 &lt;br&gt;&lt;br&gt;
 Si vous utilisez un pare-feu personnel sur votre ordinateur, veuillez vous assurer que [app_name] est activé et autorisé à se connecter à Internet.
 &lt;br&gt;&lt;br&gt;
 Pour savoir comment autoriser [app_name] dans votre pare-feu personnel, consultez le site web suivant :
 &lt;br&gt;&lt;br&gt;
-&lt;a href="[url_firewalls]"&gt;[url_firewalls]&lt;/a&gt;
+&lt;a href=&quot;[url_firewalls]&quot;&gt;[url_firewalls]&lt;/a&gt;
 &lt;br&gt;&lt;br&gt;
-Si vous n'avez pas de pare-feu personnel, vous travaillez probablement sur un réseau d'entreprise et [app_name] n'a pas pu détecter automatiquement la configuration du proxy. Dans ce cas, veuillez saisir manuellement les informations du proxy.</translation>
+Si vous n&apos;avez pas de pare-feu personnel, vous travaillez probablement sur un réseau d&apos;entreprise et [app_name] n&apos;a pas pu détecter automatiquement la configuration du proxy. Dans ce cas, veuillez saisir manuellement les informations du proxy.</translation>
     </message>
     <message>
         <source>If you do not know the proxy information for your corporate network, please contact your system administrator or IT helpdesk.
 &lt;br/&gt;&lt;br/&gt;
 If you are still unable to connect, please search for a solution in the Support section on our website or contact the [app_name] Support Team.
 &lt;br/&gt;&lt;br/&gt;
-&lt;a href="[url_help]"&gt;[url_help]&lt;/a&gt;</source>
-        <translation>Si vous ne connaissez pas les informations du proxy de votre réseau d'entreprise, veuillez contacter votre administrateur système ou votre support informatique.
+&lt;a href=&quot;[url_help]&quot;&gt;[url_help]&lt;/a&gt;</source>
+        <translation>Si vous ne connaissez pas les informations du proxy de votre réseau d&apos;entreprise, veuillez contacter votre administrateur système ou votre support informatique.
 &lt;br/&gt;&lt;br/&gt;
-Si vous ne parvenez toujours pas à vous connecter, recherchez une solution dans la rubrique Support de notre site web ou contactez l'équipe de support [app_name].
+Si vous ne parvenez toujours pas à vous connecter, recherchez une solution dans la rubrique Support de notre site web ou contactez l&apos;équipe de support [app_name].
 &lt;br/&gt;&lt;br/&gt;
-&lt;a href="[url_help]"&gt;[url_help]&lt;/a&gt;</translation>
+&lt;a href=&quot;[url_help]&quot;&gt;[url_help]&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Proxy Address</source>
@@ -942,7 +942,7 @@ Si vous ne parvenez toujours pas à vous connecter, recherchez une solution dans
     </message>
     <message>
         <source>Wallpaper</source>
-        <translation>Fond d'écran</translation>
+        <translation>Fond d&apos;écran</translation>
     </message>
     <message>
         <source>Taskbar and System windows</source>
@@ -1004,7 +1004,7 @@ Si vous ne parvenez toujours pas à vous connecter, recherchez une solution dans
     <message numerus="yes">
         <source>%1 wants to transfer %n file(s) to your computer.
 The total size of all files is %2</source>
-        <extracomment>%1 is the sending participant's name, %2 the total size (e.g. "1.4 MB")</extracomment>
+        <extracomment>%1 is the sending participant&apos;s name, %2 the total size (e.g. &quot;1.4 MB&quot;)</extracomment>
         <translation>
             <numerusform>%1 souhaite transférer %n fichier vers votre ordinateur.
 Taille totale : %2</numerusform>
@@ -1016,7 +1016,7 @@ Taille totale des fichiers : %2</numerusform>
 <context>
     <name>velmio::FileTransferWidget</name>
     <message>
-        <source>To transfer files to participants, click the "Add" button, select the file(s) you wish to transfer, select the recipient(s) and then click "Send".[newline][newline]</source>
+        <source>To transfer files to participants, click the &quot;Add&quot; button, select the file(s) you wish to transfer, select the recipient(s) and then click &quot;Send&quot;.[newline][newline]</source>
         <extracomment>A help balloon. [newline] marks a line break; keep it as it stands.</extracomment>
         <translation>Pour transférer des fichiers aux participants, cliquez sur « Ajouter », sélectionnez le(s) fichier(s) à transférer et le(s) destinataire(s), puis cliquez sur « Envoyer ».[newline][newline]</translation>
     </message>
@@ -1059,14 +1059,14 @@ Taille totale des fichiers : %2</numerusform>
     <message>
         <source>Sending file: %1  %2%
 Total progress: %3%</source>
-        <extracomment>%1 the file's name, %2 the percent of that file sent, %3 the percent of all files</extracomment>
+        <extracomment>%1 the file&apos;s name, %2 the percent of that file sent, %3 the percent of all files</extracomment>
         <translation>Envoi du fichier : %1  %2%
 Progression totale : %3%</translation>
     </message>
     <message>
         <source>Receiving file: %1 %2%
 Total progress: %3%</source>
-        <extracomment>%1 the file's name, %2 the percent of that file received, %3 the percent of all files</extracomment>
+        <extracomment>%1 the file&apos;s name, %2 the percent of that file received, %3 the percent of all files</extracomment>
         <translation>Réception du fichier : %1 %2%
 Progression totale : %3%</translation>
     </message>
@@ -1075,7 +1075,7 @@ Progression totale : %3%</translation>
     <name>velmio::HighlightToolbar</name>
     <message>
         <source>The whiteboard allows you to draw on your screen.[newline][newline]Right-click anywhere on your screen to switch back to your normal mouse cursor.[newline][newline]You can also allow other participants to use the whiteboard.[newline][newline]</source>
-        <translation>Le tableau blanc vous permet de dessiner sur votre écran.[newline][newline]Cliquez avec le bouton droit n'importe où sur l'écran pour revenir au pointeur de souris normal.[newline][newline]Vous pouvez aussi autoriser d'autres participants à utiliser le tableau blanc.[newline][newline]</translation>
+        <translation>Le tableau blanc vous permet de dessiner sur votre écran.[newline][newline]Cliquez avec le bouton droit n&apos;importe où sur l&apos;écran pour revenir au pointeur de souris normal.[newline][newline]Vous pouvez aussi autoriser d&apos;autres participants à utiliser le tableau blanc.[newline][newline]</translation>
     </message>
     <message>
         <source>Whiteboard</source>
@@ -1170,14 +1170,14 @@ Progression totale : %3%</translation>
     <name>velmio::InfoDialog</name>
     <message>
         <source>To join your session, participants should open the Login URL in their browser, enter the session ID, the session password (only if you enabled one), and their name, and then click on the Join Session button. A few seconds later, the participants will see your screen.</source>
-        <translation>Pour rejoindre votre session, les participants ouvrent l'URL de connexion dans leur navigateur, saisissent l'ID de session, le mot de passe de la session (uniquement si vous en avez défini un) et leur nom, puis cliquent sur le bouton Rejoindre la session. Quelques secondes plus tard, ils voient votre écran.</translation>
+        <translation>Pour rejoindre votre session, les participants ouvrent l&apos;URL de connexion dans leur navigateur, saisissent l&apos;ID de session, le mot de passe de la session (uniquement si vous en avez défini un) et leur nom, puis cliquent sur le bouton Rejoindre la session. Quelques secondes plus tard, ils voient votre écran.</translation>
     </message>
 </context>
 <context>
     <name>velmio::JUXInfoDialog</name>
     <message>
         <source>&amp;copy; 2009-2026 [app_name]</source>
-        <extracomment>The copyright line; [app_name] is the product's name (rich text: &amp;copy; is the sign).</extracomment>
+        <extracomment>The copyright line; [app_name] is the product&apos;s name (rich text: &amp;copy; is the sign).</extracomment>
         <translation>&amp;copy; 2009-2026 [app_name]</translation>
     </message>
 </context>
@@ -1232,7 +1232,7 @@ une minute.</translation>
     <name>velmio::JoinSessionWidget</name>
     <message>
         <source>To join a session, ask the organizer for the 9-digit session ID and enter it here.</source>
-        <translation>Pour rejoindre une session, demandez à l'organisateur l'ID de session à 9 chiffres et saisissez-le ici.</translation>
+        <translation>Pour rejoindre une session, demandez à l&apos;organisateur l&apos;ID de session à 9 chiffres et saisissez-le ici.</translation>
     </message>
     <message>
         <source>Join Session</source>
@@ -1251,7 +1251,7 @@ une minute.</translation>
     <name>velmio::MainWindow</name>
     <message>
         <source>Are you sure you want to exit the application?</source>
-        <translation>Voulez-vous vraiment quitter l'application ?</translation>
+        <translation>Voulez-vous vraiment quitter l&apos;application ?</translation>
     </message>
     <message>
         <source>Are you sure you want to quit the session?</source>
@@ -1262,11 +1262,11 @@ une minute.</translation>
     <name>velmio::OrganizerSwitchRequestDialog</name>
     <message>
         <source>Organizer is quitting the session</source>
-        <translation>L'organisateur quitte la session</translation>
+        <translation>L&apos;organisateur quitte la session</translation>
     </message>
     <message>
         <source>You are the session organizer. When you quit the session, you can end the session for all participants or switch the organizer role to somebody else.</source>
-        <translation>Vous êtes l'organisateur de la session. Lorsque vous quittez la session, vous pouvez y mettre fin pour tous les participants ou confier le rôle d'organisateur à une autre personne.</translation>
+        <translation>Vous êtes l&apos;organisateur de la session. Lorsque vous quittez la session, vous pouvez y mettre fin pour tous les participants ou confier le rôle d&apos;organisateur à une autre personne.</translation>
     </message>
     <message>
         <source>What do you want to do?</source>
@@ -1282,7 +1282,7 @@ une minute.</translation>
     </message>
     <message>
         <source>Switch organizer role to</source>
-        <translation>Confier le rôle d'organisateur à</translation>
+        <translation>Confier le rôle d&apos;organisateur à</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1369,7 +1369,7 @@ Veuillez saisir le nom et le mot de passe que vous utilisez pour vous connecter 
     </message>
     <message>
         <source>Proxy Username</source>
-        <translation>Nom d'utilisateur du proxy</translation>
+        <translation>Nom d&apos;utilisateur du proxy</translation>
     </message>
     <message>
         <source>Proxy Password</source>
@@ -1389,7 +1389,7 @@ Veuillez saisir le nom et le mot de passe que vous utilisez pour vous connecter 
     </message>
     <message>
         <source>The proxy user name, password and domain can hold Western European letters only. Please check what you typed.</source>
-        <translation>Le nom d'utilisateur, le mot de passe et le domaine du proxy ne peuvent contenir que des lettres d'Europe occidentale. Veuillez vérifier votre saisie.</translation>
+        <translation>Le nom d&apos;utilisateur, le mot de passe et le domaine du proxy ne peuvent contenir que des lettres d&apos;Europe occidentale. Veuillez vérifier votre saisie.</translation>
     </message>
 </context>
 <context>
@@ -1516,12 +1516,12 @@ Veuillez saisir le nom et le mot de passe que vous utilisez pour vous connecter 
 <context>
     <name>velmio::SSTodayWidget</name>
     <message>
-        <source>Today's Scheduled Sessions</source>
-        <translation>Sessions planifiées aujourd'hui</translation>
+        <source>Today&apos;s Scheduled Sessions</source>
+        <translation>Sessions planifiées aujourd&apos;hui</translation>
     </message>
     <message>
         <source>You do not have permission to create a session.</source>
-        <translation>Vous n'êtes pas autorisé à créer une session.</translation>
+        <translation>Vous n&apos;êtes pas autorisé à créer une session.</translation>
     </message>
 </context>
 <context>
@@ -1587,7 +1587,7 @@ Veuillez saisir le nom et le mot de passe que vous utilisez pour vous connecter 
     </message>
     <message numerus="yes">
         <source>%n minutes</source>
-        <extracomment>The minutes of a scheduled session's length</extracomment>
+        <extracomment>The minutes of a scheduled session&apos;s length</extracomment>
         <translation>
             <numerusform>%n minute</numerusform>
             <numerusform>%n minutes</numerusform>
@@ -1595,7 +1595,7 @@ Veuillez saisir le nom et le mot de passe que vous utilisez pour vous connecter 
     </message>
     <message numerus="yes">
         <source>%n hour</source>
-        <extracomment>The hours of a scheduled session's length (one hour; other counts use "%n hours")</extracomment>
+        <extracomment>The hours of a scheduled session&apos;s length (one hour; other counts use &quot;%n hours&quot;)</extracomment>
         <translation>
             <numerusform>%n heure</numerusform>
             <numerusform>%n heures</numerusform>
@@ -1610,7 +1610,7 @@ Veuillez saisir le nom et le mot de passe que vous utilisez pour vous connecter 
     </message>
     <message>
         <source>%1 %2</source>
-        <extracomment>A scheduled session's length: %1 the hours, %2 the minutes</extracomment>
+        <extracomment>A scheduled session&apos;s length: %1 the hours, %2 the minutes</extracomment>
         <translation>%1 %2</translation>
     </message>
 </context>
@@ -1644,8 +1644,8 @@ Veuillez saisir le nom et le mot de passe que vous utilisez pour vous connecter 
     <name>velmio::SessionInformationWidget</name>
     <message>
         <source>Tell your guests to go to the login URL and enter the 9-digit session ID or click on the following icon to invite participants:[newline][icon1].[newline][newline]To switch presenters, click on the drop-down menu and select the new presenter. To allow remote control, click on the drop-down menu and select the participant who will be able to control your keyboard and mouse.[newline][newline]The session control bar allows you to pause, record  and lock the session.[newline][newline]The main menu bar allows you to use additional features such as whiteboard, chat and file transfer.[newline]</source>
-        <extracomment>A help balloon. [newline] marks a line break and [icon1] the invitation button's picture; keep both as they stand.</extracomment>
-        <translation>Demandez à vos invités d'accéder à l'URL de connexion et de saisir l'ID de session à 9 chiffres, ou cliquez sur l'icône suivante pour inviter des participants :[newline][icon1].[newline][newline]Pour changer de présentateur, cliquez sur le menu déroulant et sélectionnez le nouveau présentateur. Pour autoriser le contrôle à distance, cliquez sur le menu déroulant et sélectionnez le participant qui pourra contrôler votre clavier et votre souris.[newline][newline]La barre de contrôle de la session vous permet de mettre en pause, d'enregistrer et de verrouiller la session.[newline][newline]La barre de menus principale donne accès à d'autres fonctions comme le tableau blanc, le chat et le transfert de fichiers.[newline]</translation>
+        <extracomment>A help balloon. [newline] marks a line break and [icon1] the invitation button&apos;s picture; keep both as they stand.</extracomment>
+        <translation>Demandez à vos invités d&apos;accéder à l&apos;URL de connexion et de saisir l&apos;ID de session à 9 chiffres, ou cliquez sur l&apos;icône suivante pour inviter des participants :[newline][icon1].[newline][newline]Pour changer de présentateur, cliquez sur le menu déroulant et sélectionnez le nouveau présentateur. Pour autoriser le contrôle à distance, cliquez sur le menu déroulant et sélectionnez le participant qui pourra contrôler votre clavier et votre souris.[newline][newline]La barre de contrôle de la session vous permet de mettre en pause, d&apos;enregistrer et de verrouiller la session.[newline][newline]La barre de menus principale donne accès à d&apos;autres fonctions comme le tableau blanc, le chat et le transfert de fichiers.[newline]</translation>
     </message>
     <message>
         <source>Participant List</source>
@@ -1673,7 +1673,7 @@ Veuillez saisir le nom et le mot de passe que vous utilisez pour vous connecter 
     </message>
     <message>
         <source>Time left for first participant to join.</source>
-        <translation>Temps restant avant l'arrivée du premier participant.</translation>
+        <translation>Temps restant avant l&apos;arrivée du premier participant.</translation>
     </message>
     <message>
         <source>Rename</source>
@@ -1685,7 +1685,7 @@ Veuillez saisir le nom et le mot de passe que vous utilisez pour vous connecter 
     </message>
     <message>
         <source>URL Push</source>
-        <translation>Envoi d'URL</translation>
+        <translation>Envoi d&apos;URL</translation>
     </message>
     <message>
         <source>Change color</source>
@@ -1701,7 +1701,7 @@ Veuillez saisir le nom et le mot de passe que vous utilisez pour vous connecter 
     </message>
     <message>
         <source>Copy/Paste Session ID</source>
-        <translation>Copier l'ID de session</translation>
+        <translation>Copier l&apos;ID de session</translation>
     </message>
     <message>
         <source>Enter new name</source>
@@ -1710,7 +1710,7 @@ Veuillez saisir le nom et le mot de passe que vous utilisez pour vous connecter 
     <message>
         <source>Are you sure you want to disconnect 
  &lt;participant&gt;?</source>
-        <extracomment>&lt;participant&gt; is the participant's name.</extracomment>
+        <extracomment>&lt;participant&gt; is the participant&apos;s name.</extracomment>
         <translation>Voulez-vous vraiment déconnecter 
  &lt;participant&gt; ?</translation>
     </message>
@@ -1765,7 +1765,7 @@ Veuillez saisir le nom et le mot de passe que vous utilisez pour vous connecter 
     </message>
     <message>
         <source>Show balloon help tips</source>
-        <translation>Afficher les info-bulles d'aide</translation>
+        <translation>Afficher les info-bulles d&apos;aide</translation>
     </message>
     <message>
         <source>Create connection log</source>
@@ -1812,7 +1812,7 @@ Veuillez saisir le nom et le mot de passe que vous utilisez pour vous connecter 
     </message>
     <message>
         <source>Picture Quality</source>
-        <translation>Qualité d'image</translation>
+        <translation>Qualité d&apos;image</translation>
     </message>
     <message>
         <source>Best speed</source>
@@ -1828,7 +1828,7 @@ Veuillez saisir le nom et le mot de passe que vous utilisez pour vous connecter 
     </message>
     <message>
         <source>Disable Windows Aero Effect</source>
-        <translation>Désactiver l'effet Windows Aero</translation>
+        <translation>Désactiver l&apos;effet Windows Aero</translation>
     </message>
     <message>
         <source>Show panel always on top</source>
@@ -1836,11 +1836,11 @@ Veuillez saisir le nom et le mot de passe que vous utilisez pour vous connecter 
     </message>
     <message>
         <source>Instant screen build-up</source>
-        <translation>Affichage instantané de l'écran</translation>
+        <translation>Affichage instantané de l&apos;écran</translation>
     </message>
     <message>
         <source>Show balloon help tips</source>
-        <translation>Afficher les info-bulles d'aide</translation>
+        <translation>Afficher les info-bulles d&apos;aide</translation>
     </message>
     <message>
         <source>Create connection log</source>
@@ -1875,11 +1875,11 @@ Veuillez saisir le nom et le mot de passe que vous utilisez pour vous connecter 
     </message>
     <message>
         <source>Start Recording</source>
-        <translation>Démarrer l'enregistrement</translation>
+        <translation>Démarrer l&apos;enregistrement</translation>
     </message>
     <message>
         <source>Stop Recording</source>
-        <translation>Arrêter l'enregistrement</translation>
+        <translation>Arrêter l&apos;enregistrement</translation>
     </message>
     <message>
         <source>Lock</source>
@@ -1915,7 +1915,7 @@ Veuillez saisir le nom et le mot de passe que vous utilisez pour vous connecter 
     </message>
     <message>
         <source>Session Toolbar</source>
-        <translation>Barre d'outils de la session</translation>
+        <translation>Barre d&apos;outils de la session</translation>
     </message>
 </context>
 <context>
@@ -1948,7 +1948,7 @@ Veuillez saisir le nom et le mot de passe que vous utilisez pour vous connecter 
     </message>
     <message>
         <source>Disable Windows Aero Effect</source>
-        <translation>Désactiver l'effet Windows Aero</translation>
+        <translation>Désactiver l&apos;effet Windows Aero</translation>
     </message>
     <message>
         <source>Show panel always on top</source>
@@ -1956,11 +1956,11 @@ Veuillez saisir le nom et le mot de passe que vous utilisez pour vous connecter 
     </message>
     <message>
         <source>Start program at computer startup</source>
-        <translation>Lancer le programme au démarrage de l'ordinateur</translation>
+        <translation>Lancer le programme au démarrage de l&apos;ordinateur</translation>
     </message>
     <message>
         <source>Show balloon help tips</source>
-        <translation>Afficher les info-bulles d'aide</translation>
+        <translation>Afficher les info-bulles d&apos;aide</translation>
     </message>
     <message>
         <source>Create connection log</source>
@@ -2023,7 +2023,7 @@ is incorrect. Please verify the information you entered
 under Account Information.
 Alternatively, would you like to start a session now 
 with basic features using the built-in free account?</source>
-        <translation>Le nom d'utilisateur et/ou le mot de passe saisis 
+        <translation>Le nom d&apos;utilisateur et/ou le mot de passe saisis 
 sont incorrects. Veuillez vérifier les informations saisies
 sous Informations du compte.
 Voulez-vous plutôt démarrer une session maintenant 
@@ -2117,7 +2117,7 @@ avec les fonctions de base du compte gratuit intégré ?</translation>
     </message>
     <message>
         <source>Application Selection</source>
-        <translation>Sélection d'applications</translation>
+        <translation>Sélection d&apos;applications</translation>
     </message>
     <message>
         <source>Whiteboard</source>
@@ -2242,8 +2242,8 @@ Voulez-vous ouvrir ce lien dans votre navigateur ?</translation>
     <message>
         <source>The presenter has sent you the following address.
 It is not a web page and is not opened.</source>
-        <translation>Le présentateur vous a envoyé l'adresse suivante.
-Ce n'est pas une page web, elle ne sera pas ouverte.</translation>
+        <translation>Le présentateur vous a envoyé l&apos;adresse suivante.
+Ce n&apos;est pas une page web, elle ne sera pas ouverte.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -2300,13 +2300,13 @@ Ce n'est pas une page web, elle ne sera pas ouverte.</translation>
     </message>
     <message>
         <source>The session has not started yet.</source>
-        <translation>La session n'a pas encore commencé.</translation>
+        <translation>La session n&apos;a pas encore commencé.</translation>
     </message>
     <message>
         <source>You will be connected automatically
 when the organizer starts the session.</source>
         <translation>Vous serez connecté automatiquement
-lorsque l'organisateur démarrera la session.</translation>
+lorsque l&apos;organisateur démarrera la session.</translation>
     </message>
     <message>
         <source>Conference Call Information</source>
@@ -2314,12 +2314,12 @@ lorsque l'organisateur démarrera la session.</translation>
     </message>
     <message>
         <source>1 hour</source>
-        <extracomment>A session's planned length: exactly one hour.</extracomment>
+        <extracomment>A session&apos;s planned length: exactly one hour.</extracomment>
         <translation>1 heure</translation>
     </message>
     <message numerus="yes">
         <source>%n hours</source>
-        <extracomment>A session's planned length in whole hours (two or more).</extracomment>
+        <extracomment>A session&apos;s planned length in whole hours (two or more).</extracomment>
         <translation>
             <numerusform>%n heure</numerusform>
             <numerusform>%n heures</numerusform>
@@ -2327,7 +2327,7 @@ lorsque l'organisateur démarrera la session.</translation>
     </message>
     <message numerus="yes">
         <source>%n min</source>
-        <extracomment>A session's planned length: minutes, alone or after the hours ("1 hour 30 min").</extracomment>
+        <extracomment>A session&apos;s planned length: minutes, alone or after the hours (&quot;1 hour 30 min&quot;).</extracomment>
         <translation>
             <numerusform>%n min</numerusform>
             <numerusform>%n min</numerusform>
@@ -2335,7 +2335,7 @@ lorsque l'organisateur démarrera la session.</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <extracomment>A session's planned length: %1 the hours ("2 hours"), %2 the minutes ("30 min").</extracomment>
+        <extracomment>A session&apos;s planned length: %1 the hours (&quot;2 hours&quot;), %2 the minutes (&quot;30 min&quot;).</extracomment>
         <translation>%1 %2</translation>
     </message>
 </context>

@@ -63,7 +63,7 @@ Session ID: &lt;session_key&gt;
 &lt;pwd_line_beg&gt;Session Password: &lt;session_password&gt;
 &lt;pwd_line_end&gt;Session Login: &lt;url_session_login&gt;
 </source>
-        <extracomment>The invitation mail's body. Keep every &lt;token&gt; as it stands: &lt;app_name&gt; is the product, &lt;url_join_session&gt; the join link, &lt;session_key&gt; the session ID; the text between &lt;pwd_line_beg&gt; and &lt;pwd_line_end&gt; goes when the session has no password; the line with &lt;url_session_login&gt; goes without a login address.</extracomment>
+        <extracomment>The invitation mail&apos;s body. Keep every &lt;token&gt; as it stands: &lt;app_name&gt; is the product, &lt;url_join_session&gt; the join link, &lt;session_key&gt; the session ID; the text between &lt;pwd_line_beg&gt; and &lt;pwd_line_end&gt; goes when the session has no password; the line with &lt;url_session_login&gt; goes without a login address.</extracomment>
         <translation>મારા &lt;app_name&gt; સત્રમાં જોડાવા માટે કૃપા કરીને નીચેની લિંક પર ક્લિક કરો 
 
 &lt;url_join_session&gt;
@@ -76,7 +76,7 @@ Session ID: &lt;session_key&gt;
     </message>
     <message>
         <source>Join my &lt;app_name&gt; session</source>
-        <extracomment>The invitation mail's subject; &lt;app_name&gt; is the product's name.</extracomment>
+        <extracomment>The invitation mail&apos;s subject; &lt;app_name&gt; is the product&apos;s name.</extracomment>
         <translation>મારા &lt;app_name&gt; સત્રમાં જોડાઓ</translation>
     </message>
 </context>
@@ -175,7 +175,7 @@ is the presenter</source>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <extracomment>"RTL" for a language written from right to left, otherwise "LTR".</extracomment>
+        <extracomment>&quot;RTL&quot; for a language written from right to left, otherwise &quot;LTR&quot;.</extracomment>
         <translation>LTR</translation>
     </message>
 </context>
@@ -277,7 +277,7 @@ Press Ctrl + F12 to regain keyboard and mouse control.</source>
     </message>
     <message>
         <source>n/a</source>
-        <extracomment>A key combination button that does nothing (not available) for this presenter's system</extracomment>
+        <extracomment>A key combination button that does nothing (not available) for this presenter&apos;s system</extracomment>
         <translation>લાગુ નથી</translation>
     </message>
 </context>
@@ -418,7 +418,7 @@ Currently recording the session.</source>
     </message>
     <message>
         <source>Please wait...
-You are unable to view the remote computer's screen.
+You are unable to view the remote computer&apos;s screen.
 The remote computer may require local input in order to continue.</source>
         <translation>કૃપા કરીને રાહ જુઓ...
 તમે રિમોટ કમ્પ્યુટરની સ્ક્રીન જોઈ શકતા નથી.
@@ -426,7 +426,7 @@ The remote computer may require local input in order to continue.</source>
     </message>
     <message>
         <source> - &lt;presenter_name&gt; / &lt;session_id&gt;</source>
-        <extracomment>Follows the product name in the viewer window's title.</extracomment>
+        <extracomment>Follows the product name in the viewer window&apos;s title.</extracomment>
         <translation> - &lt;presenter_name&gt; / &lt;session_id&gt;</translation>
     </message>
 </context>
@@ -642,7 +642,7 @@ Please wait...</source>
         <translation>શું તમે તમારું પોતાનું એકાઉન્ટ મેળવવા માંગો છો?</translation>
     </message>
     <message>
-        <source>It's free!</source>
+        <source>It&apos;s free!</source>
         <translation>તે મફત છે!</translation>
     </message>
     <message>
@@ -792,8 +792,8 @@ Do you accept?</source>
         <translation>ના</translation>
     </message>
     <message>
-        <source>Before you accept by clicking "Yes", please close all confidential windows.</source>
-        <translation>"હા" ક્લિક કરીને સ્વીકારતા પહેલાં, કૃપા કરીને બધી ગોપનીય વિન્ડો બંધ કરો.</translation>
+        <source>Before you accept by clicking &quot;Yes&quot;, please close all confidential windows.</source>
+        <translation>&quot;હા&quot; ક્લિક કરીને સ્વીકારતા પહેલાં, કૃપા કરીને બધી ગોપનીય વિન્ડો બંધ કરો.</translation>
     </message>
     <message>
         <source>Application Selection</source>
@@ -853,16 +853,16 @@ If you use a personal firewall software on your computer, please ensure that [ap
 &lt;br&gt;&lt;br&gt;
 If you need instructions on how to enable [app_name] in your personal firewall, please visit the following website:
 &lt;br&gt;&lt;br&gt;
-&lt;a href="[url_firewalls]"&gt;[url_firewalls]&lt;/a&gt;
+&lt;a href=&quot;[url_firewalls]&quot;&gt;[url_firewalls]&lt;/a&gt;
 &lt;br&gt;&lt;br&gt;
-If you don't have a personal firewall, you probably work in a corporate network and [app_name] was not able to detect the proxy configuration automatically. In this case, please enter the proxy information manually.</source>
+If you don&apos;t have a personal firewall, you probably work in a corporate network and [app_name] was not able to detect the proxy configuration automatically. In this case, please enter the proxy information manually.</source>
         <translation>[app_name] કનેક્ટ થઈ શક્યું નથી. કૃપા કરીને ચકાસો કે તમે ઇન્ટરનેટ સાથે કનેક્ટેડ છો.
 &lt;br&gt;&lt;br&gt;
 જો તમે તમારા કમ્પ્યુટર પર વ્યક્તિગત ફાયરવૉલ સૉફ્ટવેરનો ઉપયોગ કરો છો, તો કૃપા કરીને ખાતરી કરો કે [app_name] સક્ષમ છે અને તેને ઇન્ટરનેટ સાથે કનેક્ટ થવાની મંજૂરી છે.
 &lt;br&gt;&lt;br&gt;
 તમારા વ્યક્તિગત ફાયરવૉલમાં [app_name] ને સક્ષમ કરવાની સૂચનાઓ માટે, કૃપા કરીને નીચેની વેબસાઇટની મુલાકાત લો:
 &lt;br&gt;&lt;br&gt;
-&lt;a href="[url_firewalls]"&gt;[url_firewalls]&lt;/a&gt;
+&lt;a href=&quot;[url_firewalls]&quot;&gt;[url_firewalls]&lt;/a&gt;
 &lt;br&gt;&lt;br&gt;
 જો તમારી પાસે વ્યક્તિગત ફાયરવૉલ નથી, તો સંભવતઃ તમે કોર્પોરેટ નેટવર્કમાં કામ કરો છો અને [app_name] પ્રોક્સી ગોઠવણી આપમેળે શોધી શક્યું નથી. આ કિસ્સામાં, કૃપા કરીને પ્રોક્સી માહિતી મેન્યુઅલી દાખલ કરો.</translation>
     </message>
@@ -871,12 +871,12 @@ If you don't have a personal firewall, you probably work in a corporate network 
 &lt;br/&gt;&lt;br/&gt;
 If you are still unable to connect, please search for a solution in the Support section on our website or contact the [app_name] Support Team.
 &lt;br/&gt;&lt;br/&gt;
-&lt;a href="[url_help]"&gt;[url_help]&lt;/a&gt;</source>
+&lt;a href=&quot;[url_help]&quot;&gt;[url_help]&lt;/a&gt;</source>
         <translation>જો તમને તમારા કોર્પોરેટ નેટવર્કની પ્રોક્સી માહિતી ખબર ન હોય, તો કૃપા કરીને તમારા સિસ્ટમ એડમિનિસ્ટ્રેટર અથવા IT હેલ્પડેસ્કનો સંપર્ક કરો.
 &lt;br/&gt;&lt;br/&gt;
 જો તમે હજુ પણ કનેક્ટ ન કરી શકો, તો કૃપા કરીને અમારી વેબસાઇટના સપોર્ટ વિભાગમાં ઉકેલ શોધો અથવા [app_name] સપોર્ટ ટીમનો સંપર્ક કરો.
 &lt;br/&gt;&lt;br/&gt;
-&lt;a href="[url_help]"&gt;[url_help]&lt;/a&gt;</translation>
+&lt;a href=&quot;[url_help]&quot;&gt;[url_help]&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Proxy Address</source>
@@ -1004,7 +1004,7 @@ If you are still unable to connect, please search for a solution in the Support 
     <message numerus="yes">
         <source>%1 wants to transfer %n file(s) to your computer.
 The total size of all files is %2</source>
-        <extracomment>%1 is the sending participant's name, %2 the total size (e.g. "1.4 MB")</extracomment>
+        <extracomment>%1 is the sending participant&apos;s name, %2 the total size (e.g. &quot;1.4 MB&quot;)</extracomment>
         <translation>
             <numerusform>%1 તમારા કમ્પ્યુટર પર %n ફાઇલ ટ્રાન્સફર કરવા માંગે છે.
 કુલ કદ %2 છે</numerusform>
@@ -1016,9 +1016,9 @@ The total size of all files is %2</source>
 <context>
     <name>velmio::FileTransferWidget</name>
     <message>
-        <source>To transfer files to participants, click the "Add" button, select the file(s) you wish to transfer, select the recipient(s) and then click "Send".[newline][newline]</source>
+        <source>To transfer files to participants, click the &quot;Add&quot; button, select the file(s) you wish to transfer, select the recipient(s) and then click &quot;Send&quot;.[newline][newline]</source>
         <extracomment>A help balloon. [newline] marks a line break; keep it as it stands.</extracomment>
-        <translation>સહભાગીઓને ફાઇલો ટ્રાન્સફર કરવા માટે "ઉમેરો" બટન ક્લિક કરો, ટ્રાન્સફર કરવાની ફાઇલો પસંદ કરો, પ્રાપ્તકર્તાઓ પસંદ કરો અને પછી "મોકલો" ક્લિક કરો.[newline][newline]</translation>
+        <translation>સહભાગીઓને ફાઇલો ટ્રાન્સફર કરવા માટે &quot;ઉમેરો&quot; બટન ક્લિક કરો, ટ્રાન્સફર કરવાની ફાઇલો પસંદ કરો, પ્રાપ્તકર્તાઓ પસંદ કરો અને પછી &quot;મોકલો&quot; ક્લિક કરો.[newline][newline]</translation>
     </message>
     <message>
         <source>File Transfer</source>
@@ -1059,14 +1059,14 @@ The total size of all files is %2</source>
     <message>
         <source>Sending file: %1  %2%
 Total progress: %3%</source>
-        <extracomment>%1 the file's name, %2 the percent of that file sent, %3 the percent of all files</extracomment>
+        <extracomment>%1 the file&apos;s name, %2 the percent of that file sent, %3 the percent of all files</extracomment>
         <translation>ફાઇલ મોકલી રહ્યાં છીએ: %1  %2%
 કુલ પ્રગતિ: %3%</translation>
     </message>
     <message>
         <source>Receiving file: %1 %2%
 Total progress: %3%</source>
-        <extracomment>%1 the file's name, %2 the percent of that file received, %3 the percent of all files</extracomment>
+        <extracomment>%1 the file&apos;s name, %2 the percent of that file received, %3 the percent of all files</extracomment>
         <translation>ફાઇલ પ્રાપ્ત કરી રહ્યાં છીએ: %1 %2%
 કુલ પ્રગતિ: %3%</translation>
     </message>
@@ -1170,14 +1170,14 @@ Total progress: %3%</source>
     <name>velmio::InfoDialog</name>
     <message>
         <source>To join your session, participants should open the Login URL in their browser, enter the session ID, the session password (only if you enabled one), and their name, and then click on the Join Session button. A few seconds later, the participants will see your screen.</source>
-        <translation>તમારા સત્રમાં જોડાવા માટે, સહભાગીઓએ તેમના બ્રાઉઝરમાં લૉગિન URL ખોલવું, સત્ર ID, સત્ર પાસવર્ડ (ફક્ત જો તમે તેને સક્ષમ કર્યો હોય) અને તેમનું નામ દાખલ કરવું, અને પછી "સત્રમાં જોડાઓ" બટન પર ક્લિક કરવું. થોડી સેકંડ પછી સહભાગીઓ તમારી સ્ક્રીન જોશે.</translation>
+        <translation>તમારા સત્રમાં જોડાવા માટે, સહભાગીઓએ તેમના બ્રાઉઝરમાં લૉગિન URL ખોલવું, સત્ર ID, સત્ર પાસવર્ડ (ફક્ત જો તમે તેને સક્ષમ કર્યો હોય) અને તેમનું નામ દાખલ કરવું, અને પછી &quot;સત્રમાં જોડાઓ&quot; બટન પર ક્લિક કરવું. થોડી સેકંડ પછી સહભાગીઓ તમારી સ્ક્રીન જોશે.</translation>
     </message>
 </context>
 <context>
     <name>velmio::JUXInfoDialog</name>
     <message>
         <source>&amp;copy; 2009-2026 [app_name]</source>
-        <extracomment>The copyright line; [app_name] is the product's name (rich text: &amp;copy; is the sign).</extracomment>
+        <extracomment>The copyright line; [app_name] is the product&apos;s name (rich text: &amp;copy; is the sign).</extracomment>
         <translation>&amp;copy; 2009-2026 [app_name]</translation>
     </message>
 </context>
@@ -1516,7 +1516,7 @@ Please enter the name and password you use to connect to the Internet or log int
 <context>
     <name>velmio::SSTodayWidget</name>
     <message>
-        <source>Today's Scheduled Sessions</source>
+        <source>Today&apos;s Scheduled Sessions</source>
         <translation>આજના શેડ્યૂલ કરેલાં સત્રો</translation>
     </message>
     <message>
@@ -1587,7 +1587,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message numerus="yes">
         <source>%n minutes</source>
-        <extracomment>The minutes of a scheduled session's length</extracomment>
+        <extracomment>The minutes of a scheduled session&apos;s length</extracomment>
         <translation>
             <numerusform>%n મિનિટ</numerusform>
             <numerusform>%n મિનિટ</numerusform>
@@ -1595,7 +1595,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message numerus="yes">
         <source>%n hour</source>
-        <extracomment>The hours of a scheduled session's length (one hour; other counts use "%n hours")</extracomment>
+        <extracomment>The hours of a scheduled session&apos;s length (one hour; other counts use &quot;%n hours&quot;)</extracomment>
         <translation>
             <numerusform>%n કલાક</numerusform>
             <numerusform>%n કલાક</numerusform>
@@ -1610,7 +1610,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>%1 %2</source>
-        <extracomment>A scheduled session's length: %1 the hours, %2 the minutes</extracomment>
+        <extracomment>A scheduled session&apos;s length: %1 the hours, %2 the minutes</extracomment>
         <translation>%1 %2</translation>
     </message>
 </context>
@@ -1644,7 +1644,7 @@ Please enter the name and password you use to connect to the Internet or log int
     <name>velmio::SessionInformationWidget</name>
     <message>
         <source>Tell your guests to go to the login URL and enter the 9-digit session ID or click on the following icon to invite participants:[newline][icon1].[newline][newline]To switch presenters, click on the drop-down menu and select the new presenter. To allow remote control, click on the drop-down menu and select the participant who will be able to control your keyboard and mouse.[newline][newline]The session control bar allows you to pause, record  and lock the session.[newline][newline]The main menu bar allows you to use additional features such as whiteboard, chat and file transfer.[newline]</source>
-        <extracomment>A help balloon. [newline] marks a line break and [icon1] the invitation button's picture; keep both as they stand.</extracomment>
+        <extracomment>A help balloon. [newline] marks a line break and [icon1] the invitation button&apos;s picture; keep both as they stand.</extracomment>
         <translation>તમારા મહેમાનોને લૉગિન URL પર જઈને 9-અંકનું સત્ર ID દાખલ કરવા કહો અથવા સહભાગીઓને આમંત્રિત કરવા માટે નીચેના આઇકન પર ક્લિક કરો:[newline][icon1].[newline][newline]પ્રસ્તુતકર્તા બદલવા માટે, ડ્રોપ-ડાઉન મેનૂ પર ક્લિક કરો અને નવા પ્રસ્તુતકર્તા પસંદ કરો. રિમોટ કંટ્રોલની મંજૂરી આપવા માટે, ડ્રોપ-ડાઉન મેનૂ પર ક્લિક કરો અને તે સહભાગી પસંદ કરો જે તમારા કીબોર્ડ અને માઉસને નિયંત્રિત કરી શકશે.[newline][newline]સત્ર નિયંત્રણ બાર વડે તમે સત્રને થોભાવી, રેકોર્ડ અને લૉક કરી શકો છો.[newline][newline]મુખ્ય મેનૂ બાર વડે તમે વ્હાઇટબોર્ડ, ચેટ અને ફાઇલ ટ્રાન્સફર જેવી વધારાની સુવિધાઓનો ઉપયોગ કરી શકો છો.[newline]</translation>
     </message>
     <message>
@@ -1710,7 +1710,7 @@ Please enter the name and password you use to connect to the Internet or log int
     <message>
         <source>Are you sure you want to disconnect 
  &lt;participant&gt;?</source>
-        <extracomment>&lt;participant&gt; is the participant's name.</extracomment>
+        <extracomment>&lt;participant&gt; is the participant&apos;s name.</extracomment>
         <translation>શું તમે ખરેખર ડિસ્કનેક્ટ કરવા માંગો છો 
  &lt;participant&gt;?</translation>
     </message>
@@ -2314,12 +2314,12 @@ when the organizer starts the session.</source>
     </message>
     <message>
         <source>1 hour</source>
-        <extracomment>A session's planned length: exactly one hour.</extracomment>
+        <extracomment>A session&apos;s planned length: exactly one hour.</extracomment>
         <translation>1 કલાક</translation>
     </message>
     <message numerus="yes">
         <source>%n hours</source>
-        <extracomment>A session's planned length in whole hours (two or more).</extracomment>
+        <extracomment>A session&apos;s planned length in whole hours (two or more).</extracomment>
         <translation>
             <numerusform>%n કલાક</numerusform>
             <numerusform>%n કલાક</numerusform>
@@ -2327,7 +2327,7 @@ when the organizer starts the session.</source>
     </message>
     <message numerus="yes">
         <source>%n min</source>
-        <extracomment>A session's planned length: minutes, alone or after the hours ("1 hour 30 min").</extracomment>
+        <extracomment>A session&apos;s planned length: minutes, alone or after the hours (&quot;1 hour 30 min&quot;).</extracomment>
         <translation>
             <numerusform>%n મિનિટ</numerusform>
             <numerusform>%n મિનિટ</numerusform>
@@ -2335,7 +2335,7 @@ when the organizer starts the session.</source>
     </message>
     <message>
         <source>%1 %2</source>
-        <extracomment>A session's planned length: %1 the hours ("2 hours"), %2 the minutes ("30 min").</extracomment>
+        <extracomment>A session&apos;s planned length: %1 the hours (&quot;2 hours&quot;), %2 the minutes (&quot;30 min&quot;).</extracomment>
         <translation>%1 %2</translation>
     </message>
 </context>

@@ -63,7 +63,7 @@ Session ID: &lt;session_key&gt;
 &lt;pwd_line_beg&gt;Session Password: &lt;session_password&gt;
 &lt;pwd_line_end&gt;Session Login: &lt;url_session_login&gt;
 </source>
-        <extracomment>The invitation mail's body. Keep every &lt;token&gt; as it stands: &lt;app_name&gt; is the product, &lt;url_join_session&gt; the join link, &lt;session_key&gt; the session ID; the text between &lt;pwd_line_beg&gt; and &lt;pwd_line_end&gt; goes when the session has no password; the line with &lt;url_session_login&gt; goes without a login address.</extracomment>
+        <extracomment>The invitation mail&apos;s body. Keep every &lt;token&gt; as it stands: &lt;app_name&gt; is the product, &lt;url_join_session&gt; the join link, &lt;session_key&gt; the session ID; the text between &lt;pwd_line_beg&gt; and &lt;pwd_line_end&gt; goes when the session has no password; the line with &lt;url_session_login&gt; goes without a login address.</extracomment>
         <translation>לחץ על הקישור שלהלן כדי להצטרף לפגישת &lt;app_name&gt; שלי 
 
 &lt;url_join_session&gt;
@@ -76,7 +76,7 @@ Session ID: &lt;session_key&gt;
     </message>
     <message>
         <source>Join my &lt;app_name&gt; session</source>
-        <extracomment>The invitation mail's subject; &lt;app_name&gt; is the product's name.</extracomment>
+        <extracomment>The invitation mail&apos;s subject; &lt;app_name&gt; is the product&apos;s name.</extracomment>
         <translation>הצטרף לפגישת &lt;app_name&gt; שלי</translation>
     </message>
 </context>
@@ -175,7 +175,7 @@ is the presenter</source>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <extracomment>"RTL" for a language written from right to left, otherwise "LTR".</extracomment>
+        <extracomment>&quot;RTL&quot; for a language written from right to left, otherwise &quot;LTR&quot;.</extracomment>
         <translation>RTL</translation>
     </message>
 </context>
@@ -277,7 +277,7 @@ Press Ctrl + F12 to regain keyboard and mouse control.</source>
     </message>
     <message>
         <source>n/a</source>
-        <extracomment>A key combination button that does nothing (not available) for this presenter's system</extracomment>
+        <extracomment>A key combination button that does nothing (not available) for this presenter&apos;s system</extracomment>
         <translation>לא זמין</translation>
     </message>
 </context>
@@ -418,7 +418,7 @@ Currently recording the session.</source>
     </message>
     <message>
         <source>Please wait...
-You are unable to view the remote computer's screen.
+You are unable to view the remote computer&apos;s screen.
 The remote computer may require local input in order to continue.</source>
         <translation>נא להמתין...
 אין אפשרות לצפות במסך המחשב המרוחק.
@@ -426,7 +426,7 @@ The remote computer may require local input in order to continue.</source>
     </message>
     <message>
         <source> - &lt;presenter_name&gt; / &lt;session_id&gt;</source>
-        <extracomment>Follows the product name in the viewer window's title.</extracomment>
+        <extracomment>Follows the product name in the viewer window&apos;s title.</extracomment>
         <translation> - &lt;presenter_name&gt; / &lt;session_id&gt;</translation>
     </message>
 </context>
@@ -493,7 +493,7 @@ The remote computer may require local input in order to continue.</source>
     </message>
     <message>
         <source>Chat</source>
-        <translation>צ'אט</translation>
+        <translation>צ&apos;אט</translation>
     </message>
     <message>
         <source>Participant List</source>
@@ -642,12 +642,12 @@ Please wait...</source>
         <translation>האם ברצונך לקבל חשבון משלך?</translation>
     </message>
     <message>
-        <source>It's free!</source>
+        <source>It&apos;s free!</source>
         <translation>זה בחינם!</translation>
     </message>
     <message>
         <source>Just enter your name and email address and then hit the OK button, and we will create a free account for you right away. We will send you an email with your account details.</source>
-        <translation>פשוט יש להזין את שמך ואת כתובת הדואר האלקטרוני שלך ולאחר מכן ללחוץ על הלחצן "אישור", ואנו ניצור עבורך חשבון חינמי מיד. נשלח אליך הודעת דואר אלקטרוני עם פרטי החשבון.</translation>
+        <translation>פשוט יש להזין את שמך ואת כתובת הדואר האלקטרוני שלך ולאחר מכן ללחוץ על הלחצן &quot;אישור&quot;, ואנו ניצור עבורך חשבון חינמי מיד. נשלח אליך הודעת דואר אלקטרוני עם פרטי החשבון.</translation>
     </message>
     <message>
         <source>First Name</source>
@@ -792,8 +792,8 @@ Do you accept?</source>
         <translation>לא</translation>
     </message>
     <message>
-        <source>Before you accept by clicking "Yes", please close all confidential windows.</source>
-        <translation>לפני האישור בלחיצה על "כן", יש לסגור את כל החלונות החסויים.</translation>
+        <source>Before you accept by clicking &quot;Yes&quot;, please close all confidential windows.</source>
+        <translation>לפני האישור בלחיצה על &quot;כן&quot;, יש לסגור את כל החלונות החסויים.</translation>
     </message>
     <message>
         <source>Application Selection</source>
@@ -804,14 +804,14 @@ Do you accept?</source>
     <name>velmio::ChatPanel</name>
     <message>
         <source>Chat</source>
-        <translation>צ'אט</translation>
+        <translation>צ&apos;אט</translation>
     </message>
 </context>
 <context>
     <name>velmio::ChatSettingsButton</name>
     <message>
         <source>Group Chat</source>
-        <translation>צ'אט קבוצתי</translation>
+        <translation>צ&apos;אט קבוצתי</translation>
     </message>
 </context>
 <context>
@@ -822,7 +822,7 @@ Do you accept?</source>
     </message>
     <message>
         <source>Chat</source>
-        <translation>צ'אט</translation>
+        <translation>צ&apos;אט</translation>
     </message>
     <message>
         <source>To:</source>
@@ -834,7 +834,7 @@ Do you accept?</source>
     </message>
     <message>
         <source>Click here to chat</source>
-        <translation>יש ללחוץ כאן לצ'אט</translation>
+        <translation>יש ללחוץ כאן לצ&apos;אט</translation>
     </message>
 </context>
 <context>
@@ -853,16 +853,16 @@ If you use a personal firewall software on your computer, please ensure that [ap
 &lt;br&gt;&lt;br&gt;
 If you need instructions on how to enable [app_name] in your personal firewall, please visit the following website:
 &lt;br&gt;&lt;br&gt;
-&lt;a href="[url_firewalls]"&gt;[url_firewalls]&lt;/a&gt;
+&lt;a href=&quot;[url_firewalls]&quot;&gt;[url_firewalls]&lt;/a&gt;
 &lt;br&gt;&lt;br&gt;
-If you don't have a personal firewall, you probably work in a corporate network and [app_name] was not able to detect the proxy configuration automatically. In this case, please enter the proxy information manually.</source>
+If you don&apos;t have a personal firewall, you probably work in a corporate network and [app_name] was not able to detect the proxy configuration automatically. In this case, please enter the proxy information manually.</source>
         <translation>ל-[app_name] אין אפשרות להתחבר. יש לוודא שקיים חיבור לאינטרנט.
 &lt;br&gt;&lt;br&gt;
 אם במחשב מותקנת חומת אש אישית, יש לוודא ש-[app_name] מופעל ומורשה להתחבר לאינטרנט.
 &lt;br&gt;&lt;br&gt;
 להוראות להפעלת [app_name] בחומת האש האישית, יש לבקר באתר הבא:
 &lt;br&gt;&lt;br&gt;
-&lt;a href="[url_firewalls]"&gt;[url_firewalls]&lt;/a&gt;
+&lt;a href=&quot;[url_firewalls]&quot;&gt;[url_firewalls]&lt;/a&gt;
 &lt;br&gt;&lt;br&gt;
 אם אין לך חומת אש אישית, כנראה שאתה עובד ברשת ארגונית ו-[app_name] לא הצליח לזהות את הגדרות שרת ה-Proxy באופן אוטומטי. במקרה זה, יש להזין את פרטי שרת ה-Proxy באופן ידני.</translation>
     </message>
@@ -871,12 +871,12 @@ If you don't have a personal firewall, you probably work in a corporate network 
 &lt;br/&gt;&lt;br/&gt;
 If you are still unable to connect, please search for a solution in the Support section on our website or contact the [app_name] Support Team.
 &lt;br/&gt;&lt;br/&gt;
-&lt;a href="[url_help]"&gt;[url_help]&lt;/a&gt;</source>
+&lt;a href=&quot;[url_help]&quot;&gt;[url_help]&lt;/a&gt;</source>
         <translation>אם פרטי שרת ה-Proxy של הרשת הארגונית אינם ידועים לך, יש לפנות למנהל המערכת או לתמיכה הטכנית.
 &lt;br/&gt;&lt;br/&gt;
 אם עדיין אין אפשרות להתחבר, ניתן לחפש פתרון במדור התמיכה באתר שלנו או לפנות לצוות התמיכה של [app_name].
 &lt;br/&gt;&lt;br/&gt;
-&lt;a href="[url_help]"&gt;[url_help]&lt;/a&gt;</translation>
+&lt;a href=&quot;[url_help]&quot;&gt;[url_help]&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Proxy Address</source>
@@ -1004,7 +1004,7 @@ If you are still unable to connect, please search for a solution in the Support 
     <message numerus="yes">
         <source>%1 wants to transfer %n file(s) to your computer.
 The total size of all files is %2</source>
-        <extracomment>%1 is the sending participant's name, %2 the total size (e.g. "1.4 MB")</extracomment>
+        <extracomment>%1 is the sending participant&apos;s name, %2 the total size (e.g. &quot;1.4 MB&quot;)</extracomment>
         <translation>
             <numerusform>%1 מבקש להעביר קובץ אחד למחשב שלך.
 הגודל הכולל הוא %2</numerusform>
@@ -1016,9 +1016,9 @@ The total size of all files is %2</source>
 <context>
     <name>velmio::FileTransferWidget</name>
     <message>
-        <source>To transfer files to participants, click the "Add" button, select the file(s) you wish to transfer, select the recipient(s) and then click "Send".[newline][newline]</source>
+        <source>To transfer files to participants, click the &quot;Add&quot; button, select the file(s) you wish to transfer, select the recipient(s) and then click &quot;Send&quot;.[newline][newline]</source>
         <extracomment>A help balloon. [newline] marks a line break; keep it as it stands.</extracomment>
-        <translation>כדי להעביר קבצים למשתתפים, יש ללחוץ על הלחצן "הוסף", לבחור את הקבצים להעברה, לבחור את הנמענים ולאחר מכן ללחוץ על "שלח".[newline][newline]</translation>
+        <translation>כדי להעביר קבצים למשתתפים, יש ללחוץ על הלחצן &quot;הוסף&quot;, לבחור את הקבצים להעברה, לבחור את הנמענים ולאחר מכן ללחוץ על &quot;שלח&quot;.[newline][newline]</translation>
     </message>
     <message>
         <source>File Transfer</source>
@@ -1059,14 +1059,14 @@ The total size of all files is %2</source>
     <message>
         <source>Sending file: %1  %2%
 Total progress: %3%</source>
-        <extracomment>%1 the file's name, %2 the percent of that file sent, %3 the percent of all files</extracomment>
+        <extracomment>%1 the file&apos;s name, %2 the percent of that file sent, %3 the percent of all files</extracomment>
         <translation>שולח קובץ: %1  %2%
 התקדמות כוללת: %3%</translation>
     </message>
     <message>
         <source>Receiving file: %1 %2%
 Total progress: %3%</source>
-        <extracomment>%1 the file's name, %2 the percent of that file received, %3 the percent of all files</extracomment>
+        <extracomment>%1 the file&apos;s name, %2 the percent of that file received, %3 the percent of all files</extracomment>
         <translation>מקבל קובץ: %1 %2%
 התקדמות כוללת: %3%</translation>
     </message>
@@ -1170,14 +1170,14 @@ Total progress: %3%</source>
     <name>velmio::InfoDialog</name>
     <message>
         <source>To join your session, participants should open the Login URL in their browser, enter the session ID, the session password (only if you enabled one), and their name, and then click on the Join Session button. A few seconds later, the participants will see your screen.</source>
-        <translation>כדי להצטרף לפגישה שלך, המשתתפים צריכים לפתוח את כתובת ה-URL לכניסה בדפדפן, להזין את מזהה הפגישה, את סיסמת הפגישה (רק אם הפעלת סיסמה) ואת שמם, ולאחר מכן ללחוץ על הלחצן 'הצטרף לפגישה'. לאחר מספר שניות, המשתתפים יראו את המסך שלך.</translation>
+        <translation>כדי להצטרף לפגישה שלך, המשתתפים צריכים לפתוח את כתובת ה-URL לכניסה בדפדפן, להזין את מזהה הפגישה, את סיסמת הפגישה (רק אם הפעלת סיסמה) ואת שמם, ולאחר מכן ללחוץ על הלחצן &apos;הצטרף לפגישה&apos;. לאחר מספר שניות, המשתתפים יראו את המסך שלך.</translation>
     </message>
 </context>
 <context>
     <name>velmio::JUXInfoDialog</name>
     <message>
         <source>&amp;copy; 2009-2026 [app_name]</source>
-        <extracomment>The copyright line; [app_name] is the product's name (rich text: &amp;copy; is the sign).</extracomment>
+        <extracomment>The copyright line; [app_name] is the product&apos;s name (rich text: &amp;copy; is the sign).</extracomment>
         <translation>&amp;copy; 2009-2026 [app_name]</translation>
     </message>
 </context>
@@ -1516,7 +1516,7 @@ Please enter the name and password you use to connect to the Internet or log int
 <context>
     <name>velmio::SSTodayWidget</name>
     <message>
-        <source>Today's Scheduled Sessions</source>
+        <source>Today&apos;s Scheduled Sessions</source>
         <translation>הפגישות המתוזמנות להיום</translation>
     </message>
     <message>
@@ -1587,7 +1587,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message numerus="yes">
         <source>%n minutes</source>
-        <extracomment>The minutes of a scheduled session's length</extracomment>
+        <extracomment>The minutes of a scheduled session&apos;s length</extracomment>
         <translation>
             <numerusform>דקה אחת</numerusform>
             <numerusform>%n דקות</numerusform>
@@ -1595,7 +1595,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message numerus="yes">
         <source>%n hour</source>
-        <extracomment>The hours of a scheduled session's length (one hour; other counts use "%n hours")</extracomment>
+        <extracomment>The hours of a scheduled session&apos;s length (one hour; other counts use &quot;%n hours&quot;)</extracomment>
         <translation>
             <numerusform>שעה אחת</numerusform>
             <numerusform>%n שעות</numerusform>
@@ -1610,7 +1610,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>%1 %2</source>
-        <extracomment>A scheduled session's length: %1 the hours, %2 the minutes</extracomment>
+        <extracomment>A scheduled session&apos;s length: %1 the hours, %2 the minutes</extracomment>
         <translation>%1 %2</translation>
     </message>
 </context>
@@ -1644,8 +1644,8 @@ Please enter the name and password you use to connect to the Internet or log int
     <name>velmio::SessionInformationWidget</name>
     <message>
         <source>Tell your guests to go to the login URL and enter the 9-digit session ID or click on the following icon to invite participants:[newline][icon1].[newline][newline]To switch presenters, click on the drop-down menu and select the new presenter. To allow remote control, click on the drop-down menu and select the participant who will be able to control your keyboard and mouse.[newline][newline]The session control bar allows you to pause, record  and lock the session.[newline][newline]The main menu bar allows you to use additional features such as whiteboard, chat and file transfer.[newline]</source>
-        <extracomment>A help balloon. [newline] marks a line break and [icon1] the invitation button's picture; keep both as they stand.</extracomment>
-        <translation>יש לבקש מהאורחים לגלוש לכתובת ה-URL של הכניסה ולהזין את מזהה הפגישה בן 9 הספרות, או ללחוץ על הסמל הבא כדי להזמין משתתפים:[newline][icon1].[newline][newline]כדי להחליף מציג, יש ללחוץ על התפריט הנפתח ולבחור את המציג החדש. כדי לאפשר שליטה מרחוק, יש ללחוץ על התפריט הנפתח ולבחור את המשתתף שיוכל לשלוט במקלדת ובעכבר שלך.[newline][newline]סרגל הבקרה של הפגישה מאפשר להשהות, להקליט ולנעול את הפגישה.[newline][newline]סרגל התפריטים הראשי מאפשר להשתמש בתכונות נוספות כגון לוח לבן, צ'אט והעברת קבצים.[newline]</translation>
+        <extracomment>A help balloon. [newline] marks a line break and [icon1] the invitation button&apos;s picture; keep both as they stand.</extracomment>
+        <translation>יש לבקש מהאורחים לגלוש לכתובת ה-URL של הכניסה ולהזין את מזהה הפגישה בן 9 הספרות, או ללחוץ על הסמל הבא כדי להזמין משתתפים:[newline][icon1].[newline][newline]כדי להחליף מציג, יש ללחוץ על התפריט הנפתח ולבחור את המציג החדש. כדי לאפשר שליטה מרחוק, יש ללחוץ על התפריט הנפתח ולבחור את המשתתף שיוכל לשלוט במקלדת ובעכבר שלך.[newline][newline]סרגל הבקרה של הפגישה מאפשר להשהות, להקליט ולנעול את הפגישה.[newline][newline]סרגל התפריטים הראשי מאפשר להשתמש בתכונות נוספות כגון לוח לבן, צ&apos;אט והעברת קבצים.[newline]</translation>
     </message>
     <message>
         <source>Participant List</source>
@@ -1710,7 +1710,7 @@ Please enter the name and password you use to connect to the Internet or log int
     <message>
         <source>Are you sure you want to disconnect 
  &lt;participant&gt;?</source>
-        <extracomment>&lt;participant&gt; is the participant's name.</extracomment>
+        <extracomment>&lt;participant&gt; is the participant&apos;s name.</extracomment>
         <translation>האם לנתק את 
  &lt;participant&gt;?</translation>
     </message>
@@ -2109,7 +2109,7 @@ with basic features using the built-in free account?</source>
     </message>
     <message>
         <source>Chat</source>
-        <translation>צ'אט</translation>
+        <translation>צ&apos;אט</translation>
     </message>
     <message>
         <source>File Transfer</source>
@@ -2314,12 +2314,12 @@ when the organizer starts the session.</source>
     </message>
     <message>
         <source>1 hour</source>
-        <extracomment>A session's planned length: exactly one hour.</extracomment>
+        <extracomment>A session&apos;s planned length: exactly one hour.</extracomment>
         <translation>שעה אחת</translation>
     </message>
     <message numerus="yes">
         <source>%n hours</source>
-        <extracomment>A session's planned length in whole hours (two or more).</extracomment>
+        <extracomment>A session&apos;s planned length in whole hours (two or more).</extracomment>
         <translation>
             <numerusform>%n שעות</numerusform>
             <numerusform>%n שעות</numerusform>
@@ -2327,15 +2327,15 @@ when the organizer starts the session.</source>
     </message>
     <message numerus="yes">
         <source>%n min</source>
-        <extracomment>A session's planned length: minutes, alone or after the hours ("1 hour 30 min").</extracomment>
+        <extracomment>A session&apos;s planned length: minutes, alone or after the hours (&quot;1 hour 30 min&quot;).</extracomment>
         <translation>
-            <numerusform>%n דק'</numerusform>
-            <numerusform>%n דק'</numerusform>
+            <numerusform>%n דק&apos;</numerusform>
+            <numerusform>%n דק&apos;</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <extracomment>A session's planned length: %1 the hours ("2 hours"), %2 the minutes ("30 min").</extracomment>
+        <extracomment>A session&apos;s planned length: %1 the hours (&quot;2 hours&quot;), %2 the minutes (&quot;30 min&quot;).</extracomment>
         <translation>%1 %2</translation>
     </message>
 </context>

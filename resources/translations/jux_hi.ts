@@ -63,7 +63,7 @@ Session ID: &lt;session_key&gt;
 &lt;pwd_line_beg&gt;Session Password: &lt;session_password&gt;
 &lt;pwd_line_end&gt;Session Login: &lt;url_session_login&gt;
 </source>
-        <extracomment>The invitation mail's body. Keep every &lt;token&gt; as it stands: &lt;app_name&gt; is the product, &lt;url_join_session&gt; the join link, &lt;session_key&gt; the session ID; the text between &lt;pwd_line_beg&gt; and &lt;pwd_line_end&gt; goes when the session has no password; the line with &lt;url_session_login&gt; goes without a login address.</extracomment>
+        <extracomment>The invitation mail&apos;s body. Keep every &lt;token&gt; as it stands: &lt;app_name&gt; is the product, &lt;url_join_session&gt; the join link, &lt;session_key&gt; the session ID; the text between &lt;pwd_line_beg&gt; and &lt;pwd_line_end&gt; goes when the session has no password; the line with &lt;url_session_login&gt; goes without a login address.</extracomment>
         <translation>मेरे &lt;app_name&gt; सत्र में शामिल होने के लिए कृपया नीचे दिए गए लिंक पर क्लिक करें 
 
 &lt;url_join_session&gt;
@@ -76,7 +76,7 @@ Session ID: &lt;session_key&gt;
     </message>
     <message>
         <source>Join my &lt;app_name&gt; session</source>
-        <extracomment>The invitation mail's subject; &lt;app_name&gt; is the product's name.</extracomment>
+        <extracomment>The invitation mail&apos;s subject; &lt;app_name&gt; is the product&apos;s name.</extracomment>
         <translation>मेरे &lt;app_name&gt; सत्र में शामिल हों</translation>
     </message>
 </context>
@@ -175,7 +175,7 @@ is the presenter</source>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <extracomment>"RTL" for a language written from right to left, otherwise "LTR".</extracomment>
+        <extracomment>&quot;RTL&quot; for a language written from right to left, otherwise &quot;LTR&quot;.</extracomment>
         <translation>LTR</translation>
     </message>
 </context>
@@ -277,7 +277,7 @@ Press Ctrl + F12 to regain keyboard and mouse control.</source>
     </message>
     <message>
         <source>n/a</source>
-        <extracomment>A key combination button that does nothing (not available) for this presenter's system</extracomment>
+        <extracomment>A key combination button that does nothing (not available) for this presenter&apos;s system</extracomment>
         <translation>लागू नहीं</translation>
     </message>
 </context>
@@ -418,7 +418,7 @@ Currently recording the session.</source>
     </message>
     <message>
         <source>Please wait...
-You are unable to view the remote computer's screen.
+You are unable to view the remote computer&apos;s screen.
 The remote computer may require local input in order to continue.</source>
         <translation>कृपया प्रतीक्षा करें...
 आप रिमोट कंप्यूटर की स्क्रीन नहीं देख सकते।
@@ -426,7 +426,7 @@ The remote computer may require local input in order to continue.</source>
     </message>
     <message>
         <source> - &lt;presenter_name&gt; / &lt;session_id&gt;</source>
-        <extracomment>Follows the product name in the viewer window's title.</extracomment>
+        <extracomment>Follows the product name in the viewer window&apos;s title.</extracomment>
         <translation> - &lt;presenter_name&gt; / &lt;session_id&gt;</translation>
     </message>
 </context>
@@ -642,7 +642,7 @@ Please wait...</source>
         <translation>क्या आप अपना खुद का खाता चाहते हैं?</translation>
     </message>
     <message>
-        <source>It's free!</source>
+        <source>It&apos;s free!</source>
         <translation>यह निःशुल्क है!</translation>
     </message>
     <message>
@@ -792,8 +792,8 @@ Do you accept?</source>
         <translation>नहीं</translation>
     </message>
     <message>
-        <source>Before you accept by clicking "Yes", please close all confidential windows.</source>
-        <translation>"हाँ" क्लिक करके स्वीकार करने से पहले, कृपया सभी गोपनीय विंडो बंद कर दें।</translation>
+        <source>Before you accept by clicking &quot;Yes&quot;, please close all confidential windows.</source>
+        <translation>&quot;हाँ&quot; क्लिक करके स्वीकार करने से पहले, कृपया सभी गोपनीय विंडो बंद कर दें।</translation>
     </message>
     <message>
         <source>Application Selection</source>
@@ -853,16 +853,16 @@ If you use a personal firewall software on your computer, please ensure that [ap
 &lt;br&gt;&lt;br&gt;
 If you need instructions on how to enable [app_name] in your personal firewall, please visit the following website:
 &lt;br&gt;&lt;br&gt;
-&lt;a href="[url_firewalls]"&gt;[url_firewalls]&lt;/a&gt;
+&lt;a href=&quot;[url_firewalls]&quot;&gt;[url_firewalls]&lt;/a&gt;
 &lt;br&gt;&lt;br&gt;
-If you don't have a personal firewall, you probably work in a corporate network and [app_name] was not able to detect the proxy configuration automatically. In this case, please enter the proxy information manually.</source>
+If you don&apos;t have a personal firewall, you probably work in a corporate network and [app_name] was not able to detect the proxy configuration automatically. In this case, please enter the proxy information manually.</source>
         <translation>[app_name] कनेक्ट नहीं हो सका। कृपया जाँचें कि आप इंटरनेट से कनेक्ट हैं।
 &lt;br&gt;&lt;br&gt;
 यदि आप अपने कंप्यूटर पर व्यक्तिगत फ़ायरवॉल सॉफ़्टवेयर का उपयोग करते हैं, तो कृपया सुनिश्चित करें कि [app_name] सक्षम है और उसे इंटरनेट से कनेक्ट होने की अनुमति है।
 &lt;br&gt;&lt;br&gt;
 अपने व्यक्तिगत फ़ायरवॉल में [app_name] को सक्षम करने के निर्देशों के लिए, कृपया निम्न वेबसाइट पर जाएँ:
 &lt;br&gt;&lt;br&gt;
-&lt;a href="[url_firewalls]"&gt;[url_firewalls]&lt;/a&gt;
+&lt;a href=&quot;[url_firewalls]&quot;&gt;[url_firewalls]&lt;/a&gt;
 &lt;br&gt;&lt;br&gt;
 यदि आपके पास व्यक्तिगत फ़ायरवॉल नहीं है, तो संभवतः आप किसी कॉर्पोरेट नेटवर्क में काम करते हैं और [app_name] प्रॉक्सी कॉन्फ़िगरेशन का स्वचालित रूप से पता नहीं लगा सका। इस स्थिति में, कृपया प्रॉक्सी जानकारी मैन्युअल रूप से दर्ज करें।</translation>
     </message>
@@ -871,12 +871,12 @@ If you don't have a personal firewall, you probably work in a corporate network 
 &lt;br/&gt;&lt;br/&gt;
 If you are still unable to connect, please search for a solution in the Support section on our website or contact the [app_name] Support Team.
 &lt;br/&gt;&lt;br/&gt;
-&lt;a href="[url_help]"&gt;[url_help]&lt;/a&gt;</source>
+&lt;a href=&quot;[url_help]&quot;&gt;[url_help]&lt;/a&gt;</source>
         <translation>यदि आपको अपने कॉर्पोरेट नेटवर्क की प्रॉक्सी जानकारी नहीं पता है, तो कृपया अपने सिस्टम व्यवस्थापक या IT हेल्पडेस्क से संपर्क करें।
 &lt;br/&gt;&lt;br/&gt;
 यदि आप अब भी कनेक्ट नहीं कर पा रहे हैं, तो कृपया हमारी वेबसाइट के सहायता अनुभाग में समाधान खोजें या [app_name] सहायता टीम से संपर्क करें।
 &lt;br/&gt;&lt;br/&gt;
-&lt;a href="[url_help]"&gt;[url_help]&lt;/a&gt;</translation>
+&lt;a href=&quot;[url_help]&quot;&gt;[url_help]&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Proxy Address</source>
@@ -1004,7 +1004,7 @@ If you are still unable to connect, please search for a solution in the Support 
     <message numerus="yes">
         <source>%1 wants to transfer %n file(s) to your computer.
 The total size of all files is %2</source>
-        <extracomment>%1 is the sending participant's name, %2 the total size (e.g. "1.4 MB")</extracomment>
+        <extracomment>%1 is the sending participant&apos;s name, %2 the total size (e.g. &quot;1.4 MB&quot;)</extracomment>
         <translation>
             <numerusform>%1 आपके कंप्यूटर पर %n फ़ाइल स्थानांतरित करना चाहते हैं।
 कुल आकार %2 है</numerusform>
@@ -1016,9 +1016,9 @@ The total size of all files is %2</source>
 <context>
     <name>velmio::FileTransferWidget</name>
     <message>
-        <source>To transfer files to participants, click the "Add" button, select the file(s) you wish to transfer, select the recipient(s) and then click "Send".[newline][newline]</source>
+        <source>To transfer files to participants, click the &quot;Add&quot; button, select the file(s) you wish to transfer, select the recipient(s) and then click &quot;Send&quot;.[newline][newline]</source>
         <extracomment>A help balloon. [newline] marks a line break; keep it as it stands.</extracomment>
-        <translation>प्रतिभागियों को फ़ाइलें स्थानांतरित करने के लिए "जोड़ें" बटन क्लिक करें, स्थानांतरित करने वाली फ़ाइलें चुनें, प्राप्तकर्ता चुनें और फिर "भेजें" क्लिक करें।[newline][newline]</translation>
+        <translation>प्रतिभागियों को फ़ाइलें स्थानांतरित करने के लिए &quot;जोड़ें&quot; बटन क्लिक करें, स्थानांतरित करने वाली फ़ाइलें चुनें, प्राप्तकर्ता चुनें और फिर &quot;भेजें&quot; क्लिक करें।[newline][newline]</translation>
     </message>
     <message>
         <source>File Transfer</source>
@@ -1059,14 +1059,14 @@ The total size of all files is %2</source>
     <message>
         <source>Sending file: %1  %2%
 Total progress: %3%</source>
-        <extracomment>%1 the file's name, %2 the percent of that file sent, %3 the percent of all files</extracomment>
+        <extracomment>%1 the file&apos;s name, %2 the percent of that file sent, %3 the percent of all files</extracomment>
         <translation>फ़ाइल भेजी जा रही है: %1  %2%
 कुल प्रगति: %3%</translation>
     </message>
     <message>
         <source>Receiving file: %1 %2%
 Total progress: %3%</source>
-        <extracomment>%1 the file's name, %2 the percent of that file received, %3 the percent of all files</extracomment>
+        <extracomment>%1 the file&apos;s name, %2 the percent of that file received, %3 the percent of all files</extracomment>
         <translation>फ़ाइल प्राप्त हो रही है: %1 %2%
 कुल प्रगति: %3%</translation>
     </message>
@@ -1170,14 +1170,14 @@ Total progress: %3%</source>
     <name>velmio::InfoDialog</name>
     <message>
         <source>To join your session, participants should open the Login URL in their browser, enter the session ID, the session password (only if you enabled one), and their name, and then click on the Join Session button. A few seconds later, the participants will see your screen.</source>
-        <translation>आपके सत्र में शामिल होने के लिए, प्रतिभागी अपने ब्राउज़र में लॉगिन URL खोलें, सत्र ID, सत्र पासवर्ड (केवल यदि आपने इसे सक्षम किया है) और अपना नाम दर्ज करें, और फिर "सत्र में शामिल हों" बटन पर क्लिक करें। कुछ सेकंड बाद प्रतिभागियों को आपकी स्क्रीन दिखाई देगी।</translation>
+        <translation>आपके सत्र में शामिल होने के लिए, प्रतिभागी अपने ब्राउज़र में लॉगिन URL खोलें, सत्र ID, सत्र पासवर्ड (केवल यदि आपने इसे सक्षम किया है) और अपना नाम दर्ज करें, और फिर &quot;सत्र में शामिल हों&quot; बटन पर क्लिक करें। कुछ सेकंड बाद प्रतिभागियों को आपकी स्क्रीन दिखाई देगी।</translation>
     </message>
 </context>
 <context>
     <name>velmio::JUXInfoDialog</name>
     <message>
         <source>&amp;copy; 2009-2026 [app_name]</source>
-        <extracomment>The copyright line; [app_name] is the product's name (rich text: &amp;copy; is the sign).</extracomment>
+        <extracomment>The copyright line; [app_name] is the product&apos;s name (rich text: &amp;copy; is the sign).</extracomment>
         <translation>&amp;copy; 2009-2026 [app_name]</translation>
     </message>
 </context>
@@ -1516,7 +1516,7 @@ Please enter the name and password you use to connect to the Internet or log int
 <context>
     <name>velmio::SSTodayWidget</name>
     <message>
-        <source>Today's Scheduled Sessions</source>
+        <source>Today&apos;s Scheduled Sessions</source>
         <translation>आज के शेड्यूल किए गए सत्र</translation>
     </message>
     <message>
@@ -1587,7 +1587,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message numerus="yes">
         <source>%n minutes</source>
-        <extracomment>The minutes of a scheduled session's length</extracomment>
+        <extracomment>The minutes of a scheduled session&apos;s length</extracomment>
         <translation>
             <numerusform>%n मिनट</numerusform>
             <numerusform>%n मिनट</numerusform>
@@ -1595,7 +1595,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message numerus="yes">
         <source>%n hour</source>
-        <extracomment>The hours of a scheduled session's length (one hour; other counts use "%n hours")</extracomment>
+        <extracomment>The hours of a scheduled session&apos;s length (one hour; other counts use &quot;%n hours&quot;)</extracomment>
         <translation>
             <numerusform>%n घंटा</numerusform>
             <numerusform>%n घंटे</numerusform>
@@ -1610,7 +1610,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>%1 %2</source>
-        <extracomment>A scheduled session's length: %1 the hours, %2 the minutes</extracomment>
+        <extracomment>A scheduled session&apos;s length: %1 the hours, %2 the minutes</extracomment>
         <translation>%1 %2</translation>
     </message>
 </context>
@@ -1644,7 +1644,7 @@ Please enter the name and password you use to connect to the Internet or log int
     <name>velmio::SessionInformationWidget</name>
     <message>
         <source>Tell your guests to go to the login URL and enter the 9-digit session ID or click on the following icon to invite participants:[newline][icon1].[newline][newline]To switch presenters, click on the drop-down menu and select the new presenter. To allow remote control, click on the drop-down menu and select the participant who will be able to control your keyboard and mouse.[newline][newline]The session control bar allows you to pause, record  and lock the session.[newline][newline]The main menu bar allows you to use additional features such as whiteboard, chat and file transfer.[newline]</source>
-        <extracomment>A help balloon. [newline] marks a line break and [icon1] the invitation button's picture; keep both as they stand.</extracomment>
+        <extracomment>A help balloon. [newline] marks a line break and [icon1] the invitation button&apos;s picture; keep both as they stand.</extracomment>
         <translation>अपने अतिथियों से लॉगिन URL पर जाकर 9 अंकों की सत्र ID दर्ज करने को कहें या प्रतिभागियों को आमंत्रित करने के लिए निम्न आइकन पर क्लिक करें:[newline][icon1].[newline][newline]प्रस्तुतकर्ता बदलने के लिए ड्रॉप-डाउन मेनू पर क्लिक करें और नया प्रस्तुतकर्ता चुनें। रिमोट कंट्रोल की अनुमति देने के लिए ड्रॉप-डाउन मेनू पर क्लिक करें और वह प्रतिभागी चुनें जो आपके कीबोर्ड और माउस को नियंत्रित कर सकेगा।[newline][newline]सत्र नियंत्रण बार से आप सत्र को रोक, रिकॉर्ड और लॉक कर सकते हैं।[newline][newline]मुख्य मेनू बार से आप व्हाइटबोर्ड, चैट और फ़ाइल स्थानांतरण जैसी अतिरिक्त सुविधाओं का उपयोग कर सकते हैं।[newline]</translation>
     </message>
     <message>
@@ -1710,7 +1710,7 @@ Please enter the name and password you use to connect to the Internet or log int
     <message>
         <source>Are you sure you want to disconnect 
  &lt;participant&gt;?</source>
-        <extracomment>&lt;participant&gt; is the participant's name.</extracomment>
+        <extracomment>&lt;participant&gt; is the participant&apos;s name.</extracomment>
         <translation>क्या आप वाकई डिस्कनेक्ट करना चाहते हैं 
  &lt;participant&gt;?</translation>
     </message>
@@ -2314,12 +2314,12 @@ when the organizer starts the session.</source>
     </message>
     <message>
         <source>1 hour</source>
-        <extracomment>A session's planned length: exactly one hour.</extracomment>
+        <extracomment>A session&apos;s planned length: exactly one hour.</extracomment>
         <translation>1 घंटा</translation>
     </message>
     <message numerus="yes">
         <source>%n hours</source>
-        <extracomment>A session's planned length in whole hours (two or more).</extracomment>
+        <extracomment>A session&apos;s planned length in whole hours (two or more).</extracomment>
         <translation>
             <numerusform>%n घंटा</numerusform>
             <numerusform>%n घंटे</numerusform>
@@ -2327,7 +2327,7 @@ when the organizer starts the session.</source>
     </message>
     <message numerus="yes">
         <source>%n min</source>
-        <extracomment>A session's planned length: minutes, alone or after the hours ("1 hour 30 min").</extracomment>
+        <extracomment>A session&apos;s planned length: minutes, alone or after the hours (&quot;1 hour 30 min&quot;).</extracomment>
         <translation>
             <numerusform>%n मिनट</numerusform>
             <numerusform>%n मिनट</numerusform>
@@ -2335,7 +2335,7 @@ when the organizer starts the session.</source>
     </message>
     <message>
         <source>%1 %2</source>
-        <extracomment>A session's planned length: %1 the hours ("2 hours"), %2 the minutes ("30 min").</extracomment>
+        <extracomment>A session&apos;s planned length: %1 the hours (&quot;2 hours&quot;), %2 the minutes (&quot;30 min&quot;).</extracomment>
         <translation>%1 %2</translation>
     </message>
 </context>

@@ -63,7 +63,7 @@ Session ID: &lt;session_key&gt;
 &lt;pwd_line_beg&gt;Session Password: &lt;session_password&gt;
 &lt;pwd_line_end&gt;Session Login: &lt;url_session_login&gt;
 </source>
-        <extracomment>The invitation mail's body. Keep every &lt;token&gt; as it stands: &lt;app_name&gt; is the product, &lt;url_join_session&gt; the join link, &lt;session_key&gt; the session ID; the text between &lt;pwd_line_beg&gt; and &lt;pwd_line_end&gt; goes when the session has no password; the line with &lt;url_session_login&gt; goes without a login address.</extracomment>
+        <extracomment>The invitation mail&apos;s body. Keep every &lt;token&gt; as it stands: &lt;app_name&gt; is the product, &lt;url_join_session&gt; the join link, &lt;session_key&gt; the session ID; the text between &lt;pwd_line_beg&gt; and &lt;pwd_line_end&gt; goes when the session has no password; the line with &lt;url_session_login&gt; goes without a login address.</extracomment>
         <translation>Kliknite poveznicu u nastavku da biste se pridružili mojoj sesiji programa &lt;app_name&gt; 
 
 &lt;url_join_session&gt;
@@ -76,7 +76,7 @@ ID sesije: &lt;session_key&gt;
     </message>
     <message>
         <source>Join my &lt;app_name&gt; session</source>
-        <extracomment>The invitation mail's subject; &lt;app_name&gt; is the product's name.</extracomment>
+        <extracomment>The invitation mail&apos;s subject; &lt;app_name&gt; is the product&apos;s name.</extracomment>
         <translation>Pridružite se mojoj sesiji programa &lt;app_name&gt;</translation>
     </message>
 </context>
@@ -175,7 +175,7 @@ je prezentator</translation>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <extracomment>"RTL" for a language written from right to left, otherwise "LTR".</extracomment>
+        <extracomment>&quot;RTL&quot; for a language written from right to left, otherwise &quot;LTR&quot;.</extracomment>
         <translation>LTR</translation>
     </message>
 </context>
@@ -277,7 +277,7 @@ Pritisnite Ctrl + F12 da biste vratili kontrolu nad tipkovnicom i mišem.</trans
     </message>
     <message>
         <source>n/a</source>
-        <extracomment>A key combination button that does nothing (not available) for this presenter's system</extracomment>
+        <extracomment>A key combination button that does nothing (not available) for this presenter&apos;s system</extracomment>
         <translation>n/d</translation>
     </message>
 </context>
@@ -418,7 +418,7 @@ Sesija se snima.</translation>
     </message>
     <message>
         <source>Please wait...
-You are unable to view the remote computer's screen.
+You are unable to view the remote computer&apos;s screen.
 The remote computer may require local input in order to continue.</source>
         <translation>Pričekajte...
 Ne možete vidjeti zaslon udaljenog računala.
@@ -426,7 +426,7 @@ Udaljeno računalo možda zahtijeva lokalni unos za nastavak.</translation>
     </message>
     <message>
         <source> - &lt;presenter_name&gt; / &lt;session_id&gt;</source>
-        <extracomment>Follows the product name in the viewer window's title.</extracomment>
+        <extracomment>Follows the product name in the viewer window&apos;s title.</extracomment>
         <translation> - &lt;presenter_name&gt; / &lt;session_id&gt;</translation>
     </message>
 </context>
@@ -642,7 +642,7 @@ Pričekajte...</translation>
         <translation>Želite li vlastiti račun?</translation>
     </message>
     <message>
-        <source>It's free!</source>
+        <source>It&apos;s free!</source>
         <translation>Besplatno je!</translation>
     </message>
     <message>
@@ -792,7 +792,7 @@ Prihvaćate li?</translation>
         <translation>Ne</translation>
     </message>
     <message>
-        <source>Before you accept by clicking "Yes", please close all confidential windows.</source>
+        <source>Before you accept by clicking &quot;Yes&quot;, please close all confidential windows.</source>
         <translation>Prije nego što prihvatite klikom na „Da”, zatvorite sve povjerljive prozore.</translation>
     </message>
     <message>
@@ -853,16 +853,16 @@ If you use a personal firewall software on your computer, please ensure that [ap
 &lt;br&gt;&lt;br&gt;
 If you need instructions on how to enable [app_name] in your personal firewall, please visit the following website:
 &lt;br&gt;&lt;br&gt;
-&lt;a href="[url_firewalls]"&gt;[url_firewalls]&lt;/a&gt;
+&lt;a href=&quot;[url_firewalls]&quot;&gt;[url_firewalls]&lt;/a&gt;
 &lt;br&gt;&lt;br&gt;
-If you don't have a personal firewall, you probably work in a corporate network and [app_name] was not able to detect the proxy configuration automatically. In this case, please enter the proxy information manually.</source>
+If you don&apos;t have a personal firewall, you probably work in a corporate network and [app_name] was not able to detect the proxy configuration automatically. In this case, please enter the proxy information manually.</source>
         <translation>[app_name] se ne može povezati. Provjerite jeste li povezani s internetom.
 &lt;br&gt;&lt;br&gt;
 Ako na računalu upotrebljavate osobni vatrozid, provjerite je li aplikaciji [app_name] dopušteno povezivanje s internetom.
 &lt;br&gt;&lt;br&gt;
 Upute za omogućavanje aplikacije [app_name] u osobnom vatrozidu potražite na sljedećem web-mjestu:
 &lt;br&gt;&lt;br&gt;
-&lt;a href="[url_firewalls]"&gt;[url_firewalls]&lt;/a&gt;
+&lt;a href=&quot;[url_firewalls]&quot;&gt;[url_firewalls]&lt;/a&gt;
 &lt;br&gt;&lt;br&gt;
 Ako nemate osobni vatrozid, vjerojatno radite u korporativnoj mreži, a [app_name] nije uspio automatski otkriti postavke proxy poslužitelja. U tom slučaju ručno unesite podatke o proxy poslužitelju.</translation>
     </message>
@@ -871,12 +871,12 @@ Ako nemate osobni vatrozid, vjerojatno radite u korporativnoj mreži, a [app_nam
 &lt;br/&gt;&lt;br/&gt;
 If you are still unable to connect, please search for a solution in the Support section on our website or contact the [app_name] Support Team.
 &lt;br/&gt;&lt;br/&gt;
-&lt;a href="[url_help]"&gt;[url_help]&lt;/a&gt;</source>
+&lt;a href=&quot;[url_help]&quot;&gt;[url_help]&lt;/a&gt;</source>
         <translation>Ako ne znate podatke o proxy poslužitelju korporativne mreže, obratite se administratoru sustava ili IT podršci.
 &lt;br/&gt;&lt;br/&gt;
 Ako se i dalje ne možete povezati, potražite rješenje u odjeljku „Podrška” na našem web-mjestu ili se obratite timu podrške za [app_name].
 &lt;br/&gt;&lt;br/&gt;
-&lt;a href="[url_help]"&gt;[url_help]&lt;/a&gt;</translation>
+&lt;a href=&quot;[url_help]&quot;&gt;[url_help]&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Proxy Address</source>
@@ -1005,7 +1005,7 @@ Ako se i dalje ne možete povezati, potražite rješenje u odjeljku „Podrška�
     <message numerus="yes">
         <source>%1 wants to transfer %n file(s) to your computer.
 The total size of all files is %2</source>
-        <extracomment>%1 is the sending participant's name, %2 the total size (e.g. "1.4 MB")</extracomment>
+        <extracomment>%1 is the sending participant&apos;s name, %2 the total size (e.g. &quot;1.4 MB&quot;)</extracomment>
         <translation>
             <numerusform>%1 želi prenijeti %n datoteku na vaše računalo.
 Ukupna veličina je %2</numerusform>
@@ -1019,7 +1019,7 @@ Ukupna veličina svih datoteka je %2</numerusform>
 <context>
     <name>velmio::FileTransferWidget</name>
     <message>
-        <source>To transfer files to participants, click the "Add" button, select the file(s) you wish to transfer, select the recipient(s) and then click "Send".[newline][newline]</source>
+        <source>To transfer files to participants, click the &quot;Add&quot; button, select the file(s) you wish to transfer, select the recipient(s) and then click &quot;Send&quot;.[newline][newline]</source>
         <extracomment>A help balloon. [newline] marks a line break; keep it as it stands.</extracomment>
         <translation>Da biste prenijeli datoteke sudionicima, kliknite gumb „Dodaj”, odaberite datoteke koje želite prenijeti, odaberite primatelje i kliknite „Pošalji”.[newline][newline]</translation>
     </message>
@@ -1062,14 +1062,14 @@ Ukupna veličina svih datoteka je %2</numerusform>
     <message>
         <source>Sending file: %1  %2%
 Total progress: %3%</source>
-        <extracomment>%1 the file's name, %2 the percent of that file sent, %3 the percent of all files</extracomment>
+        <extracomment>%1 the file&apos;s name, %2 the percent of that file sent, %3 the percent of all files</extracomment>
         <translation>Slanje datoteke: %1  %2%
 Ukupni napredak: %3%</translation>
     </message>
     <message>
         <source>Receiving file: %1 %2%
 Total progress: %3%</source>
-        <extracomment>%1 the file's name, %2 the percent of that file received, %3 the percent of all files</extracomment>
+        <extracomment>%1 the file&apos;s name, %2 the percent of that file received, %3 the percent of all files</extracomment>
         <translation>Primanje datoteke: %1 %2%
 Ukupni napredak: %3%</translation>
     </message>
@@ -1180,7 +1180,7 @@ Ukupni napredak: %3%</translation>
     <name>velmio::JUXInfoDialog</name>
     <message>
         <source>&amp;copy; 2009-2026 [app_name]</source>
-        <extracomment>The copyright line; [app_name] is the product's name (rich text: &amp;copy; is the sign).</extracomment>
+        <extracomment>The copyright line; [app_name] is the product&apos;s name (rich text: &amp;copy; is the sign).</extracomment>
         <translation>&amp;copy; 2009-2026 [app_name]</translation>
     </message>
 </context>
@@ -1519,7 +1519,7 @@ Unesite ime i lozinku koje upotrebljavate za povezivanje s internetom ili prijav
 <context>
     <name>velmio::SSTodayWidget</name>
     <message>
-        <source>Today's Scheduled Sessions</source>
+        <source>Today&apos;s Scheduled Sessions</source>
         <translation>Današnje zakazane sesije</translation>
     </message>
     <message>
@@ -1590,7 +1590,7 @@ Unesite ime i lozinku koje upotrebljavate za povezivanje s internetom ili prijav
     </message>
     <message numerus="yes">
         <source>%n minutes</source>
-        <extracomment>The minutes of a scheduled session's length</extracomment>
+        <extracomment>The minutes of a scheduled session&apos;s length</extracomment>
         <translation>
             <numerusform>%n minuta</numerusform>
             <numerusform>%n minute</numerusform>
@@ -1599,7 +1599,7 @@ Unesite ime i lozinku koje upotrebljavate za povezivanje s internetom ili prijav
     </message>
     <message numerus="yes">
         <source>%n hour</source>
-        <extracomment>The hours of a scheduled session's length (one hour; other counts use "%n hours")</extracomment>
+        <extracomment>The hours of a scheduled session&apos;s length (one hour; other counts use &quot;%n hours&quot;)</extracomment>
         <translation>
             <numerusform>%n sat</numerusform>
             <numerusform>%n sata</numerusform>
@@ -1616,7 +1616,7 @@ Unesite ime i lozinku koje upotrebljavate za povezivanje s internetom ili prijav
     </message>
     <message>
         <source>%1 %2</source>
-        <extracomment>A scheduled session's length: %1 the hours, %2 the minutes</extracomment>
+        <extracomment>A scheduled session&apos;s length: %1 the hours, %2 the minutes</extracomment>
         <translation>%1 %2</translation>
     </message>
 </context>
@@ -1650,7 +1650,7 @@ Unesite ime i lozinku koje upotrebljavate za povezivanje s internetom ili prijav
     <name>velmio::SessionInformationWidget</name>
     <message>
         <source>Tell your guests to go to the login URL and enter the 9-digit session ID or click on the following icon to invite participants:[newline][icon1].[newline][newline]To switch presenters, click on the drop-down menu and select the new presenter. To allow remote control, click on the drop-down menu and select the participant who will be able to control your keyboard and mouse.[newline][newline]The session control bar allows you to pause, record  and lock the session.[newline][newline]The main menu bar allows you to use additional features such as whiteboard, chat and file transfer.[newline]</source>
-        <extracomment>A help balloon. [newline] marks a line break and [icon1] the invitation button's picture; keep both as they stand.</extracomment>
+        <extracomment>A help balloon. [newline] marks a line break and [icon1] the invitation button&apos;s picture; keep both as they stand.</extracomment>
         <translation>Recite gostima da otvore URL za prijavu i unesu 9-znamenkasti ID sesije ili kliknite sljedeću ikonu da biste pozvali sudionike:[newline][icon1].[newline][newline]Da biste promijenili prezentatora, kliknite padajući izbornik i odaberite novog prezentatora. Da biste dopustili daljinsko upravljanje, kliknite padajući izbornik i odaberite sudionika koji će moći upravljati vašom tipkovnicom i mišem.[newline][newline]Upravljačka traka sesije omogućuje vam pauziranje, snimanje i zaključavanje sesije.[newline][newline]Glavna traka izbornika omogućuje vam dodatne značajke kao što su ploča, chat i prijenos datoteka.[newline]</translation>
     </message>
     <message>
@@ -1716,7 +1716,7 @@ Unesite ime i lozinku koje upotrebljavate za povezivanje s internetom ili prijav
     <message>
         <source>Are you sure you want to disconnect 
  &lt;participant&gt;?</source>
-        <extracomment>&lt;participant&gt; is the participant's name.</extracomment>
+        <extracomment>&lt;participant&gt; is the participant&apos;s name.</extracomment>
         <translation>Želite li zaista prekinuti vezu sa 
  &lt;participant&gt;?</translation>
     </message>
@@ -2320,12 +2320,12 @@ kada organizator pokrene sesiju.</translation>
     </message>
     <message>
         <source>1 hour</source>
-        <extracomment>A session's planned length: exactly one hour.</extracomment>
+        <extracomment>A session&apos;s planned length: exactly one hour.</extracomment>
         <translation>1 sat</translation>
     </message>
     <message numerus="yes">
         <source>%n hours</source>
-        <extracomment>A session's planned length in whole hours (two or more).</extracomment>
+        <extracomment>A session&apos;s planned length in whole hours (two or more).</extracomment>
         <translation>
             <numerusform>%n sat</numerusform>
             <numerusform>%n sata</numerusform>
@@ -2334,7 +2334,7 @@ kada organizator pokrene sesiju.</translation>
     </message>
     <message numerus="yes">
         <source>%n min</source>
-        <extracomment>A session's planned length: minutes, alone or after the hours ("1 hour 30 min").</extracomment>
+        <extracomment>A session&apos;s planned length: minutes, alone or after the hours (&quot;1 hour 30 min&quot;).</extracomment>
         <translation>
             <numerusform>%n min</numerusform>
             <numerusform>%n min</numerusform>
@@ -2343,7 +2343,7 @@ kada organizator pokrene sesiju.</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <extracomment>A session's planned length: %1 the hours ("2 hours"), %2 the minutes ("30 min").</extracomment>
+        <extracomment>A session&apos;s planned length: %1 the hours (&quot;2 hours&quot;), %2 the minutes (&quot;30 min&quot;).</extracomment>
         <translation>%1 %2</translation>
     </message>
 </context>

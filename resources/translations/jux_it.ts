@@ -63,7 +63,7 @@ Session ID: &lt;session_key&gt;
 &lt;pwd_line_beg&gt;Session Password: &lt;session_password&gt;
 &lt;pwd_line_end&gt;Session Login: &lt;url_session_login&gt;
 </source>
-        <extracomment>The invitation mail's body. Keep every &lt;token&gt; as it stands: &lt;app_name&gt; is the product, &lt;url_join_session&gt; the join link, &lt;session_key&gt; the session ID; the text between &lt;pwd_line_beg&gt; and &lt;pwd_line_end&gt; goes when the session has no password; the line with &lt;url_session_login&gt; goes without a login address.</extracomment>
+        <extracomment>The invitation mail&apos;s body. Keep every &lt;token&gt; as it stands: &lt;app_name&gt; is the product, &lt;url_join_session&gt; the join link, &lt;session_key&gt; the session ID; the text between &lt;pwd_line_beg&gt; and &lt;pwd_line_end&gt; goes when the session has no password; the line with &lt;url_session_login&gt; goes without a login address.</extracomment>
         <translation>Fare clic sul collegamento seguente per partecipare alla mia sessione &lt;app_name&gt; 
 
 &lt;url_join_session&gt;
@@ -76,7 +76,7 @@ ID sessione: &lt;session_key&gt;
     </message>
     <message>
         <source>Join my &lt;app_name&gt; session</source>
-        <extracomment>The invitation mail's subject; &lt;app_name&gt; is the product's name.</extracomment>
+        <extracomment>The invitation mail&apos;s subject; &lt;app_name&gt; is the product&apos;s name.</extracomment>
         <translation>Partecipa alla mia sessione &lt;app_name&gt;</translation>
     </message>
 </context>
@@ -175,7 +175,7 @@ is the presenter</source>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <extracomment>"RTL" for a language written from right to left, otherwise "LTR".</extracomment>
+        <extracomment>&quot;RTL&quot; for a language written from right to left, otherwise &quot;LTR&quot;.</extracomment>
         <translation>LTR</translation>
     </message>
 </context>
@@ -277,7 +277,7 @@ Premere Ctrl + F12 per riprendere il controllo di tastiera e mouse.</translation
     </message>
     <message>
         <source>n/a</source>
-        <extracomment>A key combination button that does nothing (not available) for this presenter's system</extracomment>
+        <extracomment>A key combination button that does nothing (not available) for this presenter&apos;s system</extracomment>
         <translation>n/d</translation>
     </message>
 </context>
@@ -404,7 +404,7 @@ Impossibile comunicare con il server.</translation>
         <source>Session ended.
 You have been disconnected by the presenter.</source>
         <translation>Sessione terminata.
-Il relatore L'ha disconnessa.</translation>
+Il relatore L&apos;ha disconnessa.</translation>
     </message>
     <message>
         <source>Session started.</source>
@@ -418,7 +418,7 @@ Registrazione della sessione in corso.</translation>
     </message>
     <message>
         <source>Please wait...
-You are unable to view the remote computer's screen.
+You are unable to view the remote computer&apos;s screen.
 The remote computer may require local input in order to continue.</source>
         <translation>Attendere...
 Impossibile visualizzare lo schermo del computer remoto.
@@ -426,7 +426,7 @@ Il computer remoto potrebbe richiedere un input locale per continuare.</translat
     </message>
     <message>
         <source> - &lt;presenter_name&gt; / &lt;session_id&gt;</source>
-        <extracomment>Follows the product name in the viewer window's title.</extracomment>
+        <extracomment>Follows the product name in the viewer window&apos;s title.</extracomment>
         <translation> - &lt;presenter_name&gt; / &lt;session_id&gt;</translation>
     </message>
 </context>
@@ -438,11 +438,11 @@ Il computer remoto potrebbe richiedere un input locale per continuare.</translat
     </message>
     <message>
         <source>I agree</source>
-        <translation>Sono d'accordo</translation>
+        <translation>Sono d&apos;accordo</translation>
     </message>
     <message>
         <source>I do not agree</source>
-        <translation>Non sono d'accordo</translation>
+        <translation>Non sono d&apos;accordo</translation>
     </message>
     <message>
         <source>Faster please</source>
@@ -642,12 +642,12 @@ Attendere...</translation>
         <translation>Desidera ottenere un account personale?</translation>
     </message>
     <message>
-        <source>It's free!</source>
+        <source>It&apos;s free!</source>
         <translation>È gratuito!</translation>
     </message>
     <message>
         <source>Just enter your name and email address and then hit the OK button, and we will create a free account for you right away. We will send you an email with your account details.</source>
-        <translation>Basta inserire nome e indirizzo e-mail e fare clic sul pulsante OK: creeremo subito un account gratuito per Lei. Le invieremo un'e-mail con i dati del Suo account.</translation>
+        <translation>Basta inserire nome e indirizzo e-mail e fare clic sul pulsante OK: creeremo subito un account gratuito per Lei. Le invieremo un&apos;e-mail con i dati del Suo account.</translation>
     </message>
     <message>
         <source>First Name</source>
@@ -679,7 +679,7 @@ Attendere...</translation>
     </message>
     <message>
         <source>Please enter your email address.</source>
-        <translation>Inserire l'indirizzo e-mail.</translation>
+        <translation>Inserire l&apos;indirizzo e-mail.</translation>
     </message>
     <message>
         <source>Please provide a valid email address.</source>
@@ -697,7 +697,7 @@ Controlli la Sua e-mail.</translation>
     </message>
     <message>
         <source>The specified email address is already in use.</source>
-        <translation>L'indirizzo e-mail specificato è già in uso.</translation>
+        <translation>L&apos;indirizzo e-mail specificato è già in uso.</translation>
     </message>
     <message>
         <source>Failed to create new account.</source>
@@ -751,7 +751,7 @@ Aggiornare ora?</translation>
         <source>There is a new version available! It contains important new features that require an update.
 [app_name] will quit if you cancel the update.</source>
         <translation>È disponibile una nuova versione! Contiene nuove funzioni importanti che richiedono un aggiornamento.
-[app_name] verrà chiuso se si annulla l'aggiornamento.</translation>
+[app_name] verrà chiuso se si annulla l&apos;aggiornamento.</translation>
     </message>
     <message>
         <source>There is no new version available!</source>
@@ -792,8 +792,8 @@ Accetta?</translation>
         <translation>No</translation>
     </message>
     <message>
-        <source>Before you accept by clicking "Yes", please close all confidential windows.</source>
-        <translation>Prima di accettare facendo clic su "Sì", chiudere tutte le finestre riservate.</translation>
+        <source>Before you accept by clicking &quot;Yes&quot;, please close all confidential windows.</source>
+        <translation>Prima di accettare facendo clic su &quot;Sì&quot;, chiudere tutte le finestre riservate.</translation>
     </message>
     <message>
         <source>Application Selection</source>
@@ -853,16 +853,16 @@ If you use a personal firewall software on your computer, please ensure that [ap
 &lt;br&gt;&lt;br&gt;
 If you need instructions on how to enable [app_name] in your personal firewall, please visit the following website:
 &lt;br&gt;&lt;br&gt;
-&lt;a href="[url_firewalls]"&gt;[url_firewalls]&lt;/a&gt;
+&lt;a href=&quot;[url_firewalls]&quot;&gt;[url_firewalls]&lt;/a&gt;
 &lt;br&gt;&lt;br&gt;
-If you don't have a personal firewall, you probably work in a corporate network and [app_name] was not able to detect the proxy configuration automatically. In this case, please enter the proxy information manually.</source>
+If you don&apos;t have a personal firewall, you probably work in a corporate network and [app_name] was not able to detect the proxy configuration automatically. In this case, please enter the proxy information manually.</source>
         <translation>[app_name] non è riuscito a connettersi. Verificare di essere connessi a Internet.
 &lt;br&gt;&lt;br&gt;
 Se sul computer è in uso un firewall personale, assicurarsi che [app_name] sia abilitato e autorizzato a connettersi a Internet.
 &lt;br&gt;&lt;br&gt;
 Per istruzioni su come abilitare [app_name] nel firewall personale, visitare il seguente sito web:
 &lt;br&gt;&lt;br&gt;
-&lt;a href="[url_firewalls]"&gt;[url_firewalls]&lt;/a&gt;
+&lt;a href=&quot;[url_firewalls]&quot;&gt;[url_firewalls]&lt;/a&gt;
 &lt;br&gt;&lt;br&gt;
 Se non si dispone di un firewall personale, probabilmente si lavora in una rete aziendale e [app_name] non è riuscito a rilevare automaticamente la configurazione del proxy. In questo caso, inserire manualmente i dati del proxy.</translation>
     </message>
@@ -871,12 +871,12 @@ Se non si dispone di un firewall personale, probabilmente si lavora in una rete 
 &lt;br/&gt;&lt;br/&gt;
 If you are still unable to connect, please search for a solution in the Support section on our website or contact the [app_name] Support Team.
 &lt;br/&gt;&lt;br/&gt;
-&lt;a href="[url_help]"&gt;[url_help]&lt;/a&gt;</source>
-        <translation>Se non si conoscono i dati del proxy della rete aziendale, contattare l'amministratore di sistema o l'help desk IT.
+&lt;a href=&quot;[url_help]&quot;&gt;[url_help]&lt;/a&gt;</source>
+        <translation>Se non si conoscono i dati del proxy della rete aziendale, contattare l&apos;amministratore di sistema o l&apos;help desk IT.
 &lt;br/&gt;&lt;br/&gt;
 Se non è ancora possibile connettersi, cercare una soluzione nella sezione Supporto del nostro sito web o contattare il team di supporto di [app_name].
 &lt;br/&gt;&lt;br/&gt;
-&lt;a href="[url_help]"&gt;[url_help]&lt;/a&gt;</translation>
+&lt;a href=&quot;[url_help]&quot;&gt;[url_help]&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Proxy Address</source>
@@ -984,7 +984,7 @@ Se non è ancora possibile connettersi, cercare una soluzione nella sezione Supp
     </message>
     <message>
         <source>The folder could not be created. Please choose another folder.</source>
-        <translation>Impossibile creare la cartella. Scegliere un'altra cartella.</translation>
+        <translation>Impossibile creare la cartella. Scegliere un&apos;altra cartella.</translation>
     </message>
     <message>
         <source>A participant</source>
@@ -1004,7 +1004,7 @@ Se non è ancora possibile connettersi, cercare una soluzione nella sezione Supp
     <message numerus="yes">
         <source>%1 wants to transfer %n file(s) to your computer.
 The total size of all files is %2</source>
-        <extracomment>%1 is the sending participant's name, %2 the total size (e.g. "1.4 MB")</extracomment>
+        <extracomment>%1 is the sending participant&apos;s name, %2 the total size (e.g. &quot;1.4 MB&quot;)</extracomment>
         <translation>
             <numerusform>%1 vuole trasferire %n file al computer.
 Dimensione totale: %2</numerusform>
@@ -1016,9 +1016,9 @@ Dimensione totale dei file: %2</numerusform>
 <context>
     <name>velmio::FileTransferWidget</name>
     <message>
-        <source>To transfer files to participants, click the "Add" button, select the file(s) you wish to transfer, select the recipient(s) and then click "Send".[newline][newline]</source>
+        <source>To transfer files to participants, click the &quot;Add&quot; button, select the file(s) you wish to transfer, select the recipient(s) and then click &quot;Send&quot;.[newline][newline]</source>
         <extracomment>A help balloon. [newline] marks a line break; keep it as it stands.</extracomment>
-        <translation>Per trasferire file ai partecipanti, fare clic su "Aggiungi", selezionare i file da trasferire e i destinatari, quindi fare clic su "Invia".[newline][newline]</translation>
+        <translation>Per trasferire file ai partecipanti, fare clic su &quot;Aggiungi&quot;, selezionare i file da trasferire e i destinatari, quindi fare clic su &quot;Invia&quot;.[newline][newline]</translation>
     </message>
     <message>
         <source>File Transfer</source>
@@ -1059,14 +1059,14 @@ Dimensione totale dei file: %2</numerusform>
     <message>
         <source>Sending file: %1  %2%
 Total progress: %3%</source>
-        <extracomment>%1 the file's name, %2 the percent of that file sent, %3 the percent of all files</extracomment>
+        <extracomment>%1 the file&apos;s name, %2 the percent of that file sent, %3 the percent of all files</extracomment>
         <translation>Invio file: %1  %2%
 Avanzamento totale: %3%</translation>
     </message>
     <message>
         <source>Receiving file: %1 %2%
 Total progress: %3%</source>
-        <extracomment>%1 the file's name, %2 the percent of that file received, %3 the percent of all files</extracomment>
+        <extracomment>%1 the file&apos;s name, %2 the percent of that file received, %3 the percent of all files</extracomment>
         <translation>Ricezione file: %1 %2%
 Avanzamento totale: %3%</translation>
     </message>
@@ -1170,14 +1170,14 @@ Avanzamento totale: %3%</translation>
     <name>velmio::InfoDialog</name>
     <message>
         <source>To join your session, participants should open the Login URL in their browser, enter the session ID, the session password (only if you enabled one), and their name, and then click on the Join Session button. A few seconds later, the participants will see your screen.</source>
-        <translation>Per partecipare alla sessione, i partecipanti devono aprire l'URL di accesso nel browser, immettere l'ID sessione, la password della sessione (solo se è stata attivata) e il proprio nome, quindi fare clic sul pulsante Partecipa alla sessione. Dopo pochi secondi vedranno lo schermo condiviso.</translation>
+        <translation>Per partecipare alla sessione, i partecipanti devono aprire l&apos;URL di accesso nel browser, immettere l&apos;ID sessione, la password della sessione (solo se è stata attivata) e il proprio nome, quindi fare clic sul pulsante Partecipa alla sessione. Dopo pochi secondi vedranno lo schermo condiviso.</translation>
     </message>
 </context>
 <context>
     <name>velmio::JUXInfoDialog</name>
     <message>
         <source>&amp;copy; 2009-2026 [app_name]</source>
-        <extracomment>The copyright line; [app_name] is the product's name (rich text: &amp;copy; is the sign).</extracomment>
+        <extracomment>The copyright line; [app_name] is the product&apos;s name (rich text: &amp;copy; is the sign).</extracomment>
         <translation>&amp;copy; 2009-2026 [app_name]</translation>
     </message>
 </context>
@@ -1232,7 +1232,7 @@ un minuto.</translation>
     <name>velmio::JoinSessionWidget</name>
     <message>
         <source>To join a session, ask the organizer for the 9-digit session ID and enter it here.</source>
-        <translation>Per partecipare a una sessione, chiedere all'organizzatore l'ID sessione di 9 cifre e inserirlo qui.</translation>
+        <translation>Per partecipare a una sessione, chiedere all&apos;organizzatore l&apos;ID sessione di 9 cifre e inserirlo qui.</translation>
     </message>
     <message>
         <source>Join Session</source>
@@ -1251,7 +1251,7 @@ un minuto.</translation>
     <name>velmio::MainWindow</name>
     <message>
         <source>Are you sure you want to exit the application?</source>
-        <translation>Uscire dall'applicazione?</translation>
+        <translation>Uscire dall&apos;applicazione?</translation>
     </message>
     <message>
         <source>Are you sure you want to quit the session?</source>
@@ -1262,11 +1262,11 @@ un minuto.</translation>
     <name>velmio::OrganizerSwitchRequestDialog</name>
     <message>
         <source>Organizer is quitting the session</source>
-        <translation>L'organizzatore sta abbandonando la sessione</translation>
+        <translation>L&apos;organizzatore sta abbandonando la sessione</translation>
     </message>
     <message>
         <source>You are the session organizer. When you quit the session, you can end the session for all participants or switch the organizer role to somebody else.</source>
-        <translation>Lei è l'organizzatore della sessione. Quando abbandona la sessione, può terminarla per tutti i partecipanti o cedere il ruolo di organizzatore a un'altra persona.</translation>
+        <translation>Lei è l&apos;organizzatore della sessione. Quando abbandona la sessione, può terminarla per tutti i partecipanti o cedere il ruolo di organizzatore a un&apos;altra persona.</translation>
     </message>
     <message>
         <source>What do you want to do?</source>
@@ -1357,13 +1357,13 @@ un minuto.</translation>
     <name>velmio::ProxyAuthenticationRequestDialog</name>
     <message>
         <source>This proxy requires authentication</source>
-        <translation>Questo proxy richiede l'autenticazione</translation>
+        <translation>Questo proxy richiede l&apos;autenticazione</translation>
     </message>
     <message>
         <source>Your proxy or Internet access is password-protected.
 
 Please enter the name and password you use to connect to the Internet or log into Windows.</source>
-        <translation>Il proxy o l'accesso a Internet è protetto da password.
+        <translation>Il proxy o l&apos;accesso a Internet è protetto da password.
 
 Inserire il nome e la password usati per connettersi a Internet o per accedere a Windows.</translation>
     </message>
@@ -1389,7 +1389,7 @@ Inserire il nome e la password usati per connettersi a Internet o per accedere a
     </message>
     <message>
         <source>The proxy user name, password and domain can hold Western European letters only. Please check what you typed.</source>
-        <translation>Nome utente, password e dominio del proxy possono contenere solo caratteri dell'Europa occidentale. Verificare i dati inseriti.</translation>
+        <translation>Nome utente, password e dominio del proxy possono contenere solo caratteri dell&apos;Europa occidentale. Verificare i dati inseriti.</translation>
     </message>
 </context>
 <context>
@@ -1516,12 +1516,12 @@ Inserire il nome e la password usati per connettersi a Internet o per accedere a
 <context>
     <name>velmio::SSTodayWidget</name>
     <message>
-        <source>Today's Scheduled Sessions</source>
+        <source>Today&apos;s Scheduled Sessions</source>
         <translation>Sessioni pianificate per oggi</translation>
     </message>
     <message>
         <source>You do not have permission to create a session.</source>
-        <translation>Non si dispone dell'autorizzazione per creare una sessione.</translation>
+        <translation>Non si dispone dell&apos;autorizzazione per creare una sessione.</translation>
     </message>
 </context>
 <context>
@@ -1587,7 +1587,7 @@ Inserire il nome e la password usati per connettersi a Internet o per accedere a
     </message>
     <message numerus="yes">
         <source>%n minutes</source>
-        <extracomment>The minutes of a scheduled session's length</extracomment>
+        <extracomment>The minutes of a scheduled session&apos;s length</extracomment>
         <translation>
             <numerusform>%n minuto</numerusform>
             <numerusform>%n minuti</numerusform>
@@ -1595,7 +1595,7 @@ Inserire il nome e la password usati per connettersi a Internet o per accedere a
     </message>
     <message numerus="yes">
         <source>%n hour</source>
-        <extracomment>The hours of a scheduled session's length (one hour; other counts use "%n hours")</extracomment>
+        <extracomment>The hours of a scheduled session&apos;s length (one hour; other counts use &quot;%n hours&quot;)</extracomment>
         <translation>
             <numerusform>%n ora</numerusform>
             <numerusform>%n ore</numerusform>
@@ -1610,7 +1610,7 @@ Inserire il nome e la password usati per connettersi a Internet o per accedere a
     </message>
     <message>
         <source>%1 %2</source>
-        <extracomment>A scheduled session's length: %1 the hours, %2 the minutes</extracomment>
+        <extracomment>A scheduled session&apos;s length: %1 the hours, %2 the minutes</extracomment>
         <translation>%1 %2</translation>
     </message>
 </context>
@@ -1644,8 +1644,8 @@ Inserire il nome e la password usati per connettersi a Internet o per accedere a
     <name>velmio::SessionInformationWidget</name>
     <message>
         <source>Tell your guests to go to the login URL and enter the 9-digit session ID or click on the following icon to invite participants:[newline][icon1].[newline][newline]To switch presenters, click on the drop-down menu and select the new presenter. To allow remote control, click on the drop-down menu and select the participant who will be able to control your keyboard and mouse.[newline][newline]The session control bar allows you to pause, record  and lock the session.[newline][newline]The main menu bar allows you to use additional features such as whiteboard, chat and file transfer.[newline]</source>
-        <extracomment>A help balloon. [newline] marks a line break and [icon1] the invitation button's picture; keep both as they stand.</extracomment>
-        <translation>Chiedere agli ospiti di aprire l'URL di accesso e inserire l'ID sessione di 9 cifre, oppure fare clic sull'icona seguente per invitare i partecipanti:[newline][icon1].[newline][newline]Per cambiare relatore, fare clic sul menu a discesa e selezionare il nuovo relatore. Per consentire il controllo remoto, fare clic sul menu a discesa e selezionare il partecipante che potrà controllare tastiera e mouse.[newline][newline]La barra di controllo della sessione consente di mettere in pausa, registrare e bloccare la sessione.[newline][newline]La barra dei menu principale consente di usare funzioni aggiuntive come lavagna, chat e trasferimento file.[newline]</translation>
+        <extracomment>A help balloon. [newline] marks a line break and [icon1] the invitation button&apos;s picture; keep both as they stand.</extracomment>
+        <translation>Chiedere agli ospiti di aprire l&apos;URL di accesso e inserire l&apos;ID sessione di 9 cifre, oppure fare clic sull&apos;icona seguente per invitare i partecipanti:[newline][icon1].[newline][newline]Per cambiare relatore, fare clic sul menu a discesa e selezionare il nuovo relatore. Per consentire il controllo remoto, fare clic sul menu a discesa e selezionare il partecipante che potrà controllare tastiera e mouse.[newline][newline]La barra di controllo della sessione consente di mettere in pausa, registrare e bloccare la sessione.[newline][newline]La barra dei menu principale consente di usare funzioni aggiuntive come lavagna, chat e trasferimento file.[newline]</translation>
     </message>
     <message>
         <source>Participant List</source>
@@ -1673,7 +1673,7 @@ Inserire il nome e la password usati per connettersi a Internet o per accedere a
     </message>
     <message>
         <source>Time left for first participant to join.</source>
-        <translation>Tempo rimanente per l'ingresso del primo partecipante.</translation>
+        <translation>Tempo rimanente per l&apos;ingresso del primo partecipante.</translation>
     </message>
     <message>
         <source>Rename</source>
@@ -1710,7 +1710,7 @@ Inserire il nome e la password usati per connettersi a Internet o per accedere a
     <message>
         <source>Are you sure you want to disconnect 
  &lt;participant&gt;?</source>
-        <extracomment>&lt;participant&gt; is the participant's name.</extracomment>
+        <extracomment>&lt;participant&gt; is the participant&apos;s name.</extracomment>
         <translation>Disconnettere 
  &lt;participant&gt;?</translation>
     </message>
@@ -1956,7 +1956,7 @@ Inserire il nome e la password usati per connettersi a Internet o per accedere a
     </message>
     <message>
         <source>Start program at computer startup</source>
-        <translation>Avvia il programma all'avvio del computer</translation>
+        <translation>Avvia il programma all&apos;avvio del computer</translation>
     </message>
     <message>
         <source>Show balloon help tips</source>
@@ -2027,7 +2027,7 @@ with basic features using the built-in free account?</source>
 non sono corretti. Verificare i dati inseriti
 in Informazioni account.
 In alternativa, avviare ora una sessione 
-con funzioni di base usando l'account gratuito integrato?</translation>
+con funzioni di base usando l&apos;account gratuito integrato?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -2306,7 +2306,7 @@ Non è una pagina web e non viene aperto.</translation>
         <source>You will be connected automatically
 when the organizer starts the session.</source>
         <translation>Verrà connesso automaticamente
-quando l'organizzatore avvierà la sessione.</translation>
+quando l&apos;organizzatore avvierà la sessione.</translation>
     </message>
     <message>
         <source>Conference Call Information</source>
@@ -2314,12 +2314,12 @@ quando l'organizzatore avvierà la sessione.</translation>
     </message>
     <message>
         <source>1 hour</source>
-        <extracomment>A session's planned length: exactly one hour.</extracomment>
+        <extracomment>A session&apos;s planned length: exactly one hour.</extracomment>
         <translation>1 ora</translation>
     </message>
     <message numerus="yes">
         <source>%n hours</source>
-        <extracomment>A session's planned length in whole hours (two or more).</extracomment>
+        <extracomment>A session&apos;s planned length in whole hours (two or more).</extracomment>
         <translation>
             <numerusform>%n ora</numerusform>
             <numerusform>%n ore</numerusform>
@@ -2327,7 +2327,7 @@ quando l'organizzatore avvierà la sessione.</translation>
     </message>
     <message numerus="yes">
         <source>%n min</source>
-        <extracomment>A session's planned length: minutes, alone or after the hours ("1 hour 30 min").</extracomment>
+        <extracomment>A session&apos;s planned length: minutes, alone or after the hours (&quot;1 hour 30 min&quot;).</extracomment>
         <translation>
             <numerusform>%n min</numerusform>
             <numerusform>%n min</numerusform>
@@ -2335,7 +2335,7 @@ quando l'organizzatore avvierà la sessione.</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <extracomment>A session's planned length: %1 the hours ("2 hours"), %2 the minutes ("30 min").</extracomment>
+        <extracomment>A session&apos;s planned length: %1 the hours (&quot;2 hours&quot;), %2 the minutes (&quot;30 min&quot;).</extracomment>
         <translation>%1 %2</translation>
     </message>
 </context>

@@ -63,7 +63,7 @@ Session ID: &lt;session_key&gt;
 &lt;pwd_line_beg&gt;Session Password: &lt;session_password&gt;
 &lt;pwd_line_end&gt;Session Login: &lt;url_session_login&gt;
 </source>
-        <extracomment>The invitation mail's body. Keep every &lt;token&gt; as it stands: &lt;app_name&gt; is the product, &lt;url_join_session&gt; the join link, &lt;session_key&gt; the session ID; the text between &lt;pwd_line_beg&gt; and &lt;pwd_line_end&gt; goes when the session has no password; the line with &lt;url_session_login&gt; goes without a login address.</extracomment>
+        <extracomment>The invitation mail&apos;s body. Keep every &lt;token&gt; as it stands: &lt;app_name&gt; is the product, &lt;url_join_session&gt; the join link, &lt;session_key&gt; the session ID; the text between &lt;pwd_line_beg&gt; and &lt;pwd_line_end&gt; goes when the session has no password; the line with &lt;url_session_login&gt; goes without a login address.</extracomment>
         <translation>Sila klik pautan di bawah untuk menyertai sesi &lt;app_name&gt; saya 
 
 &lt;url_join_session&gt;
@@ -76,7 +76,7 @@ ID sesi: &lt;session_key&gt;
     </message>
     <message>
         <source>Join my &lt;app_name&gt; session</source>
-        <extracomment>The invitation mail's subject; &lt;app_name&gt; is the product's name.</extracomment>
+        <extracomment>The invitation mail&apos;s subject; &lt;app_name&gt; is the product&apos;s name.</extracomment>
         <translation>Sertai sesi &lt;app_name&gt; saya</translation>
     </message>
 </context>
@@ -175,7 +175,7 @@ ialah penyampai</translation>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <extracomment>"RTL" for a language written from right to left, otherwise "LTR".</extracomment>
+        <extracomment>&quot;RTL&quot; for a language written from right to left, otherwise &quot;LTR&quot;.</extracomment>
         <translation>LTR</translation>
     </message>
 </context>
@@ -277,7 +277,7 @@ Tekan Ctrl + F12 untuk mendapatkan semula kawalan papan kekunci dan tetikus.</tr
     </message>
     <message>
         <source>n/a</source>
-        <extracomment>A key combination button that does nothing (not available) for this presenter's system</extracomment>
+        <extracomment>A key combination button that does nothing (not available) for this presenter&apos;s system</extracomment>
         <translation>t/b</translation>
     </message>
 </context>
@@ -418,7 +418,7 @@ Sesi sedang dirakam.</translation>
     </message>
     <message>
         <source>Please wait...
-You are unable to view the remote computer's screen.
+You are unable to view the remote computer&apos;s screen.
 The remote computer may require local input in order to continue.</source>
         <translation>Sila tunggu...
 Anda tidak dapat melihat skrin komputer jauh.
@@ -426,7 +426,7 @@ Komputer jauh mungkin memerlukan input setempat untuk meneruskan.</translation>
     </message>
     <message>
         <source> - &lt;presenter_name&gt; / &lt;session_id&gt;</source>
-        <extracomment>Follows the product name in the viewer window's title.</extracomment>
+        <extracomment>Follows the product name in the viewer window&apos;s title.</extracomment>
         <translation> - &lt;presenter_name&gt; / &lt;session_id&gt;</translation>
     </message>
 </context>
@@ -642,7 +642,7 @@ Sila tunggu...</translation>
         <translation>Adakah anda ingin mendapatkan akaun sendiri?</translation>
     </message>
     <message>
-        <source>It's free!</source>
+        <source>It&apos;s free!</source>
         <translation>Percuma!</translation>
     </message>
     <message>
@@ -792,8 +792,8 @@ Adakah anda terima?</translation>
         <translation>Tidak</translation>
     </message>
     <message>
-        <source>Before you accept by clicking "Yes", please close all confidential windows.</source>
-        <translation>Sebelum menerima dengan mengklik "Ya", sila tutup semua tetingkap sulit.</translation>
+        <source>Before you accept by clicking &quot;Yes&quot;, please close all confidential windows.</source>
+        <translation>Sebelum menerima dengan mengklik &quot;Ya&quot;, sila tutup semua tetingkap sulit.</translation>
     </message>
     <message>
         <source>Application Selection</source>
@@ -853,16 +853,16 @@ If you use a personal firewall software on your computer, please ensure that [ap
 &lt;br&gt;&lt;br&gt;
 If you need instructions on how to enable [app_name] in your personal firewall, please visit the following website:
 &lt;br&gt;&lt;br&gt;
-&lt;a href="[url_firewalls]"&gt;[url_firewalls]&lt;/a&gt;
+&lt;a href=&quot;[url_firewalls]&quot;&gt;[url_firewalls]&lt;/a&gt;
 &lt;br&gt;&lt;br&gt;
-If you don't have a personal firewall, you probably work in a corporate network and [app_name] was not able to detect the proxy configuration automatically. In this case, please enter the proxy information manually.</source>
+If you don&apos;t have a personal firewall, you probably work in a corporate network and [app_name] was not able to detect the proxy configuration automatically. In this case, please enter the proxy information manually.</source>
         <translation>[app_name] tidak dapat bersambung. Sila pastikan anda disambungkan ke Internet.
 &lt;br&gt;&lt;br&gt;
 Jika anda menggunakan perisian tembok api peribadi pada komputer anda, sila pastikan [app_name] didayakan dan dibenarkan bersambung ke Internet.
 &lt;br&gt;&lt;br&gt;
 Untuk arahan cara mendayakan [app_name] dalam tembok api peribadi anda, sila lawati laman web berikut:
 &lt;br&gt;&lt;br&gt;
-&lt;a href="[url_firewalls]"&gt;[url_firewalls]&lt;/a&gt;
+&lt;a href=&quot;[url_firewalls]&quot;&gt;[url_firewalls]&lt;/a&gt;
 &lt;br&gt;&lt;br&gt;
 Jika anda tiada tembok api peribadi, anda mungkin bekerja dalam rangkaian korporat dan [app_name] tidak dapat mengesan konfigurasi proksi secara automatik. Dalam kes ini, sila masukkan maklumat proksi secara manual.</translation>
     </message>
@@ -871,12 +871,12 @@ Jika anda tiada tembok api peribadi, anda mungkin bekerja dalam rangkaian korpor
 &lt;br/&gt;&lt;br/&gt;
 If you are still unable to connect, please search for a solution in the Support section on our website or contact the [app_name] Support Team.
 &lt;br/&gt;&lt;br/&gt;
-&lt;a href="[url_help]"&gt;[url_help]&lt;/a&gt;</source>
+&lt;a href=&quot;[url_help]&quot;&gt;[url_help]&lt;/a&gt;</source>
         <translation>Jika anda tidak mengetahui maklumat proksi rangkaian korporat anda, sila hubungi pentadbir sistem atau meja bantuan IT anda.
 &lt;br/&gt;&lt;br/&gt;
 Jika anda masih tidak dapat bersambung, sila cari penyelesaian dalam bahagian Sokongan di laman web kami atau hubungi Pasukan Sokongan [app_name].
 &lt;br/&gt;&lt;br/&gt;
-&lt;a href="[url_help]"&gt;[url_help]&lt;/a&gt;</translation>
+&lt;a href=&quot;[url_help]&quot;&gt;[url_help]&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Proxy Address</source>
@@ -1003,7 +1003,7 @@ Jika anda masih tidak dapat bersambung, sila cari penyelesaian dalam bahagian So
     <message numerus="yes">
         <source>%1 wants to transfer %n file(s) to your computer.
 The total size of all files is %2</source>
-        <extracomment>%1 is the sending participant's name, %2 the total size (e.g. "1.4 MB")</extracomment>
+        <extracomment>%1 is the sending participant&apos;s name, %2 the total size (e.g. &quot;1.4 MB&quot;)</extracomment>
         <translation>
             <numerusform>%1 mahu memindahkan %n fail ke komputer anda.
 Jumlah saiz semua fail ialah %2</numerusform>
@@ -1013,9 +1013,9 @@ Jumlah saiz semua fail ialah %2</numerusform>
 <context>
     <name>velmio::FileTransferWidget</name>
     <message>
-        <source>To transfer files to participants, click the "Add" button, select the file(s) you wish to transfer, select the recipient(s) and then click "Send".[newline][newline]</source>
+        <source>To transfer files to participants, click the &quot;Add&quot; button, select the file(s) you wish to transfer, select the recipient(s) and then click &quot;Send&quot;.[newline][newline]</source>
         <extracomment>A help balloon. [newline] marks a line break; keep it as it stands.</extracomment>
-        <translation>Untuk memindahkan fail kepada peserta, klik butang "Tambah", pilih fail yang ingin dipindahkan, pilih penerima dan kemudian klik "Hantar".[newline][newline]</translation>
+        <translation>Untuk memindahkan fail kepada peserta, klik butang &quot;Tambah&quot;, pilih fail yang ingin dipindahkan, pilih penerima dan kemudian klik &quot;Hantar&quot;.[newline][newline]</translation>
     </message>
     <message>
         <source>File Transfer</source>
@@ -1056,14 +1056,14 @@ Jumlah saiz semua fail ialah %2</numerusform>
     <message>
         <source>Sending file: %1  %2%
 Total progress: %3%</source>
-        <extracomment>%1 the file's name, %2 the percent of that file sent, %3 the percent of all files</extracomment>
+        <extracomment>%1 the file&apos;s name, %2 the percent of that file sent, %3 the percent of all files</extracomment>
         <translation>Menghantar fail: %1  %2%
 Kemajuan keseluruhan: %3%</translation>
     </message>
     <message>
         <source>Receiving file: %1 %2%
 Total progress: %3%</source>
-        <extracomment>%1 the file's name, %2 the percent of that file received, %3 the percent of all files</extracomment>
+        <extracomment>%1 the file&apos;s name, %2 the percent of that file received, %3 the percent of all files</extracomment>
         <translation>Menerima fail: %1 %2%
 Kemajuan keseluruhan: %3%</translation>
     </message>
@@ -1174,7 +1174,7 @@ Kemajuan keseluruhan: %3%</translation>
     <name>velmio::JUXInfoDialog</name>
     <message>
         <source>&amp;copy; 2009-2026 [app_name]</source>
-        <extracomment>The copyright line; [app_name] is the product's name (rich text: &amp;copy; is the sign).</extracomment>
+        <extracomment>The copyright line; [app_name] is the product&apos;s name (rich text: &amp;copy; is the sign).</extracomment>
         <translation>&amp;copy; 2009-2026 [app_name]</translation>
     </message>
 </context>
@@ -1513,7 +1513,7 @@ Sila masukkan nama dan kata laluan yang anda gunakan untuk bersambung ke Interne
 <context>
     <name>velmio::SSTodayWidget</name>
     <message>
-        <source>Today's Scheduled Sessions</source>
+        <source>Today&apos;s Scheduled Sessions</source>
         <translation>Sesi Berjadual Hari Ini</translation>
     </message>
     <message>
@@ -1584,14 +1584,14 @@ Sila masukkan nama dan kata laluan yang anda gunakan untuk bersambung ke Interne
     </message>
     <message numerus="yes">
         <source>%n minutes</source>
-        <extracomment>The minutes of a scheduled session's length</extracomment>
+        <extracomment>The minutes of a scheduled session&apos;s length</extracomment>
         <translation>
             <numerusform>%n minit</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hour</source>
-        <extracomment>The hours of a scheduled session's length (one hour; other counts use "%n hours")</extracomment>
+        <extracomment>The hours of a scheduled session&apos;s length (one hour; other counts use &quot;%n hours&quot;)</extracomment>
         <translation>
             <numerusform>%n jam</numerusform>
         </translation>
@@ -1604,7 +1604,7 @@ Sila masukkan nama dan kata laluan yang anda gunakan untuk bersambung ke Interne
     </message>
     <message>
         <source>%1 %2</source>
-        <extracomment>A scheduled session's length: %1 the hours, %2 the minutes</extracomment>
+        <extracomment>A scheduled session&apos;s length: %1 the hours, %2 the minutes</extracomment>
         <translation>%1 %2</translation>
     </message>
 </context>
@@ -1638,7 +1638,7 @@ Sila masukkan nama dan kata laluan yang anda gunakan untuk bersambung ke Interne
     <name>velmio::SessionInformationWidget</name>
     <message>
         <source>Tell your guests to go to the login URL and enter the 9-digit session ID or click on the following icon to invite participants:[newline][icon1].[newline][newline]To switch presenters, click on the drop-down menu and select the new presenter. To allow remote control, click on the drop-down menu and select the participant who will be able to control your keyboard and mouse.[newline][newline]The session control bar allows you to pause, record  and lock the session.[newline][newline]The main menu bar allows you to use additional features such as whiteboard, chat and file transfer.[newline]</source>
-        <extracomment>A help balloon. [newline] marks a line break and [icon1] the invitation button's picture; keep both as they stand.</extracomment>
+        <extracomment>A help balloon. [newline] marks a line break and [icon1] the invitation button&apos;s picture; keep both as they stand.</extracomment>
         <translation>Minta tetamu anda pergi ke URL log masuk dan masukkan ID sesi 9 digit atau klik ikon berikut untuk menjemput peserta:[newline][icon1].[newline][newline]Untuk menukar penyampai, klik menu lungsur dan pilih penyampai baharu. Untuk membenarkan kawalan jauh, klik menu lungsur dan pilih peserta yang akan dapat mengawal papan kekunci dan tetikus anda.[newline][newline]Bar kawalan sesi membolehkan anda menjeda, merakam dan mengunci sesi.[newline][newline]Bar menu utama membolehkan anda menggunakan ciri tambahan seperti papan putih, sembang dan pemindahan fail.[newline]</translation>
     </message>
     <message>
@@ -1704,7 +1704,7 @@ Sila masukkan nama dan kata laluan yang anda gunakan untuk bersambung ke Interne
     <message>
         <source>Are you sure you want to disconnect 
  &lt;participant&gt;?</source>
-        <extracomment>&lt;participant&gt; is the participant's name.</extracomment>
+        <extracomment>&lt;participant&gt; is the participant&apos;s name.</extracomment>
         <translation>Adakah anda pasti ingin memutuskan sambungan 
  &lt;participant&gt;?</translation>
     </message>
@@ -2308,26 +2308,26 @@ apabila penganjur memulakan sesi.</translation>
     </message>
     <message>
         <source>1 hour</source>
-        <extracomment>A session's planned length: exactly one hour.</extracomment>
+        <extracomment>A session&apos;s planned length: exactly one hour.</extracomment>
         <translation>1 jam</translation>
     </message>
     <message numerus="yes">
         <source>%n hours</source>
-        <extracomment>A session's planned length in whole hours (two or more).</extracomment>
+        <extracomment>A session&apos;s planned length in whole hours (two or more).</extracomment>
         <translation>
             <numerusform>%n jam</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n min</source>
-        <extracomment>A session's planned length: minutes, alone or after the hours ("1 hour 30 min").</extracomment>
+        <extracomment>A session&apos;s planned length: minutes, alone or after the hours (&quot;1 hour 30 min&quot;).</extracomment>
         <translation>
             <numerusform>%n min</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <extracomment>A session's planned length: %1 the hours ("2 hours"), %2 the minutes ("30 min").</extracomment>
+        <extracomment>A session&apos;s planned length: %1 the hours (&quot;2 hours&quot;), %2 the minutes (&quot;30 min&quot;).</extracomment>
         <translation>%1 %2</translation>
     </message>
 </context>

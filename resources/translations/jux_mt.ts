@@ -17,7 +17,7 @@
     <message>
         <source>No address of the web service is configured. Set %1 (and %2 for a fallback) in %3, or in %4.</source>
         <extracomment>%1 and %2 are setting names, %3 and %4 the files that hold them.</extracomment>
-        <translation>L-indirizz tas-servizz web mhuwiex ikkonfigurat. Issettja %1 (u %2 bħala riżerva) f'%3 jew f'%4.</translation>
+        <translation>L-indirizz tas-servizz web mhuwiex ikkonfigurat. Issettja %1 (u %2 bħala riżerva) f&apos;%3 jew f&apos;%4.</translation>
     </message>
 </context>
 <context>
@@ -63,7 +63,7 @@ Session ID: &lt;session_key&gt;
 &lt;pwd_line_beg&gt;Session Password: &lt;session_password&gt;
 &lt;pwd_line_end&gt;Session Login: &lt;url_session_login&gt;
 </source>
-        <extracomment>The invitation mail's body. Keep every &lt;token&gt; as it stands: &lt;app_name&gt; is the product, &lt;url_join_session&gt; the join link, &lt;session_key&gt; the session ID; the text between &lt;pwd_line_beg&gt; and &lt;pwd_line_end&gt; goes when the session has no password; the line with &lt;url_session_login&gt; goes without a login address.</extracomment>
+        <extracomment>The invitation mail&apos;s body. Keep every &lt;token&gt; as it stands: &lt;app_name&gt; is the product, &lt;url_join_session&gt; the join link, &lt;session_key&gt; the session ID; the text between &lt;pwd_line_beg&gt; and &lt;pwd_line_end&gt; goes when the session has no password; the line with &lt;url_session_login&gt; goes without a login address.</extracomment>
         <translation>Jekk jogħġbok ikklikkja l-link hawn taħt biex tingħaqad mas-sessjoni &lt;app_name&gt; tiegħi 
 
 &lt;url_join_session&gt;
@@ -76,7 +76,7 @@ ID tas-sessjoni: &lt;session_key&gt;
     </message>
     <message>
         <source>Join my &lt;app_name&gt; session</source>
-        <extracomment>The invitation mail's subject; &lt;app_name&gt; is the product's name.</extracomment>
+        <extracomment>The invitation mail&apos;s subject; &lt;app_name&gt; is the product&apos;s name.</extracomment>
         <translation>Ingħaqad mas-sessjoni &lt;app_name&gt; tiegħi</translation>
     </message>
 </context>
@@ -156,7 +156,7 @@ huwa l-preżentatur</translation>
     <name>ProfileAnswers</name>
     <message>
         <source>Profile has been saved successfully.</source>
-        <translation>Il-profil ġie ssejvjat b'suċċess.</translation>
+        <translation>Il-profil ġie ssejvjat b&apos;suċċess.</translation>
     </message>
     <message>
         <source>Unable to save the profile.</source>
@@ -164,7 +164,7 @@ huwa l-preżentatur</translation>
     </message>
     <message>
         <source>Profile deleted successfully.</source>
-        <translation>Il-profil tħassar b'suċċess.</translation>
+        <translation>Il-profil tħassar b&apos;suċċess.</translation>
     </message>
     <message>
         <source>Profile could not be deleted from the server.</source>
@@ -175,7 +175,7 @@ huwa l-preżentatur</translation>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <extracomment>"RTL" for a language written from right to left, otherwise "LTR".</extracomment>
+        <extracomment>&quot;RTL&quot; for a language written from right to left, otherwise &quot;LTR&quot;.</extracomment>
         <translation>LTR</translation>
     </message>
 </context>
@@ -246,7 +246,7 @@ has remote control.
 Press Ctrl + F12 to regain keyboard and mouse control.</source>
         <translation>&lt;viewer_name&gt;
 għandu l-kontroll mill-bogħod.
-Agħfas Ctrl + F12 biex terġa' tieħu l-kontroll tat-tastiera u tal-maws.</translation>
+Agħfas Ctrl + F12 biex terġa&apos; tieħu l-kontroll tat-tastiera u tal-maws.</translation>
     </message>
 </context>
 <context>
@@ -277,7 +277,7 @@ Agħfas Ctrl + F12 biex terġa' tieħu l-kontroll tat-tastiera u tal-maws.</tran
     </message>
     <message>
         <source>n/a</source>
-        <extracomment>A key combination button that does nothing (not available) for this presenter's system</extracomment>
+        <extracomment>A key combination button that does nothing (not available) for this presenter&apos;s system</extracomment>
         <translation>m/a</translation>
     </message>
 </context>
@@ -335,7 +335,7 @@ Agħfas Ctrl + F12 biex terġa' tieħu l-kontroll tat-tastiera u tal-maws.</tran
     </message>
     <message>
         <source>The maximum number of concurrent sessions has been reached.</source>
-        <translation>Intlaħaq l-għadd massimu ta' sessjonijiet simultanji.</translation>
+        <translation>Intlaħaq l-għadd massimu ta&apos; sessjonijiet simultanji.</translation>
     </message>
     <message>
         <source>Session ID is not available.</source>
@@ -355,7 +355,7 @@ Agħfas Ctrl + F12 biex terġa' tieħu l-kontroll tat-tastiera u tal-maws.</tran
     </message>
     <message>
         <source>The maximum number of participants has been reached.</source>
-        <translation>Intlaħaq l-għadd massimu ta' parteċipanti.</translation>
+        <translation>Intlaħaq l-għadd massimu ta&apos; parteċipanti.</translation>
     </message>
     <message>
         <source>Session has been locked.</source>
@@ -364,7 +364,7 @@ Agħfas Ctrl + F12 biex terġa' tieħu l-kontroll tat-tastiera u tal-maws.</tran
     <message>
         <source>&lt;app_name&gt; is unable to reconnect to the session. Please verify that you are connected to the Internet and join the meeting again.</source>
         <extracomment>&lt;app_name&gt; is replaced by the product name.</extracomment>
-        <translation>&lt;app_name&gt; ma jistax jerġa' jikkonnettja mas-sessjoni. Jekk jogħġbok ivverifika li inti kkonnettjat mal-Internet u erġa' ingħaqad mal-laqgħa.</translation>
+        <translation>&lt;app_name&gt; ma jistax jerġa&apos; jikkonnettja mas-sessjoni. Jekk jogħġbok ivverifika li inti kkonnettjat mal-Internet u erġa&apos; ingħaqad mal-laqgħa.</translation>
     </message>
     <message>
         <source>Incorrect server request.</source>
@@ -372,11 +372,11 @@ Agħfas Ctrl + F12 biex terġa' tieħu l-kontroll tat-tastiera u tal-maws.</tran
     </message>
     <message>
         <source>Incorrect session ID. Please check and try again.</source>
-        <translation>ID tas-sessjoni mhux korrett. Jekk jogħġbok iċċekkja u erġa' pprova.</translation>
+        <translation>ID tas-sessjoni mhux korrett. Jekk jogħġbok iċċekkja u erġa&apos; pprova.</translation>
     </message>
     <message>
         <source>Cannot start a session right now. Please try again later.</source>
-        <translation>Ma tistax tinbeda sessjoni bħalissa. Jekk jogħġbok erġa' pprova aktar tard.</translation>
+        <translation>Ma tistax tinbeda sessjoni bħalissa. Jekk jogħġbok erġa&apos; pprova aktar tard.</translation>
     </message>
     <message>
         <source>Cannot start session.</source>
@@ -392,7 +392,7 @@ Agħfas Ctrl + F12 biex terġa' tieħu l-kontroll tat-tastiera u tal-maws.</tran
     <message>
         <source>Unable to connect to the &lt;app_name&gt; server.</source>
         <extracomment>&lt;app_name&gt; is replaced by the product name.</extracomment>
-        <translation>Ma jistax jikkonnettja mas-server ta' &lt;app_name&gt;.</translation>
+        <translation>Ma jistax jikkonnettja mas-server ta&apos; &lt;app_name&gt;.</translation>
     </message>
     <message>
         <source>Failed to join the session.
@@ -418,15 +418,15 @@ Is-sessjoni qed tiġi rreġistrata.</translation>
     </message>
     <message>
         <source>Please wait...
-You are unable to view the remote computer's screen.
+You are unable to view the remote computer&apos;s screen.
 The remote computer may require local input in order to continue.</source>
         <translation>Jekk jogħġbok stenna...
 Ma tistax tara l-iskrin tal-kompjuter remot.
-Il-kompjuter remot jista' jeħtieġ input lokali biex ikompli.</translation>
+Il-kompjuter remot jista&apos; jeħtieġ input lokali biex ikompli.</translation>
     </message>
     <message>
         <source> - &lt;presenter_name&gt; / &lt;session_id&gt;</source>
-        <extracomment>Follows the product name in the viewer window's title.</extracomment>
+        <extracomment>Follows the product name in the viewer window&apos;s title.</extracomment>
         <translation> - &lt;presenter_name&gt; / &lt;session_id&gt;</translation>
     </message>
 </context>
@@ -477,7 +477,7 @@ Il-kompjuter remot jista' jeħtieġ input lokali biex ikompli.</translation>
     <name>SessionSettingsWidget</name>
     <message>
         <source>File Transfer</source>
-        <translation>Trasferiment ta' Fajls</translation>
+        <translation>Trasferiment ta&apos; Fajls</translation>
     </message>
     <message>
         <source>Whiteboard</source>
@@ -544,7 +544,7 @@ Il-kompjuter remot jista' jeħtieġ input lokali biex ikompli.</translation>
     </message>
     <message>
         <source>Proxy type:</source>
-        <translation>Tip ta' proxy:</translation>
+        <translation>Tip ta&apos; proxy:</translation>
     </message>
     <message>
         <source>Proxy host:</source>
@@ -631,7 +631,7 @@ Il-kompjuter remot jista' jeħtieġ input lokali biex ikompli.</translation>
     <message>
         <source>Windows UAC is active.
 Please wait...</source>
-        <translation>Il-Kontroll tal-Kont tal-Utent (UAC) ta' Windows huwa attiv.
+        <translation>Il-Kontroll tal-Kont tal-Utent (UAC) ta&apos; Windows huwa attiv.
 Jekk jogħġbok stenna...</translation>
     </message>
 </context>
@@ -642,12 +642,12 @@ Jekk jogħġbok stenna...</translation>
         <translation>Trid kont tiegħek?</translation>
     </message>
     <message>
-        <source>It's free!</source>
-        <translation>B'xejn!</translation>
+        <source>It&apos;s free!</source>
+        <translation>B&apos;xejn!</translation>
     </message>
     <message>
         <source>Just enter your name and email address and then hit the OK button, and we will create a free account for you right away. We will send you an email with your account details.</source>
-        <translation>Daħħal ismek u l-indirizz tal-email tiegħek u mbagħad agħfas il-buttuna OK, u noħolqulek kont b'xejn minnufih. Nibagħtulek email bid-dettalji tal-kont tiegħek.</translation>
+        <translation>Daħħal ismek u l-indirizz tal-email tiegħek u mbagħad agħfas il-buttuna OK, u noħolqulek kont b&apos;xejn minnufih. Nibagħtulek email bid-dettalji tal-kont tiegħek.</translation>
     </message>
     <message>
         <source>First Name</source>
@@ -692,7 +692,7 @@ Jekk jogħġbok stenna...</translation>
     <message>
         <source>We have created a [appname] account for you.
 Please check your email.</source>
-        <translation>Ħloqnielek kont ta' [appname].
+        <translation>Ħloqnielek kont ta&apos; [appname].
 Jekk jogħġbok iċċekkja l-email tiegħek.</translation>
     </message>
     <message>
@@ -716,7 +716,7 @@ Jekk jogħġbok iċċekkja l-email tiegħek.</translation>
     <message>
         <source>With the application selection feature, you can select which application windows you would like to show or hide.[newline][newline]Simply uncheck the application windows that you would like to hide. [newline][newline]The preview window will show exactly how your participants will see your screen.[newline][newline]</source>
         <extracomment>A help balloon. [newline] marks a line break; keep it as it stands.</extracomment>
-        <translation>Bil-funzjoni tal-għażla tal-applikazzjonijiet, tista' tagħżel liema twieqi tal-applikazzjonijiet trid turi jew taħbi.[newline][newline]Sempliċiment neħħi l-marka mit-twieqi tal-applikazzjonijiet li trid taħbi. [newline][newline]It-tieqa tal-preview turi eżattament kif il-parteċipanti jaraw l-iskrin tiegħek.[newline][newline]</translation>
+        <translation>Bil-funzjoni tal-għażla tal-applikazzjonijiet, tista&apos; tagħżel liema twieqi tal-applikazzjonijiet trid turi jew taħbi.[newline][newline]Sempliċiment neħħi l-marka mit-twieqi tal-applikazzjonijiet li trid taħbi. [newline][newline]It-tieqa tal-preview turi eżattament kif il-parteċipanti jaraw l-iskrin tiegħek.[newline][newline]</translation>
     </message>
     <message>
         <source>Monitor %1</source>
@@ -755,7 +755,7 @@ Trid taġġorna issa?</translation>
     </message>
     <message>
         <source>There is no new version available!</source>
-        <translation>M'hemmx verżjoni ġdida disponibbli!</translation>
+        <translation>M&apos;hemmx verżjoni ġdida disponibbli!</translation>
     </message>
 </context>
 <context>
@@ -792,8 +792,8 @@ Taċċetta?</translation>
         <translation>Le</translation>
     </message>
     <message>
-        <source>Before you accept by clicking "Yes", please close all confidential windows.</source>
-        <translation>Qabel ma taċċetta billi tikklikkja "Iva", jekk jogħġbok agħlaq it-twieqi kunfidenzjali kollha.</translation>
+        <source>Before you accept by clicking &quot;Yes&quot;, please close all confidential windows.</source>
+        <translation>Qabel ma taċċetta billi tikklikkja &quot;Iva&quot;, jekk jogħġbok agħlaq it-twieqi kunfidenzjali kollha.</translation>
     </message>
     <message>
         <source>Application Selection</source>
@@ -853,30 +853,30 @@ If you use a personal firewall software on your computer, please ensure that [ap
 &lt;br&gt;&lt;br&gt;
 If you need instructions on how to enable [app_name] in your personal firewall, please visit the following website:
 &lt;br&gt;&lt;br&gt;
-&lt;a href="[url_firewalls]"&gt;[url_firewalls]&lt;/a&gt;
+&lt;a href=&quot;[url_firewalls]&quot;&gt;[url_firewalls]&lt;/a&gt;
 &lt;br&gt;&lt;br&gt;
-If you don't have a personal firewall, you probably work in a corporate network and [app_name] was not able to detect the proxy configuration automatically. In this case, please enter the proxy information manually.</source>
+If you don&apos;t have a personal firewall, you probably work in a corporate network and [app_name] was not able to detect the proxy configuration automatically. In this case, please enter the proxy information manually.</source>
         <translation>[app_name] ma setax jikkonnettja. Jekk jogħġbok ivverifika li int konness mal-Internet.
 &lt;br&gt;&lt;br&gt;
-Jekk tuża softwer ta' firewall personali fil-kompjuter tiegħek, jekk jogħġbok kun żgur li [app_name] huwa attivat u permess jikkonnettja mal-Internet.
+Jekk tuża softwer ta&apos; firewall personali fil-kompjuter tiegħek, jekk jogħġbok kun żgur li [app_name] huwa attivat u permess jikkonnettja mal-Internet.
 &lt;br&gt;&lt;br&gt;
 Għal struzzjonijiet dwar kif tattiva [app_name] fil-firewall personali tiegħek, jekk jogħġbok żur is-sit web li ġej:
 &lt;br&gt;&lt;br&gt;
-&lt;a href="[url_firewalls]"&gt;[url_firewalls]&lt;/a&gt;
+&lt;a href=&quot;[url_firewalls]&quot;&gt;[url_firewalls]&lt;/a&gt;
 &lt;br&gt;&lt;br&gt;
-Jekk m'għandekx firewall personali, probabbilment taħdem f'netwerk korporattiv u [app_name] ma setax jiskopri l-konfigurazzjoni tal-proxy awtomatikament. F'dan il-każ, jekk jogħġbok daħħal l-informazzjoni tal-proxy manwalment.</translation>
+Jekk m&apos;għandekx firewall personali, probabbilment taħdem f&apos;netwerk korporattiv u [app_name] ma setax jiskopri l-konfigurazzjoni tal-proxy awtomatikament. F&apos;dan il-każ, jekk jogħġbok daħħal l-informazzjoni tal-proxy manwalment.</translation>
     </message>
     <message>
         <source>If you do not know the proxy information for your corporate network, please contact your system administrator or IT helpdesk.
 &lt;br/&gt;&lt;br/&gt;
 If you are still unable to connect, please search for a solution in the Support section on our website or contact the [app_name] Support Team.
 &lt;br/&gt;&lt;br/&gt;
-&lt;a href="[url_help]"&gt;[url_help]&lt;/a&gt;</source>
+&lt;a href=&quot;[url_help]&quot;&gt;[url_help]&lt;/a&gt;</source>
         <translation>Jekk ma tafx l-informazzjoni tal-proxy tan-netwerk korporattiv tiegħek, jekk jogħġbok ikkuntattja lill-amministratur tas-sistema jew lill-helpdesk tal-IT.
 &lt;br/&gt;&lt;br/&gt;
-Jekk xorta ma tistax tikkonnettja, jekk jogħġbok fittex soluzzjoni fit-taqsima tal-Appoġġ fis-sit web tagħna jew ikkuntattja lit-Tim tal-Appoġġ ta' [app_name].
+Jekk xorta ma tistax tikkonnettja, jekk jogħġbok fittex soluzzjoni fit-taqsima tal-Appoġġ fis-sit web tagħna jew ikkuntattja lit-Tim tal-Appoġġ ta&apos; [app_name].
 &lt;br/&gt;&lt;br/&gt;
-&lt;a href="[url_help]"&gt;[url_help]&lt;/a&gt;</translation>
+&lt;a href=&quot;[url_help]&quot;&gt;[url_help]&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Proxy Address</source>
@@ -888,7 +888,7 @@ Jekk xorta ma tistax tikkonnettja, jekk jogħġbok fittex soluzzjoni fit-taqsima
     </message>
     <message>
         <source>Proxy Type</source>
-        <translation>Tip ta' Proxy</translation>
+        <translation>Tip ta&apos; Proxy</translation>
     </message>
     <message>
         <source>OK</source>
@@ -953,14 +953,14 @@ Jekk xorta ma tistax tikkonnettja, jekk jogħġbok fittex soluzzjoni fit-taqsima
     <name>velmio::FileTransferPanel</name>
     <message>
         <source>File Transfer</source>
-        <translation>Trasferiment ta' Fajls</translation>
+        <translation>Trasferiment ta&apos; Fajls</translation>
     </message>
 </context>
 <context>
     <name>velmio::FileTransferRqDialog</name>
     <message>
         <source>File Transfer</source>
-        <translation>Trasferiment ta' Fajls</translation>
+        <translation>Trasferiment ta&apos; Fajls</translation>
     </message>
     <message>
         <source>Always apply to files transferred by this user</source>
@@ -976,7 +976,7 @@ Jekk xorta ma tistax tikkonnettja, jekk jogħġbok fittex soluzzjoni fit-taqsima
     </message>
     <message>
         <source> File(s) with the same filename already exist in this location. The new files will be saved under numbered names. Do you wish to continue?</source>
-        <translation> Diġà jeżistu fajls bl-istess isem f'dan il-post. Il-fajls il-ġodda se jiġu ssejvjati b'ismijiet numerati. Trid tkompli?</translation>
+        <translation> Diġà jeżistu fajls bl-istess isem f&apos;dan il-post. Il-fajls il-ġodda se jiġu ssejvjati b&apos;ismijiet numerati. Trid tkompli?</translation>
     </message>
     <message>
         <source>Please enter the folder for the files.</source>
@@ -1006,7 +1006,7 @@ Jekk xorta ma tistax tikkonnettja, jekk jogħġbok fittex soluzzjoni fit-taqsima
     <message numerus="yes">
         <source>%1 wants to transfer %n file(s) to your computer.
 The total size of all files is %2</source>
-        <extracomment>%1 is the sending participant's name, %2 the total size (e.g. "1.4 MB")</extracomment>
+        <extracomment>%1 is the sending participant&apos;s name, %2 the total size (e.g. &quot;1.4 MB&quot;)</extracomment>
         <translation>
             <numerusform>%1 irid jittrasferixxi fajl wieħed lejn il-kompjuter tiegħek.
 Id-daqs totali huwa %2</numerusform>
@@ -1022,13 +1022,13 @@ Id-daqs totali tal-fajls kollha huwa %2</numerusform>
 <context>
     <name>velmio::FileTransferWidget</name>
     <message>
-        <source>To transfer files to participants, click the "Add" button, select the file(s) you wish to transfer, select the recipient(s) and then click "Send".[newline][newline]</source>
+        <source>To transfer files to participants, click the &quot;Add&quot; button, select the file(s) you wish to transfer, select the recipient(s) and then click &quot;Send&quot;.[newline][newline]</source>
         <extracomment>A help balloon. [newline] marks a line break; keep it as it stands.</extracomment>
-        <translation>Biex tittrasferixxi fajls lill-parteċipanti, ikklikkja l-buttuna "Żid", agħżel il-fajls li trid tittrasferixxi, agħżel ir-riċevituri u mbagħad ikklikkja "Ibgħat".[newline][newline]</translation>
+        <translation>Biex tittrasferixxi fajls lill-parteċipanti, ikklikkja l-buttuna &quot;Żid&quot;, agħżel il-fajls li trid tittrasferixxi, agħżel ir-riċevituri u mbagħad ikklikkja &quot;Ibgħat&quot;.[newline][newline]</translation>
     </message>
     <message>
         <source>File Transfer</source>
-        <translation>Trasferiment ta' Fajls</translation>
+        <translation>Trasferiment ta&apos; Fajls</translation>
     </message>
     <message>
         <source>Files</source>
@@ -1065,14 +1065,14 @@ Id-daqs totali tal-fajls kollha huwa %2</numerusform>
     <message>
         <source>Sending file: %1  %2%
 Total progress: %3%</source>
-        <extracomment>%1 the file's name, %2 the percent of that file sent, %3 the percent of all files</extracomment>
+        <extracomment>%1 the file&apos;s name, %2 the percent of that file sent, %3 the percent of all files</extracomment>
         <translation>Qed jintbagħat il-fajl: %1  %2%
 Progress totali: %3%</translation>
     </message>
     <message>
         <source>Receiving file: %1 %2%
 Total progress: %3%</source>
-        <extracomment>%1 the file's name, %2 the percent of that file received, %3 the percent of all files</extracomment>
+        <extracomment>%1 the file&apos;s name, %2 the percent of that file received, %3 the percent of all files</extracomment>
         <translation>Qed jiġi riċevut il-fajl: %1 %2%
 Progress totali: %3%</translation>
     </message>
@@ -1081,7 +1081,7 @@ Progress totali: %3%</translation>
     <name>velmio::HighlightToolbar</name>
     <message>
         <source>The whiteboard allows you to draw on your screen.[newline][newline]Right-click anywhere on your screen to switch back to your normal mouse cursor.[newline][newline]You can also allow other participants to use the whiteboard.[newline][newline]</source>
-        <translation>Il-whiteboard tippermettilek tpinġi fuq l-iskrin tiegħek.[newline][newline]Ikklikkja bil-lemin kullimkien fuq l-iskrin biex terġa' lura għall-cursor normali tal-maws.[newline][newline]Tista' wkoll tippermetti lil parteċipanti oħra jużaw il-whiteboard.[newline][newline]</translation>
+        <translation>Il-whiteboard tippermettilek tpinġi fuq l-iskrin tiegħek.[newline][newline]Ikklikkja bil-lemin kullimkien fuq l-iskrin biex terġa&apos; lura għall-cursor normali tal-maws.[newline][newline]Tista&apos; wkoll tippermetti lil parteċipanti oħra jużaw il-whiteboard.[newline][newline]</translation>
     </message>
     <message>
         <source>Whiteboard</source>
@@ -1183,7 +1183,7 @@ Progress totali: %3%</translation>
     <name>velmio::JUXInfoDialog</name>
     <message>
         <source>&amp;copy; 2009-2026 [app_name]</source>
-        <extracomment>The copyright line; [app_name] is the product's name (rich text: &amp;copy; is the sign).</extracomment>
+        <extracomment>The copyright line; [app_name] is the product&apos;s name (rich text: &amp;copy; is the sign).</extracomment>
         <translation>&amp;copy; 2009-2026 [app_name]</translation>
     </message>
 </context>
@@ -1191,7 +1191,7 @@ Progress totali: %3%</translation>
     <name>velmio::JUXTray</name>
     <message>
         <source>Connection with the server has been lost. Trying to restore it.</source>
-        <translation>Il-konnessjoni mas-server intilfet. Qed jipprova jerġa' jistabbiliha.</translation>
+        <translation>Il-konnessjoni mas-server intilfet. Qed jipprova jerġa&apos; jistabbiliha.</translation>
     </message>
     <message>
         <source>Session will expire in
@@ -1238,7 +1238,7 @@ minuta.</translation>
     <name>velmio::JoinSessionWidget</name>
     <message>
         <source>To join a session, ask the organizer for the 9-digit session ID and enter it here.</source>
-        <translation>Biex tingħaqad ma' sessjoni, staqsi lill-organizzatur għall-ID tas-sessjoni ta' 9 ċifri u daħħlu hawn.</translation>
+        <translation>Biex tingħaqad ma&apos; sessjoni, staqsi lill-organizzatur għall-ID tas-sessjoni ta&apos; 9 ċifri u daħħlu hawn.</translation>
     </message>
     <message>
         <source>Join Session</source>
@@ -1272,15 +1272,15 @@ minuta.</translation>
     </message>
     <message>
         <source>You are the session organizer. When you quit the session, you can end the session for all participants or switch the organizer role to somebody else.</source>
-        <translation>Int l-organizzatur tas-sessjoni. Meta titlaq mis-sessjoni, tista' ttemm is-sessjoni għall-parteċipanti kollha jew tgħaddi r-rwol ta' organizzatur lil xi ħadd ieħor.</translation>
+        <translation>Int l-organizzatur tas-sessjoni. Meta titlaq mis-sessjoni, tista&apos; ttemm is-sessjoni għall-parteċipanti kollha jew tgħaddi r-rwol ta&apos; organizzatur lil xi ħadd ieħor.</translation>
     </message>
     <message>
         <source>What do you want to do?</source>
-        <translation>X'trid tagħmel?</translation>
+        <translation>X&apos;trid tagħmel?</translation>
     </message>
     <message>
         <source>Return back to the session.</source>
-        <translation>Erġa' lura għas-sessjoni.</translation>
+        <translation>Erġa&apos; lura għas-sessjoni.</translation>
     </message>
     <message>
         <source>End the session for all.</source>
@@ -1288,7 +1288,7 @@ minuta.</translation>
     </message>
     <message>
         <source>Switch organizer role to</source>
-        <translation>Għaddi r-rwol ta' organizzatur lil</translation>
+        <translation>Għaddi r-rwol ta&apos; organizzatur lil</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1369,9 +1369,9 @@ minuta.</translation>
         <source>Your proxy or Internet access is password-protected.
 
 Please enter the name and password you use to connect to the Internet or log into Windows.</source>
-        <translation>Il-proxy jew l-aċċess għall-Internet tiegħek huwa protett b'password.
+        <translation>Il-proxy jew l-aċċess għall-Internet tiegħek huwa protett b&apos;password.
 
-Jekk jogħġbok daħħal l-isem u l-password li tuża biex tikkonnettja mal-Internet jew tidħol f'Windows.</translation>
+Jekk jogħġbok daħħal l-isem u l-password li tuża biex tikkonnettja mal-Internet jew tidħol f&apos;Windows.</translation>
     </message>
     <message>
         <source>Proxy Username</source>
@@ -1417,7 +1417,7 @@ Jekk jogħġbok daħħal l-isem u l-password li tuża biex tikkonnettja mal-Inte
     <name>velmio::QCustomLineEdit</name>
     <message>
         <source>Cut</source>
-        <translation>Aqta'</translation>
+        <translation>Aqta&apos;</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -1432,7 +1432,7 @@ Jekk jogħġbok daħħal l-isem u l-password li tuża biex tikkonnettja mal-Inte
     <name>velmio::QCustomTextEdit</name>
     <message>
         <source>Cut</source>
-        <translation>Aqta'</translation>
+        <translation>Aqta&apos;</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -1471,7 +1471,7 @@ Jekk jogħġbok daħħal l-isem u l-password li tuża biex tikkonnettja mal-Inte
     </message>
     <message>
         <source>To regain keyboard and mouse control, press Ctrl+F12.</source>
-        <translation>Biex terġa' tieħu l-kontroll tat-tastiera u tal-maws, agħfas Ctrl+F12.</translation>
+        <translation>Biex terġa&apos; tieħu l-kontroll tat-tastiera u tal-maws, agħfas Ctrl+F12.</translation>
     </message>
 </context>
 <context>
@@ -1522,12 +1522,12 @@ Jekk jogħġbok daħħal l-isem u l-password li tuża biex tikkonnettja mal-Inte
 <context>
     <name>velmio::SSTodayWidget</name>
     <message>
-        <source>Today's Scheduled Sessions</source>
+        <source>Today&apos;s Scheduled Sessions</source>
         <translation>Is-Sessjonijiet Skedati tal-Lum</translation>
     </message>
     <message>
         <source>You do not have permission to create a session.</source>
-        <translation>M'għandekx permess toħloq sessjoni.</translation>
+        <translation>M&apos;għandekx permess toħloq sessjoni.</translation>
     </message>
 </context>
 <context>
@@ -1538,7 +1538,7 @@ Jekk jogħġbok daħħal l-isem u l-password li tuża biex tikkonnettja mal-Inte
     </message>
     <message>
         <source>There are no scheduled sessions.</source>
-        <translation>M'hemm l-ebda sessjoni skedata.</translation>
+        <translation>M&apos;hemm l-ebda sessjoni skedata.</translation>
     </message>
     <message>
         <source>Daily</source>
@@ -1593,7 +1593,7 @@ Jekk jogħġbok daħħal l-isem u l-password li tuża biex tikkonnettja mal-Inte
     </message>
     <message numerus="yes">
         <source>%n minutes</source>
-        <extracomment>The minutes of a scheduled session's length</extracomment>
+        <extracomment>The minutes of a scheduled session&apos;s length</extracomment>
         <translation>
             <numerusform>minuta</numerusform>
             <numerusform>%n minuti</numerusform>
@@ -1603,7 +1603,7 @@ Jekk jogħġbok daħħal l-isem u l-password li tuża biex tikkonnettja mal-Inte
     </message>
     <message numerus="yes">
         <source>%n hour</source>
-        <extracomment>The hours of a scheduled session's length (one hour; other counts use "%n hours")</extracomment>
+        <extracomment>The hours of a scheduled session&apos;s length (one hour; other counts use &quot;%n hours&quot;)</extracomment>
         <translation>
             <numerusform>siegħa</numerusform>
             <numerusform>%n sigħat</numerusform>
@@ -1622,7 +1622,7 @@ Jekk jogħġbok daħħal l-isem u l-password li tuża biex tikkonnettja mal-Inte
     </message>
     <message>
         <source>%1 %2</source>
-        <extracomment>A scheduled session's length: %1 the hours, %2 the minutes</extracomment>
+        <extracomment>A scheduled session&apos;s length: %1 the hours, %2 the minutes</extracomment>
         <translation>%1 %2</translation>
     </message>
 </context>
@@ -1656,8 +1656,8 @@ Jekk jogħġbok daħħal l-isem u l-password li tuża biex tikkonnettja mal-Inte
     <name>velmio::SessionInformationWidget</name>
     <message>
         <source>Tell your guests to go to the login URL and enter the 9-digit session ID or click on the following icon to invite participants:[newline][icon1].[newline][newline]To switch presenters, click on the drop-down menu and select the new presenter. To allow remote control, click on the drop-down menu and select the participant who will be able to control your keyboard and mouse.[newline][newline]The session control bar allows you to pause, record  and lock the session.[newline][newline]The main menu bar allows you to use additional features such as whiteboard, chat and file transfer.[newline]</source>
-        <extracomment>A help balloon. [newline] marks a line break and [icon1] the invitation button's picture; keep both as they stand.</extracomment>
-        <translation>Għid lill-mistednin tiegħek biex imorru fil-URL tal-login u jdaħħlu l-ID tas-sessjoni ta' 9 ċifri jew ikklikkja l-ikona li ġejja biex tistieden parteċipanti:[newline][icon1].[newline][newline]Biex tibdel il-preżentatur, ikklikkja l-menu drop-down u agħżel il-preżentatur il-ġdid. Biex tippermetti kontroll mill-bogħod, ikklikkja l-menu drop-down u agħżel il-parteċipant li se jkun jista' jikkontrolla t-tastiera u l-maws tiegħek.[newline][newline]Il-bar tal-kontroll tas-sessjoni jippermettilek tagħmel pawża, tirreġistra u tissakkar is-sessjoni.[newline][newline]Il-bar tal-menu prinċipali jippermettilek tuża funzjonijiet addizzjonali bħall-whiteboard, iċ-chat u t-trasferiment ta' fajls.[newline]</translation>
+        <extracomment>A help balloon. [newline] marks a line break and [icon1] the invitation button&apos;s picture; keep both as they stand.</extracomment>
+        <translation>Għid lill-mistednin tiegħek biex imorru fil-URL tal-login u jdaħħlu l-ID tas-sessjoni ta&apos; 9 ċifri jew ikklikkja l-ikona li ġejja biex tistieden parteċipanti:[newline][icon1].[newline][newline]Biex tibdel il-preżentatur, ikklikkja l-menu drop-down u agħżel il-preżentatur il-ġdid. Biex tippermetti kontroll mill-bogħod, ikklikkja l-menu drop-down u agħżel il-parteċipant li se jkun jista&apos; jikkontrolla t-tastiera u l-maws tiegħek.[newline][newline]Il-bar tal-kontroll tas-sessjoni jippermettilek tagħmel pawża, tirreġistra u tissakkar is-sessjoni.[newline][newline]Il-bar tal-menu prinċipali jippermettilek tuża funzjonijiet addizzjonali bħall-whiteboard, iċ-chat u t-trasferiment ta&apos; fajls.[newline]</translation>
     </message>
     <message>
         <source>Participant List</source>
@@ -1722,7 +1722,7 @@ Jekk jogħġbok daħħal l-isem u l-password li tuża biex tikkonnettja mal-Inte
     <message>
         <source>Are you sure you want to disconnect 
  &lt;participant&gt;?</source>
-        <extracomment>&lt;participant&gt; is the participant's name.</extracomment>
+        <extracomment>&lt;participant&gt; is the participant&apos;s name.</extracomment>
         <translation>Żgur li trid tiskonnettja lil 
  &lt;participant&gt;?</translation>
     </message>
@@ -1731,7 +1731,7 @@ Jekk jogħġbok daħħal l-isem u l-password li tuża biex tikkonnettja mal-Inte
     <name>velmio::SessionPasswordRequestDialog</name>
     <message>
         <source>This session is password protected.</source>
-        <translation>Din is-sessjoni hija protetta b'password.</translation>
+        <translation>Din is-sessjoni hija protetta b&apos;password.</translation>
     </message>
     <message>
         <source>Please enter the session password.</source>
@@ -2004,7 +2004,7 @@ Jekk jogħġbok daħħal l-isem u l-password li tuża biex tikkonnettja mal-Inte
     </message>
     <message>
         <source>Proxy Type</source>
-        <translation>Tip ta' Proxy</translation>
+        <translation>Tip ta&apos; Proxy</translation>
     </message>
     <message>
         <source>Check for updates</source>
@@ -2039,7 +2039,7 @@ with basic features using the built-in free account?</source>
 mhumiex korretti. Jekk jogħġbok ivverifika l-informazzjoni li daħħalt
 taħt Informazzjoni tal-Kont.
 Jew tixtieq tibda sessjoni issa 
-b'funzjonijiet bażiċi billi tuża l-kont b'xejn integrat?</translation>
+b&apos;funzjonijiet bażiċi billi tuża l-kont b&apos;xejn integrat?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -2125,7 +2125,7 @@ b'funzjonijiet bażiċi billi tuża l-kont b'xejn integrat?</translation>
     </message>
     <message>
         <source>File Transfer</source>
-        <translation>Trasferiment ta' Fajls</translation>
+        <translation>Trasferiment ta&apos; Fajls</translation>
     </message>
     <message>
         <source>Application Selection</source>
@@ -2181,7 +2181,7 @@ ID tas-Sessjoni: &lt;session_id&gt;</translation>
     </message>
     <message>
         <source>&lt;app_name&gt; is reconnecting.</source>
-        <translation>&lt;app_name&gt; qed jerġa' jikkonnettja.</translation>
+        <translation>&lt;app_name&gt; qed jerġa&apos; jikkonnettja.</translation>
     </message>
     <message>
         <source>&lt;app_name&gt; is creating a session.</source>
@@ -2201,7 +2201,7 @@ Parteċipanti: &lt;viewers_count&gt;</translation>
         <source>Remote keyboard and mouse control by &lt;viewer_name&gt;.
 Press Ctrl + F12 to regain keyboard and mouse control.</source>
         <translation>Kontroll mill-bogħod tat-tastiera u tal-maws minn &lt;viewer_name&gt;.
-Agħfas Ctrl + F12 biex terġa' tieħu l-kontroll tat-tastiera u tal-maws.</translation>
+Agħfas Ctrl + F12 biex terġa&apos; tieħu l-kontroll tat-tastiera u tal-maws.</translation>
     </message>
     <message>
         <source>Switching presenter to &lt;viewer_name&gt;.</source>
@@ -2212,7 +2212,7 @@ Agħfas Ctrl + F12 biex terġa' tieħu l-kontroll tat-tastiera u tal-maws.</tran
     <name>velmio::UpdateDialog</name>
     <message>
         <source>&lt;app_name&gt; update</source>
-        <translation>Aġġornament ta' &lt;app_name&gt;</translation>
+        <translation>Aġġornament ta&apos; &lt;app_name&gt;</translation>
     </message>
     <message>
         <source>Updating...</source>
@@ -2230,7 +2230,7 @@ Agħfas Ctrl + F12 biex terġa' tieħu l-kontroll tat-tastiera u tal-maws.</tran
         <source>The new version was saved to:
 %1
 Install it from there.</source>
-        <translation>Il-verżjoni l-ġdida ġiet issejvjata f':
+        <translation>Il-verżjoni l-ġdida ġiet issejvjata f&apos;:
 %1
 Installaha minn hemm.</translation>
     </message>
@@ -2322,16 +2322,16 @@ meta l-organizzatur jibda s-sessjoni.</translation>
     </message>
     <message>
         <source>Conference Call Information</source>
-        <translation>Informazzjoni tas-Sejħa ta' Konferenza</translation>
+        <translation>Informazzjoni tas-Sejħa ta&apos; Konferenza</translation>
     </message>
     <message>
         <source>1 hour</source>
-        <extracomment>A session's planned length: exactly one hour.</extracomment>
+        <extracomment>A session&apos;s planned length: exactly one hour.</extracomment>
         <translation>siegħa</translation>
     </message>
     <message numerus="yes">
         <source>%n hours</source>
-        <extracomment>A session's planned length in whole hours (two or more).</extracomment>
+        <extracomment>A session&apos;s planned length in whole hours (two or more).</extracomment>
         <translation>
             <numerusform>siegħa</numerusform>
             <numerusform>%n sigħat</numerusform>
@@ -2341,7 +2341,7 @@ meta l-organizzatur jibda s-sessjoni.</translation>
     </message>
     <message numerus="yes">
         <source>%n min</source>
-        <extracomment>A session's planned length: minutes, alone or after the hours ("1 hour 30 min").</extracomment>
+        <extracomment>A session&apos;s planned length: minutes, alone or after the hours (&quot;1 hour 30 min&quot;).</extracomment>
         <translation>
             <numerusform>%n min</numerusform>
             <numerusform>%n min</numerusform>
@@ -2351,7 +2351,7 @@ meta l-organizzatur jibda s-sessjoni.</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <extracomment>A session's planned length: %1 the hours ("2 hours"), %2 the minutes ("30 min").</extracomment>
+        <extracomment>A session&apos;s planned length: %1 the hours (&quot;2 hours&quot;), %2 the minutes (&quot;30 min&quot;).</extracomment>
         <translation>%1 %2</translation>
     </message>
 </context>

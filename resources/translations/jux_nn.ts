@@ -63,7 +63,7 @@ Session ID: &lt;session_key&gt;
 &lt;pwd_line_beg&gt;Session Password: &lt;session_password&gt;
 &lt;pwd_line_end&gt;Session Login: &lt;url_session_login&gt;
 </source>
-        <extracomment>The invitation mail's body. Keep every &lt;token&gt; as it stands: &lt;app_name&gt; is the product, &lt;url_join_session&gt; the join link, &lt;session_key&gt; the session ID; the text between &lt;pwd_line_beg&gt; and &lt;pwd_line_end&gt; goes when the session has no password; the line with &lt;url_session_login&gt; goes without a login address.</extracomment>
+        <extracomment>The invitation mail&apos;s body. Keep every &lt;token&gt; as it stands: &lt;app_name&gt; is the product, &lt;url_join_session&gt; the join link, &lt;session_key&gt; the session ID; the text between &lt;pwd_line_beg&gt; and &lt;pwd_line_end&gt; goes when the session has no password; the line with &lt;url_session_login&gt; goes without a login address.</extracomment>
         <translation>Klikk på lenkja nedanfor for å bli med i &lt;app_name&gt;-økta mi 
 
 &lt;url_join_session&gt;
@@ -76,7 +76,7 @@ Skriv inn denne øktinformasjonen når du vert beden om det:
     </message>
     <message>
         <source>Join my &lt;app_name&gt; session</source>
-        <extracomment>The invitation mail's subject; &lt;app_name&gt; is the product's name.</extracomment>
+        <extracomment>The invitation mail&apos;s subject; &lt;app_name&gt; is the product&apos;s name.</extracomment>
         <translation>Bli med i &lt;app_name&gt;-økta mi</translation>
     </message>
 </context>
@@ -175,7 +175,7 @@ er presentatør</translation>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <extracomment>"RTL" for a language written from right to left, otherwise "LTR".</extracomment>
+        <extracomment>&quot;RTL&quot; for a language written from right to left, otherwise &quot;LTR&quot;.</extracomment>
         <translation>LTR</translation>
     </message>
 </context>
@@ -277,7 +277,7 @@ Trykk Ctrl + F12 for å få attende kontrollen over tastatur og mus.</translatio
     </message>
     <message>
         <source>n/a</source>
-        <extracomment>A key combination button that does nothing (not available) for this presenter's system</extracomment>
+        <extracomment>A key combination button that does nothing (not available) for this presenter&apos;s system</extracomment>
         <translation>i/t</translation>
     </message>
 </context>
@@ -418,7 +418,7 @@ Currently recording the session.</source>
     </message>
     <message>
         <source>Please wait...
-You are unable to view the remote computer's screen.
+You are unable to view the remote computer&apos;s screen.
 The remote computer may require local input in order to continue.</source>
         <translation>Vent litt ...
 Du kan ikkje sjå skjermen på den eksterne datamaskina.
@@ -426,7 +426,7 @@ Den eksterne datamaskina kan krevje lokal inndata for å halde fram.</translatio
     </message>
     <message>
         <source> - &lt;presenter_name&gt; / &lt;session_id&gt;</source>
-        <extracomment>Follows the product name in the viewer window's title.</extracomment>
+        <extracomment>Follows the product name in the viewer window&apos;s title.</extracomment>
         <translation> - &lt;presenter_name&gt; / &lt;session_id&gt;</translation>
     </message>
 </context>
@@ -642,7 +642,7 @@ Vent litt...</translation>
         <translation>Vil du ha din eigen konto?</translation>
     </message>
     <message>
-        <source>It's free!</source>
+        <source>It&apos;s free!</source>
         <translation>Det er gratis!</translation>
     </message>
     <message>
@@ -792,7 +792,7 @@ Godtek du?</translation>
         <translation>Nei</translation>
     </message>
     <message>
-        <source>Before you accept by clicking "Yes", please close all confidential windows.</source>
+        <source>Before you accept by clicking &quot;Yes&quot;, please close all confidential windows.</source>
         <translation>Lukk alle konfidensielle vindauge før du godtek ved å klikke på «Ja».</translation>
     </message>
     <message>
@@ -853,16 +853,16 @@ If you use a personal firewall software on your computer, please ensure that [ap
 &lt;br&gt;&lt;br&gt;
 If you need instructions on how to enable [app_name] in your personal firewall, please visit the following website:
 &lt;br&gt;&lt;br&gt;
-&lt;a href="[url_firewalls]"&gt;[url_firewalls]&lt;/a&gt;
+&lt;a href=&quot;[url_firewalls]&quot;&gt;[url_firewalls]&lt;/a&gt;
 &lt;br&gt;&lt;br&gt;
-If you don't have a personal firewall, you probably work in a corporate network and [app_name] was not able to detect the proxy configuration automatically. In this case, please enter the proxy information manually.</source>
+If you don&apos;t have a personal firewall, you probably work in a corporate network and [app_name] was not able to detect the proxy configuration automatically. In this case, please enter the proxy information manually.</source>
         <translation>[app_name] kunne ikkje kople til. Kontroller at du er kopla til Internett.
 &lt;br&gt;&lt;br&gt;
 Om du brukar ein personleg brannmur på datamaskina, må du sjå til at [app_name] er aktivert og har løyve til å kople til Internett.
 &lt;br&gt;&lt;br&gt;
 Rettleiing for korleis du aktiverer [app_name] i den personlege brannmuren, finn du på følgjande nettstad:
 &lt;br&gt;&lt;br&gt;
-&lt;a href="[url_firewalls]"&gt;[url_firewalls]&lt;/a&gt;
+&lt;a href=&quot;[url_firewalls]&quot;&gt;[url_firewalls]&lt;/a&gt;
 &lt;br&gt;&lt;br&gt;
 Om du ikkje har ein personleg brannmur, arbeider du truleg i eit bedriftsnettverk, og [app_name] klarte ikkje å oppdage proxy-konfigurasjonen automatisk. I så fall må du skrive inn proxy-opplysningane manuelt.</translation>
     </message>
@@ -871,12 +871,12 @@ Om du ikkje har ein personleg brannmur, arbeider du truleg i eit bedriftsnettver
 &lt;br/&gt;&lt;br/&gt;
 If you are still unable to connect, please search for a solution in the Support section on our website or contact the [app_name] Support Team.
 &lt;br/&gt;&lt;br/&gt;
-&lt;a href="[url_help]"&gt;[url_help]&lt;/a&gt;</source>
+&lt;a href=&quot;[url_help]&quot;&gt;[url_help]&lt;/a&gt;</source>
         <translation>Om du ikkje kjenner proxy-opplysningane for bedriftsnettverket, kontaktar du systemansvarleg eller IT-brukarstøtta.
 &lt;br/&gt;&lt;br/&gt;
 Om du framleis ikkje kan kople til, kan du søkje etter ei løysing i kundestøttedelen på nettstaden vår eller kontakte kundestøtta for [app_name].
 &lt;br/&gt;&lt;br/&gt;
-&lt;a href="[url_help]"&gt;[url_help]&lt;/a&gt;</translation>
+&lt;a href=&quot;[url_help]&quot;&gt;[url_help]&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Proxy Address</source>
@@ -1004,7 +1004,7 @@ Om du framleis ikkje kan kople til, kan du søkje etter ei løysing i kundestøt
     <message numerus="yes">
         <source>%1 wants to transfer %n file(s) to your computer.
 The total size of all files is %2</source>
-        <extracomment>%1 is the sending participant's name, %2 the total size (e.g. "1.4 MB")</extracomment>
+        <extracomment>%1 is the sending participant&apos;s name, %2 the total size (e.g. &quot;1.4 MB&quot;)</extracomment>
         <translation>
             <numerusform>%1 vil overføre %n fil til datamaskina di.
 Total storleik er %2</numerusform>
@@ -1016,7 +1016,7 @@ Total storleik for alle filene er %2</numerusform>
 <context>
     <name>velmio::FileTransferWidget</name>
     <message>
-        <source>To transfer files to participants, click the "Add" button, select the file(s) you wish to transfer, select the recipient(s) and then click "Send".[newline][newline]</source>
+        <source>To transfer files to participants, click the &quot;Add&quot; button, select the file(s) you wish to transfer, select the recipient(s) and then click &quot;Send&quot;.[newline][newline]</source>
         <extracomment>A help balloon. [newline] marks a line break; keep it as it stands.</extracomment>
         <translation>Om du vil overføre filer til deltakarar, klikkar du på «Legg til», vel filene du vil overføre, vel mottakarane og klikkar deretter på «Send».[newline][newline]</translation>
     </message>
@@ -1059,14 +1059,14 @@ Total storleik for alle filene er %2</numerusform>
     <message>
         <source>Sending file: %1  %2%
 Total progress: %3%</source>
-        <extracomment>%1 the file's name, %2 the percent of that file sent, %3 the percent of all files</extracomment>
+        <extracomment>%1 the file&apos;s name, %2 the percent of that file sent, %3 the percent of all files</extracomment>
         <translation>Sender fil: %1  %2%
 Samla framdrift: %3%</translation>
     </message>
     <message>
         <source>Receiving file: %1 %2%
 Total progress: %3%</source>
-        <extracomment>%1 the file's name, %2 the percent of that file received, %3 the percent of all files</extracomment>
+        <extracomment>%1 the file&apos;s name, %2 the percent of that file received, %3 the percent of all files</extracomment>
         <translation>Tek imot fil: %1 %2%
 Samla framdrift: %3%</translation>
     </message>
@@ -1177,7 +1177,7 @@ Samla framdrift: %3%</translation>
     <name>velmio::JUXInfoDialog</name>
     <message>
         <source>&amp;copy; 2009-2026 [app_name]</source>
-        <extracomment>The copyright line; [app_name] is the product's name (rich text: &amp;copy; is the sign).</extracomment>
+        <extracomment>The copyright line; [app_name] is the product&apos;s name (rich text: &amp;copy; is the sign).</extracomment>
         <translation>&amp;copy; 2009-2026 [app_name]</translation>
     </message>
 </context>
@@ -1516,7 +1516,7 @@ Skriv inn namnet og passordet du brukar for å kople til Internett eller logge p
 <context>
     <name>velmio::SSTodayWidget</name>
     <message>
-        <source>Today's Scheduled Sessions</source>
+        <source>Today&apos;s Scheduled Sessions</source>
         <translation>Planlagde økter i dag</translation>
     </message>
     <message>
@@ -1587,7 +1587,7 @@ Skriv inn namnet og passordet du brukar for å kople til Internett eller logge p
     </message>
     <message numerus="yes">
         <source>%n minutes</source>
-        <extracomment>The minutes of a scheduled session's length</extracomment>
+        <extracomment>The minutes of a scheduled session&apos;s length</extracomment>
         <translation>
             <numerusform>%n minutt</numerusform>
             <numerusform>%n minutt</numerusform>
@@ -1595,7 +1595,7 @@ Skriv inn namnet og passordet du brukar for å kople til Internett eller logge p
     </message>
     <message numerus="yes">
         <source>%n hour</source>
-        <extracomment>The hours of a scheduled session's length (one hour; other counts use "%n hours")</extracomment>
+        <extracomment>The hours of a scheduled session&apos;s length (one hour; other counts use &quot;%n hours&quot;)</extracomment>
         <translation>
             <numerusform>%n time</numerusform>
             <numerusform>%n timar</numerusform>
@@ -1610,7 +1610,7 @@ Skriv inn namnet og passordet du brukar for å kople til Internett eller logge p
     </message>
     <message>
         <source>%1 %2</source>
-        <extracomment>A scheduled session's length: %1 the hours, %2 the minutes</extracomment>
+        <extracomment>A scheduled session&apos;s length: %1 the hours, %2 the minutes</extracomment>
         <translation>%1 %2</translation>
     </message>
 </context>
@@ -1644,7 +1644,7 @@ Skriv inn namnet og passordet du brukar for å kople til Internett eller logge p
     <name>velmio::SessionInformationWidget</name>
     <message>
         <source>Tell your guests to go to the login URL and enter the 9-digit session ID or click on the following icon to invite participants:[newline][icon1].[newline][newline]To switch presenters, click on the drop-down menu and select the new presenter. To allow remote control, click on the drop-down menu and select the participant who will be able to control your keyboard and mouse.[newline][newline]The session control bar allows you to pause, record  and lock the session.[newline][newline]The main menu bar allows you to use additional features such as whiteboard, chat and file transfer.[newline]</source>
-        <extracomment>A help balloon. [newline] marks a line break and [icon1] the invitation button's picture; keep both as they stand.</extracomment>
+        <extracomment>A help balloon. [newline] marks a line break and [icon1] the invitation button&apos;s picture; keep both as they stand.</extracomment>
         <translation>Be gjestene gå til påloggings-URL-en og skrive inn den 9-sifra økt-ID-en, eller klikk på følgjande ikon for å invitere deltakarar:[newline][icon1].[newline][newline]For å byte presentatør klikkar du på nedtrekksmenyen og vel den nye presentatøren. For å tillate fjernstyring klikkar du på nedtrekksmenyen og vel deltakaren som skal kunne styre tastaturet og musa di.[newline][newline]Med kontrollinja for økta kan du setje økta på pause, ta ho opp og låse ho.[newline][newline]Med hovudmenylinja kan du bruke fleire funksjonar, til dømes tavle, chat og filoverføring.[newline]</translation>
     </message>
     <message>
@@ -1710,7 +1710,7 @@ Skriv inn namnet og passordet du brukar for å kople til Internett eller logge p
     <message>
         <source>Are you sure you want to disconnect 
  &lt;participant&gt;?</source>
-        <extracomment>&lt;participant&gt; is the participant's name.</extracomment>
+        <extracomment>&lt;participant&gt; is the participant&apos;s name.</extracomment>
         <translation>Er du sikker på at du vil kople frå 
  &lt;participant&gt;?</translation>
     </message>
@@ -2314,12 +2314,12 @@ når organisatoren startar økta.</translation>
     </message>
     <message>
         <source>1 hour</source>
-        <extracomment>A session's planned length: exactly one hour.</extracomment>
+        <extracomment>A session&apos;s planned length: exactly one hour.</extracomment>
         <translation>1 time</translation>
     </message>
     <message numerus="yes">
         <source>%n hours</source>
-        <extracomment>A session's planned length in whole hours (two or more).</extracomment>
+        <extracomment>A session&apos;s planned length in whole hours (two or more).</extracomment>
         <translation>
             <numerusform>%n time</numerusform>
             <numerusform>%n timar</numerusform>
@@ -2327,7 +2327,7 @@ når organisatoren startar økta.</translation>
     </message>
     <message numerus="yes">
         <source>%n min</source>
-        <extracomment>A session's planned length: minutes, alone or after the hours ("1 hour 30 min").</extracomment>
+        <extracomment>A session&apos;s planned length: minutes, alone or after the hours (&quot;1 hour 30 min&quot;).</extracomment>
         <translation>
             <numerusform>%n min</numerusform>
             <numerusform>%n min</numerusform>
@@ -2335,7 +2335,7 @@ når organisatoren startar økta.</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <extracomment>A session's planned length: %1 the hours ("2 hours"), %2 the minutes ("30 min").</extracomment>
+        <extracomment>A session&apos;s planned length: %1 the hours (&quot;2 hours&quot;), %2 the minutes (&quot;30 min&quot;).</extracomment>
         <translation>%1 %2</translation>
     </message>
 </context>

@@ -63,7 +63,7 @@ Session ID: &lt;session_key&gt;
 &lt;pwd_line_beg&gt;Session Password: &lt;session_password&gt;
 &lt;pwd_line_end&gt;Session Login: &lt;url_session_login&gt;
 </source>
-        <extracomment>The invitation mail's body. Keep every &lt;token&gt; as it stands: &lt;app_name&gt; is the product, &lt;url_join_session&gt; the join link, &lt;session_key&gt; the session ID; the text between &lt;pwd_line_beg&gt; and &lt;pwd_line_end&gt; goes when the session has no password; the line with &lt;url_session_login&gt; goes without a login address.</extracomment>
+        <extracomment>The invitation mail&apos;s body. Keep every &lt;token&gt; as it stands: &lt;app_name&gt; is the product, &lt;url_join_session&gt; the join link, &lt;session_key&gt; the session ID; the text between &lt;pwd_line_beg&gt; and &lt;pwd_line_end&gt; goes when the session has no password; the line with &lt;url_session_login&gt; goes without a login address.</extracomment>
         <translation>Clique no link abaixo para participar da minha sessão do &lt;app_name&gt; 
 
 &lt;url_join_session&gt;
@@ -76,7 +76,7 @@ ID da sessão: &lt;session_key&gt;
     </message>
     <message>
         <source>Join my &lt;app_name&gt; session</source>
-        <extracomment>The invitation mail's subject; &lt;app_name&gt; is the product's name.</extracomment>
+        <extracomment>The invitation mail&apos;s subject; &lt;app_name&gt; is the product&apos;s name.</extracomment>
         <translation>Participe da minha sessão do &lt;app_name&gt;</translation>
     </message>
 </context>
@@ -175,7 +175,7 @@ is the presenter</source>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <extracomment>"RTL" for a language written from right to left, otherwise "LTR".</extracomment>
+        <extracomment>&quot;RTL&quot; for a language written from right to left, otherwise &quot;LTR&quot;.</extracomment>
         <translation>LTR</translation>
     </message>
 </context>
@@ -277,7 +277,7 @@ Pressione Ctrl + F12 para recuperar o controle do teclado e do mouse.</translati
     </message>
     <message>
         <source>n/a</source>
-        <extracomment>A key combination button that does nothing (not available) for this presenter's system</extracomment>
+        <extracomment>A key combination button that does nothing (not available) for this presenter&apos;s system</extracomment>
         <translation>n/d</translation>
     </message>
 </context>
@@ -418,7 +418,7 @@ A sessão está sendo gravada.</translation>
     </message>
     <message>
         <source>Please wait...
-You are unable to view the remote computer's screen.
+You are unable to view the remote computer&apos;s screen.
 The remote computer may require local input in order to continue.</source>
         <translation>Aguarde...
 Não é possível exibir a tela do computador remoto.
@@ -426,7 +426,7 @@ O computador remoto pode exigir uma entrada local para continuar.</translation>
     </message>
     <message>
         <source> - &lt;presenter_name&gt; / &lt;session_id&gt;</source>
-        <extracomment>Follows the product name in the viewer window's title.</extracomment>
+        <extracomment>Follows the product name in the viewer window&apos;s title.</extracomment>
         <translation> - &lt;presenter_name&gt; / &lt;session_id&gt;</translation>
     </message>
 </context>
@@ -642,7 +642,7 @@ Aguarde...</translation>
         <translation>Deseja obter sua própria conta?</translation>
     </message>
     <message>
-        <source>It's free!</source>
+        <source>It&apos;s free!</source>
         <translation>É grátis!</translation>
     </message>
     <message>
@@ -792,8 +792,8 @@ Aceita?</translation>
         <translation>Não</translation>
     </message>
     <message>
-        <source>Before you accept by clicking "Yes", please close all confidential windows.</source>
-        <translation>Antes de aceitar clicando em "Sim", feche todas as janelas confidenciais.</translation>
+        <source>Before you accept by clicking &quot;Yes&quot;, please close all confidential windows.</source>
+        <translation>Antes de aceitar clicando em &quot;Sim&quot;, feche todas as janelas confidenciais.</translation>
     </message>
     <message>
         <source>Application Selection</source>
@@ -853,16 +853,16 @@ If you use a personal firewall software on your computer, please ensure that [ap
 &lt;br&gt;&lt;br&gt;
 If you need instructions on how to enable [app_name] in your personal firewall, please visit the following website:
 &lt;br&gt;&lt;br&gt;
-&lt;a href="[url_firewalls]"&gt;[url_firewalls]&lt;/a&gt;
+&lt;a href=&quot;[url_firewalls]&quot;&gt;[url_firewalls]&lt;/a&gt;
 &lt;br&gt;&lt;br&gt;
-If you don't have a personal firewall, you probably work in a corporate network and [app_name] was not able to detect the proxy configuration automatically. In this case, please enter the proxy information manually.</source>
+If you don&apos;t have a personal firewall, you probably work in a corporate network and [app_name] was not able to detect the proxy configuration automatically. In this case, please enter the proxy information manually.</source>
         <translation>O [app_name] não conseguiu se conectar. Verifique se você está conectado à Internet.
 &lt;br&gt;&lt;br&gt;
 Se você usa um firewall pessoal no computador, verifique se o [app_name] está habilitado e tem permissão para se conectar à Internet.
 &lt;br&gt;&lt;br&gt;
 Para obter instruções sobre como habilitar o [app_name] no seu firewall pessoal, visite o seguinte site:
 &lt;br&gt;&lt;br&gt;
-&lt;a href="[url_firewalls]"&gt;[url_firewalls]&lt;/a&gt;
+&lt;a href=&quot;[url_firewalls]&quot;&gt;[url_firewalls]&lt;/a&gt;
 &lt;br&gt;&lt;br&gt;
 Se você não tem um firewall pessoal, provavelmente trabalha em uma rede corporativa e o [app_name] não conseguiu detectar automaticamente a configuração do proxy. Nesse caso, insira as informações do proxy manualmente.</translation>
     </message>
@@ -871,12 +871,12 @@ Se você não tem um firewall pessoal, provavelmente trabalha em uma rede corpor
 &lt;br/&gt;&lt;br/&gt;
 If you are still unable to connect, please search for a solution in the Support section on our website or contact the [app_name] Support Team.
 &lt;br/&gt;&lt;br/&gt;
-&lt;a href="[url_help]"&gt;[url_help]&lt;/a&gt;</source>
+&lt;a href=&quot;[url_help]&quot;&gt;[url_help]&lt;/a&gt;</source>
         <translation>Se você não souber as informações do proxy da sua rede corporativa, entre em contato com o administrador do sistema ou o suporte de TI.
 &lt;br/&gt;&lt;br/&gt;
 Se ainda não conseguir se conectar, procure uma solução na seção Suporte do nosso site ou entre em contato com a equipe de suporte do [app_name].
 &lt;br/&gt;&lt;br/&gt;
-&lt;a href="[url_help]"&gt;[url_help]&lt;/a&gt;</translation>
+&lt;a href=&quot;[url_help]&quot;&gt;[url_help]&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Proxy Address</source>
@@ -1004,7 +1004,7 @@ Se ainda não conseguir se conectar, procure uma solução na seção Suporte do
     <message numerus="yes">
         <source>%1 wants to transfer %n file(s) to your computer.
 The total size of all files is %2</source>
-        <extracomment>%1 is the sending participant's name, %2 the total size (e.g. "1.4 MB")</extracomment>
+        <extracomment>%1 is the sending participant&apos;s name, %2 the total size (e.g. &quot;1.4 MB&quot;)</extracomment>
         <translation>
             <numerusform>%1 deseja transferir %n arquivo para o seu computador.
 O tamanho total é %2</numerusform>
@@ -1016,9 +1016,9 @@ O tamanho total de todos os arquivos é %2</numerusform>
 <context>
     <name>velmio::FileTransferWidget</name>
     <message>
-        <source>To transfer files to participants, click the "Add" button, select the file(s) you wish to transfer, select the recipient(s) and then click "Send".[newline][newline]</source>
+        <source>To transfer files to participants, click the &quot;Add&quot; button, select the file(s) you wish to transfer, select the recipient(s) and then click &quot;Send&quot;.[newline][newline]</source>
         <extracomment>A help balloon. [newline] marks a line break; keep it as it stands.</extracomment>
-        <translation>Para transferir arquivos aos participantes, clique em "Adicionar", selecione o(s) arquivo(s) que deseja transferir e o(s) destinatário(s) e clique em "Enviar".[newline][newline]</translation>
+        <translation>Para transferir arquivos aos participantes, clique em &quot;Adicionar&quot;, selecione o(s) arquivo(s) que deseja transferir e o(s) destinatário(s) e clique em &quot;Enviar&quot;.[newline][newline]</translation>
     </message>
     <message>
         <source>File Transfer</source>
@@ -1059,14 +1059,14 @@ O tamanho total de todos os arquivos é %2</numerusform>
     <message>
         <source>Sending file: %1  %2%
 Total progress: %3%</source>
-        <extracomment>%1 the file's name, %2 the percent of that file sent, %3 the percent of all files</extracomment>
+        <extracomment>%1 the file&apos;s name, %2 the percent of that file sent, %3 the percent of all files</extracomment>
         <translation>Enviando arquivo: %1  %2%
 Progresso total: %3%</translation>
     </message>
     <message>
         <source>Receiving file: %1 %2%
 Total progress: %3%</source>
-        <extracomment>%1 the file's name, %2 the percent of that file received, %3 the percent of all files</extracomment>
+        <extracomment>%1 the file&apos;s name, %2 the percent of that file received, %3 the percent of all files</extracomment>
         <translation>Recebendo arquivo: %1 %2%
 Progresso total: %3%</translation>
     </message>
@@ -1177,7 +1177,7 @@ Progresso total: %3%</translation>
     <name>velmio::JUXInfoDialog</name>
     <message>
         <source>&amp;copy; 2009-2026 [app_name]</source>
-        <extracomment>The copyright line; [app_name] is the product's name (rich text: &amp;copy; is the sign).</extracomment>
+        <extracomment>The copyright line; [app_name] is the product&apos;s name (rich text: &amp;copy; is the sign).</extracomment>
         <translation>&amp;copy; 2009-2026 [app_name]</translation>
     </message>
 </context>
@@ -1516,7 +1516,7 @@ Digite o nome e a senha que você usa para se conectar à Internet ou fazer logo
 <context>
     <name>velmio::SSTodayWidget</name>
     <message>
-        <source>Today's Scheduled Sessions</source>
+        <source>Today&apos;s Scheduled Sessions</source>
         <translation>Sessões agendadas para hoje</translation>
     </message>
     <message>
@@ -1587,7 +1587,7 @@ Digite o nome e a senha que você usa para se conectar à Internet ou fazer logo
     </message>
     <message numerus="yes">
         <source>%n minutes</source>
-        <extracomment>The minutes of a scheduled session's length</extracomment>
+        <extracomment>The minutes of a scheduled session&apos;s length</extracomment>
         <translation>
             <numerusform>%n minuto</numerusform>
             <numerusform>%n minutos</numerusform>
@@ -1595,7 +1595,7 @@ Digite o nome e a senha que você usa para se conectar à Internet ou fazer logo
     </message>
     <message numerus="yes">
         <source>%n hour</source>
-        <extracomment>The hours of a scheduled session's length (one hour; other counts use "%n hours")</extracomment>
+        <extracomment>The hours of a scheduled session&apos;s length (one hour; other counts use &quot;%n hours&quot;)</extracomment>
         <translation>
             <numerusform>%n hora</numerusform>
             <numerusform>%n horas</numerusform>
@@ -1610,7 +1610,7 @@ Digite o nome e a senha que você usa para se conectar à Internet ou fazer logo
     </message>
     <message>
         <source>%1 %2</source>
-        <extracomment>A scheduled session's length: %1 the hours, %2 the minutes</extracomment>
+        <extracomment>A scheduled session&apos;s length: %1 the hours, %2 the minutes</extracomment>
         <translation>%1 %2</translation>
     </message>
 </context>
@@ -1644,7 +1644,7 @@ Digite o nome e a senha que você usa para se conectar à Internet ou fazer logo
     <name>velmio::SessionInformationWidget</name>
     <message>
         <source>Tell your guests to go to the login URL and enter the 9-digit session ID or click on the following icon to invite participants:[newline][icon1].[newline][newline]To switch presenters, click on the drop-down menu and select the new presenter. To allow remote control, click on the drop-down menu and select the participant who will be able to control your keyboard and mouse.[newline][newline]The session control bar allows you to pause, record  and lock the session.[newline][newline]The main menu bar allows you to use additional features such as whiteboard, chat and file transfer.[newline]</source>
-        <extracomment>A help balloon. [newline] marks a line break and [icon1] the invitation button's picture; keep both as they stand.</extracomment>
+        <extracomment>A help balloon. [newline] marks a line break and [icon1] the invitation button&apos;s picture; keep both as they stand.</extracomment>
         <translation>Peça aos seus convidados que acessem a URL de login e digitem o ID da sessão de 9 dígitos, ou clique no ícone a seguir para convidar participantes:[newline][icon1].[newline][newline]Para trocar de apresentador, clique no menu suspenso e selecione o novo apresentador. Para permitir o controle remoto, clique no menu suspenso e selecione o participante que poderá controlar seu teclado e mouse.[newline][newline]A barra de controle da sessão permite pausar, gravar e bloquear a sessão.[newline][newline]A barra de menus principal permite usar recursos adicionais, como quadro branco, chat e transferência de arquivos.[newline]</translation>
     </message>
     <message>
@@ -1710,7 +1710,7 @@ Digite o nome e a senha que você usa para se conectar à Internet ou fazer logo
     <message>
         <source>Are you sure you want to disconnect 
  &lt;participant&gt;?</source>
-        <extracomment>&lt;participant&gt; is the participant's name.</extracomment>
+        <extracomment>&lt;participant&gt; is the participant&apos;s name.</extracomment>
         <translation>Tem certeza de que deseja desconectar 
  &lt;participant&gt;?</translation>
     </message>
@@ -2314,12 +2314,12 @@ quando o organizador iniciar a sessão.</translation>
     </message>
     <message>
         <source>1 hour</source>
-        <extracomment>A session's planned length: exactly one hour.</extracomment>
+        <extracomment>A session&apos;s planned length: exactly one hour.</extracomment>
         <translation>1 hora</translation>
     </message>
     <message numerus="yes">
         <source>%n hours</source>
-        <extracomment>A session's planned length in whole hours (two or more).</extracomment>
+        <extracomment>A session&apos;s planned length in whole hours (two or more).</extracomment>
         <translation>
             <numerusform>%n hora</numerusform>
             <numerusform>%n horas</numerusform>
@@ -2327,7 +2327,7 @@ quando o organizador iniciar a sessão.</translation>
     </message>
     <message numerus="yes">
         <source>%n min</source>
-        <extracomment>A session's planned length: minutes, alone or after the hours ("1 hour 30 min").</extracomment>
+        <extracomment>A session&apos;s planned length: minutes, alone or after the hours (&quot;1 hour 30 min&quot;).</extracomment>
         <translation>
             <numerusform>%n min</numerusform>
             <numerusform>%n min</numerusform>
@@ -2335,7 +2335,7 @@ quando o organizador iniciar a sessão.</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <extracomment>A session's planned length: %1 the hours ("2 hours"), %2 the minutes ("30 min").</extracomment>
+        <extracomment>A session&apos;s planned length: %1 the hours (&quot;2 hours&quot;), %2 the minutes (&quot;30 min&quot;).</extracomment>
         <translation>%1 %2</translation>
     </message>
 </context>

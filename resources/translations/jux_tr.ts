@@ -63,7 +63,7 @@ Session ID: &lt;session_key&gt;
 &lt;pwd_line_beg&gt;Session Password: &lt;session_password&gt;
 &lt;pwd_line_end&gt;Session Login: &lt;url_session_login&gt;
 </source>
-        <extracomment>The invitation mail's body. Keep every &lt;token&gt; as it stands: &lt;app_name&gt; is the product, &lt;url_join_session&gt; the join link, &lt;session_key&gt; the session ID; the text between &lt;pwd_line_beg&gt; and &lt;pwd_line_end&gt; goes when the session has no password; the line with &lt;url_session_login&gt; goes without a login address.</extracomment>
+        <extracomment>The invitation mail&apos;s body. Keep every &lt;token&gt; as it stands: &lt;app_name&gt; is the product, &lt;url_join_session&gt; the join link, &lt;session_key&gt; the session ID; the text between &lt;pwd_line_beg&gt; and &lt;pwd_line_end&gt; goes when the session has no password; the line with &lt;url_session_login&gt; goes without a login address.</extracomment>
         <translation>&lt;app_name&gt; oturumuma katılmak için lütfen aşağıdaki bağlantıya tıklayın 
 
 &lt;url_join_session&gt;
@@ -76,7 +76,7 @@ Oturum kimliği: &lt;session_key&gt;
     </message>
     <message>
         <source>Join my &lt;app_name&gt; session</source>
-        <extracomment>The invitation mail's subject; &lt;app_name&gt; is the product's name.</extracomment>
+        <extracomment>The invitation mail&apos;s subject; &lt;app_name&gt; is the product&apos;s name.</extracomment>
         <translation>&lt;app_name&gt; oturumuma katılın</translation>
     </message>
 </context>
@@ -175,7 +175,7 @@ sunum yapan kişi</translation>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <extracomment>"RTL" for a language written from right to left, otherwise "LTR".</extracomment>
+        <extracomment>&quot;RTL&quot; for a language written from right to left, otherwise &quot;LTR&quot;.</extracomment>
         <translation>LTR</translation>
     </message>
 </context>
@@ -277,7 +277,7 @@ Klavye ve fare kontrolünü geri almak için Ctrl + F12 tuşlarına basın.</tra
     </message>
     <message>
         <source>n/a</source>
-        <extracomment>A key combination button that does nothing (not available) for this presenter's system</extracomment>
+        <extracomment>A key combination button that does nothing (not available) for this presenter&apos;s system</extracomment>
         <translation>yok</translation>
     </message>
 </context>
@@ -364,7 +364,7 @@ Klavye ve fare kontrolünü geri almak için Ctrl + F12 tuşlarına basın.</tra
     <message>
         <source>&lt;app_name&gt; is unable to reconnect to the session. Please verify that you are connected to the Internet and join the meeting again.</source>
         <extracomment>&lt;app_name&gt; is replaced by the product name.</extracomment>
-        <translation>&lt;app_name&gt; oturuma yeniden bağlanamıyor. Lütfen İnternet'e bağlı olduğunuzu doğrulayın ve toplantıya yeniden katılın.</translation>
+        <translation>&lt;app_name&gt; oturuma yeniden bağlanamıyor. Lütfen İnternet&apos;e bağlı olduğunuzu doğrulayın ve toplantıya yeniden katılın.</translation>
     </message>
     <message>
         <source>Incorrect server request.</source>
@@ -418,7 +418,7 @@ Oturum şu anda kaydediliyor.</translation>
     </message>
     <message>
         <source>Please wait...
-You are unable to view the remote computer's screen.
+You are unable to view the remote computer&apos;s screen.
 The remote computer may require local input in order to continue.</source>
         <translation>Lütfen bekleyin...
 Uzak bilgisayarın ekranını göremiyorsunuz.
@@ -426,7 +426,7 @@ Uzak bilgisayar devam etmek için yerel giriş gerektiriyor olabilir.</translati
     </message>
     <message>
         <source> - &lt;presenter_name&gt; / &lt;session_id&gt;</source>
-        <extracomment>Follows the product name in the viewer window's title.</extracomment>
+        <extracomment>Follows the product name in the viewer window&apos;s title.</extracomment>
         <translation> - &lt;presenter_name&gt; / &lt;session_id&gt;</translation>
     </message>
 </context>
@@ -619,7 +619,7 @@ Uzak bilgisayar devam etmek için yerel giriş gerektiriyor olabilir.</translati
     </message>
     <message>
         <source>Unable to connect to the Proxy. Channel has been terminated.</source>
-        <translation>Proxy'ye bağlanılamıyor. Kanal sonlandırıldı.</translation>
+        <translation>Proxy&apos;ye bağlanılamıyor. Kanal sonlandırıldı.</translation>
     </message>
     <message>
         <source>The Proxy is unable to connect to the server. Channel has been terminated.</source>
@@ -642,7 +642,7 @@ Lütfen bekleyin...</translation>
         <translation>Kendi hesabınızı almak ister misiniz?</translation>
     </message>
     <message>
-        <source>It's free!</source>
+        <source>It&apos;s free!</source>
         <translation>Ücretsiz!</translation>
     </message>
     <message>
@@ -792,8 +792,8 @@ Kabul ediyor musunuz?</translation>
         <translation>Hayır</translation>
     </message>
     <message>
-        <source>Before you accept by clicking "Yes", please close all confidential windows.</source>
-        <translation>"Evet"e tıklayarak kabul etmeden önce lütfen tüm gizli pencereleri kapatın.</translation>
+        <source>Before you accept by clicking &quot;Yes&quot;, please close all confidential windows.</source>
+        <translation>&quot;Evet&quot;e tıklayarak kabul etmeden önce lütfen tüm gizli pencereleri kapatın.</translation>
     </message>
     <message>
         <source>Application Selection</source>
@@ -853,16 +853,16 @@ If you use a personal firewall software on your computer, please ensure that [ap
 &lt;br&gt;&lt;br&gt;
 If you need instructions on how to enable [app_name] in your personal firewall, please visit the following website:
 &lt;br&gt;&lt;br&gt;
-&lt;a href="[url_firewalls]"&gt;[url_firewalls]&lt;/a&gt;
+&lt;a href=&quot;[url_firewalls]&quot;&gt;[url_firewalls]&lt;/a&gt;
 &lt;br&gt;&lt;br&gt;
-If you don't have a personal firewall, you probably work in a corporate network and [app_name] was not able to detect the proxy configuration automatically. In this case, please enter the proxy information manually.</source>
-        <translation>[app_name] bağlanamadı. Lütfen İnternet'e bağlı olduğunuzu doğrulayın.
+If you don&apos;t have a personal firewall, you probably work in a corporate network and [app_name] was not able to detect the proxy configuration automatically. In this case, please enter the proxy information manually.</source>
+        <translation>[app_name] bağlanamadı. Lütfen İnternet&apos;e bağlı olduğunuzu doğrulayın.
 &lt;br&gt;&lt;br&gt;
-Bilgisayarınızda kişisel güvenlik duvarı yazılımı kullanıyorsanız lütfen [app_name] uygulamasının etkin olduğundan ve İnternet'e bağlanmasına izin verildiğinden emin olun.
+Bilgisayarınızda kişisel güvenlik duvarı yazılımı kullanıyorsanız lütfen [app_name] uygulamasının etkin olduğundan ve İnternet&apos;e bağlanmasına izin verildiğinden emin olun.
 &lt;br&gt;&lt;br&gt;
 [app_name] uygulamasını kişisel güvenlik duvarınızda etkinleştirme talimatları için lütfen şu web sitesini ziyaret edin:
 &lt;br&gt;&lt;br&gt;
-&lt;a href="[url_firewalls]"&gt;[url_firewalls]&lt;/a&gt;
+&lt;a href=&quot;[url_firewalls]&quot;&gt;[url_firewalls]&lt;/a&gt;
 &lt;br&gt;&lt;br&gt;
 Kişisel güvenlik duvarınız yoksa büyük olasılıkla bir şirket ağında çalışıyorsunuz ve [app_name] proxy yapılandırmasını otomatik olarak algılayamadı. Bu durumda lütfen proxy bilgilerini el ile girin.</translation>
     </message>
@@ -871,12 +871,12 @@ Kişisel güvenlik duvarınız yoksa büyük olasılıkla bir şirket ağında �
 &lt;br/&gt;&lt;br/&gt;
 If you are still unable to connect, please search for a solution in the Support section on our website or contact the [app_name] Support Team.
 &lt;br/&gt;&lt;br/&gt;
-&lt;a href="[url_help]"&gt;[url_help]&lt;/a&gt;</source>
+&lt;a href=&quot;[url_help]&quot;&gt;[url_help]&lt;/a&gt;</source>
         <translation>Şirket ağınızın proxy bilgilerini bilmiyorsanız lütfen sistem yöneticinize veya BT yardım masasına başvurun.
 &lt;br/&gt;&lt;br/&gt;
 Hâlâ bağlanamıyorsanız lütfen web sitemizin Destek bölümünde bir çözüm arayın veya [app_name] Destek Ekibine başvurun.
 &lt;br/&gt;&lt;br/&gt;
-&lt;a href="[url_help]"&gt;[url_help]&lt;/a&gt;</translation>
+&lt;a href=&quot;[url_help]&quot;&gt;[url_help]&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Proxy Address</source>
@@ -1003,7 +1003,7 @@ Hâlâ bağlanamıyorsanız lütfen web sitemizin Destek bölümünde bir çöz�
     <message numerus="yes">
         <source>%1 wants to transfer %n file(s) to your computer.
 The total size of all files is %2</source>
-        <extracomment>%1 is the sending participant's name, %2 the total size (e.g. "1.4 MB")</extracomment>
+        <extracomment>%1 is the sending participant&apos;s name, %2 the total size (e.g. &quot;1.4 MB&quot;)</extracomment>
         <translation>
             <numerusform>%1, bilgisayarınıza %n dosya aktarmak istiyor.
 Tüm dosyaların toplam boyutu: %2</numerusform>
@@ -1013,9 +1013,9 @@ Tüm dosyaların toplam boyutu: %2</numerusform>
 <context>
     <name>velmio::FileTransferWidget</name>
     <message>
-        <source>To transfer files to participants, click the "Add" button, select the file(s) you wish to transfer, select the recipient(s) and then click "Send".[newline][newline]</source>
+        <source>To transfer files to participants, click the &quot;Add&quot; button, select the file(s) you wish to transfer, select the recipient(s) and then click &quot;Send&quot;.[newline][newline]</source>
         <extracomment>A help balloon. [newline] marks a line break; keep it as it stands.</extracomment>
-        <translation>Katılımcılara dosya aktarmak için "Ekle" düğmesine tıklayın, aktarmak istediğiniz dosyaları seçin, alıcıları seçin ve ardından "Gönder"e tıklayın.[newline][newline]</translation>
+        <translation>Katılımcılara dosya aktarmak için &quot;Ekle&quot; düğmesine tıklayın, aktarmak istediğiniz dosyaları seçin, alıcıları seçin ve ardından &quot;Gönder&quot;e tıklayın.[newline][newline]</translation>
     </message>
     <message>
         <source>File Transfer</source>
@@ -1056,14 +1056,14 @@ Tüm dosyaların toplam boyutu: %2</numerusform>
     <message>
         <source>Sending file: %1  %2%
 Total progress: %3%</source>
-        <extracomment>%1 the file's name, %2 the percent of that file sent, %3 the percent of all files</extracomment>
+        <extracomment>%1 the file&apos;s name, %2 the percent of that file sent, %3 the percent of all files</extracomment>
         <translation>Dosya gönderiliyor: %1  %2%
 Toplam ilerleme: %3%</translation>
     </message>
     <message>
         <source>Receiving file: %1 %2%
 Total progress: %3%</source>
-        <extracomment>%1 the file's name, %2 the percent of that file received, %3 the percent of all files</extracomment>
+        <extracomment>%1 the file&apos;s name, %2 the percent of that file received, %3 the percent of all files</extracomment>
         <translation>Dosya alınıyor: %1 %2%
 Toplam ilerleme: %3%</translation>
     </message>
@@ -1167,14 +1167,14 @@ Toplam ilerleme: %3%</translation>
     <name>velmio::InfoDialog</name>
     <message>
         <source>To join your session, participants should open the Login URL in their browser, enter the session ID, the session password (only if you enabled one), and their name, and then click on the Join Session button. A few seconds later, the participants will see your screen.</source>
-        <translation>Oturumunuza katılmak için katılımcıların tarayıcılarında giriş URL'sini açması, oturum kimliğini, oturum parolasını (yalnızca etkinleştirdiyseniz) ve adlarını girmesi, ardından Oturuma Katıl düğmesine tıklaması gerekir. Birkaç saniye sonra katılımcılar ekranınızı görür.</translation>
+        <translation>Oturumunuza katılmak için katılımcıların tarayıcılarında giriş URL&apos;sini açması, oturum kimliğini, oturum parolasını (yalnızca etkinleştirdiyseniz) ve adlarını girmesi, ardından Oturuma Katıl düğmesine tıklaması gerekir. Birkaç saniye sonra katılımcılar ekranınızı görür.</translation>
     </message>
 </context>
 <context>
     <name>velmio::JUXInfoDialog</name>
     <message>
         <source>&amp;copy; 2009-2026 [app_name]</source>
-        <extracomment>The copyright line; [app_name] is the product's name (rich text: &amp;copy; is the sign).</extracomment>
+        <extracomment>The copyright line; [app_name] is the product&apos;s name (rich text: &amp;copy; is the sign).</extracomment>
         <translation>&amp;copy; 2009-2026 [app_name]</translation>
     </message>
 </context>
@@ -1362,7 +1362,7 @@ bir dakika içinde dolacak.</translation>
 Please enter the name and password you use to connect to the Internet or log into Windows.</source>
         <translation>Proxy veya İnternet erişiminiz parola korumalı.
 
-Lütfen İnternet'e bağlanmak veya Windows'da oturum açmak için kullandığınız adı ve parolayı girin.</translation>
+Lütfen İnternet&apos;e bağlanmak veya Windows&apos;da oturum açmak için kullandığınız adı ve parolayı girin.</translation>
     </message>
     <message>
         <source>Proxy Username</source>
@@ -1513,7 +1513,7 @@ Lütfen İnternet'e bağlanmak veya Windows'da oturum açmak için kullandığı
 <context>
     <name>velmio::SSTodayWidget</name>
     <message>
-        <source>Today's Scheduled Sessions</source>
+        <source>Today&apos;s Scheduled Sessions</source>
         <translation>Bugünün Planlanmış Oturumları</translation>
     </message>
     <message>
@@ -1584,14 +1584,14 @@ Lütfen İnternet'e bağlanmak veya Windows'da oturum açmak için kullandığı
     </message>
     <message numerus="yes">
         <source>%n minutes</source>
-        <extracomment>The minutes of a scheduled session's length</extracomment>
+        <extracomment>The minutes of a scheduled session&apos;s length</extracomment>
         <translation>
             <numerusform>%n dakika</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hour</source>
-        <extracomment>The hours of a scheduled session's length (one hour; other counts use "%n hours")</extracomment>
+        <extracomment>The hours of a scheduled session&apos;s length (one hour; other counts use &quot;%n hours&quot;)</extracomment>
         <translation>
             <numerusform>%n saat</numerusform>
         </translation>
@@ -1604,7 +1604,7 @@ Lütfen İnternet'e bağlanmak veya Windows'da oturum açmak için kullandığı
     </message>
     <message>
         <source>%1 %2</source>
-        <extracomment>A scheduled session's length: %1 the hours, %2 the minutes</extracomment>
+        <extracomment>A scheduled session&apos;s length: %1 the hours, %2 the minutes</extracomment>
         <translation>%1 %2</translation>
     </message>
 </context>
@@ -1638,8 +1638,8 @@ Lütfen İnternet'e bağlanmak veya Windows'da oturum açmak için kullandığı
     <name>velmio::SessionInformationWidget</name>
     <message>
         <source>Tell your guests to go to the login URL and enter the 9-digit session ID or click on the following icon to invite participants:[newline][icon1].[newline][newline]To switch presenters, click on the drop-down menu and select the new presenter. To allow remote control, click on the drop-down menu and select the participant who will be able to control your keyboard and mouse.[newline][newline]The session control bar allows you to pause, record  and lock the session.[newline][newline]The main menu bar allows you to use additional features such as whiteboard, chat and file transfer.[newline]</source>
-        <extracomment>A help balloon. [newline] marks a line break and [icon1] the invitation button's picture; keep both as they stand.</extracomment>
-        <translation>Konuklarınızdan oturum açma URL'sine gidip 9 haneli oturum kimliğini girmelerini isteyin veya katılımcıları davet etmek için şu simgeye tıklayın:[newline][icon1].[newline][newline]Sunum yapanı değiştirmek için açılır menüye tıklayın ve yeni sunum yapanı seçin. Uzaktan kontrole izin vermek için açılır menüye tıklayın ve klavyenizi ve farenizi kontrol edebilecek katılımcıyı seçin.[newline][newline]Oturum kontrol çubuğu oturumu duraklatmanızı, kaydetmenizi ve kilitlemenizi sağlar.[newline][newline]Ana menü çubuğu beyaz tahta, sohbet ve dosya aktarımı gibi ek özellikleri kullanmanızı sağlar.[newline]</translation>
+        <extracomment>A help balloon. [newline] marks a line break and [icon1] the invitation button&apos;s picture; keep both as they stand.</extracomment>
+        <translation>Konuklarınızdan oturum açma URL&apos;sine gidip 9 haneli oturum kimliğini girmelerini isteyin veya katılımcıları davet etmek için şu simgeye tıklayın:[newline][icon1].[newline][newline]Sunum yapanı değiştirmek için açılır menüye tıklayın ve yeni sunum yapanı seçin. Uzaktan kontrole izin vermek için açılır menüye tıklayın ve klavyenizi ve farenizi kontrol edebilecek katılımcıyı seçin.[newline][newline]Oturum kontrol çubuğu oturumu duraklatmanızı, kaydetmenizi ve kilitlemenizi sağlar.[newline][newline]Ana menü çubuğu beyaz tahta, sohbet ve dosya aktarımı gibi ek özellikleri kullanmanızı sağlar.[newline]</translation>
     </message>
     <message>
         <source>Participant List</source>
@@ -1704,7 +1704,7 @@ Lütfen İnternet'e bağlanmak veya Windows'da oturum açmak için kullandığı
     <message>
         <source>Are you sure you want to disconnect 
  &lt;participant&gt;?</source>
-        <extracomment>&lt;participant&gt; is the participant's name.</extracomment>
+        <extracomment>&lt;participant&gt; is the participant&apos;s name.</extracomment>
         <translation>Şu katılımcının bağlantısını kesmek istediğinizden emin misiniz?
  &lt;participant&gt;</translation>
     </message>
@@ -2308,26 +2308,26 @@ otomatik olarak bağlanacaksınız.</translation>
     </message>
     <message>
         <source>1 hour</source>
-        <extracomment>A session's planned length: exactly one hour.</extracomment>
+        <extracomment>A session&apos;s planned length: exactly one hour.</extracomment>
         <translation>1 saat</translation>
     </message>
     <message numerus="yes">
         <source>%n hours</source>
-        <extracomment>A session's planned length in whole hours (two or more).</extracomment>
+        <extracomment>A session&apos;s planned length in whole hours (two or more).</extracomment>
         <translation>
             <numerusform>%n saat</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n min</source>
-        <extracomment>A session's planned length: minutes, alone or after the hours ("1 hour 30 min").</extracomment>
+        <extracomment>A session&apos;s planned length: minutes, alone or after the hours (&quot;1 hour 30 min&quot;).</extracomment>
         <translation>
             <numerusform>%n dk</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <extracomment>A session's planned length: %1 the hours ("2 hours"), %2 the minutes ("30 min").</extracomment>
+        <extracomment>A session&apos;s planned length: %1 the hours (&quot;2 hours&quot;), %2 the minutes (&quot;30 min&quot;).</extracomment>
         <translation>%1 %2</translation>
     </message>
 </context>

@@ -24,7 +24,7 @@
     <name>DisplayNameLineEdit</name>
     <message>
         <source>Please enter your name.</source>
-        <translation>Введіть своє ім'я.</translation>
+        <translation>Введіть своє ім&apos;я.</translation>
     </message>
 </context>
 <context>
@@ -63,7 +63,7 @@ Session ID: &lt;session_key&gt;
 &lt;pwd_line_beg&gt;Session Password: &lt;session_password&gt;
 &lt;pwd_line_end&gt;Session Login: &lt;url_session_login&gt;
 </source>
-        <extracomment>The invitation mail's body. Keep every &lt;token&gt; as it stands: &lt;app_name&gt; is the product, &lt;url_join_session&gt; the join link, &lt;session_key&gt; the session ID; the text between &lt;pwd_line_beg&gt; and &lt;pwd_line_end&gt; goes when the session has no password; the line with &lt;url_session_login&gt; goes without a login address.</extracomment>
+        <extracomment>The invitation mail&apos;s body. Keep every &lt;token&gt; as it stands: &lt;app_name&gt; is the product, &lt;url_join_session&gt; the join link, &lt;session_key&gt; the session ID; the text between &lt;pwd_line_beg&gt; and &lt;pwd_line_end&gt; goes when the session has no password; the line with &lt;url_session_login&gt; goes without a login address.</extracomment>
         <translation>Щоб приєднатися до мого сеансу &lt;app_name&gt;, клацніть посилання нижче 
 
 &lt;url_join_session&gt;
@@ -76,7 +76,7 @@ ID сеансу: &lt;session_key&gt;
     </message>
     <message>
         <source>Join my &lt;app_name&gt; session</source>
-        <extracomment>The invitation mail's subject; &lt;app_name&gt; is the product's name.</extracomment>
+        <extracomment>The invitation mail&apos;s subject; &lt;app_name&gt; is the product&apos;s name.</extracomment>
         <translation>Приєднайтеся до мого сеансу &lt;app_name&gt;</translation>
     </message>
 </context>
@@ -175,7 +175,7 @@ is the presenter</source>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <extracomment>"RTL" for a language written from right to left, otherwise "LTR".</extracomment>
+        <extracomment>&quot;RTL&quot; for a language written from right to left, otherwise &quot;LTR&quot;.</extracomment>
         <translation>LTR</translation>
     </message>
 </context>
@@ -245,7 +245,7 @@ is the presenter</source>
 has remote control.
 Press Ctrl + F12 to regain keyboard and mouse control.</source>
         <translation>&lt;viewer_name&gt;
-керує вашим комп'ютером.
+керує вашим комп&apos;ютером.
 Натисніть Ctrl + F12, щоб повернути керування клавіатурою та мишею.</translation>
     </message>
 </context>
@@ -277,7 +277,7 @@ Press Ctrl + F12 to regain keyboard and mouse control.</source>
     </message>
     <message>
         <source>n/a</source>
-        <extracomment>A key combination button that does nothing (not available) for this presenter's system</extracomment>
+        <extracomment>A key combination button that does nothing (not available) for this presenter&apos;s system</extracomment>
         <translation>н/д</translation>
     </message>
 </context>
@@ -301,7 +301,7 @@ Press Ctrl + F12 to regain keyboard and mouse control.</source>
     </message>
     <message>
         <source>Friday</source>
-        <translation>П'ятниця</translation>
+        <translation>П&apos;ятниця</translation>
     </message>
     <message>
         <source>Saturday</source>
@@ -327,7 +327,7 @@ Press Ctrl + F12 to regain keyboard and mouse control.</source>
     <name>SessionErrorTexts</name>
     <message>
         <source>Authentication failed (incorrect username or password).</source>
-        <translation>Помилка автентифікації (неправильне ім'я користувача або пароль).</translation>
+        <translation>Помилка автентифікації (неправильне ім&apos;я користувача або пароль).</translation>
     </message>
     <message>
         <source>Account disabled.</source>
@@ -343,7 +343,7 @@ Press Ctrl + F12 to regain keyboard and mouse control.</source>
     </message>
     <message>
         <source>The name you have used is too long.</source>
-        <translation>Указане ім'я задовге.</translation>
+        <translation>Указане ім&apos;я задовге.</translation>
     </message>
     <message>
         <source>Unsupported protocol version. Please use the latest version.</source>
@@ -398,7 +398,7 @@ Press Ctrl + F12 to regain keyboard and mouse control.</source>
         <source>Failed to join the session.
 Unable to communicate with the server.</source>
         <translation>Не вдалося приєднатися до сеансу.
-Не вдається зв'язатися із сервером.</translation>
+Не вдається зв&apos;язатися із сервером.</translation>
     </message>
     <message>
         <source>Session ended.
@@ -418,15 +418,15 @@ Currently recording the session.</source>
     </message>
     <message>
         <source>Please wait...
-You are unable to view the remote computer's screen.
+You are unable to view the remote computer&apos;s screen.
 The remote computer may require local input in order to continue.</source>
         <translation>Зачекайте...
-Екран віддаленого комп'ютера недоступний для перегляду.
-Можливо, для продовження на віддаленому комп'ютері потрібне локальне введення.</translation>
+Екран віддаленого комп&apos;ютера недоступний для перегляду.
+Можливо, для продовження на віддаленому комп&apos;ютері потрібне локальне введення.</translation>
     </message>
     <message>
         <source> - &lt;presenter_name&gt; / &lt;session_id&gt;</source>
-        <extracomment>Follows the product name in the viewer window's title.</extracomment>
+        <extracomment>Follows the product name in the viewer window&apos;s title.</extracomment>
         <translation> - &lt;presenter_name&gt; / &lt;session_id&gt;</translation>
     </message>
 </context>
@@ -512,7 +512,7 @@ The remote computer may require local input in order to continue.</source>
     </message>
     <message>
         <source>User name:</source>
-        <translation>Ім'я користувача:</translation>
+        <translation>Ім&apos;я користувача:</translation>
     </message>
     <message>
         <source>Password:</source>
@@ -587,7 +587,7 @@ The remote computer may require local input in order to continue.</source>
     </message>
     <message>
         <source>Unable to communicate with the server. Channel has been terminated.</source>
-        <translation>Не вдається зв'язатися із сервером. Канал закрито.</translation>
+        <translation>Не вдається зв&apos;язатися із сервером. Канал закрито.</translation>
     </message>
     <message>
         <source>Joining session...</source>
@@ -642,16 +642,16 @@ Please wait...</source>
         <translation>Бажаєте отримати власний обліковий запис?</translation>
     </message>
     <message>
-        <source>It's free!</source>
+        <source>It&apos;s free!</source>
         <translation>Це безкоштовно!</translation>
     </message>
     <message>
         <source>Just enter your name and email address and then hit the OK button, and we will create a free account for you right away. We will send you an email with your account details.</source>
-        <translation>Просто введіть своє ім'я та адресу електронної пошти й натисніть кнопку «OK» — ми одразу створимо для вас безкоштовний обліковий запис. Дані облікового запису буде надіслано вам електронною поштою.</translation>
+        <translation>Просто введіть своє ім&apos;я та адресу електронної пошти й натисніть кнопку «OK» — ми одразу створимо для вас безкоштовний обліковий запис. Дані облікового запису буде надіслано вам електронною поштою.</translation>
     </message>
     <message>
         <source>First Name</source>
-        <translation>Ім'я</translation>
+        <translation>Ім&apos;я</translation>
     </message>
     <message>
         <source>Last Name</source>
@@ -671,7 +671,7 @@ Please wait...</source>
     </message>
     <message>
         <source>Please enter your first name.</source>
-        <translation>Введіть ім'я.</translation>
+        <translation>Введіть ім&apos;я.</translation>
     </message>
     <message>
         <source>Please enter your last name.</source>
@@ -792,7 +792,7 @@ Do you accept?</source>
         <translation>Ні</translation>
     </message>
     <message>
-        <source>Before you accept by clicking "Yes", please close all confidential windows.</source>
+        <source>Before you accept by clicking &quot;Yes&quot;, please close all confidential windows.</source>
         <translation>Перш ніж натиснути «Так», закрийте всі конфіденційні вікна.</translation>
     </message>
     <message>
@@ -853,16 +853,16 @@ If you use a personal firewall software on your computer, please ensure that [ap
 &lt;br&gt;&lt;br&gt;
 If you need instructions on how to enable [app_name] in your personal firewall, please visit the following website:
 &lt;br&gt;&lt;br&gt;
-&lt;a href="[url_firewalls]"&gt;[url_firewalls]&lt;/a&gt;
+&lt;a href=&quot;[url_firewalls]&quot;&gt;[url_firewalls]&lt;/a&gt;
 &lt;br&gt;&lt;br&gt;
-If you don't have a personal firewall, you probably work in a corporate network and [app_name] was not able to detect the proxy configuration automatically. In this case, please enter the proxy information manually.</source>
+If you don&apos;t have a personal firewall, you probably work in a corporate network and [app_name] was not able to detect the proxy configuration automatically. In this case, please enter the proxy information manually.</source>
         <translation>[app_name] не вдалося підключитися. Переконайтеся, що ви підключені до Інтернету.
 &lt;br&gt;&lt;br&gt;
-Якщо на комп'ютері використовується персональний брандмауер, переконайтеся, що [app_name] дозволено підключатися до Інтернету.
+Якщо на комп&apos;ютері використовується персональний брандмауер, переконайтеся, що [app_name] дозволено підключатися до Інтернету.
 &lt;br&gt;&lt;br&gt;
 Інструкції щодо дозволу [app_name] у персональному брандмауері див. на вебсайті:
 &lt;br&gt;&lt;br&gt;
-&lt;a href="[url_firewalls]"&gt;[url_firewalls]&lt;/a&gt;
+&lt;a href=&quot;[url_firewalls]&quot;&gt;[url_firewalls]&lt;/a&gt;
 &lt;br&gt;&lt;br&gt;
 Якщо персонального брандмауера немає, ви, імовірно, працюєте в корпоративній мережі, і [app_name] не вдалося автоматично визначити параметри проксі-сервера. У такому разі введіть параметри проксі-сервера вручну.</translation>
     </message>
@@ -871,12 +871,12 @@ If you don't have a personal firewall, you probably work in a corporate network 
 &lt;br/&gt;&lt;br/&gt;
 If you are still unable to connect, please search for a solution in the Support section on our website or contact the [app_name] Support Team.
 &lt;br/&gt;&lt;br/&gt;
-&lt;a href="[url_help]"&gt;[url_help]&lt;/a&gt;</source>
+&lt;a href=&quot;[url_help]&quot;&gt;[url_help]&lt;/a&gt;</source>
         <translation>Якщо ви не знаєте параметрів проксі-сервера корпоративної мережі, зверніться до системного адміністратора або служби ІТ-підтримки.
 &lt;br/&gt;&lt;br/&gt;
 Якщо підключитися все одно не вдається, пошукайте рішення в розділі підтримки на нашому вебсайті або зверніться до служби підтримки [app_name].
 &lt;br/&gt;&lt;br/&gt;
-&lt;a href="[url_help]"&gt;[url_help]&lt;/a&gt;</translation>
+&lt;a href=&quot;[url_help]&quot;&gt;[url_help]&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Proxy Address</source>
@@ -1005,13 +1005,13 @@ If you are still unable to connect, please search for a solution in the Support 
     <message numerus="yes">
         <source>%1 wants to transfer %n file(s) to your computer.
 The total size of all files is %2</source>
-        <extracomment>%1 is the sending participant's name, %2 the total size (e.g. "1.4 MB")</extracomment>
+        <extracomment>%1 is the sending participant&apos;s name, %2 the total size (e.g. &quot;1.4 MB&quot;)</extracomment>
         <translation>
-            <numerusform>%1 хоче передати на ваш комп'ютер %n файл.
+            <numerusform>%1 хоче передати на ваш комп&apos;ютер %n файл.
 Загальний розмір: %2</numerusform>
-            <numerusform>%1 хоче передати на ваш комп'ютер %n файли.
+            <numerusform>%1 хоче передати на ваш комп&apos;ютер %n файли.
 Загальний розмір усіх файлів: %2</numerusform>
-            <numerusform>%1 хоче передати на ваш комп'ютер %n файлів.
+            <numerusform>%1 хоче передати на ваш комп&apos;ютер %n файлів.
 Загальний розмір усіх файлів: %2</numerusform>
         </translation>
     </message>
@@ -1019,7 +1019,7 @@ The total size of all files is %2</source>
 <context>
     <name>velmio::FileTransferWidget</name>
     <message>
-        <source>To transfer files to participants, click the "Add" button, select the file(s) you wish to transfer, select the recipient(s) and then click "Send".[newline][newline]</source>
+        <source>To transfer files to participants, click the &quot;Add&quot; button, select the file(s) you wish to transfer, select the recipient(s) and then click &quot;Send&quot;.[newline][newline]</source>
         <extracomment>A help balloon. [newline] marks a line break; keep it as it stands.</extracomment>
         <translation>Щоб передати файли учасникам, натисніть кнопку «Додати», виберіть файли для передавання, виберіть одержувачів і натисніть «Надіслати».[newline][newline]</translation>
     </message>
@@ -1062,14 +1062,14 @@ The total size of all files is %2</source>
     <message>
         <source>Sending file: %1  %2%
 Total progress: %3%</source>
-        <extracomment>%1 the file's name, %2 the percent of that file sent, %3 the percent of all files</extracomment>
+        <extracomment>%1 the file&apos;s name, %2 the percent of that file sent, %3 the percent of all files</extracomment>
         <translation>Надсилання файлу: %1  %2%
 Загальний перебіг: %3%</translation>
     </message>
     <message>
         <source>Receiving file: %1 %2%
 Total progress: %3%</source>
-        <extracomment>%1 the file's name, %2 the percent of that file received, %3 the percent of all files</extracomment>
+        <extracomment>%1 the file&apos;s name, %2 the percent of that file received, %3 the percent of all files</extracomment>
         <translation>Отримання файлу: %1 %2%
 Загальний перебіг: %3%</translation>
     </message>
@@ -1173,14 +1173,14 @@ Total progress: %3%</source>
     <name>velmio::InfoDialog</name>
     <message>
         <source>To join your session, participants should open the Login URL in their browser, enter the session ID, the session password (only if you enabled one), and their name, and then click on the Join Session button. A few seconds later, the participants will see your screen.</source>
-        <translation>Щоб приєднатися до вашого сеансу, учасники відкривають у браузері URL-адресу входу, вводять ID сеансу, пароль сеансу (лише якщо його задано) та своє ім'я, а потім натискають кнопку «Приєднатися до сеансу». За кілька секунд учасники побачать ваш екран.</translation>
+        <translation>Щоб приєднатися до вашого сеансу, учасники відкривають у браузері URL-адресу входу, вводять ID сеансу, пароль сеансу (лише якщо його задано) та своє ім&apos;я, а потім натискають кнопку «Приєднатися до сеансу». За кілька секунд учасники побачать ваш екран.</translation>
     </message>
 </context>
 <context>
     <name>velmio::JUXInfoDialog</name>
     <message>
         <source>&amp;copy; 2009-2026 [app_name]</source>
-        <extracomment>The copyright line; [app_name] is the product's name (rich text: &amp;copy; is the sign).</extracomment>
+        <extracomment>The copyright line; [app_name] is the product&apos;s name (rich text: &amp;copy; is the sign).</extracomment>
         <translation>&amp;copy; 2009-2026 [app_name]</translation>
     </message>
 </context>
@@ -1188,7 +1188,7 @@ Total progress: %3%</source>
     <name>velmio::JUXTray</name>
     <message>
         <source>Connection with the server has been lost. Trying to restore it.</source>
-        <translation>З'єднання із сервером втрачено. Триває спроба відновлення.</translation>
+        <translation>З&apos;єднання із сервером втрачено. Триває спроба відновлення.</translation>
     </message>
     <message>
         <source>Session will expire in
@@ -1247,7 +1247,7 @@ one minute.</source>
     </message>
     <message>
         <source>Your Name</source>
-        <translation>Ваше ім'я</translation>
+        <translation>Ваше ім&apos;я</translation>
     </message>
 </context>
 <context>
@@ -1368,11 +1368,11 @@ one minute.</source>
 Please enter the name and password you use to connect to the Internet or log into Windows.</source>
         <translation>Доступ до проксі-сервера або Інтернету захищено паролем.
 
-Введіть ім'я та пароль, які ви використовуєте для підключення до Інтернету або входу у Windows.</translation>
+Введіть ім&apos;я та пароль, які ви використовуєте для підключення до Інтернету або входу у Windows.</translation>
     </message>
     <message>
         <source>Proxy Username</source>
-        <translation>Ім'я користувача проксі</translation>
+        <translation>Ім&apos;я користувача проксі</translation>
     </message>
     <message>
         <source>Proxy Password</source>
@@ -1392,7 +1392,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>The proxy user name, password and domain can hold Western European letters only. Please check what you typed.</source>
-        <translation>Ім'я користувача, пароль і домен проксі-сервера можуть містити лише західноєвропейські літери. Перевірте введені дані.</translation>
+        <translation>Ім&apos;я користувача, пароль і домен проксі-сервера можуть містити лише західноєвропейські літери. Перевірте введені дані.</translation>
     </message>
 </context>
 <context>
@@ -1483,7 +1483,7 @@ Please enter the name and password you use to connect to the Internet or log int
     <message>
         <source>You are remotely controlling a Linux computer.The remote keyboard combinations are not yet supported for Linux.[newline][newline]</source>
         <extracomment>A help balloon. [newline] marks a line break; keep it as it stands.</extracomment>
-        <translation>Ви віддалено керуєте комп'ютером з Linux. Віддалені комбінації клавіш для Linux поки не підтримуються.[newline][newline]</translation>
+        <translation>Ви віддалено керуєте комп&apos;ютером з Linux. Віддалені комбінації клавіш для Linux поки не підтримуються.[newline][newline]</translation>
     </message>
     <message>
         <source>Remote Keyboard Combinations</source>
@@ -1519,7 +1519,7 @@ Please enter the name and password you use to connect to the Internet or log int
 <context>
     <name>velmio::SSTodayWidget</name>
     <message>
-        <source>Today's Scheduled Sessions</source>
+        <source>Today&apos;s Scheduled Sessions</source>
         <translation>Заплановані на сьогодні сеанси</translation>
     </message>
     <message>
@@ -1568,7 +1568,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Unable to communicate with the server.</source>
-        <translation>Не вдається зв'язатися із сервером.</translation>
+        <translation>Не вдається зв&apos;язатися із сервером.</translation>
     </message>
     <message>
         <source>New</source>
@@ -1590,7 +1590,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message numerus="yes">
         <source>%n minutes</source>
-        <extracomment>The minutes of a scheduled session's length</extracomment>
+        <extracomment>The minutes of a scheduled session&apos;s length</extracomment>
         <translation>
             <numerusform>%n хвилина</numerusform>
             <numerusform>%n хвилини</numerusform>
@@ -1599,7 +1599,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message numerus="yes">
         <source>%n hour</source>
-        <extracomment>The hours of a scheduled session's length (one hour; other counts use "%n hours")</extracomment>
+        <extracomment>The hours of a scheduled session&apos;s length (one hour; other counts use &quot;%n hours&quot;)</extracomment>
         <translation>
             <numerusform>%n година</numerusform>
             <numerusform>%n години</numerusform>
@@ -1616,7 +1616,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>%1 %2</source>
-        <extracomment>A scheduled session's length: %1 the hours, %2 the minutes</extracomment>
+        <extracomment>A scheduled session&apos;s length: %1 the hours, %2 the minutes</extracomment>
         <translation>%1 %2</translation>
     </message>
 </context>
@@ -1650,7 +1650,7 @@ Please enter the name and password you use to connect to the Internet or log int
     <name>velmio::SessionInformationWidget</name>
     <message>
         <source>Tell your guests to go to the login URL and enter the 9-digit session ID or click on the following icon to invite participants:[newline][icon1].[newline][newline]To switch presenters, click on the drop-down menu and select the new presenter. To allow remote control, click on the drop-down menu and select the participant who will be able to control your keyboard and mouse.[newline][newline]The session control bar allows you to pause, record  and lock the session.[newline][newline]The main menu bar allows you to use additional features such as whiteboard, chat and file transfer.[newline]</source>
-        <extracomment>A help balloon. [newline] marks a line break and [icon1] the invitation button's picture; keep both as they stand.</extracomment>
+        <extracomment>A help balloon. [newline] marks a line break and [icon1] the invitation button&apos;s picture; keep both as they stand.</extracomment>
         <translation>Попросіть гостей відкрити URL-адресу для входу та ввести 9-значний ID сеансу або клацніть наступний значок, щоб запросити учасників:[newline][icon1].[newline][newline]Щоб змінити доповідача, відкрийте розкривне меню та виберіть нового доповідача. Щоб дозволити віддалене керування, відкрийте розкривне меню та виберіть учасника, який зможе керувати вашою клавіатурою та мишею.[newline][newline]За допомогою панелі керування сеансом можна призупинити, записати та заблокувати сеанс.[newline][newline]Головне меню надає доступ до додаткових функцій, як-от дошка, чат і передавання файлів.[newline]</translation>
     </message>
     <message>
@@ -1711,12 +1711,12 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Enter new name</source>
-        <translation>Введіть нове ім'я</translation>
+        <translation>Введіть нове ім&apos;я</translation>
     </message>
     <message>
         <source>Are you sure you want to disconnect 
  &lt;participant&gt;?</source>
-        <extracomment>&lt;participant&gt; is the participant's name.</extracomment>
+        <extracomment>&lt;participant&gt; is the participant&apos;s name.</extracomment>
         <translation>Справді відключити 
  &lt;participant&gt;?</translation>
     </message>
@@ -1962,7 +1962,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Start program at computer startup</source>
-        <translation>Запускати програму під час запуску комп'ютера</translation>
+        <translation>Запускати програму під час запуску комп&apos;ютера</translation>
     </message>
     <message>
         <source>Show balloon help tips</source>
@@ -2029,7 +2029,7 @@ is incorrect. Please verify the information you entered
 under Account Information.
 Alternatively, would you like to start a session now 
 with basic features using the built-in free account?</source>
-        <translation>Введені ім'я користувача та/або пароль 
+        <translation>Введені ім&apos;я користувача та/або пароль 
 невірні. Перевірте дані, вказані
 у розділі «Обліковий запис».
 Або почати сеанс зараз 
@@ -2170,7 +2170,7 @@ with basic features using the built-in free account?</source>
 Your Name: &lt;screen_name&gt;
 Session ID: &lt;session_id&gt;</source>
         <translation>Доповідач: &lt;presenter_name&gt;
-Ваше ім'я: &lt;screen_name&gt;
+Ваше ім&apos;я: &lt;screen_name&gt;
 ID сеансу: &lt;session_id&gt;</translation>
     </message>
     <message>
@@ -2320,12 +2320,12 @@ when the organizer starts the session.</source>
     </message>
     <message>
         <source>1 hour</source>
-        <extracomment>A session's planned length: exactly one hour.</extracomment>
+        <extracomment>A session&apos;s planned length: exactly one hour.</extracomment>
         <translation>1 година</translation>
     </message>
     <message numerus="yes">
         <source>%n hours</source>
-        <extracomment>A session's planned length in whole hours (two or more).</extracomment>
+        <extracomment>A session&apos;s planned length in whole hours (two or more).</extracomment>
         <translation>
             <numerusform>%n година</numerusform>
             <numerusform>%n години</numerusform>
@@ -2334,7 +2334,7 @@ when the organizer starts the session.</source>
     </message>
     <message numerus="yes">
         <source>%n min</source>
-        <extracomment>A session's planned length: minutes, alone or after the hours ("1 hour 30 min").</extracomment>
+        <extracomment>A session&apos;s planned length: minutes, alone or after the hours (&quot;1 hour 30 min&quot;).</extracomment>
         <translation>
             <numerusform>%n хв</numerusform>
             <numerusform>%n хв</numerusform>
@@ -2343,7 +2343,7 @@ when the organizer starts the session.</source>
     </message>
     <message>
         <source>%1 %2</source>
-        <extracomment>A session's planned length: %1 the hours ("2 hours"), %2 the minutes ("30 min").</extracomment>
+        <extracomment>A session&apos;s planned length: %1 the hours (&quot;2 hours&quot;), %2 the minutes (&quot;30 min&quot;).</extracomment>
         <translation>%1 %2</translation>
     </message>
 </context>

@@ -56,7 +56,7 @@ void ScriptCommands::onReadable() {
 }
 
 int ScriptCommands::firstOtherParticipant() const {
-    ParticipantList& list = ParticipantList::instance();
+    ParticipantList& list = m_jux.participantList();
     const int own = m_jux.sessionDriver().ownPartyId();
     for (int i = 0; i < list.count(); ++i)
         if (list.at(i)->id != own)
@@ -68,7 +68,7 @@ void ScriptCommands::run(const QString& line) {
     QStringList words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     const QString command = words.takeFirst();
     const QString rest = line.section(QLatin1Char(' '), 1);
-    ParticipantList& list = ParticipantList::instance();
+    ParticipantList& list = m_jux.participantList();
     const int own = m_jux.sessionDriver().ownPartyId();
     if (command == QLatin1String("auto") && !words.isEmpty()) {
         QString kind = words.takeFirst();
@@ -89,8 +89,8 @@ void ScriptCommands::run(const QString& line) {
         QByteArray payload = HexTextPayload::encode(rest);
         for (int i = 0; i < list.count(); ++i)
             if (list.at(i)->id != own)
-                m_jux.sendRoutedMessage(ModuleSubtype::URL_PUSH, list.at(i)->id, payload.constData(),
-                                        static_cast<int>(payload.size()));
+                m_jux.sessionDriver().sendRoutedMessage(ModuleSubtype::URL_PUSH, list.at(i)->id, payload.constData(),
+                                                        static_cast<int>(payload.size()));
     } else if (command == QLatin1String("request-control")) {
         m_jux.remoteControl().requestRemoteControl();
     } else if (command == QLatin1String("key") && !words.isEmpty()) {
@@ -98,8 +98,8 @@ void ScriptCommands::run(const QString& line) {
         key.code = words.value(0).toInt();
         QByteArray payload = key.encode();
         if (ParticipantInfo* presenter = list.presenter())
-            m_jux.sendRoutedMessage(ModuleSubtype::KEY_COMBINATION, presenter->id, payload.constData(),
-                                    static_cast<int>(payload.size()));
+            m_jux.sessionDriver().sendRoutedMessage(ModuleSubtype::KEY_COMBINATION, presenter->id, payload.constData(),
+                                                    static_cast<int>(payload.size()));
     } else if (command == QLatin1String("stop-control")) {
         int holder = m_jux.isPresenter() ? m_jux.presenterEngine().remoteController() : own;
         if (holder)
@@ -107,8 +107,8 @@ void ScriptCommands::run(const QString& line) {
     } else if (command == QLatin1String("watch")) {
         // A watch request (module message 2) to the first other participant.
         static const char request[] = "<xml></xml>";
-        m_jux.sendRoutedMessage(ModuleSubtype::WATCH_REQUEST, firstOtherParticipant(), request,
-                                static_cast<int>(sizeof request - 1));
+        m_jux.sessionDriver().sendRoutedMessage(ModuleSubtype::WATCH_REQUEST, firstOtherParticipant(), request,
+                                                static_cast<int>(sizeof request - 1));
     } else if (command == QLatin1String("pause")) {
         m_jux.remoteControl().onMenuPauseSession();
     } else if (command == QLatin1String("state")) {
@@ -161,7 +161,7 @@ void ScriptCommands::run(const QString& line) {
     } else if (command == QLatin1String("frame") && !words.isEmpty()) {
         VideoFrame frame = ScriptedPlatform::picture();
         Array<Rect> rectangles;
-        PresenterFrameFilter filter(m_jux);
+        PresenterFrameFilter filter(m_jux.listenerHost());
         filter.filter(frame, rectangles);
         bool saved = imageOf(frame).save(words.value(0), "PNG");
         traceLine(saved ? QStringLiteral("frame ") + words.value(0) : QStringLiteral("frame failed"));

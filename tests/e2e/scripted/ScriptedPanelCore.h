@@ -36,7 +36,7 @@ public:
     IPromptSink& promptSink() override { return *this; }
     void showInformation(QWidget*, const QString&) override {}
 
-    const ParticipantList* participantList() const override { return &ParticipantList::instance(); }
+    const ParticipantList* participantList() const override { return &m_jux.participantList(); }
     int ownParticipantId() const override { return m_jux.sessionDriver().ownPartyId(); }
     bool isPresenter() const override { return m_jux.isPresenter(); }
     bool isViewer() const override { return m_jux.isViewer(); }

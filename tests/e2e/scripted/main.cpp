@@ -43,6 +43,8 @@ int run(int argc, char** argv) {
     scripted::ScriptedPrompts unused; // the dialogs' fallback: the routed kinds never reach it
     DialogPrompts dialogs(unused);
     dialogs.setProductSite(app.controller().configuration().installation().productSiteAddress);
+    dialogs.setCandidateSource(
+        [&app] { return DialogPrompts::participantCandidates(app.controller().participantList()); });
     const QStringList realKinds =
         qEnvironmentVariable("VELMIO_SCRIPTED_DIALOGS").split(QLatin1Char(' '), Qt::SkipEmptyParts);
     if (!realKinds.isEmpty())

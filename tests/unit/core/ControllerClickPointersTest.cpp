@@ -63,7 +63,6 @@ protected:
     void TearDown() override {
         jux.reset(); // hands the pointers back; their windows go with the deferred deletes
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        ParticipantList::instance().clear();
         ::close(silentService);
     }
 
@@ -130,7 +129,7 @@ TEST_F(ControllerClickPointersTest, PointersShowInTheViewersColoursOfThisSession
 
 TEST_F(ControllerClickPointersTest, AReceivedOrChosenColourAndARenameRedrawTheViewersPointer) {
     present();
-    ParticipantList::instance().add(new ParticipantInfo(12, "Ann"));
+    jux->participantList().add(new ParticipantInfo(12, "Ann"));
     click(12, "Ann");
     click(13, "Bob");
     const QRgb bobBefore = arrowPixel(13);

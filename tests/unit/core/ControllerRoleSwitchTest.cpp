@@ -116,14 +116,13 @@ protected:
             auto* p = new ParticipantInfo(id, QString::fromLatin1(name));
             p->isPresenter = presenter;
             p->connected = true;
-            ParticipantList::instance().add(p);
+            jux->participantList().add(p);
         }
     }
     void TearDown() override {
         jux->setWhiteboardPanelLookup(nullptr);
         jux->sessionDriver().setRecorder(nullptr);
         jux.reset();
-        ParticipantList::instance().clear();
     }
     void handle(int type, int64_t a = 0, int64_t b = 0) {
         ControllerEvent event(type, a, b);
@@ -176,7 +175,7 @@ TEST_F(ControllerRoleSwitchTest, AnAcceptedSwitchClosesTheWhiteboardAndHandsTheL
     jux->setRoles(true, false);
     jux->setSessionMode(1);
     jux->setGroupChatAllowed(false);
-    ParticipantList::instance().setSwitchTarget(2, QStringLiteral("Ann"));
+    jux->participantList().setSwitchTarget(2, QStringLiteral("Ann"));
     handle(E::BecomePresenterAccepted);
     EXPECT_EQ(std::vector<std::string>{"close"}, panel.calls);
     EXPECT_TRUE(jux->groupChatAllowed());
@@ -258,7 +257,6 @@ TEST(ControllerAutomaticHandOver, TheFirstNewcomerThatMayPresentIsAskedOnce) {
             }
             jux.sessionDriver().setRecorder(nullptr);
         }
-        ParticipantList::instance().clear();
         ::close(silent);
     }
 }

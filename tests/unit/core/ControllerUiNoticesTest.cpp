@@ -53,10 +53,7 @@ protected:
         jux->setPrompts(&prompts);
         jux->setUi(&ui);
     }
-    void TearDown() override {
-        jux.reset();
-        ParticipantList::instance().clear();
-    }
+    void TearDown() override { jux.reset(); }
     template <class T>
     void handleCarrying(int type, T payload, int sender = 0) {
         ControllerEvent event(type, 0, 0, sender);
@@ -86,12 +83,12 @@ protected:
 };
 
 TEST_F(ControllerUiNoticesTest, RenamesDropsAndPreviewsReachTheUserInterface) {
-    ParticipantList::instance().add(new ParticipantInfo(12, "Bob"));
+    jux->participantList().add(new ParticipantInfo(12, "Bob"));
     ScreenNameMessage renamed;
     renamed.participantId = 12;
     renamed.name = QStringLiteral("Robert");
     handleCarrying(E::ScreenName, renamed, 12);
-    EXPECT_EQ("Robert", ParticipantList::instance().find(12)->name.toStdString());
+    EXPECT_EQ("Robert", jux->participantList().find(12)->name.toStdString());
     EXPECT_TRUE(ui.has("renamed 12 Robert"));
     // Someone not in the list renames nobody.
     renamed.participantId = 77;

@@ -99,10 +99,7 @@ protected:
         jux->setPrompts(&prompts);
         jux->setUi(&ui);
     }
-    void TearDown() override {
-        jux.reset();
-        ParticipantList::instance().clear();
-    }
+    void TearDown() override { jux.reset(); }
     std::vector<std::string> notices() {
         std::vector<std::string> out;
         for (const std::string& line : ui.lines())
@@ -133,7 +130,7 @@ TEST_F(CoreTextsTest, RemoteControlNoticesAreTranslated) {
 TEST_F(CoreTextsTest, TheViewerTitleIsTranslated) {
     auto* presenter = new ParticipantInfo(7, QStringLiteral("Ann"));
     presenter->isPresenter = true;
-    ParticipantList::instance().add(presenter);
+    jux->participantList().add(presenter);
     jux->setRoles(false, true);
     jux->sessionEvents().updateViewerTitle();
     const QString english = jux->viewerWindow().windowTitle();

@@ -8,6 +8,7 @@
 
 #include "app/core/ControllerEventTable.h"
 #include "app/core/ControllerEventType.h"
+#include "app/core/FileNameJoin.h"
 #include "app/core/Jux.h"
 #include "app/core/ParticipantList.h"
 #include "foundation/crypto/StoredString.h"
@@ -43,10 +44,7 @@ protected:
         jux->setPrompts(&prompts);
         jux->setUi(&ui);
     }
-    void TearDown() override {
-        jux.reset();
-        ParticipantList::instance().clear();
-    }
+    void TearDown() override { jux.reset(); }
 
     // Runs the event loop until the program quits (or ms pass); the loop's result, -1 on
     // time-out.
@@ -122,8 +120,9 @@ TEST_F(JuxTest, RecordsArrivingWhileACredentialQuestionIsOpenKeepTheirOrderAndAC
     char user[512];
     char password[512];
     std::memset(user, 'x', sizeof user);
-    std::thread requester(
-        [&] { jux->requestProxyCredentials("proxy.example", 3128, 1, user, 512, password, 512, nullptr, 0); });
+    std::thread requester([&] {
+        jux->listenerHost().requestProxyCredentials("proxy.example", 3128, 1, user, 512, password, 512, nullptr, 0);
+    });
     IPrompts::Ticket ticket = 0;
     ASSERT_TRUE(waitUntil([&] { return prompts.oldest(IPrompts::ProxyCredentials, &ticket) != nullptr; }));
     EXPECT_EQ("proxy.example : 3128", prompts.oldest(IPrompts::ProxyCredentials)->text.toStdString());
@@ -144,7 +143,7 @@ TEST_F(JuxTest, RecordsArrivingWhileACredentialQuestionIsOpenKeepTheirOrderAndAC
         if (line.rfind("added", 0) == 0 || line.rfind("removed", 0) == 0)
             seen.push_back(line);
     EXPECT_EQ((std::vector<std::string>{"added 5", "added 6", "removed 5"}), seen);
-    EXPECT_EQ(1, ParticipantList::instance().count());
+    EXPECT_EQ(1, jux->participantList().count());
 
     prompts.answerCredentials(ticket, false, {"ignored", "ignored", ""});
     requester.join();
@@ -154,9 +153,12 @@ TEST_F(JuxTest, RecordsArrivingWhileACredentialQuestionIsOpenKeepTheirOrderAndAC
 
 TEST_F(JuxTest, TwoNetworkThreadsAskingAtOnceGetTheirOwnAnswers) {
     char first[512] = {}, firstPassword[512] = {}, second[512] = {}, secondPassword[512] = {}, domain[512] = {};
-    std::thread a([&] { jux->requestProxyCredentials("a.example", 1, 1, first, 512, firstPassword, 512, nullptr, 0); });
-    std::thread b(
-        [&] { jux->requestProxyCredentials("b.example", 2, 1, second, 512, secondPassword, 512, domain, 512); });
+    std::thread a([&] {
+        jux->listenerHost().requestProxyCredentials("a.example", 1, 1, first, 512, firstPassword, 512, nullptr, 0);
+    });
+    std::thread b([&] {
+        jux->listenerHost().requestProxyCredentials("b.example", 2, 1, second, 512, secondPassword, 512, domain, 512);
+    });
     for (int i = 0; i < 2; ++i) {
         IPrompts::Ticket ticket = 0;
         ASSERT_TRUE(waitUntil([&] { return prompts.oldest(IPrompts::ProxyCredentials, &ticket) != nullptr; }));
@@ -179,7 +181,7 @@ TEST_F(JuxTest, QuittingWhileACredentialQuestionWaitsWakesTheAskerAndEndsWithZer
     std::memset(user, 'x', sizeof user);
     std::atomic<bool> woke{false};
     std::thread requester([&] {
-        jux->requestProxyCredentials("proxy.example", 3128, 1, user, 512, password, 512, nullptr, 0);
+        jux->listenerHost().requestProxyCredentials("proxy.example", 3128, 1, user, 512, password, 512, nullptr, 0);
         woke = true;
     });
     ASSERT_TRUE(waitUntil([&] { return prompts.oldest(IPrompts::ProxyCredentials) != nullptr; }));
@@ -240,25 +242,25 @@ TEST_F(JuxTest, TheFirstProvisioningFileWithAUserAndAPasswordGivesTheAccountUnle
 }
 
 TEST(JuxFileNameTest, FieldsDecodeAsHexOrAsText) {
-    EXPECT_EQ("Anna", Jux::decodeFileNameField("-00416E6E61").toStdString());
-    EXPECT_EQ(QString::fromUtf16(u"\u0441\u0410\u0411"), Jux::decodeFileNameField("-0441-041011"));
-    EXPECT_EQ("123456789", Jux::decodeFileNameField("123456789").toStdString());
-    EXPECT_EQ("A", Jux::decodeFileNameField("-0041zz").toStdString()); // stops at what is not hex
-    EXPECT_EQ("", Jux::decodeFileNameField("-").toStdString());
+    EXPECT_EQ("Anna", FileNameJoin::decodeField("-00416E6E61").toStdString());
+    EXPECT_EQ(QString::fromUtf16(u"\u0441\u0410\u0411"), FileNameJoin::decodeField("-0441-041011"));
+    EXPECT_EQ("123456789", FileNameJoin::decodeField("123456789").toStdString());
+    EXPECT_EQ("A", FileNameJoin::decodeField("-0041zz").toStdString()); // stops at what is not hex
+    EXPECT_EQ("", FileNameJoin::decodeField("-").toStdString());
 
-    EXPECT_TRUE(Jux::looksLikeFilePath("/opt/velmio/velmio_123_Ann_pw.bin"));
-    EXPECT_TRUE(Jux::looksLikeFilePath("C:\\Programs\\v_1_2_3.exe"));
-    EXPECT_FALSE(Jux::looksLikeFilePath("/usr/bin/velmio"));
-    EXPECT_FALSE(Jux::looksLikeFilePath("/opt/velmio/"));
-    EXPECT_FALSE(Jux::looksLikeFilePath("/opt/.hidden"));
-    EXPECT_FALSE(Jux::looksLikeFilePath("-asp"));
+    EXPECT_TRUE(FileNameJoin::looksLikeFilePath("/opt/velmio/velmio_123_Ann_pw.bin"));
+    EXPECT_TRUE(FileNameJoin::looksLikeFilePath("C:\\Programs\\v_1_2_3.exe"));
+    EXPECT_FALSE(FileNameJoin::looksLikeFilePath("/usr/bin/velmio"));
+    EXPECT_FALSE(FileNameJoin::looksLikeFilePath("/opt/velmio/"));
+    EXPECT_FALSE(FileNameJoin::looksLikeFilePath("/opt/.hidden"));
+    EXPECT_FALSE(FileNameJoin::looksLikeFilePath("-asp"));
 }
 
 TEST_F(JuxTest, AProgramFileNameCarryingASessionLeavesAJoinPending) {
     jux->joinFromFileName({"-asp", "/opt/velmio/velmio_123456789_-00416E6E61_secret.bin", "/x/y_1_2_3.z"});
     EXPECT_TRUE(jux->fileNameJoinPending());
-    EXPECT_EQ("123456789", jux->pendingSessionId().toStdString());
-    EXPECT_EQ("Anna", jux->pendingScreenName().toStdString());
+    EXPECT_EQ("123456789", jux->sessionId().toStdString());
+    EXPECT_EQ("Anna", jux->screenName().toStdString());
     EXPECT_EQ("secret", jux->pendingSessionPassword().toStdString());
 }
 

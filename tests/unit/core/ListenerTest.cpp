@@ -32,7 +32,7 @@
 namespace velmio::test {
 namespace {
 
-using E = std::vector<int>;
+using Types = std::vector<int>;
 namespace T = EventType;
 
 // Calls every session slot once, in the interface's order.
@@ -85,34 +85,34 @@ TEST(ListenerTest, EverySessionSlotOfThePresenterBecomesItsEvent) {
     RecordingListenerHost host;
     ProviderEventListener listener(host);
     callEverySessionSlot(listener);
-    EXPECT_EQ((E{T::SessionCreated,
-                 T::SessionNotCreated,
-                 T::ConnectCancelled,
-                 T::CannotConnect,
-                 T::TestingConnection,
-                 T::TestingConnectionCompleted,
-                 T::TestingConnectionFailed,
-                 T::ServerError,
-                 T::ConnectionLostPresenter,
-                 T::SessionReconnected,
-                 T::ReconnectFailed,
-                 T::DisconnectedByPresenter,
-                 T::SessionLeft,
-                 T::SessionEnded,
-                 T::ViewerJoined,
-                 T::ViewerLeft,
-                 T::ParticipantFlagOff,
-                 T::ParticipantFlagOn,
-                 T::OrganizerInfo,
-                 T::PresenterInfo,
-                 T::SessionTimeInfo,
-                 T::BecameOrganizer,
-                 T::BecomePresenterAccepted,
-                 T::BecomePresenterDeclined,
-                 T::PresenterRoleTakenFromMe,
-                 T::PresenterRoleReleased,
-                 T::PresenterRoleTaken,
-                 T::PresenterSwitchEnded}),
+    EXPECT_EQ((Types{T::SessionCreated,
+                     T::SessionNotCreated,
+                     T::ConnectCancelled,
+                     T::CannotConnect,
+                     T::TestingConnection,
+                     T::TestingConnectionCompleted,
+                     T::TestingConnectionFailed,
+                     T::ServerError,
+                     T::ConnectionLostPresenter,
+                     T::SessionReconnected,
+                     T::ReconnectFailed,
+                     T::DisconnectedByPresenter,
+                     T::SessionLeft,
+                     T::SessionEnded,
+                     T::ViewerJoined,
+                     T::ViewerLeft,
+                     T::ParticipantFlagOff,
+                     T::ParticipantFlagOn,
+                     T::OrganizerInfo,
+                     T::PresenterInfo,
+                     T::SessionTimeInfo,
+                     T::BecameOrganizer,
+                     T::BecomePresenterAccepted,
+                     T::BecomePresenterDeclined,
+                     T::PresenterRoleTakenFromMe,
+                     T::PresenterRoleReleased,
+                     T::PresenterRoleTaken,
+                     T::PresenterSwitchEnded}),
               host.types());
     EXPECT_EQ((std::vector<std::string>{"proxy", "ntlm+domain"}), host.asked);
 
@@ -133,39 +133,39 @@ TEST(ListenerTest, EverySessionSlotOfTheViewerBecomesItsEvent) {
     RecordingListenerHost host;
     ViewerEventListener listener(host);
     callEverySessionSlot(listener);
-    EXPECT_EQ((E{T::SessionCreated,
-                 T::SessionNotCreated,
-                 T::Joined,
-                 T::JoinFailed,
-                 T::ConnectCancelled,
-                 T::CannotJoin,
-                 T::TestingConnection,
-                 T::TestingConnectionCompleted,
-                 T::TestingConnectionFailed,
-                 T::ServerError,
-                 T::PasswordRequired,
-                 T::SessionReserved,
-                 T::ConnectionLostViewer,
-                 T::SessionReconnected,
-                 T::ReconnectFailed,
-                 T::DisconnectedByPresenter,
-                 T::SessionLeft,
-                 T::SessionEnded,
-                 T::ViewerJoined,
-                 T::ViewerLeft,
-                 T::ParticipantFlagOn,
-                 T::OrganizerInfo,
-                 T::PresenterInfo,
-                 T::SessionTimeInfo,
-                 T::BecameOrganizer,
-                 T::RequestSwitchProvider,
-                 T::RequestCancelSwitchProvider,
-                 T::BecomePresenterAccepted,
-                 T::BecomePresenterDeclined,
-                 T::PresenterRoleGiven,
-                 T::PresenterRoleReleased,
-                 T::PresenterRoleTaken,
-                 T::PresenterSwitchEnded}),
+    EXPECT_EQ((Types{T::SessionCreated,
+                     T::SessionNotCreated,
+                     T::Joined,
+                     T::JoinFailed,
+                     T::ConnectCancelled,
+                     T::CannotJoin,
+                     T::TestingConnection,
+                     T::TestingConnectionCompleted,
+                     T::TestingConnectionFailed,
+                     T::ServerError,
+                     T::PasswordRequired,
+                     T::SessionReserved,
+                     T::ConnectionLostViewer,
+                     T::SessionReconnected,
+                     T::ReconnectFailed,
+                     T::DisconnectedByPresenter,
+                     T::SessionLeft,
+                     T::SessionEnded,
+                     T::ViewerJoined,
+                     T::ViewerLeft,
+                     T::ParticipantFlagOn,
+                     T::OrganizerInfo,
+                     T::PresenterInfo,
+                     T::SessionTimeInfo,
+                     T::BecameOrganizer,
+                     T::RequestSwitchProvider,
+                     T::RequestCancelSwitchProvider,
+                     T::BecomePresenterAccepted,
+                     T::BecomePresenterDeclined,
+                     T::PresenterRoleGiven,
+                     T::PresenterRoleReleased,
+                     T::PresenterRoleTaken,
+                     T::PresenterSwitchEnded}),
               host.types());
     EXPECT_EQ(104, host.events[3]->a);
     EXPECT_EQ("full", host.events[3]->payloadAs<QString>()->toStdString());
@@ -182,8 +182,8 @@ TEST(ListenerTest, EverySessionSlotOfTheViewerBecomesItsEvent) {
     listener.onRemoteControlDenied();
     listener.onControl51(1, 2);
     listener.onFileListReceived({"/tmp/a"});
-    EXPECT_EQ((E{T::FirstScreenReceived, T::ViewerWindowClose, T::RemoteControlGranted, T::RemoteControlRevoked,
-                 T::RemoteControlDenied, T::FilesDropped}),
+    EXPECT_EQ((Types{T::FirstScreenReceived, T::ViewerWindowClose, T::RemoteControlGranted, T::RemoteControlRevoked,
+                     T::RemoteControlDenied, T::FilesDropped}),
               host.types());
 }
 
@@ -195,7 +195,7 @@ TEST(ListenerTest, ThePresentersOwnSlotsPostTheirEventsAndAnUnhandledClickPointe
     auto* click = new ClickPointerEvent;
     click->type = ClickPointerEvent::Show;
     listener.onClickPointer(ClickPointerEvent::Show, click);
-    EXPECT_EQ((E{T::RemoteControlStopped, T::RemoteControlRequested, T::ClickPointer}), host.types());
+    EXPECT_EQ((Types{T::RemoteControlStopped, T::RemoteControlRequested, T::ClickPointer}), host.types());
     EXPECT_EQ(9, host.events[1]->a);
     EXPECT_NE(nullptr, host.events[2]->payloadAs<ClickPointerPayload>());
     host.clear(); // the event is deleted with its record (ASan would see a leak)
@@ -323,7 +323,7 @@ void checkModuleTable(const std::map<int, int>& table) {
             EXPECT_TRUE(host.types().empty());
             continue;
         }
-        ASSERT_EQ(E{expected->second}, host.types());
+        ASSERT_EQ(Types{expected->second}, host.types());
         EXPECT_EQ(42, host.events[0]->sender);
     }
 }
@@ -397,7 +397,7 @@ TEST(ListenerTest, AWatchRequestCarriesItsColourModeToTheCheckedEventAndAMalform
     // Not taken on the session thread: only once the sender is checked.
     EXPECT_EQ(2, host.colourMode());
     viewer.onModuleMessage(3, ModuleSubtype::WATCH_AND_CONTROL_REQUEST, "<<<", 3);
-    EXPECT_EQ((E{T::WatchAnswer, T::WatchAnswer}), host.types());
+    EXPECT_EQ((Types{T::WatchAnswer, T::WatchAnswer}), host.types());
     EXPECT_EQ(2, host.events[0]->a);
     EXPECT_EQ(3, host.events[0]->b);
     EXPECT_EQ(3, host.events[0]->sender);
@@ -409,7 +409,7 @@ TEST(ListenerTest, AWatchRequestCarriesItsColourModeToTheCheckedEventAndAMalform
     host.clear();
     QByteArray key = KeyCombinationMessage{4}.encode();
     viewer.onModuleMessage(3, ModuleSubtype::KEY_COMBINATION, key.constData(), static_cast<int>(key.size()));
-    ASSERT_EQ(E{T::RemoteKey}, host.types());
+    ASSERT_EQ(Types{T::RemoteKey}, host.types());
     EXPECT_EQ(4, host.events[0]->a);
 }
 

@@ -207,7 +207,6 @@ protected:
     }
     void TearDown() override {
         jux.reset();
-        ParticipantList::instance().clear();
         ::close(silentService);
     }
 
@@ -265,12 +264,12 @@ TEST_F(SessionLifecycleTest, WithoutAnyProfileNothingStarts) {
 }
 
 TEST_F(SessionLifecycleTest, ClearingTwiceIsHarmlessAndLeavesNoSession) {
-    ParticipantList::instance().add(new ParticipantInfo(12, "Bob"));
+    jux->participantList().add(new ParticipantInfo(12, "Bob"));
     jux->setRoles(true, false);
     jux->setSessionMode(1);
     for (int i = 0; i < 2; ++i)
         jux->sessions().clearSession(false, i == 0 ? QString("Session ended.") : QString());
-    EXPECT_EQ(0, ParticipantList::instance().count());
+    EXPECT_EQ(0, jux->participantList().count());
     EXPECT_FALSE(jux->isPresenter());
     EXPECT_FALSE(jux->isViewer());
     EXPECT_EQ(0, jux->sessionMode());
@@ -489,16 +488,16 @@ TEST_F(SessionLifecycleTest, ParticipantsJoinWithTheirFlagsAndLeave) {
     ParticipantInfo bob(12, "Bob");
     bob.canPresenter = true;
     dispatchCarrying(E::ViewerJoined, bob, 1);
-    ASSERT_TRUE(ParticipantList::instance().find(12));
+    ASSERT_TRUE(jux->participantList().find(12));
     EXPECT_TRUE(ui.has("notice Bob\nhas joined the session."));
     dispatchCarrying(E::ViewerJoined, ParticipantInfo(13, ""), 1);
     EXPECT_TRUE(ui.has("notice The participant has joined the session."));
     dispatch(E::ViewerLeft, 1, 12);
-    EXPECT_FALSE(ParticipantList::instance().find(12));
+    EXPECT_FALSE(jux->participantList().find(12));
     EXPECT_TRUE(ui.has("notice Bob\nhas left the session."));
     dispatch(E::PresenterInfo, 0, 0); // id 0 is ignored
     dispatch(E::OrganizerInfo, 0, 13);
-    EXPECT_TRUE(ParticipantList::instance().find(13)->isOrganizer);
+    EXPECT_TRUE(jux->participantList().find(13)->isOrganizer);
 }
 
 // --- The answers about the account's profiles ---

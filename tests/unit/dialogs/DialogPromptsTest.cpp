@@ -83,10 +83,11 @@ T* openDialog(DialogPrompts& prompts, IPrompts::Ticket ticket) {
 class DialogPromptsTest : public ::testing::Test {
 protected:
     void TearDown() override {
-        ParticipantList::instance().clear();
+        list.clear();
         QApplication::processEvents();
     }
     RecordingPrompts fallback;
+    ParticipantList list;
     DialogPrompts prompts{fallback};
 };
 
@@ -191,7 +192,7 @@ TEST_F(DialogPromptsTest, OtherQuestionsGoToTheFallback) {
 }
 
 TEST_F(DialogPromptsTest, OrganizerChoicesFromTheParticipantList) {
-    ParticipantList& list = ParticipantList::instance();
+    prompts.setCandidateSource([this] { return DialogPrompts::participantCandidates(list); });
     auto* self = new ParticipantInfo(1, QStringLiteral("Me"));
     self->isOrganizer = true;
     self->isPresenter = true;

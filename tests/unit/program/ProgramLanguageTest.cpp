@@ -46,7 +46,7 @@ TEST(ProgramLanguage, ChoosingALanguageTranslatesTheTrayTheToolBarAndTheViewerTi
     auto window = std::make_unique<ProgramWindow>(programApplication(), nullptr);
     auto* presenter = new ParticipantInfo(7, QStringLiteral("Ann"));
     presenter->isPresenter = true;
-    ParticipantList::instance().add(presenter);
+    jux.participantList().add(presenter);
     jux.setRoles(false, true);
     jux.setSessionMode(2);
     jux.ui().sessionStateChanged();
@@ -83,7 +83,7 @@ TEST(ProgramLanguage, ChoosingALanguageTranslatesTheTrayTheToolBarAndTheViewerTi
     jux.setSessionMode(0);
     jux.setRoles(false, false);
     window.reset();
-    ParticipantList::instance().clear();
+    jux.participantList().clear();
 }
 
 } // namespace

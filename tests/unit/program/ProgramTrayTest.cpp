@@ -98,7 +98,7 @@ protected:
         jux().sessionDriver().setRecorder(&sent);
         // This presenter Pat (1) and the viewers Ann (2) and Bob (3). Without a relay the driver
         // knows no own id: the sender field reads 0.
-        ParticipantList& list = ParticipantList::instance();
+        ParticipantList& list = jux().participantList();
         for (auto [id, name, presenter] : {std::tuple{1, "Pat", true}, {2, "Ann", false}, {3, "Bob", false}}) {
             auto* p = new ParticipantInfo(id, QString::fromLatin1(name));
             p->isPresenter = presenter;
@@ -116,7 +116,7 @@ protected:
         jux().setPrompts(nullptr);
         jux().setRoles(false, false);
         window.reset();
-        ParticipantList::instance().clear();
+        jux().participantList().clear();
     }
     Jux& jux() { return programApplication().controller(); }
     // Chooses the participant's entry in a give-control menu freshly filled, as the tray's is.
@@ -134,7 +134,7 @@ protected:
         auto* info = static_cast<SessionInformationPanel*>(window->window().panel(SessionInformationPanel::Id));
         return info->participantMenus();
     }
-    bool holds(int id) { return ParticipantList::instance().find(id)->hasRemoteControl; }
+    bool holds(int id) { return jux().participantList().find(id)->hasRemoteControl; }
 
     ScriptedPrompts prompts;
     SentMessages sent;
@@ -175,7 +175,7 @@ TEST_F(ProgramTrayTest, TheRequestOfAnOrganizerWhoIsNotPresentingIsAnEmptyC) {
     jux().remoteControl().requestRemoteControl();
     EXPECT_EQ(hex({routed('C', 0, 1, "")}), hex(sent.take()));
     // No presenter in the list: nothing goes.
-    ParticipantList::instance().find(1)->isPresenter = false;
+    jux().participantList().find(1)->isPresenter = false;
     jux().remoteControl().requestRemoteControl();
     EXPECT_TRUE(sent.take().empty());
 }
@@ -240,7 +240,7 @@ TEST_F(ProgramTrayTest, TheParticipantListFollowsTheTrayTickAndTheSwitchOutcome)
 
     // A declined switch names the presenter again; the end of a session empties the box.
     widget->switchPresenterBox()->setText(QStringLiteral("Ann"));
-    ParticipantList::instance().setSwitchTarget(*ParticipantList::instance().find(2));
+    jux().participantList().setSwitchTarget(*jux().participantList().find(2));
     ControllerEvent declined(EventType::BecomePresenterDeclined);
     jux().participants().handle(declined);
     EXPECT_EQ("Pat", widget->switchPresenterBox()->shownText().toStdString());

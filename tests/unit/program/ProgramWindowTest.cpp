@@ -65,7 +65,7 @@ protected:
         jux().setPrompts(nullptr);
         jux().setEventObserver({});
         window.reset();
-        ParticipantList::instance().clear();
+        jux().participantList().clear();
     }
     Jux& jux() { return programApplication().controller(); }
     FileTransferWidget* transfers() {
@@ -83,7 +83,7 @@ protected:
 };
 
 TEST_F(ProgramWindowTest, ARenameReachesTheFileTransferRowsOfThatParticipantOnly) {
-    ParticipantList& list = ParticipantList::instance();
+    ParticipantList& list = jux().participantList();
     for (int id : {12, 13}) {
         auto* p = new ParticipantInfo(id, "Bob"); // two people of one name
         p->canFileTransfer = true;

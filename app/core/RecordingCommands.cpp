@@ -1,14 +1,17 @@
-// The controller's recording commands: the one SessionRecorder of the run, offered every
-// message by the session driver and both engines, started and stopped from the session tool
-// bar, the tray and a profile that records every session.
+#include "app/core/RecordingCommands.h"
 
 #include "app/core/ConfigurationManager.h"
-#include "app/core/Jux.h"
+#include "app/core/ControllerOutlets.h"
 #include "app/core/SettingsKeys.h"
+#include "engine/presenter/ProviderCommunicator.h"
+#include "engine/viewer/ViewerCommunicator.h"
+#include "session/recorder/SessionRecorder.h"
 
 namespace velmio {
 
-void Jux::startRecording(const QString& folder) {
+bool RecordingCommands::isRecording() { return m_recorder.isRecording(); }
+
+void RecordingCommands::start(const QString& folder) {
     QString target = folder;
     if (target.isEmpty())
         target = m_recorder.outputDirectory();
@@ -20,24 +23,24 @@ void Jux::startRecording(const QString& folder) {
             return;
     }
     if (!m_recorder.setOutputDirectory(target))
-        log("the recordings folder %s cannot be created", target.toUtf8().constData());
+        m_out.log("the recordings folder %s cannot be created", target.toUtf8().constData());
     if (!m_recorder.start())
-        log("the recording could not begin in %s", target.toUtf8().constData());
+        m_out.log("the recording could not begin in %s", target.toUtf8().constData());
 }
 
-void Jux::stopRecording() {
+void RecordingCommands::stop() {
     if (!m_recorder.stop(false))
-        log("the recording could not be finished");
+        m_out.log("the recording could not be finished");
 }
 
-void Jux::toggleRecording() {
+void RecordingCommands::toggle() {
     if (m_recorder.isRecording())
-        stopRecording();
+        stop();
     else
-        startRecording(m_config.getString(QString::fromLatin1(SettingsKeys::SAVED_REC_LOCATION), QString()));
+        start(m_config.getString(QString::fromLatin1(SettingsKeys::SAVED_REC_LOCATION), QString()));
 }
 
-void Jux::prepareRecorder(const QString& sessionId) {
+void RecordingCommands::prepare(const QString& sessionId) {
     m_recorder.stop(false);
     m_recorder.setSessionId(sessionId.toLatin1().constData());
     m_recorder.setProviderCommunicator(&m_presenter);

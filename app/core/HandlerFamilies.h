@@ -1,0 +1,75 @@
+#pragma once
+// HandlerFamilies: the controller's handler families and the two operation sets beside them
+// (the session's life, the profile answers), built together and each given the
+// collaborators it uses. They hold references to each other and to the controller's
+// parts; none uses another before all are built. Owned by the controller, which dispatches
+// each event record to one family.
+//
+// GUI thread only. Nothing throws.
+
+#include "app/core/ContentEventHandlers.h"
+#include "app/core/ParticipantEventHandlers.h"
+#include "app/core/ProfileAnswers.h"
+#include "app/core/ProgramEventHandlers.h"
+#include "app/core/RemoteControlEventHandlers.h"
+#include "app/core/SessionEventHandlers.h"
+#include "app/core/SessionLifecycle.h"
+
+namespace velmio {
+
+class AccountState;
+class CommThread;
+class ConfigurationManager;
+class ControllerOutlets;
+class CredentialExchange;
+class CurtainChoiceStore;
+class IControllerLoop;
+class DesktopPlatform;
+class KeyCombinationInjector;
+class ParticipantList;
+class PresenterSwitch;
+class RecordingCommands;
+class RequestWorkerHost;
+class SessionColours;
+class SessionState;
+class TimedSessions;
+struct ControllerRecords;
+struct SessionEngines;
+
+struct HandlerFamilies {
+    // Everything the families use, all owned by the controller.
+    struct Parts {
+        ControllerOutlets& out;
+        IControllerLoop& loop;
+        SessionState& state;
+        PresenterSwitch& presenterSwitch;
+        TimedSessions& timed;
+        AccountState& account;
+        ParticipantList& participants;
+        SessionColours& colours;
+        ConfigurationManager& config;
+        ControllerRecords& records;
+        CredentialExchange& credentials;
+        CurtainChoiceStore& curtainChoices;
+        SessionEngines& engines;
+        CommThread& worker;
+        RequestWorkerHost& workerHost;
+        DesktopPlatform& platform;
+        RecordingCommands& recording;
+        KeyCombinationInjector& keys;
+    };
+
+    explicit HandlerFamilies(const Parts& parts);
+    HandlerFamilies(const HandlerFamilies&) = delete;
+    HandlerFamilies& operator=(const HandlerFamilies&) = delete;
+
+    SessionLifecycle lifecycle;
+    ProfileAnswers profileAnswers;
+    SessionEventHandlers session;
+    ParticipantEventHandlers participants;
+    RemoteControlEventHandlers remoteControl;
+    ContentEventHandlers content;
+    ProgramEventHandlers program;
+};
+
+} // namespace velmio

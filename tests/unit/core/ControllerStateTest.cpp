@@ -1,0 +1,111 @@
+// The objects that hold the controller's state: when a timed start or join is due, which
+// account a session is created with, and what an accepted presenter switch keeps.
+
+#include "CoreTestSupport.h"
+
+#include "app/core/AccountState.h"
+#include "app/core/ConfigurationManager.h"
+#include "app/core/PresenterSwitch.h"
+#include "app/core/SettingsKeys.h"
+#include "app/core/TimedSessions.h"
+
+#include <gtest/gtest.h>
+
+namespace velmio {
+namespace {
+
+using test::TempHome;
+
+class ControllerStateTest : public ::testing::Test {
+protected:
+    ConfigurationManager::Options stateOptions() {
+        ConfigurationManager::Options o;
+        o.dataDirectory = home / QStringLiteral("data");
+        o.autostartFile = home / QStringLiteral("autostart.desktop");
+        o.installation.defaultAccountUser = QStringLiteral("guest");
+        o.installation.defaultAccountPassword = QStringLiteral("guest-pass");
+        return o;
+    }
+
+    TempHome home;
+};
+
+TEST_F(ControllerStateTest, TimedStartGoesBeforeTheJoinAndEachWaitsItsDelayAgain) {
+    ConfigurationManager config(stateOptions());
+    const QString start = QString::fromLatin1(SettingsKeys::AUTO_CREATE_SESSION);
+    const QString join = QString::fromLatin1(SettingsKeys::AUTO_JOIN_SESSION);
+    const QString time = QString::fromLatin1(SettingsKeys::TIME);
+    struct Case {
+        int startDelay, joinDelay;
+        int64_t now;
+        TimedSessions::Due due;
+    };
+    for (const Case& c : {Case{0, 0, 1000, TimedSessions::Due::None}, Case{60, 0, 1000, TimedSessions::Due::Start},
+                          Case{0, 60, 1000, TimedSessions::Due::Join}, Case{60, 60, 1000, TimedSessions::Due::Start},
+                          Case{60, 0, 60, TimedSessions::Due::None}, Case{0, 60, 61, TimedSessions::Due::Join}}) {
+        config.setInt(time, c.startDelay, start);
+        config.setInt(time, c.joinDelay, join);
+        TimedSessions timed;
+        timed.load(config);
+        EXPECT_EQ(c.due, timed.due(c.now, config)) << c.startDelay << " " << c.joinDelay << " " << c.now;
+        EXPECT_FALSE(timed.sessionStarted());
+    }
+
+    // Once begun, the start waits for its delay again; the join is then the one due.
+    config.setInt(time, 60, start);
+    config.setInt(time, 60, join);
+    TimedSessions timed;
+    timed.load(config);
+    ASSERT_EQ(TimedSessions::Due::Start, timed.due(1000, config));
+    timed.began(TimedSessions::Due::Start, 1000);
+    EXPECT_TRUE(timed.sessionStarted());
+    EXPECT_EQ(TimedSessions::Due::Join, timed.due(1001, config));
+    timed.began(TimedSessions::Due::Join, 1001);
+    EXPECT_EQ(TimedSessions::Due::None, timed.due(1060, config));
+    EXPECT_EQ(TimedSessions::Due::Start, timed.due(1061, config));
+}
+
+TEST_F(ControllerStateTest, ASessionIsCreatedWithTheOwnAccountOrElseTheDefaultOne) {
+    ConfigurationManager config(stateOptions());
+    const QString defaultHash = AccountState::passwordHashOf(QStringLiteral("guest-pass"));
+    struct Case {
+        const char* user;
+        QString hash;
+        bool isDefault;
+    };
+    for (const Case& c :
+         {Case{"", QString(), true}, Case{"guest", defaultHash, true}, Case{"ann", QStringLiteral("ABC123"), false},
+          Case{"guest", QStringLiteral("ABC123"), false}}) {
+        config.setAccountUserName(QString::fromLatin1(c.user));
+        config.setAccountPassword(c.hash);
+        AccountState account;
+        account.load(config);
+        EXPECT_EQ(c.isDefault, account.isDefault(config.installation())) << c.user;
+        const AccountState::Credentials used = account.sessionCredentials(config.installation());
+        EXPECT_EQ(c.isDefault ? QStringLiteral("guest") : QString::fromLatin1(c.user), used.userName) << c.user;
+        EXPECT_EQ(c.isDefault ? defaultHash : c.hash, used.passwordHash) << c.user;
+    }
+    EXPECT_EQ(32, defaultHash.size());
+    EXPECT_EQ(defaultHash.toUpper(), defaultHash);
+}
+
+TEST_F(ControllerStateTest, AnAcceptedSwitchKeepsItsFirstModeAndTheGranteeOnce) {
+    PresenterSwitch presenterSwitch;
+    presenterSwitch.accept(7, true, false);
+    EXPECT_EQ(2, presenterSwitch.acceptedMode());
+    presenterSwitch.accept(8, false, false); // a second acceptance keeps the mode
+    EXPECT_EQ(2, presenterSwitch.acceptedMode());
+    EXPECT_EQ(8, presenterSwitch.acceptedFrom());
+    EXPECT_EQ(7, presenterSwitch.takeGrantee());
+    EXPECT_EQ(0, presenterSwitch.takeGrantee());
+
+    PresenterSwitch organizer; // the organizer takes no mode
+    organizer.accept(5, false, true);
+    EXPECT_EQ(0, organizer.acceptedMode());
+    EXPECT_EQ(5, organizer.acceptedFrom());
+    organizer.reset();
+    EXPECT_EQ(0, organizer.acceptedFrom());
+}
+
+} // namespace
+} // namespace velmio
