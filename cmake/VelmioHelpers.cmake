@@ -3,14 +3,19 @@
 # names them. Headers are included project-rooted ("foundation/base/Thread.h"), but a
 # library's include root holds only its own folder: build/include/<name>/<folder> is a link
 # to the sources. A target therefore sees the headers of itself and of the libraries it links,
-# nothing above them: an upward include fails to compile.
+# nothing above them: an upward include fails to compile. With FLAT, the root exposes only
+# the headers directly in the folder, not its subfolders (libraries of their own).
 function(velmio_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS;SOURCES" ${ARGN})
+  cmake_parse_arguments(ARG "FLAT" "" "DEPS;SOURCES" ${ARGN})
   if(NOT ARG_SOURCES)
     file(GLOB_RECURSE ARG_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   endif()
   add_library(${name} STATIC ${ARG_SOURCES})
-  velmio_include_root(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  if(ARG_FLAT)
+    velmio_include_headers(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  else()
+    velmio_include_root(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  endif()
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   if(VELMIO_TSAN)
     target_compile_options(${name} PRIVATE -O1)
@@ -28,6 +33,27 @@ function(velmio_include_root target scope folder)
   if(NOT EXISTS ${root}/${rel})
     file(CREATE_LINK ${folder} ${root}/${rel} SYMBOLIC)
   endif()
+  target_include_directories(${target} ${scope} ${root})
+endfunction()
+
+# velmio_include_headers(<target> <PUBLIC|PRIVATE> <folder>)
+# Like velmio_include_root, but the root holds a link to each header directly in <folder>
+# (a folder of links, not a link to the folder), so its subfolders stay out of sight.
+function(velmio_include_headers target scope folder)
+  file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${folder})
+  set(root ${PROJECT_BINARY_DIR}/include/${target})
+  if(IS_SYMLINK ${root}/${rel})
+    # A build folder from before: the link to the whole folder goes (the sources stay).
+    file(REMOVE ${root}/${rel})
+  endif()
+  file(MAKE_DIRECTORY ${root}/${rel})
+  file(GLOB headers CONFIGURE_DEPENDS ${folder}/*.h)
+  foreach(header ${headers})
+    get_filename_component(leaf ${header} NAME)
+    if(NOT EXISTS ${root}/${rel}/${leaf})
+      file(CREATE_LINK ${header} ${root}/${rel}/${leaf} SYMBOLIC)
+    endif()
+  endforeach()
   target_include_directories(${target} ${scope} ${root})
 endfunction()
 

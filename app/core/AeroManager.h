@@ -1,4 +1,5 @@
 #pragma once
+// This configuration places no composition switch (X11 desktops have none a program may use).
 // AeroManager: switches desktop composition off while presenting and restores it after. X11
 // desktops have no composition switch a program may use, so this is the do-nothing form:
 // composition counts as unavailable and every operation leaves the desktop alone. The

@@ -2,7 +2,6 @@
 
 #include "app/core/CredentialExchange.h"
 #include "app/core/CurtainManager.h"
-#include "app/core/DesktopPlatform.h"
 #include "app/core/IControllerLoop.h"
 #include "app/core/ParticipantList.h"
 #include "app/core/SessionState.h"
@@ -12,6 +11,7 @@
 #include "engine/presenter/ProviderCommunicator.h"
 #include "engine/viewer/ViewerCommunicator.h"
 #include "foundation/base/LogFile.h"
+#include "platform/DesktopPlatform.h"
 #include "platform/IMonitorSource.h"
 #include "platform/IScreenGrabber.h"
 #include "session/driver/SessionCommunicator.h"

@@ -5,8 +5,9 @@
 // loop's exit. Read once by the controller's constructor on the GUI thread.
 
 #include "app/core/ConfigurationManager.h"
-#include "app/core/DesktopPlatform.h"
+#include "platform/DesktopPlatform.h"
 #include "platform/IInputInjector.h"
+#include "platform/x11/X11DesktopPlatform.h"
 #include "session/worker/CommThread.h"
 
 #include <QString>

@@ -10,9 +10,9 @@
 #include "app/core/AeroManager.h"
 #include "app/core/ApplicationSettings.h"
 #include "app/core/SessionInfo.h"
-#include "app/messages/SessionSettings.h"
 #include "app/core/WelcomeInfo.h"
 #include "app/core/WhiteboardImage.h"
+#include "app/messages/SessionSettings.h"
 #include "session/driver/WorkingConnectionList.h"
 
 namespace velmio {

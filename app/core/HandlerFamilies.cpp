@@ -1,9 +1,9 @@
 #include "app/core/HandlerFamilies.h"
 
 #include "app/core/ControllerRecords.h"
-#include "app/core/DesktopPlatform.h"
 #include "app/core/RequestWorkerHost.h"
 #include "app/core/SessionEngines.h"
+#include "platform/DesktopPlatform.h"
 
 namespace velmio {
 

@@ -1,7 +1,7 @@
 #include "app/core/SessionEngines.h"
 
-#include "app/core/DesktopPlatform.h"
 #include "foundation/base/LogFile.h"
+#include "platform/DesktopPlatform.h"
 
 #include <QImage>
 #include <QPixmap>

@@ -4,41 +4,31 @@
 // widget reloads only when the controller reports new session settings.
 // GUI thread only; nothing is thrown. The services must outlive the panel.
 
+#include "app/dialogs/SettingsPagePanel.h"
 #include "app/messages/PanelId.h"
-#include "app/panels/Panel.h"
 
 namespace velmio {
 
-class IDialogServices;
 class SessionSettingsWidget;
 
-class SessionSettingsPanel : public Panel {
+class SessionSettingsPanel : public SettingsPagePanel {
     Q_OBJECT
 public:
     static constexpr int Id = panelNumber(PanelId::SessionSettings);
 
     SessionSettingsPanel(MainWindow& window, IPanelCore& core, IDialogServices& services);
-    ~SessionSettingsPanel() override;
 
     int id() const override { return Id; }
     QString title() const override { return tr("Settings"); }
-    QString key() const override { return QStringLiteral("settings"); }
-    bool isAllowed() const override;
-    IPanelWidget* widget() const override;
-    IPanelWidget* createWidget(QWidget* parent) override;
-    bool prepareOpen() override;
-    void onSessionStateChanged() override;
-    void retranslate() override;
+    SessionSettingsWidget* sessionWidget() const;
 
-    IDialogServices& services() const { return m_services; }
-    SessionSettingsWidget* sessionWidget() const { return m_widget; }
-
-private:
-    void reloadForPresenter();
-
-    IDialogServices& m_services;
-    SessionSettingsWidget* m_widget = nullptr;
-    mutable int m_mode = 0;
+protected:
+    bool allowedIn(int mode) const override;
+    IPanelWidget* makePage(QWidget* parent) override;
+    // Only for a presenter in a session, and only when the controller reports new settings.
+    void reloadPage() override;
+    void sessionStateChanged() override { reloadPage(); }
+    void retranslatePage() override;
 };
 
 } // namespace velmio

@@ -22,19 +22,8 @@
 
 namespace velmio {
 
-namespace {
-
-QCheckBox* checkBox(QWidget* parent, const char* name, int row) {
-    auto* box = new QCheckBox(parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setGeometry(6, 20 + 20 * row, 200, 20);
-    return box;
-}
-
-} // namespace
-
 SessionSettingsViewerWidget::SessionSettingsViewerWidget(SettingsPanelViewer* panel, QWidget* parent)
-    : IPanelWidget(parent), m_panel(panel) {
+    : IPanelWidget(parent), m_form(*this), m_panel(panel) {
     buildForm();
     panel->setTitleBar(m_frTitle);
     m_languageRow = 0;
@@ -62,38 +51,20 @@ void SessionSettingsViewerWidget::buildForm() {
     setObjectName(QStringLiteral("SessionSettingsViewerWidget"));
     setFixedSize(kWidth, kHeight);
 
-    m_frTitle = new PanelTitle(this);
-    m_frTitle->setObjectName(QStringLiteral("m_frTitle"));
-    m_frTitle->setGeometry(0, 0, kWidth, 23);
-    m_frTitle->setFrameShape(QFrame::StyledPanel);
-    m_frTitle->setFrameShadow(QFrame::Plain);
+    m_frTitle = m_form.addTitle();
+    m_tabWidget = m_form.addTabs(QRect(10, 30, 230, 191), "m_tabPreferences");
+    m_tabPreferences = m_form.preferences;
+    m_comboLanguage = m_form.addLanguageGroup(8);
+    m_grpLanguage = m_form.languageGroup;
 
-    m_tabWidget = new QTabWidget(this);
-    m_tabWidget->setObjectName(QStringLiteral("m_tabWidget"));
-    m_tabWidget->setGeometry(10, 30, 230, 191);
-    m_tabPreferences = new QWidget();
-    m_tabPreferences->setObjectName(QStringLiteral("m_tabPreferences"));
-    m_tabWidget->addTab(m_tabPreferences, QString());
+    using F = SettingsForm;
+    m_grpConfiguration = m_form.addConfigurationGroup(QRect(10, 67, 210, 91),
+                                                      {F::PanelAlwaysOnTop, F::ShowBalloons, F::CreateConnLog});
+    m_chkPanelAlwaysOnTop = m_form.box(F::PanelAlwaysOnTop);
+    m_chkShowBalloons = m_form.box(F::ShowBalloons);
+    m_chkCreateConnLog = m_form.box(F::CreateConnLog);
 
-    m_grpLanguage = new QGroupBox(m_tabPreferences);
-    m_grpLanguage->setObjectName(QStringLiteral("m_grpLanguage"));
-    m_grpLanguage->setGeometry(10, 8, 210, 50);
-    m_comboLanguage = new QCustomComboBox(m_grpLanguage);
-    m_comboLanguage->setObjectName(QStringLiteral("m_comboLanguage"));
-    m_comboLanguage->setGeometry(10, 20, 190, 22);
-    m_comboLanguage->setMaxVisibleItems(20);
-
-    m_grpConfiguration = new QGroupBox(m_tabPreferences);
-    m_grpConfiguration->setObjectName(QStringLiteral("m_grpConfiguration"));
-    m_grpConfiguration->setGeometry(10, 67, 210, 91);
-    m_chkPanelAlwaysOnTop = checkBox(m_grpConfiguration, "m_chkPanelAlwaysOnTop", 0);
-    m_chkShowBalloons = checkBox(m_grpConfiguration, "m_chkShowBalloons", 1);
-    m_chkCreateConnLog = checkBox(m_grpConfiguration, "m_chkCreateConnLog", 2);
-
-    m_lblVersion = new QLabel(this);
-    m_lblVersion->setObjectName(QStringLiteral("m_lblVersion"));
-    m_lblVersion->setGeometry(10, 230, 201, 21);
-    m_lblVersion->setTextFormat(Qt::PlainText);
+    m_lblVersion = m_form.addVersionLine(QRect(10, 230, 201, 21));
 
     m_btnInfo = new QPushButton(this);
     m_btnInfo->setObjectName(QStringLiteral("m_btnInfo"));
@@ -116,20 +87,7 @@ void SessionSettingsViewerWidget::loadValues() {
     m_chkCreateConnLog->setChecked(snapshot.createConnLog());
 }
 
-void SessionSettingsViewerWidget::retranslate() {
-    m_tabWidget->setTabText(0, tr("Preferences"));
-    m_grpLanguage->setTitle(tr("Language"));
-    m_grpConfiguration->setTitle(tr("Configuration"));
-    m_chkPanelAlwaysOnTop->setText(tr("Show panel always on top"));
-    m_chkShowBalloons->setText(tr("Show balloon help tips"));
-    m_chkCreateConnLog->setText(tr("Create connection log"));
-    QString version = tr("[app_name] version [version]");
-    version.replace(QStringLiteral("[app_name]"), services().productName());
-    version.replace(QStringLiteral("[version]"), services().versionString());
-    m_lblVersion->setText(version);
-    m_frTitle->setTitleText(tr("Settings"));
-    FitText::fitButtons({m_chkPanelAlwaysOnTop, m_chkShowBalloons, m_chkCreateConnLog});
-}
+void SessionSettingsViewerWidget::retranslate() { m_form.retranslate(services()); }
 
 void SessionSettingsViewerWidget::onBtnClose() { m_panel->close(); }
 

@@ -4,6 +4,7 @@
 // alone is stored. The information button shows the about box beside itself.
 // GUI thread only; nothing is thrown. Owned by its panel; owns the about box.
 
+#include "app/dialogs/SettingsForm.h"
 #include "app/panels/IPanelWidget.h"
 
 class QCheckBox;
@@ -63,6 +64,7 @@ private:
     void buildForm();
     IDialogServices& services() const;
 
+    SettingsForm m_form;
     SettingsPanelViewer* m_panel;
     JUXInfoDialog* m_info = nullptr;
     int m_languageRow = 0;

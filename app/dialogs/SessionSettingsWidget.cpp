@@ -16,6 +16,7 @@
 #include "foundation/xml/XmlNode.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -28,13 +29,6 @@
 namespace velmio {
 
 namespace {
-
-QCheckBox* checkBox(QWidget* parent, const char* name, int row) {
-    auto* box = new QCheckBox(parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setGeometry(6, 20 + 20 * row, 200, 20);
-    return box;
-}
 
 const char* const kFeatureTexts[SessionSettingsWidget::FeatureCount] = {
     QT_TRANSLATE_NOOP("SessionSettingsWidget", "File Transfer"),
@@ -52,7 +46,7 @@ const char* const kFeatureTexts[SessionSettingsWidget::FeatureCount] = {
 } // namespace
 
 SessionSettingsWidget::SessionSettingsWidget(SessionSettingsPanel* panel, QWidget* parent)
-    : IPanelWidget(parent), m_panel(panel) {
+    : IPanelWidget(parent), m_form(*this), m_panel(panel) {
     buildForm();
     panel->setTitleBar(m_frTitle);
 
@@ -96,33 +90,15 @@ void SessionSettingsWidget::buildForm() {
     setObjectName(QStringLiteral("SessionSettingsWidget"));
     setFixedSize(kWidth, kHeight);
 
-    m_frTitle = new PanelTitle(this);
-    m_frTitle->setObjectName(QStringLiteral("m_frTitle"));
-    m_frTitle->setGeometry(0, 0, kWidth, 23);
-    m_frTitle->setFrameShape(QFrame::StyledPanel);
-    m_frTitle->setFrameShadow(QFrame::Plain);
+    m_frTitle = m_form.addTitle();
+    m_tabWidget = m_form.addTabs(QRect(10, 30, 230, 381), "m_tabPreferences");
+    m_tabPreferences = m_form.preferences;
+    m_tabFeatures = m_form.addTab("m_tabFeatures");
+    m_comboLanguage = m_form.addLanguageGroup(4);
+    m_grpLanguage = m_form.languageGroup;
 
-    m_tabWidget = new QTabWidget(this);
-    m_tabWidget->setObjectName(QStringLiteral("m_tabWidget"));
-    m_tabWidget->setGeometry(10, 30, 230, 381);
-    m_tabPreferences = new QWidget();
-    m_tabPreferences->setObjectName(QStringLiteral("m_tabPreferences"));
-    m_tabWidget->addTab(m_tabPreferences, QString());
-    m_tabFeatures = new QWidget();
-    m_tabFeatures->setObjectName(QStringLiteral("m_tabFeatures"));
-    m_tabWidget->addTab(m_tabFeatures, QString());
-
-    m_grpLanguage = new QGroupBox(m_tabPreferences);
-    m_grpLanguage->setObjectName(QStringLiteral("m_grpLanguage"));
-    m_grpLanguage->setGeometry(10, 4, 210, 50);
-    m_comboLanguage = new QCustomComboBox(m_grpLanguage);
-    m_comboLanguage->setObjectName(QStringLiteral("m_comboLanguage"));
-    m_comboLanguage->setGeometry(10, 20, 190, 22);
-    m_comboLanguage->setMaxVisibleItems(20);
-
-    m_grpQuality = new QGroupBox(m_tabPreferences);
-    m_grpQuality->setObjectName(QStringLiteral("m_grpQuality"));
-    m_grpQuality->setGeometry(10, 60, 210, 61);
+    using F = SettingsForm;
+    m_grpQuality = F::addGroup(m_tabPreferences, "m_grpQuality", QRect(10, 60, 210, 61));
     m_sliderQuality = new PictureQualitySlider(m_grpQuality);
     m_sliderQuality->setObjectName(QStringLiteral("m_sliderQuality"));
     m_sliderQuality->setOrientation(Qt::Horizontal);
@@ -142,19 +118,17 @@ void SessionSettingsWidget::buildForm() {
     m_lblHQuality->setPixmap(QPixmap(QStringLiteral(":/images/decoration/circle_plus.png")));
     m_lblHQuality->setScaledContents(true);
 
-    m_grpConfiguration = new QGroupBox(m_tabPreferences);
-    m_grpConfiguration->setObjectName(QStringLiteral("m_grpConfiguration"));
-    m_grpConfiguration->setGeometry(10, 130, 210, 121);
-    m_chkDisableAero = checkBox(m_grpConfiguration, "m_chkDisableAero", 0);
+    m_grpConfiguration = m_form.addConfigurationGroup(QRect(10, 130, 210, 121),
+                                                      {F::DisableAero, F::PanelAlwaysOnTop, F::InstantScreen,
+                                                       F::ShowBalloons, F::CreateConnLog});
+    m_chkDisableAero = m_form.box(F::DisableAero);
     m_chkDisableAero->setChecked(true);
-    m_chkPanelAlwaysOnTop = checkBox(m_grpConfiguration, "m_chkPanelAlwaysOnTop", 1);
-    m_chkInstantScreen = checkBox(m_grpConfiguration, "m_chkInstantScreen", 2);
-    m_chkShowBalloons = checkBox(m_grpConfiguration, "m_chkShowBalloons", 3);
-    m_chkCreateConnLog = checkBox(m_grpConfiguration, "m_chkCreateConnLog", 4);
+    m_chkPanelAlwaysOnTop = m_form.box(F::PanelAlwaysOnTop);
+    m_chkInstantScreen = m_form.box(F::InstantScreen);
+    m_chkShowBalloons = m_form.box(F::ShowBalloons);
+    m_chkCreateConnLog = m_form.box(F::CreateConnLog);
 
-    m_grpZoomPercent = new QGroupBox(m_tabPreferences);
-    m_grpZoomPercent->setObjectName(QStringLiteral("m_grpZoomPercent"));
-    m_grpZoomPercent->setGeometry(10, 260, 210, 51);
+    m_grpZoomPercent = F::addGroup(m_tabPreferences, "m_grpZoomPercent", QRect(10, 260, 210, 51));
     m_comboZoomPercent = new QCustomComboBox(m_grpZoomPercent);
     m_comboZoomPercent->setObjectName(QStringLiteral("m_comboZoomPercent"));
     m_comboZoomPercent->setGeometry(10, 20, 75, 22);
@@ -166,10 +140,7 @@ void SessionSettingsWidget::buildForm() {
     m_btnEnableService->setObjectName(QStringLiteral("m_btnEnableService"));
     m_btnEnableService->setGeometry(10, 320, 150, 23);
 
-    m_lblVersion = new QLabel(this);
-    m_lblVersion->setObjectName(QStringLiteral("m_lblVersion"));
-    m_lblVersion->setGeometry(10, 420, 240, 20);
-    m_lblVersion->setTextFormat(Qt::PlainText);
+    m_lblVersion = m_form.addVersionLine(QRect(10, 420, 240, 20));
 
     setTabOrder(m_sliderQuality, m_chkDisableAero);
     setTabOrder(m_chkDisableAero, m_chkPanelAlwaysOnTop);
@@ -246,7 +217,7 @@ bool SessionSettingsWidget::featureValue(int feature) const {
 void SessionSettingsWidget::addFeatureCheckBox(int feature, QGroupBox* group, QVBoxLayout* layout, bool checked) {
     QCheckBox*& box = m_features[feature];
     if (!box) {
-        box = new QCheckBox(tr(kFeatureTexts[feature]), group);
+        box = new QCheckBox(QCoreApplication::translate("SessionSettingsWidget", kFeatureTexts[feature]), group);
         box->setFixedHeight(20);
         layout->addWidget(box);
         group->setFixedHeight(group->height() + box->height());
@@ -375,24 +346,14 @@ void SessionSettingsWidget::onBtnEnableService() {
 void SessionSettingsWidget::onTimeout() { updateServiceButton(); }
 
 void SessionSettingsWidget::retranslate() {
-    m_tabWidget->setTabText(0, tr("Preferences"));
+    m_form.retranslate(services());
     m_tabWidget->setTabText(1, tr("Features"));
-    m_grpLanguage->setTitle(tr("Language"));
     m_grpQuality->setTitle(tr("Picture Quality"));
     m_lblHSpeed->setToolTip(tr("Best speed"));
     m_lblHQuality->setToolTip(tr("Best quality"));
-    m_grpConfiguration->setTitle(tr("Configuration"));
-    m_chkDisableAero->setText(tr("Disable Windows Aero Effect"));
-    m_chkPanelAlwaysOnTop->setText(tr("Show panel always on top"));
-    m_chkInstantScreen->setText(tr("Instant screen build-up"));
-    m_chkShowBalloons->setText(tr("Show balloon help tips"));
-    m_chkCreateConnLog->setText(tr("Create connection log"));
     m_grpZoomPercent->setTitle(tr("Presenter Scale"));
+    //: Applies the chosen presenter scale.
     m_btnZoomPercent->setText(tr("Set"));
-    QString version = tr("[app_name] version [version]");
-    version.replace(QStringLiteral("[app_name]"), services().productName());
-    version.replace(QStringLiteral("[version]"), services().versionString());
-    m_lblVersion->setText(version);
     m_btnEnableService->setText(m_serviceStatus == ServiceManager::Running ? tr("Disable Service")
                                                                            : tr("Enable Service"));
     if (m_grpPresenter)
@@ -401,16 +362,12 @@ void SessionSettingsWidget::retranslate() {
         m_grpViewer->setTitle(tr("Viewer"));
     for (int f = 0; f < FeatureCount; ++f) {
         if (m_features[f])
-            m_features[f]->setText(tr(kFeatureTexts[f]));
+            m_features[f]->setText(QCoreApplication::translate("SessionSettingsWidget", kFeatureTexts[f]));
     }
-    m_frTitle->setTitleText(tr("Settings"));
     m_panel->setTitleBar(m_frTitle);
-    FitText::fitButtons(configurationBoxes());
 }
 
-QList<QAbstractButton*> SessionSettingsWidget::configurationBoxes() const {
-    return {m_chkDisableAero, m_chkPanelAlwaysOnTop, m_chkInstantScreen, m_chkShowBalloons, m_chkCreateConnLog};
-}
+QList<QAbstractButton*> SessionSettingsWidget::configurationBoxes() const { return m_form.configurationBoxes(); }
 
 void SessionSettingsWidget::onBtnClose() {
     m_timer.stop();

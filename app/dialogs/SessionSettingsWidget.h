@@ -11,6 +11,7 @@
 //
 // GUI thread only; nothing is thrown. Owned by its panel.
 
+#include "app/dialogs/SettingsForm.h"
 #include "app/messages/ModuleSubtype.h"
 #include "app/panels/IPanelWidget.h"
 
@@ -119,6 +120,7 @@ private:
     bool featureValue(int feature) const;
     IDialogServices& services() const;
 
+    SettingsForm m_form;
     SessionSettingsPanel* m_panel;
     QTimer m_timer;
     std::array<QCheckBox*, FeatureCount> m_features{};

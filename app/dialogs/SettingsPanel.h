@@ -5,39 +5,29 @@
 // configuration each time the panel opens outside a session.
 // GUI thread only; nothing is thrown. The services must outlive the panel.
 
+#include "app/dialogs/SettingsPagePanel.h"
 #include "app/messages/PanelId.h"
-#include "app/panels/Panel.h"
 
 namespace velmio {
 
-class IDialogServices;
 class SettingsWidget;
 
-class SettingsPanel : public Panel {
+class SettingsPanel : public SettingsPagePanel {
     Q_OBJECT
 public:
     static constexpr int Id = panelNumber(PanelId::Settings);
 
     SettingsPanel(MainWindow& window, IPanelCore& core, IDialogServices& services);
-    ~SettingsPanel() override;
 
     int id() const override { return Id; }
     QString title() const override { return tr("Settings"); }
-    QString key() const override { return QStringLiteral("settings"); }
-    bool isAllowed() const override;
-    IPanelWidget* widget() const override;
-    IPanelWidget* createWidget(QWidget* parent) override;
-    bool prepareOpen() override;
-    void onSessionStateChanged() override;
-    void retranslate() override;
+    SettingsWidget* settingsWidget() const;
 
-    IDialogServices& services() const { return m_services; }
-    SettingsWidget* settingsWidget() const { return m_widget; }
-
-private:
-    IDialogServices& m_services;
-    SettingsWidget* m_widget = nullptr;
-    mutable int m_mode = 0;
+protected:
+    bool allowedIn(int mode) const override { return mode == 0; }
+    IPanelWidget* makePage(QWidget* parent) override;
+    void reloadPage() override;
+    void retranslatePage() override;
 };
 
 } // namespace velmio

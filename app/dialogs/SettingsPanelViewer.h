@@ -5,39 +5,30 @@
 // widget reloads on every opening and every session-state broadcast.
 // GUI thread only; nothing is thrown. The services must outlive the panel.
 
+#include "app/dialogs/SettingsPagePanel.h"
 #include "app/messages/PanelId.h"
-#include "app/panels/Panel.h"
 
 namespace velmio {
 
-class IDialogServices;
 class SessionSettingsViewerWidget;
 
-class SettingsPanelViewer : public Panel {
+class SettingsPanelViewer : public SettingsPagePanel {
     Q_OBJECT
 public:
     static constexpr int Id = panelNumber(PanelId::SettingsViewer);
 
     SettingsPanelViewer(MainWindow& window, IPanelCore& core, IDialogServices& services);
-    ~SettingsPanelViewer() override;
 
     int id() const override { return Id; }
     QString title() const override { return tr("Settings"); }
-    QString key() const override { return QStringLiteral("settings"); }
-    bool isAllowed() const override;
-    IPanelWidget* widget() const override;
-    IPanelWidget* createWidget(QWidget* parent) override;
-    bool prepareOpen() override;
-    void onSessionStateChanged() override;
-    void retranslate() override;
+    SessionSettingsViewerWidget* viewerWidget() const;
 
-    IDialogServices& services() const { return m_services; }
-    SessionSettingsViewerWidget* viewerWidget() const { return m_widget; }
-
-private:
-    IDialogServices& m_services;
-    SessionSettingsViewerWidget* m_widget = nullptr;
-    mutable int m_mode = 0;
+protected:
+    bool allowedIn(int mode) const override;
+    IPanelWidget* makePage(QWidget* parent) override;
+    void reloadPage() override;
+    void sessionStateChanged() override { reloadPage(); }
+    void retranslatePage() override;
 };
 
 } // namespace velmio

@@ -6,6 +6,7 @@
 #include "app/widgets/QCustomComboBox.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QListWidget>
 #include <QRegularExpressionValidator>
@@ -14,7 +15,14 @@ namespace velmio::SettingsRows {
 
 namespace {
 constexpr int kProxyTypes[ProxyRows] = {0, 4, 1, 2, 3};
-constexpr const char* kProxyTexts[ProxyRows] = {"No Proxy", "HTTP", "HTTPS", "SOCKS4", "SOCKS5"};
+// The proxy kinds, translated as the connection dialog's rows of the same kinds are.
+constexpr const char* kProxyContext = "velmio::ConnectionFailureNotificationDialog";
+constexpr const char* kProxyTexts[ProxyRows] = {
+    QT_TRANSLATE_NOOP("velmio::ConnectionFailureNotificationDialog", "No Proxy"),
+    QT_TRANSLATE_NOOP("velmio::ConnectionFailureNotificationDialog", "HTTP"),
+    QT_TRANSLATE_NOOP("velmio::ConnectionFailureNotificationDialog", "HTTPS"),
+    QT_TRANSLATE_NOOP("velmio::ConnectionFailureNotificationDialog", "SOCKS4"),
+    QT_TRANSLATE_NOOP("velmio::ConnectionFailureNotificationDialog", "SOCKS5")};
 } // namespace
 
 int presenterScaleRow(int percent) {
@@ -55,7 +63,12 @@ void fillPresenterScaleList(QCustomComboBox& combo) {
 void fillProxyTypeList(QCustomComboBox& combo) {
     combo.clear();
     for (int row = 0; row < ProxyRows; ++row)
-        combo.addItem(QString::fromLatin1(kProxyTexts[row]), kProxyTypes[row]);
+        combo.addItem(QCoreApplication::translate(kProxyContext, kProxyTexts[row]), kProxyTypes[row]);
+}
+
+void nameProxyTypeRows(QCustomComboBox& combo) {
+    for (int row = 0; row < ProxyRows && row < combo.listWidget()->count(); ++row)
+        combo.setItemText(row, QCoreApplication::translate(kProxyContext, kProxyTexts[row]));
 }
 
 void showLanguage(QCustomComboBox& combo, const QList<LanguageEntry>& languages, int index) {

@@ -41,8 +41,10 @@ int proxyRowOfType(int type);
 void fillLanguageList(QCustomComboBox& combo, const QList<LanguageEntry>& languages);
 // Ten rows "10 %" .. "100 %", data the percent, all visible.
 void fillPresenterScaleList(QCustomComboBox& combo);
-// The five proxy-type rows (texts not translated), data the stored type.
+// The five proxy-type rows, data the stored type.
 void fillProxyTypeList(QCustomComboBox& combo);
+// Names the proxy-type rows again in the current language (the selection stays).
+void nameProxyTypeRows(QCustomComboBox& combo);
 // Shows the language of index in the combo (nothing for an empty list or a bad index).
 void showLanguage(QCustomComboBox& combo, const QList<LanguageEntry>& languages, int index);
 

@@ -30,16 +30,10 @@ using K = SettingsKeys;
 QString key(const char* name) { return QString::fromLatin1(name); }
 const QString kLastConfig = QString::fromLatin1(SettingsKeys::LAST_CONFIG_SETTINGS);
 
-QCheckBox* checkBox(QWidget* parent, const char* name, int row) {
-    auto* box = new QCheckBox(parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setGeometry(6, 20 + 20 * row, 200, 20);
-    return box;
-}
-
 } // namespace
 
-SettingsWidget::SettingsWidget(SettingsPanel* panel, QWidget* parent) : IPanelWidget(parent), m_panel(panel) {
+SettingsWidget::SettingsWidget(SettingsPanel* panel, QWidget* parent)
+    : IPanelWidget(parent), m_form(*this), m_panel(panel) {
     buildForm();
     panel->setTitleBar(m_frTitle);
 
@@ -84,54 +78,34 @@ void SettingsWidget::buildForm() {
     setMinimumSize(kWidth, kHeight);
     setMaximumSize(270, kHeight);
 
-    m_frTitle = new PanelTitle(this);
-    m_frTitle->setObjectName(QStringLiteral("m_frTitle"));
-    m_frTitle->setGeometry(0, 0, kWidth, 23);
-    m_frTitle->setFrameShape(QFrame::StyledPanel);
-    m_frTitle->setFrameShadow(QFrame::Plain);
+    m_frTitle = m_form.addTitle();
+    m_tabWidget = m_form.addTabs(QRect(10, 27, 230, 491), "tabPreferences");
+    tabPreferences = m_form.preferences;
+    m_comboLanguage = m_form.addLanguageGroup(8);
+    m_grpLanguage = m_form.languageGroup;
 
-    m_tabWidget = new QTabWidget(this);
-    m_tabWidget->setObjectName(QStringLiteral("m_tabWidget"));
-    m_tabWidget->setGeometry(10, 27, 230, 491);
-    tabPreferences = new QWidget();
-    tabPreferences->setObjectName(QStringLiteral("tabPreferences"));
-    m_tabWidget->addTab(tabPreferences, QString());
-
-    m_grpLanguage = new QGroupBox(tabPreferences);
-    m_grpLanguage->setObjectName(QStringLiteral("m_grpLanguage"));
-    m_grpLanguage->setGeometry(10, 8, 210, 50);
-    m_comboLanguage = new QCustomComboBox(m_grpLanguage);
-    m_comboLanguage->setObjectName(QStringLiteral("m_comboLanguage"));
-    m_comboLanguage->setGeometry(10, 20, 190, 22);
-    m_comboLanguage->setMaxVisibleItems(20);
-
-    m_grpConfiguration = new QGroupBox(tabPreferences);
-    m_grpConfiguration->setObjectName(QStringLiteral("m_grpConfiguration"));
-    m_grpConfiguration->setGeometry(10, 65, 210, 131);
-    m_chkDisableAero = checkBox(m_grpConfiguration, "m_chkDisableAero", 0);
+    using F = SettingsForm;
+    m_grpConfiguration = m_form.addConfigurationGroup(QRect(10, 65, 210, 131),
+                                                      {F::DisableAero, F::PanelAlwaysOnTop, F::AutoStart,
+                                                       F::ShowBalloons, F::CreateConnLog});
+    m_chkDisableAero = m_form.box(F::DisableAero);
     m_chkDisableAero->setChecked(true);
-    m_chkPanelAlwaysOnTop = checkBox(m_grpConfiguration, "m_chkPanelAlwaysOnTop", 1);
-    m_chkAutoStart = checkBox(m_grpConfiguration, "m_chkAutoStart", 2);
-    m_chkShowBalloons = checkBox(m_grpConfiguration, "m_chkShowBalloons", 3);
-    m_chkCreateConnLog = checkBox(m_grpConfiguration, "m_chkCreateConnLog", 4);
+    m_chkPanelAlwaysOnTop = m_form.box(F::PanelAlwaysOnTop);
+    m_chkAutoStart = m_form.box(F::AutoStart);
+    m_chkShowBalloons = m_form.box(F::ShowBalloons);
+    m_chkCreateConnLog = m_form.box(F::CreateConnLog);
 
-    m_grpZoomPercent = new QGroupBox(tabPreferences);
-    m_grpZoomPercent->setObjectName(QStringLiteral("m_grpZoomPercent"));
-    m_grpZoomPercent->setGeometry(10, 200, 210, 61);
+    m_grpZoomPercent = F::addGroup(tabPreferences, "m_grpZoomPercent", QRect(10, 200, 210, 61));
     m_comboZoomPercent = new QCustomComboBox(m_grpZoomPercent);
     m_comboZoomPercent->setObjectName(QStringLiteral("m_comboZoomPercent"));
     m_comboZoomPercent->setGeometry(10, 25, 190, 22);
 
-    m_grpPauseText = new QGroupBox(tabPreferences);
-    m_grpPauseText->setObjectName(QStringLiteral("m_grpPauseText"));
-    m_grpPauseText->setGeometry(10, 263, 210, 51);
+    m_grpPauseText = F::addGroup(tabPreferences, "m_grpPauseText", QRect(10, 263, 210, 51));
     m_editPauseText = new QCustomLineEdit(m_grpPauseText);
     m_editPauseText->setObjectName(QStringLiteral("m_editPauseText"));
     m_editPauseText->setGeometry(10, 22, 190, 20);
 
-    m_grpRecLocation = new QGroupBox(tabPreferences);
-    m_grpRecLocation->setObjectName(QStringLiteral("m_grpRecLocation"));
-    m_grpRecLocation->setGeometry(10, 316, 210, 51);
+    m_grpRecLocation = F::addGroup(tabPreferences, "m_grpRecLocation", QRect(10, 316, 210, 51));
     m_editRecLocation = new QCustomLineEdit(m_grpRecLocation);
     m_editRecLocation->setObjectName(QStringLiteral("m_editRecLocation"));
     m_editRecLocation->setGeometry(10, 22, 170, 20);
@@ -140,9 +114,7 @@ void SettingsWidget::buildForm() {
     m_btnBrowseRecLocation->setGeometry(181, 22, 22, 20);
     m_btnBrowseRecLocation->setStyleSheet(QStringLiteral("padding: 0px;"));
 
-    m_grpProxyInf = new QGroupBox(tabPreferences);
-    m_grpProxyInf->setObjectName(QStringLiteral("m_grpProxyInf"));
-    m_grpProxyInf->setGeometry(10, 370, 210, 91);
+    m_grpProxyInf = F::addGroup(tabPreferences, "m_grpProxyInf", QRect(10, 370, 210, 91));
     m_lblProxyAddr = new QLabel(m_grpProxyInf);
     m_lblProxyAddr->setObjectName(QStringLiteral("m_lblProxyAddr"));
     m_lblProxyAddr->setGeometry(10, 18, 85, 20);
@@ -170,10 +142,7 @@ void SettingsWidget::buildForm() {
     m_line->setGeometry(10, 555, 230, 3);
     m_line->setFrameShape(QFrame::HLine);
     m_line->setFrameShadow(QFrame::Sunken);
-    m_lblVersion = new QLabel(this);
-    m_lblVersion->setObjectName(QStringLiteral("m_lblVersion"));
-    m_lblVersion->setGeometry(10, 565, 230, 20);
-    m_lblVersion->setTextFormat(Qt::PlainText);
+    m_lblVersion = m_form.addVersionLine(QRect(10, 565, 230, 20));
 
     setTabOrder(m_chkDisableAero, m_chkPanelAlwaysOnTop);
     setTabOrder(m_chkPanelAlwaysOnTop, m_chkAutoStart);
@@ -229,14 +198,7 @@ void SettingsWidget::showLanguage(int index) {
 }
 
 void SettingsWidget::retranslate() {
-    m_tabWidget->setTabText(0, tr("Preferences"));
-    m_grpLanguage->setTitle(tr("Language"));
-    m_grpConfiguration->setTitle(tr("Configuration"));
-    m_chkDisableAero->setText(tr("Disable Windows Aero Effect"));
-    m_chkPanelAlwaysOnTop->setText(tr("Show panel always on top"));
-    m_chkAutoStart->setText(tr("Start program at computer startup"));
-    m_chkShowBalloons->setText(tr("Show balloon help tips"));
-    m_chkCreateConnLog->setText(tr("Create connection log"));
+    m_form.retranslate(services());
     m_grpZoomPercent->setTitle(tr("Presenter Scale"));
     m_grpPauseText->setTitle(tr("Pause Text"));
     m_grpRecLocation->setTitle(tr("Saved Recording Location"));
@@ -245,18 +207,11 @@ void SettingsWidget::retranslate() {
     m_lblProxyAddr->setText(tr("Proxy Address"));
     m_lblProxyPort->setText(tr("Proxy Port"));
     m_lblProxyType->setText(tr("Proxy Type"));
+    SettingsRows::nameProxyTypeRows(*m_comboProxyType);
     m_btnCheckForUpdates->setText(tr("Check for updates"));
-    QString version = tr("[app_name] version [version]");
-    version.replace(QStringLiteral("[app_name]"), services().productName());
-    version.replace(QStringLiteral("[version]"), services().versionString());
-    m_lblVersion->setText(version);
-    m_frTitle->setTitleText(tr("Settings"));
-    FitText::fitButtons(configurationBoxes());
 }
 
-QList<QAbstractButton*> SettingsWidget::configurationBoxes() const {
-    return {m_chkDisableAero, m_chkPanelAlwaysOnTop, m_chkAutoStart, m_chkShowBalloons, m_chkCreateConnLog};
-}
+QList<QAbstractButton*> SettingsWidget::configurationBoxes() const { return m_form.configurationBoxes(); }
 
 void SettingsWidget::onBtnClose() { m_panel->close(); }
 

@@ -11,6 +11,7 @@
 //
 // GUI thread only; nothing is thrown. Owned by its SettingsPanel.
 
+#include "app/dialogs/SettingsForm.h"
 #include "app/panels/IPanelWidget.h"
 
 class QAbstractButton;
@@ -99,6 +100,7 @@ private:
     void buildForm();
     IDialogServices& services() const;
 
+    SettingsForm m_form;
     SettingsPanel* m_panel;
     int m_scaleRow = 9;
     int m_scalePercent = 100;

@@ -1,4 +1,5 @@
 #pragma once
+// Not placed in this configuration: no profile-manager panel; a session starts with the account's default profile.
 // ProfileManagerWidget: the profile list of the profile-manager page: one row per profile of
 // the account (the standard profile first, the rest by name), the selected profile current,
 // the default profile's row tinted; and the page's four profile buttons, usable only while

@@ -1,4 +1,5 @@
 #pragma once
+// Not placed in this configuration: only the scheduler pages, which the main window lacks, use it.
 // ReservationData: one scheduled session (a reservation) as the web service lists it: key,
 // password, local start with its UTC offset, topic, organizer, duration, recurrence,
 // profile, call information and reminder. Read from and written to the service's XML

@@ -4,8 +4,8 @@
 // the selected row), a loading indicator and an empty-list notice, and the handling of the
 // web service's replies to list, create, update and delete requests.
 //
-// This program builds no scheduler panel, so nothing constructs the list; it exists so a
-// build with the panel behaves as specified. The actions (requests, tray notices, message
+// Not placed in this configuration: no scheduler panel; sessions start from the tray menu (default profile).
+// The actions (requests, tray notices, message
 // boxes, the retry question, the clock) are hooks set by the owner; create, edit, delete and
 // start have no form in this program and do nothing.
 //

@@ -89,7 +89,7 @@ HighlightToolbar::HighlightToolbar(LayeredWindow* surface, IWhiteboardHost& host
 
     m_toolsPopup = new QToolBar();
     m_toolsPopup->setWindowOpacity(0.9999);
-    // White like the Part's pop-up, framed like the program's menus.
+    // A white pop-up, framed like the program's menus.
     m_toolsPopup->setStyleSheet(
         QStringLiteral("QToolBar { background-color: white; border: 1px solid #6e8fae; padding: 2px; }"));
     m_toolsPopup->setWindowFlags(Qt::Popup);

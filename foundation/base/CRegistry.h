@@ -1,4 +1,5 @@
 #pragma once
+// Not placed in this configuration: the program finds its files through XDG folders, not this store.
 // CRegistry: the current user's small store of keys and values, used to find where the
 // installed program lives.
 //

@@ -1746,41 +1746,6 @@ Voer asseblief die naam en wagwoord in wat u gebruik om aan die internet te kopp
     </message>
 </context>
 <context>
-    <name>velmio::SessionSettingsViewerWidget</name>
-    <message>
-        <source>Preferences</source>
-        <translation>Voorkeure</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Taal</translation>
-    </message>
-    <message>
-        <source>Configuration</source>
-        <translation>Opstelling</translation>
-    </message>
-    <message>
-        <source>Show panel always on top</source>
-        <translation>Wys paneel altyd bo-op</translation>
-    </message>
-    <message>
-        <source>Show balloon help tips</source>
-        <translation>Wys ballonhulpwenke</translation>
-    </message>
-    <message>
-        <source>Create connection log</source>
-        <translation>Skep verbindingslog</translation>
-    </message>
-    <message>
-        <source>[app_name] version [version]</source>
-        <translation>[app_name] weergawe [version]</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Instellings</translation>
-    </message>
-</context>
-<context>
     <name>velmio::SessionSettingsWidget</name>
     <message>
         <source>Presenter</source>
@@ -1799,16 +1764,8 @@ Voer asseblief die naam en wagwoord in wat u gebruik om aan die internet te kopp
         <translation>Aktiveer diens</translation>
     </message>
     <message>
-        <source>Preferences</source>
-        <translation>Voorkeure</translation>
-    </message>
-    <message>
         <source>Features</source>
         <translation>Funksies</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Taal</translation>
     </message>
     <message>
         <source>Picture Quality</source>
@@ -1823,28 +1780,8 @@ Voer asseblief die naam en wagwoord in wat u gebruik om aan die internet te kopp
         <translation>Beste kwaliteit</translation>
     </message>
     <message>
-        <source>Configuration</source>
-        <translation>Opstelling</translation>
-    </message>
-    <message>
-        <source>Disable Windows Aero Effect</source>
-        <translation>Deaktiveer Windows Aero-effek</translation>
-    </message>
-    <message>
-        <source>Show panel always on top</source>
-        <translation>Wys paneel altyd bo-op</translation>
-    </message>
-    <message>
         <source>Instant screen build-up</source>
         <translation>Onmiddellike skermopbou</translation>
-    </message>
-    <message>
-        <source>Show balloon help tips</source>
-        <translation>Wys ballonhulpwenke</translation>
-    </message>
-    <message>
-        <source>Create connection log</source>
-        <translation>Skep verbindingslog</translation>
     </message>
     <message>
         <source>Presenter Scale</source>
@@ -1852,15 +1789,8 @@ Voer asseblief die naam en wagwoord in wat u gebruik om aan die internet te kopp
     </message>
     <message>
         <source>Set</source>
+        <extracomment>Applies the chosen presenter scale.</extracomment>
         <translation>Stel</translation>
-    </message>
-    <message>
-        <source>[app_name] version [version]</source>
-        <translation>[app_name] weergawe [version]</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Instellings</translation>
     </message>
 </context>
 <context>
@@ -1948,6 +1878,7 @@ Voer asseblief die naam en wagwoord in wat u gebruik om aan die internet te kopp
     </message>
     <message>
         <source>Disable Windows Aero Effect</source>
+        <extracomment>The switch of the desktop&apos;s composition effects (shown only where they can be switched).</extracomment>
         <translation>Deaktiveer Windows Aero-effek</translation>
     </message>
     <message>
@@ -2000,6 +1931,7 @@ Voer asseblief die naam en wagwoord in wat u gebruik om aan die internet te kopp
     </message>
     <message>
         <source>[app_name] version [version]</source>
+        <extracomment>[app_name] is the product&apos;s name, [version] its version number.</extracomment>
         <translation>[app_name] weergawe [version]</translation>
     </message>
     <message>

@@ -1770,41 +1770,6 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
 </context>
 <context>
-    <name>velmio::SessionSettingsViewerWidget</name>
-    <message>
-        <source>Preferences</source>
-        <translation>التفضيلات</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>اللغة</translation>
-    </message>
-    <message>
-        <source>Configuration</source>
-        <translation>التكوين</translation>
-    </message>
-    <message>
-        <source>Show panel always on top</source>
-        <translation>إظهار اللوحة دائمًا في المقدمة</translation>
-    </message>
-    <message>
-        <source>Show balloon help tips</source>
-        <translation>إظهار تلميحات التعليمات</translation>
-    </message>
-    <message>
-        <source>Create connection log</source>
-        <translation>إنشاء سجل الاتصال</translation>
-    </message>
-    <message>
-        <source>[app_name] version [version]</source>
-        <translation>[app_name] الإصدار [version]</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>الإعدادات</translation>
-    </message>
-</context>
-<context>
     <name>velmio::SessionSettingsWidget</name>
     <message>
         <source>Presenter</source>
@@ -1823,16 +1788,8 @@ Please enter the name and password you use to connect to the Internet or log int
         <translation>تمكين الخدمة</translation>
     </message>
     <message>
-        <source>Preferences</source>
-        <translation>التفضيلات</translation>
-    </message>
-    <message>
         <source>Features</source>
         <translation>الميزات</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>اللغة</translation>
     </message>
     <message>
         <source>Picture Quality</source>
@@ -1847,28 +1804,8 @@ Please enter the name and password you use to connect to the Internet or log int
         <translation>أفضل جودة</translation>
     </message>
     <message>
-        <source>Configuration</source>
-        <translation>التكوين</translation>
-    </message>
-    <message>
-        <source>Disable Windows Aero Effect</source>
-        <translation>تعطيل تأثير Windows Aero</translation>
-    </message>
-    <message>
-        <source>Show panel always on top</source>
-        <translation>إظهار اللوحة دائمًا في المقدمة</translation>
-    </message>
-    <message>
         <source>Instant screen build-up</source>
         <translation>بناء الشاشة فورًا</translation>
-    </message>
-    <message>
-        <source>Show balloon help tips</source>
-        <translation>إظهار تلميحات التعليمات</translation>
-    </message>
-    <message>
-        <source>Create connection log</source>
-        <translation>إنشاء سجل الاتصال</translation>
     </message>
     <message>
         <source>Presenter Scale</source>
@@ -1876,15 +1813,8 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Set</source>
+        <extracomment>Applies the chosen presenter scale.</extracomment>
         <translation>تعيين</translation>
-    </message>
-    <message>
-        <source>[app_name] version [version]</source>
-        <translation>[app_name] الإصدار [version]</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>الإعدادات</translation>
     </message>
 </context>
 <context>
@@ -1972,6 +1902,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Disable Windows Aero Effect</source>
+        <extracomment>The switch of the desktop&apos;s composition effects (shown only where they can be switched).</extracomment>
         <translation>تعطيل تأثير Windows Aero</translation>
     </message>
     <message>
@@ -2024,6 +1955,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>[app_name] version [version]</source>
+        <extracomment>[app_name] is the product&apos;s name, [version] its version number.</extracomment>
         <translation>[app_name] الإصدار [version]</translation>
     </message>
     <message>

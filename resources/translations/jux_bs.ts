@@ -1752,41 +1752,6 @@ Unesite ime i lozinku koje koristite za povezivanje na internet ili prijavu u Wi
     </message>
 </context>
 <context>
-    <name>velmio::SessionSettingsViewerWidget</name>
-    <message>
-        <source>Preferences</source>
-        <translation>Preference</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Jezik</translation>
-    </message>
-    <message>
-        <source>Configuration</source>
-        <translation>Konfiguracija</translation>
-    </message>
-    <message>
-        <source>Show panel always on top</source>
-        <translation>Panel uvijek na vrhu</translation>
-    </message>
-    <message>
-        <source>Show balloon help tips</source>
-        <translation>Prikaži oblačiće sa savjetima</translation>
-    </message>
-    <message>
-        <source>Create connection log</source>
-        <translation>Kreiraj zapisnik povezivanja</translation>
-    </message>
-    <message>
-        <source>[app_name] version [version]</source>
-        <translation>[app_name] verzija [version]</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Postavke</translation>
-    </message>
-</context>
-<context>
     <name>velmio::SessionSettingsWidget</name>
     <message>
         <source>Presenter</source>
@@ -1805,16 +1770,8 @@ Unesite ime i lozinku koje koristite za povezivanje na internet ili prijavu u Wi
         <translation>Omogući uslugu</translation>
     </message>
     <message>
-        <source>Preferences</source>
-        <translation>Preference</translation>
-    </message>
-    <message>
         <source>Features</source>
         <translation>Funkcije</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Jezik</translation>
     </message>
     <message>
         <source>Picture Quality</source>
@@ -1829,28 +1786,8 @@ Unesite ime i lozinku koje koristite za povezivanje na internet ili prijavu u Wi
         <translation>Najbolji kvalitet</translation>
     </message>
     <message>
-        <source>Configuration</source>
-        <translation>Konfiguracija</translation>
-    </message>
-    <message>
-        <source>Disable Windows Aero Effect</source>
-        <translation>Onemogući Windows Aero efekat</translation>
-    </message>
-    <message>
-        <source>Show panel always on top</source>
-        <translation>Panel uvijek na vrhu</translation>
-    </message>
-    <message>
         <source>Instant screen build-up</source>
         <translation>Trenutno iscrtavanje ekrana</translation>
-    </message>
-    <message>
-        <source>Show balloon help tips</source>
-        <translation>Prikaži oblačiće sa savjetima</translation>
-    </message>
-    <message>
-        <source>Create connection log</source>
-        <translation>Kreiraj zapisnik povezivanja</translation>
     </message>
     <message>
         <source>Presenter Scale</source>
@@ -1858,15 +1795,8 @@ Unesite ime i lozinku koje koristite za povezivanje na internet ili prijavu u Wi
     </message>
     <message>
         <source>Set</source>
+        <extracomment>Applies the chosen presenter scale.</extracomment>
         <translation>Postavi</translation>
-    </message>
-    <message>
-        <source>[app_name] version [version]</source>
-        <translation>[app_name] verzija [version]</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Postavke</translation>
     </message>
 </context>
 <context>
@@ -1954,6 +1884,7 @@ Unesite ime i lozinku koje koristite za povezivanje na internet ili prijavu u Wi
     </message>
     <message>
         <source>Disable Windows Aero Effect</source>
+        <extracomment>The switch of the desktop&apos;s composition effects (shown only where they can be switched).</extracomment>
         <translation>Onemogući Windows Aero efekat</translation>
     </message>
     <message>
@@ -2006,6 +1937,7 @@ Unesite ime i lozinku koje koristite za povezivanje na internet ili prijavu u Wi
     </message>
     <message>
         <source>[app_name] version [version]</source>
+        <extracomment>[app_name] is the product&apos;s name, [version] its version number.</extracomment>
         <translation>[app_name] verzija [version]</translation>
     </message>
     <message>

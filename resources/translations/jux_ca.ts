@@ -1746,41 +1746,6 @@ Introduïu el nom i la contrasenya que feu servir per connectar-vos a Internet o
     </message>
 </context>
 <context>
-    <name>velmio::SessionSettingsViewerWidget</name>
-    <message>
-        <source>Preferences</source>
-        <translation>Preferències</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Idioma</translation>
-    </message>
-    <message>
-        <source>Configuration</source>
-        <translation>Configuració</translation>
-    </message>
-    <message>
-        <source>Show panel always on top</source>
-        <translation>Mostra el tauler sempre a sobre</translation>
-    </message>
-    <message>
-        <source>Show balloon help tips</source>
-        <translation>Mostra els globus d&apos;ajuda</translation>
-    </message>
-    <message>
-        <source>Create connection log</source>
-        <translation>Crea un registre de connexió</translation>
-    </message>
-    <message>
-        <source>[app_name] version [version]</source>
-        <translation>[app_name] versió [version]</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Paràmetres</translation>
-    </message>
-</context>
-<context>
     <name>velmio::SessionSettingsWidget</name>
     <message>
         <source>Presenter</source>
@@ -1799,16 +1764,8 @@ Introduïu el nom i la contrasenya que feu servir per connectar-vos a Internet o
         <translation>Activa el servei</translation>
     </message>
     <message>
-        <source>Preferences</source>
-        <translation>Preferències</translation>
-    </message>
-    <message>
         <source>Features</source>
         <translation>Funcions</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Idioma</translation>
     </message>
     <message>
         <source>Picture Quality</source>
@@ -1823,28 +1780,8 @@ Introduïu el nom i la contrasenya que feu servir per connectar-vos a Internet o
         <translation>Màxima qualitat</translation>
     </message>
     <message>
-        <source>Configuration</source>
-        <translation>Configuració</translation>
-    </message>
-    <message>
-        <source>Disable Windows Aero Effect</source>
-        <translation>Desactiva l&apos;efecte Windows Aero</translation>
-    </message>
-    <message>
-        <source>Show panel always on top</source>
-        <translation>Mostra el tauler sempre a sobre</translation>
-    </message>
-    <message>
         <source>Instant screen build-up</source>
         <translation>Actualització instantània de la pantalla</translation>
-    </message>
-    <message>
-        <source>Show balloon help tips</source>
-        <translation>Mostra els globus d&apos;ajuda</translation>
-    </message>
-    <message>
-        <source>Create connection log</source>
-        <translation>Crea un registre de connexió</translation>
     </message>
     <message>
         <source>Presenter Scale</source>
@@ -1852,15 +1789,8 @@ Introduïu el nom i la contrasenya que feu servir per connectar-vos a Internet o
     </message>
     <message>
         <source>Set</source>
+        <extracomment>Applies the chosen presenter scale.</extracomment>
         <translation>Defineix</translation>
-    </message>
-    <message>
-        <source>[app_name] version [version]</source>
-        <translation>[app_name] versió [version]</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Paràmetres</translation>
     </message>
 </context>
 <context>
@@ -1948,6 +1878,7 @@ Introduïu el nom i la contrasenya que feu servir per connectar-vos a Internet o
     </message>
     <message>
         <source>Disable Windows Aero Effect</source>
+        <extracomment>The switch of the desktop&apos;s composition effects (shown only where they can be switched).</extracomment>
         <translation>Desactiva l&apos;efecte Windows Aero</translation>
     </message>
     <message>
@@ -2000,6 +1931,7 @@ Introduïu el nom i la contrasenya que feu servir per connectar-vos a Internet o
     </message>
     <message>
         <source>[app_name] version [version]</source>
+        <extracomment>[app_name] is the product&apos;s name, [version] its version number.</extracomment>
         <translation>[app_name] versió [version]</translation>
     </message>
     <message>

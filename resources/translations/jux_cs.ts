@@ -1752,41 +1752,6 @@ Zadejte jméno a heslo, které používáte k připojení k internetu nebo k př
     </message>
 </context>
 <context>
-    <name>velmio::SessionSettingsViewerWidget</name>
-    <message>
-        <source>Preferences</source>
-        <translation>Předvolby</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Jazyk</translation>
-    </message>
-    <message>
-        <source>Configuration</source>
-        <translation>Konfigurace</translation>
-    </message>
-    <message>
-        <source>Show panel always on top</source>
-        <translation>Panel vždy navrchu</translation>
-    </message>
-    <message>
-        <source>Show balloon help tips</source>
-        <translation>Zobrazovat bublinovou nápovědu</translation>
-    </message>
-    <message>
-        <source>Create connection log</source>
-        <translation>Vytvářet protokol připojení</translation>
-    </message>
-    <message>
-        <source>[app_name] version [version]</source>
-        <translation>[app_name] verze [version]</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Nastavení</translation>
-    </message>
-</context>
-<context>
     <name>velmio::SessionSettingsWidget</name>
     <message>
         <source>Presenter</source>
@@ -1805,16 +1770,8 @@ Zadejte jméno a heslo, které používáte k připojení k internetu nebo k př
         <translation>Povolit službu</translation>
     </message>
     <message>
-        <source>Preferences</source>
-        <translation>Předvolby</translation>
-    </message>
-    <message>
         <source>Features</source>
         <translation>Funkce</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Jazyk</translation>
     </message>
     <message>
         <source>Picture Quality</source>
@@ -1829,28 +1786,8 @@ Zadejte jméno a heslo, které používáte k připojení k internetu nebo k př
         <translation>Nejvyšší kvalita</translation>
     </message>
     <message>
-        <source>Configuration</source>
-        <translation>Konfigurace</translation>
-    </message>
-    <message>
-        <source>Disable Windows Aero Effect</source>
-        <translation>Vypnout efekt Windows Aero</translation>
-    </message>
-    <message>
-        <source>Show panel always on top</source>
-        <translation>Panel vždy navrchu</translation>
-    </message>
-    <message>
         <source>Instant screen build-up</source>
         <translation>Okamžité vykreslení obrazovky</translation>
-    </message>
-    <message>
-        <source>Show balloon help tips</source>
-        <translation>Zobrazovat bublinovou nápovědu</translation>
-    </message>
-    <message>
-        <source>Create connection log</source>
-        <translation>Vytvářet protokol připojení</translation>
     </message>
     <message>
         <source>Presenter Scale</source>
@@ -1858,15 +1795,8 @@ Zadejte jméno a heslo, které používáte k připojení k internetu nebo k př
     </message>
     <message>
         <source>Set</source>
+        <extracomment>Applies the chosen presenter scale.</extracomment>
         <translation>Nastavit</translation>
-    </message>
-    <message>
-        <source>[app_name] version [version]</source>
-        <translation>[app_name] verze [version]</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Nastavení</translation>
     </message>
 </context>
 <context>
@@ -1954,6 +1884,7 @@ Zadejte jméno a heslo, které používáte k připojení k internetu nebo k př
     </message>
     <message>
         <source>Disable Windows Aero Effect</source>
+        <extracomment>The switch of the desktop&apos;s composition effects (shown only where they can be switched).</extracomment>
         <translation>Vypnout efekt Windows Aero</translation>
     </message>
     <message>
@@ -2006,6 +1937,7 @@ Zadejte jméno a heslo, které používáte k připojení k internetu nebo k př
     </message>
     <message>
         <source>[app_name] version [version]</source>
+        <extracomment>[app_name] is the product&apos;s name, [version] its version number.</extracomment>
         <translation>[app_name] verze [version]</translation>
     </message>
     <message>

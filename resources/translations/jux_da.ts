@@ -1746,41 +1746,6 @@ Indtast det navn og den adgangskode, du bruger til at oprette forbindelse til in
     </message>
 </context>
 <context>
-    <name>velmio::SessionSettingsViewerWidget</name>
-    <message>
-        <source>Preferences</source>
-        <translation>Præferencer</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Sprog</translation>
-    </message>
-    <message>
-        <source>Configuration</source>
-        <translation>Konfiguration</translation>
-    </message>
-    <message>
-        <source>Show panel always on top</source>
-        <translation>Vis altid panelet øverst</translation>
-    </message>
-    <message>
-        <source>Show balloon help tips</source>
-        <translation>Vis hjælpeballontip</translation>
-    </message>
-    <message>
-        <source>Create connection log</source>
-        <translation>Opret forbindelseslog</translation>
-    </message>
-    <message>
-        <source>[app_name] version [version]</source>
-        <translation>[app_name] version [version]</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Indstillinger</translation>
-    </message>
-</context>
-<context>
     <name>velmio::SessionSettingsWidget</name>
     <message>
         <source>Presenter</source>
@@ -1799,16 +1764,8 @@ Indtast det navn og den adgangskode, du bruger til at oprette forbindelse til in
         <translation>Aktivér tjeneste</translation>
     </message>
     <message>
-        <source>Preferences</source>
-        <translation>Præferencer</translation>
-    </message>
-    <message>
         <source>Features</source>
         <translation>Funktioner</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Sprog</translation>
     </message>
     <message>
         <source>Picture Quality</source>
@@ -1823,28 +1780,8 @@ Indtast det navn og den adgangskode, du bruger til at oprette forbindelse til in
         <translation>Bedste kvalitet</translation>
     </message>
     <message>
-        <source>Configuration</source>
-        <translation>Konfiguration</translation>
-    </message>
-    <message>
-        <source>Disable Windows Aero Effect</source>
-        <translation>Deaktiver Windows Aero-effekt</translation>
-    </message>
-    <message>
-        <source>Show panel always on top</source>
-        <translation>Vis altid panelet øverst</translation>
-    </message>
-    <message>
         <source>Instant screen build-up</source>
         <translation>Øjeblikkelig skærmopbygning</translation>
-    </message>
-    <message>
-        <source>Show balloon help tips</source>
-        <translation>Vis hjælpeballontip</translation>
-    </message>
-    <message>
-        <source>Create connection log</source>
-        <translation>Opret forbindelseslog</translation>
     </message>
     <message>
         <source>Presenter Scale</source>
@@ -1852,15 +1789,8 @@ Indtast det navn og den adgangskode, du bruger til at oprette forbindelse til in
     </message>
     <message>
         <source>Set</source>
+        <extracomment>Applies the chosen presenter scale.</extracomment>
         <translation>Angiv</translation>
-    </message>
-    <message>
-        <source>[app_name] version [version]</source>
-        <translation>[app_name] version [version]</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Indstillinger</translation>
     </message>
 </context>
 <context>
@@ -1948,6 +1878,7 @@ Indtast det navn og den adgangskode, du bruger til at oprette forbindelse til in
     </message>
     <message>
         <source>Disable Windows Aero Effect</source>
+        <extracomment>The switch of the desktop&apos;s composition effects (shown only where they can be switched).</extracomment>
         <translation>Deaktiver Windows Aero-effekt</translation>
     </message>
     <message>
@@ -2000,6 +1931,7 @@ Indtast det navn og den adgangskode, du bruger til at oprette forbindelse til in
     </message>
     <message>
         <source>[app_name] version [version]</source>
+        <extracomment>[app_name] is the product&apos;s name, [version] its version number.</extracomment>
         <translation>[app_name] version [version]</translation>
     </message>
     <message>

@@ -1746,41 +1746,6 @@ Bitte geben Sie den Namen und das Passwort ein, mit denen Sie sich mit dem Inter
     </message>
 </context>
 <context>
-    <name>velmio::SessionSettingsViewerWidget</name>
-    <message>
-        <source>Preferences</source>
-        <translation>Voreinstellungen</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Sprache</translation>
-    </message>
-    <message>
-        <source>Configuration</source>
-        <translation>Konfiguration</translation>
-    </message>
-    <message>
-        <source>Show panel always on top</source>
-        <translation>Leiste immer im Vordergrund anzeigen</translation>
-    </message>
-    <message>
-        <source>Show balloon help tips</source>
-        <translation>Sprechblasen-Hinweise anzeigen</translation>
-    </message>
-    <message>
-        <source>Create connection log</source>
-        <translation>Verbindungsprotokoll erstellen</translation>
-    </message>
-    <message>
-        <source>[app_name] version [version]</source>
-        <translation>[app_name] Version [version]</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Einstellungen</translation>
-    </message>
-</context>
-<context>
     <name>velmio::SessionSettingsWidget</name>
     <message>
         <source>Presenter</source>
@@ -1799,16 +1764,8 @@ Bitte geben Sie den Namen und das Passwort ein, mit denen Sie sich mit dem Inter
         <translation>Dienst aktivieren</translation>
     </message>
     <message>
-        <source>Preferences</source>
-        <translation>Voreinstellungen</translation>
-    </message>
-    <message>
         <source>Features</source>
         <translation>Funktionen</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Sprache</translation>
     </message>
     <message>
         <source>Picture Quality</source>
@@ -1823,28 +1780,8 @@ Bitte geben Sie den Namen und das Passwort ein, mit denen Sie sich mit dem Inter
         <translation>Beste Qualität</translation>
     </message>
     <message>
-        <source>Configuration</source>
-        <translation>Konfiguration</translation>
-    </message>
-    <message>
-        <source>Disable Windows Aero Effect</source>
-        <translation>Windows-Aero-Effekt deaktivieren</translation>
-    </message>
-    <message>
-        <source>Show panel always on top</source>
-        <translation>Leiste immer im Vordergrund anzeigen</translation>
-    </message>
-    <message>
         <source>Instant screen build-up</source>
         <translation>Sofortiger Bildaufbau</translation>
-    </message>
-    <message>
-        <source>Show balloon help tips</source>
-        <translation>Sprechblasen-Hinweise anzeigen</translation>
-    </message>
-    <message>
-        <source>Create connection log</source>
-        <translation>Verbindungsprotokoll erstellen</translation>
     </message>
     <message>
         <source>Presenter Scale</source>
@@ -1852,15 +1789,8 @@ Bitte geben Sie den Namen und das Passwort ein, mit denen Sie sich mit dem Inter
     </message>
     <message>
         <source>Set</source>
+        <extracomment>Applies the chosen presenter scale.</extracomment>
         <translation>Festlegen</translation>
-    </message>
-    <message>
-        <source>[app_name] version [version]</source>
-        <translation>[app_name] Version [version]</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Einstellungen</translation>
     </message>
 </context>
 <context>
@@ -1948,6 +1878,7 @@ Bitte geben Sie den Namen und das Passwort ein, mit denen Sie sich mit dem Inter
     </message>
     <message>
         <source>Disable Windows Aero Effect</source>
+        <extracomment>The switch of the desktop&apos;s composition effects (shown only where they can be switched).</extracomment>
         <translation>Windows-Aero-Effekt deaktivieren</translation>
     </message>
     <message>
@@ -2000,6 +1931,7 @@ Bitte geben Sie den Namen und das Passwort ein, mit denen Sie sich mit dem Inter
     </message>
     <message>
         <source>[app_name] version [version]</source>
+        <extracomment>[app_name] is the product&apos;s name, [version] its version number.</extracomment>
         <translation>[app_name] Version [version]</translation>
     </message>
     <message>

@@ -1746,41 +1746,6 @@ Introduzca el nombre y la contraseña que utiliza para conectarse a Internet o i
     </message>
 </context>
 <context>
-    <name>velmio::SessionSettingsViewerWidget</name>
-    <message>
-        <source>Preferences</source>
-        <translation>Preferencias</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Idioma</translation>
-    </message>
-    <message>
-        <source>Configuration</source>
-        <translation>Configuración</translation>
-    </message>
-    <message>
-        <source>Show panel always on top</source>
-        <translation>Mostrar el panel siempre en primer plano</translation>
-    </message>
-    <message>
-        <source>Show balloon help tips</source>
-        <translation>Mostrar globos de ayuda</translation>
-    </message>
-    <message>
-        <source>Create connection log</source>
-        <translation>Crear registro de conexión</translation>
-    </message>
-    <message>
-        <source>[app_name] version [version]</source>
-        <translation>[app_name] versión [version]</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Ajustes</translation>
-    </message>
-</context>
-<context>
     <name>velmio::SessionSettingsWidget</name>
     <message>
         <source>Presenter</source>
@@ -1799,16 +1764,8 @@ Introduzca el nombre y la contraseña que utiliza para conectarse a Internet o i
         <translation>Activar servicio</translation>
     </message>
     <message>
-        <source>Preferences</source>
-        <translation>Preferencias</translation>
-    </message>
-    <message>
         <source>Features</source>
         <translation>Funciones</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Idioma</translation>
     </message>
     <message>
         <source>Picture Quality</source>
@@ -1823,28 +1780,8 @@ Introduzca el nombre y la contraseña que utiliza para conectarse a Internet o i
         <translation>Máxima calidad</translation>
     </message>
     <message>
-        <source>Configuration</source>
-        <translation>Configuración</translation>
-    </message>
-    <message>
-        <source>Disable Windows Aero Effect</source>
-        <translation>Desactivar efecto Windows Aero</translation>
-    </message>
-    <message>
-        <source>Show panel always on top</source>
-        <translation>Mostrar el panel siempre en primer plano</translation>
-    </message>
-    <message>
         <source>Instant screen build-up</source>
         <translation>Actualización instantánea de pantalla</translation>
-    </message>
-    <message>
-        <source>Show balloon help tips</source>
-        <translation>Mostrar globos de ayuda</translation>
-    </message>
-    <message>
-        <source>Create connection log</source>
-        <translation>Crear registro de conexión</translation>
     </message>
     <message>
         <source>Presenter Scale</source>
@@ -1852,15 +1789,8 @@ Introduzca el nombre y la contraseña que utiliza para conectarse a Internet o i
     </message>
     <message>
         <source>Set</source>
+        <extracomment>Applies the chosen presenter scale.</extracomment>
         <translation>Aplicar</translation>
-    </message>
-    <message>
-        <source>[app_name] version [version]</source>
-        <translation>[app_name] versión [version]</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Ajustes</translation>
     </message>
 </context>
 <context>
@@ -1948,6 +1878,7 @@ Introduzca el nombre y la contraseña que utiliza para conectarse a Internet o i
     </message>
     <message>
         <source>Disable Windows Aero Effect</source>
+        <extracomment>The switch of the desktop&apos;s composition effects (shown only where they can be switched).</extracomment>
         <translation>Desactivar efecto Windows Aero</translation>
     </message>
     <message>
@@ -2000,6 +1931,7 @@ Introduzca el nombre y la contraseña que utiliza para conectarse a Internet o i
     </message>
     <message>
         <source>[app_name] version [version]</source>
+        <extracomment>[app_name] is the product&apos;s name, [version] its version number.</extracomment>
         <translation>[app_name] versión [version]</translation>
     </message>
     <message>

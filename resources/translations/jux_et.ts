@@ -1746,41 +1746,6 @@ Sisestage nimi ja parool, mida kasutate Internetiga ühenduse loomiseks või Win
     </message>
 </context>
 <context>
-    <name>velmio::SessionSettingsViewerWidget</name>
-    <message>
-        <source>Preferences</source>
-        <translation>Eelistused</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Keel</translation>
-    </message>
-    <message>
-        <source>Configuration</source>
-        <translation>Konfiguratsioon</translation>
-    </message>
-    <message>
-        <source>Show panel always on top</source>
-        <translation>Paneel alati pealmine</translation>
-    </message>
-    <message>
-        <source>Show balloon help tips</source>
-        <translation>Näita mullinõuandeid</translation>
-    </message>
-    <message>
-        <source>Create connection log</source>
-        <translation>Loo ühenduse logi</translation>
-    </message>
-    <message>
-        <source>[app_name] version [version]</source>
-        <translation>[app_name] versioon [version]</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Sätted</translation>
-    </message>
-</context>
-<context>
     <name>velmio::SessionSettingsWidget</name>
     <message>
         <source>Presenter</source>
@@ -1799,16 +1764,8 @@ Sisestage nimi ja parool, mida kasutate Internetiga ühenduse loomiseks või Win
         <translation>Luba teenus</translation>
     </message>
     <message>
-        <source>Preferences</source>
-        <translation>Eelistused</translation>
-    </message>
-    <message>
         <source>Features</source>
         <translation>Funktsioonid</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Keel</translation>
     </message>
     <message>
         <source>Picture Quality</source>
@@ -1823,28 +1780,8 @@ Sisestage nimi ja parool, mida kasutate Internetiga ühenduse loomiseks või Win
         <translation>Parim kvaliteet</translation>
     </message>
     <message>
-        <source>Configuration</source>
-        <translation>Konfiguratsioon</translation>
-    </message>
-    <message>
-        <source>Disable Windows Aero Effect</source>
-        <translation>Keela Windows Aero efekt</translation>
-    </message>
-    <message>
-        <source>Show panel always on top</source>
-        <translation>Paneel alati pealmine</translation>
-    </message>
-    <message>
         <source>Instant screen build-up</source>
         <translation>Kohene ekraani ülesehitus</translation>
-    </message>
-    <message>
-        <source>Show balloon help tips</source>
-        <translation>Näita mullinõuandeid</translation>
-    </message>
-    <message>
-        <source>Create connection log</source>
-        <translation>Loo ühenduse logi</translation>
     </message>
     <message>
         <source>Presenter Scale</source>
@@ -1852,15 +1789,8 @@ Sisestage nimi ja parool, mida kasutate Internetiga ühenduse loomiseks või Win
     </message>
     <message>
         <source>Set</source>
+        <extracomment>Applies the chosen presenter scale.</extracomment>
         <translation>Määra</translation>
-    </message>
-    <message>
-        <source>[app_name] version [version]</source>
-        <translation>[app_name] versioon [version]</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Sätted</translation>
     </message>
 </context>
 <context>
@@ -1948,6 +1878,7 @@ Sisestage nimi ja parool, mida kasutate Internetiga ühenduse loomiseks või Win
     </message>
     <message>
         <source>Disable Windows Aero Effect</source>
+        <extracomment>The switch of the desktop&apos;s composition effects (shown only where they can be switched).</extracomment>
         <translation>Keela Windows Aero efekt</translation>
     </message>
     <message>
@@ -2000,6 +1931,7 @@ Sisestage nimi ja parool, mida kasutate Internetiga ühenduse loomiseks või Win
     </message>
     <message>
         <source>[app_name] version [version]</source>
+        <extracomment>[app_name] is the product&apos;s name, [version] its version number.</extracomment>
         <translation>[app_name] versioon [version]</translation>
     </message>
     <message>

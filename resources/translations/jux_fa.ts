@@ -1740,41 +1740,6 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
 </context>
 <context>
-    <name>velmio::SessionSettingsViewerWidget</name>
-    <message>
-        <source>Preferences</source>
-        <translation>ترجیحات</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>زبان</translation>
-    </message>
-    <message>
-        <source>Configuration</source>
-        <translation>پیکربندی</translation>
-    </message>
-    <message>
-        <source>Show panel always on top</source>
-        <translation>پانل همیشه در بالا</translation>
-    </message>
-    <message>
-        <source>Show balloon help tips</source>
-        <translation>نمایش راهنمای بالونی</translation>
-    </message>
-    <message>
-        <source>Create connection log</source>
-        <translation>ایجاد گزارش اتصال</translation>
-    </message>
-    <message>
-        <source>[app_name] version [version]</source>
-        <translation>[app_name] نسخه [version]</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>تنظیمات</translation>
-    </message>
-</context>
-<context>
     <name>velmio::SessionSettingsWidget</name>
     <message>
         <source>Presenter</source>
@@ -1793,16 +1758,8 @@ Please enter the name and password you use to connect to the Internet or log int
         <translation>فعال کردن سرویس</translation>
     </message>
     <message>
-        <source>Preferences</source>
-        <translation>ترجیحات</translation>
-    </message>
-    <message>
         <source>Features</source>
         <translation>قابلیت‌ها</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>زبان</translation>
     </message>
     <message>
         <source>Picture Quality</source>
@@ -1817,28 +1774,8 @@ Please enter the name and password you use to connect to the Internet or log int
         <translation>بهترین کیفیت</translation>
     </message>
     <message>
-        <source>Configuration</source>
-        <translation>پیکربندی</translation>
-    </message>
-    <message>
-        <source>Disable Windows Aero Effect</source>
-        <translation>غیرفعال کردن جلوه Windows Aero</translation>
-    </message>
-    <message>
-        <source>Show panel always on top</source>
-        <translation>پانل همیشه در بالا</translation>
-    </message>
-    <message>
         <source>Instant screen build-up</source>
         <translation>ساخت فوری صفحه</translation>
-    </message>
-    <message>
-        <source>Show balloon help tips</source>
-        <translation>نمایش راهنمای بالونی</translation>
-    </message>
-    <message>
-        <source>Create connection log</source>
-        <translation>ایجاد گزارش اتصال</translation>
     </message>
     <message>
         <source>Presenter Scale</source>
@@ -1846,15 +1783,8 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Set</source>
+        <extracomment>Applies the chosen presenter scale.</extracomment>
         <translation>تنظیم</translation>
-    </message>
-    <message>
-        <source>[app_name] version [version]</source>
-        <translation>[app_name] نسخه [version]</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>تنظیمات</translation>
     </message>
 </context>
 <context>
@@ -1942,6 +1872,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Disable Windows Aero Effect</source>
+        <extracomment>The switch of the desktop&apos;s composition effects (shown only where they can be switched).</extracomment>
         <translation>غیرفعال کردن جلوه Windows Aero</translation>
     </message>
     <message>
@@ -1994,6 +1925,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>[app_name] version [version]</source>
+        <extracomment>[app_name] is the product&apos;s name, [version] its version number.</extracomment>
         <translation>[app_name] نسخه [version]</translation>
     </message>
     <message>

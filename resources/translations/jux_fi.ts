@@ -1746,41 +1746,6 @@ Anna nimi ja salasana, joita käytät Internet-yhteyden muodostamiseen tai Windo
     </message>
 </context>
 <context>
-    <name>velmio::SessionSettingsViewerWidget</name>
-    <message>
-        <source>Preferences</source>
-        <translation>Valinnat</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Kieli</translation>
-    </message>
-    <message>
-        <source>Configuration</source>
-        <translation>Määritykset</translation>
-    </message>
-    <message>
-        <source>Show panel always on top</source>
-        <translation>Paneeli aina päällimmäisenä</translation>
-    </message>
-    <message>
-        <source>Show balloon help tips</source>
-        <translation>Näytä ohjeballongit</translation>
-    </message>
-    <message>
-        <source>Create connection log</source>
-        <translation>Luo yhteysloki</translation>
-    </message>
-    <message>
-        <source>[app_name] version [version]</source>
-        <translation>[app_name] versio [version]</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Asetukset</translation>
-    </message>
-</context>
-<context>
     <name>velmio::SessionSettingsWidget</name>
     <message>
         <source>Presenter</source>
@@ -1799,16 +1764,8 @@ Anna nimi ja salasana, joita käytät Internet-yhteyden muodostamiseen tai Windo
         <translation>Ota palvelu käyttöön</translation>
     </message>
     <message>
-        <source>Preferences</source>
-        <translation>Valinnat</translation>
-    </message>
-    <message>
         <source>Features</source>
         <translation>Ominaisuudet</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Kieli</translation>
     </message>
     <message>
         <source>Picture Quality</source>
@@ -1823,28 +1780,8 @@ Anna nimi ja salasana, joita käytät Internet-yhteyden muodostamiseen tai Windo
         <translation>Paras laatu</translation>
     </message>
     <message>
-        <source>Configuration</source>
-        <translation>Määritykset</translation>
-    </message>
-    <message>
-        <source>Disable Windows Aero Effect</source>
-        <translation>Poista Windows Aero -tehoste käytöstä</translation>
-    </message>
-    <message>
-        <source>Show panel always on top</source>
-        <translation>Paneeli aina päällimmäisenä</translation>
-    </message>
-    <message>
         <source>Instant screen build-up</source>
         <translation>Näytön välitön muodostus</translation>
-    </message>
-    <message>
-        <source>Show balloon help tips</source>
-        <translation>Näytä ohjeballongit</translation>
-    </message>
-    <message>
-        <source>Create connection log</source>
-        <translation>Luo yhteysloki</translation>
     </message>
     <message>
         <source>Presenter Scale</source>
@@ -1852,15 +1789,8 @@ Anna nimi ja salasana, joita käytät Internet-yhteyden muodostamiseen tai Windo
     </message>
     <message>
         <source>Set</source>
+        <extracomment>Applies the chosen presenter scale.</extracomment>
         <translation>Aseta</translation>
-    </message>
-    <message>
-        <source>[app_name] version [version]</source>
-        <translation>[app_name] versio [version]</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Asetukset</translation>
     </message>
 </context>
 <context>
@@ -1948,6 +1878,7 @@ Anna nimi ja salasana, joita käytät Internet-yhteyden muodostamiseen tai Windo
     </message>
     <message>
         <source>Disable Windows Aero Effect</source>
+        <extracomment>The switch of the desktop&apos;s composition effects (shown only where they can be switched).</extracomment>
         <translation>Poista Windows Aero -tehoste käytöstä</translation>
     </message>
     <message>
@@ -2000,6 +1931,7 @@ Anna nimi ja salasana, joita käytät Internet-yhteyden muodostamiseen tai Windo
     </message>
     <message>
         <source>[app_name] version [version]</source>
+        <extracomment>[app_name] is the product&apos;s name, [version] its version number.</extracomment>
         <translation>[app_name] versio [version]</translation>
     </message>
     <message>

@@ -1746,41 +1746,6 @@ Veuillez saisir le nom et le mot de passe que vous utilisez pour vous connecter 
     </message>
 </context>
 <context>
-    <name>velmio::SessionSettingsViewerWidget</name>
-    <message>
-        <source>Preferences</source>
-        <translation>Préférences</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Langue</translation>
-    </message>
-    <message>
-        <source>Configuration</source>
-        <translation>Configuration</translation>
-    </message>
-    <message>
-        <source>Show panel always on top</source>
-        <translation>Toujours afficher le panneau au premier plan</translation>
-    </message>
-    <message>
-        <source>Show balloon help tips</source>
-        <translation>Afficher les info-bulles d&apos;aide</translation>
-    </message>
-    <message>
-        <source>Create connection log</source>
-        <translation>Créer un journal de connexion</translation>
-    </message>
-    <message>
-        <source>[app_name] version [version]</source>
-        <translation>[app_name] version [version]</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Paramètres</translation>
-    </message>
-</context>
-<context>
     <name>velmio::SessionSettingsWidget</name>
     <message>
         <source>Presenter</source>
@@ -1799,16 +1764,8 @@ Veuillez saisir le nom et le mot de passe que vous utilisez pour vous connecter 
         <translation>Activer le service</translation>
     </message>
     <message>
-        <source>Preferences</source>
-        <translation>Préférences</translation>
-    </message>
-    <message>
         <source>Features</source>
         <translation>Fonctions</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Langue</translation>
     </message>
     <message>
         <source>Picture Quality</source>
@@ -1823,28 +1780,8 @@ Veuillez saisir le nom et le mot de passe que vous utilisez pour vous connecter 
         <translation>Qualité optimale</translation>
     </message>
     <message>
-        <source>Configuration</source>
-        <translation>Configuration</translation>
-    </message>
-    <message>
-        <source>Disable Windows Aero Effect</source>
-        <translation>Désactiver l&apos;effet Windows Aero</translation>
-    </message>
-    <message>
-        <source>Show panel always on top</source>
-        <translation>Toujours afficher le panneau au premier plan</translation>
-    </message>
-    <message>
         <source>Instant screen build-up</source>
         <translation>Affichage instantané de l&apos;écran</translation>
-    </message>
-    <message>
-        <source>Show balloon help tips</source>
-        <translation>Afficher les info-bulles d&apos;aide</translation>
-    </message>
-    <message>
-        <source>Create connection log</source>
-        <translation>Créer un journal de connexion</translation>
     </message>
     <message>
         <source>Presenter Scale</source>
@@ -1852,15 +1789,8 @@ Veuillez saisir le nom et le mot de passe que vous utilisez pour vous connecter 
     </message>
     <message>
         <source>Set</source>
+        <extracomment>Applies the chosen presenter scale.</extracomment>
         <translation>Définir</translation>
-    </message>
-    <message>
-        <source>[app_name] version [version]</source>
-        <translation>[app_name] version [version]</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Paramètres</translation>
     </message>
 </context>
 <context>
@@ -1948,6 +1878,7 @@ Veuillez saisir le nom et le mot de passe que vous utilisez pour vous connecter 
     </message>
     <message>
         <source>Disable Windows Aero Effect</source>
+        <extracomment>The switch of the desktop&apos;s composition effects (shown only where they can be switched).</extracomment>
         <translation>Désactiver l&apos;effet Windows Aero</translation>
     </message>
     <message>
@@ -2000,6 +1931,7 @@ Veuillez saisir le nom et le mot de passe que vous utilisez pour vous connecter 
     </message>
     <message>
         <source>[app_name] version [version]</source>
+        <extracomment>[app_name] is the product&apos;s name, [version] its version number.</extracomment>
         <translation>[app_name] version [version]</translation>
     </message>
     <message>

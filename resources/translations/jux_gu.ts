@@ -1746,41 +1746,6 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
 </context>
 <context>
-    <name>velmio::SessionSettingsViewerWidget</name>
-    <message>
-        <source>Preferences</source>
-        <translation>પસંદગીઓ</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>ભાષા</translation>
-    </message>
-    <message>
-        <source>Configuration</source>
-        <translation>ગોઠવણી</translation>
-    </message>
-    <message>
-        <source>Show panel always on top</source>
-        <translation>પેનલ હંમેશાં ટોચ પર બતાવો</translation>
-    </message>
-    <message>
-        <source>Show balloon help tips</source>
-        <translation>બલૂન સહાય ટિપ્સ બતાવો</translation>
-    </message>
-    <message>
-        <source>Create connection log</source>
-        <translation>કનેક્શન લૉગ બનાવો</translation>
-    </message>
-    <message>
-        <source>[app_name] version [version]</source>
-        <translation>[app_name] સંસ્કરણ [version]</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>સેટિંગ્સ</translation>
-    </message>
-</context>
-<context>
     <name>velmio::SessionSettingsWidget</name>
     <message>
         <source>Presenter</source>
@@ -1799,16 +1764,8 @@ Please enter the name and password you use to connect to the Internet or log int
         <translation>સેવા સક્ષમ કરો</translation>
     </message>
     <message>
-        <source>Preferences</source>
-        <translation>પસંદગીઓ</translation>
-    </message>
-    <message>
         <source>Features</source>
         <translation>સુવિધાઓ</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>ભાષા</translation>
     </message>
     <message>
         <source>Picture Quality</source>
@@ -1823,28 +1780,8 @@ Please enter the name and password you use to connect to the Internet or log int
         <translation>શ્રેષ્ઠ ગુણવત્તા</translation>
     </message>
     <message>
-        <source>Configuration</source>
-        <translation>ગોઠવણી</translation>
-    </message>
-    <message>
-        <source>Disable Windows Aero Effect</source>
-        <translation>Windows Aero અસર અક્ષમ કરો</translation>
-    </message>
-    <message>
-        <source>Show panel always on top</source>
-        <translation>પેનલ હંમેશાં ટોચ પર બતાવો</translation>
-    </message>
-    <message>
         <source>Instant screen build-up</source>
         <translation>તાત્કાલિક સ્ક્રીન નિર્માણ</translation>
-    </message>
-    <message>
-        <source>Show balloon help tips</source>
-        <translation>બલૂન સહાય ટિપ્સ બતાવો</translation>
-    </message>
-    <message>
-        <source>Create connection log</source>
-        <translation>કનેક્શન લૉગ બનાવો</translation>
     </message>
     <message>
         <source>Presenter Scale</source>
@@ -1852,15 +1789,8 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Set</source>
+        <extracomment>Applies the chosen presenter scale.</extracomment>
         <translation>સેટ કરો</translation>
-    </message>
-    <message>
-        <source>[app_name] version [version]</source>
-        <translation>[app_name] સંસ્કરણ [version]</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>સેટિંગ્સ</translation>
     </message>
 </context>
 <context>
@@ -1948,6 +1878,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Disable Windows Aero Effect</source>
+        <extracomment>The switch of the desktop&apos;s composition effects (shown only where they can be switched).</extracomment>
         <translation>Windows Aero અસર અક્ષમ કરો</translation>
     </message>
     <message>
@@ -2000,6 +1931,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>[app_name] version [version]</source>
+        <extracomment>[app_name] is the product&apos;s name, [version] its version number.</extracomment>
         <translation>[app_name] સંસ્કરણ [version]</translation>
     </message>
     <message>

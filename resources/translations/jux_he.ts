@@ -1746,41 +1746,6 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
 </context>
 <context>
-    <name>velmio::SessionSettingsViewerWidget</name>
-    <message>
-        <source>Preferences</source>
-        <translation>העדפות</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>שפה</translation>
-    </message>
-    <message>
-        <source>Configuration</source>
-        <translation>תצורה</translation>
-    </message>
-    <message>
-        <source>Show panel always on top</source>
-        <translation>הצג את החלונית תמיד למעלה</translation>
-    </message>
-    <message>
-        <source>Show balloon help tips</source>
-        <translation>הצג בועות עצה</translation>
-    </message>
-    <message>
-        <source>Create connection log</source>
-        <translation>צור יומן חיבור</translation>
-    </message>
-    <message>
-        <source>[app_name] version [version]</source>
-        <translation>[app_name] גרסה [version]</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>הגדרות</translation>
-    </message>
-</context>
-<context>
     <name>velmio::SessionSettingsWidget</name>
     <message>
         <source>Presenter</source>
@@ -1799,16 +1764,8 @@ Please enter the name and password you use to connect to the Internet or log int
         <translation>הפעל שירות</translation>
     </message>
     <message>
-        <source>Preferences</source>
-        <translation>העדפות</translation>
-    </message>
-    <message>
         <source>Features</source>
         <translation>תכונות</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>שפה</translation>
     </message>
     <message>
         <source>Picture Quality</source>
@@ -1823,28 +1780,8 @@ Please enter the name and password you use to connect to the Internet or log int
         <translation>האיכות הטובה ביותר</translation>
     </message>
     <message>
-        <source>Configuration</source>
-        <translation>תצורה</translation>
-    </message>
-    <message>
-        <source>Disable Windows Aero Effect</source>
-        <translation>השבת את אפקט Windows Aero</translation>
-    </message>
-    <message>
-        <source>Show panel always on top</source>
-        <translation>הצג את החלונית תמיד למעלה</translation>
-    </message>
-    <message>
         <source>Instant screen build-up</source>
         <translation>בניית מסך מיידית</translation>
-    </message>
-    <message>
-        <source>Show balloon help tips</source>
-        <translation>הצג בועות עצה</translation>
-    </message>
-    <message>
-        <source>Create connection log</source>
-        <translation>צור יומן חיבור</translation>
     </message>
     <message>
         <source>Presenter Scale</source>
@@ -1852,15 +1789,8 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Set</source>
+        <extracomment>Applies the chosen presenter scale.</extracomment>
         <translation>הגדר</translation>
-    </message>
-    <message>
-        <source>[app_name] version [version]</source>
-        <translation>[app_name] גרסה [version]</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>הגדרות</translation>
     </message>
 </context>
 <context>
@@ -1948,6 +1878,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Disable Windows Aero Effect</source>
+        <extracomment>The switch of the desktop&apos;s composition effects (shown only where they can be switched).</extracomment>
         <translation>השבת את אפקט Windows Aero</translation>
     </message>
     <message>
@@ -2000,6 +1931,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>[app_name] version [version]</source>
+        <extracomment>[app_name] is the product&apos;s name, [version] its version number.</extracomment>
         <translation>[app_name] גרסה [version]</translation>
     </message>
     <message>

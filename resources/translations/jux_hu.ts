@@ -1740,41 +1740,6 @@ Adja meg az internetcsatlakozáshoz vagy a Windowsba való bejelentkezéshez has
     </message>
 </context>
 <context>
-    <name>velmio::SessionSettingsViewerWidget</name>
-    <message>
-        <source>Preferences</source>
-        <translation>Egyéni beállítások</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Nyelv</translation>
-    </message>
-    <message>
-        <source>Configuration</source>
-        <translation>Konfiguráció</translation>
-    </message>
-    <message>
-        <source>Show panel always on top</source>
-        <translation>Panel mindig felül</translation>
-    </message>
-    <message>
-        <source>Show balloon help tips</source>
-        <translation>Buboréktippek megjelenítése</translation>
-    </message>
-    <message>
-        <source>Create connection log</source>
-        <translation>Kapcsolati napló létrehozása</translation>
-    </message>
-    <message>
-        <source>[app_name] version [version]</source>
-        <translation>[app_name] [version] verzió</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Beállítások</translation>
-    </message>
-</context>
-<context>
     <name>velmio::SessionSettingsWidget</name>
     <message>
         <source>Presenter</source>
@@ -1793,16 +1758,8 @@ Adja meg az internetcsatlakozáshoz vagy a Windowsba való bejelentkezéshez has
         <translation>Szolgáltatás engedélyezése</translation>
     </message>
     <message>
-        <source>Preferences</source>
-        <translation>Egyéni beállítások</translation>
-    </message>
-    <message>
         <source>Features</source>
         <translation>Funkciók</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Nyelv</translation>
     </message>
     <message>
         <source>Picture Quality</source>
@@ -1817,28 +1774,8 @@ Adja meg az internetcsatlakozáshoz vagy a Windowsba való bejelentkezéshez has
         <translation>Legjobb minőség</translation>
     </message>
     <message>
-        <source>Configuration</source>
-        <translation>Konfiguráció</translation>
-    </message>
-    <message>
-        <source>Disable Windows Aero Effect</source>
-        <translation>Windows Aero effektus letiltása</translation>
-    </message>
-    <message>
-        <source>Show panel always on top</source>
-        <translation>Panel mindig felül</translation>
-    </message>
-    <message>
         <source>Instant screen build-up</source>
         <translation>Azonnali képernyőfelépítés</translation>
-    </message>
-    <message>
-        <source>Show balloon help tips</source>
-        <translation>Buboréktippek megjelenítése</translation>
-    </message>
-    <message>
-        <source>Create connection log</source>
-        <translation>Kapcsolati napló létrehozása</translation>
     </message>
     <message>
         <source>Presenter Scale</source>
@@ -1846,15 +1783,8 @@ Adja meg az internetcsatlakozáshoz vagy a Windowsba való bejelentkezéshez has
     </message>
     <message>
         <source>Set</source>
+        <extracomment>Applies the chosen presenter scale.</extracomment>
         <translation>Beállítás</translation>
-    </message>
-    <message>
-        <source>[app_name] version [version]</source>
-        <translation>[app_name] [version] verzió</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Beállítások</translation>
     </message>
 </context>
 <context>
@@ -1942,6 +1872,7 @@ Adja meg az internetcsatlakozáshoz vagy a Windowsba való bejelentkezéshez has
     </message>
     <message>
         <source>Disable Windows Aero Effect</source>
+        <extracomment>The switch of the desktop&apos;s composition effects (shown only where they can be switched).</extracomment>
         <translation>Windows Aero effektus letiltása</translation>
     </message>
     <message>
@@ -1994,6 +1925,7 @@ Adja meg az internetcsatlakozáshoz vagy a Windowsba való bejelentkezéshez has
     </message>
     <message>
         <source>[app_name] version [version]</source>
+        <extracomment>[app_name] is the product&apos;s name, [version] its version number.</extracomment>
         <translation>[app_name] [version] verzió</translation>
     </message>
     <message>

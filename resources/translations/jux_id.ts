@@ -1740,41 +1740,6 @@ Masukkan nama dan kata sandi yang Anda gunakan untuk terhubung ke Internet atau 
     </message>
 </context>
 <context>
-    <name>velmio::SessionSettingsViewerWidget</name>
-    <message>
-        <source>Preferences</source>
-        <translation>Preferensi</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Bahasa</translation>
-    </message>
-    <message>
-        <source>Configuration</source>
-        <translation>Konfigurasi</translation>
-    </message>
-    <message>
-        <source>Show panel always on top</source>
-        <translation>Selalu tampilkan panel di atas</translation>
-    </message>
-    <message>
-        <source>Show balloon help tips</source>
-        <translation>Tampilkan tip bantuan balon</translation>
-    </message>
-    <message>
-        <source>Create connection log</source>
-        <translation>Buat log koneksi</translation>
-    </message>
-    <message>
-        <source>[app_name] version [version]</source>
-        <translation>[app_name] versi [version]</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Pengaturan</translation>
-    </message>
-</context>
-<context>
     <name>velmio::SessionSettingsWidget</name>
     <message>
         <source>Presenter</source>
@@ -1793,16 +1758,8 @@ Masukkan nama dan kata sandi yang Anda gunakan untuk terhubung ke Internet atau 
         <translation>Aktifkan Layanan</translation>
     </message>
     <message>
-        <source>Preferences</source>
-        <translation>Preferensi</translation>
-    </message>
-    <message>
         <source>Features</source>
         <translation>Fitur</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Bahasa</translation>
     </message>
     <message>
         <source>Picture Quality</source>
@@ -1817,28 +1774,8 @@ Masukkan nama dan kata sandi yang Anda gunakan untuk terhubung ke Internet atau 
         <translation>Kualitas terbaik</translation>
     </message>
     <message>
-        <source>Configuration</source>
-        <translation>Konfigurasi</translation>
-    </message>
-    <message>
-        <source>Disable Windows Aero Effect</source>
-        <translation>Nonaktifkan Efek Windows Aero</translation>
-    </message>
-    <message>
-        <source>Show panel always on top</source>
-        <translation>Selalu tampilkan panel di atas</translation>
-    </message>
-    <message>
         <source>Instant screen build-up</source>
         <translation>Pembentukan layar instan</translation>
-    </message>
-    <message>
-        <source>Show balloon help tips</source>
-        <translation>Tampilkan tip bantuan balon</translation>
-    </message>
-    <message>
-        <source>Create connection log</source>
-        <translation>Buat log koneksi</translation>
     </message>
     <message>
         <source>Presenter Scale</source>
@@ -1846,15 +1783,8 @@ Masukkan nama dan kata sandi yang Anda gunakan untuk terhubung ke Internet atau 
     </message>
     <message>
         <source>Set</source>
+        <extracomment>Applies the chosen presenter scale.</extracomment>
         <translation>Atur</translation>
-    </message>
-    <message>
-        <source>[app_name] version [version]</source>
-        <translation>[app_name] versi [version]</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Pengaturan</translation>
     </message>
 </context>
 <context>
@@ -1942,6 +1872,7 @@ Masukkan nama dan kata sandi yang Anda gunakan untuk terhubung ke Internet atau 
     </message>
     <message>
         <source>Disable Windows Aero Effect</source>
+        <extracomment>The switch of the desktop&apos;s composition effects (shown only where they can be switched).</extracomment>
         <translation>Nonaktifkan Efek Windows Aero</translation>
     </message>
     <message>
@@ -1994,6 +1925,7 @@ Masukkan nama dan kata sandi yang Anda gunakan untuk terhubung ke Internet atau 
     </message>
     <message>
         <source>[app_name] version [version]</source>
+        <extracomment>[app_name] is the product&apos;s name, [version] its version number.</extracomment>
         <translation>[app_name] versi [version]</translation>
     </message>
     <message>

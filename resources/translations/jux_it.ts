@@ -1746,41 +1746,6 @@ Inserire il nome e la password usati per connettersi a Internet o per accedere a
     </message>
 </context>
 <context>
-    <name>velmio::SessionSettingsViewerWidget</name>
-    <message>
-        <source>Preferences</source>
-        <translation>Preferenze</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Lingua</translation>
-    </message>
-    <message>
-        <source>Configuration</source>
-        <translation>Configurazione</translation>
-    </message>
-    <message>
-        <source>Show panel always on top</source>
-        <translation>Mostra pannello sempre in primo piano</translation>
-    </message>
-    <message>
-        <source>Show balloon help tips</source>
-        <translation>Mostra suggerimenti</translation>
-    </message>
-    <message>
-        <source>Create connection log</source>
-        <translation>Crea registro connessione</translation>
-    </message>
-    <message>
-        <source>[app_name] version [version]</source>
-        <translation>[app_name] versione [version]</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Impostazioni</translation>
-    </message>
-</context>
-<context>
     <name>velmio::SessionSettingsWidget</name>
     <message>
         <source>Presenter</source>
@@ -1799,16 +1764,8 @@ Inserire il nome e la password usati per connettersi a Internet o per accedere a
         <translation>Attiva servizio</translation>
     </message>
     <message>
-        <source>Preferences</source>
-        <translation>Preferenze</translation>
-    </message>
-    <message>
         <source>Features</source>
         <translation>Funzioni</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Lingua</translation>
     </message>
     <message>
         <source>Picture Quality</source>
@@ -1823,28 +1780,8 @@ Inserire il nome e la password usati per connettersi a Internet o per accedere a
         <translation>Massima qualità</translation>
     </message>
     <message>
-        <source>Configuration</source>
-        <translation>Configurazione</translation>
-    </message>
-    <message>
-        <source>Disable Windows Aero Effect</source>
-        <translation>Disattiva effetto Windows Aero</translation>
-    </message>
-    <message>
-        <source>Show panel always on top</source>
-        <translation>Mostra pannello sempre in primo piano</translation>
-    </message>
-    <message>
         <source>Instant screen build-up</source>
         <translation>Visualizzazione immediata dello schermo</translation>
-    </message>
-    <message>
-        <source>Show balloon help tips</source>
-        <translation>Mostra suggerimenti</translation>
-    </message>
-    <message>
-        <source>Create connection log</source>
-        <translation>Crea registro connessione</translation>
     </message>
     <message>
         <source>Presenter Scale</source>
@@ -1852,15 +1789,8 @@ Inserire il nome e la password usati per connettersi a Internet o per accedere a
     </message>
     <message>
         <source>Set</source>
+        <extracomment>Applies the chosen presenter scale.</extracomment>
         <translation>Imposta</translation>
-    </message>
-    <message>
-        <source>[app_name] version [version]</source>
-        <translation>[app_name] versione [version]</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Impostazioni</translation>
     </message>
 </context>
 <context>
@@ -1948,6 +1878,7 @@ Inserire il nome e la password usati per connettersi a Internet o per accedere a
     </message>
     <message>
         <source>Disable Windows Aero Effect</source>
+        <extracomment>The switch of the desktop&apos;s composition effects (shown only where they can be switched).</extracomment>
         <translation>Disattiva effetto Windows Aero</translation>
     </message>
     <message>
@@ -2000,6 +1931,7 @@ Inserire il nome e la password usati per connettersi a Internet o per accedere a
     </message>
     <message>
         <source>[app_name] version [version]</source>
+        <extracomment>[app_name] is the product&apos;s name, [version] its version number.</extracomment>
         <translation>[app_name] versione [version]</translation>
     </message>
     <message>

@@ -1740,41 +1740,6 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
 </context>
 <context>
-    <name>velmio::SessionSettingsViewerWidget</name>
-    <message>
-        <source>Preferences</source>
-        <translation>기본 설정</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>언어</translation>
-    </message>
-    <message>
-        <source>Configuration</source>
-        <translation>구성</translation>
-    </message>
-    <message>
-        <source>Show panel always on top</source>
-        <translation>패널을 항상 위에 표시</translation>
-    </message>
-    <message>
-        <source>Show balloon help tips</source>
-        <translation>풍선 도움말 표시</translation>
-    </message>
-    <message>
-        <source>Create connection log</source>
-        <translation>연결 로그 만들기</translation>
-    </message>
-    <message>
-        <source>[app_name] version [version]</source>
-        <translation>[app_name] 버전 [version]</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>설정</translation>
-    </message>
-</context>
-<context>
     <name>velmio::SessionSettingsWidget</name>
     <message>
         <source>Presenter</source>
@@ -1793,16 +1758,8 @@ Please enter the name and password you use to connect to the Internet or log int
         <translation>서비스 사용</translation>
     </message>
     <message>
-        <source>Preferences</source>
-        <translation>기본 설정</translation>
-    </message>
-    <message>
         <source>Features</source>
         <translation>기능</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>언어</translation>
     </message>
     <message>
         <source>Picture Quality</source>
@@ -1817,28 +1774,8 @@ Please enter the name and password you use to connect to the Internet or log int
         <translation>화질 우선</translation>
     </message>
     <message>
-        <source>Configuration</source>
-        <translation>구성</translation>
-    </message>
-    <message>
-        <source>Disable Windows Aero Effect</source>
-        <translation>Windows Aero 효과 사용 안 함</translation>
-    </message>
-    <message>
-        <source>Show panel always on top</source>
-        <translation>패널을 항상 위에 표시</translation>
-    </message>
-    <message>
         <source>Instant screen build-up</source>
         <translation>즉시 화면 구성</translation>
-    </message>
-    <message>
-        <source>Show balloon help tips</source>
-        <translation>풍선 도움말 표시</translation>
-    </message>
-    <message>
-        <source>Create connection log</source>
-        <translation>연결 로그 만들기</translation>
     </message>
     <message>
         <source>Presenter Scale</source>
@@ -1846,14 +1783,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Set</source>
-        <translation>설정</translation>
-    </message>
-    <message>
-        <source>[app_name] version [version]</source>
-        <translation>[app_name] 버전 [version]</translation>
-    </message>
-    <message>
-        <source>Settings</source>
+        <extracomment>Applies the chosen presenter scale.</extracomment>
         <translation>설정</translation>
     </message>
 </context>
@@ -1942,6 +1872,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Disable Windows Aero Effect</source>
+        <extracomment>The switch of the desktop&apos;s composition effects (shown only where they can be switched).</extracomment>
         <translation>Windows Aero 효과 사용 안 함</translation>
     </message>
     <message>
@@ -1994,6 +1925,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>[app_name] version [version]</source>
+        <extracomment>[app_name] is the product&apos;s name, [version] its version number.</extracomment>
         <translation>[app_name] 버전 [version]</translation>
     </message>
     <message>

@@ -1752,41 +1752,6 @@ Lūdzu, ievadiet vārdu un paroli, ko izmantojat, lai izveidotu savienojumu ar i
     </message>
 </context>
 <context>
-    <name>velmio::SessionSettingsViewerWidget</name>
-    <message>
-        <source>Preferences</source>
-        <translation>Preferences</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Valoda</translation>
-    </message>
-    <message>
-        <source>Configuration</source>
-        <translation>Konfigurācija</translation>
-    </message>
-    <message>
-        <source>Show panel always on top</source>
-        <translation>Panelis vienmēr virspusē</translation>
-    </message>
-    <message>
-        <source>Show balloon help tips</source>
-        <translation>Rādīt balona padomus</translation>
-    </message>
-    <message>
-        <source>Create connection log</source>
-        <translation>Izveidot savienojuma žurnālu</translation>
-    </message>
-    <message>
-        <source>[app_name] version [version]</source>
-        <translation>[app_name] versija [version]</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Iestatījumi</translation>
-    </message>
-</context>
-<context>
     <name>velmio::SessionSettingsWidget</name>
     <message>
         <source>Presenter</source>
@@ -1805,16 +1770,8 @@ Lūdzu, ievadiet vārdu un paroli, ko izmantojat, lai izveidotu savienojumu ar i
         <translation>Iespējot pakalpojumu</translation>
     </message>
     <message>
-        <source>Preferences</source>
-        <translation>Preferences</translation>
-    </message>
-    <message>
         <source>Features</source>
         <translation>Funkcijas</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Valoda</translation>
     </message>
     <message>
         <source>Picture Quality</source>
@@ -1829,28 +1786,8 @@ Lūdzu, ievadiet vārdu un paroli, ko izmantojat, lai izveidotu savienojumu ar i
         <translation>Labākā kvalitāte</translation>
     </message>
     <message>
-        <source>Configuration</source>
-        <translation>Konfigurācija</translation>
-    </message>
-    <message>
-        <source>Disable Windows Aero Effect</source>
-        <translation>Atspējot Windows Aero efektu</translation>
-    </message>
-    <message>
-        <source>Show panel always on top</source>
-        <translation>Panelis vienmēr virspusē</translation>
-    </message>
-    <message>
         <source>Instant screen build-up</source>
         <translation>Tūlītēja ekrāna izveide</translation>
-    </message>
-    <message>
-        <source>Show balloon help tips</source>
-        <translation>Rādīt balona padomus</translation>
-    </message>
-    <message>
-        <source>Create connection log</source>
-        <translation>Izveidot savienojuma žurnālu</translation>
     </message>
     <message>
         <source>Presenter Scale</source>
@@ -1858,15 +1795,8 @@ Lūdzu, ievadiet vārdu un paroli, ko izmantojat, lai izveidotu savienojumu ar i
     </message>
     <message>
         <source>Set</source>
+        <extracomment>Applies the chosen presenter scale.</extracomment>
         <translation>Iestatīt</translation>
-    </message>
-    <message>
-        <source>[app_name] version [version]</source>
-        <translation>[app_name] versija [version]</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Iestatījumi</translation>
     </message>
 </context>
 <context>
@@ -1954,6 +1884,7 @@ Lūdzu, ievadiet vārdu un paroli, ko izmantojat, lai izveidotu savienojumu ar i
     </message>
     <message>
         <source>Disable Windows Aero Effect</source>
+        <extracomment>The switch of the desktop&apos;s composition effects (shown only where they can be switched).</extracomment>
         <translation>Atspējot Windows Aero efektu</translation>
     </message>
     <message>
@@ -2006,6 +1937,7 @@ Lūdzu, ievadiet vārdu un paroli, ko izmantojat, lai izveidotu savienojumu ar i
     </message>
     <message>
         <source>[app_name] version [version]</source>
+        <extracomment>[app_name] is the product&apos;s name, [version] its version number.</extracomment>
         <translation>[app_name] versija [version]</translation>
     </message>
     <message>

@@ -1758,41 +1758,6 @@ Jekk jogħġbok daħħal l-isem u l-password li tuża biex tikkonnettja mal-Inte
     </message>
 </context>
 <context>
-    <name>velmio::SessionSettingsViewerWidget</name>
-    <message>
-        <source>Preferences</source>
-        <translation>Preferenzi</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Lingwa</translation>
-    </message>
-    <message>
-        <source>Configuration</source>
-        <translation>Konfigurazzjoni</translation>
-    </message>
-    <message>
-        <source>Show panel always on top</source>
-        <translation>Uri l-pannell dejjem fuq nett</translation>
-    </message>
-    <message>
-        <source>Show balloon help tips</source>
-        <translation>Uri ħjiel tal-għajnuna fil-bużżieqa</translation>
-    </message>
-    <message>
-        <source>Create connection log</source>
-        <translation>Oħloq log tal-konnessjoni</translation>
-    </message>
-    <message>
-        <source>[app_name] version [version]</source>
-        <translation>[app_name] verżjoni [version]</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Issettjar</translation>
-    </message>
-</context>
-<context>
     <name>velmio::SessionSettingsWidget</name>
     <message>
         <source>Presenter</source>
@@ -1811,16 +1776,8 @@ Jekk jogħġbok daħħal l-isem u l-password li tuża biex tikkonnettja mal-Inte
         <translation>Attiva s-Servizz</translation>
     </message>
     <message>
-        <source>Preferences</source>
-        <translation>Preferenzi</translation>
-    </message>
-    <message>
         <source>Features</source>
         <translation>Funzjonijiet</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Lingwa</translation>
     </message>
     <message>
         <source>Picture Quality</source>
@@ -1835,28 +1792,8 @@ Jekk jogħġbok daħħal l-isem u l-password li tuża biex tikkonnettja mal-Inte
         <translation>L-aħjar kwalità</translation>
     </message>
     <message>
-        <source>Configuration</source>
-        <translation>Konfigurazzjoni</translation>
-    </message>
-    <message>
-        <source>Disable Windows Aero Effect</source>
-        <translation>Itfi l-Effett Windows Aero</translation>
-    </message>
-    <message>
-        <source>Show panel always on top</source>
-        <translation>Uri l-pannell dejjem fuq nett</translation>
-    </message>
-    <message>
         <source>Instant screen build-up</source>
         <translation>Bini immedjat tal-iskrin</translation>
-    </message>
-    <message>
-        <source>Show balloon help tips</source>
-        <translation>Uri ħjiel tal-għajnuna fil-bużżieqa</translation>
-    </message>
-    <message>
-        <source>Create connection log</source>
-        <translation>Oħloq log tal-konnessjoni</translation>
     </message>
     <message>
         <source>Presenter Scale</source>
@@ -1864,15 +1801,8 @@ Jekk jogħġbok daħħal l-isem u l-password li tuża biex tikkonnettja mal-Inte
     </message>
     <message>
         <source>Set</source>
+        <extracomment>Applies the chosen presenter scale.</extracomment>
         <translation>Issettja</translation>
-    </message>
-    <message>
-        <source>[app_name] version [version]</source>
-        <translation>[app_name] verżjoni [version]</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Issettjar</translation>
     </message>
 </context>
 <context>
@@ -1960,6 +1890,7 @@ Jekk jogħġbok daħħal l-isem u l-password li tuża biex tikkonnettja mal-Inte
     </message>
     <message>
         <source>Disable Windows Aero Effect</source>
+        <extracomment>The switch of the desktop&apos;s composition effects (shown only where they can be switched).</extracomment>
         <translation>Itfi l-Effett Windows Aero</translation>
     </message>
     <message>
@@ -2012,6 +1943,7 @@ Jekk jogħġbok daħħal l-isem u l-password li tuża biex tikkonnettja mal-Inte
     </message>
     <message>
         <source>[app_name] version [version]</source>
+        <extracomment>[app_name] is the product&apos;s name, [version] its version number.</extracomment>
         <translation>[app_name] verżjoni [version]</translation>
     </message>
     <message>

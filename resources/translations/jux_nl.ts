@@ -1746,41 +1746,6 @@ Voer de naam en het wachtwoord in waarmee u verbinding maakt met internet of u a
     </message>
 </context>
 <context>
-    <name>velmio::SessionSettingsViewerWidget</name>
-    <message>
-        <source>Preferences</source>
-        <translation>Voorkeuren</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Taal</translation>
-    </message>
-    <message>
-        <source>Configuration</source>
-        <translation>Configuratie</translation>
-    </message>
-    <message>
-        <source>Show panel always on top</source>
-        <translation>Paneel altijd op voorgrond weergeven</translation>
-    </message>
-    <message>
-        <source>Show balloon help tips</source>
-        <translation>Ballontips weergeven</translation>
-    </message>
-    <message>
-        <source>Create connection log</source>
-        <translation>Verbindingslogboek maken</translation>
-    </message>
-    <message>
-        <source>[app_name] version [version]</source>
-        <translation>[app_name] versie [version]</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Instellingen</translation>
-    </message>
-</context>
-<context>
     <name>velmio::SessionSettingsWidget</name>
     <message>
         <source>Presenter</source>
@@ -1799,16 +1764,8 @@ Voer de naam en het wachtwoord in waarmee u verbinding maakt met internet of u a
         <translation>Service inschakelen</translation>
     </message>
     <message>
-        <source>Preferences</source>
-        <translation>Voorkeuren</translation>
-    </message>
-    <message>
         <source>Features</source>
         <translation>Functies</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Taal</translation>
     </message>
     <message>
         <source>Picture Quality</source>
@@ -1823,28 +1780,8 @@ Voer de naam en het wachtwoord in waarmee u verbinding maakt met internet of u a
         <translation>Beste kwaliteit</translation>
     </message>
     <message>
-        <source>Configuration</source>
-        <translation>Configuratie</translation>
-    </message>
-    <message>
-        <source>Disable Windows Aero Effect</source>
-        <translation>Windows Aero-effect uitschakelen</translation>
-    </message>
-    <message>
-        <source>Show panel always on top</source>
-        <translation>Paneel altijd op voorgrond weergeven</translation>
-    </message>
-    <message>
         <source>Instant screen build-up</source>
         <translation>Direct schermopbouw</translation>
-    </message>
-    <message>
-        <source>Show balloon help tips</source>
-        <translation>Ballontips weergeven</translation>
-    </message>
-    <message>
-        <source>Create connection log</source>
-        <translation>Verbindingslogboek maken</translation>
     </message>
     <message>
         <source>Presenter Scale</source>
@@ -1852,15 +1789,8 @@ Voer de naam en het wachtwoord in waarmee u verbinding maakt met internet of u a
     </message>
     <message>
         <source>Set</source>
+        <extracomment>Applies the chosen presenter scale.</extracomment>
         <translation>Instellen</translation>
-    </message>
-    <message>
-        <source>[app_name] version [version]</source>
-        <translation>[app_name] versie [version]</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Instellingen</translation>
     </message>
 </context>
 <context>
@@ -1948,6 +1878,7 @@ Voer de naam en het wachtwoord in waarmee u verbinding maakt met internet of u a
     </message>
     <message>
         <source>Disable Windows Aero Effect</source>
+        <extracomment>The switch of the desktop&apos;s composition effects (shown only where they can be switched).</extracomment>
         <translation>Windows Aero-effect uitschakelen</translation>
     </message>
     <message>
@@ -2000,6 +1931,7 @@ Voer de naam en het wachtwoord in waarmee u verbinding maakt met internet of u a
     </message>
     <message>
         <source>[app_name] version [version]</source>
+        <extracomment>[app_name] is the product&apos;s name, [version] its version number.</extracomment>
         <translation>[app_name] versie [version]</translation>
     </message>
     <message>

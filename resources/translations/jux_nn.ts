@@ -1746,41 +1746,6 @@ Skriv inn namnet og passordet du brukar for å kople til Internett eller logge p
     </message>
 </context>
 <context>
-    <name>velmio::SessionSettingsViewerWidget</name>
-    <message>
-        <source>Preferences</source>
-        <translation>Preferansar</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Språk</translation>
-    </message>
-    <message>
-        <source>Configuration</source>
-        <translation>Konfigurasjon</translation>
-    </message>
-    <message>
-        <source>Show panel always on top</source>
-        <translation>Vis panelet alltid øvst</translation>
-    </message>
-    <message>
-        <source>Show balloon help tips</source>
-        <translation>Vis hjelpetips i ballong</translation>
-    </message>
-    <message>
-        <source>Create connection log</source>
-        <translation>Opprett tilkoplingslogg</translation>
-    </message>
-    <message>
-        <source>[app_name] version [version]</source>
-        <translation>[app_name] versjon [version]</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Innstillingar</translation>
-    </message>
-</context>
-<context>
     <name>velmio::SessionSettingsWidget</name>
     <message>
         <source>Presenter</source>
@@ -1799,16 +1764,8 @@ Skriv inn namnet og passordet du brukar for å kople til Internett eller logge p
         <translation>Aktiver tenesta</translation>
     </message>
     <message>
-        <source>Preferences</source>
-        <translation>Preferansar</translation>
-    </message>
-    <message>
         <source>Features</source>
         <translation>Funksjonar</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Språk</translation>
     </message>
     <message>
         <source>Picture Quality</source>
@@ -1823,28 +1780,8 @@ Skriv inn namnet og passordet du brukar for å kople til Internett eller logge p
         <translation>Beste kvalitet</translation>
     </message>
     <message>
-        <source>Configuration</source>
-        <translation>Konfigurasjon</translation>
-    </message>
-    <message>
-        <source>Disable Windows Aero Effect</source>
-        <translation>Deaktiver Windows Aero-effekten</translation>
-    </message>
-    <message>
-        <source>Show panel always on top</source>
-        <translation>Vis panelet alltid øvst</translation>
-    </message>
-    <message>
         <source>Instant screen build-up</source>
         <translation>Augneblinkeleg skjermoppbygging</translation>
-    </message>
-    <message>
-        <source>Show balloon help tips</source>
-        <translation>Vis hjelpetips i ballong</translation>
-    </message>
-    <message>
-        <source>Create connection log</source>
-        <translation>Opprett tilkoplingslogg</translation>
     </message>
     <message>
         <source>Presenter Scale</source>
@@ -1852,15 +1789,8 @@ Skriv inn namnet og passordet du brukar for å kople til Internett eller logge p
     </message>
     <message>
         <source>Set</source>
+        <extracomment>Applies the chosen presenter scale.</extracomment>
         <translation>Set</translation>
-    </message>
-    <message>
-        <source>[app_name] version [version]</source>
-        <translation>[app_name] versjon [version]</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Innstillingar</translation>
     </message>
 </context>
 <context>
@@ -1948,6 +1878,7 @@ Skriv inn namnet og passordet du brukar for å kople til Internett eller logge p
     </message>
     <message>
         <source>Disable Windows Aero Effect</source>
+        <extracomment>The switch of the desktop&apos;s composition effects (shown only where they can be switched).</extracomment>
         <translation>Deaktiver Windows Aero-effekten</translation>
     </message>
     <message>
@@ -2000,6 +1931,7 @@ Skriv inn namnet og passordet du brukar for å kople til Internett eller logge p
     </message>
     <message>
         <source>[app_name] version [version]</source>
+        <extracomment>[app_name] is the product&apos;s name, [version] its version number.</extracomment>
         <translation>[app_name] versjon [version]</translation>
     </message>
     <message>

@@ -1752,41 +1752,6 @@ Wpisz nazwę użytkownika i hasło, których używasz do łączenia się z Inter
     </message>
 </context>
 <context>
-    <name>velmio::SessionSettingsViewerWidget</name>
-    <message>
-        <source>Preferences</source>
-        <translation>Preferencje</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Język</translation>
-    </message>
-    <message>
-        <source>Configuration</source>
-        <translation>Konfiguracja</translation>
-    </message>
-    <message>
-        <source>Show panel always on top</source>
-        <translation>Panel zawsze na wierzchu</translation>
-    </message>
-    <message>
-        <source>Show balloon help tips</source>
-        <translation>Pokazuj wskazówki w dymkach</translation>
-    </message>
-    <message>
-        <source>Create connection log</source>
-        <translation>Twórz dziennik połączenia</translation>
-    </message>
-    <message>
-        <source>[app_name] version [version]</source>
-        <translation>[app_name] wersja [version]</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Ustawienia</translation>
-    </message>
-</context>
-<context>
     <name>velmio::SessionSettingsWidget</name>
     <message>
         <source>Presenter</source>
@@ -1805,16 +1770,8 @@ Wpisz nazwę użytkownika i hasło, których używasz do łączenia się z Inter
         <translation>Włącz usługę</translation>
     </message>
     <message>
-        <source>Preferences</source>
-        <translation>Preferencje</translation>
-    </message>
-    <message>
         <source>Features</source>
         <translation>Funkcje</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Język</translation>
     </message>
     <message>
         <source>Picture Quality</source>
@@ -1829,28 +1786,8 @@ Wpisz nazwę użytkownika i hasło, których używasz do łączenia się z Inter
         <translation>Najwyższa jakość</translation>
     </message>
     <message>
-        <source>Configuration</source>
-        <translation>Konfiguracja</translation>
-    </message>
-    <message>
-        <source>Disable Windows Aero Effect</source>
-        <translation>Wyłącz efekt Windows Aero</translation>
-    </message>
-    <message>
-        <source>Show panel always on top</source>
-        <translation>Panel zawsze na wierzchu</translation>
-    </message>
-    <message>
         <source>Instant screen build-up</source>
         <translation>Natychmiastowe budowanie ekranu</translation>
-    </message>
-    <message>
-        <source>Show balloon help tips</source>
-        <translation>Pokazuj wskazówki w dymkach</translation>
-    </message>
-    <message>
-        <source>Create connection log</source>
-        <translation>Twórz dziennik połączenia</translation>
     </message>
     <message>
         <source>Presenter Scale</source>
@@ -1858,15 +1795,8 @@ Wpisz nazwę użytkownika i hasło, których używasz do łączenia się z Inter
     </message>
     <message>
         <source>Set</source>
+        <extracomment>Applies the chosen presenter scale.</extracomment>
         <translation>Ustaw</translation>
-    </message>
-    <message>
-        <source>[app_name] version [version]</source>
-        <translation>[app_name] wersja [version]</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Ustawienia</translation>
     </message>
 </context>
 <context>
@@ -1954,6 +1884,7 @@ Wpisz nazwę użytkownika i hasło, których używasz do łączenia się z Inter
     </message>
     <message>
         <source>Disable Windows Aero Effect</source>
+        <extracomment>The switch of the desktop&apos;s composition effects (shown only where they can be switched).</extracomment>
         <translation>Wyłącz efekt Windows Aero</translation>
     </message>
     <message>
@@ -2006,6 +1937,7 @@ Wpisz nazwę użytkownika i hasło, których używasz do łączenia się z Inter
     </message>
     <message>
         <source>[app_name] version [version]</source>
+        <extracomment>[app_name] is the product&apos;s name, [version] its version number.</extracomment>
         <translation>[app_name] wersja [version]</translation>
     </message>
     <message>

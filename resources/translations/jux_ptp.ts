@@ -1746,41 +1746,6 @@ Introduza o nome e a palavra-passe que utiliza para se ligar à Internet ou inic
     </message>
 </context>
 <context>
-    <name>velmio::SessionSettingsViewerWidget</name>
-    <message>
-        <source>Preferences</source>
-        <translation>Preferências</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Idioma</translation>
-    </message>
-    <message>
-        <source>Configuration</source>
-        <translation>Configuração</translation>
-    </message>
-    <message>
-        <source>Show panel always on top</source>
-        <translation>Mostrar painel sempre visível</translation>
-    </message>
-    <message>
-        <source>Show balloon help tips</source>
-        <translation>Mostrar dicas em balão</translation>
-    </message>
-    <message>
-        <source>Create connection log</source>
-        <translation>Criar registo de ligação</translation>
-    </message>
-    <message>
-        <source>[app_name] version [version]</source>
-        <translation>[app_name] versão [version]</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Definições</translation>
-    </message>
-</context>
-<context>
     <name>velmio::SessionSettingsWidget</name>
     <message>
         <source>Presenter</source>
@@ -1799,16 +1764,8 @@ Introduza o nome e a palavra-passe que utiliza para se ligar à Internet ou inic
         <translation>Ativar serviço</translation>
     </message>
     <message>
-        <source>Preferences</source>
-        <translation>Preferências</translation>
-    </message>
-    <message>
         <source>Features</source>
         <translation>Funcionalidades</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Idioma</translation>
     </message>
     <message>
         <source>Picture Quality</source>
@@ -1823,28 +1780,8 @@ Introduza o nome e a palavra-passe que utiliza para se ligar à Internet ou inic
         <translation>Melhor qualidade</translation>
     </message>
     <message>
-        <source>Configuration</source>
-        <translation>Configuração</translation>
-    </message>
-    <message>
-        <source>Disable Windows Aero Effect</source>
-        <translation>Desativar efeito Windows Aero</translation>
-    </message>
-    <message>
-        <source>Show panel always on top</source>
-        <translation>Mostrar painel sempre visível</translation>
-    </message>
-    <message>
         <source>Instant screen build-up</source>
         <translation>Atualização imediata do ecrã</translation>
-    </message>
-    <message>
-        <source>Show balloon help tips</source>
-        <translation>Mostrar dicas em balão</translation>
-    </message>
-    <message>
-        <source>Create connection log</source>
-        <translation>Criar registo de ligação</translation>
     </message>
     <message>
         <source>Presenter Scale</source>
@@ -1852,15 +1789,8 @@ Introduza o nome e a palavra-passe que utiliza para se ligar à Internet ou inic
     </message>
     <message>
         <source>Set</source>
+        <extracomment>Applies the chosen presenter scale.</extracomment>
         <translation>Definir</translation>
-    </message>
-    <message>
-        <source>[app_name] version [version]</source>
-        <translation>[app_name] versão [version]</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Definições</translation>
     </message>
 </context>
 <context>
@@ -1948,6 +1878,7 @@ Introduza o nome e a palavra-passe que utiliza para se ligar à Internet ou inic
     </message>
     <message>
         <source>Disable Windows Aero Effect</source>
+        <extracomment>The switch of the desktop&apos;s composition effects (shown only where they can be switched).</extracomment>
         <translation>Desativar efeito Windows Aero</translation>
     </message>
     <message>
@@ -2000,6 +1931,7 @@ Introduza o nome e a palavra-passe que utiliza para se ligar à Internet ou inic
     </message>
     <message>
         <source>[app_name] version [version]</source>
+        <extracomment>[app_name] is the product&apos;s name, [version] its version number.</extracomment>
         <translation>[app_name] versão [version]</translation>
     </message>
     <message>

@@ -1752,41 +1752,6 @@ Introduceți numele și parola pe care le folosiți pentru a vă conecta la inte
     </message>
 </context>
 <context>
-    <name>velmio::SessionSettingsViewerWidget</name>
-    <message>
-        <source>Preferences</source>
-        <translation>Preferințe</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Limbă</translation>
-    </message>
-    <message>
-        <source>Configuration</source>
-        <translation>Configurare</translation>
-    </message>
-    <message>
-        <source>Show panel always on top</source>
-        <translation>Afișează panoul întotdeauna deasupra</translation>
-    </message>
-    <message>
-        <source>Show balloon help tips</source>
-        <translation>Afișează baloanele de ajutor</translation>
-    </message>
-    <message>
-        <source>Create connection log</source>
-        <translation>Creează jurnal de conexiune</translation>
-    </message>
-    <message>
-        <source>[app_name] version [version]</source>
-        <translation>[app_name] versiunea [version]</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Setări</translation>
-    </message>
-</context>
-<context>
     <name>velmio::SessionSettingsWidget</name>
     <message>
         <source>Presenter</source>
@@ -1805,16 +1770,8 @@ Introduceți numele și parola pe care le folosiți pentru a vă conecta la inte
         <translation>Activare serviciu</translation>
     </message>
     <message>
-        <source>Preferences</source>
-        <translation>Preferințe</translation>
-    </message>
-    <message>
         <source>Features</source>
         <translation>Funcții</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Limbă</translation>
     </message>
     <message>
         <source>Picture Quality</source>
@@ -1829,28 +1786,8 @@ Introduceți numele și parola pe care le folosiți pentru a vă conecta la inte
         <translation>Calitate maximă</translation>
     </message>
     <message>
-        <source>Configuration</source>
-        <translation>Configurare</translation>
-    </message>
-    <message>
-        <source>Disable Windows Aero Effect</source>
-        <translation>Dezactivare efect Windows Aero</translation>
-    </message>
-    <message>
-        <source>Show panel always on top</source>
-        <translation>Afișează panoul întotdeauna deasupra</translation>
-    </message>
-    <message>
         <source>Instant screen build-up</source>
         <translation>Afișare instantanee a ecranului</translation>
-    </message>
-    <message>
-        <source>Show balloon help tips</source>
-        <translation>Afișează baloanele de ajutor</translation>
-    </message>
-    <message>
-        <source>Create connection log</source>
-        <translation>Creează jurnal de conexiune</translation>
     </message>
     <message>
         <source>Presenter Scale</source>
@@ -1858,15 +1795,8 @@ Introduceți numele și parola pe care le folosiți pentru a vă conecta la inte
     </message>
     <message>
         <source>Set</source>
+        <extracomment>Applies the chosen presenter scale.</extracomment>
         <translation>Setare</translation>
-    </message>
-    <message>
-        <source>[app_name] version [version]</source>
-        <translation>[app_name] versiunea [version]</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Setări</translation>
     </message>
 </context>
 <context>
@@ -1954,6 +1884,7 @@ Introduceți numele și parola pe care le folosiți pentru a vă conecta la inte
     </message>
     <message>
         <source>Disable Windows Aero Effect</source>
+        <extracomment>The switch of the desktop&apos;s composition effects (shown only where they can be switched).</extracomment>
         <translation>Dezactivare efect Windows Aero</translation>
     </message>
     <message>
@@ -2006,6 +1937,7 @@ Introduceți numele și parola pe care le folosiți pentru a vă conecta la inte
     </message>
     <message>
         <source>[app_name] version [version]</source>
+        <extracomment>[app_name] is the product&apos;s name, [version] its version number.</extracomment>
         <translation>[app_name] versiunea [version]</translation>
     </message>
     <message>

@@ -1752,41 +1752,6 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
 </context>
 <context>
-    <name>velmio::SessionSettingsViewerWidget</name>
-    <message>
-        <source>Preferences</source>
-        <translation>Параметры</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Язык</translation>
-    </message>
-    <message>
-        <source>Configuration</source>
-        <translation>Конфигурация</translation>
-    </message>
-    <message>
-        <source>Show panel always on top</source>
-        <translation>Панель поверх всех окон</translation>
-    </message>
-    <message>
-        <source>Show balloon help tips</source>
-        <translation>Показывать всплывающие подсказки</translation>
-    </message>
-    <message>
-        <source>Create connection log</source>
-        <translation>Создавать журнал подключения</translation>
-    </message>
-    <message>
-        <source>[app_name] version [version]</source>
-        <translation>[app_name] версии [version]</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Настройки</translation>
-    </message>
-</context>
-<context>
     <name>velmio::SessionSettingsWidget</name>
     <message>
         <source>Presenter</source>
@@ -1805,16 +1770,8 @@ Please enter the name and password you use to connect to the Internet or log int
         <translation>Включить службу</translation>
     </message>
     <message>
-        <source>Preferences</source>
-        <translation>Параметры</translation>
-    </message>
-    <message>
         <source>Features</source>
         <translation>Функции</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Язык</translation>
     </message>
     <message>
         <source>Picture Quality</source>
@@ -1829,28 +1786,8 @@ Please enter the name and password you use to connect to the Internet or log int
         <translation>Максимальное качество</translation>
     </message>
     <message>
-        <source>Configuration</source>
-        <translation>Конфигурация</translation>
-    </message>
-    <message>
-        <source>Disable Windows Aero Effect</source>
-        <translation>Отключить эффекты Windows Aero</translation>
-    </message>
-    <message>
-        <source>Show panel always on top</source>
-        <translation>Панель поверх всех окон</translation>
-    </message>
-    <message>
         <source>Instant screen build-up</source>
         <translation>Мгновенное построение экрана</translation>
-    </message>
-    <message>
-        <source>Show balloon help tips</source>
-        <translation>Показывать всплывающие подсказки</translation>
-    </message>
-    <message>
-        <source>Create connection log</source>
-        <translation>Создавать журнал подключения</translation>
     </message>
     <message>
         <source>Presenter Scale</source>
@@ -1858,15 +1795,8 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Set</source>
+        <extracomment>Applies the chosen presenter scale.</extracomment>
         <translation>Задать</translation>
-    </message>
-    <message>
-        <source>[app_name] version [version]</source>
-        <translation>[app_name] версии [version]</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Настройки</translation>
     </message>
 </context>
 <context>
@@ -1954,6 +1884,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Disable Windows Aero Effect</source>
+        <extracomment>The switch of the desktop&apos;s composition effects (shown only where they can be switched).</extracomment>
         <translation>Отключить эффекты Windows Aero</translation>
     </message>
     <message>
@@ -2006,6 +1937,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>[app_name] version [version]</source>
+        <extracomment>[app_name] is the product&apos;s name, [version] its version number.</extracomment>
         <translation>[app_name] версии [version]</translation>
     </message>
     <message>

@@ -1752,41 +1752,6 @@ Zadajte meno a heslo, ktoré používate na pripojenie k internetu alebo na prih
     </message>
 </context>
 <context>
-    <name>velmio::SessionSettingsViewerWidget</name>
-    <message>
-        <source>Preferences</source>
-        <translation>Predvoľby</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Jazyk</translation>
-    </message>
-    <message>
-        <source>Configuration</source>
-        <translation>Konfigurácia</translation>
-    </message>
-    <message>
-        <source>Show panel always on top</source>
-        <translation>Panel vždy navrchu</translation>
-    </message>
-    <message>
-        <source>Show balloon help tips</source>
-        <translation>Zobrazovať bublinové tipy</translation>
-    </message>
-    <message>
-        <source>Create connection log</source>
-        <translation>Vytvárať denník pripojenia</translation>
-    </message>
-    <message>
-        <source>[app_name] version [version]</source>
-        <translation>[app_name] verzia [version]</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Nastavenia</translation>
-    </message>
-</context>
-<context>
     <name>velmio::SessionSettingsWidget</name>
     <message>
         <source>Presenter</source>
@@ -1805,16 +1770,8 @@ Zadajte meno a heslo, ktoré používate na pripojenie k internetu alebo na prih
         <translation>Povoliť službu</translation>
     </message>
     <message>
-        <source>Preferences</source>
-        <translation>Predvoľby</translation>
-    </message>
-    <message>
         <source>Features</source>
         <translation>Funkcie</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Jazyk</translation>
     </message>
     <message>
         <source>Picture Quality</source>
@@ -1829,28 +1786,8 @@ Zadajte meno a heslo, ktoré používate na pripojenie k internetu alebo na prih
         <translation>Najvyššia kvalita</translation>
     </message>
     <message>
-        <source>Configuration</source>
-        <translation>Konfigurácia</translation>
-    </message>
-    <message>
-        <source>Disable Windows Aero Effect</source>
-        <translation>Vypnúť efekt Windows Aero</translation>
-    </message>
-    <message>
-        <source>Show panel always on top</source>
-        <translation>Panel vždy navrchu</translation>
-    </message>
-    <message>
         <source>Instant screen build-up</source>
         <translation>Okamžité vykreslenie obrazovky</translation>
-    </message>
-    <message>
-        <source>Show balloon help tips</source>
-        <translation>Zobrazovať bublinové tipy</translation>
-    </message>
-    <message>
-        <source>Create connection log</source>
-        <translation>Vytvárať denník pripojenia</translation>
     </message>
     <message>
         <source>Presenter Scale</source>
@@ -1858,15 +1795,8 @@ Zadajte meno a heslo, ktoré používate na pripojenie k internetu alebo na prih
     </message>
     <message>
         <source>Set</source>
+        <extracomment>Applies the chosen presenter scale.</extracomment>
         <translation>Nastaviť</translation>
-    </message>
-    <message>
-        <source>[app_name] version [version]</source>
-        <translation>[app_name] verzia [version]</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Nastavenia</translation>
     </message>
 </context>
 <context>
@@ -1954,6 +1884,7 @@ Zadajte meno a heslo, ktoré používate na pripojenie k internetu alebo na prih
     </message>
     <message>
         <source>Disable Windows Aero Effect</source>
+        <extracomment>The switch of the desktop&apos;s composition effects (shown only where they can be switched).</extracomment>
         <translation>Vypnúť efekt Windows Aero</translation>
     </message>
     <message>
@@ -2006,6 +1937,7 @@ Zadajte meno a heslo, ktoré používate na pripojenie k internetu alebo na prih
     </message>
     <message>
         <source>[app_name] version [version]</source>
+        <extracomment>[app_name] is the product&apos;s name, [version] its version number.</extracomment>
         <translation>[app_name] verzia [version]</translation>
     </message>
     <message>

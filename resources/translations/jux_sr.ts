@@ -1752,41 +1752,6 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
 </context>
 <context>
-    <name>velmio::SessionSettingsViewerWidget</name>
-    <message>
-        <source>Preferences</source>
-        <translation>Подешавања</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Језик</translation>
-    </message>
-    <message>
-        <source>Configuration</source>
-        <translation>Конфигурација</translation>
-    </message>
-    <message>
-        <source>Show panel always on top</source>
-        <translation>Панел увек на врху</translation>
-    </message>
-    <message>
-        <source>Show balloon help tips</source>
-        <translation>Прикажи облачиће са саветима</translation>
-    </message>
-    <message>
-        <source>Create connection log</source>
-        <translation>Направи дневник повезивања</translation>
-    </message>
-    <message>
-        <source>[app_name] version [version]</source>
-        <translation>[app_name] верзија [version]</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Поставке</translation>
-    </message>
-</context>
-<context>
     <name>velmio::SessionSettingsWidget</name>
     <message>
         <source>Presenter</source>
@@ -1805,16 +1770,8 @@ Please enter the name and password you use to connect to the Internet or log int
         <translation>Омогући услугу</translation>
     </message>
     <message>
-        <source>Preferences</source>
-        <translation>Подешавања</translation>
-    </message>
-    <message>
         <source>Features</source>
         <translation>Функције</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Језик</translation>
     </message>
     <message>
         <source>Picture Quality</source>
@@ -1829,28 +1786,8 @@ Please enter the name and password you use to connect to the Internet or log int
         <translation>Најбољи квалитет</translation>
     </message>
     <message>
-        <source>Configuration</source>
-        <translation>Конфигурација</translation>
-    </message>
-    <message>
-        <source>Disable Windows Aero Effect</source>
-        <translation>Онемогући Windows Aero ефекат</translation>
-    </message>
-    <message>
-        <source>Show panel always on top</source>
-        <translation>Панел увек на врху</translation>
-    </message>
-    <message>
         <source>Instant screen build-up</source>
         <translation>Тренутно исцртавање екрана</translation>
-    </message>
-    <message>
-        <source>Show balloon help tips</source>
-        <translation>Прикажи облачиће са саветима</translation>
-    </message>
-    <message>
-        <source>Create connection log</source>
-        <translation>Направи дневник повезивања</translation>
     </message>
     <message>
         <source>Presenter Scale</source>
@@ -1858,15 +1795,8 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Set</source>
+        <extracomment>Applies the chosen presenter scale.</extracomment>
         <translation>Постави</translation>
-    </message>
-    <message>
-        <source>[app_name] version [version]</source>
-        <translation>[app_name] верзија [version]</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Поставке</translation>
     </message>
 </context>
 <context>
@@ -1954,6 +1884,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Disable Windows Aero Effect</source>
+        <extracomment>The switch of the desktop&apos;s composition effects (shown only where they can be switched).</extracomment>
         <translation>Онемогући Windows Aero ефекат</translation>
     </message>
     <message>
@@ -2006,6 +1937,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>[app_name] version [version]</source>
+        <extracomment>[app_name] is the product&apos;s name, [version] its version number.</extracomment>
         <translation>[app_name] верзија [version]</translation>
     </message>
     <message>

@@ -1746,41 +1746,6 @@ Ange det namn och lösenord som du använder för att ansluta till internet elle
     </message>
 </context>
 <context>
-    <name>velmio::SessionSettingsViewerWidget</name>
-    <message>
-        <source>Preferences</source>
-        <translation>Preferenser</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Språk</translation>
-    </message>
-    <message>
-        <source>Configuration</source>
-        <translation>Konfiguration</translation>
-    </message>
-    <message>
-        <source>Show panel always on top</source>
-        <translation>Visa alltid panelen överst</translation>
-    </message>
-    <message>
-        <source>Show balloon help tips</source>
-        <translation>Visa hjälpballongtips</translation>
-    </message>
-    <message>
-        <source>Create connection log</source>
-        <translation>Skapa anslutningslogg</translation>
-    </message>
-    <message>
-        <source>[app_name] version [version]</source>
-        <translation>[app_name] version [version]</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Inställningar</translation>
-    </message>
-</context>
-<context>
     <name>velmio::SessionSettingsWidget</name>
     <message>
         <source>Presenter</source>
@@ -1799,16 +1764,8 @@ Ange det namn och lösenord som du använder för att ansluta till internet elle
         <translation>Aktivera tjänst</translation>
     </message>
     <message>
-        <source>Preferences</source>
-        <translation>Preferenser</translation>
-    </message>
-    <message>
         <source>Features</source>
         <translation>Funktioner</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Språk</translation>
     </message>
     <message>
         <source>Picture Quality</source>
@@ -1823,28 +1780,8 @@ Ange det namn och lösenord som du använder för att ansluta till internet elle
         <translation>Bästa kvalitet</translation>
     </message>
     <message>
-        <source>Configuration</source>
-        <translation>Konfiguration</translation>
-    </message>
-    <message>
-        <source>Disable Windows Aero Effect</source>
-        <translation>Inaktivera Windows Aero-effekt</translation>
-    </message>
-    <message>
-        <source>Show panel always on top</source>
-        <translation>Visa alltid panelen överst</translation>
-    </message>
-    <message>
         <source>Instant screen build-up</source>
         <translation>Omedelbar skärmuppbyggnad</translation>
-    </message>
-    <message>
-        <source>Show balloon help tips</source>
-        <translation>Visa hjälpballongtips</translation>
-    </message>
-    <message>
-        <source>Create connection log</source>
-        <translation>Skapa anslutningslogg</translation>
     </message>
     <message>
         <source>Presenter Scale</source>
@@ -1852,15 +1789,8 @@ Ange det namn och lösenord som du använder för att ansluta till internet elle
     </message>
     <message>
         <source>Set</source>
+        <extracomment>Applies the chosen presenter scale.</extracomment>
         <translation>Ange</translation>
-    </message>
-    <message>
-        <source>[app_name] version [version]</source>
-        <translation>[app_name] version [version]</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Inställningar</translation>
     </message>
 </context>
 <context>
@@ -1948,6 +1878,7 @@ Ange det namn och lösenord som du använder för att ansluta till internet elle
     </message>
     <message>
         <source>Disable Windows Aero Effect</source>
+        <extracomment>The switch of the desktop&apos;s composition effects (shown only where they can be switched).</extracomment>
         <translation>Inaktivera Windows Aero-effekt</translation>
     </message>
     <message>
@@ -2000,6 +1931,7 @@ Ange det namn och lösenord som du använder för att ansluta till internet elle
     </message>
     <message>
         <source>[app_name] version [version]</source>
+        <extracomment>[app_name] is the product&apos;s name, [version] its version number.</extracomment>
         <translation>[app_name] version [version]</translation>
     </message>
     <message>

@@ -1746,41 +1746,6 @@ Tafadhali weka jina na nenosiri unalotumia kuunganisha kwenye Intaneti au kuingi
     </message>
 </context>
 <context>
-    <name>velmio::SessionSettingsViewerWidget</name>
-    <message>
-        <source>Preferences</source>
-        <translation>Mapendeleo</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Lugha</translation>
-    </message>
-    <message>
-        <source>Configuration</source>
-        <translation>Usanidi</translation>
-    </message>
-    <message>
-        <source>Show panel always on top</source>
-        <translation>Onyesha paneli juu kila wakati</translation>
-    </message>
-    <message>
-        <source>Show balloon help tips</source>
-        <translation>Onyesha vidokezo vya usaidizi vya puto</translation>
-    </message>
-    <message>
-        <source>Create connection log</source>
-        <translation>Unda kumbukumbu ya muunganisho</translation>
-    </message>
-    <message>
-        <source>[app_name] version [version]</source>
-        <translation>[app_name] toleo [version]</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Mipangilio</translation>
-    </message>
-</context>
-<context>
     <name>velmio::SessionSettingsWidget</name>
     <message>
         <source>Presenter</source>
@@ -1799,16 +1764,8 @@ Tafadhali weka jina na nenosiri unalotumia kuunganisha kwenye Intaneti au kuingi
         <translation>Washa Huduma</translation>
     </message>
     <message>
-        <source>Preferences</source>
-        <translation>Mapendeleo</translation>
-    </message>
-    <message>
         <source>Features</source>
         <translation>Vipengele</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Lugha</translation>
     </message>
     <message>
         <source>Picture Quality</source>
@@ -1823,28 +1780,8 @@ Tafadhali weka jina na nenosiri unalotumia kuunganisha kwenye Intaneti au kuingi
         <translation>Ubora bora</translation>
     </message>
     <message>
-        <source>Configuration</source>
-        <translation>Usanidi</translation>
-    </message>
-    <message>
-        <source>Disable Windows Aero Effect</source>
-        <translation>Zima Athari ya Windows Aero</translation>
-    </message>
-    <message>
-        <source>Show panel always on top</source>
-        <translation>Onyesha paneli juu kila wakati</translation>
-    </message>
-    <message>
         <source>Instant screen build-up</source>
         <translation>Ujenzi wa skrini papo hapo</translation>
-    </message>
-    <message>
-        <source>Show balloon help tips</source>
-        <translation>Onyesha vidokezo vya usaidizi vya puto</translation>
-    </message>
-    <message>
-        <source>Create connection log</source>
-        <translation>Unda kumbukumbu ya muunganisho</translation>
     </message>
     <message>
         <source>Presenter Scale</source>
@@ -1852,15 +1789,8 @@ Tafadhali weka jina na nenosiri unalotumia kuunganisha kwenye Intaneti au kuingi
     </message>
     <message>
         <source>Set</source>
+        <extracomment>Applies the chosen presenter scale.</extracomment>
         <translation>Weka</translation>
-    </message>
-    <message>
-        <source>[app_name] version [version]</source>
-        <translation>[app_name] toleo [version]</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Mipangilio</translation>
     </message>
 </context>
 <context>
@@ -1948,6 +1878,7 @@ Tafadhali weka jina na nenosiri unalotumia kuunganisha kwenye Intaneti au kuingi
     </message>
     <message>
         <source>Disable Windows Aero Effect</source>
+        <extracomment>The switch of the desktop&apos;s composition effects (shown only where they can be switched).</extracomment>
         <translation>Zima Athari ya Windows Aero</translation>
     </message>
     <message>
@@ -2000,6 +1931,7 @@ Tafadhali weka jina na nenosiri unalotumia kuunganisha kwenye Intaneti au kuingi
     </message>
     <message>
         <source>[app_name] version [version]</source>
+        <extracomment>[app_name] is the product&apos;s name, [version] its version number.</extracomment>
         <translation>[app_name] toleo [version]</translation>
     </message>
     <message>

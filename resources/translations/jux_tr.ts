@@ -1740,41 +1740,6 @@ Lütfen İnternet&apos;e bağlanmak veya Windows&apos;da oturum açmak için kul
     </message>
 </context>
 <context>
-    <name>velmio::SessionSettingsViewerWidget</name>
-    <message>
-        <source>Preferences</source>
-        <translation>Tercihler</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Dil</translation>
-    </message>
-    <message>
-        <source>Configuration</source>
-        <translation>Yapılandırma</translation>
-    </message>
-    <message>
-        <source>Show panel always on top</source>
-        <translation>Paneli her zaman üstte göster</translation>
-    </message>
-    <message>
-        <source>Show balloon help tips</source>
-        <translation>Balon ipuçlarını göster</translation>
-    </message>
-    <message>
-        <source>Create connection log</source>
-        <translation>Bağlantı günlüğü oluştur</translation>
-    </message>
-    <message>
-        <source>[app_name] version [version]</source>
-        <translation>[app_name] sürüm [version]</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Ayarlar</translation>
-    </message>
-</context>
-<context>
     <name>velmio::SessionSettingsWidget</name>
     <message>
         <source>Presenter</source>
@@ -1793,16 +1758,8 @@ Lütfen İnternet&apos;e bağlanmak veya Windows&apos;da oturum açmak için kul
         <translation>Hizmeti Etkinleştir</translation>
     </message>
     <message>
-        <source>Preferences</source>
-        <translation>Tercihler</translation>
-    </message>
-    <message>
         <source>Features</source>
         <translation>Özellikler</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Dil</translation>
     </message>
     <message>
         <source>Picture Quality</source>
@@ -1817,28 +1774,8 @@ Lütfen İnternet&apos;e bağlanmak veya Windows&apos;da oturum açmak için kul
         <translation>En iyi kalite</translation>
     </message>
     <message>
-        <source>Configuration</source>
-        <translation>Yapılandırma</translation>
-    </message>
-    <message>
-        <source>Disable Windows Aero Effect</source>
-        <translation>Windows Aero Efektini Devre Dışı Bırak</translation>
-    </message>
-    <message>
-        <source>Show panel always on top</source>
-        <translation>Paneli her zaman üstte göster</translation>
-    </message>
-    <message>
         <source>Instant screen build-up</source>
         <translation>Anında ekran oluşturma</translation>
-    </message>
-    <message>
-        <source>Show balloon help tips</source>
-        <translation>Balon ipuçlarını göster</translation>
-    </message>
-    <message>
-        <source>Create connection log</source>
-        <translation>Bağlantı günlüğü oluştur</translation>
     </message>
     <message>
         <source>Presenter Scale</source>
@@ -1846,15 +1783,8 @@ Lütfen İnternet&apos;e bağlanmak veya Windows&apos;da oturum açmak için kul
     </message>
     <message>
         <source>Set</source>
+        <extracomment>Applies the chosen presenter scale.</extracomment>
         <translation>Ayarla</translation>
-    </message>
-    <message>
-        <source>[app_name] version [version]</source>
-        <translation>[app_name] sürüm [version]</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Ayarlar</translation>
     </message>
 </context>
 <context>
@@ -1942,6 +1872,7 @@ Lütfen İnternet&apos;e bağlanmak veya Windows&apos;da oturum açmak için kul
     </message>
     <message>
         <source>Disable Windows Aero Effect</source>
+        <extracomment>The switch of the desktop&apos;s composition effects (shown only where they can be switched).</extracomment>
         <translation>Windows Aero Efektini Devre Dışı Bırak</translation>
     </message>
     <message>
@@ -1994,6 +1925,7 @@ Lütfen İnternet&apos;e bağlanmak veya Windows&apos;da oturum açmak için kul
     </message>
     <message>
         <source>[app_name] version [version]</source>
+        <extracomment>[app_name] is the product&apos;s name, [version] its version number.</extracomment>
         <translation>[app_name] sürüm [version]</translation>
     </message>
     <message>

@@ -1740,41 +1740,6 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
 </context>
 <context>
-    <name>velmio::SessionSettingsViewerWidget</name>
-    <message>
-        <source>Preferences</source>
-        <translation>喜好設定</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>語言</translation>
-    </message>
-    <message>
-        <source>Configuration</source>
-        <translation>組態</translation>
-    </message>
-    <message>
-        <source>Show panel always on top</source>
-        <translation>面板一律在最上層</translation>
-    </message>
-    <message>
-        <source>Show balloon help tips</source>
-        <translation>顯示氣球說明提示</translation>
-    </message>
-    <message>
-        <source>Create connection log</source>
-        <translation>建立連線記錄檔</translation>
-    </message>
-    <message>
-        <source>[app_name] version [version]</source>
-        <translation>[app_name] 版本 [version]</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>設定</translation>
-    </message>
-</context>
-<context>
     <name>velmio::SessionSettingsWidget</name>
     <message>
         <source>Presenter</source>
@@ -1793,16 +1758,8 @@ Please enter the name and password you use to connect to the Internet or log int
         <translation>啟用服務</translation>
     </message>
     <message>
-        <source>Preferences</source>
-        <translation>喜好設定</translation>
-    </message>
-    <message>
         <source>Features</source>
         <translation>功能</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>語言</translation>
     </message>
     <message>
         <source>Picture Quality</source>
@@ -1817,28 +1774,8 @@ Please enter the name and password you use to connect to the Internet or log int
         <translation>最佳品質</translation>
     </message>
     <message>
-        <source>Configuration</source>
-        <translation>組態</translation>
-    </message>
-    <message>
-        <source>Disable Windows Aero Effect</source>
-        <translation>停用 Windows Aero 效果</translation>
-    </message>
-    <message>
-        <source>Show panel always on top</source>
-        <translation>面板一律在最上層</translation>
-    </message>
-    <message>
         <source>Instant screen build-up</source>
         <translation>即時建立畫面</translation>
-    </message>
-    <message>
-        <source>Show balloon help tips</source>
-        <translation>顯示氣球說明提示</translation>
-    </message>
-    <message>
-        <source>Create connection log</source>
-        <translation>建立連線記錄檔</translation>
     </message>
     <message>
         <source>Presenter Scale</source>
@@ -1846,14 +1783,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Set</source>
-        <translation>設定</translation>
-    </message>
-    <message>
-        <source>[app_name] version [version]</source>
-        <translation>[app_name] 版本 [version]</translation>
-    </message>
-    <message>
-        <source>Settings</source>
+        <extracomment>Applies the chosen presenter scale.</extracomment>
         <translation>設定</translation>
     </message>
 </context>
@@ -1942,6 +1872,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Disable Windows Aero Effect</source>
+        <extracomment>The switch of the desktop&apos;s composition effects (shown only where they can be switched).</extracomment>
         <translation>停用 Windows Aero 效果</translation>
     </message>
     <message>
@@ -1994,6 +1925,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>[app_name] version [version]</source>
+        <extracomment>[app_name] is the product&apos;s name, [version] its version number.</extracomment>
         <translation>[app_name] 版本 [version]</translation>
     </message>
     <message>

@@ -1740,41 +1740,6 @@ Vui lòng nhập tên và mật khẩu bạn dùng để kết nối Internet ho
     </message>
 </context>
 <context>
-    <name>velmio::SessionSettingsViewerWidget</name>
-    <message>
-        <source>Preferences</source>
-        <translation>Tùy chọn</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Ngôn ngữ</translation>
-    </message>
-    <message>
-        <source>Configuration</source>
-        <translation>Cấu hình</translation>
-    </message>
-    <message>
-        <source>Show panel always on top</source>
-        <translation>Luôn hiện bảng điều khiển trên cùng</translation>
-    </message>
-    <message>
-        <source>Show balloon help tips</source>
-        <translation>Hiện mẹo trợ giúp dạng bong bóng</translation>
-    </message>
-    <message>
-        <source>Create connection log</source>
-        <translation>Tạo nhật ký kết nối</translation>
-    </message>
-    <message>
-        <source>[app_name] version [version]</source>
-        <translation>[app_name] phiên bản [version]</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Cài đặt</translation>
-    </message>
-</context>
-<context>
     <name>velmio::SessionSettingsWidget</name>
     <message>
         <source>Presenter</source>
@@ -1793,16 +1758,8 @@ Vui lòng nhập tên và mật khẩu bạn dùng để kết nối Internet ho
         <translation>Bật dịch vụ</translation>
     </message>
     <message>
-        <source>Preferences</source>
-        <translation>Tùy chọn</translation>
-    </message>
-    <message>
         <source>Features</source>
         <translation>Tính năng</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Ngôn ngữ</translation>
     </message>
     <message>
         <source>Picture Quality</source>
@@ -1817,28 +1774,8 @@ Vui lòng nhập tên và mật khẩu bạn dùng để kết nối Internet ho
         <translation>Chất lượng tốt nhất</translation>
     </message>
     <message>
-        <source>Configuration</source>
-        <translation>Cấu hình</translation>
-    </message>
-    <message>
-        <source>Disable Windows Aero Effect</source>
-        <translation>Tắt hiệu ứng Windows Aero</translation>
-    </message>
-    <message>
-        <source>Show panel always on top</source>
-        <translation>Luôn hiện bảng điều khiển trên cùng</translation>
-    </message>
-    <message>
         <source>Instant screen build-up</source>
         <translation>Dựng màn hình tức thì</translation>
-    </message>
-    <message>
-        <source>Show balloon help tips</source>
-        <translation>Hiện mẹo trợ giúp dạng bong bóng</translation>
-    </message>
-    <message>
-        <source>Create connection log</source>
-        <translation>Tạo nhật ký kết nối</translation>
     </message>
     <message>
         <source>Presenter Scale</source>
@@ -1846,15 +1783,8 @@ Vui lòng nhập tên và mật khẩu bạn dùng để kết nối Internet ho
     </message>
     <message>
         <source>Set</source>
+        <extracomment>Applies the chosen presenter scale.</extracomment>
         <translation>Đặt</translation>
-    </message>
-    <message>
-        <source>[app_name] version [version]</source>
-        <translation>[app_name] phiên bản [version]</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Cài đặt</translation>
     </message>
 </context>
 <context>
@@ -1942,6 +1872,7 @@ Vui lòng nhập tên và mật khẩu bạn dùng để kết nối Internet ho
     </message>
     <message>
         <source>Disable Windows Aero Effect</source>
+        <extracomment>The switch of the desktop&apos;s composition effects (shown only where they can be switched).</extracomment>
         <translation>Tắt hiệu ứng Windows Aero</translation>
     </message>
     <message>
@@ -1994,6 +1925,7 @@ Vui lòng nhập tên và mật khẩu bạn dùng để kết nối Internet ho
     </message>
     <message>
         <source>[app_name] version [version]</source>
+        <extracomment>[app_name] is the product&apos;s name, [version] its version number.</extracomment>
         <translation>[app_name] phiên bản [version]</translation>
     </message>
     <message>

@@ -1,4 +1,5 @@
 #pragma once
+// Not placed in this configuration: X11 has no secure desktop, so no helper service runs to talk to.
 // HelperServiceClient: the client's side of the three exchanges with the helper service
 // (start hand-over, input replay, screen capture). Each exchange is one round trip: the
 // client writes its request into the mapping (capture: nothing), sets the request event and

@@ -5,7 +5,7 @@
 // shows that the attack was handled (and dropped) before it.
 
 #include "ProgramE2eSupport.h"
-#include "RawClient.h"
+#include "tests/support/RawClient.h"
 
 #include "tests/support/TempFolder.h"
 

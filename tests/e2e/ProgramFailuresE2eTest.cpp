@@ -4,7 +4,7 @@
 
 #include "ProgramE2eSupport.h"
 
-#include "../proxy/ProxyProcess.h"
+#include "tests/support/ProxyProcess.h"
 
 #include <filesystem>
 #include <fstream>

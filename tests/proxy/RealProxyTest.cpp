@@ -6,8 +6,8 @@
 #include "foundation/http/HttpClient.h"
 #include "foundation/proxy/ProxyClient.h"
 
-#include "ProxyProcess.h"
 #include "tests/support/PosixListener.h"
+#include "tests/support/ProxyProcess.h"
 #include "tests/support/ScriptedHttpServer.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/WaitUntil.h"

@@ -5,21 +5,16 @@
 
 #include "ScriptOutput.h"
 
-#include "app/core/DesktopPlatform.h"
-#include "platform/fake/FakeCursorSource.h"
-#include "platform/fake/FakeHotkeySource.h"
-#include "platform/fake/FakeScreen.h"
-#include "platform/fake/FakeWindowSource.h"
-#include "platform/fake/RecordingInputInjector.h"
+#include "platform/fake/FakeDesktopPlatform.h"
 
 namespace velmio::scripted {
 
-class ScriptedPlatform : public DesktopPlatform {
+class ScriptedPlatform : public FakeDesktopPlatform {
 public:
     static constexpr int Width = 640;
     static constexpr int Height = 480;
 
-    ScriptedPlatform() : screen(Width, Height) {
+    ScriptedPlatform() : FakeDesktopPlatform(Width, Height) {
         screen.scriptImage(picture());
         // The desktop itself, as X11's window list has it (the root window): shared unless
         // the presenter hides the desktop.
@@ -46,20 +41,6 @@ public:
         }
         return frame;
     }
-
-    IScreenGrabber& grabber() override { return screen; }
-    IMonitorSource& monitors() override { return screen; }
-    IInputInjector& injector() override { return input; }
-    ICursorSource& cursors() override { return cursorSource; }
-    IHotkeySource& hotkeys() override { return hotkeySource; }
-    IWindowSource& windows() override { return windowSource; }
-    bool hasDisplay() const override { return true; }
-
-    FakeScreen screen;
-    RecordingInputInjector input;
-    FakeCursorSource cursorSource;
-    FakeHotkeySource hotkeySource;
-    FakeWindowSource windowSource;
 };
 
 class TracingKeyInjector : public RecordingInputInjector {

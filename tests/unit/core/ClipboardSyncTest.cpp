@@ -1,7 +1,7 @@
 // Clipboard text between the peers: received text lands on the clipboard once, local
 // changes go out in the hexadecimal form.
 
-#include "QtTestSupport.h"
+#include "tests/support/QtTestSupport.h"
 
 #include "app/core/ClipboardSync.h"
 #include "app/messages/HexTextPayload.h"

@@ -1,4 +1,4 @@
-#include "CoreTestSupport.h"
+#include "tests/support/CoreTestSupport.h"
 
 #include "app/core/ApplicationSettings.h"
 #include "app/core/ConfigurationManager.h"

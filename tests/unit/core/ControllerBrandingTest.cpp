@@ -2,7 +2,7 @@
 // when its session is created and when the account data arrive.
 
 #include "ControllerTestOptions.h"
-#include "CoreTestSupport.h"
+#include "tests/support/CoreTestSupport.h"
 
 #include "app/core/ControllerEvent.h"
 #include "app/core/ControllerEventType.h"

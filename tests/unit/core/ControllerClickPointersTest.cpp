@@ -4,8 +4,8 @@
 // received or chosen, or the viewer is renamed.
 
 #include "ControllerTestOptions.h"
-#include "CoreDoubles.h"
-#include "CoreTestSupport.h"
+#include "tests/support/CoreDoubles.h"
+#include "tests/support/CoreTestSupport.h"
 #include "tests/support/PosixListener.h"
 
 #include "app/core/ContentEventHandlers.h"

@@ -1,7 +1,7 @@
 // The controller's event queue: order across threads, records posted by handlers, no nested
 // drain, and records freed whether handled or not.
 
-#include "QtTestSupport.h"
+#include "tests/support/QtTestSupport.h"
 
 #include "app/core/ControllerEventQueue.h"
 

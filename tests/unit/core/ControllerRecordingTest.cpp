@@ -4,8 +4,8 @@
 // when the session is created.
 
 #include "ControllerTestOptions.h"
-#include "CoreDoubles.h"
-#include "CoreTestSupport.h"
+#include "tests/support/CoreDoubles.h"
+#include "tests/support/CoreTestSupport.h"
 
 #include "app/core/ControllerEvent.h"
 #include "app/core/ControllerEventType.h"

@@ -5,8 +5,8 @@
 // main window, and an organizer who started with start mode 1 or 2 asks the first newcomer
 // that may present to take the role.
 #include "ControllerTestOptions.h"
-#include "CoreDoubles.h"
-#include "CoreTestSupport.h"
+#include "tests/support/CoreDoubles.h"
+#include "tests/support/CoreTestSupport.h"
 #include "tests/support/PosixListener.h"
 
 #include "app/core/ControllerEvent.h"

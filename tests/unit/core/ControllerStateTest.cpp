@@ -1,7 +1,7 @@
 // The objects that hold the controller's state: when a timed start or join is due, which
 // account a session is created with, and what an accepted presenter switch keeps.
 
-#include "CoreTestSupport.h"
+#include "tests/support/CoreTestSupport.h"
 
 #include "app/core/AccountState.h"
 #include "app/core/ConfigurationManager.h"

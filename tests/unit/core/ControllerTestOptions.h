@@ -2,8 +2,8 @@
 // The options of a controller made by a test: every folder it writes inside the test's
 // private home, and a quit that does nothing.
 
-#include "CoreDoubles.h"
-#include "CoreTestSupport.h"
+#include "tests/support/CoreDoubles.h"
+#include "tests/support/CoreTestSupport.h"
 
 #include "app/core/Jux.h"
 

@@ -4,9 +4,9 @@
 // without an account of their own; the program ends through it or at once).
 
 #include "ControllerTestOptions.h"
-#include "CoreDoubles.h"
-#include "CoreTestSupport.h"
-#include "QtTestSupport.h"
+#include "tests/support/CoreDoubles.h"
+#include "tests/support/CoreTestSupport.h"
+#include "tests/support/QtTestSupport.h"
 
 #include "app/core/ContentEventHandlers.h"
 #include "app/core/ControllerEventType.h"

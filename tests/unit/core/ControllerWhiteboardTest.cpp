@@ -1,7 +1,7 @@
 // The controller hands each whiteboard message (events 118 to 121) to the whiteboard panel
 // with the sender the relay reported; without a panel nothing happens.
 #include "ControllerTestOptions.h"
-#include "CoreTestSupport.h"
+#include "tests/support/CoreTestSupport.h"
 
 #include "app/core/ContentEventHandlers.h"
 #include "app/core/ControllerEvent.h"

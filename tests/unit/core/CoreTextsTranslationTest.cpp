@@ -4,8 +4,8 @@
 // title come back marked.
 
 #include "ControllerTestOptions.h"
-#include "CoreDoubles.h"
-#include "CoreTestSupport.h"
+#include "tests/support/CoreDoubles.h"
+#include "tests/support/CoreTestSupport.h"
 
 #include "app/core/ControllerEventType.h"
 #include "app/core/Jux.h"

@@ -1,7 +1,7 @@
 // The curtain manager on fake windows: its rows and their listeners, the curtain it puts
 // on frames, and previews from the GUI and the screen thread.
 
-#include "QtTestSupport.h"
+#include "tests/support/QtTestSupport.h"
 
 #include "app/core/CurtainManager.h"
 #include "engine/presenter/DesktopMonitor.h"

@@ -1,8 +1,8 @@
 // The branding downloads: what is fetched, when the cached files are kept, replaced or
 // deleted, and which answers are refused.
 
-#include "CoreTestSupport.h"
-#include "QtTestSupport.h"
+#include "tests/support/CoreTestSupport.h"
+#include "tests/support/QtTestSupport.h"
 
 #include "app/core/ConfigurationManager.h"
 #include "app/core/DownloadManager.h"

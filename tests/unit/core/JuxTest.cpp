@@ -2,9 +2,9 @@
 // question through the prompts while other records keep arriving, quitting (once, in order,
 // also while a credential question waits), and the start-up join of the file name.
 
-#include "CoreDoubles.h"
-#include "CoreTestSupport.h"
-#include "QtTestSupport.h"
+#include "tests/support/CoreDoubles.h"
+#include "tests/support/CoreTestSupport.h"
+#include "tests/support/QtTestSupport.h"
 
 #include "app/core/ControllerEventTable.h"
 #include "app/core/ControllerEventType.h"

@@ -1,4 +1,4 @@
-#include "CoreTestSupport.h"
+#include "tests/support/CoreTestSupport.h"
 
 #include "app/core/ConfigurationManager.h"
 #include "app/core/LanguageManager.h"

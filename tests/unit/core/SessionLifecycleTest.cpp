@@ -5,10 +5,10 @@
 // size, and the answers about the account's profiles.
 
 #include "ControllerTestOptions.h"
-#include "CoreDoubles.h"
-#include "CoreTestSupport.h"
-#include "QtTestSupport.h"
+#include "tests/support/CoreDoubles.h"
+#include "tests/support/CoreTestSupport.h"
 #include "tests/support/PosixListener.h"
+#include "tests/support/QtTestSupport.h"
 
 #include "app/core/ContentEventHandlers.h"
 #include "app/core/ControllerEventType.h"

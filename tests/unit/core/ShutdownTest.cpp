@@ -1,7 +1,7 @@
 // The exit thread's ordered stops and the terminate watch (signals and the terminate
 // socket).
 
-#include "QtTestSupport.h"
+#include "tests/support/QtTestSupport.h"
 
 #include "app/core/AppExitThread.h"
 #include "app/core/StopperThread.h"

@@ -1,4 +1,4 @@
-#include "CoreTestSupport.h"
+#include "tests/support/CoreTestSupport.h"
 
 #include "foundation/crypto/StoredString.h"
 #include "foundation/text/TextHelpers.h"

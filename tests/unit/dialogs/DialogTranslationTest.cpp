@@ -22,7 +22,7 @@
 #include "foundation/text/TextHelpers.h"
 
 #include "SettingsDialogsTestSupport.h"
-#include "TrayTestSupport.h"
+#include "tests/support/TrayTestSupport.h"
 
 #include "tests/support/PseudoTranslation.h"
 

@@ -20,7 +20,7 @@
 #include "resources/StyleSheet.h"
 #include "tests/support/TimeZoneScope.h"
 
-#include "tests/support/GalleryFolder.h"
+#include "tests/support/GalleryPicture.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -33,17 +33,6 @@ using namespace velmio;
 using namespace velmio::test;
 
 namespace {
-
-void saveD3(QWidget* widget, const QString& name) {
-    QApplication::processEvents();
-    const QImage image = widget->grab().toImage();
-    ASSERT_FALSE(image.isNull()) << qPrintable(name);
-    const QString dir = QString::fromStdString(velmio::test::galleryFolder());
-    QDir().mkpath(dir);
-    const QString path = dir + QLatin1Char('/') + name;
-    ASSERT_TRUE(image.save(path, "PNG")) << qPrintable(path);
-    EXPECT_GT(QFileInfo(path).size(), 100) << qPrintable(path);
-}
 
 QString hex(const QString& text) { return QString::fromLatin1(qStringToHex(text).c_str()); }
 
@@ -71,8 +60,8 @@ TEST_F(DialogsGalleryD3, SettingsPages) {
     window.show();
 
     settings->open();
-    saveD3(settings->settingsWidget(), QStringLiteral("settings_page.png"));
-    saveD3(&window, QStringLiteral("settings_main_window.png"));
+    saveGalleryPicture(settings->settingsWidget(), QStringLiteral("settings_page.png"));
+    saveGalleryPicture(&window, QStringLiteral("settings_main_window.png"));
     settings->close();
 
     core.mode = 1;
@@ -80,33 +69,33 @@ TEST_F(DialogsGalleryD3, SettingsPages) {
     services.participants = {1, 2};
     presenter->open();
     SessionSettingsWidget* session = presenter->sessionWidget();
-    saveD3(session, QStringLiteral("settings_presenter_preferences.png"));
+    saveGalleryPicture(session, QStringLiteral("settings_presenter_preferences.png"));
     session->m_tabWidget->setCurrentIndex(1);
-    saveD3(session, QStringLiteral("settings_presenter_features.png"));
+    saveGalleryPicture(session, QStringLiteral("settings_presenter_features.png"));
     presenter->close();
 
     core.mode = 2;
     services.presenter = services.organizer = false;
     services.viewer = true;
     viewer->open();
-    saveD3(viewer->viewerWidget(), QStringLiteral("settings_viewer.png"));
+    saveGalleryPicture(viewer->viewerWidget(), QStringLiteral("settings_viewer.png"));
 }
 
 TEST_F(DialogsGalleryD3, AboutBox) {
     JUXInfoDialog box(services);
     box.show();
-    saveD3(&box, QStringLiteral("about_box.png"));
+    saveGalleryPicture(&box, QStringLiteral("about_box.png"));
 }
 
 TEST_F(DialogsGalleryD3, SignUpWithItsErrorLine) {
     AccountRegistrationDialog dialog(services);
     dialog.showDialog();
-    saveD3(&dialog, QStringLiteral("signup.png"));
+    saveGalleryPicture(&dialog, QStringLiteral("signup.png"));
     dialog.m_lineFirstName->setText(QStringLiteral("Ann"));
     dialog.m_lineLastName->setText(QStringLiteral("Lee"));
     dialog.m_lineEmail->setText(QStringLiteral("ann@example"));
     dialog.m_btnOk->click();
-    saveD3(&dialog, QStringLiteral("signup_error.png"));
+    saveGalleryPicture(&dialog, QStringLiteral("signup_error.png"));
 }
 
 TEST_F(DialogsGalleryD3, UpdateAtSeventyFivePercent) {
@@ -116,7 +105,7 @@ TEST_F(DialogsGalleryD3, UpdateAtSeventyFivePercent) {
     auto* dialog = new UpdateDialog(services, info);
     dialog->onUpdateProgressRange(40000000);
     dialog->onUpdateProgress(30000000);
-    saveD3(dialog, QStringLiteral("update_75.png"));
+    saveGalleryPicture(dialog, QStringLiteral("update_75.png"));
     QPointer<UpdateDialog> left(dialog);
     dialog->onBtnCancelClicked(); // deletes it later: not later than the services it uses
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -136,13 +125,13 @@ TEST_F(DialogsGalleryD3, WaitingLounge) {
     lounge.setSessionInfoXml(xml(QStringLiteral("Quarterly review"), false));
     lounge.refresh();
     lounge.show();
-    saveD3(&lounge, QStringLiteral("lounge.png"));
+    saveGalleryPicture(&lounge, QStringLiteral("lounge.png"));
     lounge.setSessionInfoXml(xml(QStringLiteral("Quarterly review"), true));
     lounge.refresh();
-    saveD3(&lounge, QStringLiteral("lounge_call_info.png"));
+    saveGalleryPicture(&lounge, QStringLiteral("lounge_call_info.png"));
     lounge.setSessionInfoXml(xml(QStringLiteral("<b>x</b>"), false));
     lounge.refresh();
-    saveD3(&lounge, QStringLiteral("lounge_topic_as_typed.png"));
+    saveGalleryPicture(&lounge, QStringLiteral("lounge_topic_as_typed.png"));
     lounge.hide();
 }
 

@@ -15,12 +15,12 @@
 #include "app/widgets/BusySpinner.h"
 #include "app/widgets/QCustomLineEdit.h"
 
-#include "../panels/PanelTestSupport.h"
 #include "DialogTestSupport.h"
+#include "tests/support/PanelTestSupport.h"
 
 #include <gtest/gtest.h>
 
-#include "tests/support/GalleryFolder.h"
+#include "tests/support/GalleryPicture.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -34,15 +34,6 @@ using namespace velmio;
 using namespace velmio::test;
 
 namespace {
-
-void save(const QImage& image, const QString& name) {
-    ASSERT_FALSE(image.isNull()) << qPrintable(name);
-    const QString dir = QString::fromStdString(velmio::test::galleryFolder());
-    QDir().mkpath(dir);
-    const QString path = dir + QLatin1Char('/') + name;
-    ASSERT_TRUE(image.save(path, "PNG")) << qPrintable(path);
-    EXPECT_GT(QFileInfo(path).size(), 100) << qPrintable(path);
-}
 
 QImage shot(QWidget* widget) {
     widget->show();
@@ -107,9 +98,10 @@ TEST_F(DialogGallery, BusyPopupOverTheMainWindow) {
             painter.fillRect(picture.rect(), QColor(0, 0, 0, 128)); // as a compositing desktop shows it
         painter.drawImage(at * picture.devicePixelRatio(), frame);
         painter.end();
-        save(picture, cover ? QStringLiteral("dialog_busy_popup_cover.png") : QStringLiteral("dialog_busy_popup.png"));
+        saveGalleryPicture(picture, cover ? QStringLiteral("dialog_busy_popup_cover.png")
+                                          : QStringLiteral("dialog_busy_popup.png"));
     }
-    save(frame, QStringLiteral("dialog_busy_popup_alone.png"));
+    saveGalleryPicture(frame, QStringLiteral("dialog_busy_popup_alone.png"));
     popup.endBusy();
 }
 
@@ -117,28 +109,28 @@ TEST_F(DialogGallery, RequestDialogs) {
     ScopedWorkArea area(QRect(0, 0, 1280, 1000));
     {
         BecomePresenterRequestDialog dialog(true);
-        save(shot(&dialog), QStringLiteral("dialog_become_presenter.png"));
+        saveGalleryPicture(shot(&dialog), QStringLiteral("dialog_become_presenter.png"));
         ApplicationSelectionSlot slot;
         slot.lend = [](QWidget* container) { return placeholderSelection(container); };
         slot.titleHeight = [] { return 23; };
         dialog.setApplicationSelectionSlot(slot);
         dialog.applicationSelectionButton()->click();
-        save(shot(&dialog), QStringLiteral("dialog_become_presenter_expanded.png"));
+        saveGalleryPicture(shot(&dialog), QStringLiteral("dialog_become_presenter_expanded.png"));
     }
     {
         OrganizerSwitchRequestDialog dialog({{5, QStringLiteral("Pia"), true, false},
                                              {6, QStringLiteral("Olaf"), false, true},
                                              {8, QStringLiteral("Uma"), false, true}});
         dialog.participantList()->setCurrentRow(1);
-        save(shot(&dialog), QStringLiteral("dialog_organizer_switch.png"));
+        saveGalleryPicture(shot(&dialog), QStringLiteral("dialog_organizer_switch.png"));
     }
     {
         PresenterSwitchProgressDialog dialog;
-        save(shot(&dialog), QStringLiteral("dialog_presenter_switch_progress.png"));
+        saveGalleryPicture(shot(&dialog), QStringLiteral("dialog_presenter_switch_progress.png"));
     }
     {
         RemoteControlRequestDialog dialog(QStringLiteral("<b>Boss</b>"));
-        save(shot(&dialog), QStringLiteral("dialog_remote_control.png"));
+        saveGalleryPicture(shot(&dialog), QStringLiteral("dialog_remote_control.png"));
     }
 }
 
@@ -148,27 +140,27 @@ TEST_F(DialogGallery, ConnectionAndSessionEndDialogs) {
         dialog.proxyAddressEdit()->setText(QStringLiteral("proxy.example"));
         dialog.proxyPortEdit()->setText(QStringLiteral("3128"));
         dialog.selectProxyType(4);
-        save(shot(&dialog), QStringLiteral("dialog_connection_failure.png"));
+        saveGalleryPicture(shot(&dialog), QStringLiteral("dialog_connection_failure.png"));
     }
     {
         ProxyAuthenticationRequestDialog dialog(nullptr, QStringLiteral("proxy.example : 3128"), 1, true);
         dialog.userNameEdit()->setText(QStringLiteral("jo"));
         dialog.passwordEdit()->setText(QStringLiteral("secret"));
-        save(shot(&dialog), QStringLiteral("dialog_proxy_authentication.png"));
+        saveGalleryPicture(shot(&dialog), QStringLiteral("dialog_proxy_authentication.png"));
         ProxyAuthenticationRequestDialog socks(nullptr, QStringLiteral("socks.example : 1080"), 2, false);
-        save(shot(&socks), QStringLiteral("dialog_proxy_authentication_socks4.png"));
+        saveGalleryPicture(shot(&socks), QStringLiteral("dialog_proxy_authentication_socks4.png"));
     }
     {
         SessionPasswordRequestDialog dialog(QStringLiteral("123-456-789"));
         dialog.passwordEdit()->setText(QStringLiteral("secret"));
-        save(shot(&dialog), QStringLiteral("dialog_session_password.png"));
+        saveGalleryPicture(shot(&dialog), QStringLiteral("dialog_session_password.png"));
     }
     {
         SessionEndNotificationDialog dialog(QStringLiteral("https://www.example"));
-        save(shot(&dialog), QStringLiteral("dialog_session_end.png"));
+        saveGalleryPicture(shot(&dialog), QStringLiteral("dialog_session_end.png"));
     }
     {
         StartFreeAccountSessionDialog dialog;
-        save(shot(&dialog), QStringLiteral("dialog_free_account.png"));
+        saveGalleryPicture(shot(&dialog), QStringLiteral("dialog_free_account.png"));
     }
 }

@@ -5,11 +5,11 @@
 #include "app/dialogs/PopupFrame.h"
 #include "resources/StyleSheet.h"
 
-#include "TrayTestSupport.h"
+#include "tests/support/TrayTestSupport.h"
 
 #include <gtest/gtest.h>
 
-#include "tests/support/GalleryFolder.h"
+#include "tests/support/GalleryPicture.h"
 
 #include <QApplication>
 #include <QDir>
@@ -19,15 +19,6 @@
 
 namespace velmio::test {
 namespace {
-
-void saveTray(const QImage& image, const QString& name) {
-    ASSERT_FALSE(image.isNull()) << qPrintable(name);
-    const QString dir = QString::fromStdString(velmio::test::galleryFolder());
-    QDir().mkpath(dir);
-    const QString path = dir + QLatin1Char('/') + name;
-    ASSERT_TRUE(image.save(path, "PNG")) << qPrintable(path);
-    EXPECT_GT(QFileInfo(path).size(), 100) << qPrintable(path);
-}
 
 QImage menuShot(QMenu& menu) {
     menu.adjustSize();
@@ -67,7 +58,7 @@ TEST_F(TrayGallery, MenusPopupAndIcons) {
         TrayRig rig;
         rig.core.presenter = false;
         rig.tray.customizeMenu();
-        saveTray(menuShot(*rig.tray.trayIcon()->contextMenu()), QStringLiteral("tray_menu_idle.png"));
+        saveGalleryPicture(menuShot(*rig.tray.trayIcon()->contextMenu()), QStringLiteral("tray_menu_idle.png"));
     }
     {
         TrayRig rig;
@@ -78,21 +69,23 @@ TEST_F(TrayGallery, MenusPopupAndIcons) {
         rig.host.state = 1;
         rig.core.paused = true;
         rig.tray.customizeMenu();
-        saveTray(besideEachOther({menuShot(*rig.tray.trayIcon()->contextMenu()),
-                                  menuShot(*rig.tray.switchPresenterMenu()), menuShot(*rig.tray.giveControlMenu())}),
-                 QStringLiteral("tray_menu_presenter.png"));
+        saveGalleryPicture(besideEachOther({menuShot(*rig.tray.trayIcon()->contextMenu()),
+                                            menuShot(*rig.tray.switchPresenterMenu()),
+                                            menuShot(*rig.tray.giveControlMenu())}),
+                           QStringLiteral("tray_menu_presenter.png"));
         rig.core.switchPending = true;
         rig.tray.customizeMenu();
-        saveTray(menuShot(*rig.tray.trayIcon()->contextMenu()), QStringLiteral("tray_menu_presenter_switching.png"));
+        saveGalleryPicture(menuShot(*rig.tray.trayIcon()->contextMenu()),
+                           QStringLiteral("tray_menu_presenter_switching.png"));
 
         rig.core.presenter = false;
         rig.core.viewer = true;
         rig.core.switchPending = false;
         rig.tray.customizeMenu();
-        saveTray(menuShot(*rig.tray.trayIcon()->contextMenu()), QStringLiteral("tray_menu_viewer.png"));
+        saveGalleryPicture(menuShot(*rig.tray.trayIcon()->contextMenu()), QStringLiteral("tray_menu_viewer.png"));
         rig.host.busy = true;
         rig.tray.customizeMenu();
-        saveTray(menuShot(*rig.tray.trayIcon()->contextMenu()), QStringLiteral("tray_menu_busy.png"));
+        saveGalleryPicture(menuShot(*rig.tray.trayIcon()->contextMenu()), QStringLiteral("tray_menu_busy.png"));
     }
     {
         TrayRig rig;
@@ -102,7 +95,7 @@ TEST_F(TrayGallery, MenusPopupAndIcons) {
         ASSERT_TRUE(rig.tray.popup().isVisible());
         const QImage popup = rig.tray.popup().grab().toImage();
         EXPECT_EQ(QSize(208, 90), popup.size());
-        saveTray(popup, QStringLiteral("tray_notice_popup.png"));
+        saveGalleryPicture(popup, QStringLiteral("tray_notice_popup.png"));
     }
     {
         // Every icon at four times its size, with its name.
@@ -127,7 +120,7 @@ TEST_F(TrayGallery, MenusPopupAndIcons) {
             x += cell;
         }
         p.end();
-        saveTray(out, QStringLiteral("tray_icons.png"));
+        saveGalleryPicture(out, QStringLiteral("tray_icons.png"));
     }
 }
 

@@ -5,7 +5,7 @@
 
 #include "app/dialogs/PopupFrame.h"
 
-#include "TrayTestSupport.h"
+#include "tests/support/TrayTestSupport.h"
 
 #include <gtest/gtest.h>
 

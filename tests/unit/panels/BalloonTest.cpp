@@ -5,7 +5,7 @@
 #include "app/panels/JoinSessionPanel.h"
 #include "app/panels/JoinSessionWidget.h"
 
-#include "PanelTestSupport.h"
+#include "tests/support/PanelTestSupport.h"
 
 #include <gtest/gtest.h>
 

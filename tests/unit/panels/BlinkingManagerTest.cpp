@@ -3,7 +3,7 @@
 
 #include "app/panels/BlinkingManager.h"
 
-#include "PanelTestSupport.h"
+#include "tests/support/PanelTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include "app/widgets/QCustomComboBox.h"
 #include "app/widgets/QCustomTextEdit.h"
 
-#include "SessionPanelTestSupport.h"
+#include "tests/support/SessionPanelTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "app/panels/CompanyLogoPanel.h"
 #include "app/panels/CompanyLogoWidget.h"
 
-#include "PanelTestSupport.h"
+#include "tests/support/PanelTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -29,7 +29,7 @@
 #include <QPainter>
 #include <QTreeWidget>
 
-#include "tests/support/GalleryFolder.h"
+#include "tests/support/GalleryPicture.h"
 
 #include <cstring>
 #include <tuple>
@@ -38,15 +38,6 @@ using namespace velmio;
 using namespace velmio::test;
 
 namespace {
-
-void saveContent(const QImage& image, const QString& name) {
-    ASSERT_FALSE(image.isNull()) << qPrintable(name);
-    const QString dir = QString::fromStdString(velmio::test::galleryFolder());
-    QDir().mkpath(dir);
-    const QString path = dir + QLatin1Char('/') + name;
-    ASSERT_TRUE(image.save(path, "PNG")) << qPrintable(path);
-    EXPECT_GT(QFileInfo(path).size(), 100) << qPrintable(path);
-}
 
 // A desktop-like picture for previews: a wallpaper, two windows, one covered.
 VideoFrame desktopFrame(int w, int h) {
@@ -91,7 +82,7 @@ TEST_F(ContentGallery, FileTransferRows) {
     FileTransferWidget* w = panel->transferWidget();
     w->addFiles({QStringLiteral("/home/ann/report.pdf"), QStringLiteral("/home/ann/slides.odp")});
     QApplication::processEvents();
-    saveContent(window.grab().toImage(), QStringLiteral("file_transfer_empty.png"));
+    saveGalleryPicture(window.grab().toImage(), QStringLiteral("file_transfer_empty.png"));
 
     using namespace TransferRoles;
     w->addTransferRow(2, Sending);
@@ -103,7 +94,7 @@ TEST_F(ContentGallery, FileTransferRows) {
     w->onSendTotalProgressUpdate(4, 1, QStringLiteral("slides.odp"), 1, 90, 90);
     w->onReceiveTotalProgressUpdate(4, 1, QStringLiteral("photo.jpg"), 1, 20, 45);
     QApplication::processEvents();
-    saveContent(window.grab().toImage(), QStringLiteral("file_transfer_rows.png"));
+    saveGalleryPicture(window.grab().toImage(), QStringLiteral("file_transfer_rows.png"));
 }
 
 TEST_F(ContentGallery, RequestDialog) {
@@ -114,7 +105,7 @@ TEST_F(ContentGallery, RequestDialog) {
     dialog.setTargetFolder(QStringLiteral("/home/ann/Downloads"));
     dialog.show();
     QApplication::processEvents();
-    saveContent(dialog.grab().toImage(), QStringLiteral("file_request_dialog.png"));
+    saveGalleryPicture(dialog.grab().toImage(), QStringLiteral("file_request_dialog.png"));
 }
 
 TEST_F(ContentGallery, ApplicationSelectionWithPreviewAndTwoMonitors) {
@@ -139,7 +130,7 @@ TEST_F(ContentGallery, ApplicationSelectionWithPreviewAndTwoMonitors) {
     sel->previewFrame(frame);
     ASSERT_TRUE(waitUntil([&] { return sel->scaler().delivered() >= 1; }));
     QApplication::processEvents();
-    saveContent(window.grab().toImage(), QStringLiteral("application_selection.png"));
+    saveGalleryPicture(window.grab().toImage(), QStringLiteral("application_selection.png"));
 }
 
 TEST_F(ContentGallery, PreviewWindow) {
@@ -150,7 +141,7 @@ TEST_F(ContentGallery, PreviewWindow) {
     ASSERT_TRUE(waitUntil([&] { return !dialog.image().isNull(); }));
     QApplication::processEvents();
     EXPECT_EQ(dialog.size(), QSize(300, 169));
-    saveContent(dialog.grab().toImage(), QStringLiteral("preview_window.png"));
+    saveGalleryPicture(dialog.grab().toImage(), QStringLiteral("preview_window.png"));
 }
 
 TEST_F(ContentGallery, StartSessionPage) {
@@ -190,7 +181,7 @@ TEST_F(ContentGallery, StartSessionPage) {
     page.show();
     QApplication::processEvents();
     ASSERT_EQ(page.todayWidget()->list()->topLevelItemCount(), 3);
-    saveContent(page.grab().toImage(), QStringLiteral("start_session_page.png"));
+    saveGalleryPicture(page.grab().toImage(), QStringLiteral("start_session_page.png"));
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 // Helpers of the content-panel tests: a fake core that adds participants, file transfers,
 // scripted questions and a curtain manager on fake windows to the panels' fake core.
 
-#include "PanelTestSupport.h"
+#include "tests/support/PanelTestSupport.h"
 
 #include "app/core/CurtainManager.h"
 #include "app/core/ParticipantList.h"

@@ -11,11 +11,11 @@
 #include "app/widgets/SessionIdLineEdit.h"
 #include "resources/generator/Palette.h"
 
-#include "PanelTestSupport.h"
+#include "tests/support/PanelTestSupport.h"
 
 #include <gtest/gtest.h>
 
-#include "tests/support/GalleryFolder.h"
+#include "tests/support/GalleryPicture.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -27,15 +27,6 @@ using namespace velmio;
 using namespace velmio::test;
 
 namespace {
-
-void save(const QImage& image, const QString& name) {
-    ASSERT_FALSE(image.isNull()) << qPrintable(name);
-    const QString dir = QString::fromStdString(velmio::test::galleryFolder());
-    QDir().mkpath(dir);
-    const QString path = dir + QLatin1Char('/') + name;
-    ASSERT_TRUE(image.save(path, "PNG")) << qPrintable(path);
-    EXPECT_GT(QFileInfo(path).size(), 100) << qPrintable(path);
-}
 
 int countColour(const QImage& image, QRgb colour) {
     int n = 0;
@@ -76,18 +67,18 @@ protected:
 
 TEST_F(Gallery, WindowStates) {
     window->show();
-    save(shot(), QStringLiteral("main_empty.png"));
+    saveGalleryPicture(shot(), QStringLiteral("main_empty.png"));
 
     join->button()->click();
     JoinSessionWidget* entry = join->entryWidget();
     QTest::keyClicks(entry->sessionIdEdit(), QStringLiteral("123456"));
-    save(shot(), QStringLiteral("main_join.png"));
+    saveGalleryPicture(shot(), QStringLiteral("main_join.png"));
 
     entry->showErrorMessage(true, QStringLiteral("Failed to join the session.<br/>The session ID is not valid."));
-    save(shot(), QStringLiteral("main_join_error.png"));
+    saveGalleryPicture(shot(), QStringLiteral("main_join_error.png"));
 
     join->setMode(JoinSessionPanel::Connecting, true);
-    save(shot(), QStringLiteral("main_join_connecting.png"));
+    saveGalleryPicture(shot(), QStringLiteral("main_join_connecting.png"));
 
     // The presenter's logo in the strip under the panel.
     QImage picture(500, 112, QImage::Format_ARGB32);
@@ -107,7 +98,7 @@ TEST_F(Gallery, WindowStates) {
     }
     core.logo = QPixmap::fromImage(picture);
     static_cast<CompanyLogoWidget*>(logo->createWidget(window->centralWidget()))->showPresenterLogo();
-    save(shot(), QStringLiteral("main_logo_strip.png"));
+    saveGalleryPicture(shot(), QStringLiteral("main_logo_strip.png"));
 }
 
 TEST_F(Gallery, BalloonBesideTheWindow) {
@@ -126,15 +117,15 @@ TEST_F(Gallery, BalloonBesideTheWindow) {
         p.drawImage(window->pos() - all.topLeft(), shot());
         p.drawImage(balloon->pos() - all.topLeft(), balloon->grab().toImage());
     }
-    save(desk, QStringLiteral("balloon.png"));
-    save(balloon->grab().toImage(), QStringLiteral("balloon_alone.png"));
+    saveGalleryPicture(desk, QStringLiteral("balloon.png"));
+    saveGalleryPicture(balloon->grab().toImage(), QStringLiteral("balloon_alone.png"));
 }
 
 TEST_F(Gallery, RightToLeftTitle) {
     window->show();
     join->button()->click();
     join->entryWidget()->title()->setTitleText(QString::fromUtf8("\u05d4\u05e6\u05d8\u05e8\u05e4\u05d5\u05ea"));
-    save(join->entryWidget()->title()->grab().toImage(), QStringLiteral("title_rtl.png"));
+    saveGalleryPicture(join->entryWidget()->title()->grab().toImage(), QStringLiteral("title_rtl.png"));
 }
 
 TEST_F(Gallery, JoinButtonDrawnWithTheGeneratedPictures) {
@@ -153,6 +144,7 @@ TEST_F(Gallery, JoinButtonDrawnWithTheGeneratedPictures) {
             EXPECT_GT(countColour(image, palette::kInk), 20);
             EXPECT_EQ(countColour(image, palette::kAccent), 0);
         }
-        save(image, checked ? QStringLiteral("join_button_checked.png") : QStringLiteral("join_button.png"));
+        saveGalleryPicture(image,
+                           checked ? QStringLiteral("join_button_checked.png") : QStringLiteral("join_button.png"));
     }
 }

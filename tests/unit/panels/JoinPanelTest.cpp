@@ -7,7 +7,7 @@
 #include "app/widgets/DisplayNameLineEdit.h"
 #include "app/widgets/SessionIdLineEdit.h"
 
-#include "PanelTestSupport.h"
+#include "tests/support/PanelTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The main window's stack with fake panels and an injected available area: heights, stack
 // order, button order, one open panel outside a session, fitting into the area.
 
-#include "PanelTestSupport.h"
 #include "platform/fake/FakeWindowShell.h"
+#include "tests/support/PanelTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // a connection and the session panels of both roles are built once, then each language is
 // chosen in turn and no label, button or check box may cut its text.
 
-#include "SessionPanelTestSupport.h"
+#include "tests/support/SessionPanelTestSupport.h"
 
 #include "app/panels/ChatPanel.h"
 #include "app/panels/CompanyLogoPanel.h"

@@ -5,7 +5,7 @@
 // allowed.
 
 #include "ContentTestSupport.h"
-#include "SessionPanelTestSupport.h"
+#include "tests/support/SessionPanelTestSupport.h"
 
 #include "app/messages/Profile.h"
 #include "app/panels/ApplicationSelectionPanel.h"

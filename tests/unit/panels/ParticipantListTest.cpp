@@ -8,7 +8,7 @@
 #include "app/panels/SessionInformationWidget.h"
 #include "app/widgets/QCustomComboBox.h"
 
-#include "SessionPanelTestSupport.h"
+#include "tests/support/SessionPanelTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "app/panels/PanelTitle.h"
 #include "app/panels/RemoteKeyboardPanel.h"
 
-#include "SessionPanelTestSupport.h"
+#include "tests/support/SessionPanelTestSupport.h"
 
 #include <gtest/gtest.h>
 

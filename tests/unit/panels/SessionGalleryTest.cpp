@@ -18,11 +18,11 @@
 #include "app/widgets/QCustomTextEdit.h"
 #include "resources/StyleSheet.h"
 
-#include "SessionPanelTestSupport.h"
+#include "tests/support/SessionPanelTestSupport.h"
 
 #include <gtest/gtest.h>
 
-#include "tests/support/GalleryFolder.h"
+#include "tests/support/GalleryPicture.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -35,15 +35,6 @@ using namespace velmio;
 using namespace velmio::test;
 
 namespace {
-
-void saveSession(const QImage& image, const QString& name) {
-    ASSERT_FALSE(image.isNull()) << qPrintable(name);
-    const QString dir = QString::fromStdString(velmio::test::galleryFolder());
-    QDir().mkpath(dir);
-    const QString path = dir + QLatin1Char('/') + name;
-    ASSERT_TRUE(image.save(path, "PNG")) << qPrintable(path);
-    EXPECT_GT(QFileInfo(path).size(), 100) << qPrintable(path);
-}
 
 // Two pictures side by side on a desk colour.
 QImage sideBySide(const QImage& left, const QImage& right) {
@@ -112,7 +103,7 @@ protected:
 
 TEST_F(SessionGallery, PresenterWithThreeParticipants) {
     presenterSession(3);
-    saveSession(shot(), QStringLiteral("session_presenter_3.png"));
+    saveGalleryPicture(shot(), QStringLiteral("session_presenter_3.png"));
     // The row menu of the presenter's own row, as it pops up.
     SessionInformationWidget* w = info->infoWidget();
     w->tree()->setCurrentItem(w->findRow(1));
@@ -121,7 +112,7 @@ TEST_F(SessionGallery, PresenterWithThreeParticipants) {
     menu->adjustSize();
     menu->show();
     QApplication::processEvents();
-    saveSession(menu->grab().toImage(), QStringLiteral("session_row_menu.png"));
+    saveGalleryPicture(menu->grab().toImage(), QStringLiteral("session_row_menu.png"));
     menu->hide();
     w->populateRemoteControlCombo();
     EXPECT_EQ(w->remoteControlBox()->shownText(), QStringLiteral("Bob"));
@@ -143,14 +134,14 @@ TEST_F(SessionGallery, TheInformationPopUpIsMadeHiddenAndShowsBesideItsButton) {
     // settings page's test checks case by case); the offscreen platform adds its own frame.
     const QPoint button = w->infoButton()->mapToGlobal(QPoint(0, 0));
     EXPECT_LE((box->pos() - InfoDialog::placeBeside(button, box->size())).manhattanLength(), 4);
-    saveSession(box->grab().toImage(), QStringLiteral("session_info_popup.png"));
+    saveGalleryPicture(box->grab().toImage(), QStringLiteral("session_info_popup.png"));
     box->hide();
 }
 
 TEST_F(SessionGallery, PresenterWithElevenParticipants) {
     presenterSession(11);
     EXPECT_EQ(info->infoWidget()->tree()->topLevelItemCount(), 11);
-    saveSession(shot(), QStringLiteral("session_presenter_11.png"));
+    saveGalleryPicture(shot(), QStringLiteral("session_presenter_11.png"));
 }
 
 TEST_F(SessionGallery, ViewerAndChat) {
@@ -177,9 +168,9 @@ TEST_F(SessionGallery, ViewerAndChat) {
     c->appendMessage(QStringLiteral("#5a1e14"), QStringLiteral("[<b>Cy</b> @Bob] "),
                      QStringLiteral("is <i>this</i> & \"that\" shown as typed?"));
     c->appendMessage(QStringLiteral("javascript:"), QStringLiteral("[Eve] "), QStringLiteral("<script>x</script>"));
-    saveSession(shot(), QStringLiteral("session_viewer_chat.png"));
+    saveGalleryPicture(shot(), QStringLiteral("session_viewer_chat.png"));
     c->setGroupChatAllowed(false);
-    saveSession(c->grab().toImage(), QStringLiteral("chat_group_chat_off.png"));
+    saveGalleryPicture(c->grab().toImage(), QStringLiteral("chat_group_chat_off.png"));
 }
 
 TEST_F(SessionGallery, RemoteKeyboard) {
@@ -193,14 +184,14 @@ TEST_F(SessionGallery, RemoteKeyboard) {
     window->move(600, 100);
     keyboard->onRemoteControlState(QStringLiteral("w"));
     ASSERT_TRUE(keyboard->isOpen());
-    saveSession(keyboard->keyboardWidget()->grab().toImage(), QStringLiteral("remote_keyboard_w.png"));
+    saveGalleryPicture(keyboard->keyboardWidget()->grab().toImage(), QStringLiteral("remote_keyboard_w.png"));
     keyboard->close();
     keyboard->onRemoteControlState(QStringLiteral("l"));
     BalloonTooltip* balloon = keyboard->keyboardWidget()->balloonTooltip();
     ASSERT_NE(balloon, nullptr);
     balloon->showBalloon();
     QApplication::processEvents();
-    saveSession(sideBySide(shot(), balloon->grab().toImage()), QStringLiteral("remote_keyboard_l_balloon.png"));
+    saveGalleryPicture(sideBySide(shot(), balloon->grab().toImage()), QStringLiteral("remote_keyboard_l_balloon.png"));
 }
 
 TEST_F(SessionGallery, PushDialogs) {
@@ -223,8 +214,8 @@ TEST_F(SessionGallery, PushDialogs) {
     shown->setUrl(QStringLiteral("file:///etc/passwd"), false);
     shown->show();
     QApplication::processEvents();
-    saveSession(sideBySide(sender, sideBySide(ask->grab().toImage(), shown->grab().toImage())),
-                QStringLiteral("url_push_dialogs.png"));
+    saveGalleryPicture(sideBySide(sender, sideBySide(ask->grab().toImage(), shown->grab().toImage())),
+                       QStringLiteral("url_push_dialogs.png"));
     ask->close();
     shown->close();
 }

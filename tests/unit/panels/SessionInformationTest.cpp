@@ -6,7 +6,8 @@
 #include "app/panels/SessionInformationPanel.h"
 #include "app/panels/SessionInformationWidget.h"
 
-#include "SessionPanelTestSupport.h"
+#include "UrlRecorder.h"
+#include "tests/support/SessionPanelTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "app/panels/SessionToolbarPanel.h"
 #include "app/panels/SessionToolbarWidget.h"
 
-#include "SessionPanelTestSupport.h"
+#include "tests/support/SessionPanelTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,8 @@
 #include "app/panels/UrlPushOpenDialog.h"
 #include "app/widgets/QCustomLineEdit.h"
 
-#include "SessionPanelTestSupport.h"
+#include "UrlRecorder.h"
+#include "tests/support/SessionPanelTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,6 @@
 // Choosing a language, as the settings pages do through the controller's language list,
 // translates at once what is open: the tray's menus, the session tool bar and the viewer
 // window's title; choosing English brings the program's own texts back.
-#include "../core/CoreDoubles.h"
 #include "ProgramTestApplication.h"
 #include "app/core/Application.h"
 #include "app/core/LanguageManager.h"
@@ -15,6 +14,7 @@
 #include "app/panels/SessionToolbarPanel.h"
 #include "app/panels/SessionToolbarWidget.h"
 #include "engine/viewer/ViewerDlg.h"
+#include "tests/support/CoreDoubles.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 
 #include "ProgramTestApplication.h"
 
-#include "../core/CoreDoubles.h"
-#include "../core/QtTestSupport.h"
+#include "tests/support/CoreDoubles.h"
+#include "tests/support/QtTestSupport.h"
 
 #include "app/core/Application.h"
 #include "app/core/ControllerEvent.h"

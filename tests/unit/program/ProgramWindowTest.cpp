@@ -7,9 +7,9 @@
 
 #include "ProgramTestApplication.h"
 
-#include "../core/CoreDoubles.h"
-#include "../core/CoreTestSupport.h"
-#include "../core/QtTestSupport.h"
+#include "tests/support/CoreDoubles.h"
+#include "tests/support/CoreTestSupport.h"
+#include "tests/support/QtTestSupport.h"
 
 #include "app/core/Application.h"
 #include "app/core/ContentEventHandlers.h"

@@ -2,8 +2,8 @@
 // built on the offscreen platform in a temporary home.
 #include "ProgramTestApplication.h"
 
-#include "../core/CoreDoubles.h"
-#include "../core/CoreTestSupport.h"
+#include "tests/support/CoreDoubles.h"
+#include "tests/support/CoreTestSupport.h"
 
 #include "app/core/Application.h"
 
@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
     options.configuration.autostartFile = home / "autostart/velmio.desktop";
     options.runtimeFolder = home / "run";
     options.programFolder = home / "program";
-    options.platform = [](Log*) { return std::make_unique<test::FakeDesktopPlatform>(); };
+    options.platform = [](Log*) { return std::make_unique<FakeDesktopPlatform>(); };
     options.keyInjector = [](Log*) { return std::make_unique<RecordingInputInjector>(); };
     options.autoSessionTick = false;
     options.openUrl = [](const QUrl&) { return true; };

@@ -2,7 +2,7 @@
 // A test service on its own thread for each test, with helpers that create a session over
 // the web service and join scripted participants to it.
 
-#include "RawClient.h"
+#include "tests/support/RawClient.h"
 
 #include "tests/support/WaitUntil.h"
 #include "testservice/TestServiceThread.h"

@@ -1,7 +1,7 @@
 // The velmio-testservice program itself: started as a child process, it prints its ports,
 // serves, takes commands on stdin and ends on "quit", on SIGTERM or on a bad option.
 
-#include "RawClient.h"
+#include "tests/support/RawClient.h"
 #include "tests/support/WaitUntil.h"
 
 #include <gtest/gtest.h>

@@ -3,9 +3,9 @@
 // surface over a desktop, and a viewer's eraser preview in the key colour; the colour and
 // width pickers, a presenter's open text box with its frame and font bar, a committed text,
 // and the viewer's text editor.
-#include "../panels/PanelTestSupport.h"
 #include "FakeWhiteboardHost.h"
 #include "ShapeTestSupport.h"
+#include "tests/support/PanelTestSupport.h"
 
 #include "app/core/ParticipantList.h"
 #include "app/whiteboard/ColorWindow.h"
@@ -30,21 +30,12 @@
 #include <QTextEdit>
 #include <QToolBar>
 
-#include "tests/support/GalleryFolder.h"
+#include "tests/support/GalleryPicture.h"
 
 #include <gtest/gtest.h>
 
 namespace velmio::test {
 namespace {
-
-void save(const QImage& image, const QString& name) {
-    ASSERT_FALSE(image.isNull()) << qPrintable(name);
-    const QString dir = QString::fromStdString(velmio::test::galleryFolder());
-    QDir().mkpath(dir);
-    const QString path = dir + QLatin1Char('/') + name;
-    ASSERT_TRUE(image.save(path, "PNG")) << qPrintable(path);
-    EXPECT_GT(QFileInfo(path).size(), 100) << qPrintable(path);
-}
 
 QImage grabbed(QWidget* w) {
     w->adjustSize();
@@ -86,10 +77,10 @@ TEST(WhiteboardGallery, ToolBarAndMenus) {
     }
     bar.rebuildParticipantsMenu(participants);
     bar.setColor(QColor(Qt::transparent));
-    save(bar.grab().toImage(), QStringLiteral("whiteboard_toolbar.png"));
-    save(grabbed(bar.toolsPopup()), QStringLiteral("whiteboard_tools_menu.png"));
-    save(grabbed(bar.eraserMenu()), QStringLiteral("whiteboard_eraser_menu.png"));
-    save(grabbed(bar.participantsMenu()), QStringLiteral("whiteboard_participants_menu.png"));
+    saveGalleryPicture(bar.grab().toImage(), QStringLiteral("whiteboard_toolbar.png"));
+    saveGalleryPicture(grabbed(bar.toolsPopup()), QStringLiteral("whiteboard_tools_menu.png"));
+    saveGalleryPicture(grabbed(bar.eraserMenu()), QStringLiteral("whiteboard_eraser_menu.png"));
+    saveGalleryPicture(grabbed(bar.participantsMenu()), QStringLiteral("whiteboard_participants_menu.png"));
 }
 
 TEST(WhiteboardGallery, PanelInTheMainWindow) {
@@ -106,7 +97,7 @@ TEST(WhiteboardGallery, PanelInTheMainWindow) {
     window.updateActionButtons();
     panel->open();
     QApplication::processEvents();
-    save(window.grab().toImage(), QStringLiteral("whiteboard_panel.png"));
+    saveGalleryPicture(window.grab().toImage(), QStringLiteral("whiteboard_panel.png"));
     panel->close();
 }
 
@@ -132,7 +123,8 @@ TEST(WhiteboardGallery, EachShapeOnAPresenterSurface) {
         surface.setTool(LayeredWindow::EraseAllTool);
         surface.onWhiteboardData(bytes.data, bytes.count);
         QImage drawing = surface.drawingImage().copy(0, 0, 200, 120);
-        save(overDesktop(drawing), QStringLiteral("whiteboard_shape_%1.png").arg(type, 2, 10, QLatin1Char('0')));
+        saveGalleryPicture(overDesktop(drawing),
+                           QStringLiteral("whiteboard_shape_%1.png").arg(type, 2, 10, QLatin1Char('0')));
     }
 }
 
@@ -152,7 +144,7 @@ TEST(WhiteboardGallery, ViewerEraserPreviewInTheKeyColour) {
     send(QEvent::MouseButtonPress, QPoint(40, 150), Qt::LeftButton);
     for (int x = 50; x <= 360; x += 10)
         send(QEvent::MouseMove, QPoint(x, 150 + static_cast<int>(60 * std::sin(x / 50.0))), Qt::LeftButton);
-    save(surface.grab().toImage(), QStringLiteral("whiteboard_viewer_preview.png"));
+    saveGalleryPicture(surface.grab().toImage(), QStringLiteral("whiteboard_viewer_preview.png"));
     send(QEvent::MouseButtonRelease, QPoint(360, 150), Qt::NoButton);
 }
 
@@ -171,8 +163,8 @@ TEST(WhiteboardGallery, ColourAndWidthPickers) {
         painter.drawImage(0, 0, w->grab().toImage());
         return image;
     };
-    save(onWhite(bar.colorWindow()), QStringLiteral("whiteboard_colour_picker.png"));
-    save(onWhite(bar.penWidthWindow()), QStringLiteral("whiteboard_width_picker.png"));
+    saveGalleryPicture(onWhite(bar.colorWindow()), QStringLiteral("whiteboard_colour_picker.png"));
+    saveGalleryPicture(onWhite(bar.penWidthWindow()), QStringLiteral("whiteboard_width_picker.png"));
 }
 
 TEST(WhiteboardGallery, PresenterTextBoxOpenAndCommitted) {
@@ -206,10 +198,10 @@ TEST(WhiteboardGallery, PresenterTextBoxOpenAndCommitted) {
         TextToolBar* bar = box->textBar();
         painter.drawImage(surface.mapFromGlobal(bar->pos()), bar->grab().toImage());
     }
-    save(picture, QStringLiteral("whiteboard_text_open.png"));
+    saveGalleryPicture(picture, QStringLiteral("whiteboard_text_open.png"));
 
     surface.commitText();
-    save(overDesktop(surface.drawingImage().copy(area)), QStringLiteral("whiteboard_text_committed.png"));
+    saveGalleryPicture(overDesktop(surface.drawingImage().copy(area)), QStringLiteral("whiteboard_text_committed.png"));
 }
 
 TEST(WhiteboardGallery, ViewerTextEditor) {
@@ -226,7 +218,7 @@ TEST(WhiteboardGallery, ViewerTextEditor) {
     ASSERT_NE(editor, nullptr);
     QTest::keyClicks(editor->textEdit(), QStringLiteral("See the second column"));
     editor->italicButton()->click();
-    save(editor->grab().toImage(), QStringLiteral("whiteboard_viewer_text_editor.png"));
+    saveGalleryPicture(editor->grab().toImage(), QStringLiteral("whiteboard_viewer_text_editor.png"));
 }
 
 } // namespace

@@ -2,9 +2,9 @@
 // blinks) and withdrawing on 'H', each only from the current presenter; the presenter's
 // surface on and off through the panel's button; the rebuild after a role change; 'I' and
 // 'J' without a widget.
-#include "../panels/PanelTestSupport.h"
 #include "FakeWhiteboardHost.h"
 #include "ShapeTestSupport.h"
+#include "tests/support/PanelTestSupport.h"
 
 #include "app/core/ParticipantList.h"
 #include "app/panels/BalloonTooltip.h"

@@ -15,7 +15,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/GalleryFolder.h"
+#include "tests/support/GalleryPicture.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -31,21 +31,9 @@
 #include <QToolBar>
 
 using namespace velmio;
+using velmio::test::saveGalleryPicture;
 
 namespace {
-
-QString galleryPath(const QString& name) {
-    const QString dir = QString::fromStdString(velmio::test::galleryFolder());
-    QDir().mkpath(dir);
-    return dir + QLatin1Char('/') + name;
-}
-
-void save(const QImage& image, const QString& name) {
-    ASSERT_FALSE(image.isNull()) << qPrintable(name);
-    const QString path = galleryPath(name);
-    ASSERT_TRUE(image.save(path, "PNG")) << qPrintable(path);
-    EXPECT_GT(QFileInfo(path).size(), 100) << qPrintable(path);
-}
 
 QImage canvas(QSize size, QColor fill = palette::color(palette::kPaper)) {
     QImage image(size, QImage::Format_ARGB32);
@@ -144,7 +132,7 @@ TEST_F(Gallery, OpenComboBox) {
     p.drawPixmap(0, 0, host.grab());
     p.drawPixmap(listAt, box.listWidget()->grab());
     p.end();
-    save(image, QStringLiteral("combo_open.png"));
+    saveGalleryPicture(image, QStringLiteral("combo_open.png"));
 }
 
 TEST_F(Gallery, InputWidgets) {
@@ -197,14 +185,14 @@ TEST_F(Gallery, InputWidgets) {
     join.hide();
     form.show();
     id.setFocus();
-    save(form.grab().toImage(), QStringLiteral("inputs.png"));
+    saveGalleryPicture(form.grab().toImage(), QStringLiteral("inputs.png"));
 
     // The program's own right-click menu, as it pops up over a line edit.
     QGuiApplication::clipboard()->setText(QStringLiteral("x"));
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), selected.mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(&selected, &event);
     ASSERT_TRUE(selected.contextMenu()->isVisible());
-    save(selected.contextMenu()->grab().toImage(), QStringLiteral("edit_menu.png"));
+    saveGalleryPicture(selected.contextMenu()->grab().toImage(), QStringLiteral("edit_menu.png"));
     selected.contextMenu()->hide();
 }
 
@@ -220,7 +208,7 @@ TEST_F(Gallery, SpinnerFrames) {
         spinner.advance();
     }
     p.end();
-    save(strip, QStringLiteral("spinner.png"));
+    saveGalleryPicture(strip, QStringLiteral("spinner.png"));
 }
 
 TEST_F(Gallery, ControlBarsAndTitleBars) {
@@ -266,7 +254,7 @@ TEST_F(Gallery, ControlBarsAndTitleBars) {
     check->setGeometry(34, y + 30, 200, 20);
     page.show();
     QImage image = page.grab().toImage();
-    save(image, QStringLiteral("bars.png"));
+    saveGalleryPicture(image, QStringLiteral("bars.png"));
     EXPECT_EQ(image.pixel(40, 2), palette::kMist);
 }
 
@@ -328,6 +316,6 @@ TEST_F(Gallery, SheetOfAllPictures) {
                        Qt::AlignLeft | Qt::AlignTop | Qt::TextWrapAnywhere, name);
         }
         p.end();
-        save(sheet, ratio == 1 ? QStringLiteral("images.png") : QStringLiteral("images@2x.png"));
+        saveGalleryPicture(sheet, ratio == 1 ? QStringLiteral("images.png") : QStringLiteral("images@2x.png"));
     }
 }

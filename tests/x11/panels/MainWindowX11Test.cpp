@@ -1,6 +1,6 @@
 #include <gtest/gtest.h> // first: Xlib's macros clash with gtest's names
 
-#include "../../unit/panels/PanelTestSupport.h"
+#include "tests/support/PanelTestSupport.h"
 
 #include <QTest>
 

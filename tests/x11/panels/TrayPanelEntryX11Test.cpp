@@ -2,9 +2,9 @@
 // marks it iconic in WM_STATE) unticks the entry, and the window restored ticks it again.
 #include <gtest/gtest.h> // first: Xlib's macros clash with gtest's names
 
-#include "../../unit/dialogs/TrayTestSupport.h"
 #include "app/panels/ControlbarPanel.h"
 #include "app/panels/MainWindow.h"
+#include "tests/support/TrayTestSupport.h"
 
 #include <QTest>
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 // Qt before Xlib, whose macros (Bool, Status) clash with Qt's headers.
-#include "../FakeWhiteboardHost.h"
+#include "FakeWhiteboardHost.h"
 #include "app/whiteboard/LayeredWindow.h"
 
 #include <QApplication>

@@ -1,14 +1,12 @@
 #pragma once
 // DesktopPlatform: the platform objects the engines use (screen grabbing, monitors, input
 // replay, cursor shapes, hotkeys, the window list of the curtain), owned together. The controller asks a factory for
-// one when it is built: the program gets X11DesktopPlatform, tests a fake one.
-
-#include <memory>
+// one when it is built: the program gets the X11 one (platform/x11/X11DesktopPlatform.h),
+// tests a fake one (platform/fake/FakeDesktopPlatform.h).
 
 namespace velmio {
 
 class ICursorSource;
-class Log;
 class IHotkeySource;
 class IInputInjector;
 class IMonitorSource;
@@ -27,10 +25,5 @@ public:
     // Whether a display was reached (without one, capture and input do nothing).
     virtual bool hasDisplay() const = 0;
 };
-
-// The X11 platform of the running program (X11DesktopPlatform); log may be null.
-std::unique_ptr<DesktopPlatform> makeX11DesktopPlatform(Log* log);
-// An XTest injector of its own (the controller's, for key combinations); log may be null.
-std::unique_ptr<IInputInjector> makeX11InputInjector(Log* log);
 
 } // namespace velmio

@@ -1,11 +1,9 @@
 #pragma once
 // Helpers of the session panel tests: a fake controller that holds a participant list and
 // the roles, records every routed send and every request the panels make, and keeps the
-// questions for the test to answer; and a recorder that replaces the desktop's URL
-// handlers (mailto, http, https, ftp, file), so nothing reaches the system's opener.
+// questions for the test to answer.
 
-#include "PanelTestSupport.h"
-#include "UrlRecorder.h"
+#include "tests/support/PanelTestSupport.h"
 
 #include "app/messages/HexTextPayload.h"
 #include "app/messages/KeyCombinationMessage.h"

@@ -1,15 +1,11 @@
 #pragma once
-// Stand-ins for what the core asks of the user interface and the platform: prompts the
-// test answers, a user interface that records what it is told, and fake platform objects.
+// Stand-ins for what the core asks of the user interface: prompts the test answers and a
+// user interface that records what it is told (the fake platform is platform_fake's
+// FakeDesktopPlatform).
 
-#include "app/core/DesktopPlatform.h"
 #include "app/core/IPrompts.h"
 #include "app/core/IUiNotifier.h"
-#include "platform/fake/FakeCursorSource.h"
-#include "platform/fake/FakeHotkeySource.h"
-#include "platform/fake/FakeScreen.h"
-#include "platform/fake/FakeWindowSource.h"
-#include "platform/fake/RecordingInputInjector.h"
+#include "platform/fake/FakeDesktopPlatform.h"
 
 #include <map>
 #include <mutex>
@@ -162,23 +158,6 @@ protected:
 private:
     std::mutex m_mutex;
     std::vector<std::string> m_lines;
-};
-
-class FakeDesktopPlatform : public DesktopPlatform {
-public:
-    IScreenGrabber& grabber() override { return screen; }
-    IMonitorSource& monitors() override { return screen; }
-    IInputInjector& injector() override { return input; }
-    ICursorSource& cursors() override { return cursorSource; }
-    IHotkeySource& hotkeys() override { return hotkeySource; }
-    IWindowSource& windows() override { return windowSource; }
-    bool hasDisplay() const override { return true; }
-
-    FakeScreen screen;
-    RecordingInputInjector input;
-    FakeCursorSource cursorSource;
-    FakeHotkeySource hotkeySource;
-    FakeWindowSource windowSource;
 };
 
 } // namespace velmio::test

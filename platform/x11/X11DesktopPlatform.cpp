@@ -1,10 +1,6 @@
-#pragma once
-// X11DesktopPlatform: the X11 implementations of the platform objects, each with its own
-// connection to the display named by $DISPLAY. Without a display every object is made
-// anyway (each logs what it lost) and does nothing; the constructor logs one line saying
-// what the program cannot do then. GUI thread; the objects serialise their own calls.
+#include "platform/x11/X11DesktopPlatform.h"
 
-#include "app/core/DesktopPlatform.h"
+#include "foundation/base/Log.h"
 #include "platform/x11/X11CursorSource.h"
 #include "platform/x11/X11HotkeySource.h"
 #include "platform/x11/X11InputInjector.h"
@@ -14,11 +10,16 @@
 
 namespace velmio {
 
-class Log;
+namespace {
 
 class X11DesktopPlatform : public DesktopPlatform {
 public:
-    explicit X11DesktopPlatform(Log* log);
+    explicit X11DesktopPlatform(Log* log)
+        : m_grabber(log), m_monitors(log), m_injector(log), m_cursors(log), m_hotkeys(log), m_windows(log) {
+        if (!m_grabber.isOpen() && log)
+            log->log("No X display: sharing the screen, replaying remote input, cursor shapes and the "
+                     "remote-control hotkeys are not available; viewing still works");
+    }
 
     IScreenGrabber& grabber() override { return m_grabber; }
     IMonitorSource& monitors() override { return m_monitors; }
@@ -36,5 +37,11 @@ private:
     X11HotkeySource m_hotkeys;
     X11WindowSource m_windows;
 };
+
+} // namespace
+
+std::unique_ptr<DesktopPlatform> makeX11DesktopPlatform(Log* log) { return std::make_unique<X11DesktopPlatform>(log); }
+
+std::unique_ptr<IInputInjector> makeX11InputInjector(Log* log) { return std::make_unique<X11InputInjector>(log); }
 
 } // namespace velmio

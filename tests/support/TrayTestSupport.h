@@ -8,8 +8,8 @@
 #include "app/dialogs/TrayManager.h"
 #include "app/panels/ParticipantMenus.h"
 
-#include "../panels/SessionPanelTestSupport.h"
 #include "app/dialogs/DialogPlacement.h"
+#include "tests/support/SessionPanelTestSupport.h"
 
 #include <QAction>
 #include <QMenu>

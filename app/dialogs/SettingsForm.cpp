@@ -1,0 +1,124 @@
+#include "app/dialogs/SettingsForm.h"
+
+#include "app/dialogs/FitText.h"
+#include "app/dialogs/IDialogServices.h"
+#include "app/panels/PanelTitle.h"
+#include "app/widgets/QCustomComboBox.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QTabWidget>
+
+namespace velmio {
+
+namespace {
+
+constexpr const char* kBoxNames[SettingsForm::BoxCount] = {"m_chkDisableAero",  "m_chkPanelAlwaysOnTop",
+                                                           "m_chkAutoStart",    "m_chkInstantScreen",
+                                                           "m_chkShowBalloons", "m_chkCreateConnLog"};
+
+// The shared texts keep the translation context of the settings page, and the instant
+// build-up (the presenter's page alone) that of the presenter's page: the translations hold
+// them there.
+struct BoxText {
+    const char* context;
+    const char* text;
+};
+
+constexpr BoxText kBoxTexts[SettingsForm::BoxCount] = {
+    //: The switch of the desktop's composition effects (shown only where they can be switched).
+    {"velmio::SettingsWidget", QT_TRANSLATE_NOOP("velmio::SettingsWidget", "Disable Windows Aero Effect")},
+    {"velmio::SettingsWidget", QT_TRANSLATE_NOOP("velmio::SettingsWidget", "Show panel always on top")},
+    {"velmio::SettingsWidget", QT_TRANSLATE_NOOP("velmio::SettingsWidget", "Start program at computer startup")},
+    {"velmio::SessionSettingsWidget", QT_TRANSLATE_NOOP("velmio::SessionSettingsWidget", "Instant screen build-up")},
+    {"velmio::SettingsWidget", QT_TRANSLATE_NOOP("velmio::SettingsWidget", "Show balloon help tips")},
+    {"velmio::SettingsWidget", QT_TRANSLATE_NOOP("velmio::SettingsWidget", "Create connection log")},
+};
+
+} // namespace
+
+PanelTitle* SettingsForm::addTitle() {
+    title = new PanelTitle(&m_page);
+    title->setObjectName(QStringLiteral("m_frTitle"));
+    title->setGeometry(0, 0, kWidth, 23);
+    title->setFrameShape(QFrame::StyledPanel);
+    title->setFrameShadow(QFrame::Plain);
+    return title;
+}
+
+QTabWidget* SettingsForm::addTabs(const QRect& geometry, const char* tabName) {
+    tabs = new QTabWidget(&m_page);
+    tabs->setObjectName(QStringLiteral("m_tabWidget"));
+    tabs->setGeometry(geometry);
+    preferences = addTab(tabName);
+    return tabs;
+}
+
+QWidget* SettingsForm::addTab(const char* name) {
+    auto* tab = new QWidget();
+    tab->setObjectName(QString::fromLatin1(name));
+    tabs->addTab(tab, QString());
+    return tab;
+}
+
+QCustomComboBox* SettingsForm::addLanguageGroup(int top) {
+    languageGroup = addGroup(preferences, "m_grpLanguage", QRect(10, top, 210, 50));
+    language = new QCustomComboBox(languageGroup);
+    language->setObjectName(QStringLiteral("m_comboLanguage"));
+    language->setGeometry(10, 20, 190, 22);
+    language->setMaxVisibleItems(20);
+    return language;
+}
+
+QGroupBox* SettingsForm::addGroup(QWidget* parent, const char* name, const QRect& geometry) {
+    auto* group = new QGroupBox(parent);
+    group->setObjectName(QString::fromLatin1(name));
+    group->setGeometry(geometry);
+    return group;
+}
+
+QGroupBox* SettingsForm::addConfigurationGroup(const QRect& geometry, std::initializer_list<Box> boxes) {
+    configuration = addGroup(preferences, "m_grpConfiguration", geometry);
+    int row = 0;
+    for (Box which : boxes) {
+        auto* box = new QCheckBox(configuration);
+        box->setObjectName(QString::fromLatin1(kBoxNames[which]));
+        box->setGeometry(6, 20 + 20 * row++, 200, 20);
+        m_boxes[which] = box;
+        m_order << which;
+    }
+    return configuration;
+}
+
+QLabel* SettingsForm::addVersionLine(const QRect& geometry) {
+    version = new QLabel(&m_page);
+    version->setObjectName(QStringLiteral("m_lblVersion"));
+    version->setGeometry(geometry);
+    version->setTextFormat(Qt::PlainText);
+    return version;
+}
+
+QList<QAbstractButton*> SettingsForm::configurationBoxes() const {
+    QList<QAbstractButton*> boxes;
+    for (Box which : m_order)
+        boxes << m_boxes[which];
+    return boxes;
+}
+
+void SettingsForm::retranslate(IDialogServices& services) {
+    tabs->setTabText(0, QCoreApplication::translate("velmio::SettingsWidget", "Preferences"));
+    languageGroup->setTitle(QCoreApplication::translate("velmio::SettingsWidget", "Language"));
+    configuration->setTitle(QCoreApplication::translate("velmio::SettingsWidget", "Configuration"));
+    for (Box which : m_order)
+        m_boxes[which]->setText(QCoreApplication::translate(kBoxTexts[which].context, kBoxTexts[which].text));
+    //: [app_name] is the product's name, [version] its version number.
+    QString line = QCoreApplication::translate("velmio::SettingsWidget", "[app_name] version [version]");
+    line.replace(QStringLiteral("[app_name]"), services.productName());
+    line.replace(QStringLiteral("[version]"), services.versionString());
+    version->setText(line);
+    title->setTitleText(QCoreApplication::translate("velmio::SettingsWidget", "Settings"));
+    FitText::fitButtons(configurationBoxes());
+}
+
+} // namespace velmio
