@@ -1881,7 +1881,7 @@ Masukkan nama dan kata sandi yang Anda gunakan untuk terhubung ke Internet atau 
     </message>
     <message>
         <source>Start program at computer startup</source>
-        <translation>Jalankan program saat komputer dinyalakan</translation>
+        <translation>Jalankan saat komputer menyala</translation>
     </message>
     <message>
         <source>Show balloon help tips</source>

@@ -1881,7 +1881,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Start program at computer startup</source>
-        <translation>コンピューターの起動時にプログラムを開始</translation>
+        <translation>コンピューター起動時に開始</translation>
     </message>
     <message>
         <source>Show balloon help tips</source>

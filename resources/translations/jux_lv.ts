@@ -1893,7 +1893,7 @@ Lūdzu, ievadiet vārdu un paroli, ko izmantojat, lai izveidotu savienojumu ar i
     </message>
     <message>
         <source>Start program at computer startup</source>
-        <translation>Startēt programmu datora startēšanas laikā</translation>
+        <translation>Startēt kopā ar datoru</translation>
     </message>
     <message>
         <source>Show balloon help tips</source>

@@ -1375,7 +1375,7 @@ Jekk jogħġbok daħħal l-isem u l-password li tuża biex tikkonnettja mal-Inte
     </message>
     <message>
         <source>Proxy Username</source>
-        <translation>Isem tal-Utent tal-Proxy</translation>
+        <translation>Utent tal-Proxy</translation>
     </message>
     <message>
         <source>Proxy Password</source>
@@ -1899,7 +1899,7 @@ Jekk jogħġbok daħħal l-isem u l-password li tuża biex tikkonnettja mal-Inte
     </message>
     <message>
         <source>Start program at computer startup</source>
-        <translation>Ibda l-programm meta jinxtegħel il-kompjuter</translation>
+        <translation>Ibda mal-kompjuter</translation>
     </message>
     <message>
         <source>Show balloon help tips</source>

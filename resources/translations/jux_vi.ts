@@ -1328,7 +1328,7 @@ một phút.</translation>
     <name>velmio::PresenterSwitchProgressDialog</name>
     <message>
         <source>Switching Presenter...</source>
-        <translation>Đang chuyển người trình bày...</translation>
+        <translation>Đang đổi người trình bày...</translation>
     </message>
 </context>
 <context>
@@ -1881,7 +1881,7 @@ Vui lòng nhập tên và mật khẩu bạn dùng để kết nối Internet ho
     </message>
     <message>
         <source>Start program at computer startup</source>
-        <translation>Khởi động chương trình khi khởi động máy tính</translation>
+        <translation>Khởi động cùng máy tính</translation>
     </message>
     <message>
         <source>Show balloon help tips</source>
