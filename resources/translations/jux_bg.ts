@@ -1915,15 +1915,15 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Proxy Address</source>
-        <translation>Адрес на прокси</translation>
+        <translation>Адрес</translation>
     </message>
     <message>
         <source>Proxy Port</source>
-        <translation>Порт на прокси</translation>
+        <translation>Порт</translation>
     </message>
     <message>
         <source>Proxy Type</source>
-        <translation>Тип прокси сървър</translation>
+        <translation>Тип</translation>
     </message>
     <message>
         <source>Check for updates</source>

@@ -1915,15 +1915,15 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Proxy Address</source>
-        <translation>Διεύθυνση proxy</translation>
+        <translation>Διεύθυνση</translation>
     </message>
     <message>
         <source>Proxy Port</source>
-        <translation>Θύρα proxy</translation>
+        <translation>Θύρα</translation>
     </message>
     <message>
         <source>Proxy Type</source>
-        <translation>Τύπος proxy</translation>
+        <translation>Τύπος</translation>
     </message>
     <message>
         <source>Check for updates</source>

@@ -1915,15 +1915,15 @@ Introduzca el nombre y la contraseña que utiliza para conectarse a Internet o i
     </message>
     <message>
         <source>Proxy Address</source>
-        <translation>Dirección del proxy</translation>
+        <translation>Dirección</translation>
     </message>
     <message>
         <source>Proxy Port</source>
-        <translation>Puerto del proxy</translation>
+        <translation>Puerto</translation>
     </message>
     <message>
         <source>Proxy Type</source>
-        <translation>Tipo de proxy</translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Check for updates</source>

@@ -900,7 +900,7 @@ Si vous ne parvenez toujours pas à vous connecter, recherchez une solution dans
     </message>
     <message>
         <source>No Proxy</source>
-        <translation>Aucun proxy</translation>
+        <translation>Aucun</translation>
     </message>
     <message>
         <source>HTTP</source>
@@ -1915,15 +1915,15 @@ Veuillez saisir le nom et le mot de passe que vous utilisez pour vous connecter 
     </message>
     <message>
         <source>Proxy Address</source>
-        <translation>Adresse du proxy</translation>
+        <translation>Adresse</translation>
     </message>
     <message>
         <source>Proxy Port</source>
-        <translation>Port du proxy</translation>
+        <translation>Port</translation>
     </message>
     <message>
         <source>Proxy Type</source>
-        <translation>Type de proxy</translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>Check for updates</source>

@@ -1921,15 +1921,15 @@ Unesite ime i lozinku koje upotrebljavate za povezivanje s internetom ili prijav
     </message>
     <message>
         <source>Proxy Address</source>
-        <translation>Adresa proxyja</translation>
+        <translation>Adresa</translation>
     </message>
     <message>
         <source>Proxy Port</source>
-        <translation>Port proxyja</translation>
+        <translation>Port</translation>
     </message>
     <message>
         <source>Proxy Type</source>
-        <translation>Vrsta proxyja</translation>
+        <translation>Vrsta</translation>
     </message>
     <message>
         <source>Check for updates</source>

@@ -826,7 +826,7 @@ Elfogadja?</translation>
     </message>
     <message>
         <source>To:</source>
-        <translation>Címzett:</translation>
+        <translation>Kinek:</translation>
     </message>
     <message>
         <source>Send</source>

@@ -900,7 +900,7 @@ Se non è ancora possibile connettersi, cercare una soluzione nella sezione Supp
     </message>
     <message>
         <source>No Proxy</source>
-        <translation>Nessun proxy</translation>
+        <translation>Nessuno</translation>
     </message>
     <message>
         <source>HTTP</source>
@@ -1915,15 +1915,15 @@ Inserire il nome e la password usati per connettersi a Internet o per accedere a
     </message>
     <message>
         <source>Proxy Address</source>
-        <translation>Indirizzo proxy</translation>
+        <translation>Indirizzo</translation>
     </message>
     <message>
         <source>Proxy Port</source>
-        <translation>Porta proxy</translation>
+        <translation>Porta</translation>
     </message>
     <message>
         <source>Proxy Type</source>
-        <translation>Tipo di proxy</translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Check for updates</source>

@@ -1915,15 +1915,15 @@ Introduza o nome e a palavra-passe que utiliza para se ligar à Internet ou inic
     </message>
     <message>
         <source>Proxy Address</source>
-        <translation>Endereço do proxy</translation>
+        <translation>Endereço</translation>
     </message>
     <message>
         <source>Proxy Port</source>
-        <translation>Porta do proxy</translation>
+        <translation>Porta</translation>
     </message>
     <message>
         <source>Proxy Type</source>
-        <translation>Tipo de proxy</translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Check for updates</source>

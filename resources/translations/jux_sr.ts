@@ -900,7 +900,7 @@ If you are still unable to connect, please search for a solution in the Support 
     </message>
     <message>
         <source>No Proxy</source>
-        <translation>Без проксија</translation>
+        <translation>Нема</translation>
     </message>
     <message>
         <source>HTTP</source>
@@ -1921,15 +1921,15 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Proxy Address</source>
-        <translation>Адреса проксија</translation>
+        <translation>Адреса</translation>
     </message>
     <message>
         <source>Proxy Port</source>
-        <translation>Порт проксија</translation>
+        <translation>Порт</translation>
     </message>
     <message>
         <source>Proxy Type</source>
-        <translation>Тип проксија</translation>
+        <translation>Тип</translation>
     </message>
     <message>
         <source>Check for updates</source>

@@ -900,7 +900,7 @@ If you are still unable to connect, please search for a solution in the Support 
     </message>
     <message>
         <source>No Proxy</source>
-        <translation>Без проксі-сервера</translation>
+        <translation>Без проксі</translation>
     </message>
     <message>
         <source>HTTP</source>
@@ -1921,15 +1921,15 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Proxy Address</source>
-        <translation>Адреса проксі</translation>
+        <translation>Адреса</translation>
     </message>
     <message>
         <source>Proxy Port</source>
-        <translation>Порт проксі</translation>
+        <translation>Порт</translation>
     </message>
     <message>
         <source>Proxy Type</source>
-        <translation>Тип проксі</translation>
+        <translation>Тип</translation>
     </message>
     <message>
         <source>Check for updates</source>

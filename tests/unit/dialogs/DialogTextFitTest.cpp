@@ -68,10 +68,10 @@ private:
 };
 
 // The program's style sheet, as the program runs with it.
-class StyledTest {
+class AppliedStyleSheet {
 protected:
-    StyledTest() { qApp->setStyleSheet(applicationStyleSheet()); }
-    ~StyledTest() { qApp->setStyleSheet(QString()); }
+    AppliedStyleSheet() { qApp->setStyleSheet(applicationStyleSheet()); }
+    ~AppliedStyleSheet() { qApp->setStyleSheet(QString()); }
 };
 
 struct DialogCase {
@@ -83,7 +83,7 @@ struct DialogCase {
 
 void PrintTo(const DialogCase& c, std::ostream* out) { *out << c.name; }
 
-class DialogTextFit : public ::testing::TestWithParam<DialogCase>, protected StyledTest {
+class DialogTextFit : public ::testing::TestWithParam<DialogCase>, protected AppliedStyleSheet {
 protected:
     ScopedWorkArea area{QRect(0, 0, 1280, 1000)};
     PrivateHome home;
@@ -186,7 +186,7 @@ const DialogCase kDialogs[] = {
 INSTANTIATE_TEST_SUITE_P(Dialogs, DialogTextFit, ::testing::ValuesIn(kDialogs),
                          [](const auto& info) { return std::string(info.param.name); });
 
-class UpdateTextFit : public ::testing::Test, protected StyledTest {
+class UpdateTextFit : public ::testing::Test, protected AppliedStyleSheet {
 protected:
     PrivateHome home;
     FakeDialogServices services{home.path()};
@@ -243,7 +243,7 @@ const Notice kNotices[] = {
     {"ParticipantEventHandlers", "<screen_name> refused to become the presenter.", "<screen_name>"},
 };
 
-class NoticeTextFit : public ::testing::Test, protected StyledTest {};
+class NoticeTextFit : public ::testing::Test, protected AppliedStyleSheet {};
 
 TEST_F(NoticeTextFit, EveryNoticeFitsThePopupInAnyLanguage) {
     PopupFrame popup(nullptr, Qt::Window);
@@ -272,7 +272,7 @@ struct SettingsPage {
 
 void PrintTo(const SettingsPage& page, std::ostream* out) { *out << page.name; }
 
-class SettingsTextFit : public ::testing::TestWithParam<SettingsPage>, protected StyledTest {};
+class SettingsTextFit : public ::testing::TestWithParam<SettingsPage>, protected AppliedStyleSheet {};
 
 TEST_P(SettingsTextFit, NoTextIsCutInAnyLanguage) {
     const SettingsPage& page = GetParam();
