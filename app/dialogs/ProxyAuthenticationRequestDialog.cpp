@@ -3,6 +3,7 @@
 #include "app/dialogs/FitText.h"
 #include "app/dialogs/ProductSite.h"
 #include "app/widgets/QCustomLineEdit.h"
+#include "app/widgets/StyleClass.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -54,10 +55,12 @@ ProxyAuthenticationRequestDialog::ProxyAuthenticationRequestDialog(QWidget* pare
     m_lblDomain->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_editDomain = edit(this, "m_editDomain", QRect(130, 226, 150, 20));
     m_btnOk = new QPushButton(this);
+    setStyleClass(m_btnOk, QStringLiteral("compact"));
     m_btnOk->setObjectName(QStringLiteral("m_btnOk"));
     m_btnOk->setGeometry(100, 266, 81, 23);
     m_btnOk->setDefault(true);
     m_btnCancel = new QPushButton(this);
+    setStyleClass(m_btnCancel, QStringLiteral("compact"));
     m_btnCancel->setObjectName(QStringLiteral("m_btnCancel"));
     m_btnCancel->setGeometry(190, 266, 81, 23);
     m_btnCancel->setAutoDefault(false);

@@ -100,14 +100,20 @@ inline QStringList cutTexts(const QWidget* root) {
             // A button that shows only its icon (the text names it for tooltips and screen readers).
             if (text.isEmpty() || button->width() <= button->iconSize().width() + 16)
                 continue;
-            // The text and the frame's own padding, as the style lays a push button out.
-            const int needed = fitdetail::textWidth(metrics, text) + 8 +
+            // The room the style (its sheet's border and padding) leaves the label.
+            QStyleOptionButton option;
+            option.initFrom(button);
+            option.text = button->text();
+            option.icon = button->icon();
+            option.iconSize = button->iconSize();
+            const int room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
+            const int needed = fitdetail::textWidth(metrics, text) +
                                (button->icon().isNull() ? 0 : button->iconSize().width() + 4);
-            if (needed > button->width())
+            if (needed > room)
                 out << QStringLiteral("%1: \"%2\" needs %3 px, has %4")
                            .arg(fitdetail::path(w), text)
                            .arg(needed)
-                           .arg(button->width());
+                           .arg(room);
         } else if (auto* combo = qobject_cast<const QCustomComboBox*>(w)) {
             // The box elides what does not fit beside its arrow.
             const int needed = fitdetail::textWidth(metrics, combo->shownText());
