@@ -304,6 +304,12 @@ void GridEncoder::considerBox(const uint32_t* pixels, int stride, int index, int
     }
 }
 
+const uint32_t* GridEncoder::areaBox(int index) const {
+    int row = index / m_areaCols;
+    int col = index - row * m_areaCols;
+    return m_areaPixels + static_cast<int64_t>(16 * row) * m_areaStride + 16 * col;
+}
+
 uint8_t* GridEncoder::grow(int n) {
     int at = m_out.count;
     m_out.setCount(at + n);
@@ -334,7 +340,15 @@ void GridEncoder::encodeBoxes(int type) {
     m_lastCode = -1;
     const Array<Entry>& list = m_lists[type];
     int next = 0; // index after the last record
-    for (const Entry& entry : list) {
+    for (int i = 0; i < list.count; ++i) {
+        const Entry& entry = list[i];
+        if (type == BoxStream::jpeg && i + 1 < list.count && list[i + 1].value) {
+            // The next box is read from the frame, sixteen rows apart: ask for it while this
+            // one is coded (the processor does not guess such a pattern).
+            const uint32_t* ahead = areaBox(list[i + 1].index);
+            for (int row = 0; row < 16; ++row)
+                __builtin_prefetch(ahead + static_cast<int64_t>(row) * m_areaStride);
+        }
         // What a failed record must give back.
         int savedCount = m_out.count;
         int savedLastCode = m_lastCode;
@@ -463,10 +477,7 @@ bool GridEncoder::writeBox(int type, const Entry& entry) {
         grow(3);
         int length;
         if (entry.value) {
-            int row = entry.index / m_areaCols;
-            int col = entry.index - row * m_areaCols;
-            const uint32_t* pixels = m_areaPixels + static_cast<int64_t>(16 * row) * m_areaStride + 16 * col;
-            length = m_jpeg.encodeAppend(pixels, m_areaStride, m_out);
+            length = m_jpeg.encodeAppend(areaBox(entry.index), m_areaStride, m_out);
         } else {
             const uint32_t* pixels = m_store.data + static_cast<int64_t>(entry.cell) * BoxStream::boxPixels;
             length = m_jpeg.encodeAppend(pixels, 16, m_out);

@@ -131,6 +131,8 @@ private:
     // inFrame: pixels lie in the frame being encoded (not in a padded copy of an edge box).
     void considerBox(const uint32_t* pixels, int stride, int index, int cell, bool inFrame);
     void encodeBoxes(int type);
+    // The top-left pixel in the frame of box index of the area being encoded.
+    const uint32_t* areaBox(int index) const;
     // Writes the record of one box; true when it began a new record (not a run extension).
     bool writeBox(int type, const Entry& entry);
     void writeSkip(int count);
