@@ -11,11 +11,15 @@
 
 // GCC 12 warns inside its own AVX-512 headers (their "undefined" placeholder operands), so
 // the headers are read with those warnings off.
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wuninitialized"
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include <immintrin.h>
 #pragma GCC diagnostic pop
+#else
+#include <immintrin.h>
+#endif
 
 #include "engine/codec/JpegKernels.h"
 
