@@ -83,6 +83,8 @@ public:
     // then (unless the encoder is empty or the area is) the parts. Exceptions inside box
     // writing and box-map generation are logged and the frame is still delivered;
     // exceptions of the listener pass through.
+    // The frame is read until encode returns (JPEG boxes are coded from it in the last
+    // pass, while the listeners hear of earlier parts): it must not change meanwhile.
     void encode(const VideoFrame& frame, int x, int y, int w, int h) override;
 
     bool isEmpty() const override { return m_cellCount == 0; }
