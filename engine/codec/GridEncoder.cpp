@@ -186,6 +186,9 @@ void GridEncoder::generateBoxMap(const VideoFrame& frame, int x, int y, int w, i
         selectDirtyBoxes(cols, rows);
 
     const int stride = frame.width;
+    m_areaPixels = frame.pixels.data + static_cast<int64_t>(y) * stride + x;
+    m_areaStride = stride;
+    m_areaCols = cols;
     const int cellX = x / 16;
     const int cellY = y / 16;
     alignas(16) uint32_t edge[BoxStream::boxPixels];
@@ -207,7 +210,7 @@ void GridEncoder::generateBoxMap(const VideoFrame& frame, int x, int y, int w, i
             }
             int boxWidth = w - 16 * c < 16 ? w - 16 * c : 16;
             if (boxWidth == 16 && boxHeight == 16) {
-                considerBox(source, stride, index, cellRow + c);
+                considerBox(source, stride, index, cellRow + c, true);
                 continue;
             }
             // Beyond the area's last column or row the box repeats its top-left pixel.
@@ -223,13 +226,13 @@ void GridEncoder::generateBoxMap(const VideoFrame& frame, int x, int y, int w, i
                 for (int col = copied; col < 16; ++col)
                     target[col] = corner;
             }
-            considerBox(edge, 16, index, cellRow + c);
+            considerBox(edge, 16, index, cellRow + c, false);
         }
     }
     BoxKernels::storeFence();
 }
 
-void GridEncoder::considerBox(const uint32_t* pixels, int stride, int index, int cell) {
+void GridEncoder::considerBox(const uint32_t* pixels, int stride, int index, int cell, bool inFrame) {
     uint32_t* stored = m_store.data + static_cast<int64_t>(cell) * BoxStream::boxPixels;
     uint8_t& state = m_cellState[cell];
     bool same = false;
@@ -255,9 +258,11 @@ void GridEncoder::considerBox(const uint32_t* pixels, int stride, int index, int
     }
 
     // The box's colours are counted where it lies in the frame: a solid box is remembered as
-    // its colour, a JPEG box is copied into the store (and coded in its pass), and only a
-    // palette box is classified pixel by pixel. A box that cannot be listed (no memory) is
-    // marked unsent, so the store never claims it.
+    // its colour, a JPEG box is copied into the store (and coded in its pass, from the frame
+    // where it lies whole in it), and only a palette box is classified pixel by pixel. The
+    // stored copies of boxes with pixels are read again only by the next frame: they are
+    // written past the caches. A box that cannot be listed (no memory) is marked unsent, so
+    // the store never claims it.
     try {
         uint32_t palette[16];
         int colours = m_compare.countColours(pixels, stride, palette);
@@ -270,8 +275,11 @@ void GridEncoder::considerBox(const uint32_t* pixels, int stride, int index, int
         }
         int type = BoxKernels::typeOfColourCount(colours);
         if (type == BoxStream::jpeg) {
-            m_lists[6].add({index, cell, 0});
-            BoxKernels::copy(pixels, stride, stored);
+            m_lists[6].add({index, cell, inFrame ? 1u : 0u});
+            if (inFrame)
+                BoxKernels::copyStreaming(pixels, stride, stored);
+            else
+                BoxKernels::copy(pixels, stride, stored);
             state = cellPixels;
             return;
         }
@@ -294,6 +302,12 @@ void GridEncoder::considerBox(const uint32_t* pixels, int stride, int index, int
         state = cellUnsent;
         throw;
     }
+}
+
+const uint32_t* GridEncoder::areaBox(int index) const {
+    int row = index / m_areaCols;
+    int col = index - row * m_areaCols;
+    return m_areaPixels + static_cast<int64_t>(16 * row) * m_areaStride + 16 * col;
 }
 
 uint8_t* GridEncoder::grow(int n) {
@@ -326,7 +340,15 @@ void GridEncoder::encodeBoxes(int type) {
     m_lastCode = -1;
     const Array<Entry>& list = m_lists[type];
     int next = 0; // index after the last record
-    for (const Entry& entry : list) {
+    for (int i = 0; i < list.count; ++i) {
+        const Entry& entry = list[i];
+        if (type == BoxStream::jpeg && i + 1 < list.count && list[i + 1].value) {
+            // The next box is read from the frame, sixteen rows apart: ask for it while this
+            // one is coded (the processor does not guess such a pattern).
+            const uint32_t* ahead = areaBox(list[i + 1].index);
+            for (int row = 0; row < 16; ++row)
+                __builtin_prefetch(ahead + static_cast<int64_t>(row) * m_areaStride);
+        }
         // What a failed record must give back.
         int savedCount = m_out.count;
         int savedLastCode = m_lastCode;
@@ -450,11 +472,16 @@ bool GridEncoder::writeBox(int type, const Entry& entry) {
 
     if (type == BoxStream::jpeg) {
         // Coded here, in the JPEG pass, so that each record is final (and may be compressed)
-        // as soon as it is written; the stored boxes are read in order, one after another.
+        // as soon as it is written: from the frame, or from the padded copy of an edge box.
         int at = m_out.count;
         grow(3);
-        const uint32_t* pixels = m_store.data + static_cast<int64_t>(entry.cell) * BoxStream::boxPixels;
-        int length = m_jpeg.encodeAppend(pixels, 16, m_out);
+        int length;
+        if (entry.value) {
+            length = m_jpeg.encodeAppend(areaBox(entry.index), m_areaStride, m_out);
+        } else {
+            const uint32_t* pixels = m_store.data + static_cast<int64_t>(entry.cell) * BoxStream::boxPixels;
+            length = m_jpeg.encodeAppend(pixels, 16, m_out);
+        }
         uint8_t* p = reinterpret_cast<uint8_t*>(m_out.data) + at;
         p[0] = BoxStream::jpeg;
         p[1] = static_cast<uint8_t>(length >> 8);

@@ -83,6 +83,8 @@ public:
     // then (unless the encoder is empty or the area is) the parts. Exceptions inside box
     // writing and box-map generation are logged and the frame is still delivered;
     // exceptions of the listener pass through.
+    // The frame is read until encode returns (JPEG boxes are coded from it in the last
+    // pass, while the listeners hear of earlier parts): it must not change meanwhile.
     void encode(const VideoFrame& frame, int x, int y, int w, int h) override;
 
     bool isEmpty() const override { return m_cellCount == 0; }
@@ -121,14 +123,18 @@ private:
     struct Entry {
         int index;      // box index in the area
         int cell;       // cell of the grid
-        uint32_t value; // type 1: the colour; types 2-5: offset of its palette data
+        uint32_t value; // type 1: the colour; types 2-5: offset of its palette data; type 6:
+                        // 1 when the box lies whole in the frame (coded from there), else 0
     };
     enum CellState : uint8_t { cellEmpty, cellUniform, cellPixels, cellUnsent };
 
     void generateBoxMap(const VideoFrame& frame, int x, int y, int w, int h);
     void selectDirtyBoxes(int cols, int rows);
-    void considerBox(const uint32_t* pixels, int stride, int index, int cell);
+    // inFrame: pixels lie in the frame being encoded (not in a padded copy of an edge box).
+    void considerBox(const uint32_t* pixels, int stride, int index, int cell, bool inFrame);
     void encodeBoxes(int type);
+    // The top-left pixel in the frame of box index of the area being encoded.
+    const uint32_t* areaBox(int index) const;
     // Writes the record of one box; true when it began a new record (not a run extension).
     bool writeBox(int type, const Entry& entry);
     void writeSkip(int count);
@@ -148,7 +154,11 @@ private:
     Array<uint32_t> m_cellColour;
     int m_storeCells = 0;
 
-    // The frame being encoded.
+    // The frame being encoded: its area's first pixel, stride and columns of boxes (valid
+    // while encode runs).
+    const uint32_t* m_areaPixels = nullptr;
+    int m_areaStride = 0;
+    int m_areaCols = 0;
     Array<uint8_t> m_selected;    // dirty map, one byte per box of the area
     Array<Entry> m_lists[7];      // changed boxes by type, in index order
     Array<uint8_t> m_paletteData; // palette and packed indexes of the palette boxes

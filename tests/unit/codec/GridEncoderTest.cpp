@@ -1,4 +1,5 @@
 #include "StreamSupport.h"
+#include "TestImages.h"
 
 #include "engine/codec/BoxStream.h"
 #include "engine/codec/GridEncoder.h"
@@ -232,6 +233,32 @@ TEST(GridEncoder, PartialBoxesRepeatTheTopLeftPixel) {
     Bytes out = f.encode(frame);
     // Four solid boxes: black, blue, green, red.
     EXPECT_EQ(out, frameWithPass(1, {1, 0, 0, 0, 1, 0, 0, 0xFF, 1, 0, 0xFF, 0, 1, 0xFF, 0, 0}));
+}
+
+// An area away from the frame's corner is coded from its own pixels: the same bytes as the
+// same pixels in a frame of the area's size (JPEG boxes whole and at the area's edges, with
+// noise around the area that must never be read).
+TEST(GridEncoder, AreaAtAnOffsetCodesItsOwnPixels) {
+    const int x = 40, y = 24, w = 200, h = 120;
+    testimages::Pixels noise = testimages::noise(320, 200, 3);
+    testimages::Pixels photo = testimages::photo(w, h, 4);
+    VideoFrame frame = makeFrame(320, 200, 0);
+    VideoFrame area = makeFrame(w, h, 0);
+    for (int i = 0; i < 320 * 200; ++i)
+        frame.pixels[i] = noise[static_cast<size_t>(i)];
+    for (int row = 0; row < h; ++row) {
+        for (int col = 0; col < w; ++col) {
+            uint32_t p = photo[static_cast<size_t>(row) * w + col];
+            frame.pixels[(y + row) * 320 + x + col] = p;
+            area.pixels[row * w + col] = p;
+        }
+    }
+    EncoderFixture whole(320, 200);
+    whole.encoder.encode(frame, x, y, w, h);
+    EncoderFixture alone(w, h);
+    Bytes expected = alone.encode(area);
+    EXPECT_GT(alone.encoder.lastFrameStats().byType[BoxStream::jpeg], 60);
+    EXPECT_EQ(whole.parts.whole(), expected);
 }
 
 TEST(GridEncoder, StoredBoxesAfterSetSizeAndFill) {
