@@ -22,6 +22,7 @@
 #include "app/panels/FileTransferPanel.h"
 #include "app/panels/FileTransferWidget.h"
 #include "app/panels/JoinSessionPanel.h"
+#include "app/panels/PushUrlDialog.h"
 #include "app/panels/RemoteKeyboardPanel.h"
 #include "app/panels/SessionInformationPanel.h"
 #include "app/panels/SessionInformationWidget.h"
@@ -82,9 +83,15 @@ ProgramWindow::ProgramWindow(Application& app, Log* startupLog)
     QObject::connect(qGuiApp, &QGuiApplication::screenAdded, &jux, [&jux] { jux.onScreenCountChanged(); });
     QObject::connect(qGuiApp, &QGuiApplication::screenRemoved, &jux, [&jux] { jux.onScreenCountChanged(); });
     auto* fileTransfer = new FileTransferPanel(m_window, m_panelCore);
+    auto* participants = new SessionInformationPanel(m_window, m_panelCore);
+    participants->setPushDialogOpener([](QWidget* parent, IPanelCore& core, int participantId) {
+        auto* dialog = new PushUrlDialog(parent, core);
+        dialog->setRecipients(participantId);
+        return dialog;
+    });
     m_window.initPanels(
-        {new JoinSessionPanel(m_window, m_panelCore), new SessionInformationPanel(m_window, m_panelCore), whiteboard,
-         new ChatPanel(m_window, m_panelCore), new ApplicationSelectionPanel(m_window, m_panelCore), fileTransfer,
+        {new JoinSessionPanel(m_window, m_panelCore), participants, whiteboard, new ChatPanel(m_window, m_panelCore),
+         new ApplicationSelectionPanel(m_window, m_panelCore), fileTransfer,
          new SettingsPanel(m_window, m_panelCore, m_dialogServices), new RemoteKeyboardPanel(m_window, m_panelCore),
          new SettingsPanelViewer(m_window, m_panelCore, m_dialogServices),
          new SessionSettingsPanel(m_window, m_panelCore, m_dialogServices), new ControlbarPanel(m_window, m_panelCore),

@@ -3,7 +3,6 @@
 #include "app/panels/IPanelCore.h"
 #include "app/panels/MainWindow.h"
 #include "app/panels/ParticipantMenus.h"
-#include "app/panels/PushUrlDialog.h"
 #include "app/panels/SessionInformationWidget.h"
 
 namespace velmio {
@@ -90,11 +89,14 @@ void SessionInformationPanel::setMode(int, bool reopen) {
         open();
 }
 
-PushUrlDialog* SessionInformationPanel::openPushDialog(int participantId) {
+QDialog* SessionInformationPanel::openPushDialog(int participantId) {
+    if (!m_pushOpener)
+        return nullptr;
     // Not modal in the event-loop sense: it is opened and deletes itself when closed.
-    auto* dialog = new PushUrlDialog(m_widget, core());
+    QDialog* dialog = m_pushOpener(m_widget, core(), participantId);
+    if (!dialog)
+        return nullptr;
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setRecipients(participantId);
     dialog->setWindowModality(Qt::ApplicationModal);
     dialog->show();
     return dialog;

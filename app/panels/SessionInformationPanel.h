@@ -5,16 +5,20 @@
 // the session lets viewers see the list.
 //
 // It holds the give-control and switch-presenter menus (ParticipantMenus) until the tray
-// takes them over (setParticipantMenus). GUI thread only; the widget is deleted with the
-// panel.
+// takes them over (setParticipantMenus). The web-address push dialog lives with the dialogs,
+// above the panels: the program hands the panel an opener for it (setPushDialogOpener).
+// GUI thread only; the widget is deleted with the panel.
 
 #include "app/messages/PanelId.h"
 #include "app/panels/Panel.h"
 
+#include <functional>
+
+class QDialog;
+
 namespace velmio {
 
 class ParticipantMenus;
-class PushUrlDialog;
 class SessionInformationWidget;
 
 class SessionInformationPanel : public Panel {
@@ -46,8 +50,13 @@ public:
     ParticipantMenus& participantMenus() const { return *m_menus; }
     // Not owned; null goes back to the panel's own menus.
     void setParticipantMenus(ParticipantMenus* menus);
-    // The web address push dialog for the participant, shown (it deletes itself).
-    PushUrlDialog* openPushDialog(int participantId);
+    // Makes the web-address push dialog for a participant (parent, core, participant id);
+    // without one the panel's push entry does nothing.
+    using PushDialogOpener = std::function<QDialog*(QWidget* parent, IPanelCore& core, int participantId)>;
+    void setPushDialogOpener(PushDialogOpener opener) { m_pushOpener = std::move(opener); }
+    // The web address push dialog for the participant, shown (it deletes itself); null
+    // without an opener.
+    QDialog* openPushDialog(int participantId);
 
 private:
     void resizeAround(int oldHeight);
@@ -55,6 +64,7 @@ private:
     SessionInformationWidget* m_widget = nullptr;
     ParticipantMenus* m_ownMenus;
     ParticipantMenus* m_menus;
+    PushDialogOpener m_pushOpener;
 };
 
 } // namespace velmio

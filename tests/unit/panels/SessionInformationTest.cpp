@@ -13,10 +13,12 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QDialog>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QTextDocument>
 #include <QToolButton>
 #include <QUrlQuery>
@@ -223,4 +225,32 @@ TEST(SessionInformation, TimeLeft) {
     rig.core.viewer = true;
     w->onCheckExpiredTime(100);
     EXPECT_TRUE(w->timeLeftLabel()->isHidden());
+}
+
+// The row menu's push entry opens the dialog the program hands in, for that participant,
+// application modal; without an opener it opens nothing.
+TEST(SessionInformation, PushEntryOpensTheProgramsDialogForTheParticipant) {
+    InfoRig rig;
+    SessionInformationWidget* widget = rig.widget();
+    ASSERT_NE(widget, nullptr);
+    EXPECT_EQ(rig.panel->openPushDialog(1), nullptr);
+
+    int asked = -1;
+    QPointer<QDialog> opened;
+    rig.panel->setPushDialogOpener([&](QWidget* parent, IPanelCore& core, int participantId) {
+        EXPECT_EQ(&core, &rig.core);
+        EXPECT_EQ(parent, widget);
+        asked = participantId;
+        opened = new QDialog(parent);
+        return opened.data();
+    });
+    emit widget->urlPushRequested(1);
+    EXPECT_EQ(asked, 1);
+    ASSERT_TRUE(opened);
+    EXPECT_TRUE(opened->isVisible());
+    EXPECT_EQ(opened->windowModality(), Qt::ApplicationModal);
+    EXPECT_TRUE(opened->testAttribute(Qt::WA_DeleteOnClose));
+    opened->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(opened);
 }
