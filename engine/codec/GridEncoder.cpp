@@ -28,7 +28,7 @@ inline bool isSolidCode(int code) {
 
 } // namespace
 
-GridEncoder::GridEncoder() {
+GridEncoder::GridEncoder() : m_jpegJob([this](int band) { codeJpegBand(*m_bands[band]); }) {
     m_out.growBy = 64 * 1024;
     m_paletteData.growBy = 64 * 1024;
     for (Array<Entry>& list : m_lists)
@@ -146,8 +146,16 @@ void GridEncoder::encode(const VideoFrame& frame, int x, int y, int w, int h) {
     uint8_t* start = grow(2);
     start[0] = BoxStream::frameStart;
     start[1] = m_instant ? 1 : 0;
-    for (int type = 1; type <= 6; ++type)
-        encodeBoxes(type);
+    // The JPEG boxes are coded ahead while the other passes are written.
+    startJpegBands();
+    try {
+        for (int type = 1; type <= 6; ++type)
+            encodeBoxes(type);
+    } catch (...) {
+        settleJobs();
+        throw;
+    }
+    settleJobs();
     m_stats.bytes += m_out.count;
     ++m_stats.parts;
     if (m_listener)
@@ -174,6 +182,11 @@ void GridEncoder::selectDirtyBoxes(int cols, int rows) {
     }
 }
 
+void GridEncoder::setBandRunner(IBandRunner* runner, int bands) {
+    m_runner = runner;
+    m_bandCount = bands < 1 ? 1 : (bands > MaxBands ? MaxBands : bands);
+}
+
 void GridEncoder::generateBoxMap(const VideoFrame& frame, int x, int y, int w, int h) {
     int cols = (w + 15) / 16;
     int rows = (h + 15) / 16;
@@ -181,15 +194,24 @@ void GridEncoder::generateBoxMap(const VideoFrame& frame, int x, int y, int w, i
     for (Array<Entry>& list : m_lists)
         list.clear();
     m_paletteData.clear();
-    bool filtering = m_dirtyRects && m_dirtyRects->count > 0;
-    if (filtering)
+    if (m_dirtyRects && m_dirtyRects->count > 0)
         selectDirtyBoxes(cols, rows);
+    if (m_runner && m_bandCount > 1 && rows > 1) {
+        mapBands(frame, x, y, w, h);
+        return;
+    }
+    mapRows(frame, x, y, w, h, 0, rows, m_lists, m_paletteData);
+}
 
+void GridEncoder::mapRows(const VideoFrame& frame, int x, int y, int w, int h, int firstRow, int endRow,
+                          Array<Entry>* lists, Array<uint8_t>& paletteData) {
+    const int cols = (w + 15) / 16;
+    const bool filtering = m_dirtyRects && m_dirtyRects->count > 0;
     const int stride = frame.width;
     const int cellX = x / 16;
     const int cellY = y / 16;
     alignas(16) uint32_t edge[BoxStream::boxPixels];
-    for (int r = 0; r < rows; ++r) {
+    for (int r = firstRow; r < endRow; ++r) {
         int boxHeight = h - 16 * r < 16 ? h - 16 * r : 16;
         const uint32_t* rowStart = frame.pixels.data + static_cast<int64_t>(y + 16 * r) * stride + x;
         int cellRow = (cellY + r) * m_cols + cellX;
@@ -207,7 +229,7 @@ void GridEncoder::generateBoxMap(const VideoFrame& frame, int x, int y, int w, i
             }
             int boxWidth = w - 16 * c < 16 ? w - 16 * c : 16;
             if (boxWidth == 16 && boxHeight == 16) {
-                considerBox(source, stride, index, cellRow + c);
+                considerBox(source, stride, index, cellRow + c, lists, paletteData);
                 continue;
             }
             // Beyond the area's last column or row the box repeats its top-left pixel.
@@ -223,13 +245,138 @@ void GridEncoder::generateBoxMap(const VideoFrame& frame, int x, int y, int w, i
                 for (int col = copied; col < 16; ++col)
                     target[col] = corner;
             }
-            considerBox(edge, 16, index, cellRow + c);
+            considerBox(edge, 16, index, cellRow + c, lists, paletteData);
         }
     }
     BoxKernels::storeFence();
 }
 
-void GridEncoder::considerBox(const uint32_t* pixels, int stride, int index, int cell) {
+void GridEncoder::mapBands(const VideoFrame& frame, int x, int y, int w, int h) {
+    const int rows = (h + 15) / 16;
+    const int bands = m_bandCount < rows ? m_bandCount : rows;
+    while (static_cast<int>(m_bands.size()) < bands)
+        m_bands.push_back(std::make_unique<Band>());
+    for (int b = 0; b < bands; ++b) {
+        Band& band = *m_bands[b];
+        for (Array<Entry>& list : band.lists)
+            list.clear();
+        band.paletteData.clear();
+        band.failed = false;
+    }
+    const std::function<void(int)> job = [&](int b) {
+        Band& band = *m_bands[b];
+        try {
+            mapRows(frame, x, y, w, h, rows * b / bands, rows * (b + 1) / bands, band.lists, band.paletteData);
+        } catch (...) {
+            band.failed = true; // the boxes after the failing one stay as they were
+            BoxKernels::storeFence();
+        }
+    };
+    m_runner->start(bands, job);
+    for (int b = 0; b < bands; ++b)
+        m_runner->wait(b);
+
+    // The bands' lists one after another make the lists one pass over all rows makes; the
+    // palette boxes' offsets move with their band's data.
+    try {
+        int paletteBytes = 0;
+        for (int b = 0; b < bands; ++b)
+            paletteBytes += m_bands[b]->paletteData.count;
+        if (paletteBytes > m_paletteData.capacity)
+            m_paletteData.setCapacity(paletteBytes);
+        for (int type = 1; type <= 6; ++type) {
+            int total = 0;
+            for (int b = 0; b < bands; ++b)
+                total += m_bands[b]->lists[type].count;
+            if (total > m_lists[type].capacity)
+                m_lists[type].setCapacity(total);
+        }
+    } catch (const Exception&) {
+        // Nothing found can be listed: every box found goes again with the next frame.
+        for (int b = 0; b < bands; ++b)
+            for (const Array<Entry>& list : m_bands[b]->lists)
+                for (const Entry& entry : list)
+                    m_cellState[entry.cell] = cellUnsent;
+        for (Array<Entry>& list : m_lists)
+            list.clear();
+        throw;
+    }
+    bool failed = false;
+    for (int b = 0; b < bands; ++b) {
+        Band& band = *m_bands[b];
+        const uint32_t base = static_cast<uint32_t>(m_paletteData.count);
+        m_paletteData.append(band.paletteData.data, band.paletteData.count);
+        for (int type = 1; type <= 6; ++type) {
+            const bool palette = type >= 2 && type <= 5;
+            for (const Entry& entry : band.lists[type])
+                m_lists[type].add(palette ? Entry{entry.index, entry.cell, entry.value + base} : entry);
+        }
+        failed = failed || band.failed;
+    }
+    if (failed)
+        throw MemoryException();
+}
+
+bool GridEncoder::startJpegBands() {
+    m_jpegBands = 0;
+    m_jpegBandJoined = -1;
+    const int boxes = m_lists[6].count;
+    // Fewer boxes than this are coded in their pass: handing them out costs more.
+    constexpr int leastPerBand = 32;
+    int bands = boxes / leastPerBand < m_bandCount ? boxes / leastPerBand : m_bandCount;
+    if (!m_runner || bands < 2)
+        return false;
+    while (static_cast<int>(m_bands.size()) < bands)
+        m_bands.push_back(std::make_unique<Band>());
+    for (int b = 0; b < bands; ++b) {
+        Band& band = *m_bands[b];
+        band.firstEntry = static_cast<int>(static_cast<int64_t>(boxes) * b / bands);
+        band.endEntry = static_cast<int>(static_cast<int64_t>(boxes) * (b + 1) / bands);
+        band.jpeg.setQuality(90, 16, 16);
+        band.records.clear();
+        band.ends.clear();
+    }
+    m_jpegBands = bands;
+    m_runner->start(bands, m_jpegJob);
+    return true;
+}
+
+void GridEncoder::codeJpegBand(Band& band) {
+    const int count = band.endEntry - band.firstEntry;
+    try {
+        if (band.ends.capacity < count)
+            band.ends.setCapacity(count);
+    } catch (...) {
+        return; // no record coded ahead: the pass codes them
+    }
+    for (int i = band.firstEntry; i < band.endEntry; ++i) {
+        const Entry& entry = m_lists[6][i];
+        const int at = band.records.count;
+        try {
+            band.records.setCount(at + 3);
+            const uint32_t* pixels = m_store.data + static_cast<int64_t>(entry.cell) * BoxStream::boxPixels;
+            int length = band.jpeg.encodeAppend(pixels, 16, band.records);
+            uint8_t* p = reinterpret_cast<uint8_t*>(band.records.data) + at;
+            p[0] = BoxStream::jpeg;
+            p[1] = static_cast<uint8_t>(length >> 8);
+            p[2] = static_cast<uint8_t>(length);
+            band.ends.add(band.records.count);
+        } catch (...) {
+            band.records.setCount(at);
+            band.ends.add(-1);
+        }
+    }
+}
+
+void GridEncoder::settleJobs() {
+    for (int b = m_jpegBandJoined + 1; b < m_jpegBands; ++b)
+        m_runner->wait(b);
+    m_jpegBands = 0;
+    m_jpegBandJoined = -1;
+}
+
+void GridEncoder::considerBox(const uint32_t* pixels, int stride, int index, int cell, Array<Entry>* lists,
+                              Array<uint8_t>& paletteData) {
     uint32_t* stored = m_store.data + static_cast<int64_t>(cell) * BoxStream::boxPixels;
     uint8_t& state = m_cellState[cell];
     bool same = false;
@@ -265,12 +412,12 @@ void GridEncoder::considerBox(const uint32_t* pixels, int stride, int index, int
             uint32_t first = pixels[0];
             state = cellUniform;
             m_cellColour[cell] = first;
-            m_lists[1].add({index, cell, first});
+            lists[1].add({index, cell, first});
             return;
         }
         int type = BoxKernels::typeOfColourCount(colours);
         if (type == BoxStream::jpeg) {
-            m_lists[6].add({index, cell, 0});
+            lists[6].add({index, cell, 0});
             BoxKernels::copy(pixels, stride, stored);
             state = cellPixels;
             return;
@@ -281,13 +428,13 @@ void GridEncoder::considerBox(const uint32_t* pixels, int stride, int index, int
         int entries = BoxStream::paletteSize(type);
         for (int i = colours; i < entries; ++i)
             palette[i] = unusedEntry;
-        int offset = m_paletteData.count;
+        int offset = paletteData.count;
         int size = entries * 4 + BoxStream::indexBytes(type);
-        m_paletteData.setCount(offset + size);
-        uint8_t* data = m_paletteData.data + offset;
+        paletteData.setCount(offset + size);
+        uint8_t* data = paletteData.data + offset;
         std::memcpy(data, palette, static_cast<size_t>(entries) * 4);
         BoxKernels::packIndexes(indexes, BoxStream::indexBits(type), data + entries * 4);
-        m_lists[type].add({index, cell, static_cast<uint32_t>(offset)});
+        lists[type].add({index, cell, static_cast<uint32_t>(offset)});
         BoxKernels::copyStreaming(pixels, stride, stored);
         state = cellPixels;
     } catch (const Exception&) {
@@ -326,7 +473,8 @@ void GridEncoder::encodeBoxes(int type) {
     m_lastCode = -1;
     const Array<Entry>& list = m_lists[type];
     int next = 0; // index after the last record
-    for (const Entry& entry : list) {
+    for (int position = 0; position < list.count; ++position) {
+        const Entry& entry = list[position];
         // What a failed record must give back.
         int savedCount = m_out.count;
         int savedLastCode = m_lastCode;
@@ -347,7 +495,7 @@ void GridEncoder::encodeBoxes(int type) {
                 writeSkip(entry.index - next);
                 m_lastCode = -1;
             }
-            newRecord = writeBox(type, entry);
+            newRecord = writeBox(type, entry, position);
             afterBoxRecord(entry.index, type);
         } catch (const Exception& e) {
             m_out.setCount(savedCount);
@@ -386,7 +534,28 @@ void GridEncoder::encodeBoxes(int type) {
     }
 }
 
-bool GridEncoder::writeBox(int type, const Entry& entry) {
+bool GridEncoder::codedAhead(int position, const char** record, int* length) {
+    if (m_jpegBands == 0)
+        return false;
+    while (m_jpegBandJoined < 0 || position >= m_bands[m_jpegBandJoined]->endEntry) {
+        if (m_jpegBandJoined + 1 >= m_jpegBands)
+            return false;
+        m_runner->wait(++m_jpegBandJoined);
+    }
+    const Band& band = *m_bands[m_jpegBandJoined];
+    const int offset = position - band.firstEntry;
+    if (offset < 0 || offset >= band.ends.count || band.ends[offset] < 0)
+        return false;
+    int start = 0;
+    for (int i = offset - 1; i >= 0 && start == 0; --i)
+        if (band.ends[i] >= 0)
+            start = band.ends[i];
+    *record = band.records.data + start;
+    *length = band.ends[offset] - start;
+    return true;
+}
+
+bool GridEncoder::writeBox(int type, const Entry& entry, int position) {
     if (type == BoxStream::solid) {
         uint32_t colour = entry.value;
         if (colour != m_previousPalette[0]) {
@@ -449,12 +618,19 @@ bool GridEncoder::writeBox(int type, const Entry& entry) {
     }
 
     if (type == BoxStream::jpeg) {
+        const char* record = nullptr;
+        int length = 0;
+        if (codedAhead(position, &record, &length)) {
+            std::memcpy(grow(length), record, static_cast<size_t>(length));
+            m_lastCode = BoxStream::jpeg;
+            return true;
+        }
         // Coded here, in the JPEG pass, so that each record is final (and may be compressed)
         // as soon as it is written; the stored boxes are read in order, one after another.
         int at = m_out.count;
         grow(3);
         const uint32_t* pixels = m_store.data + static_cast<int64_t>(entry.cell) * BoxStream::boxPixels;
-        int length = m_jpeg.encodeAppend(pixels, 16, m_out);
+        length = m_jpeg.encodeAppend(pixels, 16, m_out);
         uint8_t* p = reinterpret_cast<uint8_t*>(m_out.data) + at;
         p[0] = BoxStream::jpeg;
         p[1] = static_cast<uint8_t>(length >> 8);
