@@ -25,7 +25,7 @@ public:
     enum Kind { Pattern, Photo, Grainy, Still };
     static constexpr int FrameMs = 16;
     // The grainy photograph's noise: up to this much in each channel.
-    static constexpr int GrainyNoise = 11;
+    static constexpr int GrainyNoise = 12;
 
     explicit SceneWindow(Kind kind);
     int framesPainted() const { return m_painted; }
