@@ -37,6 +37,13 @@ GridEncoder::GridEncoder() : m_jpegJob([this](int band) { codeJpegBand(*m_bands[
 
 GridEncoder::~GridEncoder() = default;
 
+GridEncoder::Band::Band() {
+    records.growBy = 64 * 1024;
+    paletteData.growBy = 64 * 1024;
+    for (Array<Entry>& list : lists)
+        list.growBy = 1024;
+}
+
 void GridEncoder::afterBoxRecord(int, int) {}
 
 void GridEncoder::setSize(int w, int h) {
@@ -183,8 +190,12 @@ void GridEncoder::selectDirtyBoxes(int cols, int rows) {
 }
 
 void GridEncoder::setBandRunner(IBandRunner* runner, int bands) {
+    bands = bands < 1 ? 1 : (bands > MaxBands ? MaxBands : bands);
+    // Made here, so that encoding a frame allocates nothing but array space.
+    while (static_cast<int>(m_bands.size()) < bands)
+        m_bands.push_back(std::make_unique<Band>());
     m_runner = runner;
-    m_bandCount = bands < 1 ? 1 : (bands > MaxBands ? MaxBands : bands);
+    m_bandCount = bands;
 }
 
 void GridEncoder::generateBoxMap(const VideoFrame& frame, int x, int y, int w, int h) {
@@ -254,8 +265,6 @@ void GridEncoder::mapRows(const VideoFrame& frame, int x, int y, int w, int h, i
 void GridEncoder::mapBands(const VideoFrame& frame, int x, int y, int w, int h) {
     const int rows = (h + 15) / 16;
     const int bands = m_bandCount < rows ? m_bandCount : rows;
-    while (static_cast<int>(m_bands.size()) < bands)
-        m_bands.push_back(std::make_unique<Band>());
     for (int b = 0; b < bands; ++b) {
         Band& band = *m_bands[b];
         for (Array<Entry>& list : band.lists)
@@ -326,8 +335,6 @@ bool GridEncoder::startJpegBands() {
     int bands = boxes / leastPerBand < m_bandCount ? boxes / leastPerBand : m_bandCount;
     if (!m_runner || bands < 2)
         return false;
-    while (static_cast<int>(m_bands.size()) < bands)
-        m_bands.push_back(std::make_unique<Band>());
     for (int b = 0; b < bands; ++b) {
         Band& band = *m_bands[b];
         band.firstEntry = static_cast<int>(static_cast<int64_t>(boxes) * b / bands);

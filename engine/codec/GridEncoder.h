@@ -129,7 +129,8 @@ public:
     }
 
     // Not owned; null (the default) or bands < 2: the frame is encoded on the calling thread
-    // alone. bands: how many parts each stage is cut into (at most MaxBands).
+    // alone. bands: how many parts each stage is cut into (at most MaxBands). Not while a
+    // frame is encoded. Throws std::bad_alloc when the bands' state cannot be made.
     void setBandRunner(IBandRunner* runner, int bands);
     static constexpr int MaxBands = 32;
 
@@ -156,6 +157,7 @@ private:
     enum CellState : uint8_t { cellEmpty, cellUniform, cellPixels, cellUnsent };
     // What a band of box rows found, and the JPEG records a band of boxes coded ahead.
     struct Band {
+        Band();
         Array<Entry> lists[7];
         Array<uint8_t> paletteData;
         bool failed = false; // the box map stopped at an exception
