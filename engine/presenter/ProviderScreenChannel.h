@@ -78,7 +78,7 @@ public:
     static constexpr int CompressStep = 4 * 1024;
     // Threads that encode beside the channel's own, and the bands a frame is cut into.
     static constexpr int EncodeWorkers = 2;
-    static constexpr int EncodeBands = 8;
+    static constexpr int EncodeBands = 16;
     // Threads that compress a frame while it is encoded.
     static constexpr int CompressWorkers = 4;
 
