@@ -1,9 +1,6 @@
 #include "app/core/Application.h"
 
-#include "app/core/ParticipantList.h"
 #include "app/core/SettingsKeys.h"
-#include "app/messages/HexTextPayload.h"
-#include "app/messages/ModuleSubtype.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,7 +9,8 @@ namespace velmio {
 
 Application::Application(int& argc, char** argv, Jux::Options options)
     : QApplication(argc, argv), m_controller(std::move(options)),
-      m_clipboardSync(QGuiApplication::clipboard(), [this](const QByteArray& payload) { sendClipboard(payload); }) {
+      m_clipboardSync(QGuiApplication::clipboard(),
+                      [this](const QByteArray& payload) { m_controller.sendClipboard(payload); }) {
     m_controller.setClipboardSink([this](const String& text) { setRemoteClipboardText(text); });
 }
 
@@ -50,27 +48,6 @@ bool Application::init() {
     if (auto* logging = dynamic_cast<LoggingUiNotifier*>(&m_controller.ui()))
         logging->setMainWindowVisible(!m_startHidden);
     return true;
-}
-
-void Application::sendClipboard(const QByteArray& payload) {
-    if (!SessionCommunicator::isInSession(m_controller.sessionState()))
-        return;
-    Array<int> targets;
-    if (m_controller.isPresenter()) {
-        int viewer = m_controller.presenterEngine().remoteController();
-        if (viewer == 0)
-            return;
-        targets.add(viewer);
-        m_controller.presenterEngine().sendModuleMessage(ModuleSubtype::CLIPBOARD, targets, payload.constData(),
-                                                         static_cast<int>(payload.size()));
-    } else if (m_controller.viewerEngine().isRemoteControlled()) {
-        ParticipantInfo* presenter = m_controller.participantList().presenter();
-        if (!presenter)
-            return;
-        targets.add(presenter->id);
-        m_controller.viewerEngine().sendModuleMessage(ModuleSubtype::CLIPBOARD, targets, payload.constData(),
-                                                      static_cast<int>(payload.size()));
-    }
 }
 
 } // namespace velmio

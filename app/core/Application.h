@@ -46,8 +46,6 @@ public:
 
 private:
     void loadStyleSheet();
-    // Sends a local clipboard payload to the peer that shares control, if any.
-    void sendClipboard(const QByteArray& payload);
 
     bool m_startHidden = false;
     Jux m_controller;

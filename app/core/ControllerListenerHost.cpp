@@ -6,6 +6,7 @@
 #include "app/core/ParticipantList.h"
 #include "app/core/SessionState.h"
 #include "app/core/WhiteboardImage.h"
+#include "app/messages/ModuleSubtype.h"
 #include "engine/presenter/DesktopMonitor.h"
 #include "engine/presenter/InputDesktop.h"
 #include "engine/presenter/ProviderCommunicator.h"
@@ -64,6 +65,27 @@ bool ControllerListenerHost::whiteboardInGrab() const {
 void ControllerListenerHost::setRemoteClipboardText(const String& hexText) {
     if (m_clipboardSink)
         m_clipboardSink(hexText);
+}
+
+void ControllerListenerHost::sendClipboard(const QByteArray& payload) {
+    if (!SessionCommunicator::isInSession(m_c.driver.sessionState()))
+        return;
+    Array<int> targets;
+    if (m_c.state.isPresenter()) {
+        const int viewer = m_c.presenter.remoteController();
+        if (viewer == 0)
+            return;
+        targets.add(viewer);
+        m_c.presenter.sendModuleMessage(ModuleSubtype::CLIPBOARD, targets, payload.constData(),
+                                        static_cast<int>(payload.size()));
+    } else if (m_c.viewer.isRemoteControlled()) {
+        const ParticipantInfo* presenter = m_c.participants.presenter();
+        if (!presenter)
+            return;
+        targets.add(presenter->id);
+        m_c.viewer.sendModuleMessage(ModuleSubtype::CLIPBOARD, targets, payload.constData(),
+                                     static_cast<int>(payload.size()));
+    }
 }
 
 void ControllerListenerHost::sendRoutedMessage(int subtype, int targetId, const char* data, int length) {

@@ -3,13 +3,15 @@
 // engines and the presenter's frame filter read and ask: the session driver's state and the
 // roles, the participant count, who presents and who holds remote control, the colour mode,
 // the welcome image, the curtain, the whiteboard layer, the proxy-credential question, the
-// queue, and where received clipboard text goes.
+// queue, where received clipboard text goes and where local clipboard text is sent.
 //
 // Threads: as IListenerHost says, any thread (the session state's atomics, the participant
 // list's atomic count, the engines' own locks). The clipboard sink is set on the GUI thread
 // before the engines start. Nothing throws.
 
 #include "app/core/IListenerHost.h"
+
+#include <QByteArray>
 
 #include <functional>
 
@@ -50,6 +52,9 @@ public:
 
     // Where received clipboard text goes (the application object); null: dropped.
     void setClipboardSink(std::function<void(const String&)> sink) { m_clipboardSink = std::move(sink); }
+    // GUI thread: a local clipboard payload to the peer that shares control (the viewer
+    // holding remote control, or the presenter while this viewer holds it), if any.
+    void sendClipboard(const QByteArray& payload);
 
     void post(std::unique_ptr<ControllerEvent> event) override;
     void requestProxyCredentials(const char* host, int port, int type, char* user, int userSize, char* password,

@@ -31,6 +31,13 @@ bool ControllerOutlets::openWebPage(const QString& address) {
     return m_openUrl ? m_openUrl(url) : QDesktopServices::openUrl(url);
 }
 
+void ControllerOutlets::toggleBackMonitor(bool presenting) {
+    if (m_ui->isBackMonitorVisible())
+        m_ui->setBackMonitorVisible(false);
+    else if (presenting)
+        m_ui->setBackMonitorVisible(true);
+}
+
 void ControllerOutlets::hideBackMonitor() {
     if (m_ui->isBackMonitorVisible())
         m_ui->setBackMonitorVisible(false);

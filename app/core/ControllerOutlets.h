@@ -55,6 +55,8 @@ public:
     bool openWebPage(const QString& address);
     // Hides the presenter's preview window when it is shown.
     void hideBackMonitor();
+    // Hides the back monitor when shown, else shows it while presenting.
+    void toggleBackMonitor(bool presenting);
 
 private:
     LogFile& m_log;

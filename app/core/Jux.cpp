@@ -60,9 +60,8 @@ Jux::Jux(Options options)
                   m_credentials, m_curtainChoices, m_engines, m_worker, m_workerHost, *m_platform, m_recording,
                   *m_keys}) {
     g_instance.store(this);
-    // Viewers' click pointers: the arrow in the viewer's colour, asked of the manager of the
-    // session at hand each time (a session brings a new manager); the name dark red on a
-    // pale box.
+    // Viewers' click pointers: the arrow in the viewer's colour, asked each time of the
+    // session's colour manager (each session has its own); the name dark red on a pale box.
     ViewerClicksThread& clicks = m_engines.presenter.clickPointers();
     clicks.setColourLookup([this](int viewerId) { return m_colours.current().getColor(viewerId); });
     clicks.setColors(QColor(170, 27, 26), QColor(170, 27, 26), QColor(253, 247, 245), QColor(246, 228, 218));
@@ -203,14 +202,6 @@ void Jux::stopEverything() {
         step.stop();
 }
 
-void Jux::toggleBackMonitor() {
-    IUiNotifier& ui = m_out.ui();
-    if (ui.isBackMonitorVisible())
-        ui.setBackMonitorVisible(false);
-    else if (isPresenter())
-        ui.setBackMonitorVisible(true);
-}
-
 void Jux::exitApplication() {
     if (m_exit.wasStarted())
         return; // a second quit starts nothing
@@ -292,6 +283,17 @@ void Jux::checkForUpdates() {
         return;
     m_updateChecked = true;
     m_autoUpdate.checkForUpdates();
+}
+
+void Jux::checkForUpdatesManually() {
+    m_updateChecked = false;
+    m_autoUpdate.setManualCheck(true);
+    checkForUpdates();
+}
+
+void Jux::endManualUpdateCheck() {
+    m_autoUpdate.setManualCheck(false);
+    enableCheckForUpdatesButton();
 }
 
 } // namespace velmio

@@ -81,9 +81,7 @@ public:
     // --- Start-up (GUI thread, once) ---
     void init();
     void setUpEngines();
-    void loadAutoSessionSettings() { m_timed.load(m_config); }
     void applyProvisioningFiles();
-    void openConnectionLog();
     void setConnectionLogEnabled(bool on);
     void joinFromFileName(const QStringList& arguments) { m_fileNameJoin.fromArguments(arguments); }
     void loadAccount() { m_account.load(m_config); }
@@ -115,7 +113,6 @@ public:
     Panel* panel(int id) const { return m_panelLookup ? m_panelLookup(id) : nullptr; }
     void setPanelLookup(std::function<Panel*(int)> lookup) { m_panelLookup = std::move(lookup); }
     void setMainWindowWidget(QWidget* window) { m_out.setMainWindowWidget(window); }
-    IWhiteboardPanel* whiteboardPanel() const { return m_out.whiteboardPanel(); }
     void setWhiteboardPanelLookup(std::function<IWhiteboardPanel*()> lookup) {
         m_out.setWhiteboardPanelLookup(std::move(lookup));
     }
@@ -123,7 +120,11 @@ public:
     const DialogHooks& dialogHooks() const { return m_out.dialogHooks(); }
     // Where received clipboard text goes (the application object); before init.
     void setClipboardSink(std::function<void(const String&)> sink) { m_listenerHost.setClipboardSink(std::move(sink)); }
-    void toggleBackMonitor();
+    void sendClipboard(const QByteArray& payload) { m_listenerHost.sendClipboard(payload); }
+    void sendRoutedMessage(int subtype, int targetId, const QByteArray& payload = {}) {
+        m_engines.driver.sendRoutedMessage(subtype, targetId, payload.constData(), static_cast<int>(payload.size()));
+    }
+    void toggleBackMonitor() { m_out.toggleBackMonitor(isPresenter()); }
     void hideBackMonitor() { m_out.hideBackMonitor(); }
     bool isBackMonitorVisible() const { return m_out.ui().isBackMonitorVisible(); }
     bool offerSignUp(bool quitAfter) { return m_families.lifecycle.offerSignUp(quitAfter); }
@@ -147,10 +148,8 @@ public:
     void setGroupChatAllowed(bool allowed) { m_state.setGroupChatAllowed(allowed); }
     void setColourMode(int mode) { m_state.setColourMode(mode); }
     int sessionState() const { return m_engines.driver.sessionState(); }
-    QString sessionText() const { return m_families.content.sessionText(); }
     QImage presenterLogo() const { return m_families.content.presenterLogo(); }
     bool autoSessionStarted() const { return m_timed.sessionStarted(); }
-    int acceptedSwitchMode() const { return m_switch.acceptedMode(); }
     bool fileNameJoinPending() const { return m_fileNameJoin.pending(); }
     QString pendingSessionPassword() const { return m_state.sessionPassword(); }
     ParticipantList& participantList() { return m_participants; }
@@ -160,28 +159,24 @@ public:
     ConfigurationManager& configuration() { return m_config; }
     SessionCommunicator& sessionDriver() { return m_engines.driver; }
     ProviderCommunicator& presenterEngine() { return m_engines.presenter; }
-    ViewerCommunicator& viewerEngine() { return m_engines.viewer; }
+    const ViewerCommunicator& viewerEngine() const { return m_engines.viewer; }
     ViewerDlg& viewerWindow() { return m_engines.viewerWindow; }
-    FileReceive& fileReceive() { return m_engines.fileReceive; }
-    FileSend& fileSend() { return m_engines.fileSend; }
+    const FileReceive& fileReceive() const { return m_engines.fileReceive; }
+    const FileSend& fileSend() const { return m_engines.fileSend; }
     FileTransferDispatcher& fileTransfer() { return m_engines.fileTransfer; }
-    CommThread& requestWorker() { return m_worker; }
-    StopperThread& terminateWatch() { return m_stopper; }
-    AppExitThread& exitThread() { return m_exit; }
-    CredentialExchange& credentials() { return m_credentials; }
+    const CommThread& requestWorker() const { return m_worker; }
+    const StopperThread& terminateWatch() const { return m_stopper; }
+    const AppExitThread& exitThread() const { return m_exit; }
     SessionSettings& sessionSettings() { return m_records.sessionSettings; }
-    SessionInfo& sessionInfo() { return m_records.sessionInfo; }
-    ServiceManager& serviceManager() { return m_service; }
-    AeroManager& aeroManager() { return m_records.aero; }
+    const SessionInfo& sessionInfo() const { return m_records.sessionInfo; }
+    const ServiceManager& serviceManager() const { return m_service; }
+    const AeroManager& aeroManager() const { return m_records.aero; }
     LanguageManager& languages() { return m_languages; }
     WhiteboardImage& whiteboardLayer() { return m_records.whiteboard; }
     LogFile& connectionLog() { return m_log; }
-    DesktopPlatform& platform() { return *m_platform; }
-    ApplicationSettings& applicationSettings() { return m_records.applicationSettings; }
+    const ApplicationSettings& applicationSettings() const { return m_records.applicationSettings; }
     WelcomeInfo& welcome() { return m_records.welcome; }
     CurtainManager& curtainManager() { return m_engines.curtain; }
-    DesktopMonitor& desktopMonitor() { return m_engines.desktop; }
-    AutoUpdate& autoUpdate() { return m_autoUpdate; }
     DownloadManager& downloads() { return m_downloads; }
     ISessionRecorder& recorder() { return m_engines.recorder; }
     QRect whiteboardSource() const { return m_listenerHost.whiteboardSource(); }
@@ -195,7 +190,18 @@ public:
     ContentEventHandlers& content() { return m_families.content; }
     SessionEventHandlers& sessionEvents() { return m_families.session; }
     ProfileAnswers& profileAnswers() { return m_families.profileAnswers; }
-    KeyCombinationInjector& keyCombinations() { return *m_keys; }
+
+    // What the settings pages and panels choose for presenting, and the web requests they make.
+    void setHiddenAreaColour(uint32_t argb) { m_engines.desktop.setHiddenAreaColour(argb); }
+    void toggleCapturedMonitor(int n) { m_engines.desktop.onCapturingChanged(n); }
+    void onScreenCountChanged() { m_engines.desktop.onScreenCountChanged(); }
+    void setPauseText(const QString& text) { m_engines.presenter.setPauseText(text); }
+    void setInstantScreen(bool on) { m_engines.presenter.setInstantScreen(on); }
+    void setZoomPercent(int percent) { m_engines.presenter.setZoomPercent(percent); }
+    void setClickPointersAllowed(bool on) { m_engines.presenter.setClickPointersAllowed(on); }
+    void loadProfiles() { m_worker.requestProfilesLoad(); }
+    void requestAccountRegistration(const RegistrationData& form) { m_worker.requestAccountRegistration(form); }
+    void requestDownload(const QString& url, int tag) { m_worker.requestDownload(url, tag); }
 
     bool isRecording() { return m_recording.isRecording(); }
     void startRecording(const QString& folder) { m_recording.start(folder); }
@@ -203,18 +209,14 @@ public:
     void toggleRecording() { m_recording.toggle(); }
     void prepareRecorder(const QString& sessionId) { m_recording.prepare(sessionId); }
 
-    CurtainManager::Choices curtainChoices() const { return m_curtainChoices.choices(); }
     void setCurtainChoice(int row, bool value) { m_curtainChoices.setChoice(row, value); }
-    void applyApplicationSelection(const ApplicationSelectionPreferences& shown, bool initCurtain) {
-        m_curtainChoices.applySelection(shown, initCurtain);
-    }
-    void startWelcomeImage() { m_families.lifecycle.startWelcomeImage(); }
 
     // --- Updates and branding (GUI thread) ---
-    // The update check, at most once until allowUpdateCheck() (the settings page, which
-    // also marks its own checks as manual through autoUpdate().setManualCheck).
+    // The update check, at most once; the settings page's checks run each time, as manual
+    // ones, until endManualUpdateCheck.
     void checkForUpdates();
-    void allowUpdateCheck() { m_updateChecked = false; }
+    void checkForUpdatesManually();
+    void endManualUpdateCheck();
     // A check ended: the settings page's button may be used again (updateCheckEnded).
     void enableCheckForUpdatesButton() { emit updateCheckEnded(); }
     bool openWebPage(const QString& address) { return m_out.openWebPage(address); }
@@ -242,6 +244,7 @@ public slots:
     void onQuitApplication();
 
 private:
+    void openConnectionLog();
     void stopEverything();
     void onAutoSessionTick();
 

@@ -13,6 +13,9 @@
 #include <QLocale>
 #include <QPushButton>
 
+#include <algorithm>
+#include <utility>
+
 namespace velmio {
 
 namespace {
@@ -86,6 +89,30 @@ AccountRegistrationDialog::AccountRegistrationDialog(IDialogServices& services, 
     retranslate();
 }
 
+void AccountRegistrationDialog::fitTexts() {
+    // A longer field name widens the names' column; the fields, the texts above them and
+    // the dialog grow with it. The error line widens the dialog when it needs more.
+    const int column = FitText::columnWidth({m_lblFirstName, m_lblLastName, m_lblEmail, m_lblPassword}, 105);
+    const int dx = column - 105;
+    for (auto [label, edit] : {std::pair<QLabel*, QCustomLineEdit*>{m_lblFirstName, m_lineFirstName},
+                               {m_lblLastName, m_lineLastName},
+                               {m_lblEmail, m_lineEmail},
+                               {m_lblPassword, m_linePassword}}) {
+        label->resize(column, 16);
+        edit->move(110 + dx, edit->y());
+    }
+    const int error = std::max(270 + dx, FitText::textWidth(m_lblErrorMsg));
+    const int width = std::max(kWidth + dx, 7 + error + 6);
+    const int text = width - kWidth + 261;
+    m_lblQuestion->resize(text, 16);
+    m_lblFree->resize(text, 16);
+    m_lblInfo->resize(text, 50);
+    FitText::fitWrappedLabel(m_lblInfo);
+    m_lblErrorMsg->resize(width - 13, 20);
+    m_btnOk->move(100 + (width - kWidth) / 2, 270);
+    setFixedSize(width, kHeight);
+}
+
 bool AccountRegistrationDialog::isValidEmail(const QString& text) {
     const int at = text.indexOf(QLatin1Char('@'));
     if (at <= 0)
@@ -107,12 +134,12 @@ void AccountRegistrationDialog::retranslate() {
     m_lblFree->setText(QStringLiteral("<b>") + tr("It's free!").toHtmlEscaped() + QStringLiteral("</b>"));
     m_lblInfo->setText(tr("Just enter your name and email address and then hit the OK button, and we will create a "
                           "free account for you right away. We will send you an email with your account details."));
-    FitText::fitWrappedLabel(m_lblInfo);
     m_lblFirstName->setText(tr("First Name"));
     m_lblLastName->setText(tr("Last Name"));
     m_lblEmail->setText(tr("Email Address"));
     m_lblPassword->setText(tr("Password"));
     m_btnOk->setText(tr("OK"));
+    fitTexts();
 }
 
 void AccountRegistrationDialog::showDialog() {
@@ -132,6 +159,7 @@ void AccountRegistrationDialog::showDialog() {
 void AccountRegistrationDialog::showError(const QString& text, QWidget* focus) {
     m_lblErrorMsg->setText(text);
     m_lblErrorMsg->show();
+    fitTexts();
     focus->setFocus();
 }
 

@@ -65,6 +65,7 @@ public:
 public slots:
     void onBtnOkClicked();
     void retranslate();
+    void fitTexts();
     void reject() override;
 
 protected:

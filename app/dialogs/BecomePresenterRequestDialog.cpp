@@ -65,6 +65,7 @@ void BecomePresenterRequestDialog::retranslate() {
     m_btnNo->setText(tr("No"));
     m_label2->setText(tr("Before you accept by clicking \"Yes\", please close all confidential windows."));
     m_btnApplicationSelection->setText(tr("Application Selection"));
+    m_btnApplicationSelection->resize(std::max(151, m_btnApplicationSelection->sizeHint().width()), 24);
 }
 
 void BecomePresenterRequestDialog::onBtnOk() { accept(); }

@@ -1,5 +1,6 @@
 #include "app/dialogs/ConnectionFailureNotificationDialog.h"
 
+#include "app/dialogs/FitText.h"
 #include "app/dialogs/PortValidator.h"
 #include "app/dialogs/ProductSite.h"
 #include "app/widgets/QCustomLineEdit.h"
@@ -109,20 +110,24 @@ void ConnectionFailureNotificationDialog::retranslate() {
 
 void ConnectionFailureNotificationDialog::fitTexts() {
     // The form's places; a font or a translation that needs more lines pushes what follows
-    // down and makes the dialog taller rather than cutting the text off.
-    const int title = std::max(271, m_lblTitle->heightForWidth(271));
+    // down and makes the dialog taller rather than cutting the text off, and a longer field
+    // name widens its column and the dialog with it.
+    const int column = FitText::columnWidth({m_lblProxyAddress, m_lblProxyPort, m_lblProxyType}, 114);
+    const int dx = column - 114;
+    const int text = 271 + dx;
+    const int title = std::max(271, m_lblTitle->heightForWidth(text));
     const int shift = title - 271;
-    m_lblTitle->setGeometry(10, 10, 271, title);
-    m_lblProxyAddress->setGeometry(10, 282 + shift, 114, 20);
-    m_editProxyAddress->setGeometry(129, 282 + shift, 141, 20);
-    m_lblProxyPort->setGeometry(10, 310 + shift, 114, 20);
-    m_editProxyPort->setGeometry(130, 310 + shift, 71, 20);
-    m_lblProxyType->setGeometry(10, 338 + shift, 114, 22);
-    m_comboProxyType->setGeometry(130, 338 + shift, 140, 22);
-    m_btnOk->setGeometry(130, 370 + shift, 91, 25);
-    const int description = std::max(131, m_lblDescription->heightForWidth(271));
-    m_lblDescription->setGeometry(10, 410 + shift, 271, description);
-    setFixedSize(288, 547 + shift + description - 131);
+    m_lblTitle->setGeometry(10, 10, text, title);
+    m_lblProxyAddress->setGeometry(10, 282 + shift, column, 20);
+    m_editProxyAddress->setGeometry(129 + dx, 282 + shift, 141, 20);
+    m_lblProxyPort->setGeometry(10, 310 + shift, column, 20);
+    m_editProxyPort->setGeometry(130 + dx, 310 + shift, 71, 20);
+    m_lblProxyType->setGeometry(10, 338 + shift, column, 22);
+    m_comboProxyType->setGeometry(130 + dx, 338 + shift, 140, 22);
+    m_btnOk->setGeometry(130 + dx, 370 + shift, 91, 25);
+    const int description = std::max(131, m_lblDescription->heightForWidth(text));
+    m_lblDescription->setGeometry(10, 410 + shift, text, description);
+    setFixedSize(288 + dx, 547 + shift + description - 131);
 }
 
 void ConnectionFailureNotificationDialog::changeEvent(QEvent* event) {

@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QTextDocument>
+#include <QtMath>
 
 namespace velmio::FitText {
 
@@ -52,21 +53,44 @@ void fitButtons(const QList<QAbstractButton*>& buttons) {
 void fitWrappedLabel(QLabel* label) {
     if (!label)
         return;
+    // The height the label itself asks for at its width, as the font gets smaller.
     QFont font = label->font();
-    auto height = [label](const QFont& f) {
-        QTextDocument doc;
-        doc.setDefaultFont(f);
-        doc.setDocumentMargin(0);
-        if (label->textFormat() == Qt::PlainText)
-            doc.setPlainText(label->text());
-        else
-            doc.setHtml(label->text());
-        doc.setTextWidth(label->width());
-        return doc.size().height();
-    };
-    while (font.pointSizeF() > MinPointSize && height(font) > label->height())
-        font.setPointSizeF(font.pointSizeF() - kStep);
+    font.setPointSizeF(QFont().pointSizeF()); // start again from the default size
     label->setFont(font);
+    while (font.pointSizeF() > MinPointSize && label->heightForWidth(label->width()) > label->height()) {
+        font.setPointSizeF(font.pointSizeF() - kStep);
+        label->setFont(font);
+    }
+}
+
+int textWidth(const QLabel* label) {
+    if (!label || label->text().isEmpty())
+        return 0;
+    int width = 0;
+    if (label->textFormat() != Qt::PlainText && Qt::mightBeRichText(label->text())) {
+        QTextDocument doc;
+        doc.setDefaultFont(label->font());
+        doc.setDocumentMargin(0);
+        doc.setHtml(label->text());
+        width = qCeil(doc.idealWidth());
+    } else {
+        const QFontMetrics metrics(label->font());
+        for (const QString& line : label->text().split(QLatin1Char('\n')))
+            width = qMax(width, metrics.horizontalAdvance(line));
+    }
+    return width + qMax(0, label->indent()) + 2 * label->margin() + 2;
+}
+
+int columnWidth(const QList<QLabel*>& labels, int minimum) {
+    int width = minimum;
+    for (const QLabel* label : labels)
+        if (label && !label->isHidden())
+            width = qMax(width, textWidth(label));
+    return width;
+}
+
+int wrappedHeight(const QLabel* label, int minimum) {
+    return label ? qMax(minimum, label->heightForWidth(label->width())) : minimum;
 }
 
 } // namespace velmio::FitText

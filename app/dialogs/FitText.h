@@ -21,4 +21,12 @@ void fitButtons(const QList<QAbstractButton*>& buttons);
 // A word-wrapped label whose text must fit into its height.
 void fitWrappedLabel(QLabel* label);
 
+// The width a one-line label needs for its text (rich text as laid out), its indent included.
+int textWidth(const QLabel* label);
+// The width of a column of one-line labels: minimum, or the widest text when that is wider
+// (a language whose words are longer widens the column instead of cutting them).
+int columnWidth(const QList<QLabel*>& labels, int minimum);
+// The height a word-wrapped label needs at its width: at least minimum.
+int wrappedHeight(const QLabel* label, int minimum);
+
 } // namespace velmio::FitText

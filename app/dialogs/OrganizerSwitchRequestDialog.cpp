@@ -1,6 +1,7 @@
 #include "app/dialogs/OrganizerSwitchRequestDialog.h"
 
 #include "app/dialogs/DialogPlacement.h"
+#include "app/widgets/StyleClass.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -45,10 +46,12 @@ OrganizerSwitchRequestDialog::OrganizerSwitchRequestDialog(const QList<Candidate
     m_listParticipants->setObjectName(QStringLiteral("m_listParticipants"));
     m_listParticipants->setGeometry(28, 176, 264, 84);
     m_btnOk = new QPushButton(this);
+    setStyleClass(m_btnOk, QStringLiteral("compact"));
     m_btnOk->setObjectName(QStringLiteral("m_btnOk"));
     m_btnOk->setGeometry(136, 270, 75, 23);
     m_btnOk->setDefault(true);
     m_btnCancel = new QPushButton(this);
+    setStyleClass(m_btnCancel, QStringLiteral("compact"));
     m_btnCancel->setObjectName(QStringLiteral("m_btnCancel"));
     m_btnCancel->setGeometry(217, 270, 75, 23);
     m_btnCancel->setAutoDefault(false);

@@ -6,6 +6,8 @@
 #include <QEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace velmio {
 
 PopupFrame::PopupFrame(QWidget* parent, Qt::WindowFlags flags) : QLabel(parent) {
@@ -18,7 +20,7 @@ PopupFrame::PopupFrame(QWidget* parent, Qt::WindowFlags flags) : QLabel(parent) 
     setFont(font);
     m_msgText = new QLabel(this);
     m_msgText->setObjectName(QStringLiteral("m_msgText"));
-    m_msgText->setGeometry(5, 21, 190, 61);
+    m_msgText->setGeometry(5, kTextTop, 190, kHeight - kTextTop - kTextBottom);
     QFont textFont(QStringLiteral("Arial"));
     textFont.setPointSize(9);
     textFont.setWeight(QFont::Normal);
@@ -28,18 +30,10 @@ PopupFrame::PopupFrame(QWidget* parent, Qt::WindowFlags flags) : QLabel(parent) 
     m_msgText->setTextFormat(Qt::PlainText); // names from other participants show as typed
     m_msgText->setText(tr("Message"));
 
-    m_pixmap = QPixmap(QStringLiteral(":/images/decoration/notification.png"));
-    if (!m_pixmap.isNull()) {
-        setPixmap(m_pixmap);
-        const QBitmap mask = m_pixmap.mask();
-        if (!mask.isNull())
-            setMask(mask);
-    }
+    m_picture = QPixmap(QStringLiteral(":/images/decoration/notification.png"));
     setWindowFlags(flags | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setAttribute(Qt::WA_ShowWithoutActivating);
-    const QSize size = m_pixmap.isNull() ? QSize(kWidth, kHeight) : m_pixmap.size();
-    m_rect = QRect(QPoint(0, 0), size);
-    setFixedSize(size);
+    fitMessage();
     placeInCorner();
 
     m_hideTimer.setSingleShot(true);
@@ -51,11 +45,49 @@ PopupFrame::PopupFrame(QWidget* parent, Qt::WindowFlags flags) : QLabel(parent) 
 void PopupFrame::setMessage(const QString& text) {
     m_hasMessage = true;
     m_msgText->setText(text);
+    fitMessage();
+}
+
+void PopupFrame::fitMessage() {
+    const QSize base = m_picture.isNull() ? QSize(kWidth, kHeight) : m_picture.size();
+    const int room = base.height() - kTextTop - kTextBottom;
+    m_msgText->resize(base.width() - 2 * m_msgText->x(), room);
+    const int text = std::max(room, m_msgText->heightForWidth(m_msgText->width()));
+    m_msgText->resize(m_msgText->width(), text);
+    const QSize size(base.width(), base.height() + text - room);
+    if (!m_picture.isNull() && (m_pixmap.isNull() || m_pixmap.size() != size)) {
+        // The corners and edges keep their shape; only the band between them is stretched.
+        m_pixmap = m_picture;
+        const int edge = std::min(kTextTop + 8, base.height() / 3);
+        if (size.height() != base.height()) {
+            QPixmap grown(size);
+            grown.fill(Qt::transparent);
+            QPainter painter(&grown);
+            painter.drawPixmap(0, 0, m_picture, 0, 0, base.width(), edge);
+            painter.drawPixmap(QRect(0, edge, base.width(), size.height() - 2 * edge), m_picture,
+                               QRect(0, edge, base.width(), base.height() - 2 * edge));
+            painter.drawPixmap(0, size.height() - edge, m_picture, 0, base.height() - edge, base.width(), edge);
+            painter.end();
+            m_pixmap = grown;
+        }
+        setPixmap(m_pixmap);
+        const QBitmap mask = m_pixmap.mask();
+        if (!mask.isNull())
+            setMask(mask);
+    }
+    m_rect = QRect(QPoint(0, 0), size);
+    if (this->size() != size) {
+        setFixedSize(size);
+        if (isVisible())
+            placeInCorner();
+    }
 }
 
 void PopupFrame::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange && !m_hasMessage)
+    if (event->type() == QEvent::LanguageChange && !m_hasMessage) {
         m_msgText->setText(tr("Message"));
+        fitMessage();
+    }
     QLabel::changeEvent(event);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // PopupFrame: the tray's notice popup, a frameless 208 x 90 picture shaped by its mask with
-// the product name as title (white over a dark-orange shadow) and a short centred text,
+// the product name as title (white over a dark-orange shadow) and a short centred text (a
+// text that needs more lines makes the popup taller: the picture's middle is stretched),
 // standing in the bottom-right corner of the primary screen's available area (the area's
 // origin counts). Each notice shows it for its own duration: one restartable timer, so a
 // newer notice is never cut short by an older one's time.
@@ -21,6 +22,9 @@ class PopupFrame : public QLabel {
 public:
     static constexpr int kWidth = 208;
     static constexpr int kHeight = 90;
+    // The text's room below the title and above the picture's lower edge.
+    static constexpr int kTextTop = 20;
+    static constexpr int kTextBottom = 4;
 
     explicit PopupFrame(QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::ToolTip);
 
@@ -48,9 +52,13 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // Sizes the popup to its text: the picture's height, or taller when the text needs it.
+    void fitMessage();
+
     QRect m_rect;
     bool m_hasMessage = false; // until a notice is set, the placeholder text follows the language
-    QPixmap m_pixmap;
+    QPixmap m_pixmap;          // the picture as drawn
+    QPixmap m_picture;         // the picture as loaded
     QLabel* m_msgText = nullptr;
     QString m_title;
     QTimer m_hideTimer;

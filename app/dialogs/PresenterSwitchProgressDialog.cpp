@@ -1,11 +1,14 @@
 #include "app/dialogs/PresenterSwitchProgressDialog.h"
 
 #include "app/core/SessionErrorTexts.h"
+#include "app/dialogs/FitText.h"
 #include "app/widgets/BusySpinner.h"
 #include "app/widgets/StyleClass.h"
 
 #include <QEvent>
 #include <QLabel>
+
+#include <algorithm>
 
 namespace velmio {
 
@@ -20,13 +23,16 @@ PresenterSwitchProgressDialog::PresenterSwitchProgressDialog(QWidget* parent) : 
     m_lblConnectingSession->setGeometry(70, 20, 181, 20);
     m_lblImageLoading->start();
     retranslate();
-    setFixedSize(275, 70);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
 }
 
 void PresenterSwitchProgressDialog::retranslate() {
     setWindowTitle(SessionErrorTexts::productName());
     m_lblConnectingSession->setText(tr("Switching Presenter..."));
+    // A longer text widens the dialog rather than being cut off.
+    const int text = std::max(181, FitText::textWidth(m_lblConnectingSession));
+    m_lblConnectingSession->resize(text, 20);
+    setFixedSize(275 + text - 181, 70);
 }
 
 void PresenterSwitchProgressDialog::changeEvent(QEvent* event) {

@@ -1,12 +1,16 @@
 #include "app/dialogs/ProxyAuthenticationRequestDialog.h"
 
+#include "app/dialogs/FitText.h"
 #include "app/dialogs/ProductSite.h"
 #include "app/widgets/QCustomLineEdit.h"
+#include "app/widgets/StyleClass.h"
 
 #include <QEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+
+#include <utility>
 
 namespace velmio {
 
@@ -33,6 +37,8 @@ ProxyAuthenticationRequestDialog::ProxyAuthenticationRequestDialog(QWidget* pare
     setObjectName(QStringLiteral("ProxyAuthenticationRequestDialog"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     m_lblTitle = plainLabel(this, "m_lblTitle", QRect(10, 10, 290, 30));
+    m_lblTitle->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_lblTitle->setWordWrap(true);
     m_lblProxyInfo = plainLabel(this, "m_lblProxyInfo", QRect(10, 50, 290, 16));
     m_lblProxyInfo->setText(proxyText);
     m_lblDescription = plainLabel(this, "m_lblDescription", QRect(10, 80, 290, 81));
@@ -49,10 +55,12 @@ ProxyAuthenticationRequestDialog::ProxyAuthenticationRequestDialog(QWidget* pare
     m_lblDomain->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_editDomain = edit(this, "m_editDomain", QRect(130, 226, 150, 20));
     m_btnOk = new QPushButton(this);
+    setStyleClass(m_btnOk, QStringLiteral("compact"));
     m_btnOk->setObjectName(QStringLiteral("m_btnOk"));
     m_btnOk->setGeometry(100, 266, 81, 23);
     m_btnOk->setDefault(true);
     m_btnCancel = new QPushButton(this);
+    setStyleClass(m_btnCancel, QStringLiteral("compact"));
     m_btnCancel->setObjectName(QStringLiteral("m_btnCancel"));
     m_btnCancel->setGeometry(190, 266, 81, 23);
     m_btnCancel->setAutoDefault(false);
@@ -74,7 +82,6 @@ ProxyAuthenticationRequestDialog::ProxyAuthenticationRequestDialog(QWidget* pare
     connect(m_btnOk, &QPushButton::clicked, this, &ProxyAuthenticationRequestDialog::onBtnOk);
     connect(m_btnCancel, &QPushButton::clicked, this, &ProxyAuthenticationRequestDialog::onBtnCancel);
     retranslate();
-    resize(315, 301);
 }
 
 void ProxyAuthenticationRequestDialog::retranslate() {
@@ -87,6 +94,35 @@ void ProxyAuthenticationRequestDialog::retranslate() {
     m_lblDomain->setText(tr("Domain"));
     m_btnOk->setText(tr("OK"));
     m_btnCancel->setText(tr("Cancel"));
+    fitTexts();
+}
+
+void ProxyAuthenticationRequestDialog::fitTexts() {
+    // The form's places; a longer field name widens its column and the dialog, a title or
+    // description that needs more lines pushes what follows down.
+    const int column = FitText::columnWidth({m_lblProxyUsername, m_lblProxyPassword, m_lblDomain}, 115);
+    const int dx = column - 115;
+    const int text = 290 + dx;
+    m_lblTitle->resize(text, 30);
+    const int title = FitText::wrappedHeight(m_lblTitle, 30);
+    m_lblTitle->resize(text, title);
+    int dy = title - 30;
+    m_lblProxyInfo->setGeometry(10, 50 + dy, text, 16);
+    m_lblDescription->setGeometry(10, 80 + dy, text, 81);
+    const int description = FitText::wrappedHeight(m_lblDescription, 81);
+    m_lblDescription->resize(text, description);
+    dy += description - 81;
+    int y = 170 + dy;
+    for (auto [label, edit] :
+         {std::pair{m_lblProxyUsername, m_editProxyUsername}, std::pair{m_lblProxyPassword, m_editProxyPassword},
+          std::pair{m_lblDomain, m_editDomain}}) {
+        label->setGeometry(10, y, column, 20);
+        edit->setGeometry(130 + dx, y, 150, 20);
+        y += 28;
+    }
+    m_btnOk->move(100 + dx, 266 + dy);
+    m_btnCancel->move(190 + dx, 266 + dy);
+    resize(315 + dx, 301 + dy);
 }
 
 void ProxyAuthenticationRequestDialog::changeEvent(QEvent* event) {

@@ -49,6 +49,7 @@ protected:
 
 private:
     void retranslate();
+    void fitTexts();
 
     bool m_askDomain;
     QLabel* m_lblTitle;

@@ -1,6 +1,7 @@
 #include "app/dialogs/RemoteControlRequestDialog.h"
 
 #include "app/dialogs/DialogPlacement.h"
+#include "app/dialogs/FitText.h"
 
 #include <algorithm>
 
@@ -116,6 +117,15 @@ void RemoteControlRequestDialog::fitButtons() {
     const int textWidth = std::max(m_mainTextWidth, fitted - m_labelMainText->x() - margin);
     m_labelMainText->resize(textWidth, m_labelMainText->height());
     m_lblParticipant->resize(textWidth, m_lblParticipant->height());
+    // The hint below the buttons takes the lines it needs; the dialog grows down with it.
+    m_labelAdditionalText->resize(m_labelAdditionalText->width(), 31);
+    const int hint = FitText::wrappedHeight(m_labelAdditionalText, 31);
+    m_labelAdditionalText->resize(m_labelAdditionalText->width(), hint);
+    if (height() != kHeight + hint - 31) {
+        setMinimumHeight(0);
+        setMaximumHeight(QWIDGETSIZE_MAX);
+        setFixedHeight(kHeight + hint - 31);
+    }
     m_fitting = false;
 }
 

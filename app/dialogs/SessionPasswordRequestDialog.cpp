@@ -1,5 +1,6 @@
 #include "app/dialogs/SessionPasswordRequestDialog.h"
 
+#include "app/dialogs/FitText.h"
 #include "app/dialogs/ProductSite.h"
 
 #include "app/widgets/QCustomLineEdit.h"
@@ -46,7 +47,6 @@ SessionPasswordRequestDialog::SessionPasswordRequestDialog(const QString& sessio
     m_btnJoinSession->setDefault(true);
     connect(m_btnJoinSession, &QPushButton::clicked, this, &QDialog::accept);
     retranslate();
-    setFixedSize(263, 178);
 }
 
 void SessionPasswordRequestDialog::retranslate() {
@@ -57,6 +57,19 @@ void SessionPasswordRequestDialog::retranslate() {
     m_label4->setText(tr("Password"));
     m_btnJoinSession->setText(tr("Join Session"));
     m_btnJoinSession->resize(std::max(75, m_btnJoinSession->sizeHint().width()), 23);
+    // A longer field name widens its column, a longer sentence its line; the dialog grows
+    // with them.
+    const int column = FitText::columnWidth({m_label3, m_label4}, 85);
+    const int dx = column - 85;
+    m_label3->resize(column, 20);
+    m_label4->resize(column, 20);
+    m_txtSessionID->move(100 + dx, 81);
+    m_txtPassword->move(100 + dx, 111);
+    m_btnJoinSession->move(100 + dx, 143);
+    const int text = std::max({231 + dx, FitText::textWidth(m_label), FitText::textWidth(m_label2)});
+    m_label->resize(text, 20);
+    m_label2->resize(text, 20);
+    setFixedSize(263 + text - 231, 178);
 }
 
 QString SessionPasswordRequestDialog::password() const { return m_txtPassword->text(); }

@@ -13,6 +13,7 @@
 #include "app/panels/PanelTitle.h"
 #include "app/widgets/PictureQualitySlider.h"
 #include "app/widgets/QCustomComboBox.h"
+#include "app/widgets/StyleClass.h"
 #include "foundation/xml/XmlNode.h"
 
 #include <QCheckBox>
@@ -133,6 +134,7 @@ void SessionSettingsWidget::buildForm() {
     m_comboZoomPercent->setObjectName(QStringLiteral("m_comboZoomPercent"));
     m_comboZoomPercent->setGeometry(10, 20, 75, 22);
     m_btnZoomPercent = new QPushButton(m_grpZoomPercent);
+    setStyleClass(m_btnZoomPercent, QStringLiteral("compact"));
     m_btnZoomPercent->setObjectName(QStringLiteral("m_btnZoomPercent"));
     m_btnZoomPercent->setGeometry(95, 19, 75, 23);
 

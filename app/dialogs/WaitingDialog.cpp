@@ -1,5 +1,6 @@
 #include "app/dialogs/WaitingDialog.h"
 
+#include "app/dialogs/FitText.h"
 #include "app/widgets/BusySpinner.h"
 
 #include <QCoreApplication>
@@ -7,6 +8,8 @@
 #include <QLabel>
 #include <QMutexLocker>
 #include <QPainter>
+
+#include <algorithm>
 
 namespace velmio {
 
@@ -28,6 +31,7 @@ WaitingDialog::WaitingDialog(QWidget* mainWindow, QWidget* parent)
     m_lblText->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_lblText->setTextFormat(Qt::PlainText);
     m_lblText->setText(tr("Testing connection..."));
+    fitText();
 
     // The cover: a window of its own beside the popup, shown only with a compositing manager.
     m_overlay = new QFrame(parentWidget());
@@ -96,6 +100,13 @@ QString WaitingDialog::text() const {
     return m_text;
 }
 
+void WaitingDialog::fitText() {
+    // A longer text widens the popup rather than being cut off.
+    const int width = std::max(kWidth, m_lblText->x() + FitText::textWidth(m_lblText) + 8);
+    m_lblText->resize(width - m_lblText->x(), m_lblText->height());
+    setFixedSize(width, kHeight);
+}
+
 void WaitingDialog::placeOverMainWindow() {
     if (!m_main)
         return;
@@ -109,6 +120,7 @@ void WaitingDialog::onShowWaitingDialog() {
         QMutexLocker lock(&m_mutex);
         if (!m_text.isEmpty())
             m_lblText->setText(m_text);
+        fitText();
     }
     m_lblLoadingImage->start();
     placeOverMainWindow();
@@ -185,6 +197,11 @@ void WaitingDialog::changeEvent(QEvent* event) {
     // The callers' texts come translated; only the built-in one is this popup's own.
     if (event->type() == QEvent::LanguageChange && text().isEmpty())
         m_lblText->setText(tr("Testing connection..."));
+    if (event->type() == QEvent::LanguageChange) {
+        fitText();
+        if (isVisible())
+            placeOverMainWindow();
+    }
     QFrame::changeEvent(event);
 }
 

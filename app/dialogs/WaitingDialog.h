@@ -78,6 +78,8 @@ public:
 
     // Centres the popup on the main window and lays the cover over it.
     void placeOverMainWindow();
+    // Sizes the popup to its text (never narrower than kWidth).
+    void fitText();
 
 signals:
     void showWaitingDialog();

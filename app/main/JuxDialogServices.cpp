@@ -34,7 +34,7 @@ int JuxDialogServices::languageIndex() const {
 
 void JuxDialogServices::setLanguage(int index) { jux().languages().setLanguage(index); }
 
-void JuxDialogServices::setPauseText(const QString& text) { jux().presenterEngine().setPauseText(text); }
+void JuxDialogServices::setPauseText(const QString& text) { jux().setPauseText(text); }
 
 void JuxDialogServices::setConnectionLogEnabled(bool on) { jux().setConnectionLogEnabled(on); }
 
@@ -42,16 +42,9 @@ void JuxDialogServices::proxySettingsEdited() { jux().configuration().markProxyS
 
 bool JuxDialogServices::isCompositionAvailable() const { return jux().aeroManager().isCompositionAvailable(); }
 
-void JuxDialogServices::checkForUpdates() {
-    jux().allowUpdateCheck();
-    jux().autoUpdate().setManualCheck(true);
-    jux().checkForUpdates();
-}
+void JuxDialogServices::checkForUpdates() { jux().checkForUpdatesManually(); }
 
-void JuxDialogServices::updateCheckEnded() {
-    jux().autoUpdate().setManualCheck(false);
-    jux().enableCheckForUpdatesButton();
-}
+void JuxDialogServices::updateCheckEnded() { jux().endManualUpdateCheck(); }
 
 bool JuxDialogServices::isViewer() const { return jux().isViewer(); }
 
@@ -92,15 +85,15 @@ void JuxDialogServices::setDisableAeroEffect(bool on) {
     jux().log("desktop composition switch for this session: %s", on ? "off" : "on");
 }
 
-void JuxDialogServices::setInstantScreen(bool on) { jux().presenterEngine().setInstantScreen(on); }
+void JuxDialogServices::setInstantScreen(bool on) { jux().setInstantScreen(on); }
 
-void JuxDialogServices::setZoomPercent(int percent) { jux().presenterEngine().setZoomPercent(percent); }
+void JuxDialogServices::setZoomPercent(int percent) { jux().setZoomPercent(percent); }
 
-void JuxDialogServices::setViewerPointers(bool on) { jux().presenterEngine().setClickPointersAllowed(on); }
+void JuxDialogServices::setViewerPointers(bool on) { jux().setClickPointersAllowed(on); }
 
 void JuxDialogServices::sendXmlMessage(int subtype, int targetId, const XmlNode& xml) {
     const QByteArray payload = XmlPayload::encode(xml);
-    jux().sessionDriver().sendRoutedMessage(subtype, targetId, payload.constData(), static_cast<int>(payload.size()));
+    jux().sendRoutedMessage(subtype, targetId, payload);
 }
 
 void JuxDialogServices::updateRecordingState() { jux().ui().trayChanged(); }
@@ -121,13 +114,11 @@ void JuxDialogServices::exitApplication() { jux().exitApplication(); }
 QString JuxDialogServices::screenName() const { return jux().screenName(); }
 
 void JuxDialogServices::requestAccountRegistration(const RegistrationData& form) {
-    jux().requestWorker().requestAccountRegistration(form);
+    jux().requestAccountRegistration(form);
 }
 
-void JuxDialogServices::loadProfiles() { jux().requestWorker().requestProfilesLoad(); }
+void JuxDialogServices::loadProfiles() { jux().loadProfiles(); }
 
-void JuxDialogServices::requestDownload(const QString& url, int tag) {
-    jux().requestWorker().requestDownload(url, tag);
-}
+void JuxDialogServices::requestDownload(const QString& url, int tag) { jux().requestDownload(url, tag); }
 
 } // namespace velmio

@@ -42,7 +42,7 @@ QString JuxPanelCore::sessionPassword() const { return m_app.controller().pendin
 
 bool JuxPanelCore::hasProfiles() const { return !m_app.controller().configuration().profiles().isEmpty(); }
 
-void JuxPanelCore::loadProfiles() { m_app.controller().requestWorker().requestProfilesLoad(); }
+void JuxPanelCore::loadProfiles() { m_app.controller().loadProfiles(); }
 
 void JuxPanelCore::stopPanelBlinking(int panelId) {
     if (m_stopBlinking)
@@ -136,9 +136,9 @@ bool JuxPanelCore::fileTransferFeature() const {
     return jux.isPresenter() ? settings.presenterFeatures().fileTransfer() : settings.viewerFeatures().fileTransfer();
 }
 
-FileSend* JuxPanelCore::fileSend() { return &m_app.controller().fileSend(); }
+const FileSend* JuxPanelCore::fileSend() { return &m_app.controller().fileSend(); }
 
-FileReceive* JuxPanelCore::fileReceive() { return &m_app.controller().fileReceive(); }
+const FileReceive* JuxPanelCore::fileReceive() { return &m_app.controller().fileReceive(); }
 
 void JuxPanelCore::offerFiles(const QList<int>& participants, const QStringList& paths) {
     Array<int> ids;
@@ -220,10 +220,10 @@ void JuxPanelCore::updateWallpaper() {
 }
 
 void JuxPanelCore::setCapturedAreaColor(int rgb) {
-    m_app.controller().desktopMonitor().setHiddenAreaColour(0xff000000u | static_cast<uint32_t>(rgb & 0xffffff));
+    m_app.controller().setHiddenAreaColour(0xff000000u | static_cast<uint32_t>(rgb & 0xffffff));
 }
 
-void JuxPanelCore::toggleCapturedMonitor(int n) { m_app.controller().desktopMonitor().onCapturingChanged(n); }
+void JuxPanelCore::toggleCapturedMonitor(int n) { m_app.controller().toggleCapturedMonitor(n); }
 
 bool JuxPanelCore::isOrganizer() const { return m_app.controller().sessionDriver().isOrganizer(); }
 
@@ -289,21 +289,19 @@ void JuxPanelCore::sendChatLine(int targetId, const ChatLineMessage& line) {
 
 void JuxPanelCore::sendGroupChatState(int targetId, bool allowed) {
     const int subtype = allowed ? ModuleSubtype::GROUP_CHAT_ALLOWED : ModuleSubtype::GROUP_CHAT_NOT_ALLOWED;
-    m_app.controller().sessionDriver().sendRoutedMessage(subtype, targetId, nullptr, 0);
+    m_app.controller().sendRoutedMessage(subtype, targetId);
 }
 
 void JuxPanelCore::pushUrl(int targetId, const QString& address) {
     const QByteArray payload = HexTextPayload::encode(address);
-    m_app.controller().sessionDriver().sendRoutedMessage(ModuleSubtype::URL_PUSH, targetId, payload.constData(),
-                                                         static_cast<int>(payload.size()));
+    m_app.controller().sendRoutedMessage(ModuleSubtype::URL_PUSH, targetId, payload);
 }
 
 void JuxPanelCore::sendKeyCombination(int targetId, int code) {
     KeyCombinationMessage key;
     key.code = code;
     const QByteArray payload = key.encode();
-    m_app.controller().sessionDriver().sendRoutedMessage(ModuleSubtype::KEY_COMBINATION, targetId, payload.constData(),
-                                                         static_cast<int>(payload.size()));
+    m_app.controller().sendRoutedMessage(ModuleSubtype::KEY_COMBINATION, targetId, payload);
 }
 
 void JuxPanelCore::setParticipantStatus(int id, int status) {

@@ -43,8 +43,8 @@ public:
     bool isViewer() const override;
     bool isPresenterInSession() const override;
     bool fileTransferFeature() const override;
-    FileSend* fileSend() override;
-    FileReceive* fileReceive() override;
+    const FileSend* fileSend() override;
+    const FileReceive* fileReceive() override;
     void offerFiles(const QList<int>& participants, const QStringList& paths) override;
     void answerFileRequest(int participant, const QString& folder, const Array<FileRequestInfo>& files,
                            bool accepted) override;

@@ -24,17 +24,16 @@ void JuxWhiteboardHost::setWhiteboardShown(bool shown) { m_jux.whiteboardLayer()
 
 void JuxWhiteboardHost::sendShape(int targetId, const WhiteboardShapeMessage& shape) {
     const QByteArray payload = shape.encode();
-    m_jux.sessionDriver().sendRoutedMessage(ModuleSubtype::WHITEBOARD_DATA, targetId, payload.constData(),
-                                            static_cast<int>(payload.size()));
+    m_jux.sendRoutedMessage(ModuleSubtype::WHITEBOARD_DATA, targetId, payload);
 }
 
 void JuxWhiteboardHost::sendDrawingRight(int targetId, bool granted) {
-    m_jux.sessionDriver().sendRoutedMessage(
-        granted ? ModuleSubtype::DRAWING_RIGHT_GRANTED : ModuleSubtype::DRAWING_RIGHT_REVOKED, targetId, nullptr, 0);
+    m_jux.sendRoutedMessage(granted ? ModuleSubtype::DRAWING_RIGHT_GRANTED : ModuleSubtype::DRAWING_RIGHT_REVOKED,
+                            targetId);
 }
 
 void JuxWhiteboardHost::acknowledgePointer(int targetId) {
-    m_jux.sessionDriver().sendRoutedMessage(ModuleSubtype::POINTER_ACKNOWLEDGED, targetId, nullptr, 0);
+    m_jux.sendRoutedMessage(ModuleSubtype::POINTER_ACKNOWLEDGED, targetId);
 }
 
 int JuxWhiteboardHost::presenterParticipantId() const {

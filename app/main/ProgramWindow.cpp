@@ -79,10 +79,8 @@ ProgramWindow::ProgramWindow(Application& app, Log* startupLog)
     });
     whiteboard->setParticipantListSource([&jux] { return &jux.participantList(); });
     // The presenter's screen source follows the monitors before any panel does.
-    QObject::connect(qGuiApp, &QGuiApplication::screenAdded, &jux,
-                     [&jux] { jux.desktopMonitor().onScreenCountChanged(); });
-    QObject::connect(qGuiApp, &QGuiApplication::screenRemoved, &jux,
-                     [&jux] { jux.desktopMonitor().onScreenCountChanged(); });
+    QObject::connect(qGuiApp, &QGuiApplication::screenAdded, &jux, [&jux] { jux.onScreenCountChanged(); });
+    QObject::connect(qGuiApp, &QGuiApplication::screenRemoved, &jux, [&jux] { jux.onScreenCountChanged(); });
     auto* fileTransfer = new FileTransferPanel(m_window, m_panelCore);
     m_window.initPanels(
         {new JoinSessionPanel(m_window, m_panelCore), new SessionInformationPanel(m_window, m_panelCore), whiteboard,

@@ -128,7 +128,7 @@ FileTransferWidget::~FileTransferWidget() {
 }
 
 void FileTransferWidget::connectAdapters() {
-    if (FileReceive* receive = m_core.fileReceive()) {
+    if (const FileReceive* receive = m_core.fileReceive()) {
         connect(receive, &FileReceive::fileRequest, this, &FileTransferWidget::onFileRequest, Qt::QueuedConnection);
         connect(receive, &FileReceive::receiveTransferStarted, this, &FileTransferWidget::onReceiveTransferStarted,
                 Qt::QueuedConnection);
@@ -137,7 +137,7 @@ void FileTransferWidget::connectAdapters() {
         connect(receive, &FileReceive::receiveTotalProgressUpdate, this,
                 &FileTransferWidget::onReceiveTotalProgressUpdate, Qt::QueuedConnection);
     }
-    if (FileSend* send = m_core.fileSend()) {
+    if (const FileSend* send = m_core.fileSend()) {
         connect(send, &FileSend::sendFileDeclined, this, &FileTransferWidget::onSendFileDeclined, Qt::QueuedConnection);
         connect(send, &FileSend::sendTransferStarted, this, &FileTransferWidget::onSendTransferStarted,
                 Qt::QueuedConnection);

@@ -87,8 +87,8 @@ public:
 
     // The adapters whose signals report transfers (emitted on worker threads; connect
     // queued). Null: no transfers.
-    virtual FileSend* fileSend() { return nullptr; }
-    virtual FileReceive* fileReceive() { return nullptr; }
+    virtual const FileSend* fileSend() { return nullptr; }
+    virtual const FileReceive* fileReceive() { return nullptr; }
     virtual void offerFiles(const QList<int>& participants, const QStringList& paths) {
         (void)participants;
         (void)paths;

@@ -258,19 +258,31 @@ void QCustomComboBox::wheelEvent(QWheelEvent* event) {
     event->accept();
 }
 
+// The text stands 5 pixels in from the box's leading edge; kArrowRoom holds that margin, the
+// style sheet's padding and the drop-down arrow at the trailing edge.
+QRect QCustomComboBox::textRect() const {
+    return QStyle::visualRect(layoutDirection(), rect(), QRect(5, 0, std::max(width() - kArrowRoom, 0), height()));
+}
+
+int QCustomComboBox::textRoom() const { return textRect().width(); }
+
 void QCustomComboBox::paintEvent(QPaintEvent*) {
     QStylePainter painter(this);
-    painter.setPen(palette().color(QPalette::Text));
     QStyleOptionComboBox option;
     initStyleOption(&option);
     // A text wider than the box is elided; the whole stands in the tooltip.
-    option.currentText = fontMetrics().elidedText(shownText_, Qt::ElideRight, std::max(width() - kArrowRoom, 0));
-    const QString tip = option.currentText == shownText_ ? QString() : shownText_;
+    const QString shown = fontMetrics().elidedText(shownText_, Qt::ElideRight, textRoom());
+    const QString tip = shown == shownText_ ? QString() : shownText_;
     if (toolTip() != tip)
         setToolTip(tip);
+    option.currentText.clear();
     option.currentIcon = QIcon();
     painter.drawComplexControl(QStyle::CC_ComboBox, option);
-    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+    // Drawn here rather than as the style's label: the style would clip the text to its edit
+    // field, which leaves out the drop-down's room twice.
+    style()->drawItemText(&painter, textRect(),
+                          int(QStyle::visualAlignment(layoutDirection(), Qt::AlignLeft | Qt::AlignVCenter)),
+                          option.palette, isEnabled(), shown, QPalette::Text);
 }
 
 void QCustomComboBox::resizeEvent(QResizeEvent* event) {

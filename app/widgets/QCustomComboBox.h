@@ -41,6 +41,10 @@ public:
 
     QListWidget* listWidget() const { return listWidget_; }
     QString shownText() const { return shownText_; }
+    // The width the closed box has for its text: the box less kArrowRoom. A longer text is
+    // elided to it, the whole text in the tooltip.
+    int textRoom() const;
+    QRect textRect() const;
     int currentRow() const { return currentRow_; }
     int popupHeight() const { return popupHeight_; }
     bool isPopupVisible() const;

@@ -207,6 +207,10 @@ void GridEncoder::generateBoxMap(const VideoFrame& frame, int x, int y, int w, i
     m_paletteData.clear();
     if (m_dirtyRects && m_dirtyRects->count > 0)
         selectDirtyBoxes(cols, rows);
+    // Set before any band starts: the bands and the JPEG jobs only read them.
+    m_areaPixels = frame.pixels.data + static_cast<int64_t>(y) * frame.width + x;
+    m_areaStride = frame.width;
+    m_areaCols = cols;
     if (m_runner && m_bandCount > 1 && rows > 1) {
         mapBands(frame, x, y, w, h);
         return;
@@ -240,7 +244,7 @@ void GridEncoder::mapRows(const VideoFrame& frame, int x, int y, int w, int h, i
             }
             int boxWidth = w - 16 * c < 16 ? w - 16 * c : 16;
             if (boxWidth == 16 && boxHeight == 16) {
-                considerBox(source, stride, index, cellRow + c, lists, paletteData);
+                considerBox(source, stride, index, cellRow + c, true, lists, paletteData);
                 continue;
             }
             // Beyond the area's last column or row the box repeats its top-left pixel.
@@ -256,7 +260,7 @@ void GridEncoder::mapRows(const VideoFrame& frame, int x, int y, int w, int h, i
                 for (int col = copied; col < 16; ++col)
                     target[col] = corner;
             }
-            considerBox(edge, 16, index, cellRow + c, lists, paletteData);
+            considerBox(edge, 16, index, cellRow + c, false, lists, paletteData);
         }
     }
     BoxKernels::storeFence();
@@ -356,17 +360,14 @@ void GridEncoder::codeJpegBand(Band& band) {
     } catch (...) {
         return; // no record coded ahead: the pass codes them
     }
+    const Array<Entry>& list = m_lists[6];
     for (int i = band.firstEntry; i < band.endEntry; ++i) {
-        const Entry& entry = m_lists[6][i];
+        const Entry& entry = list[i];
+        if (i + 1 < band.endEntry)
+            prefetchJpegBox(list[i + 1]);
         const int at = band.records.count;
         try {
-            band.records.setCount(at + 3);
-            const uint32_t* pixels = m_store.data + static_cast<int64_t>(entry.cell) * BoxStream::boxPixels;
-            int length = band.jpeg.encodeAppend(pixels, 16, band.records);
-            uint8_t* p = reinterpret_cast<uint8_t*>(band.records.data) + at;
-            p[0] = BoxStream::jpeg;
-            p[1] = static_cast<uint8_t>(length >> 8);
-            p[2] = static_cast<uint8_t>(length);
+            codeJpegRecord(band.jpeg, entry, band.records);
             band.ends.add(band.records.count);
         } catch (...) {
             band.records.setCount(at);
@@ -382,8 +383,8 @@ void GridEncoder::settleJobs() {
     m_jpegBandJoined = -1;
 }
 
-void GridEncoder::considerBox(const uint32_t* pixels, int stride, int index, int cell, Array<Entry>* lists,
-                              Array<uint8_t>& paletteData) {
+void GridEncoder::considerBox(const uint32_t* pixels, int stride, int index, int cell, bool inFrame,
+                              Array<Entry>* lists, Array<uint8_t>& paletteData) {
     uint32_t* stored = m_store.data + static_cast<int64_t>(cell) * BoxStream::boxPixels;
     uint8_t& state = m_cellState[cell];
     bool same = false;
@@ -409,9 +410,11 @@ void GridEncoder::considerBox(const uint32_t* pixels, int stride, int index, int
     }
 
     // The box's colours are counted where it lies in the frame: a solid box is remembered as
-    // its colour, a JPEG box is copied into the store (and coded in its pass), and only a
-    // palette box is classified pixel by pixel. A box that cannot be listed (no memory) is
-    // marked unsent, so the store never claims it.
+    // its colour, a JPEG box is copied into the store (and coded later, in its pass or ahead
+    // in a band, from the frame where it lies whole in it), and only a palette box is classified pixel by pixel. The
+    // stored copies of boxes with pixels are read again only by the next frame: they are
+    // written past the caches. A box that cannot be listed (no memory) is marked unsent, so
+    // the store never claims it.
     try {
         uint32_t palette[16];
         int colours = m_compare.countColours(pixels, stride, palette);
@@ -424,8 +427,11 @@ void GridEncoder::considerBox(const uint32_t* pixels, int stride, int index, int
         }
         int type = BoxKernels::typeOfColourCount(colours);
         if (type == BoxStream::jpeg) {
-            lists[6].add({index, cell, 0});
-            BoxKernels::copy(pixels, stride, stored);
+            lists[6].add({index, cell, inFrame ? 1u : 0u});
+            if (inFrame)
+                BoxKernels::copyStreaming(pixels, stride, stored);
+            else
+                BoxKernels::copy(pixels, stride, stored);
             state = cellPixels;
             return;
         }
@@ -448,6 +454,36 @@ void GridEncoder::considerBox(const uint32_t* pixels, int stride, int index, int
         state = cellUnsent;
         throw;
     }
+}
+
+const uint32_t* GridEncoder::areaBox(int index) const {
+    int row = index / m_areaCols;
+    int col = index - row * m_areaCols;
+    return m_areaPixels + static_cast<int64_t>(16 * row) * m_areaStride + 16 * col;
+}
+
+void GridEncoder::prefetchJpegBox(const Entry& entry) const {
+    if (!entry.value)
+        return;
+    const uint32_t* box = areaBox(entry.index);
+    for (int row = 0; row < 16; ++row)
+        __builtin_prefetch(box + static_cast<int64_t>(row) * m_areaStride);
+}
+
+void GridEncoder::codeJpegRecord(JPEGEncoder& jpeg, const Entry& entry, Array<char>& out) const {
+    const int at = out.count;
+    out.setCount(at + 3);
+    int length;
+    if (entry.value) {
+        length = jpeg.encodeAppend(areaBox(entry.index), m_areaStride, out);
+    } else {
+        const uint32_t* pixels = m_store.data + static_cast<int64_t>(entry.cell) * BoxStream::boxPixels;
+        length = jpeg.encodeAppend(pixels, 16, out);
+    }
+    uint8_t* p = reinterpret_cast<uint8_t*>(out.data) + at;
+    p[0] = BoxStream::jpeg;
+    p[1] = static_cast<uint8_t>(length >> 8);
+    p[2] = static_cast<uint8_t>(length);
 }
 
 uint8_t* GridEncoder::grow(int n) {
@@ -482,6 +518,9 @@ void GridEncoder::encodeBoxes(int type) {
     int next = 0; // index after the last record
     for (int position = 0; position < list.count; ++position) {
         const Entry& entry = list[position];
+        // Boxes the bands coded ahead are only copied: their pixels are not read again.
+        if (type == BoxStream::jpeg && m_jpegBands == 0 && position + 1 < list.count)
+            prefetchJpegBox(list[position + 1]);
         // What a failed record must give back.
         int savedCount = m_out.count;
         int savedLastCode = m_lastCode;
@@ -633,15 +672,8 @@ bool GridEncoder::writeBox(int type, const Entry& entry, int position) {
             return true;
         }
         // Coded here, in the JPEG pass, so that each record is final (and may be compressed)
-        // as soon as it is written; the stored boxes are read in order, one after another.
-        int at = m_out.count;
-        grow(3);
-        const uint32_t* pixels = m_store.data + static_cast<int64_t>(entry.cell) * BoxStream::boxPixels;
-        length = m_jpeg.encodeAppend(pixels, 16, m_out);
-        uint8_t* p = reinterpret_cast<uint8_t*>(m_out.data) + at;
-        p[0] = BoxStream::jpeg;
-        p[1] = static_cast<uint8_t>(length >> 8);
-        p[2] = static_cast<uint8_t>(length);
+        // as soon as it is written.
+        codeJpegRecord(m_jpeg, entry, m_out);
         m_lastCode = BoxStream::jpeg;
         return true;
     }

@@ -108,6 +108,9 @@ public:
     // then (unless the encoder is empty or the area is) the parts. Exceptions inside box
     // writing and box-map generation are logged and the frame is still delivered;
     // exceptions of the listener pass through.
+    // The frame is read until encode returns (JPEG boxes are coded from it in the last
+    // pass or by band jobs, while the listeners hear of earlier parts): it must not change
+    // meanwhile.
     void encode(const VideoFrame& frame, int x, int y, int w, int h) override;
 
     bool isEmpty() const override { return m_cellCount == 0; }
@@ -152,7 +155,8 @@ private:
     struct Entry {
         int index;      // box index in the area
         int cell;       // cell of the grid
-        uint32_t value; // type 1: the colour; types 2-5: offset of its palette data
+        uint32_t value; // type 1: the colour; types 2-5: offset of its palette data; type 6:
+                        // 1 when the box lies whole in the frame (coded from there), else 0
     };
     enum CellState : uint8_t { cellEmpty, cellUniform, cellPixels, cellUnsent };
     // What a band of box rows found, and the JPEG records a band of boxes coded ahead.
@@ -180,9 +184,18 @@ private:
     // Waits for every band job still running (the encoder's state outlives no job).
     void settleJobs();
     void selectDirtyBoxes(int cols, int rows);
-    void considerBox(const uint32_t* pixels, int stride, int index, int cell, Array<Entry>* lists,
+    // inFrame: pixels lie in the frame being encoded (not in a padded copy of an edge box).
+    void considerBox(const uint32_t* pixels, int stride, int index, int cell, bool inFrame, Array<Entry>* lists,
                      Array<uint8_t>& paletteData);
     void encodeBoxes(int type);
+    // The top-left pixel in the frame of box index of the area being encoded.
+    const uint32_t* areaBox(int index) const;
+    // Asks for the frame rows of a JPEG box coded next (nothing for an edge box's copy): they
+    // lie sixteen rows apart, a pattern the processor does not guess.
+    void prefetchJpegBox(const Entry& entry) const;
+    // Appends the JPEG record (code, length, data) of entry to out, coded with jpeg from the
+    // frame or from the padded copy of an edge box.
+    void codeJpegRecord(JPEGEncoder& jpeg, const Entry& entry, Array<char>& out) const;
     // Writes the record of one box (position: in its list); true when it began a new record
     // (not a run extension).
     bool writeBox(int type, const Entry& entry, int position);
@@ -206,7 +219,11 @@ private:
     Array<uint32_t> m_cellColour;
     int m_storeCells = 0;
 
-    // The frame being encoded.
+    // The frame being encoded: its area's first pixel, stride and columns of boxes (valid
+    // while encode runs; set before any band job starts, only read by the jobs).
+    const uint32_t* m_areaPixels = nullptr;
+    int m_areaStride = 0;
+    int m_areaCols = 0;
     Array<uint8_t> m_selected;    // dirty map, one byte per box of the area
     Array<Entry> m_lists[7];      // changed boxes by type, in index order
     Array<uint8_t> m_paletteData; // palette and packed indexes of the palette boxes

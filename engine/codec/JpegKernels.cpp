@@ -303,6 +303,11 @@ const JpegKernels::Set sse2Set = {"sse2",         rgbToYccSse2, forwardDctQuanti
 // In JpegKernelsAvx2.cpp, built for AVX2: only used after the processor check.
 extern const JpegKernels::Set jpegKernelsAvx2;
 #endif
+#if defined(VELMIO_CODEC_AVX512) && !defined(VELMIO_CODEC_NO_SIMD)
+// In JpegKernelsAvx512.cpp, built for AVX-512: only used after the processor check.
+extern uint8_t* jpegScanAvx512(const uint32_t* pixels, int stride, int width, int height, const float* luminance,
+                               const float* chrominance, uint8_t* destination);
+#endif
 
 int JpegKernels::descale(float x) {
     int t = floorInt(x);
@@ -340,8 +345,25 @@ const JpegKernels::Set* JpegKernels::avx2() {
 #endif
 }
 
+const JpegKernels::Set* JpegKernels::avx512() {
+#if defined(VELMIO_CODEC_AVX512) && !defined(VELMIO_CODEC_NO_SIMD)
+    // The scan needs F, BW, DQ and VL; the other kernels are the AVX2 set's.
+    static const bool supported = avx2() && __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
+                                  __builtin_cpu_supports("avx512dq") && __builtin_cpu_supports("avx512vl");
+    static const Set set = [] {
+        Set s = jpegKernelsAvx2;
+        s.name = "avx512";
+        s.encodeScan = jpegScanAvx512;
+        return s;
+    }();
+    return supported ? &set : nullptr;
+#else
+    return nullptr;
+#endif
+}
+
 const JpegKernels::Set& JpegKernels::best() {
-    static const Set* chosen = avx2() ? avx2() : (sse2() ? sse2() : &scalarSet);
+    static const Set* chosen = avx512() ? avx512() : (avx2() ? avx2() : (sse2() ? sse2() : &scalarSet));
     return *chosen;
 }
 

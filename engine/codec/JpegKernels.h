@@ -2,10 +2,11 @@
 // JpegKernels: the per-block arithmetic of the box JPEG codec (colour conversion, the float
 // AAN forward and inverse DCT, quantisation), in interchangeable sets.
 //
-// The scalar set is portable; the SSE2 set serves every x86-64 processor and the AVX2 set
-// those that have AVX2 (chosen at run time). All sets perform the same single-precision
-// operations in the same order, so they give identical results; the tests compare them.
-// Stateless; any thread may call them.
+// The scalar set is portable; the SSE2 set serves every x86-64 processor, the AVX2 set
+// those that have AVX2 and the AVX-512 set (the AVX2 set with a scan that transforms two
+// blocks at once) those that have AVX-512 F, BW, DQ and VL (chosen at run time). All sets perform the same
+// single-precision operations in the same order, so they give identical results; the tests compare them. Stateless; any
+// thread may call them.
 
 #include <cstdint>
 
@@ -44,6 +45,7 @@ struct JpegKernels {
     // Null when not built for this processor or not supported by it.
     static const Set* sse2();
     static const Set* avx2();
+    static const Set* avx512();
 
     // The colour offsets of the decoder for one (Cb, Cr) pair: red 1.402 (Cr - 128), green
     // -0.34414 (Cb - 128) - 0.71414 (Cr - 128), blue 1.772 (Cb - 128), each in 16.16 fixed

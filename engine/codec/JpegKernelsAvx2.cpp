@@ -104,39 +104,35 @@ void forwardDctQuantize(float* block, const float* divisors, int16_t* out) {
 // The three components of an 8x8 block from its transposed pixels (columns[k]: column k,
 // one row per lane), as rgbToYcc computes them: the samples come out transposed, as the row
 // pass of the DCT wants them. rgbToYcc's float sums are integers below 2^24, so exact; here
-// they are formed in integers: the weights of blue and red as one 16-bit pair (blue in the
-// low word of px & 0xFF00FF, red in the high word), green alone, and the weight 32768 (too
-// large for a signed 16-bit weight) as a shift by 15.
+// they are formed in integers: blue and red as one pair of 16-bit words (px & 0xFF00FF),
+// green and alpha as another (px >> 8 in each word; alpha's weight is 0). Weights above
+// 32767 are halved where the sum can be: green's 38470 in Y (the product doubled), and all
+// of Cb's and Cr's, which then shift by 15 with half the rounding: (2s + 32767) >> 16 ==
+// (s + 16383) >> 15 for every integer s. Y's level shift of 128 goes with the rounding.
 inline void componentColumns(const __m256i* columns, __m256* y, __m256* cb, __m256* cr) {
-    const __m256i byteMask = _mm256_set1_epi32(0xFF);
     const __m256i pairMask = _mm256_set1_epi32(0xFF00FF);
     const __m256i yBlueRed = _mm256_set1_epi32(19595 << 16 | 7471);
-    const __m256i cbBlueRed = _mm256_set1_epi32(static_cast<int>(static_cast<uint32_t>(-11058) << 16));
-    const __m256i crBlueRed = _mm256_set1_epi32(static_cast<int>(static_cast<uint32_t>(-5328) & 0xFFFF));
-    const __m256i yGreen = _mm256_set1_epi32(38470 - 32768);
-    const __m256i cbGreen = _mm256_set1_epi32(-21708 & 0xFFFF);
-    const __m256i crGreen = _mm256_set1_epi32(-27438 & 0xFFFF);
-    const __m256i yRound = _mm256_set1_epi32(32768);
-    const __m256i cRound = _mm256_set1_epi32(32767);
-    const __m256i centre = _mm256_set1_epi32(128);
+    const __m256i yGreen = _mm256_set1_epi32(38470 / 2);
+    const __m256i cbBlueRed = _mm256_set1_epi32(static_cast<int>(static_cast<uint32_t>(-11058 / 2) << 16 | 32768 / 2));
+    const __m256i cbGreen = _mm256_set1_epi32(-21708 / 2 & 0xFFFF);
+    const __m256i crBlueRed = _mm256_set1_epi32(32768 / 2 << 16 | (-5328 / 2 & 0xFFFF));
+    const __m256i crGreen = _mm256_set1_epi32(-27438 / 2 & 0xFFFF);
+    const __m256i yRound = _mm256_set1_epi32(32768 - (128 << 16));
+    const __m256i cRound = _mm256_set1_epi32(32767 / 2);
     for (int k = 0; k < 8; ++k) {
         __m256i px = _mm256_load_si256(columns + k);
         __m256i blueRed = _mm256_and_si256(px, pairMask);
-        __m256i green = _mm256_and_si256(_mm256_srli_epi32(px, 8), byteMask);
-        __m256i blue = _mm256_and_si256(px, byteMask);
-        __m256i red = _mm256_and_si256(_mm256_srli_epi32(px, 16), byteMask);
+        __m256i greenAlpha = _mm256_srli_epi16(px, 8);
         __m256i ys = _mm256_add_epi32(_mm256_add_epi32(_mm256_madd_epi16(blueRed, yBlueRed),
-                                                       _mm256_madd_epi16(green, yGreen)),
-                                      _mm256_add_epi32(_mm256_slli_epi32(green, 15), yRound));
-        y[k] = _mm256_cvtepi32_ps(_mm256_sub_epi32(_mm256_srai_epi32(ys, 16), centre));
-        __m256i cbs = _mm256_add_epi32(_mm256_add_epi32(_mm256_madd_epi16(blueRed, cbBlueRed),
-                                                        _mm256_madd_epi16(green, cbGreen)),
-                                       _mm256_add_epi32(_mm256_slli_epi32(blue, 15), cRound));
-        cb[k] = _mm256_cvtepi32_ps(_mm256_srai_epi32(cbs, 16));
-        __m256i crs = _mm256_add_epi32(_mm256_add_epi32(_mm256_madd_epi16(blueRed, crBlueRed),
-                                                        _mm256_madd_epi16(green, crGreen)),
-                                       _mm256_add_epi32(_mm256_slli_epi32(red, 15), cRound));
-        cr[k] = _mm256_cvtepi32_ps(_mm256_srai_epi32(crs, 16));
+                                                       _mm256_slli_epi32(_mm256_madd_epi16(greenAlpha, yGreen), 1)),
+                                      yRound);
+        y[k] = _mm256_cvtepi32_ps(_mm256_srai_epi32(ys, 16));
+        __m256i cbs = _mm256_add_epi32(
+            _mm256_add_epi32(_mm256_madd_epi16(blueRed, cbBlueRed), _mm256_madd_epi16(greenAlpha, cbGreen)), cRound);
+        cb[k] = _mm256_cvtepi32_ps(_mm256_srai_epi32(cbs, 15));
+        __m256i crs = _mm256_add_epi32(
+            _mm256_add_epi32(_mm256_madd_epi16(blueRed, crBlueRed), _mm256_madd_epi16(greenAlpha, crGreen)), cRound);
+        cr[k] = _mm256_cvtepi32_ps(_mm256_srai_epi32(crs, 15));
     }
 }
 

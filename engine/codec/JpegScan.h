@@ -142,11 +142,13 @@ inline uint64_t nonZeroZigzagMask(const int16_t* natural, const uint64_t (*table
 #endif
 }
 
-template <class K>
-inline void encodeDataUnit(BitWriter<K>& out, const int16_t* natural, int& predictor, const uint32_t* dc,
-                           const uint32_t* ac, const uint64_t (*zigzag)[256]) {
-    int diff = natural[0] - predictor;
-    predictor = natural[0];
+// The DC difference and the AC coefficients of one data unit: mask has bit k set for each
+// non-zero coefficient k of the zigzag sequence (bit 0 ignored), at(k) gives coefficient k.
+template <class K, class At>
+inline void encodeCoefficients(BitWriter<K>& out, int dcValue, uint64_t mask, At at, int& predictor, const uint32_t* dc,
+                               const uint32_t* ac) {
+    int diff = dcValue - predictor;
+    predictor = dcValue;
     if (diff == 0) {
         putSymbol(out, dc, 0, 0, 0);
     } else {
@@ -156,7 +158,7 @@ inline void encodeDataUnit(BitWriter<K>& out, const int16_t* natural, int& predi
         putSymbol(out, dc, n, extra, n);
     }
 
-    uint64_t mask = nonZeroZigzagMask<K>(natural, zigzag) & ~uint64_t(1);
+    mask &= ~uint64_t(1);
     if (mask == 0) {
         putSymbol(out, ac, 0x00, 0, 0);
         return;
@@ -171,7 +173,7 @@ inline void encodeDataUnit(BitWriter<K>& out, const int16_t* natural, int& predi
             putSymbol(out, ac, 0xF0, 0, 0);
             run -= 16;
         }
-        int v = natural[JpegTables::naturalOrder[k]];
+        int v = at(k);
         // v is not zero here.
         int n = 32 - __builtin_clz(static_cast<unsigned>(v < 0 ? -v : v));
         uint32_t extra = static_cast<uint32_t>(v < 0 ? v - 1 : v) & ((1u << n) - 1);
@@ -180,6 +182,15 @@ inline void encodeDataUnit(BitWriter<K>& out, const int16_t* natural, int& predi
     }
     if (last != 63)
         putSymbol(out, ac, 0x00, 0, 0);
+}
+
+// One data unit of 64 coefficients in natural order.
+template <class K>
+inline void encodeDataUnit(BitWriter<K>& out, const int16_t* natural, int& predictor, const uint32_t* dc,
+                           const uint32_t* ac, const uint64_t (*zigzag)[256]) {
+    encodeCoefficients(
+        out, natural[0], nonZeroZigzagMask<K>(natural, zigzag),
+        [natural](int k) { return static_cast<int>(natural[JpegTables::naturalOrder[k]]); }, predictor, dc, ac);
 }
 
 // Codes width x height pixels (stride in pixels) as one interleaved 4:4:4 scan closed by

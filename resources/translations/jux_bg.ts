@@ -477,7 +477,7 @@ The remote computer may require local input in order to continue.</source>
     <name>SessionSettingsWidget</name>
     <message>
         <source>File Transfer</source>
-        <translation>Прехвърляне на файлове</translation>
+        <translation>Файлов трансфер</translation>
     </message>
     <message>
         <source>Whiteboard</source>
@@ -880,11 +880,11 @@ If you are still unable to connect, please search for a solution in the Support 
     </message>
     <message>
         <source>Proxy Address</source>
-        <translation>Адрес на прокси сървъра</translation>
+        <translation>Адрес на прокси</translation>
     </message>
     <message>
         <source>Proxy Port</source>
-        <translation>Порт на прокси сървъра</translation>
+        <translation>Порт на прокси</translation>
     </message>
     <message>
         <source>Proxy Type</source>
@@ -953,14 +953,14 @@ If you are still unable to connect, please search for a solution in the Support 
     <name>velmio::FileTransferPanel</name>
     <message>
         <source>File Transfer</source>
-        <translation>Прехвърляне на файлове</translation>
+        <translation>Файлов трансфер</translation>
     </message>
 </context>
 <context>
     <name>velmio::FileTransferRqDialog</name>
     <message>
         <source>File Transfer</source>
-        <translation>Прехвърляне на файлове</translation>
+        <translation>Файлов трансфер</translation>
     </message>
     <message>
         <source>Always apply to files transferred by this user</source>
@@ -1022,7 +1022,7 @@ The total size of all files is %2</source>
     </message>
     <message>
         <source>File Transfer</source>
-        <translation>Прехвърляне на файлове</translation>
+        <translation>Файлов трансфер</translation>
     </message>
     <message>
         <source>Files</source>
@@ -1266,7 +1266,7 @@ one minute.</source>
     </message>
     <message>
         <source>You are the session organizer. When you quit the session, you can end the session for all participants or switch the organizer role to somebody else.</source>
-        <translation>Вие сте организаторът на сесията. Когато напуснете сесията, можете да я прекратите за всички участници или да прехвърлите ролята на организатор на друг участник.</translation>
+        <translation>Вие сте организаторът. Когато напуснете сесията, можете да я прекратите за всички или да прехвърлите ролята на организатор на друг участник.</translation>
     </message>
     <message>
         <source>What do you want to do?</source>
@@ -1282,7 +1282,7 @@ one minute.</source>
     </message>
     <message>
         <source>Switch organizer role to</source>
-        <translation>Прехвърляне на ролята на организатор на</translation>
+        <translation>Предай ролята на организатор на</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1357,7 +1357,7 @@ one minute.</source>
     <name>velmio::ProxyAuthenticationRequestDialog</name>
     <message>
         <source>This proxy requires authentication</source>
-        <translation>Този прокси сървър изисква удостоверяване</translation>
+        <translation>Проксито изисква удостоверяване</translation>
     </message>
     <message>
         <source>Your proxy or Internet access is password-protected.
@@ -1369,7 +1369,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Proxy Username</source>
-        <translation>Потребителско име за прокси</translation>
+        <translation>Потребител за прокси</translation>
     </message>
     <message>
         <source>Proxy Password</source>
@@ -1879,7 +1879,7 @@ Please enter the name and password you use to connect to the Internet or log int
     <message>
         <source>Disable Windows Aero Effect</source>
         <extracomment>The switch of the desktop&apos;s composition effects (shown only where they can be switched).</extracomment>
-        <translation>Изключване на ефекта Windows Aero</translation>
+        <translation>Изключване на Windows Aero</translation>
     </message>
     <message>
         <source>Show panel always on top</source>
@@ -1887,7 +1887,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Start program at computer startup</source>
-        <translation>Стартиране на програмата при стартиране на компютъра</translation>
+        <translation>Стартиране с компютъра</translation>
     </message>
     <message>
         <source>Show balloon help tips</source>
@@ -1915,15 +1915,15 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Proxy Address</source>
-        <translation>Адрес на прокси сървъра</translation>
+        <translation>Адрес</translation>
     </message>
     <message>
         <source>Proxy Port</source>
-        <translation>Порт на прокси сървъра</translation>
+        <translation>Порт</translation>
     </message>
     <message>
         <source>Proxy Type</source>
-        <translation>Тип прокси сървър</translation>
+        <translation>Тип</translation>
     </message>
     <message>
         <source>Check for updates</source>
@@ -2045,7 +2045,7 @@ with basic features using the built-in free account?</source>
     </message>
     <message>
         <source>File Transfer</source>
-        <translation>Прехвърляне на файлове</translation>
+        <translation>Файлов трансфер</translation>
     </message>
     <message>
         <source>Application Selection</source>

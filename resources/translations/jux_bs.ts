@@ -880,15 +880,15 @@ Ako se i dalje ne možete povezati, potražite rješenje u odjeljku &quot;Podrš
     </message>
     <message>
         <source>Proxy Address</source>
-        <translation>Adresa proxy servera</translation>
+        <translation>Adresa proxyja</translation>
     </message>
     <message>
         <source>Proxy Port</source>
-        <translation>Port proxy servera</translation>
+        <translation>Port proxyja</translation>
     </message>
     <message>
         <source>Proxy Type</source>
-        <translation>Vrsta proxy servera</translation>
+        <translation>Vrsta proxyja</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1893,7 +1893,7 @@ Unesite ime i lozinku koje koristite za povezivanje na internet ili prijavu u Wi
     </message>
     <message>
         <source>Start program at computer startup</source>
-        <translation>Pokreni program pri pokretanju računara</translation>
+        <translation>Pokreni pri pokretanju računara</translation>
     </message>
     <message>
         <source>Show balloon help tips</source>
@@ -1921,15 +1921,15 @@ Unesite ime i lozinku koje koristite za povezivanje na internet ili prijavu u Wi
     </message>
     <message>
         <source>Proxy Address</source>
-        <translation>Adresa proxy servera</translation>
+        <translation>Adresa</translation>
     </message>
     <message>
         <source>Proxy Port</source>
-        <translation>Port proxy servera</translation>
+        <translation>Port</translation>
     </message>
     <message>
         <source>Proxy Type</source>
-        <translation>Vrsta proxy servera</translation>
+        <translation>Vrsta</translation>
     </message>
     <message>
         <source>Check for updates</source>

@@ -880,15 +880,15 @@ Pokud se stále nemůžete připojit, vyhledejte řešení v sekci Podpora na na
     </message>
     <message>
         <source>Proxy Address</source>
-        <translation>Adresa proxy serveru</translation>
+        <translation>Adresa proxy</translation>
     </message>
     <message>
         <source>Proxy Port</source>
-        <translation>Port proxy serveru</translation>
+        <translation>Port proxy</translation>
     </message>
     <message>
         <source>Proxy Type</source>
-        <translation>Typ proxy serveru</translation>
+        <translation>Typ proxy</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1372,7 +1372,7 @@ Zadejte jméno a heslo, které používáte k připojení k internetu nebo k př
     </message>
     <message>
         <source>Proxy Username</source>
-        <translation>Uživatelské jméno pro proxy</translation>
+        <translation>Uživatel proxy</translation>
     </message>
     <message>
         <source>Proxy Password</source>
@@ -1893,7 +1893,7 @@ Zadejte jméno a heslo, které používáte k připojení k internetu nebo k př
     </message>
     <message>
         <source>Start program at computer startup</source>
-        <translation>Spouštět program při spuštění počítače</translation>
+        <translation>Spouštět při spuštění počítače</translation>
     </message>
     <message>
         <source>Show balloon help tips</source>
@@ -1921,15 +1921,15 @@ Zadejte jméno a heslo, které používáte k připojení k internetu nebo k př
     </message>
     <message>
         <source>Proxy Address</source>
-        <translation>Adresa proxy serveru</translation>
+        <translation>Adresa proxy</translation>
     </message>
     <message>
         <source>Proxy Port</source>
-        <translation>Port proxy serveru</translation>
+        <translation>Port proxy</translation>
     </message>
     <message>
         <source>Proxy Type</source>
-        <translation>Typ proxy serveru</translation>
+        <translation>Typ proxy</translation>
     </message>
     <message>
         <source>Check for updates</source>

@@ -1887,7 +1887,7 @@ Indtast det navn og den adgangskode, du bruger til at oprette forbindelse til in
     </message>
     <message>
         <source>Start program at computer startup</source>
-        <translation>Start programmet, når computeren starter</translation>
+        <translation>Start, når computeren starter</translation>
     </message>
     <message>
         <source>Show balloon help tips</source>

@@ -683,7 +683,7 @@ Bitte warten...</translation>
     </message>
     <message>
         <source>Please provide a valid email address.</source>
-        <translation>Bitte geben Sie eine gültige E-Mail-Adresse an.</translation>
+        <translation>Geben Sie eine gültige E-Mail-Adresse ein.</translation>
     </message>
     <message>
         <source>Please enter a password.</source>
@@ -1723,7 +1723,7 @@ Bitte geben Sie den Namen und das Passwort ein, mit denen Sie sich mit dem Inter
     </message>
     <message>
         <source>Please enter the session password.</source>
-        <translation>Bitte geben Sie das Sitzungspasswort ein.</translation>
+        <translation>Geben Sie das Sitzungspasswort ein.</translation>
     </message>
     <message>
         <source>Session ID</source>
@@ -2197,7 +2197,7 @@ Sie ist keine Webseite und wird nicht geöffnet.</translation>
     <name>velmio::WaitingDialog</name>
     <message>
         <source>Testing connection...</source>
-        <translation>Verbindung wird getestet...</translation>
+        <translation>Verbindungstest...</translation>
     </message>
 </context>
 <context>

@@ -639,7 +639,7 @@ Please wait...</source>
     <name>velmio::AccountRegistrationDialog</name>
     <message>
         <source>Do you want to get your own account?</source>
-        <translation>Θέλετε να αποκτήσετε δικό σας λογαριασμό;</translation>
+        <translation>Θέλετε δικό σας λογαριασμό;</translation>
     </message>
     <message>
         <source>It&apos;s free!</source>
@@ -1266,7 +1266,7 @@ one minute.</source>
     </message>
     <message>
         <source>You are the session organizer. When you quit the session, you can end the session for all participants or switch the organizer role to somebody else.</source>
-        <translation>Είστε ο διοργανωτής της συνεδρίας. Όταν αποχωρήσετε, μπορείτε να τερματίσετε τη συνεδρία για όλους τους συμμετέχοντες ή να μεταβιβάσετε τον ρόλο του διοργανωτή σε κάποιον άλλο.</translation>
+        <translation>Είστε ο διοργανωτής. Όταν αποχωρήσετε, μπορείτε να τερματίσετε τη συνεδρία για όλους ή να μεταβιβάσετε τον ρόλο του διοργανωτή σε κάποιον άλλο.</translation>
     </message>
     <message>
         <source>What do you want to do?</source>
@@ -1357,7 +1357,7 @@ one minute.</source>
     <name>velmio::ProxyAuthenticationRequestDialog</name>
     <message>
         <source>This proxy requires authentication</source>
-        <translation>Αυτός ο διακομιστής μεσολάβησης απαιτεί έλεγχο ταυτότητας</translation>
+        <translation>Αυτός ο proxy απαιτεί έλεγχο ταυτότητας</translation>
     </message>
     <message>
         <source>Your proxy or Internet access is password-protected.
@@ -1373,7 +1373,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Proxy Password</source>
-        <translation>Κωδικός πρόσβασης proxy</translation>
+        <translation>Κωδικός proxy</translation>
     </message>
     <message>
         <source>Domain</source>
@@ -1719,11 +1719,11 @@ Please enter the name and password you use to connect to the Internet or log int
     <name>velmio::SessionPasswordRequestDialog</name>
     <message>
         <source>This session is password protected.</source>
-        <translation>Αυτή η συνεδρία προστατεύεται με κωδικό πρόσβασης.</translation>
+        <translation>Η συνεδρία προστατεύεται με κωδικό.</translation>
     </message>
     <message>
         <source>Please enter the session password.</source>
-        <translation>Εισαγάγετε τον κωδικό πρόσβασης της συνεδρίας.</translation>
+        <translation>Εισαγάγετε τον κωδικό της συνεδρίας.</translation>
     </message>
     <message>
         <source>Session ID</source>
@@ -1879,7 +1879,7 @@ Please enter the name and password you use to connect to the Internet or log int
     <message>
         <source>Disable Windows Aero Effect</source>
         <extracomment>The switch of the desktop&apos;s composition effects (shown only where they can be switched).</extracomment>
-        <translation>Απενεργοποίηση εφέ Windows Aero</translation>
+        <translation>Απενεργοποίηση Windows Aero</translation>
     </message>
     <message>
         <source>Show panel always on top</source>
@@ -1887,7 +1887,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Start program at computer startup</source>
-        <translation>Εκκίνηση προγράμματος με την εκκίνηση του υπολογιστή</translation>
+        <translation>Εκκίνηση με τον υπολογιστή</translation>
     </message>
     <message>
         <source>Show balloon help tips</source>
@@ -1895,7 +1895,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Create connection log</source>
-        <translation>Δημιουργία αρχείου καταγραφής σύνδεσης</translation>
+        <translation>Αρχείο καταγραφής σύνδεσης</translation>
     </message>
     <message>
         <source>Presenter Scale</source>
@@ -1911,19 +1911,19 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Proxy Information</source>
-        <translation>Στοιχεία διακομιστή μεσολάβησης</translation>
+        <translation>Στοιχεία proxy</translation>
     </message>
     <message>
         <source>Proxy Address</source>
-        <translation>Διεύθυνση proxy</translation>
+        <translation>Διεύθυνση</translation>
     </message>
     <message>
         <source>Proxy Port</source>
-        <translation>Θύρα proxy</translation>
+        <translation>Θύρα</translation>
     </message>
     <message>
         <source>Proxy Type</source>
-        <translation>Τύπος proxy</translation>
+        <translation>Τύπος</translation>
     </message>
     <message>
         <source>Check for updates</source>
@@ -2224,7 +2224,7 @@ It is not a web page and is not opened.</source>
     </message>
     <message>
         <source>Session ID:</source>
-        <translation>Αναγνωριστικό συνεδρίας:</translation>
+        <translation>ID συνεδρίας:</translation>
     </message>
     <message>
         <source>Please wait.</source>

@@ -683,7 +683,7 @@ Espere...</translation>
     </message>
     <message>
         <source>Please provide a valid email address.</source>
-        <translation>Indique una dirección de correo electrónico válida.</translation>
+        <translation>Indique un correo electrónico válido.</translation>
     </message>
     <message>
         <source>Please enter a password.</source>
@@ -1719,7 +1719,7 @@ Introduzca el nombre y la contraseña que utiliza para conectarse a Internet o i
     <name>velmio::SessionPasswordRequestDialog</name>
     <message>
         <source>This session is password protected.</source>
-        <translation>Esta sesión está protegida con contraseña.</translation>
+        <translation>Sesión protegida con contraseña.</translation>
     </message>
     <message>
         <source>Please enter the session password.</source>
@@ -1883,11 +1883,11 @@ Introduzca el nombre y la contraseña que utiliza para conectarse a Internet o i
     </message>
     <message>
         <source>Show panel always on top</source>
-        <translation>Mostrar el panel siempre en primer plano</translation>
+        <translation>Panel siempre en primer plano</translation>
     </message>
     <message>
         <source>Start program at computer startup</source>
-        <translation>Iniciar el programa al arrancar el equipo</translation>
+        <translation>Iniciar al arrancar el equipo</translation>
     </message>
     <message>
         <source>Show balloon help tips</source>
@@ -1915,15 +1915,15 @@ Introduzca el nombre y la contraseña que utiliza para conectarse a Internet o i
     </message>
     <message>
         <source>Proxy Address</source>
-        <translation>Dirección del proxy</translation>
+        <translation>Dirección</translation>
     </message>
     <message>
         <source>Proxy Port</source>
-        <translation>Puerto del proxy</translation>
+        <translation>Puerto</translation>
     </message>
     <message>
         <source>Proxy Type</source>
-        <translation>Tipo de proxy</translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Check for updates</source>

@@ -900,7 +900,7 @@ Kui te ikka ei saa ühendust luua, otsige lahendust meie veebisaidi tugijaotises
     </message>
     <message>
         <source>No Proxy</source>
-        <translation>Puhverserverita</translation>
+        <translation>Puudub</translation>
     </message>
     <message>
         <source>HTTP</source>
@@ -1915,15 +1915,15 @@ Sisestage nimi ja parool, mida kasutate Internetiga ühenduse loomiseks või Win
     </message>
     <message>
         <source>Proxy Address</source>
-        <translation>Puhverserveri aadress</translation>
+        <translation>Aadress</translation>
     </message>
     <message>
         <source>Proxy Port</source>
-        <translation>Puhverserveri port</translation>
+        <translation>Port</translation>
     </message>
     <message>
         <source>Proxy Type</source>
-        <translation>Puhverserveri tüüp</translation>
+        <translation>Tüüp</translation>
     </message>
     <message>
         <source>Check for updates</source>

@@ -900,7 +900,7 @@ Si vous ne parvenez toujours pas à vous connecter, recherchez une solution dans
     </message>
     <message>
         <source>No Proxy</source>
-        <translation>Aucun proxy</translation>
+        <translation>Aucun</translation>
     </message>
     <message>
         <source>HTTP</source>
@@ -1369,7 +1369,7 @@ Veuillez saisir le nom et le mot de passe que vous utilisez pour vous connecter 
     </message>
     <message>
         <source>Proxy Username</source>
-        <translation>Nom d&apos;utilisateur du proxy</translation>
+        <translation>Utilisateur du proxy</translation>
     </message>
     <message>
         <source>Proxy Password</source>
@@ -1719,11 +1719,11 @@ Veuillez saisir le nom et le mot de passe que vous utilisez pour vous connecter 
     <name>velmio::SessionPasswordRequestDialog</name>
     <message>
         <source>This session is password protected.</source>
-        <translation>Cette session est protégée par un mot de passe.</translation>
+        <translation>Session protégée par mot de passe.</translation>
     </message>
     <message>
         <source>Please enter the session password.</source>
-        <translation>Veuillez saisir le mot de passe de la session.</translation>
+        <translation>Saisissez le mot de passe de la session.</translation>
     </message>
     <message>
         <source>Session ID</source>
@@ -1883,11 +1883,11 @@ Veuillez saisir le nom et le mot de passe que vous utilisez pour vous connecter 
     </message>
     <message>
         <source>Show panel always on top</source>
-        <translation>Toujours afficher le panneau au premier plan</translation>
+        <translation>Panneau toujours au premier plan</translation>
     </message>
     <message>
         <source>Start program at computer startup</source>
-        <translation>Lancer le programme au démarrage de l&apos;ordinateur</translation>
+        <translation>Lancer au démarrage du système</translation>
     </message>
     <message>
         <source>Show balloon help tips</source>
@@ -1907,7 +1907,7 @@ Veuillez saisir le nom et le mot de passe que vous utilisez pour vous connecter 
     </message>
     <message>
         <source>Saved Recording Location</source>
-        <translation>Emplacement des enregistrements</translation>
+        <translation>Dossier des enregistrements</translation>
     </message>
     <message>
         <source>Proxy Information</source>
@@ -1915,15 +1915,15 @@ Veuillez saisir le nom et le mot de passe que vous utilisez pour vous connecter 
     </message>
     <message>
         <source>Proxy Address</source>
-        <translation>Adresse du proxy</translation>
+        <translation>Adresse</translation>
     </message>
     <message>
         <source>Proxy Port</source>
-        <translation>Port du proxy</translation>
+        <translation>Port</translation>
     </message>
     <message>
         <source>Proxy Type</source>
-        <translation>Type de proxy</translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>Check for updates</source>

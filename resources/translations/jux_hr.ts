@@ -880,15 +880,15 @@ Ako se i dalje ne možete povezati, potražite rješenje u odjeljku „Podrška�
     </message>
     <message>
         <source>Proxy Address</source>
-        <translation>Adresa proxy poslužitelja</translation>
+        <translation>Adresa proxyja</translation>
     </message>
     <message>
         <source>Proxy Port</source>
-        <translation>Priključak proxy poslužitelja</translation>
+        <translation>Port proxyja</translation>
     </message>
     <message>
         <source>Proxy Type</source>
-        <translation>Vrsta proxy poslužitelja</translation>
+        <translation>Vrsta proxyja</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1360,7 +1360,7 @@ jednu minutu.</translation>
     <name>velmio::ProxyAuthenticationRequestDialog</name>
     <message>
         <source>This proxy requires authentication</source>
-        <translation>Ovaj proxy poslužitelj zahtijeva provjeru autentičnosti</translation>
+        <translation>Proxy zahtijeva provjeru autentičnosti</translation>
     </message>
     <message>
         <source>Your proxy or Internet access is password-protected.
@@ -1893,7 +1893,7 @@ Unesite ime i lozinku koje upotrebljavate za povezivanje s internetom ili prijav
     </message>
     <message>
         <source>Start program at computer startup</source>
-        <translation>Pokreni program pri pokretanju računala</translation>
+        <translation>Pokreni pri pokretanju računala</translation>
     </message>
     <message>
         <source>Show balloon help tips</source>
@@ -1921,15 +1921,15 @@ Unesite ime i lozinku koje upotrebljavate za povezivanje s internetom ili prijav
     </message>
     <message>
         <source>Proxy Address</source>
-        <translation>Adresa proxy poslužitelja</translation>
+        <translation>Adresa</translation>
     </message>
     <message>
         <source>Proxy Port</source>
-        <translation>Priključak proxy poslužitelja</translation>
+        <translation>Port</translation>
     </message>
     <message>
         <source>Proxy Type</source>
-        <translation>Vrsta proxy poslužitelja</translation>
+        <translation>Vrsta</translation>
     </message>
     <message>
         <source>Check for updates</source>

@@ -826,7 +826,7 @@ Elfogadja?</translation>
     </message>
     <message>
         <source>To:</source>
-        <translation>Címzett:</translation>
+        <translation>Kinek:</translation>
     </message>
     <message>
         <source>Send</source>
@@ -1275,7 +1275,7 @@ egy perc múlva.</translation>
     </message>
     <message>
         <source>End the session for all.</source>
-        <translation>Munkamenet befejezése mindenki számára.</translation>
+        <translation>Munkamenet befejezése mindenkinek.</translation>
     </message>
     <message>
         <source>Switch organizer role to</source>
@@ -1881,7 +1881,7 @@ Adja meg az internetcsatlakozáshoz vagy a Windowsba való bejelentkezéshez has
     </message>
     <message>
         <source>Start program at computer startup</source>
-        <translation>Program indítása a számítógép indulásakor</translation>
+        <translation>Indítás a számítógép indulásakor</translation>
     </message>
     <message>
         <source>Show balloon help tips</source>
@@ -2218,7 +2218,7 @@ Ez nem weblap, ezért nem nyílik meg.</translation>
     </message>
     <message>
         <source>Session ID:</source>
-        <translation>Munkamenet-azonosító:</translation>
+        <translation>Munkamenet-ID:</translation>
     </message>
     <message>
         <source>Please wait.</source>

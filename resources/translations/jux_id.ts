@@ -900,7 +900,7 @@ Jika masih tidak dapat terhubung, cari solusi di bagian Dukungan di situs web ka
     </message>
     <message>
         <source>No Proxy</source>
-        <translation>Tanpa Proksi</translation>
+        <translation>Tidak ada</translation>
     </message>
     <message>
         <source>HTTP</source>
@@ -1881,7 +1881,7 @@ Masukkan nama dan kata sandi yang Anda gunakan untuk terhubung ke Internet atau 
     </message>
     <message>
         <source>Start program at computer startup</source>
-        <translation>Jalankan program saat komputer dinyalakan</translation>
+        <translation>Jalankan saat komputer menyala</translation>
     </message>
     <message>
         <source>Show balloon help tips</source>
@@ -1909,15 +1909,15 @@ Masukkan nama dan kata sandi yang Anda gunakan untuk terhubung ke Internet atau 
     </message>
     <message>
         <source>Proxy Address</source>
-        <translation>Alamat Proksi</translation>
+        <translation>Alamat</translation>
     </message>
     <message>
         <source>Proxy Port</source>
-        <translation>Port Proksi</translation>
+        <translation>Port</translation>
     </message>
     <message>
         <source>Proxy Type</source>
-        <translation>Jenis Proksi</translation>
+        <translation>Jenis</translation>
     </message>
     <message>
         <source>Check for updates</source>

@@ -900,7 +900,7 @@ Se non è ancora possibile connettersi, cercare una soluzione nella sezione Supp
     </message>
     <message>
         <source>No Proxy</source>
-        <translation>Nessun proxy</translation>
+        <translation>Nessuno</translation>
     </message>
     <message>
         <source>HTTP</source>
@@ -1719,7 +1719,7 @@ Inserire il nome e la password usati per connettersi a Internet o per accedere a
     <name>velmio::SessionPasswordRequestDialog</name>
     <message>
         <source>This session is password protected.</source>
-        <translation>Questa sessione è protetta da password.</translation>
+        <translation>Sessione protetta da password.</translation>
     </message>
     <message>
         <source>Please enter the session password.</source>
@@ -1781,7 +1781,7 @@ Inserire il nome e la password usati per connettersi a Internet o per accedere a
     </message>
     <message>
         <source>Instant screen build-up</source>
-        <translation>Visualizzazione immediata dello schermo</translation>
+        <translation>Schermo immediato</translation>
     </message>
     <message>
         <source>Presenter Scale</source>
@@ -1883,11 +1883,11 @@ Inserire il nome e la password usati per connettersi a Internet o per accedere a
     </message>
     <message>
         <source>Show panel always on top</source>
-        <translation>Mostra pannello sempre in primo piano</translation>
+        <translation>Pannello sempre in primo piano</translation>
     </message>
     <message>
         <source>Start program at computer startup</source>
-        <translation>Avvia il programma all&apos;avvio del computer</translation>
+        <translation>Avvia all&apos;avvio del computer</translation>
     </message>
     <message>
         <source>Show balloon help tips</source>
@@ -1915,15 +1915,15 @@ Inserire il nome e la password usati per connettersi a Internet o per accedere a
     </message>
     <message>
         <source>Proxy Address</source>
-        <translation>Indirizzo proxy</translation>
+        <translation>Indirizzo</translation>
     </message>
     <message>
         <source>Proxy Port</source>
-        <translation>Porta proxy</translation>
+        <translation>Porta</translation>
     </message>
     <message>
         <source>Proxy Type</source>
-        <translation>Tipo di proxy</translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Check for updates</source>
@@ -2197,7 +2197,7 @@ Non è una pagina web e non viene aperto.</translation>
     <name>velmio::WaitingDialog</name>
     <message>
         <source>Testing connection...</source>
-        <translation>Verifica della connessione...</translation>
+        <translation>Verifica connessione...</translation>
     </message>
 </context>
 <context>

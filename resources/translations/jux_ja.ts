@@ -1881,7 +1881,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Start program at computer startup</source>
-        <translation>コンピューターの起動時にプログラムを開始</translation>
+        <translation>コンピューター起動時に開始</translation>
     </message>
     <message>
         <source>Show balloon help tips</source>
@@ -1909,15 +1909,15 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Proxy Address</source>
-        <translation>プロキシ アドレス</translation>
+        <translation>アドレス</translation>
     </message>
     <message>
         <source>Proxy Port</source>
-        <translation>プロキシ ポート</translation>
+        <translation>ポート</translation>
     </message>
     <message>
         <source>Proxy Type</source>
-        <translation>プロキシの種類</translation>
+        <translation>種類</translation>
     </message>
     <message>
         <source>Check for updates</source>

@@ -900,7 +900,7 @@ Ja joprojām nevarat izveidot savienojumu, lūdzu, meklējiet risinājumu mūsu 
     </message>
     <message>
         <source>No Proxy</source>
-        <translation>Bez starpniekservera</translation>
+        <translation>Nav</translation>
     </message>
     <message>
         <source>HTTP</source>
@@ -1893,7 +1893,7 @@ Lūdzu, ievadiet vārdu un paroli, ko izmantojat, lai izveidotu savienojumu ar i
     </message>
     <message>
         <source>Start program at computer startup</source>
-        <translation>Startēt programmu datora startēšanas laikā</translation>
+        <translation>Startēt kopā ar datoru</translation>
     </message>
     <message>
         <source>Show balloon help tips</source>
@@ -1921,15 +1921,15 @@ Lūdzu, ievadiet vārdu un paroli, ko izmantojat, lai izveidotu savienojumu ar i
     </message>
     <message>
         <source>Proxy Address</source>
-        <translation>Starpniekservera adrese</translation>
+        <translation>Adrese</translation>
     </message>
     <message>
         <source>Proxy Port</source>
-        <translation>Starpniekservera ports</translation>
+        <translation>Ports</translation>
     </message>
     <message>
         <source>Proxy Type</source>
-        <translation>Starpniekservera tips</translation>
+        <translation>Tips</translation>
     </message>
     <message>
         <source>Check for updates</source>

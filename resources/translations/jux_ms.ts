@@ -639,7 +639,7 @@ Sila tunggu...</translation>
     <name>velmio::AccountRegistrationDialog</name>
     <message>
         <source>Do you want to get your own account?</source>
-        <translation>Adakah anda ingin mendapatkan akaun sendiri?</translation>
+        <translation>Mahu akaun anda sendiri?</translation>
     </message>
     <message>
         <source>It&apos;s free!</source>
@@ -1881,7 +1881,7 @@ Sila masukkan nama dan kata laluan yang anda gunakan untuk bersambung ke Interne
     </message>
     <message>
         <source>Start program at computer startup</source>
-        <translation>Mulakan program semasa komputer dihidupkan</translation>
+        <translation>Mulakan bersama komputer</translation>
     </message>
     <message>
         <source>Show balloon help tips</source>

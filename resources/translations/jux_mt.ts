@@ -900,7 +900,7 @@ Jekk xorta ma tistax tikkonnettja, jekk jogħġbok fittex soluzzjoni fit-taqsima
     </message>
     <message>
         <source>No Proxy</source>
-        <translation>Mingħajr Proxy</translation>
+        <translation>Xejn</translation>
     </message>
     <message>
         <source>HTTP</source>
@@ -1375,7 +1375,7 @@ Jekk jogħġbok daħħal l-isem u l-password li tuża biex tikkonnettja mal-Inte
     </message>
     <message>
         <source>Proxy Username</source>
-        <translation>Isem tal-Utent tal-Proxy</translation>
+        <translation>Utent tal-Proxy</translation>
     </message>
     <message>
         <source>Proxy Password</source>
@@ -1899,7 +1899,7 @@ Jekk jogħġbok daħħal l-isem u l-password li tuża biex tikkonnettja mal-Inte
     </message>
     <message>
         <source>Start program at computer startup</source>
-        <translation>Ibda l-programm meta jinxtegħel il-kompjuter</translation>
+        <translation>Ibda mal-kompjuter</translation>
     </message>
     <message>
         <source>Show balloon help tips</source>
@@ -1927,15 +1927,15 @@ Jekk jogħġbok daħħal l-isem u l-password li tuża biex tikkonnettja mal-Inte
     </message>
     <message>
         <source>Proxy Address</source>
-        <translation>Indirizz tal-Proxy</translation>
+        <translation>Indirizz</translation>
     </message>
     <message>
         <source>Proxy Port</source>
-        <translation>Port tal-Proxy</translation>
+        <translation>Port</translation>
     </message>
     <message>
         <source>Proxy Type</source>
-        <translation>Tip ta&apos; Proxy</translation>
+        <translation>Tip</translation>
     </message>
     <message>
         <source>Check for updates</source>

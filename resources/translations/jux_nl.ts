@@ -1719,7 +1719,7 @@ Voer de naam en het wachtwoord in waarmee u verbinding maakt met internet of u a
     <name>velmio::SessionPasswordRequestDialog</name>
     <message>
         <source>This session is password protected.</source>
-        <translation>Deze sessie is met een wachtwoord beveiligd.</translation>
+        <translation>Sessie met wachtwoord beveiligd.</translation>
     </message>
     <message>
         <source>Please enter the session password.</source>
@@ -1887,7 +1887,7 @@ Voer de naam en het wachtwoord in waarmee u verbinding maakt met internet of u a
     </message>
     <message>
         <source>Start program at computer startup</source>
-        <translation>Programma starten bij opstarten van computer</translation>
+        <translation>Starten met de computer</translation>
     </message>
     <message>
         <source>Show balloon help tips</source>

@@ -1887,7 +1887,7 @@ Skriv inn navnet og passordet du bruker for å koble til Internett eller logge p
     </message>
     <message>
         <source>Start program at computer startup</source>
-        <translation>Start programmet ved oppstart av datamaskinen</translation>
+        <translation>Start når datamaskinen starter</translation>
     </message>
     <message>
         <source>Show balloon help tips</source>

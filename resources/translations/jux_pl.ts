@@ -880,15 +880,15 @@ Jeśli nadal nie możesz nawiązać połączenia, poszukaj rozwiązania w dziale
     </message>
     <message>
         <source>Proxy Address</source>
-        <translation>Adres serwera proxy</translation>
+        <translation>Adres proxy</translation>
     </message>
     <message>
         <source>Proxy Port</source>
-        <translation>Port serwera proxy</translation>
+        <translation>Port proxy</translation>
     </message>
     <message>
         <source>Proxy Type</source>
-        <translation>Typ serwera proxy</translation>
+        <translation>Typ proxy</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1372,7 +1372,7 @@ Wpisz nazwę użytkownika i hasło, których używasz do łączenia się z Inter
     </message>
     <message>
         <source>Proxy Username</source>
-        <translation>Nazwa użytkownika proxy</translation>
+        <translation>Użytkownik proxy</translation>
     </message>
     <message>
         <source>Proxy Password</source>
@@ -1893,7 +1893,7 @@ Wpisz nazwę użytkownika i hasło, których używasz do łączenia się z Inter
     </message>
     <message>
         <source>Start program at computer startup</source>
-        <translation>Uruchamiaj program przy starcie komputera</translation>
+        <translation>Uruchamiaj przy starcie systemu</translation>
     </message>
     <message>
         <source>Show balloon help tips</source>
@@ -1921,15 +1921,15 @@ Wpisz nazwę użytkownika i hasło, których używasz do łączenia się z Inter
     </message>
     <message>
         <source>Proxy Address</source>
-        <translation>Adres serwera proxy</translation>
+        <translation>Adres proxy</translation>
     </message>
     <message>
         <source>Proxy Port</source>
-        <translation>Port serwera proxy</translation>
+        <translation>Port proxy</translation>
     </message>
     <message>
         <source>Proxy Type</source>
-        <translation>Typ serwera proxy</translation>
+        <translation>Typ proxy</translation>
     </message>
     <message>
         <source>Check for updates</source>

@@ -1915,15 +1915,15 @@ Digite o nome e a senha que você usa para se conectar à Internet ou fazer logo
     </message>
     <message>
         <source>Proxy Address</source>
-        <translation>Endereço do proxy</translation>
+        <translation>Endereço</translation>
     </message>
     <message>
         <source>Proxy Port</source>
-        <translation>Porta do proxy</translation>
+        <translation>Porta</translation>
     </message>
     <message>
         <source>Proxy Type</source>
-        <translation>Tipo de proxy</translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Check for updates</source>

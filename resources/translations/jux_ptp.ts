@@ -1719,7 +1719,7 @@ Introduza o nome e a palavra-passe que utiliza para se ligar à Internet ou inic
     <name>velmio::SessionPasswordRequestDialog</name>
     <message>
         <source>This session is password protected.</source>
-        <translation>Esta sessão está protegida por palavra-passe.</translation>
+        <translation>Sessão protegida por palavra-passe.</translation>
     </message>
     <message>
         <source>Please enter the session password.</source>
@@ -1887,7 +1887,7 @@ Introduza o nome e a palavra-passe que utiliza para se ligar à Internet ou inic
     </message>
     <message>
         <source>Start program at computer startup</source>
-        <translation>Iniciar o programa ao arrancar o computador</translation>
+        <translation>Iniciar ao ligar o computador</translation>
     </message>
     <message>
         <source>Show balloon help tips</source>
@@ -1915,15 +1915,15 @@ Introduza o nome e a palavra-passe que utiliza para se ligar à Internet ou inic
     </message>
     <message>
         <source>Proxy Address</source>
-        <translation>Endereço do proxy</translation>
+        <translation>Endereço</translation>
     </message>
     <message>
         <source>Proxy Port</source>
-        <translation>Porta do proxy</translation>
+        <translation>Porta</translation>
     </message>
     <message>
         <source>Proxy Type</source>
-        <translation>Tipo de proxy</translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Check for updates</source>

@@ -1725,7 +1725,7 @@ Introduceți numele și parola pe care le folosiți pentru a vă conecta la inte
     <name>velmio::SessionPasswordRequestDialog</name>
     <message>
         <source>This session is password protected.</source>
-        <translation>Această sesiune este protejată prin parolă.</translation>
+        <translation>Sesiune protejată prin parolă.</translation>
     </message>
     <message>
         <source>Please enter the session password.</source>
@@ -1893,7 +1893,7 @@ Introduceți numele și parola pe care le folosiți pentru a vă conecta la inte
     </message>
     <message>
         <source>Start program at computer startup</source>
-        <translation>Pornește programul la pornirea computerului</translation>
+        <translation>Pornește odată cu computerul</translation>
     </message>
     <message>
         <source>Show balloon help tips</source>

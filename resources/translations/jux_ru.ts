@@ -639,7 +639,7 @@ Please wait...</source>
     <name>velmio::AccountRegistrationDialog</name>
     <message>
         <source>Do you want to get your own account?</source>
-        <translation>Хотите получить собственную учётную запись?</translation>
+        <translation>Хотите свою учётную запись?</translation>
     </message>
     <message>
         <source>It&apos;s free!</source>
@@ -683,7 +683,7 @@ Please wait...</source>
     </message>
     <message>
         <source>Please provide a valid email address.</source>
-        <translation>Укажите действительный адрес электронной почты.</translation>
+        <translation>Укажите правильный адрес эл. почты.</translation>
     </message>
     <message>
         <source>Please enter a password.</source>
@@ -880,15 +880,15 @@ If you are still unable to connect, please search for a solution in the Support 
     </message>
     <message>
         <source>Proxy Address</source>
-        <translation>Адрес прокси-сервера</translation>
+        <translation>Адрес прокси</translation>
     </message>
     <message>
         <source>Proxy Port</source>
-        <translation>Порт прокси-сервера</translation>
+        <translation>Порт прокси</translation>
     </message>
     <message>
         <source>Proxy Type</source>
-        <translation>Тип прокси-сервера</translation>
+        <translation>Тип прокси</translation>
     </message>
     <message>
         <source>OK</source>
@@ -900,7 +900,7 @@ If you are still unable to connect, please search for a solution in the Support 
     </message>
     <message>
         <source>No Proxy</source>
-        <translation>Без прокси-сервера</translation>
+        <translation>Без прокси</translation>
     </message>
     <message>
         <source>HTTP</source>
@@ -1372,7 +1372,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Proxy Username</source>
-        <translation>Имя пользователя прокси</translation>
+        <translation>Пользователь прокси</translation>
     </message>
     <message>
         <source>Proxy Password</source>
@@ -1893,11 +1893,11 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Start program at computer startup</source>
-        <translation>Запускать программу при запуске компьютера</translation>
+        <translation>Запускать вместе с компьютером</translation>
     </message>
     <message>
         <source>Show balloon help tips</source>
-        <translation>Показывать всплывающие подсказки</translation>
+        <translation>Показывать подсказки</translation>
     </message>
     <message>
         <source>Create connection log</source>
@@ -1921,15 +1921,15 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Proxy Address</source>
-        <translation>Адрес прокси-сервера</translation>
+        <translation>Адрес</translation>
     </message>
     <message>
         <source>Proxy Port</source>
-        <translation>Порт прокси-сервера</translation>
+        <translation>Порт</translation>
     </message>
     <message>
         <source>Proxy Type</source>
-        <translation>Тип прокси-сервера</translation>
+        <translation>Тип</translation>
     </message>
     <message>
         <source>Check for updates</source>
@@ -2203,7 +2203,7 @@ It is not a web page and is not opened.</source>
     <name>velmio::WaitingDialog</name>
     <message>
         <source>Testing connection...</source>
-        <translation>Проверка подключения...</translation>
+        <translation>Проверка связи...</translation>
     </message>
 </context>
 <context>

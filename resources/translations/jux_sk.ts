@@ -880,15 +880,15 @@ Ak sa stále nemôžete pripojiť, vyhľadajte riešenie v sekcii Podpora na na�
     </message>
     <message>
         <source>Proxy Address</source>
-        <translation>Adresa proxy servera</translation>
+        <translation>Adresa proxy</translation>
     </message>
     <message>
         <source>Proxy Port</source>
-        <translation>Port proxy servera</translation>
+        <translation>Port proxy</translation>
     </message>
     <message>
         <source>Proxy Type</source>
-        <translation>Typ proxy servera</translation>
+        <translation>Typ proxy</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1372,7 +1372,7 @@ Zadajte meno a heslo, ktoré používate na pripojenie k internetu alebo na prih
     </message>
     <message>
         <source>Proxy Username</source>
-        <translation>Používateľské meno pre proxy</translation>
+        <translation>Používateľ proxy</translation>
     </message>
     <message>
         <source>Proxy Password</source>
@@ -1921,15 +1921,15 @@ Zadajte meno a heslo, ktoré používate na pripojenie k internetu alebo na prih
     </message>
     <message>
         <source>Proxy Address</source>
-        <translation>Adresa proxy servera</translation>
+        <translation>Adresa proxy</translation>
     </message>
     <message>
         <source>Proxy Port</source>
-        <translation>Port proxy servera</translation>
+        <translation>Port proxy</translation>
     </message>
     <message>
         <source>Proxy Type</source>
-        <translation>Typ proxy servera</translation>
+        <translation>Typ proxy</translation>
     </message>
     <message>
         <source>Check for updates</source>

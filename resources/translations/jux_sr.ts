@@ -880,15 +880,15 @@ If you are still unable to connect, please search for a solution in the Support 
     </message>
     <message>
         <source>Proxy Address</source>
-        <translation>Адреса прокси сервера</translation>
+        <translation>Адреса проксија</translation>
     </message>
     <message>
         <source>Proxy Port</source>
-        <translation>Порт прокси сервера</translation>
+        <translation>Порт проксија</translation>
     </message>
     <message>
         <source>Proxy Type</source>
-        <translation>Тип прокси сервера</translation>
+        <translation>Тип проксија</translation>
     </message>
     <message>
         <source>OK</source>
@@ -900,7 +900,7 @@ If you are still unable to connect, please search for a solution in the Support 
     </message>
     <message>
         <source>No Proxy</source>
-        <translation>Без проксија</translation>
+        <translation>Нема</translation>
     </message>
     <message>
         <source>HTTP</source>
@@ -1360,7 +1360,7 @@ one minute.</source>
     <name>velmio::ProxyAuthenticationRequestDialog</name>
     <message>
         <source>This proxy requires authentication</source>
-        <translation>Овај прокси сервер захтева потврду идентитета</translation>
+        <translation>Прокси захтева потврду идентитета</translation>
     </message>
     <message>
         <source>Your proxy or Internet access is password-protected.
@@ -1372,7 +1372,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Proxy Username</source>
-        <translation>Корисничко име за прокси</translation>
+        <translation>Корисник проксија</translation>
     </message>
     <message>
         <source>Proxy Password</source>
@@ -1893,7 +1893,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Start program at computer startup</source>
-        <translation>Покрени програм при покретању рачунара</translation>
+        <translation>Покрени при покретању рачунара</translation>
     </message>
     <message>
         <source>Show balloon help tips</source>
@@ -1921,15 +1921,15 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Proxy Address</source>
-        <translation>Адреса прокси сервера</translation>
+        <translation>Адреса</translation>
     </message>
     <message>
         <source>Proxy Port</source>
-        <translation>Порт прокси сервера</translation>
+        <translation>Порт</translation>
     </message>
     <message>
         <source>Proxy Type</source>
-        <translation>Тип прокси сервера</translation>
+        <translation>Тип</translation>
     </message>
     <message>
         <source>Check for updates</source>

@@ -884,7 +884,7 @@ Hâlâ bağlanamıyorsanız lütfen web sitemizin Destek bölümünde bir çöz�
     </message>
     <message>
         <source>Proxy Port</source>
-        <translation>Proxy Bağlantı Noktası</translation>
+        <translation>Proxy Portu</translation>
     </message>
     <message>
         <source>Proxy Type</source>
@@ -1873,7 +1873,7 @@ Lütfen İnternet&apos;e bağlanmak veya Windows&apos;da oturum açmak için kul
     <message>
         <source>Disable Windows Aero Effect</source>
         <extracomment>The switch of the desktop&apos;s composition effects (shown only where they can be switched).</extracomment>
-        <translation>Windows Aero Efektini Devre Dışı Bırak</translation>
+        <translation>Windows Aero Efektini Kapat</translation>
     </message>
     <message>
         <source>Show panel always on top</source>
@@ -1913,7 +1913,7 @@ Lütfen İnternet&apos;e bağlanmak veya Windows&apos;da oturum açmak için kul
     </message>
     <message>
         <source>Proxy Port</source>
-        <translation>Proxy Bağlantı Noktası</translation>
+        <translation>Proxy Portu</translation>
     </message>
     <message>
         <source>Proxy Type</source>

@@ -639,7 +639,7 @@ Please wait...</source>
     <name>velmio::AccountRegistrationDialog</name>
     <message>
         <source>Do you want to get your own account?</source>
-        <translation>Бажаєте отримати власний обліковий запис?</translation>
+        <translation>Бажаєте власний обліковий запис?</translation>
     </message>
     <message>
         <source>It&apos;s free!</source>
@@ -683,7 +683,7 @@ Please wait...</source>
     </message>
     <message>
         <source>Please provide a valid email address.</source>
-        <translation>Вкажіть дійсну адресу електронної пошти.</translation>
+        <translation>Вкажіть дійсну адресу ел. пошти.</translation>
     </message>
     <message>
         <source>Please enter a password.</source>
@@ -880,15 +880,15 @@ If you are still unable to connect, please search for a solution in the Support 
     </message>
     <message>
         <source>Proxy Address</source>
-        <translation>Адреса проксі-сервера</translation>
+        <translation>Адреса проксі</translation>
     </message>
     <message>
         <source>Proxy Port</source>
-        <translation>Порт проксі-сервера</translation>
+        <translation>Порт проксі</translation>
     </message>
     <message>
         <source>Proxy Type</source>
-        <translation>Тип проксі-сервера</translation>
+        <translation>Тип проксі</translation>
     </message>
     <message>
         <source>OK</source>
@@ -900,7 +900,7 @@ If you are still unable to connect, please search for a solution in the Support 
     </message>
     <message>
         <source>No Proxy</source>
-        <translation>Без проксі-сервера</translation>
+        <translation>Без проксі</translation>
     </message>
     <message>
         <source>HTTP</source>
@@ -1372,7 +1372,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Proxy Username</source>
-        <translation>Ім&apos;я користувача проксі</translation>
+        <translation>Користувач проксі</translation>
     </message>
     <message>
         <source>Proxy Password</source>
@@ -1893,7 +1893,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Start program at computer startup</source>
-        <translation>Запускати програму під час запуску комп&apos;ютера</translation>
+        <translation>Запускати разом із комп&apos;ютером</translation>
     </message>
     <message>
         <source>Show balloon help tips</source>
@@ -1921,15 +1921,15 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Proxy Address</source>
-        <translation>Адреса проксі-сервера</translation>
+        <translation>Адреса</translation>
     </message>
     <message>
         <source>Proxy Port</source>
-        <translation>Порт проксі-сервера</translation>
+        <translation>Порт</translation>
     </message>
     <message>
         <source>Proxy Type</source>
-        <translation>Тип проксі-сервера</translation>
+        <translation>Тип</translation>
     </message>
     <message>
         <source>Check for updates</source>
@@ -2203,7 +2203,7 @@ It is not a web page and is not opened.</source>
     <name>velmio::WaitingDialog</name>
     <message>
         <source>Testing connection...</source>
-        <translation>Перевірка підключення...</translation>
+        <translation>Перевірка зв&apos;язку...</translation>
     </message>
 </context>
 <context>

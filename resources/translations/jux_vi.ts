@@ -900,7 +900,7 @@ Nếu vẫn không thể kết nối, vui lòng tìm giải pháp trong mục H�
     </message>
     <message>
         <source>No Proxy</source>
-        <translation>Không dùng proxy</translation>
+        <translation>Không</translation>
     </message>
     <message>
         <source>HTTP</source>
@@ -1328,7 +1328,7 @@ một phút.</translation>
     <name>velmio::PresenterSwitchProgressDialog</name>
     <message>
         <source>Switching Presenter...</source>
-        <translation>Đang chuyển người trình bày...</translation>
+        <translation>Đang đổi người trình bày...</translation>
     </message>
 </context>
 <context>
@@ -1881,7 +1881,7 @@ Vui lòng nhập tên và mật khẩu bạn dùng để kết nối Internet ho
     </message>
     <message>
         <source>Start program at computer startup</source>
-        <translation>Khởi động chương trình khi khởi động máy tính</translation>
+        <translation>Khởi động cùng máy tính</translation>
     </message>
     <message>
         <source>Show balloon help tips</source>
@@ -1909,15 +1909,15 @@ Vui lòng nhập tên và mật khẩu bạn dùng để kết nối Internet ho
     </message>
     <message>
         <source>Proxy Address</source>
-        <translation>Địa chỉ proxy</translation>
+        <translation>Địa chỉ</translation>
     </message>
     <message>
         <source>Proxy Port</source>
-        <translation>Cổng proxy</translation>
+        <translation>Cổng</translation>
     </message>
     <message>
         <source>Proxy Type</source>
-        <translation>Loại proxy</translation>
+        <translation>Loại</translation>
     </message>
     <message>
         <source>Check for updates</source>

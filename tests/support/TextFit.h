@@ -6,6 +6,7 @@
 // GUI thread; include it only from test programs that link the core (the translations).
 
 #include "app/core/LanguageManager.h"
+#include "app/widgets/QCustomComboBox.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -45,7 +46,7 @@ inline int textWidth(const QFontMetrics& metrics, const QString& text) {
 
 } // namespace fitdetail
 
-// Every visible label, push button, check box, radio button and group title below root whose
+// Every visible label, push button, check box, radio button, combo box and group title below root whose
 // text is wider (or, wrapped, taller) than the room its widget has; one line each.
 inline QStringList cutTexts(const QWidget* root) {
     QStringList out;
@@ -99,14 +100,28 @@ inline QStringList cutTexts(const QWidget* root) {
             // A button that shows only its icon (the text names it for tooltips and screen readers).
             if (text.isEmpty() || button->width() <= button->iconSize().width() + 16)
                 continue;
-            // The text and the frame's own padding, as the style lays a push button out.
-            const int needed = fitdetail::textWidth(metrics, text) + 8 +
+            // The room the style (its sheet's border and padding) leaves the label.
+            QStyleOptionButton option;
+            option.initFrom(button);
+            option.text = button->text();
+            option.icon = button->icon();
+            option.iconSize = button->iconSize();
+            const int room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
+            const int needed = fitdetail::textWidth(metrics, text) +
                                (button->icon().isNull() ? 0 : button->iconSize().width() + 4);
-            if (needed > button->width())
+            if (needed > room)
                 out << QStringLiteral("%1: \"%2\" needs %3 px, has %4")
                            .arg(fitdetail::path(w), text)
                            .arg(needed)
-                           .arg(button->width());
+                           .arg(room);
+        } else if (auto* combo = qobject_cast<const QCustomComboBox*>(w)) {
+            // The box elides what does not fit beside its arrow.
+            const int needed = fitdetail::textWidth(metrics, combo->shownText());
+            if (!combo->shownText().isEmpty() && needed > combo->textRoom())
+                out << QStringLiteral("%1: \"%2\" needs %3 px, has %4")
+                           .arg(fitdetail::path(w), combo->shownText())
+                           .arg(needed)
+                           .arg(combo->textRoom());
         } else if (auto* group = qobject_cast<const QGroupBox*>(w)) {
             if (!group->title().isEmpty() && fitdetail::textWidth(metrics, group->title()) + 16 > group->width())
                 out << QStringLiteral("%1: \"%2\" wider than the group").arg(fitdetail::path(w), group->title());

@@ -34,8 +34,8 @@ QImage imageOf(const VideoFrame& frame) {
 
 } // namespace
 
-ScriptCommands::ScriptCommands(Jux& jux, ScriptedPrompts& prompts, UiSteps& ui)
-    : m_jux(jux), m_prompts(prompts), m_ui(ui), m_notifier(STDIN_FILENO, QSocketNotifier::Read) {
+ScriptCommands::ScriptCommands(Jux& jux, ScriptedPlatform& platform, ScriptedPrompts& prompts, UiSteps& ui)
+    : m_jux(jux), m_platform(platform), m_prompts(prompts), m_ui(ui), m_notifier(STDIN_FILENO, QSocketNotifier::Read) {
     connect(&m_notifier, &QSocketNotifier::activated, this, [this] { onReadable(); });
 }
 
@@ -89,8 +89,7 @@ void ScriptCommands::run(const QString& line) {
         QByteArray payload = HexTextPayload::encode(rest);
         for (int i = 0; i < list.count(); ++i)
             if (list.at(i)->id != own)
-                m_jux.sessionDriver().sendRoutedMessage(ModuleSubtype::URL_PUSH, list.at(i)->id, payload.constData(),
-                                                        static_cast<int>(payload.size()));
+                m_jux.sendRoutedMessage(ModuleSubtype::URL_PUSH, list.at(i)->id, payload);
     } else if (command == QLatin1String("request-control")) {
         m_jux.remoteControl().requestRemoteControl();
     } else if (command == QLatin1String("key") && !words.isEmpty()) {
@@ -98,17 +97,14 @@ void ScriptCommands::run(const QString& line) {
         key.code = words.value(0).toInt();
         QByteArray payload = key.encode();
         if (ParticipantInfo* presenter = list.presenter())
-            m_jux.sessionDriver().sendRoutedMessage(ModuleSubtype::KEY_COMBINATION, presenter->id, payload.constData(),
-                                                    static_cast<int>(payload.size()));
+            m_jux.sendRoutedMessage(ModuleSubtype::KEY_COMBINATION, presenter->id, payload);
     } else if (command == QLatin1String("stop-control")) {
         int holder = m_jux.isPresenter() ? m_jux.presenterEngine().remoteController() : own;
         if (holder)
             m_jux.remoteControl().stopRemoteControl(holder);
     } else if (command == QLatin1String("watch")) {
         // A watch request (module message 2) to the first other participant.
-        static const char request[] = "<xml></xml>";
-        m_jux.sessionDriver().sendRoutedMessage(ModuleSubtype::WATCH_REQUEST, firstOtherParticipant(), request,
-                                                static_cast<int>(sizeof request - 1));
+        m_jux.sendRoutedMessage(ModuleSubtype::WATCH_REQUEST, firstOtherParticipant(), QByteArray("<xml></xml>"));
     } else if (command == QLatin1String("pause")) {
         m_jux.remoteControl().onMenuPauseSession();
     } else if (command == QLatin1String("state")) {
@@ -147,8 +143,7 @@ void ScriptCommands::run(const QString& line) {
                                            : QStringLiteral("group-chat restricted"));
     } else if (command == QLatin1String("pointer-at") && words.size() >= 2) {
         // Where this program's (fake) pointer stands, as a presenter reports it.
-        static_cast<ScriptedPlatform&>(m_jux.platform())
-            .cursorSource.setPosition(words.value(0).toInt(), words.value(1).toInt());
+        m_platform.cursorSource.setPosition(words.value(0).toInt(), words.value(1).toInt());
         traceLine(QStringLiteral("pointer-at ") + words.join(QLatin1Char(' ')));
     } else if (command == QLatin1String("pointer")) {
         // Where the viewer window has the presenter's pointer (-1 -1: not told yet).

@@ -43,12 +43,13 @@ class Jux;
 
 namespace velmio::scripted {
 
+class ScriptedPlatform;
 class ScriptedPrompts;
 class UiSteps;
 
 class ScriptCommands : public QObject {
 public:
-    ScriptCommands(Jux& jux, ScriptedPrompts& prompts, UiSteps& ui);
+    ScriptCommands(Jux& jux, ScriptedPlatform& platform, ScriptedPrompts& prompts, UiSteps& ui);
 
     // Commands of other step sets: a handler returns true when it took the command.
     using Handler = std::function<bool(const QString& command, const QStringList& words)>;
@@ -60,6 +61,7 @@ private:
     int firstOtherParticipant() const;
 
     Jux& m_jux;
+    ScriptedPlatform& m_platform;
     ScriptedPrompts& m_prompts;
     UiSteps& m_ui;
     QSocketNotifier m_notifier;

@@ -41,8 +41,8 @@ public:
     bool isPresenter() const override { return m_jux.isPresenter(); }
     bool isViewer() const override { return m_jux.isViewer(); }
     bool fileTransferFeature() const override { return true; }
-    FileSend* fileSend() override { return &m_jux.fileSend(); }
-    FileReceive* fileReceive() override { return &m_jux.fileReceive(); }
+    const FileSend* fileSend() override { return &m_jux.fileSend(); }
+    const FileReceive* fileReceive() override { return &m_jux.fileReceive(); }
     void offerFiles(const QList<int>& participants, const QStringList& paths) override {
         Array<int> ids;
         for (int id : participants)

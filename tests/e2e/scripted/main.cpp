@@ -29,7 +29,12 @@ int run(int argc, char** argv) {
     // No installation file unless the test names one: the test's config.ini says the rest.
     const QString installation = qEnvironmentVariable("VELMIO_SCRIPTED_INSTALLATION");
     Jux::Options options = startupOptions(InstallationSettings::load(installation), &startupLog);
-    options.platform = [](Log*) { return std::make_unique<scripted::ScriptedPlatform>(); };
+    scripted::ScriptedPlatform* platform = nullptr; // the controller's, kept for the pointer command
+    options.platform = [&platform](Log*) {
+        auto made = std::make_unique<scripted::ScriptedPlatform>();
+        platform = made.get();
+        return made;
+    };
     options.keyInjector = [](Log*) { return std::make_unique<scripted::TracingKeyInjector>(); };
     options.openUrl = [](const QUrl& url) {
         scripted::traceLine(QStringLiteral("open ") + url.toString());
@@ -66,7 +71,7 @@ int run(int argc, char** argv) {
     });
     scripted::UiSteps steps(window.window());
     scripted::setStepTray(&window.tray());
-    scripted::ScriptCommands commands(jux, prompts, steps);
+    scripted::ScriptCommands commands(jux, *platform, prompts, steps);
     scripted::FileTransferSteps fileSteps(jux);
     commands.addHandler([&fileSteps](const QString& c, const QStringList& w) { return fileSteps.run(c, w); });
     int result = 0;

@@ -1,5 +1,6 @@
 #include "StreamSupport.h"
 #include "SyntheticScreen.h"
+#include "TestImages.h"
 
 #include "engine/codec/BoxStream.h"
 #include "engine/codec/GridEncoder.h"
@@ -234,6 +235,32 @@ TEST(GridEncoder, PartialBoxesRepeatTheTopLeftPixel) {
     Bytes out = f.encode(frame);
     // Four solid boxes: black, blue, green, red.
     EXPECT_EQ(out, frameWithPass(1, {1, 0, 0, 0, 1, 0, 0, 0xFF, 1, 0, 0xFF, 0, 1, 0xFF, 0, 0}));
+}
+
+// An area away from the frame's corner is coded from its own pixels: the same bytes as the
+// same pixels in a frame of the area's size (JPEG boxes whole and at the area's edges, with
+// noise around the area that must never be read).
+TEST(GridEncoder, AreaAtAnOffsetCodesItsOwnPixels) {
+    const int x = 40, y = 24, w = 200, h = 120;
+    testimages::Pixels noise = testimages::noise(320, 200, 3);
+    testimages::Pixels photo = testimages::photo(w, h, 4);
+    VideoFrame frame = makeFrame(320, 200, 0);
+    VideoFrame area = makeFrame(w, h, 0);
+    for (int i = 0; i < 320 * 200; ++i)
+        frame.pixels[i] = noise[static_cast<size_t>(i)];
+    for (int row = 0; row < h; ++row) {
+        for (int col = 0; col < w; ++col) {
+            uint32_t p = photo[static_cast<size_t>(row) * w + col];
+            frame.pixels[(y + row) * 320 + x + col] = p;
+            area.pixels[row * w + col] = p;
+        }
+    }
+    EncoderFixture whole(320, 200);
+    whole.encoder.encode(frame, x, y, w, h);
+    EncoderFixture alone(w, h);
+    Bytes expected = alone.encode(area);
+    EXPECT_GT(alone.encoder.lastFrameStats().byType[BoxStream::jpeg], 60);
+    EXPECT_EQ(whole.parts.whole(), expected);
 }
 
 TEST(GridEncoder, StoredBoxesAfterSetSizeAndFill) {
@@ -501,4 +528,26 @@ TEST(GridEncoder, BandsWriteTheStreamOfOnePass) {
         EXPECT_EQ(inParts, c.instant);
         EXPECT_GT(runner.stages, 4); // the box map of every frame, JPEG bands on busy frames
     }
+}
+
+// Bands code the JPEG boxes of an area away from the frame's corner from the frame too: the
+// bytes of one pass, with noise around the area and edge boxes on its right and bottom.
+TEST(GridEncoder, BandsCodeAnAreaAtAnOffsetAsOnePass) {
+    const int x = 40, y = 24, w = 520, h = 330;
+    testimages::Pixels noise = testimages::noise(640, 400, 5);
+    testimages::Pixels photo = testimages::photo(w, h, 6);
+    VideoFrame frame = makeFrame(640, 400, 0);
+    for (int i = 0; i < 640 * 400; ++i)
+        frame.pixels[i] = noise[static_cast<size_t>(i)];
+    for (int row = 0; row < h; ++row)
+        for (int col = 0; col < w; ++col)
+            frame.pixels[(y + row) * 640 + x + col] = photo[static_cast<size_t>(row) * w + col];
+    EncoderFixture one(640, 400), banded(640, 400);
+    BackwardRunner runner;
+    banded.encoder.setBandRunner(&runner, 8);
+    one.encoder.encode(frame, x, y, w, h);
+    banded.encoder.encode(frame, x, y, w, h);
+    EXPECT_GT(one.encoder.lastFrameStats().byType[BoxStream::jpeg], 400);
+    EXPECT_EQ(runner.stages, 2); // the box map and the JPEG boxes
+    EXPECT_EQ(banded.parts.whole(), one.parts.whole());
 }

@@ -75,7 +75,8 @@ TEST(JpegTables, QualityScalesTheStandardTables) {
 // Every kernel set this processor runs must give exactly the scalar results.
 TEST(JpegKernels, VectorFormsEqualScalarForms) {
     std::vector<const JpegKernels::Set*> sets;
-    for (const JpegKernels::Set* set : {&JpegKernels::scalar(), JpegKernels::sse2(), JpegKernels::avx2()})
+    for (const JpegKernels::Set* set :
+         {&JpegKernels::scalar(), JpegKernels::sse2(), JpegKernels::avx2(), JpegKernels::avx512()})
         if (set)
             sets.push_back(set);
     const JpegKernels::Set& scalar = JpegKernels::scalar();
@@ -141,7 +142,9 @@ TEST(JpegKernels, VectorFormsEqualScalarForms) {
 
 // Each set compiles the scan loop (Huffman coding included) with its own instructions: the
 // bytes must be the scalar set's, for noise (long codes, 0xFF stuffing), smooth gradients
-// (long zero runs) and sizes that are not multiples of eight (replicated edges).
+// (long zero runs), the extreme colours (largest coefficients), a spectrum of 64 levels
+// of each primary in every combination (the colour sums' rounding) and sizes that are not
+// multiples of eight or sixteen (replicated edges, a last block without a right neighbour).
 TEST(JpegKernels, EverySetCodesTheSameScan) {
     const JpegKernels::Set& scalar = JpegKernels::scalar();
     float luminance[64], chrominance[64];
@@ -151,14 +154,20 @@ TEST(JpegKernels, EverySetCodesTheSameScan) {
         int qc = JpegTables::quantValue(JpegTables::chrominanceQuant, i, 26);
         chrominance[i] = static_cast<float>(1.0 / (qc * JpegTables::aan[i / 8] * JpegTables::aan[i % 8] * 8.0));
     }
+    enum Pattern { noise, gradient, extremes, spectrum };
     struct Case {
         int width, height;
-        bool noise;
+        Pattern pattern;
     };
-    const Case cases[] = {{16, 16, true}, {16, 16, false}, {13, 7, true},
-                          {1, 1, false},  {40, 24, true},  {23, 17, false}};
+    const Case cases[] = {{16, 16, noise},    {16, 16, gradient}, {13, 7, noise},      {1, 1, gradient},
+                          {40, 24, noise},    {23, 17, gradient}, {24, 8, extremes},   {9, 9, noise},
+                          {64, 16, extremes}, {200, 40, noise},   {512, 512, spectrum}};
+    // Black, white, the primaries and their mixes, with and without alpha.
+    const uint32_t extreme[] = {0x00000000u, 0xFFFFFFFFu, 0xFFFF0000u, 0x0000FF00u, 0xFF0000FFu,
+                                0x00FFFF00u, 0xFFFF00FFu, 0x0000FFFFu, 0xFF000000u, 0x00FFFFFFu};
+    auto level = [](int i) { return static_cast<uint32_t>(i == 63 ? 255 : 4 * i); }; // 0, 4, ..., 248, 255
     test::SeededRandom random(7);
-    for (const JpegKernels::Set* set : {JpegKernels::sse2(), JpegKernels::avx2()}) {
+    for (const JpegKernels::Set* set : {JpegKernels::sse2(), JpegKernels::avx2(), JpegKernels::avx512()}) {
         if (!set)
             continue;
         SCOPED_TRACE(set->name);
@@ -169,7 +178,10 @@ TEST(JpegKernels, EverySetCodesTheSameScan) {
             for (int y = 0; y < c.height; ++y)
                 for (int x = 0; x < stride; ++x)
                     pixels[static_cast<size_t>(y) * stride + x] =
-                        c.noise ? random.next() : static_cast<uint32_t>((x * 9) << 16 | (y * 11) << 8 | (x + y) * 3);
+                        c.pattern == noise      ? random.next()
+                        : c.pattern == extremes ? extreme[random.below(10)]
+                        : c.pattern == spectrum ? level(x % 64) << 16 | level(y % 64) << 8 | level(x / 64 + y / 64 * 8)
+                                                : static_cast<uint32_t>((x * 9) << 16 | (y * 11) << 8 | (x + y) * 3);
             size_t room = static_cast<size_t>(JPEGEncoder::maxEncodedSize(c.width, c.height));
             std::vector<uint8_t> a(room), b(room);
             uint8_t* endA = set->encodeScan(pixels.data(), stride, c.width, c.height, luminance, chrominance, a.data());

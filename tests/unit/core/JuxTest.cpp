@@ -187,7 +187,10 @@ TEST_F(JuxTest, QuittingWhileACredentialQuestionWaitsWakesTheAskerAndEndsWithZer
     ASSERT_TRUE(waitUntil([&] { return prompts.oldest(IPrompts::ProxyCredentials) != nullptr; }));
     QTimer::singleShot(0, [this] { jux->exitApplication(); });
     EXPECT_EQ(0, runUntilQuit());
-    jux->credentials().close(); // never leave the thread waiting, whatever happened
+    if (!waitUntil([&] { return woke.load(); })) {
+        ADD_FAILURE() << "the asker still waits after the exit";
+        jux.reset(); // the destructor wakes it
+    }
     requester.join();
     EXPECT_TRUE(woke.load());
     EXPECT_STREQ("", user);

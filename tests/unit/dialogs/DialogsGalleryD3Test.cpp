@@ -21,6 +21,7 @@
 #include "tests/support/TimeZoneScope.h"
 
 #include "tests/support/GalleryPicture.h"
+#include "tests/support/StyledTest.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -36,15 +37,8 @@ namespace {
 
 QString hex(const QString& text) { return QString::fromLatin1(qStringToHex(text).c_str()); }
 
-class DialogsGalleryD3 : public ::testing::Test {
+class DialogsGalleryD3 : public StyledTest {
 protected:
-    void SetUp() override {
-        const QString sheet = applicationStyleSheet();
-        ASSERT_FALSE(sheet.isEmpty());
-        qApp->setStyleSheet(sheet);
-    }
-    void TearDown() override { qApp->setStyleSheet(QString()); }
-
     PrivateHome home;
     FakeDialogServices services{home.path()};
     ModePanelCore core;

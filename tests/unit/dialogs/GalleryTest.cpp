@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/GalleryPicture.h"
+#include "tests/support/StyledTest.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -41,15 +42,7 @@ QImage shot(QWidget* widget) {
     return widget->grab().toImage();
 }
 
-class DialogGallery : public ::testing::Test {
-protected:
-    void SetUp() override {
-        const QString sheet = applicationStyleSheet();
-        ASSERT_FALSE(sheet.isEmpty());
-        qApp->setStyleSheet(sheet);
-    }
-    void TearDown() override { qApp->setStyleSheet(QString()); }
-};
+class DialogGallery : public StyledTest {};
 
 // The application-selection widget stands in for the real one here.
 QWidget* placeholderSelection(QWidget* container) {

@@ -89,12 +89,18 @@ TEST_F(TrayGallery, MenusPopupAndIcons) {
     }
     {
         TrayRig rig;
-        rig.tray.showNotification(QStringLiteral("Bob & Co\nhas remote control.\nPress Ctrl + F12 to regain keyboard "
-                                                 "and mouse control."));
+        // The notice as the controller words it, in the gallery's language.
+        rig.tray.showNotification(
+            QCoreApplication::translate("RemoteControlEventHandlers",
+                                        "<viewer_name>\nhas remote control.\nPress Ctrl + F12 to regain keyboard and "
+                                        "mouse control.")
+                .replace(QLatin1String("<viewer_name>"), QLatin1String("Bob & Co")));
         QApplication::processEvents();
         ASSERT_TRUE(rig.tray.popup().isVisible());
         const QImage popup = rig.tray.popup().grab().toImage();
-        EXPECT_EQ(QSize(208, 90), popup.size());
+        // A language whose notice needs more lines makes the popup taller, never wider.
+        EXPECT_EQ(208, popup.width());
+        EXPECT_GE(popup.height(), 90);
         saveGalleryPicture(popup, QStringLiteral("tray_notice_popup.png"));
     }
     {

@@ -61,8 +61,8 @@ public:
     bool isViewer() const override { return viewer; }
     bool isPresenterInSession() const override { return presenterInSession; }
     bool fileTransferFeature() const override { return feature; }
-    FileSend* fileSend() override { return &send; }
-    FileReceive* fileReceive() override { return &receive; }
+    const FileSend* fileSend() override { return &send; }
+    const FileReceive* fileReceive() override { return &receive; }
     void offerFiles(const QList<int>& ids, const QStringList& paths) override { offers.append({ids, paths}); }
     void answerFileRequest(int participant, const QString& folder, const Array<FileRequestInfo>& files,
                            bool accepted) override {

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/GalleryPicture.h"
+#include "tests/support/StyledTest.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -37,12 +38,10 @@ int countColour(const QImage& image, QRgb colour) {
     return n;
 }
 
-class Gallery : public ::testing::Test {
+class Gallery : public StyledTest {
 protected:
     void SetUp() override {
-        const QString sheet = applicationStyleSheet();
-        ASSERT_FALSE(sheet.isEmpty());
-        qApp->setStyleSheet(sheet);
+        StyledTest::SetUp();
         window = std::make_unique<MainWindow>(core, nullptr);
         window->setAvailableAreaSource([] { return QRect(0, 0, 1280, 1000); });
         join = new JoinSessionPanel(*window, core);
@@ -51,7 +50,7 @@ protected:
     }
     void TearDown() override {
         window.reset();
-        qApp->setStyleSheet(QString());
+        StyledTest::TearDown();
     }
     QImage shot() {
         QApplication::processEvents();

@@ -1,9 +1,10 @@
 #pragma once
-// Helpers of the widget tests: a prompt sink that records, a style-sheet fixture, pixel
-// searches.
+// Helpers of the widget tests: a prompt sink that records, pixel searches; the style-sheet
+// fixture comes from tests/support.
 
 #include "app/widgets/IPromptSink.h"
 #include "resources/StyleSheet.h"
+#include "tests/support/StyledTest.h"
 
 #include <gtest/gtest.h>
 
@@ -23,17 +24,6 @@ public:
     }
     QList<QWidget*> parents;
     QStringList texts;
-};
-
-// Runs a test with the program's style sheet applied to the whole application.
-class StyledTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        const QString sheet = applicationStyleSheet();
-        ASSERT_FALSE(sheet.isEmpty());
-        qApp->setStyleSheet(sheet);
-    }
-    void TearDown() override { qApp->setStyleSheet(QString()); }
 };
 
 inline int countPixels(const QImage& image, QRgb colour, const QRect& area = QRect()) {
