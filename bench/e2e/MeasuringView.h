@@ -22,8 +22,9 @@ public:
     // window: the real view, not owned.
     explicit MeasuringView(IViewerView& window) : m_window(window) {}
 
-    // Updates and latencies (microseconds) since the last call; clears them.
-    void take(int* updates, std::vector<uint32_t>* latencies);
+    // Updates, latencies and decoding times of the updates (microseconds; from the frame's
+    // arrival to its last box drawn) since the last call; clears them.
+    void take(int* updates, std::vector<uint32_t>* latencies, std::vector<uint32_t>* decoding);
     int totalUpdates();
 
     // IDecoderListener
@@ -51,7 +52,10 @@ public:
     }
     void setPresenterId(int id, bool flag) override { m_window.setPresenterId(id, flag); }
     void clearCursorShapes() override { m_window.clearCursorShapes(); }
-    void beginFrame() override { m_window.beginFrame(); }
+    void beginFrame() override {
+        m_frameStart = StampMarker::nowMicros();
+        m_window.beginFrame();
+    }
     void blankPicture() override {
         m_stamp.blanked();
         m_window.blankPicture();
@@ -63,11 +67,13 @@ private:
     StampReader m_stamp;
     uint32_t m_lastStamp = 0;
     bool m_drew = false;
+    uint32_t m_frameStart = 0;
     // Shared with the reader.
     std::mutex m_lock;
     int m_updates = 0;
     int m_totalUpdates = 0;
     std::vector<uint32_t> m_latencies;
+    std::vector<uint32_t> m_decoding;
 };
 
 } // namespace velmio::bench

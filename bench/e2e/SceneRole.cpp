@@ -13,9 +13,10 @@ namespace velmio::bench {
 int runScene(int argc, char** argv, const QStringList& args) {
     QApplication app(argc, argv);
     QString kind = args.value(args.indexOf("--kind") + 1);
-    SceneWindow window(kind == "photo"   ? SceneWindow::Photo
-                       : kind == "still" ? SceneWindow::Still
-                                         : SceneWindow::Pattern);
+    SceneWindow window(kind == "photo"    ? SceneWindow::Photo
+                       : kind == "grainy" ? SceneWindow::Grainy
+                       : kind == "still"  ? SceneWindow::Still
+                                          : SceneWindow::Pattern);
     window.setGeometry(window.screen()->geometry()); // no window manager to do it
     window.show();
     StdinCommands commands([&](const std::string& line) {

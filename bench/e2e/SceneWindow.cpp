@@ -18,7 +18,9 @@ SceneWindow::SceneWindow(Kind kind) : m_kind(kind) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
     if (kind == Photo)
-        m_photo = makePhoto(2400, 1350);
+        m_photo = makePhoto(2400, 1350, 4, false);
+    else if (kind == Grainy)
+        m_photo = makePhoto(2400, 1350, GrainyNoise, true);
     if (kind != Still) {
         m_timer.setTimerType(Qt::PreciseTimer);
         connect(&m_timer, &QTimer::timeout, this, [this] {
@@ -29,7 +31,7 @@ SceneWindow::SceneWindow(Kind kind) : m_kind(kind) {
     }
 }
 
-QImage SceneWindow::makePhoto(int width, int height) {
+QImage SceneWindow::makePhoto(int width, int height, int grain, bool independent) {
     // Sky, sun and layered hills with fine grain, as the photo viewer of codec_bench shows.
     QImage image(width, height, QImage::Format_RGB32);
     QPainter p(&image);
@@ -65,10 +67,14 @@ QImage SceneWindow::makePhoto(int width, int height) {
     for (int y = 0; y < height; ++y) {
         QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < width; ++x) {
-            int grain = static_cast<int>(next() % 9) - 4;
+            const uint32_t span = static_cast<uint32_t>(2 * grain + 1);
+            int noise[3];
+            noise[0] = static_cast<int>(next() % span) - grain;
+            noise[1] = independent ? static_cast<int>(next() % span) - grain : noise[0];
+            noise[2] = independent ? static_cast<int>(next() % span) - grain : noise[0];
             QRgb c = line[x];
-            auto adjust = [grain](int v) { return v + grain < 0 ? 0 : (v + grain > 255 ? 255 : v + grain); };
-            line[x] = qRgb(adjust(qRed(c)), adjust(qGreen(c)), adjust(qBlue(c)));
+            auto adjust = [](int v, int n) { return v + n < 0 ? 0 : (v + n > 255 ? 255 : v + n); };
+            line[x] = qRgb(adjust(qRed(c), noise[0]), adjust(qGreen(c), noise[1]), adjust(qBlue(c), noise[2]));
         }
     }
     return image;
@@ -76,7 +82,7 @@ QImage SceneWindow::makePhoto(int width, int height) {
 
 void SceneWindow::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    if (m_kind == Photo) {
+    if (m_kind == Photo || m_kind == Grainy) {
         // A photo viewer: dark surround, a title bar, and the photograph panned inside its
         // 1600 x 900 frame, 6 pixels a frame to the side and 2 down, back and forth.
         p.fillRect(rect(), QColor(32, 32, 36));

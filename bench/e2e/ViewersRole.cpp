@@ -121,8 +121,8 @@ int runViewers(int argc, char** argv, const QStringList& args) {
             }
         } else if (phase == Warming && now - phaseStart >= warmup * 1000) {
             int ignored;
-            std::vector<uint32_t> dropped;
-            view.take(&ignored, &dropped);
+            std::vector<uint32_t> dropped, droppedDecoding;
+            view.take(&ignored, &dropped, &droppedDecoding);
             for (auto& v : others)
                 v->takeUpdates();
             phase = Measuring;
@@ -132,21 +132,23 @@ int runViewers(int argc, char** argv, const QStringList& args) {
         } else if (phase == Measuring && now - phaseStart >= seconds * 1000) {
             const double elapsed = static_cast<double>(now - phaseStart) / 1000.0;
             int realUpdates;
-            std::vector<uint32_t> latencies;
-            view.take(&realUpdates, &latencies);
+            std::vector<uint32_t> latencies, decoding;
+            view.take(&realUpdates, &latencies, &decoding);
             std::vector<double> rates{realUpdates / elapsed};
             for (auto& v : others)
                 rates.push_back(v->takeUpdates() / elapsed);
-            std::vector<double> ms;
+            std::vector<double> ms, decodeMs;
             for (uint32_t us : latencies)
                 ms.push_back(us / 1000.0);
+            for (uint32_t us : decoding)
+                decodeMs.push_back(us / 1000.0);
             std::printf("done\n");
             std::printf("result viewers=%d seconds=%.2f decoding_updates_per_s=%.1f updates_per_s_min=%.1f "
                         "updates_per_s_median=%.1f updates_per_s_max=%.1f latency_samples=%zu "
-                        "latency_median_ms=%.1f latency_p95_ms=%.1f latency_max_ms=%.1f\n",
+                        "latency_median_ms=%.1f latency_p95_ms=%.1f latency_max_ms=%.1f decode_ms=%.1f\n",
                         count, elapsed, rates[0], *std::min_element(rates.begin(), rates.end()), percentile(rates, 0.5),
                         *std::max_element(rates.begin(), rates.end()), ms.size(), percentile(ms, 0.5),
-                        percentile(ms, 0.95), ms.empty() ? 0.0 : percentile(ms, 1.0));
+                        percentile(ms, 0.95), ms.empty() ? 0.0 : percentile(ms, 1.0), percentile(decodeMs, 0.5));
             std::fflush(stdout);
             tick.stop();
             QCoreApplication::exit(0);

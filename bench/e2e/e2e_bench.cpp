@@ -7,7 +7,7 @@
 // percentile), the CPU of the presenter and of the relay (share of one core), and how often
 // the presenter captured against how often the screen changed.
 //
-//   e2e_bench [--scenes pattern,photo] [--viewers 1,10,50] [--idle-viewers 10]
+//   e2e_bench [--scenes pattern,photo,grainy] [--viewers 1,10,50] [--idle-viewers 10]
 //             [--seconds 10] [--warmup 3] [--instant] [--testservice PATH]
 //
 // --instant turns the presenter's instant screen build-up on (frames leave in parts of
@@ -102,6 +102,7 @@ struct Result {
     std::string scene;
     int viewers = 0;
     std::map<std::string, std::string> figures;
+    std::map<std::string, std::string> chain; // the presenter's side of the chain
     double presenterCpu = 0, relayCpu = 0, viewersCpu = 0;
     double capturesPerS = 0, changesPerS = 0, load = 0;
     bool ok = false;
@@ -172,8 +173,8 @@ Result runScenario(const Setup& setup, const std::string& scene, int viewers) {
     result.viewersCpu = 100 * (viewerProcess.cpuSeconds() - viewers0) / wall;
     presenter.writeLine("stats");
     sceneProcess.writeLine("stats");
-    result.capturesPerS = (std::atoi(fields(presenter.waitFor("captures=", 5000))["captures"].c_str()) - captures0) /
-                          wall;
+    result.chain = fields(presenter.waitFor("captures=", 5000));
+    result.capturesPerS = (std::atoi(result.chain["captures"].c_str()) - captures0) / wall;
     result.changesPerS = (std::atoi(fields(sceneProcess.waitFor("frames=", 5000))["frames"].c_str()) - frames0) / wall;
     result.load = loadAverage();
     std::string line = viewerProcess.waitFor("result", 10000);
@@ -200,6 +201,19 @@ void printResult(const Result& r) {
                 f("updates_per_s_median").c_str(), f("updates_per_s_max").c_str(), f("latency_median_ms").c_str(),
                 f("latency_p95_ms").c_str(), f("latency_samples").c_str(), r.presenterCpu, r.relayCpu, r.viewersCpu,
                 perUpdate, r.capturesPerS, r.changesPerS, r.load);
+    // Where the decoding viewer's latency goes (medians, ms): the picture's age when it was
+    // captured, the capture, encoding and compression, the viewer's decoding; the rest is
+    // encryption, the relay, decryption and decompression.
+    auto c = [&](const char* name) {
+        auto it = r.chain.find(name);
+        return it == r.chain.end() ? 0.0 : std::atof(it->second.c_str());
+    };
+    const double rest = std::atof(f("latency_median_ms").c_str()) - c("age_ms") - c("capture_ms") - c("encode_ms") -
+                        std::atof(f("decode_ms").c_str());
+    std::printf("|   chain | age at capture %.1f, capture %.1f, encode+compress %.1f (p95 %.1f), decode %s, rest %.1f; "
+                "waiting for the capture %.1f; frame %.0f KB, zlib %.0f KB |\n",
+                c("age_ms"), c("capture_ms"), c("encode_ms"), c("encode_p95_ms"), f("decode_ms").c_str(), rest,
+                c("wait_ms"), c("frame_kb"), c("zlib_kb"));
     std::fflush(stdout);
 }
 
@@ -214,7 +228,7 @@ int orchestrate(const QStringList& args) {
     setup.warmup = value("--warmup", "3").toInt();
     setup.instant = args.contains("--instant");
     setup.size = value("--size", "1920x1080").toStdString();
-    std::vector<std::string> scenes = split(value("--scenes", "pattern,photo").toStdString());
+    std::vector<std::string> scenes = split(value("--scenes", "pattern,photo,grainy").toStdString());
     std::vector<std::string> counts = split(value("--viewers", "1,10,50").toStdString());
     int idleViewers = value("--idle-viewers", "10").toInt();
     std::string testservice = value("--testservice", VELMIO_TESTSERVICE).toStdString();

@@ -28,7 +28,7 @@ inline bool isSolidCode(int code) {
 
 } // namespace
 
-GridEncoder::GridEncoder() {
+GridEncoder::GridEncoder() : m_jpegJob([this](int band) { codeJpegBand(*m_bands[band]); }) {
     m_out.growBy = 64 * 1024;
     m_paletteData.growBy = 64 * 1024;
     for (Array<Entry>& list : m_lists)
@@ -36,6 +36,13 @@ GridEncoder::GridEncoder() {
 }
 
 GridEncoder::~GridEncoder() = default;
+
+GridEncoder::Band::Band() {
+    records.growBy = 64 * 1024;
+    paletteData.growBy = 64 * 1024;
+    for (Array<Entry>& list : lists)
+        list.growBy = 1024;
+}
 
 void GridEncoder::afterBoxRecord(int, int) {}
 
@@ -146,8 +153,16 @@ void GridEncoder::encode(const VideoFrame& frame, int x, int y, int w, int h) {
     uint8_t* start = grow(2);
     start[0] = BoxStream::frameStart;
     start[1] = m_instant ? 1 : 0;
-    for (int type = 1; type <= 6; ++type)
-        encodeBoxes(type);
+    // The JPEG boxes are coded ahead while the other passes are written.
+    startJpegBands();
+    try {
+        for (int type = 1; type <= 6; ++type)
+            encodeBoxes(type);
+    } catch (...) {
+        settleJobs();
+        throw;
+    }
+    settleJobs();
     m_stats.bytes += m_out.count;
     ++m_stats.parts;
     if (m_listener)
@@ -174,6 +189,15 @@ void GridEncoder::selectDirtyBoxes(int cols, int rows) {
     }
 }
 
+void GridEncoder::setBandRunner(IBandRunner* runner, int bands) {
+    bands = bands < 1 ? 1 : (bands > MaxBands ? MaxBands : bands);
+    // Made here, so that encoding a frame allocates nothing but array space.
+    while (static_cast<int>(m_bands.size()) < bands)
+        m_bands.push_back(std::make_unique<Band>());
+    m_runner = runner;
+    m_bandCount = bands;
+}
+
 void GridEncoder::generateBoxMap(const VideoFrame& frame, int x, int y, int w, int h) {
     int cols = (w + 15) / 16;
     int rows = (h + 15) / 16;
@@ -181,18 +205,28 @@ void GridEncoder::generateBoxMap(const VideoFrame& frame, int x, int y, int w, i
     for (Array<Entry>& list : m_lists)
         list.clear();
     m_paletteData.clear();
-    bool filtering = m_dirtyRects && m_dirtyRects->count > 0;
-    if (filtering)
+    if (m_dirtyRects && m_dirtyRects->count > 0)
         selectDirtyBoxes(cols, rows);
-
-    const int stride = frame.width;
-    m_areaPixels = frame.pixels.data + static_cast<int64_t>(y) * stride + x;
-    m_areaStride = stride;
+    // Set before any band starts: the bands and the JPEG jobs only read them.
+    m_areaPixels = frame.pixels.data + static_cast<int64_t>(y) * frame.width + x;
+    m_areaStride = frame.width;
     m_areaCols = cols;
+    if (m_runner && m_bandCount > 1 && rows > 1) {
+        mapBands(frame, x, y, w, h);
+        return;
+    }
+    mapRows(frame, x, y, w, h, 0, rows, m_lists, m_paletteData);
+}
+
+void GridEncoder::mapRows(const VideoFrame& frame, int x, int y, int w, int h, int firstRow, int endRow,
+                          Array<Entry>* lists, Array<uint8_t>& paletteData) {
+    const int cols = (w + 15) / 16;
+    const bool filtering = m_dirtyRects && m_dirtyRects->count > 0;
+    const int stride = frame.width;
     const int cellX = x / 16;
     const int cellY = y / 16;
     alignas(16) uint32_t edge[BoxStream::boxPixels];
-    for (int r = 0; r < rows; ++r) {
+    for (int r = firstRow; r < endRow; ++r) {
         int boxHeight = h - 16 * r < 16 ? h - 16 * r : 16;
         const uint32_t* rowStart = frame.pixels.data + static_cast<int64_t>(y + 16 * r) * stride + x;
         int cellRow = (cellY + r) * m_cols + cellX;
@@ -210,7 +244,7 @@ void GridEncoder::generateBoxMap(const VideoFrame& frame, int x, int y, int w, i
             }
             int boxWidth = w - 16 * c < 16 ? w - 16 * c : 16;
             if (boxWidth == 16 && boxHeight == 16) {
-                considerBox(source, stride, index, cellRow + c, true);
+                considerBox(source, stride, index, cellRow + c, true, lists, paletteData);
                 continue;
             }
             // Beyond the area's last column or row the box repeats its top-left pixel.
@@ -226,13 +260,131 @@ void GridEncoder::generateBoxMap(const VideoFrame& frame, int x, int y, int w, i
                 for (int col = copied; col < 16; ++col)
                     target[col] = corner;
             }
-            considerBox(edge, 16, index, cellRow + c, false);
+            considerBox(edge, 16, index, cellRow + c, false, lists, paletteData);
         }
     }
     BoxKernels::storeFence();
 }
 
-void GridEncoder::considerBox(const uint32_t* pixels, int stride, int index, int cell, bool inFrame) {
+void GridEncoder::mapBands(const VideoFrame& frame, int x, int y, int w, int h) {
+    const int rows = (h + 15) / 16;
+    const int bands = m_bandCount < rows ? m_bandCount : rows;
+    for (int b = 0; b < bands; ++b) {
+        Band& band = *m_bands[b];
+        for (Array<Entry>& list : band.lists)
+            list.clear();
+        band.paletteData.clear();
+        band.failed = false;
+    }
+    const std::function<void(int)> job = [&](int b) {
+        Band& band = *m_bands[b];
+        try {
+            mapRows(frame, x, y, w, h, rows * b / bands, rows * (b + 1) / bands, band.lists, band.paletteData);
+        } catch (...) {
+            band.failed = true; // the boxes after the failing one stay as they were
+            BoxKernels::storeFence();
+        }
+    };
+    m_runner->start(bands, job);
+    for (int b = 0; b < bands; ++b)
+        m_runner->wait(b);
+
+    // The bands' lists one after another make the lists one pass over all rows makes; the
+    // palette boxes' offsets move with their band's data.
+    try {
+        int paletteBytes = 0;
+        for (int b = 0; b < bands; ++b)
+            paletteBytes += m_bands[b]->paletteData.count;
+        if (paletteBytes > m_paletteData.capacity)
+            m_paletteData.setCapacity(paletteBytes);
+        for (int type = 1; type <= 6; ++type) {
+            int total = 0;
+            for (int b = 0; b < bands; ++b)
+                total += m_bands[b]->lists[type].count;
+            if (total > m_lists[type].capacity)
+                m_lists[type].setCapacity(total);
+        }
+    } catch (const Exception&) {
+        // Nothing found can be listed: every box found goes again with the next frame.
+        for (int b = 0; b < bands; ++b)
+            for (const Array<Entry>& list : m_bands[b]->lists)
+                for (const Entry& entry : list)
+                    m_cellState[entry.cell] = cellUnsent;
+        for (Array<Entry>& list : m_lists)
+            list.clear();
+        throw;
+    }
+    bool failed = false;
+    for (int b = 0; b < bands; ++b) {
+        Band& band = *m_bands[b];
+        const uint32_t base = static_cast<uint32_t>(m_paletteData.count);
+        m_paletteData.append(band.paletteData.data, band.paletteData.count);
+        for (int type = 1; type <= 6; ++type) {
+            const bool palette = type >= 2 && type <= 5;
+            for (const Entry& entry : band.lists[type])
+                m_lists[type].add(palette ? Entry{entry.index, entry.cell, entry.value + base} : entry);
+        }
+        failed = failed || band.failed;
+    }
+    if (failed)
+        throw MemoryException();
+}
+
+bool GridEncoder::startJpegBands() {
+    m_jpegBands = 0;
+    m_jpegBandJoined = -1;
+    const int boxes = m_lists[6].count;
+    // Fewer boxes than this are coded in their pass: handing them out costs more.
+    constexpr int leastPerBand = 32;
+    int bands = boxes / leastPerBand < m_bandCount ? boxes / leastPerBand : m_bandCount;
+    if (!m_runner || bands < 2)
+        return false;
+    for (int b = 0; b < bands; ++b) {
+        Band& band = *m_bands[b];
+        band.firstEntry = static_cast<int>(static_cast<int64_t>(boxes) * b / bands);
+        band.endEntry = static_cast<int>(static_cast<int64_t>(boxes) * (b + 1) / bands);
+        band.jpeg.setQuality(90, 16, 16);
+        band.records.clear();
+        band.ends.clear();
+    }
+    m_jpegBands = bands;
+    m_runner->start(bands, m_jpegJob);
+    return true;
+}
+
+void GridEncoder::codeJpegBand(Band& band) {
+    const int count = band.endEntry - band.firstEntry;
+    try {
+        if (band.ends.capacity < count)
+            band.ends.setCapacity(count);
+    } catch (...) {
+        return; // no record coded ahead: the pass codes them
+    }
+    const Array<Entry>& list = m_lists[6];
+    for (int i = band.firstEntry; i < band.endEntry; ++i) {
+        const Entry& entry = list[i];
+        if (i + 1 < band.endEntry)
+            prefetchJpegBox(list[i + 1]);
+        const int at = band.records.count;
+        try {
+            codeJpegRecord(band.jpeg, entry, band.records);
+            band.ends.add(band.records.count);
+        } catch (...) {
+            band.records.setCount(at);
+            band.ends.add(-1);
+        }
+    }
+}
+
+void GridEncoder::settleJobs() {
+    for (int b = m_jpegBandJoined + 1; b < m_jpegBands; ++b)
+        m_runner->wait(b);
+    m_jpegBands = 0;
+    m_jpegBandJoined = -1;
+}
+
+void GridEncoder::considerBox(const uint32_t* pixels, int stride, int index, int cell, bool inFrame,
+                              Array<Entry>* lists, Array<uint8_t>& paletteData) {
     uint32_t* stored = m_store.data + static_cast<int64_t>(cell) * BoxStream::boxPixels;
     uint8_t& state = m_cellState[cell];
     bool same = false;
@@ -258,8 +410,8 @@ void GridEncoder::considerBox(const uint32_t* pixels, int stride, int index, int
     }
 
     // The box's colours are counted where it lies in the frame: a solid box is remembered as
-    // its colour, a JPEG box is copied into the store (and coded in its pass, from the frame
-    // where it lies whole in it), and only a palette box is classified pixel by pixel. The
+    // its colour, a JPEG box is copied into the store (and coded later, in its pass or ahead
+    // in a band, from the frame where it lies whole in it), and only a palette box is classified pixel by pixel. The
     // stored copies of boxes with pixels are read again only by the next frame: they are
     // written past the caches. A box that cannot be listed (no memory) is marked unsent, so
     // the store never claims it.
@@ -270,12 +422,12 @@ void GridEncoder::considerBox(const uint32_t* pixels, int stride, int index, int
             uint32_t first = pixels[0];
             state = cellUniform;
             m_cellColour[cell] = first;
-            m_lists[1].add({index, cell, first});
+            lists[1].add({index, cell, first});
             return;
         }
         int type = BoxKernels::typeOfColourCount(colours);
         if (type == BoxStream::jpeg) {
-            m_lists[6].add({index, cell, inFrame ? 1u : 0u});
+            lists[6].add({index, cell, inFrame ? 1u : 0u});
             if (inFrame)
                 BoxKernels::copyStreaming(pixels, stride, stored);
             else
@@ -289,13 +441,13 @@ void GridEncoder::considerBox(const uint32_t* pixels, int stride, int index, int
         int entries = BoxStream::paletteSize(type);
         for (int i = colours; i < entries; ++i)
             palette[i] = unusedEntry;
-        int offset = m_paletteData.count;
+        int offset = paletteData.count;
         int size = entries * 4 + BoxStream::indexBytes(type);
-        m_paletteData.setCount(offset + size);
-        uint8_t* data = m_paletteData.data + offset;
+        paletteData.setCount(offset + size);
+        uint8_t* data = paletteData.data + offset;
         std::memcpy(data, palette, static_cast<size_t>(entries) * 4);
         BoxKernels::packIndexes(indexes, BoxStream::indexBits(type), data + entries * 4);
-        m_lists[type].add({index, cell, static_cast<uint32_t>(offset)});
+        lists[type].add({index, cell, static_cast<uint32_t>(offset)});
         BoxKernels::copyStreaming(pixels, stride, stored);
         state = cellPixels;
     } catch (const Exception&) {
@@ -308,6 +460,30 @@ const uint32_t* GridEncoder::areaBox(int index) const {
     int row = index / m_areaCols;
     int col = index - row * m_areaCols;
     return m_areaPixels + static_cast<int64_t>(16 * row) * m_areaStride + 16 * col;
+}
+
+void GridEncoder::prefetchJpegBox(const Entry& entry) const {
+    if (!entry.value)
+        return;
+    const uint32_t* box = areaBox(entry.index);
+    for (int row = 0; row < 16; ++row)
+        __builtin_prefetch(box + static_cast<int64_t>(row) * m_areaStride);
+}
+
+void GridEncoder::codeJpegRecord(JPEGEncoder& jpeg, const Entry& entry, Array<char>& out) const {
+    const int at = out.count;
+    out.setCount(at + 3);
+    int length;
+    if (entry.value) {
+        length = jpeg.encodeAppend(areaBox(entry.index), m_areaStride, out);
+    } else {
+        const uint32_t* pixels = m_store.data + static_cast<int64_t>(entry.cell) * BoxStream::boxPixels;
+        length = jpeg.encodeAppend(pixels, 16, out);
+    }
+    uint8_t* p = reinterpret_cast<uint8_t*>(out.data) + at;
+    p[0] = BoxStream::jpeg;
+    p[1] = static_cast<uint8_t>(length >> 8);
+    p[2] = static_cast<uint8_t>(length);
 }
 
 uint8_t* GridEncoder::grow(int n) {
@@ -340,15 +516,11 @@ void GridEncoder::encodeBoxes(int type) {
     m_lastCode = -1;
     const Array<Entry>& list = m_lists[type];
     int next = 0; // index after the last record
-    for (int i = 0; i < list.count; ++i) {
-        const Entry& entry = list[i];
-        if (type == BoxStream::jpeg && i + 1 < list.count && list[i + 1].value) {
-            // The next box is read from the frame, sixteen rows apart: ask for it while this
-            // one is coded (the processor does not guess such a pattern).
-            const uint32_t* ahead = areaBox(list[i + 1].index);
-            for (int row = 0; row < 16; ++row)
-                __builtin_prefetch(ahead + static_cast<int64_t>(row) * m_areaStride);
-        }
+    for (int position = 0; position < list.count; ++position) {
+        const Entry& entry = list[position];
+        // Boxes the bands coded ahead are only copied: their pixels are not read again.
+        if (type == BoxStream::jpeg && m_jpegBands == 0 && position + 1 < list.count)
+            prefetchJpegBox(list[position + 1]);
         // What a failed record must give back.
         int savedCount = m_out.count;
         int savedLastCode = m_lastCode;
@@ -369,7 +541,7 @@ void GridEncoder::encodeBoxes(int type) {
                 writeSkip(entry.index - next);
                 m_lastCode = -1;
             }
-            newRecord = writeBox(type, entry);
+            newRecord = writeBox(type, entry, position);
             afterBoxRecord(entry.index, type);
         } catch (const Exception& e) {
             m_out.setCount(savedCount);
@@ -408,7 +580,28 @@ void GridEncoder::encodeBoxes(int type) {
     }
 }
 
-bool GridEncoder::writeBox(int type, const Entry& entry) {
+bool GridEncoder::codedAhead(int position, const char** record, int* length) {
+    if (m_jpegBands == 0)
+        return false;
+    while (m_jpegBandJoined < 0 || position >= m_bands[m_jpegBandJoined]->endEntry) {
+        if (m_jpegBandJoined + 1 >= m_jpegBands)
+            return false;
+        m_runner->wait(++m_jpegBandJoined);
+    }
+    const Band& band = *m_bands[m_jpegBandJoined];
+    const int offset = position - band.firstEntry;
+    if (offset < 0 || offset >= band.ends.count || band.ends[offset] < 0)
+        return false;
+    int start = 0;
+    for (int i = offset - 1; i >= 0 && start == 0; --i)
+        if (band.ends[i] >= 0)
+            start = band.ends[i];
+    *record = band.records.data + start;
+    *length = band.ends[offset] - start;
+    return true;
+}
+
+bool GridEncoder::writeBox(int type, const Entry& entry, int position) {
     if (type == BoxStream::solid) {
         uint32_t colour = entry.value;
         if (colour != m_previousPalette[0]) {
@@ -471,21 +664,16 @@ bool GridEncoder::writeBox(int type, const Entry& entry) {
     }
 
     if (type == BoxStream::jpeg) {
-        // Coded here, in the JPEG pass, so that each record is final (and may be compressed)
-        // as soon as it is written: from the frame, or from the padded copy of an edge box.
-        int at = m_out.count;
-        grow(3);
-        int length;
-        if (entry.value) {
-            length = m_jpeg.encodeAppend(areaBox(entry.index), m_areaStride, m_out);
-        } else {
-            const uint32_t* pixels = m_store.data + static_cast<int64_t>(entry.cell) * BoxStream::boxPixels;
-            length = m_jpeg.encodeAppend(pixels, 16, m_out);
+        const char* record = nullptr;
+        int length = 0;
+        if (codedAhead(position, &record, &length)) {
+            std::memcpy(grow(length), record, static_cast<size_t>(length));
+            m_lastCode = BoxStream::jpeg;
+            return true;
         }
-        uint8_t* p = reinterpret_cast<uint8_t*>(m_out.data) + at;
-        p[0] = BoxStream::jpeg;
-        p[1] = static_cast<uint8_t>(length >> 8);
-        p[2] = static_cast<uint8_t>(length);
+        // Coded here, in the JPEG pass, so that each record is final (and may be compressed)
+        // as soon as it is written.
+        codeJpegRecord(m_jpeg, entry, m_out);
         m_lastCode = BoxStream::jpeg;
         return true;
     }

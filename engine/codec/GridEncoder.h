@@ -16,8 +16,15 @@
 // boxes take several records. A box whose record cannot be written (an exception) is
 // taken back out of the output and marked unsent, so the next frame sends it again.
 //
+// A band runner (setBandRunner) lets the frame's work be shared out: the box map is made
+// in bands of box rows, and the JPEG boxes are coded ahead in bands of consecutive boxes,
+// each band with its own lists and JPEG encoder, while the calling thread writes the other
+// passes and then joins the coded bands in order. The stream is byte for byte what one
+// thread writes. The encoder makes no threads itself; the runner decides where jobs run.
+//
 // Threads: one thread (the presenter's screen channel) calls everything; the listener is
-// called on it. instantScreen may be written from any thread.
+// called on it. Band jobs run wherever the runner runs them, each touching only its own
+// band and cells. instantScreen may be written from any thread.
 
 #include "engine/codec/BoxKernels.h"
 #include "engine/codec/IEncoder.h"
@@ -29,6 +36,9 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
 
 namespace velmio {
 
@@ -66,6 +76,21 @@ public:
         ~IProgressListener() = default;
     };
 
+    // Runs the jobs of one stage of a frame. The encoder calls start once per stage and then
+    // wait for every job of that stage before it starts another or returns.
+    class IBandRunner {
+    public:
+        // Begins jobs 0 .. count - 1 (in that order as threads come free) and returns. job
+        // stays valid until each job was waited for; jobs do not throw.
+        virtual void start(int count, const std::function<void(int)>& job) = 0;
+        // Returns once job index has run; may run it (or other jobs of the stage) on the
+        // calling thread.
+        virtual void wait(int index) = 0;
+
+    protected:
+        ~IBandRunner() = default;
+    };
+
     GridEncoder();
     ~GridEncoder() override;
 
@@ -84,7 +109,8 @@ public:
     // writing and box-map generation are logged and the frame is still delivered;
     // exceptions of the listener pass through.
     // The frame is read until encode returns (JPEG boxes are coded from it in the last
-    // pass, while the listeners hear of earlier parts): it must not change meanwhile.
+    // pass or by band jobs, while the listeners hear of earlier parts): it must not change
+    // meanwhile.
     void encode(const VideoFrame& frame, int x, int y, int w, int h) override;
 
     bool isEmpty() const override { return m_cellCount == 0; }
@@ -104,6 +130,12 @@ public:
         m_progress = listener;
         m_progressStep = step > 0 ? step : 1;
     }
+
+    // Not owned; null (the default) or bands < 2: the frame is encoded on the calling thread
+    // alone. bands: how many parts each stage is cut into (at most MaxBands). Not while a
+    // frame is encoded. Throws std::bad_alloc when the bands' state cannot be made.
+    void setBandRunner(IBandRunner* runner, int bands);
+    static constexpr int MaxBands = 32;
 
     // The quantisation scale of the JPEG boxes (for the full-screen header).
     int jpegScale() const { return m_jpeg.scale(); }
@@ -127,16 +159,49 @@ private:
                         // 1 when the box lies whole in the frame (coded from there), else 0
     };
     enum CellState : uint8_t { cellEmpty, cellUniform, cellPixels, cellUnsent };
+    // What a band of box rows found, and the JPEG records a band of boxes coded ahead.
+    struct Band {
+        Band();
+        Array<Entry> lists[7];
+        Array<uint8_t> paletteData;
+        bool failed = false; // the box map stopped at an exception
+        JPEGEncoder jpeg;
+        Array<char> records; // JPEG records (code, length, data), one after another
+        Array<int> ends;     // per box of the band: end of its record, -1 when it failed
+        int firstEntry = 0;  // of m_lists[6]
+        int endEntry = 0;
+    };
 
     void generateBoxMap(const VideoFrame& frame, int x, int y, int w, int h);
+    // The box map of rows [firstRow, endRow) of the area into lists and palette data.
+    void mapRows(const VideoFrame& frame, int x, int y, int w, int h, int firstRow, int endRow, Array<Entry>* lists,
+                 Array<uint8_t>& paletteData);
+    // The box map in bands on the runner, joined into m_lists and m_paletteData.
+    void mapBands(const VideoFrame& frame, int x, int y, int w, int h);
+    // Starts coding the JPEG boxes ahead on the runner (false: they are coded in their pass).
+    bool startJpegBands();
+    void codeJpegBand(Band& band);
+    // Waits for every band job still running (the encoder's state outlives no job).
+    void settleJobs();
     void selectDirtyBoxes(int cols, int rows);
     // inFrame: pixels lie in the frame being encoded (not in a padded copy of an edge box).
-    void considerBox(const uint32_t* pixels, int stride, int index, int cell, bool inFrame);
+    void considerBox(const uint32_t* pixels, int stride, int index, int cell, bool inFrame, Array<Entry>* lists,
+                     Array<uint8_t>& paletteData);
     void encodeBoxes(int type);
     // The top-left pixel in the frame of box index of the area being encoded.
     const uint32_t* areaBox(int index) const;
-    // Writes the record of one box; true when it began a new record (not a run extension).
-    bool writeBox(int type, const Entry& entry);
+    // Asks for the frame rows of a JPEG box coded next (nothing for an edge box's copy): they
+    // lie sixteen rows apart, a pattern the processor does not guess.
+    void prefetchJpegBox(const Entry& entry) const;
+    // Appends the JPEG record (code, length, data) of entry to out, coded with jpeg from the
+    // frame or from the padded copy of an edge box.
+    void codeJpegRecord(JPEGEncoder& jpeg, const Entry& entry, Array<char>& out) const;
+    // Writes the record of one box (position: in its list); true when it began a new record
+    // (not a run extension).
+    bool writeBox(int type, const Entry& entry, int position);
+    // The JPEG record of m_lists[6][position] as a band coded it (waiting for the band);
+    // false when it is to be coded now.
+    bool codedAhead(int position, const char** record, int* length);
     void writeSkip(int count);
     uint8_t* grow(int n);
 
@@ -155,7 +220,7 @@ private:
     int m_storeCells = 0;
 
     // The frame being encoded: its area's first pixel, stride and columns of boxes (valid
-    // while encode runs).
+    // while encode runs; set before any band job starts, only read by the jobs).
     const uint32_t* m_areaPixels = nullptr;
     int m_areaStride = 0;
     int m_areaCols = 0;
@@ -174,6 +239,12 @@ private:
 
     const BoxKernels::Compare& m_compare = BoxKernels::compare();
     JPEGEncoder m_jpeg;
+    IBandRunner* m_runner = nullptr;
+    int m_bandCount = 1;
+    std::vector<std::unique_ptr<Band>> m_bands;
+    const std::function<void(int)> m_jpegJob;
+    int m_jpegBands = 0;       // bands coding JPEG boxes ahead for this frame (0: none)
+    int m_jpegBandJoined = -1; // the last band whose jobs the JPEG pass waited for
     Array<char> m_out;
     IEventListener* m_listener = nullptr;
     PrefixedLog logLine{"GridEncoder:  "};

@@ -176,9 +176,11 @@ bool FrameCompressor::compressNext(std::unique_lock<std::mutex>& lock, ZlibStrip
     uint32_t adler = 1;
     try {
         const std::vector<char>& bytes = stripe->bytes;
-        ok = zlib.compress(level, before ? before->bytes.data() : nullptr,
-                           before ? static_cast<int>(before->bytes.size()) : 0, bytes.data(),
-                           static_cast<int>(bytes.size()), stripe->last, &deflated);
+        // The end of the stripe before primes this one (PrimeBytes of it).
+        const int primeLength = before ? std::min(static_cast<int>(before->bytes.size()), PrimeBytes) : 0;
+        const char* prime = before ? before->bytes.data() + before->bytes.size() - primeLength : nullptr;
+        ok = zlib.compress(level, prime, primeLength, bytes.data(), static_cast<int>(bytes.size()), stripe->last,
+                           &deflated);
         adler = ZlibStripeCompressor::adler32(bytes.data(), static_cast<int>(bytes.size()));
     } catch (...) {
         ok = false; // no memory: the message fails, the caller compresses as usual

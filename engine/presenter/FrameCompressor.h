@@ -34,6 +34,11 @@ namespace velmio {
 class FrameCompressor {
 public:
     static constexpr int StripeBytes = 16 * 1024;
+    // Bytes before a stripe that prime its compression. deflate hashes every byte of the
+    // prime, and on a frame of JPEG boxes it slows with the history it searches: a 4 KiB
+    // prime costs a third less than the whole stripe before, for streams a few tenths of a
+    // percent longer.
+    static constexpr int PrimeBytes = 4 * 1024;
 
     explicit FrameCompressor(int workers = 2);
     ~FrameCompressor();

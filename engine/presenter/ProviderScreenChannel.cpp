@@ -24,6 +24,7 @@ ProviderScreenChannel::ProviderScreenChannel(ProviderCommunicator& engine)
     setProcessEventsWhileStopping(true);
     m_encoder.setEventListener(this);
     m_encoder.setProgressListener(this, CompressStep);
+    m_encoder.setBandRunner(&m_encodeWorkers, EncodeBands);
 }
 
 ProviderScreenChannel::~ProviderScreenChannel() { stop(true); }
@@ -35,9 +36,17 @@ void ProviderScreenChannel::threadBegins() {
     } catch (const ThreadCreateException&) {
         log("threadBegins(): no compressor thread; the session driver compresses the frames");
     }
+    try {
+        m_encodeWorkers.startWorkers();
+    } catch (const ThreadCreateException&) {
+        log("threadBegins(): no encoding thread; the channel encodes alone");
+    }
 }
 
-void ProviderScreenChannel::threadEnds() { m_compressor.stop(); }
+void ProviderScreenChannel::threadEnds() {
+    m_encodeWorkers.stopWorkers();
+    m_compressor.stop();
+}
 
 void ProviderScreenChannel::doStarting() {
     log("doStarting");

@@ -43,10 +43,16 @@
 // its workers, and the message leaves with its zlib stream made (the session driver then
 // only encrypts and frames it). Without the workers the driver compresses as before.
 //
+// The frame is encoded by the channel's thread together with BandWorkers: the box map in
+// bands of rows, the JPEG boxes in bands of boxes coded while the other passes are written
+// and compressed (the stream is what one thread writes). Without the workers the channel's
+// thread does all of it.
+//
 // Threads: the channel's own thread does everything below except the setters, which any
 // thread may call.
 
 #include "engine/codec/GridEncoder.h"
+#include "engine/presenter/BandWorkers.h"
 #include "engine/presenter/FrameCompressor.h"
 #include "engine/presenter/ScreenRequestQueue.h"
 #include "engine/protocol/ChannelThread.h"
@@ -70,6 +76,11 @@ public:
     static constexpr int UnavailableSpacingMs = 300;
     // Final bytes of a frame handed to the compressor at a time.
     static constexpr int CompressStep = 4 * 1024;
+    // Threads that encode beside the channel's own, and the bands a frame is cut into.
+    static constexpr int EncodeWorkers = 2;
+    static constexpr int EncodeBands = 16;
+    // Threads that compress a frame while it is encoded.
+    static constexpr int CompressWorkers = 4;
 
     explicit ProviderScreenChannel(ProviderCommunicator& engine);
     ~ProviderScreenChannel() override;
@@ -129,10 +140,11 @@ private:
     ProviderCommunicator& m_engine;
     std::atomic<IScreenProducer*> m_producer{nullptr};
     std::atomic<bool> m_sendFullNext{false};
+    BandWorkers m_encodeWorkers{EncodeWorkers};
     GridEncoder m_encoder;
     std::atomic<bool> m_compressWhileEncoding{true};
     std::atomic<int> m_compressedAhead{0};
-    FrameCompressor m_compressor;
+    FrameCompressor m_compressor{CompressWorkers};
 
     // The channel thread's own.
     ScreenRequestQueue m_waiting;

@@ -1,4 +1,5 @@
 #include "StreamSupport.h"
+#include "SyntheticScreen.h"
 #include "TestImages.h"
 
 #include "engine/codec/BoxStream.h"
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include <cstring>
 
@@ -444,4 +446,108 @@ TEST(GridEncoder, ReportedBytesAreFinal) {
         previous = prefix.size();
         EXPECT_TRUE(std::equal(prefix.begin(), prefix.end(), whole.begin()));
     }
+}
+
+namespace {
+
+// Runs a stage's jobs on the calling thread, all at the first wait and last job first, so
+// bands finish in an order no single pass has.
+struct BackwardRunner : GridEncoder::IBandRunner {
+    const std::function<void(int)>* job = nullptr;
+    int count = 0;
+    bool ran = false;
+    int stages = 0;
+    void start(int n, const std::function<void(int)>& j) override {
+        job = &j;
+        count = n;
+        ran = false;
+        ++stages;
+    }
+    void wait(int) override {
+        if (ran)
+            return;
+        ran = true;
+        for (int i = count - 1; i >= 0; --i)
+            (*job)(i);
+    }
+};
+
+// A screen of a photo, text windows, solid areas whose runs cross every band border and
+// palette boxes that repeat over them; frame n moves the photo and a window.
+VideoFrame bandScene(int w, int h, int n) {
+    VideoFrame f = makeFrame(w, h, 0xFF336699u);
+    synthetic::window(f, synthetic::Window{8 + 5 * n, 20, w / 2, h / 3});
+    synthetic::text(f, 14 + 5 * n, 44, "band borders");
+    synthetic::photo(f, w / 3, h / 2 - 3 * n, w / 2, h / 3, 7u + static_cast<uint32_t>(n));
+    for (int y = 0; y < h; y += 24) // two-colour stripes: the same palette in every band
+        fillRect(f, 0, y, 16, 8, white);
+    return f;
+}
+
+} // namespace
+
+// Encoding in bands (box map by rows, JPEG boxes coded ahead) writes the very bytes one
+// pass writes: whole frames, updates with and without dirty rectangles, frames in parts,
+// areas that end inside a box, any number of bands.
+TEST(GridEncoder, BandsWriteTheStreamOfOnePass) {
+    struct Case {
+        int w, h, bands;
+        bool instant;
+        bool dirty;
+    };
+    for (Case c : {Case{400, 300, 8, false, false}, Case{403, 291, 3, false, true}, Case{403, 291, 32, true, false},
+                   Case{256, 2000, 8, false, true}, Case{720, 400, 5, true, true}}) {
+        SCOPED_TRACE(testing::Message() << c.w << "x" << c.h << " bands " << c.bands);
+        EncoderFixture one(c.w, c.h), banded(c.w, c.h);
+        BackwardRunner runner;
+        banded.encoder.setBandRunner(&runner, c.bands);
+        one.encoder.instantScreen = c.instant;
+        banded.encoder.instantScreen = c.instant;
+        Array<GridEncoder::Rect> rects;
+        bool inParts = false;
+        for (int n = 0; n < 4; ++n) {
+            VideoFrame frame = bandScene(c.w, c.h, n);
+            if (n == 3) { // a full screen of a photo
+                synthetic::photo(frame, 0, 0, c.w, c.h, 99);
+                one.encoder.fillStoredBoxes(0xFF000000u);
+                banded.encoder.fillStoredBoxes(0xFF000000u);
+            }
+            rects.setCount(0);
+            rects.add({0, 0, c.w / 2, c.h / 2});
+            rects.add({c.w / 3, c.h / 3, c.w - 1, c.h - 1});
+            const bool filter = c.dirty && n == 1;
+            one.encoder.setDirtyRects(filter ? &rects : nullptr);
+            banded.encoder.setDirtyRects(filter ? &rects : nullptr);
+            one.encoder.encode(frame, 0, 0, c.w, c.h);
+            banded.encoder.encode(frame, 0, 0, c.w, c.h);
+            ASSERT_EQ(banded.parts.parts, one.parts.parts) << "frame " << n;
+            EXPECT_EQ(banded.encoder.lastFrameStats().changed, one.encoder.lastFrameStats().changed);
+            EXPECT_GT(one.encoder.lastFrameStats().changed, 0);
+            inParts = inParts || one.parts.parts.size() > 1;
+        }
+        EXPECT_EQ(inParts, c.instant);
+        EXPECT_GT(runner.stages, 4); // the box map of every frame, JPEG bands on busy frames
+    }
+}
+
+// Bands code the JPEG boxes of an area away from the frame's corner from the frame too: the
+// bytes of one pass, with noise around the area and edge boxes on its right and bottom.
+TEST(GridEncoder, BandsCodeAnAreaAtAnOffsetAsOnePass) {
+    const int x = 40, y = 24, w = 520, h = 330;
+    testimages::Pixels noise = testimages::noise(640, 400, 5);
+    testimages::Pixels photo = testimages::photo(w, h, 6);
+    VideoFrame frame = makeFrame(640, 400, 0);
+    for (int i = 0; i < 640 * 400; ++i)
+        frame.pixels[i] = noise[static_cast<size_t>(i)];
+    for (int row = 0; row < h; ++row)
+        for (int col = 0; col < w; ++col)
+            frame.pixels[(y + row) * 640 + x + col] = photo[static_cast<size_t>(row) * w + col];
+    EncoderFixture one(640, 400), banded(640, 400);
+    BackwardRunner runner;
+    banded.encoder.setBandRunner(&runner, 8);
+    one.encoder.encode(frame, x, y, w, h);
+    banded.encoder.encode(frame, x, y, w, h);
+    EXPECT_GT(one.encoder.lastFrameStats().byType[BoxStream::jpeg], 400);
+    EXPECT_EQ(runner.stages, 2); // the box map and the JPEG boxes
+    EXPECT_EQ(banded.parts.whole(), one.parts.whole());
 }
