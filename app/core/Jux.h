@@ -152,7 +152,7 @@ public:
     bool autoSessionStarted() const { return m_timed.sessionStarted(); }
     bool fileNameJoinPending() const { return m_fileNameJoin.pending(); }
     QString pendingSessionPassword() const { return m_state.sessionPassword(); }
-    ParticipantList& participantList() { return m_participants; }
+    const ParticipantList& participantList() const { return m_participants; }
     ColorManager& colorManager() { return m_colours.current(); }
 
     // --- The parts the program's panels and dialogs drive ---

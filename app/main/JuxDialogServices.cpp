@@ -56,9 +56,9 @@ int JuxDialogServices::ownParticipantId() const { return jux().sessionDriver().o
 
 QList<int> JuxDialogServices::participantIds() const {
     QList<int> ids;
-    ParticipantList& list = jux().participantList();
+    const ParticipantList& list = jux().participantList();
     for (int i = 0; i < list.count(); ++i) {
-        if (ParticipantInfo* p = list.at(i))
+        if (const ParticipantInfo* p = list.at(i))
             ids.append(p->id);
     }
     return ids;

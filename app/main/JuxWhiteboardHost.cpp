@@ -37,7 +37,7 @@ void JuxWhiteboardHost::acknowledgePointer(int targetId) {
 }
 
 int JuxWhiteboardHost::presenterParticipantId() const {
-    ParticipantInfo* presenter = m_jux.participantList().presenter();
+    const ParticipantInfo* presenter = m_jux.participantList().presenter();
     return presenter ? presenter->id : -1;
 }
 

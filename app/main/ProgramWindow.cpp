@@ -68,11 +68,11 @@ ProgramWindow::ProgramWindow(Application& app, Log* startupLog)
     whiteboard->setViewerSource([&jux] { return &jux.viewerWindow(); });
     whiteboard->setFeatureSource([&jux] { return jux.sessionSettings().presenterFeatures().whiteboard(); });
     whiteboard->setColorSource([&jux] {
-        ParticipantInfo* own = jux.participantList().find(jux.sessionDriver().ownPartyId());
+        const ParticipantInfo* own = jux.participantList().find(jux.sessionDriver().ownPartyId());
         return own ? own->color : QColor();
     });
     whiteboard->setParticipantSource([&jux](int id, ParticipantInfo& out) {
-        ParticipantInfo* found = jux.participantList().find(id);
+        const ParticipantInfo* found = jux.participantList().find(id);
         if (found)
             out = *found;
         return found != nullptr;

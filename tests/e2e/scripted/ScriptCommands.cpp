@@ -56,7 +56,7 @@ void ScriptCommands::onReadable() {
 }
 
 int ScriptCommands::firstOtherParticipant() const {
-    ParticipantList& list = m_jux.participantList();
+    const ParticipantList& list = m_jux.participantList();
     const int own = m_jux.sessionDriver().ownPartyId();
     for (int i = 0; i < list.count(); ++i)
         if (list.at(i)->id != own)
@@ -68,7 +68,7 @@ void ScriptCommands::run(const QString& line) {
     QStringList words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     const QString command = words.takeFirst();
     const QString rest = line.section(QLatin1Char(' '), 1);
-    ParticipantList& list = m_jux.participantList();
+    const ParticipantList& list = m_jux.participantList();
     const int own = m_jux.sessionDriver().ownPartyId();
     if (command == QLatin1String("auto") && !words.isEmpty()) {
         QString kind = words.takeFirst();
@@ -96,7 +96,7 @@ void ScriptCommands::run(const QString& line) {
         KeyCombinationMessage key;
         key.code = words.value(0).toInt();
         QByteArray payload = key.encode();
-        if (ParticipantInfo* presenter = list.presenter())
+        if (const ParticipantInfo* presenter = list.presenter())
             m_jux.sendRoutedMessage(ModuleSubtype::KEY_COMBINATION, presenter->id, payload);
     } else if (command == QLatin1String("stop-control")) {
         int holder = m_jux.isPresenter() ? m_jux.presenterEngine().remoteController() : own;
@@ -124,7 +124,7 @@ void ScriptCommands::run(const QString& line) {
     } else if (command == QLatin1String("participants")) {
         QStringList records;
         for (int i = 0; i < list.count(); ++i) {
-            ParticipantInfo* p = list.at(i);
+            const ParticipantInfo* p = list.at(i);
             records << QStringLiteral("%1:%2:%3:%4%5")
                            .arg(p->id)
                            .arg(p->name, p->color.isValid() ? p->color.name() : QStringLiteral("none"),

@@ -5,6 +5,7 @@
 // size, and the answers about the account's profiles.
 
 #include "ControllerTestOptions.h"
+#include "tests/support/ControllerParticipants.h"
 #include "tests/support/CoreDoubles.h"
 #include "tests/support/CoreTestSupport.h"
 #include "tests/support/PosixListener.h"
@@ -264,7 +265,7 @@ TEST_F(SessionLifecycleTest, WithoutAnyProfileNothingStarts) {
 }
 
 TEST_F(SessionLifecycleTest, ClearingTwiceIsHarmlessAndLeavesNoSession) {
-    jux->participantList().add(new ParticipantInfo(12, "Bob"));
+    joinParticipant(*jux, participant(12, "Bob"));
     jux->setRoles(true, false);
     jux->setSessionMode(1);
     for (int i = 0; i < 2; ++i)

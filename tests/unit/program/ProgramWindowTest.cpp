@@ -7,6 +7,7 @@
 
 #include "ProgramTestApplication.h"
 
+#include "tests/support/ControllerParticipants.h"
 #include "tests/support/CoreDoubles.h"
 #include "tests/support/CoreTestSupport.h"
 #include "tests/support/QtTestSupport.h"
@@ -65,7 +66,6 @@ protected:
         jux().setPrompts(nullptr);
         jux().setEventObserver({});
         window.reset();
-        jux().participantList().clear();
     }
     Jux& jux() { return programApplication().controller(); }
     FileTransferWidget* transfers() {
@@ -83,12 +83,10 @@ protected:
 };
 
 TEST_F(ProgramWindowTest, ARenameReachesTheFileTransferRowsOfThatParticipantOnly) {
-    ParticipantList& list = jux().participantList();
     for (int id : {12, 13}) {
-        auto* p = new ParticipantInfo(id, "Bob"); // two people of one name
-        p->canFileTransfer = true;
-        list.add(p);
-        jux().ui().participantAdded(id);
+        ParticipantInfo p = participant(id, "Bob"); // two people of one name
+        p.canFileTransfer = true;
+        joinParticipant(jux(), p);
     }
     FileTransferWidget* widget = transfers();
     ASSERT_TRUE(widget);
