@@ -28,7 +28,6 @@
 #include "app/core/HandlerFamilies.h"
 #include "app/core/IControllerLoop.h"
 #include "app/core/KeyCombinationInjector.h"
-#include "app/core/LanguageManager.h"
 #include "app/core/ParticipantList.h"
 #include "app/core/PresenterSwitch.h"
 #include "app/core/ProviderEventListener.h"
@@ -171,7 +170,6 @@ public:
     const SessionInfo& sessionInfo() const { return m_records.sessionInfo; }
     const ServiceManager& serviceManager() const { return m_service; }
     const AeroManager& aeroManager() const { return m_records.aero; }
-    LanguageManager& languages() { return m_languages; }
     WhiteboardImage& whiteboardLayer() { return m_records.whiteboard; }
     LogFile& connectionLog() { return m_log; }
     const ApplicationSettings& applicationSettings() const { return m_records.applicationSettings; }
@@ -270,7 +268,6 @@ private:
     FileNameJoin m_fileNameJoin{m_state, m_config, m_out};
 
     ControllerRecords m_records;
-    LanguageManager m_languages;
     ServiceManager m_service;
     std::function<void(const ControllerEvent&)> m_eventObserver;
     std::function<Panel*(int)> m_panelLookup;

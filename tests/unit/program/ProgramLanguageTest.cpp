@@ -60,7 +60,7 @@ TEST(ProgramLanguage, ChoosingALanguageTranslatesTheTrayTheToolBarAndTheViewerTi
     jux.sessionEvents().updateViewerTitle();
     jux.viewerWindow().setTitle(QStringLiteral("stale"));
 
-    LanguageManager& languages = jux.languages();
+    LanguageManager& languages = programApplication().languages();
     languages.load();
     ASSERT_TRUE(languages.setLanguage(indexOf(languages, "de")));
     ASSERT_TRUE(languages.isTranslated());
