@@ -170,12 +170,17 @@ public:
     const SessionInfo& sessionInfo() const { return m_records.sessionInfo; }
     const ServiceManager& serviceManager() const { return m_service; }
     const AeroManager& aeroManager() const { return m_records.aero; }
-    WhiteboardImage& whiteboardLayer() { return m_records.whiteboard; }
+    // The whiteboard's picture, published by the whiteboard for the frames viewers get.
+    const WhiteboardImage& whiteboardLayer() const { return m_records.whiteboard; }
+    void publishWhiteboard(const QImage& image) { m_records.whiteboard.set(image); }
+    void whenWhiteboardWanted(std::function<void()> publish) { m_records.whiteboard.whenTaken(std::move(publish)); }
+    void setWhiteboardShown(bool shown) { m_records.whiteboard.setShownOnScreen(shown); }
     LogFile& connectionLog() { return m_log; }
     const ApplicationSettings& applicationSettings() const { return m_records.applicationSettings; }
     WelcomeInfo& welcome() { return m_records.welcome; }
     CurtainManager& curtainManager() { return m_engines.curtain; }
-    DownloadManager& downloads() { return m_downloads; }
+    const DownloadManager& downloads() const { return m_downloads; }
+    void setWaitingLoungeTarget(DownloadManager::WaitingLoungeTarget* t) { m_downloads.setWaitingLoungeTarget(t); }
     ISessionRecorder& recorder() { return m_engines.recorder; }
     QRect whiteboardSource() const { return m_listenerHost.whiteboardSource(); }
     // What the engines' listeners and the presenter's frame filter ask of the controller.

@@ -102,7 +102,7 @@ ProgramWindow::ProgramWindow(Application& app, Log* startupLog)
     if (auto* toolbar = static_cast<SessionToolbarPanel*>(m_window.panel(SessionToolbarPanel::Id)))
         QObject::connect(&jux.viewerWindow(), &ViewerDlg::zoomChanged, toolbar, &SessionToolbarPanel::setZoomState);
     // The dialogs the controller hands events to.
-    jux.downloads().setWaitingLoungeTarget(&m_lounge);
+    jux.setWaitingLoungeTarget(&m_lounge);
     Jux::DialogHooks hooks;
     hooks.sessionReserved = [this](const QByteArray& xml) {
         m_lounge.setSessionInfoXml(xml);
@@ -176,7 +176,7 @@ ProgramWindow::~ProgramWindow() {
     m_window.setCloseHook({});
     m_notifier.setSessionStateObserver(nullptr);
     jux.setDialogHooks({});
-    jux.downloads().setWaitingLoungeTarget(nullptr);
+    jux.setWaitingLoungeTarget(nullptr);
     jux.setUi(nullptr);
     jux.setPanelLookup(nullptr);
     jux.setMainWindowWidget(nullptr);
