@@ -162,7 +162,7 @@ public:
     ViewerDlg& viewerWindow() { return m_engines.viewerWindow; }
     const FileReceive& fileReceive() const { return m_engines.fileReceive; }
     const FileSend& fileSend() const { return m_engines.fileSend; }
-    FileTransferDispatcher& fileTransfer() { return m_engines.fileTransfer; }
+    IFileTransferCommands& fileTransfer() { return m_engines.fileTransfer; }
     const CommThread& requestWorker() const { return m_worker; }
     const StopperThread& terminateWatch() const { return m_stopper; }
     const AppExitThread& exitThread() const { return m_exit; }
