@@ -192,7 +192,6 @@ public:
     RemoteControlEventHandlers& remoteControl() { return m_families.remoteControl; }
     ContentEventHandlers& content() { return m_families.content; }
     SessionEventHandlers& sessionEvents() { return m_families.session; }
-    ProfileAnswers& profileAnswers() { return m_families.profileAnswers; }
 
     // What the settings pages and panels choose for presenting, and the web requests they make.
     void setHiddenAreaColour(uint32_t argb) { m_engines.desktop.setHiddenAreaColour(argb); }
@@ -223,13 +222,8 @@ public:
     // A check ended: the settings page's button may be used again (updateCheckEnded).
     void enableCheckForUpdatesButton() { emit updateCheckEnded(); }
     bool openWebPage(const QString& address) { return m_out.openWebPage(address); }
-    // The scheduler's answers: this configuration has no scheduler panel to take them.
-    void onReservationsReply(int type, const XmlNode& answer, int64_t tag) {
-        m_workerHost.onReservationsReply(type, answer, tag);
-    }
-    void onReservationsFailed(int type, const XmlNode& answer, int64_t tag, int result) {
-        m_workerHost.onReservationsFailed(type, answer, tag, result);
-    }
+    // Where the web-request worker's answers arrive (GUI thread).
+    ICommResultHandler& workerAnswers() { return m_workerHost; }
     void onAccountDataLoaded() { m_workerHost.onAccountDataLoaded(); }
     void onAccountDataLoaded(const QString& waitingLounge, const QString& welcomeScreen, const QString& companyLogo) {
         m_workerHost.onAccountDataLoaded(waitingLounge, welcomeScreen, companyLogo);

@@ -277,8 +277,8 @@ TEST_F(ProgramWindowTest, PanelsSixAndTenAreNotInTheProgram) {
     XmlNode reply("xml");
     reply.addChild("err_code", "0");
     jux().onClearScheduledSessionsList();
-    jux().onReservationsReply(0, reply, 0);
-    jux().onReservationsFailed(1, reply, 0, 5);
+    jux().workerAnswers().onReservationsReply(0, reply, 0);
+    jux().workerAnswers().onReservationsFailed(1, reply, 0, 5);
     EXPECT_EQ(panels, static_cast<int>(window->window().panels().size()));
     for (Panel* panel : window->window().panels())
         EXPECT_FALSE(panel->isOpen()) << panel->id();
