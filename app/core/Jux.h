@@ -188,10 +188,10 @@ public:
 
     // --- The handler families and what they offer the user interface (GUI thread) ---
     SessionLifecycle& sessions() { return m_families.lifecycle; }
+    ISessionCommands& commands() { return m_families; }
     ParticipantEventHandlers& participants() { return m_families.participants; }
     RemoteControlEventHandlers& remoteControl() { return m_families.remoteControl; }
     ContentEventHandlers& content() { return m_families.content; }
-    SessionEventHandlers& sessionEvents() { return m_families.session; }
 
     // What the settings pages and panels choose for presenting, and the web requests they make.
     void setHiddenAreaColour(uint32_t argb) { m_engines.desktop.setHiddenAreaColour(argb); }

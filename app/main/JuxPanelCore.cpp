@@ -210,8 +210,8 @@ void JuxPanelCore::retranslateCoreTexts() {
     Jux& jux = m_app.controller();
     if (!jux.isViewer())
         return;
-    jux.sessionEvents().updateViewerTitle();
-    jux.sessionEvents().showRemoteScreenUnavailableText();
+    jux.commands().updateViewerTitle();
+    jux.commands().showRemoteScreenUnavailableText();
 }
 
 void JuxPanelCore::updateWallpaper() {
@@ -320,9 +320,9 @@ void JuxPanelCore::setParticipantColor(int id, const QColor& colour) {
     m_app.controller().content().chooseParticipantColor(id, colour);
 }
 
-void JuxPanelCore::disconnectViewer(int id) { m_app.controller().participants().disconnectViewer(id); }
+void JuxPanelCore::disconnectViewer(int id) { m_app.controller().commands().disconnectViewer(id); }
 
-void JuxPanelCore::togglePause() { m_app.controller().remoteControl().onMenuPauseSession(); }
+void JuxPanelCore::togglePause() { m_app.controller().commands().togglePause(); }
 
 void JuxPanelCore::toggleRecording() {
     m_app.controller().toggleRecording();
@@ -341,25 +341,25 @@ void JuxPanelCore::stopRecording() {
 
 QString JuxPanelCore::recorderFolder() const { return m_app.controller().configuration().recorderFolder(); }
 
-void JuxPanelCore::toggleSessionLock() { m_app.controller().participants().toggleSessionLock(); }
+void JuxPanelCore::toggleSessionLock() { m_app.controller().commands().toggleSessionLock(); }
 
 void JuxPanelCore::setViewerStretched(bool stretched) { m_app.controller().viewerWindow().setStretched(stretched); }
 
 void JuxPanelCore::endSession() { m_app.controller().sessions().endSession(); }
 
-void JuxPanelCore::grantRemoteControl(int viewerId) { m_app.controller().remoteControl().startRemoteControl(viewerId); }
+void JuxPanelCore::grantRemoteControl(int viewerId) { m_app.controller().commands().grantRemoteControl(viewerId); }
 
 void JuxPanelCore::stopRemoteControl(int participantId) {
-    m_app.controller().remoteControl().stopRemoteControl(participantId);
+    m_app.controller().commands().stopRemoteControl(participantId);
 }
 
-void JuxPanelCore::requestRemoteControl() { m_app.controller().remoteControl().requestRemoteControl(); }
+void JuxPanelCore::requestRemoteControl() { m_app.controller().commands().requestRemoteControl(); }
 
 void JuxPanelCore::requestPresenterSwitch(int participantId) {
-    m_app.controller().participants().requestPresenterSwitch(participantId);
+    m_app.controller().commands().requestPresenterSwitch(participantId);
 }
 
-void JuxPanelCore::cancelPresenterSwitch() { m_app.controller().participants().cancelPresenterSwitch(); }
+void JuxPanelCore::cancelPresenterSwitch() { m_app.controller().commands().cancelPresenterSwitch(); }
 
 void JuxPanelCore::askText(const QString& label, const QString& initial, std::function<void(bool, QString)> done) {
     IPrompts* prompts = m_app.controller().prompts();

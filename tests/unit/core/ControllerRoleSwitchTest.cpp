@@ -172,7 +172,7 @@ TEST_F(ControllerRoleSwitchTest, AnAcceptedSwitchClosesTheWhiteboardAndHandsTheL
     jux->setRoles(true, false);
     jux->setSessionMode(1);
     jux->setGroupChatAllowed(false);
-    jux->participants().requestPresenterSwitch(2);
+    jux->commands().requestPresenterSwitch(2);
     handle(E::BecomePresenterAccepted);
     EXPECT_EQ(std::vector<std::string>{"close"}, panel.calls);
     EXPECT_TRUE(jux->groupChatAllowed());
@@ -239,7 +239,7 @@ TEST(ControllerAutomaticHandOver, TheFirstNewcomerThatMayPresentIsAskedOnce) {
                 info.canPresenter = n.mayPresent;
                 ControllerEvent joined(EventType::ViewerJoined, 0, 0);
                 joined.carry(info);
-                jux.participants().handle(joined);
+                jux.dispatch(joined);
             }
             const std::vector<std::string> asked = sent.routed(RoutedSubtype::BECOME_PRESENTER_REQUEST);
             if (mode == 0) {

@@ -170,7 +170,7 @@ TEST_F(ControllerUiNoticesTest, AViewerIsOfferedSignUpAfterTheEndNotice) {
     takeSignUpOffers();
     jux->setRoles(false, true);
     ControllerEvent disconnected(E::DisconnectedByPresenter);
-    jux->sessionEvents().handle(disconnected); // the reason shown again at the end
+    jux->dispatch(disconnected); // the reason shown again at the end
     ASSERT_FALSE(jux->statusText().isEmpty());
     ControllerEvent left(E::SessionLeft);
     jux->dispatch(left);

@@ -131,11 +131,11 @@ TEST_F(CoreTextsTest, RemoteControlNoticesAreTranslated) {
 TEST_F(CoreTextsTest, TheViewerTitleIsTranslated) {
     joinParticipant(*jux, participant(7, "Ann", true));
     jux->setRoles(false, true);
-    jux->sessionEvents().updateViewerTitle();
+    jux->commands().updateViewerTitle();
     const QString english = jux->viewerWindow().windowTitle();
     EXPECT_TRUE(english.contains(QLatin1String(" - Ann / "))) << english.toStdString();
     ExtractedTextsScope scope;
-    jux->sessionEvents().updateViewerTitle();
+    jux->commands().updateViewerTitle();
     const QString title = jux->viewerWindow().windowTitle();
     EXPECT_TRUE(marked(title)) << title.toStdString();
     EXPECT_TRUE(title.contains(QLatin1String("Ann"))) << title.toStdString();

@@ -57,7 +57,7 @@ TEST(ProgramLanguage, ChoosingALanguageTranslatesTheTrayTheToolBarAndTheViewerTi
         return zoom ? zoom->toolTip() : QString();
     };
     ASSERT_TRUE(zoomTip().startsWith(QLatin1String("Zoom On"))) << zoomTip().toStdString();
-    jux.sessionEvents().updateViewerTitle();
+    jux.commands().updateViewerTitle();
     jux.viewerWindow().setTitle(QStringLiteral("stale"));
 
     LanguageManager& languages = programApplication().languages();

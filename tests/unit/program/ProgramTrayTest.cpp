@@ -168,11 +168,11 @@ TEST_F(ProgramTrayTest, GrantingASecondViewerStopsTheFirstForEveryoneThenStartsT
 
 TEST_F(ProgramTrayTest, TheRequestOfAnOrganizerWhoIsNotPresentingIsAnEmptyC) {
     jux().setRoles(false, true);
-    jux().remoteControl().requestRemoteControl();
+    jux().commands().requestRemoteControl();
     EXPECT_EQ(hex({routed('C', 0, 1, "")}), hex(sent.take()));
     // No presenter in the list: nothing goes.
     announcePresenter(jux(), 99);
-    jux().remoteControl().requestRemoteControl();
+    jux().commands().requestRemoteControl();
     EXPECT_TRUE(sent.take().empty());
 }
 
@@ -236,9 +236,9 @@ TEST_F(ProgramTrayTest, TheParticipantListFollowsTheTrayTickAndTheSwitchOutcome)
 
     // A declined switch names the presenter again; the end of a session empties the box.
     widget->switchPresenterBox()->setText(QStringLiteral("Ann"));
-    jux().participants().requestPresenterSwitch(2);
+    jux().commands().requestPresenterSwitch(2);
     ControllerEvent declined(EventType::BecomePresenterDeclined);
-    jux().participants().handle(declined);
+    jux().dispatch(declined);
     EXPECT_EQ("Pat", widget->switchPresenterBox()->shownText().toStdString());
     jux().sessions().clearSession(false, QString());
     EXPECT_EQ("", widget->switchPresenterBox()->shownText().toStdString());

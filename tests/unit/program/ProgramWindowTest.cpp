@@ -216,7 +216,7 @@ TEST_F(ProgramWindowTest, LeavingRestoresAMinimisedWindowAndTheSessionEndShowsAH
 
     main.hide();
     ControllerEvent ended(E::SessionEnded);
-    jux().participants().handle(ended);
+    jux().dispatch(ended);
     EXPECT_TRUE(main.isVisible());
     EXPECT_FALSE(main.isMinimized());
     main.hide();
