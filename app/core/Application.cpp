@@ -41,6 +41,8 @@ bool Application::init() {
     m_startHidden = hasArgument(arguments, QStringLiteral("-asp"));
     QDir::setCurrent(QCoreApplication::applicationDirPath());
     loadStyleSheet();
+    m_languages.load();
+    m_languages.setLanguage(m_languages.languageFromSettings(m_controller.configuration()));
     m_controller.init();
     bool onTop = m_controller.configuration().getBool(SettingsKeys::PANEL_ALWAYS_ONTOP, true);
     m_controller.log("start-up: %s, main window %s", onTop ? "panels on top" : "panels not on top",

@@ -13,6 +13,7 @@
 
 #include "app/core/ClipboardSync.h"
 #include "app/core/Jux.h"
+#include "app/core/LanguageManager.h"
 #include "foundation/text/String.h"
 
 #include <QApplication>
@@ -32,6 +33,9 @@ public:
     bool init();
 
     Jux& controller() { return m_controller; }
+    // The program's languages, loaded and chosen from the settings by init; the settings
+    // pages change the choice.
+    LanguageManager& languages() { return m_languages; }
     // 0 no session, 1 presenting, 2 viewing (kept by the controller).
     int sessionMode() const { return m_controller.sessionMode(); }
     void setSessionMode(int mode) { m_controller.setSessionMode(mode); }
@@ -49,6 +53,7 @@ private:
 
     bool m_startHidden = false;
     Jux m_controller;
+    LanguageManager m_languages;
     ClipboardSync m_clipboardSync;
 };
 

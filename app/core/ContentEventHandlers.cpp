@@ -422,6 +422,31 @@ void ContentEventHandlers::setScreenName(const QString& name) {
         m_c.viewer.setScreenName(name);
 }
 
+void ContentEventHandlers::renameParticipant(int id, const QString& name) {
+    ParticipantList& list = m_c.participants;
+    if (!list.find(id))
+        return;
+    list.setName(id, name);
+    m_out.ui().participantRenamed(id, name);
+    const int own = m_c.driver.ownPartyId();
+    if (id == own)
+        setScreenName(name);
+    for (int i = 0; i < list.count(); ++i) {
+        const int target = list.at(i)->id;
+        if (target != own)
+            sendParticipantName(target, id, name, true);
+    }
+    m_out.ui().sessionStateChanged();
+}
+
+void ContentEventHandlers::chooseParticipantColor(int id, const QColor& colour) {
+    m_c.colours.current().setColor(id, colour);
+    m_c.participants.setColor(id, colour);
+    setParticipantColor(colour, id);
+}
+
+void ContentEventHandlers::setParticipantStatus(int id, int status) { m_c.participants.setStatus(id, status); }
+
 void ContentEventHandlers::offerFilesToPresenter() {
     if (!m_out.prompts())
         return;

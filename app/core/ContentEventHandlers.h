@@ -96,6 +96,14 @@ public:
     void sendChatLine(int targetId, const ChatLineMessage& line);
     // The own screen name changed.
     void setScreenName(const QString& name);
+    // The user renamed a participant in the list (unknown ids: nothing): the panels hear of
+    // it, the own name follows, and every other participant is told.
+    void renameParticipant(int id, const QString& name);
+    // The user chose a colour for a participant: the colour manager and the list take it,
+    // then it goes out as setParticipantColor says.
+    void chooseParticipantColor(int id, const QColor& colour);
+    // The status sign the user set for a participant, kept in the list.
+    void setParticipantStatus(int id, int status);
     // Received session settings applied on a viewer that is not the organizer.
     void applySessionSettings();
     // The viewer window asks to send files: the chosen ones are offered to the presenter

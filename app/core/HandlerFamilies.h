@@ -3,11 +3,13 @@
 // (the session's life, the profile answers), built together and each given the
 // collaborators it uses. They hold references to each other and to the controller's
 // parts; none uses another before all are built. Owned by the controller, which dispatches
-// each event record to one family.
+// each event record to one family. The user interface's session commands (ISessionCommands)
+// go through here to the family that owns that state.
 //
 // GUI thread only. Nothing throws.
 
 #include "app/core/ContentEventHandlers.h"
+#include "app/core/ISessionCommands.h"
 #include "app/core/ParticipantEventHandlers.h"
 #include "app/core/ProfileAnswers.h"
 #include "app/core/ProgramEventHandlers.h"
@@ -36,7 +38,7 @@ class TimedSessions;
 struct ControllerRecords;
 struct SessionEngines;
 
-struct HandlerFamilies {
+struct HandlerFamilies final : ISessionCommands {
     // Everything the families use, all owned by the controller.
     struct Parts {
         ControllerOutlets& out;
@@ -62,6 +64,18 @@ struct HandlerFamilies {
     explicit HandlerFamilies(const Parts& parts);
     HandlerFamilies(const HandlerFamilies&) = delete;
     HandlerFamilies& operator=(const HandlerFamilies&) = delete;
+
+    void requestPresenterSwitch(int viewerId) override { participants.requestPresenterSwitch(viewerId); }
+    void cancelPresenterSwitch() override { participants.cancelPresenterSwitch(); }
+    void forgetSwitchTarget() override { participants.forgetSwitchTarget(); }
+    void disconnectViewer(int viewerId) override { participants.disconnectViewer(viewerId); }
+    void toggleSessionLock() override { participants.toggleSessionLock(); }
+    void togglePause() override { remoteControl.onMenuPauseSession(); }
+    void grantRemoteControl(int viewerId) override { remoteControl.startRemoteControl(viewerId); }
+    void stopRemoteControl(int participantId) override { remoteControl.stopRemoteControl(participantId); }
+    void requestRemoteControl() override { remoteControl.requestRemoteControl(); }
+    void updateViewerTitle() override { session.updateViewerTitle(); }
+    void showRemoteScreenUnavailableText() override { session.showRemoteScreenUnavailableText(); }
 
     SessionLifecycle lifecycle;
     ProfileAnswers profileAnswers;

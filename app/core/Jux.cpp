@@ -132,8 +132,6 @@ void Jux::init() {
     m_out.ui().trayChanged();
     if (m_config.getBool(K::CREATE_CONN_LOG, false))
         setConnectionLogEnabled(true);
-    m_languages.load();
-    m_languages.setLanguage(m_languages.languageFromSettings(m_config));
     m_records.aero.loadLibrary();
     m_records.aero.saveState();
     m_engines.presenter.setPauseText(m_config.pauseText());

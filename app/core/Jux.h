@@ -28,7 +28,6 @@
 #include "app/core/HandlerFamilies.h"
 #include "app/core/IControllerLoop.h"
 #include "app/core/KeyCombinationInjector.h"
-#include "app/core/LanguageManager.h"
 #include "app/core/ParticipantList.h"
 #include "app/core/PresenterSwitch.h"
 #include "app/core/ProviderEventListener.h"
@@ -152,7 +151,7 @@ public:
     bool autoSessionStarted() const { return m_timed.sessionStarted(); }
     bool fileNameJoinPending() const { return m_fileNameJoin.pending(); }
     QString pendingSessionPassword() const { return m_state.sessionPassword(); }
-    ParticipantList& participantList() { return m_participants; }
+    const ParticipantList& participantList() const { return m_participants; }
     ColorManager& colorManager() { return m_colours.current(); }
 
     // --- The parts the program's panels and dialogs drive ---
@@ -163,7 +162,7 @@ public:
     ViewerDlg& viewerWindow() { return m_engines.viewerWindow; }
     const FileReceive& fileReceive() const { return m_engines.fileReceive; }
     const FileSend& fileSend() const { return m_engines.fileSend; }
-    FileTransferDispatcher& fileTransfer() { return m_engines.fileTransfer; }
+    IFileTransferCommands& fileTransfer() { return m_engines.fileTransfer; }
     const CommThread& requestWorker() const { return m_worker; }
     const StopperThread& terminateWatch() const { return m_stopper; }
     const AppExitThread& exitThread() const { return m_exit; }
@@ -171,13 +170,17 @@ public:
     const SessionInfo& sessionInfo() const { return m_records.sessionInfo; }
     const ServiceManager& serviceManager() const { return m_service; }
     const AeroManager& aeroManager() const { return m_records.aero; }
-    LanguageManager& languages() { return m_languages; }
-    WhiteboardImage& whiteboardLayer() { return m_records.whiteboard; }
+    // The whiteboard's picture, published by the whiteboard for the frames viewers get.
+    const WhiteboardImage& whiteboardLayer() const { return m_records.whiteboard; }
+    void publishWhiteboard(const QImage& image) { m_records.whiteboard.set(image); }
+    void whenWhiteboardWanted(std::function<void()> publish) { m_records.whiteboard.whenTaken(std::move(publish)); }
+    void setWhiteboardShown(bool shown) { m_records.whiteboard.setShownOnScreen(shown); }
     LogFile& connectionLog() { return m_log; }
     const ApplicationSettings& applicationSettings() const { return m_records.applicationSettings; }
     WelcomeInfo& welcome() { return m_records.welcome; }
     CurtainManager& curtainManager() { return m_engines.curtain; }
-    DownloadManager& downloads() { return m_downloads; }
+    const DownloadManager& downloads() const { return m_downloads; }
+    void setWaitingLoungeTarget(DownloadManager::WaitingLoungeTarget* t) { m_downloads.setWaitingLoungeTarget(t); }
     ISessionRecorder& recorder() { return m_engines.recorder; }
     QRect whiteboardSource() const { return m_listenerHost.whiteboardSource(); }
     // What the engines' listeners and the presenter's frame filter ask of the controller.
@@ -185,11 +188,10 @@ public:
 
     // --- The handler families and what they offer the user interface (GUI thread) ---
     SessionLifecycle& sessions() { return m_families.lifecycle; }
+    ISessionCommands& commands() { return m_families; }
     ParticipantEventHandlers& participants() { return m_families.participants; }
     RemoteControlEventHandlers& remoteControl() { return m_families.remoteControl; }
     ContentEventHandlers& content() { return m_families.content; }
-    SessionEventHandlers& sessionEvents() { return m_families.session; }
-    ProfileAnswers& profileAnswers() { return m_families.profileAnswers; }
 
     // What the settings pages and panels choose for presenting, and the web requests they make.
     void setHiddenAreaColour(uint32_t argb) { m_engines.desktop.setHiddenAreaColour(argb); }
@@ -220,13 +222,8 @@ public:
     // A check ended: the settings page's button may be used again (updateCheckEnded).
     void enableCheckForUpdatesButton() { emit updateCheckEnded(); }
     bool openWebPage(const QString& address) { return m_out.openWebPage(address); }
-    // The scheduler's answers: this configuration has no scheduler panel to take them.
-    void onReservationsReply(int type, const XmlNode& answer, int64_t tag) {
-        m_workerHost.onReservationsReply(type, answer, tag);
-    }
-    void onReservationsFailed(int type, const XmlNode& answer, int64_t tag, int result) {
-        m_workerHost.onReservationsFailed(type, answer, tag, result);
-    }
+    // Where the web-request worker's answers arrive (GUI thread).
+    ICommResultHandler& workerAnswers() { return m_workerHost; }
     void onAccountDataLoaded() { m_workerHost.onAccountDataLoaded(); }
     void onAccountDataLoaded(const QString& waitingLounge, const QString& welcomeScreen, const QString& companyLogo) {
         m_workerHost.onAccountDataLoaded(waitingLounge, welcomeScreen, companyLogo);
@@ -270,7 +267,6 @@ private:
     FileNameJoin m_fileNameJoin{m_state, m_config, m_out};
 
     ControllerRecords m_records;
-    LanguageManager m_languages;
     ServiceManager m_service;
     std::function<void(const ControllerEvent&)> m_eventObserver;
     std::function<Panel*(int)> m_panelLookup;

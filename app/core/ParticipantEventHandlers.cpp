@@ -345,6 +345,8 @@ void ParticipantEventHandlers::cancelPresenterSwitch() {
     m_out.ui().sessionStateChanged();
 }
 
+void ParticipantEventHandlers::forgetSwitchTarget() { m_c.participants.setSwitchTarget(ParticipantInfo()); }
+
 void ParticipantEventHandlers::onBecomePresenterAccepted() {
     m_out.log("OnBecomePresenterAccepted");
     if (IWhiteboardPanel* whiteboard = m_out.whiteboardPanel())

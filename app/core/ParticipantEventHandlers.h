@@ -73,6 +73,8 @@ public:
 
     void requestPresenterSwitch(int viewerId);
     void cancelPresenterSwitch();
+    // Nobody is being asked to present any more (the relay is not told).
+    void forgetSwitchTarget();
     void switchOrganizer(int participantId);
     void toggleSessionLock();
     void disconnectViewer(int viewerId);

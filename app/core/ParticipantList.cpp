@@ -3,6 +3,7 @@
 #include "app/core/SessionInfo.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace velmio {
 
@@ -12,13 +13,13 @@ ParticipantList::~ParticipantList() = default;
 
 void ParticipantList::publishCount() { m_count.store(count(), std::memory_order_relaxed); }
 
-ParticipantInfo* ParticipantList::at(int index) const {
+const ParticipantInfo* ParticipantList::at(int index) const {
     if (index < 0 || index >= count())
         return nullptr;
     return m_records[static_cast<size_t>(index)].get();
 }
 
-ParticipantInfo* ParticipantList::find(int id, int* index) const {
+const ParticipantInfo* ParticipantList::find(int id, int* index) const {
     for (size_t i = 0; i < m_records.size(); ++i) {
         if (m_records[i]->id == id) {
             if (index)
@@ -31,7 +32,7 @@ ParticipantInfo* ParticipantList::find(int id, int* index) const {
     return nullptr;
 }
 
-ParticipantInfo* ParticipantList::presenter() const {
+const ParticipantInfo* ParticipantList::presenter() const {
     for (const auto& record : m_records)
         if (record->isPresenter)
             return record.get();
@@ -43,11 +44,24 @@ int ParticipantList::viewerCount() const {
         std::count_if(m_records.begin(), m_records.end(), [](const auto& record) { return !record->isPresenter; }));
 }
 
-ParticipantInfo* ParticipantList::remoteController() const {
+const ParticipantInfo* ParticipantList::remoteController() const {
     for (const auto& record : m_records)
         if (record->hasRemoteControl)
             return record.get();
     return nullptr;
+}
+
+// The writable overloads hand out the same records as the const ones: the list owns them.
+ParticipantInfo* ParticipantList::at(int index) { return const_cast<ParticipantInfo*>(std::as_const(*this).at(index)); }
+
+ParticipantInfo* ParticipantList::find(int id, int* index) {
+    return const_cast<ParticipantInfo*>(std::as_const(*this).find(id, index));
+}
+
+ParticipantInfo* ParticipantList::presenter() { return const_cast<ParticipantInfo*>(std::as_const(*this).presenter()); }
+
+ParticipantInfo* ParticipantList::remoteController() {
+    return const_cast<ParticipantInfo*>(std::as_const(*this).remoteController());
 }
 
 void ParticipantList::add(ParticipantInfo* record) {
@@ -95,6 +109,12 @@ void ParticipantList::setRemoteControl(int id, bool holds) {
     for (auto& record : m_records)
         if (record->id == id)
             record->hasRemoteControl = holds;
+}
+
+void ParticipantList::setColor(int id, const QColor& colour) {
+    for (auto& record : m_records)
+        if (record->id == id)
+            record->color = colour;
 }
 
 void ParticipantList::setSwitchTarget(int id, const QString& name) {

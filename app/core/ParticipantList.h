@@ -41,13 +41,17 @@ public:
 
     int count() const { return static_cast<int>(m_records.size()); }
     int atomicCount() const { return m_count.load(std::memory_order_relaxed); }
-    // Null for an index outside [0, count()).
-    ParticipantInfo* at(int index) const;
+    // Null for an index outside [0, count()). A const list hands out read-only records.
+    const ParticipantInfo* at(int index) const;
+    ParticipantInfo* at(int index);
     // The first record with the id, or null; index (when given) receives its place or -1.
-    ParticipantInfo* find(int id, int* index = nullptr) const;
-    ParticipantInfo* presenter() const;
+    const ParticipantInfo* find(int id, int* index = nullptr) const;
+    ParticipantInfo* find(int id, int* index = nullptr);
+    const ParticipantInfo* presenter() const;
+    ParticipantInfo* presenter();
     int viewerCount() const;
-    ParticipantInfo* remoteController() const;
+    const ParticipantInfo* remoteController() const;
+    ParticipantInfo* remoteController();
 
     // Appends and takes ownership, then tells the listener. Null, or a record the list
     // already holds, is ignored.
@@ -62,6 +66,7 @@ public:
     void setStatus(int id, int status);
     void setName(int id, const QString& name);
     void setRemoteControl(int id, bool holds);
+    void setColor(int id, const QColor& colour);
 
     ParticipantInfo switchTarget() const { return m_switchTarget; }
     void setSwitchTarget(const ParticipantInfo& target) { m_switchTarget = target; }

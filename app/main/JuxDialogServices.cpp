@@ -1,6 +1,7 @@
 #include "JuxDialogServices.h"
 
 #include "app/core/Application.h"
+#include "app/core/LanguageManager.h"
 #include "app/core/ParticipantList.h"
 #include "app/core/SessionLifecycle.h"
 #include "app/messages/XmlPayload.h"
@@ -26,13 +27,11 @@ QString JuxDialogServices::productSiteAddress() const {
 
 bool JuxDialogServices::openWebPage(const QString& address) { return jux().openWebPage(address); }
 
-QList<LanguageEntry> JuxDialogServices::languages() const { return jux().languages().entries(); }
+QList<LanguageEntry> JuxDialogServices::languages() const { return m_languages.entries(); }
 
-int JuxDialogServices::languageIndex() const {
-    return jux().languages().count() == 0 ? -1 : jux().languages().languageIndex();
-}
+int JuxDialogServices::languageIndex() const { return m_languages.count() == 0 ? -1 : m_languages.languageIndex(); }
 
-void JuxDialogServices::setLanguage(int index) { jux().languages().setLanguage(index); }
+void JuxDialogServices::setLanguage(int index) { m_languages.setLanguage(index); }
 
 void JuxDialogServices::setPauseText(const QString& text) { jux().setPauseText(text); }
 
@@ -56,9 +55,9 @@ int JuxDialogServices::ownParticipantId() const { return jux().sessionDriver().o
 
 QList<int> JuxDialogServices::participantIds() const {
     QList<int> ids;
-    ParticipantList& list = jux().participantList();
+    const ParticipantList& list = jux().participantList();
     for (int i = 0; i < list.count(); ++i) {
-        if (ParticipantInfo* p = list.at(i))
+        if (const ParticipantInfo* p = list.at(i))
             ids.append(p->id);
     }
     return ids;

@@ -1,6 +1,6 @@
 #pragma once
 // JuxDialogServices: the settings pages' and dialogs' view of the controller
-// (IDialogServices) over the application object. The settings of the running session are
+// (IDialogServices) over the application object and its languages. The settings of the running session are
 // reported as new once after the session or the own role changed (a session created or
 // joined, the presenter role taken, the session ended). GUI thread only.
 
@@ -10,10 +10,11 @@ namespace velmio {
 
 class Application;
 class Jux;
+class LanguageManager;
 
 class JuxDialogServices : public IDialogServices {
 public:
-    explicit JuxDialogServices(Application& app) : m_app(app) {}
+    JuxDialogServices(Application& app, LanguageManager& languages) : m_app(app), m_languages(languages) {}
 
     ConfigurationManager& configuration() override;
     IPrompts* prompts() override;
@@ -60,6 +61,7 @@ private:
     Jux& jux() const;
 
     Application& m_app;
+    LanguageManager& m_languages;
     int m_seenMode = -1;
     bool m_seenPresenter = false;
     bool m_inLounge = false;

@@ -106,14 +106,14 @@ PanelParticipant toPanel(const ParticipantInfo& info) {
 
 QList<PanelParticipant> JuxPanelCore::participants() const {
     QList<PanelParticipant> out;
-    ParticipantList& list = m_app.controller().participantList();
+    const ParticipantList& list = m_app.controller().participantList();
     for (int i = 0; i < list.count(); ++i)
         out.append(toPanel(*list.at(i)));
     return out;
 }
 
 std::optional<PanelParticipant> JuxPanelCore::participant(int id) const {
-    if (ParticipantInfo* info = m_app.controller().participantList().find(id))
+    if (const ParticipantInfo* info = m_app.controller().participantList().find(id))
         return toPanel(*info);
     return std::nullopt;
 }
@@ -210,8 +210,8 @@ void JuxPanelCore::retranslateCoreTexts() {
     Jux& jux = m_app.controller();
     if (!jux.isViewer())
         return;
-    jux.sessionEvents().updateViewerTitle();
-    jux.sessionEvents().showRemoteScreenUnavailableText();
+    jux.commands().updateViewerTitle();
+    jux.commands().showRemoteScreenUnavailableText();
 }
 
 void JuxPanelCore::updateWallpaper() {
@@ -233,7 +233,7 @@ int JuxPanelCore::remoteControlHolderId() const {
     Jux& jux = m_app.controller();
     if (jux.isPresenter())
         return jux.presenterEngine().remoteController();
-    ParticipantInfo* holder = m_app.controller().participantList().remoteController();
+    const ParticipantInfo* holder = m_app.controller().participantList().remoteController();
     return holder ? holder->id : 0;
 }
 
@@ -305,7 +305,7 @@ void JuxPanelCore::sendKeyCombination(int targetId, int code) {
 }
 
 void JuxPanelCore::setParticipantStatus(int id, int status) {
-    m_app.controller().participantList().setStatus(id, status);
+    m_app.controller().content().setParticipantStatus(id, status);
 }
 
 void JuxPanelCore::sendStatusChange(int targetId, int participantId, int status) {
@@ -313,33 +313,16 @@ void JuxPanelCore::sendStatusChange(int targetId, int participantId, int status)
 }
 
 void JuxPanelCore::renameParticipant(int id, const QString& name) {
-    Jux& jux = m_app.controller();
-    ParticipantList& list = m_app.controller().participantList();
-    if (!list.find(id))
-        return;
-    list.setName(id, name);
-    jux.ui().participantRenamed(id, name);
-    if (id == jux.sessionDriver().ownPartyId())
-        jux.content().setScreenName(name);
-    for (int i = 0; i < list.count(); ++i) {
-        const int target = list.at(i)->id;
-        if (target != jux.sessionDriver().ownPartyId())
-            jux.content().sendParticipantName(target, id, name, true);
-    }
-    jux.ui().sessionStateChanged();
+    m_app.controller().content().renameParticipant(id, name);
 }
 
 void JuxPanelCore::setParticipantColor(int id, const QColor& colour) {
-    Jux& jux = m_app.controller();
-    jux.colorManager().setColor(id, colour);
-    if (ParticipantInfo* info = m_app.controller().participantList().find(id))
-        info->color = colour;
-    jux.content().setParticipantColor(colour, id);
+    m_app.controller().content().chooseParticipantColor(id, colour);
 }
 
-void JuxPanelCore::disconnectViewer(int id) { m_app.controller().participants().disconnectViewer(id); }
+void JuxPanelCore::disconnectViewer(int id) { m_app.controller().commands().disconnectViewer(id); }
 
-void JuxPanelCore::togglePause() { m_app.controller().remoteControl().onMenuPauseSession(); }
+void JuxPanelCore::togglePause() { m_app.controller().commands().togglePause(); }
 
 void JuxPanelCore::toggleRecording() {
     m_app.controller().toggleRecording();
@@ -358,25 +341,25 @@ void JuxPanelCore::stopRecording() {
 
 QString JuxPanelCore::recorderFolder() const { return m_app.controller().configuration().recorderFolder(); }
 
-void JuxPanelCore::toggleSessionLock() { m_app.controller().participants().toggleSessionLock(); }
+void JuxPanelCore::toggleSessionLock() { m_app.controller().commands().toggleSessionLock(); }
 
 void JuxPanelCore::setViewerStretched(bool stretched) { m_app.controller().viewerWindow().setStretched(stretched); }
 
 void JuxPanelCore::endSession() { m_app.controller().sessions().endSession(); }
 
-void JuxPanelCore::grantRemoteControl(int viewerId) { m_app.controller().remoteControl().startRemoteControl(viewerId); }
+void JuxPanelCore::grantRemoteControl(int viewerId) { m_app.controller().commands().grantRemoteControl(viewerId); }
 
 void JuxPanelCore::stopRemoteControl(int participantId) {
-    m_app.controller().remoteControl().stopRemoteControl(participantId);
+    m_app.controller().commands().stopRemoteControl(participantId);
 }
 
-void JuxPanelCore::requestRemoteControl() { m_app.controller().remoteControl().requestRemoteControl(); }
+void JuxPanelCore::requestRemoteControl() { m_app.controller().commands().requestRemoteControl(); }
 
 void JuxPanelCore::requestPresenterSwitch(int participantId) {
-    m_app.controller().participants().requestPresenterSwitch(participantId);
+    m_app.controller().commands().requestPresenterSwitch(participantId);
 }
 
-void JuxPanelCore::cancelPresenterSwitch() { m_app.controller().participants().cancelPresenterSwitch(); }
+void JuxPanelCore::cancelPresenterSwitch() { m_app.controller().commands().cancelPresenterSwitch(); }
 
 void JuxPanelCore::askText(const QString& label, const QString& initial, std::function<void(bool, QString)> done) {
     IPrompts* prompts = m_app.controller().prompts();

@@ -26,7 +26,7 @@ int64_t JuxTrayHost::sessionExpiryTime() const { return m_jux.sessionInfo().expi
 
 QString JuxTrayHost::switchTargetName() const { return m_jux.participantList().switchTarget().name; }
 
-void JuxTrayHost::resetSwitchTarget() { m_jux.participantList().setSwitchTarget(ParticipantInfo()); }
+void JuxTrayHost::resetSwitchTarget() { m_jux.commands().forgetSwitchTarget(); }
 
 void JuxTrayHost::checkAutoSession(int64_t now) { m_jux.sessions().checkAutoSession(now); }
 

@@ -14,13 +14,13 @@ namespace velmio {
 
 JuxWhiteboardHost::~JuxWhiteboardHost() { delete m_saveDialog.data(); }
 
-void JuxWhiteboardHost::publishWhiteboardImage(const QImage& image) { m_jux.whiteboardLayer().set(image); }
+void JuxWhiteboardHost::publishWhiteboardImage(const QImage& image) { m_jux.publishWhiteboard(image); }
 
 void JuxWhiteboardHost::whenWhiteboardImageWanted(std::function<void()> publish) {
-    m_jux.whiteboardLayer().whenTaken(std::move(publish));
+    m_jux.whenWhiteboardWanted(std::move(publish));
 }
 
-void JuxWhiteboardHost::setWhiteboardShown(bool shown) { m_jux.whiteboardLayer().setShownOnScreen(shown); }
+void JuxWhiteboardHost::setWhiteboardShown(bool shown) { m_jux.setWhiteboardShown(shown); }
 
 void JuxWhiteboardHost::sendShape(int targetId, const WhiteboardShapeMessage& shape) {
     const QByteArray payload = shape.encode();
@@ -37,7 +37,7 @@ void JuxWhiteboardHost::acknowledgePointer(int targetId) {
 }
 
 int JuxWhiteboardHost::presenterParticipantId() const {
-    ParticipantInfo* presenter = m_jux.participantList().presenter();
+    const ParticipantInfo* presenter = m_jux.participantList().presenter();
     return presenter ? presenter->id : -1;
 }
 

@@ -42,9 +42,9 @@ ProgramWindow::ProgramWindow(Application& app, Log* startupLog)
     : m_app(app), m_whiteboardHost(app.controller()), m_shell(std::make_unique<X11WindowShell>(startupLog)),
       m_panelCore(app), m_window(m_panelCore, m_shell->isOpen() ? m_shell.get() : nullptr),
       m_curtainLink(m_window, app.controller().curtainManager()), m_fallback(&app.controller().connectionLog()),
-      m_notifier(m_window, m_fallback, [&app] { return app.sessionMode(); }), m_busy(&m_window), m_dialogServices(app),
-      m_preview(&m_previewOwner), m_signUp(m_dialogServices), m_lounge(m_dialogServices),
-      m_trayHost(app.controller(), m_busy, m_preview) {
+      m_notifier(m_window, m_fallback, [&app] { return app.sessionMode(); }), m_busy(&m_window),
+      m_dialogServices(app, app.languages()), m_preview(&m_previewOwner), m_signUp(m_dialogServices),
+      m_lounge(m_dialogServices), m_trayHost(app.controller(), m_busy, m_preview) {
     Jux& jux = app.controller();
     m_fallback.setNoticeLog(startupLog);
     m_panelCore.setStopBlinking([this](int id) { m_notifier.stopPanelBlinking(id); });
@@ -69,11 +69,11 @@ ProgramWindow::ProgramWindow(Application& app, Log* startupLog)
     whiteboard->setViewerSource([&jux] { return &jux.viewerWindow(); });
     whiteboard->setFeatureSource([&jux] { return jux.sessionSettings().presenterFeatures().whiteboard(); });
     whiteboard->setColorSource([&jux] {
-        ParticipantInfo* own = jux.participantList().find(jux.sessionDriver().ownPartyId());
+        const ParticipantInfo* own = jux.participantList().find(jux.sessionDriver().ownPartyId());
         return own ? own->color : QColor();
     });
     whiteboard->setParticipantSource([&jux](int id, ParticipantInfo& out) {
-        ParticipantInfo* found = jux.participantList().find(id);
+        const ParticipantInfo* found = jux.participantList().find(id);
         if (found)
             out = *found;
         return found != nullptr;
@@ -109,7 +109,7 @@ ProgramWindow::ProgramWindow(Application& app, Log* startupLog)
     if (auto* toolbar = static_cast<SessionToolbarPanel*>(m_window.panel(SessionToolbarPanel::Id)))
         QObject::connect(&jux.viewerWindow(), &ViewerDlg::zoomChanged, toolbar, &SessionToolbarPanel::setZoomState);
     // The dialogs the controller hands events to.
-    jux.downloads().setWaitingLoungeTarget(&m_lounge);
+    jux.setWaitingLoungeTarget(&m_lounge);
     Jux::DialogHooks hooks;
     hooks.sessionReserved = [this](const QByteArray& xml) {
         m_lounge.setSessionInfoXml(xml);
@@ -183,7 +183,7 @@ ProgramWindow::~ProgramWindow() {
     m_window.setCloseHook({});
     m_notifier.setSessionStateObserver(nullptr);
     jux.setDialogHooks({});
-    jux.downloads().setWaitingLoungeTarget(nullptr);
+    jux.setWaitingLoungeTarget(nullptr);
     jux.setUi(nullptr);
     jux.setPanelLookup(nullptr);
     jux.setMainWindowWidget(nullptr);

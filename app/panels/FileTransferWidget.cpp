@@ -203,7 +203,7 @@ void FileTransferWidget::hideEvent(QHideEvent* event) {
 
 QString FileTransferWidget::participantName(int participantId) const {
     if (const ParticipantList* list = m_core.participantList())
-        if (ParticipantInfo* p = list->find(participantId))
+        if (const ParticipantInfo* p = list->find(participantId))
             return p->name;
     return QString();
 }
@@ -221,7 +221,7 @@ void FileTransferWidget::addRecipient(int participantId) {
     if (participantId == m_core.ownParticipantId())
         return;
     const ParticipantList* list = m_core.participantList();
-    ParticipantInfo* p = list ? list->find(participantId) : nullptr;
+    const ParticipantInfo* p = list ? list->find(participantId) : nullptr;
     if (!p)
         return;
     for (int i = 0; i < m_treeRecipients->topLevelItemCount(); ++i)
@@ -385,7 +385,7 @@ void FileTransferWidget::changeTreeHeight(int delta) {
 
 void FileTransferWidget::addTransferRow(int participantId, int role) {
     const ParticipantList* list = m_core.participantList();
-    ParticipantInfo* p = list ? list->find(participantId) : nullptr;
+    const ParticipantInfo* p = list ? list->find(participantId) : nullptr;
     if (!p)
         return;
     if (QTreeWidgetItem* row = m_rows.value(participantId)) {

@@ -15,6 +15,7 @@
 #include "session/transfer/FileReceiveManager.h"
 #include "session/transfer/FileRequestInfo.h"
 #include "session/transfer/FileSendManager.h"
+#include "session/transfer/IFileTransferCommands.h"
 
 #include <QString>
 
@@ -24,7 +25,7 @@ class IFileReceive;
 class IFileSend;
 class IRoutedSender;
 
-class FileTransferDispatcher : public SessionCommunicator::FileTransferHandler {
+class FileTransferDispatcher : public SessionCommunicator::FileTransferHandler, public IFileTransferCommands {
 public:
     // sender: the driver's routed send; not owned, must outlive the dispatcher.
     explicit FileTransferDispatcher(IRoutedSender& sender);
@@ -47,16 +48,16 @@ public:
     void onReconnected() override;
 
     // --- The user-interface thread ---
-    void offerFiles(int participant, const Array<QString>& paths);
-    void offerFilesToParticipants(const Array<int>& participants, const Array<QString>& paths);
+    void offerFiles(int participant, const Array<QString>& paths) override;
+    void offerFilesToParticipants(const Array<int>& participants, const Array<QString>& paths) override;
     // Answers an offer: per file a 231 (accepted; the file is registered first) or a 232. The
     // target is the folder plus the file's safe base name; a file whose name is not a safe
     // base name is declined, and so is one whose size would make the participant's files
     // together too large to count.
     void answerFileRequest(int participant, const QString& ownName, const QString& folder,
-                           const Array<FileRequestInfo>& files, bool accepted);
-    void cancelFileTransfers(int participant);
-    void cancelAllFileTransfers();
+                           const Array<FileRequestInfo>& files, bool accepted) override;
+    void cancelFileTransfers(int participant) override;
+    void cancelAllFileTransfers() override;
 
     FileSendManager& sendManager() { return m_send; }
     FileReceiveManager& receiveManager() { return m_receive; }

@@ -56,7 +56,7 @@ void ScriptCommands::onReadable() {
 }
 
 int ScriptCommands::firstOtherParticipant() const {
-    ParticipantList& list = m_jux.participantList();
+    const ParticipantList& list = m_jux.participantList();
     const int own = m_jux.sessionDriver().ownPartyId();
     for (int i = 0; i < list.count(); ++i)
         if (list.at(i)->id != own)
@@ -68,7 +68,7 @@ void ScriptCommands::run(const QString& line) {
     QStringList words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     const QString command = words.takeFirst();
     const QString rest = line.section(QLatin1Char(' '), 1);
-    ParticipantList& list = m_jux.participantList();
+    const ParticipantList& list = m_jux.participantList();
     const int own = m_jux.sessionDriver().ownPartyId();
     if (command == QLatin1String("auto") && !words.isEmpty()) {
         QString kind = words.takeFirst();
@@ -91,22 +91,22 @@ void ScriptCommands::run(const QString& line) {
             if (list.at(i)->id != own)
                 m_jux.sendRoutedMessage(ModuleSubtype::URL_PUSH, list.at(i)->id, payload);
     } else if (command == QLatin1String("request-control")) {
-        m_jux.remoteControl().requestRemoteControl();
+        m_jux.commands().requestRemoteControl();
     } else if (command == QLatin1String("key") && !words.isEmpty()) {
         KeyCombinationMessage key;
         key.code = words.value(0).toInt();
         QByteArray payload = key.encode();
-        if (ParticipantInfo* presenter = list.presenter())
+        if (const ParticipantInfo* presenter = list.presenter())
             m_jux.sendRoutedMessage(ModuleSubtype::KEY_COMBINATION, presenter->id, payload);
     } else if (command == QLatin1String("stop-control")) {
         int holder = m_jux.isPresenter() ? m_jux.presenterEngine().remoteController() : own;
         if (holder)
-            m_jux.remoteControl().stopRemoteControl(holder);
+            m_jux.commands().stopRemoteControl(holder);
     } else if (command == QLatin1String("watch")) {
         // A watch request (module message 2) to the first other participant.
         m_jux.sendRoutedMessage(ModuleSubtype::WATCH_REQUEST, firstOtherParticipant(), QByteArray("<xml></xml>"));
     } else if (command == QLatin1String("pause")) {
-        m_jux.remoteControl().onMenuPauseSession();
+        m_jux.commands().togglePause();
     } else if (command == QLatin1String("state")) {
         const QImage logo = m_jux.presenterLogo();
         traceLine(QStringLiteral("state paused %1 logo %2x%3")
@@ -114,7 +114,7 @@ void ScriptCommands::run(const QString& line) {
                       .arg(logo.width())
                       .arg(logo.height()));
     } else if (command == QLatin1String("switch")) {
-        m_jux.participants().requestPresenterSwitch(firstOtherParticipant());
+        m_jux.commands().requestPresenterSwitch(firstOtherParticipant());
     } else if (command == QLatin1String("end")) {
         m_jux.sessions().endSession();
     } else if (command == QLatin1String("leave")) {
@@ -124,7 +124,7 @@ void ScriptCommands::run(const QString& line) {
     } else if (command == QLatin1String("participants")) {
         QStringList records;
         for (int i = 0; i < list.count(); ++i) {
-            ParticipantInfo* p = list.at(i);
+            const ParticipantInfo* p = list.at(i);
             records << QStringLiteral("%1:%2:%3:%4%5")
                            .arg(p->id)
                            .arg(p->name, p->color.isValid() ? p->color.name() : QStringLiteral("none"),

@@ -4,6 +4,7 @@
 // received or chosen, or the viewer is renamed.
 
 #include "ControllerTestOptions.h"
+#include "tests/support/ControllerParticipants.h"
 #include "tests/support/CoreDoubles.h"
 #include "tests/support/CoreTestSupport.h"
 #include "tests/support/PosixListener.h"
@@ -129,7 +130,7 @@ TEST_F(ControllerClickPointersTest, PointersShowInTheViewersColoursOfThisSession
 
 TEST_F(ControllerClickPointersTest, AReceivedOrChosenColourAndARenameRedrawTheViewersPointer) {
     present();
-    jux->participantList().add(new ParticipantInfo(12, "Ann"));
+    joinParticipant(*jux, participant(12, "Ann"));
     click(12, "Ann");
     click(13, "Bob");
     const QRgb bobBefore = arrowPixel(13);

@@ -5,6 +5,7 @@
 // main window, and an organizer who started with start mode 1 or 2 asks the first newcomer
 // that may present to take the role.
 #include "ControllerTestOptions.h"
+#include "tests/support/ControllerParticipants.h"
 #include "tests/support/CoreDoubles.h"
 #include "tests/support/CoreTestSupport.h"
 #include "tests/support/PosixListener.h"
@@ -112,12 +113,8 @@ protected:
         jux->sessionDriver().setRecorder(&sent);
         jux->setWhiteboardPanelLookup([this]() -> IWhiteboardPanel* { return &panel; });
         // The presenter Pat (1) and the viewer Ann (2); this client's own id is 0 (no relay).
-        for (auto [id, name, presenter] : {std::tuple{1, "Pat", true}, {2, "Ann", false}}) {
-            auto* p = new ParticipantInfo(id, QString::fromLatin1(name));
-            p->isPresenter = presenter;
-            p->connected = true;
-            jux->participantList().add(p);
-        }
+        for (auto [id, name, presenter] : {std::tuple{1, "Pat", true}, {2, "Ann", false}})
+            joinParticipant(*jux, participant(id, name, presenter));
     }
     void TearDown() override {
         jux->setWhiteboardPanelLookup(nullptr);
@@ -175,7 +172,7 @@ TEST_F(ControllerRoleSwitchTest, AnAcceptedSwitchClosesTheWhiteboardAndHandsTheL
     jux->setRoles(true, false);
     jux->setSessionMode(1);
     jux->setGroupChatAllowed(false);
-    jux->participantList().setSwitchTarget(2, QStringLiteral("Ann"));
+    jux->commands().requestPresenterSwitch(2);
     handle(E::BecomePresenterAccepted);
     EXPECT_EQ(std::vector<std::string>{"close"}, panel.calls);
     EXPECT_TRUE(jux->groupChatAllowed());
@@ -242,7 +239,7 @@ TEST(ControllerAutomaticHandOver, TheFirstNewcomerThatMayPresentIsAskedOnce) {
                 info.canPresenter = n.mayPresent;
                 ControllerEvent joined(EventType::ViewerJoined, 0, 0);
                 joined.carry(info);
-                jux.participants().handle(joined);
+                jux.dispatch(joined);
             }
             const std::vector<std::string> asked = sent.routed(RoutedSubtype::BECOME_PRESENTER_REQUEST);
             if (mode == 0) {

@@ -4,6 +4,7 @@
 // without an account of their own; the program ends through it or at once).
 
 #include "ControllerTestOptions.h"
+#include "tests/support/ControllerParticipants.h"
 #include "tests/support/CoreDoubles.h"
 #include "tests/support/CoreTestSupport.h"
 #include "tests/support/QtTestSupport.h"
@@ -83,7 +84,7 @@ protected:
 };
 
 TEST_F(ControllerUiNoticesTest, RenamesDropsAndPreviewsReachTheUserInterface) {
-    jux->participantList().add(new ParticipantInfo(12, "Bob"));
+    joinParticipant(*jux, participant(12, "Bob"));
     ScreenNameMessage renamed;
     renamed.participantId = 12;
     renamed.name = QStringLiteral("Robert");
@@ -169,7 +170,7 @@ TEST_F(ControllerUiNoticesTest, AViewerIsOfferedSignUpAfterTheEndNotice) {
     takeSignUpOffers();
     jux->setRoles(false, true);
     ControllerEvent disconnected(E::DisconnectedByPresenter);
-    jux->sessionEvents().handle(disconnected); // the reason shown again at the end
+    jux->dispatch(disconnected); // the reason shown again at the end
     ASSERT_FALSE(jux->statusText().isEmpty());
     ControllerEvent left(E::SessionLeft);
     jux->dispatch(left);

@@ -15,6 +15,7 @@
 #include "app/core/SessionErrorTexts.h"
 #include "app/core/SessionEventHandlers.h"
 #include "engine/viewer/ViewerDlg.h"
+#include "tests/support/ControllerParticipants.h"
 #include "tests/support/PseudoTranslation.h"
 
 #include <gtest/gtest.h>
@@ -128,15 +129,13 @@ TEST_F(CoreTextsTest, RemoteControlNoticesAreTranslated) {
 }
 
 TEST_F(CoreTextsTest, TheViewerTitleIsTranslated) {
-    auto* presenter = new ParticipantInfo(7, QStringLiteral("Ann"));
-    presenter->isPresenter = true;
-    jux->participantList().add(presenter);
+    joinParticipant(*jux, participant(7, "Ann", true));
     jux->setRoles(false, true);
-    jux->sessionEvents().updateViewerTitle();
+    jux->commands().updateViewerTitle();
     const QString english = jux->viewerWindow().windowTitle();
     EXPECT_TRUE(english.contains(QLatin1String(" - Ann / "))) << english.toStdString();
     ExtractedTextsScope scope;
-    jux->sessionEvents().updateViewerTitle();
+    jux->commands().updateViewerTitle();
     const QString title = jux->viewerWindow().windowTitle();
     EXPECT_TRUE(marked(title)) << title.toStdString();
     EXPECT_TRUE(title.contains(QLatin1String("Ann"))) << title.toStdString();

@@ -5,6 +5,7 @@
 // size, and the answers about the account's profiles.
 
 #include "ControllerTestOptions.h"
+#include "tests/support/ControllerParticipants.h"
 #include "tests/support/CoreDoubles.h"
 #include "tests/support/CoreTestSupport.h"
 #include "tests/support/PosixListener.h"
@@ -264,7 +265,7 @@ TEST_F(SessionLifecycleTest, WithoutAnyProfileNothingStarts) {
 }
 
 TEST_F(SessionLifecycleTest, ClearingTwiceIsHarmlessAndLeavesNoSession) {
-    jux->participantList().add(new ParticipantInfo(12, "Bob"));
+    joinParticipant(*jux, participant(12, "Bob"));
     jux->setRoles(true, false);
     jux->setSessionMode(1);
     for (int i = 0; i < 2; ++i)
@@ -507,7 +508,7 @@ TEST_F(SessionLifecycleTest, AnAccountWithoutProfilesGetsALocalStandardProfileTh
     XmlNode list = answer("-1");
     list.addChild("profiles_list");
     int queued = jux->requestWorker().queuedRequests();
-    jux->profileAnswers().onReply(CommThread::ProfilesLoad, list, 0);
+    jux->workerAnswers().onProfilesReply(CommThread::ProfilesLoad, list, 0);
     ASSERT_EQ(1, config.profiles().size());
     EXPECT_TRUE(config.profiles().front()->standard());
     EXPECT_EQ(0, config.profiles().front()->id());
@@ -517,7 +518,7 @@ TEST_F(SessionLifecycleTest, AnAccountWithoutProfilesGetsALocalStandardProfileTh
     // The save answer gives it the server's id and selects it, without a message.
     XmlNode saved = answer("-1");
     saved.addChild("profile").addChild("id", "17");
-    jux->profileAnswers().onReply(CommThread::ProfileSave, saved, 0);
+    jux->workerAnswers().onProfilesReply(CommThread::ProfileSave, saved, 0);
     EXPECT_EQ(17, config.profiles().front()->id());
     EXPECT_EQ(17, config.selectedProfileId());
     EXPECT_TRUE(prompts.open.empty());
@@ -532,14 +533,14 @@ TEST_F(SessionLifecycleTest, AListPutsTheStandardProfileFirstAndAFailureLeavesTh
         profile.addChild("id", id);
         profile.addChild("standard", standard);
     }
-    jux->profileAnswers().onReply(CommThread::ProfilesLoad, list, 0);
+    jux->workerAnswers().onProfilesReply(CommThread::ProfilesLoad, list, 0);
     ASSERT_EQ(2, config.profiles().size());
     EXPECT_EQ(5, config.profiles().front()->id());
     EXPECT_EQ(Profile::standardProfileName(), config.profiles().front()->name());
     EXPECT_EQ(5, config.selectedProfileId());
 
     XmlNode failed; // no err_code at all
-    jux->profileAnswers().onReply(CommThread::ProfilesLoad, failed, 0);
+    jux->workerAnswers().onProfilesReply(CommThread::ProfilesLoad, failed, 0);
     EXPECT_TRUE(config.profiles().isEmpty());
     EXPECT_FALSE(config.isAccountDataLoaded());
 }
@@ -554,18 +555,18 @@ TEST_F(SessionLifecycleTest, ACancelledFailedSaveRemovesOnlyAProfileNeverStored)
 
     // Retry queues the save again.
     int queued = jux->requestWorker().queuedRequests();
-    jux->profileAnswers().onReply(CommThread::ProfileSave, answer("2"), 8);
+    jux->workerAnswers().onProfilesReply(CommThread::ProfileSave, answer("2"), 8);
     ASSERT_TRUE(prompts.answer(IPrompts::Message, false, IPrompts::Retry));
     EXPECT_EQ(queued + 1, jux->requestWorker().queuedRequests());
 
     // Cancel on a stored profile keeps it and reads the list again.
-    jux->profileAnswers().onReply(CommThread::ProfileSave, answer("2"), 8);
+    jux->workerAnswers().onProfilesReply(CommThread::ProfileSave, answer("2"), 8);
     ASSERT_TRUE(prompts.answer(IPrompts::Message, false, IPrompts::Cancel));
     EXPECT_TRUE(config.findProfile(8));
     EXPECT_EQ(queued + 2, jux->requestWorker().queuedRequests());
 
     // Cancel on one never stored removes it.
-    jux->profileAnswers().onReply(CommThread::ProfileSave, answer("2"), 0);
+    jux->workerAnswers().onProfilesReply(CommThread::ProfileSave, answer("2"), 0);
     ASSERT_TRUE(prompts.answer(IPrompts::Message, false, IPrompts::Cancel));
     EXPECT_FALSE(config.findProfile(0));
     EXPECT_TRUE(config.findProfile(8));
@@ -577,7 +578,7 @@ TEST_F(SessionLifecycleTest, SavesAndDeletesAreConfirmedOrOfferedAgain) {
     profile->setId(8);
     config.setProfiles({profile});
 
-    jux->profileAnswers().onReply(CommThread::ProfileSave, answer("-1"), 8);
+    jux->workerAnswers().onProfilesReply(CommThread::ProfileSave, answer("-1"), 8);
     ScriptedPrompts::Question* saved = prompts.oldest(IPrompts::Message);
     ASSERT_TRUE(saved);
     EXPECT_EQ("Profile has been saved successfully.", saved->text.toStdString());
@@ -585,7 +586,7 @@ TEST_F(SessionLifecycleTest, SavesAndDeletesAreConfirmedOrOfferedAgain) {
     EXPECT_EQ(8, config.selectedProfileId());
 
     int queued = jux->requestWorker().queuedRequests();
-    jux->profileAnswers().onReply(CommThread::ProfileDelete, answer("1"), 8);
+    jux->workerAnswers().onProfilesReply(CommThread::ProfileDelete, answer("1"), 8);
     ScriptedPrompts::Question* failed = prompts.oldest(IPrompts::Message);
     ASSERT_TRUE(failed);
     EXPECT_EQ("Profile could not be deleted from the server.", failed->text.toStdString());
@@ -593,12 +594,12 @@ TEST_F(SessionLifecycleTest, SavesAndDeletesAreConfirmedOrOfferedAgain) {
     EXPECT_EQ(queued + 1, jux->requestWorker().queuedRequests());
     EXPECT_TRUE(config.findProfile(8));
 
-    jux->profileAnswers().onReply(CommThread::ProfileDelete, answer("-1"), 8);
+    jux->workerAnswers().onProfilesReply(CommThread::ProfileDelete, answer("-1"), 8);
     EXPECT_FALSE(config.findProfile(8));
     ScriptedPrompts::Question* deleted = prompts.oldest(IPrompts::Message);
     ASSERT_TRUE(deleted);
     EXPECT_EQ("Profile deleted successfully.", deleted->text.toStdString());
-    jux->profileAnswers().onReply(99, answer("-1"), 8); // other types are ignored
+    jux->workerAnswers().onProfilesReply(99, answer("-1"), 8); // other types are ignored
 }
 
 } // namespace

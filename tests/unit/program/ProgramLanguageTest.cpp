@@ -14,6 +14,7 @@
 #include "app/panels/SessionToolbarPanel.h"
 #include "app/panels/SessionToolbarWidget.h"
 #include "engine/viewer/ViewerDlg.h"
+#include "tests/support/ControllerParticipants.h"
 #include "tests/support/CoreDoubles.h"
 
 #include <gtest/gtest.h>
@@ -44,9 +45,7 @@ int indexOf(const LanguageManager& languages, const char* code) {
 TEST(ProgramLanguage, ChoosingALanguageTranslatesTheTrayTheToolBarAndTheViewerTitleAtOnce) {
     Jux& jux = programApplication().controller();
     auto window = std::make_unique<ProgramWindow>(programApplication(), nullptr);
-    auto* presenter = new ParticipantInfo(7, QStringLiteral("Ann"));
-    presenter->isPresenter = true;
-    jux.participantList().add(presenter);
+    joinParticipant(jux, participant(7, "Ann", true));
     jux.setRoles(false, true);
     jux.setSessionMode(2);
     jux.ui().sessionStateChanged();
@@ -58,10 +57,10 @@ TEST(ProgramLanguage, ChoosingALanguageTranslatesTheTrayTheToolBarAndTheViewerTi
         return zoom ? zoom->toolTip() : QString();
     };
     ASSERT_TRUE(zoomTip().startsWith(QLatin1String("Zoom On"))) << zoomTip().toStdString();
-    jux.sessionEvents().updateViewerTitle();
+    jux.commands().updateViewerTitle();
     jux.viewerWindow().setTitle(QStringLiteral("stale"));
 
-    LanguageManager& languages = jux.languages();
+    LanguageManager& languages = programApplication().languages();
     languages.load();
     ASSERT_TRUE(languages.setLanguage(indexOf(languages, "de")));
     ASSERT_TRUE(languages.isTranslated());
@@ -82,8 +81,8 @@ TEST(ProgramLanguage, ChoosingALanguageTranslatesTheTrayTheToolBarAndTheViewerTi
 
     jux.setSessionMode(0);
     jux.setRoles(false, false);
+    jux.sessions().clearSession(false, QString());
     window.reset();
-    jux.participantList().clear();
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include "ProgramTestApplication.h"
 
+#include "tests/support/ControllerParticipants.h"
 #include "tests/support/CoreDoubles.h"
 #include "tests/support/QtTestSupport.h"
 
@@ -98,14 +99,10 @@ protected:
         jux().sessionDriver().setRecorder(&sent);
         // This presenter Pat (1) and the viewers Ann (2) and Bob (3). Without a relay the driver
         // knows no own id: the sender field reads 0.
-        ParticipantList& list = jux().participantList();
         for (auto [id, name, presenter] : {std::tuple{1, "Pat", true}, {2, "Ann", false}, {3, "Bob", false}}) {
-            auto* p = new ParticipantInfo(id, QString::fromLatin1(name));
-            p->isPresenter = presenter;
-            p->canRemoteControl = true;
-            p->connected = true;
-            list.add(p);
-            jux().ui().participantAdded(id);
+            ParticipantInfo p = participant(id, name, presenter);
+            p.canRemoteControl = true;
+            joinParticipant(jux(), p);
         }
     }
     void TearDown() override {
@@ -116,7 +113,6 @@ protected:
         jux().setPrompts(nullptr);
         jux().setRoles(false, false);
         window.reset();
-        jux().participantList().clear();
     }
     Jux& jux() { return programApplication().controller(); }
     // Chooses the participant's entry in a give-control menu freshly filled, as the tray's is.
@@ -172,11 +168,11 @@ TEST_F(ProgramTrayTest, GrantingASecondViewerStopsTheFirstForEveryoneThenStartsT
 
 TEST_F(ProgramTrayTest, TheRequestOfAnOrganizerWhoIsNotPresentingIsAnEmptyC) {
     jux().setRoles(false, true);
-    jux().remoteControl().requestRemoteControl();
+    jux().commands().requestRemoteControl();
     EXPECT_EQ(hex({routed('C', 0, 1, "")}), hex(sent.take()));
     // No presenter in the list: nothing goes.
-    jux().participantList().find(1)->isPresenter = false;
-    jux().remoteControl().requestRemoteControl();
+    announcePresenter(jux(), 99);
+    jux().commands().requestRemoteControl();
     EXPECT_TRUE(sent.take().empty());
 }
 
@@ -240,9 +236,9 @@ TEST_F(ProgramTrayTest, TheParticipantListFollowsTheTrayTickAndTheSwitchOutcome)
 
     // A declined switch names the presenter again; the end of a session empties the box.
     widget->switchPresenterBox()->setText(QStringLiteral("Ann"));
-    jux().participantList().setSwitchTarget(*jux().participantList().find(2));
+    jux().commands().requestPresenterSwitch(2);
     ControllerEvent declined(EventType::BecomePresenterDeclined);
-    jux().participants().handle(declined);
+    jux().dispatch(declined);
     EXPECT_EQ("Pat", widget->switchPresenterBox()->shownText().toStdString());
     jux().sessions().clearSession(false, QString());
     EXPECT_EQ("", widget->switchPresenterBox()->shownText().toStdString());

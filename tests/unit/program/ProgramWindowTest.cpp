@@ -7,6 +7,7 @@
 
 #include "ProgramTestApplication.h"
 
+#include "tests/support/ControllerParticipants.h"
 #include "tests/support/CoreDoubles.h"
 #include "tests/support/CoreTestSupport.h"
 #include "tests/support/QtTestSupport.h"
@@ -65,7 +66,6 @@ protected:
         jux().setPrompts(nullptr);
         jux().setEventObserver({});
         window.reset();
-        jux().participantList().clear();
     }
     Jux& jux() { return programApplication().controller(); }
     FileTransferWidget* transfers() {
@@ -83,12 +83,10 @@ protected:
 };
 
 TEST_F(ProgramWindowTest, ARenameReachesTheFileTransferRowsOfThatParticipantOnly) {
-    ParticipantList& list = jux().participantList();
     for (int id : {12, 13}) {
-        auto* p = new ParticipantInfo(id, "Bob"); // two people of one name
-        p->canFileTransfer = true;
-        list.add(p);
-        jux().ui().participantAdded(id);
+        ParticipantInfo p = participant(id, "Bob"); // two people of one name
+        p.canFileTransfer = true;
+        joinParticipant(jux(), p);
     }
     FileTransferWidget* widget = transfers();
     ASSERT_TRUE(widget);
@@ -218,7 +216,7 @@ TEST_F(ProgramWindowTest, LeavingRestoresAMinimisedWindowAndTheSessionEndShowsAH
 
     main.hide();
     ControllerEvent ended(E::SessionEnded);
-    jux().participants().handle(ended);
+    jux().dispatch(ended);
     EXPECT_TRUE(main.isVisible());
     EXPECT_FALSE(main.isMinimized());
     main.hide();
@@ -279,8 +277,8 @@ TEST_F(ProgramWindowTest, PanelsSixAndTenAreNotInTheProgram) {
     XmlNode reply("xml");
     reply.addChild("err_code", "0");
     jux().onClearScheduledSessionsList();
-    jux().onReservationsReply(0, reply, 0);
-    jux().onReservationsFailed(1, reply, 0, 5);
+    jux().workerAnswers().onReservationsReply(0, reply, 0);
+    jux().workerAnswers().onReservationsFailed(1, reply, 0, 5);
     EXPECT_EQ(panels, static_cast<int>(window->window().panels().size()));
     for (Panel* panel : window->window().panels())
         EXPECT_FALSE(panel->isOpen()) << panel->id();
