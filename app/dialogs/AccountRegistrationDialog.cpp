@@ -1,7 +1,7 @@
 #include "app/dialogs/AccountRegistrationDialog.h"
 
-#include "app/core/ConfigurationManager.h"
-#include "app/core/IPrompts.h"
+#include "app/core/settings/ConfigurationManager.h"
+#include "app/core/ui/IPrompts.h"
 #include "app/dialogs/FitText.h"
 #include "app/dialogs/IDialogServices.h"
 #include "app/widgets/QCustomLineEdit.h"

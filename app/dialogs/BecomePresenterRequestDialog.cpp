@@ -1,6 +1,6 @@
 #include "app/dialogs/BecomePresenterRequestDialog.h"
 
-#include "app/dialogs/DialogPlacement.h"
+#include "app/widgets/DialogPlacement.h"
 
 #include <algorithm>
 

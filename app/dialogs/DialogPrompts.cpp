@@ -1,15 +1,15 @@
 #include "app/dialogs/DialogPrompts.h"
 
-#include "app/core/ParticipantList.h"
+#include "app/core/session/ParticipantList.h"
 #include "app/dialogs/BecomePresenterRequestDialog.h"
 #include "app/dialogs/ConnectionFailureNotificationDialog.h"
-#include "app/dialogs/DialogPlacement.h"
 #include "app/dialogs/PresenterSwitchProgressDialog.h"
 #include "app/dialogs/ProxyAuthenticationRequestDialog.h"
 #include "app/dialogs/RemoteControlRequestDialog.h"
 #include "app/dialogs/SessionEndNotificationDialog.h"
 #include "app/dialogs/SessionPasswordRequestDialog.h"
 #include "app/dialogs/StartFreeAccountSessionDialog.h"
+#include "app/widgets/DialogPlacement.h"
 #include "app/widgets/QCustomLineEdit.h"
 
 #include <QComboBox>

@@ -12,7 +12,7 @@
 //
 // GUI thread only. The fallback outlives this object. Nothing is thrown.
 
-#include "app/core/IPrompts.h"
+#include "app/core/ui/IPrompts.h"
 #include "app/dialogs/ApplicationSelectionSlot.h"
 #include "app/dialogs/OrganizerSwitchRequestDialog.h"
 

@@ -7,7 +7,7 @@
 // (no nested event loop); a null prompts() means nobody can be asked (the answer is "no").
 // Returned references are owned by the implementation and live as long as it.
 
-#include "app/core/LanguageEntry.h"
+#include "app/core/languages/LanguageEntry.h"
 #include "session/worker/CommThread.h"
 
 #include <QList>

@@ -1,6 +1,6 @@
 #include "app/dialogs/OrganizerSwitchRequestDialog.h"
 
-#include "app/dialogs/DialogPlacement.h"
+#include "app/widgets/DialogPlacement.h"
 #include "app/widgets/StyleClass.h"
 
 #include <QEvent>

@@ -1,6 +1,6 @@
 #include "app/dialogs/PresenterSwitchProgressDialog.h"
 
-#include "app/core/SessionErrorTexts.h"
+#include "app/core/session/SessionErrorTexts.h"
 #include "app/dialogs/FitText.h"
 #include "app/widgets/BusySpinner.h"
 #include "app/widgets/StyleClass.h"

@@ -1,6 +1,6 @@
 #include "app/dialogs/ProductSite.h"
 
-#include "app/core/SessionErrorTexts.h"
+#include "app/core/session/SessionErrorTexts.h"
 
 #include <QDesktopServices>
 

@@ -1,7 +1,7 @@
 #include "app/dialogs/RemoteControlRequestDialog.h"
 
-#include "app/dialogs/DialogPlacement.h"
 #include "app/dialogs/FitText.h"
+#include "app/widgets/DialogPlacement.h"
 
 #include <algorithm>
 

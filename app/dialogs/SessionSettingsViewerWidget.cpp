@@ -1,8 +1,8 @@
 #include "app/dialogs/SessionSettingsViewerWidget.h"
 
-#include "app/core/ApplicationSettings.h"
-#include "app/core/ConfigurationManager.h"
-#include "app/core/SettingsKeys.h"
+#include "app/core/settings/ApplicationSettings.h"
+#include "app/core/settings/ConfigurationManager.h"
+#include "app/core/settings/SettingsKeys.h"
 #include "app/dialogs/FitText.h"
 #include "app/dialogs/IDialogServices.h"
 #include "app/dialogs/JUXInfoDialog.h"

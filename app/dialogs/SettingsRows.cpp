@@ -1,8 +1,8 @@
 #include "app/dialogs/SettingsRows.h"
 
-#include "app/core/ConfigurationManager.h"
-#include "app/core/LanguageEntry.h"
-#include "app/core/SettingsKeys.h"
+#include "app/core/languages/LanguageEntry.h"
+#include "app/core/settings/ConfigurationManager.h"
+#include "app/core/settings/SettingsKeys.h"
 #include "app/widgets/QCustomComboBox.h"
 
 #include <QAbstractButton>

@@ -1,8 +1,8 @@
 #include "app/dialogs/SettingsWidget.h"
 
-#include "app/core/ConfigurationManager.h"
-#include "app/core/IPrompts.h"
-#include "app/core/SettingsKeys.h"
+#include "app/core/settings/ConfigurationManager.h"
+#include "app/core/settings/SettingsKeys.h"
+#include "app/core/ui/IPrompts.h"
 #include "app/dialogs/FitText.h"
 #include "app/dialogs/IDialogServices.h"
 #include "app/dialogs/SettingsPanel.h"

@@ -1,7 +1,7 @@
 #include "app/dialogs/UpdateDialog.h"
 
-#include "app/core/DownloadUpdatesThread.h"
-#include "app/core/IPrompts.h"
+#include "app/core/ui/IPrompts.h"
+#include "app/core/update/DownloadUpdatesThread.h"
 #include "app/dialogs/IDialogServices.h"
 #include "foundation/base/Exception.h"
 

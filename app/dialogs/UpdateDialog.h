@@ -12,7 +12,7 @@
 // signals; the percentage is computed in 64 bits (sizes above 21 MB do not overflow).
 // GUI thread only; nothing is thrown. The services must outlive the dialog.
 
-#include "app/core/UpdateInfo.h"
+#include "app/core/update/UpdateInfo.h"
 
 #include <QDialog>
 

@@ -1,6 +1,6 @@
 #include "app/dialogs/WaitingLoungeDialog.h"
 
-#include "app/core/ConfigurationManager.h"
+#include "app/core/settings/ConfigurationManager.h"
 #include "app/dialogs/IDialogServices.h"
 #include "app/dialogs/WaitingLoungePictureIndex.h"
 #include "app/dialogs/WaitingLoungeText.h"

@@ -13,7 +13,7 @@
 //
 // GUI thread only; nothing is thrown. Built once and kept; the services must outlive it.
 
-#include "app/core/DownloadManager.h"
+#include "app/core/update/DownloadManager.h"
 #include "foundation/xml/XmlNode.h"
 
 #include <QDialog>

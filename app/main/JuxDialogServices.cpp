@@ -1,9 +1,9 @@
 #include "JuxDialogServices.h"
 
-#include "app/core/Application.h"
-#include "app/core/LanguageManager.h"
-#include "app/core/ParticipantList.h"
-#include "app/core/SessionLifecycle.h"
+#include "app/core/controller/Application.h"
+#include "app/core/handlers/SessionLifecycle.h"
+#include "app/core/languages/LanguageManager.h"
+#include "app/core/session/ParticipantList.h"
 #include "app/messages/XmlPayload.h"
 #include "foundation/xml/XmlNode.h"
 

@@ -1,8 +1,8 @@
 #include "app/main/JuxTrayHost.h"
 
-#include "app/core/Jux.h"
-#include "app/core/ParticipantList.h"
-#include "app/core/SessionLifecycle.h"
+#include "app/core/controller/Jux.h"
+#include "app/core/handlers/SessionLifecycle.h"
+#include "app/core/session/ParticipantList.h"
 #include "app/dialogs/WaitingDialog.h"
 #include "engine/viewer/ViewerDlg.h"
 

@@ -6,7 +6,7 @@
 // GUI thread. The controller, the busy popup and the preview window are not owned and must
 // outlive this object. Nothing is thrown.
 
-#include "app/dialogs/ITrayHost.h"
+#include "app/tray/ITrayHost.h"
 
 class QWidget;
 

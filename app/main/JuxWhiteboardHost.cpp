@@ -1,7 +1,7 @@
 #include "JuxWhiteboardHost.h"
 
-#include "app/core/Jux.h"
-#include "app/core/ParticipantList.h"
+#include "app/core/controller/Jux.h"
+#include "app/core/session/ParticipantList.h"
 #include "app/messages/ModuleSubtype.h"
 #include "app/panels/MainWindow.h"
 #include "app/panels/Panel.h"

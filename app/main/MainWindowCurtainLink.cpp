@@ -1,6 +1,6 @@
 #include "MainWindowCurtainLink.h"
 
-#include "app/core/CurtainManager.h"
+#include "app/core/curtain/CurtainManager.h"
 
 #include <QEvent>
 #include <QWidget>

@@ -1,7 +1,6 @@
 #include "PanelUiNotifier.h"
 
-#include "app/core/CurtainManager.h"
-#include "app/dialogs/TrayManager.h"
+#include "app/core/curtain/CurtainManager.h"
 #include "app/panels/ApplicationSelectionPanel.h"
 #include "app/panels/ApplicationSelectionWidget.h"
 #include "app/panels/BackMonitorDialog.h"
@@ -20,6 +19,7 @@
 #include "app/panels/SessionInformationPanel.h"
 #include "app/panels/SessionInformationWidget.h"
 #include "app/panels/SessionToolbarPanel.h"
+#include "app/tray/TrayManager.h"
 
 #include <QApplication>
 #include <QImage>

@@ -14,7 +14,7 @@
 // logging notifier before). GUI thread, except showBusy (any thread) and notice (queued by
 // the tray).
 
-#include "app/core/LoggingUiNotifier.h"
+#include "app/core/ui/LoggingUiNotifier.h"
 #include "app/panels/BlinkingManager.h"
 
 #include <QElapsedTimer>

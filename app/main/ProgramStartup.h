@@ -6,8 +6,8 @@
 //
 // Main thread, before and around the event loop. Nothing here throws.
 
-#include "app/core/InstallationSettings.h"
-#include "app/core/Jux.h"
+#include "app/core/controller/Jux.h"
+#include "app/core/settings/InstallationSettings.h"
 #include "foundation/base/Log.h"
 
 #include <functional>

@@ -20,7 +20,7 @@
 #include "app/main/JuxTrayHost.h"
 #include "app/main/MainWindowCurtainLink.h"
 
-#include "app/core/LoggingUiNotifier.h"
+#include "app/core/ui/LoggingUiNotifier.h"
 #include "app/dialogs/AccountRegistrationDialog.h"
 #include "app/dialogs/ApplicationSelectionSlot.h"
 #include "app/dialogs/WaitingDialog.h"

@@ -1,8 +1,8 @@
 #include "StandardDialogPrompts.h"
 
-#include "app/core/SessionErrorTexts.h"
-#include "app/panels/FileTransferRqDialog.h"
-#include "app/panels/UrlPushOpenDialog.h"
+#include "app/core/session/SessionErrorTexts.h"
+#include "app/dialogs/FileTransferRqDialog.h"
+#include "app/dialogs/UrlPushOpenDialog.h"
 
 #include <QColorDialog>
 #include <QComboBox>

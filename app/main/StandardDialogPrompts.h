@@ -4,7 +4,7 @@
 // dialog deletes itself when closed; a withdrawn question closes its dialog without
 // calling back. GUI thread.
 
-#include "app/core/IPrompts.h"
+#include "app/core/ui/IPrompts.h"
 
 #include <QCoreApplication>
 #include <QObject>

@@ -9,7 +9,7 @@
 
 #include "app/dialogs/DialogPrompts.h"
 
-#include "app/core/Application.h"
+#include "app/core/controller/Application.h"
 
 using namespace velmio;
 

@@ -12,7 +12,7 @@
 // scaler's lock and the picture reaches setPreviewPixmap by a queued call; sizes change on
 // the GUI thread only. After the hide event (removeListener) no picture is delivered.
 
-#include "app/core/CurtainManager.h"
+#include "app/core/curtain/CurtainManager.h"
 #include "app/panels/IPanelWidget.h"
 
 #include <QSize>

@@ -9,7 +9,7 @@
 // size and place change on the GUI thread only. Frames whose aspect cannot be shown (far
 // taller than wide, or too narrow for a window) are ignored.
 
-#include "app/core/CurtainManager.h"
+#include "app/core/curtain/CurtainManager.h"
 
 #include <QFrame>
 #include <QImage>

@@ -1,6 +1,6 @@
 #include "app/panels/FileTransferWidget.h"
 
-#include "app/core/ParticipantList.h"
+#include "app/core/session/ParticipantList.h"
 #include "app/panels/BalloonTooltip.h"
 #include "app/panels/MainWindow.h"
 #include "app/panels/Panel.h"

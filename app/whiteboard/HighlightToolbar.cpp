@@ -5,7 +5,7 @@
 #include "app/panels/Panel.h"
 #include "app/panels/PanelTitle.h"
 
-#include "app/core/ParticipantList.h"
+#include "app/core/session/ParticipantList.h"
 #include "app/whiteboard/ColorWindow.h"
 #include "app/whiteboard/IWhiteboardHost.h"
 #include "app/whiteboard/LayeredWindow.h"

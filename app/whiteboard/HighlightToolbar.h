@@ -11,7 +11,7 @@
 //
 // GUI thread. The surface and the host must outlive the bar; the pop-ups are the bar's.
 
-#include "app/core/ParticipantInfo.h"
+#include "app/core/session/ParticipantInfo.h"
 #include "app/messages/ModuleSubtype.h"
 
 #include "app/panels/IPanelWidget.h"

@@ -1,6 +1,6 @@
 #include "app/whiteboard/WhiteboardPanel.h"
 
-#include "app/core/ParticipantInfo.h"
+#include "app/core/session/ParticipantInfo.h"
 #include "app/panels/BlinkingManager.h"
 #include "app/panels/IPanelCore.h"
 #include "app/panels/MainWindow.h"

@@ -15,7 +15,7 @@
 // GUI thread only; nothing is thrown. The host, the core and the main window outlive the
 // panel; the blinking manager, when set, too.
 
-#include "app/core/IWhiteboardPanel.h"
+#include "app/core/ui/IWhiteboardPanel.h"
 #include "app/messages/PanelId.h"
 #include "app/panels/Panel.h"
 

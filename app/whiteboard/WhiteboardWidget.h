@@ -13,7 +13,7 @@
 // GUI thread. The host (and the viewer window in viewer mode) must outlive the widget; the
 // tool bar is a child of the given parent and owned by it, the surface is the widget's.
 
-#include "app/core/ParticipantInfo.h"
+#include "app/core/session/ParticipantInfo.h"
 
 #include <QColor>
 #include <QObject>

@@ -12,8 +12,8 @@
 #include "tests/support/ScreenTestSupport.h"
 #include "tests/support/TestScreenProducer.h"
 
-#include "app/core/ProviderEventListener.h"
-#include "app/core/WelcomeInfo.h"
+#include "app/core/curtain/WelcomeInfo.h"
+#include "app/core/listeners/ProviderEventListener.h"
 
 #include "engine/presenter/DriverPresenterSession.h"
 #include "engine/presenter/ProviderCommunicator.h"

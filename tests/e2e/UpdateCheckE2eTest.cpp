@@ -8,8 +8,8 @@
 
 #include "tests/support/WaitUntil.h"
 
-#include "app/core/AutoUpdate.h"
-#include "app/core/Jux.h"
+#include "app/core/controller/Jux.h"
+#include "app/core/update/AutoUpdate.h"
 #include "foundation/xml/XmlNode.h"
 #include "session/worker/CommThread.h"
 

@@ -3,7 +3,7 @@
 
 #include "TestServiceProcess.h"
 
-#include "app/core/DownloadUpdatesThread.h"
+#include "app/core/update/DownloadUpdatesThread.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // Prompts for the update tests: every message box is recorded with its callback, which the
 // test answers; every other question is answered with a cancel at once.
 
-#include "app/core/IPrompts.h"
+#include "app/core/ui/IPrompts.h"
 
 #include <QString>
 

@@ -3,10 +3,10 @@
 // and presenter records through the controller's dispatch.
 // Header only; the programs that include it link app/core.
 
-#include "app/core/ControllerEvent.h"
-#include "app/core/ControllerEventType.h"
-#include "app/core/Jux.h"
-#include "app/core/ParticipantInfo.h"
+#include "app/core/controller/ControllerEvent.h"
+#include "app/core/controller/ControllerEventType.h"
+#include "app/core/controller/Jux.h"
+#include "app/core/session/ParticipantInfo.h"
 
 namespace velmio::test {
 

@@ -3,8 +3,8 @@
 // user interface that records what it is told (the fake platform is platform_fake's
 // FakeDesktopPlatform).
 
-#include "app/core/IPrompts.h"
-#include "app/core/IUiNotifier.h"
+#include "app/core/ui/IPrompts.h"
+#include "app/core/ui/IUiNotifier.h"
 #include "platform/fake/FakeDesktopPlatform.h"
 
 #include <map>

@@ -6,7 +6,7 @@
 //
 // GUI thread; include it only from test programs that link the core (it holds the translations).
 
-#include "app/core/LanguageManager.h"
+#include "app/core/languages/LanguageManager.h"
 
 #include <QByteArray>
 #include <QCoreApplication>

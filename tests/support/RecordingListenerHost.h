@@ -3,9 +3,9 @@
 // event, answers credential questions with a fixed answer, and holds the state the
 // listeners and the frame filter read.
 
-#include "app/core/IListenerHost.h"
-#include "app/core/SharedCurtain.h"
-#include "app/core/WelcomeInfo.h"
+#include "app/core/curtain/SharedCurtain.h"
+#include "app/core/curtain/WelcomeInfo.h"
+#include "app/core/listeners/IListenerHost.h"
 
 #include <atomic>
 #include <mutex>

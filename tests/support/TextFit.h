@@ -5,7 +5,7 @@
 //
 // GUI thread; include it only from test programs that link the core (the translations).
 
-#include "app/core/LanguageManager.h"
+#include "app/core/languages/LanguageManager.h"
 #include "app/widgets/QCustomComboBox.h"
 
 #include <QAbstractButton>

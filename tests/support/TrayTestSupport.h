@@ -3,12 +3,12 @@
 // start and the viewer window's indication recorded), a fake clock, and a tray built over
 // the panels' fake session controller with its timers stopped.
 
-#include "app/dialogs/ITrayHost.h"
-#include "app/dialogs/JUXTray.h"
-#include "app/dialogs/TrayManager.h"
 #include "app/panels/ParticipantMenus.h"
+#include "app/tray/ITrayHost.h"
+#include "app/tray/JUXTray.h"
+#include "app/tray/TrayManager.h"
 
-#include "app/dialogs/DialogPlacement.h"
+#include "app/widgets/DialogPlacement.h"
 #include "tests/support/SessionPanelTestSupport.h"
 
 #include <QAction>

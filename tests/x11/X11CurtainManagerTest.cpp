@@ -2,7 +2,7 @@
 
 #include <QGuiApplication>
 
-#include "app/core/CurtainManager.h"
+#include "app/core/curtain/CurtainManager.h"
 #include "engine/presenter/DesktopMonitor.h"
 #include "platform/x11/X11MonitorSource.h"
 #include "platform/x11/X11ScreenGrabber.h"

@@ -3,7 +3,7 @@
 #include "ScriptOutput.h"
 #include "ScriptedPanelCore.h"
 
-#include "app/core/Jux.h"
+#include "app/core/controller/Jux.h"
 #include "app/panels/FileTransferPanel.h"
 #include "app/panels/FileTransferWidget.h"
 #include "app/panels/TransferRoles.h"

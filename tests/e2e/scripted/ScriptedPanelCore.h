@@ -4,9 +4,9 @@
 // transfer adapters and operations, and the request dialog through the controller's
 // prompts. Everything else answers plainly. GUI thread.
 
-#include "app/core/IPrompts.h"
-#include "app/core/Jux.h"
-#include "app/core/ParticipantList.h"
+#include "app/core/controller/Jux.h"
+#include "app/core/session/ParticipantList.h"
+#include "app/core/ui/IPrompts.h"
 #include "app/panels/IPanelCore.h"
 #include "app/widgets/IPromptSink.h"
 

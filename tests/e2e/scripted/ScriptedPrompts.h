@@ -15,7 +15,7 @@
 // shown in the program's own dialogs instead, traced as "prompt <kind> dialog"; the script
 // answers them through the dialog's buttons (the gallery's pictures of the real dialogs).
 
-#include "app/core/IPrompts.h"
+#include "app/core/ui/IPrompts.h"
 
 #include <QStringList>
 

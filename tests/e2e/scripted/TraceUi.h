@@ -6,7 +6,7 @@
 
 #include "ScriptOutput.h"
 
-#include "app/core/IUiNotifier.h"
+#include "app/core/ui/IUiNotifier.h"
 
 namespace velmio::scripted {
 

@@ -2,9 +2,9 @@
 
 #include "UiSteps.h"
 
-#include "app/dialogs/JUXTray.h"
-#include "app/dialogs/TrayManager.h"
 #include "app/panels/MainWindow.h"
+#include "app/tray/JUXTray.h"
+#include "app/tray/TrayManager.h"
 
 #include <QAction>
 #include <QDeadlineTimer>

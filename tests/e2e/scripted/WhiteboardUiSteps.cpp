@@ -22,7 +22,7 @@
 
 #include "UiSteps.h"
 
-#include "app/core/Jux.h"
+#include "app/core/controller/Jux.h"
 #include "app/whiteboard/GTextViewer.h"
 #include "app/whiteboard/HighlightToolbar.h"
 #include "app/whiteboard/LayeredWindow.h"

@@ -15,7 +15,7 @@
 #include "TraySteps.h"
 #include "UiSteps.h"
 
-#include "app/core/Application.h"
+#include "app/core/controller/Application.h"
 #include "app/dialogs/DialogPrompts.h"
 #include "app/main/ProgramStartup.h"
 #include "app/main/ProgramWindow.h"

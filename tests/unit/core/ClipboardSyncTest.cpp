@@ -3,7 +3,7 @@
 
 #include "tests/support/QtTestSupport.h"
 
-#include "app/core/ClipboardSync.h"
+#include "app/core/messages/ClipboardSync.h"
 #include "app/messages/HexTextPayload.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 #include "tests/support/CoreTestSupport.h"
 
-#include "app/core/ApplicationSettings.h"
-#include "app/core/ConfigurationManager.h"
-#include "app/core/InstallationSettings.h"
-#include "app/core/SettingsDefaults.h"
-#include "app/core/SettingsKeys.h"
+#include "app/core/settings/ApplicationSettings.h"
+#include "app/core/settings/ConfigurationManager.h"
+#include "app/core/settings/InstallationSettings.h"
+#include "app/core/settings/SettingsDefaults.h"
+#include "app/core/settings/SettingsKeys.h"
 #include "foundation/text/TextHelpers.h"
 #include "session/driver/WorkingConnectionList.h"
 

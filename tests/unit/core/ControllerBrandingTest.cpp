@@ -4,10 +4,10 @@
 #include "ControllerTestOptions.h"
 #include "tests/support/CoreTestSupport.h"
 
-#include "app/core/ControllerEvent.h"
-#include "app/core/ControllerEventType.h"
-#include "app/core/Jux.h"
-#include "app/core/SettingsKeys.h"
+#include "app/core/controller/ControllerEvent.h"
+#include "app/core/controller/ControllerEventType.h"
+#include "app/core/controller/Jux.h"
+#include "app/core/settings/SettingsKeys.h"
 #include "app/messages/Profile.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 
 #include "tests/support/QtTestSupport.h"
 
-#include "app/core/ControllerEventQueue.h"
+#include "app/core/controller/ControllerEventQueue.h"
 
 #include <gtest/gtest.h>
 

@@ -7,10 +7,10 @@
 #include "tests/support/CoreDoubles.h"
 #include "tests/support/CoreTestSupport.h"
 
-#include "app/core/ControllerEvent.h"
-#include "app/core/ControllerEventType.h"
-#include "app/core/Jux.h"
-#include "app/core/SettingsKeys.h"
+#include "app/core/controller/ControllerEvent.h"
+#include "app/core/controller/ControllerEventType.h"
+#include "app/core/controller/Jux.h"
+#include "app/core/settings/SettingsKeys.h"
 #include "app/messages/Profile.h"
 
 #include <gtest/gtest.h>

@@ -3,11 +3,11 @@
 
 #include "tests/support/CoreTestSupport.h"
 
-#include "app/core/AccountState.h"
-#include "app/core/ConfigurationManager.h"
-#include "app/core/PresenterSwitch.h"
-#include "app/core/SettingsKeys.h"
-#include "app/core/TimedSessions.h"
+#include "app/core/session/PresenterSwitch.h"
+#include "app/core/session/TimedSessions.h"
+#include "app/core/settings/AccountState.h"
+#include "app/core/settings/ConfigurationManager.h"
+#include "app/core/settings/SettingsKeys.h"
 
 #include <gtest/gtest.h>
 

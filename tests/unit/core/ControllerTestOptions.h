@@ -5,7 +5,7 @@
 #include "tests/support/CoreDoubles.h"
 #include "tests/support/CoreTestSupport.h"
 
-#include "app/core/Jux.h"
+#include "app/core/controller/Jux.h"
 
 namespace velmio::test {
 

@@ -9,12 +9,12 @@
 #include "tests/support/CoreTestSupport.h"
 #include "tests/support/QtTestSupport.h"
 
-#include "app/core/ContentEventHandlers.h"
-#include "app/core/ControllerEventType.h"
-#include "app/core/Jux.h"
-#include "app/core/ParticipantList.h"
-#include "app/core/SessionEventHandlers.h"
-#include "app/core/SessionLifecycle.h"
+#include "app/core/controller/ControllerEventType.h"
+#include "app/core/controller/Jux.h"
+#include "app/core/handlers/ContentEventHandlers.h"
+#include "app/core/handlers/SessionEventHandlers.h"
+#include "app/core/handlers/SessionLifecycle.h"
+#include "app/core/session/ParticipantList.h"
 #include "app/messages/ScreenNameMessage.h"
 
 #include <gtest/gtest.h>

@@ -3,11 +3,11 @@
 #include "ControllerTestOptions.h"
 #include "tests/support/CoreTestSupport.h"
 
-#include "app/core/ContentEventHandlers.h"
-#include "app/core/ControllerEvent.h"
-#include "app/core/ControllerEventType.h"
-#include "app/core/IWhiteboardPanel.h"
-#include "app/core/Jux.h"
+#include "app/core/controller/ControllerEvent.h"
+#include "app/core/controller/ControllerEventType.h"
+#include "app/core/controller/Jux.h"
+#include "app/core/handlers/ContentEventHandlers.h"
+#include "app/core/ui/IWhiteboardPanel.h"
 
 #include <gtest/gtest.h>
 

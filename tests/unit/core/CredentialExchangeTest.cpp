@@ -1,6 +1,6 @@
 // The proxy-credential exchange between network threads and the GUI thread.
 
-#include "app/core/CredentialExchange.h"
+#include "app/core/controller/CredentialExchange.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 
 #include "tests/support/QtTestSupport.h"
 
-#include "app/core/CurtainManager.h"
+#include "app/core/curtain/CurtainManager.h"
 #include "engine/presenter/DesktopMonitor.h"
 #include "platform/fake/FakeScreen.h"
 #include "platform/fake/FakeWindowSource.h"

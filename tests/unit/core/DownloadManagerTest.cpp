@@ -4,9 +4,9 @@
 #include "tests/support/CoreTestSupport.h"
 #include "tests/support/QtTestSupport.h"
 
-#include "app/core/ConfigurationManager.h"
-#include "app/core/DownloadManager.h"
-#include "app/core/SettingsKeys.h"
+#include "app/core/settings/ConfigurationManager.h"
+#include "app/core/settings/SettingsKeys.h"
+#include "app/core/update/DownloadManager.h"
 
 #include <gtest/gtest.h>
 

@@ -6,11 +6,11 @@
 #include "tests/support/CoreTestSupport.h"
 #include "tests/support/QtTestSupport.h"
 
-#include "app/core/ControllerEventTable.h"
-#include "app/core/ControllerEventType.h"
-#include "app/core/FileNameJoin.h"
-#include "app/core/Jux.h"
-#include "app/core/ParticipantList.h"
+#include "app/core/controller/ControllerEventTable.h"
+#include "app/core/controller/ControllerEventType.h"
+#include "app/core/controller/Jux.h"
+#include "app/core/session/FileNameJoin.h"
+#include "app/core/session/ParticipantList.h"
 #include "foundation/crypto/StoredString.h"
 
 #include <gtest/gtest.h>

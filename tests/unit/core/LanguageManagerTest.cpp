@@ -1,8 +1,8 @@
 #include "tests/support/CoreTestSupport.h"
 
-#include "app/core/ConfigurationManager.h"
-#include "app/core/LanguageManager.h"
-#include "app/core/SettingsKeys.h"
+#include "app/core/languages/LanguageManager.h"
+#include "app/core/settings/ConfigurationManager.h"
+#include "app/core/settings/SettingsKeys.h"
 
 #include <gtest/gtest.h>
 

@@ -4,11 +4,11 @@
 
 #include "tests/support/RecordingListenerHost.h"
 
-#include "app/core/ClickPointerPayload.h"
-#include "app/core/ControllerEventType.h"
-#include "app/core/ProviderEventListener.h"
-#include "app/core/ViewerEventListener.h"
-#include "app/core/WhiteboardImage.h"
+#include "app/core/controller/ClickPointerPayload.h"
+#include "app/core/controller/ControllerEventType.h"
+#include "app/core/curtain/WhiteboardImage.h"
+#include "app/core/listeners/ProviderEventListener.h"
+#include "app/core/listeners/ViewerEventListener.h"
 #include "app/messages/ChatLineMessage.h"
 #include "app/messages/CompanyLogoMessage.h"
 #include "app/messages/HexTextPayload.h"

@@ -1,5 +1,5 @@
-#include "app/core/ParticipantList.h"
-#include "app/core/SessionInfo.h"
+#include "app/core/session/ParticipantList.h"
+#include "app/core/session/SessionInfo.h"
 #include "foundation/text/String.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The helper-service manager of a system without a helper service.
 
-#include "app/core/ServiceManager.h"
-#include "app/core/AeroManager.h"
+#include "app/core/desktop/ServiceManager.h"
+#include "app/core/desktop/AeroManager.h"
 
 #include <gtest/gtest.h>
 

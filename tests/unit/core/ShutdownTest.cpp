@@ -3,8 +3,8 @@
 
 #include "tests/support/QtTestSupport.h"
 
-#include "app/core/AppExitThread.h"
-#include "app/core/StopperThread.h"
+#include "app/core/controller/AppExitThread.h"
+#include "app/core/controller/StopperThread.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The update information: reading version.xml, comparing versions, the web address that may
 // be opened and the file name a download is stored under.
 
-#include "app/core/UpdateInfo.h"
-#include "app/core/DownloadUpdatesThread.h"
-#include "app/core/VersionNumber.h"
+#include "app/core/update/UpdateInfo.h"
+#include "app/core/update/DownloadUpdatesThread.h"
+#include "app/core/update/VersionNumber.h"
 #include "foundation/xml/XmlNode.h"
 
 #include <gtest/gtest.h>

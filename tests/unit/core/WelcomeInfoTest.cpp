@@ -1,4 +1,4 @@
-#include "app/core/WelcomeInfo.h"
+#include "app/core/curtain/WelcomeInfo.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 // thread waiting for the user.
 
 #include "app/dialogs/DialogPrompts.h"
-#include "app/core/CredentialExchange.h"
-#include "app/core/ParticipantList.h"
+#include "app/core/controller/CredentialExchange.h"
+#include "app/core/session/ParticipantList.h"
 #include "app/dialogs/BecomePresenterRequestDialog.h"
 #include "app/dialogs/ConnectionFailureNotificationDialog.h"
 #include "app/dialogs/PresenterSwitchProgressDialog.h"

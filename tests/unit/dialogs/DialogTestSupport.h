@@ -3,8 +3,8 @@
 // reaches every widget when it is installed or removed), a URL handler that records what
 // the links open, and a fixed work area.
 
-#include "app/dialogs/DialogPlacement.h"
 #include "app/dialogs/ProductSite.h"
+#include "app/widgets/DialogPlacement.h"
 
 #include <QApplication>
 #include <QList>

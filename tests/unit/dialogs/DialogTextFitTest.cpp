@@ -4,13 +4,12 @@
 // title may cut its text. A text made before it is shown (a notice, a busy text, an error
 // line) is made again in each language, as the program makes it.
 
-#include "app/core/DownloadUpdatesThread.h"
+#include "app/core/update/DownloadUpdatesThread.h"
 #include "app/dialogs/AccountRegistrationDialog.h"
 #include "app/dialogs/BecomePresenterRequestDialog.h"
 #include "app/dialogs/ConnectionFailureNotificationDialog.h"
 #include "app/dialogs/JUXInfoDialog.h"
 #include "app/dialogs/OrganizerSwitchRequestDialog.h"
-#include "app/dialogs/PopupFrame.h"
 #include "app/dialogs/PresenterSwitchProgressDialog.h"
 #include "app/dialogs/ProxyAuthenticationRequestDialog.h"
 #include "app/dialogs/RemoteControlRequestDialog.h"
@@ -28,6 +27,7 @@
 #include "app/dialogs/WaitingLoungeDialog.h"
 #include "app/panels/ControlbarPanel.h"
 #include "app/panels/MainWindow.h"
+#include "app/tray/PopupFrame.h"
 #include "app/widgets/QCustomLineEdit.h"
 #include "foundation/text/TextHelpers.h"
 #include "resources/StyleSheet.h"

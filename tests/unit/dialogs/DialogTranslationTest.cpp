@@ -2,13 +2,12 @@
 // translated texts once a language is chosen after it was built: a pseudo-translator marks
 // each translated text and the walk lists what stayed unmarked.
 
-#include "app/core/DownloadUpdatesThread.h"
+#include "app/core/update/DownloadUpdatesThread.h"
 #include "app/dialogs/AccountRegistrationDialog.h"
 #include "app/dialogs/BecomePresenterRequestDialog.h"
 #include "app/dialogs/ConnectionFailureNotificationDialog.h"
 #include "app/dialogs/JUXInfoDialog.h"
 #include "app/dialogs/OrganizerSwitchRequestDialog.h"
-#include "app/dialogs/PopupFrame.h"
 #include "app/dialogs/PresenterSwitchProgressDialog.h"
 #include "app/dialogs/ProxyAuthenticationRequestDialog.h"
 #include "app/dialogs/RemoteControlRequestDialog.h"
@@ -19,6 +18,7 @@
 #include "app/dialogs/WaitingDialog.h"
 #include "app/dialogs/WaitingLoungeDialog.h"
 #include "app/dialogs/WaitingLoungeText.h"
+#include "app/tray/PopupFrame.h"
 #include "foundation/text/TextHelpers.h"
 
 #include "SettingsDialogsTestSupport.h"

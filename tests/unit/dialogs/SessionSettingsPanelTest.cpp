@@ -4,7 +4,7 @@
 
 #include "SettingsDialogsTestSupport.h"
 
-#include "app/core/SettingsKeys.h"
+#include "app/core/settings/SettingsKeys.h"
 #include "app/dialogs/JUXInfoDialog.h"
 #include "app/dialogs/SessionSettingsPanel.h"
 #include "app/dialogs/SessionSettingsViewerWidget.h"

@@ -4,9 +4,9 @@
 // real configuration manager in that home, a prompt interface that keeps every message for
 // the test to answer, and a panel core for the main window.
 
-#include "app/core/ApplicationSettings.h"
-#include "app/core/ConfigurationManager.h"
-#include "app/core/IPrompts.h"
+#include "app/core/settings/ApplicationSettings.h"
+#include "app/core/settings/ConfigurationManager.h"
+#include "app/core/ui/IPrompts.h"
 #include "app/dialogs/IDialogServices.h"
 #include "app/messages/SessionSettings.h"
 #include "app/panels/IPanelCore.h"

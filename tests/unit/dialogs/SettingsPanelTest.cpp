@@ -4,7 +4,7 @@
 
 #include "SettingsDialogsTestSupport.h"
 
-#include "app/core/SettingsKeys.h"
+#include "app/core/settings/SettingsKeys.h"
 #include "app/dialogs/SettingsPanel.h"
 #include "app/dialogs/SettingsRows.h"
 #include "app/dialogs/SettingsWidget.h"

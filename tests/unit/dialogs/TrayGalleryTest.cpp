@@ -2,7 +2,7 @@
 // submenus beside it), the notice popup and every tray icon, written into gallery/ of the
 // build folder.
 
-#include "app/dialogs/PopupFrame.h"
+#include "app/tray/PopupFrame.h"
 #include "resources/StyleSheet.h"
 
 #include "tests/support/TrayTestSupport.h"

@@ -3,7 +3,7 @@
 // their popup, the one-second tick (expiry notices, timed start, connection watch) and the
 // main window without a system tray.
 
-#include "app/dialogs/PopupFrame.h"
+#include "app/tray/PopupFrame.h"
 
 #include "tests/support/TrayTestSupport.h"
 

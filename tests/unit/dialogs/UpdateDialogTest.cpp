@@ -4,7 +4,7 @@
 
 #include "SettingsDialogsTestSupport.h"
 
-#include "app/core/DownloadUpdatesThread.h"
+#include "app/core/update/DownloadUpdatesThread.h"
 #include "app/dialogs/UpdateDialog.h"
 #include "tests/support/ScriptedHttpServer.h"
 #include "tests/support/WaitUntil.h"

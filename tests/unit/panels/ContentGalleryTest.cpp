@@ -5,12 +5,12 @@
 
 #include "ContentTestSupport.h"
 
+#include "app/dialogs/FileTransferRqDialog.h"
 #include "app/messages/Profile.h"
 #include "app/panels/ApplicationSelectionPanel.h"
 #include "app/panels/ApplicationSelectionWidget.h"
 #include "app/panels/BackMonitorDialog.h"
 #include "app/panels/FileTransferPanel.h"
-#include "app/panels/FileTransferRqDialog.h"
 #include "app/panels/FileTransferWidget.h"
 #include "app/panels/PreviewScaler.h"
 #include "app/panels/SSTodayWidget.h"

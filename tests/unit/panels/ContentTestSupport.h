@@ -4,8 +4,8 @@
 
 #include "tests/support/PanelTestSupport.h"
 
-#include "app/core/CurtainManager.h"
-#include "app/core/ParticipantList.h"
+#include "app/core/curtain/CurtainManager.h"
+#include "app/core/session/ParticipantList.h"
 #include "engine/presenter/DesktopMonitor.h"
 #include "platform/fake/FakeScreen.h"
 #include "platform/fake/FakeWindowSource.h"

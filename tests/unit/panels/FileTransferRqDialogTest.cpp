@@ -3,7 +3,7 @@
 
 #include "ContentTestSupport.h"
 
-#include "app/panels/FileTransferRqDialog.h"
+#include "app/dialogs/FileTransferRqDialog.h"
 #include "app/widgets/QCustomLineEdit.h"
 #include "tests/support/TempFolder.h"
 

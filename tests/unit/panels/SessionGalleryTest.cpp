@@ -3,16 +3,16 @@
 // participants), the row menu, a viewer's window, the chat, the remote keyboard and the two
 // push dialogs.
 
+#include "app/dialogs/PushUrlDialog.h"
+#include "app/dialogs/UrlPushOpenDialog.h"
 #include "app/panels/BalloonTooltip.h"
 #include "app/panels/ChatPanel.h"
 #include "app/panels/ChatWidget.h"
 #include "app/panels/InfoDialog.h"
-#include "app/panels/PushUrlDialog.h"
 #include "app/panels/RemoteKeyboardPanel.h"
 #include "app/panels/SessionInformationPanel.h"
 #include "app/panels/SessionInformationWidget.h"
 #include "app/panels/SessionToolbarPanel.h"
-#include "app/panels/UrlPushOpenDialog.h"
 #include "app/widgets/QCustomComboBox.h"
 #include "app/widgets/QCustomLineEdit.h"
 #include "app/widgets/QCustomTextEdit.h"

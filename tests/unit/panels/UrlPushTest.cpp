@@ -2,10 +2,10 @@
 // as a URL and which ones may be opened, and the receiver's question showing the address as
 // text.
 
+#include "app/dialogs/PushUrlDialog.h"
+#include "app/dialogs/UrlPushOpenDialog.h"
 #include "app/messages/HexTextPayload.h"
 #include "app/messages/PushedUrl.h"
-#include "app/panels/PushUrlDialog.h"
-#include "app/panels/UrlPushOpenDialog.h"
 #include "app/widgets/QCustomLineEdit.h"
 
 #include "UrlRecorder.h"

@@ -5,7 +5,7 @@
 #include "tests/support/CoreDoubles.h"
 #include "tests/support/CoreTestSupport.h"
 
-#include "app/core/Application.h"
+#include "app/core/controller/Application.h"
 
 #include <gtest/gtest.h>
 

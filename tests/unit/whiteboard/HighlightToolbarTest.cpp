@@ -2,7 +2,7 @@
 // width pictures, and the participants menu's grants ('G') and revocations ('H').
 #include "FakeWhiteboardHost.h"
 
-#include "app/core/ParticipantList.h"
+#include "app/core/session/ParticipantList.h"
 #include "app/panels/PanelTitle.h"
 #include "app/whiteboard/HighlightToolbar.h"
 #include "app/whiteboard/LayeredWindow.h"

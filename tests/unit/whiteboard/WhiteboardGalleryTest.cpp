@@ -7,7 +7,7 @@
 #include "ShapeTestSupport.h"
 #include "tests/support/PanelTestSupport.h"
 
-#include "app/core/ParticipantList.h"
+#include "app/core/session/ParticipantList.h"
 #include "app/whiteboard/ColorWindow.h"
 #include "app/whiteboard/GText.h"
 #include "app/whiteboard/HighlightToolbar.h"

@@ -6,7 +6,7 @@
 #include "ShapeTestSupport.h"
 #include "tests/support/PanelTestSupport.h"
 
-#include "app/core/ParticipantList.h"
+#include "app/core/session/ParticipantList.h"
 #include "app/panels/BalloonTooltip.h"
 #include "app/panels/BlinkingManager.h"
 #include "app/whiteboard/HighlightToolbar.h"

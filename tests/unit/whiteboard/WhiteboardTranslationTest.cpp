@@ -3,7 +3,7 @@
 // each translated text and the walk lists what stayed unmarked.
 #include "FakeWhiteboardHost.h"
 
-#include "app/core/ParticipantList.h"
+#include "app/core/session/ParticipantList.h"
 #include "app/whiteboard/ColorWindow.h"
 #include "app/whiteboard/HighlightToolbar.h"
 #include "app/whiteboard/LayeredWindow.h"

@@ -3,7 +3,7 @@
 #include "FakeWhiteboardHost.h"
 #include "ShapeTestSupport.h"
 
-#include "app/core/ParticipantList.h"
+#include "app/core/session/ParticipantList.h"
 #include "app/whiteboard/HighlightToolbar.h"
 #include "app/whiteboard/LayeredWindow.h"
 #include "app/whiteboard/WhiteboardWidget.h"

@@ -3,10 +3,10 @@
 // screen shows what lies under them, not black.
 #include <gtest/gtest.h> // first: Xlib's macros clash with gtest's names
 
-#include "app/dialogs/PopupFrame.h"
 #include "app/panels/BalloonTooltip.h"
 #include "app/panels/JoinSessionPanel.h"
 #include "app/panels/JoinSessionWidget.h"
+#include "app/tray/PopupFrame.h"
 #include "resources/StyleSheet.h"
 #include "tests/support/PanelTestSupport.h"
 

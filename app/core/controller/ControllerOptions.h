@@ -1,0 +1,56 @@
+#pragma once
+// ControllerOptions: what the program and the tests choose when they build the controller
+// (Jux::Options): the configuration's files, the platform objects, the folders, the web
+// timeout, the start-up log, the key injector, the timed sessions' tick, the browser and the
+// loop's exit. Read once by the controller's constructor on the GUI thread.
+
+#include "app/core/settings/ConfigurationManager.h"
+#include "platform/DesktopPlatform.h"
+#include "platform/IInputInjector.h"
+#include "platform/x11/X11DesktopPlatform.h"
+#include "session/worker/CommThread.h"
+
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+#include <memory>
+
+namespace velmio {
+
+class Log;
+
+struct ControllerOptions {
+    ConfigurationManager::Options configuration;
+    // Makes the platform objects (null: X11). Called once by the constructor.
+    std::function<std::unique_ptr<DesktopPlatform>(Log*)> platform;
+    // The terminate socket's folder (empty: the user's runtime folder).
+    QString runtimeFolder;
+    // Seconds of each web-database exchange.
+    int webTimeoutSeconds = CommThread::DefaultTimeoutSeconds;
+    // Where the platform objects log (may be null: the connection log).
+    Log* startupLog = nullptr;
+    // The folder searched for provisioning files (empty: the program's folder).
+    QString programFolder;
+    // Makes the injector of the key combinations viewers send (null: XTest on the
+    // display). Called once by the constructor.
+    std::function<std::unique_ptr<IInputInjector>(Log*)> keyInjector;
+    // Whether init starts the one-second tick of the timed start and join (the tray's
+    // tick, until the tray exists).
+    bool autoSessionTick = true;
+    // Opens a web page in the browser (null: the desktop's browser).
+    std::function<bool(const QUrl&)> openUrl;
+    // Leaves the event loop once the exit thread has ended (null: the application's
+    // main loop, QCoreApplication::exit).
+    std::function<void(int code)> quit;
+
+    // The platform objects and the key injector as chosen (null choices: X11), logging to log.
+    std::unique_ptr<DesktopPlatform> makePlatform(Log* log) const {
+        return platform ? platform(log) : makeX11DesktopPlatform(log);
+    }
+    std::unique_ptr<IInputInjector> makeKeyInjector(Log* log) const {
+        return keyInjector ? keyInjector(log) : makeX11InputInjector(log);
+    }
+};
+
+} // namespace velmio

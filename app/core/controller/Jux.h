@@ -1,0 +1,296 @@
+#pragma once
+// Jux: the session controller, held by the application object, reached through
+// Jux::instance(). It owns the configuration, the platform objects, the engines, the
+// worker threads and every object below, and keeps the queue through which worker threads
+// reach the user interface (the GUI thread hands each record to one family), the start-up
+// and the shut-down. A session's state belongs to the objects that write it (SessionState,
+// PresenterSwitch, TimedSessions, AccountState, ParticipantList, the families); the
+// operations below that name their work forward to them.
+//
+// Life: construct (GUI thread, after the QApplication), init() once (starts the seven
+// worker threads), the event loop, exitApplication() (or a terminate request) which starts
+// the exit thread; the destructor stops whatever still runs, in the same order. Threads:
+// the GUI thread, except postEvent, post and isQuitting (any thread). Nothing throws.
+
+#include "app/core/controller/AppExitThread.h"
+#include "app/core/controller/ControllerEventQueue.h"
+#include "app/core/controller/ControllerOptions.h"
+#include "app/core/controller/ControllerOutlets.h"
+#include "app/core/controller/ControllerRecords.h"
+#include "app/core/controller/CredentialExchange.h"
+#include "app/core/controller/IControllerLoop.h"
+#include "app/core/controller/RequestWorkerHost.h"
+#include "app/core/controller/SessionEngines.h"
+#include "app/core/controller/StopperThread.h"
+#include "app/core/curtain/CurtainChoiceStore.h"
+#include "app/core/desktop/KeyCombinationInjector.h"
+#include "app/core/desktop/ServiceManager.h"
+#include "app/core/handlers/HandlerFamilies.h"
+#include "app/core/handlers/RecordingCommands.h"
+#include "app/core/listeners/ControllerListenerHost.h"
+#include "app/core/listeners/ProviderEventListener.h"
+#include "app/core/listeners/ViewerEventListener.h"
+#include "app/core/session/FileNameJoin.h"
+#include "app/core/session/ParticipantList.h"
+#include "app/core/session/PresenterSwitch.h"
+#include "app/core/session/SessionColours.h"
+#include "app/core/session/SessionState.h"
+#include "app/core/session/TimedSessions.h"
+#include "app/core/settings/AccountState.h"
+#include "app/core/update/AutoUpdate.h"
+#include "app/core/update/ControllerUpdateHost.h"
+#include "app/core/update/DownloadManager.h"
+#include "foundation/base/LogFile.h"
+
+#include <QObject>
+#include <QTimer>
+
+#include <atomic>
+
+namespace velmio {
+
+class Panel;
+
+class Jux : public QObject, public IControllerLoop {
+    Q_OBJECT
+public:
+    static constexpr const char* Version = "4.3";
+    using DialogHooks = velmio::DialogHooks;
+    using Options = ControllerOptions;
+
+    // The controller of the running program; null before construction and after it ended.
+    static Jux* instance();
+
+    Jux() : Jux(Options()) {}
+    explicit Jux(Options options);
+    // Stops what still runs (session driver, presenter control and screen, viewer control
+    // and screen, request worker, terminate watch), then destroys the members.
+    ~Jux() override;
+    Jux(const Jux&) = delete;
+    Jux& operator=(const Jux&) = delete;
+
+    // Not owned; set before init. Null prompts answer every question with a cancel; a
+    // null notifier logs.
+    void setPrompts(IPrompts* prompts) { m_out.setPrompts(prompts); }
+    void setUi(IUiNotifier* ui) { m_out.setUi(ui); }
+    IUiNotifier& ui() const { return m_out.ui(); }
+    IPrompts* prompts() const { return m_out.prompts(); }
+    void log(const char* fmt, ...) __attribute__((format(printf, 2, 3)));
+
+    // --- Start-up (GUI thread, once) ---
+    void init();
+    void setUpEngines();
+    void applyProvisioningFiles();
+    void setConnectionLogEnabled(bool on);
+    void joinFromFileName(const QStringList& arguments) { m_fileNameJoin.fromArguments(arguments); }
+    void loadAccount() { m_account.load(m_config); }
+    bool isDefaultAccount() const { return m_account.isDefault(m_config.installation()); }
+
+    // --- Shut-down (GUI thread) ---
+    // Sets the quitting flag, closes the panels and starts the exit thread (once).
+    void exitApplication() override;
+    void exitApplicationSoon() override;
+    void announceAllowedPanels() override { emit updateAllowedPanels(); }
+    bool isQuitting() override { return m_quitting.load(); }
+    // The exit thread's steps, in their order (also what the destructor stops).
+    std::vector<AppExitThread::Step> exitSteps();
+
+    // --- The queue (any thread) ---
+    void postEvent(int type, int64_t a = 0, int64_t b = 0) override;
+    void post(std::unique_ptr<ControllerEvent> event) override;
+    // GUI thread: one record to its family (the queue's handler), after the sender check.
+    void dispatch(ControllerEvent& event);
+    // Told each record that passed the sender check, just before its handler runs (tests
+    // and traces); may be null.
+    void setEventObserver(std::function<void(const ControllerEvent&)> observer) {
+        m_eventObserver = std::move(observer);
+    }
+
+    // --- What the program sets and reads (GUI thread) ---
+    // The panel with this id (the main window's lookup); null when the panel does not
+    // exist in this program or no window is set.
+    Panel* panel(int id) const { return m_panelLookup ? m_panelLookup(id) : nullptr; }
+    void setPanelLookup(std::function<Panel*(int)> lookup) { m_panelLookup = std::move(lookup); }
+    void setMainWindowWidget(QWidget* window) { m_out.setMainWindowWidget(window); }
+    void setWhiteboardPanelLookup(std::function<IWhiteboardPanel*()> lookup) {
+        m_out.setWhiteboardPanelLookup(std::move(lookup));
+    }
+    void setDialogHooks(DialogHooks hooks) { m_out.setDialogHooks(std::move(hooks)); }
+    const DialogHooks& dialogHooks() const { return m_out.dialogHooks(); }
+    // Where received clipboard text goes (the application object); before init.
+    void setClipboardSink(std::function<void(const String&)> sink) { m_listenerHost.setClipboardSink(std::move(sink)); }
+    void sendClipboard(const QByteArray& payload) { m_listenerHost.sendClipboard(payload); }
+    void sendRoutedMessage(int subtype, int targetId, const QByteArray& payload = {}) {
+        m_engines.driver.sendRoutedMessage(subtype, targetId, payload.constData(), static_cast<int>(payload.size()));
+    }
+    void toggleBackMonitor() { m_out.toggleBackMonitor(isPresenter()); }
+    void hideBackMonitor() { m_out.hideBackMonitor(); }
+    bool isBackMonitorVisible() const { return m_out.ui().isBackMonitorVisible(); }
+    bool offerSignUp(bool quitAfter) { return m_families.lifecycle.offerSignUp(quitAfter); }
+    QString productTitle() const { return m_productTitle; }
+    QString buildStamp() const { return m_buildStamp; }
+    QString versionString() const { return QLatin1String(Version) + QLatin1Char('.') + m_buildStamp; }
+    bool enginesReady() const { return m_enginesReady; }
+
+    // --- The session's state, read (the objects that hold it change it) ---
+    bool isPresenter() const { return m_state.isPresenter(); }
+    bool isViewer() const { return m_state.isViewer(); }
+    void setRoles(bool presenter, bool viewer) { m_state.setRoles(presenter, viewer); }
+    int sessionMode() const { return m_state.sessionMode(); }
+    void setSessionMode(int mode) { m_state.setSessionMode(mode); }
+    int startMode() const { return m_state.startMode(); }
+    QString sessionId() const { return m_state.sessionId(); }
+    QString screenName() const { return m_state.screenName(); }
+    QString statusText() const { return m_state.statusText(); }
+    bool isAwaitingPresenter() const { return m_state.isAwaitingPresenter(); }
+    bool groupChatAllowed() const { return m_state.groupChatAllowed(); }
+    void setGroupChatAllowed(bool allowed) { m_state.setGroupChatAllowed(allowed); }
+    void setColourMode(int mode) { m_state.setColourMode(mode); }
+    int sessionState() const { return m_engines.driver.sessionState(); }
+    QImage presenterLogo() const { return m_families.content.presenterLogo(); }
+    bool autoSessionStarted() const { return m_timed.sessionStarted(); }
+    bool fileNameJoinPending() const { return m_fileNameJoin.pending(); }
+    QString pendingSessionPassword() const { return m_state.sessionPassword(); }
+    const ParticipantList& participantList() const { return m_participants; }
+    ColorManager& colorManager() { return m_colours.current(); }
+
+    // --- The parts the program's panels and dialogs drive ---
+    ConfigurationManager& configuration() { return m_config; }
+    SessionCommunicator& sessionDriver() { return m_engines.driver; }
+    ProviderCommunicator& presenterEngine() { return m_engines.presenter; }
+    const ViewerCommunicator& viewerEngine() const { return m_engines.viewer; }
+    ViewerDlg& viewerWindow() { return m_engines.viewerWindow; }
+    const FileReceive& fileReceive() const { return m_engines.fileReceive; }
+    const FileSend& fileSend() const { return m_engines.fileSend; }
+    IFileTransferCommands& fileTransfer() { return m_engines.fileTransfer; }
+    const CommThread& requestWorker() const { return m_worker; }
+    const StopperThread& terminateWatch() const { return m_stopper; }
+    const AppExitThread& exitThread() const { return m_exit; }
+    SessionSettings& sessionSettings() { return m_records.sessionSettings; }
+    const SessionInfo& sessionInfo() const { return m_records.sessionInfo; }
+    const ServiceManager& serviceManager() const { return m_service; }
+    const AeroManager& aeroManager() const { return m_records.aero; }
+    // The whiteboard's picture, published by the whiteboard for the frames viewers get.
+    const WhiteboardImage& whiteboardLayer() const { return m_records.whiteboard; }
+    void publishWhiteboard(const QImage& image) { m_records.whiteboard.set(image); }
+    void whenWhiteboardWanted(std::function<void()> publish) { m_records.whiteboard.whenTaken(std::move(publish)); }
+    void setWhiteboardShown(bool shown) { m_records.whiteboard.setShownOnScreen(shown); }
+    LogFile& connectionLog() { return m_log; }
+    const ApplicationSettings& applicationSettings() const { return m_records.applicationSettings; }
+    WelcomeInfo& welcome() { return m_records.welcome; }
+    CurtainManager& curtainManager() { return m_engines.curtain; }
+    const DownloadManager& downloads() const { return m_downloads; }
+    void setWaitingLoungeTarget(DownloadManager::WaitingLoungeTarget* t) { m_downloads.setWaitingLoungeTarget(t); }
+    ISessionRecorder& recorder() { return m_engines.recorder; }
+    QRect whiteboardSource() const { return m_listenerHost.whiteboardSource(); }
+    // What the engines' listeners and the presenter's frame filter ask of the controller.
+    IListenerHost& listenerHost() { return m_listenerHost; }
+
+    // --- The handler families and what they offer the user interface (GUI thread) ---
+    SessionLifecycle& sessions() { return m_families.lifecycle; }
+    ISessionCommands& commands() { return m_families; }
+    ParticipantEventHandlers& participants() { return m_families.participants; }
+    RemoteControlEventHandlers& remoteControl() { return m_families.remoteControl; }
+    ContentEventHandlers& content() { return m_families.content; }
+
+    // What the settings pages and panels choose for presenting, and the web requests they make.
+    void setHiddenAreaColour(uint32_t argb) { m_engines.desktop.setHiddenAreaColour(argb); }
+    void toggleCapturedMonitor(int n) { m_engines.desktop.onCapturingChanged(n); }
+    void onScreenCountChanged() { m_engines.desktop.onScreenCountChanged(); }
+    void setPauseText(const QString& text) { m_engines.presenter.setPauseText(text); }
+    void setInstantScreen(bool on) { m_engines.presenter.setInstantScreen(on); }
+    void setZoomPercent(int percent) { m_engines.presenter.setZoomPercent(percent); }
+    void setClickPointersAllowed(bool on) { m_engines.presenter.setClickPointersAllowed(on); }
+    void loadProfiles() { m_worker.requestProfilesLoad(); }
+    void requestAccountRegistration(const RegistrationData& form) { m_worker.requestAccountRegistration(form); }
+    void requestDownload(const QString& url, int tag) { m_worker.requestDownload(url, tag); }
+
+    bool isRecording() { return m_recording.isRecording(); }
+    void startRecording(const QString& folder) { m_recording.start(folder); }
+    void stopRecording() { m_recording.stop(); }
+    void toggleRecording() { m_recording.toggle(); }
+    void prepareRecorder(const QString& sessionId) { m_recording.prepare(sessionId); }
+
+    void setCurtainChoice(int row, bool value) { m_curtainChoices.setChoice(row, value); }
+
+    // --- Updates and branding (GUI thread) ---
+    // The update check, at most once; the settings page's checks run each time, as manual
+    // ones, until endManualUpdateCheck.
+    void checkForUpdates();
+    void checkForUpdatesManually();
+    void endManualUpdateCheck();
+    // A check ended: the settings page's button may be used again (updateCheckEnded).
+    void enableCheckForUpdatesButton() { emit updateCheckEnded(); }
+    bool openWebPage(const QString& address) { return m_out.openWebPage(address); }
+    // Where the web-request worker's answers arrive (GUI thread).
+    ICommResultHandler& workerAnswers() { return m_workerHost; }
+    void onAccountDataLoaded() { m_workerHost.onAccountDataLoaded(); }
+    void onAccountDataLoaded(const QString& waitingLounge, const QString& welcomeScreen, const QString& companyLogo) {
+        m_workerHost.onAccountDataLoaded(waitingLounge, welcomeScreen, companyLogo);
+    }
+
+signals:
+    void updateAllowedPanels();
+    // The settings page's update button may be used again.
+    void updateCheckEnded();
+
+public slots:
+    void onSendFileToPresenter() { m_families.content.offerFilesToPresenter(); }
+    void onSendAltF4() { m_families.remoteControl.sendAltF4ToPresenter(); }
+    void onClearScheduledSessionsList() {}
+    void onQuitApplication();
+
+private:
+    void openConnectionLog();
+    void stopEverything();
+    void onAutoSessionTick();
+
+    Options m_options;
+    LogFile m_log;
+    ConfigurationManager m_config;
+    std::unique_ptr<DesktopPlatform> m_platform;
+    ControllerOutlets m_out;
+    std::atomic<bool> m_quitting{false};
+    bool m_enginesReady = false;
+    bool m_updateChecked = false;
+    bool m_quitDone = false;
+    QString m_buildStamp;
+    QString m_productTitle;
+
+    // The state, each group with the one object that writes it.
+    SessionState m_state{m_out};
+    PresenterSwitch m_switch;
+    TimedSessions m_timed;
+    AccountState m_account;
+    ParticipantList m_participants;
+    SessionColours m_colours;
+    FileNameJoin m_fileNameJoin{m_state, m_config, m_out};
+
+    ControllerRecords m_records;
+    ServiceManager m_service;
+    std::function<void(const ControllerEvent&)> m_eventObserver;
+    std::function<Panel*(int)> m_panelLookup;
+    std::unique_ptr<IInputInjector> m_keyInjector;
+    std::unique_ptr<KeyCombinationInjector> m_keys;
+    QTimer m_autoSessionTick;
+
+    // Engines and their threads.
+    SessionEngines m_engines;
+    CurtainChoiceStore m_curtainChoices{m_engines.curtain};
+    ControllerListenerHost m_listenerHost;
+    ProviderEventListener m_providerListener{m_listenerHost};
+    ViewerEventListener m_viewerListener{m_listenerHost};
+    RecordingCommands m_recording{m_engines.recorder, m_config, m_engines.presenter, m_engines.viewer, m_out};
+    RequestWorkerHost m_workerHost;
+    CommThread m_worker{m_workerHost};
+    ControllerUpdateHost m_updateHost;
+    AutoUpdate m_autoUpdate{m_updateHost};
+    DownloadManager m_downloads;
+    StopperThread m_stopper;
+    AppExitThread m_exit;
+    CredentialExchange m_credentials;
+    ControllerEventQueue m_queue;
+    HandlerFamilies m_families;
+};
+
+} // namespace velmio

@@ -1,0 +1,48 @@
+#include "app/core/controller/SessionEngines.h"
+
+#include "foundation/base/LogFile.h"
+#include "platform/DesktopPlatform.h"
+
+#include <QImage>
+#include <QPixmap>
+
+namespace velmio {
+
+SessionEngines::SessionEngines(DesktopPlatform& platform, LogFile& log)
+    : desktop(platform.grabber(), platform.monitors(), &log), curtain(platform.windows(), desktop, &log),
+      presenterLink(driver, &recorder), viewerLink(driver, &recorder),
+      presenter(platform.injector(), platform.cursors(), platform.hotkeys(), &log) {
+    presenter.setScreenProducer(&desktop);
+    driver.setRecorder(&recorder);
+}
+
+void SessionEngines::start(const std::string& applicationId, const std::string& tunnelUrl, LogFile& log,
+                           ViewerCommunicator::IEventListener& viewerListener,
+                           ProviderCommunicator::EventListener& presenterListener, bool clickPointersAllowed) {
+    driver.setApplicationId(applicationId.c_str());
+    fileTransfer.setListeners(&fileSend, &fileReceive);
+    fileTransfer.startThread();
+    driver.setFileTransferHandler(&fileTransfer);
+    driver.setLog(&log);
+    driver.setTunnelUrl(tunnelUrl.c_str());
+    driver.start();
+
+    viewerWindow.setWindowIcons(QPixmap(QStringLiteral(":/images/viewer_48x48.png")),
+                                QPixmap(QStringLiteral(":/images/viewer_16x16.png")));
+    viewerWindow.setDefaultCursorImage(QImage(QStringLiteral(":/images/default_cursor.png")));
+    viewerWindow.setDisconnectedPixmap(QPixmap(QStringLiteral(":/images/disconnected.png")));
+    viewerWindow.hide();
+    viewer.setLog(&log);
+    viewer.setEventListener(&viewerListener);
+    viewer.setView(&viewerWindow);
+    viewer.startThreads();
+
+    log.log("applySessionSettings");
+    presenter.setClickPointersAllowed(clickPointersAllowed);
+    presenter.setListener(&presenterListener);
+    presenter.startThreads();
+    // Until the picture exists, a null image keeps the engine's own arrow.
+    presenter.clickPointers().setArrowImage(QImage(QStringLiteral(":/images/viewer_arrow.png")));
+}
+
+} // namespace velmio

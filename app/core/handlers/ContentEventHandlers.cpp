@@ -1,0 +1,466 @@
+#include "app/core/handlers/ContentEventHandlers.h"
+
+#include "app/core/controller/ControllerEventType.h"
+#include "app/core/controller/ControllerOutlets.h"
+#include "app/core/controller/CredentialExchange.h"
+#include "app/core/controller/IControllerLoop.h"
+#include "app/core/controller/Jux.h"
+#include "app/core/curtain/CurtainChoiceStore.h"
+#include "app/core/curtain/CurtainManager.h"
+#include "app/core/curtain/WhiteboardImage.h"
+#include "app/core/desktop/AeroManager.h"
+#include "app/core/desktop/KeyCombinationInjector.h"
+#include "app/core/handlers/RecordingCommands.h"
+#include "app/core/handlers/SessionEventHandlers.h"
+#include "app/core/session/ParticipantList.h"
+#include "app/core/session/PresenterSwitch.h"
+#include "app/core/session/SessionColours.h"
+#include "app/core/session/SessionInfo.h"
+#include "app/core/session/SessionState.h"
+#include "app/core/session/TimedSessions.h"
+#include "app/core/settings/AccountState.h"
+#include "app/core/settings/ApplicationSettings.h"
+#include "app/core/settings/ConfigurationManager.h"
+#include "app/core/settings/SettingsKeys.h"
+#include "app/core/ui/IWhiteboardPanel.h"
+#include "app/messages/ChatLineMessage.h"
+#include "app/messages/CompanyLogoMessage.h"
+#include "app/messages/ModuleSubtype.h"
+#include "app/messages/ParticipantColorMessage.h"
+#include "app/messages/PushedUrl.h"
+#include "app/messages/ScreenNameMessage.h"
+#include "app/messages/SessionSettings.h"
+#include "app/messages/StatusSignMessage.h"
+#include "app/messages/XmlPayload.h"
+#include "engine/presenter/DesktopMonitor.h"
+#include "engine/presenter/DriverPresenterSession.h"
+#include "engine/presenter/ProviderCommunicator.h"
+#include "engine/viewer/DriverViewerSession.h"
+#include "engine/viewer/ViewerCommunicator.h"
+#include "engine/viewer/ViewerDlg.h"
+#include "foundation/xml/XmlNode.h"
+#include "session/driver/SessionCommunicator.h"
+#include "session/transfer/FileTransferDispatcher.h"
+#include "session/worker/CommThread.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
+
+namespace velmio {
+
+void ContentEventHandlers::handle(ControllerEvent& event) {
+    using namespace EventType;
+    switch (event.type) {
+    case ProxyCredentials:
+        onProxyCredentialsRequested(static_cast<uint64_t>(event.a));
+        return;
+    case SessionSettingsReceived:
+        onSessionSettings(event);
+        return;
+    case SettingsChange:
+        onSettingsChange(event);
+        return;
+    case UrlPush:
+        onUrlPush(event);
+        return;
+    case ScreenName:
+        onScreenName(event);
+        return;
+    case StatusSign:
+        onStatusSign(event);
+        return;
+    case ParticipantColor:
+        onColor(event, false);
+        return;
+    case OrganizerColor:
+        onColor(event, true);
+        return;
+    case CompanyLogo:
+        onCompanyLogo(event);
+        return;
+    case ChatLine:
+        if (ChatLineMessage* line = event.payloadAs<ChatLineMessage>()) {
+            m_out.ui().attention(PanelId::Chat);
+            m_out.ui().chatLine(event.sender, line->colorName, line->prefix, line->text);
+        }
+        return;
+    case GroupChatAllowed:
+    case GroupChatNotAllowed: {
+        // Followed here only: passing it on would send it round the session again.
+        const bool allowed = event.type == GroupChatAllowed;
+        m_c.state.setGroupChatAllowed(allowed);
+        m_out.ui().groupChatChanged(allowed);
+        return;
+    }
+    case SessionText:
+        if (QString* text = event.payloadAs<QString>())
+            m_sessionText = *text;
+        return;
+    case SelectionPreview:
+        if (QImage* image = event.payloadAs<QImage>(); image && !image->isNull())
+            m_out.ui().selectionPreview(*image);
+        return;
+    case FilesDropped:
+        if (QStringList* files = event.payloadAs<QStringList>(); files && !files->isEmpty())
+            m_out.ui().filesDropped(*files);
+        return;
+    case EventType::DrawingGranted:
+    case EventType::DrawingRevoked:
+    case EventType::WhiteboardData:
+    case EventType::PointerAck:
+        onWhiteboardMessage(event);
+        return;
+    default:
+        notHandled(event, "content");
+        return;
+    }
+}
+
+// Each whiteboard message goes to the whiteboard panel with its sender; the panel checks
+// the sender (and for a shape its drawing right) and drops what it may not take.
+void ContentEventHandlers::onWhiteboardMessage(ControllerEvent& event) {
+    IWhiteboardPanel* panel = m_out.whiteboardPanel();
+    if (!panel)
+        return;
+    switch (event.type) {
+    case EventType::DrawingGranted:
+        panel->onGrant(event.sender);
+        return;
+    case EventType::DrawingRevoked:
+        panel->onRevoke(event.sender);
+        return;
+    case EventType::WhiteboardData: {
+        const QByteArray* bytes = event.payloadAs<QByteArray>();
+        if (bytes)
+            panel->onWhiteboardData(event.sender, bytes->constData(), static_cast<int>(bytes->size()));
+        return;
+    }
+    case EventType::PointerAck:
+        panel->onPointerAck(event.sender);
+        return;
+    default:
+        return;
+    }
+}
+// --- Received ---
+
+void ContentEventHandlers::onProxyCredentialsRequested(uint64_t serial) {
+    CredentialExchange& exchange = m_c.credentials;
+    CredentialExchange::Question question = exchange.pending();
+    if (question.serial != serial)
+        return; // answered or withdrawn meanwhile
+    IPrompts* prompts = m_out.prompts();
+    if (!prompts || m_c.loop.isQuitting()) {
+        exchange.answer(serial, QString(), QString(), QString());
+        return;
+    }
+    QString title = QStringLiteral("%1 : %2").arg(question.host).arg(question.port);
+    prompts->askProxyCredentials(title, question.type, question.askDomain,
+                                 [this, serial](bool accepted, IPrompts::Credentials answer) {
+                                     if (!accepted) {
+                                         m_out.ui().closeAllPanels();
+                                         answer = IPrompts::Credentials();
+                                     }
+                                     m_c.credentials.answer(serial, answer.user, answer.password, answer.domain);
+                                 });
+}
+
+void ContentEventHandlers::onSessionSettings(ControllerEvent& event) {
+    XmlNode* settings = event.payloadAs<XmlNode>();
+    if (!settings)
+        return;
+    m_c.sessionSettings.fromXml(*settings);
+    applySessionSettings();
+}
+
+void ContentEventHandlers::applySessionSettings() {
+    if (!m_c.state.isViewer() || m_c.driver.isOrganizer())
+        return;
+    const SessionSettings& settings = m_c.sessionSettings;
+    m_c.presenter.setClickPointersAllowed(settings.viewerFeatures().pointer());
+    m_c.presenter.setInstantScreen(settings.profileConfigurationPreferences().instantScreenBuildup());
+    m_c.curtainChoices.applySelection(settings.applicationSelectionPreferences(), false);
+    m_c.state.setColourMode(settings.pictureQuality());
+    m_c.loop.announceAllowedPanels();
+}
+
+void ContentEventHandlers::onSettingsChange(ControllerEvent& event) {
+    XmlNode* settings = event.payloadAs<XmlNode>();
+    if (!settings)
+        return;
+    SessionSettings& session = m_c.sessionSettings;
+    session.fromXml(*settings);
+    m_out.ui().sessionStateChanged();
+    m_c.presenter.setClickPointersAllowed(session.viewerFeatures().pointer());
+    m_c.state.setColourMode(session.pictureQuality());
+    m_out.ui().trayChanged();
+}
+
+void ContentEventHandlers::onUrlPush(ControllerEvent& event) {
+    QString* address = event.payloadAs<QString>();
+    if (!address || !m_out.prompts())
+        return;
+    // A few questions at most: a flood of pushes does not cover the screen.
+    if (m_openPushQuestions >= MaxOpenPushQuestions) {
+        m_out.log("a pushed web address was dropped: %d questions are open", m_openPushQuestions);
+        return;
+    }
+    const QUrl url = PushedUrl::fromText(*address);
+    ++m_openPushQuestions;
+    int* open = &m_openPushQuestions;
+    if (!PushedUrl::mayOpen(url)) {
+        m_out.prompts()->showWebAddress(*address, [open] { --*open; });
+        return;
+    }
+    m_out.prompts()->askOpenWebAddress(*address, [this, url, open](bool yes) {
+        --*open;
+        if (yes)
+            m_out.openWebPage(url.toString(QUrl::FullyEncoded)); // http and https only
+    });
+}
+
+void ContentEventHandlers::onScreenName(ControllerEvent& event) {
+    ScreenNameMessage* message = event.payloadAs<ScreenNameMessage>();
+    if (!message)
+        return;
+    ParticipantList& list = m_c.participants;
+    ParticipantInfo* participant = list.find(message->participantId);
+    if (participant) {
+        list.setName(message->participantId, message->name);
+        m_out.ui().participantRenamed(message->participantId, message->name);
+        if (message->participantId == m_c.driver.ownPartyId())
+            setScreenName(message->name);
+        if (participant->isPresenter && m_c.state.isViewer())
+            m_c.sessionEvents.updateViewerTitle();
+    }
+    if (message->notify)
+        m_out.ui().attention(PanelId::ParticipantList);
+    m_out.ui().sessionStateChanged();
+    refreshClickPointer(message->participantId);
+}
+
+void ContentEventHandlers::onStatusSign(ControllerEvent& event) {
+    StatusSignMessage* message = event.payloadAs<StatusSignMessage>();
+    if (!message)
+        return;
+    ParticipantList& list = m_c.participants;
+    if (list.find(message->participantId))
+        list.setStatus(message->participantId, message->status);
+    if (message->notify)
+        m_out.ui().attention(PanelId::ParticipantList);
+    m_out.ui().sessionStateChanged();
+}
+
+void ContentEventHandlers::onColor(ControllerEvent& event, bool forOrganizer) {
+    ParticipantColorMessage* message = event.payloadAs<ParticipantColorMessage>();
+    if (!message)
+        return;
+    const int id = message->participantId;
+    if (ParticipantInfo* participant = m_c.participants.find(id))
+        participant->color = message->color;
+    m_c.colours.current().setColor(id, message->color);
+    refreshClickPointer(id);
+    m_out.ui().sessionStateChanged();
+    if (forOrganizer) {
+        if (m_c.driver.isOrganizer())
+            broadcastColor(id, message->color, false);
+    } else if (id == m_c.driver.ownPartyId()) {
+        broadcastColor(id, message->color, false);
+    }
+}
+
+void ContentEventHandlers::onCompanyLogo(ControllerEvent& event) {
+    CompanyLogoMessage* logo = event.payloadAs<CompanyLogoMessage>();
+    if (!logo)
+        return;
+    QImage image(logo->width, logo->height, QImage::Format_ARGB32);
+    if (image.isNull() && (logo->width > 0 || logo->height > 0))
+        return;
+    for (int y = 0; y < logo->height; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < logo->width; ++x)
+            row[x] = logo->pixels[static_cast<size_t>(y) * logo->width + x];
+    }
+    m_presenterLogo = image;
+    m_out.ui().presenterLogoReceived();
+    m_out.ui().sessionStateChanged();
+}
+
+// --- Sent ---
+
+void ContentEventHandlers::sendStatusChange(int targetId, int participantId, int status, bool notify) {
+    StatusSignMessage message;
+    message.participantId = participantId;
+    message.status = status;
+    message.notify = notify;
+    QByteArray payload = message.encode();
+    m_c.driver.sendRoutedMessage(ModuleSubtype::STATUS_SIGN, targetId, payload.constData(),
+                                 static_cast<int>(payload.size()));
+}
+
+void ContentEventHandlers::sendParticipantName(int targetId, int participantId, const QString& name, bool notify) {
+    ScreenNameMessage message;
+    message.participantId = participantId;
+    message.notify = notify;
+    message.name = name;
+    QByteArray payload = message.encode();
+    m_c.driver.sendRoutedMessage(ModuleSubtype::SCREEN_NAME, targetId, payload.constData(),
+                                 static_cast<int>(payload.size()));
+    refreshClickPointer(participantId);
+}
+
+void ContentEventHandlers::sendColor(int targetId, int participantId, const QColor& colour) {
+    ParticipantColorMessage message;
+    message.participantId = participantId;
+    message.color = colour;
+    QByteArray payload = message.encode();
+    m_c.driver.sendRoutedMessage(ModuleSubtype::PARTICIPANT_COLOR, targetId, payload.constData(),
+                                 static_cast<int>(payload.size()));
+}
+
+void ContentEventHandlers::broadcastColor(int participantId, const QColor& colour, bool includeOwner) {
+    ParticipantList& list = m_c.participants;
+    const int ownId = m_c.driver.ownPartyId();
+    for (int i = 0; i < list.count(); ++i) {
+        ParticipantInfo* participant = list.at(i);
+        if (participant->isOrganizer || participant->id == ownId)
+            continue;
+        if (participant->id == participantId && !includeOwner)
+            continue;
+        sendColor(participant->id, participantId, colour);
+    }
+}
+
+void ContentEventHandlers::setParticipantColor(const QColor& colour, int participantId) {
+    refreshClickPointer(participantId);
+    m_out.ui().sessionStateChanged();
+    SessionCommunicator& driver = m_c.driver;
+    if (driver.isOrganizer()) {
+        broadcastColor(participantId, colour, true);
+        return;
+    }
+    if (driver.organizerId() == 0)
+        return;
+    ParticipantColorMessage message;
+    message.participantId = driver.ownPartyId();
+    message.color = colour;
+    QByteArray payload = message.encode();
+    m_c.driver.sendRoutedMessage(ModuleSubtype::OWN_COLOR_TO_ORGANIZER, driver.organizerId(), payload.constData(),
+                                 static_cast<int>(payload.size()));
+}
+
+void ContentEventHandlers::refreshClickPointer(int participantId) {
+    if (m_c.state.isPresenter())
+        m_c.presenter.clickPointers().recolorPointer(participantId);
+}
+
+void ContentEventHandlers::sendSessionSettings(int targetId) {
+    XmlNode settings;
+    m_c.sessionSettings.toXml(settings);
+    QByteArray payload = XmlPayload::encode(settings);
+    m_c.driver.sendRoutedMessage(ModuleSubtype::SESSION_SETTINGS, targetId, payload.constData(),
+                                 static_cast<int>(payload.size()));
+}
+
+std::optional<CompanyLogoMessage> ContentEventHandlers::readCompanyLogo(const QString& path) {
+    if (path.isEmpty() || !QFileInfo(path).isFile())
+        return std::nullopt;
+    QImageReader reader(path);
+    // A huge picture is scaled down while it is read, never held whole.
+    QSize size = reader.size();
+    if (size.isValid() && (size.width() > MaxLogoSide || size.height() > MaxLogoSide))
+        reader.setScaledSize(size.scaled(MaxLogoSide, MaxLogoSide, Qt::KeepAspectRatio));
+    QImage image = reader.read();
+    if (image.isNull())
+        return std::nullopt;
+    if (image.width() > MaxLogoSide || image.height() > MaxLogoSide)
+        image = image.scaled(MaxLogoSide, MaxLogoSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    image = image.convertToFormat(QImage::Format_ARGB32);
+    CompanyLogoMessage logo;
+    logo.width = image.width();
+    logo.height = image.height();
+    logo.pixels.reserve(static_cast<size_t>(logo.width) * logo.height);
+    for (int y = 0; y < logo.height; ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        logo.pixels.insert(logo.pixels.end(), row, row + logo.width);
+    }
+    return logo;
+}
+
+void ContentEventHandlers::sendCompanyLogo(int targetId) {
+    std::optional<CompanyLogoMessage> logo = readCompanyLogo(
+        m_c.config.getString(SettingsKeys::PFN_COMPANY_LOGO, QString()));
+    if (!logo)
+        return;
+    QByteArray payload = logo->encode();
+    m_c.driver.sendRoutedMessage(ModuleSubtype::COMPANY_LOGO, targetId, payload.constData(),
+                                 static_cast<int>(payload.size()));
+}
+
+void ContentEventHandlers::sendChatLine(int targetId, const QString& text) {
+    ChatLineMessage message;
+    message.colorName = m_c.colours.current().getColor(m_c.driver.ownPartyId()).name();
+    message.prefix = QStringLiteral("[") + m_c.state.screenName() + QStringLiteral("]: ");
+    message.text = text;
+    sendChatLine(targetId, message);
+}
+
+void ContentEventHandlers::sendChatLine(int targetId, const ChatLineMessage& line) {
+    QByteArray payload = line.encode();
+    m_c.driver.sendRoutedMessage(ModuleSubtype::CHAT_LINE, targetId, payload.constData(),
+                                 static_cast<int>(payload.size()));
+}
+
+void ContentEventHandlers::setScreenName(const QString& name) {
+    if (name == m_c.state.screenName())
+        return;
+    m_c.state.setScreenName(name);
+    m_c.driver.setScreenName(name);
+    if (m_c.state.isViewer())
+        m_c.viewer.setScreenName(name);
+}
+
+void ContentEventHandlers::renameParticipant(int id, const QString& name) {
+    ParticipantList& list = m_c.participants;
+    if (!list.find(id))
+        return;
+    list.setName(id, name);
+    m_out.ui().participantRenamed(id, name);
+    const int own = m_c.driver.ownPartyId();
+    if (id == own)
+        setScreenName(name);
+    for (int i = 0; i < list.count(); ++i) {
+        const int target = list.at(i)->id;
+        if (target != own)
+            sendParticipantName(target, id, name, true);
+    }
+    m_out.ui().sessionStateChanged();
+}
+
+void ContentEventHandlers::chooseParticipantColor(int id, const QColor& colour) {
+    m_c.colours.current().setColor(id, colour);
+    m_c.participants.setColor(id, colour);
+    setParticipantColor(colour, id);
+}
+
+void ContentEventHandlers::setParticipantStatus(int id, int status) { m_c.participants.setStatus(id, status); }
+
+void ContentEventHandlers::offerFilesToPresenter() {
+    if (!m_out.prompts())
+        return;
+    m_out.prompts()->askOpenFiles(QCoreApplication::translate("Jux", "Send files"), QString(), QString(),
+                                  [this](const QStringList& files) {
+                                      ParticipantInfo* presenter = m_c.participants.presenter();
+                                      if (files.isEmpty() || !presenter)
+                                          return;
+                                      Array<QString> paths;
+                                      for (const QString& file : files)
+                                          paths.add(file);
+                                      m_out.log("offering %d file(s) to the presenter", paths.count);
+                                      m_c.fileTransfer.offerFiles(presenter->id, paths);
+                                  });
+}
+
+} // namespace velmio

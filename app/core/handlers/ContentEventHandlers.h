@@ -1,0 +1,137 @@
+#pragma once
+// ContentEventHandlers: the module messages with content (chat lines, web-address pushes,
+// screen names, status signs, colours, the company logo, the whiteboard, session texts,
+// session settings and their changes), previews, dropped files, and the proxy-credential
+// question of the network threads. Each goes to whatever shows it; the participant list
+// and the session settings are kept here.
+//
+// The senders of these messages are here too (names, status signs, colours, the logo, the
+// session settings, chat lines): each builds the payload and sends it through the
+// controller's routed-message operation.
+//
+// A pushed web address is shown as plain text and opened only when it is http or https and
+// the user said yes; other addresses are only shown, and at most a few questions are open.
+// Received group-chat switches are followed, not passed on. The logo is scaled to at most 1024 x 1024 before it is
+// sent.
+//
+// GUI thread only. Who sent what was checked before these handlers run
+// (ModuleSenderPolicy).
+//
+// Whiteboard messages go to the whiteboard panel with their sender.
+
+#include "app/core/handlers/EventHandlerFamily.h"
+#include "app/messages/ChatLineMessage.h"
+#include "app/messages/CompanyLogoMessage.h"
+
+#include <functional>
+#include <optional>
+
+#include <QColor>
+#include <QImage>
+#include <QString>
+
+namespace velmio {
+
+class ConfigurationManager;
+class CredentialExchange;
+class CurtainChoiceStore;
+class FileTransferDispatcher;
+class IControllerLoop;
+class ParticipantList;
+class ProviderCommunicator;
+class SessionColours;
+class SessionCommunicator;
+class SessionEventHandlers;
+class SessionSettings;
+class SessionState;
+class ViewerCommunicator;
+
+class ContentEventHandlers : public EventHandlerFamily {
+public:
+    static constexpr int MaxLogoSide = 1024;
+    // Pushed web addresses waiting for an answer at most.
+    static constexpr int MaxOpenPushQuestions = 3;
+
+    struct Collaborators {
+        IControllerLoop& loop;
+        SessionState& state;
+        ParticipantList& participants;
+        SessionColours& colours;
+        SessionSettings& sessionSettings;
+        ConfigurationManager& config;
+        CredentialExchange& credentials;
+        CurtainChoiceStore& curtainChoices;
+        SessionCommunicator& driver;
+        ProviderCommunicator& presenter;
+        ViewerCommunicator& viewer;
+        FileTransferDispatcher& fileTransfer;
+        SessionEventHandlers& sessionEvents;
+    };
+
+    ContentEventHandlers(ControllerOutlets& out, Collaborators collaborators)
+        : EventHandlerFamily(out), m_c(collaborators) {}
+    void handle(ControllerEvent& event) override;
+
+    // 'A', 'B', 'K' to one participant.
+    void sendStatusChange(int targetId, int participantId, int status, bool notify);
+    void sendParticipantName(int targetId, int participantId, const QString& name, bool notify);
+    void sendColor(int targetId, int participantId, const QColor& colour);
+    // 'K' to every participant that is not the organizer; the colour's owner only when
+    // includeOwner.
+    void broadcastColor(int participantId, const QColor& colour, bool includeOwner);
+    // The user chose a colour for a participant (already in the colour manager): the
+    // participant's click pointer takes it; the organizer tells everybody, anyone else tells
+    // the organizer ('O').
+    void setParticipantColor(const QColor& colour, int participantId);
+    // 21: the session settings, to a participant that has just joined.
+    void sendSessionSettings(int targetId);
+    // 'L': the configured company logo (no file or no picture: nothing is sent).
+    void sendCompanyLogo(int targetId);
+    // The logo of the picture file, scaled to at most MaxLogoSide on each side; nothing
+    // when the file does not exist or is not a picture.
+    static std::optional<CompanyLogoMessage> readCompanyLogo(const QString& path);
+    // '=': a chat line from this participant to one other.
+    void sendChatLine(int targetId, const QString& text);
+    // A line a panel made (colour, prefix, text), sent as it is.
+    void sendChatLine(int targetId, const ChatLineMessage& line);
+    // The own screen name changed.
+    void setScreenName(const QString& name);
+    // The user renamed a participant in the list (unknown ids: nothing): the panels hear of
+    // it, the own name follows, and every other participant is told.
+    void renameParticipant(int id, const QString& name);
+    // The user chose a colour for a participant: the colour manager and the list take it,
+    // then it goes out as setParticipantColor says.
+    void chooseParticipantColor(int id, const QColor& colour);
+    // The status sign the user set for a participant, kept in the list.
+    void setParticipantStatus(int id, int status);
+    // Received session settings applied on a viewer that is not the organizer.
+    void applySessionSettings();
+    // The viewer window asks to send files: the chosen ones are offered to the presenter
+    // (the one in the list when the files are chosen). Without prompts nothing happens.
+    void offerFilesToPresenter();
+
+    // The text of the session the presenter sent; the logo the presenter sent (null: none).
+    QString sessionText() const { return m_sessionText; }
+    QImage presenterLogo() const { return m_presenterLogo; }
+
+private:
+    void onProxyCredentialsRequested(uint64_t serial);
+    void onSessionSettings(ControllerEvent& event);
+    void onWhiteboardMessage(ControllerEvent& event);
+    void onSettingsChange(ControllerEvent& event);
+    void onUrlPush(ControllerEvent& event);
+    void onScreenName(ControllerEvent& event);
+    void onStatusSign(ControllerEvent& event);
+    void onColor(ControllerEvent& event, bool forOrganizer);
+    void onCompanyLogo(ControllerEvent& event);
+    // On a presenter: the participant's click pointer, when it has one, is drawn again in
+    // the colour the participant has now.
+    void refreshClickPointer(int participantId);
+
+    Collaborators m_c;
+    int m_openPushQuestions = 0;
+    QString m_sessionText;
+    QImage m_presenterLogo;
+};
+
+} // namespace velmio

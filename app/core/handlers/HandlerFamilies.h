@@ -1,0 +1,89 @@
+#pragma once
+// HandlerFamilies: the controller's handler families and the two operation sets beside them
+// (the session's life, the profile answers), built together and each given the
+// collaborators it uses. They hold references to each other and to the controller's
+// parts; none uses another before all are built. Owned by the controller, which dispatches
+// each event record to one family. The user interface's session commands (ISessionCommands)
+// go through here to the family that owns that state.
+//
+// GUI thread only. Nothing throws.
+
+#include "app/core/handlers/ContentEventHandlers.h"
+#include "app/core/handlers/ISessionCommands.h"
+#include "app/core/handlers/ParticipantEventHandlers.h"
+#include "app/core/handlers/ProgramEventHandlers.h"
+#include "app/core/handlers/RemoteControlEventHandlers.h"
+#include "app/core/handlers/SessionEventHandlers.h"
+#include "app/core/handlers/SessionLifecycle.h"
+#include "app/core/settings/ProfileAnswers.h"
+
+namespace velmio {
+
+class AccountState;
+class CommThread;
+class ConfigurationManager;
+class ControllerOutlets;
+class CredentialExchange;
+class CurtainChoiceStore;
+class IControllerLoop;
+class DesktopPlatform;
+class KeyCombinationInjector;
+class ParticipantList;
+class PresenterSwitch;
+class RecordingCommands;
+class RequestWorkerHost;
+class SessionColours;
+class SessionState;
+class TimedSessions;
+struct ControllerRecords;
+struct SessionEngines;
+
+struct HandlerFamilies final : ISessionCommands {
+    // Everything the families use, all owned by the controller.
+    struct Parts {
+        ControllerOutlets& out;
+        IControllerLoop& loop;
+        SessionState& state;
+        PresenterSwitch& presenterSwitch;
+        TimedSessions& timed;
+        AccountState& account;
+        ParticipantList& participants;
+        SessionColours& colours;
+        ConfigurationManager& config;
+        ControllerRecords& records;
+        CredentialExchange& credentials;
+        CurtainChoiceStore& curtainChoices;
+        SessionEngines& engines;
+        CommThread& worker;
+        RequestWorkerHost& workerHost;
+        DesktopPlatform& platform;
+        RecordingCommands& recording;
+        KeyCombinationInjector& keys;
+    };
+
+    explicit HandlerFamilies(const Parts& parts);
+    HandlerFamilies(const HandlerFamilies&) = delete;
+    HandlerFamilies& operator=(const HandlerFamilies&) = delete;
+
+    void requestPresenterSwitch(int viewerId) override { participants.requestPresenterSwitch(viewerId); }
+    void cancelPresenterSwitch() override { participants.cancelPresenterSwitch(); }
+    void forgetSwitchTarget() override { participants.forgetSwitchTarget(); }
+    void disconnectViewer(int viewerId) override { participants.disconnectViewer(viewerId); }
+    void toggleSessionLock() override { participants.toggleSessionLock(); }
+    void togglePause() override { remoteControl.onMenuPauseSession(); }
+    void grantRemoteControl(int viewerId) override { remoteControl.startRemoteControl(viewerId); }
+    void stopRemoteControl(int participantId) override { remoteControl.stopRemoteControl(participantId); }
+    void requestRemoteControl() override { remoteControl.requestRemoteControl(); }
+    void updateViewerTitle() override { session.updateViewerTitle(); }
+    void showRemoteScreenUnavailableText() override { session.showRemoteScreenUnavailableText(); }
+
+    SessionLifecycle lifecycle;
+    ProfileAnswers profileAnswers;
+    SessionEventHandlers session;
+    ParticipantEventHandlers participants;
+    RemoteControlEventHandlers remoteControl;
+    ContentEventHandlers content;
+    ProgramEventHandlers program;
+};
+
+} // namespace velmio

@@ -1,0 +1,503 @@
+#include "app/core/handlers/ParticipantEventHandlers.h"
+
+#include "app/core/controller/ControllerEventType.h"
+#include "app/core/controller/ControllerOutlets.h"
+#include "app/core/controller/CredentialExchange.h"
+#include "app/core/controller/IControllerLoop.h"
+#include "app/core/controller/Jux.h"
+#include "app/core/curtain/CurtainChoiceStore.h"
+#include "app/core/curtain/CurtainManager.h"
+#include "app/core/curtain/WhiteboardImage.h"
+#include "app/core/desktop/AeroManager.h"
+#include "app/core/desktop/KeyCombinationInjector.h"
+#include "app/core/handlers/ContentEventHandlers.h"
+#include "app/core/handlers/RecordingCommands.h"
+#include "app/core/handlers/RemoteControlEventHandlers.h"
+#include "app/core/handlers/SessionEventHandlers.h"
+#include "app/core/handlers/SessionLifecycle.h"
+#include "app/core/session/ParticipantList.h"
+#include "app/core/session/PresenterSwitch.h"
+#include "app/core/session/SessionColours.h"
+#include "app/core/session/SessionErrorTexts.h"
+#include "app/core/session/SessionInfo.h"
+#include "app/core/session/SessionState.h"
+#include "app/core/session/TimedSessions.h"
+#include "app/core/settings/AccountState.h"
+#include "app/core/settings/ApplicationSettings.h"
+#include "app/core/settings/ConfigurationManager.h"
+#include "app/core/ui/IWhiteboardPanel.h"
+#include "app/messages/ModuleSubtype.h"
+#include "app/messages/SessionSettings.h"
+#include "engine/presenter/DesktopMonitor.h"
+#include "engine/presenter/DriverPresenterSession.h"
+#include "engine/presenter/ProviderCommunicator.h"
+#include "engine/viewer/DriverViewerSession.h"
+#include "engine/viewer/ViewerCommunicator.h"
+#include "engine/viewer/ViewerDlg.h"
+#include "session/driver/SessionCommunicator.h"
+#include "session/worker/CommThread.h"
+
+namespace velmio {
+
+namespace {
+
+QString withName(QString result, const char* token, const QString& name) {
+    result.replace(QString::fromLatin1(token), name);
+    return result;
+}
+
+} // namespace
+
+void ParticipantEventHandlers::handle(ControllerEvent& event) {
+    using namespace EventType;
+    ParticipantList& list = m_c.participants;
+    const int id = static_cast<int>(event.b);
+    switch (event.type) {
+    case SessionEnded:
+        onSessionEnded();
+        return;
+    case ParticipantFlagOff:
+        if (ParticipantInfo* participant = list.find(id))
+            participant->connected = false;
+        return;
+    case ParticipantFlagOn:
+        if (ParticipantInfo* record = event.payloadAs<ParticipantInfo>())
+            if (ParticipantInfo* participant = list.find(record->id))
+                participant->connected = true;
+        return;
+    case ViewerJoined:
+        onViewerJoined(event);
+        return;
+    case ViewerLeft:
+        onViewerLeft(event.a != 0, id);
+        return;
+    case PresenterInfo:
+        onPresenterInfo(event.a != 0, id);
+        return;
+    case SessionReserved:
+        onSessionReserved(event);
+        return;
+    case BecameOrganizer:
+        m_out.log("OnBecomeOrganizer");
+        m_out.ui().notice(tr("You are the new session organizer."));
+        return;
+    case OrganizerInfo:
+        m_out.log("OnOrganizerInfo, id: %d", id);
+        if (id == 0)
+            return;
+        list.setOrganizer(id);
+        m_out.ui().sessionStateChanged();
+        return;
+    case PresenterRoleTakenFromMe:
+        becomeViewer(event.a == 0);
+        return;
+    case PresenterRoleGiven:
+        becomePresenter();
+        return;
+    case PresenterRoleReleased: {
+        ParticipantInfo target = list.switchTarget();
+        if (target.id != 0)
+            m_c.driver.sendGivePresenterRole(target.id);
+        m_out.ui().trayChanged();
+        return;
+    }
+    case PresenterRoleTaken:
+        list.setSwitchTarget(ParticipantInfo());
+        m_out.ui().trayChanged();
+        m_c.state.setStartMode(0);
+        return;
+    case PresenterSwitchEnded:
+        list.setSwitchTarget(ParticipantInfo());
+        m_out.ui().trayChanged();
+        return;
+    case RequestSwitchProvider:
+        onSwitchRequest(static_cast<int>(event.a), event.b != 0);
+        return;
+    case RequestCancelSwitchProvider:
+        m_out.log("OnRequestCancelSwitchProvider");
+        if (IPrompts::Ticket ticket = m_c.presenterSwitch.takeQuestion()) {
+            if (m_out.prompts())
+                m_out.prompts()->withdraw(ticket);
+            // Closed as refused.
+            m_c.driver.sendBecomePresenterDenied(2, "Deny");
+        }
+        return;
+    case BecomePresenterAccepted:
+        onBecomePresenterAccepted();
+        return;
+    case BecomePresenterDeclined:
+        onBecomePresenterDeclined();
+        return;
+    case WatchAnswer:
+        if (const int* colours = event.payloadAs<int>())
+            m_c.state.setColourMode(*colours);
+        onWatchRequest(static_cast<int>(event.a), static_cast<int>(event.b));
+        return;
+    case PresenterRefused:
+        // From the participant asked to present (checked): the request is over.
+        list.setSwitchTarget(ParticipantInfo());
+        m_c.presenter.setPaused(false);
+        disconnectViewer(event.sender);
+        m_out.ui().notice(tr("The participant refused to become the presenter."));
+        m_out.ui().trayChanged();
+        return;
+    case PauseCleared:
+        m_c.presenter.setPaused(false);
+        m_out.ui().trayChanged();
+        return;
+    case PresenterAnnounced: {
+        const int sender = event.sender;
+        m_c.loop.postEvent(EventType::PresenterInfo, 1, list.find(sender) ? sender : 0);
+        ViewerDlg& window = m_c.viewerWindow;
+        window.leaveFullScreen();
+        window.raise();
+        window.activateWindow();
+        return;
+    }
+    default:
+        notHandled(event, "participants");
+        return;
+    }
+}
+
+void ParticipantEventHandlers::ensureOwnParticipant() {
+    SessionCommunicator& driver = m_c.driver;
+    const int ownId = driver.ownPartyId();
+    if (ownId == 0)
+        return;
+    ParticipantList& list = m_c.participants;
+    if (ParticipantInfo* own = list.find(ownId)) {
+        own->isPresenter = m_c.state.isPresenter();
+        own->isOrganizer = driver.isOrganizer();
+        m_out.ui().sessionStateChanged();
+        return;
+    }
+    auto* own = new ParticipantInfo(ownId, m_c.state.screenName());
+    own->isPresenter = m_c.state.isPresenter();
+    own->isOrganizer = driver.isOrganizer();
+    own->color = m_c.colours.current().assignColor(ownId);
+    own->connected = true;
+    list.add(own);
+    m_out.ui().participantAdded(ownId);
+}
+
+void ParticipantEventHandlers::onViewerJoined(ControllerEvent& event) {
+    ParticipantInfo* incoming = event.payloadAs<ParticipantInfo>();
+    if (!incoming || incoming->id == 0)
+        return;
+    ParticipantList& list = m_c.participants;
+    SessionCommunicator& driver = m_c.driver;
+    const int count = list.count();
+    const int ownId = driver.ownPartyId();
+    auto* record = new ParticipantInfo(*incoming);
+    if (ParticipantInfo* known = list.find(record->id); known && !record->color.isValid())
+        record->color = known->color; // a second notice keeps what the first one brought
+    const bool known = list.find(record->id) != nullptr;
+    ParticipantInfo* joined = list.join(record, &m_c.sessionInfo);
+    if (!joined)
+        return;
+    const int id = joined->id;
+    // The presenter and organizer notices may have come before this participant's (the
+    // organizer's even made a nameless record of it).
+    if (driver.presenterId() != 0)
+        joined->isPresenter = id == driver.presenterId();
+    if (driver.organizerId() != 0)
+        joined->isOrganizer = id == driver.organizerId();
+    if (!known)
+        m_out.ui().participantAdded(id);
+    // The relay tells a newcomer about itself too; nothing is sent to oneself.
+    const bool isSelf = id == ownId;
+    ContentEventHandlers& content = m_c.content;
+    if (driver.isOrganizer()) {
+        joined->color = m_c.colours.current().assignColor(id);
+        m_out.ui().sessionStateChanged();
+        if (!isSelf)
+            content.sendColor(id, id, joined->color);
+    }
+    if (!isSelf) {
+        const int organizerId = driver.organizerId();
+        if (organizerId != 0 && id != organizerId)
+            content.sendColor(id, ownId, m_c.colours.current().getColor(ownId));
+        if (ParticipantInfo* own = list.find(ownId)) {
+            content.sendStatusChange(id, ownId, own->status, false);
+            content.sendParticipantName(id, ownId, m_c.state.screenName(), false);
+        }
+        if (int holder = m_c.presenter.remoteController(); holder != 0 && m_c.state.isPresenter())
+            m_c.remoteControl.sendRemoteControlState(id, holder, true);
+    }
+    m_c.curtain.updateViewerCount(list.viewerCount());
+    m_out.log("OnViewerJoined, viewer_id: %d, viewers count: %d", id, count);
+    m_out.ui().trayChanged();
+    if (event.a != 0) {
+        m_out.ui().notice(joined->name.isEmpty()
+                              ? tr("The participant has joined the session.")
+                              : withName(tr("<viewer_name>\nhas joined the session."), "<viewer_name>", joined->name));
+    }
+    if (!isSelf && m_c.state.startMode() != 0 && driver.isOrganizer() && list.switchTarget().id == 0 &&
+        joined->canPresenter) {
+        list.setSwitchTarget(id, joined->name);
+        driver.sendBecomePresenterRequest(id, m_c.state.startMode() == 2);
+        m_out.ui().trayChanged();
+    }
+    if (!isSelf && driver.isOrganizer()) {
+        content.sendSessionSettings(id);
+        if (!joined->rejoined)
+            content.sendCompanyLogo(id);
+    }
+}
+
+void ParticipantEventHandlers::onViewerLeft(bool notify, int id) {
+    m_out.log("OnViewerLeft, viewer_id: %d", id);
+    ParticipantList& list = m_c.participants;
+    ParticipantInfo* record = list.find(id);
+    bool wasPresenter = false;
+    if (record) {
+        wasPresenter = record->isPresenter;
+        if (notify && !m_c.state.sessionEnded())
+            m_out.ui().notice(withName(tr("<viewer_name>\nhas left the session."), "<viewer_name>", record->name));
+    }
+    if (m_c.state.isPresenter() && m_c.presenter.remoteController() == id) {
+        m_c.presenter.revokeRemoteControl();
+        m_out.ui().trayChanged();
+    }
+    if (record) {
+        m_out.ui().participantRemoved(id);
+        list.leave(id, &m_c.sessionInfo);
+    }
+    m_c.curtain.updateViewerCount(list.viewerCount());
+    m_out.ui().trayChanged();
+    // The organizer alone again: the next viewer sees the welcome image too.
+    if (m_c.driver.isOrganizer() && list.count() == 1)
+        m_c.lifecycle.startWelcomeImage();
+    if (wasPresenter)
+        m_c.lifecycle.endSession();
+}
+
+void ParticipantEventHandlers::onPresenterInfo(bool notify, int id) {
+    m_out.log("OnPresenterInfo: id: %d", id);
+    if (id == 0)
+        return;
+    ParticipantList& list = m_c.participants;
+    list.setPresenter(id);
+    m_out.ui().sessionStateChanged();
+    if (m_c.state.isPresenter() && id != m_c.driver.ownPartyId())
+        becomeViewer(false);
+    m_out.ui().trayChanged();
+    ParticipantInfo* presenter = list.find(id);
+    if (m_c.state.presenterKnown() && list.count() > 1 && presenter) {
+        m_out.ui().notice(
+            withName(notify ? tr("<presenter_name>\nis now the presenter") : tr("<presenter_name>\nis the presenter"),
+                     "<presenter_name>", presenter->name));
+    }
+    m_c.state.setPresenterKnown(true);
+    m_c.sessionEvents.updateViewerTitle();
+    m_c.sessionEvents.showRemoteScreenUnavailableText();
+    if (m_c.state.setAwaitingPresenter(false))
+        m_out.ui().sessionStateChanged();
+    m_out.ui().awaitingPresenterChanged(false);
+    if (notify) {
+        if (ParticipantInfo* holder = list.remoteController())
+            holder->hasRemoteControl = false;
+    }
+    m_out.ui().trayChanged();
+}
+
+void ParticipantEventHandlers::onSessionEnded() {
+    m_out.log("OnSessionEnded");
+    m_c.state.setStatusText(tr("Session ended."));
+    m_c.state.setSessionEnded(true);
+    m_c.aero.restoreState();
+    m_out.ui().showHiddenMainWindow();
+    m_out.ui().sessionStateChanged();
+}
+
+void ParticipantEventHandlers::showAwaitingPresenter() {
+    m_c.state.setAwaitingPresenter(true);
+    m_out.ui().awaitingPresenterChanged(true);
+    m_out.ui().sessionStateChanged();
+    m_out.ui().trayChanged();
+}
+
+void ParticipantEventHandlers::onSessionReserved(ControllerEvent& event) {
+    m_out.log("OnSessionReserved");
+    showAwaitingPresenter();
+    const QByteArray* xml = event.payloadAs<QByteArray>();
+    if (xml && m_out.dialogHooks().sessionReserved)
+        m_out.dialogHooks().sessionReserved(*xml);
+}
+
+// --- The presenter switch, presenter side ---
+
+void ParticipantEventHandlers::requestPresenterSwitch(int viewerId) {
+    ParticipantList& list = m_c.participants;
+    ParticipantInfo* viewer = list.find(viewerId);
+    if (!viewer || !m_c.state.isPresenter())
+        return;
+    list.setSwitchTarget(viewer->id, viewer->name);
+    m_c.driver.sendBecomePresenterRequest(viewerId, false);
+    m_out.ui().trayChanged();
+}
+
+void ParticipantEventHandlers::cancelPresenterSwitch() {
+    m_c.driver.cancelBecomePresenterRequest();
+    m_c.participants.setSwitchTarget(ParticipantInfo());
+    m_out.ui().trayChanged();
+    m_out.ui().sessionStateChanged();
+}
+
+void ParticipantEventHandlers::forgetSwitchTarget() { m_c.participants.setSwitchTarget(ParticipantInfo()); }
+
+void ParticipantEventHandlers::onBecomePresenterAccepted() {
+    m_out.log("OnBecomePresenterAccepted");
+    if (IWhiteboardPanel* whiteboard = m_out.whiteboardPanel())
+        whiteboard->closeForPresenterSwitch();
+    m_c.state.setGroupChatAllowed(true);
+    m_out.ui().groupChatChanged(true);
+    if (int holder = m_c.presenter.remoteController())
+        m_c.remoteControl.stopRemoteControl(holder);
+    SessionCommunicator& driver = m_c.driver;
+    driver.sendTakePresenterRole();
+    m_c.desktop.stopCaptureTimer();
+    const int target = m_c.participants.switchTarget().id;
+    if (target != 0)
+        m_c.driver.sendRoutedMessage(
+            driver.isLocked() ? ModuleSubtype::SESSION_LOCKED : ModuleSubtype::SESSION_NOT_LOCKED, target, nullptr, 0);
+}
+
+void ParticipantEventHandlers::onBecomePresenterDeclined() {
+    m_out.log("OnBecomePresenterDeclined");
+    ParticipantList& list = m_c.participants;
+    QString text = withName(tr("<screen_name> refused to become the presenter."), "<screen_name>",
+                            list.switchTarget().name);
+    list.setSwitchTarget(ParticipantInfo());
+    m_out.ui().switchBoxesReset(false);
+    m_out.ui().trayChanged();
+    m_out.ui().notice(text);
+}
+
+void ParticipantEventHandlers::becomeViewer(bool report) {
+    if (m_c.loop.isQuitting())
+        return;
+    m_out.log("becoming a viewer");
+    m_c.state.setRoles(false, true);
+    // Viewing from now on: everything that asks whether this client presents follows.
+    m_c.state.setSessionMode(2);
+    m_c.desktop.stopCaptureTimer();
+    m_c.lifecycle.detachPresenter();
+    m_c.viewer.attachSession(&m_c.viewerLink);
+    if (report)
+        m_c.driver.sendPresenterRoleReleased();
+    m_out.ui().trayChanged();
+    m_c.aero.restoreState();
+    // Whatever the former presenter restricted, the new one decides now.
+    m_c.state.setGroupChatAllowed(true);
+    m_out.ui().sessionStateChanged();
+    m_out.ui().groupChatChanged(true);
+}
+
+// --- The presenter switch, viewer side ---
+
+void ParticipantEventHandlers::onSwitchRequest(int requesterId, bool withRemoteControl) {
+    m_out.log("OnRequestSwitchProvider");
+    if (!m_out.prompts()) {
+        answerSwitchRequest(requesterId, withRemoteControl, false);
+        return;
+    }
+    if (IPrompts::Ticket open = m_c.presenterSwitch.takeQuestion())
+        m_out.prompts()->withdraw(open);
+    const IPrompts::Ticket ticket = m_out.prompts()->askBecomePresenter(
+        withRemoteControl, [this, requesterId, withRemoteControl](bool accepted) {
+            m_c.presenterSwitch.setQuestion(0);
+            if (!SessionCommunicator::isInSession(m_c.driver.sessionState()))
+                return;
+            answerSwitchRequest(requesterId, withRemoteControl, accepted);
+        });
+    m_c.presenterSwitch.setQuestion(ticket);
+}
+
+void ParticipantEventHandlers::answerSwitchRequest(int requesterId, bool withRemoteControl, bool accepted) {
+    SessionCommunicator& driver = m_c.driver;
+    if (!accepted) {
+        driver.sendBecomePresenterDenied(2, "Deny");
+        if (!m_c.participants.presenter())
+            showAwaitingPresenter();
+        return;
+    }
+    m_c.presenterSwitch.accept(requesterId, withRemoteControl, driver.isOrganizer());
+    driver.sendBecomePresenterOK();
+    if (IWhiteboardPanel* whiteboard = m_out.whiteboardPanel())
+        whiteboard->closeForPresenterSwitch();
+}
+
+void ParticipantEventHandlers::becomePresenter() {
+    if (m_c.loop.isQuitting())
+        return;
+    m_out.log("becoming the presenter");
+    m_c.state.setRoles(true, false);
+    // Presenting from now on: the panels, the tool bar and the whiteboard follow the mode.
+    m_c.state.setSessionMode(1);
+    m_c.desktop.startCaptureTimer();
+    m_c.lifecycle.detachViewer();
+    m_c.presenter.attachSession(&m_c.presenterLink);
+    m_c.viewerWindow.hide();
+    m_c.driver.sendPresenterRoleTaken();
+    ensureOwnParticipant();
+    const int grantee = m_c.presenterSwitch.takeGrantee();
+    if (grantee != 0 && m_c.participants.find(grantee))
+        m_c.remoteControl.startRemoteControl(grantee);
+    m_out.ui().trayChanged();
+    m_c.aero.setCompositionEnabled(!m_c.applicationSettings.disableAeroEffect());
+    m_c.state.setSettingsRefresh(true);
+    m_out.ui().sessionStateChanged();
+    // Group chat starts open under the new presenter: everybody hears it, and viewers the
+    // former presenter had restricted may write to all again.
+    m_c.state.setGroupChatAllowed(true);
+    m_out.ui().groupChatChanged(true);
+    ParticipantList& list = m_c.participants;
+    const int ownId = m_c.driver.ownPartyId();
+    for (int i = 0; i < list.count(); ++i) {
+        const int id = list.at(i)->id;
+        if (id != 0 && id != ownId)
+            m_c.driver.sendRoutedMessage(ModuleSubtype::GROUP_CHAT_ALLOWED, id, nullptr, 0);
+    }
+}
+
+void ParticipantEventHandlers::onWatchRequest(int subtype, int senderId) {
+    m_out.log("OnWatchOrWatchControl");
+    if (subtype != ModuleSubtype::WATCH_REQUEST && subtype != ModuleSubtype::WATCH_AND_CONTROL_REQUEST)
+        return;
+    // The answers carry nothing: they go through the driver, which sends empty messages
+    // (the viewer engine's routed send drops them).
+    if (m_c.presenterSwitch.acceptedMode() != 0) {
+        m_out.log("OnWatchOrWatchControl::MM_RESP_WATCH_CONTROL_ALREADY_CONFIRMED");
+        m_c.driver.sendRoutedMessage(ModuleSubtype::WATCH_ALREADY_CONFIRMED, senderId, nullptr, 0);
+        ViewerDlg& window = m_c.viewerWindow;
+        window.leaveFullScreen();
+        window.raise();
+        window.activateWindow();
+        return;
+    }
+    m_out.log("OnWatchOrWatchControl::MM_RESP_WATCH_CONTROL_OK");
+    m_c.driver.sendRoutedMessage(ModuleSubtype::WATCH_ACCEPTED, senderId, nullptr, 0);
+}
+
+// --- Operations ---
+
+void ParticipantEventHandlers::switchOrganizer(int participantId) { m_c.driver.sendOrganizerSwitch(participantId); }
+
+void ParticipantEventHandlers::toggleSessionLock() {
+    SessionCommunicator& driver = m_c.driver;
+    if (driver.isLocked())
+        driver.unlockSession();
+    else
+        driver.lockSession();
+    m_out.ui().sessionStateChanged();
+}
+
+void ParticipantEventHandlers::disconnectViewer(int viewerId) {
+    m_out.log("disconnectViewer: %d", viewerId);
+    m_c.driver.disconnectViewer(viewerId);
+    m_out.ui().trayChanged();
+}
+
+} // namespace velmio

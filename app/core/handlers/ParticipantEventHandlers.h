@@ -1,0 +1,104 @@
+#pragma once
+// ParticipantEventHandlers: what happens to the people of a session: a participant joins
+// or leaves, the presenter or the organizer changes, the presenter role goes from one
+// participant to another (both ends of the exchange), the session is reserved or ends, the
+// session's own notices (a refused switch, a cleared pause, an announced presenter, a watch
+// request). They keep the participant list and the role flags right, send the module
+// messages that bring a newcomer up to date, and move the engines when the role changes.
+//
+// Operations for the panels and the tray: ask a participant to present, withdraw that,
+// hand over the organizer role, lock or unlock the session, disconnect a viewer, put the
+// own participant into the list.
+//
+// GUI thread only. The become-presenter question goes through the prompts; its answer is
+// dropped when the session ended meanwhile.
+
+#include "app/core/handlers/EventHandlerFamily.h"
+
+#include <QCoreApplication>
+
+namespace velmio {
+
+class AeroManager;
+class ApplicationSettings;
+class ContentEventHandlers;
+class CurtainManager;
+class DesktopMonitor;
+class DriverPresenterSession;
+class DriverViewerSession;
+class IControllerLoop;
+class ParticipantList;
+class PresenterSwitch;
+class ProviderCommunicator;
+class RemoteControlEventHandlers;
+class SessionColours;
+class SessionCommunicator;
+class SessionEventHandlers;
+class SessionInfo;
+class SessionLifecycle;
+class SessionState;
+class ViewerCommunicator;
+class ViewerDlg;
+
+class ParticipantEventHandlers : public EventHandlerFamily {
+    Q_DECLARE_TR_FUNCTIONS(ParticipantEventHandlers)
+
+public:
+    struct Collaborators {
+        IControllerLoop& loop;
+        SessionState& state;
+        PresenterSwitch& presenterSwitch;
+        ParticipantList& participants;
+        SessionColours& colours;
+        SessionInfo& sessionInfo;
+        AeroManager& aero;
+        ApplicationSettings& applicationSettings;
+        CurtainManager& curtain;
+        DesktopMonitor& desktop;
+        SessionCommunicator& driver;
+        ProviderCommunicator& presenter;
+        ViewerCommunicator& viewer;
+        DriverPresenterSession& presenterLink;
+        DriverViewerSession& viewerLink;
+        ViewerDlg& viewerWindow;
+        SessionLifecycle& lifecycle;
+        SessionEventHandlers& sessionEvents;
+        RemoteControlEventHandlers& remoteControl;
+        ContentEventHandlers& content;
+    };
+
+    ParticipantEventHandlers(ControllerOutlets& out, Collaborators collaborators)
+        : EventHandlerFamily(out), m_c(collaborators) {}
+    void handle(ControllerEvent& event) override;
+
+    void requestPresenterSwitch(int viewerId);
+    void cancelPresenterSwitch();
+    // Nobody is being asked to present any more (the relay is not told).
+    void forgetSwitchTarget();
+    void switchOrganizer(int participantId);
+    void toggleSessionLock();
+    void disconnectViewer(int viewerId);
+    // The own participant's record (made with a colour of its own when missing).
+    void ensureOwnParticipant();
+
+private:
+    void onViewerJoined(ControllerEvent& event);
+    void onViewerLeft(bool notify, int id);
+    void onPresenterInfo(bool notify, int id);
+    void onSessionEnded();
+    void onSessionReserved(ControllerEvent& event);
+    void onBecomePresenterAccepted();
+    void onBecomePresenterDeclined();
+    // This presenter becomes a viewer; report: tell the relay the role is released.
+    void becomeViewer(bool report);
+    // This viewer becomes the presenter.
+    void becomePresenter();
+    void onSwitchRequest(int requesterId, bool withRemoteControl);
+    void answerSwitchRequest(int requesterId, bool withRemoteControl, bool accepted);
+    void onWatchRequest(int subtype, int senderId);
+    void showAwaitingPresenter();
+
+    Collaborators m_c;
+};
+
+} // namespace velmio

@@ -1,0 +1,211 @@
+#include "app/core/handlers/RemoteControlEventHandlers.h"
+
+#include "app/core/controller/ControllerEventType.h"
+#include "app/core/controller/ControllerOutlets.h"
+#include "app/core/controller/CredentialExchange.h"
+#include "app/core/controller/IControllerLoop.h"
+#include "app/core/controller/Jux.h"
+#include "app/core/curtain/CurtainChoiceStore.h"
+#include "app/core/curtain/CurtainManager.h"
+#include "app/core/curtain/WhiteboardImage.h"
+#include "app/core/desktop/AeroManager.h"
+#include "app/core/desktop/KeyCombinationInjector.h"
+#include "app/core/handlers/RecordingCommands.h"
+#include "app/core/session/ParticipantList.h"
+#include "app/core/session/PresenterSwitch.h"
+#include "app/core/session/SessionColours.h"
+#include "app/core/session/SessionErrorTexts.h"
+#include "app/core/session/SessionInfo.h"
+#include "app/core/session/SessionState.h"
+#include "app/core/session/TimedSessions.h"
+#include "app/core/settings/AccountState.h"
+#include "app/core/settings/ApplicationSettings.h"
+#include "app/core/settings/ConfigurationManager.h"
+#include "app/messages/KeyCombinationMessage.h"
+#include "app/messages/ModuleSubtype.h"
+#include "app/messages/RemoteControlStateMessage.h"
+#include "app/messages/SessionSettings.h"
+#include "engine/presenter/DesktopMonitor.h"
+#include "engine/presenter/DriverPresenterSession.h"
+#include "engine/presenter/ProviderCommunicator.h"
+#include "engine/viewer/DriverViewerSession.h"
+#include "engine/viewer/ViewerCommunicator.h"
+#include "engine/viewer/ViewerDlg.h"
+#include "session/driver/SessionCommunicator.h"
+#include "session/worker/CommThread.h"
+
+#include <QCursor>
+
+namespace velmio {
+
+namespace {} // namespace
+
+void RemoteControlEventHandlers::handle(ControllerEvent& event) {
+    using namespace EventType;
+    switch (event.type) {
+    case RemoteControlRequested:
+        onRequested(static_cast<int>(event.a));
+        return;
+    case RemoteControlStopped:
+        onStopped();
+        return;
+    case RemoteControlState:
+        onState(event);
+        return;
+    case RemoteKey:
+        // The sender was checked: the viewer holding control of this presenter.
+        m_out.log("key combination %d from participant %d", static_cast<int>(event.a), event.sender);
+        m_c.keys.inject(static_cast<int>(event.a));
+        return;
+    case RemoteControlGranted:
+        m_out.ui().notice(tr("You have remote keyboard and mouse control."));
+        m_c.viewerWindow.onRemoteControlGranted();
+        return;
+    case RemoteControlRevoked:
+        m_out.ui().notice(tr("Remote keyboard and mouse control has been disabled."));
+        m_c.viewerWindow.onRemoteControlRevoked();
+        return;
+    case RemoteControlDenied:
+        m_out.ui().notice(tr("Remote keyboard and mouse control has been denied."));
+        return;
+    case RemoteControlRefused:
+        m_out.ui().notice(tr("The participant refused to give you remote control."));
+        return;
+    default:
+        notHandled(event, "remote control");
+        return;
+    }
+}
+
+void RemoteControlEventHandlers::onRequested(int viewerId) {
+    ParticipantInfo* requester = m_c.participants.find(viewerId);
+    if (!requester || !m_c.state.isPresenter())
+        return; // unknown requesters are ignored
+    if (!m_out.prompts()) {
+        denyRemoteControl(viewerId);
+        return;
+    }
+    if (m_remoteControlQuestion)
+        return; // one question at a time; the open one decides
+    m_remoteControlQuestion = m_out.prompts()->askRemoteControl(requester->name, [this, viewerId](bool allow) {
+        m_remoteControlQuestion = 0;
+        if (!m_c.state.isPresenter() || !SessionCommunicator::isInSession(m_c.driver.sessionState()))
+            return;
+        if (allow && m_c.participants.find(viewerId))
+            startRemoteControl(viewerId);
+        else
+            denyRemoteControl(viewerId);
+    });
+}
+
+void RemoteControlEventHandlers::onStopped() {
+    m_out.log("OnRemoteControlStopped");
+    if (m_remoteControlQuestion) {
+        IPrompts::Ticket ticket = m_remoteControlQuestion;
+        m_remoteControlQuestion = 0;
+        if (m_out.prompts())
+            m_out.prompts()->withdraw(ticket);
+    }
+    m_out.ui().notice(tr("Remote keyboard and mouse control disabled."));
+    m_out.ui().trayChanged();
+    if (ParticipantInfo* holder = m_c.participants.remoteController())
+        stopRemoteControl(holder->id);
+    m_out.ui().sessionStateChanged();
+}
+
+void RemoteControlEventHandlers::onState(ControllerEvent& event) {
+    RemoteControlStateMessage* state = event.payloadAs<RemoteControlStateMessage>();
+    if (!state)
+        return;
+    m_c.participants.setRemoteControl(state->viewerId, state->started);
+    m_out.ui().remoteControlChanged(state->viewerId, state->started);
+    m_out.ui().sessionStateChanged();
+    m_out.ui().remoteControlState(state->viewerId, state->started, state->systemCode);
+}
+
+void RemoteControlEventHandlers::startRemoteControl(int viewerId) {
+    m_out.log("startRemoteControl, viewer_id: %d", viewerId);
+    ParticipantList& list = m_c.participants;
+    ParticipantInfo* viewer = list.find(viewerId);
+    if (!viewer || !m_c.state.isPresenter())
+        return;
+    const int previous = m_c.presenter.remoteController();
+    m_c.presenter.grantRemoteControl(viewerId);
+    QString notice = tr("<viewer_name>\nhas remote control.\nPress Ctrl + F12 to regain keyboard and mouse control.");
+    notice.replace(QStringLiteral("<viewer_name>"), viewer->name);
+    m_out.ui().notice(notice);
+    list.setRemoteControl(viewerId, true);
+    if (previous != 0 && previous != viewerId) {
+        list.setRemoteControl(previous, false);
+        broadcastRemoteControlState(previous, false);
+        m_out.ui().remoteControlChanged(previous, false);
+    }
+    m_out.ui().remoteControlChanged(viewerId, true);
+    broadcastRemoteControlState(viewerId, true);
+    m_out.ui().trayChanged();
+}
+
+void RemoteControlEventHandlers::stopRemoteControl(int participantId) {
+    m_out.log("OnStopRemoteControl");
+    if (m_c.state.isPresenter())
+        m_c.presenter.revokeRemoteControl();
+    else
+        m_c.viewer.endRemoteControl();
+    m_out.ui().notice(tr("Remote keyboard and mouse control disabled."));
+    m_out.ui().trayChanged();
+    m_c.participants.setRemoteControl(participantId, false);
+    m_out.ui().remoteControlChanged(participantId, false);
+    broadcastRemoteControlState(participantId, false);
+}
+
+void RemoteControlEventHandlers::denyRemoteControl(int viewerId) {
+    m_out.log("denyRemoteControl, viewer_id: %d", viewerId);
+    m_c.presenter.denyRemoteControl(viewerId);
+}
+
+void RemoteControlEventHandlers::requestRemoteControl() {
+    ParticipantInfo* presenter = m_c.participants.presenter();
+    if (!presenter || m_c.state.isPresenter())
+        return;
+    m_c.driver.sendRoutedMessage(ModuleSubtype::REMOTE_CONTROL_REQUESTED, presenter->id, nullptr, 0);
+}
+
+void RemoteControlEventHandlers::sendRemoteControlState(int targetId, int viewerId, bool started) {
+    RemoteControlStateMessage message;
+    message.viewerId = viewerId;
+    message.started = started;
+    QByteArray payload = message.encode();
+    m_c.driver.sendRoutedMessage(ModuleSubtype::REMOTE_CONTROL_STATE, targetId, payload.constData(),
+                                 static_cast<int>(payload.size()));
+}
+
+void RemoteControlEventHandlers::broadcastRemoteControlState(int viewerId, bool started) {
+    ParticipantList& list = m_c.participants;
+    for (int i = 0; i < list.count(); ++i)
+        sendRemoteControlState(list.at(i)->id, viewerId, started);
+}
+
+void RemoteControlEventHandlers::onMenuPauseSession() {
+    m_out.log("OnMenuPauseSession");
+    const bool pause = !m_c.presenter.isPaused();
+    if (pause)
+        m_pauseCursor = QCursor::pos();
+    m_c.presenter.setPaused(pause);
+    m_out.ui().trayChanged();
+    m_out.ui().sessionStateChanged();
+}
+
+void RemoteControlEventHandlers::setPauseText(const QString& text) { m_c.presenter.setPauseText(text); }
+
+void RemoteControlEventHandlers::sendAltF4ToPresenter() {
+    ParticipantInfo* presenter = m_c.participants.presenter();
+    if (!presenter || !m_c.state.isViewer())
+        return;
+    KeyCombinationMessage message;
+    message.code = KeyCombinationMessage::AltF4;
+    const QByteArray payload = message.encode();
+    m_c.driver.sendRoutedMessage(ModuleSubtype::KEY_COMBINATION, presenter->id, payload.constData(),
+                                 static_cast<int>(payload.size()));
+}
+
+} // namespace velmio

@@ -1,0 +1,77 @@
+#pragma once
+// RemoteControlEventHandlers: who controls the presenter's computer. On the presenter: a
+// viewer asks (the question goes to the user), control is granted, stopped or denied, and
+// the key combinations the controlling viewer sends are carried out on this desktop. On
+// every client: who holds control ('D') is shown, and a viewer hears that it was given,
+// lost or refused control. The pause of the transmission is here too.
+//
+// The grant and the stop are the operations the tray will call (startRemoteControl,
+// stopRemoteControl): each tells every participant the new state.
+//
+// GUI thread only. A key combination blocks this thread for its 100 ms hold.
+
+#include "app/core/handlers/EventHandlerFamily.h"
+#include "app/core/ui/IPrompts.h"
+
+#include <QCoreApplication>
+#include <QPoint>
+#include <QString>
+
+namespace velmio {
+
+class KeyCombinationInjector;
+class ParticipantList;
+class ProviderCommunicator;
+class SessionCommunicator;
+class SessionState;
+class ViewerCommunicator;
+class ViewerDlg;
+
+class RemoteControlEventHandlers : public EventHandlerFamily {
+    Q_DECLARE_TR_FUNCTIONS(RemoteControlEventHandlers)
+
+public:
+    struct Collaborators {
+        const SessionState& state;
+        ParticipantList& participants;
+        SessionCommunicator& driver;
+        ProviderCommunicator& presenter;
+        ViewerCommunicator& viewer;
+        ViewerDlg& viewerWindow;
+        KeyCombinationInjector& keys;
+    };
+
+    RemoteControlEventHandlers(ControllerOutlets& out, Collaborators collaborators)
+        : EventHandlerFamily(out), m_c(collaborators) {}
+    void handle(ControllerEvent& event) override;
+
+    // Presenter: gives control to the viewer (taking it from whoever had it).
+    void startRemoteControl(int viewerId);
+    // The presenter takes control back, or a viewer gives it up.
+    void stopRemoteControl(int participantId);
+    void denyRemoteControl(int viewerId);
+    // A viewer asks the presenter for control ('C').
+    void requestRemoteControl();
+    // 'D' to one participant; to every participant of the list.
+    void sendRemoteControlState(int targetId, int viewerId, bool started);
+    void broadcastRemoteControlState(int viewerId, bool started);
+    // Pauses or resumes the transmission (the pointer's position is kept when pausing).
+    void onMenuPauseSession();
+    void setPauseText(const QString& text);
+    // The viewer window's Alt+F4 goes to the presenter as the remote keyboard's code 4
+    // (viewers only).
+    void sendAltF4ToPresenter();
+
+private:
+    void onRequested(int viewerId);
+    void onStopped();
+    void onState(ControllerEvent& event);
+
+    Collaborators m_c;
+    // The open question of a viewer asking for control (0: none).
+    IPrompts::Ticket m_remoteControlQuestion = 0;
+    // The pointer's position when the transmission was paused.
+    QPoint m_pauseCursor;
+};
+
+} // namespace velmio

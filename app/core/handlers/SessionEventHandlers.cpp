@@ -1,0 +1,384 @@
+#include "app/core/handlers/SessionEventHandlers.h"
+
+#include "app/core/controller/ControllerEventType.h"
+#include "app/core/controller/ControllerOutlets.h"
+#include "app/core/controller/CredentialExchange.h"
+#include "app/core/controller/IControllerLoop.h"
+#include "app/core/curtain/CurtainChoiceStore.h"
+#include "app/core/curtain/CurtainManager.h"
+#include "app/core/curtain/WhiteboardImage.h"
+#include "app/core/desktop/AeroManager.h"
+#include "app/core/desktop/KeyCombinationInjector.h"
+#include "app/core/handlers/ParticipantEventHandlers.h"
+#include "app/core/handlers/RecordingCommands.h"
+#include "app/core/handlers/SessionLifecycle.h"
+#include "app/core/session/ParticipantList.h"
+#include "app/core/session/PresenterSwitch.h"
+#include "app/core/session/SessionColours.h"
+#include "app/core/session/SessionErrorTexts.h"
+#include "app/core/session/SessionIdText.h"
+#include "app/core/session/SessionInfo.h"
+#include "app/core/session/SessionState.h"
+#include "app/core/session/TimedSessions.h"
+#include "app/core/settings/AccountState.h"
+#include "app/core/settings/ApplicationSettings.h"
+#include "app/core/settings/ConfigurationManager.h"
+#include "app/core/settings/SettingsKeys.h"
+#include "app/messages/Profile.h"
+#include "app/messages/SessionSettings.h"
+#include "engine/presenter/DesktopMonitor.h"
+#include "engine/presenter/DriverPresenterSession.h"
+#include "engine/presenter/ProviderCommunicator.h"
+#include "engine/viewer/DriverViewerSession.h"
+#include "engine/viewer/ViewerCommunicator.h"
+#include "engine/viewer/ViewerDlg.h"
+#include "session/driver/SessionCommunicator.h"
+#include "session/worker/CommThread.h"
+#include <QMetaObject>
+
+namespace velmio {
+
+namespace {
+
+using K = SettingsKeys;
+
+} // namespace
+
+void SessionEventHandlers::handle(ControllerEvent& event) {
+    using namespace EventType;
+    switch (event.type) {
+    case SessionCreated:
+        onSessionCreated(event);
+        return;
+    case SessionNotCreated:
+        onSessionNotCreated(event);
+        return;
+    case SessionLeft:
+        onSessionLeft();
+        return;
+    case SessionReconnected:
+        m_out.log("OnSessionReconnected: %s", m_c.state.sessionId().toUtf8().constData());
+        m_c.viewerWindow.setDimmed(false);
+        m_out.ui().trayChanged();
+        return;
+    case CannotConnect:
+        m_c.lifecycle.clearSession(false, QString());
+        //: <app_name> is replaced by the product name.
+        m_out.ui().notice(SessionErrorTexts::withProductName(tr("Unable to connect to the <app_name> server.")));
+        return;
+    case ConnectionLostPresenter:
+        onConnectionLost(true);
+        return;
+    case ConnectionLostViewer:
+        onConnectionLost(false);
+        return;
+    case PasswordRequired:
+        onPasswordRequired();
+        return;
+    case JoinFailed:
+        onJoinFailed(event);
+        return;
+    case Joined:
+        onJoined();
+        return;
+    case CannotJoin:
+        m_c.lifecycle.clearSession(false, QString());
+        m_out.ui().notice(tr("Failed to join the session.\nUnable to communicate with the server."));
+        return;
+    case DisconnectedByPresenter: {
+        QString text = tr("Session ended.\nYou have been disconnected by the presenter.");
+        m_out.ui().notice(text);
+        m_c.state.setStatusText(text); // shown again when the session is left
+        return;
+    }
+    case ConnectCancelled:
+        onJoinCancelled();
+        return;
+    case ReconnectFailed:
+        onReconnectFailed(event);
+        return;
+    case TestingConnection:
+        m_out.log("OnTestingConnection");
+        return;
+    case TestingConnectionCompleted:
+        m_out.log("OnTestingConnectionCompleted");
+        return;
+    case TestingConnectionFailed:
+        m_out.log("OnTestingConnectionFailed");
+        m_c.lifecycle.clearSession(false, QString());
+        return;
+    case FirstScreenReceived:
+        onFirstScreenReceived();
+        return;
+    case ViewerWindowClose:
+        onViewerWindowClose();
+        return;
+    case ServerError:
+        onServerError(static_cast<int>(event.a));
+        return;
+    case UserCancelledJoin:
+        m_c.driver.leaveSession();
+        m_c.lifecycle.detachViewer();
+        m_out.ui().joinPanelMode(1, false);
+        return;
+    default:
+        notHandled(event, "session");
+        return;
+    }
+}
+
+void SessionEventHandlers::takeServerError(ControllerEvent& event) {
+    QString* text = event.payloadAs<QString>();
+    m_c.state.setServerErrorText(static_cast<int>(event.a), text ? *text : QString());
+}
+
+void SessionEventHandlers::quitSoon() { m_c.loop.exitApplicationSoon(); }
+
+void SessionEventHandlers::onSessionCreated(ControllerEvent& event) {
+    if (QString* key = event.payloadAs<QString>(); key && !key->isEmpty())
+        m_c.state.setSessionId(*key);
+    m_c.state.setSessionMode(1);
+    m_out.log("OnSessionCreated: %s", m_c.state.sessionId().toUtf8().constData());
+    m_c.lifecycle.saveWorkingConnection();
+    m_c.participantHandlers.ensureOwnParticipant();
+    SessionCommunicator& driver = m_c.driver;
+    if (m_c.state.startMode() == 0) {
+        driver.sendGivePresenterRole(driver.ownPartyId());
+        m_c.desktop.startCaptureTimer();
+    }
+    m_out.ui().trayChanged();
+    QString notice = tr("Session started.");
+    m_c.recording.prepare(m_c.state.sessionId());
+    // A created session is organized by its creator: with start mode 0 it presents it.
+    if (m_c.state.startMode() == 0) {
+        // The curtain starts from the profile's choices (this program's own windows are
+        // hidden unless it shows them), else from the controller's.
+        if (Profile* profile = m_c.config.selectedProfile())
+            m_c.curtainChoices.applySelection(profile->applicationSelection(), true);
+        else
+            m_c.curtain.init(m_c.curtainChoices.choices());
+        m_c.state.setSettingsRefresh(true);
+        m_c.aero.saveState();
+        const bool composition = !m_c.applicationSettings.disableAeroEffect();
+        m_c.aero.setCompositionEnabled(composition);
+        m_c.curtain.setCompositionEnabled(composition);
+        // The first viewers see the welcome image.
+        m_c.lifecycle.startWelcomeImage();
+    }
+    if (Profile* profile = m_c.config.selectedProfile();
+        profile && profile->configuration().automaticallyStartRecording()) {
+        m_c.recording.start(m_c.config.recorderFolder());
+        notice = tr("Session started.\nCurrently recording the session.");
+    }
+    m_out.ui().notice(notice);
+    m_out.ui().sessionStateChanged();
+}
+
+void SessionEventHandlers::onSessionNotCreated(ControllerEvent& event) {
+    takeServerError(event);
+    m_out.log("OnSessionNotCreated");
+    m_c.lifecycle.clearSession(false, QString());
+    m_out.ui().trayChanged();
+    m_out.ui().notice(SessionErrorTexts::sessionNotCreated(m_c.state.takeErrorText()));
+}
+
+void SessionEventHandlers::onSessionLeft() {
+    m_out.log("OnSessionLeft");
+    if (m_c.recording.isRecording())
+        m_c.recording.stop();
+    const QString status = m_c.state.statusText();
+    // The program ends with the session: once the session-end notice (when one is shown)
+    // is closed, through the sign-up form when it is offered, else at once.
+    auto quit = [this] {
+        if (!m_c.lifecycle.offerSignUp(true))
+            quitSoon();
+    };
+    if (m_c.state.isViewer() && !m_c.driver.isOrganizer())
+        m_c.lifecycle.clearSession(!status.isEmpty(), status, quit);
+    else
+        m_c.lifecycle.clearSession(false, status, quit);
+    m_c.timed.setSessionStarted(false);
+    m_c.desktop.stopCaptureTimer();
+    m_c.lifecycle.detachPresenter();
+    m_c.lifecycle.detachViewer();
+    m_c.whiteboardLayer.clear();
+    m_out.ui().trayChanged();
+}
+
+void SessionEventHandlers::onConnectionLost(bool presenter) {
+    m_out.log(presenter ? "OnConnectionLost Presenter" : "OnConnectionLost Viewer");
+    m_out.ui().connectionLost(presenter);
+    m_out.ui().trayChanged();
+    m_c.state.setPresenterKnown(false);
+}
+
+void SessionEventHandlers::onPasswordRequired() {
+    m_out.log("OnViewerAskPassword");
+    auto cancel = [this] {
+        m_c.driver.leaveSession();
+        m_c.state.setFailureDialogOnCancel(false);
+        m_c.lifecycle.clearSession(false, QString());
+        m_c.loop.exitApplication();
+    };
+    if (!m_out.prompts()) {
+        cancel();
+        return;
+    }
+    m_out.prompts()->askSessionPassword(formatSessionId(m_c.state.sessionId()),
+                                        [this, cancel](bool accepted, QString password) {
+                                            if (!accepted) {
+                                                cancel();
+                                                return;
+                                            }
+                                            if (!SessionCommunicator::isConnecting(m_c.driver.sessionState()))
+                                                return; // the join ended meanwhile
+                                            m_c.state.setSessionPassword(password);
+                                            m_c.driver.supplySessionPassword(password);
+                                        });
+}
+
+void SessionEventHandlers::onJoinFailed(ControllerEvent& event) {
+    takeServerError(event);
+    m_out.log("OnViewerJoinFailed");
+    m_c.lifecycle.clearSession(false, QString());
+    const QString text = SessionErrorTexts::joinFailed(m_c.state.takeErrorText());
+    m_out.ui().notice(text);
+    m_out.ui().joinFailed(text);
+}
+
+void SessionEventHandlers::onJoined() {
+    m_out.log("OnViewerJoinSuccess");
+    m_c.lifecycle.saveWorkingConnection();
+    m_c.state.setRoles(m_c.state.isPresenter(), true);
+    if (m_c.state.setAwaitingPresenter(false))
+        m_out.ui().sessionStateChanged();
+    m_out.ui().awaitingPresenterChanged(false);
+    m_out.ui().trayChanged();
+}
+
+void SessionEventHandlers::onJoinCancelled() {
+    m_out.log("OnJoinCancelled");
+    m_c.lifecycle.clearSession(false, QString());
+    if (m_c.state.setAwaitingPresenter(false))
+        m_out.ui().sessionStateChanged();
+    if (m_c.state.failureDialogOnCancel() && !m_c.loop.isQuitting()) {
+        m_out.ui().closeAllPanels();
+        showConnectionFailureDialog();
+    }
+    m_c.state.setFailureDialogOnCancel(true);
+    m_out.ui().trayChanged();
+}
+
+void SessionEventHandlers::onReconnectFailed(ControllerEvent& event) {
+    takeServerError(event);
+    m_out.log("OnSessionReconnectFailed: %s", m_c.state.sessionId().toUtf8().constData());
+    m_out.ui().notice(m_c.state.takeErrorText());
+    m_c.lifecycle.clearSession(false, QString());
+    m_out.ui().trayChanged();
+    m_c.loop.exitApplication();
+}
+
+void SessionEventHandlers::onFirstScreenReceived() {
+    m_out.log("OnFirstScreenReceived");
+    // A picture that was under way when this client became the presenter shows nothing.
+    if (m_c.state.isPresenter() && !m_c.state.isViewer())
+        return;
+    ParticipantList& list = m_c.participants;
+    const int ownId = m_c.driver.ownPartyId();
+    if (ownId != 0 && !list.find(ownId)) {
+        auto* own = new ParticipantInfo(ownId, m_c.driver.screenName());
+        own->color = m_c.colours.current().getColor(ownId);
+        own->connected = true;
+        list.add(own);
+    }
+    updateViewerTitle();
+    ViewerDlg& window = m_c.viewerWindow;
+    window.placeOnDesktop(m_out.mainWindowWidget());
+    window.leaveFullScreen();
+    window.show();
+    window.raise();
+    window.activateWindow();
+    m_c.state.setSessionMode(2);
+    if (m_c.config.getInt(K::TIME, 0, K::AUTO_JOIN_SESSION) == 0)
+        m_out.ui().joinPanelMode(1, false);
+    m_out.ui().sessionStateChanged();
+}
+
+void SessionEventHandlers::onViewerWindowClose() {
+    if (m_c.driver.isOrganizer()) {
+        m_c.lifecycle.leaveSession(); // asks the organizer first
+        return;
+    }
+    if (!m_out.prompts())
+        return;
+    m_out.prompts()->askQuitSession([this](bool yes) {
+        if (yes && SessionCommunicator::isInSession(m_c.driver.sessionState()))
+            m_c.lifecycle.leaveSession();
+    });
+}
+
+void SessionEventHandlers::onServerError(int code) {
+    m_out.log("OnServerError: %d", code);
+    const bool wasJoining = m_c.state.isViewer() && !m_c.state.isPresenter();
+    m_c.lifecycle.clearSession(false, QString());
+    if (code == 6) {
+        if (!m_out.prompts())
+            return;
+        m_out.prompts()->askFreeAccount([this](bool accepted) {
+            if (accepted && m_c.driver.sessionState() == SessionCommunicator::CS_IDLE)
+                m_c.lifecycle.useDefaultAccountAndStart();
+        });
+        return;
+    }
+    if (code == 3)
+        m_c.lifecycle.detachViewer();
+    QString notice = SessionErrorTexts::serverErrorNotice(code);
+    if (!notice.isEmpty()) {
+        m_out.ui().notice(notice);
+        // Without a tray the notice alone would leave the join panel silent: a refused
+        // join shows the reason in its error line too.
+        if (wasJoining)
+            m_out.ui().joinFailed(notice);
+    }
+}
+
+void SessionEventHandlers::showConnectionFailureDialog() {
+    if (!m_out.prompts() || m_c.loop.isQuitting())
+        return;
+    ConfigurationManager& config = m_c.config;
+    const QString group = QString::fromLatin1(K::LAST_CONFIG_SETTINGS);
+    IPrompts::ProxySettings current;
+    current.host = config.getString(K::WEB_PROXY_HOST, QString(), group);
+    current.port = config.getString(K::WEB_PROXY_PORT, QString(), group);
+    current.type = config.getInt(K::WEB_PROXY_TYPE, 0, group);
+    m_out.prompts()->askConnectionFailure(current, [this, group](bool accepted, IPrompts::ProxySettings settings) {
+        if (!accepted)
+            return;
+        ConfigurationManager& store = m_c.config;
+        store.setString(K::WEB_PROXY_HOST, settings.host, group);
+        store.setString(K::WEB_PROXY_PORT, settings.port, group);
+        store.setInt(K::WEB_PROXY_TYPE, settings.type, group);
+        store.markProxySettingsChanged();
+    });
+}
+
+void SessionEventHandlers::showRemoteScreenUnavailableText() {
+    m_c.viewerWindow.setUnavailableText(
+        tr("Please wait...\nYou are unable to view the remote computer's screen.\nThe remote computer may require "
+           "local input in order to continue."));
+}
+
+void SessionEventHandlers::updateViewerTitle() {
+    ParticipantInfo* presenter = m_c.participants.presenter();
+    //: Follows the product name in the viewer window's title.
+    QString title = tr(" - <presenter_name> / <session_id>");
+    title.replace(QStringLiteral("<presenter_name>"), presenter ? presenter->name : QString());
+    title.replace(QStringLiteral("<session_id>"), formatSessionId(m_c.state.sessionId()));
+    ViewerDlg& window = m_c.viewerWindow;
+    window.setTitle(SessionErrorTexts::productName() + title);
+    window.setHeaderColors(QColor(255, 255, 255), QColor(131, 44, 12), QColor(201, 126, 34), QColor(170, 27, 26),
+                           QColor(216, 161, 95), QColor(170, 27, 26));
+    window.setHeaderText(presenter ? presenter->name : QString());
+}
+
+} // namespace velmio

@@ -1,0 +1,139 @@
+#include "app/core/languages/LanguageManager.h"
+
+#include "app/core/settings/ConfigurationManager.h"
+#include "app/core/settings/SettingsKeys.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QLibraryInfo>
+#include <QStringList>
+
+// The language list is compiled into this library; a static library's resources are
+// registered by hand.
+static void registerCoreResources() {
+    static const bool registered = [] {
+        Q_INIT_RESOURCE(core);
+        return true;
+    }();
+    (void)registered;
+}
+
+// Qt lays the windows out from right to left when the installed translation renders this
+// text as "RTL"; listed here so that it is part of every translation file.
+//: "RTL" for a language written from right to left, otherwise "LTR".
+[[maybe_unused]] static const char* const LayoutDirectionText = QT_TRANSLATE_NOOP("QGuiApplication",
+                                                                                  "QT_LAYOUT_DIRECTION");
+
+// The texts Qt puts on the standard buttons of message boxes and button boxes. Listed here so
+// that every translation file carries them: Qt's own translations do not cover every language
+// of the list, and ours is searched first.
+[[maybe_unused]] static const char* const StandardButtonTexts[] = {
+    QT_TRANSLATE_NOOP("QPlatformTheme", "OK"),    QT_TRANSLATE_NOOP("QPlatformTheme", "Cancel"),
+    QT_TRANSLATE_NOOP("QPlatformTheme", "&Yes"),  QT_TRANSLATE_NOOP("QPlatformTheme", "&No"),
+    QT_TRANSLATE_NOOP("QPlatformTheme", "Close"), QT_TRANSLATE_NOOP("QPlatformTheme", "Open"),
+    QT_TRANSLATE_NOOP("QPlatformTheme", "Save"),  QT_TRANSLATE_NOOP("QPlatformTheme", "Apply"),
+    QT_TRANSLATE_NOOP("QPlatformTheme", "Help"),
+};
+
+namespace velmio {
+
+LanguageManager::LanguageManager(const QString& listPath, const QString& translationPrefix)
+    : m_listPath(listPath), m_translationPrefix(translationPrefix) {
+    registerCoreResources();
+}
+
+LanguageManager::~LanguageManager() {
+    if (m_installed)
+        QCoreApplication::removeTranslator(&m_translator);
+    if (m_qtInstalled)
+        QCoreApplication::removeTranslator(&m_qtTranslator);
+}
+
+void LanguageManager::load() {
+    m_current = 0;
+    m_entries.clear();
+    QFile file(m_listPath);
+    if (file.size() > MaxListSize || !file.open(QIODevice::ReadOnly))
+        return;
+    QByteArray content = file.readAll();
+    if (content.startsWith("\xEF\xBB\xBF"))
+        content.remove(0, 3);
+    for (const QByteArray& raw : content.split('\n')) {
+        QString line = QString::fromUtf8(raw).trimmed();
+        if (line.isEmpty())
+            break;
+        if (line.startsWith(QLatin1Char('#')))
+            continue;
+        QStringList fields = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (fields.size() < 3)
+            continue;
+        QString native = fields[1].replace(QLatin1Char('_'), QLatin1Char(' '));
+        QString english = fields[2].replace(QLatin1Char('_'), QLatin1Char(' '));
+        LanguageEntry entry;
+        entry.displayName = native + QLatin1String(" (") + english + QLatin1Char(')');
+        entry.code = fields[0];
+        entry.translationPath = m_translationPrefix + fields[0] + QLatin1String(".qm");
+        m_entries.append(entry);
+    }
+}
+
+QLocale LanguageManager::systemLanguage() {
+    const QLocale system = QLocale::system();
+    for (const QString& name : system.uiLanguages()) {
+        QLocale language(name);
+        if (language.language() != QLocale::C && language.language() != QLocale::AnyLanguage)
+            return language;
+    }
+    return system;
+}
+
+int LanguageManager::languageFromSettings(ConfigurationManager& config, const QLocale& locale) const {
+    QString code = config.getString(QString::fromLatin1(SettingsKeys::LANGUAGE), QString());
+    for (int i = 0; i < count(); ++i)
+        if (m_entries[i].code == code)
+            return i;
+    int index = defaultLanguageIndex(locale);
+    if (index >= 0 && index < count())
+        config.setString(QString::fromLatin1(SettingsKeys::LANGUAGE), m_entries[index].code);
+    return index;
+}
+
+int LanguageManager::defaultLanguageIndex(const QLocale& locale) const {
+    // The C locale names no language ("C" would be found inside "Arabic"): English.
+    const bool named = locale.language() != QLocale::C && locale.language() != QLocale::AnyLanguage;
+    QString language = named ? QLocale::languageToString(locale.language()) : QString();
+    if (!language.isEmpty()) {
+        for (int i = 0; i < count(); ++i)
+            if (m_entries[i].displayName.contains(language, Qt::CaseInsensitive))
+                return i;
+    }
+    for (int i = 0; i < count(); ++i)
+        if (m_entries[i].displayName.contains(QLatin1String("English"), Qt::CaseInsensitive))
+            return i;
+    return -1;
+}
+
+bool LanguageManager::setLanguage(int index) {
+    if (index < 0 || index >= count())
+        return false;
+    m_current = index;
+    if (m_installed) {
+        QCoreApplication::removeTranslator(&m_translator);
+        m_installed = false;
+    }
+    if (m_qtInstalled) {
+        QCoreApplication::removeTranslator(&m_qtTranslator);
+        m_qtInstalled = false;
+    }
+    if (!m_translator.load(m_entries[index].translationPath))
+        return true;
+    // Qt's own dialogs (file and colour choosers) from the translations Qt ships, where the
+    // system has them for this language; installed first so that ours is searched first.
+    if (m_qtTranslator.load(QLocale(m_translator.language()), QStringLiteral("qtbase"), QStringLiteral("_"),
+                            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        m_qtInstalled = QCoreApplication::installTranslator(&m_qtTranslator);
+    m_installed = QCoreApplication::installTranslator(&m_translator);
+    return true;
+}
+
+} // namespace velmio

@@ -1,0 +1,78 @@
+#pragma once
+// LanguageManager: the languages the user interface offers and the one in use.
+//
+// The list comes from the resource ":/languages/Languages.txt": UTF-8, an optional byte
+// order mark, lines separated by CR LF. Each line holds the code, the native name and the
+// English name separated by blanks, "_" standing for a blank inside a name; a line starting
+// with "#" is switched off; the first empty line ends the list. The translation of code xx
+// is ":/languages/jux_xx.qm" (built from resources/translations). English has no file:
+// choosing it (or a language whose file is missing) leaves the program's own English texts.
+// A translation that renders "QT_LAYOUT_DIRECTION" (context QGuiApplication) as "RTL" lays
+// the windows out from right to left.
+//
+// GUI thread only: installing a translator sends a language-change event to every widget.
+// Nothing throws.
+
+#include "app/core/languages/LanguageEntry.h"
+
+#include <QList>
+#include <QLocale>
+#include <QTranslator>
+
+namespace velmio {
+
+class ConfigurationManager;
+
+class LanguageManager {
+public:
+    static constexpr const char* ListPath = ":/languages/Languages.txt";
+    static constexpr const char* TranslationPrefix = ":/languages/jux_";
+    // A list larger than this is not read.
+    static constexpr qint64 MaxListSize = 256 * 1024;
+
+    // listPath and translationPrefix may name other places (tests).
+    explicit LanguageManager(const QString& listPath = QString::fromLatin1(ListPath),
+                             const QString& translationPrefix = QString::fromLatin1(TranslationPrefix));
+    ~LanguageManager();
+    LanguageManager(const LanguageManager&) = delete;
+    LanguageManager& operator=(const LanguageManager&) = delete;
+
+    // Builds the list (empty when the file cannot be read); the current index becomes 0.
+    void load();
+    const QList<LanguageEntry>& entries() const { return m_entries; }
+    int count() const { return static_cast<int>(m_entries.size()); }
+
+    // The user's language as desktop programs take it: the first of the LANGUAGE
+    // environment variable's list, else LC_ALL, LC_MESSAGES or LANG (Qt's UI languages of the
+    // system locale); the system locale when none names a language.
+    static QLocale systemLanguage();
+
+    // The index of LANGUAGE when an entry has exactly that code; otherwise the locale's
+    // (defaultLanguageIndex), which is then stored as LANGUAGE when valid.
+    int languageFromSettings(ConfigurationManager& config, const QLocale& locale = systemLanguage()) const;
+    // The first entry whose display name holds the English name of the locale's language,
+    // ignoring case; else (and for the C locale, which names no language) the first holding
+    // "English"; else -1.
+    int defaultLanguageIndex(const QLocale& locale = systemLanguage()) const;
+
+    // Switches to the entry: removes the current translators and installs the entry's
+    // translation when it loads, with Qt's own translation for that language when the system
+    // has it (its file and colour dialogs). False (nothing changes) for an index outside the
+    // list. Does not write LANGUAGE.
+    bool setLanguage(int index);
+    int languageIndex() const { return m_current; }
+    // Whether a translation is installed now.
+    bool isTranslated() const { return m_installed; }
+
+private:
+    QString m_listPath;
+    QString m_translationPrefix;
+    QList<LanguageEntry> m_entries;
+    QTranslator m_translator;
+    QTranslator m_qtTranslator; // Qt's own texts, when the system has them for the language
+    bool m_installed = false;
+    bool m_qtInstalled = false;
+    int m_current = 0;
+};
+
+} // namespace velmio

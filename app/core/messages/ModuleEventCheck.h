@@ -1,0 +1,25 @@
+#pragma once
+// ModuleEventCheck: the sender check of ModuleSenderPolicy applied to a record of the
+// controller's queue. The record's type names the module subtype it came from; the subject
+// (the participant a status, name, colour or remote-control state is about) is read from
+// its decoded payload. A record that did not come from a module message passes.
+//
+// GUI thread (the dispatch), or any thread for a record it holds. Nothing is thrown.
+
+#include "app/core/controller/ControllerEvent.h"
+#include "app/messages/ModuleSenderPolicy.h"
+
+namespace velmio {
+
+class ModuleEventCheck {
+public:
+    // The module subtype the event came from (a watch answer: the subtype it carries);
+    // 0 for an event that is not a module message.
+    static int subtypeOf(const ControllerEvent& event);
+    // The participant the decoded payload names (0 when none) and whether it is a
+    // remote-control stop.
+    static void subjectOf(ControllerEvent& event, int& aboutId, bool& stop);
+    static bool accepts(ControllerEvent& event, const ModuleSenderPolicy::Roles& roles);
+};
+
+} // namespace velmio

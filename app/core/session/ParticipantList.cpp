@@ -1,0 +1,181 @@
+#include "app/core/session/ParticipantList.h"
+
+#include "app/core/session/SessionInfo.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace velmio {
+
+ParticipantList::ParticipantList() = default;
+
+ParticipantList::~ParticipantList() = default;
+
+void ParticipantList::publishCount() { m_count.store(count(), std::memory_order_relaxed); }
+
+const ParticipantInfo* ParticipantList::at(int index) const {
+    if (index < 0 || index >= count())
+        return nullptr;
+    return m_records[static_cast<size_t>(index)].get();
+}
+
+const ParticipantInfo* ParticipantList::find(int id, int* index) const {
+    for (size_t i = 0; i < m_records.size(); ++i) {
+        if (m_records[i]->id == id) {
+            if (index)
+                *index = static_cast<int>(i);
+            return m_records[i].get();
+        }
+    }
+    if (index)
+        *index = -1;
+    return nullptr;
+}
+
+const ParticipantInfo* ParticipantList::presenter() const {
+    for (const auto& record : m_records)
+        if (record->isPresenter)
+            return record.get();
+    return nullptr;
+}
+
+int ParticipantList::viewerCount() const {
+    return static_cast<int>(
+        std::count_if(m_records.begin(), m_records.end(), [](const auto& record) { return !record->isPresenter; }));
+}
+
+const ParticipantInfo* ParticipantList::remoteController() const {
+    for (const auto& record : m_records)
+        if (record->hasRemoteControl)
+            return record.get();
+    return nullptr;
+}
+
+// The writable overloads hand out the same records as the const ones: the list owns them.
+ParticipantInfo* ParticipantList::at(int index) { return const_cast<ParticipantInfo*>(std::as_const(*this).at(index)); }
+
+ParticipantInfo* ParticipantList::find(int id, int* index) {
+    return const_cast<ParticipantInfo*>(std::as_const(*this).find(id, index));
+}
+
+ParticipantInfo* ParticipantList::presenter() { return const_cast<ParticipantInfo*>(std::as_const(*this).presenter()); }
+
+ParticipantInfo* ParticipantList::remoteController() {
+    return const_cast<ParticipantInfo*>(std::as_const(*this).remoteController());
+}
+
+void ParticipantList::add(ParticipantInfo* record) {
+    if (!record)
+        return;
+    for (const auto& held : m_records)
+        if (held.get() == record)
+            return;
+    m_records.emplace_back(record);
+    publishCount();
+    if (m_listener)
+        m_listener->participantAdded(*record);
+}
+
+void ParticipantList::remove(ParticipantInfo* record) {
+    auto it = std::find_if(m_records.begin(), m_records.end(),
+                           [record](const auto& held) { return held.get() == record; });
+    if (!record || it == m_records.end())
+        return;
+    std::unique_ptr<ParticipantInfo> owned = std::move(*it);
+    m_records.erase(it);
+    publishCount();
+    if (m_listener)
+        m_listener->participantRemoved(*owned);
+}
+
+void ParticipantList::clear() {
+    m_records.clear();
+    publishCount();
+}
+
+void ParticipantList::setStatus(int id, int status) {
+    for (auto& record : m_records)
+        if (record->id == id)
+            record->status = status;
+}
+
+void ParticipantList::setName(int id, const QString& name) {
+    for (auto& record : m_records)
+        if (record->id == id)
+            record->name = name;
+}
+
+void ParticipantList::setRemoteControl(int id, bool holds) {
+    for (auto& record : m_records)
+        if (record->id == id)
+            record->hasRemoteControl = holds;
+}
+
+void ParticipantList::setColor(int id, const QColor& colour) {
+    for (auto& record : m_records)
+        if (record->id == id)
+            record->color = colour;
+}
+
+void ParticipantList::setSwitchTarget(int id, const QString& name) {
+    m_switchTarget.id = id;
+    m_switchTarget.name = name;
+}
+
+ParticipantInfo* ParticipantList::join(ParticipantInfo* record, SessionInfo* session) {
+    if (!record)
+        return nullptr;
+    std::unique_ptr<ParticipantInfo> incoming(record);
+    ParticipantInfo* known = find(incoming->id);
+    if (known) {
+        if (known == incoming.get()) { // already ours: nothing to merge
+            incoming.release();
+            known->connected = true;
+            return known;
+        }
+        incoming->isPresenter = known->isPresenter;
+        incoming->isOrganizer = known->isOrganizer;
+        incoming->rejoined = true;
+        *known = *incoming; // the incoming record is freed on return
+        known->connected = true;
+        return known;
+    }
+    if (session)
+        session->setParticipantCount(count());
+    ParticipantInfo* added = incoming.release();
+    added->connected = true;
+    add(added);
+    return added;
+}
+
+void ParticipantList::leave(int id, SessionInfo* session) {
+    ParticipantInfo* record = find(id);
+    if (!record)
+        return;
+    record->connected = false;
+    if (session)
+        session->setParticipantCount(count());
+    remove(record);
+}
+
+void ParticipantList::setPresenter(int id) {
+    for (auto& record : m_records)
+        record->isPresenter = record->id == id;
+}
+
+void ParticipantList::setOrganizer(int id) {
+    if (id == 0)
+        return;
+    bool matched = false;
+    for (auto& record : m_records) {
+        record->isOrganizer = record->id == id;
+        matched = matched || record->isOrganizer;
+    }
+    if (!matched) {
+        auto* organizer = new ParticipantInfo(id, QString());
+        organizer->isOrganizer = true;
+        add(organizer);
+    }
+}
+
+} // namespace velmio

@@ -1,0 +1,99 @@
+#pragma once
+// ParticipantList: every participant of the current session, in order of arrival, and the
+// participant last asked to become presenter (the switch target).
+//
+// The controller holds the session's list; the panels read it through their core. The list
+// owns its records. A listener (the main window, which tells its panels) hears
+// of each addition and of each removal; a removal is told before the record is deleted,
+// so the listener may still read it.
+//
+// Threads: the GUI thread alone reads and changes the list. The presenter's capture
+// thread needs only the number of participants: atomicCount() may be read from any thread.
+// Records built on engine threads reach the list through the controller's event queue.
+
+#include "app/core/session/ParticipantInfo.h"
+
+#include <atomic>
+#include <memory>
+#include <vector>
+
+namespace velmio {
+
+class SessionInfo;
+
+class ParticipantList {
+public:
+    class Listener {
+    public:
+        virtual ~Listener() = default;
+        virtual void participantAdded(const ParticipantInfo& participant) = 0;
+        // Called while the record is still valid; it is deleted right after.
+        virtual void participantRemoved(const ParticipantInfo& participant) = 0;
+    };
+
+    ParticipantList();
+    ParticipantList(const ParticipantList&) = delete;
+    ParticipantList& operator=(const ParticipantList&) = delete;
+    ~ParticipantList();
+
+    // Not owned; null: nobody is told.
+    void setListener(Listener* listener) { m_listener = listener; }
+
+    int count() const { return static_cast<int>(m_records.size()); }
+    int atomicCount() const { return m_count.load(std::memory_order_relaxed); }
+    // Null for an index outside [0, count()). A const list hands out read-only records.
+    const ParticipantInfo* at(int index) const;
+    ParticipantInfo* at(int index);
+    // The first record with the id, or null; index (when given) receives its place or -1.
+    const ParticipantInfo* find(int id, int* index = nullptr) const;
+    ParticipantInfo* find(int id, int* index = nullptr);
+    const ParticipantInfo* presenter() const;
+    ParticipantInfo* presenter();
+    int viewerCount() const;
+    const ParticipantInfo* remoteController() const;
+    ParticipantInfo* remoteController();
+
+    // Appends and takes ownership, then tells the listener. Null, or a record the list
+    // already holds, is ignored.
+    void add(ParticipantInfo* record);
+    // Takes the record out, tells the listener, then deletes it. A record the list does
+    // not hold is left alone.
+    void remove(ParticipantInfo* record);
+    // Deletes every record without telling the listener (the caller refreshes the panels).
+    void clear();
+
+    // Change that field of every record with the id.
+    void setStatus(int id, int status);
+    void setName(int id, const QString& name);
+    void setRemoteControl(int id, bool holds);
+    void setColor(int id, const QColor& colour);
+
+    ParticipantInfo switchTarget() const { return m_switchTarget; }
+    void setSwitchTarget(const ParticipantInfo& target) { m_switchTarget = target; }
+    void setSwitchTarget(int id, const QString& name);
+
+    // A participant joined; the list takes ownership of record. A known id keeps its place
+    // and its presenter and organizer flags, takes everything else from record, is marked
+    // rejoined, and record is deleted. An unknown id is added after the session's
+    // participant count has been set to the count before the addition. Either way the
+    // record in the list is marked connected and returned. Null: nothing, null returned.
+    ParticipantInfo* join(ParticipantInfo* record, SessionInfo* session = nullptr);
+    // A participant left: it is marked not connected, the session's participant count is
+    // set to the count before the removal, and it is removed. Unknown ids are ignored.
+    void leave(int id, SessionInfo* session = nullptr);
+    // The presenter flag of every record becomes (its id == id).
+    void setPresenter(int id);
+    // For a non-zero id the organizer flag of every record becomes (its id == id); when no
+    // record has the id, a nameless record flagged as organizer is added.
+    void setOrganizer(int id);
+
+private:
+    void publishCount();
+
+    std::vector<std::unique_ptr<ParticipantInfo>> m_records;
+    std::atomic<int> m_count{0};
+    Listener* m_listener = nullptr;
+    ParticipantInfo m_switchTarget;
+};
+
+} // namespace velmio

@@ -1,0 +1,229 @@
+#include "app/dialogs/FileTransferRqDialog.h"
+
+#include "app/widgets/QCustomLineEdit.h"
+#include "foundation/text/String.h"
+#include "foundation/text/TextHelpers.h"
+
+#include <QCheckBox>
+#include <QCompleter>
+#include <QCoreApplication>
+#include <QDir>
+#include <QEvent>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include <cstdint>
+
+namespace velmio {
+
+namespace {
+
+// The size as the program writes it ("48.213 KB"), its unit in the user's language.
+QString byteSize(int64_t bytes) {
+    static const char* const units[] = {QT_TRANSLATE_NOOP("FileTransferRqDialog", "bytes"),
+                                        QT_TRANSLATE_NOOP("FileTransferRqDialog", "KB"),
+                                        QT_TRANSLATE_NOOP("FileTransferRqDialog", "MB"),
+                                        QT_TRANSLATE_NOOP("FileTransferRqDialog", "GB")};
+    const QString text = QString::fromLatin1(formatByteSize(static_cast<uint64_t>(bytes < 0 ? 0 : bytes)).c_str());
+    const qsizetype blank = text.lastIndexOf(QLatin1Char(' '));
+    const QString unit = text.mid(blank + 1);
+    for (const char* known : units) {
+        if (blank > 0 && unit == QLatin1String(known))
+            //: A file size: %1 the number, %2 its unit (bytes, KB, MB or GB)
+            return QCoreApplication::translate("FileTransferRqDialog", "%1 %2")
+                .arg(text.left(blank), QCoreApplication::translate("FileTransferRqDialog", known));
+    }
+    return text;
+}
+
+} // namespace
+
+FileTransferRqDialog::FileTransferRqDialog(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("FileTransferRqDialog"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
+    setFixedSize(362, 254);
+
+    m_lblInfo = new QLabel(this);
+    m_lblInfo->setObjectName(QStringLiteral("m_lblInfo"));
+    m_lblInfo->setGeometry(10, 10, 340, 31);
+    m_lblInfo->setTextFormat(Qt::PlainText);
+    m_lblInfo->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+
+    m_treeFiles = new QTreeWidget(this);
+    m_treeFiles->setObjectName(QStringLiteral("m_treeFiles"));
+    m_treeFiles->setGeometry(10, 50, 340, 111);
+    m_treeFiles->setColumnCount(2);
+    m_treeFiles->setHeaderHidden(true);
+    m_treeFiles->setSelectionMode(QAbstractItemView::NoSelection);
+    m_treeFiles->setRootIsDecorated(false);
+    m_treeFiles->setContextMenuPolicy(Qt::NoContextMenu);
+    m_treeFiles->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Wide enough for "1000.000 bytes" beside the name.
+    m_treeFiles->setColumnWidth(0, 230);
+    m_treeFiles->setColumnWidth(1, 100);
+
+    m_editLocation = new QCustomLineEdit(this);
+    m_editLocation->setObjectName(QStringLiteral("m_editLocation"));
+    m_editLocation->setGeometry(12, 167, 314, 21);
+    auto* model = new QFileSystemModel(this);
+    model->setRootPath(QString());
+    auto* completer = new QCompleter(model, this);
+    m_editLocation->setCompleter(completer);
+
+    m_btnBrowse = new QPushButton(this);
+    m_btnBrowse->setObjectName(QStringLiteral("m_btnBrowse"));
+    m_btnBrowse->setGeometry(329, 165, 24, 24);
+    m_btnBrowse->setStyleSheet(QStringLiteral("padding: 0px;"));
+    m_chkAlwaysApply = new QCheckBox(this);
+    m_chkAlwaysApply->setObjectName(QStringLiteral("m_chkAlwaysApply"));
+    m_chkAlwaysApply->setGeometry(10, 194, 340, 18);
+    m_btnAccept = new QPushButton(this);
+    m_btnAccept->setObjectName(QStringLiteral("m_btnAccept"));
+    m_btnAccept->setGeometry(10, 220, 90, 24);
+    m_btnDecline = new QPushButton(this);
+    m_btnDecline->setObjectName(QStringLiteral("m_btnDecline"));
+    m_btnDecline->setGeometry(260, 220, 90, 24);
+
+    retranslate();
+    setTargetFolder(QDir::homePath());
+    connect(m_btnBrowse, &QPushButton::clicked, this, &FileTransferRqDialog::onBtnBrowse);
+    connect(m_btnAccept, &QPushButton::clicked, this, &FileTransferRqDialog::onAccept);
+    connect(m_btnDecline, &QPushButton::clicked, this, &FileTransferRqDialog::onReject);
+}
+
+void FileTransferRqDialog::retranslate() {
+    setWindowTitle(tr("File Transfer"));
+    m_btnBrowse->setText(QStringLiteral("..."));
+    m_chkAlwaysApply->setText(tr("Always apply to files transferred by this user"));
+    m_btnAccept->setText(tr("Accept"));
+    m_btnDecline->setText(tr("Decline"));
+    if (m_files.count > 0)
+        setRequest(m_participant, m_participantName, Array<FileRequestInfo>(m_files));
+}
+
+void FileTransferRqDialog::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QDialog::changeEvent(event);
+}
+
+QString FileTransferRqDialog::sameNameQuestion() {
+    return tr(" File(s) with the same filename already exist in this location. The new files will be saved "
+              "under numbered names. Do you wish to continue?");
+}
+
+QString FileTransferRqDialog::emptyFolderNotice() { return tr("Please enter the folder for the files."); }
+
+QString FileTransferRqDialog::folderNotCreatedNotice() {
+    return tr("The folder could not be created. Please choose another folder.");
+}
+
+void FileTransferRqDialog::setRequest(int participantId, const QString& participantName,
+                                      const Array<FileRequestInfo>& files) {
+    m_participant = participantId;
+    m_participantName = participantName;
+    m_files = files;
+    m_treeFiles->clear();
+    int64_t total = 0;
+    QList<QTreeWidgetItem*> rows;
+    for (int i = 0; i < m_files.count; ++i) {
+        const FileRequestInfo& file = m_files[i];
+        if (i < MaxShownFiles) {
+            auto* row = new QTreeWidgetItem;
+            row->setText(0, file.name);
+            row->setText(1, byteSize(file.size));
+            rows.append(row);
+        }
+        if (file.size > 0)
+            total = file.size > INT64_MAX - total ? INT64_MAX : total + file.size;
+    }
+    if (m_files.count > MaxShownFiles) {
+        auto* more = new QTreeWidgetItem;
+        more->setText(0, tr("... and %n more file(s)", nullptr, m_files.count - MaxShownFiles));
+        rows.append(more);
+    }
+    m_treeFiles->addTopLevelItems(rows);
+    const QString who = participantName.isEmpty() ? tr("A participant") : participantName;
+    //: %1 is the sending participant's name, %2 the total size (e.g. "1.4 MB")
+    m_lblInfo->setText(tr("%1 wants to transfer %n file(s) to your computer.\nThe total size of all files is %2",
+                          nullptr, m_files.count)
+                           .arg(who, byteSize(total)));
+    m_btnAccept->setFocus();
+}
+
+void FileTransferRqDialog::setTargetFolder(const QString& folder) {
+    m_targetFolder = folder;
+    m_editLocation->setText(QDir::toNativeSeparators(folder));
+}
+
+bool FileTransferRqDialog::isAlwaysApply() const { return m_chkAlwaysApply->isChecked(); }
+
+void FileTransferRqDialog::tell(const QString& text) {
+    if (m_notice)
+        m_notice(text);
+}
+
+void FileTransferRqDialog::onBtnBrowse() {
+    if (!m_chooser)
+        return;
+    QPointer<FileTransferRqDialog> self(this);
+    m_chooser(tr("Select directory"), m_targetFolder, [self](QString folder) {
+        if (self && !folder.isEmpty())
+            self->setTargetFolder(folder);
+    });
+}
+
+void FileTransferRqDialog::onAccept() {
+    if (m_asking)
+        return;
+    const QString text = m_editLocation->text().trimmed();
+    if (text.isEmpty()) {
+        tell(emptyFolderNotice());
+        return;
+    }
+    m_targetFolder = QDir::fromNativeSeparators(text);
+    QFileInfo info(m_targetFolder);
+    if (!info.exists()) {
+        if (!QDir().mkpath(m_targetFolder) || !QFileInfo(m_targetFolder).isDir()) {
+            tell(folderNotCreatedNotice());
+            return;
+        }
+        accept();
+        return;
+    }
+    if (!info.isDir()) {
+        tell(folderNotCreatedNotice());
+        return;
+    }
+    const QDir folder(m_targetFolder);
+    for (int i = 0; i < m_files.count; ++i) {
+        if (!QFileInfo::exists(folder.filePath(m_files[i].name)))
+            continue;
+        if (!m_question) {
+            accept();
+            return;
+        }
+        m_asking = true;
+        QPointer<FileTransferRqDialog> self(this);
+        m_question(sameNameQuestion(), [self](bool yes) {
+            if (!self)
+                return;
+            self->m_asking = false;
+            if (yes)
+                self->accept();
+            else
+                self->reject();
+        });
+        return;
+    }
+    accept();
+}
+
+void FileTransferRqDialog::onReject() { reject(); }
+
+} // namespace velmio
