@@ -3,6 +3,7 @@
 #include "app/dialogs/FitText.h"
 #include "app/dialogs/PortValidator.h"
 #include "app/dialogs/ProductSite.h"
+#include "app/dialogs/SettingsRows.h"
 #include "app/widgets/QCustomLineEdit.h"
 
 #include <algorithm>
@@ -16,15 +17,6 @@
 namespace velmio {
 
 namespace {
-// Rows of the type box and the type code each carries; the names are translated by tr(),
-// whose context names the namespace too.
-constexpr int kRowTypes[] = {0, 4, 1, 2, 3};
-constexpr const char* kRowNames[] = {QT_TRANSLATE_NOOP("velmio::ConnectionFailureNotificationDialog", "No Proxy"),
-                                     QT_TRANSLATE_NOOP("velmio::ConnectionFailureNotificationDialog", "HTTP"),
-                                     QT_TRANSLATE_NOOP("velmio::ConnectionFailureNotificationDialog", "HTTPS"),
-                                     QT_TRANSLATE_NOOP("velmio::ConnectionFailureNotificationDialog", "SOCKS4"),
-                                     QT_TRANSLATE_NOOP("velmio::ConnectionFailureNotificationDialog", "SOCKS5")};
-
 QLabel* fieldLabel(QWidget* parent, const char* name, const QRect& geometry) {
     auto* label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
@@ -58,8 +50,8 @@ ConnectionFailureNotificationDialog::ConnectionFailureNotificationDialog(const Q
     m_comboProxyType = new QComboBox(this);
     m_comboProxyType->setObjectName(QStringLiteral("m_comboProxyType"));
     m_comboProxyType->setGeometry(130, 338, 140, 22);
-    for (int row = 0; row < 5; ++row)
-        m_comboProxyType->addItem(QString(), kRowTypes[row]);
+    for (int row = 0; row < SettingsRows::ProxyRows; ++row)
+        m_comboProxyType->addItem(QString(), SettingsRows::proxyTypeOfRow(row));
     m_btnOk = new QPushButton(this);
     m_btnOk->setObjectName(QStringLiteral("m_btnOk"));
     m_btnOk->setGeometry(130, 370, 91, 25);
@@ -102,8 +94,8 @@ void ConnectionFailureNotificationDialog::retranslate() {
     m_lblProxyAddress->setText(tr("Proxy Address"));
     m_lblProxyPort->setText(tr("Proxy Port"));
     m_lblProxyType->setText(tr("Proxy Type"));
-    for (int row = 0; row < 5; ++row)
-        m_comboProxyType->setItemText(row, tr(kRowNames[row]));
+    for (int row = 0; row < SettingsRows::ProxyRows; ++row)
+        m_comboProxyType->setItemText(row, SettingsRows::proxyTypeName(row));
     m_btnOk->setText(tr("OK"));
     fitTexts();
 }
@@ -138,12 +130,7 @@ void ConnectionFailureNotificationDialog::changeEvent(QEvent* event) {
 
 int ConnectionFailureNotificationDialog::proxyType() const { return m_comboProxyType->currentData().toInt(); }
 
-int ConnectionFailureNotificationDialog::rowOfProxyType(int type) {
-    for (int row = 0; row < 5; ++row)
-        if (kRowTypes[row] == type)
-            return row;
-    return 0;
-}
+int ConnectionFailureNotificationDialog::rowOfProxyType(int type) { return SettingsRows::proxyRowOfType(type); }
 
 void ConnectionFailureNotificationDialog::selectProxyType(int type) {
     // Automatic (5) and unknown types have no row of their own.

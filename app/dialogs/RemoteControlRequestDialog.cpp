@@ -121,11 +121,8 @@ void RemoteControlRequestDialog::fitButtons() {
     m_labelAdditionalText->resize(m_labelAdditionalText->width(), 31);
     const int hint = FitText::wrappedHeight(m_labelAdditionalText, 31);
     m_labelAdditionalText->resize(m_labelAdditionalText->width(), hint);
-    if (height() != kHeight + hint - 31) {
-        setMinimumHeight(0);
-        setMaximumHeight(QWIDGETSIZE_MAX);
+    if (height() != kHeight + hint - 31)
         setFixedHeight(kHeight + hint - 31);
-    }
     m_fitting = false;
 }
 

@@ -1,6 +1,7 @@
 #include "app/dialogs/SettingsRows.h"
 
 #include "app/core/languages/LanguageEntry.h"
+#include "app/core/session/SessionErrorTexts.h"
 #include "app/core/settings/ConfigurationManager.h"
 #include "app/core/settings/SettingsKeys.h"
 #include "app/widgets/QCustomComboBox.h"
@@ -14,7 +15,6 @@
 namespace velmio::SettingsRows {
 
 namespace {
-constexpr int kProxyTypes[ProxyRows] = {0, 4, 1, 2, 3};
 // The proxy kinds, translated as the connection dialog's rows of the same kinds are.
 constexpr const char* kProxyContext = "velmio::ConnectionFailureNotificationDialog";
 constexpr const char* kProxyTexts[ProxyRows] = {
@@ -33,14 +33,12 @@ int presenterScaleRow(int percent) {
     return ScaleRows - 1;
 }
 
-int proxyTypeOfRow(int row) { return row >= 0 && row < ProxyRows ? kProxyTypes[row] : 0; }
+int proxyTypeOfRow(int row) { return SessionErrorTexts::proxyTypeOfRow(row); }
 
-int proxyRowOfType(int type) {
-    for (int row = 1; row < ProxyRows; ++row) {
-        if (kProxyTypes[row] == type)
-            return row;
-    }
-    return 0;
+int proxyRowOfType(int type) { return SessionErrorTexts::rowOfProxyType(type); }
+
+QString proxyTypeName(int row) {
+    return row >= 0 && row < ProxyRows ? QCoreApplication::translate(kProxyContext, kProxyTexts[row]) : QString();
 }
 
 void fillLanguageList(QCustomComboBox& combo, const QList<LanguageEntry>& languages) {
@@ -63,12 +61,12 @@ void fillPresenterScaleList(QCustomComboBox& combo) {
 void fillProxyTypeList(QCustomComboBox& combo) {
     combo.clear();
     for (int row = 0; row < ProxyRows; ++row)
-        combo.addItem(QCoreApplication::translate(kProxyContext, kProxyTexts[row]), kProxyTypes[row]);
+        combo.addItem(proxyTypeName(row), proxyTypeOfRow(row));
 }
 
 void nameProxyTypeRows(QCustomComboBox& combo) {
     for (int row = 0; row < ProxyRows && row < combo.listWidget()->count(); ++row)
-        combo.setItemText(row, QCoreApplication::translate(kProxyContext, kProxyTexts[row]));
+        combo.setItemText(row, proxyTypeName(row));
 }
 
 void showLanguage(QCustomComboBox& combo, const QList<LanguageEntry>& languages, int index) {

@@ -35,6 +35,8 @@ inline int presenterScalePercent(int row) { return 10 * (row + 1); }
 // 3 SOCKS4 as 2, 4 SOCKS5 as 3) and the row of a stored type (anything else: row 0).
 int proxyTypeOfRow(int row);
 int proxyRowOfType(int type);
+// The proxy-type row's name in the current language (empty for no such row).
+QString proxyTypeName(int row);
 
 // Clears the combo and appends one row per language (text the display name, data the
 // index); an empty list leaves the combo as it is.

@@ -116,12 +116,15 @@ void WaitingDialog::placeOverMainWindow() {
 }
 
 void WaitingDialog::onShowWaitingDialog() {
+    QString text;
     {
         QMutexLocker lock(&m_mutex);
-        if (!m_text.isEmpty())
-            m_lblText->setText(m_text);
-        fitText();
+        text = m_text;
     }
+    // Measured outside the lock: worker threads take it to set the text.
+    if (!text.isEmpty())
+        m_lblText->setText(text);
+    fitText();
     m_lblLoadingImage->start();
     placeOverMainWindow();
     if (!m_toolbarDisabled && m_disableToolbar) {

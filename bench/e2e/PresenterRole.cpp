@@ -12,6 +12,7 @@
 #include "platform/x11/X11MonitorSource.h"
 #include "platform/x11/X11ScreenGrabber.h"
 #include "session/driver/SessionCommunicator.h"
+#include "session/wire/SessionCodes.h"
 
 #include <QApplication>
 
@@ -134,7 +135,7 @@ public:
     void sendScreenMessage(std::unique_ptr<SessionMessage> message) override {
         // A whole frame or a frame's last part, beyond the empty frame.
         const int code = message && message->data.count > 0 ? static_cast<uint8_t>(message->data[0]) : 0;
-        if ((code == 235 || code == 237) && message->data.count > 16)
+        if ((code == ScreenCode::FRAME_WHOLE || code == ScreenCode::FRAME_LAST_PART) && message->data.count > 16)
             m_clock.sent(message->data.count, message->compressed.count);
         m_inner.sendScreenMessage(std::move(message));
     }

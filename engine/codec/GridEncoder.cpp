@@ -8,6 +8,8 @@
 namespace velmio {
 
 namespace {
+// The quality of every JPEG box; the bands' encoders must code exactly as the frame's own.
+constexpr int kJpegQuality = 90;
 
 // What a cell that never held pixels compares as.
 constexpr uint32_t emptyCellColour = 0xCC000000u;
@@ -132,7 +134,7 @@ void GridEncoder::encode(const VideoFrame& frame, int x, int y, int w, int h) {
         return;
 
     std::memset(m_previousPalette, 0, sizeof m_previousPalette);
-    m_jpeg.setQuality(90, 16, 16);
+    m_jpeg.setQuality(kJpegQuality, 16, 16);
     try {
         generateBoxMap(frame, x, y, w, h);
     } catch (const Exception& e) {
@@ -276,10 +278,17 @@ void GridEncoder::mapBands(const VideoFrame& frame, int x, int y, int w, int h) 
         band.paletteData.clear();
         band.failed = false;
     }
-    const std::function<void(int)> job = [&](int b) {
+    // The job holds two pointers, so the std::function keeps it inline: a frame allocates no
+    // job.
+    struct Area {
+        const VideoFrame* frame;
+        int x, y, w, h, rows, bands;
+    } const area{&frame, x, y, w, h, rows, bands};
+    const std::function<void(int)> job = [this, &area](int b) {
         Band& band = *m_bands[b];
         try {
-            mapRows(frame, x, y, w, h, rows * b / bands, rows * (b + 1) / bands, band.lists, band.paletteData);
+            mapRows(*area.frame, area.x, area.y, area.w, area.h, area.rows * b / area.bands,
+                    area.rows * (b + 1) / area.bands, band.lists, band.paletteData);
         } catch (...) {
             band.failed = true; // the boxes after the failing one stay as they were
             BoxKernels::storeFence();
@@ -343,7 +352,7 @@ bool GridEncoder::startJpegBands() {
         Band& band = *m_bands[b];
         band.firstEntry = static_cast<int>(static_cast<int64_t>(boxes) * b / bands);
         band.endEntry = static_cast<int>(static_cast<int64_t>(boxes) * (b + 1) / bands);
-        band.jpeg.setQuality(90, 16, 16);
+        band.jpeg.setQuality(kJpegQuality, 16, 16);
         band.records.clear();
         band.ends.clear();
     }

@@ -2,7 +2,10 @@
 
 namespace velmio {
 
-BandWorkers::BandWorkers(int workers) : m_workerCount(workers < 0 ? 0 : workers) {}
+BandWorkers::BandWorkers(int workers) : m_workerCount(workers < 0 ? 0 : workers) {
+    // Room for the most bands a frame is cut into: starting a stage never allocates.
+    m_finished.reserve(GridEncoder::MaxBands);
+}
 
 BandWorkers::~BandWorkers() { stopWorkers(); }
 
@@ -38,11 +41,13 @@ void BandWorkers::stopWorkers() {
 }
 
 void BandWorkers::start(int count, const std::function<void(int)>& job) {
+    count = count < 0 ? 0 : (count > GridEncoder::MaxBands ? GridEncoder::MaxBands : count);
     std::lock_guard<std::mutex> lock(m_lock);
-    m_job = &job;
-    m_count = count < 0 ? 0 : count;
+    // The flags first, then the stage: a worker sees a count only with its flags in place.
+    m_finished.assign(static_cast<size_t>(count), 0);
     m_next = 0;
-    m_finished.assign(static_cast<size_t>(m_count), 0);
+    m_job = &job;
+    m_count = count;
     m_wake.notify_all();
 }
 
