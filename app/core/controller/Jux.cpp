@@ -140,8 +140,7 @@ void Jux::init() {
     m_records.connections.load();
     m_worker.requestProfilesLoad();
     m_state.reset();
-    m_switch.reset();
-    m_participants.setSwitchTarget(ParticipantInfo());
+    m_families.lifecycle.resetSwitchState();
     m_curtainChoices.reset();
     m_stopper.createEvent();
     m_stopper.start(QThread::InheritPriority);

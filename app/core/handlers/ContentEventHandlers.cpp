@@ -258,8 +258,7 @@ void ContentEventHandlers::onColor(ControllerEvent& event, bool forOrganizer) {
     if (!message)
         return;
     const int id = message->participantId;
-    if (ParticipantInfo* participant = m_c.participants.find(id))
-        participant->color = message->color;
+    m_c.participants.setColor(id, message->color);
     m_c.colours.current().setColor(id, message->color);
     refreshClickPointer(id);
     m_out.ui().sessionStateChanged();

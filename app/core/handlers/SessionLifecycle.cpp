@@ -117,9 +117,7 @@ void SessionLifecycle::doStartSession(const QString& key, const QString& passwor
     m_c.applicationSettings.reloadWithProfile(m_c.config);
     setProxySettingsToCommunicator();
     applySessionSettingsToEngine();
-    m_c.state.setSessionId(sessionKey);
-    m_c.state.setSessionPassword(sessionPassword);
-    m_c.state.setScreenName(name);
+    m_c.state.setSession(sessionKey, sessionPassword, name);
 
     SessionCommunicator& driver = m_c.driver;
     driver.setShowParticipants(m_c.config.getBool(K::SHOW_PARTICIPANTS, true));
@@ -207,9 +205,7 @@ void SessionLifecycle::joinSession(const QString& sessionId, const QString& pass
     // A join the user started shows the join panel's connecting form; the timed join does not.
     if (m_c.config.getInt(K::TIME, 0, K::AUTO_JOIN_SESSION) == 0)
         m_out.ui().joinPanelMode(0, true);
-    m_c.state.setSessionId(sessionId);
-    m_c.state.setSessionPassword(password);
-    m_c.state.setScreenName(screenName);
+    m_c.state.setSession(sessionId, password, screenName);
     m_out.ui().trayChanged();
     m_c.recording.prepare(sessionId);
     m_out.log("Joining");

@@ -140,9 +140,10 @@ public:
     void detachPresenter();
     void detachViewer();
 
-private:
     // The presenter-switch and remote-control fields of a new session.
     void resetSwitchState();
+
+private:
     // The primary monitor (the first one when none is marked; empty without monitors): its
     // size goes to the web service with a session's creation.
     Rect primaryMonitor() const;
