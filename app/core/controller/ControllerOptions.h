@@ -21,6 +21,8 @@ namespace velmio {
 class Log;
 
 struct ControllerOptions {
+    // The configuration's files: who builds the controller builds the ConfigurationManager
+    // from them first and hands it to the controller's constructor.
     ConfigurationManager::Options configuration;
     // Makes the platform objects (null: X11). Called once by the constructor.
     std::function<std::unique_ptr<DesktopPlatform>(Log*)> platform;

@@ -39,8 +39,8 @@ using K = SettingsKeys;
 
 Jux* Jux::instance() { return g_instance.load(); }
 
-Jux::Jux(Options options)
-    : m_options(std::move(options)), m_config(m_options.configuration),
+Jux::Jux(ConfigurationManager& config, Options options)
+    : m_options(std::move(options)), m_config(config),
       m_platform(m_options.makePlatform(m_options.startupLog ? m_options.startupLog : &m_log)),
       m_out(m_log, m_options.startupLog, m_options.openUrl),
       m_keyInjector(m_options.makeKeyInjector(m_options.startupLog ? m_options.startupLog : &m_log)),

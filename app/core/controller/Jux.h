@@ -1,6 +1,6 @@
 #pragma once
 // Jux: the session controller, held by the application object, reached through
-// Jux::instance(). It owns the configuration, the platform objects, the engines, the
+// Jux::instance(). It owns the platform objects, the engines, the
 // worker threads and every object below, and keeps the queue through which worker threads
 // reach the user interface (the GUI thread hands each record to one family), the start-up
 // and the shut-down. A session's state belongs to the objects that write it (SessionState,
@@ -61,8 +61,8 @@ public:
     // The controller of the running program; null before construction and after it ended.
     static Jux* instance();
 
-    Jux() : Jux(Options()) {}
-    explicit Jux(Options options);
+    // The configuration is the application's; it outlives the controller.
+    Jux(ConfigurationManager& config, Options options);
     // Stops what still runs (session driver, presenter control and screen, viewer control
     // and screen, request worker, terminate watch), then destroys the members.
     ~Jux() override;
@@ -155,7 +155,6 @@ public:
     ColorManager& colorManager() { return m_colours.current(); }
 
     // --- The parts the program's panels and dialogs drive ---
-    ConfigurationManager& configuration() { return m_config; }
     SessionCommunicator& sessionDriver() { return m_engines.driver; }
     ProviderCommunicator& presenterEngine() { return m_engines.presenter; }
     const ViewerCommunicator& viewerEngine() const { return m_engines.viewer; }
@@ -247,7 +246,7 @@ private:
 
     Options m_options;
     LogFile m_log;
-    ConfigurationManager m_config;
+    ConfigurationManager& m_config;
     std::unique_ptr<DesktopPlatform> m_platform;
     ControllerOutlets m_out;
     std::atomic<bool> m_quitting{false};

@@ -57,12 +57,13 @@ protected:
             home / "data/config.ini",
             QStringLiteral("[General]\nAddressOfWebDb=http://127.0.0.1:%1/db/getServer.aspx\n").arg(port).toUtf8()));
         Jux::Options options = fakeDesktopOptionsIn(home);
-        jux = std::make_unique<Jux>(std::move(options));
+        controller = std::make_unique<TestController>(std::move(options));
+        jux = &controller->jux;
         jux->setPrompts(&prompts);
         jux->setUi(&ui);
     }
     void TearDown() override {
-        jux.reset(); // hands the pointers back; their windows go with the deferred deletes
+        controller.reset(); // hands the pointers back; their windows go with the deferred deletes
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ::close(silentService);
     }
@@ -73,7 +74,7 @@ protected:
         auto* profile = new Profile();
         profile->setStandard(true);
         profile->setId(0);
-        jux->configuration().setProfiles({profile});
+        controller->config.setProfiles({profile});
         jux->sessions().startSession("111222333", QString(), QString(), true);
         ASSERT_TRUE(jux->isPresenter());
         clicks().setArrowImage(whiteArrow());
@@ -102,7 +103,8 @@ protected:
     int silentService = -1;
     ScriptedPrompts prompts;
     RecordingUi ui;
-    std::unique_ptr<Jux> jux;
+    std::unique_ptr<TestController> controller;
+    Jux* jux = nullptr;
 };
 
 TEST_F(ControllerClickPointersTest, PointersShowInTheViewersColoursOfThisSessionWithTheControllersNameBox) {

@@ -33,9 +33,10 @@ void fullScreenPasses(Jux& jux) {
 
 TEST(ControllerRecording, TheToggleRecordsIntoTheSettingsFolderAndFinishesTheFile) {
     TempHome home;
-    Jux jux(optionsIn(home));
+    TestController t(optionsIn(home));
+    Jux& jux = t.jux;
     const QString folder = home / QStringLiteral("rec/deep");
-    jux.configuration().setString(SettingsKeys::SAVED_REC_LOCATION, folder);
+    t.config.setString(SettingsKeys::SAVED_REC_LOCATION, folder);
     jux.prepareRecorder(QStringLiteral("123-456-789"));
 
     jux.toggleRecording();
@@ -57,7 +58,8 @@ TEST(ControllerRecording, TheToggleRecordsIntoTheSettingsFolderAndFinishesTheFil
 
 TEST(ControllerRecording, WithoutAFolderTheDefaultRecordingsFolderIsUsedAndRemembered) {
     TempHome home;
-    Jux jux(optionsIn(home));
+    TestController t(optionsIn(home));
+    Jux& jux = t.jux;
     jux.prepareRecorder(QStringLiteral("555000111"));
     jux.toggleRecording();
     fullScreenPasses(jux);
@@ -65,12 +67,13 @@ TEST(ControllerRecording, WithoutAFolderTheDefaultRecordingsFolderIsUsedAndRemem
     const QString expected = ConfigurationManager::defaultRecordingsFolder();
     EXPECT_TRUE(expected.startsWith(home.path())) << expected.toStdString();
     EXPECT_EQ(1, recordings(expected).size());
-    EXPECT_EQ(expected, jux.configuration().getString(SettingsKeys::RECORDER_FOLDER, QString()));
+    EXPECT_EQ(expected, t.config.getString(SettingsKeys::RECORDER_FOLDER, QString()));
 }
 
 TEST(ControllerRecording, ANewSessionOrTheEndOfTheSessionFinishesARunningRecording) {
     TempHome home;
-    Jux jux(optionsIn(home));
+    TestController t(optionsIn(home));
+    Jux& jux = t.jux;
     const QString folder = home / QStringLiteral("rec");
     jux.prepareRecorder(QStringLiteral("111111111"));
     jux.startRecording(folder);
@@ -91,15 +94,16 @@ TEST(ControllerRecording, ANewSessionOrTheEndOfTheSessionFinishesARunningRecordi
 TEST(ControllerRecording, AProfileThatRecordsEverySessionStartsWithTheSessionAndSaysSo) {
     for (bool automatic : {false, true}) {
         TempHome home;
-        Jux jux(optionsIn(home));
+        TestController t(optionsIn(home));
+        Jux& jux = t.jux;
         RecordingUi ui;
         jux.setUi(&ui);
         auto* profile = new Profile;
         profile->setId(5);
         profile->setStandard(true);
         profile->configuration().setAutomaticallyStartRecording(automatic);
-        jux.configuration().setProfiles({profile});
-        jux.configuration().setRecorderFolder(home / QStringLiteral("auto"));
+        t.config.setProfiles({profile});
+        t.config.setRecorderFolder(home / QStringLiteral("auto"));
         ControllerEvent created(EventType::SessionCreated);
         jux.dispatch(created);
         EXPECT_EQ(automatic, jux.isRecording());

@@ -106,7 +106,8 @@ public:
 class ControllerRoleSwitchTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        jux = std::make_unique<Jux>(fakeDesktopOptionsIn(home));
+        controller = std::make_unique<TestController>(fakeDesktopOptionsIn(home));
+        jux = &controller->jux;
         jux->setPrompts(&prompts);
         jux->setUi(&ui);
         jux->setUpEngines();
@@ -119,7 +120,7 @@ protected:
     void TearDown() override {
         jux->setWhiteboardPanelLookup(nullptr);
         jux->sessionDriver().setRecorder(nullptr);
-        jux.reset();
+        controller.reset();
     }
     void handle(int type, int64_t a = 0, int64_t b = 0) {
         ControllerEvent event(type, a, b);
@@ -131,7 +132,8 @@ protected:
     WindowUi ui;
     SentMessages sent;
     SwitchPanel panel;
-    std::unique_ptr<Jux> jux;
+    std::unique_ptr<TestController> controller;
+    Jux* jux = nullptr;
 };
 
 // Each side of a switch: the role and the session mode move together, and group chat is
@@ -216,7 +218,8 @@ TEST(ControllerAutomaticHandOver, TheFirstNewcomerThatMayPresentIsAskedOnce) {
         RecordingUi ui;
         SentMessages sent;
         {
-            Jux jux(fakeDesktopOptionsIn(home));
+            TestController t(fakeDesktopOptionsIn(home));
+            Jux& jux = t.jux;
             jux.setPrompts(&prompts);
             jux.setUi(&ui);
             jux.setUpEngines();
@@ -225,7 +228,7 @@ TEST(ControllerAutomaticHandOver, TheFirstNewcomerThatMayPresentIsAskedOnce) {
             profile->setStandard(true);
             profile->setId(0);
             profile->setInitialViewingDirection(mode);
-            jux.configuration().setProfiles({profile});
+            t.config.setProfiles({profile});
             jux.sessions().startSession("111222333", QString(), QString(), true);
             ASSERT_TRUE(jux.sessionDriver().isOrganizer());
 

@@ -50,11 +50,12 @@ class ControllerUiNoticesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Jux::Options options = fakeDesktopOptionsIn(home);
-        jux = std::make_unique<Jux>(std::move(options));
+        controller = std::make_unique<TestController>(std::move(options));
+        jux = &controller->jux;
         jux->setPrompts(&prompts);
         jux->setUi(&ui);
     }
-    void TearDown() override { jux.reset(); }
+    void TearDown() override { controller.reset(); }
     template <class T>
     void handleCarrying(int type, T payload, int sender = 0) {
         ControllerEvent event(type, 0, 0, sender);
@@ -71,8 +72,8 @@ protected:
         jux->setDialogHooks(std::move(hooks));
     }
     void giveOwnAccount() {
-        jux->configuration().setAccountUserName(QStringLiteral("ann@example.org"));
-        jux->configuration().setAccountPassword(QStringLiteral("secret"));
+        controller->config.setAccountUserName(QStringLiteral("ann@example.org"));
+        controller->config.setAccountPassword(QStringLiteral("secret"));
         jux->loadAccount();
     }
 
@@ -80,7 +81,8 @@ protected:
     ScriptedPrompts prompts;
     NoticeUi ui;
     std::vector<bool> offers;
-    std::unique_ptr<Jux> jux;
+    std::unique_ptr<TestController> controller;
+    Jux* jux = nullptr;
 };
 
 TEST_F(ControllerUiNoticesTest, RenamesDropsAndPreviewsReachTheUserInterface) {

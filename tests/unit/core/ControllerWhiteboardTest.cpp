@@ -16,6 +16,7 @@
 using namespace velmio;
 using velmio::test::optionsIn;
 using velmio::test::TempHome;
+using velmio::test::TestController;
 
 namespace {
 
@@ -39,7 +40,8 @@ public:
 
 TEST(ControllerWhiteboard, MessagesReachThePanelWithTheirSender) {
     TempHome home;
-    Jux jux(optionsIn(home));
+    TestController t(optionsIn(home));
+    Jux& jux = t.jux;
     ControllerEvent early(EventType::DrawingGranted, 0, 0, 4);
     jux.dispatch(early); // no panel yet: skipped
 

@@ -96,11 +96,12 @@ TEST(CoreTexts, SessionErrorTextsAreTranslated) {
 class CoreTextsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        jux = std::make_unique<Jux>(fakeDesktopOptionsIn(home));
+        controller = std::make_unique<TestController>(fakeDesktopOptionsIn(home));
+        jux = &controller->jux;
         jux->setPrompts(&prompts);
         jux->setUi(&ui);
     }
-    void TearDown() override { jux.reset(); }
+    void TearDown() override { controller.reset(); }
     std::vector<std::string> notices() {
         std::vector<std::string> out;
         for (const std::string& line : ui.lines())
@@ -112,7 +113,8 @@ protected:
     TempHome home;
     ScriptedPrompts prompts;
     RecordingUi ui;
-    std::unique_ptr<Jux> jux;
+    std::unique_ptr<TestController> controller;
+    Jux* jux = nullptr;
 };
 
 TEST_F(CoreTextsTest, RemoteControlNoticesAreTranslated) {

@@ -2,6 +2,8 @@
 // question through the prompts while other records keep arriving, quitting (once, in order,
 // also while a credential question waits), and the start-up join of the file name.
 
+#include "ControllerTestOptions.h"
+
 #include "tests/support/CoreDoubles.h"
 #include "tests/support/CoreTestSupport.h"
 #include "tests/support/QtTestSupport.h"
@@ -40,11 +42,12 @@ protected:
             if (loop)
                 loop->exit(code);
         };
-        jux = std::make_unique<Jux>(std::move(options));
+        controller = std::make_unique<TestController>(std::move(options));
+        jux = &controller->jux;
         jux->setPrompts(&prompts);
         jux->setUi(&ui);
     }
-    void TearDown() override { jux.reset(); }
+    void TearDown() override { controller.reset(); }
 
     // Runs the event loop until the program quits (or ms pass); the loop's result, -1 on
     // time-out.
@@ -60,7 +63,8 @@ protected:
     TempHome home;
     ScriptedPrompts prompts;
     RecordingUi ui;
-    std::unique_ptr<Jux> jux;
+    std::unique_ptr<TestController> controller;
+    Jux* jux = nullptr;
     QEventLoop* loop = nullptr;
     int quitCode = -1;
 };
@@ -189,7 +193,7 @@ TEST_F(JuxTest, QuittingWhileACredentialQuestionWaitsWakesTheAskerAndEndsWithZer
     EXPECT_EQ(0, runUntilQuit());
     if (!waitUntil([&] { return woke.load(); })) {
         ADD_FAILURE() << "the asker still waits after the exit";
-        jux.reset(); // the destructor wakes it
+        controller.reset(); // the destructor wakes it
     }
     requester.join();
     EXPECT_TRUE(woke.load());
@@ -235,13 +239,13 @@ TEST_F(JuxTest, TheFirstProvisioningFileWithAUserAndAPasswordGivesTheAccountUnle
     write("c.txt", "other@example.org", "other");                                // not a provisioning file
     ASSERT_TRUE(writeBytes(home / "program/d.cfg", "<config><username>broken")); // does not parse whole
     jux->applyProvisioningFiles();
-    EXPECT_EQ("second@example.org", jux->configuration().accountUserName().toStdString());
-    EXPECT_EQ("s3cret", jux->configuration().accountPassword().toStdString());
+    EXPECT_EQ("second@example.org", controller->config.accountUserName().toStdString());
+    EXPECT_EQ("s3cret", controller->config.accountPassword().toStdString());
 
     // A stored account is left alone.
     write("b.cfg", "third@example.org", "x");
     jux->applyProvisioningFiles();
-    EXPECT_EQ("second@example.org", jux->configuration().accountUserName().toStdString());
+    EXPECT_EQ("second@example.org", controller->config.accountUserName().toStdString());
 }
 
 TEST(JuxFileNameTest, FieldsDecodeAsHexOrAsText) {

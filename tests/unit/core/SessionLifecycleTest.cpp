@@ -202,12 +202,13 @@ protected:
             opened.push_back(url.toString().toStdString());
             return true;
         };
-        jux = std::make_unique<Jux>(std::move(options));
+        controller = std::make_unique<TestController>(std::move(options));
+        jux = &controller->jux;
         jux->setPrompts(&prompts);
         jux->setUi(&ui);
     }
     void TearDown() override {
-        jux.reset();
+        controller.reset();
         ::close(silentService);
     }
 
@@ -225,7 +226,7 @@ protected:
         auto* profile = new Profile();
         profile->setStandard(true);
         profile->setId(0);
-        jux->configuration().setProfiles({profile});
+        controller->config.setProfiles({profile});
     }
     // An answer of the web database with that code (and more children).
     static XmlNode answer(const char* code) {
@@ -239,7 +240,8 @@ protected:
     ScriptedPrompts prompts;
     RecordingUi ui;
     std::vector<std::string> opened;
-    std::unique_ptr<Jux> jux;
+    std::unique_ptr<TestController> controller;
+    Jux* jux = nullptr;
 };
 
 TEST_F(SessionLifecycleTest, AStartOrJoinIsTakenOnlyFromAnIdleDriver) {
@@ -317,7 +319,7 @@ TEST_F(SessionLifecycleTest, FailuresShowTheirTextsAndWebServiceErrorsTheirNotic
 }
 
 TEST_F(SessionLifecycleTest, ACancelByTheDriverOffersTheConnectionSettingsAUserCancelDoesNot) {
-    jux->configuration().setInt(SettingsKeys::WEB_PROXY_TYPE, 4, SettingsKeys::LAST_CONFIG_SETTINGS);
+    controller->config.setInt(SettingsKeys::WEB_PROXY_TYPE, 4, SettingsKeys::LAST_CONFIG_SETTINGS);
     dispatch(E::ConnectCancelled);
     EXPECT_TRUE(prompts.oldest(IPrompts::ConnectionFailure));
     prompts.open.clear();
@@ -407,7 +409,7 @@ TEST_F(SessionLifecycleTest, TheOrganizersLogoIsKeptPixelForPixelAndTheLogoStrip
 }
 
 TEST_F(SessionLifecycleTest, ATimedJoinLeavesTheJoinPanelAsItIs) {
-    jux->configuration().setInt(SettingsKeys::TIME, 1, SettingsKeys::AUTO_JOIN_SESSION);
+    controller->config.setInt(SettingsKeys::TIME, 1, SettingsKeys::AUTO_JOIN_SESSION);
     jux->setUpEngines();
     jux->sessions().joinSession("123456789", QString(), "Anna");
     EXPECT_EQ(SessionCommunicator::CS_JOIN_SESSION, jux->sessionDriver().sessionState());
@@ -504,7 +506,7 @@ TEST_F(SessionLifecycleTest, ParticipantsJoinWithTheirFlagsAndLeave) {
 // --- The answers about the account's profiles ---
 
 TEST_F(SessionLifecycleTest, AnAccountWithoutProfilesGetsALocalStandardProfileThatIsSaved) {
-    ConfigurationManager& config = jux->configuration();
+    ConfigurationManager& config = controller->config;
     XmlNode list = answer("-1");
     list.addChild("profiles_list");
     int queued = jux->requestWorker().queuedRequests();
@@ -525,7 +527,7 @@ TEST_F(SessionLifecycleTest, AnAccountWithoutProfilesGetsALocalStandardProfileTh
 }
 
 TEST_F(SessionLifecycleTest, AListPutsTheStandardProfileFirstAndAFailureLeavesTheDataUnloaded) {
-    ConfigurationManager& config = jux->configuration();
+    ConfigurationManager& config = controller->config;
     XmlNode list = answer("-1");
     XmlNode& profiles = list.addChild("profiles_list");
     for (auto [id, standard] : {std::pair<const char*, const char*>{"4", "no"}, {"5", "yes"}}) {
@@ -546,7 +548,7 @@ TEST_F(SessionLifecycleTest, AListPutsTheStandardProfileFirstAndAFailureLeavesTh
 }
 
 TEST_F(SessionLifecycleTest, ACancelledFailedSaveRemovesOnlyAProfileNeverStored) {
-    ConfigurationManager& config = jux->configuration();
+    ConfigurationManager& config = controller->config;
     auto* stored = new Profile();
     stored->setId(8);
     auto* unsaved = new Profile();
@@ -573,7 +575,7 @@ TEST_F(SessionLifecycleTest, ACancelledFailedSaveRemovesOnlyAProfileNeverStored)
 }
 
 TEST_F(SessionLifecycleTest, SavesAndDeletesAreConfirmedOrOfferedAgain) {
-    ConfigurationManager& config = jux->configuration();
+    ConfigurationManager& config = controller->config;
     auto* profile = new Profile();
     profile->setId(8);
     config.setProfiles({profile});
