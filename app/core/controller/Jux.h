@@ -155,8 +155,8 @@ public:
     ColorManager& colorManager() { return m_colours.current(); }
 
     // --- The parts the program's panels and dialogs drive ---
-    SessionCommunicator& sessionDriver() { return m_engines.driver; }
-    ProviderCommunicator& presenterEngine() { return m_engines.presenter; }
+    const SessionCommunicator& sessionDriver() const { return m_engines.driver; }
+    const ProviderCommunicator& presenterEngine() const { return m_engines.presenter; }
     const ViewerCommunicator& viewerEngine() const { return m_engines.viewer; }
     ViewerDlg& viewerWindow() { return m_engines.viewerWindow; }
     const FileReceive& fileReceive() const { return m_engines.fileReceive; }
@@ -176,20 +176,19 @@ public:
     void setWhiteboardShown(bool shown) { m_records.whiteboard.setShownOnScreen(shown); }
     LogFile& connectionLog() { return m_log; }
     const ApplicationSettings& applicationSettings() const { return m_records.applicationSettings; }
-    WelcomeInfo& welcome() { return m_records.welcome; }
+    const WelcomeInfo& welcome() const { return m_records.welcome; }
     CurtainManager& curtainManager() { return m_engines.curtain; }
     const DownloadManager& downloads() const { return m_downloads; }
     void setWaitingLoungeTarget(DownloadManager::WaitingLoungeTarget* t) { m_downloads.setWaitingLoungeTarget(t); }
-    ISessionRecorder& recorder() { return m_engines.recorder; }
+    // Where the session driver offers each message it sends (null: the controller's recorder).
+    void recordMessagesTo(ISessionRecorder* r) { m_engines.driver.setRecorder(r ? r : &m_engines.recorder); }
     QRect whiteboardSource() const { return m_listenerHost.whiteboardSource(); }
-    // What the engines' listeners and the presenter's frame filter ask of the controller.
-    IListenerHost& listenerHost() { return m_listenerHost; }
+    // What the presenter engine and the session driver report to the controller.
+    ProviderCommunicator::EventListener& presenterListener() { return m_providerListener; }
 
     // --- The handler families and what they offer the user interface (GUI thread) ---
     SessionLifecycle& sessions() { return m_families.lifecycle; }
     ISessionCommands& commands() { return m_families; }
-    ParticipantEventHandlers& participants() { return m_families.participants; }
-    RemoteControlEventHandlers& remoteControl() { return m_families.remoteControl; }
     ContentEventHandlers& content() { return m_families.content; }
 
     // What the settings pages and panels choose for presenting, and the web requests they make.

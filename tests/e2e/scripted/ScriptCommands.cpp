@@ -10,7 +10,6 @@
 #include "app/core/handlers/ParticipantEventHandlers.h"
 #include "app/core/handlers/RemoteControlEventHandlers.h"
 #include "app/core/handlers/SessionLifecycle.h"
-#include "app/core/listeners/PresenterFrameFilter.h"
 #include "app/core/session/ParticipantList.h"
 #include "app/messages/HexTextPayload.h"
 #include "app/messages/KeyCombinationMessage.h"
@@ -156,8 +155,7 @@ void ScriptCommands::run(const QString& line) {
     } else if (command == QLatin1String("frame") && !words.isEmpty()) {
         VideoFrame frame = ScriptedPlatform::picture();
         Array<Rect> rectangles;
-        PresenterFrameFilter filter(m_jux.listenerHost());
-        filter.filter(frame, rectangles);
+        m_jux.presenterListener().onFilterScreen(&frame, &rectangles);
         bool saved = imageOf(frame).save(words.value(0), "PNG");
         traceLine(saved ? QStringLiteral("frame ") + words.value(0) : QStringLiteral("frame failed"));
     } else if (command == QLatin1String("ui")) {

@@ -41,7 +41,7 @@ TEST(ControllerBranding, ACreatedSessionStartsTheWelcomeImageFromTheSettings) {
     // The picture was loaded: a frame is stamped white around it.
     VideoFrame frame;
     frame.setSize(20, 20);
-    EXPECT_TRUE(jux.welcome().apply(frame, false));
+    jux.welcome().stamp(frame);
     EXPECT_EQ(frame.pixels.data[0] & 0xFFFFFFu, 0xFFFFFFu);
     EXPECT_EQ(frame.pixels.data[10 * 20 + 10] & 0xFFFFFFu, 0xFF0000u);
 }

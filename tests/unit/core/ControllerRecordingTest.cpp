@@ -12,6 +12,7 @@
 #include "app/core/controller/Jux.h"
 #include "app/core/settings/SettingsKeys.h"
 #include "app/messages/Profile.h"
+#include "session/recorder/SessionRecorder.h"
 
 #include <gtest/gtest.h>
 
@@ -26,14 +27,22 @@ QStringList recordings(const QString& folder) {
 }
 
 // A full screen as the engines send it: the screen header's code first.
-void fullScreenPasses(Jux& jux) {
+void fullScreenPasses(SessionRecorder& recorder) {
     const char header[] = {char(233), 1, 0, 0, 0, 0};
-    jux.recorder().recordScreenData(header, sizeof header, 0);
+    recorder.recordScreenData(header, sizeof header, 0);
+}
+
+// The controller's options with a recorder the test offers the engines' messages to.
+Jux::Options recordingInto(SessionRecorder& recorder, const TempHome& home) {
+    Jux::Options options = optionsIn(home);
+    options.recorder = &recorder;
+    return options;
 }
 
 TEST(ControllerRecording, TheToggleRecordsIntoTheSettingsFolderAndFinishesTheFile) {
     TempHome home;
-    TestController t(optionsIn(home));
+    SessionRecorder recorder;
+    TestController t(recordingInto(recorder, home));
     Jux& jux = t.jux;
     const QString folder = home / QStringLiteral("rec/deep");
     t.config.setString(SettingsKeys::SAVED_REC_LOCATION, folder);
@@ -41,7 +50,7 @@ TEST(ControllerRecording, TheToggleRecordsIntoTheSettingsFolderAndFinishesTheFil
 
     jux.toggleRecording();
     EXPECT_TRUE(jux.isRecording());
-    fullScreenPasses(jux);
+    fullScreenPasses(recorder);
     jux.toggleRecording();
     EXPECT_FALSE(jux.isRecording());
 
@@ -58,11 +67,12 @@ TEST(ControllerRecording, TheToggleRecordsIntoTheSettingsFolderAndFinishesTheFil
 
 TEST(ControllerRecording, WithoutAFolderTheDefaultRecordingsFolderIsUsedAndRemembered) {
     TempHome home;
-    TestController t(optionsIn(home));
+    SessionRecorder recorder;
+    TestController t(recordingInto(recorder, home));
     Jux& jux = t.jux;
     jux.prepareRecorder(QStringLiteral("555000111"));
     jux.toggleRecording();
-    fullScreenPasses(jux);
+    fullScreenPasses(recorder);
     jux.toggleRecording();
     const QString expected = ConfigurationManager::defaultRecordingsFolder();
     EXPECT_TRUE(expected.startsWith(home.path())) << expected.toStdString();
@@ -72,12 +82,13 @@ TEST(ControllerRecording, WithoutAFolderTheDefaultRecordingsFolderIsUsedAndRemem
 
 TEST(ControllerRecording, ANewSessionOrTheEndOfTheSessionFinishesARunningRecording) {
     TempHome home;
-    TestController t(optionsIn(home));
+    SessionRecorder recorder;
+    TestController t(recordingInto(recorder, home));
     Jux& jux = t.jux;
     const QString folder = home / QStringLiteral("rec");
     jux.prepareRecorder(QStringLiteral("111111111"));
     jux.startRecording(folder);
-    fullScreenPasses(jux);
+    fullScreenPasses(recorder);
     jux.prepareRecorder(QStringLiteral("222222222")); // the next session
     EXPECT_FALSE(jux.isRecording());
     EXPECT_EQ(QStringList{}, recordings(folder).filter(QStringLiteral("222222222")));

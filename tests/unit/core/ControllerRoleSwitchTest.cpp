@@ -9,6 +9,7 @@
 #include "tests/support/CoreDoubles.h"
 #include "tests/support/CoreTestSupport.h"
 #include "tests/support/PosixListener.h"
+#include "tests/support/ScriptedPresenterSession.h"
 
 #include "app/core/controller/ControllerEvent.h"
 #include "app/core/controller/ControllerEventType.h"
@@ -111,7 +112,7 @@ protected:
         jux->setPrompts(&prompts);
         jux->setUi(&ui);
         jux->setUpEngines();
-        jux->sessionDriver().setRecorder(&sent);
+        jux->recordMessagesTo(&sent);
         jux->setWhiteboardPanelLookup([this]() -> IWhiteboardPanel* { return &panel; });
         // The presenter Pat (1) and the viewer Ann (2); this client's own id is 0 (no relay).
         for (auto [id, name, presenter] : {std::tuple{1, "Pat", true}, {2, "Ann", false}})
@@ -119,12 +120,12 @@ protected:
     }
     void TearDown() override {
         jux->setWhiteboardPanelLookup(nullptr);
-        jux->sessionDriver().setRecorder(nullptr);
+        jux->recordMessagesTo(nullptr);
         controller.reset();
     }
     void handle(int type, int64_t a = 0, int64_t b = 0) {
         ControllerEvent event(type, a, b);
-        jux->participants().handle(event);
+        jux->dispatch(event);
     }
 
     TempHome home;
@@ -181,15 +182,35 @@ TEST_F(ControllerRoleSwitchTest, AnAcceptedSwitchClosesTheWhiteboardAndHandsTheL
     EXPECT_EQ(std::vector<std::string>{"78>2"}, sent.routed(ModuleSubtype::SESSION_NOT_LOCKED));
 }
 
-// A viewer that has accepted no switch answers a watch request with 4; other subtypes get
-// no answer.
-TEST_F(ControllerRoleSwitchTest, AViewerAnswersAWatchRequest) {
-    jux->setRoles(false, true);
-    handle(E::WatchAnswer, ModuleSubtype::WATCH_REQUEST, 1);
-    handle(E::WatchAnswer, ModuleSubtype::WATCH_AND_CONTROL_REQUEST, 2);
-    handle(E::WatchAnswer, 5, 1);
-    EXPECT_EQ((std::vector<std::string>{"4>1", "4>2"}), sent.routed(ModuleSubtype::WATCH_ACCEPTED));
+// A viewer that has accepted no switch answers a watch request of the presenter with 4;
+// other subtypes get no answer, and a request from anybody else is dropped by the dispatch.
+TEST(ControllerWatchRequest, AViewerAnswersThePresentersWatchRequest) {
+    ScriptedPresenterSession session;
+    TempHome home;
+    ASSERT_TRUE(session.configure(home));
+    ScriptedPrompts prompts;
+    RecordingUi ui;
+    SentMessages sent;
+    TestController t(fakeDesktopOptionsIn(home));
+    Jux& jux = t.jux;
+    jux.setPrompts(&prompts);
+    jux.setUi(&ui);
+    ASSERT_TRUE(session.join(jux));
+    jux.recordMessagesTo(&sent);
+    jux.setRoles(false, true);
+    const int presenter = session.presenterId();
+    const std::pair<int, int> requests[] = {{ModuleSubtype::WATCH_REQUEST, presenter},
+                                            {ModuleSubtype::WATCH_AND_CONTROL_REQUEST, presenter},
+                                            {5, presenter},
+                                            {ModuleSubtype::WATCH_REQUEST, 7}};
+    for (const auto& [subtype, sender] : requests) {
+        ControllerEvent request(E::WatchAnswer, subtype, sender, sender);
+        jux.dispatch(request);
+    }
+    const std::string answer = "4>" + std::to_string(presenter);
+    EXPECT_EQ((std::vector<std::string>{answer, answer}), sent.routed(ModuleSubtype::WATCH_ACCEPTED));
     EXPECT_TRUE(sent.routed(ModuleSubtype::WATCH_ALREADY_CONFIRMED).empty());
+    jux.recordMessagesTo(nullptr);
 }
 
 // The session's end: its status text, and a hidden main window shown again.
@@ -223,7 +244,7 @@ TEST(ControllerAutomaticHandOver, TheFirstNewcomerThatMayPresentIsAskedOnce) {
             jux.setPrompts(&prompts);
             jux.setUi(&ui);
             jux.setUpEngines();
-            jux.sessionDriver().setRecorder(&sent);
+            jux.recordMessagesTo(&sent);
             auto* profile = new Profile();
             profile->setStandard(true);
             profile->setId(0);
@@ -255,7 +276,7 @@ TEST(ControllerAutomaticHandOver, TheFirstNewcomerThatMayPresentIsAskedOnce) {
                           request[0].find(mode == 2 ? "remote_control=\"yes\"" : "remote_control=\"no\""))
                     << request[0];
             }
-            jux.sessionDriver().setRecorder(nullptr);
+            jux.recordMessagesTo(nullptr);
         }
         ::close(silent);
     }

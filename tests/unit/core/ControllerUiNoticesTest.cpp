@@ -60,7 +60,7 @@ protected:
     void handleCarrying(int type, T payload, int sender = 0) {
         ControllerEvent event(type, 0, 0, sender);
         event.carry(std::move(payload));
-        jux->content().handle(event); // past the sender check
+        jux->dispatch(event);
     }
     // Counts the sign-up offers (and whether each was to end the program).
     void takeSignUpOffers() {

@@ -118,11 +118,15 @@ protected:
 };
 
 TEST_F(CoreTextsTest, RemoteControlNoticesAreTranslated) {
+    // A refusal counts only on a presenter, from the participant it asked to present.
+    joinParticipant(*jux, participant(2, "Ann"));
+    jux->setRoles(true, false);
+    jux->commands().requestPresenterSwitch(2);
     ExtractedTextsScope scope;
     for (int type :
          {Ev::RemoteControlGranted, Ev::RemoteControlRevoked, Ev::RemoteControlDenied, Ev::RemoteControlRefused}) {
-        ControllerEvent event(type, 0, 0, 0);
-        jux->remoteControl().handle(event);
+        ControllerEvent event(type, 0, 0, 2);
+        jux->dispatch(event);
     }
     const std::vector<std::string> shown = notices();
     ASSERT_EQ(shown.size(), 4u);

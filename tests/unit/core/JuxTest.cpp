@@ -125,7 +125,7 @@ TEST_F(JuxTest, RecordsArrivingWhileACredentialQuestionIsOpenKeepTheirOrderAndAC
     char password[512];
     std::memset(user, 'x', sizeof user);
     std::thread requester([&] {
-        jux->listenerHost().requestProxyCredentials("proxy.example", 3128, 1, user, 512, password, 512, nullptr, 0);
+        jux->presenterListener().onProxyAuthenticationRequired("proxy.example", 3128, 1, user, 512, password, 512);
     });
     IPrompts::Ticket ticket = 0;
     ASSERT_TRUE(waitUntil([&] { return prompts.oldest(IPrompts::ProxyCredentials, &ticket) != nullptr; }));
@@ -158,10 +158,11 @@ TEST_F(JuxTest, RecordsArrivingWhileACredentialQuestionIsOpenKeepTheirOrderAndAC
 TEST_F(JuxTest, TwoNetworkThreadsAskingAtOnceGetTheirOwnAnswers) {
     char first[512] = {}, firstPassword[512] = {}, second[512] = {}, secondPassword[512] = {}, domain[512] = {};
     std::thread a([&] {
-        jux->listenerHost().requestProxyCredentials("a.example", 1, 1, first, 512, firstPassword, 512, nullptr, 0);
+        jux->presenterListener().onProxyAuthenticationRequired("a.example", 1, 1, first, 512, firstPassword, 512);
     });
     std::thread b([&] {
-        jux->listenerHost().requestProxyCredentials("b.example", 2, 1, second, 512, secondPassword, 512, domain, 512);
+        jux->presenterListener().onProxyNtlmAuthenticationRequired("b.example", 2, 1, second, 512, secondPassword, 512,
+                                                                   domain, 512);
     });
     for (int i = 0; i < 2; ++i) {
         IPrompts::Ticket ticket = 0;
@@ -185,7 +186,7 @@ TEST_F(JuxTest, QuittingWhileACredentialQuestionWaitsWakesTheAskerAndEndsWithZer
     std::memset(user, 'x', sizeof user);
     std::atomic<bool> woke{false};
     std::thread requester([&] {
-        jux->listenerHost().requestProxyCredentials("proxy.example", 3128, 1, user, 512, password, 512, nullptr, 0);
+        jux->presenterListener().onProxyAuthenticationRequired("proxy.example", 3128, 1, user, 512, password, 512);
         woke = true;
     });
     ASSERT_TRUE(waitUntil([&] { return prompts.oldest(IPrompts::ProxyCredentials) != nullptr; }));

@@ -10,6 +10,7 @@
 #include "tests/support/CoreTestSupport.h"
 #include "tests/support/PosixListener.h"
 #include "tests/support/QtTestSupport.h"
+#include "tests/support/ScriptedPresenterSession.h"
 
 #include "app/core/controller/ControllerEventType.h"
 #include "app/core/controller/Jux.h"
@@ -196,6 +197,14 @@ protected:
         ASSERT_TRUE(writeBytes(
             home / "data/config.ini",
             QStringLiteral("[General]\nAddressOfWebDb=http://127.0.0.1:%1/db/getServer.aspx\n").arg(port).toUtf8()));
+        makeController();
+    }
+    void TearDown() override {
+        controller.reset();
+        session.reset();
+        ::close(silentService);
+    }
+    void makeController() {
         Jux::Options options = fakeDesktopOptionsIn(home);
         options.quit = nullptr; // as before: no quit hook
         options.openUrl = [this](const QUrl& url) {
@@ -207,9 +216,15 @@ protected:
         jux->setPrompts(&prompts);
         jux->setUi(&ui);
     }
-    void TearDown() override {
+    // A controller joined as a viewer to a session whose presenter and organizer is a
+    // scripted participant: what it sends passes the sender check.
+    void joinScriptedSession() {
+        jux = nullptr;
         controller.reset();
-        ::close(silentService);
+        session = std::make_unique<ScriptedPresenterSession>();
+        ASSERT_TRUE(session->configure(home));
+        makeController();
+        ASSERT_TRUE(session->join(*jux));
     }
 
     void dispatch(int type, int64_t a = 0, int64_t b = 0, int sender = 0) {
@@ -240,6 +255,7 @@ protected:
     ScriptedPrompts prompts;
     RecordingUi ui;
     std::vector<std::string> opened;
+    std::unique_ptr<ScriptedPresenterSession> session;
     std::unique_ptr<TestController> controller;
     Jux* jux = nullptr;
 };
@@ -339,7 +355,7 @@ TEST_F(SessionLifecycleTest, TheFileNameJoinRunsOnceWhenTheAccountDataArrive) {
     EXPECT_FALSE(jux->fileNameJoinPending());
     EXPECT_EQ(SessionCommunicator::CS_JOIN_SESSION, jux->sessionDriver().sessionState());
     EXPECT_TRUE(jux->isViewer());
-    jux->sessionDriver().leaveSession();
+    jux->sessions().leaveSession();
     jux->onAccountDataLoaded(); // a later arrival joins nothing
     EXPECT_FALSE(jux->fileNameJoinPending());
 }
@@ -397,10 +413,10 @@ TEST_F(SessionLifecycleTest, TheOrganizersLogoIsKeptPixelForPixelAndTheLogoStrip
     const char bytes[] = {0, 0, 0, 2, 0, 0, 0, 1, 0, 0, '\xff', '\xff', '\xff', 0, 0, '\xff'};
     std::optional<CompanyLogoMessage> logo = CompanyLogoMessage::decode(bytes, sizeof bytes);
     ASSERT_TRUE(logo.has_value());
-    // Straight to its handler: who may send it is ModuleSenderPolicy's (the organizer).
-    ControllerEvent event(E::CompanyLogo, 0, 0, 101);
+    joinScriptedSession();
+    ControllerEvent event(E::CompanyLogo, 0, 0, session->presenterId()); // the organizer
     event.carry(*logo);
-    jux->content().handle(event);
+    jux->dispatch(event);
     EXPECT_TRUE(ui.has("presenter logo"));
     const QImage kept = jux->presenterLogo();
     ASSERT_EQ(QSize(2, 1), kept.size());
@@ -425,12 +441,12 @@ TEST_F(SessionLifecycleTest, APushedAddressIsOpenedOnlyAsHttpOrHttpsAfterAYes) {
         {"/home/user/.ssh/id_rsa", false},
         {"ftp://example.org/x", false},
     };
-    // The handler is called directly: the sender check (presenter or organizer) comes first
-    // in the dispatch, and this controller knows neither.
+    // The pushes come from the session's presenter, who also organizes it.
+    joinScriptedSession();
     auto push = [this](const char* address) {
-        ControllerEvent event(E::UrlPush, 0, 0, 5);
+        ControllerEvent event(E::UrlPush, 0, 0, session->presenterId());
         event.carry(QString(address));
-        jux->content().handle(event);
+        jux->dispatch(event);
     };
     dispatchCarrying(E::UrlPush, QString("https://example.org/"), 0, 5);
     EXPECT_FALSE(prompts.oldest(IPrompts::Message)); // from a plain participant: dropped
@@ -459,17 +475,18 @@ TEST_F(SessionLifecycleTest, ChatLinesAndGroupChatSwitchesGoToThePanelOnly) {
         void groupChatChanged(bool allowed) override { lines.push_back(allowed ? "group on" : "group off"); }
         std::vector<std::string> lines;
     } chatUi;
+    joinScriptedSession();
     jux->setUi(&chatUi);
     ChatLineMessage line;
     line.colorName = QStringLiteral("#0f0fff");
     line.prefix = QStringLiteral("[<b>Ann</b>] ");
     line.text = QStringLiteral("hi & bye");
     dispatchCarrying(E::ChatLine, line, 0, 9);
-    ControllerEvent off(E::GroupChatNotAllowed, 0, 0, 1);
-    jux->content().handle(off); // past the sender check (the presenter)
+    ControllerEvent off(E::GroupChatNotAllowed, 0, 0, session->presenterId());
+    jux->dispatch(off);
     EXPECT_FALSE(jux->groupChatAllowed());
-    ControllerEvent on(E::GroupChatAllowed, 0, 0, 1);
-    jux->content().handle(on);
+    ControllerEvent on(E::GroupChatAllowed, 0, 0, session->presenterId());
+    jux->dispatch(on);
     EXPECT_TRUE(jux->groupChatAllowed());
     jux->setUi(&ui);
     EXPECT_EQ(chatUi.lines, (std::vector<std::string>{"9 #0f0fff[<b>Ann</b>] hi & bye", "group off", "group on"}));
