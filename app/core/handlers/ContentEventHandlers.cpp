@@ -95,8 +95,6 @@ void ContentEventHandlers::handle(ControllerEvent& event) {
         return;
     }
     case SessionText:
-        if (QString* text = event.payloadAs<QString>())
-            m_sessionText = *text;
         return;
     case SelectionPreview:
         if (QImage* image = event.payloadAs<QImage>(); image && !image->isNull())

@@ -110,8 +110,7 @@ public:
     // (the one in the list when the files are chosen). Without prompts nothing happens.
     void offerFilesToPresenter();
 
-    // The text of the session the presenter sent; the logo the presenter sent (null: none).
-    QString sessionText() const { return m_sessionText; }
+    // The logo the presenter sent (null: none).
     QImage presenterLogo() const { return m_presenterLogo; }
 
 private:
@@ -130,7 +129,6 @@ private:
 
     Collaborators m_c;
     int m_openPushQuestions = 0;
-    QString m_sessionText;
     QImage m_presenterLogo;
 };
 

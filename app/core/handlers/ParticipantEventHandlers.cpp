@@ -447,7 +447,6 @@ void ParticipantEventHandlers::becomePresenter() {
         m_c.remoteControl.startRemoteControl(grantee);
     m_out.ui().trayChanged();
     m_c.aero.setCompositionEnabled(!m_c.applicationSettings.disableAeroEffect());
-    m_c.state.setSettingsRefresh(true);
     m_out.ui().sessionStateChanged();
     // Group chat starts open under the new presenter: everybody hears it, and viewers the
     // former presenter had restricted may write to all again.

@@ -34,11 +34,7 @@
 #include "session/driver/SessionCommunicator.h"
 #include "session/worker/CommThread.h"
 
-#include <QCursor>
-
 namespace velmio {
-
-namespace {} // namespace
 
 void RemoteControlEventHandlers::handle(ControllerEvent& event) {
     using namespace EventType;
@@ -187,15 +183,10 @@ void RemoteControlEventHandlers::broadcastRemoteControlState(int viewerId, bool 
 
 void RemoteControlEventHandlers::onMenuPauseSession() {
     m_out.log("OnMenuPauseSession");
-    const bool pause = !m_c.presenter.isPaused();
-    if (pause)
-        m_pauseCursor = QCursor::pos();
-    m_c.presenter.setPaused(pause);
+    m_c.presenter.setPaused(!m_c.presenter.isPaused());
     m_out.ui().trayChanged();
     m_out.ui().sessionStateChanged();
 }
-
-void RemoteControlEventHandlers::setPauseText(const QString& text) { m_c.presenter.setPauseText(text); }
 
 void RemoteControlEventHandlers::sendAltF4ToPresenter() {
     ParticipantInfo* presenter = m_c.participants.presenter();

@@ -157,7 +157,6 @@ void SessionEventHandlers::onSessionCreated(ControllerEvent& event) {
             m_c.curtainChoices.applySelection(profile->applicationSelection(), true);
         else
             m_c.curtain.init(m_c.curtainChoices.choices());
-        m_c.state.setSettingsRefresh(true);
         m_c.aero.saveState();
         const bool composition = !m_c.applicationSettings.disableAeroEffect();
         m_c.aero.setCompositionEnabled(composition);
