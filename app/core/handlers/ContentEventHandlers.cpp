@@ -11,6 +11,7 @@
 #include "app/core/desktop/AeroManager.h"
 #include "app/core/desktop/KeyCombinationInjector.h"
 #include "app/core/handlers/RecordingCommands.h"
+#include "app/core/handlers/RoutedSend.h"
 #include "app/core/handlers/SessionEventHandlers.h"
 #include "app/core/session/ParticipantList.h"
 #include "app/core/session/PresenterSwitch.h"
@@ -292,9 +293,7 @@ void ContentEventHandlers::sendStatusChange(int targetId, int participantId, int
     message.participantId = participantId;
     message.status = status;
     message.notify = notify;
-    QByteArray payload = message.encode();
-    m_c.driver.sendRoutedMessage(ModuleSubtype::STATUS_SIGN, targetId, payload.constData(),
-                                 static_cast<int>(payload.size()));
+    sendRouted(m_c.driver, ModuleSubtype::STATUS_SIGN, targetId, message.encode());
 }
 
 void ContentEventHandlers::sendParticipantName(int targetId, int participantId, const QString& name, bool notify) {
@@ -302,9 +301,7 @@ void ContentEventHandlers::sendParticipantName(int targetId, int participantId, 
     message.participantId = participantId;
     message.notify = notify;
     message.name = name;
-    QByteArray payload = message.encode();
-    m_c.driver.sendRoutedMessage(ModuleSubtype::SCREEN_NAME, targetId, payload.constData(),
-                                 static_cast<int>(payload.size()));
+    sendRouted(m_c.driver, ModuleSubtype::SCREEN_NAME, targetId, message.encode());
     refreshClickPointer(participantId);
 }
 
@@ -312,9 +309,7 @@ void ContentEventHandlers::sendColor(int targetId, int participantId, const QCol
     ParticipantColorMessage message;
     message.participantId = participantId;
     message.color = colour;
-    QByteArray payload = message.encode();
-    m_c.driver.sendRoutedMessage(ModuleSubtype::PARTICIPANT_COLOR, targetId, payload.constData(),
-                                 static_cast<int>(payload.size()));
+    sendRouted(m_c.driver, ModuleSubtype::PARTICIPANT_COLOR, targetId, message.encode());
 }
 
 void ContentEventHandlers::broadcastColor(int participantId, const QColor& colour, bool includeOwner) {
@@ -343,9 +338,7 @@ void ContentEventHandlers::setParticipantColor(const QColor& colour, int partici
     ParticipantColorMessage message;
     message.participantId = driver.ownPartyId();
     message.color = colour;
-    QByteArray payload = message.encode();
-    m_c.driver.sendRoutedMessage(ModuleSubtype::OWN_COLOR_TO_ORGANIZER, driver.organizerId(), payload.constData(),
-                                 static_cast<int>(payload.size()));
+    sendRouted(m_c.driver, ModuleSubtype::OWN_COLOR_TO_ORGANIZER, driver.organizerId(), message.encode());
 }
 
 void ContentEventHandlers::refreshClickPointer(int participantId) {
@@ -356,9 +349,7 @@ void ContentEventHandlers::refreshClickPointer(int participantId) {
 void ContentEventHandlers::sendSessionSettings(int targetId) {
     XmlNode settings;
     m_c.sessionSettings.toXml(settings);
-    QByteArray payload = XmlPayload::encode(settings);
-    m_c.driver.sendRoutedMessage(ModuleSubtype::SESSION_SETTINGS, targetId, payload.constData(),
-                                 static_cast<int>(payload.size()));
+    sendRouted(m_c.driver, ModuleSubtype::SESSION_SETTINGS, targetId, XmlPayload::encode(settings));
 }
 
 std::optional<CompanyLogoMessage> ContentEventHandlers::readCompanyLogo(const QString& path) {
@@ -391,9 +382,7 @@ void ContentEventHandlers::sendCompanyLogo(int targetId) {
         m_c.config.getString(SettingsKeys::PFN_COMPANY_LOGO, QString()));
     if (!logo)
         return;
-    QByteArray payload = logo->encode();
-    m_c.driver.sendRoutedMessage(ModuleSubtype::COMPANY_LOGO, targetId, payload.constData(),
-                                 static_cast<int>(payload.size()));
+    sendRouted(m_c.driver, ModuleSubtype::COMPANY_LOGO, targetId, logo->encode());
 }
 
 void ContentEventHandlers::sendChatLine(int targetId, const QString& text) {
@@ -405,9 +394,7 @@ void ContentEventHandlers::sendChatLine(int targetId, const QString& text) {
 }
 
 void ContentEventHandlers::sendChatLine(int targetId, const ChatLineMessage& line) {
-    QByteArray payload = line.encode();
-    m_c.driver.sendRoutedMessage(ModuleSubtype::CHAT_LINE, targetId, payload.constData(),
-                                 static_cast<int>(payload.size()));
+    sendRouted(m_c.driver, ModuleSubtype::CHAT_LINE, targetId, line.encode());
 }
 
 void ContentEventHandlers::setScreenName(const QString& name) {

@@ -6,8 +6,8 @@
 // and the session settings are kept here.
 //
 // The senders of these messages are here too (names, status signs, colours, the logo, the
-// session settings, chat lines): each builds the payload and sends it through the
-// controller's routed-message operation.
+// session settings, chat lines): each builds the payload and sends it to its target with
+// sendRouted, as the remote-control family does.
 //
 // A pushed web address is shown as plain text and opened only when it is http or https and
 // the user said yes; other addresses are only shown, and at most a few questions are open.

@@ -13,6 +13,7 @@
 #include "app/core/handlers/ContentEventHandlers.h"
 #include "app/core/handlers/RecordingCommands.h"
 #include "app/core/handlers/RemoteControlEventHandlers.h"
+#include "app/core/handlers/RoutedSend.h"
 #include "app/core/handlers/SessionEventHandlers.h"
 #include "app/core/handlers/SessionLifecycle.h"
 #include "app/core/session/ParticipantList.h"
@@ -360,8 +361,8 @@ void ParticipantEventHandlers::onBecomePresenterAccepted() {
     m_c.desktop.stopCaptureTimer();
     const int target = m_c.participants.switchTarget().id;
     if (target != 0)
-        m_c.driver.sendRoutedMessage(
-            driver.isLocked() ? ModuleSubtype::SESSION_LOCKED : ModuleSubtype::SESSION_NOT_LOCKED, target, nullptr, 0);
+        sendRouted(m_c.driver, driver.isLocked() ? ModuleSubtype::SESSION_LOCKED : ModuleSubtype::SESSION_NOT_LOCKED,
+                   target);
 }
 
 void ParticipantEventHandlers::onBecomePresenterDeclined() {
@@ -457,7 +458,7 @@ void ParticipantEventHandlers::becomePresenter() {
     for (int i = 0; i < list.count(); ++i) {
         const int id = list.at(i)->id;
         if (id != 0 && id != ownId)
-            m_c.driver.sendRoutedMessage(ModuleSubtype::GROUP_CHAT_ALLOWED, id, nullptr, 0);
+            sendRouted(m_c.driver, ModuleSubtype::GROUP_CHAT_ALLOWED, id);
     }
 }
 
@@ -469,7 +470,7 @@ void ParticipantEventHandlers::onWatchRequest(int subtype, int senderId) {
     // (the viewer engine's routed send drops them).
     if (m_c.presenterSwitch.acceptedMode() != 0) {
         m_out.log("OnWatchOrWatchControl::MM_RESP_WATCH_CONTROL_ALREADY_CONFIRMED");
-        m_c.driver.sendRoutedMessage(ModuleSubtype::WATCH_ALREADY_CONFIRMED, senderId, nullptr, 0);
+        sendRouted(m_c.driver, ModuleSubtype::WATCH_ALREADY_CONFIRMED, senderId);
         ViewerDlg& window = m_c.viewerWindow;
         window.leaveFullScreen();
         window.raise();
@@ -477,7 +478,7 @@ void ParticipantEventHandlers::onWatchRequest(int subtype, int senderId) {
         return;
     }
     m_out.log("OnWatchOrWatchControl::MM_RESP_WATCH_CONTROL_OK");
-    m_c.driver.sendRoutedMessage(ModuleSubtype::WATCH_ACCEPTED, senderId, nullptr, 0);
+    sendRouted(m_c.driver, ModuleSubtype::WATCH_ACCEPTED, senderId);
 }
 
 // --- Operations ---

@@ -11,6 +11,7 @@
 #include "app/core/desktop/AeroManager.h"
 #include "app/core/desktop/KeyCombinationInjector.h"
 #include "app/core/handlers/RecordingCommands.h"
+#include "app/core/handlers/RoutedSend.h"
 #include "app/core/session/ParticipantList.h"
 #include "app/core/session/PresenterSwitch.h"
 #include "app/core/session/SessionColours.h"
@@ -163,16 +164,14 @@ void RemoteControlEventHandlers::requestRemoteControl() {
     ParticipantInfo* presenter = m_c.participants.presenter();
     if (!presenter || m_c.state.isPresenter())
         return;
-    m_c.driver.sendRoutedMessage(ModuleSubtype::REMOTE_CONTROL_REQUESTED, presenter->id, nullptr, 0);
+    sendRouted(m_c.driver, ModuleSubtype::REMOTE_CONTROL_REQUESTED, presenter->id);
 }
 
 void RemoteControlEventHandlers::sendRemoteControlState(int targetId, int viewerId, bool started) {
     RemoteControlStateMessage message;
     message.viewerId = viewerId;
     message.started = started;
-    QByteArray payload = message.encode();
-    m_c.driver.sendRoutedMessage(ModuleSubtype::REMOTE_CONTROL_STATE, targetId, payload.constData(),
-                                 static_cast<int>(payload.size()));
+    sendRouted(m_c.driver, ModuleSubtype::REMOTE_CONTROL_STATE, targetId, message.encode());
 }
 
 void RemoteControlEventHandlers::broadcastRemoteControlState(int viewerId, bool started) {
@@ -194,9 +193,7 @@ void RemoteControlEventHandlers::sendAltF4ToPresenter() {
         return;
     KeyCombinationMessage message;
     message.code = KeyCombinationMessage::AltF4;
-    const QByteArray payload = message.encode();
-    m_c.driver.sendRoutedMessage(ModuleSubtype::KEY_COMBINATION, presenter->id, payload.constData(),
-                                 static_cast<int>(payload.size()));
+    sendRouted(m_c.driver, ModuleSubtype::KEY_COMBINATION, presenter->id, message.encode());
 }
 
 } // namespace velmio
