@@ -27,11 +27,13 @@ QString JuxDialogServices::productSiteAddress() const {
 
 bool JuxDialogServices::openWebPage(const QString& address) { return jux().openWebPage(address); }
 
-QList<LanguageEntry> JuxDialogServices::languages() const { return m_languages.entries(); }
+QList<LanguageEntry> JuxDialogServices::languages() const { return m_app.languages().entries(); }
 
-int JuxDialogServices::languageIndex() const { return m_languages.count() == 0 ? -1 : m_languages.languageIndex(); }
+int JuxDialogServices::languageIndex() const {
+    return m_app.languages().count() == 0 ? -1 : m_app.languages().languageIndex();
+}
 
-void JuxDialogServices::setLanguage(int index) { m_languages.setLanguage(index); }
+void JuxDialogServices::setLanguage(int index) { m_app.languages().setLanguage(index); }
 
 void JuxDialogServices::setPauseText(const QString& text) { jux().setPauseText(text); }
 
