@@ -4,10 +4,9 @@
 #include "app/core/handlers/SessionLifecycle.h"
 #include "app/core/languages/LanguageManager.h"
 #include "app/core/session/ParticipantList.h"
+#include "app/core/session/SessionErrorTexts.h"
 #include "app/messages/XmlPayload.h"
 #include "foundation/xml/XmlNode.h"
-
-#include <QCoreApplication>
 
 namespace velmio {
 
@@ -17,7 +16,7 @@ ConfigurationManager& JuxDialogServices::configuration() { return jux().configur
 
 IPrompts* JuxDialogServices::prompts() { return jux().prompts(); }
 
-QString JuxDialogServices::productName() const { return QCoreApplication::translate("Jux", "Velmio"); }
+QString JuxDialogServices::productName() const { return SessionErrorTexts::productName(); }
 
 QString JuxDialogServices::versionString() const { return jux().versionString(); }
 

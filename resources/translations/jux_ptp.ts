@@ -92,13 +92,6 @@ ID de sessão: &lt;session_key&gt;
     </message>
 </context>
 <context>
-    <name>MainWindow</name>
-    <message>
-        <source>Velmio</source>
-        <translation>Velmio</translation>
-    </message>
-</context>
-<context>
     <name>ParticipantEventHandlers</name>
     <message>
         <source>You are the new session organizer.</source>

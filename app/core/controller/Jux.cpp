@@ -155,7 +155,7 @@ void Jux::init() {
 
 void Jux::setUpEngines() {
     m_buildStamp = VersionNumber::buildStamp(__DATE__);
-    m_productTitle = QCoreApplication::translate("Jux", "Velmio") + QLatin1Char(' ') + QLatin1String(Version) +
+    m_productTitle = SessionErrorTexts::productName() + QLatin1Char(' ') + QLatin1String(Version) +
                      QStringLiteral(" [") + m_buildStamp + QLatin1Char(']');
     m_engines.start(toLocalString(m_productTitle).c_str(), m_config.getString(K::TCP_HTTP_URL, QString()).toStdString(),
                     m_log, m_viewerListener, m_providerListener, m_records.sessionSettings.viewerFeatures().pointer());
