@@ -20,10 +20,8 @@
 // Whiteboard messages go to the whiteboard panel with their sender.
 
 #include "app/core/handlers/EventHandlerFamily.h"
-#include "app/messages/ChatLineMessage.h"
 #include "app/messages/CompanyLogoMessage.h"
 
-#include <functional>
 #include <optional>
 
 #include <QColor>
@@ -32,6 +30,7 @@
 
 namespace velmio {
 
+struct ChatLineMessage;
 class ConfigurationManager;
 class CredentialExchange;
 class CurtainChoiceStore;

@@ -14,8 +14,6 @@
 #include "app/core/ui/IPrompts.h"
 
 #include <QCoreApplication>
-#include <QPoint>
-#include <QString>
 
 namespace velmio {
 
