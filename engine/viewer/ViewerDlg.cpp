@@ -219,8 +219,6 @@ void ViewerDlg::onRemoteControlRevoked() {
     update();
 }
 
-void ViewerDlg::setUacText(const QString& text) { m_notices.setElevationText(text); }
-
 void ViewerDlg::setWindowEventsListener(IWindowEventsListener* listener) {
     m_windowListener = listener ? listener : &nullWindowListener();
 }

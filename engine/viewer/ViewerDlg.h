@@ -123,7 +123,6 @@ public:
     void screenSize(int& width, int& height) const;
     void onRemoteControlGranted();
     void onRemoteControlRevoked();
-    virtual void setUacText(const QString& text);
     // Not owned; null: none.
     void setWindowEventsListener(IWindowEventsListener* listener);
     // The disconnection indication, written by the tray's session watch.
