@@ -5,6 +5,8 @@
 #include "app/panels/ParticipantMenus.h"
 #include "app/panels/SessionInformationWidget.h"
 
+#include <QDialog>
+
 namespace velmio {
 
 SessionInformationPanel::SessionInformationPanel(MainWindow& window, IPanelCore& core)
