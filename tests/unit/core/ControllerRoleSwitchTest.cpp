@@ -226,7 +226,7 @@ TEST(ControllerAutomaticHandOver, TheFirstNewcomerThatMayPresentIsAskedOnce) {
             profile->setId(0);
             profile->setInitialViewingDirection(mode);
             jux.configuration().setProfiles({profile});
-            jux.sessions().startSession("111222333", QString(), QString(), true);
+            jux.commands().startSession("111222333", QString(), QString(), true);
             ASSERT_TRUE(jux.sessionDriver().isOrganizer());
 
             struct Newcomer {

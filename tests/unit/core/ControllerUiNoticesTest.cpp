@@ -124,7 +124,7 @@ TEST_F(ControllerUiNoticesTest, ThePreviewWindowShowsOnlyForThePresenterAndGoesW
 
     jux->toggleBackMonitor();
     ASSERT_TRUE(jux->isBackMonitorVisible());
-    jux->sessions().clearSession(false, QString());
+    jux->commands().clearSession(false, QString());
     EXPECT_FALSE(jux->isBackMonitorVisible());
 }
 

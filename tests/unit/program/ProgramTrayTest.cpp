@@ -108,7 +108,7 @@ protected:
     void TearDown() override {
         jux().sessionDriver().setRecorder(&jux().recorder());
         jux().presenterEngine().revokeRemoteControl();
-        jux().sessions().clearSession(false, QString());
+        jux().commands().clearSession(false, QString());
         prompts.withdrawAll();
         jux().setPrompts(nullptr);
         jux().setRoles(false, false);
@@ -240,7 +240,7 @@ TEST_F(ProgramTrayTest, TheParticipantListFollowsTheTrayTickAndTheSwitchOutcome)
     ControllerEvent declined(EventType::BecomePresenterDeclined);
     jux().dispatch(declined);
     EXPECT_EQ("Pat", widget->switchPresenterBox()->shownText().toStdString());
-    jux().sessions().clearSession(false, QString());
+    jux().commands().clearSession(false, QString());
     EXPECT_EQ("", widget->switchPresenterBox()->shownText().toStdString());
 }
 

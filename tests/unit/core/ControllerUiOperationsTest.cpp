@@ -1,0 +1,67 @@
+// What the user interface changes through the controller's operations rather than through
+// its parts: the session settings the in-session settings page edits, the indication the
+// tray sets on the viewer window, and the lines of the log that stands in for the user
+// interface until the program's windows exist.
+
+#include "ControllerTestOptions.h"
+#include "tests/support/CoreTestSupport.h"
+
+#include "app/core/controller/Jux.h"
+#include "app/core/ui/LoggingUiNotifier.h"
+#include "engine/viewer/ViewerDlg.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace velmio::test {
+namespace {
+
+TEST(ControllerUiOperations, TheSettingsPageAndTheTrayChangeTheSessionThroughTheCommands) {
+    TempHome home;
+    Jux jux(fakeDesktopOptionsIn(home));
+    ISessionCommands& commands = jux.commands();
+    const SessionSettings& settings = jux.sessionSettings();
+
+    const int quality = settings.pictureQuality() == 3 ? 2 : 3;
+    commands.setSessionPictureQuality(quality);
+    EXPECT_EQ(settings.pictureQuality(), quality);
+    const bool instant = !settings.profileConfigurationPreferences().instantScreenBuildup();
+    commands.setInstantScreenBuildup(instant);
+    EXPECT_EQ(settings.profileConfigurationPreferences().instantScreenBuildup(), instant);
+    PresenterFeatures presenter = settings.presenterFeatures();
+    presenter.setChat(!presenter.chat());
+    ViewerFeatures viewer = settings.viewerFeatures();
+    viewer.setPointer(!viewer.pointer());
+    commands.setSessionFeatures(presenter, viewer);
+    EXPECT_EQ(settings.presenterFeatures(), presenter);
+    EXPECT_EQ(settings.viewerFeatures(), viewer);
+    EXPECT_EQ(settings.pictureQuality(), quality); // the features leave the rest alone
+
+    const ViewerDlg& window = jux.viewerWindow();
+    commands.setViewerDimmed(true);
+    commands.setViewerBlinkCounter(3);
+    EXPECT_TRUE(window.isDimmed());
+    EXPECT_EQ(window.blinkCounter(), 3);
+    commands.setViewerDimmed(false);
+    EXPECT_FALSE(window.isDimmed());
+    EXPECT_EQ(window.blinkCounter(), 3);
+}
+
+TEST(ControllerUiOperations, TheStandInLogWritesEachNoticeAsOneTaggedLine) {
+    std::vector<std::string> lines;
+    LoggingUiNotifier ui([&lines](const char* line) { lines.emplace_back(line); });
+    ui.participantAdded(12);
+    const std::string longText(5000, 'x'); // longer than any line buffer
+    ui.notice(QString::fromStdString(longText));
+    ui.showBusy(QString());
+    EXPECT_EQ(lines,
+              (std::vector<std::string>{"UI> participant 12 added", "UI> notice: " + longText, "UI> busy: done"}));
+
+    LoggingUiNotifier silent; // no writer: the notices go nowhere
+    silent.notice(QStringLiteral("nobody reads this"));
+}
+
+} // namespace
+} // namespace velmio::test
