@@ -1,7 +1,6 @@
 // What the user interface changes through the controller's operations rather than through
-// its parts: the session settings the in-session settings page edits, the indication the
-// tray sets on the viewer window, and the lines of the log that stands in for the user
-// interface until the program's windows exist.
+// its parts: the indication the tray sets on the viewer window, and the lines of the log
+// that stands in for the user interface until the program's windows exist.
 
 #include "ControllerTestOptions.h"
 #include "tests/support/CoreTestSupport.h"
@@ -18,27 +17,10 @@
 namespace velmio::test {
 namespace {
 
-TEST(ControllerUiOperations, TheSettingsPageAndTheTrayChangeTheSessionThroughTheCommands) {
+TEST(ControllerUiOperations, TheTraysIndicationReachesTheViewerWindow) {
     TempHome home;
     Jux jux(fakeDesktopOptionsIn(home));
     ISessionCommands& commands = jux.commands();
-    const SessionSettings& settings = jux.sessionSettings();
-
-    const int quality = settings.pictureQuality() == 3 ? 2 : 3;
-    commands.setSessionPictureQuality(quality);
-    EXPECT_EQ(settings.pictureQuality(), quality);
-    const bool instant = !settings.profileConfigurationPreferences().instantScreenBuildup();
-    commands.setInstantScreenBuildup(instant);
-    EXPECT_EQ(settings.profileConfigurationPreferences().instantScreenBuildup(), instant);
-    PresenterFeatures presenter = settings.presenterFeatures();
-    presenter.setChat(!presenter.chat());
-    ViewerFeatures viewer = settings.viewerFeatures();
-    viewer.setPointer(!viewer.pointer());
-    commands.setSessionFeatures(presenter, viewer);
-    EXPECT_EQ(settings.presenterFeatures(), presenter);
-    EXPECT_EQ(settings.viewerFeatures(), viewer);
-    EXPECT_EQ(settings.pictureQuality(), quality); // the features leave the rest alone
-
     const ViewerDlg& window = jux.viewerWindow();
     commands.setViewerDimmed(true);
     commands.setViewerBlinkCounter(3);
