@@ -1,7 +1,6 @@
 #include "JuxDialogServices.h"
 
 #include "app/core/controller/Application.h"
-#include "app/core/handlers/SessionLifecycle.h"
 #include "app/core/languages/LanguageManager.h"
 #include "app/core/session/ParticipantList.h"
 #include "app/messages/XmlPayload.h"

@@ -9,7 +9,6 @@
 #include "app/core/handlers/ContentEventHandlers.h"
 #include "app/core/handlers/ParticipantEventHandlers.h"
 #include "app/core/handlers/RemoteControlEventHandlers.h"
-#include "app/core/handlers/SessionLifecycle.h"
 #include "app/core/listeners/PresenterFrameFilter.h"
 #include "app/core/session/ParticipantList.h"
 #include "app/messages/HexTextPayload.h"

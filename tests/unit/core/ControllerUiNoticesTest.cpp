@@ -13,7 +13,6 @@
 #include "app/core/controller/Jux.h"
 #include "app/core/handlers/ContentEventHandlers.h"
 #include "app/core/handlers/SessionEventHandlers.h"
-#include "app/core/handlers/SessionLifecycle.h"
 #include "app/core/session/ParticipantList.h"
 #include "app/messages/ScreenNameMessage.h"
 

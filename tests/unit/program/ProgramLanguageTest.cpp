@@ -4,7 +4,6 @@
 #include "ProgramTestApplication.h"
 #include "app/core/controller/Application.h"
 #include "app/core/handlers/SessionEventHandlers.h"
-#include "app/core/handlers/SessionLifecycle.h"
 #include "app/core/languages/LanguageManager.h"
 #include "app/core/session/ParticipantInfo.h"
 #include "app/core/session/ParticipantList.h"

@@ -16,7 +16,6 @@
 #include "app/core/controller/Jux.h"
 #include "app/core/handlers/ParticipantEventHandlers.h"
 #include "app/core/handlers/RemoteControlEventHandlers.h"
-#include "app/core/handlers/SessionLifecycle.h"
 #include "app/core/session/ParticipantList.h"
 #include "app/main/ProgramWindow.h"
 #include "app/panels/ParticipantMenus.h"

@@ -16,7 +16,6 @@
 #include "app/core/controller/ControllerEventType.h"
 #include "app/core/handlers/ContentEventHandlers.h"
 #include "app/core/handlers/ParticipantEventHandlers.h"
-#include "app/core/handlers/SessionLifecycle.h"
 #include "app/core/session/ParticipantList.h"
 #include "app/dialogs/AccountRegistrationDialog.h"
 #include "app/dialogs/WaitingLoungeDialog.h"
