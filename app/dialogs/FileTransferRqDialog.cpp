@@ -25,18 +25,18 @@ namespace {
 
 // The size as the program writes it ("48.213 KB"), its unit in the user's language.
 QString byteSize(int64_t bytes) {
-    static const char* const units[] = {QT_TRANSLATE_NOOP("FileTransferRqDialog", "bytes"),
-                                        QT_TRANSLATE_NOOP("FileTransferRqDialog", "KB"),
-                                        QT_TRANSLATE_NOOP("FileTransferRqDialog", "MB"),
-                                        QT_TRANSLATE_NOOP("FileTransferRqDialog", "GB")};
+    static const char* const units[] = {QT_TRANSLATE_NOOP("velmio::FileTransferRqDialog", "bytes"),
+                                        QT_TRANSLATE_NOOP("velmio::FileTransferRqDialog", "KB"),
+                                        QT_TRANSLATE_NOOP("velmio::FileTransferRqDialog", "MB"),
+                                        QT_TRANSLATE_NOOP("velmio::FileTransferRqDialog", "GB")};
     const QString text = QString::fromLatin1(formatByteSize(static_cast<uint64_t>(bytes < 0 ? 0 : bytes)).c_str());
     const qsizetype blank = text.lastIndexOf(QLatin1Char(' '));
     const QString unit = text.mid(blank + 1);
     for (const char* known : units) {
         if (blank > 0 && unit == QLatin1String(known))
             //: A file size: %1 the number, %2 its unit (bytes, KB, MB or GB)
-            return QCoreApplication::translate("FileTransferRqDialog", "%1 %2")
-                .arg(text.left(blank), QCoreApplication::translate("FileTransferRqDialog", known));
+            return QCoreApplication::translate("velmio::FileTransferRqDialog", "%1 %2")
+                .arg(text.left(blank), QCoreApplication::translate("velmio::FileTransferRqDialog", known));
     }
     return text;
 }

@@ -32,16 +32,16 @@ namespace velmio {
 namespace {
 
 const char* const kFeatureTexts[SessionSettingsWidget::FeatureCount] = {
-    QT_TRANSLATE_NOOP("SessionSettingsWidget", "File Transfer"),
-    QT_TRANSLATE_NOOP("SessionSettingsWidget", "Whiteboard"),
-    QT_TRANSLATE_NOOP("SessionSettingsWidget", "Recording"),
-    QT_TRANSLATE_NOOP("SessionSettingsWidget", "Notifications"),
-    QT_TRANSLATE_NOOP("SessionSettingsWidget", "Chat"),
-    QT_TRANSLATE_NOOP("SessionSettingsWidget", "File Transfer"),
-    QT_TRANSLATE_NOOP("SessionSettingsWidget", "Participant List"),
-    QT_TRANSLATE_NOOP("SessionSettingsWidget", "Recording"),
-    QT_TRANSLATE_NOOP("SessionSettingsWidget", "Notifications"),
-    QT_TRANSLATE_NOOP("SessionSettingsWidget", "Pointer"),
+    QT_TRANSLATE_NOOP("velmio::SessionSettingsWidget", "File Transfer"),
+    QT_TRANSLATE_NOOP("velmio::SessionSettingsWidget", "Whiteboard"),
+    QT_TRANSLATE_NOOP("velmio::SessionSettingsWidget", "Recording"),
+    QT_TRANSLATE_NOOP("velmio::SessionSettingsWidget", "Notifications"),
+    QT_TRANSLATE_NOOP("velmio::SessionSettingsWidget", "Chat"),
+    QT_TRANSLATE_NOOP("velmio::SessionSettingsWidget", "File Transfer"),
+    QT_TRANSLATE_NOOP("velmio::SessionSettingsWidget", "Participant List"),
+    QT_TRANSLATE_NOOP("velmio::SessionSettingsWidget", "Recording"),
+    QT_TRANSLATE_NOOP("velmio::SessionSettingsWidget", "Notifications"),
+    QT_TRANSLATE_NOOP("velmio::SessionSettingsWidget", "Pointer"),
 };
 
 } // namespace
@@ -219,7 +219,8 @@ bool SessionSettingsWidget::featureValue(int feature) const {
 void SessionSettingsWidget::addFeatureCheckBox(int feature, QGroupBox* group, QVBoxLayout* layout, bool checked) {
     QCheckBox*& box = m_features[feature];
     if (!box) {
-        box = new QCheckBox(QCoreApplication::translate("SessionSettingsWidget", kFeatureTexts[feature]), group);
+        box = new QCheckBox(QCoreApplication::translate("velmio::SessionSettingsWidget", kFeatureTexts[feature]),
+                            group);
         box->setFixedHeight(20);
         layout->addWidget(box);
         group->setFixedHeight(group->height() + box->height());
@@ -365,7 +366,7 @@ void SessionSettingsWidget::retranslate() {
         m_grpViewer->setTitle(tr("Viewer"));
     for (int f = 0; f < FeatureCount; ++f) {
         if (m_features[f])
-            m_features[f]->setText(QCoreApplication::translate("SessionSettingsWidget", kFeatureTexts[f]));
+            m_features[f]->setText(QCoreApplication::translate("velmio::SessionSettingsWidget", kFeatureTexts[f]));
     }
     m_panel->setTitleBar(m_frTitle);
 }

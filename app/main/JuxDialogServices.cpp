@@ -12,7 +12,7 @@ namespace velmio {
 
 Jux& JuxDialogServices::jux() const { return m_app.controller(); }
 
-ConfigurationManager& JuxDialogServices::configuration() { return jux().configuration(); }
+ConfigurationManager& JuxDialogServices::configuration() { return m_app.configuration(); }
 
 IPrompts* JuxDialogServices::prompts() { return jux().prompts(); }
 
@@ -21,7 +21,7 @@ QString JuxDialogServices::productName() const { return QCoreApplication::transl
 QString JuxDialogServices::versionString() const { return jux().versionString(); }
 
 QString JuxDialogServices::productSiteAddress() const {
-    return jux().configuration().installation().productSiteAddress;
+    return m_app.configuration().installation().productSiteAddress;
 }
 
 bool JuxDialogServices::openWebPage(const QString& address) { return jux().openWebPage(address); }
@@ -36,7 +36,7 @@ void JuxDialogServices::setPauseText(const QString& text) { jux().setPauseText(t
 
 void JuxDialogServices::setConnectionLogEnabled(bool on) { jux().setConnectionLogEnabled(on); }
 
-void JuxDialogServices::proxySettingsEdited() { jux().configuration().markProxySettingsChanged(); }
+void JuxDialogServices::proxySettingsEdited() { m_app.configuration().markProxySettingsChanged(); }
 
 bool JuxDialogServices::isCompositionAvailable() const { return jux().aeroManager().isCompositionAvailable(); }
 

@@ -38,7 +38,7 @@ QString JuxPanelCore::screenName() const { return m_app.controller().screenName(
 
 QString JuxPanelCore::sessionPassword() const { return m_app.controller().pendingSessionPassword(); }
 
-bool JuxPanelCore::hasProfiles() const { return !m_app.controller().configuration().profiles().isEmpty(); }
+bool JuxPanelCore::hasProfiles() const { return !m_app.configuration().profiles().isEmpty(); }
 
 void JuxPanelCore::loadProfiles() { m_app.controller().loadProfiles(); }
 
@@ -48,19 +48,19 @@ void JuxPanelCore::stopPanelBlinking(int panelId) {
 }
 
 bool JuxPanelCore::getBool(const QString& key, bool defaultValue, const QString& subgroup) const {
-    return m_app.controller().configuration().getBool(key, defaultValue, subgroup);
+    return m_app.configuration().getBool(key, defaultValue, subgroup);
 }
 
 QString JuxPanelCore::getString(const QString& key, const QString& defaultValue, const QString& subgroup) const {
-    return m_app.controller().configuration().getString(key, defaultValue, subgroup);
+    return m_app.configuration().getString(key, defaultValue, subgroup);
 }
 
 bool JuxPanelCore::isBalloonVisible(const QString& balloonKey, bool defaultValue) const {
-    return m_app.controller().configuration().isBalloonVisible(balloonKey, defaultValue);
+    return m_app.configuration().isBalloonVisible(balloonKey, defaultValue);
 }
 
 void JuxPanelCore::setBalloonVisible(const QString& balloonKey, bool visible) {
-    m_app.controller().configuration().setBalloonVisible(balloonKey, visible);
+    m_app.configuration().setBalloonVisible(balloonKey, visible);
 }
 
 QPixmap JuxPanelCore::presenterLogo() const { return QPixmap::fromImage(m_app.controller().presenterLogo()); }
@@ -245,9 +245,9 @@ bool JuxPanelCore::autoSessionStarted() const { return m_app.controller().autoSe
 
 QString JuxPanelCore::sessionId() const { return m_app.controller().sessionId(); }
 
-QString JuxPanelCore::loginAddress() const { return m_app.controller().configuration().installation().loginAddress; }
+QString JuxPanelCore::loginAddress() const { return m_app.configuration().installation().loginAddress; }
 
-QString JuxPanelCore::joinAddress() const { return m_app.controller().configuration().installation().joinAddress; }
+QString JuxPanelCore::joinAddress() const { return m_app.configuration().installation().joinAddress; }
 
 QColor JuxPanelCore::participantColor(int id) const {
     return m_app.controller().participantCommands().participantColour(id);
@@ -339,7 +339,7 @@ void JuxPanelCore::stopRecording() {
     m_app.controller().ui().trayChanged();
 }
 
-QString JuxPanelCore::recorderFolder() const { return m_app.controller().configuration().recorderFolder(); }
+QString JuxPanelCore::recorderFolder() const { return m_app.configuration().recorderFolder(); }
 
 void JuxPanelCore::toggleSessionLock() { m_app.controller().commands().toggleSessionLock(); }
 

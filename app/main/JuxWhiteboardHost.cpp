@@ -65,11 +65,9 @@ bool JuxWhiteboardHost::isWhiteboardPanelAllowed() const {
 
 QWidget* JuxWhiteboardHost::mainWindow() const { return m_window; }
 
-QString JuxWhiteboardHost::whiteboardFolder() const { return m_jux.configuration().whiteboardFolder(); }
+QString JuxWhiteboardHost::whiteboardFolder() const { return m_config.whiteboardFolder(); }
 
-void JuxWhiteboardHost::setWhiteboardFolder(const QString& folder) {
-    m_jux.configuration().setWhiteboardFolder(folder);
-}
+void JuxWhiteboardHost::setWhiteboardFolder(const QString& folder) { m_config.setWhiteboardFolder(folder); }
 
 void JuxWhiteboardHost::askSaveFileName(const QString& title, const QString& proposed, const QString& filter,
                                         std::function<void(const QString& fileName)> done) {

@@ -6,7 +6,7 @@
 // surface's window handed to the curtain manager (the whiteboard window is always visible
 // and gets no row in the list of windows the presenter may hide).
 //
-// GUI thread. The controller and the main window outlive it.
+// GUI thread. The controller, the configuration and the main window outlive it.
 
 #include "app/messages/PanelId.h"
 #include "app/whiteboard/IWhiteboardHost.h"
@@ -17,6 +17,7 @@ class QFileDialog;
 
 namespace velmio {
 
+class ConfigurationManager;
 class Jux;
 class MainWindow;
 
@@ -26,7 +27,7 @@ public:
 
     // The window is set once it exists; the host outlives it (the panels' surfaces leave
     // through the host as the window deletes them).
-    explicit JuxWhiteboardHost(Jux& jux) : m_jux(jux) {}
+    JuxWhiteboardHost(Jux& jux, ConfigurationManager& config) : m_jux(jux), m_config(config) {}
     void setWindow(MainWindow* window) { m_window = window; }
     ~JuxWhiteboardHost() override;
 
@@ -53,6 +54,7 @@ public:
 
 private:
     Jux& m_jux;
+    ConfigurationManager& m_config;
     MainWindow* m_window = nullptr;
     QPointer<QFileDialog> m_saveDialog;
 };

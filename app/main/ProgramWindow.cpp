@@ -39,8 +39,9 @@
 namespace velmio {
 
 ProgramWindow::ProgramWindow(Application& app, Log* startupLog)
-    : m_app(app), m_whiteboardHost(app.controller()), m_shell(std::make_unique<X11WindowShell>(startupLog)),
-      m_panelCore(app), m_window(m_panelCore, m_shell->isOpen() ? m_shell.get() : nullptr),
+    : m_app(app), m_whiteboardHost(app.controller(), app.configuration()),
+      m_shell(std::make_unique<X11WindowShell>(startupLog)), m_panelCore(app),
+      m_window(m_panelCore, m_shell->isOpen() ? m_shell.get() : nullptr),
       m_curtainLink(m_window, app.controller().curtain()),
       m_fallback([&jux = app.controller()](const char* line) { jux.log("%s", line); }),
       m_notifier(m_window, m_fallback, [&app] { return app.sessionMode(); }), m_busy(&m_window),
@@ -232,8 +233,7 @@ ApplicationSelectionSlot ProgramWindow::applicationSelectionSlot() {
 }
 
 void ProgramWindow::show() {
-    Jux& jux = m_app.controller();
-    m_window.setAlwaysOnTop(jux.configuration().getBool(SettingsKeys::PANEL_ALWAYS_ONTOP, true));
+    m_window.setAlwaysOnTop(m_app.configuration().getBool(SettingsKeys::PANEL_ALWAYS_ONTOP, true));
     m_window.setTaskbarButtonVisible(true);
     m_tray->showIcon();
     // Started hidden without a tray: minimised, so the window can be brought back.

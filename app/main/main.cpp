@@ -20,7 +20,7 @@ int run(int argc, char** argv) {
     Application app(argc, argv, startupOptions(InstallationSettings::load(), &startupLog));
     StandardDialogPrompts standardPrompts; // the questions without a dialog of their own
     DialogPrompts prompts(standardPrompts);
-    prompts.setProductSite(app.controller().configuration().installation().productSiteAddress);
+    prompts.setProductSite(app.configuration().installation().productSiteAddress);
     prompts.setCandidateSource(
         [&app] { return DialogPrompts::participantCandidates(app.controller().participantList()); });
     app.controller().setPrompts(&prompts);

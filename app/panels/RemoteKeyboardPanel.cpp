@@ -17,16 +17,16 @@ RemoteKeyLabels RemoteKeyLabels::forSystem(const QString& code) {
     RemoteKeyLabels labels;
     if (code == QLatin1String("w")) {
         // The left button sends 3, which a Windows presenter turns into Ctrl+Shift+Esc.
-        labels = {QCoreApplication::translate("RemoteKeyboardWidget", "Ctrl+Shift+Esc"),
-                  QCoreApplication::translate("RemoteKeyboardWidget", "Alt+Esc"),
-                  QCoreApplication::translate("RemoteKeyboardWidget", "Win+E"), true, true};
+        labels = {QCoreApplication::translate("velmio::RemoteKeyboardWidget", "Ctrl+Shift+Esc"),
+                  QCoreApplication::translate("velmio::RemoteKeyboardWidget", "Alt+Esc"),
+                  QCoreApplication::translate("velmio::RemoteKeyboardWidget", "Win+E"), true, true};
     } else if (code == QLatin1String("m")) {
-        labels = {QCoreApplication::translate("RemoteKeyboardWidget", "Cmd+Q"),
-                  QCoreApplication::translate("RemoteKeyboardWidget", "Cmd+Tab"),
-                  QCoreApplication::translate("RemoteKeyboardWidget", "Cmd+N"), true, true};
+        labels = {QCoreApplication::translate("velmio::RemoteKeyboardWidget", "Cmd+Q"),
+                  QCoreApplication::translate("velmio::RemoteKeyboardWidget", "Cmd+Tab"),
+                  QCoreApplication::translate("velmio::RemoteKeyboardWidget", "Cmd+N"), true, true};
     } else if (code == QLatin1String("l")) {
         //: A key combination button that does nothing (not available) for this presenter's system
-        const QString none = QCoreApplication::translate("RemoteKeyboardWidget", "n/a");
+        const QString none = QCoreApplication::translate("velmio::RemoteKeyboardWidget", "n/a");
         labels = {none, none, none, false, true};
     }
     return labels;

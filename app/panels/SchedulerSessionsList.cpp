@@ -210,16 +210,18 @@ void SchedulerSessionsList::updateRow(int row) {
         return;
     QString date, time;
     r->dateTimeTexts(date, time);
-    static const char* const weekdays[7] = {
-        QT_TRANSLATE_NOOP("SchedulerSessionsList", "Monday"),    QT_TRANSLATE_NOOP("SchedulerSessionsList", "Tuesday"),
-        QT_TRANSLATE_NOOP("SchedulerSessionsList", "Wednesday"), QT_TRANSLATE_NOOP("SchedulerSessionsList", "Thursday"),
-        QT_TRANSLATE_NOOP("SchedulerSessionsList", "Friday"),    QT_TRANSLATE_NOOP("SchedulerSessionsList", "Saturday"),
-        QT_TRANSLATE_NOOP("SchedulerSessionsList", "Sunday")};
+    static const char* const weekdays[7] = {QT_TRANSLATE_NOOP("velmio::SchedulerSessionsList", "Monday"),
+                                            QT_TRANSLATE_NOOP("velmio::SchedulerSessionsList", "Tuesday"),
+                                            QT_TRANSLATE_NOOP("velmio::SchedulerSessionsList", "Wednesday"),
+                                            QT_TRANSLATE_NOOP("velmio::SchedulerSessionsList", "Thursday"),
+                                            QT_TRANSLATE_NOOP("velmio::SchedulerSessionsList", "Friday"),
+                                            QT_TRANSLATE_NOOP("velmio::SchedulerSessionsList", "Saturday"),
+                                            QT_TRANSLATE_NOOP("velmio::SchedulerSessionsList", "Sunday")};
     if (r->recurrence == ReservationData::Daily) {
         //: A scheduled session that recurs every day
         date = tr("Daily");
     } else if (r->recurrence == ReservationData::Weekly && r->start.isValid()) {
-        date = QCoreApplication::translate("SchedulerSessionsList", weekdays[r->start.date().dayOfWeek() - 1]);
+        date = QCoreApplication::translate("velmio::SchedulerSessionsList", weekdays[r->start.date().dayOfWeek() - 1]);
     }
     const QString duration = durationText(r->duration);
     if (!duration.isEmpty())

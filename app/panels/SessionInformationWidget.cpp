@@ -298,19 +298,19 @@ void SessionInformationWidget::retranslate() {
     m_lblPresenter->setText(bold(tr("Presenter")));
     m_lblControl->setText(bold(tr("Control")));
     m_lblTimeLeft->setToolTip(tr("Time left for first participant to join."));
-    static const char* const moods[10] = {QT_TRANSLATE_NOOP("SessionInformationWidget", "No emoticon"),
-                                          QT_TRANSLATE_NOOP("SessionInformationWidget", "I agree"),
-                                          QT_TRANSLATE_NOOP("SessionInformationWidget", "I do not agree"),
-                                          QT_TRANSLATE_NOOP("SessionInformationWidget", "Faster please"),
-                                          QT_TRANSLATE_NOOP("SessionInformationWidget", "Slower please"),
-                                          QT_TRANSLATE_NOOP("SessionInformationWidget", "I am satisfied"),
-                                          QT_TRANSLATE_NOOP("SessionInformationWidget", "I am unsatisfied"),
-                                          QT_TRANSLATE_NOOP("SessionInformationWidget", "I have a question"),
-                                          QT_TRANSLATE_NOOP("SessionInformationWidget",
+    static const char* const moods[10] = {QT_TRANSLATE_NOOP("velmio::SessionInformationWidget", "No emoticon"),
+                                          QT_TRANSLATE_NOOP("velmio::SessionInformationWidget", "I agree"),
+                                          QT_TRANSLATE_NOOP("velmio::SessionInformationWidget", "I do not agree"),
+                                          QT_TRANSLATE_NOOP("velmio::SessionInformationWidget", "Faster please"),
+                                          QT_TRANSLATE_NOOP("velmio::SessionInformationWidget", "Slower please"),
+                                          QT_TRANSLATE_NOOP("velmio::SessionInformationWidget", "I am satisfied"),
+                                          QT_TRANSLATE_NOOP("velmio::SessionInformationWidget", "I am unsatisfied"),
+                                          QT_TRANSLATE_NOOP("velmio::SessionInformationWidget", "I have a question"),
+                                          QT_TRANSLATE_NOOP("velmio::SessionInformationWidget",
                                                             "I would like to say something"),
-                                          QT_TRANSLATE_NOOP("SessionInformationWidget", "Absent")};
+                                          QT_TRANSLATE_NOOP("velmio::SessionInformationWidget", "Absent")};
     for (int i = 0; i < 10; ++i)
-        m_actMoods[i]->setText(QCoreApplication::translate("SessionInformationWidget", moods[i]));
+        m_actMoods[i]->setText(QCoreApplication::translate("velmio::SessionInformationWidget", moods[i]));
     m_actRename->setText(tr("Rename"));
     m_actDisconnect->setText(tr("Disconnect"));
     m_actUrlPush->setText(tr("URL Push"));

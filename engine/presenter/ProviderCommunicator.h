@@ -140,6 +140,7 @@ public:
     // The viewers' click pointers (their arrow, colours and colour lookup; the recolouring
     // of a viewer's pointer). GUI thread, like the pointers themselves.
     ViewerClicksThread& clickPointers() { return m_control.clicks(); }
+    const ViewerClicksThread& clickPointers() const { return m_control.clicks(); }
     ProviderScreenChannel& screenChannel() { return m_screen; }
     const ProviderScreenChannel& screenChannel() const { return m_screen; }
     HotkeyHandler& hotkeys() { return m_hotkeys; }

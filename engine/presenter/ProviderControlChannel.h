@@ -68,6 +68,7 @@ public:
     void requestKeyRelease() { m_releasePending.store(true); }
 
     ViewerClicksThread& clicks() { return m_clicks; }
+    const ViewerClicksThread& clicks() const { return m_clicks; }
 
 protected:
     void doStarting() override;

@@ -28,30 +28,6 @@
     </message>
 </context>
 <context>
-    <name>FileTransferRqDialog</name>
-    <message>
-        <source>bytes</source>
-        <translation>grepe</translation>
-    </message>
-    <message>
-        <source>KB</source>
-        <translation>KB</translation>
-    </message>
-    <message>
-        <source>MB</source>
-        <translation>MB</translation>
-    </message>
-    <message>
-        <source>GB</source>
-        <translation>GB</translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <extracomment>A file size: %1 the number, %2 its unit (bytes, KB, MB or GB)</extracomment>
-        <translation>%1 %2</translation>
-    </message>
-</context>
-<context>
     <name>InvitationText</name>
     <message>
         <source>Please click on the link below to join my &lt;app_name&gt; session 
@@ -250,69 +226,6 @@ Druk Ctrl + F12 om beheer oor die sleutelbord en muis terug te kry.</translation
     </message>
 </context>
 <context>
-    <name>RemoteKeyboardWidget</name>
-    <message>
-        <source>Ctrl+Shift+Esc</source>
-        <translation>Ctrl+Shift+Esc</translation>
-    </message>
-    <message>
-        <source>Alt+Esc</source>
-        <translation>Alt+Esc</translation>
-    </message>
-    <message>
-        <source>Win+E</source>
-        <translation>Win+E</translation>
-    </message>
-    <message>
-        <source>Cmd+Q</source>
-        <translation>Cmd+Q</translation>
-    </message>
-    <message>
-        <source>Cmd+Tab</source>
-        <translation>Cmd+Tab</translation>
-    </message>
-    <message>
-        <source>Cmd+N</source>
-        <translation>Cmd+N</translation>
-    </message>
-    <message>
-        <source>n/a</source>
-        <extracomment>A key combination button that does nothing (not available) for this presenter&apos;s system</extracomment>
-        <translation>n.v.t.</translation>
-    </message>
-</context>
-<context>
-    <name>SchedulerSessionsList</name>
-    <message>
-        <source>Monday</source>
-        <translation>Maandag</translation>
-    </message>
-    <message>
-        <source>Tuesday</source>
-        <translation>Dinsdag</translation>
-    </message>
-    <message>
-        <source>Wednesday</source>
-        <translation>Woensdag</translation>
-    </message>
-    <message>
-        <source>Thursday</source>
-        <translation>Donderdag</translation>
-    </message>
-    <message>
-        <source>Friday</source>
-        <translation>Vrydag</translation>
-    </message>
-    <message>
-        <source>Saturday</source>
-        <translation>Saterdag</translation>
-    </message>
-    <message>
-        <source>Sunday</source>
-        <translation>Sondag</translation>
-    </message>
-</context>
-<context>
     <name>ServiceManager</name>
     <message>
         <source>not supported</source>
@@ -428,80 +341,6 @@ Die afgeleë rekenaar benodig dalk plaaslike invoer om voort te gaan.</translati
         <source> - &lt;presenter_name&gt; / &lt;session_id&gt;</source>
         <extracomment>Follows the product name in the viewer window&apos;s title.</extracomment>
         <translation> - &lt;presenter_name&gt; / &lt;session_id&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>SessionInformationWidget</name>
-    <message>
-        <source>No emoticon</source>
-        <translation>Geen emotikon</translation>
-    </message>
-    <message>
-        <source>I agree</source>
-        <translation>Ek stem saam</translation>
-    </message>
-    <message>
-        <source>I do not agree</source>
-        <translation>Ek stem nie saam nie</translation>
-    </message>
-    <message>
-        <source>Faster please</source>
-        <translation>Vinniger asseblief</translation>
-    </message>
-    <message>
-        <source>Slower please</source>
-        <translation>Stadiger asseblief</translation>
-    </message>
-    <message>
-        <source>I am satisfied</source>
-        <translation>Ek is tevrede</translation>
-    </message>
-    <message>
-        <source>I am unsatisfied</source>
-        <translation>Ek is ontevrede</translation>
-    </message>
-    <message>
-        <source>I have a question</source>
-        <translation>Ek het &apos;n vraag</translation>
-    </message>
-    <message>
-        <source>I would like to say something</source>
-        <translation>Ek wil graag iets sê</translation>
-    </message>
-    <message>
-        <source>Absent</source>
-        <translation>Afwesig</translation>
-    </message>
-</context>
-<context>
-    <name>SessionSettingsWidget</name>
-    <message>
-        <source>File Transfer</source>
-        <translation>Lêeroordrag</translation>
-    </message>
-    <message>
-        <source>Whiteboard</source>
-        <translation>Witbord</translation>
-    </message>
-    <message>
-        <source>Recording</source>
-        <translation>Opname</translation>
-    </message>
-    <message>
-        <source>Notifications</source>
-        <translation>Kennisgewings</translation>
-    </message>
-    <message>
-        <source>Chat</source>
-        <translation>Klets</translation>
-    </message>
-    <message>
-        <source>Participant List</source>
-        <translation>Deelnemerlys</translation>
-    </message>
-    <message>
-        <source>Pointer</source>
-        <translation>Wyser</translation>
     </message>
 </context>
 <context>
@@ -1012,6 +851,27 @@ Die totale grootte is %2</numerusform>
 Die totale grootte van alle lêers is %2</numerusform>
         </translation>
     </message>
+    <message>
+        <source>bytes</source>
+        <translation>grepe</translation>
+    </message>
+    <message>
+        <source>KB</source>
+        <translation>KB</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A file size: %1 the number, %2 its unit (bytes, KB, MB or GB)</extracomment>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>velmio::FileTransferWidget</name>
@@ -1498,6 +1358,23 @@ Voer asseblief die naam en wagwoord in wat u gebruik om aan die internet te kopp
         <source>Win+E</source>
         <translation>Win+E</translation>
     </message>
+    <message>
+        <source>Cmd+Q</source>
+        <translation>Cmd+Q</translation>
+    </message>
+    <message>
+        <source>Cmd+Tab</source>
+        <translation>Cmd+Tab</translation>
+    </message>
+    <message>
+        <source>Cmd+N</source>
+        <translation>Cmd+N</translation>
+    </message>
+    <message>
+        <source>n/a</source>
+        <extracomment>A key combination button that does nothing (not available) for this presenter&apos;s system</extracomment>
+        <translation>n.v.t.</translation>
+    </message>
 </context>
 <context>
     <name>velmio::SSProfileWidget</name>
@@ -1613,6 +1490,34 @@ Voer asseblief die naam en wagwoord in wat u gebruik om aan die internet te kopp
         <extracomment>A scheduled session&apos;s length: %1 the hours, %2 the minutes</extracomment>
         <translation>%1 %2</translation>
     </message>
+    <message>
+        <source>Monday</source>
+        <translation>Maandag</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Dinsdag</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Woensdag</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Donderdag</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Vrydag</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Saterdag</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Sondag</translation>
+    </message>
 </context>
 <context>
     <name>velmio::SessionEndNotificationDialog</name>
@@ -1714,6 +1619,46 @@ Voer asseblief die naam en wagwoord in wat u gebruik om aan die internet te kopp
         <translation>Is u seker u wil 
  &lt;participant&gt; ontkoppel?</translation>
     </message>
+    <message>
+        <source>No emoticon</source>
+        <translation>Geen emotikon</translation>
+    </message>
+    <message>
+        <source>I agree</source>
+        <translation>Ek stem saam</translation>
+    </message>
+    <message>
+        <source>I do not agree</source>
+        <translation>Ek stem nie saam nie</translation>
+    </message>
+    <message>
+        <source>Faster please</source>
+        <translation>Vinniger asseblief</translation>
+    </message>
+    <message>
+        <source>Slower please</source>
+        <translation>Stadiger asseblief</translation>
+    </message>
+    <message>
+        <source>I am satisfied</source>
+        <translation>Ek is tevrede</translation>
+    </message>
+    <message>
+        <source>I am unsatisfied</source>
+        <translation>Ek is ontevrede</translation>
+    </message>
+    <message>
+        <source>I have a question</source>
+        <translation>Ek het &apos;n vraag</translation>
+    </message>
+    <message>
+        <source>I would like to say something</source>
+        <translation>Ek wil graag iets sê</translation>
+    </message>
+    <message>
+        <source>Absent</source>
+        <translation>Afwesig</translation>
+    </message>
 </context>
 <context>
     <name>velmio::SessionPasswordRequestDialog</name>
@@ -1791,6 +1736,34 @@ Voer asseblief die naam en wagwoord in wat u gebruik om aan die internet te kopp
         <source>Set</source>
         <extracomment>Applies the chosen presenter scale.</extracomment>
         <translation>Stel</translation>
+    </message>
+    <message>
+        <source>File Transfer</source>
+        <translation>Lêeroordrag</translation>
+    </message>
+    <message>
+        <source>Whiteboard</source>
+        <translation>Witbord</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Opname</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Kennisgewings</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>Klets</translation>
+    </message>
+    <message>
+        <source>Participant List</source>
+        <translation>Deelnemerlys</translation>
+    </message>
+    <message>
+        <source>Pointer</source>
+        <translation>Wyser</translation>
     </message>
 </context>
 <context>

@@ -28,30 +28,6 @@
     </message>
 </context>
 <context>
-    <name>FileTransferRqDialog</name>
-    <message>
-        <source>bytes</source>
-        <translation>بايت</translation>
-    </message>
-    <message>
-        <source>KB</source>
-        <translation>كيلوبايت</translation>
-    </message>
-    <message>
-        <source>MB</source>
-        <translation>ميغابايت</translation>
-    </message>
-    <message>
-        <source>GB</source>
-        <translation>غيغابايت</translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <extracomment>A file size: %1 the number, %2 its unit (bytes, KB, MB or GB)</extracomment>
-        <translation>%1 %2</translation>
-    </message>
-</context>
-<context>
     <name>InvitationText</name>
     <message>
         <source>Please click on the link below to join my &lt;app_name&gt; session 
@@ -250,69 +226,6 @@ Press Ctrl + F12 to regain keyboard and mouse control.</source>
     </message>
 </context>
 <context>
-    <name>RemoteKeyboardWidget</name>
-    <message>
-        <source>Ctrl+Shift+Esc</source>
-        <translation>Ctrl+Shift+Esc</translation>
-    </message>
-    <message>
-        <source>Alt+Esc</source>
-        <translation>Alt+Esc</translation>
-    </message>
-    <message>
-        <source>Win+E</source>
-        <translation>Win+E</translation>
-    </message>
-    <message>
-        <source>Cmd+Q</source>
-        <translation>Cmd+Q</translation>
-    </message>
-    <message>
-        <source>Cmd+Tab</source>
-        <translation>Cmd+Tab</translation>
-    </message>
-    <message>
-        <source>Cmd+N</source>
-        <translation>Cmd+N</translation>
-    </message>
-    <message>
-        <source>n/a</source>
-        <extracomment>A key combination button that does nothing (not available) for this presenter&apos;s system</extracomment>
-        <translation>غير متاح</translation>
-    </message>
-</context>
-<context>
-    <name>SchedulerSessionsList</name>
-    <message>
-        <source>Monday</source>
-        <translation>الاثنين</translation>
-    </message>
-    <message>
-        <source>Tuesday</source>
-        <translation>الثلاثاء</translation>
-    </message>
-    <message>
-        <source>Wednesday</source>
-        <translation>الأربعاء</translation>
-    </message>
-    <message>
-        <source>Thursday</source>
-        <translation>الخميس</translation>
-    </message>
-    <message>
-        <source>Friday</source>
-        <translation>الجمعة</translation>
-    </message>
-    <message>
-        <source>Saturday</source>
-        <translation>السبت</translation>
-    </message>
-    <message>
-        <source>Sunday</source>
-        <translation>الأحد</translation>
-    </message>
-</context>
-<context>
     <name>ServiceManager</name>
     <message>
         <source>not supported</source>
@@ -428,80 +341,6 @@ The remote computer may require local input in order to continue.</source>
         <source> - &lt;presenter_name&gt; / &lt;session_id&gt;</source>
         <extracomment>Follows the product name in the viewer window&apos;s title.</extracomment>
         <translation> - &lt;presenter_name&gt; / &lt;session_id&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>SessionInformationWidget</name>
-    <message>
-        <source>No emoticon</source>
-        <translation>بدون رمز تعبيري</translation>
-    </message>
-    <message>
-        <source>I agree</source>
-        <translation>أوافق</translation>
-    </message>
-    <message>
-        <source>I do not agree</source>
-        <translation>لا أوافق</translation>
-    </message>
-    <message>
-        <source>Faster please</source>
-        <translation>أسرع من فضلك</translation>
-    </message>
-    <message>
-        <source>Slower please</source>
-        <translation>أبطأ من فضلك</translation>
-    </message>
-    <message>
-        <source>I am satisfied</source>
-        <translation>أنا راضٍ</translation>
-    </message>
-    <message>
-        <source>I am unsatisfied</source>
-        <translation>أنا غير راضٍ</translation>
-    </message>
-    <message>
-        <source>I have a question</source>
-        <translation>لدي سؤال</translation>
-    </message>
-    <message>
-        <source>I would like to say something</source>
-        <translation>أود أن أقول شيئًا</translation>
-    </message>
-    <message>
-        <source>Absent</source>
-        <translation>غائب</translation>
-    </message>
-</context>
-<context>
-    <name>SessionSettingsWidget</name>
-    <message>
-        <source>File Transfer</source>
-        <translation>نقل الملفات</translation>
-    </message>
-    <message>
-        <source>Whiteboard</source>
-        <translation>اللوح الأبيض</translation>
-    </message>
-    <message>
-        <source>Recording</source>
-        <translation>التسجيل</translation>
-    </message>
-    <message>
-        <source>Notifications</source>
-        <translation>الإشعارات</translation>
-    </message>
-    <message>
-        <source>Chat</source>
-        <translation>الدردشة</translation>
-    </message>
-    <message>
-        <source>Participant List</source>
-        <translation>قائمة المشاركين</translation>
-    </message>
-    <message>
-        <source>Pointer</source>
-        <translation>المؤشر</translation>
     </message>
 </context>
 <context>
@@ -1024,6 +863,27 @@ The total size of all files is %2</source>
 الحجم الإجمالي لكل الملفات هو %2</numerusform>
         </translation>
     </message>
+    <message>
+        <source>bytes</source>
+        <translation>بايت</translation>
+    </message>
+    <message>
+        <source>KB</source>
+        <translation>كيلوبايت</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>ميغابايت</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>غيغابايت</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A file size: %1 the number, %2 its unit (bytes, KB, MB or GB)</extracomment>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>velmio::FileTransferWidget</name>
@@ -1510,6 +1370,23 @@ Please enter the name and password you use to connect to the Internet or log int
         <source>Win+E</source>
         <translation>Win+E</translation>
     </message>
+    <message>
+        <source>Cmd+Q</source>
+        <translation>Cmd+Q</translation>
+    </message>
+    <message>
+        <source>Cmd+Tab</source>
+        <translation>Cmd+Tab</translation>
+    </message>
+    <message>
+        <source>Cmd+N</source>
+        <translation>Cmd+N</translation>
+    </message>
+    <message>
+        <source>n/a</source>
+        <extracomment>A key combination button that does nothing (not available) for this presenter&apos;s system</extracomment>
+        <translation>غير متاح</translation>
+    </message>
 </context>
 <context>
     <name>velmio::SSProfileWidget</name>
@@ -1637,6 +1514,34 @@ Please enter the name and password you use to connect to the Internet or log int
         <extracomment>A scheduled session&apos;s length: %1 the hours, %2 the minutes</extracomment>
         <translation>%1 %2</translation>
     </message>
+    <message>
+        <source>Monday</source>
+        <translation>الاثنين</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>الثلاثاء</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>الأربعاء</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>الخميس</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>الجمعة</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>السبت</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>الأحد</translation>
+    </message>
 </context>
 <context>
     <name>velmio::SessionEndNotificationDialog</name>
@@ -1738,6 +1643,46 @@ Please enter the name and password you use to connect to the Internet or log int
         <translation>هل تريد بالتأكيد قطع اتصال 
  &lt;participant&gt;؟</translation>
     </message>
+    <message>
+        <source>No emoticon</source>
+        <translation>بدون رمز تعبيري</translation>
+    </message>
+    <message>
+        <source>I agree</source>
+        <translation>أوافق</translation>
+    </message>
+    <message>
+        <source>I do not agree</source>
+        <translation>لا أوافق</translation>
+    </message>
+    <message>
+        <source>Faster please</source>
+        <translation>أسرع من فضلك</translation>
+    </message>
+    <message>
+        <source>Slower please</source>
+        <translation>أبطأ من فضلك</translation>
+    </message>
+    <message>
+        <source>I am satisfied</source>
+        <translation>أنا راضٍ</translation>
+    </message>
+    <message>
+        <source>I am unsatisfied</source>
+        <translation>أنا غير راضٍ</translation>
+    </message>
+    <message>
+        <source>I have a question</source>
+        <translation>لدي سؤال</translation>
+    </message>
+    <message>
+        <source>I would like to say something</source>
+        <translation>أود أن أقول شيئًا</translation>
+    </message>
+    <message>
+        <source>Absent</source>
+        <translation>غائب</translation>
+    </message>
 </context>
 <context>
     <name>velmio::SessionPasswordRequestDialog</name>
@@ -1815,6 +1760,34 @@ Please enter the name and password you use to connect to the Internet or log int
         <source>Set</source>
         <extracomment>Applies the chosen presenter scale.</extracomment>
         <translation>تعيين</translation>
+    </message>
+    <message>
+        <source>File Transfer</source>
+        <translation>نقل الملفات</translation>
+    </message>
+    <message>
+        <source>Whiteboard</source>
+        <translation>اللوح الأبيض</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>التسجيل</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>الإشعارات</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>الدردشة</translation>
+    </message>
+    <message>
+        <source>Participant List</source>
+        <translation>قائمة المشاركين</translation>
+    </message>
+    <message>
+        <source>Pointer</source>
+        <translation>المؤشر</translation>
     </message>
 </context>
 <context>

@@ -28,30 +28,6 @@
     </message>
 </context>
 <context>
-    <name>FileTransferRqDialog</name>
-    <message>
-        <source>bytes</source>
-        <translation>bajtova</translation>
-    </message>
-    <message>
-        <source>KB</source>
-        <translation>KB</translation>
-    </message>
-    <message>
-        <source>MB</source>
-        <translation>MB</translation>
-    </message>
-    <message>
-        <source>GB</source>
-        <translation>GB</translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <extracomment>A file size: %1 the number, %2 its unit (bytes, KB, MB or GB)</extracomment>
-        <translation>%1 %2</translation>
-    </message>
-</context>
-<context>
     <name>InvitationText</name>
     <message>
         <source>Please click on the link below to join my &lt;app_name&gt; session 
@@ -250,69 +226,6 @@ Pritisnite Ctrl + F12 da povratite kontrolu nad tastaturom i mišem.</translatio
     </message>
 </context>
 <context>
-    <name>RemoteKeyboardWidget</name>
-    <message>
-        <source>Ctrl+Shift+Esc</source>
-        <translation>Ctrl+Shift+Esc</translation>
-    </message>
-    <message>
-        <source>Alt+Esc</source>
-        <translation>Alt+Esc</translation>
-    </message>
-    <message>
-        <source>Win+E</source>
-        <translation>Win+E</translation>
-    </message>
-    <message>
-        <source>Cmd+Q</source>
-        <translation>Cmd+Q</translation>
-    </message>
-    <message>
-        <source>Cmd+Tab</source>
-        <translation>Cmd+Tab</translation>
-    </message>
-    <message>
-        <source>Cmd+N</source>
-        <translation>Cmd+N</translation>
-    </message>
-    <message>
-        <source>n/a</source>
-        <extracomment>A key combination button that does nothing (not available) for this presenter&apos;s system</extracomment>
-        <translation>n/d</translation>
-    </message>
-</context>
-<context>
-    <name>SchedulerSessionsList</name>
-    <message>
-        <source>Monday</source>
-        <translation>Ponedjeljak</translation>
-    </message>
-    <message>
-        <source>Tuesday</source>
-        <translation>Utorak</translation>
-    </message>
-    <message>
-        <source>Wednesday</source>
-        <translation>Srijeda</translation>
-    </message>
-    <message>
-        <source>Thursday</source>
-        <translation>Četvrtak</translation>
-    </message>
-    <message>
-        <source>Friday</source>
-        <translation>Petak</translation>
-    </message>
-    <message>
-        <source>Saturday</source>
-        <translation>Subota</translation>
-    </message>
-    <message>
-        <source>Sunday</source>
-        <translation>Nedjelja</translation>
-    </message>
-</context>
-<context>
     <name>ServiceManager</name>
     <message>
         <source>not supported</source>
@@ -428,80 +341,6 @@ Udaljeni računar možda zahtijeva lokalni unos da bi nastavio.</translation>
         <source> - &lt;presenter_name&gt; / &lt;session_id&gt;</source>
         <extracomment>Follows the product name in the viewer window&apos;s title.</extracomment>
         <translation> - &lt;presenter_name&gt; / &lt;session_id&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>SessionInformationWidget</name>
-    <message>
-        <source>No emoticon</source>
-        <translation>Bez emotikona</translation>
-    </message>
-    <message>
-        <source>I agree</source>
-        <translation>Slažem se</translation>
-    </message>
-    <message>
-        <source>I do not agree</source>
-        <translation>Ne slažem se</translation>
-    </message>
-    <message>
-        <source>Faster please</source>
-        <translation>Brže, molim</translation>
-    </message>
-    <message>
-        <source>Slower please</source>
-        <translation>Sporije, molim</translation>
-    </message>
-    <message>
-        <source>I am satisfied</source>
-        <translation>Zadovoljan sam</translation>
-    </message>
-    <message>
-        <source>I am unsatisfied</source>
-        <translation>Nisam zadovoljan</translation>
-    </message>
-    <message>
-        <source>I have a question</source>
-        <translation>Imam pitanje</translation>
-    </message>
-    <message>
-        <source>I would like to say something</source>
-        <translation>Želim nešto reći</translation>
-    </message>
-    <message>
-        <source>Absent</source>
-        <translation>Odsutan</translation>
-    </message>
-</context>
-<context>
-    <name>SessionSettingsWidget</name>
-    <message>
-        <source>File Transfer</source>
-        <translation>Prijenos datoteka</translation>
-    </message>
-    <message>
-        <source>Whiteboard</source>
-        <translation>Tabla</translation>
-    </message>
-    <message>
-        <source>Recording</source>
-        <translation>Snimanje</translation>
-    </message>
-    <message>
-        <source>Notifications</source>
-        <translation>Obavještenja</translation>
-    </message>
-    <message>
-        <source>Chat</source>
-        <translation>Chat</translation>
-    </message>
-    <message>
-        <source>Participant List</source>
-        <translation>Lista učesnika</translation>
-    </message>
-    <message>
-        <source>Pointer</source>
-        <translation>Pokazivač</translation>
     </message>
 </context>
 <context>
@@ -1015,6 +854,27 @@ Ukupna veličina svih datoteka je %2</numerusform>
 Ukupna veličina svih datoteka je %2</numerusform>
         </translation>
     </message>
+    <message>
+        <source>bytes</source>
+        <translation>bajtova</translation>
+    </message>
+    <message>
+        <source>KB</source>
+        <translation>KB</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A file size: %1 the number, %2 its unit (bytes, KB, MB or GB)</extracomment>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>velmio::FileTransferWidget</name>
@@ -1501,6 +1361,23 @@ Unesite ime i lozinku koje koristite za povezivanje na internet ili prijavu u Wi
         <source>Win+E</source>
         <translation>Win+E</translation>
     </message>
+    <message>
+        <source>Cmd+Q</source>
+        <translation>Cmd+Q</translation>
+    </message>
+    <message>
+        <source>Cmd+Tab</source>
+        <translation>Cmd+Tab</translation>
+    </message>
+    <message>
+        <source>Cmd+N</source>
+        <translation>Cmd+N</translation>
+    </message>
+    <message>
+        <source>n/a</source>
+        <extracomment>A key combination button that does nothing (not available) for this presenter&apos;s system</extracomment>
+        <translation>n/d</translation>
+    </message>
 </context>
 <context>
     <name>velmio::SSProfileWidget</name>
@@ -1619,6 +1496,34 @@ Unesite ime i lozinku koje koristite za povezivanje na internet ili prijavu u Wi
         <extracomment>A scheduled session&apos;s length: %1 the hours, %2 the minutes</extracomment>
         <translation>%1 %2</translation>
     </message>
+    <message>
+        <source>Monday</source>
+        <translation>Ponedjeljak</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Utorak</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Srijeda</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Četvrtak</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Petak</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Subota</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Nedjelja</translation>
+    </message>
 </context>
 <context>
     <name>velmio::SessionEndNotificationDialog</name>
@@ -1720,6 +1625,46 @@ Unesite ime i lozinku koje koristite za povezivanje na internet ili prijavu u Wi
         <translation>Želite li zaista prekinuti vezu sa 
  &lt;participant&gt;?</translation>
     </message>
+    <message>
+        <source>No emoticon</source>
+        <translation>Bez emotikona</translation>
+    </message>
+    <message>
+        <source>I agree</source>
+        <translation>Slažem se</translation>
+    </message>
+    <message>
+        <source>I do not agree</source>
+        <translation>Ne slažem se</translation>
+    </message>
+    <message>
+        <source>Faster please</source>
+        <translation>Brže, molim</translation>
+    </message>
+    <message>
+        <source>Slower please</source>
+        <translation>Sporije, molim</translation>
+    </message>
+    <message>
+        <source>I am satisfied</source>
+        <translation>Zadovoljan sam</translation>
+    </message>
+    <message>
+        <source>I am unsatisfied</source>
+        <translation>Nisam zadovoljan</translation>
+    </message>
+    <message>
+        <source>I have a question</source>
+        <translation>Imam pitanje</translation>
+    </message>
+    <message>
+        <source>I would like to say something</source>
+        <translation>Želim nešto reći</translation>
+    </message>
+    <message>
+        <source>Absent</source>
+        <translation>Odsutan</translation>
+    </message>
 </context>
 <context>
     <name>velmio::SessionPasswordRequestDialog</name>
@@ -1797,6 +1742,34 @@ Unesite ime i lozinku koje koristite za povezivanje na internet ili prijavu u Wi
         <source>Set</source>
         <extracomment>Applies the chosen presenter scale.</extracomment>
         <translation>Postavi</translation>
+    </message>
+    <message>
+        <source>File Transfer</source>
+        <translation>Prijenos datoteka</translation>
+    </message>
+    <message>
+        <source>Whiteboard</source>
+        <translation>Tabla</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Snimanje</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Obavještenja</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>Chat</translation>
+    </message>
+    <message>
+        <source>Participant List</source>
+        <translation>Lista učesnika</translation>
+    </message>
+    <message>
+        <source>Pointer</source>
+        <translation>Pokazivač</translation>
     </message>
 </context>
 <context>

@@ -28,30 +28,6 @@
     </message>
 </context>
 <context>
-    <name>FileTransferRqDialog</name>
-    <message>
-        <source>bytes</source>
-        <translation>bytes</translation>
-    </message>
-    <message>
-        <source>KB</source>
-        <translation>kB</translation>
-    </message>
-    <message>
-        <source>MB</source>
-        <translation>MB</translation>
-    </message>
-    <message>
-        <source>GB</source>
-        <translation>GB</translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <extracomment>A file size: %1 the number, %2 its unit (bytes, KB, MB or GB)</extracomment>
-        <translation>%1 %2</translation>
-    </message>
-</context>
-<context>
     <name>InvitationText</name>
     <message>
         <source>Please click on the link below to join my &lt;app_name&gt; session 
@@ -250,69 +226,6 @@ Premeu Ctrl + F12 per recuperar el control del teclat i el ratolí.</translation
     </message>
 </context>
 <context>
-    <name>RemoteKeyboardWidget</name>
-    <message>
-        <source>Ctrl+Shift+Esc</source>
-        <translation>Ctrl+Maj+Esc</translation>
-    </message>
-    <message>
-        <source>Alt+Esc</source>
-        <translation>Alt+Esc</translation>
-    </message>
-    <message>
-        <source>Win+E</source>
-        <translation>Win+E</translation>
-    </message>
-    <message>
-        <source>Cmd+Q</source>
-        <translation>Cmd+Q</translation>
-    </message>
-    <message>
-        <source>Cmd+Tab</source>
-        <translation>Cmd+Tab</translation>
-    </message>
-    <message>
-        <source>Cmd+N</source>
-        <translation>Cmd+N</translation>
-    </message>
-    <message>
-        <source>n/a</source>
-        <extracomment>A key combination button that does nothing (not available) for this presenter&apos;s system</extracomment>
-        <translation>n/d</translation>
-    </message>
-</context>
-<context>
-    <name>SchedulerSessionsList</name>
-    <message>
-        <source>Monday</source>
-        <translation>Dilluns</translation>
-    </message>
-    <message>
-        <source>Tuesday</source>
-        <translation>Dimarts</translation>
-    </message>
-    <message>
-        <source>Wednesday</source>
-        <translation>Dimecres</translation>
-    </message>
-    <message>
-        <source>Thursday</source>
-        <translation>Dijous</translation>
-    </message>
-    <message>
-        <source>Friday</source>
-        <translation>Divendres</translation>
-    </message>
-    <message>
-        <source>Saturday</source>
-        <translation>Dissabte</translation>
-    </message>
-    <message>
-        <source>Sunday</source>
-        <translation>Diumenge</translation>
-    </message>
-</context>
-<context>
     <name>ServiceManager</name>
     <message>
         <source>not supported</source>
@@ -428,80 +341,6 @@ No es pot veure la pantalla de l&apos;ordinador remot.
         <source> - &lt;presenter_name&gt; / &lt;session_id&gt;</source>
         <extracomment>Follows the product name in the viewer window&apos;s title.</extracomment>
         <translation> - &lt;presenter_name&gt; / &lt;session_id&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>SessionInformationWidget</name>
-    <message>
-        <source>No emoticon</source>
-        <translation>Sense emoticona</translation>
-    </message>
-    <message>
-        <source>I agree</source>
-        <translation>Hi estic d&apos;acord</translation>
-    </message>
-    <message>
-        <source>I do not agree</source>
-        <translation>No hi estic d&apos;acord</translation>
-    </message>
-    <message>
-        <source>Faster please</source>
-        <translation>Més ràpid, si us plau</translation>
-    </message>
-    <message>
-        <source>Slower please</source>
-        <translation>Més a poc a poc, si us plau</translation>
-    </message>
-    <message>
-        <source>I am satisfied</source>
-        <translation>Estic satisfet</translation>
-    </message>
-    <message>
-        <source>I am unsatisfied</source>
-        <translation>No estic satisfet</translation>
-    </message>
-    <message>
-        <source>I have a question</source>
-        <translation>Tinc una pregunta</translation>
-    </message>
-    <message>
-        <source>I would like to say something</source>
-        <translation>M&apos;agradaria dir una cosa</translation>
-    </message>
-    <message>
-        <source>Absent</source>
-        <translation>Absent</translation>
-    </message>
-</context>
-<context>
-    <name>SessionSettingsWidget</name>
-    <message>
-        <source>File Transfer</source>
-        <translation>Transferència de fitxers</translation>
-    </message>
-    <message>
-        <source>Whiteboard</source>
-        <translation>Pissarra</translation>
-    </message>
-    <message>
-        <source>Recording</source>
-        <translation>Enregistrament</translation>
-    </message>
-    <message>
-        <source>Notifications</source>
-        <translation>Notificacions</translation>
-    </message>
-    <message>
-        <source>Chat</source>
-        <translation>Xat</translation>
-    </message>
-    <message>
-        <source>Participant List</source>
-        <translation>Llista de participants</translation>
-    </message>
-    <message>
-        <source>Pointer</source>
-        <translation>Punter</translation>
     </message>
 </context>
 <context>
@@ -1012,6 +851,27 @@ La mida total és %2</numerusform>
 La mida total de tots els fitxers és %2</numerusform>
         </translation>
     </message>
+    <message>
+        <source>bytes</source>
+        <translation>bytes</translation>
+    </message>
+    <message>
+        <source>KB</source>
+        <translation>kB</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A file size: %1 the number, %2 its unit (bytes, KB, MB or GB)</extracomment>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>velmio::FileTransferWidget</name>
@@ -1498,6 +1358,23 @@ Introduïu el nom i la contrasenya que feu servir per connectar-vos a Internet o
         <source>Win+E</source>
         <translation>Win+E</translation>
     </message>
+    <message>
+        <source>Cmd+Q</source>
+        <translation>Cmd+Q</translation>
+    </message>
+    <message>
+        <source>Cmd+Tab</source>
+        <translation>Cmd+Tab</translation>
+    </message>
+    <message>
+        <source>Cmd+N</source>
+        <translation>Cmd+N</translation>
+    </message>
+    <message>
+        <source>n/a</source>
+        <extracomment>A key combination button that does nothing (not available) for this presenter&apos;s system</extracomment>
+        <translation>n/d</translation>
+    </message>
 </context>
 <context>
     <name>velmio::SSProfileWidget</name>
@@ -1613,6 +1490,34 @@ Introduïu el nom i la contrasenya que feu servir per connectar-vos a Internet o
         <extracomment>A scheduled session&apos;s length: %1 the hours, %2 the minutes</extracomment>
         <translation>%1 %2</translation>
     </message>
+    <message>
+        <source>Monday</source>
+        <translation>Dilluns</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Dimarts</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Dimecres</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Dijous</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Divendres</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Dissabte</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Diumenge</translation>
+    </message>
 </context>
 <context>
     <name>velmio::SessionEndNotificationDialog</name>
@@ -1714,6 +1619,46 @@ Introduïu el nom i la contrasenya que feu servir per connectar-vos a Internet o
         <translation>Segur que voleu desconnectar 
  &lt;participant&gt;?</translation>
     </message>
+    <message>
+        <source>No emoticon</source>
+        <translation>Sense emoticona</translation>
+    </message>
+    <message>
+        <source>I agree</source>
+        <translation>Hi estic d&apos;acord</translation>
+    </message>
+    <message>
+        <source>I do not agree</source>
+        <translation>No hi estic d&apos;acord</translation>
+    </message>
+    <message>
+        <source>Faster please</source>
+        <translation>Més ràpid, si us plau</translation>
+    </message>
+    <message>
+        <source>Slower please</source>
+        <translation>Més a poc a poc, si us plau</translation>
+    </message>
+    <message>
+        <source>I am satisfied</source>
+        <translation>Estic satisfet</translation>
+    </message>
+    <message>
+        <source>I am unsatisfied</source>
+        <translation>No estic satisfet</translation>
+    </message>
+    <message>
+        <source>I have a question</source>
+        <translation>Tinc una pregunta</translation>
+    </message>
+    <message>
+        <source>I would like to say something</source>
+        <translation>M&apos;agradaria dir una cosa</translation>
+    </message>
+    <message>
+        <source>Absent</source>
+        <translation>Absent</translation>
+    </message>
 </context>
 <context>
     <name>velmio::SessionPasswordRequestDialog</name>
@@ -1791,6 +1736,34 @@ Introduïu el nom i la contrasenya que feu servir per connectar-vos a Internet o
         <source>Set</source>
         <extracomment>Applies the chosen presenter scale.</extracomment>
         <translation>Defineix</translation>
+    </message>
+    <message>
+        <source>File Transfer</source>
+        <translation>Transferència de fitxers</translation>
+    </message>
+    <message>
+        <source>Whiteboard</source>
+        <translation>Pissarra</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Enregistrament</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Notificacions</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>Xat</translation>
+    </message>
+    <message>
+        <source>Participant List</source>
+        <translation>Llista de participants</translation>
+    </message>
+    <message>
+        <source>Pointer</source>
+        <translation>Punter</translation>
     </message>
 </context>
 <context>

@@ -28,30 +28,6 @@
     </message>
 </context>
 <context>
-    <name>FileTransferRqDialog</name>
-    <message>
-        <source>bytes</source>
-        <translation>bajtů</translation>
-    </message>
-    <message>
-        <source>KB</source>
-        <translation>kB</translation>
-    </message>
-    <message>
-        <source>MB</source>
-        <translation>MB</translation>
-    </message>
-    <message>
-        <source>GB</source>
-        <translation>GB</translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <extracomment>A file size: %1 the number, %2 its unit (bytes, KB, MB or GB)</extracomment>
-        <translation>%1 %2</translation>
-    </message>
-</context>
-<context>
     <name>InvitationText</name>
     <message>
         <source>Please click on the link below to join my &lt;app_name&gt; session 
@@ -250,69 +226,6 @@ Stisknutím Ctrl + F12 znovu získáte ovládání klávesnice a myši.</transla
     </message>
 </context>
 <context>
-    <name>RemoteKeyboardWidget</name>
-    <message>
-        <source>Ctrl+Shift+Esc</source>
-        <translation>Ctrl+Shift+Esc</translation>
-    </message>
-    <message>
-        <source>Alt+Esc</source>
-        <translation>Alt+Esc</translation>
-    </message>
-    <message>
-        <source>Win+E</source>
-        <translation>Win+E</translation>
-    </message>
-    <message>
-        <source>Cmd+Q</source>
-        <translation>Cmd+Q</translation>
-    </message>
-    <message>
-        <source>Cmd+Tab</source>
-        <translation>Cmd+Tab</translation>
-    </message>
-    <message>
-        <source>Cmd+N</source>
-        <translation>Cmd+N</translation>
-    </message>
-    <message>
-        <source>n/a</source>
-        <extracomment>A key combination button that does nothing (not available) for this presenter&apos;s system</extracomment>
-        <translation>N/A</translation>
-    </message>
-</context>
-<context>
-    <name>SchedulerSessionsList</name>
-    <message>
-        <source>Monday</source>
-        <translation>Pondělí</translation>
-    </message>
-    <message>
-        <source>Tuesday</source>
-        <translation>Úterý</translation>
-    </message>
-    <message>
-        <source>Wednesday</source>
-        <translation>Středa</translation>
-    </message>
-    <message>
-        <source>Thursday</source>
-        <translation>Čtvrtek</translation>
-    </message>
-    <message>
-        <source>Friday</source>
-        <translation>Pátek</translation>
-    </message>
-    <message>
-        <source>Saturday</source>
-        <translation>Sobota</translation>
-    </message>
-    <message>
-        <source>Sunday</source>
-        <translation>Neděle</translation>
-    </message>
-</context>
-<context>
     <name>ServiceManager</name>
     <message>
         <source>not supported</source>
@@ -428,80 +341,6 @@ Vzdálený počítač možná vyžaduje místní vstup, aby mohl pokračovat.</t
         <source> - &lt;presenter_name&gt; / &lt;session_id&gt;</source>
         <extracomment>Follows the product name in the viewer window&apos;s title.</extracomment>
         <translation> - &lt;presenter_name&gt; / &lt;session_id&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>SessionInformationWidget</name>
-    <message>
-        <source>No emoticon</source>
-        <translation>Bez emotikonu</translation>
-    </message>
-    <message>
-        <source>I agree</source>
-        <translation>Souhlasím</translation>
-    </message>
-    <message>
-        <source>I do not agree</source>
-        <translation>Nesouhlasím</translation>
-    </message>
-    <message>
-        <source>Faster please</source>
-        <translation>Rychleji, prosím</translation>
-    </message>
-    <message>
-        <source>Slower please</source>
-        <translation>Pomaleji, prosím</translation>
-    </message>
-    <message>
-        <source>I am satisfied</source>
-        <translation>Jsem spokojen</translation>
-    </message>
-    <message>
-        <source>I am unsatisfied</source>
-        <translation>Nejsem spokojen</translation>
-    </message>
-    <message>
-        <source>I have a question</source>
-        <translation>Mám dotaz</translation>
-    </message>
-    <message>
-        <source>I would like to say something</source>
-        <translation>Chci něco říct</translation>
-    </message>
-    <message>
-        <source>Absent</source>
-        <translation>Nepřítomen</translation>
-    </message>
-</context>
-<context>
-    <name>SessionSettingsWidget</name>
-    <message>
-        <source>File Transfer</source>
-        <translation>Přenos souborů</translation>
-    </message>
-    <message>
-        <source>Whiteboard</source>
-        <translation>Tabule</translation>
-    </message>
-    <message>
-        <source>Recording</source>
-        <translation>Nahrávání</translation>
-    </message>
-    <message>
-        <source>Notifications</source>
-        <translation>Oznámení</translation>
-    </message>
-    <message>
-        <source>Chat</source>
-        <translation>Chat</translation>
-    </message>
-    <message>
-        <source>Participant List</source>
-        <translation>Seznam účastníků</translation>
-    </message>
-    <message>
-        <source>Pointer</source>
-        <translation>Ukazatel</translation>
     </message>
 </context>
 <context>
@@ -1015,6 +854,27 @@ Celková velikost všech souborů je %2</numerusform>
 Celková velikost všech souborů je %2</numerusform>
         </translation>
     </message>
+    <message>
+        <source>bytes</source>
+        <translation>bajtů</translation>
+    </message>
+    <message>
+        <source>KB</source>
+        <translation>kB</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A file size: %1 the number, %2 its unit (bytes, KB, MB or GB)</extracomment>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>velmio::FileTransferWidget</name>
@@ -1501,6 +1361,23 @@ Zadejte jméno a heslo, které používáte k připojení k internetu nebo k př
         <source>Win+E</source>
         <translation>Win+E</translation>
     </message>
+    <message>
+        <source>Cmd+Q</source>
+        <translation>Cmd+Q</translation>
+    </message>
+    <message>
+        <source>Cmd+Tab</source>
+        <translation>Cmd+Tab</translation>
+    </message>
+    <message>
+        <source>Cmd+N</source>
+        <translation>Cmd+N</translation>
+    </message>
+    <message>
+        <source>n/a</source>
+        <extracomment>A key combination button that does nothing (not available) for this presenter&apos;s system</extracomment>
+        <translation>N/A</translation>
+    </message>
 </context>
 <context>
     <name>velmio::SSProfileWidget</name>
@@ -1619,6 +1496,34 @@ Zadejte jméno a heslo, které používáte k připojení k internetu nebo k př
         <extracomment>A scheduled session&apos;s length: %1 the hours, %2 the minutes</extracomment>
         <translation>%1 %2</translation>
     </message>
+    <message>
+        <source>Monday</source>
+        <translation>Pondělí</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Úterý</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Středa</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Čtvrtek</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Pátek</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Sobota</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Neděle</translation>
+    </message>
 </context>
 <context>
     <name>velmio::SessionEndNotificationDialog</name>
@@ -1720,6 +1625,46 @@ Zadejte jméno a heslo, které používáte k připojení k internetu nebo k př
         <translation>Opravdu chcete odpojit 
  &lt;participant&gt;?</translation>
     </message>
+    <message>
+        <source>No emoticon</source>
+        <translation>Bez emotikonu</translation>
+    </message>
+    <message>
+        <source>I agree</source>
+        <translation>Souhlasím</translation>
+    </message>
+    <message>
+        <source>I do not agree</source>
+        <translation>Nesouhlasím</translation>
+    </message>
+    <message>
+        <source>Faster please</source>
+        <translation>Rychleji, prosím</translation>
+    </message>
+    <message>
+        <source>Slower please</source>
+        <translation>Pomaleji, prosím</translation>
+    </message>
+    <message>
+        <source>I am satisfied</source>
+        <translation>Jsem spokojen</translation>
+    </message>
+    <message>
+        <source>I am unsatisfied</source>
+        <translation>Nejsem spokojen</translation>
+    </message>
+    <message>
+        <source>I have a question</source>
+        <translation>Mám dotaz</translation>
+    </message>
+    <message>
+        <source>I would like to say something</source>
+        <translation>Chci něco říct</translation>
+    </message>
+    <message>
+        <source>Absent</source>
+        <translation>Nepřítomen</translation>
+    </message>
 </context>
 <context>
     <name>velmio::SessionPasswordRequestDialog</name>
@@ -1797,6 +1742,34 @@ Zadejte jméno a heslo, které používáte k připojení k internetu nebo k př
         <source>Set</source>
         <extracomment>Applies the chosen presenter scale.</extracomment>
         <translation>Nastavit</translation>
+    </message>
+    <message>
+        <source>File Transfer</source>
+        <translation>Přenos souborů</translation>
+    </message>
+    <message>
+        <source>Whiteboard</source>
+        <translation>Tabule</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Nahrávání</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Oznámení</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>Chat</translation>
+    </message>
+    <message>
+        <source>Participant List</source>
+        <translation>Seznam účastníků</translation>
+    </message>
+    <message>
+        <source>Pointer</source>
+        <translation>Ukazatel</translation>
     </message>
 </context>
 <context>

@@ -28,30 +28,6 @@
     </message>
 </context>
 <context>
-    <name>FileTransferRqDialog</name>
-    <message>
-        <source>bytes</source>
-        <translation>byte</translation>
-    </message>
-    <message>
-        <source>KB</source>
-        <translation>KB</translation>
-    </message>
-    <message>
-        <source>MB</source>
-        <translation>MB</translation>
-    </message>
-    <message>
-        <source>GB</source>
-        <translation>GB</translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <extracomment>A file size: %1 the number, %2 its unit (bytes, KB, MB or GB)</extracomment>
-        <translation>%1 %2</translation>
-    </message>
-</context>
-<context>
     <name>InvitationText</name>
     <message>
         <source>Please click on the link below to join my &lt;app_name&gt; session 
@@ -250,69 +226,6 @@ Tryk på Ctrl + F12 for at genvinde kontrollen over tastatur og mus.</translatio
     </message>
 </context>
 <context>
-    <name>RemoteKeyboardWidget</name>
-    <message>
-        <source>Ctrl+Shift+Esc</source>
-        <translation>Ctrl+Skift+Esc</translation>
-    </message>
-    <message>
-        <source>Alt+Esc</source>
-        <translation>Alt+Esc</translation>
-    </message>
-    <message>
-        <source>Win+E</source>
-        <translation>Win+E</translation>
-    </message>
-    <message>
-        <source>Cmd+Q</source>
-        <translation>Cmd+Q</translation>
-    </message>
-    <message>
-        <source>Cmd+Tab</source>
-        <translation>Cmd+Tab</translation>
-    </message>
-    <message>
-        <source>Cmd+N</source>
-        <translation>Cmd+N</translation>
-    </message>
-    <message>
-        <source>n/a</source>
-        <extracomment>A key combination button that does nothing (not available) for this presenter&apos;s system</extracomment>
-        <translation>I/T</translation>
-    </message>
-</context>
-<context>
-    <name>SchedulerSessionsList</name>
-    <message>
-        <source>Monday</source>
-        <translation>Mandag</translation>
-    </message>
-    <message>
-        <source>Tuesday</source>
-        <translation>Tirsdag</translation>
-    </message>
-    <message>
-        <source>Wednesday</source>
-        <translation>Onsdag</translation>
-    </message>
-    <message>
-        <source>Thursday</source>
-        <translation>Torsdag</translation>
-    </message>
-    <message>
-        <source>Friday</source>
-        <translation>Fredag</translation>
-    </message>
-    <message>
-        <source>Saturday</source>
-        <translation>Lørdag</translation>
-    </message>
-    <message>
-        <source>Sunday</source>
-        <translation>Søndag</translation>
-    </message>
-</context>
-<context>
     <name>ServiceManager</name>
     <message>
         <source>not supported</source>
@@ -428,80 +341,6 @@ Fjerncomputeren kræver muligvis lokalt input for at fortsætte.</translation>
         <source> - &lt;presenter_name&gt; / &lt;session_id&gt;</source>
         <extracomment>Follows the product name in the viewer window&apos;s title.</extracomment>
         <translation> - &lt;presenter_name&gt; / &lt;session_id&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>SessionInformationWidget</name>
-    <message>
-        <source>No emoticon</source>
-        <translation>Ingen humørikon</translation>
-    </message>
-    <message>
-        <source>I agree</source>
-        <translation>Jeg er enig</translation>
-    </message>
-    <message>
-        <source>I do not agree</source>
-        <translation>Jeg er uenig</translation>
-    </message>
-    <message>
-        <source>Faster please</source>
-        <translation>Hurtigere, tak</translation>
-    </message>
-    <message>
-        <source>Slower please</source>
-        <translation>Langsommere, tak</translation>
-    </message>
-    <message>
-        <source>I am satisfied</source>
-        <translation>Jeg er tilfreds</translation>
-    </message>
-    <message>
-        <source>I am unsatisfied</source>
-        <translation>Jeg er utilfreds</translation>
-    </message>
-    <message>
-        <source>I have a question</source>
-        <translation>Jeg har et spørgsmål</translation>
-    </message>
-    <message>
-        <source>I would like to say something</source>
-        <translation>Jeg vil gerne sige noget</translation>
-    </message>
-    <message>
-        <source>Absent</source>
-        <translation>Fraværende</translation>
-    </message>
-</context>
-<context>
-    <name>SessionSettingsWidget</name>
-    <message>
-        <source>File Transfer</source>
-        <translation>Filoverførsel</translation>
-    </message>
-    <message>
-        <source>Whiteboard</source>
-        <translation>Whiteboard</translation>
-    </message>
-    <message>
-        <source>Recording</source>
-        <translation>Optagelse</translation>
-    </message>
-    <message>
-        <source>Notifications</source>
-        <translation>Meddelelser</translation>
-    </message>
-    <message>
-        <source>Chat</source>
-        <translation>Chat</translation>
-    </message>
-    <message>
-        <source>Participant List</source>
-        <translation>Deltagerliste</translation>
-    </message>
-    <message>
-        <source>Pointer</source>
-        <translation>Markør</translation>
     </message>
 </context>
 <context>
@@ -1012,6 +851,27 @@ Den samlede størrelse er %2</numerusform>
 Den samlede størrelse af alle filer er %2</numerusform>
         </translation>
     </message>
+    <message>
+        <source>bytes</source>
+        <translation>byte</translation>
+    </message>
+    <message>
+        <source>KB</source>
+        <translation>KB</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A file size: %1 the number, %2 its unit (bytes, KB, MB or GB)</extracomment>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>velmio::FileTransferWidget</name>
@@ -1498,6 +1358,23 @@ Indtast det navn og den adgangskode, du bruger til at oprette forbindelse til in
         <source>Win+E</source>
         <translation>Win+E</translation>
     </message>
+    <message>
+        <source>Cmd+Q</source>
+        <translation>Cmd+Q</translation>
+    </message>
+    <message>
+        <source>Cmd+Tab</source>
+        <translation>Cmd+Tab</translation>
+    </message>
+    <message>
+        <source>Cmd+N</source>
+        <translation>Cmd+N</translation>
+    </message>
+    <message>
+        <source>n/a</source>
+        <extracomment>A key combination button that does nothing (not available) for this presenter&apos;s system</extracomment>
+        <translation>I/T</translation>
+    </message>
 </context>
 <context>
     <name>velmio::SSProfileWidget</name>
@@ -1613,6 +1490,34 @@ Indtast det navn og den adgangskode, du bruger til at oprette forbindelse til in
         <extracomment>A scheduled session&apos;s length: %1 the hours, %2 the minutes</extracomment>
         <translation>%1 %2</translation>
     </message>
+    <message>
+        <source>Monday</source>
+        <translation>Mandag</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Tirsdag</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Onsdag</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Torsdag</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Fredag</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Lørdag</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Søndag</translation>
+    </message>
 </context>
 <context>
     <name>velmio::SessionEndNotificationDialog</name>
@@ -1714,6 +1619,46 @@ Indtast det navn og den adgangskode, du bruger til at oprette forbindelse til in
         <translation>Er du sikker på, at du vil afbryde forbindelsen til 
  &lt;participant&gt;?</translation>
     </message>
+    <message>
+        <source>No emoticon</source>
+        <translation>Ingen humørikon</translation>
+    </message>
+    <message>
+        <source>I agree</source>
+        <translation>Jeg er enig</translation>
+    </message>
+    <message>
+        <source>I do not agree</source>
+        <translation>Jeg er uenig</translation>
+    </message>
+    <message>
+        <source>Faster please</source>
+        <translation>Hurtigere, tak</translation>
+    </message>
+    <message>
+        <source>Slower please</source>
+        <translation>Langsommere, tak</translation>
+    </message>
+    <message>
+        <source>I am satisfied</source>
+        <translation>Jeg er tilfreds</translation>
+    </message>
+    <message>
+        <source>I am unsatisfied</source>
+        <translation>Jeg er utilfreds</translation>
+    </message>
+    <message>
+        <source>I have a question</source>
+        <translation>Jeg har et spørgsmål</translation>
+    </message>
+    <message>
+        <source>I would like to say something</source>
+        <translation>Jeg vil gerne sige noget</translation>
+    </message>
+    <message>
+        <source>Absent</source>
+        <translation>Fraværende</translation>
+    </message>
 </context>
 <context>
     <name>velmio::SessionPasswordRequestDialog</name>
@@ -1791,6 +1736,34 @@ Indtast det navn og den adgangskode, du bruger til at oprette forbindelse til in
         <source>Set</source>
         <extracomment>Applies the chosen presenter scale.</extracomment>
         <translation>Angiv</translation>
+    </message>
+    <message>
+        <source>File Transfer</source>
+        <translation>Filoverførsel</translation>
+    </message>
+    <message>
+        <source>Whiteboard</source>
+        <translation>Whiteboard</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Optagelse</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Meddelelser</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>Chat</translation>
+    </message>
+    <message>
+        <source>Participant List</source>
+        <translation>Deltagerliste</translation>
+    </message>
+    <message>
+        <source>Pointer</source>
+        <translation>Markør</translation>
     </message>
 </context>
 <context>

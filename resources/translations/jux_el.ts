@@ -28,30 +28,6 @@
     </message>
 </context>
 <context>
-    <name>FileTransferRqDialog</name>
-    <message>
-        <source>bytes</source>
-        <translation>byte</translation>
-    </message>
-    <message>
-        <source>KB</source>
-        <translation>KB</translation>
-    </message>
-    <message>
-        <source>MB</source>
-        <translation>MB</translation>
-    </message>
-    <message>
-        <source>GB</source>
-        <translation>GB</translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <extracomment>A file size: %1 the number, %2 its unit (bytes, KB, MB or GB)</extracomment>
-        <translation>%1 %2</translation>
-    </message>
-</context>
-<context>
     <name>InvitationText</name>
     <message>
         <source>Please click on the link below to join my &lt;app_name&gt; session 
@@ -250,69 +226,6 @@ Press Ctrl + F12 to regain keyboard and mouse control.</source>
     </message>
 </context>
 <context>
-    <name>RemoteKeyboardWidget</name>
-    <message>
-        <source>Ctrl+Shift+Esc</source>
-        <translation>Ctrl+Shift+Esc</translation>
-    </message>
-    <message>
-        <source>Alt+Esc</source>
-        <translation>Alt+Esc</translation>
-    </message>
-    <message>
-        <source>Win+E</source>
-        <translation>Win+E</translation>
-    </message>
-    <message>
-        <source>Cmd+Q</source>
-        <translation>Cmd+Q</translation>
-    </message>
-    <message>
-        <source>Cmd+Tab</source>
-        <translation>Cmd+Tab</translation>
-    </message>
-    <message>
-        <source>Cmd+N</source>
-        <translation>Cmd+N</translation>
-    </message>
-    <message>
-        <source>n/a</source>
-        <extracomment>A key combination button that does nothing (not available) for this presenter&apos;s system</extracomment>
-        <translation>Δ/Υ</translation>
-    </message>
-</context>
-<context>
-    <name>SchedulerSessionsList</name>
-    <message>
-        <source>Monday</source>
-        <translation>Δευτέρα</translation>
-    </message>
-    <message>
-        <source>Tuesday</source>
-        <translation>Τρίτη</translation>
-    </message>
-    <message>
-        <source>Wednesday</source>
-        <translation>Τετάρτη</translation>
-    </message>
-    <message>
-        <source>Thursday</source>
-        <translation>Πέμπτη</translation>
-    </message>
-    <message>
-        <source>Friday</source>
-        <translation>Παρασκευή</translation>
-    </message>
-    <message>
-        <source>Saturday</source>
-        <translation>Σάββατο</translation>
-    </message>
-    <message>
-        <source>Sunday</source>
-        <translation>Κυριακή</translation>
-    </message>
-</context>
-<context>
     <name>ServiceManager</name>
     <message>
         <source>not supported</source>
@@ -428,80 +341,6 @@ The remote computer may require local input in order to continue.</source>
         <source> - &lt;presenter_name&gt; / &lt;session_id&gt;</source>
         <extracomment>Follows the product name in the viewer window&apos;s title.</extracomment>
         <translation> - &lt;presenter_name&gt; / &lt;session_id&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>SessionInformationWidget</name>
-    <message>
-        <source>No emoticon</source>
-        <translation>Χωρίς emoticon</translation>
-    </message>
-    <message>
-        <source>I agree</source>
-        <translation>Συμφωνώ</translation>
-    </message>
-    <message>
-        <source>I do not agree</source>
-        <translation>Διαφωνώ</translation>
-    </message>
-    <message>
-        <source>Faster please</source>
-        <translation>Πιο γρήγορα, παρακαλώ</translation>
-    </message>
-    <message>
-        <source>Slower please</source>
-        <translation>Πιο αργά, παρακαλώ</translation>
-    </message>
-    <message>
-        <source>I am satisfied</source>
-        <translation>Είμαι ικανοποιημένος</translation>
-    </message>
-    <message>
-        <source>I am unsatisfied</source>
-        <translation>Δεν είμαι ικανοποιημένος</translation>
-    </message>
-    <message>
-        <source>I have a question</source>
-        <translation>Έχω μια ερώτηση</translation>
-    </message>
-    <message>
-        <source>I would like to say something</source>
-        <translation>Θα ήθελα να πω κάτι</translation>
-    </message>
-    <message>
-        <source>Absent</source>
-        <translation>Απών</translation>
-    </message>
-</context>
-<context>
-    <name>SessionSettingsWidget</name>
-    <message>
-        <source>File Transfer</source>
-        <translation>Μεταφορά αρχείων</translation>
-    </message>
-    <message>
-        <source>Whiteboard</source>
-        <translation>Πίνακας</translation>
-    </message>
-    <message>
-        <source>Recording</source>
-        <translation>Εγγραφή</translation>
-    </message>
-    <message>
-        <source>Notifications</source>
-        <translation>Ειδοποιήσεις</translation>
-    </message>
-    <message>
-        <source>Chat</source>
-        <translation>Συνομιλία</translation>
-    </message>
-    <message>
-        <source>Participant List</source>
-        <translation>Λίστα συμμετεχόντων</translation>
-    </message>
-    <message>
-        <source>Pointer</source>
-        <translation>Δείκτης</translation>
     </message>
 </context>
 <context>
@@ -1012,6 +851,27 @@ The total size of all files is %2</source>
 Το συνολικό μέγεθος όλων των αρχείων είναι %2</numerusform>
         </translation>
     </message>
+    <message>
+        <source>bytes</source>
+        <translation>byte</translation>
+    </message>
+    <message>
+        <source>KB</source>
+        <translation>KB</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A file size: %1 the number, %2 its unit (bytes, KB, MB or GB)</extracomment>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>velmio::FileTransferWidget</name>
@@ -1498,6 +1358,23 @@ Please enter the name and password you use to connect to the Internet or log int
         <source>Win+E</source>
         <translation>Win+E</translation>
     </message>
+    <message>
+        <source>Cmd+Q</source>
+        <translation>Cmd+Q</translation>
+    </message>
+    <message>
+        <source>Cmd+Tab</source>
+        <translation>Cmd+Tab</translation>
+    </message>
+    <message>
+        <source>Cmd+N</source>
+        <translation>Cmd+N</translation>
+    </message>
+    <message>
+        <source>n/a</source>
+        <extracomment>A key combination button that does nothing (not available) for this presenter&apos;s system</extracomment>
+        <translation>Δ/Υ</translation>
+    </message>
 </context>
 <context>
     <name>velmio::SSProfileWidget</name>
@@ -1613,6 +1490,34 @@ Please enter the name and password you use to connect to the Internet or log int
         <extracomment>A scheduled session&apos;s length: %1 the hours, %2 the minutes</extracomment>
         <translation>%1 %2</translation>
     </message>
+    <message>
+        <source>Monday</source>
+        <translation>Δευτέρα</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Τρίτη</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Τετάρτη</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Πέμπτη</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Παρασκευή</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Σάββατο</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Κυριακή</translation>
+    </message>
 </context>
 <context>
     <name>velmio::SessionEndNotificationDialog</name>
@@ -1714,6 +1619,46 @@ Please enter the name and password you use to connect to the Internet or log int
         <translation>Θέλετε σίγουρα να αποσυνδέσετε τον χρήστη 
  &lt;participant&gt;;</translation>
     </message>
+    <message>
+        <source>No emoticon</source>
+        <translation>Χωρίς emoticon</translation>
+    </message>
+    <message>
+        <source>I agree</source>
+        <translation>Συμφωνώ</translation>
+    </message>
+    <message>
+        <source>I do not agree</source>
+        <translation>Διαφωνώ</translation>
+    </message>
+    <message>
+        <source>Faster please</source>
+        <translation>Πιο γρήγορα, παρακαλώ</translation>
+    </message>
+    <message>
+        <source>Slower please</source>
+        <translation>Πιο αργά, παρακαλώ</translation>
+    </message>
+    <message>
+        <source>I am satisfied</source>
+        <translation>Είμαι ικανοποιημένος</translation>
+    </message>
+    <message>
+        <source>I am unsatisfied</source>
+        <translation>Δεν είμαι ικανοποιημένος</translation>
+    </message>
+    <message>
+        <source>I have a question</source>
+        <translation>Έχω μια ερώτηση</translation>
+    </message>
+    <message>
+        <source>I would like to say something</source>
+        <translation>Θα ήθελα να πω κάτι</translation>
+    </message>
+    <message>
+        <source>Absent</source>
+        <translation>Απών</translation>
+    </message>
 </context>
 <context>
     <name>velmio::SessionPasswordRequestDialog</name>
@@ -1791,6 +1736,34 @@ Please enter the name and password you use to connect to the Internet or log int
         <source>Set</source>
         <extracomment>Applies the chosen presenter scale.</extracomment>
         <translation>Ορισμός</translation>
+    </message>
+    <message>
+        <source>File Transfer</source>
+        <translation>Μεταφορά αρχείων</translation>
+    </message>
+    <message>
+        <source>Whiteboard</source>
+        <translation>Πίνακας</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Εγγραφή</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Ειδοποιήσεις</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>Συνομιλία</translation>
+    </message>
+    <message>
+        <source>Participant List</source>
+        <translation>Λίστα συμμετεχόντων</translation>
+    </message>
+    <message>
+        <source>Pointer</source>
+        <translation>Δείκτης</translation>
     </message>
 </context>
 <context>

@@ -28,30 +28,6 @@
     </message>
 </context>
 <context>
-    <name>FileTransferRqDialog</name>
-    <message>
-        <source>bytes</source>
-        <translation>baiti</translation>
-    </message>
-    <message>
-        <source>KB</source>
-        <translation>KB</translation>
-    </message>
-    <message>
-        <source>MB</source>
-        <translation>MB</translation>
-    </message>
-    <message>
-        <source>GB</source>
-        <translation>GB</translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <extracomment>A file size: %1 the number, %2 its unit (bytes, KB, MB or GB)</extracomment>
-        <translation>%1 %2</translation>
-    </message>
-</context>
-<context>
     <name>InvitationText</name>
     <message>
         <source>Please click on the link below to join my &lt;app_name&gt; session 
@@ -250,69 +226,6 @@ Klaviatuuri ja hiire juhtimise tagasisaamiseks vajutage Ctrl + F12.</translation
     </message>
 </context>
 <context>
-    <name>RemoteKeyboardWidget</name>
-    <message>
-        <source>Ctrl+Shift+Esc</source>
-        <translation>Ctrl+Shift+Esc</translation>
-    </message>
-    <message>
-        <source>Alt+Esc</source>
-        <translation>Alt+Esc</translation>
-    </message>
-    <message>
-        <source>Win+E</source>
-        <translation>Win+E</translation>
-    </message>
-    <message>
-        <source>Cmd+Q</source>
-        <translation>Cmd+Q</translation>
-    </message>
-    <message>
-        <source>Cmd+Tab</source>
-        <translation>Cmd+Tab</translation>
-    </message>
-    <message>
-        <source>Cmd+N</source>
-        <translation>Cmd+N</translation>
-    </message>
-    <message>
-        <source>n/a</source>
-        <extracomment>A key combination button that does nothing (not available) for this presenter&apos;s system</extracomment>
-        <translation>pole saadaval</translation>
-    </message>
-</context>
-<context>
-    <name>SchedulerSessionsList</name>
-    <message>
-        <source>Monday</source>
-        <translation>Esmaspäev</translation>
-    </message>
-    <message>
-        <source>Tuesday</source>
-        <translation>Teisipäev</translation>
-    </message>
-    <message>
-        <source>Wednesday</source>
-        <translation>Kolmapäev</translation>
-    </message>
-    <message>
-        <source>Thursday</source>
-        <translation>Neljapäev</translation>
-    </message>
-    <message>
-        <source>Friday</source>
-        <translation>Reede</translation>
-    </message>
-    <message>
-        <source>Saturday</source>
-        <translation>Laupäev</translation>
-    </message>
-    <message>
-        <source>Sunday</source>
-        <translation>Pühapäev</translation>
-    </message>
-</context>
-<context>
     <name>ServiceManager</name>
     <message>
         <source>not supported</source>
@@ -428,80 +341,6 @@ Kaugarvuti võib jätkamiseks vajada kohalikku sisestust.</translation>
         <source> - &lt;presenter_name&gt; / &lt;session_id&gt;</source>
         <extracomment>Follows the product name in the viewer window&apos;s title.</extracomment>
         <translation> - &lt;presenter_name&gt; / &lt;session_id&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>SessionInformationWidget</name>
-    <message>
-        <source>No emoticon</source>
-        <translation>Emotikonita</translation>
-    </message>
-    <message>
-        <source>I agree</source>
-        <translation>Olen nõus</translation>
-    </message>
-    <message>
-        <source>I do not agree</source>
-        <translation>Ei ole nõus</translation>
-    </message>
-    <message>
-        <source>Faster please</source>
-        <translation>Kiiremini, palun</translation>
-    </message>
-    <message>
-        <source>Slower please</source>
-        <translation>Aeglasemalt, palun</translation>
-    </message>
-    <message>
-        <source>I am satisfied</source>
-        <translation>Olen rahul</translation>
-    </message>
-    <message>
-        <source>I am unsatisfied</source>
-        <translation>Ei ole rahul</translation>
-    </message>
-    <message>
-        <source>I have a question</source>
-        <translation>Mul on küsimus</translation>
-    </message>
-    <message>
-        <source>I would like to say something</source>
-        <translation>Tahaksin midagi öelda</translation>
-    </message>
-    <message>
-        <source>Absent</source>
-        <translation>Eemal</translation>
-    </message>
-</context>
-<context>
-    <name>SessionSettingsWidget</name>
-    <message>
-        <source>File Transfer</source>
-        <translation>Failiedastus</translation>
-    </message>
-    <message>
-        <source>Whiteboard</source>
-        <translation>Tahvel</translation>
-    </message>
-    <message>
-        <source>Recording</source>
-        <translation>Salvestamine</translation>
-    </message>
-    <message>
-        <source>Notifications</source>
-        <translation>Teatised</translation>
-    </message>
-    <message>
-        <source>Chat</source>
-        <translation>Vestlus</translation>
-    </message>
-    <message>
-        <source>Participant List</source>
-        <translation>Osalejate loend</translation>
-    </message>
-    <message>
-        <source>Pointer</source>
-        <translation>Kursor</translation>
     </message>
 </context>
 <context>
@@ -1012,6 +851,27 @@ Kogumaht on %2</numerusform>
 Kõigi failide kogumaht on %2</numerusform>
         </translation>
     </message>
+    <message>
+        <source>bytes</source>
+        <translation>baiti</translation>
+    </message>
+    <message>
+        <source>KB</source>
+        <translation>KB</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A file size: %1 the number, %2 its unit (bytes, KB, MB or GB)</extracomment>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>velmio::FileTransferWidget</name>
@@ -1498,6 +1358,23 @@ Sisestage nimi ja parool, mida kasutate Internetiga ühenduse loomiseks või Win
         <source>Win+E</source>
         <translation>Win+E</translation>
     </message>
+    <message>
+        <source>Cmd+Q</source>
+        <translation>Cmd+Q</translation>
+    </message>
+    <message>
+        <source>Cmd+Tab</source>
+        <translation>Cmd+Tab</translation>
+    </message>
+    <message>
+        <source>Cmd+N</source>
+        <translation>Cmd+N</translation>
+    </message>
+    <message>
+        <source>n/a</source>
+        <extracomment>A key combination button that does nothing (not available) for this presenter&apos;s system</extracomment>
+        <translation>pole saadaval</translation>
+    </message>
 </context>
 <context>
     <name>velmio::SSProfileWidget</name>
@@ -1613,6 +1490,34 @@ Sisestage nimi ja parool, mida kasutate Internetiga ühenduse loomiseks või Win
         <extracomment>A scheduled session&apos;s length: %1 the hours, %2 the minutes</extracomment>
         <translation>%1 %2</translation>
     </message>
+    <message>
+        <source>Monday</source>
+        <translation>Esmaspäev</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Teisipäev</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Kolmapäev</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Neljapäev</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Reede</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Laupäev</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Pühapäev</translation>
+    </message>
 </context>
 <context>
     <name>velmio::SessionEndNotificationDialog</name>
@@ -1714,6 +1619,46 @@ Sisestage nimi ja parool, mida kasutate Internetiga ühenduse loomiseks või Win
         <translation>Kas soovite kindlasti katkestada ühenduse osalejaga 
  &lt;participant&gt;?</translation>
     </message>
+    <message>
+        <source>No emoticon</source>
+        <translation>Emotikonita</translation>
+    </message>
+    <message>
+        <source>I agree</source>
+        <translation>Olen nõus</translation>
+    </message>
+    <message>
+        <source>I do not agree</source>
+        <translation>Ei ole nõus</translation>
+    </message>
+    <message>
+        <source>Faster please</source>
+        <translation>Kiiremini, palun</translation>
+    </message>
+    <message>
+        <source>Slower please</source>
+        <translation>Aeglasemalt, palun</translation>
+    </message>
+    <message>
+        <source>I am satisfied</source>
+        <translation>Olen rahul</translation>
+    </message>
+    <message>
+        <source>I am unsatisfied</source>
+        <translation>Ei ole rahul</translation>
+    </message>
+    <message>
+        <source>I have a question</source>
+        <translation>Mul on küsimus</translation>
+    </message>
+    <message>
+        <source>I would like to say something</source>
+        <translation>Tahaksin midagi öelda</translation>
+    </message>
+    <message>
+        <source>Absent</source>
+        <translation>Eemal</translation>
+    </message>
 </context>
 <context>
     <name>velmio::SessionPasswordRequestDialog</name>
@@ -1791,6 +1736,34 @@ Sisestage nimi ja parool, mida kasutate Internetiga ühenduse loomiseks või Win
         <source>Set</source>
         <extracomment>Applies the chosen presenter scale.</extracomment>
         <translation>Määra</translation>
+    </message>
+    <message>
+        <source>File Transfer</source>
+        <translation>Failiedastus</translation>
+    </message>
+    <message>
+        <source>Whiteboard</source>
+        <translation>Tahvel</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Salvestamine</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Teatised</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>Vestlus</translation>
+    </message>
+    <message>
+        <source>Participant List</source>
+        <translation>Osalejate loend</translation>
+    </message>
+    <message>
+        <source>Pointer</source>
+        <translation>Kursor</translation>
     </message>
 </context>
 <context>

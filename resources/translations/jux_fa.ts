@@ -28,30 +28,6 @@
     </message>
 </context>
 <context>
-    <name>FileTransferRqDialog</name>
-    <message>
-        <source>bytes</source>
-        <translation>بایت</translation>
-    </message>
-    <message>
-        <source>KB</source>
-        <translation>کیلوبایت</translation>
-    </message>
-    <message>
-        <source>MB</source>
-        <translation>مگابایت</translation>
-    </message>
-    <message>
-        <source>GB</source>
-        <translation>گیگابایت</translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <extracomment>A file size: %1 the number, %2 its unit (bytes, KB, MB or GB)</extracomment>
-        <translation>%1 %2</translation>
-    </message>
-</context>
-<context>
     <name>InvitationText</name>
     <message>
         <source>Please click on the link below to join my &lt;app_name&gt; session 
@@ -250,69 +226,6 @@ Press Ctrl + F12 to regain keyboard and mouse control.</source>
     </message>
 </context>
 <context>
-    <name>RemoteKeyboardWidget</name>
-    <message>
-        <source>Ctrl+Shift+Esc</source>
-        <translation>Ctrl+Shift+Esc</translation>
-    </message>
-    <message>
-        <source>Alt+Esc</source>
-        <translation>Alt+Esc</translation>
-    </message>
-    <message>
-        <source>Win+E</source>
-        <translation>Win+E</translation>
-    </message>
-    <message>
-        <source>Cmd+Q</source>
-        <translation>Cmd+Q</translation>
-    </message>
-    <message>
-        <source>Cmd+Tab</source>
-        <translation>Cmd+Tab</translation>
-    </message>
-    <message>
-        <source>Cmd+N</source>
-        <translation>Cmd+N</translation>
-    </message>
-    <message>
-        <source>n/a</source>
-        <extracomment>A key combination button that does nothing (not available) for this presenter&apos;s system</extracomment>
-        <translation>نامشخص</translation>
-    </message>
-</context>
-<context>
-    <name>SchedulerSessionsList</name>
-    <message>
-        <source>Monday</source>
-        <translation>دوشنبه</translation>
-    </message>
-    <message>
-        <source>Tuesday</source>
-        <translation>سه‌شنبه</translation>
-    </message>
-    <message>
-        <source>Wednesday</source>
-        <translation>چهارشنبه</translation>
-    </message>
-    <message>
-        <source>Thursday</source>
-        <translation>پنجشنبه</translation>
-    </message>
-    <message>
-        <source>Friday</source>
-        <translation>جمعه</translation>
-    </message>
-    <message>
-        <source>Saturday</source>
-        <translation>شنبه</translation>
-    </message>
-    <message>
-        <source>Sunday</source>
-        <translation>یکشنبه</translation>
-    </message>
-</context>
-<context>
     <name>ServiceManager</name>
     <message>
         <source>not supported</source>
@@ -428,80 +341,6 @@ The remote computer may require local input in order to continue.</source>
         <source> - &lt;presenter_name&gt; / &lt;session_id&gt;</source>
         <extracomment>Follows the product name in the viewer window&apos;s title.</extracomment>
         <translation> - &lt;presenter_name&gt; / &lt;session_id&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>SessionInformationWidget</name>
-    <message>
-        <source>No emoticon</source>
-        <translation>بدون شکلک</translation>
-    </message>
-    <message>
-        <source>I agree</source>
-        <translation>موافقم</translation>
-    </message>
-    <message>
-        <source>I do not agree</source>
-        <translation>موافق نیستم</translation>
-    </message>
-    <message>
-        <source>Faster please</source>
-        <translation>لطفاً سریع‌تر</translation>
-    </message>
-    <message>
-        <source>Slower please</source>
-        <translation>لطفاً آهسته‌تر</translation>
-    </message>
-    <message>
-        <source>I am satisfied</source>
-        <translation>راضی هستم</translation>
-    </message>
-    <message>
-        <source>I am unsatisfied</source>
-        <translation>راضی نیستم</translation>
-    </message>
-    <message>
-        <source>I have a question</source>
-        <translation>سؤالی دارم</translation>
-    </message>
-    <message>
-        <source>I would like to say something</source>
-        <translation>می‌خواهم چیزی بگویم</translation>
-    </message>
-    <message>
-        <source>Absent</source>
-        <translation>غایب</translation>
-    </message>
-</context>
-<context>
-    <name>SessionSettingsWidget</name>
-    <message>
-        <source>File Transfer</source>
-        <translation>انتقال فایل</translation>
-    </message>
-    <message>
-        <source>Whiteboard</source>
-        <translation>تخته سفید</translation>
-    </message>
-    <message>
-        <source>Recording</source>
-        <translation>ضبط</translation>
-    </message>
-    <message>
-        <source>Notifications</source>
-        <translation>اعلان‌ها</translation>
-    </message>
-    <message>
-        <source>Chat</source>
-        <translation>گفتگو</translation>
-    </message>
-    <message>
-        <source>Participant List</source>
-        <translation>فهرست شرکت‌کنندگان</translation>
-    </message>
-    <message>
-        <source>Pointer</source>
-        <translation>نشانگر</translation>
     </message>
 </context>
 <context>
@@ -1009,6 +848,27 @@ The total size of all files is %2</source>
 حجم کل فایل‌ها %2 است</numerusform>
         </translation>
     </message>
+    <message>
+        <source>bytes</source>
+        <translation>بایت</translation>
+    </message>
+    <message>
+        <source>KB</source>
+        <translation>کیلوبایت</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>مگابایت</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>گیگابایت</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A file size: %1 the number, %2 its unit (bytes, KB, MB or GB)</extracomment>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>velmio::FileTransferWidget</name>
@@ -1495,6 +1355,23 @@ Please enter the name and password you use to connect to the Internet or log int
         <source>Win+E</source>
         <translation>Win+E</translation>
     </message>
+    <message>
+        <source>Cmd+Q</source>
+        <translation>Cmd+Q</translation>
+    </message>
+    <message>
+        <source>Cmd+Tab</source>
+        <translation>Cmd+Tab</translation>
+    </message>
+    <message>
+        <source>Cmd+N</source>
+        <translation>Cmd+N</translation>
+    </message>
+    <message>
+        <source>n/a</source>
+        <extracomment>A key combination button that does nothing (not available) for this presenter&apos;s system</extracomment>
+        <translation>نامشخص</translation>
+    </message>
 </context>
 <context>
     <name>velmio::SSProfileWidget</name>
@@ -1607,6 +1484,34 @@ Please enter the name and password you use to connect to the Internet or log int
         <extracomment>A scheduled session&apos;s length: %1 the hours, %2 the minutes</extracomment>
         <translation>%1 %2</translation>
     </message>
+    <message>
+        <source>Monday</source>
+        <translation>دوشنبه</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>سه‌شنبه</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>چهارشنبه</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>پنجشنبه</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>جمعه</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>شنبه</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>یکشنبه</translation>
+    </message>
 </context>
 <context>
     <name>velmio::SessionEndNotificationDialog</name>
@@ -1708,6 +1613,46 @@ Please enter the name and password you use to connect to the Internet or log int
         <translation>آیا مطمئن هستید که می‌خواهید اتصال 
  &lt;participant&gt; را قطع کنید؟</translation>
     </message>
+    <message>
+        <source>No emoticon</source>
+        <translation>بدون شکلک</translation>
+    </message>
+    <message>
+        <source>I agree</source>
+        <translation>موافقم</translation>
+    </message>
+    <message>
+        <source>I do not agree</source>
+        <translation>موافق نیستم</translation>
+    </message>
+    <message>
+        <source>Faster please</source>
+        <translation>لطفاً سریع‌تر</translation>
+    </message>
+    <message>
+        <source>Slower please</source>
+        <translation>لطفاً آهسته‌تر</translation>
+    </message>
+    <message>
+        <source>I am satisfied</source>
+        <translation>راضی هستم</translation>
+    </message>
+    <message>
+        <source>I am unsatisfied</source>
+        <translation>راضی نیستم</translation>
+    </message>
+    <message>
+        <source>I have a question</source>
+        <translation>سؤالی دارم</translation>
+    </message>
+    <message>
+        <source>I would like to say something</source>
+        <translation>می‌خواهم چیزی بگویم</translation>
+    </message>
+    <message>
+        <source>Absent</source>
+        <translation>غایب</translation>
+    </message>
 </context>
 <context>
     <name>velmio::SessionPasswordRequestDialog</name>
@@ -1785,6 +1730,34 @@ Please enter the name and password you use to connect to the Internet or log int
         <source>Set</source>
         <extracomment>Applies the chosen presenter scale.</extracomment>
         <translation>تنظیم</translation>
+    </message>
+    <message>
+        <source>File Transfer</source>
+        <translation>انتقال فایل</translation>
+    </message>
+    <message>
+        <source>Whiteboard</source>
+        <translation>تخته سفید</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>ضبط</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>اعلان‌ها</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>گفتگو</translation>
+    </message>
+    <message>
+        <source>Participant List</source>
+        <translation>فهرست شرکت‌کنندگان</translation>
+    </message>
+    <message>
+        <source>Pointer</source>
+        <translation>نشانگر</translation>
     </message>
 </context>
 <context>

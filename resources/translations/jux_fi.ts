@@ -28,30 +28,6 @@
     </message>
 </context>
 <context>
-    <name>FileTransferRqDialog</name>
-    <message>
-        <source>bytes</source>
-        <translation>tavua</translation>
-    </message>
-    <message>
-        <source>KB</source>
-        <translation>kt</translation>
-    </message>
-    <message>
-        <source>MB</source>
-        <translation>Mt</translation>
-    </message>
-    <message>
-        <source>GB</source>
-        <translation>Gt</translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <extracomment>A file size: %1 the number, %2 its unit (bytes, KB, MB or GB)</extracomment>
-        <translation>%1 %2</translation>
-    </message>
-</context>
-<context>
     <name>InvitationText</name>
     <message>
         <source>Please click on the link below to join my &lt;app_name&gt; session 
@@ -250,69 +226,6 @@ Saat näppäimistön ja hiiren hallinnan takaisin painamalla Ctrl + F12.</transl
     </message>
 </context>
 <context>
-    <name>RemoteKeyboardWidget</name>
-    <message>
-        <source>Ctrl+Shift+Esc</source>
-        <translation>Ctrl+Vaihto+Esc</translation>
-    </message>
-    <message>
-        <source>Alt+Esc</source>
-        <translation>Alt+Esc</translation>
-    </message>
-    <message>
-        <source>Win+E</source>
-        <translation>Win+E</translation>
-    </message>
-    <message>
-        <source>Cmd+Q</source>
-        <translation>Cmd+Q</translation>
-    </message>
-    <message>
-        <source>Cmd+Tab</source>
-        <translation>Cmd+Tab</translation>
-    </message>
-    <message>
-        <source>Cmd+N</source>
-        <translation>Cmd+N</translation>
-    </message>
-    <message>
-        <source>n/a</source>
-        <extracomment>A key combination button that does nothing (not available) for this presenter&apos;s system</extracomment>
-        <translation>ei saatavilla</translation>
-    </message>
-</context>
-<context>
-    <name>SchedulerSessionsList</name>
-    <message>
-        <source>Monday</source>
-        <translation>Maanantai</translation>
-    </message>
-    <message>
-        <source>Tuesday</source>
-        <translation>Tiistai</translation>
-    </message>
-    <message>
-        <source>Wednesday</source>
-        <translation>Keskiviikko</translation>
-    </message>
-    <message>
-        <source>Thursday</source>
-        <translation>Torstai</translation>
-    </message>
-    <message>
-        <source>Friday</source>
-        <translation>Perjantai</translation>
-    </message>
-    <message>
-        <source>Saturday</source>
-        <translation>Lauantai</translation>
-    </message>
-    <message>
-        <source>Sunday</source>
-        <translation>Sunnuntai</translation>
-    </message>
-</context>
-<context>
     <name>ServiceManager</name>
     <message>
         <source>not supported</source>
@@ -428,80 +341,6 @@ Etätietokone saattaa vaatia paikallista syötettä jatkaakseen.</translation>
         <source> - &lt;presenter_name&gt; / &lt;session_id&gt;</source>
         <extracomment>Follows the product name in the viewer window&apos;s title.</extracomment>
         <translation> - &lt;presenter_name&gt; / &lt;session_id&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>SessionInformationWidget</name>
-    <message>
-        <source>No emoticon</source>
-        <translation>Ei hymiötä</translation>
-    </message>
-    <message>
-        <source>I agree</source>
-        <translation>Olen samaa mieltä</translation>
-    </message>
-    <message>
-        <source>I do not agree</source>
-        <translation>Olen eri mieltä</translation>
-    </message>
-    <message>
-        <source>Faster please</source>
-        <translation>Nopeammin, kiitos</translation>
-    </message>
-    <message>
-        <source>Slower please</source>
-        <translation>Hitaammin, kiitos</translation>
-    </message>
-    <message>
-        <source>I am satisfied</source>
-        <translation>Olen tyytyväinen</translation>
-    </message>
-    <message>
-        <source>I am unsatisfied</source>
-        <translation>Olen tyytymätön</translation>
-    </message>
-    <message>
-        <source>I have a question</source>
-        <translation>Minulla on kysymys</translation>
-    </message>
-    <message>
-        <source>I would like to say something</source>
-        <translation>Haluaisin sanoa jotain</translation>
-    </message>
-    <message>
-        <source>Absent</source>
-        <translation>Poissa</translation>
-    </message>
-</context>
-<context>
-    <name>SessionSettingsWidget</name>
-    <message>
-        <source>File Transfer</source>
-        <translation>Tiedostonsiirto</translation>
-    </message>
-    <message>
-        <source>Whiteboard</source>
-        <translation>Piirtotaulu</translation>
-    </message>
-    <message>
-        <source>Recording</source>
-        <translation>Tallennus</translation>
-    </message>
-    <message>
-        <source>Notifications</source>
-        <translation>Ilmoitukset</translation>
-    </message>
-    <message>
-        <source>Chat</source>
-        <translation>Chat</translation>
-    </message>
-    <message>
-        <source>Participant List</source>
-        <translation>Osallistujaluettelo</translation>
-    </message>
-    <message>
-        <source>Pointer</source>
-        <translation>Osoitin</translation>
     </message>
 </context>
 <context>
@@ -1012,6 +851,27 @@ Kokonaiskoko on %2</numerusform>
 Tiedostojen kokonaiskoko on %2</numerusform>
         </translation>
     </message>
+    <message>
+        <source>bytes</source>
+        <translation>tavua</translation>
+    </message>
+    <message>
+        <source>KB</source>
+        <translation>kt</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>Mt</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>Gt</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A file size: %1 the number, %2 its unit (bytes, KB, MB or GB)</extracomment>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>velmio::FileTransferWidget</name>
@@ -1498,6 +1358,23 @@ Anna nimi ja salasana, joita käytät Internet-yhteyden muodostamiseen tai Windo
         <source>Win+E</source>
         <translation>Win+E</translation>
     </message>
+    <message>
+        <source>Cmd+Q</source>
+        <translation>Cmd+Q</translation>
+    </message>
+    <message>
+        <source>Cmd+Tab</source>
+        <translation>Cmd+Tab</translation>
+    </message>
+    <message>
+        <source>Cmd+N</source>
+        <translation>Cmd+N</translation>
+    </message>
+    <message>
+        <source>n/a</source>
+        <extracomment>A key combination button that does nothing (not available) for this presenter&apos;s system</extracomment>
+        <translation>ei saatavilla</translation>
+    </message>
 </context>
 <context>
     <name>velmio::SSProfileWidget</name>
@@ -1613,6 +1490,34 @@ Anna nimi ja salasana, joita käytät Internet-yhteyden muodostamiseen tai Windo
         <extracomment>A scheduled session&apos;s length: %1 the hours, %2 the minutes</extracomment>
         <translation>%1 %2</translation>
     </message>
+    <message>
+        <source>Monday</source>
+        <translation>Maanantai</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Tiistai</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Keskiviikko</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Torstai</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Perjantai</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Lauantai</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Sunnuntai</translation>
+    </message>
 </context>
 <context>
     <name>velmio::SessionEndNotificationDialog</name>
@@ -1714,6 +1619,46 @@ Anna nimi ja salasana, joita käytät Internet-yhteyden muodostamiseen tai Windo
         <translation>Haluatko varmasti katkaista yhteyden osallistujaan 
  &lt;participant&gt;?</translation>
     </message>
+    <message>
+        <source>No emoticon</source>
+        <translation>Ei hymiötä</translation>
+    </message>
+    <message>
+        <source>I agree</source>
+        <translation>Olen samaa mieltä</translation>
+    </message>
+    <message>
+        <source>I do not agree</source>
+        <translation>Olen eri mieltä</translation>
+    </message>
+    <message>
+        <source>Faster please</source>
+        <translation>Nopeammin, kiitos</translation>
+    </message>
+    <message>
+        <source>Slower please</source>
+        <translation>Hitaammin, kiitos</translation>
+    </message>
+    <message>
+        <source>I am satisfied</source>
+        <translation>Olen tyytyväinen</translation>
+    </message>
+    <message>
+        <source>I am unsatisfied</source>
+        <translation>Olen tyytymätön</translation>
+    </message>
+    <message>
+        <source>I have a question</source>
+        <translation>Minulla on kysymys</translation>
+    </message>
+    <message>
+        <source>I would like to say something</source>
+        <translation>Haluaisin sanoa jotain</translation>
+    </message>
+    <message>
+        <source>Absent</source>
+        <translation>Poissa</translation>
+    </message>
 </context>
 <context>
     <name>velmio::SessionPasswordRequestDialog</name>
@@ -1791,6 +1736,34 @@ Anna nimi ja salasana, joita käytät Internet-yhteyden muodostamiseen tai Windo
         <source>Set</source>
         <extracomment>Applies the chosen presenter scale.</extracomment>
         <translation>Aseta</translation>
+    </message>
+    <message>
+        <source>File Transfer</source>
+        <translation>Tiedostonsiirto</translation>
+    </message>
+    <message>
+        <source>Whiteboard</source>
+        <translation>Piirtotaulu</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Tallennus</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Ilmoitukset</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>Chat</translation>
+    </message>
+    <message>
+        <source>Participant List</source>
+        <translation>Osallistujaluettelo</translation>
+    </message>
+    <message>
+        <source>Pointer</source>
+        <translation>Osoitin</translation>
     </message>
 </context>
 <context>

@@ -28,30 +28,6 @@
     </message>
 </context>
 <context>
-    <name>FileTransferRqDialog</name>
-    <message>
-        <source>bytes</source>
-        <translation>octets</translation>
-    </message>
-    <message>
-        <source>KB</source>
-        <translation>Ko</translation>
-    </message>
-    <message>
-        <source>MB</source>
-        <translation>Mo</translation>
-    </message>
-    <message>
-        <source>GB</source>
-        <translation>Go</translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <extracomment>A file size: %1 the number, %2 its unit (bytes, KB, MB or GB)</extracomment>
-        <translation>%1 %2</translation>
-    </message>
-</context>
-<context>
     <name>InvitationText</name>
     <message>
         <source>Please click on the link below to join my &lt;app_name&gt; session 
@@ -250,69 +226,6 @@ Appuyez sur Ctrl + F12 pour reprendre le contrôle du clavier et de la souris.</
     </message>
 </context>
 <context>
-    <name>RemoteKeyboardWidget</name>
-    <message>
-        <source>Ctrl+Shift+Esc</source>
-        <translation>Ctrl+Maj+Échap</translation>
-    </message>
-    <message>
-        <source>Alt+Esc</source>
-        <translation>Alt+Échap</translation>
-    </message>
-    <message>
-        <source>Win+E</source>
-        <translation>Win+E</translation>
-    </message>
-    <message>
-        <source>Cmd+Q</source>
-        <translation>Cmd+Q</translation>
-    </message>
-    <message>
-        <source>Cmd+Tab</source>
-        <translation>Cmd+Tab</translation>
-    </message>
-    <message>
-        <source>Cmd+N</source>
-        <translation>Cmd+N</translation>
-    </message>
-    <message>
-        <source>n/a</source>
-        <extracomment>A key combination button that does nothing (not available) for this presenter&apos;s system</extracomment>
-        <translation>n/d</translation>
-    </message>
-</context>
-<context>
-    <name>SchedulerSessionsList</name>
-    <message>
-        <source>Monday</source>
-        <translation>Lundi</translation>
-    </message>
-    <message>
-        <source>Tuesday</source>
-        <translation>Mardi</translation>
-    </message>
-    <message>
-        <source>Wednesday</source>
-        <translation>Mercredi</translation>
-    </message>
-    <message>
-        <source>Thursday</source>
-        <translation>Jeudi</translation>
-    </message>
-    <message>
-        <source>Friday</source>
-        <translation>Vendredi</translation>
-    </message>
-    <message>
-        <source>Saturday</source>
-        <translation>Samedi</translation>
-    </message>
-    <message>
-        <source>Sunday</source>
-        <translation>Dimanche</translation>
-    </message>
-</context>
-<context>
     <name>ServiceManager</name>
     <message>
         <source>not supported</source>
@@ -428,80 +341,6 @@ L&apos;ordinateur distant nécessite peut-être une saisie locale pour continuer
         <source> - &lt;presenter_name&gt; / &lt;session_id&gt;</source>
         <extracomment>Follows the product name in the viewer window&apos;s title.</extracomment>
         <translation> - &lt;presenter_name&gt; / &lt;session_id&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>SessionInformationWidget</name>
-    <message>
-        <source>No emoticon</source>
-        <translation>Aucune émoticône</translation>
-    </message>
-    <message>
-        <source>I agree</source>
-        <translation>Je suis d&apos;accord</translation>
-    </message>
-    <message>
-        <source>I do not agree</source>
-        <translation>Je ne suis pas d&apos;accord</translation>
-    </message>
-    <message>
-        <source>Faster please</source>
-        <translation>Plus vite, s&apos;il vous plaît</translation>
-    </message>
-    <message>
-        <source>Slower please</source>
-        <translation>Plus lentement, s&apos;il vous plaît</translation>
-    </message>
-    <message>
-        <source>I am satisfied</source>
-        <translation>Je suis satisfait</translation>
-    </message>
-    <message>
-        <source>I am unsatisfied</source>
-        <translation>Je ne suis pas satisfait</translation>
-    </message>
-    <message>
-        <source>I have a question</source>
-        <translation>J&apos;ai une question</translation>
-    </message>
-    <message>
-        <source>I would like to say something</source>
-        <translation>J&apos;aimerais dire quelque chose</translation>
-    </message>
-    <message>
-        <source>Absent</source>
-        <translation>Absent</translation>
-    </message>
-</context>
-<context>
-    <name>SessionSettingsWidget</name>
-    <message>
-        <source>File Transfer</source>
-        <translation>Transfert de fichiers</translation>
-    </message>
-    <message>
-        <source>Whiteboard</source>
-        <translation>Tableau blanc</translation>
-    </message>
-    <message>
-        <source>Recording</source>
-        <translation>Enregistrement</translation>
-    </message>
-    <message>
-        <source>Notifications</source>
-        <translation>Notifications</translation>
-    </message>
-    <message>
-        <source>Chat</source>
-        <translation>Chat</translation>
-    </message>
-    <message>
-        <source>Participant List</source>
-        <translation>Liste des participants</translation>
-    </message>
-    <message>
-        <source>Pointer</source>
-        <translation>Pointeur</translation>
     </message>
 </context>
 <context>
@@ -1012,6 +851,27 @@ Taille totale : %2</numerusform>
 Taille totale des fichiers : %2</numerusform>
         </translation>
     </message>
+    <message>
+        <source>bytes</source>
+        <translation>octets</translation>
+    </message>
+    <message>
+        <source>KB</source>
+        <translation>Ko</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>Mo</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>Go</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A file size: %1 the number, %2 its unit (bytes, KB, MB or GB)</extracomment>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>velmio::FileTransferWidget</name>
@@ -1498,6 +1358,23 @@ Veuillez saisir le nom et le mot de passe que vous utilisez pour vous connecter 
         <source>Win+E</source>
         <translation>Win+E</translation>
     </message>
+    <message>
+        <source>Cmd+Q</source>
+        <translation>Cmd+Q</translation>
+    </message>
+    <message>
+        <source>Cmd+Tab</source>
+        <translation>Cmd+Tab</translation>
+    </message>
+    <message>
+        <source>Cmd+N</source>
+        <translation>Cmd+N</translation>
+    </message>
+    <message>
+        <source>n/a</source>
+        <extracomment>A key combination button that does nothing (not available) for this presenter&apos;s system</extracomment>
+        <translation>n/d</translation>
+    </message>
 </context>
 <context>
     <name>velmio::SSProfileWidget</name>
@@ -1613,6 +1490,34 @@ Veuillez saisir le nom et le mot de passe que vous utilisez pour vous connecter 
         <extracomment>A scheduled session&apos;s length: %1 the hours, %2 the minutes</extracomment>
         <translation>%1 %2</translation>
     </message>
+    <message>
+        <source>Monday</source>
+        <translation>Lundi</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Mardi</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Mercredi</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Jeudi</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Vendredi</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Samedi</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Dimanche</translation>
+    </message>
 </context>
 <context>
     <name>velmio::SessionEndNotificationDialog</name>
@@ -1714,6 +1619,46 @@ Veuillez saisir le nom et le mot de passe que vous utilisez pour vous connecter 
         <translation>Voulez-vous vraiment déconnecter 
  &lt;participant&gt; ?</translation>
     </message>
+    <message>
+        <source>No emoticon</source>
+        <translation>Aucune émoticône</translation>
+    </message>
+    <message>
+        <source>I agree</source>
+        <translation>Je suis d&apos;accord</translation>
+    </message>
+    <message>
+        <source>I do not agree</source>
+        <translation>Je ne suis pas d&apos;accord</translation>
+    </message>
+    <message>
+        <source>Faster please</source>
+        <translation>Plus vite, s&apos;il vous plaît</translation>
+    </message>
+    <message>
+        <source>Slower please</source>
+        <translation>Plus lentement, s&apos;il vous plaît</translation>
+    </message>
+    <message>
+        <source>I am satisfied</source>
+        <translation>Je suis satisfait</translation>
+    </message>
+    <message>
+        <source>I am unsatisfied</source>
+        <translation>Je ne suis pas satisfait</translation>
+    </message>
+    <message>
+        <source>I have a question</source>
+        <translation>J&apos;ai une question</translation>
+    </message>
+    <message>
+        <source>I would like to say something</source>
+        <translation>J&apos;aimerais dire quelque chose</translation>
+    </message>
+    <message>
+        <source>Absent</source>
+        <translation>Absent</translation>
+    </message>
 </context>
 <context>
     <name>velmio::SessionPasswordRequestDialog</name>
@@ -1791,6 +1736,34 @@ Veuillez saisir le nom et le mot de passe que vous utilisez pour vous connecter 
         <source>Set</source>
         <extracomment>Applies the chosen presenter scale.</extracomment>
         <translation>Définir</translation>
+    </message>
+    <message>
+        <source>File Transfer</source>
+        <translation>Transfert de fichiers</translation>
+    </message>
+    <message>
+        <source>Whiteboard</source>
+        <translation>Tableau blanc</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Enregistrement</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Notifications</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>Chat</translation>
+    </message>
+    <message>
+        <source>Participant List</source>
+        <translation>Liste des participants</translation>
+    </message>
+    <message>
+        <source>Pointer</source>
+        <translation>Pointeur</translation>
     </message>
 </context>
 <context>

@@ -28,30 +28,6 @@
     </message>
 </context>
 <context>
-    <name>FileTransferRqDialog</name>
-    <message>
-        <source>bytes</source>
-        <translation>bájt</translation>
-    </message>
-    <message>
-        <source>KB</source>
-        <translation>KB</translation>
-    </message>
-    <message>
-        <source>MB</source>
-        <translation>MB</translation>
-    </message>
-    <message>
-        <source>GB</source>
-        <translation>GB</translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <extracomment>A file size: %1 the number, %2 its unit (bytes, KB, MB or GB)</extracomment>
-        <translation>%1 %2</translation>
-    </message>
-</context>
-<context>
     <name>InvitationText</name>
     <message>
         <source>Please click on the link below to join my &lt;app_name&gt; session 
@@ -250,69 +226,6 @@ A billentyűzet és az egér vezérlésének visszavételéhez nyomja le a Ctrl 
     </message>
 </context>
 <context>
-    <name>RemoteKeyboardWidget</name>
-    <message>
-        <source>Ctrl+Shift+Esc</source>
-        <translation>Ctrl+Shift+Esc</translation>
-    </message>
-    <message>
-        <source>Alt+Esc</source>
-        <translation>Alt+Esc</translation>
-    </message>
-    <message>
-        <source>Win+E</source>
-        <translation>Win+E</translation>
-    </message>
-    <message>
-        <source>Cmd+Q</source>
-        <translation>Cmd+Q</translation>
-    </message>
-    <message>
-        <source>Cmd+Tab</source>
-        <translation>Cmd+Tab</translation>
-    </message>
-    <message>
-        <source>Cmd+N</source>
-        <translation>Cmd+N</translation>
-    </message>
-    <message>
-        <source>n/a</source>
-        <extracomment>A key combination button that does nothing (not available) for this presenter&apos;s system</extracomment>
-        <translation>n.a.</translation>
-    </message>
-</context>
-<context>
-    <name>SchedulerSessionsList</name>
-    <message>
-        <source>Monday</source>
-        <translation>Hétfő</translation>
-    </message>
-    <message>
-        <source>Tuesday</source>
-        <translation>Kedd</translation>
-    </message>
-    <message>
-        <source>Wednesday</source>
-        <translation>Szerda</translation>
-    </message>
-    <message>
-        <source>Thursday</source>
-        <translation>Csütörtök</translation>
-    </message>
-    <message>
-        <source>Friday</source>
-        <translation>Péntek</translation>
-    </message>
-    <message>
-        <source>Saturday</source>
-        <translation>Szombat</translation>
-    </message>
-    <message>
-        <source>Sunday</source>
-        <translation>Vasárnap</translation>
-    </message>
-</context>
-<context>
     <name>ServiceManager</name>
     <message>
         <source>not supported</source>
@@ -428,80 +341,6 @@ Lehet, hogy a távoli számítógép helyi beavatkozást igényel a folytatásho
         <source> - &lt;presenter_name&gt; / &lt;session_id&gt;</source>
         <extracomment>Follows the product name in the viewer window&apos;s title.</extracomment>
         <translation> - &lt;presenter_name&gt; / &lt;session_id&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>SessionInformationWidget</name>
-    <message>
-        <source>No emoticon</source>
-        <translation>Nincs hangulatjel</translation>
-    </message>
-    <message>
-        <source>I agree</source>
-        <translation>Egyetértek</translation>
-    </message>
-    <message>
-        <source>I do not agree</source>
-        <translation>Nem értek egyet</translation>
-    </message>
-    <message>
-        <source>Faster please</source>
-        <translation>Gyorsabban, kérem</translation>
-    </message>
-    <message>
-        <source>Slower please</source>
-        <translation>Lassabban, kérem</translation>
-    </message>
-    <message>
-        <source>I am satisfied</source>
-        <translation>Elégedett vagyok</translation>
-    </message>
-    <message>
-        <source>I am unsatisfied</source>
-        <translation>Elégedetlen vagyok</translation>
-    </message>
-    <message>
-        <source>I have a question</source>
-        <translation>Kérdésem van</translation>
-    </message>
-    <message>
-        <source>I would like to say something</source>
-        <translation>Szeretnék mondani valamit</translation>
-    </message>
-    <message>
-        <source>Absent</source>
-        <translation>Távol</translation>
-    </message>
-</context>
-<context>
-    <name>SessionSettingsWidget</name>
-    <message>
-        <source>File Transfer</source>
-        <translation>Fájlátvitel</translation>
-    </message>
-    <message>
-        <source>Whiteboard</source>
-        <translation>Tábla</translation>
-    </message>
-    <message>
-        <source>Recording</source>
-        <translation>Rögzítés</translation>
-    </message>
-    <message>
-        <source>Notifications</source>
-        <translation>Értesítések</translation>
-    </message>
-    <message>
-        <source>Chat</source>
-        <translation>Csevegés</translation>
-    </message>
-    <message>
-        <source>Participant List</source>
-        <translation>Résztvevők listája</translation>
-    </message>
-    <message>
-        <source>Pointer</source>
-        <translation>Mutató</translation>
     </message>
 </context>
 <context>
@@ -1009,6 +848,27 @@ The total size of all files is %2</source>
 A fájlok teljes mérete: %2</numerusform>
         </translation>
     </message>
+    <message>
+        <source>bytes</source>
+        <translation>bájt</translation>
+    </message>
+    <message>
+        <source>KB</source>
+        <translation>KB</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A file size: %1 the number, %2 its unit (bytes, KB, MB or GB)</extracomment>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>velmio::FileTransferWidget</name>
@@ -1495,6 +1355,23 @@ Adja meg az internetcsatlakozáshoz vagy a Windowsba való bejelentkezéshez has
         <source>Win+E</source>
         <translation>Win+E</translation>
     </message>
+    <message>
+        <source>Cmd+Q</source>
+        <translation>Cmd+Q</translation>
+    </message>
+    <message>
+        <source>Cmd+Tab</source>
+        <translation>Cmd+Tab</translation>
+    </message>
+    <message>
+        <source>Cmd+N</source>
+        <translation>Cmd+N</translation>
+    </message>
+    <message>
+        <source>n/a</source>
+        <extracomment>A key combination button that does nothing (not available) for this presenter&apos;s system</extracomment>
+        <translation>n.a.</translation>
+    </message>
 </context>
 <context>
     <name>velmio::SSProfileWidget</name>
@@ -1607,6 +1484,34 @@ Adja meg az internetcsatlakozáshoz vagy a Windowsba való bejelentkezéshez has
         <extracomment>A scheduled session&apos;s length: %1 the hours, %2 the minutes</extracomment>
         <translation>%1 %2</translation>
     </message>
+    <message>
+        <source>Monday</source>
+        <translation>Hétfő</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Kedd</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Szerda</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Csütörtök</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Péntek</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Szombat</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Vasárnap</translation>
+    </message>
 </context>
 <context>
     <name>velmio::SessionEndNotificationDialog</name>
@@ -1708,6 +1613,46 @@ Adja meg az internetcsatlakozáshoz vagy a Windowsba való bejelentkezéshez has
         <translation>Biztosan bontja a kapcsolatot a következővel: 
  &lt;participant&gt;?</translation>
     </message>
+    <message>
+        <source>No emoticon</source>
+        <translation>Nincs hangulatjel</translation>
+    </message>
+    <message>
+        <source>I agree</source>
+        <translation>Egyetértek</translation>
+    </message>
+    <message>
+        <source>I do not agree</source>
+        <translation>Nem értek egyet</translation>
+    </message>
+    <message>
+        <source>Faster please</source>
+        <translation>Gyorsabban, kérem</translation>
+    </message>
+    <message>
+        <source>Slower please</source>
+        <translation>Lassabban, kérem</translation>
+    </message>
+    <message>
+        <source>I am satisfied</source>
+        <translation>Elégedett vagyok</translation>
+    </message>
+    <message>
+        <source>I am unsatisfied</source>
+        <translation>Elégedetlen vagyok</translation>
+    </message>
+    <message>
+        <source>I have a question</source>
+        <translation>Kérdésem van</translation>
+    </message>
+    <message>
+        <source>I would like to say something</source>
+        <translation>Szeretnék mondani valamit</translation>
+    </message>
+    <message>
+        <source>Absent</source>
+        <translation>Távol</translation>
+    </message>
 </context>
 <context>
     <name>velmio::SessionPasswordRequestDialog</name>
@@ -1785,6 +1730,34 @@ Adja meg az internetcsatlakozáshoz vagy a Windowsba való bejelentkezéshez has
         <source>Set</source>
         <extracomment>Applies the chosen presenter scale.</extracomment>
         <translation>Beállítás</translation>
+    </message>
+    <message>
+        <source>File Transfer</source>
+        <translation>Fájlátvitel</translation>
+    </message>
+    <message>
+        <source>Whiteboard</source>
+        <translation>Tábla</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Rögzítés</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Értesítések</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>Csevegés</translation>
+    </message>
+    <message>
+        <source>Participant List</source>
+        <translation>Résztvevők listája</translation>
+    </message>
+    <message>
+        <source>Pointer</source>
+        <translation>Mutató</translation>
     </message>
 </context>
 <context>

@@ -28,30 +28,6 @@
     </message>
 </context>
 <context>
-    <name>FileTransferRqDialog</name>
-    <message>
-        <source>bytes</source>
-        <translation>byte</translation>
-    </message>
-    <message>
-        <source>KB</source>
-        <translation>KB</translation>
-    </message>
-    <message>
-        <source>MB</source>
-        <translation>MB</translation>
-    </message>
-    <message>
-        <source>GB</source>
-        <translation>GB</translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <extracomment>A file size: %1 the number, %2 its unit (bytes, KB, MB or GB)</extracomment>
-        <translation>%1 %2</translation>
-    </message>
-</context>
-<context>
     <name>InvitationText</name>
     <message>
         <source>Please click on the link below to join my &lt;app_name&gt; session 
@@ -250,69 +226,6 @@ Premere Ctrl + F12 per riprendere il controllo di tastiera e mouse.</translation
     </message>
 </context>
 <context>
-    <name>RemoteKeyboardWidget</name>
-    <message>
-        <source>Ctrl+Shift+Esc</source>
-        <translation>Ctrl+Maiusc+Esc</translation>
-    </message>
-    <message>
-        <source>Alt+Esc</source>
-        <translation>Alt+Esc</translation>
-    </message>
-    <message>
-        <source>Win+E</source>
-        <translation>Win+E</translation>
-    </message>
-    <message>
-        <source>Cmd+Q</source>
-        <translation>Cmd+Q</translation>
-    </message>
-    <message>
-        <source>Cmd+Tab</source>
-        <translation>Cmd+Tab</translation>
-    </message>
-    <message>
-        <source>Cmd+N</source>
-        <translation>Cmd+N</translation>
-    </message>
-    <message>
-        <source>n/a</source>
-        <extracomment>A key combination button that does nothing (not available) for this presenter&apos;s system</extracomment>
-        <translation>n/d</translation>
-    </message>
-</context>
-<context>
-    <name>SchedulerSessionsList</name>
-    <message>
-        <source>Monday</source>
-        <translation>Lunedì</translation>
-    </message>
-    <message>
-        <source>Tuesday</source>
-        <translation>Martedì</translation>
-    </message>
-    <message>
-        <source>Wednesday</source>
-        <translation>Mercoledì</translation>
-    </message>
-    <message>
-        <source>Thursday</source>
-        <translation>Giovedì</translation>
-    </message>
-    <message>
-        <source>Friday</source>
-        <translation>Venerdì</translation>
-    </message>
-    <message>
-        <source>Saturday</source>
-        <translation>Sabato</translation>
-    </message>
-    <message>
-        <source>Sunday</source>
-        <translation>Domenica</translation>
-    </message>
-</context>
-<context>
     <name>ServiceManager</name>
     <message>
         <source>not supported</source>
@@ -428,80 +341,6 @@ Il computer remoto potrebbe richiedere un input locale per continuare.</translat
         <source> - &lt;presenter_name&gt; / &lt;session_id&gt;</source>
         <extracomment>Follows the product name in the viewer window&apos;s title.</extracomment>
         <translation> - &lt;presenter_name&gt; / &lt;session_id&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>SessionInformationWidget</name>
-    <message>
-        <source>No emoticon</source>
-        <translation>Nessuna emoticon</translation>
-    </message>
-    <message>
-        <source>I agree</source>
-        <translation>Sono d&apos;accordo</translation>
-    </message>
-    <message>
-        <source>I do not agree</source>
-        <translation>Non sono d&apos;accordo</translation>
-    </message>
-    <message>
-        <source>Faster please</source>
-        <translation>Più veloce, per favore</translation>
-    </message>
-    <message>
-        <source>Slower please</source>
-        <translation>Più lento, per favore</translation>
-    </message>
-    <message>
-        <source>I am satisfied</source>
-        <translation>Sono soddisfatto</translation>
-    </message>
-    <message>
-        <source>I am unsatisfied</source>
-        <translation>Non sono soddisfatto</translation>
-    </message>
-    <message>
-        <source>I have a question</source>
-        <translation>Ho una domanda</translation>
-    </message>
-    <message>
-        <source>I would like to say something</source>
-        <translation>Vorrei dire qualcosa</translation>
-    </message>
-    <message>
-        <source>Absent</source>
-        <translation>Assente</translation>
-    </message>
-</context>
-<context>
-    <name>SessionSettingsWidget</name>
-    <message>
-        <source>File Transfer</source>
-        <translation>Trasferimento file</translation>
-    </message>
-    <message>
-        <source>Whiteboard</source>
-        <translation>Lavagna</translation>
-    </message>
-    <message>
-        <source>Recording</source>
-        <translation>Registrazione</translation>
-    </message>
-    <message>
-        <source>Notifications</source>
-        <translation>Notifiche</translation>
-    </message>
-    <message>
-        <source>Chat</source>
-        <translation>Chat</translation>
-    </message>
-    <message>
-        <source>Participant List</source>
-        <translation>Elenco partecipanti</translation>
-    </message>
-    <message>
-        <source>Pointer</source>
-        <translation>Puntatore</translation>
     </message>
 </context>
 <context>
@@ -1012,6 +851,27 @@ Dimensione totale: %2</numerusform>
 Dimensione totale dei file: %2</numerusform>
         </translation>
     </message>
+    <message>
+        <source>bytes</source>
+        <translation>byte</translation>
+    </message>
+    <message>
+        <source>KB</source>
+        <translation>KB</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A file size: %1 the number, %2 its unit (bytes, KB, MB or GB)</extracomment>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>velmio::FileTransferWidget</name>
@@ -1498,6 +1358,23 @@ Inserire il nome e la password usati per connettersi a Internet o per accedere a
         <source>Win+E</source>
         <translation>Win+E</translation>
     </message>
+    <message>
+        <source>Cmd+Q</source>
+        <translation>Cmd+Q</translation>
+    </message>
+    <message>
+        <source>Cmd+Tab</source>
+        <translation>Cmd+Tab</translation>
+    </message>
+    <message>
+        <source>Cmd+N</source>
+        <translation>Cmd+N</translation>
+    </message>
+    <message>
+        <source>n/a</source>
+        <extracomment>A key combination button that does nothing (not available) for this presenter&apos;s system</extracomment>
+        <translation>n/d</translation>
+    </message>
 </context>
 <context>
     <name>velmio::SSProfileWidget</name>
@@ -1613,6 +1490,34 @@ Inserire il nome e la password usati per connettersi a Internet o per accedere a
         <extracomment>A scheduled session&apos;s length: %1 the hours, %2 the minutes</extracomment>
         <translation>%1 %2</translation>
     </message>
+    <message>
+        <source>Monday</source>
+        <translation>Lunedì</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Martedì</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Mercoledì</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Giovedì</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Venerdì</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Sabato</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Domenica</translation>
+    </message>
 </context>
 <context>
     <name>velmio::SessionEndNotificationDialog</name>
@@ -1714,6 +1619,46 @@ Inserire il nome e la password usati per connettersi a Internet o per accedere a
         <translation>Disconnettere 
  &lt;participant&gt;?</translation>
     </message>
+    <message>
+        <source>No emoticon</source>
+        <translation>Nessuna emoticon</translation>
+    </message>
+    <message>
+        <source>I agree</source>
+        <translation>Sono d&apos;accordo</translation>
+    </message>
+    <message>
+        <source>I do not agree</source>
+        <translation>Non sono d&apos;accordo</translation>
+    </message>
+    <message>
+        <source>Faster please</source>
+        <translation>Più veloce, per favore</translation>
+    </message>
+    <message>
+        <source>Slower please</source>
+        <translation>Più lento, per favore</translation>
+    </message>
+    <message>
+        <source>I am satisfied</source>
+        <translation>Sono soddisfatto</translation>
+    </message>
+    <message>
+        <source>I am unsatisfied</source>
+        <translation>Non sono soddisfatto</translation>
+    </message>
+    <message>
+        <source>I have a question</source>
+        <translation>Ho una domanda</translation>
+    </message>
+    <message>
+        <source>I would like to say something</source>
+        <translation>Vorrei dire qualcosa</translation>
+    </message>
+    <message>
+        <source>Absent</source>
+        <translation>Assente</translation>
+    </message>
 </context>
 <context>
     <name>velmio::SessionPasswordRequestDialog</name>
@@ -1791,6 +1736,34 @@ Inserire il nome e la password usati per connettersi a Internet o per accedere a
         <source>Set</source>
         <extracomment>Applies the chosen presenter scale.</extracomment>
         <translation>Imposta</translation>
+    </message>
+    <message>
+        <source>File Transfer</source>
+        <translation>Trasferimento file</translation>
+    </message>
+    <message>
+        <source>Whiteboard</source>
+        <translation>Lavagna</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Registrazione</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Notifiche</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>Chat</translation>
+    </message>
+    <message>
+        <source>Participant List</source>
+        <translation>Elenco partecipanti</translation>
+    </message>
+    <message>
+        <source>Pointer</source>
+        <translation>Puntatore</translation>
     </message>
 </context>
 <context>

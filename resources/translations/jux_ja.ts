@@ -28,30 +28,6 @@
     </message>
 </context>
 <context>
-    <name>FileTransferRqDialog</name>
-    <message>
-        <source>bytes</source>
-        <translation>バイト</translation>
-    </message>
-    <message>
-        <source>KB</source>
-        <translation>KB</translation>
-    </message>
-    <message>
-        <source>MB</source>
-        <translation>MB</translation>
-    </message>
-    <message>
-        <source>GB</source>
-        <translation>GB</translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <extracomment>A file size: %1 the number, %2 its unit (bytes, KB, MB or GB)</extracomment>
-        <translation>%1 %2</translation>
-    </message>
-</context>
-<context>
     <name>InvitationText</name>
     <message>
         <source>Please click on the link below to join my &lt;app_name&gt; session 
@@ -250,69 +226,6 @@ Press Ctrl + F12 to regain keyboard and mouse control.</source>
     </message>
 </context>
 <context>
-    <name>RemoteKeyboardWidget</name>
-    <message>
-        <source>Ctrl+Shift+Esc</source>
-        <translation>Ctrl+Shift+Esc</translation>
-    </message>
-    <message>
-        <source>Alt+Esc</source>
-        <translation>Alt+Esc</translation>
-    </message>
-    <message>
-        <source>Win+E</source>
-        <translation>Win+E</translation>
-    </message>
-    <message>
-        <source>Cmd+Q</source>
-        <translation>Cmd+Q</translation>
-    </message>
-    <message>
-        <source>Cmd+Tab</source>
-        <translation>Cmd+Tab</translation>
-    </message>
-    <message>
-        <source>Cmd+N</source>
-        <translation>Cmd+N</translation>
-    </message>
-    <message>
-        <source>n/a</source>
-        <extracomment>A key combination button that does nothing (not available) for this presenter&apos;s system</extracomment>
-        <translation>該当なし</translation>
-    </message>
-</context>
-<context>
-    <name>SchedulerSessionsList</name>
-    <message>
-        <source>Monday</source>
-        <translation>月曜日</translation>
-    </message>
-    <message>
-        <source>Tuesday</source>
-        <translation>火曜日</translation>
-    </message>
-    <message>
-        <source>Wednesday</source>
-        <translation>水曜日</translation>
-    </message>
-    <message>
-        <source>Thursday</source>
-        <translation>木曜日</translation>
-    </message>
-    <message>
-        <source>Friday</source>
-        <translation>金曜日</translation>
-    </message>
-    <message>
-        <source>Saturday</source>
-        <translation>土曜日</translation>
-    </message>
-    <message>
-        <source>Sunday</source>
-        <translation>日曜日</translation>
-    </message>
-</context>
-<context>
     <name>ServiceManager</name>
     <message>
         <source>not supported</source>
@@ -428,80 +341,6 @@ The remote computer may require local input in order to continue.</source>
         <source> - &lt;presenter_name&gt; / &lt;session_id&gt;</source>
         <extracomment>Follows the product name in the viewer window&apos;s title.</extracomment>
         <translation> - &lt;presenter_name&gt; / &lt;session_id&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>SessionInformationWidget</name>
-    <message>
-        <source>No emoticon</source>
-        <translation>顔文字なし</translation>
-    </message>
-    <message>
-        <source>I agree</source>
-        <translation>賛成です</translation>
-    </message>
-    <message>
-        <source>I do not agree</source>
-        <translation>反対です</translation>
-    </message>
-    <message>
-        <source>Faster please</source>
-        <translation>もっと速く</translation>
-    </message>
-    <message>
-        <source>Slower please</source>
-        <translation>もっとゆっくり</translation>
-    </message>
-    <message>
-        <source>I am satisfied</source>
-        <translation>満足です</translation>
-    </message>
-    <message>
-        <source>I am unsatisfied</source>
-        <translation>不満です</translation>
-    </message>
-    <message>
-        <source>I have a question</source>
-        <translation>質問があります</translation>
-    </message>
-    <message>
-        <source>I would like to say something</source>
-        <translation>発言したいです</translation>
-    </message>
-    <message>
-        <source>Absent</source>
-        <translation>不在</translation>
-    </message>
-</context>
-<context>
-    <name>SessionSettingsWidget</name>
-    <message>
-        <source>File Transfer</source>
-        <translation>ファイル転送</translation>
-    </message>
-    <message>
-        <source>Whiteboard</source>
-        <translation>ホワイトボード</translation>
-    </message>
-    <message>
-        <source>Recording</source>
-        <translation>録画</translation>
-    </message>
-    <message>
-        <source>Notifications</source>
-        <translation>通知</translation>
-    </message>
-    <message>
-        <source>Chat</source>
-        <translation>チャット</translation>
-    </message>
-    <message>
-        <source>Participant List</source>
-        <translation>参加者リスト</translation>
-    </message>
-    <message>
-        <source>Pointer</source>
-        <translation>ポインター</translation>
     </message>
 </context>
 <context>
@@ -1009,6 +848,27 @@ The total size of all files is %2</source>
 ファイルの合計サイズは %2 です</numerusform>
         </translation>
     </message>
+    <message>
+        <source>bytes</source>
+        <translation>バイト</translation>
+    </message>
+    <message>
+        <source>KB</source>
+        <translation>KB</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A file size: %1 the number, %2 its unit (bytes, KB, MB or GB)</extracomment>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>velmio::FileTransferWidget</name>
@@ -1495,6 +1355,23 @@ Please enter the name and password you use to connect to the Internet or log int
         <source>Win+E</source>
         <translation>Win+E</translation>
     </message>
+    <message>
+        <source>Cmd+Q</source>
+        <translation>Cmd+Q</translation>
+    </message>
+    <message>
+        <source>Cmd+Tab</source>
+        <translation>Cmd+Tab</translation>
+    </message>
+    <message>
+        <source>Cmd+N</source>
+        <translation>Cmd+N</translation>
+    </message>
+    <message>
+        <source>n/a</source>
+        <extracomment>A key combination button that does nothing (not available) for this presenter&apos;s system</extracomment>
+        <translation>該当なし</translation>
+    </message>
 </context>
 <context>
     <name>velmio::SSProfileWidget</name>
@@ -1607,6 +1484,34 @@ Please enter the name and password you use to connect to the Internet or log int
         <extracomment>A scheduled session&apos;s length: %1 the hours, %2 the minutes</extracomment>
         <translation>%1 %2</translation>
     </message>
+    <message>
+        <source>Monday</source>
+        <translation>月曜日</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>火曜日</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>水曜日</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>木曜日</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>金曜日</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>土曜日</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>日曜日</translation>
+    </message>
 </context>
 <context>
     <name>velmio::SessionEndNotificationDialog</name>
@@ -1708,6 +1613,46 @@ Please enter the name and password you use to connect to the Internet or log int
         <translation>次の参加者を切断してもよろしいですか?
  &lt;participant&gt;</translation>
     </message>
+    <message>
+        <source>No emoticon</source>
+        <translation>顔文字なし</translation>
+    </message>
+    <message>
+        <source>I agree</source>
+        <translation>賛成です</translation>
+    </message>
+    <message>
+        <source>I do not agree</source>
+        <translation>反対です</translation>
+    </message>
+    <message>
+        <source>Faster please</source>
+        <translation>もっと速く</translation>
+    </message>
+    <message>
+        <source>Slower please</source>
+        <translation>もっとゆっくり</translation>
+    </message>
+    <message>
+        <source>I am satisfied</source>
+        <translation>満足です</translation>
+    </message>
+    <message>
+        <source>I am unsatisfied</source>
+        <translation>不満です</translation>
+    </message>
+    <message>
+        <source>I have a question</source>
+        <translation>質問があります</translation>
+    </message>
+    <message>
+        <source>I would like to say something</source>
+        <translation>発言したいです</translation>
+    </message>
+    <message>
+        <source>Absent</source>
+        <translation>不在</translation>
+    </message>
 </context>
 <context>
     <name>velmio::SessionPasswordRequestDialog</name>
@@ -1785,6 +1730,34 @@ Please enter the name and password you use to connect to the Internet or log int
         <source>Set</source>
         <extracomment>Applies the chosen presenter scale.</extracomment>
         <translation>設定</translation>
+    </message>
+    <message>
+        <source>File Transfer</source>
+        <translation>ファイル転送</translation>
+    </message>
+    <message>
+        <source>Whiteboard</source>
+        <translation>ホワイトボード</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>録画</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>通知</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>チャット</translation>
+    </message>
+    <message>
+        <source>Participant List</source>
+        <translation>参加者リスト</translation>
+    </message>
+    <message>
+        <source>Pointer</source>
+        <translation>ポインター</translation>
     </message>
 </context>
 <context>

@@ -28,30 +28,6 @@
     </message>
 </context>
 <context>
-    <name>FileTransferRqDialog</name>
-    <message>
-        <source>bytes</source>
-        <translation>바이트</translation>
-    </message>
-    <message>
-        <source>KB</source>
-        <translation>KB</translation>
-    </message>
-    <message>
-        <source>MB</source>
-        <translation>MB</translation>
-    </message>
-    <message>
-        <source>GB</source>
-        <translation>GB</translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <extracomment>A file size: %1 the number, %2 its unit (bytes, KB, MB or GB)</extracomment>
-        <translation>%1 %2</translation>
-    </message>
-</context>
-<context>
     <name>InvitationText</name>
     <message>
         <source>Please click on the link below to join my &lt;app_name&gt; session 
@@ -250,69 +226,6 @@ Press Ctrl + F12 to regain keyboard and mouse control.</source>
     </message>
 </context>
 <context>
-    <name>RemoteKeyboardWidget</name>
-    <message>
-        <source>Ctrl+Shift+Esc</source>
-        <translation>Ctrl+Shift+Esc</translation>
-    </message>
-    <message>
-        <source>Alt+Esc</source>
-        <translation>Alt+Esc</translation>
-    </message>
-    <message>
-        <source>Win+E</source>
-        <translation>Win+E</translation>
-    </message>
-    <message>
-        <source>Cmd+Q</source>
-        <translation>Cmd+Q</translation>
-    </message>
-    <message>
-        <source>Cmd+Tab</source>
-        <translation>Cmd+Tab</translation>
-    </message>
-    <message>
-        <source>Cmd+N</source>
-        <translation>Cmd+N</translation>
-    </message>
-    <message>
-        <source>n/a</source>
-        <extracomment>A key combination button that does nothing (not available) for this presenter&apos;s system</extracomment>
-        <translation>해당 없음</translation>
-    </message>
-</context>
-<context>
-    <name>SchedulerSessionsList</name>
-    <message>
-        <source>Monday</source>
-        <translation>월요일</translation>
-    </message>
-    <message>
-        <source>Tuesday</source>
-        <translation>화요일</translation>
-    </message>
-    <message>
-        <source>Wednesday</source>
-        <translation>수요일</translation>
-    </message>
-    <message>
-        <source>Thursday</source>
-        <translation>목요일</translation>
-    </message>
-    <message>
-        <source>Friday</source>
-        <translation>금요일</translation>
-    </message>
-    <message>
-        <source>Saturday</source>
-        <translation>토요일</translation>
-    </message>
-    <message>
-        <source>Sunday</source>
-        <translation>일요일</translation>
-    </message>
-</context>
-<context>
     <name>ServiceManager</name>
     <message>
         <source>not supported</source>
@@ -428,80 +341,6 @@ The remote computer may require local input in order to continue.</source>
         <source> - &lt;presenter_name&gt; / &lt;session_id&gt;</source>
         <extracomment>Follows the product name in the viewer window&apos;s title.</extracomment>
         <translation> - &lt;presenter_name&gt; / &lt;session_id&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>SessionInformationWidget</name>
-    <message>
-        <source>No emoticon</source>
-        <translation>이모티콘 없음</translation>
-    </message>
-    <message>
-        <source>I agree</source>
-        <translation>동의합니다</translation>
-    </message>
-    <message>
-        <source>I do not agree</source>
-        <translation>동의하지 않습니다</translation>
-    </message>
-    <message>
-        <source>Faster please</source>
-        <translation>더 빠르게 해 주세요</translation>
-    </message>
-    <message>
-        <source>Slower please</source>
-        <translation>더 천천히 해 주세요</translation>
-    </message>
-    <message>
-        <source>I am satisfied</source>
-        <translation>만족합니다</translation>
-    </message>
-    <message>
-        <source>I am unsatisfied</source>
-        <translation>만족하지 않습니다</translation>
-    </message>
-    <message>
-        <source>I have a question</source>
-        <translation>질문이 있습니다</translation>
-    </message>
-    <message>
-        <source>I would like to say something</source>
-        <translation>할 말이 있습니다</translation>
-    </message>
-    <message>
-        <source>Absent</source>
-        <translation>자리 비움</translation>
-    </message>
-</context>
-<context>
-    <name>SessionSettingsWidget</name>
-    <message>
-        <source>File Transfer</source>
-        <translation>파일 전송</translation>
-    </message>
-    <message>
-        <source>Whiteboard</source>
-        <translation>화이트보드</translation>
-    </message>
-    <message>
-        <source>Recording</source>
-        <translation>녹화</translation>
-    </message>
-    <message>
-        <source>Notifications</source>
-        <translation>알림</translation>
-    </message>
-    <message>
-        <source>Chat</source>
-        <translation>채팅</translation>
-    </message>
-    <message>
-        <source>Participant List</source>
-        <translation>참가자 목록</translation>
-    </message>
-    <message>
-        <source>Pointer</source>
-        <translation>포인터</translation>
     </message>
 </context>
 <context>
@@ -1009,6 +848,27 @@ The total size of all files is %2</source>
 전체 파일 크기는 %2입니다</numerusform>
         </translation>
     </message>
+    <message>
+        <source>bytes</source>
+        <translation>바이트</translation>
+    </message>
+    <message>
+        <source>KB</source>
+        <translation>KB</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A file size: %1 the number, %2 its unit (bytes, KB, MB or GB)</extracomment>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>velmio::FileTransferWidget</name>
@@ -1495,6 +1355,23 @@ Please enter the name and password you use to connect to the Internet or log int
         <source>Win+E</source>
         <translation>Win+E</translation>
     </message>
+    <message>
+        <source>Cmd+Q</source>
+        <translation>Cmd+Q</translation>
+    </message>
+    <message>
+        <source>Cmd+Tab</source>
+        <translation>Cmd+Tab</translation>
+    </message>
+    <message>
+        <source>Cmd+N</source>
+        <translation>Cmd+N</translation>
+    </message>
+    <message>
+        <source>n/a</source>
+        <extracomment>A key combination button that does nothing (not available) for this presenter&apos;s system</extracomment>
+        <translation>해당 없음</translation>
+    </message>
 </context>
 <context>
     <name>velmio::SSProfileWidget</name>
@@ -1607,6 +1484,34 @@ Please enter the name and password you use to connect to the Internet or log int
         <extracomment>A scheduled session&apos;s length: %1 the hours, %2 the minutes</extracomment>
         <translation>%1 %2</translation>
     </message>
+    <message>
+        <source>Monday</source>
+        <translation>월요일</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>화요일</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>수요일</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>목요일</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>금요일</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>토요일</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>일요일</translation>
+    </message>
 </context>
 <context>
     <name>velmio::SessionEndNotificationDialog</name>
@@ -1708,6 +1613,46 @@ Please enter the name and password you use to connect to the Internet or log int
         <translation>다음 참가자의 연결을 끊으시겠습니까?
  &lt;participant&gt;</translation>
     </message>
+    <message>
+        <source>No emoticon</source>
+        <translation>이모티콘 없음</translation>
+    </message>
+    <message>
+        <source>I agree</source>
+        <translation>동의합니다</translation>
+    </message>
+    <message>
+        <source>I do not agree</source>
+        <translation>동의하지 않습니다</translation>
+    </message>
+    <message>
+        <source>Faster please</source>
+        <translation>더 빠르게 해 주세요</translation>
+    </message>
+    <message>
+        <source>Slower please</source>
+        <translation>더 천천히 해 주세요</translation>
+    </message>
+    <message>
+        <source>I am satisfied</source>
+        <translation>만족합니다</translation>
+    </message>
+    <message>
+        <source>I am unsatisfied</source>
+        <translation>만족하지 않습니다</translation>
+    </message>
+    <message>
+        <source>I have a question</source>
+        <translation>질문이 있습니다</translation>
+    </message>
+    <message>
+        <source>I would like to say something</source>
+        <translation>할 말이 있습니다</translation>
+    </message>
+    <message>
+        <source>Absent</source>
+        <translation>자리 비움</translation>
+    </message>
 </context>
 <context>
     <name>velmio::SessionPasswordRequestDialog</name>
@@ -1785,6 +1730,34 @@ Please enter the name and password you use to connect to the Internet or log int
         <source>Set</source>
         <extracomment>Applies the chosen presenter scale.</extracomment>
         <translation>설정</translation>
+    </message>
+    <message>
+        <source>File Transfer</source>
+        <translation>파일 전송</translation>
+    </message>
+    <message>
+        <source>Whiteboard</source>
+        <translation>화이트보드</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>녹화</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>알림</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>채팅</translation>
+    </message>
+    <message>
+        <source>Participant List</source>
+        <translation>참가자 목록</translation>
+    </message>
+    <message>
+        <source>Pointer</source>
+        <translation>포인터</translation>
     </message>
 </context>
 <context>

@@ -28,30 +28,6 @@
     </message>
 </context>
 <context>
-    <name>FileTransferRqDialog</name>
-    <message>
-        <source>bytes</source>
-        <translation>baiti</translation>
-    </message>
-    <message>
-        <source>KB</source>
-        <translation>KB</translation>
-    </message>
-    <message>
-        <source>MB</source>
-        <translation>MB</translation>
-    </message>
-    <message>
-        <source>GB</source>
-        <translation>GB</translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <extracomment>A file size: %1 the number, %2 its unit (bytes, KB, MB or GB)</extracomment>
-        <translation>%1 %2</translation>
-    </message>
-</context>
-<context>
     <name>InvitationText</name>
     <message>
         <source>Please click on the link below to join my &lt;app_name&gt; session 
@@ -250,69 +226,6 @@ Nospiediet Ctrl + F12, lai atgūtu tastatūras un peles vadību.</translation>
     </message>
 </context>
 <context>
-    <name>RemoteKeyboardWidget</name>
-    <message>
-        <source>Ctrl+Shift+Esc</source>
-        <translation>Ctrl+Shift+Esc</translation>
-    </message>
-    <message>
-        <source>Alt+Esc</source>
-        <translation>Alt+Esc</translation>
-    </message>
-    <message>
-        <source>Win+E</source>
-        <translation>Win+E</translation>
-    </message>
-    <message>
-        <source>Cmd+Q</source>
-        <translation>Cmd+Q</translation>
-    </message>
-    <message>
-        <source>Cmd+Tab</source>
-        <translation>Cmd+Tab</translation>
-    </message>
-    <message>
-        <source>Cmd+N</source>
-        <translation>Cmd+N</translation>
-    </message>
-    <message>
-        <source>n/a</source>
-        <extracomment>A key combination button that does nothing (not available) for this presenter&apos;s system</extracomment>
-        <translation>nav pieejams</translation>
-    </message>
-</context>
-<context>
-    <name>SchedulerSessionsList</name>
-    <message>
-        <source>Monday</source>
-        <translation>Pirmdiena</translation>
-    </message>
-    <message>
-        <source>Tuesday</source>
-        <translation>Otrdiena</translation>
-    </message>
-    <message>
-        <source>Wednesday</source>
-        <translation>Trešdiena</translation>
-    </message>
-    <message>
-        <source>Thursday</source>
-        <translation>Ceturtdiena</translation>
-    </message>
-    <message>
-        <source>Friday</source>
-        <translation>Piektdiena</translation>
-    </message>
-    <message>
-        <source>Saturday</source>
-        <translation>Sestdiena</translation>
-    </message>
-    <message>
-        <source>Sunday</source>
-        <translation>Svētdiena</translation>
-    </message>
-</context>
-<context>
     <name>ServiceManager</name>
     <message>
         <source>not supported</source>
@@ -428,80 +341,6 @@ Iespējams, attālajam datoram, lai turpinātu, nepieciešama lokāla ievade.</t
         <source> - &lt;presenter_name&gt; / &lt;session_id&gt;</source>
         <extracomment>Follows the product name in the viewer window&apos;s title.</extracomment>
         <translation> - &lt;presenter_name&gt; / &lt;session_id&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>SessionInformationWidget</name>
-    <message>
-        <source>No emoticon</source>
-        <translation>Bez emocijzīmes</translation>
-    </message>
-    <message>
-        <source>I agree</source>
-        <translation>Piekrītu</translation>
-    </message>
-    <message>
-        <source>I do not agree</source>
-        <translation>Nepiekrītu</translation>
-    </message>
-    <message>
-        <source>Faster please</source>
-        <translation>Lūdzu, ātrāk</translation>
-    </message>
-    <message>
-        <source>Slower please</source>
-        <translation>Lūdzu, lēnāk</translation>
-    </message>
-    <message>
-        <source>I am satisfied</source>
-        <translation>Esmu apmierināts</translation>
-    </message>
-    <message>
-        <source>I am unsatisfied</source>
-        <translation>Neesmu apmierināts</translation>
-    </message>
-    <message>
-        <source>I have a question</source>
-        <translation>Man ir jautājums</translation>
-    </message>
-    <message>
-        <source>I would like to say something</source>
-        <translation>Vēlos kaut ko teikt</translation>
-    </message>
-    <message>
-        <source>Absent</source>
-        <translation>Prom</translation>
-    </message>
-</context>
-<context>
-    <name>SessionSettingsWidget</name>
-    <message>
-        <source>File Transfer</source>
-        <translation>Failu pārsūtīšana</translation>
-    </message>
-    <message>
-        <source>Whiteboard</source>
-        <translation>Tāfele</translation>
-    </message>
-    <message>
-        <source>Recording</source>
-        <translation>Ierakstīšana</translation>
-    </message>
-    <message>
-        <source>Notifications</source>
-        <translation>Paziņojumi</translation>
-    </message>
-    <message>
-        <source>Chat</source>
-        <translation>Tērzēšana</translation>
-    </message>
-    <message>
-        <source>Participant List</source>
-        <translation>Dalībnieku saraksts</translation>
-    </message>
-    <message>
-        <source>Pointer</source>
-        <translation>Rādītājs</translation>
     </message>
 </context>
 <context>
@@ -1015,6 +854,27 @@ Visu failu kopējais lielums ir %2</numerusform>
 Visu failu kopējais lielums ir %2</numerusform>
         </translation>
     </message>
+    <message>
+        <source>bytes</source>
+        <translation>baiti</translation>
+    </message>
+    <message>
+        <source>KB</source>
+        <translation>KB</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A file size: %1 the number, %2 its unit (bytes, KB, MB or GB)</extracomment>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>velmio::FileTransferWidget</name>
@@ -1501,6 +1361,23 @@ Lūdzu, ievadiet vārdu un paroli, ko izmantojat, lai izveidotu savienojumu ar i
         <source>Win+E</source>
         <translation>Win+E</translation>
     </message>
+    <message>
+        <source>Cmd+Q</source>
+        <translation>Cmd+Q</translation>
+    </message>
+    <message>
+        <source>Cmd+Tab</source>
+        <translation>Cmd+Tab</translation>
+    </message>
+    <message>
+        <source>Cmd+N</source>
+        <translation>Cmd+N</translation>
+    </message>
+    <message>
+        <source>n/a</source>
+        <extracomment>A key combination button that does nothing (not available) for this presenter&apos;s system</extracomment>
+        <translation>nav pieejams</translation>
+    </message>
 </context>
 <context>
     <name>velmio::SSProfileWidget</name>
@@ -1619,6 +1496,34 @@ Lūdzu, ievadiet vārdu un paroli, ko izmantojat, lai izveidotu savienojumu ar i
         <extracomment>A scheduled session&apos;s length: %1 the hours, %2 the minutes</extracomment>
         <translation>%1 %2</translation>
     </message>
+    <message>
+        <source>Monday</source>
+        <translation>Pirmdiena</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Otrdiena</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Trešdiena</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Ceturtdiena</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Piektdiena</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Sestdiena</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Svētdiena</translation>
+    </message>
 </context>
 <context>
     <name>velmio::SessionEndNotificationDialog</name>
@@ -1720,6 +1625,46 @@ Lūdzu, ievadiet vārdu un paroli, ko izmantojat, lai izveidotu savienojumu ar i
         <translation>Vai tiešām vēlaties atvienot 
  &lt;participant&gt;?</translation>
     </message>
+    <message>
+        <source>No emoticon</source>
+        <translation>Bez emocijzīmes</translation>
+    </message>
+    <message>
+        <source>I agree</source>
+        <translation>Piekrītu</translation>
+    </message>
+    <message>
+        <source>I do not agree</source>
+        <translation>Nepiekrītu</translation>
+    </message>
+    <message>
+        <source>Faster please</source>
+        <translation>Lūdzu, ātrāk</translation>
+    </message>
+    <message>
+        <source>Slower please</source>
+        <translation>Lūdzu, lēnāk</translation>
+    </message>
+    <message>
+        <source>I am satisfied</source>
+        <translation>Esmu apmierināts</translation>
+    </message>
+    <message>
+        <source>I am unsatisfied</source>
+        <translation>Neesmu apmierināts</translation>
+    </message>
+    <message>
+        <source>I have a question</source>
+        <translation>Man ir jautājums</translation>
+    </message>
+    <message>
+        <source>I would like to say something</source>
+        <translation>Vēlos kaut ko teikt</translation>
+    </message>
+    <message>
+        <source>Absent</source>
+        <translation>Prom</translation>
+    </message>
 </context>
 <context>
     <name>velmio::SessionPasswordRequestDialog</name>
@@ -1797,6 +1742,34 @@ Lūdzu, ievadiet vārdu un paroli, ko izmantojat, lai izveidotu savienojumu ar i
         <source>Set</source>
         <extracomment>Applies the chosen presenter scale.</extracomment>
         <translation>Iestatīt</translation>
+    </message>
+    <message>
+        <source>File Transfer</source>
+        <translation>Failu pārsūtīšana</translation>
+    </message>
+    <message>
+        <source>Whiteboard</source>
+        <translation>Tāfele</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Ierakstīšana</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Paziņojumi</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>Tērzēšana</translation>
+    </message>
+    <message>
+        <source>Participant List</source>
+        <translation>Dalībnieku saraksts</translation>
+    </message>
+    <message>
+        <source>Pointer</source>
+        <translation>Rādītājs</translation>
     </message>
 </context>
 <context>

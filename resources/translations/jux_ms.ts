@@ -28,30 +28,6 @@
     </message>
 </context>
 <context>
-    <name>FileTransferRqDialog</name>
-    <message>
-        <source>bytes</source>
-        <translation>bait</translation>
-    </message>
-    <message>
-        <source>KB</source>
-        <translation>KB</translation>
-    </message>
-    <message>
-        <source>MB</source>
-        <translation>MB</translation>
-    </message>
-    <message>
-        <source>GB</source>
-        <translation>GB</translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <extracomment>A file size: %1 the number, %2 its unit (bytes, KB, MB or GB)</extracomment>
-        <translation>%1 %2</translation>
-    </message>
-</context>
-<context>
     <name>InvitationText</name>
     <message>
         <source>Please click on the link below to join my &lt;app_name&gt; session 
@@ -250,69 +226,6 @@ Tekan Ctrl + F12 untuk mendapatkan semula kawalan papan kekunci dan tetikus.</tr
     </message>
 </context>
 <context>
-    <name>RemoteKeyboardWidget</name>
-    <message>
-        <source>Ctrl+Shift+Esc</source>
-        <translation>Ctrl+Shift+Esc</translation>
-    </message>
-    <message>
-        <source>Alt+Esc</source>
-        <translation>Alt+Esc</translation>
-    </message>
-    <message>
-        <source>Win+E</source>
-        <translation>Win+E</translation>
-    </message>
-    <message>
-        <source>Cmd+Q</source>
-        <translation>Cmd+Q</translation>
-    </message>
-    <message>
-        <source>Cmd+Tab</source>
-        <translation>Cmd+Tab</translation>
-    </message>
-    <message>
-        <source>Cmd+N</source>
-        <translation>Cmd+N</translation>
-    </message>
-    <message>
-        <source>n/a</source>
-        <extracomment>A key combination button that does nothing (not available) for this presenter&apos;s system</extracomment>
-        <translation>t/b</translation>
-    </message>
-</context>
-<context>
-    <name>SchedulerSessionsList</name>
-    <message>
-        <source>Monday</source>
-        <translation>Isnin</translation>
-    </message>
-    <message>
-        <source>Tuesday</source>
-        <translation>Selasa</translation>
-    </message>
-    <message>
-        <source>Wednesday</source>
-        <translation>Rabu</translation>
-    </message>
-    <message>
-        <source>Thursday</source>
-        <translation>Khamis</translation>
-    </message>
-    <message>
-        <source>Friday</source>
-        <translation>Jumaat</translation>
-    </message>
-    <message>
-        <source>Saturday</source>
-        <translation>Sabtu</translation>
-    </message>
-    <message>
-        <source>Sunday</source>
-        <translation>Ahad</translation>
-    </message>
-</context>
-<context>
     <name>ServiceManager</name>
     <message>
         <source>not supported</source>
@@ -428,80 +341,6 @@ Komputer jauh mungkin memerlukan input setempat untuk meneruskan.</translation>
         <source> - &lt;presenter_name&gt; / &lt;session_id&gt;</source>
         <extracomment>Follows the product name in the viewer window&apos;s title.</extracomment>
         <translation> - &lt;presenter_name&gt; / &lt;session_id&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>SessionInformationWidget</name>
-    <message>
-        <source>No emoticon</source>
-        <translation>Tiada emotikon</translation>
-    </message>
-    <message>
-        <source>I agree</source>
-        <translation>Saya setuju</translation>
-    </message>
-    <message>
-        <source>I do not agree</source>
-        <translation>Saya tidak setuju</translation>
-    </message>
-    <message>
-        <source>Faster please</source>
-        <translation>Tolong lebih cepat</translation>
-    </message>
-    <message>
-        <source>Slower please</source>
-        <translation>Tolong lebih perlahan</translation>
-    </message>
-    <message>
-        <source>I am satisfied</source>
-        <translation>Saya berpuas hati</translation>
-    </message>
-    <message>
-        <source>I am unsatisfied</source>
-        <translation>Saya tidak berpuas hati</translation>
-    </message>
-    <message>
-        <source>I have a question</source>
-        <translation>Saya ada soalan</translation>
-    </message>
-    <message>
-        <source>I would like to say something</source>
-        <translation>Saya ingin berkata sesuatu</translation>
-    </message>
-    <message>
-        <source>Absent</source>
-        <translation>Tidak hadir</translation>
-    </message>
-</context>
-<context>
-    <name>SessionSettingsWidget</name>
-    <message>
-        <source>File Transfer</source>
-        <translation>Pemindahan Fail</translation>
-    </message>
-    <message>
-        <source>Whiteboard</source>
-        <translation>Papan Putih</translation>
-    </message>
-    <message>
-        <source>Recording</source>
-        <translation>Rakaman</translation>
-    </message>
-    <message>
-        <source>Notifications</source>
-        <translation>Pemberitahuan</translation>
-    </message>
-    <message>
-        <source>Chat</source>
-        <translation>Sembang</translation>
-    </message>
-    <message>
-        <source>Participant List</source>
-        <translation>Senarai Peserta</translation>
-    </message>
-    <message>
-        <source>Pointer</source>
-        <translation>Penuding</translation>
     </message>
 </context>
 <context>
@@ -1009,6 +848,27 @@ The total size of all files is %2</source>
 Jumlah saiz semua fail ialah %2</numerusform>
         </translation>
     </message>
+    <message>
+        <source>bytes</source>
+        <translation>bait</translation>
+    </message>
+    <message>
+        <source>KB</source>
+        <translation>KB</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A file size: %1 the number, %2 its unit (bytes, KB, MB or GB)</extracomment>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>velmio::FileTransferWidget</name>
@@ -1495,6 +1355,23 @@ Sila masukkan nama dan kata laluan yang anda gunakan untuk bersambung ke Interne
         <source>Win+E</source>
         <translation>Win+E</translation>
     </message>
+    <message>
+        <source>Cmd+Q</source>
+        <translation>Cmd+Q</translation>
+    </message>
+    <message>
+        <source>Cmd+Tab</source>
+        <translation>Cmd+Tab</translation>
+    </message>
+    <message>
+        <source>Cmd+N</source>
+        <translation>Cmd+N</translation>
+    </message>
+    <message>
+        <source>n/a</source>
+        <extracomment>A key combination button that does nothing (not available) for this presenter&apos;s system</extracomment>
+        <translation>t/b</translation>
+    </message>
 </context>
 <context>
     <name>velmio::SSProfileWidget</name>
@@ -1607,6 +1484,34 @@ Sila masukkan nama dan kata laluan yang anda gunakan untuk bersambung ke Interne
         <extracomment>A scheduled session&apos;s length: %1 the hours, %2 the minutes</extracomment>
         <translation>%1 %2</translation>
     </message>
+    <message>
+        <source>Monday</source>
+        <translation>Isnin</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Selasa</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Rabu</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Khamis</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Jumaat</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Sabtu</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Ahad</translation>
+    </message>
 </context>
 <context>
     <name>velmio::SessionEndNotificationDialog</name>
@@ -1708,6 +1613,46 @@ Sila masukkan nama dan kata laluan yang anda gunakan untuk bersambung ke Interne
         <translation>Adakah anda pasti ingin memutuskan sambungan 
  &lt;participant&gt;?</translation>
     </message>
+    <message>
+        <source>No emoticon</source>
+        <translation>Tiada emotikon</translation>
+    </message>
+    <message>
+        <source>I agree</source>
+        <translation>Saya setuju</translation>
+    </message>
+    <message>
+        <source>I do not agree</source>
+        <translation>Saya tidak setuju</translation>
+    </message>
+    <message>
+        <source>Faster please</source>
+        <translation>Tolong lebih cepat</translation>
+    </message>
+    <message>
+        <source>Slower please</source>
+        <translation>Tolong lebih perlahan</translation>
+    </message>
+    <message>
+        <source>I am satisfied</source>
+        <translation>Saya berpuas hati</translation>
+    </message>
+    <message>
+        <source>I am unsatisfied</source>
+        <translation>Saya tidak berpuas hati</translation>
+    </message>
+    <message>
+        <source>I have a question</source>
+        <translation>Saya ada soalan</translation>
+    </message>
+    <message>
+        <source>I would like to say something</source>
+        <translation>Saya ingin berkata sesuatu</translation>
+    </message>
+    <message>
+        <source>Absent</source>
+        <translation>Tidak hadir</translation>
+    </message>
 </context>
 <context>
     <name>velmio::SessionPasswordRequestDialog</name>
@@ -1785,6 +1730,34 @@ Sila masukkan nama dan kata laluan yang anda gunakan untuk bersambung ke Interne
         <source>Set</source>
         <extracomment>Applies the chosen presenter scale.</extracomment>
         <translation>Tetapkan</translation>
+    </message>
+    <message>
+        <source>File Transfer</source>
+        <translation>Pemindahan Fail</translation>
+    </message>
+    <message>
+        <source>Whiteboard</source>
+        <translation>Papan Putih</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Rakaman</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Pemberitahuan</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>Sembang</translation>
+    </message>
+    <message>
+        <source>Participant List</source>
+        <translation>Senarai Peserta</translation>
+    </message>
+    <message>
+        <source>Pointer</source>
+        <translation>Penuding</translation>
     </message>
 </context>
 <context>

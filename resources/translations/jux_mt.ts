@@ -28,30 +28,6 @@
     </message>
 </context>
 <context>
-    <name>FileTransferRqDialog</name>
-    <message>
-        <source>bytes</source>
-        <translation>bytes</translation>
-    </message>
-    <message>
-        <source>KB</source>
-        <translation>KB</translation>
-    </message>
-    <message>
-        <source>MB</source>
-        <translation>MB</translation>
-    </message>
-    <message>
-        <source>GB</source>
-        <translation>GB</translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <extracomment>A file size: %1 the number, %2 its unit (bytes, KB, MB or GB)</extracomment>
-        <translation>%1 %2</translation>
-    </message>
-</context>
-<context>
     <name>InvitationText</name>
     <message>
         <source>Please click on the link below to join my &lt;app_name&gt; session 
@@ -250,69 +226,6 @@ Agħfas Ctrl + F12 biex terġa&apos; tieħu l-kontroll tat-tastiera u tal-maws.<
     </message>
 </context>
 <context>
-    <name>RemoteKeyboardWidget</name>
-    <message>
-        <source>Ctrl+Shift+Esc</source>
-        <translation>Ctrl+Shift+Esc</translation>
-    </message>
-    <message>
-        <source>Alt+Esc</source>
-        <translation>Alt+Esc</translation>
-    </message>
-    <message>
-        <source>Win+E</source>
-        <translation>Win+E</translation>
-    </message>
-    <message>
-        <source>Cmd+Q</source>
-        <translation>Cmd+Q</translation>
-    </message>
-    <message>
-        <source>Cmd+Tab</source>
-        <translation>Cmd+Tab</translation>
-    </message>
-    <message>
-        <source>Cmd+N</source>
-        <translation>Cmd+N</translation>
-    </message>
-    <message>
-        <source>n/a</source>
-        <extracomment>A key combination button that does nothing (not available) for this presenter&apos;s system</extracomment>
-        <translation>m/a</translation>
-    </message>
-</context>
-<context>
-    <name>SchedulerSessionsList</name>
-    <message>
-        <source>Monday</source>
-        <translation>It-Tnejn</translation>
-    </message>
-    <message>
-        <source>Tuesday</source>
-        <translation>It-Tlieta</translation>
-    </message>
-    <message>
-        <source>Wednesday</source>
-        <translation>L-Erbgħa</translation>
-    </message>
-    <message>
-        <source>Thursday</source>
-        <translation>Il-Ħamis</translation>
-    </message>
-    <message>
-        <source>Friday</source>
-        <translation>Il-Ġimgħa</translation>
-    </message>
-    <message>
-        <source>Saturday</source>
-        <translation>Is-Sibt</translation>
-    </message>
-    <message>
-        <source>Sunday</source>
-        <translation>Il-Ħadd</translation>
-    </message>
-</context>
-<context>
     <name>ServiceManager</name>
     <message>
         <source>not supported</source>
@@ -428,80 +341,6 @@ Il-kompjuter remot jista&apos; jeħtieġ input lokali biex ikompli.</translation
         <source> - &lt;presenter_name&gt; / &lt;session_id&gt;</source>
         <extracomment>Follows the product name in the viewer window&apos;s title.</extracomment>
         <translation> - &lt;presenter_name&gt; / &lt;session_id&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>SessionInformationWidget</name>
-    <message>
-        <source>No emoticon</source>
-        <translation>L-ebda emoticon</translation>
-    </message>
-    <message>
-        <source>I agree</source>
-        <translation>Naqbel</translation>
-    </message>
-    <message>
-        <source>I do not agree</source>
-        <translation>Ma naqbilx</translation>
-    </message>
-    <message>
-        <source>Faster please</source>
-        <translation>Aktar malajr jekk jogħġbok</translation>
-    </message>
-    <message>
-        <source>Slower please</source>
-        <translation>Aktar bil-mod jekk jogħġbok</translation>
-    </message>
-    <message>
-        <source>I am satisfied</source>
-        <translation>Sodisfatt</translation>
-    </message>
-    <message>
-        <source>I am unsatisfied</source>
-        <translation>Mhux sodisfatt</translation>
-    </message>
-    <message>
-        <source>I have a question</source>
-        <translation>Għandi mistoqsija</translation>
-    </message>
-    <message>
-        <source>I would like to say something</source>
-        <translation>Nixtieq ngħid xi ħaġa</translation>
-    </message>
-    <message>
-        <source>Absent</source>
-        <translation>Assenti</translation>
-    </message>
-</context>
-<context>
-    <name>SessionSettingsWidget</name>
-    <message>
-        <source>File Transfer</source>
-        <translation>Trasferiment ta&apos; Fajls</translation>
-    </message>
-    <message>
-        <source>Whiteboard</source>
-        <translation>Whiteboard</translation>
-    </message>
-    <message>
-        <source>Recording</source>
-        <translation>Reġistrazzjoni</translation>
-    </message>
-    <message>
-        <source>Notifications</source>
-        <translation>Notifiki</translation>
-    </message>
-    <message>
-        <source>Chat</source>
-        <translation>Chat</translation>
-    </message>
-    <message>
-        <source>Participant List</source>
-        <translation>Lista tal-Parteċipanti</translation>
-    </message>
-    <message>
-        <source>Pointer</source>
-        <translation>Pointer</translation>
     </message>
 </context>
 <context>
@@ -1018,6 +857,27 @@ Id-daqs totali tal-fajls kollha huwa %2</numerusform>
 Id-daqs totali tal-fajls kollha huwa %2</numerusform>
         </translation>
     </message>
+    <message>
+        <source>bytes</source>
+        <translation>bytes</translation>
+    </message>
+    <message>
+        <source>KB</source>
+        <translation>KB</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A file size: %1 the number, %2 its unit (bytes, KB, MB or GB)</extracomment>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>velmio::FileTransferWidget</name>
@@ -1504,6 +1364,23 @@ Jekk jogħġbok daħħal l-isem u l-password li tuża biex tikkonnettja mal-Inte
         <source>Win+E</source>
         <translation>Win+E</translation>
     </message>
+    <message>
+        <source>Cmd+Q</source>
+        <translation>Cmd+Q</translation>
+    </message>
+    <message>
+        <source>Cmd+Tab</source>
+        <translation>Cmd+Tab</translation>
+    </message>
+    <message>
+        <source>Cmd+N</source>
+        <translation>Cmd+N</translation>
+    </message>
+    <message>
+        <source>n/a</source>
+        <extracomment>A key combination button that does nothing (not available) for this presenter&apos;s system</extracomment>
+        <translation>m/a</translation>
+    </message>
 </context>
 <context>
     <name>velmio::SSProfileWidget</name>
@@ -1625,6 +1502,34 @@ Jekk jogħġbok daħħal l-isem u l-password li tuża biex tikkonnettja mal-Inte
         <extracomment>A scheduled session&apos;s length: %1 the hours, %2 the minutes</extracomment>
         <translation>%1 %2</translation>
     </message>
+    <message>
+        <source>Monday</source>
+        <translation>It-Tnejn</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>It-Tlieta</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>L-Erbgħa</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Il-Ħamis</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Il-Ġimgħa</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Is-Sibt</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Il-Ħadd</translation>
+    </message>
 </context>
 <context>
     <name>velmio::SessionEndNotificationDialog</name>
@@ -1726,6 +1631,46 @@ Jekk jogħġbok daħħal l-isem u l-password li tuża biex tikkonnettja mal-Inte
         <translation>Żgur li trid tiskonnettja lil 
  &lt;participant&gt;?</translation>
     </message>
+    <message>
+        <source>No emoticon</source>
+        <translation>L-ebda emoticon</translation>
+    </message>
+    <message>
+        <source>I agree</source>
+        <translation>Naqbel</translation>
+    </message>
+    <message>
+        <source>I do not agree</source>
+        <translation>Ma naqbilx</translation>
+    </message>
+    <message>
+        <source>Faster please</source>
+        <translation>Aktar malajr jekk jogħġbok</translation>
+    </message>
+    <message>
+        <source>Slower please</source>
+        <translation>Aktar bil-mod jekk jogħġbok</translation>
+    </message>
+    <message>
+        <source>I am satisfied</source>
+        <translation>Sodisfatt</translation>
+    </message>
+    <message>
+        <source>I am unsatisfied</source>
+        <translation>Mhux sodisfatt</translation>
+    </message>
+    <message>
+        <source>I have a question</source>
+        <translation>Għandi mistoqsija</translation>
+    </message>
+    <message>
+        <source>I would like to say something</source>
+        <translation>Nixtieq ngħid xi ħaġa</translation>
+    </message>
+    <message>
+        <source>Absent</source>
+        <translation>Assenti</translation>
+    </message>
 </context>
 <context>
     <name>velmio::SessionPasswordRequestDialog</name>
@@ -1803,6 +1748,34 @@ Jekk jogħġbok daħħal l-isem u l-password li tuża biex tikkonnettja mal-Inte
         <source>Set</source>
         <extracomment>Applies the chosen presenter scale.</extracomment>
         <translation>Issettja</translation>
+    </message>
+    <message>
+        <source>File Transfer</source>
+        <translation>Trasferiment ta&apos; Fajls</translation>
+    </message>
+    <message>
+        <source>Whiteboard</source>
+        <translation>Whiteboard</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Reġistrazzjoni</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Notifiki</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>Chat</translation>
+    </message>
+    <message>
+        <source>Participant List</source>
+        <translation>Lista tal-Parteċipanti</translation>
+    </message>
+    <message>
+        <source>Pointer</source>
+        <translation>Pointer</translation>
     </message>
 </context>
 <context>

@@ -28,30 +28,6 @@
     </message>
 </context>
 <context>
-    <name>FileTransferRqDialog</name>
-    <message>
-        <source>bytes</source>
-        <translation>bytes</translation>
-    </message>
-    <message>
-        <source>KB</source>
-        <translation>kB</translation>
-    </message>
-    <message>
-        <source>MB</source>
-        <translation>MB</translation>
-    </message>
-    <message>
-        <source>GB</source>
-        <translation>GB</translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <extracomment>A file size: %1 the number, %2 its unit (bytes, KB, MB or GB)</extracomment>
-        <translation>%1 %2</translation>
-    </message>
-</context>
-<context>
     <name>InvitationText</name>
     <message>
         <source>Please click on the link below to join my &lt;app_name&gt; session 
@@ -250,69 +226,6 @@ Druk op Ctrl + F12 om de besturing over toetsenbord en muis terug te krijgen.</t
     </message>
 </context>
 <context>
-    <name>RemoteKeyboardWidget</name>
-    <message>
-        <source>Ctrl+Shift+Esc</source>
-        <translation>Ctrl+Shift+Esc</translation>
-    </message>
-    <message>
-        <source>Alt+Esc</source>
-        <translation>Alt+Esc</translation>
-    </message>
-    <message>
-        <source>Win+E</source>
-        <translation>Win+E</translation>
-    </message>
-    <message>
-        <source>Cmd+Q</source>
-        <translation>Cmd+Q</translation>
-    </message>
-    <message>
-        <source>Cmd+Tab</source>
-        <translation>Cmd+Tab</translation>
-    </message>
-    <message>
-        <source>Cmd+N</source>
-        <translation>Cmd+N</translation>
-    </message>
-    <message>
-        <source>n/a</source>
-        <extracomment>A key combination button that does nothing (not available) for this presenter&apos;s system</extracomment>
-        <translation>n.v.t.</translation>
-    </message>
-</context>
-<context>
-    <name>SchedulerSessionsList</name>
-    <message>
-        <source>Monday</source>
-        <translation>Maandag</translation>
-    </message>
-    <message>
-        <source>Tuesday</source>
-        <translation>Dinsdag</translation>
-    </message>
-    <message>
-        <source>Wednesday</source>
-        <translation>Woensdag</translation>
-    </message>
-    <message>
-        <source>Thursday</source>
-        <translation>Donderdag</translation>
-    </message>
-    <message>
-        <source>Friday</source>
-        <translation>Vrijdag</translation>
-    </message>
-    <message>
-        <source>Saturday</source>
-        <translation>Zaterdag</translation>
-    </message>
-    <message>
-        <source>Sunday</source>
-        <translation>Zondag</translation>
-    </message>
-</context>
-<context>
     <name>ServiceManager</name>
     <message>
         <source>not supported</source>
@@ -428,80 +341,6 @@ Mogelijk is lokale invoer op de externe computer nodig om door te gaan.</transla
         <source> - &lt;presenter_name&gt; / &lt;session_id&gt;</source>
         <extracomment>Follows the product name in the viewer window&apos;s title.</extracomment>
         <translation> - &lt;presenter_name&gt; / &lt;session_id&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>SessionInformationWidget</name>
-    <message>
-        <source>No emoticon</source>
-        <translation>Geen emoticon</translation>
-    </message>
-    <message>
-        <source>I agree</source>
-        <translation>Ik ga akkoord</translation>
-    </message>
-    <message>
-        <source>I do not agree</source>
-        <translation>Ik ga niet akkoord</translation>
-    </message>
-    <message>
-        <source>Faster please</source>
-        <translation>Sneller graag</translation>
-    </message>
-    <message>
-        <source>Slower please</source>
-        <translation>Langzamer graag</translation>
-    </message>
-    <message>
-        <source>I am satisfied</source>
-        <translation>Ik ben tevreden</translation>
-    </message>
-    <message>
-        <source>I am unsatisfied</source>
-        <translation>Ik ben ontevreden</translation>
-    </message>
-    <message>
-        <source>I have a question</source>
-        <translation>Ik heb een vraag</translation>
-    </message>
-    <message>
-        <source>I would like to say something</source>
-        <translation>Ik wil graag iets zeggen</translation>
-    </message>
-    <message>
-        <source>Absent</source>
-        <translation>Afwezig</translation>
-    </message>
-</context>
-<context>
-    <name>SessionSettingsWidget</name>
-    <message>
-        <source>File Transfer</source>
-        <translation>Bestandsoverdracht</translation>
-    </message>
-    <message>
-        <source>Whiteboard</source>
-        <translation>Whiteboard</translation>
-    </message>
-    <message>
-        <source>Recording</source>
-        <translation>Opname</translation>
-    </message>
-    <message>
-        <source>Notifications</source>
-        <translation>Meldingen</translation>
-    </message>
-    <message>
-        <source>Chat</source>
-        <translation>Chat</translation>
-    </message>
-    <message>
-        <source>Participant List</source>
-        <translation>Deelnemerslijst</translation>
-    </message>
-    <message>
-        <source>Pointer</source>
-        <translation>Aanwijzer</translation>
     </message>
 </context>
 <context>
@@ -1012,6 +851,27 @@ De totale grootte is %2</numerusform>
 De totale grootte van alle bestanden is %2</numerusform>
         </translation>
     </message>
+    <message>
+        <source>bytes</source>
+        <translation>bytes</translation>
+    </message>
+    <message>
+        <source>KB</source>
+        <translation>kB</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A file size: %1 the number, %2 its unit (bytes, KB, MB or GB)</extracomment>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>velmio::FileTransferWidget</name>
@@ -1498,6 +1358,23 @@ Voer de naam en het wachtwoord in waarmee u verbinding maakt met internet of u a
         <source>Win+E</source>
         <translation>Win+E</translation>
     </message>
+    <message>
+        <source>Cmd+Q</source>
+        <translation>Cmd+Q</translation>
+    </message>
+    <message>
+        <source>Cmd+Tab</source>
+        <translation>Cmd+Tab</translation>
+    </message>
+    <message>
+        <source>Cmd+N</source>
+        <translation>Cmd+N</translation>
+    </message>
+    <message>
+        <source>n/a</source>
+        <extracomment>A key combination button that does nothing (not available) for this presenter&apos;s system</extracomment>
+        <translation>n.v.t.</translation>
+    </message>
 </context>
 <context>
     <name>velmio::SSProfileWidget</name>
@@ -1613,6 +1490,34 @@ Voer de naam en het wachtwoord in waarmee u verbinding maakt met internet of u a
         <extracomment>A scheduled session&apos;s length: %1 the hours, %2 the minutes</extracomment>
         <translation>%1 %2</translation>
     </message>
+    <message>
+        <source>Monday</source>
+        <translation>Maandag</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Dinsdag</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Woensdag</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Donderdag</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Vrijdag</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Zaterdag</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Zondag</translation>
+    </message>
 </context>
 <context>
     <name>velmio::SessionEndNotificationDialog</name>
@@ -1714,6 +1619,46 @@ Voer de naam en het wachtwoord in waarmee u verbinding maakt met internet of u a
         <translation>Weet u zeker dat u de verbinding met 
  &lt;participant&gt; wilt verbreken?</translation>
     </message>
+    <message>
+        <source>No emoticon</source>
+        <translation>Geen emoticon</translation>
+    </message>
+    <message>
+        <source>I agree</source>
+        <translation>Ik ga akkoord</translation>
+    </message>
+    <message>
+        <source>I do not agree</source>
+        <translation>Ik ga niet akkoord</translation>
+    </message>
+    <message>
+        <source>Faster please</source>
+        <translation>Sneller graag</translation>
+    </message>
+    <message>
+        <source>Slower please</source>
+        <translation>Langzamer graag</translation>
+    </message>
+    <message>
+        <source>I am satisfied</source>
+        <translation>Ik ben tevreden</translation>
+    </message>
+    <message>
+        <source>I am unsatisfied</source>
+        <translation>Ik ben ontevreden</translation>
+    </message>
+    <message>
+        <source>I have a question</source>
+        <translation>Ik heb een vraag</translation>
+    </message>
+    <message>
+        <source>I would like to say something</source>
+        <translation>Ik wil graag iets zeggen</translation>
+    </message>
+    <message>
+        <source>Absent</source>
+        <translation>Afwezig</translation>
+    </message>
 </context>
 <context>
     <name>velmio::SessionPasswordRequestDialog</name>
@@ -1791,6 +1736,34 @@ Voer de naam en het wachtwoord in waarmee u verbinding maakt met internet of u a
         <source>Set</source>
         <extracomment>Applies the chosen presenter scale.</extracomment>
         <translation>Instellen</translation>
+    </message>
+    <message>
+        <source>File Transfer</source>
+        <translation>Bestandsoverdracht</translation>
+    </message>
+    <message>
+        <source>Whiteboard</source>
+        <translation>Whiteboard</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Opname</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Meldingen</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>Chat</translation>
+    </message>
+    <message>
+        <source>Participant List</source>
+        <translation>Deelnemerslijst</translation>
+    </message>
+    <message>
+        <source>Pointer</source>
+        <translation>Aanwijzer</translation>
     </message>
 </context>
 <context>

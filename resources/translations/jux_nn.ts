@@ -28,30 +28,6 @@
     </message>
 </context>
 <context>
-    <name>FileTransferRqDialog</name>
-    <message>
-        <source>bytes</source>
-        <translation>byte</translation>
-    </message>
-    <message>
-        <source>KB</source>
-        <translation>kB</translation>
-    </message>
-    <message>
-        <source>MB</source>
-        <translation>MB</translation>
-    </message>
-    <message>
-        <source>GB</source>
-        <translation>GB</translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <extracomment>A file size: %1 the number, %2 its unit (bytes, KB, MB or GB)</extracomment>
-        <translation>%1 %2</translation>
-    </message>
-</context>
-<context>
     <name>InvitationText</name>
     <message>
         <source>Please click on the link below to join my &lt;app_name&gt; session 
@@ -250,69 +226,6 @@ Trykk Ctrl + F12 for å få attende kontrollen over tastatur og mus.</translatio
     </message>
 </context>
 <context>
-    <name>RemoteKeyboardWidget</name>
-    <message>
-        <source>Ctrl+Shift+Esc</source>
-        <translation>Ctrl+Shift+Esc</translation>
-    </message>
-    <message>
-        <source>Alt+Esc</source>
-        <translation>Alt+Esc</translation>
-    </message>
-    <message>
-        <source>Win+E</source>
-        <translation>Win+E</translation>
-    </message>
-    <message>
-        <source>Cmd+Q</source>
-        <translation>Cmd+Q</translation>
-    </message>
-    <message>
-        <source>Cmd+Tab</source>
-        <translation>Cmd+Tab</translation>
-    </message>
-    <message>
-        <source>Cmd+N</source>
-        <translation>Cmd+N</translation>
-    </message>
-    <message>
-        <source>n/a</source>
-        <extracomment>A key combination button that does nothing (not available) for this presenter&apos;s system</extracomment>
-        <translation>i/t</translation>
-    </message>
-</context>
-<context>
-    <name>SchedulerSessionsList</name>
-    <message>
-        <source>Monday</source>
-        <translation>Måndag</translation>
-    </message>
-    <message>
-        <source>Tuesday</source>
-        <translation>Tysdag</translation>
-    </message>
-    <message>
-        <source>Wednesday</source>
-        <translation>Onsdag</translation>
-    </message>
-    <message>
-        <source>Thursday</source>
-        <translation>Torsdag</translation>
-    </message>
-    <message>
-        <source>Friday</source>
-        <translation>Fredag</translation>
-    </message>
-    <message>
-        <source>Saturday</source>
-        <translation>Laurdag</translation>
-    </message>
-    <message>
-        <source>Sunday</source>
-        <translation>Sundag</translation>
-    </message>
-</context>
-<context>
     <name>ServiceManager</name>
     <message>
         <source>not supported</source>
@@ -428,80 +341,6 @@ Den eksterne datamaskina kan krevje lokal inndata for å halde fram.</translatio
         <source> - &lt;presenter_name&gt; / &lt;session_id&gt;</source>
         <extracomment>Follows the product name in the viewer window&apos;s title.</extracomment>
         <translation> - &lt;presenter_name&gt; / &lt;session_id&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>SessionInformationWidget</name>
-    <message>
-        <source>No emoticon</source>
-        <translation>Inga uttrykksikon</translation>
-    </message>
-    <message>
-        <source>I agree</source>
-        <translation>Eg er einig</translation>
-    </message>
-    <message>
-        <source>I do not agree</source>
-        <translation>Eg er ueinig</translation>
-    </message>
-    <message>
-        <source>Faster please</source>
-        <translation>Raskare, takk</translation>
-    </message>
-    <message>
-        <source>Slower please</source>
-        <translation>Seinare, takk</translation>
-    </message>
-    <message>
-        <source>I am satisfied</source>
-        <translation>Eg er nøgd</translation>
-    </message>
-    <message>
-        <source>I am unsatisfied</source>
-        <translation>Eg er misnøgd</translation>
-    </message>
-    <message>
-        <source>I have a question</source>
-        <translation>Eg har eit spørsmål</translation>
-    </message>
-    <message>
-        <source>I would like to say something</source>
-        <translation>Eg vil gjerne seie noko</translation>
-    </message>
-    <message>
-        <source>Absent</source>
-        <translation>Borte</translation>
-    </message>
-</context>
-<context>
-    <name>SessionSettingsWidget</name>
-    <message>
-        <source>File Transfer</source>
-        <translation>Filoverføring</translation>
-    </message>
-    <message>
-        <source>Whiteboard</source>
-        <translation>Tavle</translation>
-    </message>
-    <message>
-        <source>Recording</source>
-        <translation>Opptak</translation>
-    </message>
-    <message>
-        <source>Notifications</source>
-        <translation>Varsel</translation>
-    </message>
-    <message>
-        <source>Chat</source>
-        <translation>Chat</translation>
-    </message>
-    <message>
-        <source>Participant List</source>
-        <translation>Deltakarliste</translation>
-    </message>
-    <message>
-        <source>Pointer</source>
-        <translation>Peikar</translation>
     </message>
 </context>
 <context>
@@ -1012,6 +851,27 @@ Total storleik er %2</numerusform>
 Total storleik for alle filene er %2</numerusform>
         </translation>
     </message>
+    <message>
+        <source>bytes</source>
+        <translation>byte</translation>
+    </message>
+    <message>
+        <source>KB</source>
+        <translation>kB</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A file size: %1 the number, %2 its unit (bytes, KB, MB or GB)</extracomment>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>velmio::FileTransferWidget</name>
@@ -1498,6 +1358,23 @@ Skriv inn namnet og passordet du brukar for å kople til Internett eller logge p
         <source>Win+E</source>
         <translation>Win+E</translation>
     </message>
+    <message>
+        <source>Cmd+Q</source>
+        <translation>Cmd+Q</translation>
+    </message>
+    <message>
+        <source>Cmd+Tab</source>
+        <translation>Cmd+Tab</translation>
+    </message>
+    <message>
+        <source>Cmd+N</source>
+        <translation>Cmd+N</translation>
+    </message>
+    <message>
+        <source>n/a</source>
+        <extracomment>A key combination button that does nothing (not available) for this presenter&apos;s system</extracomment>
+        <translation>i/t</translation>
+    </message>
 </context>
 <context>
     <name>velmio::SSProfileWidget</name>
@@ -1613,6 +1490,34 @@ Skriv inn namnet og passordet du brukar for å kople til Internett eller logge p
         <extracomment>A scheduled session&apos;s length: %1 the hours, %2 the minutes</extracomment>
         <translation>%1 %2</translation>
     </message>
+    <message>
+        <source>Monday</source>
+        <translation>Måndag</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Tysdag</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Onsdag</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Torsdag</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Fredag</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Laurdag</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Sundag</translation>
+    </message>
 </context>
 <context>
     <name>velmio::SessionEndNotificationDialog</name>
@@ -1714,6 +1619,46 @@ Skriv inn namnet og passordet du brukar for å kople til Internett eller logge p
         <translation>Er du sikker på at du vil kople frå 
  &lt;participant&gt;?</translation>
     </message>
+    <message>
+        <source>No emoticon</source>
+        <translation>Inga uttrykksikon</translation>
+    </message>
+    <message>
+        <source>I agree</source>
+        <translation>Eg er einig</translation>
+    </message>
+    <message>
+        <source>I do not agree</source>
+        <translation>Eg er ueinig</translation>
+    </message>
+    <message>
+        <source>Faster please</source>
+        <translation>Raskare, takk</translation>
+    </message>
+    <message>
+        <source>Slower please</source>
+        <translation>Seinare, takk</translation>
+    </message>
+    <message>
+        <source>I am satisfied</source>
+        <translation>Eg er nøgd</translation>
+    </message>
+    <message>
+        <source>I am unsatisfied</source>
+        <translation>Eg er misnøgd</translation>
+    </message>
+    <message>
+        <source>I have a question</source>
+        <translation>Eg har eit spørsmål</translation>
+    </message>
+    <message>
+        <source>I would like to say something</source>
+        <translation>Eg vil gjerne seie noko</translation>
+    </message>
+    <message>
+        <source>Absent</source>
+        <translation>Borte</translation>
+    </message>
 </context>
 <context>
     <name>velmio::SessionPasswordRequestDialog</name>
@@ -1791,6 +1736,34 @@ Skriv inn namnet og passordet du brukar for å kople til Internett eller logge p
         <source>Set</source>
         <extracomment>Applies the chosen presenter scale.</extracomment>
         <translation>Set</translation>
+    </message>
+    <message>
+        <source>File Transfer</source>
+        <translation>Filoverføring</translation>
+    </message>
+    <message>
+        <source>Whiteboard</source>
+        <translation>Tavle</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Opptak</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Varsel</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>Chat</translation>
+    </message>
+    <message>
+        <source>Participant List</source>
+        <translation>Deltakarliste</translation>
+    </message>
+    <message>
+        <source>Pointer</source>
+        <translation>Peikar</translation>
     </message>
 </context>
 <context>

@@ -28,30 +28,6 @@
     </message>
 </context>
 <context>
-    <name>FileTransferRqDialog</name>
-    <message>
-        <source>bytes</source>
-        <translation>bajtów</translation>
-    </message>
-    <message>
-        <source>KB</source>
-        <translation>KB</translation>
-    </message>
-    <message>
-        <source>MB</source>
-        <translation>MB</translation>
-    </message>
-    <message>
-        <source>GB</source>
-        <translation>GB</translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <extracomment>A file size: %1 the number, %2 its unit (bytes, KB, MB or GB)</extracomment>
-        <translation>%1 %2</translation>
-    </message>
-</context>
-<context>
     <name>InvitationText</name>
     <message>
         <source>Please click on the link below to join my &lt;app_name&gt; session 
@@ -250,69 +226,6 @@ Naciśnij Ctrl + F12, aby odzyskać kontrolę nad klawiaturą i myszą.</transla
     </message>
 </context>
 <context>
-    <name>RemoteKeyboardWidget</name>
-    <message>
-        <source>Ctrl+Shift+Esc</source>
-        <translation>Ctrl+Shift+Esc</translation>
-    </message>
-    <message>
-        <source>Alt+Esc</source>
-        <translation>Alt+Esc</translation>
-    </message>
-    <message>
-        <source>Win+E</source>
-        <translation>Win+E</translation>
-    </message>
-    <message>
-        <source>Cmd+Q</source>
-        <translation>Cmd+Q</translation>
-    </message>
-    <message>
-        <source>Cmd+Tab</source>
-        <translation>Cmd+Tab</translation>
-    </message>
-    <message>
-        <source>Cmd+N</source>
-        <translation>Cmd+N</translation>
-    </message>
-    <message>
-        <source>n/a</source>
-        <extracomment>A key combination button that does nothing (not available) for this presenter&apos;s system</extracomment>
-        <translation>nd.</translation>
-    </message>
-</context>
-<context>
-    <name>SchedulerSessionsList</name>
-    <message>
-        <source>Monday</source>
-        <translation>Poniedziałek</translation>
-    </message>
-    <message>
-        <source>Tuesday</source>
-        <translation>Wtorek</translation>
-    </message>
-    <message>
-        <source>Wednesday</source>
-        <translation>Środa</translation>
-    </message>
-    <message>
-        <source>Thursday</source>
-        <translation>Czwartek</translation>
-    </message>
-    <message>
-        <source>Friday</source>
-        <translation>Piątek</translation>
-    </message>
-    <message>
-        <source>Saturday</source>
-        <translation>Sobota</translation>
-    </message>
-    <message>
-        <source>Sunday</source>
-        <translation>Niedziela</translation>
-    </message>
-</context>
-<context>
     <name>ServiceManager</name>
     <message>
         <source>not supported</source>
@@ -428,80 +341,6 @@ Komputer zdalny może wymagać lokalnego działania, aby kontynuować.</translat
         <source> - &lt;presenter_name&gt; / &lt;session_id&gt;</source>
         <extracomment>Follows the product name in the viewer window&apos;s title.</extracomment>
         <translation> - &lt;presenter_name&gt; / &lt;session_id&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>SessionInformationWidget</name>
-    <message>
-        <source>No emoticon</source>
-        <translation>Bez emotikony</translation>
-    </message>
-    <message>
-        <source>I agree</source>
-        <translation>Zgadzam się</translation>
-    </message>
-    <message>
-        <source>I do not agree</source>
-        <translation>Nie zgadzam się</translation>
-    </message>
-    <message>
-        <source>Faster please</source>
-        <translation>Szybciej, proszę</translation>
-    </message>
-    <message>
-        <source>Slower please</source>
-        <translation>Wolniej, proszę</translation>
-    </message>
-    <message>
-        <source>I am satisfied</source>
-        <translation>Jestem zadowolony</translation>
-    </message>
-    <message>
-        <source>I am unsatisfied</source>
-        <translation>Jestem niezadowolony</translation>
-    </message>
-    <message>
-        <source>I have a question</source>
-        <translation>Mam pytanie</translation>
-    </message>
-    <message>
-        <source>I would like to say something</source>
-        <translation>Chcę coś powiedzieć</translation>
-    </message>
-    <message>
-        <source>Absent</source>
-        <translation>Nieobecny</translation>
-    </message>
-</context>
-<context>
-    <name>SessionSettingsWidget</name>
-    <message>
-        <source>File Transfer</source>
-        <translation>Przesyłanie plików</translation>
-    </message>
-    <message>
-        <source>Whiteboard</source>
-        <translation>Tablica</translation>
-    </message>
-    <message>
-        <source>Recording</source>
-        <translation>Nagrywanie</translation>
-    </message>
-    <message>
-        <source>Notifications</source>
-        <translation>Powiadomienia</translation>
-    </message>
-    <message>
-        <source>Chat</source>
-        <translation>Czat</translation>
-    </message>
-    <message>
-        <source>Participant List</source>
-        <translation>Lista uczestników</translation>
-    </message>
-    <message>
-        <source>Pointer</source>
-        <translation>Wskaźnik</translation>
     </message>
 </context>
 <context>
@@ -1015,6 +854,27 @@ The total size of all files is %2</source>
 Łączny rozmiar wszystkich plików: %2</numerusform>
         </translation>
     </message>
+    <message>
+        <source>bytes</source>
+        <translation>bajtów</translation>
+    </message>
+    <message>
+        <source>KB</source>
+        <translation>KB</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A file size: %1 the number, %2 its unit (bytes, KB, MB or GB)</extracomment>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>velmio::FileTransferWidget</name>
@@ -1501,6 +1361,23 @@ Wpisz nazwę użytkownika i hasło, których używasz do łączenia się z Inter
         <source>Win+E</source>
         <translation>Win+E</translation>
     </message>
+    <message>
+        <source>Cmd+Q</source>
+        <translation>Cmd+Q</translation>
+    </message>
+    <message>
+        <source>Cmd+Tab</source>
+        <translation>Cmd+Tab</translation>
+    </message>
+    <message>
+        <source>Cmd+N</source>
+        <translation>Cmd+N</translation>
+    </message>
+    <message>
+        <source>n/a</source>
+        <extracomment>A key combination button that does nothing (not available) for this presenter&apos;s system</extracomment>
+        <translation>nd.</translation>
+    </message>
 </context>
 <context>
     <name>velmio::SSProfileWidget</name>
@@ -1619,6 +1496,34 @@ Wpisz nazwę użytkownika i hasło, których używasz do łączenia się z Inter
         <extracomment>A scheduled session&apos;s length: %1 the hours, %2 the minutes</extracomment>
         <translation>%1 %2</translation>
     </message>
+    <message>
+        <source>Monday</source>
+        <translation>Poniedziałek</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Wtorek</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Środa</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Czwartek</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Piątek</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Sobota</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Niedziela</translation>
+    </message>
 </context>
 <context>
     <name>velmio::SessionEndNotificationDialog</name>
@@ -1720,6 +1625,46 @@ Wpisz nazwę użytkownika i hasło, których używasz do łączenia się z Inter
         <translation>Czy na pewno chcesz rozłączyć 
  &lt;participant&gt;?</translation>
     </message>
+    <message>
+        <source>No emoticon</source>
+        <translation>Bez emotikony</translation>
+    </message>
+    <message>
+        <source>I agree</source>
+        <translation>Zgadzam się</translation>
+    </message>
+    <message>
+        <source>I do not agree</source>
+        <translation>Nie zgadzam się</translation>
+    </message>
+    <message>
+        <source>Faster please</source>
+        <translation>Szybciej, proszę</translation>
+    </message>
+    <message>
+        <source>Slower please</source>
+        <translation>Wolniej, proszę</translation>
+    </message>
+    <message>
+        <source>I am satisfied</source>
+        <translation>Jestem zadowolony</translation>
+    </message>
+    <message>
+        <source>I am unsatisfied</source>
+        <translation>Jestem niezadowolony</translation>
+    </message>
+    <message>
+        <source>I have a question</source>
+        <translation>Mam pytanie</translation>
+    </message>
+    <message>
+        <source>I would like to say something</source>
+        <translation>Chcę coś powiedzieć</translation>
+    </message>
+    <message>
+        <source>Absent</source>
+        <translation>Nieobecny</translation>
+    </message>
 </context>
 <context>
     <name>velmio::SessionPasswordRequestDialog</name>
@@ -1797,6 +1742,34 @@ Wpisz nazwę użytkownika i hasło, których używasz do łączenia się z Inter
         <source>Set</source>
         <extracomment>Applies the chosen presenter scale.</extracomment>
         <translation>Ustaw</translation>
+    </message>
+    <message>
+        <source>File Transfer</source>
+        <translation>Przesyłanie plików</translation>
+    </message>
+    <message>
+        <source>Whiteboard</source>
+        <translation>Tablica</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Nagrywanie</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Powiadomienia</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>Czat</translation>
+    </message>
+    <message>
+        <source>Participant List</source>
+        <translation>Lista uczestników</translation>
+    </message>
+    <message>
+        <source>Pointer</source>
+        <translation>Wskaźnik</translation>
     </message>
 </context>
 <context>

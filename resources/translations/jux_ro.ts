@@ -28,30 +28,6 @@
     </message>
 </context>
 <context>
-    <name>FileTransferRqDialog</name>
-    <message>
-        <source>bytes</source>
-        <translation>octeți</translation>
-    </message>
-    <message>
-        <source>KB</source>
-        <translation>KB</translation>
-    </message>
-    <message>
-        <source>MB</source>
-        <translation>MB</translation>
-    </message>
-    <message>
-        <source>GB</source>
-        <translation>GB</translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <extracomment>A file size: %1 the number, %2 its unit (bytes, KB, MB or GB)</extracomment>
-        <translation>%1 %2</translation>
-    </message>
-</context>
-<context>
     <name>InvitationText</name>
     <message>
         <source>Please click on the link below to join my &lt;app_name&gt; session 
@@ -250,69 +226,6 @@ Apăsați Ctrl + F12 pentru a relua controlul tastaturii și mouse-ului.</transl
     </message>
 </context>
 <context>
-    <name>RemoteKeyboardWidget</name>
-    <message>
-        <source>Ctrl+Shift+Esc</source>
-        <translation>Ctrl+Shift+Esc</translation>
-    </message>
-    <message>
-        <source>Alt+Esc</source>
-        <translation>Alt+Esc</translation>
-    </message>
-    <message>
-        <source>Win+E</source>
-        <translation>Win+E</translation>
-    </message>
-    <message>
-        <source>Cmd+Q</source>
-        <translation>Cmd+Q</translation>
-    </message>
-    <message>
-        <source>Cmd+Tab</source>
-        <translation>Cmd+Tab</translation>
-    </message>
-    <message>
-        <source>Cmd+N</source>
-        <translation>Cmd+N</translation>
-    </message>
-    <message>
-        <source>n/a</source>
-        <extracomment>A key combination button that does nothing (not available) for this presenter&apos;s system</extracomment>
-        <translation>n/d</translation>
-    </message>
-</context>
-<context>
-    <name>SchedulerSessionsList</name>
-    <message>
-        <source>Monday</source>
-        <translation>Luni</translation>
-    </message>
-    <message>
-        <source>Tuesday</source>
-        <translation>Marți</translation>
-    </message>
-    <message>
-        <source>Wednesday</source>
-        <translation>Miercuri</translation>
-    </message>
-    <message>
-        <source>Thursday</source>
-        <translation>Joi</translation>
-    </message>
-    <message>
-        <source>Friday</source>
-        <translation>Vineri</translation>
-    </message>
-    <message>
-        <source>Saturday</source>
-        <translation>Sâmbătă</translation>
-    </message>
-    <message>
-        <source>Sunday</source>
-        <translation>Duminică</translation>
-    </message>
-</context>
-<context>
     <name>ServiceManager</name>
     <message>
         <source>not supported</source>
@@ -428,80 +341,6 @@ Este posibil ca acesta să necesite o intervenție locală pentru a continua.</t
         <source> - &lt;presenter_name&gt; / &lt;session_id&gt;</source>
         <extracomment>Follows the product name in the viewer window&apos;s title.</extracomment>
         <translation> - &lt;presenter_name&gt; / &lt;session_id&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>SessionInformationWidget</name>
-    <message>
-        <source>No emoticon</source>
-        <translation>Fără emoticon</translation>
-    </message>
-    <message>
-        <source>I agree</source>
-        <translation>Sunt de acord</translation>
-    </message>
-    <message>
-        <source>I do not agree</source>
-        <translation>Nu sunt de acord</translation>
-    </message>
-    <message>
-        <source>Faster please</source>
-        <translation>Mai repede, vă rog</translation>
-    </message>
-    <message>
-        <source>Slower please</source>
-        <translation>Mai încet, vă rog</translation>
-    </message>
-    <message>
-        <source>I am satisfied</source>
-        <translation>Sunt mulțumit</translation>
-    </message>
-    <message>
-        <source>I am unsatisfied</source>
-        <translation>Nu sunt mulțumit</translation>
-    </message>
-    <message>
-        <source>I have a question</source>
-        <translation>Am o întrebare</translation>
-    </message>
-    <message>
-        <source>I would like to say something</source>
-        <translation>Aș vrea să spun ceva</translation>
-    </message>
-    <message>
-        <source>Absent</source>
-        <translation>Absent</translation>
-    </message>
-</context>
-<context>
-    <name>SessionSettingsWidget</name>
-    <message>
-        <source>File Transfer</source>
-        <translation>Transfer de fișiere</translation>
-    </message>
-    <message>
-        <source>Whiteboard</source>
-        <translation>Tablă albă</translation>
-    </message>
-    <message>
-        <source>Recording</source>
-        <translation>Înregistrare</translation>
-    </message>
-    <message>
-        <source>Notifications</source>
-        <translation>Notificări</translation>
-    </message>
-    <message>
-        <source>Chat</source>
-        <translation>Chat</translation>
-    </message>
-    <message>
-        <source>Participant List</source>
-        <translation>Listă participanți</translation>
-    </message>
-    <message>
-        <source>Pointer</source>
-        <translation>Indicator</translation>
     </message>
 </context>
 <context>
@@ -1015,6 +854,27 @@ Dimensiunea totală a fișierelor este %2</numerusform>
 Dimensiunea totală a fișierelor este %2</numerusform>
         </translation>
     </message>
+    <message>
+        <source>bytes</source>
+        <translation>octeți</translation>
+    </message>
+    <message>
+        <source>KB</source>
+        <translation>KB</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A file size: %1 the number, %2 its unit (bytes, KB, MB or GB)</extracomment>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>velmio::FileTransferWidget</name>
@@ -1501,6 +1361,23 @@ Introduceți numele și parola pe care le folosiți pentru a vă conecta la inte
         <source>Win+E</source>
         <translation>Win+E</translation>
     </message>
+    <message>
+        <source>Cmd+Q</source>
+        <translation>Cmd+Q</translation>
+    </message>
+    <message>
+        <source>Cmd+Tab</source>
+        <translation>Cmd+Tab</translation>
+    </message>
+    <message>
+        <source>Cmd+N</source>
+        <translation>Cmd+N</translation>
+    </message>
+    <message>
+        <source>n/a</source>
+        <extracomment>A key combination button that does nothing (not available) for this presenter&apos;s system</extracomment>
+        <translation>n/d</translation>
+    </message>
 </context>
 <context>
     <name>velmio::SSProfileWidget</name>
@@ -1619,6 +1496,34 @@ Introduceți numele și parola pe care le folosiți pentru a vă conecta la inte
         <extracomment>A scheduled session&apos;s length: %1 the hours, %2 the minutes</extracomment>
         <translation>%1 %2</translation>
     </message>
+    <message>
+        <source>Monday</source>
+        <translation>Luni</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Marți</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Miercuri</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Joi</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Vineri</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Sâmbătă</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Duminică</translation>
+    </message>
 </context>
 <context>
     <name>velmio::SessionEndNotificationDialog</name>
@@ -1720,6 +1625,46 @@ Introduceți numele și parola pe care le folosiți pentru a vă conecta la inte
         <translation>Sigur doriți să deconectați 
  &lt;participant&gt;?</translation>
     </message>
+    <message>
+        <source>No emoticon</source>
+        <translation>Fără emoticon</translation>
+    </message>
+    <message>
+        <source>I agree</source>
+        <translation>Sunt de acord</translation>
+    </message>
+    <message>
+        <source>I do not agree</source>
+        <translation>Nu sunt de acord</translation>
+    </message>
+    <message>
+        <source>Faster please</source>
+        <translation>Mai repede, vă rog</translation>
+    </message>
+    <message>
+        <source>Slower please</source>
+        <translation>Mai încet, vă rog</translation>
+    </message>
+    <message>
+        <source>I am satisfied</source>
+        <translation>Sunt mulțumit</translation>
+    </message>
+    <message>
+        <source>I am unsatisfied</source>
+        <translation>Nu sunt mulțumit</translation>
+    </message>
+    <message>
+        <source>I have a question</source>
+        <translation>Am o întrebare</translation>
+    </message>
+    <message>
+        <source>I would like to say something</source>
+        <translation>Aș vrea să spun ceva</translation>
+    </message>
+    <message>
+        <source>Absent</source>
+        <translation>Absent</translation>
+    </message>
 </context>
 <context>
     <name>velmio::SessionPasswordRequestDialog</name>
@@ -1797,6 +1742,34 @@ Introduceți numele și parola pe care le folosiți pentru a vă conecta la inte
         <source>Set</source>
         <extracomment>Applies the chosen presenter scale.</extracomment>
         <translation>Setare</translation>
+    </message>
+    <message>
+        <source>File Transfer</source>
+        <translation>Transfer de fișiere</translation>
+    </message>
+    <message>
+        <source>Whiteboard</source>
+        <translation>Tablă albă</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Înregistrare</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Notificări</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>Chat</translation>
+    </message>
+    <message>
+        <source>Participant List</source>
+        <translation>Listă participanți</translation>
+    </message>
+    <message>
+        <source>Pointer</source>
+        <translation>Indicator</translation>
     </message>
 </context>
 <context>

@@ -28,30 +28,6 @@
     </message>
 </context>
 <context>
-    <name>FileTransferRqDialog</name>
-    <message>
-        <source>bytes</source>
-        <translation>bajtov</translation>
-    </message>
-    <message>
-        <source>KB</source>
-        <translation>kB</translation>
-    </message>
-    <message>
-        <source>MB</source>
-        <translation>MB</translation>
-    </message>
-    <message>
-        <source>GB</source>
-        <translation>GB</translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <extracomment>A file size: %1 the number, %2 its unit (bytes, KB, MB or GB)</extracomment>
-        <translation>%1 %2</translation>
-    </message>
-</context>
-<context>
     <name>InvitationText</name>
     <message>
         <source>Please click on the link below to join my &lt;app_name&gt; session 
@@ -250,69 +226,6 @@ Stlačením Ctrl + F12 znova získate ovládanie klávesnice a myši.</translati
     </message>
 </context>
 <context>
-    <name>RemoteKeyboardWidget</name>
-    <message>
-        <source>Ctrl+Shift+Esc</source>
-        <translation>Ctrl+Shift+Esc</translation>
-    </message>
-    <message>
-        <source>Alt+Esc</source>
-        <translation>Alt+Esc</translation>
-    </message>
-    <message>
-        <source>Win+E</source>
-        <translation>Win+E</translation>
-    </message>
-    <message>
-        <source>Cmd+Q</source>
-        <translation>Cmd+Q</translation>
-    </message>
-    <message>
-        <source>Cmd+Tab</source>
-        <translation>Cmd+Tab</translation>
-    </message>
-    <message>
-        <source>Cmd+N</source>
-        <translation>Cmd+N</translation>
-    </message>
-    <message>
-        <source>n/a</source>
-        <extracomment>A key combination button that does nothing (not available) for this presenter&apos;s system</extracomment>
-        <translation>N/A</translation>
-    </message>
-</context>
-<context>
-    <name>SchedulerSessionsList</name>
-    <message>
-        <source>Monday</source>
-        <translation>Pondelok</translation>
-    </message>
-    <message>
-        <source>Tuesday</source>
-        <translation>Utorok</translation>
-    </message>
-    <message>
-        <source>Wednesday</source>
-        <translation>Streda</translation>
-    </message>
-    <message>
-        <source>Thursday</source>
-        <translation>Štvrtok</translation>
-    </message>
-    <message>
-        <source>Friday</source>
-        <translation>Piatok</translation>
-    </message>
-    <message>
-        <source>Saturday</source>
-        <translation>Sobota</translation>
-    </message>
-    <message>
-        <source>Sunday</source>
-        <translation>Nedeľa</translation>
-    </message>
-</context>
-<context>
     <name>ServiceManager</name>
     <message>
         <source>not supported</source>
@@ -428,80 +341,6 @@ Vzdialený počítač možno vyžaduje miestny vstup, aby mohol pokračovať.</t
         <source> - &lt;presenter_name&gt; / &lt;session_id&gt;</source>
         <extracomment>Follows the product name in the viewer window&apos;s title.</extracomment>
         <translation> - &lt;presenter_name&gt; / &lt;session_id&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>SessionInformationWidget</name>
-    <message>
-        <source>No emoticon</source>
-        <translation>Bez emotikonu</translation>
-    </message>
-    <message>
-        <source>I agree</source>
-        <translation>Súhlasím</translation>
-    </message>
-    <message>
-        <source>I do not agree</source>
-        <translation>Nesúhlasím</translation>
-    </message>
-    <message>
-        <source>Faster please</source>
-        <translation>Rýchlejšie, prosím</translation>
-    </message>
-    <message>
-        <source>Slower please</source>
-        <translation>Pomalšie, prosím</translation>
-    </message>
-    <message>
-        <source>I am satisfied</source>
-        <translation>Som spokojný</translation>
-    </message>
-    <message>
-        <source>I am unsatisfied</source>
-        <translation>Nie som spokojný</translation>
-    </message>
-    <message>
-        <source>I have a question</source>
-        <translation>Mám otázku</translation>
-    </message>
-    <message>
-        <source>I would like to say something</source>
-        <translation>Chcem niečo povedať</translation>
-    </message>
-    <message>
-        <source>Absent</source>
-        <translation>Neprítomný</translation>
-    </message>
-</context>
-<context>
-    <name>SessionSettingsWidget</name>
-    <message>
-        <source>File Transfer</source>
-        <translation>Prenos súborov</translation>
-    </message>
-    <message>
-        <source>Whiteboard</source>
-        <translation>Tabuľa</translation>
-    </message>
-    <message>
-        <source>Recording</source>
-        <translation>Nahrávanie</translation>
-    </message>
-    <message>
-        <source>Notifications</source>
-        <translation>Oznámenia</translation>
-    </message>
-    <message>
-        <source>Chat</source>
-        <translation>Chat</translation>
-    </message>
-    <message>
-        <source>Participant List</source>
-        <translation>Zoznam účastníkov</translation>
-    </message>
-    <message>
-        <source>Pointer</source>
-        <translation>Ukazovateľ</translation>
     </message>
 </context>
 <context>
@@ -1015,6 +854,27 @@ Celková veľkosť všetkých súborov je %2</numerusform>
 Celková veľkosť všetkých súborov je %2</numerusform>
         </translation>
     </message>
+    <message>
+        <source>bytes</source>
+        <translation>bajtov</translation>
+    </message>
+    <message>
+        <source>KB</source>
+        <translation>kB</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A file size: %1 the number, %2 its unit (bytes, KB, MB or GB)</extracomment>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>velmio::FileTransferWidget</name>
@@ -1501,6 +1361,23 @@ Zadajte meno a heslo, ktoré používate na pripojenie k internetu alebo na prih
         <source>Win+E</source>
         <translation>Win+E</translation>
     </message>
+    <message>
+        <source>Cmd+Q</source>
+        <translation>Cmd+Q</translation>
+    </message>
+    <message>
+        <source>Cmd+Tab</source>
+        <translation>Cmd+Tab</translation>
+    </message>
+    <message>
+        <source>Cmd+N</source>
+        <translation>Cmd+N</translation>
+    </message>
+    <message>
+        <source>n/a</source>
+        <extracomment>A key combination button that does nothing (not available) for this presenter&apos;s system</extracomment>
+        <translation>N/A</translation>
+    </message>
 </context>
 <context>
     <name>velmio::SSProfileWidget</name>
@@ -1619,6 +1496,34 @@ Zadajte meno a heslo, ktoré používate na pripojenie k internetu alebo na prih
         <extracomment>A scheduled session&apos;s length: %1 the hours, %2 the minutes</extracomment>
         <translation>%1 %2</translation>
     </message>
+    <message>
+        <source>Monday</source>
+        <translation>Pondelok</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Utorok</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Streda</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Štvrtok</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Piatok</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Sobota</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Nedeľa</translation>
+    </message>
 </context>
 <context>
     <name>velmio::SessionEndNotificationDialog</name>
@@ -1720,6 +1625,46 @@ Zadajte meno a heslo, ktoré používate na pripojenie k internetu alebo na prih
         <translation>Naozaj chcete odpojiť 
  &lt;participant&gt;?</translation>
     </message>
+    <message>
+        <source>No emoticon</source>
+        <translation>Bez emotikonu</translation>
+    </message>
+    <message>
+        <source>I agree</source>
+        <translation>Súhlasím</translation>
+    </message>
+    <message>
+        <source>I do not agree</source>
+        <translation>Nesúhlasím</translation>
+    </message>
+    <message>
+        <source>Faster please</source>
+        <translation>Rýchlejšie, prosím</translation>
+    </message>
+    <message>
+        <source>Slower please</source>
+        <translation>Pomalšie, prosím</translation>
+    </message>
+    <message>
+        <source>I am satisfied</source>
+        <translation>Som spokojný</translation>
+    </message>
+    <message>
+        <source>I am unsatisfied</source>
+        <translation>Nie som spokojný</translation>
+    </message>
+    <message>
+        <source>I have a question</source>
+        <translation>Mám otázku</translation>
+    </message>
+    <message>
+        <source>I would like to say something</source>
+        <translation>Chcem niečo povedať</translation>
+    </message>
+    <message>
+        <source>Absent</source>
+        <translation>Neprítomný</translation>
+    </message>
 </context>
 <context>
     <name>velmio::SessionPasswordRequestDialog</name>
@@ -1797,6 +1742,34 @@ Zadajte meno a heslo, ktoré používate na pripojenie k internetu alebo na prih
         <source>Set</source>
         <extracomment>Applies the chosen presenter scale.</extracomment>
         <translation>Nastaviť</translation>
+    </message>
+    <message>
+        <source>File Transfer</source>
+        <translation>Prenos súborov</translation>
+    </message>
+    <message>
+        <source>Whiteboard</source>
+        <translation>Tabuľa</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Nahrávanie</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Oznámenia</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>Chat</translation>
+    </message>
+    <message>
+        <source>Participant List</source>
+        <translation>Zoznam účastníkov</translation>
+    </message>
+    <message>
+        <source>Pointer</source>
+        <translation>Ukazovateľ</translation>
     </message>
 </context>
 <context>

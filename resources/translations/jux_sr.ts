@@ -28,30 +28,6 @@
     </message>
 </context>
 <context>
-    <name>FileTransferRqDialog</name>
-    <message>
-        <source>bytes</source>
-        <translation>бајтова</translation>
-    </message>
-    <message>
-        <source>KB</source>
-        <translation>KB</translation>
-    </message>
-    <message>
-        <source>MB</source>
-        <translation>MB</translation>
-    </message>
-    <message>
-        <source>GB</source>
-        <translation>GB</translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <extracomment>A file size: %1 the number, %2 its unit (bytes, KB, MB or GB)</extracomment>
-        <translation>%1 %2</translation>
-    </message>
-</context>
-<context>
     <name>InvitationText</name>
     <message>
         <source>Please click on the link below to join my &lt;app_name&gt; session 
@@ -250,69 +226,6 @@ Press Ctrl + F12 to regain keyboard and mouse control.</source>
     </message>
 </context>
 <context>
-    <name>RemoteKeyboardWidget</name>
-    <message>
-        <source>Ctrl+Shift+Esc</source>
-        <translation>Ctrl+Shift+Esc</translation>
-    </message>
-    <message>
-        <source>Alt+Esc</source>
-        <translation>Alt+Esc</translation>
-    </message>
-    <message>
-        <source>Win+E</source>
-        <translation>Win+E</translation>
-    </message>
-    <message>
-        <source>Cmd+Q</source>
-        <translation>Cmd+Q</translation>
-    </message>
-    <message>
-        <source>Cmd+Tab</source>
-        <translation>Cmd+Tab</translation>
-    </message>
-    <message>
-        <source>Cmd+N</source>
-        <translation>Cmd+N</translation>
-    </message>
-    <message>
-        <source>n/a</source>
-        <extracomment>A key combination button that does nothing (not available) for this presenter&apos;s system</extracomment>
-        <translation>н/д</translation>
-    </message>
-</context>
-<context>
-    <name>SchedulerSessionsList</name>
-    <message>
-        <source>Monday</source>
-        <translation>Понедељак</translation>
-    </message>
-    <message>
-        <source>Tuesday</source>
-        <translation>Уторак</translation>
-    </message>
-    <message>
-        <source>Wednesday</source>
-        <translation>Среда</translation>
-    </message>
-    <message>
-        <source>Thursday</source>
-        <translation>Четвртак</translation>
-    </message>
-    <message>
-        <source>Friday</source>
-        <translation>Петак</translation>
-    </message>
-    <message>
-        <source>Saturday</source>
-        <translation>Субота</translation>
-    </message>
-    <message>
-        <source>Sunday</source>
-        <translation>Недеља</translation>
-    </message>
-</context>
-<context>
     <name>ServiceManager</name>
     <message>
         <source>not supported</source>
@@ -428,80 +341,6 @@ The remote computer may require local input in order to continue.</source>
         <source> - &lt;presenter_name&gt; / &lt;session_id&gt;</source>
         <extracomment>Follows the product name in the viewer window&apos;s title.</extracomment>
         <translation> - &lt;presenter_name&gt; / &lt;session_id&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>SessionInformationWidget</name>
-    <message>
-        <source>No emoticon</source>
-        <translation>Без емотикона</translation>
-    </message>
-    <message>
-        <source>I agree</source>
-        <translation>Слажем се</translation>
-    </message>
-    <message>
-        <source>I do not agree</source>
-        <translation>Не слажем се</translation>
-    </message>
-    <message>
-        <source>Faster please</source>
-        <translation>Брже, молим</translation>
-    </message>
-    <message>
-        <source>Slower please</source>
-        <translation>Спорије, молим</translation>
-    </message>
-    <message>
-        <source>I am satisfied</source>
-        <translation>Задовољан сам</translation>
-    </message>
-    <message>
-        <source>I am unsatisfied</source>
-        <translation>Нисам задовољан</translation>
-    </message>
-    <message>
-        <source>I have a question</source>
-        <translation>Имам питање</translation>
-    </message>
-    <message>
-        <source>I would like to say something</source>
-        <translation>Желим нешто да кажем</translation>
-    </message>
-    <message>
-        <source>Absent</source>
-        <translation>Одсутан</translation>
-    </message>
-</context>
-<context>
-    <name>SessionSettingsWidget</name>
-    <message>
-        <source>File Transfer</source>
-        <translation>Пренос датотека</translation>
-    </message>
-    <message>
-        <source>Whiteboard</source>
-        <translation>Табла</translation>
-    </message>
-    <message>
-        <source>Recording</source>
-        <translation>Снимање</translation>
-    </message>
-    <message>
-        <source>Notifications</source>
-        <translation>Обавештења</translation>
-    </message>
-    <message>
-        <source>Chat</source>
-        <translation>Ћаскање</translation>
-    </message>
-    <message>
-        <source>Participant List</source>
-        <translation>Листа учесника</translation>
-    </message>
-    <message>
-        <source>Pointer</source>
-        <translation>Показивач</translation>
     </message>
 </context>
 <context>
@@ -1015,6 +854,27 @@ The total size of all files is %2</source>
 Укупна величина свих датотека је %2</numerusform>
         </translation>
     </message>
+    <message>
+        <source>bytes</source>
+        <translation>бајтова</translation>
+    </message>
+    <message>
+        <source>KB</source>
+        <translation>KB</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A file size: %1 the number, %2 its unit (bytes, KB, MB or GB)</extracomment>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>velmio::FileTransferWidget</name>
@@ -1501,6 +1361,23 @@ Please enter the name and password you use to connect to the Internet or log int
         <source>Win+E</source>
         <translation>Win+E</translation>
     </message>
+    <message>
+        <source>Cmd+Q</source>
+        <translation>Cmd+Q</translation>
+    </message>
+    <message>
+        <source>Cmd+Tab</source>
+        <translation>Cmd+Tab</translation>
+    </message>
+    <message>
+        <source>Cmd+N</source>
+        <translation>Cmd+N</translation>
+    </message>
+    <message>
+        <source>n/a</source>
+        <extracomment>A key combination button that does nothing (not available) for this presenter&apos;s system</extracomment>
+        <translation>н/д</translation>
+    </message>
 </context>
 <context>
     <name>velmio::SSProfileWidget</name>
@@ -1619,6 +1496,34 @@ Please enter the name and password you use to connect to the Internet or log int
         <extracomment>A scheduled session&apos;s length: %1 the hours, %2 the minutes</extracomment>
         <translation>%1 %2</translation>
     </message>
+    <message>
+        <source>Monday</source>
+        <translation>Понедељак</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Уторак</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Среда</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Четвртак</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Петак</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Субота</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Недеља</translation>
+    </message>
 </context>
 <context>
     <name>velmio::SessionEndNotificationDialog</name>
@@ -1720,6 +1625,46 @@ Please enter the name and password you use to connect to the Internet or log int
         <translation>Желите ли заиста да прекинете везу са 
  &lt;participant&gt;?</translation>
     </message>
+    <message>
+        <source>No emoticon</source>
+        <translation>Без емотикона</translation>
+    </message>
+    <message>
+        <source>I agree</source>
+        <translation>Слажем се</translation>
+    </message>
+    <message>
+        <source>I do not agree</source>
+        <translation>Не слажем се</translation>
+    </message>
+    <message>
+        <source>Faster please</source>
+        <translation>Брже, молим</translation>
+    </message>
+    <message>
+        <source>Slower please</source>
+        <translation>Спорије, молим</translation>
+    </message>
+    <message>
+        <source>I am satisfied</source>
+        <translation>Задовољан сам</translation>
+    </message>
+    <message>
+        <source>I am unsatisfied</source>
+        <translation>Нисам задовољан</translation>
+    </message>
+    <message>
+        <source>I have a question</source>
+        <translation>Имам питање</translation>
+    </message>
+    <message>
+        <source>I would like to say something</source>
+        <translation>Желим нешто да кажем</translation>
+    </message>
+    <message>
+        <source>Absent</source>
+        <translation>Одсутан</translation>
+    </message>
 </context>
 <context>
     <name>velmio::SessionPasswordRequestDialog</name>
@@ -1797,6 +1742,34 @@ Please enter the name and password you use to connect to the Internet or log int
         <source>Set</source>
         <extracomment>Applies the chosen presenter scale.</extracomment>
         <translation>Постави</translation>
+    </message>
+    <message>
+        <source>File Transfer</source>
+        <translation>Пренос датотека</translation>
+    </message>
+    <message>
+        <source>Whiteboard</source>
+        <translation>Табла</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Снимање</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Обавештења</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>Ћаскање</translation>
+    </message>
+    <message>
+        <source>Participant List</source>
+        <translation>Листа учесника</translation>
+    </message>
+    <message>
+        <source>Pointer</source>
+        <translation>Показивач</translation>
     </message>
 </context>
 <context>

@@ -28,30 +28,6 @@
     </message>
 </context>
 <context>
-    <name>FileTransferRqDialog</name>
-    <message>
-        <source>bytes</source>
-        <translation>byte</translation>
-    </message>
-    <message>
-        <source>KB</source>
-        <translation>kB</translation>
-    </message>
-    <message>
-        <source>MB</source>
-        <translation>MB</translation>
-    </message>
-    <message>
-        <source>GB</source>
-        <translation>GB</translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <extracomment>A file size: %1 the number, %2 its unit (bytes, KB, MB or GB)</extracomment>
-        <translation>%1 %2</translation>
-    </message>
-</context>
-<context>
     <name>InvitationText</name>
     <message>
         <source>Please click on the link below to join my &lt;app_name&gt; session 
@@ -250,69 +226,6 @@ Tryck på Ctrl + F12 för att återfå kontrollen över tangentbord och mus.</tr
     </message>
 </context>
 <context>
-    <name>RemoteKeyboardWidget</name>
-    <message>
-        <source>Ctrl+Shift+Esc</source>
-        <translation>Ctrl+Skift+Esc</translation>
-    </message>
-    <message>
-        <source>Alt+Esc</source>
-        <translation>Alt+Esc</translation>
-    </message>
-    <message>
-        <source>Win+E</source>
-        <translation>Win+E</translation>
-    </message>
-    <message>
-        <source>Cmd+Q</source>
-        <translation>Cmd+Q</translation>
-    </message>
-    <message>
-        <source>Cmd+Tab</source>
-        <translation>Cmd+Tab</translation>
-    </message>
-    <message>
-        <source>Cmd+N</source>
-        <translation>Cmd+N</translation>
-    </message>
-    <message>
-        <source>n/a</source>
-        <extracomment>A key combination button that does nothing (not available) for this presenter&apos;s system</extracomment>
-        <translation>E/T</translation>
-    </message>
-</context>
-<context>
-    <name>SchedulerSessionsList</name>
-    <message>
-        <source>Monday</source>
-        <translation>Måndag</translation>
-    </message>
-    <message>
-        <source>Tuesday</source>
-        <translation>Tisdag</translation>
-    </message>
-    <message>
-        <source>Wednesday</source>
-        <translation>Onsdag</translation>
-    </message>
-    <message>
-        <source>Thursday</source>
-        <translation>Torsdag</translation>
-    </message>
-    <message>
-        <source>Friday</source>
-        <translation>Fredag</translation>
-    </message>
-    <message>
-        <source>Saturday</source>
-        <translation>Lördag</translation>
-    </message>
-    <message>
-        <source>Sunday</source>
-        <translation>Söndag</translation>
-    </message>
-</context>
-<context>
     <name>ServiceManager</name>
     <message>
         <source>not supported</source>
@@ -428,80 +341,6 @@ Fjärrdatorn kan kräva lokala indata för att fortsätta.</translation>
         <source> - &lt;presenter_name&gt; / &lt;session_id&gt;</source>
         <extracomment>Follows the product name in the viewer window&apos;s title.</extracomment>
         <translation> - &lt;presenter_name&gt; / &lt;session_id&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>SessionInformationWidget</name>
-    <message>
-        <source>No emoticon</source>
-        <translation>Ingen känsloikon</translation>
-    </message>
-    <message>
-        <source>I agree</source>
-        <translation>Jag håller med</translation>
-    </message>
-    <message>
-        <source>I do not agree</source>
-        <translation>Jag håller inte med</translation>
-    </message>
-    <message>
-        <source>Faster please</source>
-        <translation>Snabbare, tack</translation>
-    </message>
-    <message>
-        <source>Slower please</source>
-        <translation>Långsammare, tack</translation>
-    </message>
-    <message>
-        <source>I am satisfied</source>
-        <translation>Jag är nöjd</translation>
-    </message>
-    <message>
-        <source>I am unsatisfied</source>
-        <translation>Jag är missnöjd</translation>
-    </message>
-    <message>
-        <source>I have a question</source>
-        <translation>Jag har en fråga</translation>
-    </message>
-    <message>
-        <source>I would like to say something</source>
-        <translation>Jag vill säga något</translation>
-    </message>
-    <message>
-        <source>Absent</source>
-        <translation>Frånvarande</translation>
-    </message>
-</context>
-<context>
-    <name>SessionSettingsWidget</name>
-    <message>
-        <source>File Transfer</source>
-        <translation>Filöverföring</translation>
-    </message>
-    <message>
-        <source>Whiteboard</source>
-        <translation>Whiteboard</translation>
-    </message>
-    <message>
-        <source>Recording</source>
-        <translation>Inspelning</translation>
-    </message>
-    <message>
-        <source>Notifications</source>
-        <translation>Aviseringar</translation>
-    </message>
-    <message>
-        <source>Chat</source>
-        <translation>Chatt</translation>
-    </message>
-    <message>
-        <source>Participant List</source>
-        <translation>Deltagarlista</translation>
-    </message>
-    <message>
-        <source>Pointer</source>
-        <translation>Pekare</translation>
     </message>
 </context>
 <context>
@@ -1012,6 +851,27 @@ Den totala storleken är %2</numerusform>
 Den totala storleken för alla filer är %2</numerusform>
         </translation>
     </message>
+    <message>
+        <source>bytes</source>
+        <translation>byte</translation>
+    </message>
+    <message>
+        <source>KB</source>
+        <translation>kB</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A file size: %1 the number, %2 its unit (bytes, KB, MB or GB)</extracomment>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>velmio::FileTransferWidget</name>
@@ -1498,6 +1358,23 @@ Ange det namn och lösenord som du använder för att ansluta till internet elle
         <source>Win+E</source>
         <translation>Win+E</translation>
     </message>
+    <message>
+        <source>Cmd+Q</source>
+        <translation>Cmd+Q</translation>
+    </message>
+    <message>
+        <source>Cmd+Tab</source>
+        <translation>Cmd+Tab</translation>
+    </message>
+    <message>
+        <source>Cmd+N</source>
+        <translation>Cmd+N</translation>
+    </message>
+    <message>
+        <source>n/a</source>
+        <extracomment>A key combination button that does nothing (not available) for this presenter&apos;s system</extracomment>
+        <translation>E/T</translation>
+    </message>
 </context>
 <context>
     <name>velmio::SSProfileWidget</name>
@@ -1613,6 +1490,34 @@ Ange det namn och lösenord som du använder för att ansluta till internet elle
         <extracomment>A scheduled session&apos;s length: %1 the hours, %2 the minutes</extracomment>
         <translation>%1 %2</translation>
     </message>
+    <message>
+        <source>Monday</source>
+        <translation>Måndag</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Tisdag</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Onsdag</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Torsdag</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Fredag</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Lördag</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Söndag</translation>
+    </message>
 </context>
 <context>
     <name>velmio::SessionEndNotificationDialog</name>
@@ -1714,6 +1619,46 @@ Ange det namn och lösenord som du använder för att ansluta till internet elle
         <translation>Vill du koppla från 
  &lt;participant&gt;?</translation>
     </message>
+    <message>
+        <source>No emoticon</source>
+        <translation>Ingen känsloikon</translation>
+    </message>
+    <message>
+        <source>I agree</source>
+        <translation>Jag håller med</translation>
+    </message>
+    <message>
+        <source>I do not agree</source>
+        <translation>Jag håller inte med</translation>
+    </message>
+    <message>
+        <source>Faster please</source>
+        <translation>Snabbare, tack</translation>
+    </message>
+    <message>
+        <source>Slower please</source>
+        <translation>Långsammare, tack</translation>
+    </message>
+    <message>
+        <source>I am satisfied</source>
+        <translation>Jag är nöjd</translation>
+    </message>
+    <message>
+        <source>I am unsatisfied</source>
+        <translation>Jag är missnöjd</translation>
+    </message>
+    <message>
+        <source>I have a question</source>
+        <translation>Jag har en fråga</translation>
+    </message>
+    <message>
+        <source>I would like to say something</source>
+        <translation>Jag vill säga något</translation>
+    </message>
+    <message>
+        <source>Absent</source>
+        <translation>Frånvarande</translation>
+    </message>
 </context>
 <context>
     <name>velmio::SessionPasswordRequestDialog</name>
@@ -1791,6 +1736,34 @@ Ange det namn och lösenord som du använder för att ansluta till internet elle
         <source>Set</source>
         <extracomment>Applies the chosen presenter scale.</extracomment>
         <translation>Ange</translation>
+    </message>
+    <message>
+        <source>File Transfer</source>
+        <translation>Filöverföring</translation>
+    </message>
+    <message>
+        <source>Whiteboard</source>
+        <translation>Whiteboard</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Inspelning</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Aviseringar</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>Chatt</translation>
+    </message>
+    <message>
+        <source>Participant List</source>
+        <translation>Deltagarlista</translation>
+    </message>
+    <message>
+        <source>Pointer</source>
+        <translation>Pekare</translation>
     </message>
 </context>
 <context>

@@ -28,30 +28,6 @@
     </message>
 </context>
 <context>
-    <name>FileTransferRqDialog</name>
-    <message>
-        <source>bytes</source>
-        <translation>baiti</translation>
-    </message>
-    <message>
-        <source>KB</source>
-        <translation>KB</translation>
-    </message>
-    <message>
-        <source>MB</source>
-        <translation>MB</translation>
-    </message>
-    <message>
-        <source>GB</source>
-        <translation>GB</translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <extracomment>A file size: %1 the number, %2 its unit (bytes, KB, MB or GB)</extracomment>
-        <translation>%1 %2</translation>
-    </message>
-</context>
-<context>
     <name>InvitationText</name>
     <message>
         <source>Please click on the link below to join my &lt;app_name&gt; session 
@@ -250,69 +226,6 @@ Bonyeza Ctrl + F12 ili kurejesha udhibiti wa kibodi na kipanya.</translation>
     </message>
 </context>
 <context>
-    <name>RemoteKeyboardWidget</name>
-    <message>
-        <source>Ctrl+Shift+Esc</source>
-        <translation>Ctrl+Shift+Esc</translation>
-    </message>
-    <message>
-        <source>Alt+Esc</source>
-        <translation>Alt+Esc</translation>
-    </message>
-    <message>
-        <source>Win+E</source>
-        <translation>Win+E</translation>
-    </message>
-    <message>
-        <source>Cmd+Q</source>
-        <translation>Cmd+Q</translation>
-    </message>
-    <message>
-        <source>Cmd+Tab</source>
-        <translation>Cmd+Tab</translation>
-    </message>
-    <message>
-        <source>Cmd+N</source>
-        <translation>Cmd+N</translation>
-    </message>
-    <message>
-        <source>n/a</source>
-        <extracomment>A key combination button that does nothing (not available) for this presenter&apos;s system</extracomment>
-        <translation>haipo</translation>
-    </message>
-</context>
-<context>
-    <name>SchedulerSessionsList</name>
-    <message>
-        <source>Monday</source>
-        <translation>Jumatatu</translation>
-    </message>
-    <message>
-        <source>Tuesday</source>
-        <translation>Jumanne</translation>
-    </message>
-    <message>
-        <source>Wednesday</source>
-        <translation>Jumatano</translation>
-    </message>
-    <message>
-        <source>Thursday</source>
-        <translation>Alhamisi</translation>
-    </message>
-    <message>
-        <source>Friday</source>
-        <translation>Ijumaa</translation>
-    </message>
-    <message>
-        <source>Saturday</source>
-        <translation>Jumamosi</translation>
-    </message>
-    <message>
-        <source>Sunday</source>
-        <translation>Jumapili</translation>
-    </message>
-</context>
-<context>
     <name>ServiceManager</name>
     <message>
         <source>not supported</source>
@@ -428,80 +341,6 @@ Huenda kompyuta ya mbali inahitaji ingizo la karibu ili kuendelea.</translation>
         <source> - &lt;presenter_name&gt; / &lt;session_id&gt;</source>
         <extracomment>Follows the product name in the viewer window&apos;s title.</extracomment>
         <translation> - &lt;presenter_name&gt; / &lt;session_id&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>SessionInformationWidget</name>
-    <message>
-        <source>No emoticon</source>
-        <translation>Hakuna kikaragosi</translation>
-    </message>
-    <message>
-        <source>I agree</source>
-        <translation>Nakubali</translation>
-    </message>
-    <message>
-        <source>I do not agree</source>
-        <translation>Sikubali</translation>
-    </message>
-    <message>
-        <source>Faster please</source>
-        <translation>Haraka zaidi tafadhali</translation>
-    </message>
-    <message>
-        <source>Slower please</source>
-        <translation>Polepole zaidi tafadhali</translation>
-    </message>
-    <message>
-        <source>I am satisfied</source>
-        <translation>Nimeridhika</translation>
-    </message>
-    <message>
-        <source>I am unsatisfied</source>
-        <translation>Sijaridhika</translation>
-    </message>
-    <message>
-        <source>I have a question</source>
-        <translation>Nina swali</translation>
-    </message>
-    <message>
-        <source>I would like to say something</source>
-        <translation>Ningependa kusema jambo</translation>
-    </message>
-    <message>
-        <source>Absent</source>
-        <translation>Hayupo</translation>
-    </message>
-</context>
-<context>
-    <name>SessionSettingsWidget</name>
-    <message>
-        <source>File Transfer</source>
-        <translation>Uhamishaji wa Faili</translation>
-    </message>
-    <message>
-        <source>Whiteboard</source>
-        <translation>Ubao Mweupe</translation>
-    </message>
-    <message>
-        <source>Recording</source>
-        <translation>Kurekodi</translation>
-    </message>
-    <message>
-        <source>Notifications</source>
-        <translation>Arifa</translation>
-    </message>
-    <message>
-        <source>Chat</source>
-        <translation>Gumzo</translation>
-    </message>
-    <message>
-        <source>Participant List</source>
-        <translation>Orodha ya Washiriki</translation>
-    </message>
-    <message>
-        <source>Pointer</source>
-        <translation>Kielekezi</translation>
     </message>
 </context>
 <context>
@@ -1012,6 +851,27 @@ Ukubwa wa jumla ni %2</numerusform>
 Ukubwa wa jumla wa faili zote ni %2</numerusform>
         </translation>
     </message>
+    <message>
+        <source>bytes</source>
+        <translation>baiti</translation>
+    </message>
+    <message>
+        <source>KB</source>
+        <translation>KB</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A file size: %1 the number, %2 its unit (bytes, KB, MB or GB)</extracomment>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>velmio::FileTransferWidget</name>
@@ -1498,6 +1358,23 @@ Tafadhali weka jina na nenosiri unalotumia kuunganisha kwenye Intaneti au kuingi
         <source>Win+E</source>
         <translation>Win+E</translation>
     </message>
+    <message>
+        <source>Cmd+Q</source>
+        <translation>Cmd+Q</translation>
+    </message>
+    <message>
+        <source>Cmd+Tab</source>
+        <translation>Cmd+Tab</translation>
+    </message>
+    <message>
+        <source>Cmd+N</source>
+        <translation>Cmd+N</translation>
+    </message>
+    <message>
+        <source>n/a</source>
+        <extracomment>A key combination button that does nothing (not available) for this presenter&apos;s system</extracomment>
+        <translation>haipo</translation>
+    </message>
 </context>
 <context>
     <name>velmio::SSProfileWidget</name>
@@ -1613,6 +1490,34 @@ Tafadhali weka jina na nenosiri unalotumia kuunganisha kwenye Intaneti au kuingi
         <extracomment>A scheduled session&apos;s length: %1 the hours, %2 the minutes</extracomment>
         <translation>%1 %2</translation>
     </message>
+    <message>
+        <source>Monday</source>
+        <translation>Jumatatu</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Jumanne</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Jumatano</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Alhamisi</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Ijumaa</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Jumamosi</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Jumapili</translation>
+    </message>
 </context>
 <context>
     <name>velmio::SessionEndNotificationDialog</name>
@@ -1714,6 +1619,46 @@ Tafadhali weka jina na nenosiri unalotumia kuunganisha kwenye Intaneti au kuingi
         <translation>Una uhakika unataka kumtenganisha 
  &lt;participant&gt;?</translation>
     </message>
+    <message>
+        <source>No emoticon</source>
+        <translation>Hakuna kikaragosi</translation>
+    </message>
+    <message>
+        <source>I agree</source>
+        <translation>Nakubali</translation>
+    </message>
+    <message>
+        <source>I do not agree</source>
+        <translation>Sikubali</translation>
+    </message>
+    <message>
+        <source>Faster please</source>
+        <translation>Haraka zaidi tafadhali</translation>
+    </message>
+    <message>
+        <source>Slower please</source>
+        <translation>Polepole zaidi tafadhali</translation>
+    </message>
+    <message>
+        <source>I am satisfied</source>
+        <translation>Nimeridhika</translation>
+    </message>
+    <message>
+        <source>I am unsatisfied</source>
+        <translation>Sijaridhika</translation>
+    </message>
+    <message>
+        <source>I have a question</source>
+        <translation>Nina swali</translation>
+    </message>
+    <message>
+        <source>I would like to say something</source>
+        <translation>Ningependa kusema jambo</translation>
+    </message>
+    <message>
+        <source>Absent</source>
+        <translation>Hayupo</translation>
+    </message>
 </context>
 <context>
     <name>velmio::SessionPasswordRequestDialog</name>
@@ -1791,6 +1736,34 @@ Tafadhali weka jina na nenosiri unalotumia kuunganisha kwenye Intaneti au kuingi
         <source>Set</source>
         <extracomment>Applies the chosen presenter scale.</extracomment>
         <translation>Weka</translation>
+    </message>
+    <message>
+        <source>File Transfer</source>
+        <translation>Uhamishaji wa Faili</translation>
+    </message>
+    <message>
+        <source>Whiteboard</source>
+        <translation>Ubao Mweupe</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Kurekodi</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Arifa</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>Gumzo</translation>
+    </message>
+    <message>
+        <source>Participant List</source>
+        <translation>Orodha ya Washiriki</translation>
+    </message>
+    <message>
+        <source>Pointer</source>
+        <translation>Kielekezi</translation>
     </message>
 </context>
 <context>

@@ -28,30 +28,6 @@
     </message>
 </context>
 <context>
-    <name>FileTransferRqDialog</name>
-    <message>
-        <source>bytes</source>
-        <translation>bayt</translation>
-    </message>
-    <message>
-        <source>KB</source>
-        <translation>KB</translation>
-    </message>
-    <message>
-        <source>MB</source>
-        <translation>MB</translation>
-    </message>
-    <message>
-        <source>GB</source>
-        <translation>GB</translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <extracomment>A file size: %1 the number, %2 its unit (bytes, KB, MB or GB)</extracomment>
-        <translation>%1 %2</translation>
-    </message>
-</context>
-<context>
     <name>InvitationText</name>
     <message>
         <source>Please click on the link below to join my &lt;app_name&gt; session 
@@ -250,69 +226,6 @@ Klavye ve fare kontrolünü geri almak için Ctrl + F12 tuşlarına basın.</tra
     </message>
 </context>
 <context>
-    <name>RemoteKeyboardWidget</name>
-    <message>
-        <source>Ctrl+Shift+Esc</source>
-        <translation>Ctrl+Shift+Esc</translation>
-    </message>
-    <message>
-        <source>Alt+Esc</source>
-        <translation>Alt+Esc</translation>
-    </message>
-    <message>
-        <source>Win+E</source>
-        <translation>Win+E</translation>
-    </message>
-    <message>
-        <source>Cmd+Q</source>
-        <translation>Cmd+Q</translation>
-    </message>
-    <message>
-        <source>Cmd+Tab</source>
-        <translation>Cmd+Tab</translation>
-    </message>
-    <message>
-        <source>Cmd+N</source>
-        <translation>Cmd+N</translation>
-    </message>
-    <message>
-        <source>n/a</source>
-        <extracomment>A key combination button that does nothing (not available) for this presenter&apos;s system</extracomment>
-        <translation>yok</translation>
-    </message>
-</context>
-<context>
-    <name>SchedulerSessionsList</name>
-    <message>
-        <source>Monday</source>
-        <translation>Pazartesi</translation>
-    </message>
-    <message>
-        <source>Tuesday</source>
-        <translation>Salı</translation>
-    </message>
-    <message>
-        <source>Wednesday</source>
-        <translation>Çarşamba</translation>
-    </message>
-    <message>
-        <source>Thursday</source>
-        <translation>Perşembe</translation>
-    </message>
-    <message>
-        <source>Friday</source>
-        <translation>Cuma</translation>
-    </message>
-    <message>
-        <source>Saturday</source>
-        <translation>Cumartesi</translation>
-    </message>
-    <message>
-        <source>Sunday</source>
-        <translation>Pazar</translation>
-    </message>
-</context>
-<context>
     <name>ServiceManager</name>
     <message>
         <source>not supported</source>
@@ -428,80 +341,6 @@ Uzak bilgisayar devam etmek için yerel giriş gerektiriyor olabilir.</translati
         <source> - &lt;presenter_name&gt; / &lt;session_id&gt;</source>
         <extracomment>Follows the product name in the viewer window&apos;s title.</extracomment>
         <translation> - &lt;presenter_name&gt; / &lt;session_id&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>SessionInformationWidget</name>
-    <message>
-        <source>No emoticon</source>
-        <translation>İfade yok</translation>
-    </message>
-    <message>
-        <source>I agree</source>
-        <translation>Katılıyorum</translation>
-    </message>
-    <message>
-        <source>I do not agree</source>
-        <translation>Katılmıyorum</translation>
-    </message>
-    <message>
-        <source>Faster please</source>
-        <translation>Daha hızlı lütfen</translation>
-    </message>
-    <message>
-        <source>Slower please</source>
-        <translation>Daha yavaş lütfen</translation>
-    </message>
-    <message>
-        <source>I am satisfied</source>
-        <translation>Memnunum</translation>
-    </message>
-    <message>
-        <source>I am unsatisfied</source>
-        <translation>Memnun değilim</translation>
-    </message>
-    <message>
-        <source>I have a question</source>
-        <translation>Bir sorum var</translation>
-    </message>
-    <message>
-        <source>I would like to say something</source>
-        <translation>Bir şey söylemek istiyorum</translation>
-    </message>
-    <message>
-        <source>Absent</source>
-        <translation>Yok</translation>
-    </message>
-</context>
-<context>
-    <name>SessionSettingsWidget</name>
-    <message>
-        <source>File Transfer</source>
-        <translation>Dosya Aktarımı</translation>
-    </message>
-    <message>
-        <source>Whiteboard</source>
-        <translation>Beyaz Tahta</translation>
-    </message>
-    <message>
-        <source>Recording</source>
-        <translation>Kayıt</translation>
-    </message>
-    <message>
-        <source>Notifications</source>
-        <translation>Bildirimler</translation>
-    </message>
-    <message>
-        <source>Chat</source>
-        <translation>Sohbet</translation>
-    </message>
-    <message>
-        <source>Participant List</source>
-        <translation>Katılımcı Listesi</translation>
-    </message>
-    <message>
-        <source>Pointer</source>
-        <translation>İşaretçi</translation>
     </message>
 </context>
 <context>
@@ -1009,6 +848,27 @@ The total size of all files is %2</source>
 Tüm dosyaların toplam boyutu: %2</numerusform>
         </translation>
     </message>
+    <message>
+        <source>bytes</source>
+        <translation>bayt</translation>
+    </message>
+    <message>
+        <source>KB</source>
+        <translation>KB</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A file size: %1 the number, %2 its unit (bytes, KB, MB or GB)</extracomment>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>velmio::FileTransferWidget</name>
@@ -1495,6 +1355,23 @@ Lütfen İnternet&apos;e bağlanmak veya Windows&apos;da oturum açmak için kul
         <source>Win+E</source>
         <translation>Win+E</translation>
     </message>
+    <message>
+        <source>Cmd+Q</source>
+        <translation>Cmd+Q</translation>
+    </message>
+    <message>
+        <source>Cmd+Tab</source>
+        <translation>Cmd+Tab</translation>
+    </message>
+    <message>
+        <source>Cmd+N</source>
+        <translation>Cmd+N</translation>
+    </message>
+    <message>
+        <source>n/a</source>
+        <extracomment>A key combination button that does nothing (not available) for this presenter&apos;s system</extracomment>
+        <translation>yok</translation>
+    </message>
 </context>
 <context>
     <name>velmio::SSProfileWidget</name>
@@ -1607,6 +1484,34 @@ Lütfen İnternet&apos;e bağlanmak veya Windows&apos;da oturum açmak için kul
         <extracomment>A scheduled session&apos;s length: %1 the hours, %2 the minutes</extracomment>
         <translation>%1 %2</translation>
     </message>
+    <message>
+        <source>Monday</source>
+        <translation>Pazartesi</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Salı</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Çarşamba</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Perşembe</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Cuma</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Cumartesi</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Pazar</translation>
+    </message>
 </context>
 <context>
     <name>velmio::SessionEndNotificationDialog</name>
@@ -1708,6 +1613,46 @@ Lütfen İnternet&apos;e bağlanmak veya Windows&apos;da oturum açmak için kul
         <translation>Şu katılımcının bağlantısını kesmek istediğinizden emin misiniz?
  &lt;participant&gt;</translation>
     </message>
+    <message>
+        <source>No emoticon</source>
+        <translation>İfade yok</translation>
+    </message>
+    <message>
+        <source>I agree</source>
+        <translation>Katılıyorum</translation>
+    </message>
+    <message>
+        <source>I do not agree</source>
+        <translation>Katılmıyorum</translation>
+    </message>
+    <message>
+        <source>Faster please</source>
+        <translation>Daha hızlı lütfen</translation>
+    </message>
+    <message>
+        <source>Slower please</source>
+        <translation>Daha yavaş lütfen</translation>
+    </message>
+    <message>
+        <source>I am satisfied</source>
+        <translation>Memnunum</translation>
+    </message>
+    <message>
+        <source>I am unsatisfied</source>
+        <translation>Memnun değilim</translation>
+    </message>
+    <message>
+        <source>I have a question</source>
+        <translation>Bir sorum var</translation>
+    </message>
+    <message>
+        <source>I would like to say something</source>
+        <translation>Bir şey söylemek istiyorum</translation>
+    </message>
+    <message>
+        <source>Absent</source>
+        <translation>Yok</translation>
+    </message>
 </context>
 <context>
     <name>velmio::SessionPasswordRequestDialog</name>
@@ -1785,6 +1730,34 @@ Lütfen İnternet&apos;e bağlanmak veya Windows&apos;da oturum açmak için kul
         <source>Set</source>
         <extracomment>Applies the chosen presenter scale.</extracomment>
         <translation>Ayarla</translation>
+    </message>
+    <message>
+        <source>File Transfer</source>
+        <translation>Dosya Aktarımı</translation>
+    </message>
+    <message>
+        <source>Whiteboard</source>
+        <translation>Beyaz Tahta</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Kayıt</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Bildirimler</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>Sohbet</translation>
+    </message>
+    <message>
+        <source>Participant List</source>
+        <translation>Katılımcı Listesi</translation>
+    </message>
+    <message>
+        <source>Pointer</source>
+        <translation>İşaretçi</translation>
     </message>
 </context>
 <context>

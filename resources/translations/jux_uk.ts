@@ -28,30 +28,6 @@
     </message>
 </context>
 <context>
-    <name>FileTransferRqDialog</name>
-    <message>
-        <source>bytes</source>
-        <translation>байт</translation>
-    </message>
-    <message>
-        <source>KB</source>
-        <translation>КБ</translation>
-    </message>
-    <message>
-        <source>MB</source>
-        <translation>МБ</translation>
-    </message>
-    <message>
-        <source>GB</source>
-        <translation>ГБ</translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <extracomment>A file size: %1 the number, %2 its unit (bytes, KB, MB or GB)</extracomment>
-        <translation>%1 %2</translation>
-    </message>
-</context>
-<context>
     <name>InvitationText</name>
     <message>
         <source>Please click on the link below to join my &lt;app_name&gt; session 
@@ -250,69 +226,6 @@ Press Ctrl + F12 to regain keyboard and mouse control.</source>
     </message>
 </context>
 <context>
-    <name>RemoteKeyboardWidget</name>
-    <message>
-        <source>Ctrl+Shift+Esc</source>
-        <translation>Ctrl+Shift+Esc</translation>
-    </message>
-    <message>
-        <source>Alt+Esc</source>
-        <translation>Alt+Esc</translation>
-    </message>
-    <message>
-        <source>Win+E</source>
-        <translation>Win+E</translation>
-    </message>
-    <message>
-        <source>Cmd+Q</source>
-        <translation>Cmd+Q</translation>
-    </message>
-    <message>
-        <source>Cmd+Tab</source>
-        <translation>Cmd+Tab</translation>
-    </message>
-    <message>
-        <source>Cmd+N</source>
-        <translation>Cmd+N</translation>
-    </message>
-    <message>
-        <source>n/a</source>
-        <extracomment>A key combination button that does nothing (not available) for this presenter&apos;s system</extracomment>
-        <translation>н/д</translation>
-    </message>
-</context>
-<context>
-    <name>SchedulerSessionsList</name>
-    <message>
-        <source>Monday</source>
-        <translation>Понеділок</translation>
-    </message>
-    <message>
-        <source>Tuesday</source>
-        <translation>Вівторок</translation>
-    </message>
-    <message>
-        <source>Wednesday</source>
-        <translation>Середа</translation>
-    </message>
-    <message>
-        <source>Thursday</source>
-        <translation>Четвер</translation>
-    </message>
-    <message>
-        <source>Friday</source>
-        <translation>П&apos;ятниця</translation>
-    </message>
-    <message>
-        <source>Saturday</source>
-        <translation>Субота</translation>
-    </message>
-    <message>
-        <source>Sunday</source>
-        <translation>Неділя</translation>
-    </message>
-</context>
-<context>
     <name>ServiceManager</name>
     <message>
         <source>not supported</source>
@@ -428,80 +341,6 @@ The remote computer may require local input in order to continue.</source>
         <source> - &lt;presenter_name&gt; / &lt;session_id&gt;</source>
         <extracomment>Follows the product name in the viewer window&apos;s title.</extracomment>
         <translation> - &lt;presenter_name&gt; / &lt;session_id&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>SessionInformationWidget</name>
-    <message>
-        <source>No emoticon</source>
-        <translation>Без смайлика</translation>
-    </message>
-    <message>
-        <source>I agree</source>
-        <translation>Згоден</translation>
-    </message>
-    <message>
-        <source>I do not agree</source>
-        <translation>Не згоден</translation>
-    </message>
-    <message>
-        <source>Faster please</source>
-        <translation>Швидше, будь ласка</translation>
-    </message>
-    <message>
-        <source>Slower please</source>
-        <translation>Повільніше, будь ласка</translation>
-    </message>
-    <message>
-        <source>I am satisfied</source>
-        <translation>Задоволений</translation>
-    </message>
-    <message>
-        <source>I am unsatisfied</source>
-        <translation>Незадоволений</translation>
-    </message>
-    <message>
-        <source>I have a question</source>
-        <translation>У мене запитання</translation>
-    </message>
-    <message>
-        <source>I would like to say something</source>
-        <translation>Хочу сказати</translation>
-    </message>
-    <message>
-        <source>Absent</source>
-        <translation>Відсутній</translation>
-    </message>
-</context>
-<context>
-    <name>SessionSettingsWidget</name>
-    <message>
-        <source>File Transfer</source>
-        <translation>Передавання файлів</translation>
-    </message>
-    <message>
-        <source>Whiteboard</source>
-        <translation>Дошка</translation>
-    </message>
-    <message>
-        <source>Recording</source>
-        <translation>Запис</translation>
-    </message>
-    <message>
-        <source>Notifications</source>
-        <translation>Сповіщення</translation>
-    </message>
-    <message>
-        <source>Chat</source>
-        <translation>Чат</translation>
-    </message>
-    <message>
-        <source>Participant List</source>
-        <translation>Список учасників</translation>
-    </message>
-    <message>
-        <source>Pointer</source>
-        <translation>Вказівник</translation>
     </message>
 </context>
 <context>
@@ -1015,6 +854,27 @@ The total size of all files is %2</source>
 Загальний розмір усіх файлів: %2</numerusform>
         </translation>
     </message>
+    <message>
+        <source>bytes</source>
+        <translation>байт</translation>
+    </message>
+    <message>
+        <source>KB</source>
+        <translation>КБ</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>МБ</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>ГБ</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A file size: %1 the number, %2 its unit (bytes, KB, MB or GB)</extracomment>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>velmio::FileTransferWidget</name>
@@ -1501,6 +1361,23 @@ Please enter the name and password you use to connect to the Internet or log int
         <source>Win+E</source>
         <translation>Win+E</translation>
     </message>
+    <message>
+        <source>Cmd+Q</source>
+        <translation>Cmd+Q</translation>
+    </message>
+    <message>
+        <source>Cmd+Tab</source>
+        <translation>Cmd+Tab</translation>
+    </message>
+    <message>
+        <source>Cmd+N</source>
+        <translation>Cmd+N</translation>
+    </message>
+    <message>
+        <source>n/a</source>
+        <extracomment>A key combination button that does nothing (not available) for this presenter&apos;s system</extracomment>
+        <translation>н/д</translation>
+    </message>
 </context>
 <context>
     <name>velmio::SSProfileWidget</name>
@@ -1619,6 +1496,34 @@ Please enter the name and password you use to connect to the Internet or log int
         <extracomment>A scheduled session&apos;s length: %1 the hours, %2 the minutes</extracomment>
         <translation>%1 %2</translation>
     </message>
+    <message>
+        <source>Monday</source>
+        <translation>Понеділок</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Вівторок</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Середа</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Четвер</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>П&apos;ятниця</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Субота</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Неділя</translation>
+    </message>
 </context>
 <context>
     <name>velmio::SessionEndNotificationDialog</name>
@@ -1720,6 +1625,46 @@ Please enter the name and password you use to connect to the Internet or log int
         <translation>Справді відключити 
  &lt;participant&gt;?</translation>
     </message>
+    <message>
+        <source>No emoticon</source>
+        <translation>Без смайлика</translation>
+    </message>
+    <message>
+        <source>I agree</source>
+        <translation>Згоден</translation>
+    </message>
+    <message>
+        <source>I do not agree</source>
+        <translation>Не згоден</translation>
+    </message>
+    <message>
+        <source>Faster please</source>
+        <translation>Швидше, будь ласка</translation>
+    </message>
+    <message>
+        <source>Slower please</source>
+        <translation>Повільніше, будь ласка</translation>
+    </message>
+    <message>
+        <source>I am satisfied</source>
+        <translation>Задоволений</translation>
+    </message>
+    <message>
+        <source>I am unsatisfied</source>
+        <translation>Незадоволений</translation>
+    </message>
+    <message>
+        <source>I have a question</source>
+        <translation>У мене запитання</translation>
+    </message>
+    <message>
+        <source>I would like to say something</source>
+        <translation>Хочу сказати</translation>
+    </message>
+    <message>
+        <source>Absent</source>
+        <translation>Відсутній</translation>
+    </message>
 </context>
 <context>
     <name>velmio::SessionPasswordRequestDialog</name>
@@ -1797,6 +1742,34 @@ Please enter the name and password you use to connect to the Internet or log int
         <source>Set</source>
         <extracomment>Applies the chosen presenter scale.</extracomment>
         <translation>Задати</translation>
+    </message>
+    <message>
+        <source>File Transfer</source>
+        <translation>Передавання файлів</translation>
+    </message>
+    <message>
+        <source>Whiteboard</source>
+        <translation>Дошка</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Запис</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Сповіщення</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>Чат</translation>
+    </message>
+    <message>
+        <source>Participant List</source>
+        <translation>Список учасників</translation>
+    </message>
+    <message>
+        <source>Pointer</source>
+        <translation>Вказівник</translation>
     </message>
 </context>
 <context>

@@ -28,30 +28,6 @@
     </message>
 </context>
 <context>
-    <name>FileTransferRqDialog</name>
-    <message>
-        <source>bytes</source>
-        <translation>byte</translation>
-    </message>
-    <message>
-        <source>KB</source>
-        <translation>KB</translation>
-    </message>
-    <message>
-        <source>MB</source>
-        <translation>MB</translation>
-    </message>
-    <message>
-        <source>GB</source>
-        <translation>GB</translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <extracomment>A file size: %1 the number, %2 its unit (bytes, KB, MB or GB)</extracomment>
-        <translation>%1 %2</translation>
-    </message>
-</context>
-<context>
     <name>InvitationText</name>
     <message>
         <source>Please click on the link below to join my &lt;app_name&gt; session 
@@ -250,69 +226,6 @@ Nhấn Ctrl + F12 để lấy lại quyền điều khiển bàn phím và chu�
     </message>
 </context>
 <context>
-    <name>RemoteKeyboardWidget</name>
-    <message>
-        <source>Ctrl+Shift+Esc</source>
-        <translation>Ctrl+Shift+Esc</translation>
-    </message>
-    <message>
-        <source>Alt+Esc</source>
-        <translation>Alt+Esc</translation>
-    </message>
-    <message>
-        <source>Win+E</source>
-        <translation>Win+E</translation>
-    </message>
-    <message>
-        <source>Cmd+Q</source>
-        <translation>Cmd+Q</translation>
-    </message>
-    <message>
-        <source>Cmd+Tab</source>
-        <translation>Cmd+Tab</translation>
-    </message>
-    <message>
-        <source>Cmd+N</source>
-        <translation>Cmd+N</translation>
-    </message>
-    <message>
-        <source>n/a</source>
-        <extracomment>A key combination button that does nothing (not available) for this presenter&apos;s system</extracomment>
-        <translation>Không có</translation>
-    </message>
-</context>
-<context>
-    <name>SchedulerSessionsList</name>
-    <message>
-        <source>Monday</source>
-        <translation>Thứ Hai</translation>
-    </message>
-    <message>
-        <source>Tuesday</source>
-        <translation>Thứ Ba</translation>
-    </message>
-    <message>
-        <source>Wednesday</source>
-        <translation>Thứ Tư</translation>
-    </message>
-    <message>
-        <source>Thursday</source>
-        <translation>Thứ Năm</translation>
-    </message>
-    <message>
-        <source>Friday</source>
-        <translation>Thứ Sáu</translation>
-    </message>
-    <message>
-        <source>Saturday</source>
-        <translation>Thứ Bảy</translation>
-    </message>
-    <message>
-        <source>Sunday</source>
-        <translation>Chủ Nhật</translation>
-    </message>
-</context>
-<context>
     <name>ServiceManager</name>
     <message>
         <source>not supported</source>
@@ -428,80 +341,6 @@ Máy tính từ xa có thể cần thao tác nhập cục bộ để tiếp tụ
         <source> - &lt;presenter_name&gt; / &lt;session_id&gt;</source>
         <extracomment>Follows the product name in the viewer window&apos;s title.</extracomment>
         <translation> - &lt;presenter_name&gt; / &lt;session_id&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>SessionInformationWidget</name>
-    <message>
-        <source>No emoticon</source>
-        <translation>Không có biểu tượng cảm xúc</translation>
-    </message>
-    <message>
-        <source>I agree</source>
-        <translation>Tôi đồng ý</translation>
-    </message>
-    <message>
-        <source>I do not agree</source>
-        <translation>Tôi không đồng ý</translation>
-    </message>
-    <message>
-        <source>Faster please</source>
-        <translation>Nhanh hơn, làm ơn</translation>
-    </message>
-    <message>
-        <source>Slower please</source>
-        <translation>Chậm hơn, làm ơn</translation>
-    </message>
-    <message>
-        <source>I am satisfied</source>
-        <translation>Tôi hài lòng</translation>
-    </message>
-    <message>
-        <source>I am unsatisfied</source>
-        <translation>Tôi không hài lòng</translation>
-    </message>
-    <message>
-        <source>I have a question</source>
-        <translation>Tôi có câu hỏi</translation>
-    </message>
-    <message>
-        <source>I would like to say something</source>
-        <translation>Tôi muốn nói điều gì đó</translation>
-    </message>
-    <message>
-        <source>Absent</source>
-        <translation>Vắng mặt</translation>
-    </message>
-</context>
-<context>
-    <name>SessionSettingsWidget</name>
-    <message>
-        <source>File Transfer</source>
-        <translation>Truyền tệp</translation>
-    </message>
-    <message>
-        <source>Whiteboard</source>
-        <translation>Bảng trắng</translation>
-    </message>
-    <message>
-        <source>Recording</source>
-        <translation>Ghi lại</translation>
-    </message>
-    <message>
-        <source>Notifications</source>
-        <translation>Thông báo</translation>
-    </message>
-    <message>
-        <source>Chat</source>
-        <translation>Trò chuyện</translation>
-    </message>
-    <message>
-        <source>Participant List</source>
-        <translation>Danh sách người tham gia</translation>
-    </message>
-    <message>
-        <source>Pointer</source>
-        <translation>Con trỏ</translation>
     </message>
 </context>
 <context>
@@ -1009,6 +848,27 @@ The total size of all files is %2</source>
 Tổng kích thước của tất cả các tệp là %2</numerusform>
         </translation>
     </message>
+    <message>
+        <source>bytes</source>
+        <translation>byte</translation>
+    </message>
+    <message>
+        <source>KB</source>
+        <translation>KB</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A file size: %1 the number, %2 its unit (bytes, KB, MB or GB)</extracomment>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>velmio::FileTransferWidget</name>
@@ -1495,6 +1355,23 @@ Vui lòng nhập tên và mật khẩu bạn dùng để kết nối Internet ho
         <source>Win+E</source>
         <translation>Win+E</translation>
     </message>
+    <message>
+        <source>Cmd+Q</source>
+        <translation>Cmd+Q</translation>
+    </message>
+    <message>
+        <source>Cmd+Tab</source>
+        <translation>Cmd+Tab</translation>
+    </message>
+    <message>
+        <source>Cmd+N</source>
+        <translation>Cmd+N</translation>
+    </message>
+    <message>
+        <source>n/a</source>
+        <extracomment>A key combination button that does nothing (not available) for this presenter&apos;s system</extracomment>
+        <translation>Không có</translation>
+    </message>
 </context>
 <context>
     <name>velmio::SSProfileWidget</name>
@@ -1607,6 +1484,34 @@ Vui lòng nhập tên và mật khẩu bạn dùng để kết nối Internet ho
         <extracomment>A scheduled session&apos;s length: %1 the hours, %2 the minutes</extracomment>
         <translation>%1 %2</translation>
     </message>
+    <message>
+        <source>Monday</source>
+        <translation>Thứ Hai</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Thứ Ba</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Thứ Tư</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Thứ Năm</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Thứ Sáu</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Thứ Bảy</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Chủ Nhật</translation>
+    </message>
 </context>
 <context>
     <name>velmio::SessionEndNotificationDialog</name>
@@ -1708,6 +1613,46 @@ Vui lòng nhập tên và mật khẩu bạn dùng để kết nối Internet ho
         <translation>Bạn có chắc muốn ngắt kết nối 
  &lt;participant&gt; không?</translation>
     </message>
+    <message>
+        <source>No emoticon</source>
+        <translation>Không có biểu tượng cảm xúc</translation>
+    </message>
+    <message>
+        <source>I agree</source>
+        <translation>Tôi đồng ý</translation>
+    </message>
+    <message>
+        <source>I do not agree</source>
+        <translation>Tôi không đồng ý</translation>
+    </message>
+    <message>
+        <source>Faster please</source>
+        <translation>Nhanh hơn, làm ơn</translation>
+    </message>
+    <message>
+        <source>Slower please</source>
+        <translation>Chậm hơn, làm ơn</translation>
+    </message>
+    <message>
+        <source>I am satisfied</source>
+        <translation>Tôi hài lòng</translation>
+    </message>
+    <message>
+        <source>I am unsatisfied</source>
+        <translation>Tôi không hài lòng</translation>
+    </message>
+    <message>
+        <source>I have a question</source>
+        <translation>Tôi có câu hỏi</translation>
+    </message>
+    <message>
+        <source>I would like to say something</source>
+        <translation>Tôi muốn nói điều gì đó</translation>
+    </message>
+    <message>
+        <source>Absent</source>
+        <translation>Vắng mặt</translation>
+    </message>
 </context>
 <context>
     <name>velmio::SessionPasswordRequestDialog</name>
@@ -1785,6 +1730,34 @@ Vui lòng nhập tên và mật khẩu bạn dùng để kết nối Internet ho
         <source>Set</source>
         <extracomment>Applies the chosen presenter scale.</extracomment>
         <translation>Đặt</translation>
+    </message>
+    <message>
+        <source>File Transfer</source>
+        <translation>Truyền tệp</translation>
+    </message>
+    <message>
+        <source>Whiteboard</source>
+        <translation>Bảng trắng</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Ghi lại</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Thông báo</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>Trò chuyện</translation>
+    </message>
+    <message>
+        <source>Participant List</source>
+        <translation>Danh sách người tham gia</translation>
+    </message>
+    <message>
+        <source>Pointer</source>
+        <translation>Con trỏ</translation>
     </message>
 </context>
 <context>

@@ -270,7 +270,8 @@ TEST(UpdateCheckProgram, ADeclinedMandatoryUpdateEndsTheProgramWithStatusZero) {
 
     int status = -1;
     {
-        Jux jux(options);
+        ConfigurationManager config(options.configuration);
+        Jux jux(config, options);
         jux.setPrompts(&prompts);
         jux.init();
         QTimer guard;

@@ -2,6 +2,8 @@
 // Helpers of the core tests that run Qt events: waiting on a condition while events are
 // processed, and a payload that counts its live copies.
 
+#include "tests/support/WaitUntil.h"
+
 #include <QCoreApplication>
 
 #include <atomic>
@@ -11,16 +13,10 @@
 
 namespace velmio::test {
 
-// Processes Qt events until done() holds or ms pass; the result of done().
-inline bool waitUntil(const std::function<bool()>& done, int ms = 10000) {
-    auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > until)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return true;
+// Processes Qt events until done() holds or ms pass; the result of done(). The same wait as
+// WaitUntil.h's (called without ms it is that one, with its patience).
+inline bool waitUntil(const std::function<bool()>& done, int ms) {
+    return waitUntil(done, std::chrono::milliseconds(ms));
 }
 
 // A payload whose copies count how many of them are alive.

@@ -8,7 +8,7 @@
 namespace velmio {
 
 Application::Application(int& argc, char** argv, Jux::Options options)
-    : QApplication(argc, argv), m_controller(std::move(options)),
+    : QApplication(argc, argv), m_config(options.configuration), m_controller(m_config, std::move(options)),
       m_clipboardSync(QGuiApplication::clipboard(),
                       [this](const QByteArray& payload) { m_controller.sendClipboard(payload); }) {
     m_controller.setClipboardSink([this](const String& text) { setRemoteClipboardText(text); });
@@ -42,9 +42,9 @@ bool Application::init() {
     QDir::setCurrent(QCoreApplication::applicationDirPath());
     loadStyleSheet();
     m_languages.load();
-    m_languages.setLanguage(m_languages.languageFromSettings(m_controller.configuration()));
+    m_languages.setLanguage(m_languages.languageFromSettings(m_config));
     m_controller.init();
-    bool onTop = m_controller.configuration().getBool(SettingsKeys::PANEL_ALWAYS_ONTOP, true);
+    bool onTop = m_config.getBool(SettingsKeys::PANEL_ALWAYS_ONTOP, true);
     m_controller.log("start-up: %s, main window %s", onTop ? "panels on top" : "panels not on top",
                      m_startHidden ? "hidden (-asp)" : "shown");
     if (auto* logging = dynamic_cast<LoggingUiNotifier*>(&m_controller.ui()))

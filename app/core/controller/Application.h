@@ -1,8 +1,10 @@
 #pragma once
-// Application: the program's QApplication. It holds the session controller by value (built
-// with it, destroyed with it), runs the start-up before the event loop (init), keeps the
-// session mode the panels read, and synchronises clipboard text with the peer that holds
-// remote control (module message 20, the text in its hexadecimal form).
+// Application: the program's QApplication. It holds the configuration and the session
+// controller by value (built with it, the configuration first, and destroyed in the reverse
+// order: the configuration outlives the controller), runs the start-up before the event
+// loop (init), keeps the session mode the panels read, and synchronises clipboard text
+// with the peer that holds remote control (module message 20, the text in its hexadecimal
+// form).
 //
 // "-asp" among the arguments starts the program without showing its window (start at
 // log-on); "-service" and a process id, meant for a helper service that this system does
@@ -33,6 +35,9 @@ public:
     bool init();
 
     Jux& controller() { return m_controller; }
+    // The user's settings, built from the options' configuration files; the controller,
+    // the panels, the dialogs and the whiteboard share it.
+    ConfigurationManager& configuration() { return m_config; }
     // The program's languages, loaded and chosen from the settings by init; the settings
     // pages change the choice.
     LanguageManager& languages() { return m_languages; }
@@ -52,6 +57,7 @@ private:
     void loadStyleSheet();
 
     bool m_startHidden = false;
+    ConfigurationManager m_config;
     Jux m_controller;
     LanguageManager m_languages;
     ClipboardSync m_clipboardSync;

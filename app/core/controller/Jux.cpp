@@ -39,12 +39,12 @@ using K = SettingsKeys;
 
 Jux* Jux::instance() { return g_instance.load(); }
 
-Jux::Jux(Options options)
-    : m_options(std::move(options)), m_config(m_options.configuration),
+Jux::Jux(ConfigurationManager& config, Options options)
+    : m_options(std::move(options)), m_config(config),
       m_platform(m_options.makePlatform(m_options.startupLog ? m_options.startupLog : &m_log)),
       m_out(m_log, m_options.startupLog, m_options.openUrl),
       m_keyInjector(m_options.makeKeyInjector(m_options.startupLog ? m_options.startupLog : &m_log)),
-      m_keys(std::make_unique<KeyCombinationInjector>(*m_keyInjector)), m_engines(*m_platform, m_log),
+      m_keys(std::make_unique<KeyCombinationInjector>(*m_keyInjector)), m_engines(*m_platform, m_log, m_options),
       m_listenerHost({*this, m_state, m_participants, m_credentials, m_engines.driver, m_engines.presenter,
                       m_engines.viewer, m_records.welcome, m_engines.curtain, m_records.whiteboard, m_engines.desktop,
                       *m_platform, m_log}),

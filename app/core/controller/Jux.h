@@ -1,6 +1,6 @@
 #pragma once
 // Jux: the session controller, held by the application object, reached through
-// Jux::instance(). It owns the configuration, the platform objects, the engines, the
+// Jux::instance(). It owns the platform objects, the engines, the
 // worker threads and every object below, and keeps the queue through which worker threads
 // reach the user interface (the GUI thread hands each record to one family), the start-up
 // and the shut-down. A session's state belongs to the objects that write it (SessionState,
@@ -61,8 +61,8 @@ public:
     // The controller of the running program; null before construction and after it ended.
     static Jux* instance();
 
-    Jux() : Jux(Options()) {}
-    explicit Jux(Options options);
+    // The configuration is the application's; it outlives the controller.
+    Jux(ConfigurationManager& config, Options options);
     // Stops what still runs (session driver, presenter control and screen, viewer control
     // and screen, request worker, terminate watch), then destroys the members.
     ~Jux() override;
@@ -154,9 +154,8 @@ public:
     const ParticipantList& participantList() const { return m_participants; }
 
     // --- The parts the program's panels and dialogs drive ---
-    ConfigurationManager& configuration() { return m_config; }
-    SessionCommunicator& sessionDriver() { return m_engines.driver; }
-    ProviderCommunicator& presenterEngine() { return m_engines.presenter; }
+    const SessionCommunicator& sessionDriver() const { return m_engines.driver; }
+    const ProviderCommunicator& presenterEngine() const { return m_engines.presenter; }
     const ViewerCommunicator& viewerEngine() const { return m_engines.viewer; }
     const ViewerDlg& viewerWindow() const { return m_engines.viewerWindow; }
     const FileReceive& fileReceive() const { return m_engines.fileReceive; }
@@ -175,22 +174,20 @@ public:
     void whenWhiteboardWanted(std::function<void()> publish) { m_records.whiteboard.whenTaken(std::move(publish)); }
     void setWhiteboardShown(bool shown) { m_records.whiteboard.setShownOnScreen(shown); }
     const ApplicationSettings& applicationSettings() const { return m_records.applicationSettings; }
-    WelcomeInfo& welcome() { return m_records.welcome; }
+    const WelcomeInfo& welcome() const { return m_records.welcome; }
     const CurtainManager& curtainManager() const { return m_engines.curtain; }
     ICurtainControls& curtain() { return m_engines.curtain; }
     const DownloadManager& downloads() const { return m_downloads; }
     void setWaitingLoungeTarget(DownloadManager::WaitingLoungeTarget* t) { m_downloads.setWaitingLoungeTarget(t); }
-    ISessionRecorder& recorder() { return m_engines.recorder; }
+    // Where the session driver offers each message it sends (null: the controller's recorder).
+    void recordMessagesTo(ISessionRecorder* r) { m_engines.driver.setRecorder(r ? r : &m_engines.recorder); }
     QRect whiteboardSource() const { return m_listenerHost.whiteboardSource(); }
-    // What the engines' listeners and the presenter's frame filter ask of the controller.
-    IListenerHost& listenerHost() { return m_listenerHost; }
+    // What the presenter engine and the session driver report to the controller.
+    ProviderCommunicator::EventListener& presenterListener() { return m_providerListener; }
 
     // --- The handler families and what they offer the user interface (GUI thread) ---
     ISessionCommands& commands() { return m_families; }
     IParticipantCommands& participantCommands() { return m_families; }
-    ParticipantEventHandlers& participants() { return m_families.participants; }
-    RemoteControlEventHandlers& remoteControl() { return m_families.remoteControl; }
-    ContentEventHandlers& content() { return m_families.content; }
 
     // What the settings pages and panels choose for presenting, and the web requests they make.
     void setHiddenAreaColour(uint32_t argb) { m_engines.desktop.setHiddenAreaColour(argb); }
@@ -246,7 +243,7 @@ private:
 
     Options m_options;
     LogFile m_log;
-    ConfigurationManager m_config;
+    ConfigurationManager& m_config;
     std::unique_ptr<DesktopPlatform> m_platform;
     ControllerOutlets m_out;
     std::atomic<bool> m_quitting{false};

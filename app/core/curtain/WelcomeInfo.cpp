@@ -75,12 +75,12 @@ bool WelcomeInfo::apply(VideoFrame& frame, bool viewersPresent) {
     return true;
 }
 
-void WelcomeInfo::stamp(VideoFrame& frame) {
+void WelcomeInfo::stamp(VideoFrame& frame) const {
     std::lock_guard<std::mutex> lock(m_mutex);
     stampLocked(frame);
 }
 
-void WelcomeInfo::stampLocked(VideoFrame& frame) {
+void WelcomeInfo::stampLocked(VideoFrame& frame) const {
     if (!m_image || frame.width <= 0 || frame.height <= 0 || frame.pixels.count < frame.width * frame.height)
         return;
     frame.fill(Background);

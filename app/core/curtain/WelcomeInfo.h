@@ -53,10 +53,10 @@ public:
     bool apply(VideoFrame& frame, bool viewersPresent);
     // Paints the picture and the countdown into the frame (nothing without a picture or
     // for an empty frame).
-    void stamp(VideoFrame& frame);
+    void stamp(VideoFrame& frame) const;
 
 private:
-    void stampLocked(VideoFrame& frame);
+    void stampLocked(VideoFrame& frame) const;
 
     mutable std::mutex m_mutex;
     Clock m_clock;

@@ -155,8 +155,7 @@ void ScriptCommands::run(const QString& line) {
     } else if (command == QLatin1String("frame") && !words.isEmpty()) {
         VideoFrame frame = ScriptedPlatform::picture();
         Array<Rect> rectangles;
-        PresenterFrameFilter filter(m_jux.listenerHost());
-        filter.filter(frame, rectangles);
+        m_jux.presenterListener().onFilterScreen(&frame, &rectangles);
         bool saved = imageOf(frame).save(words.value(0), "PNG");
         traceLine(saved ? QStringLiteral("frame ") + words.value(0) : QStringLiteral("frame failed"));
     } else if (command == QLatin1String("ui")) {

@@ -47,7 +47,7 @@ int run(int argc, char** argv) {
     // pictures); every other question stays scripted.
     scripted::ScriptedPrompts unused; // the dialogs' fallback: the routed kinds never reach it
     DialogPrompts dialogs(unused);
-    dialogs.setProductSite(app.controller().configuration().installation().productSiteAddress);
+    dialogs.setProductSite(app.configuration().installation().productSiteAddress);
     dialogs.setCandidateSource(
         [&app] { return DialogPrompts::participantCandidates(app.controller().participantList()); });
     const QStringList realKinds =

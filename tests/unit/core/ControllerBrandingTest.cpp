@@ -17,6 +17,7 @@
 using namespace velmio;
 using velmio::test::optionsIn;
 using velmio::test::TempHome;
+using velmio::test::TestController;
 
 TEST(ControllerBranding, ACreatedSessionStartsTheWelcomeImageFromTheSettings) {
     TempHome home;
@@ -25,9 +26,11 @@ TEST(ControllerBranding, ACreatedSessionStartsTheWelcomeImageFromTheSettings) {
     picture.fill(Qt::red);
     ASSERT_TRUE(picture.save(file, "PNG"));
 
-    Jux jux(optionsIn(home));
-    jux.configuration().setString(SettingsKeys::WELCOME_SCREEN_IMAGE_FILE, file);
-    jux.configuration().setInt(SettingsKeys::WELCOME_SCREEN_TIME_TO_SHOW, 3);
+    TestController t(optionsIn(home));
+
+    Jux& jux = t.jux;
+    t.config.setString(SettingsKeys::WELCOME_SCREEN_IMAGE_FILE, file);
+    t.config.setInt(SettingsKeys::WELCOME_SCREEN_TIME_TO_SHOW, 3);
     EXPECT_FALSE(jux.welcome().isActive());
     ControllerEvent created(EventType::SessionCreated);
     jux.dispatch(created);
@@ -38,7 +41,7 @@ TEST(ControllerBranding, ACreatedSessionStartsTheWelcomeImageFromTheSettings) {
     // The picture was loaded: a frame is stamped white around it.
     VideoFrame frame;
     frame.setSize(20, 20);
-    EXPECT_TRUE(jux.welcome().apply(frame, false));
+    jux.welcome().stamp(frame);
     EXPECT_EQ(frame.pixels.data[0] & 0xFFFFFFu, 0xFFFFFFu);
     EXPECT_EQ(frame.pixels.data[10 * 20 + 10] & 0xFFFFFFu, 0xFF0000u);
 }
@@ -46,12 +49,13 @@ TEST(ControllerBranding, ACreatedSessionStartsTheWelcomeImageFromTheSettings) {
 TEST(ControllerBranding, ACreatedSessionHidesThisProgramsWindowsUnlessTheProfileShowsThem) {
     for (bool ownShown : {false, true}) {
         TempHome home;
-        Jux jux(optionsIn(home));
+        TestController t(optionsIn(home));
+        Jux& jux = t.jux;
         auto* profile = new Profile;
         profile->setId(5);
         profile->setStandard(true);
         profile->applicationSelection().setPalomirastevinIsVisible(ownShown); // the rest shown
-        jux.configuration().setProfiles({profile});
+        t.config.setProfiles({profile});
         const CurtainManager& curtain = jux.curtainManager();
         jux.curtain().setMainWindow(77);
         ControllerEvent created(EventType::SessionCreated);
@@ -70,17 +74,18 @@ TEST(ControllerBranding, ACreatedSessionHidesThisProgramsWindowsUnlessTheProfile
 
 TEST(ControllerBranding, AWelcomeAddressMayCarryItsTimeAndStartsTheDownloads) {
     TempHome home;
-    Jux jux(optionsIn(home));
+    TestController t(optionsIn(home));
+    Jux& jux = t.jux;
     jux.onAccountDataLoaded(QString(), QStringLiteral("http://brand.example/w.png?id=7:12"), QString());
-    EXPECT_EQ(jux.configuration().getInt(SettingsKeys::WELCOME_SCREEN_TIME_TO_SHOW, 0), 12);
-    EXPECT_EQ(jux.configuration().getString(SettingsKeys::URL_WELCOME_SCREEN, QString()),
+    EXPECT_EQ(t.config.getInt(SettingsKeys::WELCOME_SCREEN_TIME_TO_SHOW, 0), 12);
+    EXPECT_EQ(t.config.getString(SettingsKeys::URL_WELCOME_SCREEN, QString()),
               QStringLiteral("http://brand.example/w.png?id=7:12"));
     EXPECT_EQ(jux.requestWorker().queuedRequests(), 1); // the welcome picture
 
     // A time beyond a day, or not a number, is not taken.
     jux.onAccountDataLoaded(QString(), QStringLiteral("http://brand.example/w.png?x:999999999"), QString());
     jux.onAccountDataLoaded(QString(), QStringLiteral("http://brand.example/w.png?x:-5"), QString());
-    EXPECT_EQ(jux.configuration().getInt(SettingsKeys::WELCOME_SCREEN_TIME_TO_SHOW, 0), 12);
+    EXPECT_EQ(t.config.getInt(SettingsKeys::WELCOME_SCREEN_TIME_TO_SHOW, 0), 12);
 }
 
 TEST(ControllerBranding, OnlyHttpPagesAreOpened) {
@@ -91,7 +96,8 @@ TEST(ControllerBranding, OnlyHttpPagesAreOpened) {
         opened.push_back(url);
         return true;
     };
-    Jux jux(options);
+    TestController t(options);
+    Jux& jux = t.jux;
     EXPECT_FALSE(jux.openWebPage(QStringLiteral("file:///etc/passwd")));
     EXPECT_FALSE(jux.openWebPage(QStringLiteral("javascript:alert(1)")));
     EXPECT_TRUE(jux.openWebPage(QStringLiteral("https://example.org/x")));

@@ -9,6 +9,7 @@
 #include "tests/support/CoreTestSupport.h"
 #include "tests/support/PosixListener.h"
 
+#include "app/core/controller/ClickPointerPayload.h"
 #include "app/core/controller/ControllerEventType.h"
 #include "app/core/controller/Jux.h"
 #include "app/core/handlers/ContentEventHandlers.h"
@@ -56,12 +57,15 @@ protected:
             home / "data/config.ini",
             QStringLiteral("[General]\nAddressOfWebDb=http://127.0.0.1:%1/db/getServer.aspx\n").arg(port).toUtf8()));
         Jux::Options options = fakeDesktopOptionsIn(home);
-        jux = std::make_unique<Jux>(std::move(options));
+        options.clickPointerArrow = whiteArrow();
+        options.clickPointerMs = 10 * 60 * 1000; // no pointer expires during the test
+        controller = std::make_unique<TestController>(std::move(options));
+        jux = &controller->jux;
         jux->setPrompts(&prompts);
         jux->setUi(&ui);
     }
     void TearDown() override {
-        jux.reset(); // hands the pointers back; their windows go with the deferred deletes
+        controller.reset(); // hands the pointers back; their windows go with the deferred deletes
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ::close(silentService);
     }
@@ -72,19 +76,20 @@ protected:
         auto* profile = new Profile();
         profile->setStandard(true);
         profile->setId(0);
-        jux->configuration().setProfiles({profile});
+        controller->config.setProfiles({profile});
         jux->commands().startSession("111222333", QString(), QString(), true);
         ASSERT_TRUE(jux->isPresenter());
-        clicks().setArrowImage(whiteArrow());
-        clicks().setDisplayTime(10 * 60 * 1000); // no pointer expires during the test
     }
-    ViewerClicksThread& clicks() { return jux->presenterEngine().clickPointers(); }
-    // What the control channel's click message leads to on the GUI thread.
+    const ViewerClicksThread& clicks() { return jux->presenterEngine().clickPointers(); }
+    // What the control channel's click message leads to on the GUI thread: the engine's
+    // listener posts it, the dispatch hands it back to the engine.
     void click(int viewerId, const QString& name) {
         auto* event = new ClickPointerEvent;
         event->viewerId = viewerId;
         event->name = name;
-        jux->presenterEngine().handleClickPointerEvent(ClickPointerEvent::Show, event);
+        ControllerEvent posted(E::ClickPointer, ClickPointerEvent::Show);
+        posted.carry(ClickPointerPayload(event));
+        jux->dispatch(posted);
     }
     QRgb arrowPixel(int viewerId) {
         ViewerClickPointer* pointer = clicks().findPointer(viewerId, QString());
@@ -101,14 +106,15 @@ protected:
     void handleCarrying(int type, T payload, int sender) {
         ControllerEvent event(type, 0, 0, sender);
         event.carry(std::move(payload));
-        jux->content().handle(event); // past the sender check
+        jux->dispatch(event);
     }
 
     TempHome home;
     int silentService = -1;
     ScriptedPrompts prompts;
     RecordingUi ui;
-    std::unique_ptr<Jux> jux;
+    std::unique_ptr<TestController> controller;
+    Jux* jux = nullptr;
 };
 
 TEST_F(ControllerClickPointersTest, PointersShowInTheViewersColoursOfThisSessionWithTheControllersNameBox) {
@@ -149,7 +155,7 @@ TEST_F(ControllerClickPointersTest, AReceivedOrChosenColourAndARenameRedrawTheVi
     const Case cases[] = {
         {"colour from a peer", QColor(10, 200, 10),
          [this](const QColor& c) {
-             handleCarrying(E::ParticipantColor, ParticipantColorMessage{12, c}, 77);
+             handleCarrying(E::ParticipantColor, ParticipantColorMessage{12, c}, 12);
          }},
         {"colour sent to the organizer", QColor(200, 10, 200),
          [this](const QColor& c) {

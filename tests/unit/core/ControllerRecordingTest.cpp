@@ -12,6 +12,7 @@
 #include "app/core/controller/Jux.h"
 #include "app/core/settings/SettingsKeys.h"
 #include "app/messages/Profile.h"
+#include "session/recorder/SessionRecorder.h"
 
 #include <gtest/gtest.h>
 
@@ -26,21 +27,30 @@ QStringList recordings(const QString& folder) {
 }
 
 // A full screen as the engines send it: the screen header's code first.
-void fullScreenPasses(Jux& jux) {
+void fullScreenPasses(SessionRecorder& recorder) {
     const char header[] = {char(233), 1, 0, 0, 0, 0};
-    jux.recorder().recordScreenData(header, sizeof header, 0);
+    recorder.recordScreenData(header, sizeof header, 0);
+}
+
+// The controller's options with a recorder the test offers the engines' messages to.
+Jux::Options recordingInto(SessionRecorder& recorder, const TempHome& home) {
+    Jux::Options options = optionsIn(home);
+    options.recorder = &recorder;
+    return options;
 }
 
 TEST(ControllerRecording, TheToggleRecordsIntoTheSettingsFolderAndFinishesTheFile) {
     TempHome home;
-    Jux jux(optionsIn(home));
+    SessionRecorder recorder;
+    TestController t(recordingInto(recorder, home));
+    Jux& jux = t.jux;
     const QString folder = home / QStringLiteral("rec/deep");
-    jux.configuration().setString(SettingsKeys::SAVED_REC_LOCATION, folder);
+    t.config.setString(SettingsKeys::SAVED_REC_LOCATION, folder);
     jux.prepareRecorder(QStringLiteral("123-456-789"));
 
     jux.toggleRecording();
     EXPECT_TRUE(jux.isRecording());
-    fullScreenPasses(jux);
+    fullScreenPasses(recorder);
     jux.toggleRecording();
     EXPECT_FALSE(jux.isRecording());
 
@@ -57,24 +67,28 @@ TEST(ControllerRecording, TheToggleRecordsIntoTheSettingsFolderAndFinishesTheFil
 
 TEST(ControllerRecording, WithoutAFolderTheDefaultRecordingsFolderIsUsedAndRemembered) {
     TempHome home;
-    Jux jux(optionsIn(home));
+    SessionRecorder recorder;
+    TestController t(recordingInto(recorder, home));
+    Jux& jux = t.jux;
     jux.prepareRecorder(QStringLiteral("555000111"));
     jux.toggleRecording();
-    fullScreenPasses(jux);
+    fullScreenPasses(recorder);
     jux.toggleRecording();
     const QString expected = ConfigurationManager::defaultRecordingsFolder();
     EXPECT_TRUE(expected.startsWith(home.path())) << expected.toStdString();
     EXPECT_EQ(1, recordings(expected).size());
-    EXPECT_EQ(expected, jux.configuration().getString(SettingsKeys::RECORDER_FOLDER, QString()));
+    EXPECT_EQ(expected, t.config.getString(SettingsKeys::RECORDER_FOLDER, QString()));
 }
 
 TEST(ControllerRecording, ANewSessionOrTheEndOfTheSessionFinishesARunningRecording) {
     TempHome home;
-    Jux jux(optionsIn(home));
+    SessionRecorder recorder;
+    TestController t(recordingInto(recorder, home));
+    Jux& jux = t.jux;
     const QString folder = home / QStringLiteral("rec");
     jux.prepareRecorder(QStringLiteral("111111111"));
     jux.startRecording(folder);
-    fullScreenPasses(jux);
+    fullScreenPasses(recorder);
     jux.prepareRecorder(QStringLiteral("222222222")); // the next session
     EXPECT_FALSE(jux.isRecording());
     EXPECT_EQ(QStringList{}, recordings(folder).filter(QStringLiteral("222222222")));
@@ -91,15 +105,16 @@ TEST(ControllerRecording, ANewSessionOrTheEndOfTheSessionFinishesARunningRecordi
 TEST(ControllerRecording, AProfileThatRecordsEverySessionStartsWithTheSessionAndSaysSo) {
     for (bool automatic : {false, true}) {
         TempHome home;
-        Jux jux(optionsIn(home));
+        TestController t(optionsIn(home));
+        Jux& jux = t.jux;
         RecordingUi ui;
         jux.setUi(&ui);
         auto* profile = new Profile;
         profile->setId(5);
         profile->setStandard(true);
         profile->configuration().setAutomaticallyStartRecording(automatic);
-        jux.configuration().setProfiles({profile});
-        jux.configuration().setRecorderFolder(home / QStringLiteral("auto"));
+        t.config.setProfiles({profile});
+        t.config.setRecorderFolder(home / QStringLiteral("auto"));
         ControllerEvent created(EventType::SessionCreated);
         jux.dispatch(created);
         EXPECT_EQ(automatic, jux.isRecording());

@@ -9,6 +9,7 @@
 #include "tests/support/CoreDoubles.h"
 #include "tests/support/CoreTestSupport.h"
 #include "tests/support/PosixListener.h"
+#include "tests/support/ScriptedPresenterSession.h"
 
 #include "app/core/controller/ControllerEvent.h"
 #include "app/core/controller/ControllerEventType.h"
@@ -105,11 +106,12 @@ public:
 class ControllerRoleSwitchTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        jux = std::make_unique<Jux>(fakeDesktopOptionsIn(home));
+        controller = std::make_unique<TestController>(fakeDesktopOptionsIn(home));
+        jux = &controller->jux;
         jux->setPrompts(&prompts);
         jux->setUi(&ui);
         jux->setUpEngines();
-        jux->sessionDriver().setRecorder(&sent);
+        jux->recordMessagesTo(&sent);
         jux->setWhiteboardPanelLookup([this]() -> IWhiteboardPanel* { return &panel; });
         // The presenter Pat (1) and the viewer Ann (2); this client's own id is 0 (no relay).
         for (auto [id, name, presenter] : {std::tuple{1, "Pat", true}, {2, "Ann", false}})
@@ -117,12 +119,12 @@ protected:
     }
     void TearDown() override {
         jux->setWhiteboardPanelLookup(nullptr);
-        jux->sessionDriver().setRecorder(nullptr);
-        jux.reset();
+        jux->recordMessagesTo(nullptr);
+        controller.reset();
     }
     void handle(int type, int64_t a = 0, int64_t b = 0) {
         ControllerEvent event(type, a, b);
-        jux->participants().handle(event);
+        jux->dispatch(event);
     }
 
     TempHome home;
@@ -130,7 +132,8 @@ protected:
     WindowUi ui;
     SentMessages sent;
     SwitchPanel panel;
-    std::unique_ptr<Jux> jux;
+    std::unique_ptr<TestController> controller;
+    Jux* jux = nullptr;
 };
 
 // Each side of a switch: the role and the session mode move together, and group chat is
@@ -178,15 +181,35 @@ TEST_F(ControllerRoleSwitchTest, AnAcceptedSwitchClosesTheWhiteboardAndHandsTheL
     EXPECT_EQ(std::vector<std::string>{"78>2"}, sent.routed(ModuleSubtype::SESSION_NOT_LOCKED));
 }
 
-// A viewer that has accepted no switch answers a watch request with 4; other subtypes get
-// no answer.
-TEST_F(ControllerRoleSwitchTest, AViewerAnswersAWatchRequest) {
-    jux->setRoles(false, true);
-    handle(E::WatchAnswer, ModuleSubtype::WATCH_REQUEST, 1);
-    handle(E::WatchAnswer, ModuleSubtype::WATCH_AND_CONTROL_REQUEST, 2);
-    handle(E::WatchAnswer, 5, 1);
-    EXPECT_EQ((std::vector<std::string>{"4>1", "4>2"}), sent.routed(ModuleSubtype::WATCH_ACCEPTED));
+// A viewer that has accepted no switch answers a watch request of the presenter with 4;
+// other subtypes get no answer, and a request from anybody else is dropped by the dispatch.
+TEST(ControllerWatchRequest, AViewerAnswersThePresentersWatchRequest) {
+    ScriptedPresenterSession session;
+    TempHome home;
+    ASSERT_TRUE(session.configure(home));
+    ScriptedPrompts prompts;
+    RecordingUi ui;
+    SentMessages sent;
+    TestController t(fakeDesktopOptionsIn(home));
+    Jux& jux = t.jux;
+    jux.setPrompts(&prompts);
+    jux.setUi(&ui);
+    ASSERT_TRUE(session.join(jux));
+    jux.recordMessagesTo(&sent);
+    jux.setRoles(false, true);
+    const int presenter = session.presenterId();
+    const std::pair<int, int> requests[] = {{ModuleSubtype::WATCH_REQUEST, presenter},
+                                            {ModuleSubtype::WATCH_AND_CONTROL_REQUEST, presenter},
+                                            {5, presenter},
+                                            {ModuleSubtype::WATCH_REQUEST, 7}};
+    for (const auto& [subtype, sender] : requests) {
+        ControllerEvent request(E::WatchAnswer, subtype, sender, sender);
+        jux.dispatch(request);
+    }
+    const std::string answer = "4>" + std::to_string(presenter);
+    EXPECT_EQ((std::vector<std::string>{answer, answer}), sent.routed(ModuleSubtype::WATCH_ACCEPTED));
     EXPECT_TRUE(sent.routed(ModuleSubtype::WATCH_ALREADY_CONFIRMED).empty());
+    jux.recordMessagesTo(nullptr);
 }
 
 // The session's end: its status text, and a hidden main window shown again.
@@ -215,16 +238,17 @@ TEST(ControllerAutomaticHandOver, TheFirstNewcomerThatMayPresentIsAskedOnce) {
         RecordingUi ui;
         SentMessages sent;
         {
-            Jux jux(fakeDesktopOptionsIn(home));
+            TestController t(fakeDesktopOptionsIn(home));
+            Jux& jux = t.jux;
             jux.setPrompts(&prompts);
             jux.setUi(&ui);
             jux.setUpEngines();
-            jux.sessionDriver().setRecorder(&sent);
+            jux.recordMessagesTo(&sent);
             auto* profile = new Profile();
             profile->setStandard(true);
             profile->setId(0);
             profile->setInitialViewingDirection(mode);
-            jux.configuration().setProfiles({profile});
+            t.config.setProfiles({profile});
             jux.commands().startSession("111222333", QString(), QString(), true);
             ASSERT_TRUE(jux.sessionDriver().isOrganizer());
 
@@ -251,7 +275,7 @@ TEST(ControllerAutomaticHandOver, TheFirstNewcomerThatMayPresentIsAskedOnce) {
                           request[0].find(mode == 2 ? "remote_control=\"yes\"" : "remote_control=\"no\""))
                     << request[0];
             }
-            jux.sessionDriver().setRecorder(nullptr);
+            jux.recordMessagesTo(nullptr);
         }
         ::close(silent);
     }

@@ -1,6 +1,6 @@
 #pragma once
 // The options of a controller made by a test: every folder it writes inside the test's
-// private home, and a quit that does nothing.
+// private home, and a quit that does nothing; and the controller with its configuration.
 
 #include "tests/support/CoreDoubles.h"
 #include "tests/support/CoreTestSupport.h"
@@ -32,5 +32,14 @@ inline Jux::Options fakeDesktopOptionsIn(const TempHome& home) {
     options.quit = [](int) {};
     return options;
 }
+
+// What the application holds, for a test: the configuration built from the options' files
+// and the controller on it, declared in this order so that the configuration outlives the
+// controller.
+struct TestController {
+    explicit TestController(Jux::Options options) : config(options.configuration), jux(config, std::move(options)) {}
+    ConfigurationManager config;
+    Jux jux;
+};
 
 } // namespace velmio::test

@@ -49,16 +49,17 @@ class ControllerUiNoticesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Jux::Options options = fakeDesktopOptionsIn(home);
-        jux = std::make_unique<Jux>(std::move(options));
+        controller = std::make_unique<TestController>(std::move(options));
+        jux = &controller->jux;
         jux->setPrompts(&prompts);
         jux->setUi(&ui);
     }
-    void TearDown() override { jux.reset(); }
+    void TearDown() override { controller.reset(); }
     template <class T>
     void handleCarrying(int type, T payload, int sender = 0) {
         ControllerEvent event(type, 0, 0, sender);
         event.carry(std::move(payload));
-        jux->content().handle(event); // past the sender check
+        jux->dispatch(event);
     }
     // Counts the sign-up offers (and whether each was to end the program).
     void takeSignUpOffers() {
@@ -70,8 +71,8 @@ protected:
         jux->setDialogHooks(std::move(hooks));
     }
     void giveOwnAccount() {
-        jux->configuration().setAccountUserName(QStringLiteral("ann@example.org"));
-        jux->configuration().setAccountPassword(QStringLiteral("secret"));
+        controller->config.setAccountUserName(QStringLiteral("ann@example.org"));
+        controller->config.setAccountPassword(QStringLiteral("secret"));
         jux->loadAccount();
     }
 
@@ -79,7 +80,8 @@ protected:
     ScriptedPrompts prompts;
     NoticeUi ui;
     std::vector<bool> offers;
-    std::unique_ptr<Jux> jux;
+    std::unique_ptr<TestController> controller;
+    Jux* jux = nullptr;
 };
 
 TEST_F(ControllerUiNoticesTest, RenamesDropsAndPreviewsReachTheUserInterface) {

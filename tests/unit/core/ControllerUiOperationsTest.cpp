@@ -19,7 +19,8 @@ namespace {
 
 TEST(ControllerUiOperations, TheTraysIndicationReachesTheViewerWindow) {
     TempHome home;
-    Jux jux(fakeDesktopOptionsIn(home));
+    TestController t(fakeDesktopOptionsIn(home));
+    Jux& jux = t.jux;
     ISessionCommands& commands = jux.commands();
     const ViewerDlg& window = jux.viewerWindow();
     commands.setViewerDimmed(true);

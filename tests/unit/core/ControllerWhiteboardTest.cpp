@@ -1,12 +1,13 @@
 // The controller hands each whiteboard message (events 118 to 121) to the whiteboard panel
-// with the sender the relay reported; without a panel nothing happens.
+// with the sender the relay reported, once the sender check let it pass; without a panel
+// nothing happens.
 #include "ControllerTestOptions.h"
 #include "tests/support/CoreTestSupport.h"
+#include "tests/support/ScriptedPresenterSession.h"
 
 #include "app/core/controller/ControllerEvent.h"
 #include "app/core/controller/ControllerEventType.h"
 #include "app/core/controller/Jux.h"
-#include "app/core/handlers/ContentEventHandlers.h"
 #include "app/core/ui/IWhiteboardPanel.h"
 
 #include <gtest/gtest.h>
@@ -14,8 +15,9 @@
 #include <QStringList>
 
 using namespace velmio;
-using velmio::test::optionsIn;
+using velmio::test::fakeDesktopOptionsIn;
 using velmio::test::TempHome;
+using velmio::test::TestController;
 
 namespace {
 
@@ -38,27 +40,32 @@ public:
 } // namespace
 
 TEST(ControllerWhiteboard, MessagesReachThePanelWithTheirSender) {
+    velmio::test::ScriptedPresenterSession session;
     TempHome home;
-    Jux jux(optionsIn(home));
-    ControllerEvent early(EventType::DrawingGranted, 0, 0, 4);
+    ASSERT_TRUE(session.configure(home));
+    TestController t(fakeDesktopOptionsIn(home));
+    Jux& jux = t.jux;
+    ASSERT_TRUE(session.join(jux));
+    const int presenter = session.presenterId();
+    ControllerEvent early(EventType::DrawingGranted, 0, 0, presenter);
     jux.dispatch(early); // no panel yet: skipped
 
     RecordingPanel panel;
     jux.setWhiteboardPanelLookup([&panel]() -> IWhiteboardPanel* { return &panel; });
-    ControllerEvent grant(EventType::DrawingGranted, 0, 0, 4);
-    ControllerEvent revoke(EventType::DrawingRevoked, 0, 0, 5);
+    ControllerEvent grant(EventType::DrawingGranted, 0, 0, presenter);
+    ControllerEvent revoke(EventType::DrawingRevoked, 0, 0, presenter);
     ControllerEvent data(EventType::WhiteboardData, 0, 0, 6);
     data.carry(QByteArray::fromHex("0000000d"));
     ControllerEvent empty(EventType::WhiteboardData, 0, 0, 6); // no payload: nothing to hand on
-    ControllerEvent ack(EventType::PointerAck, 0, 0, 7);
-    // The handlers themselves (who may send them is checked before, by the dispatch).
+    ControllerEvent ack(EventType::PointerAck, 0, 0, presenter);
     for (ControllerEvent* event : {&grant, &revoke, &data, &empty, &ack})
-        jux.content().handle(*event);
-    EXPECT_EQ(panel.calls, (QStringList{QStringLiteral("G4"), QStringLiteral("H5"), QStringLiteral("I6:0000000d"),
-                                        QStringLiteral("J7")}));
+        jux.dispatch(*event);
+    const QString from = QString::number(presenter);
+    EXPECT_EQ(panel.calls, (QStringList{QStringLiteral("G") + from, QStringLiteral("H") + from,
+                                        QStringLiteral("I6:0000000d"), QStringLiteral("J") + from}));
 
-    // The drawing right and the pointer's acknowledgement come only from the presenter
-    // (there is none here): the dispatch drops them before the panel hears of them.
+    // The drawing right and the pointer's acknowledgement come only from the presenter:
+    // the dispatch drops them from anybody else before the panel hears of them.
     panel.calls.clear();
     ControllerEvent forgedGrant(EventType::DrawingGranted, 0, 0, 4);
     ControllerEvent forgedAck(EventType::PointerAck, 0, 0, 7);

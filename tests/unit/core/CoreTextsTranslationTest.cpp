@@ -96,11 +96,12 @@ TEST(CoreTexts, SessionErrorTextsAreTranslated) {
 class CoreTextsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        jux = std::make_unique<Jux>(fakeDesktopOptionsIn(home));
+        controller = std::make_unique<TestController>(fakeDesktopOptionsIn(home));
+        jux = &controller->jux;
         jux->setPrompts(&prompts);
         jux->setUi(&ui);
     }
-    void TearDown() override { jux.reset(); }
+    void TearDown() override { controller.reset(); }
     std::vector<std::string> notices() {
         std::vector<std::string> out;
         for (const std::string& line : ui.lines())
@@ -112,15 +113,20 @@ protected:
     TempHome home;
     ScriptedPrompts prompts;
     RecordingUi ui;
-    std::unique_ptr<Jux> jux;
+    std::unique_ptr<TestController> controller;
+    Jux* jux = nullptr;
 };
 
 TEST_F(CoreTextsTest, RemoteControlNoticesAreTranslated) {
+    // A refusal counts only on a presenter, from the participant it asked to present.
+    joinParticipant(*jux, participant(2, "Ann"));
+    jux->setRoles(true, false);
+    jux->commands().requestPresenterSwitch(2);
     ExtractedTextsScope scope;
     for (int type :
          {Ev::RemoteControlGranted, Ev::RemoteControlRevoked, Ev::RemoteControlDenied, Ev::RemoteControlRefused}) {
-        ControllerEvent event(type, 0, 0, 0);
-        jux->remoteControl().handle(event);
+        ControllerEvent event(type, 0, 0, 2);
+        jux->dispatch(event);
     }
     const std::vector<std::string> shown = notices();
     ASSERT_EQ(shown.size(), 4u);

@@ -2,6 +2,8 @@
 // question through the prompts while other records keep arriving, quitting (once, in order,
 // also while a credential question waits), and the start-up join of the file name.
 
+#include "ControllerTestOptions.h"
+
 #include "tests/support/CoreDoubles.h"
 #include "tests/support/CoreTestSupport.h"
 #include "tests/support/QtTestSupport.h"
@@ -40,11 +42,12 @@ protected:
             if (loop)
                 loop->exit(code);
         };
-        jux = std::make_unique<Jux>(std::move(options));
+        controller = std::make_unique<TestController>(std::move(options));
+        jux = &controller->jux;
         jux->setPrompts(&prompts);
         jux->setUi(&ui);
     }
-    void TearDown() override { jux.reset(); }
+    void TearDown() override { controller.reset(); }
 
     // Runs the event loop until the program quits (or ms pass); the loop's result, -1 on
     // time-out.
@@ -60,7 +63,8 @@ protected:
     TempHome home;
     ScriptedPrompts prompts;
     RecordingUi ui;
-    std::unique_ptr<Jux> jux;
+    std::unique_ptr<TestController> controller;
+    Jux* jux = nullptr;
     QEventLoop* loop = nullptr;
     int quitCode = -1;
 };
@@ -121,7 +125,7 @@ TEST_F(JuxTest, RecordsArrivingWhileACredentialQuestionIsOpenKeepTheirOrderAndAC
     char password[512];
     std::memset(user, 'x', sizeof user);
     std::thread requester([&] {
-        jux->listenerHost().requestProxyCredentials("proxy.example", 3128, 1, user, 512, password, 512, nullptr, 0);
+        jux->presenterListener().onProxyAuthenticationRequired("proxy.example", 3128, 1, user, 512, password, 512);
     });
     IPrompts::Ticket ticket = 0;
     ASSERT_TRUE(waitUntil([&] { return prompts.oldest(IPrompts::ProxyCredentials, &ticket) != nullptr; }));
@@ -154,10 +158,11 @@ TEST_F(JuxTest, RecordsArrivingWhileACredentialQuestionIsOpenKeepTheirOrderAndAC
 TEST_F(JuxTest, TwoNetworkThreadsAskingAtOnceGetTheirOwnAnswers) {
     char first[512] = {}, firstPassword[512] = {}, second[512] = {}, secondPassword[512] = {}, domain[512] = {};
     std::thread a([&] {
-        jux->listenerHost().requestProxyCredentials("a.example", 1, 1, first, 512, firstPassword, 512, nullptr, 0);
+        jux->presenterListener().onProxyAuthenticationRequired("a.example", 1, 1, first, 512, firstPassword, 512);
     });
     std::thread b([&] {
-        jux->listenerHost().requestProxyCredentials("b.example", 2, 1, second, 512, secondPassword, 512, domain, 512);
+        jux->presenterListener().onProxyNtlmAuthenticationRequired("b.example", 2, 1, second, 512, secondPassword, 512,
+                                                                   domain, 512);
     });
     for (int i = 0; i < 2; ++i) {
         IPrompts::Ticket ticket = 0;
@@ -181,7 +186,7 @@ TEST_F(JuxTest, QuittingWhileACredentialQuestionWaitsWakesTheAskerAndEndsWithZer
     std::memset(user, 'x', sizeof user);
     std::atomic<bool> woke{false};
     std::thread requester([&] {
-        jux->listenerHost().requestProxyCredentials("proxy.example", 3128, 1, user, 512, password, 512, nullptr, 0);
+        jux->presenterListener().onProxyAuthenticationRequired("proxy.example", 3128, 1, user, 512, password, 512);
         woke = true;
     });
     ASSERT_TRUE(waitUntil([&] { return prompts.oldest(IPrompts::ProxyCredentials) != nullptr; }));
@@ -189,7 +194,7 @@ TEST_F(JuxTest, QuittingWhileACredentialQuestionWaitsWakesTheAskerAndEndsWithZer
     EXPECT_EQ(0, runUntilQuit());
     if (!waitUntil([&] { return woke.load(); })) {
         ADD_FAILURE() << "the asker still waits after the exit";
-        jux.reset(); // the destructor wakes it
+        controller.reset(); // the destructor wakes it
     }
     requester.join();
     EXPECT_TRUE(woke.load());
@@ -235,13 +240,13 @@ TEST_F(JuxTest, TheFirstProvisioningFileWithAUserAndAPasswordGivesTheAccountUnle
     write("c.txt", "other@example.org", "other");                                // not a provisioning file
     ASSERT_TRUE(writeBytes(home / "program/d.cfg", "<config><username>broken")); // does not parse whole
     jux->applyProvisioningFiles();
-    EXPECT_EQ("second@example.org", jux->configuration().accountUserName().toStdString());
-    EXPECT_EQ("s3cret", jux->configuration().accountPassword().toStdString());
+    EXPECT_EQ("second@example.org", controller->config.accountUserName().toStdString());
+    EXPECT_EQ("s3cret", controller->config.accountPassword().toStdString());
 
     // A stored account is left alone.
     write("b.cfg", "third@example.org", "x");
     jux->applyProvisioningFiles();
-    EXPECT_EQ("second@example.org", jux->configuration().accountUserName().toStdString());
+    EXPECT_EQ("second@example.org", controller->config.accountUserName().toStdString());
 }
 
 TEST(JuxFileNameTest, FieldsDecodeAsHexOrAsText) {

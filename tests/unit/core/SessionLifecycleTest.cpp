@@ -10,6 +10,7 @@
 #include "tests/support/CoreTestSupport.h"
 #include "tests/support/PosixListener.h"
 #include "tests/support/QtTestSupport.h"
+#include "tests/support/ScriptedPresenterSession.h"
 
 #include "app/core/controller/ControllerEventType.h"
 #include "app/core/controller/Jux.h"
@@ -196,19 +197,34 @@ protected:
         ASSERT_TRUE(writeBytes(
             home / "data/config.ini",
             QStringLiteral("[General]\nAddressOfWebDb=http://127.0.0.1:%1/db/getServer.aspx\n").arg(port).toUtf8()));
+        makeController();
+    }
+    void TearDown() override {
+        controller.reset();
+        session.reset();
+        ::close(silentService);
+    }
+    void makeController() {
         Jux::Options options = fakeDesktopOptionsIn(home);
         options.quit = nullptr; // as before: no quit hook
         options.openUrl = [this](const QUrl& url) {
             opened.push_back(url.toString().toStdString());
             return true;
         };
-        jux = std::make_unique<Jux>(std::move(options));
+        controller = std::make_unique<TestController>(std::move(options));
+        jux = &controller->jux;
         jux->setPrompts(&prompts);
         jux->setUi(&ui);
     }
-    void TearDown() override {
-        jux.reset();
-        ::close(silentService);
+    // A controller joined as a viewer to a session whose presenter and organizer is a
+    // scripted participant: what it sends passes the sender check.
+    void joinScriptedSession() {
+        jux = nullptr;
+        controller.reset();
+        session = std::make_unique<ScriptedPresenterSession>();
+        ASSERT_TRUE(session->configure(home));
+        makeController();
+        ASSERT_TRUE(session->join(*jux));
     }
 
     void dispatch(int type, int64_t a = 0, int64_t b = 0, int sender = 0) {
@@ -225,7 +241,7 @@ protected:
         auto* profile = new Profile();
         profile->setStandard(true);
         profile->setId(0);
-        jux->configuration().setProfiles({profile});
+        controller->config.setProfiles({profile});
     }
     // An answer of the web database with that code (and more children).
     static XmlNode answer(const char* code) {
@@ -239,7 +255,9 @@ protected:
     ScriptedPrompts prompts;
     RecordingUi ui;
     std::vector<std::string> opened;
-    std::unique_ptr<Jux> jux;
+    std::unique_ptr<ScriptedPresenterSession> session;
+    std::unique_ptr<TestController> controller;
+    Jux* jux = nullptr;
 };
 
 TEST_F(SessionLifecycleTest, AStartOrJoinIsTakenOnlyFromAnIdleDriver) {
@@ -317,7 +335,7 @@ TEST_F(SessionLifecycleTest, FailuresShowTheirTextsAndWebServiceErrorsTheirNotic
 }
 
 TEST_F(SessionLifecycleTest, ACancelByTheDriverOffersTheConnectionSettingsAUserCancelDoesNot) {
-    jux->configuration().setInt(SettingsKeys::WEB_PROXY_TYPE, 4, SettingsKeys::LAST_CONFIG_SETTINGS);
+    controller->config.setInt(SettingsKeys::WEB_PROXY_TYPE, 4, SettingsKeys::LAST_CONFIG_SETTINGS);
     dispatch(E::ConnectCancelled);
     EXPECT_TRUE(prompts.oldest(IPrompts::ConnectionFailure));
     prompts.open.clear();
@@ -337,7 +355,7 @@ TEST_F(SessionLifecycleTest, TheFileNameJoinRunsOnceWhenTheAccountDataArrive) {
     EXPECT_FALSE(jux->fileNameJoinPending());
     EXPECT_EQ(SessionCommunicator::CS_JOIN_SESSION, jux->sessionDriver().sessionState());
     EXPECT_TRUE(jux->isViewer());
-    jux->sessionDriver().leaveSession();
+    jux->commands().leaveSession();
     jux->onAccountDataLoaded(); // a later arrival joins nothing
     EXPECT_FALSE(jux->fileNameJoinPending());
 }
@@ -395,10 +413,10 @@ TEST_F(SessionLifecycleTest, TheOrganizersLogoIsKeptPixelForPixelAndTheLogoStrip
     const char bytes[] = {0, 0, 0, 2, 0, 0, 0, 1, 0, 0, '\xff', '\xff', '\xff', 0, 0, '\xff'};
     std::optional<CompanyLogoMessage> logo = CompanyLogoMessage::decode(bytes, sizeof bytes);
     ASSERT_TRUE(logo.has_value());
-    // Straight to its handler: who may send it is ModuleSenderPolicy's (the organizer).
-    ControllerEvent event(E::CompanyLogo, 0, 0, 101);
+    joinScriptedSession();
+    ControllerEvent event(E::CompanyLogo, 0, 0, session->presenterId()); // the organizer
     event.carry(*logo);
-    jux->content().handle(event);
+    jux->dispatch(event);
     EXPECT_TRUE(ui.has("presenter logo"));
     const QImage kept = jux->presenterLogo();
     ASSERT_EQ(QSize(2, 1), kept.size());
@@ -407,7 +425,7 @@ TEST_F(SessionLifecycleTest, TheOrganizersLogoIsKeptPixelForPixelAndTheLogoStrip
 }
 
 TEST_F(SessionLifecycleTest, ATimedJoinLeavesTheJoinPanelAsItIs) {
-    jux->configuration().setInt(SettingsKeys::TIME, 1, SettingsKeys::AUTO_JOIN_SESSION);
+    controller->config.setInt(SettingsKeys::TIME, 1, SettingsKeys::AUTO_JOIN_SESSION);
     jux->setUpEngines();
     jux->commands().joinSession("123456789", QString(), "Anna");
     EXPECT_EQ(SessionCommunicator::CS_JOIN_SESSION, jux->sessionDriver().sessionState());
@@ -423,12 +441,12 @@ TEST_F(SessionLifecycleTest, APushedAddressIsOpenedOnlyAsHttpOrHttpsAfterAYes) {
         {"/home/user/.ssh/id_rsa", false},
         {"ftp://example.org/x", false},
     };
-    // The handler is called directly: the sender check (presenter or organizer) comes first
-    // in the dispatch, and this controller knows neither.
+    // The pushes come from the session's presenter, who also organizes it.
+    joinScriptedSession();
     auto push = [this](const char* address) {
-        ControllerEvent event(E::UrlPush, 0, 0, 5);
+        ControllerEvent event(E::UrlPush, 0, 0, session->presenterId());
         event.carry(QString(address));
-        jux->content().handle(event);
+        jux->dispatch(event);
     };
     dispatchCarrying(E::UrlPush, QString("https://example.org/"), 0, 5);
     EXPECT_FALSE(prompts.oldest(IPrompts::Message)); // from a plain participant: dropped
@@ -457,17 +475,18 @@ TEST_F(SessionLifecycleTest, ChatLinesAndGroupChatSwitchesGoToThePanelOnly) {
         void groupChatChanged(bool allowed) override { lines.push_back(allowed ? "group on" : "group off"); }
         std::vector<std::string> lines;
     } chatUi;
+    joinScriptedSession();
     jux->setUi(&chatUi);
     ChatLineMessage line;
     line.colorName = QStringLiteral("#0f0fff");
     line.prefix = QStringLiteral("[<b>Ann</b>] ");
     line.text = QStringLiteral("hi & bye");
     dispatchCarrying(E::ChatLine, line, 0, 9);
-    ControllerEvent off(E::GroupChatNotAllowed, 0, 0, 1);
-    jux->content().handle(off); // past the sender check (the presenter)
+    ControllerEvent off(E::GroupChatNotAllowed, 0, 0, session->presenterId());
+    jux->dispatch(off);
     EXPECT_FALSE(jux->groupChatAllowed());
-    ControllerEvent on(E::GroupChatAllowed, 0, 0, 1);
-    jux->content().handle(on);
+    ControllerEvent on(E::GroupChatAllowed, 0, 0, session->presenterId());
+    jux->dispatch(on);
     EXPECT_TRUE(jux->groupChatAllowed());
     jux->setUi(&ui);
     EXPECT_EQ(chatUi.lines, (std::vector<std::string>{"9 #0f0fff[<b>Ann</b>] hi & bye", "group off", "group on"}));
@@ -504,7 +523,7 @@ TEST_F(SessionLifecycleTest, ParticipantsJoinWithTheirFlagsAndLeave) {
 // --- The answers about the account's profiles ---
 
 TEST_F(SessionLifecycleTest, AnAccountWithoutProfilesGetsALocalStandardProfileThatIsSaved) {
-    ConfigurationManager& config = jux->configuration();
+    ConfigurationManager& config = controller->config;
     XmlNode list = answer("-1");
     list.addChild("profiles_list");
     int queued = jux->requestWorker().queuedRequests();
@@ -525,7 +544,7 @@ TEST_F(SessionLifecycleTest, AnAccountWithoutProfilesGetsALocalStandardProfileTh
 }
 
 TEST_F(SessionLifecycleTest, AListPutsTheStandardProfileFirstAndAFailureLeavesTheDataUnloaded) {
-    ConfigurationManager& config = jux->configuration();
+    ConfigurationManager& config = controller->config;
     XmlNode list = answer("-1");
     XmlNode& profiles = list.addChild("profiles_list");
     for (auto [id, standard] : {std::pair<const char*, const char*>{"4", "no"}, {"5", "yes"}}) {
@@ -546,7 +565,7 @@ TEST_F(SessionLifecycleTest, AListPutsTheStandardProfileFirstAndAFailureLeavesTh
 }
 
 TEST_F(SessionLifecycleTest, ACancelledFailedSaveRemovesOnlyAProfileNeverStored) {
-    ConfigurationManager& config = jux->configuration();
+    ConfigurationManager& config = controller->config;
     auto* stored = new Profile();
     stored->setId(8);
     auto* unsaved = new Profile();
@@ -573,7 +592,7 @@ TEST_F(SessionLifecycleTest, ACancelledFailedSaveRemovesOnlyAProfileNeverStored)
 }
 
 TEST_F(SessionLifecycleTest, SavesAndDeletesAreConfirmedOrOfferedAgain) {
-    ConfigurationManager& config = jux->configuration();
+    ConfigurationManager& config = controller->config;
     auto* profile = new Profile();
     profile->setId(8);
     config.setProfiles({profile});

@@ -104,8 +104,8 @@ private:
     const char* m_context;
 };
 
-// The feature names are marked for translation in the context "SessionSettingsWidget" (what
-// a translation file holds); the boxes must look them up there, not in the class's own.
+// The feature names are marked for translation (a table outside any function) under the page's
+// own context; the boxes must look them up there when they are made and when retranslated.
 TEST(SettingsTranslationContextTest, FeatureBoxesFindTheContextTheirNamesWereMarkedIn) {
     PrivateHome home;
     FakeDialogServices services{home.path()};
@@ -120,7 +120,7 @@ TEST(SettingsTranslationContextTest, FeatureBoxesFindTheContextTheirNamesWereMar
     SessionSettingsWidget* page = presenter->sessionWidget();
     ASSERT_NE(page, nullptr);
 
-    OneContextTranslator translator("SessionSettingsWidget");
+    OneContextTranslator translator("velmio::SessionSettingsWidget");
     QCoreApplication::installTranslator(&translator);
     QApplication::processEvents();
     for (int f = 0; f < SessionSettingsWidget::FeatureCount; ++f)

@@ -95,7 +95,7 @@ protected:
     void SetUp() override {
         window = std::make_unique<ProgramWindow>(programApplication(), nullptr);
         jux().setPrompts(&prompts);
-        jux().sessionDriver().setRecorder(&sent);
+        jux().recordMessagesTo(&sent);
         // This presenter Pat (1) and the viewers Ann (2) and Bob (3). Without a relay the driver
         // knows no own id: the sender field reads 0.
         for (auto [id, name, presenter] : {std::tuple{1, "Pat", true}, {2, "Ann", false}, {3, "Bob", false}}) {
@@ -105,8 +105,11 @@ protected:
         }
     }
     void TearDown() override {
-        jux().sessionDriver().setRecorder(&jux().recorder());
-        jux().presenterEngine().revokeRemoteControl();
+        jux().recordMessagesTo(nullptr);
+        if (const int holder = jux().presenterEngine().remoteController()) {
+            jux().setRoles(true, false); // the presenter takes control back
+            jux().commands().stopRemoteControl(holder);
+        }
         jux().commands().clearSession(false, QString());
         prompts.withdrawAll();
         jux().setPrompts(nullptr);

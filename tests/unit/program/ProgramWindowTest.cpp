@@ -74,7 +74,7 @@ protected:
     void dispatchCarrying(int type, auto payload, int sender = 0) {
         ControllerEvent event(type, 0, 0, sender);
         event.carry(std::move(payload));
-        jux().content().handle(event); // past the sender check
+        jux().dispatch(event);
     }
 
     ScriptedPrompts prompts;
