@@ -136,11 +136,13 @@ public:
     void sendControlMessage(std::unique_ptr<SessionMessage> message);
 
     ProviderControlChannel& controlChannel() { return m_control; }
+    const ProviderControlChannel& controlChannel() const { return m_control; }
     // The viewers' click pointers (their arrow, colours and colour lookup; the recolouring
     // of a viewer's pointer). GUI thread, like the pointers themselves.
     ViewerClicksThread& clickPointers() { return m_control.clicks(); }
     const ViewerClicksThread& clickPointers() const { return m_control.clicks(); }
     ProviderScreenChannel& screenChannel() { return m_screen; }
+    const ProviderScreenChannel& screenChannel() const { return m_screen; }
     HotkeyHandler& hotkeys() { return m_hotkeys; }
     Log* log() const { return logLine.sink(); }
 
