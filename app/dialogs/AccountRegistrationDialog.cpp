@@ -14,7 +14,6 @@
 #include <QPushButton>
 
 #include <algorithm>
-#include <utility>
 
 namespace velmio {
 
@@ -92,15 +91,9 @@ AccountRegistrationDialog::AccountRegistrationDialog(IDialogServices& services, 
 void AccountRegistrationDialog::fitTexts() {
     // A longer field name widens the names' column; the fields, the texts above them and
     // the dialog grow with it. The error line widens the dialog when it needs more.
-    const int column = FitText::columnWidth({m_lblFirstName, m_lblLastName, m_lblEmail, m_lblPassword}, 105);
-    const int dx = column - 105;
-    for (auto [label, edit] : {std::pair<QLabel*, QCustomLineEdit*>{m_lblFirstName, m_lineFirstName},
-                               {m_lblLastName, m_lineLastName},
-                               {m_lblEmail, m_lineEmail},
-                               {m_lblPassword, m_linePassword}}) {
-        label->resize(column, 16);
+    const int dx = FitText::fitColumn({m_lblFirstName, m_lblLastName, m_lblEmail, m_lblPassword}, 105) - 105;
+    for (QCustomLineEdit* edit : {m_lineFirstName, m_lineLastName, m_lineEmail, m_linePassword})
         edit->move(110 + dx, edit->y());
-    }
     const int error = std::max(270 + dx, FitText::textWidth(m_lblErrorMsg));
     const int width = std::max(kWidth + dx, 7 + error + 6);
     const int text = width - kWidth + 261;

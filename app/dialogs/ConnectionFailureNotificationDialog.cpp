@@ -104,17 +104,16 @@ void ConnectionFailureNotificationDialog::fitTexts() {
     // The form's places; a font or a translation that needs more lines pushes what follows
     // down and makes the dialog taller rather than cutting the text off, and a longer field
     // name widens its column and the dialog with it.
-    const int column = FitText::columnWidth({m_lblProxyAddress, m_lblProxyPort, m_lblProxyType}, 114);
-    const int dx = column - 114;
+    const int dx = FitText::fitColumn({m_lblProxyAddress, m_lblProxyPort, m_lblProxyType}, 114) - 114;
     const int text = 271 + dx;
     const int title = std::max(271, m_lblTitle->heightForWidth(text));
     const int shift = title - 271;
     m_lblTitle->setGeometry(10, 10, text, title);
-    m_lblProxyAddress->setGeometry(10, 282 + shift, column, 20);
+    m_lblProxyAddress->move(10, 282 + shift);
     m_editProxyAddress->setGeometry(129 + dx, 282 + shift, 141, 20);
-    m_lblProxyPort->setGeometry(10, 310 + shift, column, 20);
+    m_lblProxyPort->move(10, 310 + shift);
     m_editProxyPort->setGeometry(130 + dx, 310 + shift, 71, 20);
-    m_lblProxyType->setGeometry(10, 338 + shift, column, 22);
+    m_lblProxyType->move(10, 338 + shift);
     m_comboProxyType->setGeometry(130 + dx, 338 + shift, 140, 22);
     m_btnOk->setGeometry(130 + dx, 370 + shift, 91, 25);
     const int description = std::max(131, m_lblDescription->heightForWidth(text));

@@ -81,11 +81,14 @@ int textWidth(const QLabel* label) {
     return width + qMax(0, label->indent()) + 2 * label->margin() + 2;
 }
 
-int columnWidth(const QList<QLabel*>& labels, int minimum) {
+int fitColumn(const QList<QLabel*>& labels, int minimum) {
     int width = minimum;
     for (const QLabel* label : labels)
         if (label && !label->isHidden())
             width = qMax(width, textWidth(label));
+    for (QLabel* label : labels)
+        if (label)
+            label->resize(width, label->height());
     return width;
 }
 

@@ -23,9 +23,11 @@ void fitWrappedLabel(QLabel* label);
 
 // The width a one-line label needs for its text (rich text as laid out), its indent included.
 int textWidth(const QLabel* label);
-// The width of a column of one-line labels: minimum, or the widest text when that is wider
-// (a language whose words are longer widens the column instead of cutting them).
-int columnWidth(const QList<QLabel*>& labels, int minimum);
+// A column of one-line labels (a form's field names) made as wide as its widest text, at
+// least minimum (a language whose words are longer widens the column instead of cutting
+// them): every label takes that width and keeps its height. Returns the width; the
+// widgets beside the column move by what it gained over minimum.
+int fitColumn(const QList<QLabel*>& labels, int minimum);
 // The height a word-wrapped label needs at its width: at least minimum.
 int wrappedHeight(const QLabel* label, int minimum);
 

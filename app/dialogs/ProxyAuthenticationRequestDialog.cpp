@@ -100,8 +100,7 @@ void ProxyAuthenticationRequestDialog::retranslate() {
 void ProxyAuthenticationRequestDialog::fitTexts() {
     // The form's places; a longer field name widens its column and the dialog, a title or
     // description that needs more lines pushes what follows down.
-    const int column = FitText::columnWidth({m_lblProxyUsername, m_lblProxyPassword, m_lblDomain}, 115);
-    const int dx = column - 115;
+    const int dx = FitText::fitColumn({m_lblProxyUsername, m_lblProxyPassword, m_lblDomain}, 115) - 115;
     const int text = 290 + dx;
     m_lblTitle->resize(text, 30);
     const int title = FitText::wrappedHeight(m_lblTitle, 30);
@@ -116,7 +115,7 @@ void ProxyAuthenticationRequestDialog::fitTexts() {
     for (auto [label, edit] :
          {std::pair{m_lblProxyUsername, m_editProxyUsername}, std::pair{m_lblProxyPassword, m_editProxyPassword},
           std::pair{m_lblDomain, m_editDomain}}) {
-        label->setGeometry(10, y, column, 20);
+        label->move(10, y);
         edit->setGeometry(130 + dx, y, 150, 20);
         y += 28;
     }

@@ -59,10 +59,7 @@ void SessionPasswordRequestDialog::retranslate() {
     m_btnJoinSession->resize(std::max(75, m_btnJoinSession->sizeHint().width()), 23);
     // A longer field name widens its column, a longer sentence its line; the dialog grows
     // with them.
-    const int column = FitText::columnWidth({m_label3, m_label4}, 85);
-    const int dx = column - 85;
-    m_label3->resize(column, 20);
-    m_label4->resize(column, 20);
+    const int dx = FitText::fitColumn({m_label3, m_label4}, 85) - 85;
     m_txtSessionID->move(100 + dx, 81);
     m_txtPassword->move(100 + dx, 111);
     m_btnJoinSession->move(100 + dx, 143);

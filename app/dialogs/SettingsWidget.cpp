@@ -208,9 +208,7 @@ void SettingsWidget::retranslate() {
     m_lblProxyPort->setText(tr("Proxy Port"));
     m_lblProxyType->setText(tr("Proxy Type"));
     // A longer field name widens the names' column; the fields give up the room.
-    const int column = FitText::columnWidth({m_lblProxyAddr, m_lblProxyPort, m_lblProxyType}, 85);
-    for (QLabel* label : {m_lblProxyAddr, m_lblProxyPort, m_lblProxyType})
-        label->resize(column, 20);
+    const int column = FitText::fitColumn({m_lblProxyAddr, m_lblProxyPort, m_lblProxyType}, 85);
     for (QWidget* field : std::initializer_list<QWidget*>{m_editProxyAddr, m_editProxyPort, m_comboProxyType})
         field->setGeometry(15 + column, field->y(), 200 - 15 - column, field->height());
     SettingsRows::nameProxyTypeRows(*m_comboProxyType);

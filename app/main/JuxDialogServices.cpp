@@ -3,10 +3,9 @@
 #include "app/core/controller/Application.h"
 #include "app/core/languages/LanguageManager.h"
 #include "app/core/session/ParticipantList.h"
+#include "app/core/session/SessionErrorTexts.h"
 #include "app/messages/XmlPayload.h"
 #include "foundation/xml/XmlNode.h"
-
-#include <QCoreApplication>
 
 namespace velmio {
 
@@ -16,7 +15,7 @@ ConfigurationManager& JuxDialogServices::configuration() { return m_app.configur
 
 IPrompts* JuxDialogServices::prompts() { return jux().prompts(); }
 
-QString JuxDialogServices::productName() const { return QCoreApplication::translate("Jux", "Velmio"); }
+QString JuxDialogServices::productName() const { return SessionErrorTexts::productName(); }
 
 QString JuxDialogServices::versionString() const { return jux().versionString(); }
 
@@ -26,11 +25,13 @@ QString JuxDialogServices::productSiteAddress() const {
 
 bool JuxDialogServices::openWebPage(const QString& address) { return jux().openWebPage(address); }
 
-QList<LanguageEntry> JuxDialogServices::languages() const { return m_languages.entries(); }
+QList<LanguageEntry> JuxDialogServices::languages() const { return m_app.languages().entries(); }
 
-int JuxDialogServices::languageIndex() const { return m_languages.count() == 0 ? -1 : m_languages.languageIndex(); }
+int JuxDialogServices::languageIndex() const {
+    return m_app.languages().count() == 0 ? -1 : m_app.languages().languageIndex();
+}
 
-void JuxDialogServices::setLanguage(int index) { m_languages.setLanguage(index); }
+void JuxDialogServices::setLanguage(int index) { m_app.languages().setLanguage(index); }
 
 void JuxDialogServices::setPauseText(const QString& text) { jux().setPauseText(text); }
 

@@ -1,8 +1,9 @@
 #pragma once
 // JuxDialogServices: the settings pages' and dialogs' view of the controller
-// (IDialogServices) over the application object and its languages. The settings of the running session are
-// reported as new once after the session or the own role changed (a session created or
-// joined, the presenter role taken, the session ended). GUI thread only.
+// (IDialogServices) over the application object, its controller and its languages. The
+// settings of the running session are reported as new once after the session or the own
+// role changed (a session created or joined, the presenter role taken, the session ended).
+// GUI thread only.
 
 #include "app/dialogs/IDialogServices.h"
 
@@ -10,11 +11,10 @@ namespace velmio {
 
 class Application;
 class Jux;
-class LanguageManager;
 
 class JuxDialogServices : public IDialogServices {
 public:
-    JuxDialogServices(Application& app, LanguageManager& languages) : m_app(app), m_languages(languages) {}
+    explicit JuxDialogServices(Application& app) : m_app(app) {}
 
     ConfigurationManager& configuration() override;
     IPrompts* prompts() override;
@@ -62,7 +62,6 @@ private:
     Jux& jux() const;
 
     Application& m_app;
-    LanguageManager& m_languages;
     int m_seenMode = -1;
     bool m_seenPresenter = false;
     bool m_inLounge = false;

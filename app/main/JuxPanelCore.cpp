@@ -5,17 +5,16 @@
 #include "app/core/handlers/RemoteControlEventHandlers.h"
 #include "app/core/handlers/SessionEventHandlers.h"
 #include "app/core/session/ParticipantList.h"
+#include "app/core/session/SessionErrorTexts.h"
 #include "app/messages/HexTextPayload.h"
 #include "app/messages/KeyCombinationMessage.h"
 #include "app/messages/ModuleSubtype.h"
-
-#include <QCoreApplication>
 
 namespace velmio {
 
 int JuxPanelCore::sessionMode() const { return m_app.sessionMode(); }
 
-QString JuxPanelCore::productName() const { return QCoreApplication::translate("MainWindow", "Velmio"); }
+QString JuxPanelCore::productName() const { return SessionErrorTexts::productName(); }
 
 void JuxPanelCore::joinSession(const QString& sessionId, const QString& password, const QString& screenName) {
     m_app.controller().commands().joinSession(sessionId, password, screenName);

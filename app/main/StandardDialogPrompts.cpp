@@ -6,7 +6,6 @@
 
 #include <QColorDialog>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -18,8 +17,6 @@
 namespace velmio {
 
 namespace {
-
-QString productName() { return QCoreApplication::translate("Jux", "Velmio"); }
 
 // A form dialog with OK and Cancel.
 QDialog* formDialog(const QString& title, QFormLayout*& form) {
@@ -57,7 +54,8 @@ IPrompts::Ticket StandardDialogPrompts::open(QDialog* dialog, std::function<void
 }
 
 IPrompts::Ticket StandardDialogPrompts::yesNo(const QString& text, std::function<void(bool)> done) {
-    auto* box = new QMessageBox(QMessageBox::Question, productName(), text, QMessageBox::Yes | QMessageBox::No);
+    auto* box = new QMessageBox(QMessageBox::Question, SessionErrorTexts::productName(), text,
+                                QMessageBox::Yes | QMessageBox::No);
     box->setDefaultButton(QMessageBox::Yes);
     return open(box, [done](int result) { done(result == QMessageBox::Yes); });
 }
@@ -65,7 +63,7 @@ IPrompts::Ticket StandardDialogPrompts::yesNo(const QString& text, std::function
 IPrompts::Ticket StandardDialogPrompts::askSessionPassword(const QString& sessionId,
                                                            std::function<void(bool, QString)> done) {
     QFormLayout* form = nullptr;
-    QDialog* dialog = formDialog(productName(), form);
+    QDialog* dialog = formDialog(SessionErrorTexts::productName(), form);
     QLineEdit* password = addField(dialog, form, tr("Password of session %1:").arg(sessionId), QString(), true);
     return open(dialog, [done, password](int result) { done(result == QDialog::Accepted, password->text()); });
 }
@@ -94,15 +92,15 @@ IPrompts::Ticket StandardDialogPrompts::askBecomePresenter(bool withRemoteContro
 }
 
 IPrompts::Ticket StandardDialogPrompts::askOrganizerSwitch(std::function<void(int, int)> done) {
-    auto* box = new QMessageBox(QMessageBox::Question, productName(), tr("End the session for all participants?"),
-                                QMessageBox::Yes | QMessageBox::No);
+    auto* box = new QMessageBox(QMessageBox::Question, SessionErrorTexts::productName(),
+                                tr("End the session for all participants?"), QMessageBox::Yes | QMessageBox::No);
     return open(box, [done](int result) { done(result == QMessageBox::Yes ? EndForAll : StayInSession, 0); });
 }
 
 IPrompts::Ticket StandardDialogPrompts::askConnectionFailure(const ProxySettings& current,
                                                              std::function<void(bool, ProxySettings)> done) {
     QFormLayout* form = nullptr;
-    QDialog* dialog = formDialog(productName(), form);
+    QDialog* dialog = formDialog(SessionErrorTexts::productName(), form);
     auto* type = new QComboBox(dialog);
     // Rows: No Proxy, HTTP, HTTPS, SOCKS4, SOCKS5.
     type->addItem(tr("No Proxy"));
@@ -131,7 +129,8 @@ IPrompts::Ticket StandardDialogPrompts::askUpdate(const QString& version, std::f
 }
 
 IPrompts::Ticket StandardDialogPrompts::showSessionEnd(std::function<void()> done) {
-    auto* box = new QMessageBox(QMessageBox::Information, productName(), tr("The session has ended."), QMessageBox::Ok);
+    auto* box = new QMessageBox(QMessageBox::Information, SessionErrorTexts::productName(),
+                                tr("The session has ended."), QMessageBox::Ok);
     return open(box, [done](int) { done(); });
 }
 
@@ -148,7 +147,8 @@ IPrompts::Ticket StandardDialogPrompts::showMessage(const QString& text, int but
         standard |= QMessageBox::No;
     if (buttons & Retry)
         standard |= QMessageBox::Retry;
-    auto* box = new QMessageBox(warning ? QMessageBox::Warning : QMessageBox::Information, productName(), text,
+    auto* box = new QMessageBox(warning ? QMessageBox::Warning : QMessageBox::Information,
+                                SessionErrorTexts::productName(), text,
                                 standard ? standard : QMessageBox::StandardButtons(QMessageBox::Ok));
     box->setTextFormat(Qt::PlainText);
     return open(box, [done](int result) {
@@ -177,7 +177,7 @@ IPrompts::Ticket StandardDialogPrompts::pushDialog(const QString& address, bool 
                                                    std::function<void(bool)> done) {
     Ticket ticket = m_next++;
     auto* dialog = new UrlPushOpenDialog();
-    dialog->setProductName(productName());
+    dialog->setProductName(SessionErrorTexts::productName());
     dialog->setUrl(address, openable);
     m_open[ticket] = dialog;
     QObject::connect(dialog, &UrlPushOpenDialog::answered, dialog, [this, ticket, done](bool open) {
@@ -201,7 +201,7 @@ IPrompts::Ticket StandardDialogPrompts::showWebAddress(const QString& address, s
 IPrompts::Ticket StandardDialogPrompts::askText(const QString& label, const QString& initial,
                                                 std::function<void(bool, QString)> done) {
     auto* dialog = new QInputDialog();
-    dialog->setWindowTitle(productName());
+    dialog->setWindowTitle(SessionErrorTexts::productName());
     dialog->setLabelText(label);
     dialog->setTextValue(initial);
     dialog->setWindowOpacity(0.99);
@@ -284,7 +284,8 @@ IPrompts::Ticket StandardDialogPrompts::askFileRequest(const QString& participan
         box->open();
     });
     dialog->setNotice([guard](const QString& text) {
-        auto* box = new QMessageBox(QMessageBox::Information, productName(), text, QMessageBox::Ok, guard);
+        auto* box = new QMessageBox(QMessageBox::Information, SessionErrorTexts::productName(), text, QMessageBox::Ok,
+                                    guard);
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->open();
     });

@@ -36,7 +36,7 @@ TrayManager::TrayManager(IPanelCore& core, ITrayHost& host, ParticipantMenus& me
     : m_core(core), m_host(host), m_menus(menus), m_window(window), m_popup(std::make_unique<PopupFrame>()) {
     m_popup->setTitle(productName());
     // The notice popup is a window that lives as long as the tray: a language change reaches
-    // it even when no main window exists, and retranslates the menus and the tooltip.
+    // it even when no main window exists, and then retranslates the menus and the tooltip.
     m_popup->installEventFilter(this);
 }
 
@@ -75,13 +75,13 @@ void TrayManager::createTrayIcon() {
 }
 
 bool TrayManager::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_popup.get() && event->type() == QEvent::LanguageChange)
+    // Qt sends a language change to every window: the main window's is taken when there is
+    // one, else the popup's, so that the menus are retranslated once.
+    const QObject* languageWatch = m_window ? static_cast<QObject*>(m_window) : m_popup.get();
+    if (event->type() == QEvent::LanguageChange && watched == languageWatch)
         retranslate();
     if (watched == m_window) {
         switch (event->type()) {
-        case QEvent::LanguageChange:
-            retranslate();
-            break;
         case QEvent::Show:
         case QEvent::Hide:
         case QEvent::WindowStateChange:

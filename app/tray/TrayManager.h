@@ -117,9 +117,9 @@ public slots:
     void callMenuStopRemoteControl();
 
 protected:
-    // A language change (seen by the notice popup, which always exists, or by the main window)
-    // retranslates the menus and the tooltip; the main window's showing and hiding ticks the
-    // Panel entry.
+    // A language change retranslates the menus and the tooltip once: as the main window sees
+    // it, or without a main window as the notice popup (which always exists) sees it. The
+    // main window's showing and hiding ticks the Panel entry.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

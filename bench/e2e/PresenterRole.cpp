@@ -1,3 +1,4 @@
+#include "Percentile.h"
 #include "Roles.h"
 #include "StampMarker.h"
 #include "StdinCommands.h"
@@ -6,19 +7,16 @@
 #include "engine/presenter/DriverPresenterSession.h"
 #include "engine/presenter/ProviderCommunicator.h"
 #include "engine/presenter/ProviderCommunicatorNullEventListener.h"
-#include "platform/x11/X11CursorSource.h"
-#include "platform/x11/X11HotkeySource.h"
-#include "platform/x11/X11InputInjector.h"
-#include "platform/x11/X11MonitorSource.h"
-#include "platform/x11/X11ScreenGrabber.h"
+#include "platform/IScreenGrabber.h"
+#include "platform/x11/X11DesktopPlatform.h"
 #include "session/driver/SessionCommunicator.h"
 #include "session/wire/SessionCodes.h"
 
 #include <QApplication>
 
-#include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -61,12 +59,7 @@ public:
     // "key=value" medians (ms) and the 95th percentile of encoding since the last call.
     std::string takeFigures() {
         std::lock_guard<std::mutex> guard(m_lock);
-        auto ms = [](std::vector<int64_t>& v, double p) {
-            if (v.empty())
-                return 0.0;
-            std::sort(v.begin(), v.end());
-            return static_cast<double>(v[static_cast<size_t>(p * static_cast<double>(v.size() - 1))]) / 1000.0;
-        };
+        auto ms = [](const std::vector<int64_t>& v, double p) { return percentile(v, p) / 1000.0; };
         const size_t frames = m_encode.size();
         char line[400];
         std::snprintf(line, sizeof line,
@@ -180,20 +173,16 @@ int runPresenter(int argc, char** argv, const QStringList& args) {
     QApplication app(argc, argv);
     QString web = args.value(args.indexOf("--web") + 1);
 
-    X11ScreenGrabber x11(nullptr);
+    std::unique_ptr<DesktopPlatform> x11 = makeX11DesktopPlatform(nullptr);
     ChainClock chain;
-    CountingGrabber grabber(x11, chain);
-    X11MonitorSource monitors(nullptr);
-    X11InputInjector injector(nullptr);
-    X11CursorSource cursors(nullptr);
-    X11HotkeySource hotkeys(nullptr);
-    DesktopMonitor desktop(grabber, monitors, nullptr);
+    CountingGrabber grabber(x11->grabber(), chain);
+    DesktopMonitor desktop(grabber, x11->monitors(), nullptr);
     desktop.startCaptureTimer();
 
     SessionCommunicator driver;
     CreateListener creation;
     ProviderCommunicatorNullEventListener presenting;
-    ProviderCommunicator engine(injector, cursors, hotkeys, nullptr);
+    ProviderCommunicator engine(x11->injector(), x11->cursors(), x11->hotkeys(), nullptr);
     DriverPresenterSession driverLink(driver);
     TimedSession link(driverLink, chain);
     engine.setListener(&presenting);

@@ -1,4 +1,5 @@
 #include "MeasuringView.h"
+#include "Percentile.h"
 #include "ProtocolViewer.h"
 #include "Roles.h"
 #include "StdinCommands.h"
@@ -40,14 +41,6 @@ private:
             qApp, [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
     }
 };
-
-double percentile(std::vector<double> values, double p) {
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    size_t index = static_cast<size_t>(p * static_cast<double>(values.size() - 1) + 0.5);
-    return values[std::min(index, values.size() - 1)];
-}
 
 } // namespace
 

@@ -339,7 +339,7 @@ void GridEncoder::mapBands(const VideoFrame& frame, int x, int y, int w, int h) 
         throw MemoryException();
 }
 
-bool GridEncoder::startJpegBands() {
+void GridEncoder::startJpegBands() {
     m_jpegBands = 0;
     m_jpegBandJoined = -1;
     const int boxes = m_lists[6].count;
@@ -347,7 +347,7 @@ bool GridEncoder::startJpegBands() {
     constexpr int leastPerBand = 32;
     int bands = boxes / leastPerBand < m_bandCount ? boxes / leastPerBand : m_bandCount;
     if (!m_runner || bands < 2)
-        return false;
+        return;
     for (int b = 0; b < bands; ++b) {
         Band& band = *m_bands[b];
         band.firstEntry = static_cast<int>(static_cast<int64_t>(boxes) * b / bands);
@@ -358,7 +358,6 @@ bool GridEncoder::startJpegBands() {
     }
     m_jpegBands = bands;
     m_runner->start(bands, m_jpegJob);
-    return true;
 }
 
 void GridEncoder::codeJpegBand(Band& band) {

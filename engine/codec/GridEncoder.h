@@ -178,8 +178,9 @@ private:
                  Array<uint8_t>& paletteData);
     // The box map in bands on the runner, joined into m_lists and m_paletteData.
     void mapBands(const VideoFrame& frame, int x, int y, int w, int h);
-    // Starts coding the JPEG boxes ahead on the runner (false: they are coded in their pass).
-    bool startJpegBands();
+    // Starts coding the JPEG boxes ahead on the runner when there are enough of them; the
+    // rest (or all, without a runner) are coded in their pass.
+    void startJpegBands();
     void codeJpegBand(Band& band);
     // Waits for every band job still running (the encoder's state outlives no job).
     void settleJobs();

@@ -12,24 +12,6 @@ namespace velmio {
 
 namespace {
 
-// Untranslated; shown through QCoreApplication::translate("ViewerCommunicator", text).
-const char* const kStatusTexts[ViewerCommunicator::kStatusCount] = {
-    QT_TRANSLATE_NOOP("ViewerCommunicator", "Connecting..."),
-    QT_TRANSLATE_NOOP("ViewerCommunicator", "Connected."),
-    QT_TRANSLATE_NOOP("ViewerCommunicator", "Unable to connect to the serverl"),
-    QT_TRANSLATE_NOOP("ViewerCommunicator", "Unable to communicate with the server. Channel has been terminated."),
-    QT_TRANSLATE_NOOP("ViewerCommunicator", "Joining session..."),
-    QT_TRANSLATE_NOOP("ViewerCommunicator", "Session joined."),
-    QT_TRANSLATE_NOOP("ViewerCommunicator", "Failed to join the session."),
-    QT_TRANSLATE_NOOP("ViewerCommunicator", "Requesting initial screen..."),
-    QT_TRANSLATE_NOOP("ViewerCommunicator", "PAUSE"),
-    QT_TRANSLATE_NOOP("ViewerCommunicator", "The session has ended."),
-    QT_TRANSLATE_NOOP("ViewerCommunicator", "Thank you for using Palomirastevin."),
-    QT_TRANSLATE_NOOP("ViewerCommunicator", "Unable to connect to the Proxy. Channel has been terminated."),
-    QT_TRANSLATE_NOOP("ViewerCommunicator",
-                      "The Proxy is unable to connect to the server. Channel has been terminated."),
-};
-
 // The view until a window is set: draws nothing.
 class NullViewerView : public IViewerView {
 public:
@@ -72,10 +54,6 @@ ViewerCommunicator::ViewerCommunicator()
 ViewerCommunicator::~ViewerCommunicator() {
     stopThreads(true);
     view()->setCommunicator(nullptr);
-}
-
-const char* ViewerCommunicator::statusText(int status) {
-    return status >= 0 && status < kStatusCount ? kStatusTexts[status] : "";
 }
 
 void ViewerCommunicator::setView(IViewerView* view) {

@@ -53,7 +53,6 @@ public:
     // The count field of an input batch carries only bits 16-23 and 0-7 of the count: a
     // batch takes at most 255 events so the presenter always reads the count it holds.
     static constexpr int kMaxBatchEvents = 255;
-    static constexpr int kStatusCount = 13;
 
     ViewerCommunicator();
     // Stops and joins both channel threads.
@@ -113,9 +112,6 @@ public:
     // --- State shared with the channels and the view (any thread) ---
     void setStatus(int status) { m_status.store(status); }
     int status() const { return m_status.load(); }
-    // The English text of a status number, empty outside 0-12; shown through
-    // QCoreApplication::translate("ViewerCommunicator", text).
-    static const char* statusText(int status);
     bool isScreenUnavailable() const { return m_screenUnavailable.load(); }
     void setScreenUnavailable(bool unavailable) { m_screenUnavailable.store(unavailable); }
     bool isRemoteControlled() const { return m_remoteControl.load(); }

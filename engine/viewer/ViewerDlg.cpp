@@ -203,8 +203,6 @@ void ViewerDlg::onRemoteControlRevoked() {
     update();
 }
 
-void ViewerDlg::setUacText(const QString& text) { m_notices.setElevationText(text); }
-
 void ViewerDlg::setDimmed(bool dimmed) {
     m_dimmed = dimmed;
     update();

@@ -112,7 +112,6 @@ public:
     void screenSize(int& width, int& height) const;
     void onRemoteControlGranted();
     void onRemoteControlRevoked();
-    virtual void setUacText(const QString& text);
     // The disconnection indication, written by the tray's session watch.
     void setDimmed(bool dimmed);
     bool isDimmed() const { return m_dimmed; }

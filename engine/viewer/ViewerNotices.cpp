@@ -30,25 +30,17 @@ void ViewerNotices::setUnavailableText(const QString& text) {
     m_unavailableText = text;
 }
 
-void ViewerNotices::setElevationText(const QString& text) {
-    std::lock_guard<std::mutex> lock(m_lock);
-    m_elevationText = text;
-    m_elevationTextSet = true;
-}
-
 void ViewerNotices::paint(QPainter& painter, QRect client) const {
     QString text;
-    QString elevation;
     {
         std::lock_guard<std::mutex> lock(m_lock);
         text = m_unavailableText;
-        elevation = m_elevationTextSet ? m_elevationText : tr("Windows UAC is active.\nPlease wait...");
     }
     QFont big(QStringLiteral("Verdana"));
     big.setPixelSize(70);
     if (m_captureFailed.load()) {
         painter.fillRect(client, kDim);
-        QStringList lines = elevation.split(QLatin1Char('\n'));
+        QStringList lines = tr("Windows UAC is active.\nPlease wait...").split(QLatin1Char('\n'));
         while (lines.size() < 4)
             lines.append(QString());
         QFont small(QStringLiteral("Verdana"));

@@ -4,8 +4,8 @@
 // band carrying the elevation text (its first line large, up to three more small); else, when
 // the presenter sent a reason, a dimmed window with a band carrying that text.
 //
-// Threads: the texts and the flag are set from any thread (the screen thread, the
-// application) and read by paint on the GUI thread; the texts are under the notices' lock,
+// Threads: the text and the flag are set from any thread (the screen thread, the
+// application) and read by paint on the GUI thread; the text is under the notices' lock,
 // the flag is atomic. Nothing throws.
 
 #include <QCoreApplication>
@@ -26,7 +26,6 @@ public:
     ViewerNotices();
 
     void setUnavailableText(const QString& text);
-    void setElevationText(const QString& text);
     void setCaptureFailed(bool failed) { m_captureFailed.store(failed); }
 
     // GUI thread: paints the notice that applies over client.
@@ -35,9 +34,6 @@ public:
 private:
     mutable std::mutex m_lock;
     QString m_unavailableText;
-    QString m_elevationText;
-    // Until a text is set, the built-in one in the current language.
-    bool m_elevationTextSet = false;
     std::atomic<bool> m_captureFailed{false};
 };
 

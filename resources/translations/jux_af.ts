@@ -68,13 +68,6 @@ Sessie-ID: &lt;session_key&gt;
     </message>
 </context>
 <context>
-    <name>MainWindow</name>
-    <message>
-        <source>Velmio</source>
-        <translation>Velmio</translation>
-    </message>
-</context>
-<context>
     <name>ParticipantEventHandlers</name>
     <message>
         <source>You are the new session organizer.</source>
@@ -408,61 +401,6 @@ Die afgeleë rekenaar benodig dalk plaaslike invoer om voort te gaan.</translati
     <message>
         <source>The session has ended.</source>
         <translation>Die sessie is beëindig.</translation>
-    </message>
-</context>
-<context>
-    <name>ViewerCommunicator</name>
-    <message>
-        <source>Connecting...</source>
-        <translation>Koppel tans...</translation>
-    </message>
-    <message>
-        <source>Connected.</source>
-        <translation>Gekoppel.</translation>
-    </message>
-    <message>
-        <source>Unable to connect to the serverl</source>
-        <translation>Kan nie aan die bediener koppel nie</translation>
-    </message>
-    <message>
-        <source>Unable to communicate with the server. Channel has been terminated.</source>
-        <translation>Kan nie met die bediener kommunikeer nie. Kanaal is beëindig.</translation>
-    </message>
-    <message>
-        <source>Joining session...</source>
-        <translation>Sluit tans by sessie aan...</translation>
-    </message>
-    <message>
-        <source>Session joined.</source>
-        <translation>By sessie aangesluit.</translation>
-    </message>
-    <message>
-        <source>Failed to join the session.</source>
-        <translation>Kon nie by die sessie aansluit nie.</translation>
-    </message>
-    <message>
-        <source>Requesting initial screen...</source>
-        <translation>Versoek tans aanvanklike skerm...</translation>
-    </message>
-    <message>
-        <source>PAUSE</source>
-        <translation>POUSE</translation>
-    </message>
-    <message>
-        <source>The session has ended.</source>
-        <translation>Die sessie is beëindig.</translation>
-    </message>
-    <message>
-        <source>Thank you for using Palomirastevin.</source>
-        <translation>Dankie dat u Palomirastevin gebruik.</translation>
-    </message>
-    <message>
-        <source>Unable to connect to the Proxy. Channel has been terminated.</source>
-        <translation>Kan nie aan die instaanbediener koppel nie. Kanaal is beëindig.</translation>
-    </message>
-    <message>
-        <source>The Proxy is unable to connect to the server. Channel has been terminated.</source>
-        <translation>Die instaanbediener kan nie aan die bediener koppel nie. Kanaal is beëindig.</translation>
     </message>
 </context>
 <context>

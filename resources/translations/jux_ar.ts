@@ -68,13 +68,6 @@ Session ID: &lt;session_key&gt;
     </message>
 </context>
 <context>
-    <name>MainWindow</name>
-    <message>
-        <source>Velmio</source>
-        <translation>Velmio</translation>
-    </message>
-</context>
-<context>
     <name>ParticipantEventHandlers</name>
     <message>
         <source>You are the new session organizer.</source>
@@ -408,61 +401,6 @@ The remote computer may require local input in order to continue.</source>
     <message>
         <source>The session has ended.</source>
         <translation>انتهت الجلسة.</translation>
-    </message>
-</context>
-<context>
-    <name>ViewerCommunicator</name>
-    <message>
-        <source>Connecting...</source>
-        <translation>جارٍ الاتصال...</translation>
-    </message>
-    <message>
-        <source>Connected.</source>
-        <translation>متصل.</translation>
-    </message>
-    <message>
-        <source>Unable to connect to the serverl</source>
-        <translation>يتعذّر الاتصال بالخادم</translation>
-    </message>
-    <message>
-        <source>Unable to communicate with the server. Channel has been terminated.</source>
-        <translation>يتعذّر التواصل مع الخادم. تم إنهاء القناة.</translation>
-    </message>
-    <message>
-        <source>Joining session...</source>
-        <translation>جارٍ الانضمام إلى الجلسة...</translation>
-    </message>
-    <message>
-        <source>Session joined.</source>
-        <translation>تم الانضمام إلى الجلسة.</translation>
-    </message>
-    <message>
-        <source>Failed to join the session.</source>
-        <translation>فشل الانضمام إلى الجلسة.</translation>
-    </message>
-    <message>
-        <source>Requesting initial screen...</source>
-        <translation>جارٍ طلب الشاشة الأولية...</translation>
-    </message>
-    <message>
-        <source>PAUSE</source>
-        <translation>إيقاف مؤقت</translation>
-    </message>
-    <message>
-        <source>The session has ended.</source>
-        <translation>انتهت الجلسة.</translation>
-    </message>
-    <message>
-        <source>Thank you for using Palomirastevin.</source>
-        <translation>شكرًا لاستخدامك Palomirastevin.</translation>
-    </message>
-    <message>
-        <source>Unable to connect to the Proxy. Channel has been terminated.</source>
-        <translation>يتعذّر الاتصال بالوكيل. تم إنهاء القناة.</translation>
-    </message>
-    <message>
-        <source>The Proxy is unable to connect to the server. Channel has been terminated.</source>
-        <translation>يتعذّر على الوكيل الاتصال بالخادم. تم إنهاء القناة.</translation>
     </message>
 </context>
 <context>

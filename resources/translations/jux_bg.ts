@@ -68,13 +68,6 @@ ID на сесията: &lt;session_key&gt;
     </message>
 </context>
 <context>
-    <name>MainWindow</name>
-    <message>
-        <source>Velmio</source>
-        <translation>Velmio</translation>
-    </message>
-</context>
-<context>
     <name>ParticipantEventHandlers</name>
     <message>
         <source>You are the new session organizer.</source>
@@ -408,61 +401,6 @@ The remote computer may require local input in order to continue.</source>
     <message>
         <source>The session has ended.</source>
         <translation>Сесията приключи.</translation>
-    </message>
-</context>
-<context>
-    <name>ViewerCommunicator</name>
-    <message>
-        <source>Connecting...</source>
-        <translation>Свързване...</translation>
-    </message>
-    <message>
-        <source>Connected.</source>
-        <translation>Свързано.</translation>
-    </message>
-    <message>
-        <source>Unable to connect to the serverl</source>
-        <translation>Не може да се осъществи връзка със сървъра</translation>
-    </message>
-    <message>
-        <source>Unable to communicate with the server. Channel has been terminated.</source>
-        <translation>Не може да се комуникира със сървъра. Каналът е прекратен.</translation>
-    </message>
-    <message>
-        <source>Joining session...</source>
-        <translation>Присъединяване към сесията...</translation>
-    </message>
-    <message>
-        <source>Session joined.</source>
-        <translation>Присъединихте се към сесията.</translation>
-    </message>
-    <message>
-        <source>Failed to join the session.</source>
-        <translation>Неуспешно присъединяване към сесията.</translation>
-    </message>
-    <message>
-        <source>Requesting initial screen...</source>
-        <translation>Заявяване на началния екран...</translation>
-    </message>
-    <message>
-        <source>PAUSE</source>
-        <translation>ПАУЗА</translation>
-    </message>
-    <message>
-        <source>The session has ended.</source>
-        <translation>Сесията приключи.</translation>
-    </message>
-    <message>
-        <source>Thank you for using Palomirastevin.</source>
-        <translation>Благодарим ви, че използвате Palomirastevin.</translation>
-    </message>
-    <message>
-        <source>Unable to connect to the Proxy. Channel has been terminated.</source>
-        <translation>Не може да се осъществи връзка с прокси сървъра. Каналът е прекратен.</translation>
-    </message>
-    <message>
-        <source>The Proxy is unable to connect to the server. Channel has been terminated.</source>
-        <translation>Прокси сървърът не може да се свърже със сървъра. Каналът е прекратен.</translation>
     </message>
 </context>
 <context>

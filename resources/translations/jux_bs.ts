@@ -68,13 +68,6 @@ ID sesije: &lt;session_key&gt;
     </message>
 </context>
 <context>
-    <name>MainWindow</name>
-    <message>
-        <source>Velmio</source>
-        <translation>Velmio</translation>
-    </message>
-</context>
-<context>
     <name>ParticipantEventHandlers</name>
     <message>
         <source>You are the new session organizer.</source>
@@ -408,61 +401,6 @@ Udaljeni računar možda zahtijeva lokalni unos da bi nastavio.</translation>
     <message>
         <source>The session has ended.</source>
         <translation>Sesija je završena.</translation>
-    </message>
-</context>
-<context>
-    <name>ViewerCommunicator</name>
-    <message>
-        <source>Connecting...</source>
-        <translation>Povezivanje...</translation>
-    </message>
-    <message>
-        <source>Connected.</source>
-        <translation>Povezano.</translation>
-    </message>
-    <message>
-        <source>Unable to connect to the serverl</source>
-        <translation>Nije moguće povezati se sa serverom</translation>
-    </message>
-    <message>
-        <source>Unable to communicate with the server. Channel has been terminated.</source>
-        <translation>Komunikacija sa serverom nije moguća. Kanal je prekinut.</translation>
-    </message>
-    <message>
-        <source>Joining session...</source>
-        <translation>Pridruživanje sesiji...</translation>
-    </message>
-    <message>
-        <source>Session joined.</source>
-        <translation>Pridružili ste se sesiji.</translation>
-    </message>
-    <message>
-        <source>Failed to join the session.</source>
-        <translation>Pridruživanje sesiji nije uspjelo.</translation>
-    </message>
-    <message>
-        <source>Requesting initial screen...</source>
-        <translation>Zahtijevanje početnog ekrana...</translation>
-    </message>
-    <message>
-        <source>PAUSE</source>
-        <translation>PAUZA</translation>
-    </message>
-    <message>
-        <source>The session has ended.</source>
-        <translation>Sesija je završena.</translation>
-    </message>
-    <message>
-        <source>Thank you for using Palomirastevin.</source>
-        <translation>Hvala što koristite Palomirastevin.</translation>
-    </message>
-    <message>
-        <source>Unable to connect to the Proxy. Channel has been terminated.</source>
-        <translation>Nije moguće povezati se s proxy serverom. Kanal je prekinut.</translation>
-    </message>
-    <message>
-        <source>The Proxy is unable to connect to the server. Channel has been terminated.</source>
-        <translation>Proxy server se ne može povezati sa serverom. Kanal je prekinut.</translation>
     </message>
 </context>
 <context>

@@ -68,13 +68,6 @@ ID de sessió: &lt;session_key&gt;
     </message>
 </context>
 <context>
-    <name>MainWindow</name>
-    <message>
-        <source>Velmio</source>
-        <translation>Velmio</translation>
-    </message>
-</context>
-<context>
     <name>ParticipantEventHandlers</name>
     <message>
         <source>You are the new session organizer.</source>
@@ -408,61 +401,6 @@ No es pot veure la pantalla de l&apos;ordinador remot.
     <message>
         <source>The session has ended.</source>
         <translation>La sessió ha finalitzat.</translation>
-    </message>
-</context>
-<context>
-    <name>ViewerCommunicator</name>
-    <message>
-        <source>Connecting...</source>
-        <translation>S&apos;està connectant...</translation>
-    </message>
-    <message>
-        <source>Connected.</source>
-        <translation>Connectat.</translation>
-    </message>
-    <message>
-        <source>Unable to connect to the serverl</source>
-        <translation>No es pot connectar al servidor</translation>
-    </message>
-    <message>
-        <source>Unable to communicate with the server. Channel has been terminated.</source>
-        <translation>No es pot comunicar amb el servidor. S&apos;ha tancat el canal.</translation>
-    </message>
-    <message>
-        <source>Joining session...</source>
-        <translation>S&apos;està unint a la sessió...</translation>
-    </message>
-    <message>
-        <source>Session joined.</source>
-        <translation>Unit a la sessió.</translation>
-    </message>
-    <message>
-        <source>Failed to join the session.</source>
-        <translation>No s&apos;ha pogut unir a la sessió.</translation>
-    </message>
-    <message>
-        <source>Requesting initial screen...</source>
-        <translation>S&apos;està sol·licitant la pantalla inicial...</translation>
-    </message>
-    <message>
-        <source>PAUSE</source>
-        <translation>PAUSA</translation>
-    </message>
-    <message>
-        <source>The session has ended.</source>
-        <translation>La sessió ha finalitzat.</translation>
-    </message>
-    <message>
-        <source>Thank you for using Palomirastevin.</source>
-        <translation>Gràcies per utilitzar Palomirastevin.</translation>
-    </message>
-    <message>
-        <source>Unable to connect to the Proxy. Channel has been terminated.</source>
-        <translation>No es pot connectar al proxy. S&apos;ha tancat el canal.</translation>
-    </message>
-    <message>
-        <source>The Proxy is unable to connect to the server. Channel has been terminated.</source>
-        <translation>El proxy no es pot connectar al servidor. S&apos;ha tancat el canal.</translation>
     </message>
 </context>
 <context>

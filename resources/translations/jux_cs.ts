@@ -68,13 +68,6 @@ ID relace: &lt;session_key&gt;
     </message>
 </context>
 <context>
-    <name>MainWindow</name>
-    <message>
-        <source>Velmio</source>
-        <translation>Velmio</translation>
-    </message>
-</context>
-<context>
     <name>ParticipantEventHandlers</name>
     <message>
         <source>You are the new session organizer.</source>
@@ -408,61 +401,6 @@ Vzdálený počítač možná vyžaduje místní vstup, aby mohl pokračovat.</t
     <message>
         <source>The session has ended.</source>
         <translation>Relace skončila.</translation>
-    </message>
-</context>
-<context>
-    <name>ViewerCommunicator</name>
-    <message>
-        <source>Connecting...</source>
-        <translation>Připojování...</translation>
-    </message>
-    <message>
-        <source>Connected.</source>
-        <translation>Připojeno.</translation>
-    </message>
-    <message>
-        <source>Unable to connect to the serverl</source>
-        <translation>Nelze se připojit k serveru</translation>
-    </message>
-    <message>
-        <source>Unable to communicate with the server. Channel has been terminated.</source>
-        <translation>Nelze komunikovat se serverem. Kanál byl ukončen.</translation>
-    </message>
-    <message>
-        <source>Joining session...</source>
-        <translation>Připojování k relaci...</translation>
-    </message>
-    <message>
-        <source>Session joined.</source>
-        <translation>Připojeno k relaci.</translation>
-    </message>
-    <message>
-        <source>Failed to join the session.</source>
-        <translation>Připojení k relaci se nezdařilo.</translation>
-    </message>
-    <message>
-        <source>Requesting initial screen...</source>
-        <translation>Vyžadování úvodní obrazovky...</translation>
-    </message>
-    <message>
-        <source>PAUSE</source>
-        <translation>POZASTAVENO</translation>
-    </message>
-    <message>
-        <source>The session has ended.</source>
-        <translation>Relace skončila.</translation>
-    </message>
-    <message>
-        <source>Thank you for using Palomirastevin.</source>
-        <translation>Děkujeme, že používáte Palomirastevin.</translation>
-    </message>
-    <message>
-        <source>Unable to connect to the Proxy. Channel has been terminated.</source>
-        <translation>Nelze se připojit k proxy serveru. Kanál byl ukončen.</translation>
-    </message>
-    <message>
-        <source>The Proxy is unable to connect to the server. Channel has been terminated.</source>
-        <translation>Proxy server se nemůže připojit k serveru. Kanál byl ukončen.</translation>
     </message>
 </context>
 <context>

@@ -68,13 +68,6 @@ Sessions-id: &lt;session_key&gt;
     </message>
 </context>
 <context>
-    <name>MainWindow</name>
-    <message>
-        <source>Velmio</source>
-        <translation>Velmio</translation>
-    </message>
-</context>
-<context>
     <name>ParticipantEventHandlers</name>
     <message>
         <source>You are the new session organizer.</source>
@@ -408,61 +401,6 @@ Fjerncomputeren kræver muligvis lokalt input for at fortsætte.</translation>
     <message>
         <source>The session has ended.</source>
         <translation>Sessionen er afsluttet.</translation>
-    </message>
-</context>
-<context>
-    <name>ViewerCommunicator</name>
-    <message>
-        <source>Connecting...</source>
-        <translation>Opretter forbindelse...</translation>
-    </message>
-    <message>
-        <source>Connected.</source>
-        <translation>Forbundet.</translation>
-    </message>
-    <message>
-        <source>Unable to connect to the serverl</source>
-        <translation>Kan ikke oprette forbindelse til serveren</translation>
-    </message>
-    <message>
-        <source>Unable to communicate with the server. Channel has been terminated.</source>
-        <translation>Kan ikke kommunikere med serveren. Kanalen er afbrudt.</translation>
-    </message>
-    <message>
-        <source>Joining session...</source>
-        <translation>Deltager i session...</translation>
-    </message>
-    <message>
-        <source>Session joined.</source>
-        <translation>Du deltager nu i sessionen.</translation>
-    </message>
-    <message>
-        <source>Failed to join the session.</source>
-        <translation>Kunne ikke deltage i sessionen.</translation>
-    </message>
-    <message>
-        <source>Requesting initial screen...</source>
-        <translation>Anmoder om første skærmbillede...</translation>
-    </message>
-    <message>
-        <source>PAUSE</source>
-        <translation>PAUSE</translation>
-    </message>
-    <message>
-        <source>The session has ended.</source>
-        <translation>Sessionen er afsluttet.</translation>
-    </message>
-    <message>
-        <source>Thank you for using Palomirastevin.</source>
-        <translation>Tak, fordi du bruger Palomirastevin.</translation>
-    </message>
-    <message>
-        <source>Unable to connect to the Proxy. Channel has been terminated.</source>
-        <translation>Kan ikke oprette forbindelse til proxyen. Kanalen er afbrudt.</translation>
-    </message>
-    <message>
-        <source>The Proxy is unable to connect to the server. Channel has been terminated.</source>
-        <translation>Proxyen kan ikke oprette forbindelse til serveren. Kanalen er afbrudt.</translation>
     </message>
 </context>
 <context>

@@ -68,13 +68,6 @@ Sitzungs-ID: &lt;session_key&gt;
     </message>
 </context>
 <context>
-    <name>MainWindow</name>
-    <message>
-        <source>Velmio</source>
-        <translation>Velmio</translation>
-    </message>
-</context>
-<context>
     <name>ParticipantEventHandlers</name>
     <message>
         <source>You are the new session organizer.</source>
@@ -408,61 +401,6 @@ Der entfernte Computer erfordert möglicherweise eine lokale Eingabe, um fortzuf
     <message>
         <source>The session has ended.</source>
         <translation>Die Sitzung wurde beendet.</translation>
-    </message>
-</context>
-<context>
-    <name>ViewerCommunicator</name>
-    <message>
-        <source>Connecting...</source>
-        <translation>Verbindung wird hergestellt...</translation>
-    </message>
-    <message>
-        <source>Connected.</source>
-        <translation>Verbunden.</translation>
-    </message>
-    <message>
-        <source>Unable to connect to the serverl</source>
-        <translation>Keine Verbindung zum Server möglich</translation>
-    </message>
-    <message>
-        <source>Unable to communicate with the server. Channel has been terminated.</source>
-        <translation>Keine Kommunikation mit dem Server möglich. Der Kanal wurde beendet.</translation>
-    </message>
-    <message>
-        <source>Joining session...</source>
-        <translation>Sitzung wird beigetreten...</translation>
-    </message>
-    <message>
-        <source>Session joined.</source>
-        <translation>Sitzung beigetreten.</translation>
-    </message>
-    <message>
-        <source>Failed to join the session.</source>
-        <translation>Beitritt zur Sitzung fehlgeschlagen.</translation>
-    </message>
-    <message>
-        <source>Requesting initial screen...</source>
-        <translation>Erster Bildschirm wird angefordert...</translation>
-    </message>
-    <message>
-        <source>PAUSE</source>
-        <translation>PAUSE</translation>
-    </message>
-    <message>
-        <source>The session has ended.</source>
-        <translation>Die Sitzung wurde beendet.</translation>
-    </message>
-    <message>
-        <source>Thank you for using Palomirastevin.</source>
-        <translation>Vielen Dank, dass Sie Palomirastevin verwenden.</translation>
-    </message>
-    <message>
-        <source>Unable to connect to the Proxy. Channel has been terminated.</source>
-        <translation>Keine Verbindung zum Proxy möglich. Der Kanal wurde beendet.</translation>
-    </message>
-    <message>
-        <source>The Proxy is unable to connect to the server. Channel has been terminated.</source>
-        <translation>Der Proxy kann keine Verbindung zum Server herstellen. Der Kanal wurde beendet.</translation>
     </message>
 </context>
 <context>

@@ -68,13 +68,6 @@ Session ID: &lt;session_key&gt;
     </message>
 </context>
 <context>
-    <name>MainWindow</name>
-    <message>
-        <source>Velmio</source>
-        <translation>Velmio</translation>
-    </message>
-</context>
-<context>
     <name>ParticipantEventHandlers</name>
     <message>
         <source>You are the new session organizer.</source>
@@ -408,61 +401,6 @@ The remote computer may require local input in order to continue.</source>
     <message>
         <source>The session has ended.</source>
         <translation>Η συνεδρία τερματίστηκε.</translation>
-    </message>
-</context>
-<context>
-    <name>ViewerCommunicator</name>
-    <message>
-        <source>Connecting...</source>
-        <translation>Σύνδεση...</translation>
-    </message>
-    <message>
-        <source>Connected.</source>
-        <translation>Συνδέθηκε.</translation>
-    </message>
-    <message>
-        <source>Unable to connect to the serverl</source>
-        <translation>Δεν είναι δυνατή η σύνδεση με τον διακομιστή</translation>
-    </message>
-    <message>
-        <source>Unable to communicate with the server. Channel has been terminated.</source>
-        <translation>Δεν είναι δυνατή η επικοινωνία με τον διακομιστή. Το κανάλι τερματίστηκε.</translation>
-    </message>
-    <message>
-        <source>Joining session...</source>
-        <translation>Συμμετοχή στη συνεδρία...</translation>
-    </message>
-    <message>
-        <source>Session joined.</source>
-        <translation>Συμμετέχετε στη συνεδρία.</translation>
-    </message>
-    <message>
-        <source>Failed to join the session.</source>
-        <translation>Η συμμετοχή στη συνεδρία απέτυχε.</translation>
-    </message>
-    <message>
-        <source>Requesting initial screen...</source>
-        <translation>Αίτηση αρχικής οθόνης...</translation>
-    </message>
-    <message>
-        <source>PAUSE</source>
-        <translation>ΠΑΥΣΗ</translation>
-    </message>
-    <message>
-        <source>The session has ended.</source>
-        <translation>Η συνεδρία τερματίστηκε.</translation>
-    </message>
-    <message>
-        <source>Thank you for using Palomirastevin.</source>
-        <translation>Σας ευχαριστούμε που χρησιμοποιείτε το Palomirastevin.</translation>
-    </message>
-    <message>
-        <source>Unable to connect to the Proxy. Channel has been terminated.</source>
-        <translation>Δεν είναι δυνατή η σύνδεση με τον διακομιστή μεσολάβησης. Το κανάλι τερματίστηκε.</translation>
-    </message>
-    <message>
-        <source>The Proxy is unable to connect to the server. Channel has been terminated.</source>
-        <translation>Ο διακομιστής μεσολάβησης δεν μπορεί να συνδεθεί με τον διακομιστή. Το κανάλι τερματίστηκε.</translation>
     </message>
 </context>
 <context>

@@ -68,13 +68,6 @@ ID de sesión: &lt;session_key&gt;
     </message>
 </context>
 <context>
-    <name>MainWindow</name>
-    <message>
-        <source>Velmio</source>
-        <translation>Velmio</translation>
-    </message>
-</context>
-<context>
     <name>ParticipantEventHandlers</name>
     <message>
         <source>You are the new session organizer.</source>
@@ -408,61 +401,6 @@ Es posible que el equipo remoto requiera una entrada local para continuar.</tran
     <message>
         <source>The session has ended.</source>
         <translation>La sesión ha finalizado.</translation>
-    </message>
-</context>
-<context>
-    <name>ViewerCommunicator</name>
-    <message>
-        <source>Connecting...</source>
-        <translation>Conectando...</translation>
-    </message>
-    <message>
-        <source>Connected.</source>
-        <translation>Conectado.</translation>
-    </message>
-    <message>
-        <source>Unable to connect to the serverl</source>
-        <translation>No se puede conectar con el servidor</translation>
-    </message>
-    <message>
-        <source>Unable to communicate with the server. Channel has been terminated.</source>
-        <translation>No se puede comunicar con el servidor. Se ha cerrado el canal.</translation>
-    </message>
-    <message>
-        <source>Joining session...</source>
-        <translation>Uniéndose a la sesión...</translation>
-    </message>
-    <message>
-        <source>Session joined.</source>
-        <translation>Se ha unido a la sesión.</translation>
-    </message>
-    <message>
-        <source>Failed to join the session.</source>
-        <translation>No se ha podido unir a la sesión.</translation>
-    </message>
-    <message>
-        <source>Requesting initial screen...</source>
-        <translation>Solicitando pantalla inicial...</translation>
-    </message>
-    <message>
-        <source>PAUSE</source>
-        <translation>PAUSA</translation>
-    </message>
-    <message>
-        <source>The session has ended.</source>
-        <translation>La sesión ha finalizado.</translation>
-    </message>
-    <message>
-        <source>Thank you for using Palomirastevin.</source>
-        <translation>Gracias por usar Palomirastevin.</translation>
-    </message>
-    <message>
-        <source>Unable to connect to the Proxy. Channel has been terminated.</source>
-        <translation>No se puede conectar con el proxy. Se ha cerrado el canal.</translation>
-    </message>
-    <message>
-        <source>The Proxy is unable to connect to the server. Channel has been terminated.</source>
-        <translation>El proxy no puede conectarse con el servidor. Se ha cerrado el canal.</translation>
     </message>
 </context>
 <context>

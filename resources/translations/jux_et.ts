@@ -68,13 +68,6 @@ Seansi ID: &lt;session_key&gt;
     </message>
 </context>
 <context>
-    <name>MainWindow</name>
-    <message>
-        <source>Velmio</source>
-        <translation>Velmio</translation>
-    </message>
-</context>
-<context>
     <name>ParticipantEventHandlers</name>
     <message>
         <source>You are the new session organizer.</source>
@@ -408,61 +401,6 @@ Kaugarvuti võib jätkamiseks vajada kohalikku sisestust.</translation>
     <message>
         <source>The session has ended.</source>
         <translation>Seanss on lõppenud.</translation>
-    </message>
-</context>
-<context>
-    <name>ViewerCommunicator</name>
-    <message>
-        <source>Connecting...</source>
-        <translation>Ühendamine...</translation>
-    </message>
-    <message>
-        <source>Connected.</source>
-        <translation>Ühendatud.</translation>
-    </message>
-    <message>
-        <source>Unable to connect to the serverl</source>
-        <translation>Serveriga ei saa ühendust luua</translation>
-    </message>
-    <message>
-        <source>Unable to communicate with the server. Channel has been terminated.</source>
-        <translation>Serveriga ei saa suhelda. Kanal on suletud.</translation>
-    </message>
-    <message>
-        <source>Joining session...</source>
-        <translation>Seansiga liitumine...</translation>
-    </message>
-    <message>
-        <source>Session joined.</source>
-        <translation>Seansiga liitutud.</translation>
-    </message>
-    <message>
-        <source>Failed to join the session.</source>
-        <translation>Seansiga liitumine nurjus.</translation>
-    </message>
-    <message>
-        <source>Requesting initial screen...</source>
-        <translation>Algkuva taotlemine...</translation>
-    </message>
-    <message>
-        <source>PAUSE</source>
-        <translation>PAUS</translation>
-    </message>
-    <message>
-        <source>The session has ended.</source>
-        <translation>Seanss on lõppenud.</translation>
-    </message>
-    <message>
-        <source>Thank you for using Palomirastevin.</source>
-        <translation>Täname, et kasutate rakendust Palomirastevin.</translation>
-    </message>
-    <message>
-        <source>Unable to connect to the Proxy. Channel has been terminated.</source>
-        <translation>Puhverserveriga ei saa ühendust luua. Kanal on suletud.</translation>
-    </message>
-    <message>
-        <source>The Proxy is unable to connect to the server. Channel has been terminated.</source>
-        <translation>Puhverserver ei saa serveriga ühendust luua. Kanal on suletud.</translation>
     </message>
 </context>
 <context>

@@ -68,13 +68,6 @@ Session ID: &lt;session_key&gt;
     </message>
 </context>
 <context>
-    <name>MainWindow</name>
-    <message>
-        <source>Velmio</source>
-        <translation>Velmio</translation>
-    </message>
-</context>
-<context>
     <name>ParticipantEventHandlers</name>
     <message>
         <source>You are the new session organizer.</source>
@@ -408,61 +401,6 @@ The remote computer may require local input in order to continue.</source>
     <message>
         <source>The session has ended.</source>
         <translation>جلسه پایان یافته است.</translation>
-    </message>
-</context>
-<context>
-    <name>ViewerCommunicator</name>
-    <message>
-        <source>Connecting...</source>
-        <translation>در حال اتصال...</translation>
-    </message>
-    <message>
-        <source>Connected.</source>
-        <translation>متصل شد.</translation>
-    </message>
-    <message>
-        <source>Unable to connect to the serverl</source>
-        <translation>اتصال به سرور ممکن نیست</translation>
-    </message>
-    <message>
-        <source>Unable to communicate with the server. Channel has been terminated.</source>
-        <translation>ارتباط با سرور ممکن نیست. کانال قطع شد.</translation>
-    </message>
-    <message>
-        <source>Joining session...</source>
-        <translation>در حال پیوستن به جلسه...</translation>
-    </message>
-    <message>
-        <source>Session joined.</source>
-        <translation>به جلسه پیوستید.</translation>
-    </message>
-    <message>
-        <source>Failed to join the session.</source>
-        <translation>پیوستن به جلسه ناموفق بود.</translation>
-    </message>
-    <message>
-        <source>Requesting initial screen...</source>
-        <translation>در حال درخواست صفحه اولیه...</translation>
-    </message>
-    <message>
-        <source>PAUSE</source>
-        <translation>مکث</translation>
-    </message>
-    <message>
-        <source>The session has ended.</source>
-        <translation>جلسه پایان یافته است.</translation>
-    </message>
-    <message>
-        <source>Thank you for using Palomirastevin.</source>
-        <translation>از اینکه از Palomirastevin استفاده می‌کنید سپاسگزاریم.</translation>
-    </message>
-    <message>
-        <source>Unable to connect to the Proxy. Channel has been terminated.</source>
-        <translation>اتصال به پروکسی ممکن نیست. کانال قطع شد.</translation>
-    </message>
-    <message>
-        <source>The Proxy is unable to connect to the server. Channel has been terminated.</source>
-        <translation>پروکسی نمی‌تواند به سرور متصل شود. کانال قطع شد.</translation>
     </message>
 </context>
 <context>

@@ -68,13 +68,6 @@ Istunnon tunnus: &lt;session_key&gt;
     </message>
 </context>
 <context>
-    <name>MainWindow</name>
-    <message>
-        <source>Velmio</source>
-        <translation>Velmio</translation>
-    </message>
-</context>
-<context>
     <name>ParticipantEventHandlers</name>
     <message>
         <source>You are the new session organizer.</source>
@@ -408,61 +401,6 @@ Etätietokone saattaa vaatia paikallista syötettä jatkaakseen.</translation>
     <message>
         <source>The session has ended.</source>
         <translation>Istunto on päättynyt.</translation>
-    </message>
-</context>
-<context>
-    <name>ViewerCommunicator</name>
-    <message>
-        <source>Connecting...</source>
-        <translation>Yhdistetään...</translation>
-    </message>
-    <message>
-        <source>Connected.</source>
-        <translation>Yhdistetty.</translation>
-    </message>
-    <message>
-        <source>Unable to connect to the serverl</source>
-        <translation>Palvelimeen ei saada yhteyttä</translation>
-    </message>
-    <message>
-        <source>Unable to communicate with the server. Channel has been terminated.</source>
-        <translation>Palvelimen kanssa ei voi viestiä. Kanava on suljettu.</translation>
-    </message>
-    <message>
-        <source>Joining session...</source>
-        <translation>Liitytään istuntoon...</translation>
-    </message>
-    <message>
-        <source>Session joined.</source>
-        <translation>Liitytty istuntoon.</translation>
-    </message>
-    <message>
-        <source>Failed to join the session.</source>
-        <translation>Istuntoon liittyminen epäonnistui.</translation>
-    </message>
-    <message>
-        <source>Requesting initial screen...</source>
-        <translation>Pyydetään aloitusnäyttöä...</translation>
-    </message>
-    <message>
-        <source>PAUSE</source>
-        <translation>TAUKO</translation>
-    </message>
-    <message>
-        <source>The session has ended.</source>
-        <translation>Istunto on päättynyt.</translation>
-    </message>
-    <message>
-        <source>Thank you for using Palomirastevin.</source>
-        <translation>Kiitos, että käytät Palomirastevin-ohjelmaa.</translation>
-    </message>
-    <message>
-        <source>Unable to connect to the Proxy. Channel has been terminated.</source>
-        <translation>Välityspalvelimeen ei saada yhteyttä. Kanava on suljettu.</translation>
-    </message>
-    <message>
-        <source>The Proxy is unable to connect to the server. Channel has been terminated.</source>
-        <translation>Välityspalvelin ei saa yhteyttä palvelimeen. Kanava on suljettu.</translation>
     </message>
 </context>
 <context>

@@ -68,13 +68,6 @@ ID de session : &lt;session_key&gt;
     </message>
 </context>
 <context>
-    <name>MainWindow</name>
-    <message>
-        <source>Velmio</source>
-        <translation>Velmio</translation>
-    </message>
-</context>
-<context>
     <name>ParticipantEventHandlers</name>
     <message>
         <source>You are the new session organizer.</source>
@@ -408,61 +401,6 @@ L&apos;ordinateur distant nécessite peut-être une saisie locale pour continuer
     <message>
         <source>The session has ended.</source>
         <translation>La session est terminée.</translation>
-    </message>
-</context>
-<context>
-    <name>ViewerCommunicator</name>
-    <message>
-        <source>Connecting...</source>
-        <translation>Connexion...</translation>
-    </message>
-    <message>
-        <source>Connected.</source>
-        <translation>Connecté.</translation>
-    </message>
-    <message>
-        <source>Unable to connect to the serverl</source>
-        <translation>Impossible de se connecter au serveur</translation>
-    </message>
-    <message>
-        <source>Unable to communicate with the server. Channel has been terminated.</source>
-        <translation>Impossible de communiquer avec le serveur. Le canal a été fermé.</translation>
-    </message>
-    <message>
-        <source>Joining session...</source>
-        <translation>Connexion à la session...</translation>
-    </message>
-    <message>
-        <source>Session joined.</source>
-        <translation>Session rejointe.</translation>
-    </message>
-    <message>
-        <source>Failed to join the session.</source>
-        <translation>Impossible de rejoindre la session.</translation>
-    </message>
-    <message>
-        <source>Requesting initial screen...</source>
-        <translation>Demande de l&apos;écran initial...</translation>
-    </message>
-    <message>
-        <source>PAUSE</source>
-        <translation>PAUSE</translation>
-    </message>
-    <message>
-        <source>The session has ended.</source>
-        <translation>La session est terminée.</translation>
-    </message>
-    <message>
-        <source>Thank you for using Palomirastevin.</source>
-        <translation>Merci d&apos;avoir utilisé Palomirastevin.</translation>
-    </message>
-    <message>
-        <source>Unable to connect to the Proxy. Channel has been terminated.</source>
-        <translation>Impossible de se connecter au proxy. Le canal a été fermé.</translation>
-    </message>
-    <message>
-        <source>The Proxy is unable to connect to the server. Channel has been terminated.</source>
-        <translation>Le proxy ne parvient pas à se connecter au serveur. Le canal a été fermé.</translation>
     </message>
 </context>
 <context>

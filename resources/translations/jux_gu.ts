@@ -68,13 +68,6 @@ Session ID: &lt;session_key&gt;
     </message>
 </context>
 <context>
-    <name>MainWindow</name>
-    <message>
-        <source>Velmio</source>
-        <translation>Velmio</translation>
-    </message>
-</context>
-<context>
     <name>ParticipantEventHandlers</name>
     <message>
         <source>You are the new session organizer.</source>
@@ -408,61 +401,6 @@ The remote computer may require local input in order to continue.</source>
     <message>
         <source>The session has ended.</source>
         <translation>સત્ર સમાપ્ત થયું છે.</translation>
-    </message>
-</context>
-<context>
-    <name>ViewerCommunicator</name>
-    <message>
-        <source>Connecting...</source>
-        <translation>કનેક્ટ થઈ રહ્યું છે...</translation>
-    </message>
-    <message>
-        <source>Connected.</source>
-        <translation>કનેક્ટ થયું.</translation>
-    </message>
-    <message>
-        <source>Unable to connect to the serverl</source>
-        <translation>સર્વર સાથે કનેક્ટ થઈ શકાતું નથી</translation>
-    </message>
-    <message>
-        <source>Unable to communicate with the server. Channel has been terminated.</source>
-        <translation>સર્વર સાથે સંચાર થઈ શકતો નથી. ચેનલ સમાપ્ત કરવામાં આવી છે.</translation>
-    </message>
-    <message>
-        <source>Joining session...</source>
-        <translation>સત્રમાં જોડાઈ રહ્યા છીએ...</translation>
-    </message>
-    <message>
-        <source>Session joined.</source>
-        <translation>સત્રમાં જોડાયા.</translation>
-    </message>
-    <message>
-        <source>Failed to join the session.</source>
-        <translation>સત્રમાં જોડાવામાં નિષ્ફળ.</translation>
-    </message>
-    <message>
-        <source>Requesting initial screen...</source>
-        <translation>પ્રારંભિક સ્ક્રીનની વિનંતી કરી રહ્યા છીએ...</translation>
-    </message>
-    <message>
-        <source>PAUSE</source>
-        <translation>વિરામ</translation>
-    </message>
-    <message>
-        <source>The session has ended.</source>
-        <translation>સત્ર સમાપ્ત થયું છે.</translation>
-    </message>
-    <message>
-        <source>Thank you for using Palomirastevin.</source>
-        <translation>Palomirastevin નો ઉપયોગ કરવા બદલ આભાર.</translation>
-    </message>
-    <message>
-        <source>Unable to connect to the Proxy. Channel has been terminated.</source>
-        <translation>પ્રોક્સી સાથે કનેક્ટ થઈ શકાતું નથી. ચેનલ સમાપ્ત કરવામાં આવી છે.</translation>
-    </message>
-    <message>
-        <source>The Proxy is unable to connect to the server. Channel has been terminated.</source>
-        <translation>પ્રોક્સી સર્વર સાથે કનેક્ટ થઈ શકતું નથી. ચેનલ સમાપ્ત કરવામાં આવી છે.</translation>
     </message>
 </context>
 <context>

@@ -68,13 +68,6 @@ Session ID: &lt;session_key&gt;
     </message>
 </context>
 <context>
-    <name>MainWindow</name>
-    <message>
-        <source>Velmio</source>
-        <translation>Velmio</translation>
-    </message>
-</context>
-<context>
     <name>ParticipantEventHandlers</name>
     <message>
         <source>You are the new session organizer.</source>
@@ -408,61 +401,6 @@ The remote computer may require local input in order to continue.</source>
     <message>
         <source>The session has ended.</source>
         <translation>הפגישה הסתיימה.</translation>
-    </message>
-</context>
-<context>
-    <name>ViewerCommunicator</name>
-    <message>
-        <source>Connecting...</source>
-        <translation>מתחבר...</translation>
-    </message>
-    <message>
-        <source>Connected.</source>
-        <translation>מחובר.</translation>
-    </message>
-    <message>
-        <source>Unable to connect to the serverl</source>
-        <translation>לא ניתן להתחבר לשרת</translation>
-    </message>
-    <message>
-        <source>Unable to communicate with the server. Channel has been terminated.</source>
-        <translation>לא ניתן לתקשר עם השרת. הערוץ נסגר.</translation>
-    </message>
-    <message>
-        <source>Joining session...</source>
-        <translation>מצטרף לפגישה...</translation>
-    </message>
-    <message>
-        <source>Session joined.</source>
-        <translation>הצטרפת לפגישה.</translation>
-    </message>
-    <message>
-        <source>Failed to join the session.</source>
-        <translation>ההצטרפות לפגישה נכשלה.</translation>
-    </message>
-    <message>
-        <source>Requesting initial screen...</source>
-        <translation>מבקש את המסך הראשוני...</translation>
-    </message>
-    <message>
-        <source>PAUSE</source>
-        <translation>השהיה</translation>
-    </message>
-    <message>
-        <source>The session has ended.</source>
-        <translation>הפגישה הסתיימה.</translation>
-    </message>
-    <message>
-        <source>Thank you for using Palomirastevin.</source>
-        <translation>תודה שהשתמשת ב-Palomirastevin.</translation>
-    </message>
-    <message>
-        <source>Unable to connect to the Proxy. Channel has been terminated.</source>
-        <translation>לא ניתן להתחבר לשרת ה-Proxy. הערוץ נסגר.</translation>
-    </message>
-    <message>
-        <source>The Proxy is unable to connect to the server. Channel has been terminated.</source>
-        <translation>שרת ה-Proxy אינו יכול להתחבר לשרת. הערוץ נסגר.</translation>
     </message>
 </context>
 <context>

@@ -68,13 +68,6 @@ Session ID: &lt;session_key&gt;
     </message>
 </context>
 <context>
-    <name>MainWindow</name>
-    <message>
-        <source>Velmio</source>
-        <translation>Velmio</translation>
-    </message>
-</context>
-<context>
     <name>ParticipantEventHandlers</name>
     <message>
         <source>You are the new session organizer.</source>
@@ -408,61 +401,6 @@ The remote computer may require local input in order to continue.</source>
     <message>
         <source>The session has ended.</source>
         <translation>सत्र समाप्त हो गया है।</translation>
-    </message>
-</context>
-<context>
-    <name>ViewerCommunicator</name>
-    <message>
-        <source>Connecting...</source>
-        <translation>कनेक्ट हो रहा है...</translation>
-    </message>
-    <message>
-        <source>Connected.</source>
-        <translation>कनेक्ट हो गया।</translation>
-    </message>
-    <message>
-        <source>Unable to connect to the serverl</source>
-        <translation>सर्वर से कनेक्ट नहीं हो सका</translation>
-    </message>
-    <message>
-        <source>Unable to communicate with the server. Channel has been terminated.</source>
-        <translation>सर्वर से संचार नहीं हो सका। चैनल समाप्त कर दिया गया है।</translation>
-    </message>
-    <message>
-        <source>Joining session...</source>
-        <translation>सत्र में शामिल हो रहे हैं...</translation>
-    </message>
-    <message>
-        <source>Session joined.</source>
-        <translation>सत्र में शामिल हो गए।</translation>
-    </message>
-    <message>
-        <source>Failed to join the session.</source>
-        <translation>सत्र में शामिल होना विफल रहा।</translation>
-    </message>
-    <message>
-        <source>Requesting initial screen...</source>
-        <translation>प्रारंभिक स्क्रीन का अनुरोध किया जा रहा है...</translation>
-    </message>
-    <message>
-        <source>PAUSE</source>
-        <translation>विराम</translation>
-    </message>
-    <message>
-        <source>The session has ended.</source>
-        <translation>सत्र समाप्त हो गया है।</translation>
-    </message>
-    <message>
-        <source>Thank you for using Palomirastevin.</source>
-        <translation>Palomirastevin का उपयोग करने के लिए धन्यवाद।</translation>
-    </message>
-    <message>
-        <source>Unable to connect to the Proxy. Channel has been terminated.</source>
-        <translation>प्रॉक्सी से कनेक्ट नहीं हो सका। चैनल समाप्त कर दिया गया है।</translation>
-    </message>
-    <message>
-        <source>The Proxy is unable to connect to the server. Channel has been terminated.</source>
-        <translation>प्रॉक्सी सर्वर से कनेक्ट नहीं हो पा रहा है। चैनल समाप्त कर दिया गया है।</translation>
     </message>
 </context>
 <context>

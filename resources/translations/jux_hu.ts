@@ -68,13 +68,6 @@ Munkamenet-azonosító: &lt;session_key&gt;
     </message>
 </context>
 <context>
-    <name>MainWindow</name>
-    <message>
-        <source>Velmio</source>
-        <translation>Velmio</translation>
-    </message>
-</context>
-<context>
     <name>ParticipantEventHandlers</name>
     <message>
         <source>You are the new session organizer.</source>
@@ -408,61 +401,6 @@ Lehet, hogy a távoli számítógép helyi beavatkozást igényel a folytatásho
     <message>
         <source>The session has ended.</source>
         <translation>A munkamenet véget ért.</translation>
-    </message>
-</context>
-<context>
-    <name>ViewerCommunicator</name>
-    <message>
-        <source>Connecting...</source>
-        <translation>Csatlakozás...</translation>
-    </message>
-    <message>
-        <source>Connected.</source>
-        <translation>Csatlakozva.</translation>
-    </message>
-    <message>
-        <source>Unable to connect to the serverl</source>
-        <translation>Nem lehet csatlakozni a kiszolgálóhoz</translation>
-    </message>
-    <message>
-        <source>Unable to communicate with the server. Channel has been terminated.</source>
-        <translation>Nem lehet kommunikálni a kiszolgálóval. A csatorna megszakadt.</translation>
-    </message>
-    <message>
-        <source>Joining session...</source>
-        <translation>Csatlakozás a munkamenethez...</translation>
-    </message>
-    <message>
-        <source>Session joined.</source>
-        <translation>Csatlakozott a munkamenethez.</translation>
-    </message>
-    <message>
-        <source>Failed to join the session.</source>
-        <translation>Nem sikerült csatlakozni a munkamenethez.</translation>
-    </message>
-    <message>
-        <source>Requesting initial screen...</source>
-        <translation>Kezdő képernyő lekérése...</translation>
-    </message>
-    <message>
-        <source>PAUSE</source>
-        <translation>SZÜNET</translation>
-    </message>
-    <message>
-        <source>The session has ended.</source>
-        <translation>A munkamenet véget ért.</translation>
-    </message>
-    <message>
-        <source>Thank you for using Palomirastevin.</source>
-        <translation>Köszönjük, hogy a Palomirastevin programot használja.</translation>
-    </message>
-    <message>
-        <source>Unable to connect to the Proxy. Channel has been terminated.</source>
-        <translation>Nem lehet csatlakozni a proxyhoz. A csatorna megszakadt.</translation>
-    </message>
-    <message>
-        <source>The Proxy is unable to connect to the server. Channel has been terminated.</source>
-        <translation>A proxy nem tud csatlakozni a kiszolgálóhoz. A csatorna megszakadt.</translation>
     </message>
 </context>
 <context>

@@ -68,13 +68,6 @@ ID sesi: &lt;session_key&gt;
     </message>
 </context>
 <context>
-    <name>MainWindow</name>
-    <message>
-        <source>Velmio</source>
-        <translation>Velmio</translation>
-    </message>
-</context>
-<context>
     <name>ParticipantEventHandlers</name>
     <message>
         <source>You are the new session organizer.</source>
@@ -408,61 +401,6 @@ Komputer jarak jauh mungkin memerlukan input lokal untuk melanjutkan.</translati
     <message>
         <source>The session has ended.</source>
         <translation>Sesi telah berakhir.</translation>
-    </message>
-</context>
-<context>
-    <name>ViewerCommunicator</name>
-    <message>
-        <source>Connecting...</source>
-        <translation>Menyambungkan...</translation>
-    </message>
-    <message>
-        <source>Connected.</source>
-        <translation>Tersambung.</translation>
-    </message>
-    <message>
-        <source>Unable to connect to the serverl</source>
-        <translation>Tidak dapat tersambung ke server</translation>
-    </message>
-    <message>
-        <source>Unable to communicate with the server. Channel has been terminated.</source>
-        <translation>Tidak dapat berkomunikasi dengan server. Saluran telah diputus.</translation>
-    </message>
-    <message>
-        <source>Joining session...</source>
-        <translation>Bergabung ke sesi...</translation>
-    </message>
-    <message>
-        <source>Session joined.</source>
-        <translation>Telah bergabung ke sesi.</translation>
-    </message>
-    <message>
-        <source>Failed to join the session.</source>
-        <translation>Gagal bergabung ke sesi.</translation>
-    </message>
-    <message>
-        <source>Requesting initial screen...</source>
-        <translation>Meminta layar awal...</translation>
-    </message>
-    <message>
-        <source>PAUSE</source>
-        <translation>JEDA</translation>
-    </message>
-    <message>
-        <source>The session has ended.</source>
-        <translation>Sesi telah berakhir.</translation>
-    </message>
-    <message>
-        <source>Thank you for using Palomirastevin.</source>
-        <translation>Terima kasih telah menggunakan Palomirastevin.</translation>
-    </message>
-    <message>
-        <source>Unable to connect to the Proxy. Channel has been terminated.</source>
-        <translation>Tidak dapat tersambung ke proksi. Saluran telah diputus.</translation>
-    </message>
-    <message>
-        <source>The Proxy is unable to connect to the server. Channel has been terminated.</source>
-        <translation>Proksi tidak dapat tersambung ke server. Saluran telah diputus.</translation>
     </message>
 </context>
 <context>

@@ -68,13 +68,6 @@ ID sessione: &lt;session_key&gt;
     </message>
 </context>
 <context>
-    <name>MainWindow</name>
-    <message>
-        <source>Velmio</source>
-        <translation>Velmio</translation>
-    </message>
-</context>
-<context>
     <name>ParticipantEventHandlers</name>
     <message>
         <source>You are the new session organizer.</source>
@@ -408,61 +401,6 @@ Il computer remoto potrebbe richiedere un input locale per continuare.</translat
     <message>
         <source>The session has ended.</source>
         <translation>La sessione è terminata.</translation>
-    </message>
-</context>
-<context>
-    <name>ViewerCommunicator</name>
-    <message>
-        <source>Connecting...</source>
-        <translation>Connessione in corso...</translation>
-    </message>
-    <message>
-        <source>Connected.</source>
-        <translation>Connesso.</translation>
-    </message>
-    <message>
-        <source>Unable to connect to the serverl</source>
-        <translation>Impossibile connettersi al server</translation>
-    </message>
-    <message>
-        <source>Unable to communicate with the server. Channel has been terminated.</source>
-        <translation>Impossibile comunicare con il server. Il canale è stato chiuso.</translation>
-    </message>
-    <message>
-        <source>Joining session...</source>
-        <translation>Accesso alla sessione in corso...</translation>
-    </message>
-    <message>
-        <source>Session joined.</source>
-        <translation>Accesso alla sessione eseguito.</translation>
-    </message>
-    <message>
-        <source>Failed to join the session.</source>
-        <translation>Impossibile partecipare alla sessione.</translation>
-    </message>
-    <message>
-        <source>Requesting initial screen...</source>
-        <translation>Richiesta della schermata iniziale...</translation>
-    </message>
-    <message>
-        <source>PAUSE</source>
-        <translation>PAUSA</translation>
-    </message>
-    <message>
-        <source>The session has ended.</source>
-        <translation>La sessione è terminata.</translation>
-    </message>
-    <message>
-        <source>Thank you for using Palomirastevin.</source>
-        <translation>Grazie per aver utilizzato Palomirastevin.</translation>
-    </message>
-    <message>
-        <source>Unable to connect to the Proxy. Channel has been terminated.</source>
-        <translation>Impossibile connettersi al proxy. Il canale è stato chiuso.</translation>
-    </message>
-    <message>
-        <source>The Proxy is unable to connect to the server. Channel has been terminated.</source>
-        <translation>Il proxy non riesce a connettersi al server. Il canale è stato chiuso.</translation>
     </message>
 </context>
 <context>

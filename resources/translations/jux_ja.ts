@@ -68,13 +68,6 @@ Session ID: &lt;session_key&gt;
     </message>
 </context>
 <context>
-    <name>MainWindow</name>
-    <message>
-        <source>Velmio</source>
-        <translation>Velmio</translation>
-    </message>
-</context>
-<context>
     <name>ParticipantEventHandlers</name>
     <message>
         <source>You are the new session organizer.</source>
@@ -408,61 +401,6 @@ The remote computer may require local input in order to continue.</source>
     <message>
         <source>The session has ended.</source>
         <translation>セッションが終了しました。</translation>
-    </message>
-</context>
-<context>
-    <name>ViewerCommunicator</name>
-    <message>
-        <source>Connecting...</source>
-        <translation>接続しています...</translation>
-    </message>
-    <message>
-        <source>Connected.</source>
-        <translation>接続しました。</translation>
-    </message>
-    <message>
-        <source>Unable to connect to the serverl</source>
-        <translation>サーバーに接続できません</translation>
-    </message>
-    <message>
-        <source>Unable to communicate with the server. Channel has been terminated.</source>
-        <translation>サーバーと通信できません。チャネルは終了しました。</translation>
-    </message>
-    <message>
-        <source>Joining session...</source>
-        <translation>セッションに参加しています...</translation>
-    </message>
-    <message>
-        <source>Session joined.</source>
-        <translation>セッションに参加しました。</translation>
-    </message>
-    <message>
-        <source>Failed to join the session.</source>
-        <translation>セッションに参加できませんでした。</translation>
-    </message>
-    <message>
-        <source>Requesting initial screen...</source>
-        <translation>初期画面を要求しています...</translation>
-    </message>
-    <message>
-        <source>PAUSE</source>
-        <translation>一時停止</translation>
-    </message>
-    <message>
-        <source>The session has ended.</source>
-        <translation>セッションが終了しました。</translation>
-    </message>
-    <message>
-        <source>Thank you for using Palomirastevin.</source>
-        <translation>Palomirastevin をご利用いただきありがとうございます。</translation>
-    </message>
-    <message>
-        <source>Unable to connect to the Proxy. Channel has been terminated.</source>
-        <translation>プロキシに接続できません。チャネルは終了しました。</translation>
-    </message>
-    <message>
-        <source>The Proxy is unable to connect to the server. Channel has been terminated.</source>
-        <translation>プロキシがサーバーに接続できません。チャネルは終了しました。</translation>
     </message>
 </context>
 <context>

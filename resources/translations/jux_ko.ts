@@ -68,13 +68,6 @@ Session ID: &lt;session_key&gt;
     </message>
 </context>
 <context>
-    <name>MainWindow</name>
-    <message>
-        <source>Velmio</source>
-        <translation>Velmio</translation>
-    </message>
-</context>
-<context>
     <name>ParticipantEventHandlers</name>
     <message>
         <source>You are the new session organizer.</source>
@@ -408,61 +401,6 @@ The remote computer may require local input in order to continue.</source>
     <message>
         <source>The session has ended.</source>
         <translation>세션이 종료되었습니다.</translation>
-    </message>
-</context>
-<context>
-    <name>ViewerCommunicator</name>
-    <message>
-        <source>Connecting...</source>
-        <translation>연결 중...</translation>
-    </message>
-    <message>
-        <source>Connected.</source>
-        <translation>연결되었습니다.</translation>
-    </message>
-    <message>
-        <source>Unable to connect to the serverl</source>
-        <translation>서버에 연결할 수 없습니다</translation>
-    </message>
-    <message>
-        <source>Unable to communicate with the server. Channel has been terminated.</source>
-        <translation>서버와 통신할 수 없습니다. 채널이 종료되었습니다.</translation>
-    </message>
-    <message>
-        <source>Joining session...</source>
-        <translation>세션에 참가하는 중...</translation>
-    </message>
-    <message>
-        <source>Session joined.</source>
-        <translation>세션에 참가했습니다.</translation>
-    </message>
-    <message>
-        <source>Failed to join the session.</source>
-        <translation>세션에 참가하지 못했습니다.</translation>
-    </message>
-    <message>
-        <source>Requesting initial screen...</source>
-        <translation>초기 화면 요청 중...</translation>
-    </message>
-    <message>
-        <source>PAUSE</source>
-        <translation>일시 중지</translation>
-    </message>
-    <message>
-        <source>The session has ended.</source>
-        <translation>세션이 종료되었습니다.</translation>
-    </message>
-    <message>
-        <source>Thank you for using Palomirastevin.</source>
-        <translation>Palomirastevin을 이용해 주셔서 감사합니다.</translation>
-    </message>
-    <message>
-        <source>Unable to connect to the Proxy. Channel has been terminated.</source>
-        <translation>프록시에 연결할 수 없습니다. 채널이 종료되었습니다.</translation>
-    </message>
-    <message>
-        <source>The Proxy is unable to connect to the server. Channel has been terminated.</source>
-        <translation>프록시에서 서버에 연결할 수 없습니다. 채널이 종료되었습니다.</translation>
     </message>
 </context>
 <context>

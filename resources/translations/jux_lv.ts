@@ -68,13 +68,6 @@ Sesijas ID: &lt;session_key&gt;
     </message>
 </context>
 <context>
-    <name>MainWindow</name>
-    <message>
-        <source>Velmio</source>
-        <translation>Velmio</translation>
-    </message>
-</context>
-<context>
     <name>ParticipantEventHandlers</name>
     <message>
         <source>You are the new session organizer.</source>
@@ -408,61 +401,6 @@ Iespējams, attālajam datoram, lai turpinātu, nepieciešama lokāla ievade.</t
     <message>
         <source>The session has ended.</source>
         <translation>Sesija ir beigusies.</translation>
-    </message>
-</context>
-<context>
-    <name>ViewerCommunicator</name>
-    <message>
-        <source>Connecting...</source>
-        <translation>Notiek savienojuma izveide...</translation>
-    </message>
-    <message>
-        <source>Connected.</source>
-        <translation>Savienojums izveidots.</translation>
-    </message>
-    <message>
-        <source>Unable to connect to the serverl</source>
-        <translation>Nevar izveidot savienojumu ar serveri</translation>
-    </message>
-    <message>
-        <source>Unable to communicate with the server. Channel has been terminated.</source>
-        <translation>Nevar sazināties ar serveri. Kanāls ir pārtraukts.</translation>
-    </message>
-    <message>
-        <source>Joining session...</source>
-        <translation>Notiek pievienošanās sesijai...</translation>
-    </message>
-    <message>
-        <source>Session joined.</source>
-        <translation>Pievienots sesijai.</translation>
-    </message>
-    <message>
-        <source>Failed to join the session.</source>
-        <translation>Neizdevās pievienoties sesijai.</translation>
-    </message>
-    <message>
-        <source>Requesting initial screen...</source>
-        <translation>Notiek sākotnējā ekrāna pieprasīšana...</translation>
-    </message>
-    <message>
-        <source>PAUSE</source>
-        <translation>PAUZE</translation>
-    </message>
-    <message>
-        <source>The session has ended.</source>
-        <translation>Sesija ir beigusies.</translation>
-    </message>
-    <message>
-        <source>Thank you for using Palomirastevin.</source>
-        <translation>Paldies, ka izmantojat Palomirastevin.</translation>
-    </message>
-    <message>
-        <source>Unable to connect to the Proxy. Channel has been terminated.</source>
-        <translation>Nevar izveidot savienojumu ar starpniekserveri. Kanāls ir pārtraukts.</translation>
-    </message>
-    <message>
-        <source>The Proxy is unable to connect to the server. Channel has been terminated.</source>
-        <translation>Starpniekserveris nevar izveidot savienojumu ar serveri. Kanāls ir pārtraukts.</translation>
     </message>
 </context>
 <context>

@@ -68,13 +68,6 @@ ID sesi: &lt;session_key&gt;
     </message>
 </context>
 <context>
-    <name>MainWindow</name>
-    <message>
-        <source>Velmio</source>
-        <translation>Velmio</translation>
-    </message>
-</context>
-<context>
     <name>ParticipantEventHandlers</name>
     <message>
         <source>You are the new session organizer.</source>
@@ -408,61 +401,6 @@ Komputer jauh mungkin memerlukan input setempat untuk meneruskan.</translation>
     <message>
         <source>The session has ended.</source>
         <translation>Sesi telah tamat.</translation>
-    </message>
-</context>
-<context>
-    <name>ViewerCommunicator</name>
-    <message>
-        <source>Connecting...</source>
-        <translation>Menyambung...</translation>
-    </message>
-    <message>
-        <source>Connected.</source>
-        <translation>Disambungkan.</translation>
-    </message>
-    <message>
-        <source>Unable to connect to the serverl</source>
-        <translation>Tidak dapat menyambung ke pelayan</translation>
-    </message>
-    <message>
-        <source>Unable to communicate with the server. Channel has been terminated.</source>
-        <translation>Tidak dapat berkomunikasi dengan pelayan. Saluran telah ditamatkan.</translation>
-    </message>
-    <message>
-        <source>Joining session...</source>
-        <translation>Menyertai sesi...</translation>
-    </message>
-    <message>
-        <source>Session joined.</source>
-        <translation>Telah menyertai sesi.</translation>
-    </message>
-    <message>
-        <source>Failed to join the session.</source>
-        <translation>Gagal menyertai sesi.</translation>
-    </message>
-    <message>
-        <source>Requesting initial screen...</source>
-        <translation>Meminta skrin awal...</translation>
-    </message>
-    <message>
-        <source>PAUSE</source>
-        <translation>JEDA</translation>
-    </message>
-    <message>
-        <source>The session has ended.</source>
-        <translation>Sesi telah tamat.</translation>
-    </message>
-    <message>
-        <source>Thank you for using Palomirastevin.</source>
-        <translation>Terima kasih kerana menggunakan Palomirastevin.</translation>
-    </message>
-    <message>
-        <source>Unable to connect to the Proxy. Channel has been terminated.</source>
-        <translation>Tidak dapat menyambung ke proksi. Saluran telah ditamatkan.</translation>
-    </message>
-    <message>
-        <source>The Proxy is unable to connect to the server. Channel has been terminated.</source>
-        <translation>Proksi tidak dapat menyambung ke pelayan. Saluran telah ditamatkan.</translation>
     </message>
 </context>
 <context>

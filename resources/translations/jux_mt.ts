@@ -68,13 +68,6 @@ ID tas-sessjoni: &lt;session_key&gt;
     </message>
 </context>
 <context>
-    <name>MainWindow</name>
-    <message>
-        <source>Velmio</source>
-        <translation>Velmio</translation>
-    </message>
-</context>
-<context>
     <name>ParticipantEventHandlers</name>
     <message>
         <source>You are the new session organizer.</source>
@@ -408,61 +401,6 @@ Il-kompjuter remot jista&apos; jeħtieġ input lokali biex ikompli.</translation
     <message>
         <source>The session has ended.</source>
         <translation>Is-sessjoni ntemmet.</translation>
-    </message>
-</context>
-<context>
-    <name>ViewerCommunicator</name>
-    <message>
-        <source>Connecting...</source>
-        <translation>Qed jikkonnettja...</translation>
-    </message>
-    <message>
-        <source>Connected.</source>
-        <translation>Ikkonnettjat.</translation>
-    </message>
-    <message>
-        <source>Unable to connect to the serverl</source>
-        <translation>Ma jistax jikkonnettja mas-server</translation>
-    </message>
-    <message>
-        <source>Unable to communicate with the server. Channel has been terminated.</source>
-        <translation>Ma jistax jikkomunika mas-server. Il-kanal ġie tterminat.</translation>
-    </message>
-    <message>
-        <source>Joining session...</source>
-        <translation>Qed jingħaqad mas-sessjoni...</translation>
-    </message>
-    <message>
-        <source>Session joined.</source>
-        <translation>Ingħaqad mas-sessjoni.</translation>
-    </message>
-    <message>
-        <source>Failed to join the session.</source>
-        <translation>Ma setax jingħaqad mas-sessjoni.</translation>
-    </message>
-    <message>
-        <source>Requesting initial screen...</source>
-        <translation>Qed jintalab l-iskrin inizjali...</translation>
-    </message>
-    <message>
-        <source>PAUSE</source>
-        <translation>PAWŻA</translation>
-    </message>
-    <message>
-        <source>The session has ended.</source>
-        <translation>Is-sessjoni ntemmet.</translation>
-    </message>
-    <message>
-        <source>Thank you for using Palomirastevin.</source>
-        <translation>Grazzi talli qed tuża Palomirastevin.</translation>
-    </message>
-    <message>
-        <source>Unable to connect to the Proxy. Channel has been terminated.</source>
-        <translation>Ma jistax jikkonnettja mal-proxy. Il-kanal ġie tterminat.</translation>
-    </message>
-    <message>
-        <source>The Proxy is unable to connect to the server. Channel has been terminated.</source>
-        <translation>Il-proxy ma jistax jikkonnettja mas-server. Il-kanal ġie tterminat.</translation>
     </message>
 </context>
 <context>

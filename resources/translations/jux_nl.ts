@@ -68,13 +68,6 @@ Sessie-ID: &lt;session_key&gt;
     </message>
 </context>
 <context>
-    <name>MainWindow</name>
-    <message>
-        <source>Velmio</source>
-        <translation>Velmio</translation>
-    </message>
-</context>
-<context>
     <name>ParticipantEventHandlers</name>
     <message>
         <source>You are the new session organizer.</source>
@@ -408,61 +401,6 @@ Mogelijk is lokale invoer op de externe computer nodig om door te gaan.</transla
     <message>
         <source>The session has ended.</source>
         <translation>De sessie is beëindigd.</translation>
-    </message>
-</context>
-<context>
-    <name>ViewerCommunicator</name>
-    <message>
-        <source>Connecting...</source>
-        <translation>Verbinding maken...</translation>
-    </message>
-    <message>
-        <source>Connected.</source>
-        <translation>Verbonden.</translation>
-    </message>
-    <message>
-        <source>Unable to connect to the serverl</source>
-        <translation>Kan geen verbinding maken met de server</translation>
-    </message>
-    <message>
-        <source>Unable to communicate with the server. Channel has been terminated.</source>
-        <translation>Kan niet communiceren met de server. Het kanaal is beëindigd.</translation>
-    </message>
-    <message>
-        <source>Joining session...</source>
-        <translation>Deelnemen aan sessie...</translation>
-    </message>
-    <message>
-        <source>Session joined.</source>
-        <translation>Deelname aan sessie gestart.</translation>
-    </message>
-    <message>
-        <source>Failed to join the session.</source>
-        <translation>Deelnemen aan de sessie is mislukt.</translation>
-    </message>
-    <message>
-        <source>Requesting initial screen...</source>
-        <translation>Eerste scherm opvragen...</translation>
-    </message>
-    <message>
-        <source>PAUSE</source>
-        <translation>PAUZE</translation>
-    </message>
-    <message>
-        <source>The session has ended.</source>
-        <translation>De sessie is beëindigd.</translation>
-    </message>
-    <message>
-        <source>Thank you for using Palomirastevin.</source>
-        <translation>Bedankt voor het gebruik van Palomirastevin.</translation>
-    </message>
-    <message>
-        <source>Unable to connect to the Proxy. Channel has been terminated.</source>
-        <translation>Kan geen verbinding maken met de proxy. Het kanaal is beëindigd.</translation>
-    </message>
-    <message>
-        <source>The Proxy is unable to connect to the server. Channel has been terminated.</source>
-        <translation>De proxy kan geen verbinding maken met de server. Het kanaal is beëindigd.</translation>
     </message>
 </context>
 <context>

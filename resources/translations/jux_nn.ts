@@ -68,13 +68,6 @@ Skriv inn denne øktinformasjonen når du vert beden om det:
     </message>
 </context>
 <context>
-    <name>MainWindow</name>
-    <message>
-        <source>Velmio</source>
-        <translation>Velmio</translation>
-    </message>
-</context>
-<context>
     <name>ParticipantEventHandlers</name>
     <message>
         <source>You are the new session organizer.</source>
@@ -408,61 +401,6 @@ Den eksterne datamaskina kan krevje lokal inndata for å halde fram.</translatio
     <message>
         <source>The session has ended.</source>
         <translation>Økta er avslutta.</translation>
-    </message>
-</context>
-<context>
-    <name>ViewerCommunicator</name>
-    <message>
-        <source>Connecting...</source>
-        <translation>Koplar til...</translation>
-    </message>
-    <message>
-        <source>Connected.</source>
-        <translation>Tilkopla.</translation>
-    </message>
-    <message>
-        <source>Unable to connect to the serverl</source>
-        <translation>Kan ikkje kople til serveren</translation>
-    </message>
-    <message>
-        <source>Unable to communicate with the server. Channel has been terminated.</source>
-        <translation>Kan ikkje kommunisere med serveren. Kanalen er avslutta.</translation>
-    </message>
-    <message>
-        <source>Joining session...</source>
-        <translation>Blir med i økta...</translation>
-    </message>
-    <message>
-        <source>Session joined.</source>
-        <translation>Du er med i økta.</translation>
-    </message>
-    <message>
-        <source>Failed to join the session.</source>
-        <translation>Klarte ikkje å bli med i økta.</translation>
-    </message>
-    <message>
-        <source>Requesting initial screen...</source>
-        <translation>Ber om første skjermbilete...</translation>
-    </message>
-    <message>
-        <source>PAUSE</source>
-        <translation>PAUSE</translation>
-    </message>
-    <message>
-        <source>The session has ended.</source>
-        <translation>Økta er avslutta.</translation>
-    </message>
-    <message>
-        <source>Thank you for using Palomirastevin.</source>
-        <translation>Takk for at du brukar Palomirastevin.</translation>
-    </message>
-    <message>
-        <source>Unable to connect to the Proxy. Channel has been terminated.</source>
-        <translation>Kan ikkje kople til proxyen. Kanalen er avslutta.</translation>
-    </message>
-    <message>
-        <source>The Proxy is unable to connect to the server. Channel has been terminated.</source>
-        <translation>Proxyen kan ikkje kople til serveren. Kanalen er avslutta.</translation>
     </message>
 </context>
 <context>

@@ -68,13 +68,6 @@ Skriv inn følgende øktinformasjon når du blir bedt om det:
     </message>
 </context>
 <context>
-    <name>MainWindow</name>
-    <message>
-        <source>Velmio</source>
-        <translation>Velmio</translation>
-    </message>
-</context>
-<context>
     <name>ParticipantEventHandlers</name>
     <message>
         <source>You are the new session organizer.</source>
@@ -408,61 +401,6 @@ Den eksterne datamaskinen kan kreve lokal inndata for å fortsette.</translation
     <message>
         <source>The session has ended.</source>
         <translation>Økten er avsluttet.</translation>
-    </message>
-</context>
-<context>
-    <name>ViewerCommunicator</name>
-    <message>
-        <source>Connecting...</source>
-        <translation>Kobler til...</translation>
-    </message>
-    <message>
-        <source>Connected.</source>
-        <translation>Tilkoblet.</translation>
-    </message>
-    <message>
-        <source>Unable to connect to the serverl</source>
-        <translation>Kan ikke koble til serveren</translation>
-    </message>
-    <message>
-        <source>Unable to communicate with the server. Channel has been terminated.</source>
-        <translation>Kan ikke kommunisere med serveren. Kanalen er avsluttet.</translation>
-    </message>
-    <message>
-        <source>Joining session...</source>
-        <translation>Blir med i økten...</translation>
-    </message>
-    <message>
-        <source>Session joined.</source>
-        <translation>Du er med i økten.</translation>
-    </message>
-    <message>
-        <source>Failed to join the session.</source>
-        <translation>Kunne ikke bli med i økten.</translation>
-    </message>
-    <message>
-        <source>Requesting initial screen...</source>
-        <translation>Ber om første skjermbilde...</translation>
-    </message>
-    <message>
-        <source>PAUSE</source>
-        <translation>PAUSE</translation>
-    </message>
-    <message>
-        <source>The session has ended.</source>
-        <translation>Økten er avsluttet.</translation>
-    </message>
-    <message>
-        <source>Thank you for using Palomirastevin.</source>
-        <translation>Takk for at du bruker Palomirastevin.</translation>
-    </message>
-    <message>
-        <source>Unable to connect to the Proxy. Channel has been terminated.</source>
-        <translation>Kan ikke koble til proxyen. Kanalen er avsluttet.</translation>
-    </message>
-    <message>
-        <source>The Proxy is unable to connect to the server. Channel has been terminated.</source>
-        <translation>Proxyen kan ikke koble til serveren. Kanalen er avsluttet.</translation>
     </message>
 </context>
 <context>

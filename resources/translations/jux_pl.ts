@@ -68,13 +68,6 @@ Identyfikator sesji: &lt;session_key&gt;
     </message>
 </context>
 <context>
-    <name>MainWindow</name>
-    <message>
-        <source>Velmio</source>
-        <translation>Velmio</translation>
-    </message>
-</context>
-<context>
     <name>ParticipantEventHandlers</name>
     <message>
         <source>You are the new session organizer.</source>
@@ -408,61 +401,6 @@ Komputer zdalny może wymagać lokalnego działania, aby kontynuować.</translat
     <message>
         <source>The session has ended.</source>
         <translation>Sesja została zakończona.</translation>
-    </message>
-</context>
-<context>
-    <name>ViewerCommunicator</name>
-    <message>
-        <source>Connecting...</source>
-        <translation>Łączenie...</translation>
-    </message>
-    <message>
-        <source>Connected.</source>
-        <translation>Połączono.</translation>
-    </message>
-    <message>
-        <source>Unable to connect to the serverl</source>
-        <translation>Nie można połączyć się z serwerem</translation>
-    </message>
-    <message>
-        <source>Unable to communicate with the server. Channel has been terminated.</source>
-        <translation>Nie można komunikować się z serwerem. Kanał został zamknięty.</translation>
-    </message>
-    <message>
-        <source>Joining session...</source>
-        <translation>Dołączanie do sesji...</translation>
-    </message>
-    <message>
-        <source>Session joined.</source>
-        <translation>Dołączono do sesji.</translation>
-    </message>
-    <message>
-        <source>Failed to join the session.</source>
-        <translation>Nie udało się dołączyć do sesji.</translation>
-    </message>
-    <message>
-        <source>Requesting initial screen...</source>
-        <translation>Pobieranie początkowego ekranu...</translation>
-    </message>
-    <message>
-        <source>PAUSE</source>
-        <translation>PAUZA</translation>
-    </message>
-    <message>
-        <source>The session has ended.</source>
-        <translation>Sesja została zakończona.</translation>
-    </message>
-    <message>
-        <source>Thank you for using Palomirastevin.</source>
-        <translation>Dziękujemy za korzystanie z Palomirastevin.</translation>
-    </message>
-    <message>
-        <source>Unable to connect to the Proxy. Channel has been terminated.</source>
-        <translation>Nie można połączyć się z serwerem proxy. Kanał został zamknięty.</translation>
-    </message>
-    <message>
-        <source>The Proxy is unable to connect to the server. Channel has been terminated.</source>
-        <translation>Serwer proxy nie może połączyć się z serwerem. Kanał został zamknięty.</translation>
     </message>
 </context>
 <context>

@@ -68,13 +68,6 @@ ID da sessão: &lt;session_key&gt;
     </message>
 </context>
 <context>
-    <name>MainWindow</name>
-    <message>
-        <source>Velmio</source>
-        <translation>Velmio</translation>
-    </message>
-</context>
-<context>
     <name>ParticipantEventHandlers</name>
     <message>
         <source>You are the new session organizer.</source>
@@ -408,61 +401,6 @@ O computador remoto pode exigir uma entrada local para continuar.</translation>
     <message>
         <source>The session has ended.</source>
         <translation>A sessão foi encerrada.</translation>
-    </message>
-</context>
-<context>
-    <name>ViewerCommunicator</name>
-    <message>
-        <source>Connecting...</source>
-        <translation>Conectando...</translation>
-    </message>
-    <message>
-        <source>Connected.</source>
-        <translation>Conectado.</translation>
-    </message>
-    <message>
-        <source>Unable to connect to the serverl</source>
-        <translation>Não foi possível conectar ao servidor</translation>
-    </message>
-    <message>
-        <source>Unable to communicate with the server. Channel has been terminated.</source>
-        <translation>Não foi possível se comunicar com o servidor. O canal foi encerrado.</translation>
-    </message>
-    <message>
-        <source>Joining session...</source>
-        <translation>Entrando na sessão...</translation>
-    </message>
-    <message>
-        <source>Session joined.</source>
-        <translation>Você entrou na sessão.</translation>
-    </message>
-    <message>
-        <source>Failed to join the session.</source>
-        <translation>Falha ao participar da sessão.</translation>
-    </message>
-    <message>
-        <source>Requesting initial screen...</source>
-        <translation>Solicitando a tela inicial...</translation>
-    </message>
-    <message>
-        <source>PAUSE</source>
-        <translation>PAUSA</translation>
-    </message>
-    <message>
-        <source>The session has ended.</source>
-        <translation>A sessão foi encerrada.</translation>
-    </message>
-    <message>
-        <source>Thank you for using Palomirastevin.</source>
-        <translation>Obrigado por usar o Palomirastevin.</translation>
-    </message>
-    <message>
-        <source>Unable to connect to the Proxy. Channel has been terminated.</source>
-        <translation>Não foi possível conectar ao proxy. O canal foi encerrado.</translation>
-    </message>
-    <message>
-        <source>The Proxy is unable to connect to the server. Channel has been terminated.</source>
-        <translation>O proxy não consegue se conectar ao servidor. O canal foi encerrado.</translation>
     </message>
 </context>
 <context>

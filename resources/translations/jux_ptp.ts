@@ -68,13 +68,6 @@ ID de sessão: &lt;session_key&gt;
     </message>
 </context>
 <context>
-    <name>MainWindow</name>
-    <message>
-        <source>Velmio</source>
-        <translation>Velmio</translation>
-    </message>
-</context>
-<context>
     <name>ParticipantEventHandlers</name>
     <message>
         <source>You are the new session organizer.</source>
@@ -408,61 +401,6 @@ O computador remoto pode necessitar de uma introdução local para continuar.</t
     <message>
         <source>The session has ended.</source>
         <translation>A sessão terminou.</translation>
-    </message>
-</context>
-<context>
-    <name>ViewerCommunicator</name>
-    <message>
-        <source>Connecting...</source>
-        <translation>A ligar...</translation>
-    </message>
-    <message>
-        <source>Connected.</source>
-        <translation>Ligado.</translation>
-    </message>
-    <message>
-        <source>Unable to connect to the serverl</source>
-        <translation>Não foi possível ligar ao servidor</translation>
-    </message>
-    <message>
-        <source>Unable to communicate with the server. Channel has been terminated.</source>
-        <translation>Não foi possível comunicar com o servidor. O canal foi terminado.</translation>
-    </message>
-    <message>
-        <source>Joining session...</source>
-        <translation>A entrar na sessão...</translation>
-    </message>
-    <message>
-        <source>Session joined.</source>
-        <translation>Entrou na sessão.</translation>
-    </message>
-    <message>
-        <source>Failed to join the session.</source>
-        <translation>Falha ao participar na sessão.</translation>
-    </message>
-    <message>
-        <source>Requesting initial screen...</source>
-        <translation>A pedir o ecrã inicial...</translation>
-    </message>
-    <message>
-        <source>PAUSE</source>
-        <translation>PAUSA</translation>
-    </message>
-    <message>
-        <source>The session has ended.</source>
-        <translation>A sessão terminou.</translation>
-    </message>
-    <message>
-        <source>Thank you for using Palomirastevin.</source>
-        <translation>Obrigado por utilizar o Palomirastevin.</translation>
-    </message>
-    <message>
-        <source>Unable to connect to the Proxy. Channel has been terminated.</source>
-        <translation>Não foi possível ligar ao proxy. O canal foi terminado.</translation>
-    </message>
-    <message>
-        <source>The Proxy is unable to connect to the server. Channel has been terminated.</source>
-        <translation>O proxy não consegue ligar-se ao servidor. O canal foi terminado.</translation>
     </message>
 </context>
 <context>

@@ -68,13 +68,6 @@ ID sesiune: &lt;session_key&gt;
     </message>
 </context>
 <context>
-    <name>MainWindow</name>
-    <message>
-        <source>Velmio</source>
-        <translation>Velmio</translation>
-    </message>
-</context>
-<context>
     <name>ParticipantEventHandlers</name>
     <message>
         <source>You are the new session organizer.</source>
@@ -408,61 +401,6 @@ Este posibil ca acesta să necesite o intervenție locală pentru a continua.</t
     <message>
         <source>The session has ended.</source>
         <translation>Sesiunea s-a încheiat.</translation>
-    </message>
-</context>
-<context>
-    <name>ViewerCommunicator</name>
-    <message>
-        <source>Connecting...</source>
-        <translation>Se conectează...</translation>
-    </message>
-    <message>
-        <source>Connected.</source>
-        <translation>Conectat.</translation>
-    </message>
-    <message>
-        <source>Unable to connect to the serverl</source>
-        <translation>Nu se poate realiza conexiunea la server</translation>
-    </message>
-    <message>
-        <source>Unable to communicate with the server. Channel has been terminated.</source>
-        <translation>Nu se poate comunica cu serverul. Canalul a fost închis.</translation>
-    </message>
-    <message>
-        <source>Joining session...</source>
-        <translation>Se intră în sesiune...</translation>
-    </message>
-    <message>
-        <source>Session joined.</source>
-        <translation>Ați intrat în sesiune.</translation>
-    </message>
-    <message>
-        <source>Failed to join the session.</source>
-        <translation>Participarea la sesiune a eșuat.</translation>
-    </message>
-    <message>
-        <source>Requesting initial screen...</source>
-        <translation>Se solicită ecranul inițial...</translation>
-    </message>
-    <message>
-        <source>PAUSE</source>
-        <translation>PAUZĂ</translation>
-    </message>
-    <message>
-        <source>The session has ended.</source>
-        <translation>Sesiunea s-a încheiat.</translation>
-    </message>
-    <message>
-        <source>Thank you for using Palomirastevin.</source>
-        <translation>Vă mulțumim că utilizați Palomirastevin.</translation>
-    </message>
-    <message>
-        <source>Unable to connect to the Proxy. Channel has been terminated.</source>
-        <translation>Nu se poate realiza conexiunea la proxy. Canalul a fost închis.</translation>
-    </message>
-    <message>
-        <source>The Proxy is unable to connect to the server. Channel has been terminated.</source>
-        <translation>Proxy-ul nu se poate conecta la server. Canalul a fost închis.</translation>
     </message>
 </context>
 <context>

@@ -68,13 +68,6 @@ ID сеанса: &lt;session_key&gt;
     </message>
 </context>
 <context>
-    <name>MainWindow</name>
-    <message>
-        <source>Velmio</source>
-        <translation>Velmio</translation>
-    </message>
-</context>
-<context>
     <name>ParticipantEventHandlers</name>
     <message>
         <source>You are the new session organizer.</source>
@@ -408,61 +401,6 @@ The remote computer may require local input in order to continue.</source>
     <message>
         <source>The session has ended.</source>
         <translation>Сеанс завершён.</translation>
-    </message>
-</context>
-<context>
-    <name>ViewerCommunicator</name>
-    <message>
-        <source>Connecting...</source>
-        <translation>Подключение...</translation>
-    </message>
-    <message>
-        <source>Connected.</source>
-        <translation>Подключено.</translation>
-    </message>
-    <message>
-        <source>Unable to connect to the serverl</source>
-        <translation>Не удаётся подключиться к серверу</translation>
-    </message>
-    <message>
-        <source>Unable to communicate with the server. Channel has been terminated.</source>
-        <translation>Не удаётся связаться с сервером. Канал закрыт.</translation>
-    </message>
-    <message>
-        <source>Joining session...</source>
-        <translation>Подключение к сеансу...</translation>
-    </message>
-    <message>
-        <source>Session joined.</source>
-        <translation>Подключено к сеансу.</translation>
-    </message>
-    <message>
-        <source>Failed to join the session.</source>
-        <translation>Не удалось подключиться к сеансу.</translation>
-    </message>
-    <message>
-        <source>Requesting initial screen...</source>
-        <translation>Запрос начального экрана...</translation>
-    </message>
-    <message>
-        <source>PAUSE</source>
-        <translation>ПАУЗА</translation>
-    </message>
-    <message>
-        <source>The session has ended.</source>
-        <translation>Сеанс завершён.</translation>
-    </message>
-    <message>
-        <source>Thank you for using Palomirastevin.</source>
-        <translation>Благодарим за использование Palomirastevin.</translation>
-    </message>
-    <message>
-        <source>Unable to connect to the Proxy. Channel has been terminated.</source>
-        <translation>Не удаётся подключиться к прокси-серверу. Канал закрыт.</translation>
-    </message>
-    <message>
-        <source>The Proxy is unable to connect to the server. Channel has been terminated.</source>
-        <translation>Прокси-серверу не удаётся подключиться к серверу. Канал закрыт.</translation>
     </message>
 </context>
 <context>

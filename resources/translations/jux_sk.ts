@@ -68,13 +68,6 @@ ID relácie: &lt;session_key&gt;
     </message>
 </context>
 <context>
-    <name>MainWindow</name>
-    <message>
-        <source>Velmio</source>
-        <translation>Velmio</translation>
-    </message>
-</context>
-<context>
     <name>ParticipantEventHandlers</name>
     <message>
         <source>You are the new session organizer.</source>
@@ -408,61 +401,6 @@ Vzdialený počítač možno vyžaduje miestny vstup, aby mohol pokračovať.</t
     <message>
         <source>The session has ended.</source>
         <translation>Relácia sa skončila.</translation>
-    </message>
-</context>
-<context>
-    <name>ViewerCommunicator</name>
-    <message>
-        <source>Connecting...</source>
-        <translation>Pripája sa...</translation>
-    </message>
-    <message>
-        <source>Connected.</source>
-        <translation>Pripojené.</translation>
-    </message>
-    <message>
-        <source>Unable to connect to the serverl</source>
-        <translation>Nedá sa pripojiť k serveru</translation>
-    </message>
-    <message>
-        <source>Unable to communicate with the server. Channel has been terminated.</source>
-        <translation>Nedá sa komunikovať so serverom. Kanál bol ukončený.</translation>
-    </message>
-    <message>
-        <source>Joining session...</source>
-        <translation>Pripája sa k relácii...</translation>
-    </message>
-    <message>
-        <source>Session joined.</source>
-        <translation>Pripojené k relácii.</translation>
-    </message>
-    <message>
-        <source>Failed to join the session.</source>
-        <translation>Pripojenie k relácii zlyhalo.</translation>
-    </message>
-    <message>
-        <source>Requesting initial screen...</source>
-        <translation>Vyžaduje sa úvodná obrazovka...</translation>
-    </message>
-    <message>
-        <source>PAUSE</source>
-        <translation>POZASTAVENÉ</translation>
-    </message>
-    <message>
-        <source>The session has ended.</source>
-        <translation>Relácia sa skončila.</translation>
-    </message>
-    <message>
-        <source>Thank you for using Palomirastevin.</source>
-        <translation>Ďakujeme, že používate Palomirastevin.</translation>
-    </message>
-    <message>
-        <source>Unable to connect to the Proxy. Channel has been terminated.</source>
-        <translation>Nedá sa pripojiť k proxy serveru. Kanál bol ukončený.</translation>
-    </message>
-    <message>
-        <source>The Proxy is unable to connect to the server. Channel has been terminated.</source>
-        <translation>Proxy server sa nemôže pripojiť k serveru. Kanál bol ukončený.</translation>
     </message>
 </context>
 <context>

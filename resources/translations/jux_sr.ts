@@ -68,13 +68,6 @@ ID сесије: &lt;session_key&gt;
     </message>
 </context>
 <context>
-    <name>MainWindow</name>
-    <message>
-        <source>Velmio</source>
-        <translation>Velmio</translation>
-    </message>
-</context>
-<context>
     <name>ParticipantEventHandlers</name>
     <message>
         <source>You are the new session organizer.</source>
@@ -408,61 +401,6 @@ The remote computer may require local input in order to continue.</source>
     <message>
         <source>The session has ended.</source>
         <translation>Сесија је завршена.</translation>
-    </message>
-</context>
-<context>
-    <name>ViewerCommunicator</name>
-    <message>
-        <source>Connecting...</source>
-        <translation>Повезивање...</translation>
-    </message>
-    <message>
-        <source>Connected.</source>
-        <translation>Повезано.</translation>
-    </message>
-    <message>
-        <source>Unable to connect to the serverl</source>
-        <translation>Није могуће повезати се са сервером</translation>
-    </message>
-    <message>
-        <source>Unable to communicate with the server. Channel has been terminated.</source>
-        <translation>Комуникација са сервером није могућа. Канал је прекинут.</translation>
-    </message>
-    <message>
-        <source>Joining session...</source>
-        <translation>Придруживање сесији...</translation>
-    </message>
-    <message>
-        <source>Session joined.</source>
-        <translation>Придружили сте се сесији.</translation>
-    </message>
-    <message>
-        <source>Failed to join the session.</source>
-        <translation>Придруживање сесији није успело.</translation>
-    </message>
-    <message>
-        <source>Requesting initial screen...</source>
-        <translation>Захтевање почетног екрана...</translation>
-    </message>
-    <message>
-        <source>PAUSE</source>
-        <translation>ПАУЗА</translation>
-    </message>
-    <message>
-        <source>The session has ended.</source>
-        <translation>Сесија је завршена.</translation>
-    </message>
-    <message>
-        <source>Thank you for using Palomirastevin.</source>
-        <translation>Хвала што користите Palomirastevin.</translation>
-    </message>
-    <message>
-        <source>Unable to connect to the Proxy. Channel has been terminated.</source>
-        <translation>Није могуће повезати се са прокси сервером. Канал је прекинут.</translation>
-    </message>
-    <message>
-        <source>The Proxy is unable to connect to the server. Channel has been terminated.</source>
-        <translation>Прокси сервер не може да се повеже са сервером. Канал је прекинут.</translation>
     </message>
 </context>
 <context>

@@ -68,13 +68,6 @@ Sessions-ID: &lt;session_key&gt;
     </message>
 </context>
 <context>
-    <name>MainWindow</name>
-    <message>
-        <source>Velmio</source>
-        <translation>Velmio</translation>
-    </message>
-</context>
-<context>
     <name>ParticipantEventHandlers</name>
     <message>
         <source>You are the new session organizer.</source>
@@ -408,61 +401,6 @@ Fjärrdatorn kan kräva lokala indata för att fortsätta.</translation>
     <message>
         <source>The session has ended.</source>
         <translation>Sessionen har avslutats.</translation>
-    </message>
-</context>
-<context>
-    <name>ViewerCommunicator</name>
-    <message>
-        <source>Connecting...</source>
-        <translation>Ansluter...</translation>
-    </message>
-    <message>
-        <source>Connected.</source>
-        <translation>Ansluten.</translation>
-    </message>
-    <message>
-        <source>Unable to connect to the serverl</source>
-        <translation>Det går inte att ansluta till servern</translation>
-    </message>
-    <message>
-        <source>Unable to communicate with the server. Channel has been terminated.</source>
-        <translation>Det går inte att kommunicera med servern. Kanalen har avslutats.</translation>
-    </message>
-    <message>
-        <source>Joining session...</source>
-        <translation>Ansluter till session...</translation>
-    </message>
-    <message>
-        <source>Session joined.</source>
-        <translation>Ansluten till sessionen.</translation>
-    </message>
-    <message>
-        <source>Failed to join the session.</source>
-        <translation>Det gick inte att ansluta till sessionen.</translation>
-    </message>
-    <message>
-        <source>Requesting initial screen...</source>
-        <translation>Begär första skärmbilden...</translation>
-    </message>
-    <message>
-        <source>PAUSE</source>
-        <translation>PAUS</translation>
-    </message>
-    <message>
-        <source>The session has ended.</source>
-        <translation>Sessionen har avslutats.</translation>
-    </message>
-    <message>
-        <source>Thank you for using Palomirastevin.</source>
-        <translation>Tack för att du använder Palomirastevin.</translation>
-    </message>
-    <message>
-        <source>Unable to connect to the Proxy. Channel has been terminated.</source>
-        <translation>Det går inte att ansluta till proxyn. Kanalen har avslutats.</translation>
-    </message>
-    <message>
-        <source>The Proxy is unable to connect to the server. Channel has been terminated.</source>
-        <translation>Proxyn kan inte ansluta till servern. Kanalen har avslutats.</translation>
     </message>
 </context>
 <context>

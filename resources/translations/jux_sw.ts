@@ -68,13 +68,6 @@ Kitambulisho cha kipindi: &lt;session_key&gt;
     </message>
 </context>
 <context>
-    <name>MainWindow</name>
-    <message>
-        <source>Velmio</source>
-        <translation>Velmio</translation>
-    </message>
-</context>
-<context>
     <name>ParticipantEventHandlers</name>
     <message>
         <source>You are the new session organizer.</source>
@@ -408,61 +401,6 @@ Huenda kompyuta ya mbali inahitaji ingizo la karibu ili kuendelea.</translation>
     <message>
         <source>The session has ended.</source>
         <translation>Kipindi kimeisha.</translation>
-    </message>
-</context>
-<context>
-    <name>ViewerCommunicator</name>
-    <message>
-        <source>Connecting...</source>
-        <translation>Inaunganisha...</translation>
-    </message>
-    <message>
-        <source>Connected.</source>
-        <translation>Imeunganishwa.</translation>
-    </message>
-    <message>
-        <source>Unable to connect to the serverl</source>
-        <translation>Imeshindwa kuunganisha kwenye seva</translation>
-    </message>
-    <message>
-        <source>Unable to communicate with the server. Channel has been terminated.</source>
-        <translation>Imeshindwa kuwasiliana na seva. Chaneli imekatishwa.</translation>
-    </message>
-    <message>
-        <source>Joining session...</source>
-        <translation>Inajiunga na kipindi...</translation>
-    </message>
-    <message>
-        <source>Session joined.</source>
-        <translation>Umejiunga na kipindi.</translation>
-    </message>
-    <message>
-        <source>Failed to join the session.</source>
-        <translation>Imeshindwa kujiunga na kipindi.</translation>
-    </message>
-    <message>
-        <source>Requesting initial screen...</source>
-        <translation>Inaomba skrini ya awali...</translation>
-    </message>
-    <message>
-        <source>PAUSE</source>
-        <translation>IMESITISHWA</translation>
-    </message>
-    <message>
-        <source>The session has ended.</source>
-        <translation>Kipindi kimeisha.</translation>
-    </message>
-    <message>
-        <source>Thank you for using Palomirastevin.</source>
-        <translation>Asante kwa kutumia Palomirastevin.</translation>
-    </message>
-    <message>
-        <source>Unable to connect to the Proxy. Channel has been terminated.</source>
-        <translation>Imeshindwa kuunganisha kwenye proksi. Chaneli imekatishwa.</translation>
-    </message>
-    <message>
-        <source>The Proxy is unable to connect to the server. Channel has been terminated.</source>
-        <translation>Proksi imeshindwa kuunganisha kwenye seva. Chaneli imekatishwa.</translation>
     </message>
 </context>
 <context>

@@ -68,13 +68,6 @@ ID เซสชัน: &lt;session_key&gt;
     </message>
 </context>
 <context>
-    <name>MainWindow</name>
-    <message>
-        <source>Velmio</source>
-        <translation>Velmio</translation>
-    </message>
-</context>
-<context>
     <name>ParticipantEventHandlers</name>
     <message>
         <source>You are the new session organizer.</source>
@@ -408,61 +401,6 @@ The remote computer may require local input in order to continue.</source>
     <message>
         <source>The session has ended.</source>
         <translation>เซสชันสิ้นสุดแล้ว</translation>
-    </message>
-</context>
-<context>
-    <name>ViewerCommunicator</name>
-    <message>
-        <source>Connecting...</source>
-        <translation>กำลังเชื่อมต่อ...</translation>
-    </message>
-    <message>
-        <source>Connected.</source>
-        <translation>เชื่อมต่อแล้ว</translation>
-    </message>
-    <message>
-        <source>Unable to connect to the serverl</source>
-        <translation>ไม่สามารถเชื่อมต่อกับเซิร์ฟเวอร์ได้</translation>
-    </message>
-    <message>
-        <source>Unable to communicate with the server. Channel has been terminated.</source>
-        <translation>ไม่สามารถสื่อสารกับเซิร์ฟเวอร์ได้ ช่องสัญญาณถูกยุติแล้ว</translation>
-    </message>
-    <message>
-        <source>Joining session...</source>
-        <translation>กำลังเข้าร่วมเซสชัน...</translation>
-    </message>
-    <message>
-        <source>Session joined.</source>
-        <translation>เข้าร่วมเซสชันแล้ว</translation>
-    </message>
-    <message>
-        <source>Failed to join the session.</source>
-        <translation>เข้าร่วมเซสชันไม่สำเร็จ</translation>
-    </message>
-    <message>
-        <source>Requesting initial screen...</source>
-        <translation>กำลังขอหน้าจอเริ่มต้น...</translation>
-    </message>
-    <message>
-        <source>PAUSE</source>
-        <translation>หยุดชั่วคราว</translation>
-    </message>
-    <message>
-        <source>The session has ended.</source>
-        <translation>เซสชันสิ้นสุดแล้ว</translation>
-    </message>
-    <message>
-        <source>Thank you for using Palomirastevin.</source>
-        <translation>ขอบคุณที่ใช้ Palomirastevin</translation>
-    </message>
-    <message>
-        <source>Unable to connect to the Proxy. Channel has been terminated.</source>
-        <translation>ไม่สามารถเชื่อมต่อกับพร็อกซีได้ ช่องสัญญาณถูกยุติแล้ว</translation>
-    </message>
-    <message>
-        <source>The Proxy is unable to connect to the server. Channel has been terminated.</source>
-        <translation>พร็อกซีไม่สามารถเชื่อมต่อกับเซิร์ฟเวอร์ได้ ช่องสัญญาณถูกยุติแล้ว</translation>
     </message>
 </context>
 <context>

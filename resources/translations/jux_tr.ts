@@ -68,13 +68,6 @@ Oturum kimliği: &lt;session_key&gt;
     </message>
 </context>
 <context>
-    <name>MainWindow</name>
-    <message>
-        <source>Velmio</source>
-        <translation>Velmio</translation>
-    </message>
-</context>
-<context>
     <name>ParticipantEventHandlers</name>
     <message>
         <source>You are the new session organizer.</source>
@@ -408,61 +401,6 @@ Uzak bilgisayar devam etmek için yerel giriş gerektiriyor olabilir.</translati
     <message>
         <source>The session has ended.</source>
         <translation>Oturum sona erdi.</translation>
-    </message>
-</context>
-<context>
-    <name>ViewerCommunicator</name>
-    <message>
-        <source>Connecting...</source>
-        <translation>Bağlanıyor...</translation>
-    </message>
-    <message>
-        <source>Connected.</source>
-        <translation>Bağlandı.</translation>
-    </message>
-    <message>
-        <source>Unable to connect to the serverl</source>
-        <translation>Sunucuya bağlanılamıyor</translation>
-    </message>
-    <message>
-        <source>Unable to communicate with the server. Channel has been terminated.</source>
-        <translation>Sunucuyla iletişim kurulamıyor. Kanal sonlandırıldı.</translation>
-    </message>
-    <message>
-        <source>Joining session...</source>
-        <translation>Oturuma katılınıyor...</translation>
-    </message>
-    <message>
-        <source>Session joined.</source>
-        <translation>Oturuma katıldınız.</translation>
-    </message>
-    <message>
-        <source>Failed to join the session.</source>
-        <translation>Oturuma katılınamadı.</translation>
-    </message>
-    <message>
-        <source>Requesting initial screen...</source>
-        <translation>İlk ekran isteniyor...</translation>
-    </message>
-    <message>
-        <source>PAUSE</source>
-        <translation>DURAKLATILDI</translation>
-    </message>
-    <message>
-        <source>The session has ended.</source>
-        <translation>Oturum sona erdi.</translation>
-    </message>
-    <message>
-        <source>Thank you for using Palomirastevin.</source>
-        <translation>Palomirastevin kullandığınız için teşekkür ederiz.</translation>
-    </message>
-    <message>
-        <source>Unable to connect to the Proxy. Channel has been terminated.</source>
-        <translation>Proxy&apos;ye bağlanılamıyor. Kanal sonlandırıldı.</translation>
-    </message>
-    <message>
-        <source>The Proxy is unable to connect to the server. Channel has been terminated.</source>
-        <translation>Proxy sunucuya bağlanamıyor. Kanal sonlandırıldı.</translation>
     </message>
 </context>
 <context>

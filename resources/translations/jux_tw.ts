@@ -68,13 +68,6 @@ Session ID: &lt;session_key&gt;
     </message>
 </context>
 <context>
-    <name>MainWindow</name>
-    <message>
-        <source>Velmio</source>
-        <translation>Velmio</translation>
-    </message>
-</context>
-<context>
     <name>ParticipantEventHandlers</name>
     <message>
         <source>You are the new session organizer.</source>
@@ -408,61 +401,6 @@ The remote computer may require local input in order to continue.</source>
     <message>
         <source>The session has ended.</source>
         <translation>工作階段已結束。</translation>
-    </message>
-</context>
-<context>
-    <name>ViewerCommunicator</name>
-    <message>
-        <source>Connecting...</source>
-        <translation>正在連線...</translation>
-    </message>
-    <message>
-        <source>Connected.</source>
-        <translation>已連線。</translation>
-    </message>
-    <message>
-        <source>Unable to connect to the serverl</source>
-        <translation>無法連線至伺服器</translation>
-    </message>
-    <message>
-        <source>Unable to communicate with the server. Channel has been terminated.</source>
-        <translation>無法與伺服器通訊。通道已終止。</translation>
-    </message>
-    <message>
-        <source>Joining session...</source>
-        <translation>正在加入工作階段...</translation>
-    </message>
-    <message>
-        <source>Session joined.</source>
-        <translation>已加入工作階段。</translation>
-    </message>
-    <message>
-        <source>Failed to join the session.</source>
-        <translation>無法加入工作階段。</translation>
-    </message>
-    <message>
-        <source>Requesting initial screen...</source>
-        <translation>正在要求初始畫面...</translation>
-    </message>
-    <message>
-        <source>PAUSE</source>
-        <translation>暫停</translation>
-    </message>
-    <message>
-        <source>The session has ended.</source>
-        <translation>工作階段已結束。</translation>
-    </message>
-    <message>
-        <source>Thank you for using Palomirastevin.</source>
-        <translation>感謝您使用 Palomirastevin。</translation>
-    </message>
-    <message>
-        <source>Unable to connect to the Proxy. Channel has been terminated.</source>
-        <translation>無法連線至 Proxy 伺服器。通道已終止。</translation>
-    </message>
-    <message>
-        <source>The Proxy is unable to connect to the server. Channel has been terminated.</source>
-        <translation>Proxy 伺服器無法連線至伺服器。通道已終止。</translation>
     </message>
 </context>
 <context>

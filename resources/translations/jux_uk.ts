@@ -68,13 +68,6 @@ ID сеансу: &lt;session_key&gt;
     </message>
 </context>
 <context>
-    <name>MainWindow</name>
-    <message>
-        <source>Velmio</source>
-        <translation>Velmio</translation>
-    </message>
-</context>
-<context>
     <name>ParticipantEventHandlers</name>
     <message>
         <source>You are the new session organizer.</source>
@@ -408,61 +401,6 @@ The remote computer may require local input in order to continue.</source>
     <message>
         <source>The session has ended.</source>
         <translation>Сеанс завершено.</translation>
-    </message>
-</context>
-<context>
-    <name>ViewerCommunicator</name>
-    <message>
-        <source>Connecting...</source>
-        <translation>Підключення...</translation>
-    </message>
-    <message>
-        <source>Connected.</source>
-        <translation>Підключено.</translation>
-    </message>
-    <message>
-        <source>Unable to connect to the serverl</source>
-        <translation>Не вдається підключитися до сервера</translation>
-    </message>
-    <message>
-        <source>Unable to communicate with the server. Channel has been terminated.</source>
-        <translation>Не вдається зв&apos;язатися із сервером. Канал закрито.</translation>
-    </message>
-    <message>
-        <source>Joining session...</source>
-        <translation>Приєднання до сеансу...</translation>
-    </message>
-    <message>
-        <source>Session joined.</source>
-        <translation>Приєднано до сеансу.</translation>
-    </message>
-    <message>
-        <source>Failed to join the session.</source>
-        <translation>Не вдалося приєднатися до сеансу.</translation>
-    </message>
-    <message>
-        <source>Requesting initial screen...</source>
-        <translation>Запит початкового екрана...</translation>
-    </message>
-    <message>
-        <source>PAUSE</source>
-        <translation>ПАУЗА</translation>
-    </message>
-    <message>
-        <source>The session has ended.</source>
-        <translation>Сеанс завершено.</translation>
-    </message>
-    <message>
-        <source>Thank you for using Palomirastevin.</source>
-        <translation>Дякуємо, що користуєтеся Palomirastevin.</translation>
-    </message>
-    <message>
-        <source>Unable to connect to the Proxy. Channel has been terminated.</source>
-        <translation>Не вдається підключитися до проксі-сервера. Канал закрито.</translation>
-    </message>
-    <message>
-        <source>The Proxy is unable to connect to the server. Channel has been terminated.</source>
-        <translation>Проксі-серверу не вдається підключитися до сервера. Канал закрито.</translation>
     </message>
 </context>
 <context>

@@ -68,13 +68,6 @@ Session ID: &lt;session_key&gt;
     </message>
 </context>
 <context>
-    <name>MainWindow</name>
-    <message>
-        <source>Velmio</source>
-        <translation>Velmio</translation>
-    </message>
-</context>
-<context>
     <name>ParticipantEventHandlers</name>
     <message>
         <source>You are the new session organizer.</source>
@@ -408,61 +401,6 @@ The remote computer may require local input in order to continue.</source>
     <message>
         <source>The session has ended.</source>
         <translation>سیشن ختم ہو گیا ہے۔</translation>
-    </message>
-</context>
-<context>
-    <name>ViewerCommunicator</name>
-    <message>
-        <source>Connecting...</source>
-        <translation>منسلک ہو رہا ہے...</translation>
-    </message>
-    <message>
-        <source>Connected.</source>
-        <translation>منسلک ہو گیا۔</translation>
-    </message>
-    <message>
-        <source>Unable to connect to the serverl</source>
-        <translation>سرور سے منسلک نہیں ہو سکا</translation>
-    </message>
-    <message>
-        <source>Unable to communicate with the server. Channel has been terminated.</source>
-        <translation>سرور سے رابطہ نہیں ہو سکا۔ چینل ختم کر دیا گیا ہے۔</translation>
-    </message>
-    <message>
-        <source>Joining session...</source>
-        <translation>سیشن میں شامل ہو رہا ہے...</translation>
-    </message>
-    <message>
-        <source>Session joined.</source>
-        <translation>سیشن میں شامل ہو گئے۔</translation>
-    </message>
-    <message>
-        <source>Failed to join the session.</source>
-        <translation>سیشن میں شامل ہونے میں ناکامی۔</translation>
-    </message>
-    <message>
-        <source>Requesting initial screen...</source>
-        <translation>ابتدائی اسکرین کی درخواست کی جا رہی ہے...</translation>
-    </message>
-    <message>
-        <source>PAUSE</source>
-        <translation>توقف</translation>
-    </message>
-    <message>
-        <source>The session has ended.</source>
-        <translation>سیشن ختم ہو گیا ہے۔</translation>
-    </message>
-    <message>
-        <source>Thank you for using Palomirastevin.</source>
-        <translation>Palomirastevin استعمال کرنے کا شکریہ۔</translation>
-    </message>
-    <message>
-        <source>Unable to connect to the Proxy. Channel has been terminated.</source>
-        <translation>پراکسی سے منسلک نہیں ہو سکا۔ چینل ختم کر دیا گیا ہے۔</translation>
-    </message>
-    <message>
-        <source>The Proxy is unable to connect to the server. Channel has been terminated.</source>
-        <translation>پراکسی سرور سے منسلک نہیں ہو سکتی۔ چینل ختم کر دیا گیا ہے۔</translation>
     </message>
 </context>
 <context>

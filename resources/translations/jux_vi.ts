@@ -68,13 +68,6 @@ ID phiên: &lt;session_key&gt;
     </message>
 </context>
 <context>
-    <name>MainWindow</name>
-    <message>
-        <source>Velmio</source>
-        <translation>Velmio</translation>
-    </message>
-</context>
-<context>
     <name>ParticipantEventHandlers</name>
     <message>
         <source>You are the new session organizer.</source>
@@ -408,61 +401,6 @@ Máy tính từ xa có thể cần thao tác nhập cục bộ để tiếp tụ
     <message>
         <source>The session has ended.</source>
         <translation>Phiên đã kết thúc.</translation>
-    </message>
-</context>
-<context>
-    <name>ViewerCommunicator</name>
-    <message>
-        <source>Connecting...</source>
-        <translation>Đang kết nối...</translation>
-    </message>
-    <message>
-        <source>Connected.</source>
-        <translation>Đã kết nối.</translation>
-    </message>
-    <message>
-        <source>Unable to connect to the serverl</source>
-        <translation>Không thể kết nối với máy chủ</translation>
-    </message>
-    <message>
-        <source>Unable to communicate with the server. Channel has been terminated.</source>
-        <translation>Không thể giao tiếp với máy chủ. Kênh đã bị chấm dứt.</translation>
-    </message>
-    <message>
-        <source>Joining session...</source>
-        <translation>Đang tham gia phiên...</translation>
-    </message>
-    <message>
-        <source>Session joined.</source>
-        <translation>Đã tham gia phiên.</translation>
-    </message>
-    <message>
-        <source>Failed to join the session.</source>
-        <translation>Không thể tham gia phiên.</translation>
-    </message>
-    <message>
-        <source>Requesting initial screen...</source>
-        <translation>Đang yêu cầu màn hình ban đầu...</translation>
-    </message>
-    <message>
-        <source>PAUSE</source>
-        <translation>TẠM DỪNG</translation>
-    </message>
-    <message>
-        <source>The session has ended.</source>
-        <translation>Phiên đã kết thúc.</translation>
-    </message>
-    <message>
-        <source>Thank you for using Palomirastevin.</source>
-        <translation>Cảm ơn bạn đã sử dụng Palomirastevin.</translation>
-    </message>
-    <message>
-        <source>Unable to connect to the Proxy. Channel has been terminated.</source>
-        <translation>Không thể kết nối với proxy. Kênh đã bị chấm dứt.</translation>
-    </message>
-    <message>
-        <source>The Proxy is unable to connect to the server. Channel has been terminated.</source>
-        <translation>Proxy không thể kết nối với máy chủ. Kênh đã bị chấm dứt.</translation>
     </message>
 </context>
 <context>

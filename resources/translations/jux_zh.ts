@@ -68,13 +68,6 @@ Session ID: &lt;session_key&gt;
     </message>
 </context>
 <context>
-    <name>MainWindow</name>
-    <message>
-        <source>Velmio</source>
-        <translation>Velmio</translation>
-    </message>
-</context>
-<context>
     <name>ParticipantEventHandlers</name>
     <message>
         <source>You are the new session organizer.</source>
@@ -408,61 +401,6 @@ The remote computer may require local input in order to continue.</source>
     <message>
         <source>The session has ended.</source>
         <translation>会话已结束。</translation>
-    </message>
-</context>
-<context>
-    <name>ViewerCommunicator</name>
-    <message>
-        <source>Connecting...</source>
-        <translation>正在连接...</translation>
-    </message>
-    <message>
-        <source>Connected.</source>
-        <translation>已连接。</translation>
-    </message>
-    <message>
-        <source>Unable to connect to the serverl</source>
-        <translation>无法连接到服务器</translation>
-    </message>
-    <message>
-        <source>Unable to communicate with the server. Channel has been terminated.</source>
-        <translation>无法与服务器通信。通道已终止。</translation>
-    </message>
-    <message>
-        <source>Joining session...</source>
-        <translation>正在加入会话...</translation>
-    </message>
-    <message>
-        <source>Session joined.</source>
-        <translation>已加入会话。</translation>
-    </message>
-    <message>
-        <source>Failed to join the session.</source>
-        <translation>加入会话失败。</translation>
-    </message>
-    <message>
-        <source>Requesting initial screen...</source>
-        <translation>正在请求初始屏幕...</translation>
-    </message>
-    <message>
-        <source>PAUSE</source>
-        <translation>暂停</translation>
-    </message>
-    <message>
-        <source>The session has ended.</source>
-        <translation>会话已结束。</translation>
-    </message>
-    <message>
-        <source>Thank you for using Palomirastevin.</source>
-        <translation>感谢您使用 Palomirastevin。</translation>
-    </message>
-    <message>
-        <source>Unable to connect to the Proxy. Channel has been terminated.</source>
-        <translation>无法连接到代理服务器。通道已终止。</translation>
-    </message>
-    <message>
-        <source>The Proxy is unable to connect to the server. Channel has been terminated.</source>
-        <translation>代理服务器无法连接到服务器。通道已终止。</translation>
     </message>
 </context>
 <context>

@@ -154,7 +154,7 @@ void Jux::init() {
 
 void Jux::setUpEngines() {
     m_buildStamp = VersionNumber::buildStamp(__DATE__);
-    m_productTitle = QCoreApplication::translate("Jux", "Velmio") + QLatin1Char(' ') + QLatin1String(Version) +
+    m_productTitle = SessionErrorTexts::productName() + QLatin1Char(' ') + QLatin1String(Version) +
                      QStringLiteral(" [") + m_buildStamp + QLatin1Char(']');
     m_engines.start(toLocalString(m_productTitle).c_str(), m_config.getString(K::TCP_HTTP_URL, QString()).toStdString(),
                     m_log, m_viewerListener, m_providerListener, m_records.sessionSettings.viewerFeatures().pointer());
@@ -238,14 +238,15 @@ void Jux::postEvent(int type, int64_t a, int64_t b) { m_queue.post(std::make_uni
 void Jux::post(std::unique_ptr<ControllerEvent> event) { m_queue.post(std::move(event)); }
 
 void Jux::dispatch(ControllerEvent& event) {
-    ModuleSenderPolicy::Roles roles;
-    roles.ownId = m_engines.driver.ownPartyId();
-    roles.presenterId = m_engines.driver.presenterId();
-    roles.organizerId = m_engines.driver.organizerId();
-    roles.remoteControllerId = m_engines.presenter.remoteController();
-    roles.isPresenter = isPresenter();
-    roles.acceptedSwitchFrom = m_switch.acceptedFrom();
-    roles.askedToPresent = m_participants.switchTarget().id;
+    const auto roles = [this] {
+        return ModuleSenderPolicy::Roles{.ownId = m_engines.driver.ownPartyId(),
+                                         .presenterId = m_engines.driver.presenterId(),
+                                         .organizerId = m_engines.driver.organizerId(),
+                                         .remoteControllerId = m_engines.presenter.remoteController(),
+                                         .isPresenter = isPresenter(),
+                                         .acceptedSwitchFrom = m_switch.acceptedFrom(),
+                                         .askedToPresent = m_participants.switchTarget().id};
+    };
     if (!ModuleEventCheck::accepts(event, roles)) {
         log("event %d from participant %d dropped: the sender may not send it", event.type, event.sender);
         return;

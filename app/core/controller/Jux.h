@@ -233,7 +233,6 @@ signals:
 public slots:
     void onSendFileToPresenter() { m_families.content.offerFilesToPresenter(); }
     void onSendAltF4() { m_families.remoteControl.sendAltF4ToPresenter(); }
-    void onClearScheduledSessionsList() {}
     void onQuitApplication();
 
 private:

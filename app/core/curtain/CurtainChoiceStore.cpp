@@ -2,32 +2,26 @@
 
 #include "app/messages/ApplicationSelectionPreferences.h"
 
+#include <iterator>
+
 namespace velmio {
 
-CurtainManager::Choices CurtainChoiceStore::choices() const {
-    CurtainManager::Choices choices;
-    choices.desktopHidden = m_flags[0];
-    choices.taskbarHidden = m_flags[1];
-    choices.ownWindowsHidden = m_flags[2];
-    choices.newApplicationsShared = m_flags[3];
-    choices.wallpaperHidden = m_flags[4];
-    return choices;
-}
-
 void CurtainChoiceStore::setChoice(int row, bool value) {
-    static const int index[5] = {3, 0, 1, 4, 2};
-    if (row >= 0 && row < 5)
-        m_flags[index[row]] = value;
+    using C = CurtainManager::Choices;
+    static constexpr bool C::*rows[] = {&C::newApplicationsShared, &C::desktopHidden, &C::taskbarHidden,
+                                        &C::wallpaperHidden, &C::ownWindowsHidden};
+    if (row >= 0 && row < static_cast<int>(std::size(rows)))
+        m_choices.*rows[row] = value;
 }
 
 void CurtainChoiceStore::applySelection(const ApplicationSelectionPreferences& shown, bool initCurtain) {
-    m_flags[0] = !shown.desktopIsVisible();
-    m_flags[1] = !shown.taskbarAndSystemAreVisible();
-    m_flags[2] = !shown.palomirastevinIsVisible();
-    m_flags[3] = shown.newApplicationsAreVisible();
-    m_flags[4] = !shown.wallpaperIsVisible();
+    m_choices.desktopHidden = !shown.desktopIsVisible();
+    m_choices.taskbarHidden = !shown.taskbarAndSystemAreVisible();
+    m_choices.ownWindowsHidden = !shown.palomirastevinIsVisible();
+    m_choices.newApplicationsShared = shown.newApplicationsAreVisible();
+    m_choices.wallpaperHidden = !shown.wallpaperIsVisible();
     if (initCurtain)
-        m_curtain.init(choices()); // shares everything when new applications are
+        m_curtain.init(m_choices); // shares everything when new applications are
     const bool visible[CurtainManager::FixedRowCount] = {shown.newApplicationsAreVisible(), shown.desktopIsVisible(),
                                                          shown.taskbarAndSystemAreVisible(), shown.wallpaperIsVisible(),
                                                          shown.palomirastevinIsVisible()};
@@ -35,9 +29,6 @@ void CurtainChoiceStore::applySelection(const ApplicationSelectionPreferences& s
         m_curtain.setRowVisible(row, visible[row]);
 }
 
-void CurtainChoiceStore::reset() {
-    for (bool& flag : m_flags)
-        flag = true;
-}
+void CurtainChoiceStore::reset() { m_choices = CurtainManager::Choices(); }
 
 } // namespace velmio

@@ -16,7 +16,7 @@ class CurtainChoiceStore {
 public:
     explicit CurtainChoiceStore(CurtainManager& curtain) : m_curtain(curtain) {}
 
-    CurtainManager::Choices choices() const;
+    const CurtainManager::Choices& choices() const { return m_choices; }
     // One of them by the curtain's fixed row: 0 new applications shown; 1 desktop, 2 taskbar
     // and system windows, 3 wallpaper, 4 own windows hidden. Other rows are ignored.
     void setChoice(int row, bool value);
@@ -28,8 +28,7 @@ public:
 
 private:
     CurtainManager& m_curtain;
-    // desktop, taskbar, own windows hidden, new applications shown, wallpaper hidden
-    bool m_flags[5] = {true, true, true, true, true};
+    CurtainManager::Choices m_choices;
 };
 
 } // namespace velmio

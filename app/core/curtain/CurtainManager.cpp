@@ -1,5 +1,6 @@
 #include "app/core/curtain/CurtainManager.h"
 
+#include "app/core/session/SessionErrorTexts.h"
 #include "engine/presenter/IScreenProducer.h"
 #include "engine/presenter/InputDesktop.h"
 #include "foundation/base/Log.h"
@@ -82,7 +83,7 @@ QString CurtainManager::fixedName(int position) const {
     case Wallpaper:
         return tr("Wallpaper");
     default:
-        return QCoreApplication::translate("Jux", "Velmio");
+        return SessionErrorTexts::productName();
     }
 }
 

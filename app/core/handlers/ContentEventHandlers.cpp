@@ -4,22 +4,12 @@
 #include "app/core/controller/ControllerOutlets.h"
 #include "app/core/controller/CredentialExchange.h"
 #include "app/core/controller/IControllerLoop.h"
-#include "app/core/controller/Jux.h"
 #include "app/core/curtain/CurtainChoiceStore.h"
-#include "app/core/curtain/CurtainManager.h"
-#include "app/core/curtain/WhiteboardImage.h"
-#include "app/core/desktop/AeroManager.h"
-#include "app/core/desktop/KeyCombinationInjector.h"
-#include "app/core/handlers/RecordingCommands.h"
+#include "app/core/handlers/RoutedSend.h"
 #include "app/core/handlers/SessionEventHandlers.h"
 #include "app/core/session/ParticipantList.h"
-#include "app/core/session/PresenterSwitch.h"
 #include "app/core/session/SessionColours.h"
-#include "app/core/session/SessionInfo.h"
 #include "app/core/session/SessionState.h"
-#include "app/core/session/TimedSessions.h"
-#include "app/core/settings/AccountState.h"
-#include "app/core/settings/ApplicationSettings.h"
 #include "app/core/settings/ConfigurationManager.h"
 #include "app/core/settings/SettingsKeys.h"
 #include "app/core/ui/IWhiteboardPanel.h"
@@ -32,16 +22,11 @@
 #include "app/messages/SessionSettings.h"
 #include "app/messages/StatusSignMessage.h"
 #include "app/messages/XmlPayload.h"
-#include "engine/presenter/DesktopMonitor.h"
-#include "engine/presenter/DriverPresenterSession.h"
 #include "engine/presenter/ProviderCommunicator.h"
-#include "engine/viewer/DriverViewerSession.h"
 #include "engine/viewer/ViewerCommunicator.h"
-#include "engine/viewer/ViewerDlg.h"
 #include "foundation/xml/XmlNode.h"
 #include "session/driver/SessionCommunicator.h"
 #include "session/transfer/FileTransferDispatcher.h"
-#include "session/worker/CommThread.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -95,8 +80,6 @@ void ContentEventHandlers::handle(ControllerEvent& event) {
         return;
     }
     case SessionText:
-        if (QString* text = event.payloadAs<QString>())
-            m_sessionText = *text;
         return;
     case SelectionPreview:
         if (QImage* image = event.payloadAs<QImage>(); image && !image->isNull())
@@ -294,9 +277,7 @@ void ContentEventHandlers::sendStatusChange(int targetId, int participantId, int
     message.participantId = participantId;
     message.status = status;
     message.notify = notify;
-    QByteArray payload = message.encode();
-    m_c.driver.sendRoutedMessage(ModuleSubtype::STATUS_SIGN, targetId, payload.constData(),
-                                 static_cast<int>(payload.size()));
+    sendRouted(m_c.driver, ModuleSubtype::STATUS_SIGN, targetId, message.encode());
 }
 
 void ContentEventHandlers::sendParticipantName(int targetId, int participantId, const QString& name, bool notify) {
@@ -304,9 +285,7 @@ void ContentEventHandlers::sendParticipantName(int targetId, int participantId, 
     message.participantId = participantId;
     message.notify = notify;
     message.name = name;
-    QByteArray payload = message.encode();
-    m_c.driver.sendRoutedMessage(ModuleSubtype::SCREEN_NAME, targetId, payload.constData(),
-                                 static_cast<int>(payload.size()));
+    sendRouted(m_c.driver, ModuleSubtype::SCREEN_NAME, targetId, message.encode());
     refreshClickPointer(participantId);
 }
 
@@ -314,9 +293,7 @@ void ContentEventHandlers::sendColor(int targetId, int participantId, const QCol
     ParticipantColorMessage message;
     message.participantId = participantId;
     message.color = colour;
-    QByteArray payload = message.encode();
-    m_c.driver.sendRoutedMessage(ModuleSubtype::PARTICIPANT_COLOR, targetId, payload.constData(),
-                                 static_cast<int>(payload.size()));
+    sendRouted(m_c.driver, ModuleSubtype::PARTICIPANT_COLOR, targetId, message.encode());
 }
 
 void ContentEventHandlers::broadcastColor(int participantId, const QColor& colour, bool includeOwner) {
@@ -345,9 +322,7 @@ void ContentEventHandlers::setParticipantColor(const QColor& colour, int partici
     ParticipantColorMessage message;
     message.participantId = driver.ownPartyId();
     message.color = colour;
-    QByteArray payload = message.encode();
-    m_c.driver.sendRoutedMessage(ModuleSubtype::OWN_COLOR_TO_ORGANIZER, driver.organizerId(), payload.constData(),
-                                 static_cast<int>(payload.size()));
+    sendRouted(m_c.driver, ModuleSubtype::OWN_COLOR_TO_ORGANIZER, driver.organizerId(), message.encode());
 }
 
 void ContentEventHandlers::refreshClickPointer(int participantId) {
@@ -358,9 +333,7 @@ void ContentEventHandlers::refreshClickPointer(int participantId) {
 void ContentEventHandlers::sendSessionSettings(int targetId) {
     XmlNode settings;
     m_c.sessionSettings.toXml(settings);
-    QByteArray payload = XmlPayload::encode(settings);
-    m_c.driver.sendRoutedMessage(ModuleSubtype::SESSION_SETTINGS, targetId, payload.constData(),
-                                 static_cast<int>(payload.size()));
+    sendRouted(m_c.driver, ModuleSubtype::SESSION_SETTINGS, targetId, XmlPayload::encode(settings));
 }
 
 std::optional<CompanyLogoMessage> ContentEventHandlers::readCompanyLogo(const QString& path) {
@@ -393,9 +366,7 @@ void ContentEventHandlers::sendCompanyLogo(int targetId) {
         m_c.config.getString(SettingsKeys::PFN_COMPANY_LOGO, QString()));
     if (!logo)
         return;
-    QByteArray payload = logo->encode();
-    m_c.driver.sendRoutedMessage(ModuleSubtype::COMPANY_LOGO, targetId, payload.constData(),
-                                 static_cast<int>(payload.size()));
+    sendRouted(m_c.driver, ModuleSubtype::COMPANY_LOGO, targetId, logo->encode());
 }
 
 void ContentEventHandlers::sendChatLine(int targetId, const QString& text) {
@@ -407,9 +378,7 @@ void ContentEventHandlers::sendChatLine(int targetId, const QString& text) {
 }
 
 void ContentEventHandlers::sendChatLine(int targetId, const ChatLineMessage& line) {
-    QByteArray payload = line.encode();
-    m_c.driver.sendRoutedMessage(ModuleSubtype::CHAT_LINE, targetId, payload.constData(),
-                                 static_cast<int>(payload.size()));
+    sendRouted(m_c.driver, ModuleSubtype::CHAT_LINE, targetId, line.encode());
 }
 
 void ContentEventHandlers::setScreenName(const QString& name) {

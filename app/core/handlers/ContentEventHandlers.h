@@ -6,8 +6,8 @@
 // and the session settings are kept here.
 //
 // The senders of these messages are here too (names, status signs, colours, the logo, the
-// session settings, chat lines): each builds the payload and sends it through the
-// controller's routed-message operation.
+// session settings, chat lines): each builds the payload and sends it to its target with
+// sendRouted, as the remote-control family does.
 //
 // A pushed web address is shown as plain text and opened only when it is http or https and
 // the user said yes; other addresses are only shown, and at most a few questions are open.
@@ -20,10 +20,8 @@
 // Whiteboard messages go to the whiteboard panel with their sender.
 
 #include "app/core/handlers/EventHandlerFamily.h"
-#include "app/messages/ChatLineMessage.h"
 #include "app/messages/CompanyLogoMessage.h"
 
-#include <functional>
 #include <optional>
 
 #include <QColor>
@@ -32,6 +30,7 @@
 
 namespace velmio {
 
+struct ChatLineMessage;
 class ConfigurationManager;
 class CredentialExchange;
 class CurtainChoiceStore;
@@ -118,8 +117,7 @@ public:
     // (the one in the list when the files are chosen). Without prompts nothing happens.
     void offerFilesToPresenter();
 
-    // The text of the session the presenter sent; the logo the presenter sent (null: none).
-    QString sessionText() const { return m_sessionText; }
+    // The logo the presenter sent (null: none).
     QImage presenterLogo() const { return m_presenterLogo; }
 
 private:
@@ -138,7 +136,6 @@ private:
 
     Collaborators m_c;
     int m_openPushQuestions = 0;
-    QString m_sessionText;
     QImage m_presenterLogo;
 };
 

@@ -2,32 +2,21 @@
 
 #include "app/core/controller/ControllerEventType.h"
 #include "app/core/controller/ControllerOutlets.h"
-#include "app/core/controller/CredentialExchange.h"
 #include "app/core/controller/IControllerLoop.h"
-#include "app/core/controller/Jux.h"
 #include "app/core/curtain/CurtainChoiceStore.h"
-#include "app/core/curtain/CurtainManager.h"
-#include "app/core/curtain/WhiteboardImage.h"
 #include "app/core/desktop/AeroManager.h"
-#include "app/core/desktop/KeyCombinationInjector.h"
 #include "app/core/handlers/ContentEventHandlers.h"
-#include "app/core/handlers/RecordingCommands.h"
 #include "app/core/handlers/RemoteControlEventHandlers.h"
+#include "app/core/handlers/RoutedSend.h"
 #include "app/core/handlers/SessionEventHandlers.h"
 #include "app/core/handlers/SessionLifecycle.h"
 #include "app/core/session/ParticipantList.h"
 #include "app/core/session/PresenterSwitch.h"
 #include "app/core/session/SessionColours.h"
-#include "app/core/session/SessionErrorTexts.h"
-#include "app/core/session/SessionInfo.h"
 #include "app/core/session/SessionState.h"
-#include "app/core/session/TimedSessions.h"
-#include "app/core/settings/AccountState.h"
 #include "app/core/settings/ApplicationSettings.h"
-#include "app/core/settings/ConfigurationManager.h"
 #include "app/core/ui/IWhiteboardPanel.h"
 #include "app/messages/ModuleSubtype.h"
-#include "app/messages/SessionSettings.h"
 #include "engine/presenter/DesktopMonitor.h"
 #include "engine/presenter/DriverPresenterSession.h"
 #include "engine/presenter/ProviderCommunicator.h"
@@ -35,7 +24,6 @@
 #include "engine/viewer/ViewerCommunicator.h"
 #include "engine/viewer/ViewerDlg.h"
 #include "session/driver/SessionCommunicator.h"
-#include "session/worker/CommThread.h"
 
 namespace velmio {
 
@@ -360,8 +348,8 @@ void ParticipantEventHandlers::onBecomePresenterAccepted() {
     m_c.desktop.stopCaptureTimer();
     const int target = m_c.participants.switchTarget().id;
     if (target != 0)
-        m_c.driver.sendRoutedMessage(
-            driver.isLocked() ? ModuleSubtype::SESSION_LOCKED : ModuleSubtype::SESSION_NOT_LOCKED, target, nullptr, 0);
+        sendRouted(m_c.driver, driver.isLocked() ? ModuleSubtype::SESSION_LOCKED : ModuleSubtype::SESSION_NOT_LOCKED,
+                   target);
 }
 
 void ParticipantEventHandlers::onBecomePresenterDeclined() {
@@ -447,7 +435,6 @@ void ParticipantEventHandlers::becomePresenter() {
         m_c.remoteControl.startRemoteControl(grantee);
     m_out.ui().trayChanged();
     m_c.aero.setCompositionEnabled(!m_c.applicationSettings.disableAeroEffect());
-    m_c.state.setSettingsRefresh(true);
     m_out.ui().sessionStateChanged();
     // Group chat starts open under the new presenter: everybody hears it, and viewers the
     // former presenter had restricted may write to all again.
@@ -458,7 +445,7 @@ void ParticipantEventHandlers::becomePresenter() {
     for (int i = 0; i < list.count(); ++i) {
         const int id = list.at(i)->id;
         if (id != 0 && id != ownId)
-            m_c.driver.sendRoutedMessage(ModuleSubtype::GROUP_CHAT_ALLOWED, id, nullptr, 0);
+            sendRouted(m_c.driver, ModuleSubtype::GROUP_CHAT_ALLOWED, id);
     }
 }
 
@@ -470,7 +457,7 @@ void ParticipantEventHandlers::onWatchRequest(int subtype, int senderId) {
     // (the viewer engine's routed send drops them).
     if (m_c.presenterSwitch.acceptedMode() != 0) {
         m_out.log("OnWatchOrWatchControl::MM_RESP_WATCH_CONTROL_ALREADY_CONFIRMED");
-        m_c.driver.sendRoutedMessage(ModuleSubtype::WATCH_ALREADY_CONFIRMED, senderId, nullptr, 0);
+        sendRouted(m_c.driver, ModuleSubtype::WATCH_ALREADY_CONFIRMED, senderId);
         ViewerDlg& window = m_c.viewerWindow;
         window.leaveFullScreen();
         window.raise();
@@ -478,7 +465,7 @@ void ParticipantEventHandlers::onWatchRequest(int subtype, int senderId) {
         return;
     }
     m_out.log("OnWatchOrWatchControl::MM_RESP_WATCH_CONTROL_OK");
-    m_c.driver.sendRoutedMessage(ModuleSubtype::WATCH_ACCEPTED, senderId, nullptr, 0);
+    sendRouted(m_c.driver, ModuleSubtype::WATCH_ACCEPTED, senderId);
 }
 
 // --- Operations ---

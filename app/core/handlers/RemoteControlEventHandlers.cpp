@@ -2,43 +2,19 @@
 
 #include "app/core/controller/ControllerEventType.h"
 #include "app/core/controller/ControllerOutlets.h"
-#include "app/core/controller/CredentialExchange.h"
-#include "app/core/controller/IControllerLoop.h"
-#include "app/core/controller/Jux.h"
-#include "app/core/curtain/CurtainChoiceStore.h"
-#include "app/core/curtain/CurtainManager.h"
-#include "app/core/curtain/WhiteboardImage.h"
-#include "app/core/desktop/AeroManager.h"
 #include "app/core/desktop/KeyCombinationInjector.h"
-#include "app/core/handlers/RecordingCommands.h"
+#include "app/core/handlers/RoutedSend.h"
 #include "app/core/session/ParticipantList.h"
-#include "app/core/session/PresenterSwitch.h"
-#include "app/core/session/SessionColours.h"
-#include "app/core/session/SessionErrorTexts.h"
-#include "app/core/session/SessionInfo.h"
 #include "app/core/session/SessionState.h"
-#include "app/core/session/TimedSessions.h"
-#include "app/core/settings/AccountState.h"
-#include "app/core/settings/ApplicationSettings.h"
-#include "app/core/settings/ConfigurationManager.h"
 #include "app/messages/KeyCombinationMessage.h"
 #include "app/messages/ModuleSubtype.h"
 #include "app/messages/RemoteControlStateMessage.h"
-#include "app/messages/SessionSettings.h"
-#include "engine/presenter/DesktopMonitor.h"
-#include "engine/presenter/DriverPresenterSession.h"
 #include "engine/presenter/ProviderCommunicator.h"
-#include "engine/viewer/DriverViewerSession.h"
 #include "engine/viewer/ViewerCommunicator.h"
 #include "engine/viewer/ViewerDlg.h"
 #include "session/driver/SessionCommunicator.h"
-#include "session/worker/CommThread.h"
-
-#include <QCursor>
 
 namespace velmio {
-
-namespace {} // namespace
 
 void RemoteControlEventHandlers::handle(ControllerEvent& event) {
     using namespace EventType;
@@ -167,16 +143,14 @@ void RemoteControlEventHandlers::requestRemoteControl() {
     ParticipantInfo* presenter = m_c.participants.presenter();
     if (!presenter || m_c.state.isPresenter())
         return;
-    m_c.driver.sendRoutedMessage(ModuleSubtype::REMOTE_CONTROL_REQUESTED, presenter->id, nullptr, 0);
+    sendRouted(m_c.driver, ModuleSubtype::REMOTE_CONTROL_REQUESTED, presenter->id);
 }
 
 void RemoteControlEventHandlers::sendRemoteControlState(int targetId, int viewerId, bool started) {
     RemoteControlStateMessage message;
     message.viewerId = viewerId;
     message.started = started;
-    QByteArray payload = message.encode();
-    m_c.driver.sendRoutedMessage(ModuleSubtype::REMOTE_CONTROL_STATE, targetId, payload.constData(),
-                                 static_cast<int>(payload.size()));
+    sendRouted(m_c.driver, ModuleSubtype::REMOTE_CONTROL_STATE, targetId, message.encode());
 }
 
 void RemoteControlEventHandlers::broadcastRemoteControlState(int viewerId, bool started) {
@@ -187,15 +161,10 @@ void RemoteControlEventHandlers::broadcastRemoteControlState(int viewerId, bool 
 
 void RemoteControlEventHandlers::onMenuPauseSession() {
     m_out.log("OnMenuPauseSession");
-    const bool pause = !m_c.presenter.isPaused();
-    if (pause)
-        m_pauseCursor = QCursor::pos();
-    m_c.presenter.setPaused(pause);
+    m_c.presenter.setPaused(!m_c.presenter.isPaused());
     m_out.ui().trayChanged();
     m_out.ui().sessionStateChanged();
 }
-
-void RemoteControlEventHandlers::setPauseText(const QString& text) { m_c.presenter.setPauseText(text); }
 
 void RemoteControlEventHandlers::sendAltF4ToPresenter() {
     ParticipantInfo* presenter = m_c.participants.presenter();
@@ -203,9 +172,7 @@ void RemoteControlEventHandlers::sendAltF4ToPresenter() {
         return;
     KeyCombinationMessage message;
     message.code = KeyCombinationMessage::AltF4;
-    const QByteArray payload = message.encode();
-    m_c.driver.sendRoutedMessage(ModuleSubtype::KEY_COMBINATION, presenter->id, payload.constData(),
-                                 static_cast<int>(payload.size()));
+    sendRouted(m_c.driver, ModuleSubtype::KEY_COMBINATION, presenter->id, message.encode());
 }
 
 } // namespace velmio

@@ -14,8 +14,6 @@
 #include "app/core/ui/IPrompts.h"
 
 #include <QCoreApplication>
-#include <QPoint>
-#include <QString>
 
 namespace velmio {
 
@@ -55,9 +53,8 @@ public:
     // 'D' to one participant; to every participant of the list.
     void sendRemoteControlState(int targetId, int viewerId, bool started);
     void broadcastRemoteControlState(int viewerId, bool started);
-    // Pauses or resumes the transmission (the pointer's position is kept when pausing).
+    // Pauses or resumes the transmission.
     void onMenuPauseSession();
-    void setPauseText(const QString& text);
     // The viewer window's Alt+F4 goes to the presenter as the remote keyboard's code 4
     // (viewers only).
     void sendAltF4ToPresenter();
@@ -70,8 +67,6 @@ private:
     Collaborators m_c;
     // The open question of a viewer asking for control (0: none).
     IPrompts::Ticket m_remoteControlQuestion = 0;
-    // The pointer's position when the transmission was paused.
-    QPoint m_pauseCursor;
 };
 
 } // namespace velmio

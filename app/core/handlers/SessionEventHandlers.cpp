@@ -2,38 +2,26 @@
 
 #include "app/core/controller/ControllerEventType.h"
 #include "app/core/controller/ControllerOutlets.h"
-#include "app/core/controller/CredentialExchange.h"
 #include "app/core/controller/IControllerLoop.h"
 #include "app/core/curtain/CurtainChoiceStore.h"
-#include "app/core/curtain/CurtainManager.h"
 #include "app/core/curtain/WhiteboardImage.h"
 #include "app/core/desktop/AeroManager.h"
-#include "app/core/desktop/KeyCombinationInjector.h"
 #include "app/core/handlers/ParticipantEventHandlers.h"
 #include "app/core/handlers/RecordingCommands.h"
 #include "app/core/handlers/SessionLifecycle.h"
 #include "app/core/session/ParticipantList.h"
-#include "app/core/session/PresenterSwitch.h"
 #include "app/core/session/SessionColours.h"
 #include "app/core/session/SessionErrorTexts.h"
 #include "app/core/session/SessionIdText.h"
-#include "app/core/session/SessionInfo.h"
 #include "app/core/session/SessionState.h"
 #include "app/core/session/TimedSessions.h"
-#include "app/core/settings/AccountState.h"
 #include "app/core/settings/ApplicationSettings.h"
 #include "app/core/settings/ConfigurationManager.h"
 #include "app/core/settings/SettingsKeys.h"
 #include "app/messages/Profile.h"
-#include "app/messages/SessionSettings.h"
 #include "engine/presenter/DesktopMonitor.h"
-#include "engine/presenter/DriverPresenterSession.h"
-#include "engine/presenter/ProviderCommunicator.h"
-#include "engine/viewer/DriverViewerSession.h"
-#include "engine/viewer/ViewerCommunicator.h"
 #include "engine/viewer/ViewerDlg.h"
 #include "session/driver/SessionCommunicator.h"
-#include "session/worker/CommThread.h"
 #include <QMetaObject>
 #include <QPixmap>
 
@@ -158,7 +146,6 @@ void SessionEventHandlers::onSessionCreated(ControllerEvent& event) {
             m_c.curtainChoices.applySelection(profile->applicationSelection(), true);
         else
             m_c.curtain.init(m_c.curtainChoices.choices());
-        m_c.state.setSettingsRefresh(true);
         m_c.aero.saveState();
         const bool composition = !m_c.applicationSettings.disableAeroEffect();
         m_c.aero.setCompositionEnabled(composition);

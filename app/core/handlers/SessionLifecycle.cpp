@@ -3,7 +3,6 @@
 #include "app/core/controller/ControllerEventType.h"
 #include "app/core/controller/ControllerOutlets.h"
 #include "app/core/controller/IControllerLoop.h"
-#include "app/core/curtain/CurtainManager.h"
 #include "app/core/curtain/WelcomeInfo.h"
 #include "app/core/handlers/RecordingCommands.h"
 #include "app/core/session/ParticipantList.h"
@@ -23,9 +22,7 @@
 #include "engine/viewer/DriverViewerSession.h"
 #include "engine/viewer/ViewerCommunicator.h"
 #include "engine/viewer/ViewerDlg.h"
-#include "foundation/crypto/Md5.h"
 #include "foundation/text/TextHelpers.h"
-#include "platform/DesktopPlatform.h"
 #include "platform/IMonitorSource.h"
 #include "session/driver/SessionCommunicator.h"
 #include "session/driver/WorkingConnectionList.h"
@@ -39,8 +36,6 @@ namespace velmio {
 namespace {
 
 using K = SettingsKeys;
-
-int64_t secondsNow() { return QDateTime::currentSecsSinceEpoch(); }
 
 } // namespace
 
@@ -98,7 +93,6 @@ void SessionLifecycle::startSession(const QString& key, const QString& password,
     resetSwitchState();
     config.setSelectedProfileId(profile->id());
     m_c.sessionSettings.applyProfile(*profile);
-    m_c.state.setPictureQuality(profile->pictureQuality());
     m_c.state.setColourMode(profile->pictureQuality());
     m_c.colours.renew();
     doStartSession(key, password, screenName, strictKey, profile->initialViewingDirection());
@@ -161,12 +155,6 @@ void SessionLifecycle::quickStartSession(bool standardProfile) {
     startSession(key, password, name, false);
 }
 
-void SessionLifecycle::startScheduledSession(const QString& key, const QString& password, const QString& screenName,
-                                             const QString& scheduledKey) {
-    startSession(key, password, screenName, true);
-    m_c.state.setScheduledSessionKey(scheduledKey);
-}
-
 void SessionLifecycle::sessionParametersFromSettings(QString& key, QString& password, QString& screenName) {
     ConfigurationManager& config = m_c.config;
     if (config.getBool(K::USE_PREFERRED_SESSION_KEY, false))
@@ -211,7 +199,6 @@ void SessionLifecycle::joinSession(const QString& sessionId, const QString& pass
     m_out.log("Joining");
     m_c.viewer.attachSession(&m_c.viewerLink);
     m_c.driver.joinSession(sessionId, password, screenName);
-    m_c.timed.setJoinTimeStamp(secondsNow());
 }
 
 void SessionLifecycle::autoJoin() {
@@ -301,7 +288,6 @@ void SessionLifecycle::clearSession(bool afterSession, const QString& message, s
 
     // Everything of the session is reset before the end notice is shown: events that
     // arrive while it is open find no session.
-    m_c.state.setScheduledSessionKey(QString());
     m_c.state.setStatusText(QString());
     m_c.state.setSessionPassword(QString());
     m_c.state.setRoles(false, false);

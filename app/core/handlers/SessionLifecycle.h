@@ -90,8 +90,6 @@ public:
                         int startMode);
     // The tray's start: the first standard profile (true) or the selected one.
     void quickStartSession(bool standardProfile);
-    void startScheduledSession(const QString& key, const QString& password, const QString& screenName,
-                               const QString& scheduledKey);
     // The preferred key and session password when the settings ask for them, and the own
     // screen name (the account's display name, else the home folder's name, else "User").
     void sessionParametersFromSettings(QString& key, QString& password, QString& screenName);

@@ -2,11 +2,9 @@
 
 #include "app/core/controller/ClickPointerPayload.h"
 #include "app/core/curtain/ICurtain.h"
-#include "app/core/messages/ModuleEventFactory.h"
 #include "app/messages/HexTextPayload.h"
 #include "app/messages/ModuleSenderPolicy.h"
 #include "app/messages/ModuleSubtype.h"
-#include "foundation/base/Log.h"
 
 namespace velmio {
 

@@ -1,11 +1,9 @@
 #include "app/core/listeners/ViewerEventListener.h"
 
-#include "app/core/messages/ModuleEventFactory.h"
 #include "app/messages/HexTextPayload.h"
 #include "app/messages/ModuleSenderPolicy.h"
 #include "app/messages/ModuleSubtype.h"
 #include "app/messages/XmlPayload.h"
-#include "foundation/base/Log.h"
 
 #include <QByteArray>
 

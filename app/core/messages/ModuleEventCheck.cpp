@@ -98,14 +98,14 @@ void ModuleEventCheck::subjectOf(ControllerEvent& event, int& aboutId, bool& sto
     }
 }
 
-bool ModuleEventCheck::accepts(ControllerEvent& event, const ModuleSenderPolicy::Roles& roles) {
+bool ModuleEventCheck::accepts(ControllerEvent& event, const std::function<ModuleSenderPolicy::Roles()>& roles) {
     const int subtype = subtypeOf(event);
     if (subtype == 0 || !ModuleSenderPolicy::isChecked(subtype))
         return true;
     int aboutId = 0;
     bool stop = false;
     subjectOf(event, aboutId, stop);
-    return ModuleSenderPolicy::accepts(subtype, event.sender, roles, aboutId, stop);
+    return ModuleSenderPolicy::accepts(subtype, event.sender, roles(), aboutId, stop);
 }
 
 } // namespace velmio

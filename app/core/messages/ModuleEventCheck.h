@@ -9,6 +9,8 @@
 #include "app/core/controller/ControllerEvent.h"
 #include "app/messages/ModuleSenderPolicy.h"
 
+#include <functional>
+
 namespace velmio {
 
 class ModuleEventCheck {
@@ -19,7 +21,9 @@ public:
     // The participant the decoded payload names (0 when none) and whether it is a
     // remote-control stop.
     static void subjectOf(ControllerEvent& event, int& aboutId, bool& stop);
-    static bool accepts(ControllerEvent& event, const ModuleSenderPolicy::Roles& roles);
+    // Whether the sender may send the event. The roles are asked for only when the event
+    // is one the policy checks (most records pass without them).
+    static bool accepts(ControllerEvent& event, const std::function<ModuleSenderPolicy::Roles()>& roles);
 };
 
 } // namespace velmio

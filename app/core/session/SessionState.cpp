@@ -10,9 +10,6 @@ void SessionState::reset() {
     m_failureDialogOnCancel = true;
     m_startMode = 0;
     m_presenterKnown = false;
-    m_pictureQuality = 2;
-    m_scheduledSessionKey.clear();
-    m_settingsRefresh = true;
 }
 
 void SessionState::setRoles(bool presenter, bool viewer) {

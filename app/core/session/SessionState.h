@@ -24,7 +24,7 @@ public:
     SessionState& operator=(const SessionState&) = delete;
 
     // What a fresh controller and the end of the start-up hold: no role, start mode 0,
-    // picture quality 2, no scheduled session, the failure question on a cancel.
+    // the failure question on a cancel.
     void reset();
 
     bool isPresenter() const { return m_isPresenter.load(); }
@@ -40,8 +40,6 @@ public:
     // Whether the presenter was announced once (later announcements are told to the user).
     bool presenterKnown() const { return m_presenterKnown; }
     void setPresenterKnown(bool known) { m_presenterKnown = known; }
-    int pictureQuality() const { return m_pictureQuality; }
-    void setPictureQuality(int quality) { m_pictureQuality = quality; }
     int colourMode() const { return m_colourMode.load(); }
     void setColourMode(int mode) { m_colourMode.store(mode); }
     bool groupChatAllowed() const { return m_groupChatAllowed.load(); }
@@ -54,8 +52,6 @@ public:
     void setSessionId(const QString& id) { m_sessionId = id; }
     void setSessionPassword(const QString& password) { m_sessionPassword = password; }
     void setScreenName(const QString& name) { m_screenName = name; }
-    QString scheduledSessionKey() const { return m_scheduledSessionKey; }
-    void setScheduledSessionKey(const QString& key) { m_scheduledSessionKey = key; }
 
     // The error text kept for a server error code (see SessionErrorTexts); taken once.
     void setServerErrorText(int code, const QString& text);
@@ -71,9 +67,6 @@ public:
     // Whether a cancelled connection attempt shows the connection-failure question.
     bool failureDialogOnCancel() const { return m_failureDialogOnCancel; }
     void setFailureDialogOnCancel(bool show) { m_failureDialogOnCancel = show; }
-    // Set when the session-settings page should refresh its controls.
-    bool settingsRefresh() const { return m_settingsRefresh; }
-    void setSettingsRefresh(bool refresh) { m_settingsRefresh = refresh; }
 
 private:
     ControllerOutlets& m_out;
@@ -84,17 +77,14 @@ private:
     int m_sessionMode = 0;
     int m_startMode = 0;
     bool m_presenterKnown = false;
-    int m_pictureQuality = 2;
     QString m_sessionId;
     QString m_sessionPassword;
     QString m_screenName;
-    QString m_scheduledSessionKey;
     QString m_errorText;
     QString m_statusText;
     bool m_sessionEnded = false;
     bool m_awaitingPresenter = false;
     bool m_failureDialogOnCancel = true;
-    bool m_settingsRefresh = true;
 };
 
 } // namespace velmio

@@ -36,9 +36,6 @@ public:
     // The current session began by itself; cleared when it is left.
     bool sessionStarted() const { return m_sessionStarted; }
     void setSessionStarted(bool started) { m_sessionStarted = started; }
-    // When the last join began (seconds since 1970).
-    void setJoinTimeStamp(int64_t now) { m_joinTimeStamp = now; }
-    int64_t joinTimeStamp() const { return m_joinTimeStamp; }
 
 private:
     Entry m_start;
@@ -47,7 +44,6 @@ private:
     int64_t m_joinTime = 0;
     int64_t m_startLastBegan = 0;
     int64_t m_joinLastBegan = 0;
-    int64_t m_joinTimeStamp = 0;
     bool m_sessionStarted = false;
 };
 

@@ -1,12 +1,11 @@
 #include "app/core/update/ControllerUpdateHost.h"
+#include "app/core/session/SessionErrorTexts.h"
 
 #include "app/core/controller/ControllerOutlets.h"
 #include "app/core/controller/IControllerLoop.h"
 #include "app/core/settings/ConfigurationManager.h"
 #include "session/worker/CommThread.h"
 #include "session/worker/CommThreadRequest.h"
-
-#include <QCoreApplication>
 
 namespace velmio {
 
@@ -20,7 +19,7 @@ void ControllerUpdateHost::queueRequest(std::unique_ptr<CommThreadRequest> reque
 
 IPrompts* ControllerUpdateHost::prompts() { return m_out.prompts(); }
 
-QString ControllerUpdateHost::productName() { return QCoreApplication::translate("Jux", "Velmio"); }
+QString ControllerUpdateHost::productName() { return SessionErrorTexts::productName(); }
 
 void ControllerUpdateHost::enableCheckForUpdatesButton() { m_c.checkEnded(); }
 

@@ -3,6 +3,7 @@
 
 #include "tests/support/QtTestSupport.h"
 
+#include "app/core/curtain/CurtainChoiceStore.h"
 #include "app/core/curtain/CurtainManager.h"
 #include "engine/presenter/DesktopMonitor.h"
 #include "platform/fake/FakeScreen.h"
@@ -14,6 +15,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 using namespace velmio;
@@ -369,4 +371,28 @@ TEST_F(CurtainManagerTest, AListenerMayRemoveItselfFromInsideACall) {
     EXPECT_EQ(leaving.count("checked"), 1);
     EXPECT_EQ(other.count("checked"), 2);
     manager.removeListener(&other);
+}
+
+// The settings pages name the curtain's fixed rows (0 new applications shown, 1 desktop,
+// 2 taskbar, 3 wallpaper, 4 own windows hidden); the store keeps each as the one choice the
+// next session's curtain starts from, ignores other rows, and a reset sets them all again.
+TEST_F(CurtainManagerTest, TheChoiceStoreKeepsEachFixedRowAsItsOwnChoice) {
+    using C = CurtainManager::Choices;
+    const std::pair<int, bool C::*> rows[] = {{0, &C::newApplicationsShared},
+                                              {1, &C::desktopHidden},
+                                              {2, &C::taskbarHidden},
+                                              {3, &C::wallpaperHidden},
+                                              {4, &C::ownWindowsHidden}};
+    CurtainChoiceStore store(manager);
+    for (const auto& [row, field] : rows) {
+        store.setChoice(row, false);
+        for (const auto& [other, otherField] : rows)
+            EXPECT_EQ(other != row, store.choices().*otherField) << "row " << row << ", choice of row " << other;
+        store.reset();
+    }
+    store.setChoice(-1, false);
+    store.setChoice(5, false);
+    for (const auto& [row, field] : rows)
+        EXPECT_TRUE(store.choices().*field) << row;
+    EXPECT_FALSE(store.choices().showAllAtStart);
 }

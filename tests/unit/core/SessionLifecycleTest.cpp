@@ -105,7 +105,11 @@ TEST(ModuleEventCheckTest, EveryQueuedModuleMessageIsCheckedAsItsSubtype) {
 }
 
 TEST(ModuleEventCheckTest, TheSubjectIsReadFromTheDecodedPayload) {
-    ModuleSenderPolicy::Roles roles{7, 1, 2, 0, false, 0, 0, 0};
+    int rolesAsked = 0;
+    const auto roles = [&rolesAsked] {
+        ++rolesAsked;
+        return ModuleSenderPolicy::Roles{7, 1, 2, 0, false, 0, 0, 0};
+    };
     ControllerEvent stop(E::RemoteControlState, 0, 0, 9);
     RemoteControlStateMessage state;
     state.viewerId = 9;
@@ -119,9 +123,12 @@ TEST(ModuleEventCheckTest, TheSubjectIsReadFromTheDecodedPayload) {
     ControllerEvent empty(E::StatusSign, 0, 0, 9); // no payload: about nobody
     EXPECT_FALSE(ModuleEventCheck::accepts(empty, roles));
     // The queue's own events share numbers with module subtypes (1 is also "presenter
-    // active"): only events that came from a module message are checked.
+    // active"): only events that came from a module message are checked, and the roles
+    // are not even gathered for the others.
     ControllerEvent ended(E::SessionEnded, 0, 0, 9);
+    const int asked = rolesAsked;
     EXPECT_TRUE(ModuleEventCheck::accepts(ended, roles));
+    EXPECT_EQ(asked, rolesAsked);
     ControllerEvent watch(E::WatchAnswer, 3, 9, 9); // a watch-and-control request from anybody
     EXPECT_FALSE(ModuleEventCheck::accepts(watch, roles));
 }

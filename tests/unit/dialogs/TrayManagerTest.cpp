@@ -453,6 +453,16 @@ TEST(TrayManagerTest, TheConnectionWatchWarnsOnceDimsAndClears) {
     EXPECT_FALSE(presenter.host.dimmed);
 }
 
+// Without a main window the notice popup, which always exists, carries the language change
+// to the menus.
+TEST(TrayManagerTest, WithoutAMainWindowThePopupsLanguageChangeRetranslates) {
+    TrayRig rig;
+    QEvent change(QEvent::LanguageChange);
+    rig.tray.panelAction()->setText(QStringLiteral("stale"));
+    QApplication::sendEvent(&rig.tray.popup(), &change);
+    EXPECT_EQ("Panel", rig.tray.panelAction()->text().toStdString());
+}
+
 TEST(TrayManagerTest, WithoutATrayTheMainWindowIsMinimisedNeverHidden) {
     TrayRig rig;
     MainWindow window(rig.core, nullptr);
@@ -469,11 +479,15 @@ TEST(TrayManagerTest, WithoutATrayTheMainWindowIsMinimisedNeverHidden) {
     EXPECT_TRUE(window.isVisible());
     EXPECT_TRUE(tray.panelAction()->isChecked());
 
-    // A language change of the window reaches the menus.
+    // A language change of the window reaches the menus; the popup's copy of the same change
+    // (Qt sends one to each window) does not retranslate them a second time.
     QEvent change(QEvent::LanguageChange);
     tray.panelAction()->setText(QStringLiteral("stale"));
     QApplication::sendEvent(&window, &change);
     EXPECT_EQ("Panel", tray.panelAction()->text().toStdString());
+    tray.panelAction()->setText(QStringLiteral("stale"));
+    QApplication::sendEvent(&tray.popup(), &change);
+    EXPECT_EQ("stale", tray.panelAction()->text().toStdString());
 
     // With a tray the window may go; the icon brings it back, with the busy popup.
     tray.setTrayAvailableProbe([] { return true; });

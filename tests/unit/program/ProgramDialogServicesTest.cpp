@@ -14,7 +14,7 @@ namespace {
 
 TEST(ProgramDialogServices, TheSettingsPagesChangesReachTheControllersSessionSettings) {
     Application& app = programApplication();
-    JuxDialogServices services(app, app.languages());
+    JuxDialogServices services(app);
     const SessionSettings& settings = app.controller().sessionSettings();
     ASSERT_EQ(&services.sessionSettings(), &settings);
     const SessionSettings before = settings;

@@ -279,7 +279,6 @@ TEST_F(ProgramWindowTest, PanelsSixAndTenAreNotInTheProgram) {
     const int panels = static_cast<int>(window->window().panels().size());
     XmlNode reply("xml");
     reply.addChild("err_code", "0");
-    jux().onClearScheduledSessionsList();
     jux().workerAnswers().onReservationsReply(0, reply, 0);
     jux().workerAnswers().onReservationsFailed(1, reply, 0, 5);
     EXPECT_EQ(panels, static_cast<int>(window->window().panels().size()));

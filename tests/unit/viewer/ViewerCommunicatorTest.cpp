@@ -174,13 +174,5 @@ TEST(ViewerRelayWaits, ACallerThatIsAStoppingThreadGivesUpAtOnce) {
     EXPECT_EQ(listener.left.load(), 1);
 }
 
-TEST(ViewerStatus, TextsByNumber) {
-    EXPECT_STREQ(ViewerCommunicator::statusText(1), "Connected.");
-    EXPECT_STREQ(ViewerCommunicator::statusText(7), "Requesting initial screen...");
-    EXPECT_STREQ(ViewerCommunicator::statusText(9), "The session has ended.");
-    EXPECT_STREQ(ViewerCommunicator::statusText(13), "");
-    EXPECT_STREQ(ViewerCommunicator::statusText(-1), "");
-}
-
 } // namespace
 } // namespace velmio
