@@ -18,7 +18,9 @@ namespace velmio {
 class ApplicationSettings;
 class ConfigurationManager;
 class IPrompts;
+class PresenterFeatures;
 class SessionSettings;
+class ViewerFeatures;
 class XmlNode;
 
 class IDialogServices {
@@ -61,15 +63,20 @@ public:
     virtual int ownParticipantId() const = 0;
     // Ids of every participant in list order (the own one included).
     virtual QList<int> participantIds() const = 0;
-    virtual SessionSettings& sessionSettings() = 0;
+    // The session settings, read; the operations below change them.
+    virtual const SessionSettings& sessionSettings() const = 0;
     // The settings snapshot of the running session.
     virtual const ApplicationSettings& applicationSettings() const = 0;
     // True once after the session settings were replaced (created session, taken presenter
     // role, ended session); the call clears the flag.
     virtual bool takeSettingsChanged() = 0;
+    // The session's picture quality: the session settings and the colour mode take it.
     virtual void setPictureQuality(int quality) = 0;
     virtual void setDisableAeroEffect(bool on) = 0;
+    // Instant screen build-up: the session settings and the presenter engine take it.
     virtual void setInstantScreen(bool on) = 0;
+    // The features of the session settings, as the page edited them.
+    virtual void setSessionFeatures(const PresenterFeatures& presenter, const ViewerFeatures& viewer) = 0;
     // The presenter's outgoing picture scale (1..100) for this session only.
     virtual void setZoomPercent(int percent) = 0;
     // The presenter engine's display of the viewers' click pointers.

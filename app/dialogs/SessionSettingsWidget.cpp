@@ -282,9 +282,9 @@ void SessionSettingsWidget::broadcastSessionSettings() {
 }
 
 void SessionSettingsWidget::onFeatureToggled(int feature, bool on) {
-    SessionSettings& settings = services().sessionSettings();
-    PresenterFeatures& p = settings.presenterFeatures();
-    ViewerFeatures& v = settings.viewerFeatures();
+    const SessionSettings& settings = services().sessionSettings();
+    PresenterFeatures p = settings.presenterFeatures();
+    ViewerFeatures v = settings.viewerFeatures();
     switch (feature) {
     case PresenterFileTransfer:
         p.setFileTransfer(on);
@@ -319,6 +319,7 @@ void SessionSettingsWidget::onFeatureToggled(int feature, bool on) {
     default:
         return;
     }
+    services().setSessionFeatures(p, v);
     if (feature == ViewerRecording)
         services().updateRecordingState();
     MainWindow& window = m_panel->mainWindow();
@@ -377,19 +378,13 @@ void SessionSettingsWidget::onBtnClose() {
     m_panel->close();
 }
 
-void SessionSettingsWidget::onSliderQualityValueChanged(int value) {
-    services().setPictureQuality(value);
-    services().sessionSettings().setPictureQuality(value);
-}
+void SessionSettingsWidget::onSliderQualityValueChanged(int value) { services().setPictureQuality(value); }
 
 void SessionSettingsWidget::onChkDisableAeroEffect(bool on) { services().setDisableAeroEffect(on); }
 
 void SessionSettingsWidget::onChkPanelAlwaysOnTop(bool on) { m_panel->mainWindow().setAlwaysOnTop(on); }
 
-void SessionSettingsWidget::onInstantScreen(bool on) {
-    services().sessionSettings().profileConfigurationPreferences().setInstantScreenBuildup(on);
-    services().setInstantScreen(on);
-}
+void SessionSettingsWidget::onInstantScreen(bool on) { services().setInstantScreen(on); }
 
 void SessionSettingsWidget::onChkShowBalloons(bool on) {
     SettingsRows::storeShowBalloons(services().configuration(), on);

@@ -1,7 +1,6 @@
 #include "JuxDialogServices.h"
 
 #include "app/core/controller/Application.h"
-#include "app/core/handlers/SessionLifecycle.h"
 #include "app/core/languages/LanguageManager.h"
 #include "app/core/session/ParticipantList.h"
 #include "app/core/session/SessionErrorTexts.h"
@@ -64,7 +63,7 @@ QList<int> JuxDialogServices::participantIds() const {
     return ids;
 }
 
-SessionSettings& JuxDialogServices::sessionSettings() { return jux().sessionSettings(); }
+const SessionSettings& JuxDialogServices::sessionSettings() const { return jux().sessionSettings(); }
 
 const ApplicationSettings& JuxDialogServices::applicationSettings() const { return jux().applicationSettings(); }
 
@@ -78,14 +77,24 @@ bool JuxDialogServices::takeSettingsChanged() {
     return true;
 }
 
-void JuxDialogServices::setPictureQuality(int quality) { jux().setColourMode(quality); }
+void JuxDialogServices::setPictureQuality(int quality) {
+    jux().commands().setSessionPictureQuality(quality);
+    jux().setColourMode(quality);
+}
 
 void JuxDialogServices::setDisableAeroEffect(bool on) {
     // Desktop composition cannot be switched on this system; the choice lasts for the session.
     jux().log("desktop composition switch for this session: %s", on ? "off" : "on");
 }
 
-void JuxDialogServices::setInstantScreen(bool on) { jux().setInstantScreen(on); }
+void JuxDialogServices::setInstantScreen(bool on) {
+    jux().commands().setInstantScreenBuildup(on);
+    jux().setInstantScreen(on);
+}
+
+void JuxDialogServices::setSessionFeatures(const PresenterFeatures& presenter, const ViewerFeatures& viewer) {
+    jux().commands().setSessionFeatures(presenter, viewer);
+}
 
 void JuxDialogServices::setZoomPercent(int percent) { jux().setZoomPercent(percent); }
 
@@ -104,9 +113,9 @@ void JuxDialogServices::leaveSession() {
     // Waiting in the lounge the join is still under way (the session is reserved): leaving
     // then means giving the join up.
     if (SessionCommunicator::isInSession(jux().sessionDriver().sessionState()))
-        jux().sessions().leaveSession();
+        jux().commands().leaveSession();
     else
-        jux().sessions().cancelJoin();
+        jux().commands().cancelJoin();
 }
 
 void JuxDialogServices::exitApplication() { jux().exitApplication(); }

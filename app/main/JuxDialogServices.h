@@ -36,12 +36,13 @@ public:
     bool isOrganizer() const override;
     int ownParticipantId() const override;
     QList<int> participantIds() const override;
-    SessionSettings& sessionSettings() override;
+    const SessionSettings& sessionSettings() const override;
     const ApplicationSettings& applicationSettings() const override;
     bool takeSettingsChanged() override;
     void setPictureQuality(int quality) override;
     void setDisableAeroEffect(bool on) override;
     void setInstantScreen(bool on) override;
+    void setSessionFeatures(const PresenterFeatures& presenter, const ViewerFeatures& viewer) override;
     void setZoomPercent(int percent) override;
     void setViewerPointers(bool on) override;
     void sendXmlMessage(int subtype, int targetId, const XmlNode& xml) override;

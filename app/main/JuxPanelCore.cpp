@@ -1,11 +1,9 @@
 #include "JuxPanelCore.h"
 
 #include "app/core/controller/Application.h"
-#include "app/core/handlers/ContentEventHandlers.h"
 #include "app/core/handlers/ParticipantEventHandlers.h"
 #include "app/core/handlers/RemoteControlEventHandlers.h"
 #include "app/core/handlers/SessionEventHandlers.h"
-#include "app/core/handlers/SessionLifecycle.h"
 #include "app/core/session/ParticipantList.h"
 #include "app/core/session/SessionErrorTexts.h"
 #include "app/messages/HexTextPayload.h"
@@ -19,14 +17,14 @@ int JuxPanelCore::sessionMode() const { return m_app.sessionMode(); }
 QString JuxPanelCore::productName() const { return SessionErrorTexts::productName(); }
 
 void JuxPanelCore::joinSession(const QString& sessionId, const QString& password, const QString& screenName) {
-    m_app.controller().sessions().joinSession(sessionId, password, screenName);
+    m_app.controller().commands().joinSession(sessionId, password, screenName);
 }
 
-void JuxPanelCore::cancelJoin() { m_app.controller().sessions().cancelJoin(); }
+void JuxPanelCore::cancelJoin() { m_app.controller().commands().cancelJoin(); }
 
-void JuxPanelCore::leaveSession() { m_app.controller().sessions().leaveSession(); }
+void JuxPanelCore::leaveSession() { m_app.controller().commands().leaveSession(); }
 
-void JuxPanelCore::quickStartSession() { m_app.controller().sessions().quickStartSession(true); }
+void JuxPanelCore::quickStartSession() { m_app.controller().commands().quickStartSession(true); }
 
 void JuxPanelCore::clearPresenterFlag() {
     Jux& jux = m_app.controller();
@@ -201,7 +199,7 @@ void JuxPanelCore::withdrawQuestion(Ticket ticket) {
         prompts->withdraw(ticket);
 }
 
-CurtainManager* JuxPanelCore::curtainManager() { return &m_app.controller().curtainManager(); }
+ICurtainControls* JuxPanelCore::curtainManager() { return &m_app.controller().curtain(); }
 
 void JuxPanelCore::setCurtainFlag(int row, bool value) { m_app.controller().setCurtainChoice(row, value); }
 
@@ -250,10 +248,12 @@ QString JuxPanelCore::loginAddress() const { return m_app.configuration().instal
 
 QString JuxPanelCore::joinAddress() const { return m_app.configuration().installation().joinAddress; }
 
-QColor JuxPanelCore::participantColor(int id) const { return m_app.controller().colorManager().getColor(id); }
+QColor JuxPanelCore::participantColor(int id) const {
+    return m_app.controller().participantCommands().participantColour(id);
+}
 
 bool JuxPanelCore::sessionFeature(Feature feature) const {
-    SessionSettings& settings = m_app.controller().sessionSettings();
+    const SessionSettings& settings = m_app.controller().sessionSettings();
     switch (feature) {
     case ChatFeature:
         return settings.presenterFeatures().chat();
@@ -283,7 +283,7 @@ bool JuxPanelCore::groupChatAllowed() const { return m_app.controller().groupCha
 void JuxPanelCore::setGroupChatAllowed(bool allowed) { m_app.controller().setGroupChatAllowed(allowed); }
 
 void JuxPanelCore::sendChatLine(int targetId, const ChatLineMessage& line) {
-    m_app.controller().content().sendChatLine(targetId, line);
+    m_app.controller().participantCommands().sendChatLine(targetId, line);
 }
 
 void JuxPanelCore::sendGroupChatState(int targetId, bool allowed) {
@@ -304,19 +304,19 @@ void JuxPanelCore::sendKeyCombination(int targetId, int code) {
 }
 
 void JuxPanelCore::setParticipantStatus(int id, int status) {
-    m_app.controller().content().setParticipantStatus(id, status);
+    m_app.controller().participantCommands().setParticipantStatus(id, status);
 }
 
 void JuxPanelCore::sendStatusChange(int targetId, int participantId, int status) {
-    m_app.controller().content().sendStatusChange(targetId, participantId, status, true);
+    m_app.controller().participantCommands().sendStatusChange(targetId, participantId, status);
 }
 
 void JuxPanelCore::renameParticipant(int id, const QString& name) {
-    m_app.controller().content().renameParticipant(id, name);
+    m_app.controller().participantCommands().renameParticipant(id, name);
 }
 
 void JuxPanelCore::setParticipantColor(int id, const QColor& colour) {
-    m_app.controller().content().chooseParticipantColor(id, colour);
+    m_app.controller().participantCommands().chooseParticipantColor(id, colour);
 }
 
 void JuxPanelCore::disconnectViewer(int id) { m_app.controller().commands().disconnectViewer(id); }
@@ -342,9 +342,9 @@ QString JuxPanelCore::recorderFolder() const { return m_app.configuration().reco
 
 void JuxPanelCore::toggleSessionLock() { m_app.controller().commands().toggleSessionLock(); }
 
-void JuxPanelCore::setViewerStretched(bool stretched) { m_app.controller().viewerWindow().setStretched(stretched); }
+void JuxPanelCore::setViewerStretched(bool stretched) { m_app.controller().commands().setViewerStretched(stretched); }
 
-void JuxPanelCore::endSession() { m_app.controller().sessions().endSession(); }
+void JuxPanelCore::endSession() { m_app.controller().commands().endSession(); }
 
 void JuxPanelCore::grantRemoteControl(int viewerId) { m_app.controller().commands().grantRemoteControl(viewerId); }
 

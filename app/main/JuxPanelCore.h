@@ -56,7 +56,7 @@ public:
                           const QString& folder, std::function<void(FileRequestAnswer)> done) override;
     void askColor(int rgb, std::function<void(bool, int)> done) override;
     void withdrawQuestion(Ticket ticket) override;
-    CurtainManager* curtainManager() override;
+    ICurtainControls* curtainManager() override;
     void setCurtainFlag(int row, bool value) override;
     void updateWallpaper() override;
     void retranslateCoreTexts() override;

@@ -1,10 +1,8 @@
 #include "app/main/JuxTrayHost.h"
 
 #include "app/core/controller/Jux.h"
-#include "app/core/handlers/SessionLifecycle.h"
 #include "app/core/session/ParticipantList.h"
 #include "app/dialogs/WaitingDialog.h"
-#include "engine/viewer/ViewerDlg.h"
 
 namespace velmio {
 
@@ -28,17 +26,11 @@ QString JuxTrayHost::switchTargetName() const { return m_jux.participantList().s
 
 void JuxTrayHost::resetSwitchTarget() { m_jux.commands().forgetSwitchTarget(); }
 
-void JuxTrayHost::checkAutoSession(int64_t now) { m_jux.sessions().checkAutoSession(now); }
+void JuxTrayHost::checkAutoSession(int64_t now) { m_jux.commands().checkAutoSession(now); }
 
-void JuxTrayHost::setViewerDimmed(bool dimmed) {
-    m_jux.viewerWindow().setDimmed(dimmed);
-    m_jux.viewerWindow().update();
-}
+void JuxTrayHost::setViewerDimmed(bool dimmed) { m_jux.commands().setViewerDimmed(dimmed); }
 
-void JuxTrayHost::setViewerBlinkCounter(int counter) {
-    m_jux.viewerWindow().setBlinkCounter(counter);
-    m_jux.viewerWindow().update();
-}
+void JuxTrayHost::setViewerBlinkCounter(int counter) { m_jux.commands().setViewerBlinkCounter(counter); }
 
 void JuxTrayHost::showBusyAgain() { m_busy.showMessage(QString()); }
 

@@ -89,22 +89,22 @@ QImage JuxWhiteboardHost::whiteboardPicture() const {
         QScreen* screen = QGuiApplication::primaryScreen();
         return screen ? screen->grabWindow(0).toImage() : QImage();
     }
-    return m_jux.viewerWindow().grab().toImage();
+    return m_jux.commands().viewerWindowPicture();
 }
 
 void JuxWhiteboardHost::addSurfaceWindow(QWidget* surface) {
     if (!surface)
         return;
     const WindowId id = static_cast<WindowId>(surface->winId());
-    m_jux.curtainManager().setWhiteboardWindow(id);
-    m_jux.curtainManager().addAlwaysVisibleWindow(id);
+    m_jux.curtain().setWhiteboardWindow(id);
+    m_jux.curtain().addAlwaysVisibleWindow(id);
 }
 
 void JuxWhiteboardHost::removeSurfaceWindow(QWidget* surface) {
     if (!surface || !surface->internalWinId())
         return;
     const WindowId id = static_cast<WindowId>(surface->internalWinId());
-    m_jux.curtainManager().removeAlwaysVisibleWindow(id);
+    m_jux.curtain().removeAlwaysVisibleWindow(id);
 }
 
 } // namespace velmio

@@ -1,13 +1,13 @@
 #include "MainWindowCurtainLink.h"
 
-#include "app/core/curtain/CurtainManager.h"
+#include "app/core/curtain/ICurtainControls.h"
 
 #include <QEvent>
 #include <QWidget>
 
 namespace velmio {
 
-MainWindowCurtainLink::MainWindowCurtainLink(QWidget& window, CurtainManager& curtain)
+MainWindowCurtainLink::MainWindowCurtainLink(QWidget& window, ICurtainControls& curtain)
     : m_window(window), m_curtain(curtain) {
     m_window.installEventFilter(this);
     tell();

@@ -12,11 +12,11 @@ class QWidget;
 
 namespace velmio {
 
-class CurtainManager;
+class ICurtainControls;
 
 class MainWindowCurtainLink : public QObject {
 public:
-    MainWindowCurtainLink(QWidget& window, CurtainManager& curtain);
+    MainWindowCurtainLink(QWidget& window, ICurtainControls& curtain);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -25,7 +25,7 @@ private:
     void tell();
 
     QWidget& m_window;
-    CurtainManager& m_curtain;
+    ICurtainControls& m_curtain;
 };
 
 } // namespace velmio

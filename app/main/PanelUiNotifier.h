@@ -25,7 +25,7 @@
 namespace velmio {
 
 class BackMonitorDialog;
-class CurtainManager;
+class ICurtainControls;
 class MainWindow;
 class TrayManager;
 
@@ -87,7 +87,7 @@ public:
     bool isAwaitingPresenter() const { return m_awaitingPresenter; }
     // The presenter's preview window and the curtain that feeds it while shown (both may be
     // null: no preview window). Neither is owned.
-    void setBackMonitor(BackMonitorDialog* window, CurtainManager* curtain) {
+    void setBackMonitor(BackMonitorDialog* window, ICurtainControls* curtain) {
         m_backMonitor = window;
         m_curtain = curtain;
     }
@@ -111,7 +111,7 @@ private:
     std::function<void(int)> m_modeHook;
     std::function<bool()> m_automaticSession;
     BackMonitorDialog* m_backMonitor = nullptr;
-    CurtainManager* m_curtain = nullptr;
+    ICurtainControls* m_curtain = nullptr;
     TrayManager* m_tray = nullptr;
     QElapsedTimer m_sinceRefresh; // since the last refresh
     QTimer m_refreshTimer;        // single shot: the refresh that was held back

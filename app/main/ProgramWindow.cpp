@@ -42,7 +42,8 @@ ProgramWindow::ProgramWindow(Application& app, Log* startupLog)
     : m_app(app), m_whiteboardHost(app.controller(), app.configuration()),
       m_shell(std::make_unique<X11WindowShell>(startupLog)), m_panelCore(app),
       m_window(m_panelCore, m_shell->isOpen() ? m_shell.get() : nullptr),
-      m_curtainLink(m_window, app.controller().curtainManager()), m_fallback(&app.controller().connectionLog()),
+      m_curtainLink(m_window, app.controller().curtain()),
+      m_fallback([&jux = app.controller()](const char* line) { jux.log("%s", line); }),
       m_notifier(m_window, m_fallback, [&app] { return app.sessionMode(); }), m_busy(&m_window), m_dialogServices(app),
       m_preview(&m_previewOwner), m_signUp(m_dialogServices), m_lounge(m_dialogServices),
       m_trayHost(app.controller(), m_busy, m_preview) {
@@ -106,7 +107,7 @@ ProgramWindow::ProgramWindow(Application& app, Log* startupLog)
             w->addFiles(files);
     });
     // Shown and hidden through the controller (the tray's entry); a curtain listener while shown.
-    m_notifier.setBackMonitor(&m_preview, &jux.curtainManager());
+    m_notifier.setBackMonitor(&m_preview, &jux.curtain());
     if (auto* toolbar = static_cast<SessionToolbarPanel*>(m_window.panel(SessionToolbarPanel::Id)))
         QObject::connect(&jux.viewerWindow(), &ViewerDlg::zoomChanged, toolbar, &SessionToolbarPanel::setZoomState);
     // The dialogs the controller hands events to.
@@ -171,7 +172,7 @@ ProgramWindow::ProgramWindow(Application& app, Log* startupLog)
             widget->onCheckExpiredTime(secondsLeft);
     });
     m_busy.setBusyMenuHook([this](bool busy) { m_tray->setBusy(busy); });
-    jux.curtainManager().setTrayPopupWindow(static_cast<WindowId>(m_tray->popup().winId()));
+    jux.curtain().setTrayPopupWindow(static_cast<WindowId>(m_tray->popup().winId()));
 }
 
 ProgramWindow::~ProgramWindow() {
@@ -179,7 +180,7 @@ ProgramWindow::~ProgramWindow() {
     PanelBlinkHook::set(nullptr);
     m_busy.setBusyMenuHook(nullptr);
     m_notifier.setTray(nullptr);
-    jux.curtainManager().removeListener(&m_preview);
+    jux.curtain().removeListener(&m_preview);
     m_notifier.setBackMonitor(nullptr, nullptr);
     m_window.setCloseHook({});
     m_notifier.setSessionStateObserver(nullptr);

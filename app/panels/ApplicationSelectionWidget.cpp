@@ -135,7 +135,7 @@ ApplicationSelectionWidget::ApplicationSelectionWidget(IPanelCore& core, QWidget
 
 ApplicationSelectionWidget::~ApplicationSelectionWidget() {
     m_listening.store(false);
-    if (CurtainManager* curtain = m_core.curtainManager())
+    if (ICurtainControls* curtain = m_core.curtainManager())
         curtain->removeListener(this);
     m_scaler->stop();
 }
@@ -201,7 +201,7 @@ void ApplicationSelectionWidget::showEvent(QShowEvent* event) {
     m_treeApplications->clear();
     m_scaler->start();
     m_listening.store(true);
-    if (CurtainManager* curtain = m_core.curtainManager())
+    if (ICurtainControls* curtain = m_core.curtainManager())
         curtain->addListener(this);
     IPanelWidget::showEvent(event);
 }
@@ -209,7 +209,7 @@ void ApplicationSelectionWidget::showEvent(QShowEvent* event) {
 void ApplicationSelectionWidget::hideEvent(QHideEvent* event) {
     m_shown = false;
     m_listening.store(false);
-    if (CurtainManager* curtain = m_core.curtainManager())
+    if (ICurtainControls* curtain = m_core.curtainManager())
         curtain->removeListener(this);
     m_scaler->stop();
     IPanelWidget::hideEvent(event);
@@ -368,7 +368,7 @@ void ApplicationSelectionWidget::hiddenAreaColorChanged(int rgb) {
 void ApplicationSelectionWidget::OnListCheckBoxChecked(QTreeWidgetItem* item, int) {
     const int row = item ? m_treeApplications->indexOfTopLevelItem(item) : -1;
     const bool checked = item && row >= 0 && item->checkState(0) == Qt::Checked;
-    CurtainManager* curtain = m_core.curtainManager();
+    ICurtainControls* curtain = m_core.curtainManager();
     if (curtain)
         curtain->setRowVisible(row, checked);
     switch (row) {
@@ -396,21 +396,21 @@ void ApplicationSelectionWidget::OnListCheckBoxChecked(QTreeWidgetItem* item, in
 }
 
 void ApplicationSelectionWidget::onBtnShowAll() {
-    if (CurtainManager* curtain = m_core.curtainManager())
+    if (ICurtainControls* curtain = m_core.curtainManager())
         curtain->showAll();
     for (int row : {1, 2, 4})
         m_core.setCurtainFlag(row, false);
 }
 
 void ApplicationSelectionWidget::onBtnHideAll() {
-    if (CurtainManager* curtain = m_core.curtainManager())
+    if (ICurtainControls* curtain = m_core.curtainManager())
         curtain->hideAll();
     for (int row : {1, 2, 4})
         m_core.setCurtainFlag(row, true);
 }
 
 void ApplicationSelectionWidget::onBtnColor() {
-    CurtainManager* curtain = m_core.curtainManager();
+    ICurtainControls* curtain = m_core.curtainManager();
     if (!curtain)
         return;
     QPointer<ApplicationSelectionWidget> self(this);
@@ -418,7 +418,7 @@ void ApplicationSelectionWidget::onBtnColor() {
         if (!self || !chosen)
             return;
         self->setColorStyle(rgb & 0xffffff);
-        if (CurtainManager* c = self->m_core.curtainManager())
+        if (ICurtainControls* c = self->m_core.curtainManager())
             c->setHiddenAreaColor(rgb & 0xffffff);
     });
 }

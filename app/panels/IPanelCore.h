@@ -22,7 +22,7 @@
 
 namespace velmio {
 
-class CurtainManager;
+class ICurtainControls;
 class FileReceive;
 class FileRequestInfo;
 class FileSend;
@@ -133,8 +133,8 @@ public:
     virtual void askColor(int rgb, std::function<void(bool chosen, int rgb)> done) { done(false, rgb); }
     virtual void withdrawQuestion(Ticket ticket) { (void)ticket; }
 
-    // The curtain's owner (null: none) and the controller's copies of its fixed rows.
-    virtual CurtainManager* curtainManager() { return nullptr; }
+    // The curtain's controls (null: none) and the controller's copies of its fixed rows.
+    virtual ICurtainControls* curtainManager() { return nullptr; }
     // row 0 new applications shown; rows 1-4 hidden when hidden is true.
     virtual void setCurtainFlag(int row, bool value) {
         (void)row;

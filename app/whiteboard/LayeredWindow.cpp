@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>
+#include <QWindow>
 
 #include <cmath>
 
@@ -44,7 +45,7 @@ bool isTransparent(const QColor& c) { return c.isValid() && c.rgba() == 0; }
 
 } // namespace
 
-LayeredWindow::LayeredWindow(bool presenterMode, IWhiteboardHost& host, ViewerDlg* viewer, const QColor& penColor)
+LayeredWindow::LayeredWindow(bool presenterMode, IWhiteboardHost& host, const ViewerDlg* viewer, const QColor& penColor)
     : QWidget(nullptr), m_host(host), m_viewer(presenterMode ? nullptr : viewer), m_penColor(penColor),
       m_presenterMode(presenterMode) {
     setFocusPolicy(Qt::WheelFocus);
@@ -59,8 +60,6 @@ LayeredWindow::LayeredWindow(bool presenterMode, IWhiteboardHost& host, ViewerDl
 
 LayeredWindow::~LayeredWindow() {
     m_shape.reset(); // a text box's edit is a child of this window
-    if (m_viewer)
-        m_viewer->setWindowEventsListener(nullptr);
 }
 
 void LayeredWindow::clearImage(QImage& image) { image.fill(Qt::transparent); }
@@ -85,12 +84,16 @@ void LayeredWindow::initPresenterMode() {
 }
 
 void LayeredWindow::initViewerMode() {
-    setParent(m_viewer, Qt::FramelessWindowHint | Qt::Tool);
+    // A tool window that the window manager keeps above the viewer window (showOverlay).
+    setWindowFlags(Qt::FramelessWindowHint | Qt::Tool);
     setAttribute(Qt::WA_Hover);
     setAttribute(Qt::WA_TranslucentBackground);
     QSize size(1, 1);
     if (m_viewer) {
-        m_viewer->setWindowEventsListener(this);
+        connect(m_viewer, &ViewerDlg::windowResized, this, &LayeredWindow::onWindowResized);
+        connect(m_viewer, &ViewerDlg::windowMoved, this, &LayeredWindow::onWindowMoved);
+        connect(m_viewer, &ViewerDlg::windowShown, this, &LayeredWindow::onWindowShown);
+        connect(m_viewer, &ViewerDlg::windowMinimized, this, &LayeredWindow::onWindowMinimized);
         setGeometry(m_viewer->geometry());
         size = m_viewer->size().expandedTo(QSize(1, 1));
     }
@@ -112,6 +115,10 @@ void LayeredWindow::showOverlay() {
     if (!m_presenterMode && !(m_viewer && !m_viewer->isMinimized()))
         return;
     m_overlayWanted = true;
+    if (m_viewer && m_viewer->windowHandle()) {
+        winId(); // the native window, to be made transient for the viewer's
+        windowHandle()->setTransientParent(m_viewer->windowHandle());
+    }
     show();
     raise();
     activateWindow();

@@ -49,7 +49,7 @@ class GText;
 class IWhiteboardHost;
 class ViewerTextEdit;
 
-class LayeredWindow : public QWidget, public ViewerDlg::IWindowEventsListener {
+class LayeredWindow : public QWidget {
     Q_OBJECT
 public:
     static constexpr int DataSubtype = ModuleSubtype::WHITEBOARD_DATA;
@@ -75,7 +75,7 @@ public:
     };
 
     // viewer: the viewer window (viewer mode only; the surface becomes its child window).
-    LayeredWindow(bool presenterMode, IWhiteboardHost& host, ViewerDlg* viewer, const QColor& penColor);
+    LayeredWindow(bool presenterMode, IWhiteboardHost& host, const ViewerDlg* viewer, const QColor& penColor);
     ~LayeredWindow() override;
 
     void setTool(int tool);
@@ -139,11 +139,11 @@ public:
     // Viewer: how surface points become picture points now.
     ViewMapping viewMapping() const;
 
-    // --- ViewerDlg::IWindowEventsListener ---
-    void onWindowResized(int width, int height) override;
-    void onWindowMoved(int x, int y) override;
-    void onWindowShown() override;
-    void onWindowMinimized() override;
+    // Viewer: what the surface follows of the viewer window (its signals).
+    void onWindowResized(int width, int height);
+    void onWindowMoved(int x, int y);
+    void onWindowShown();
+    void onWindowMinimized();
 
 signals:
     void usedTool(int tool);
@@ -195,7 +195,7 @@ private:
     QWidget* ownWidgetAt(QPoint global) const;
 
     IWhiteboardHost& m_host;
-    ViewerDlg* m_viewer = nullptr;
+    const ViewerDlg* m_viewer = nullptr;
     std::unique_ptr<GObject> m_shape;
     QImage m_image;
     QImage m_backup;

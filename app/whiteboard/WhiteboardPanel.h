@@ -60,7 +60,7 @@ public:
     // Where the drawing is laid in viewer mode (null: none yet), the own colour, the
     // presenter feature "Whiteboard" and the participant records; unset sources give
     // null, the default colour, on, and nothing.
-    void setViewerSource(std::function<ViewerDlg*()> source) { m_viewer = std::move(source); }
+    void setViewerSource(std::function<const ViewerDlg*()> source) { m_viewer = std::move(source); }
     void setColorSource(std::function<QColor()> source) { m_colorSource = std::move(source); }
     void setFeatureSource(std::function<bool()> source) { m_feature = std::move(source); }
     void setParticipantSource(std::function<bool(int id, ParticipantInfo& out)> source) {
@@ -104,7 +104,7 @@ private:
     std::function<const ParticipantList*()> m_participantList;
     QWidget* m_parent = nullptr;
     QColor m_ownColor;
-    std::function<ViewerDlg*()> m_viewer;
+    std::function<const ViewerDlg*()> m_viewer;
     std::function<QColor()> m_colorSource;
     std::function<bool()> m_feature;
     std::function<bool(int, ParticipantInfo&)> m_participant;

@@ -8,8 +8,8 @@
 
 namespace velmio {
 
-WhiteboardWidget::WhiteboardWidget(bool presenterMode, IWhiteboardHost& host, ViewerDlg* viewer, const QColor& ownColor,
-                                   QWidget* parent)
+WhiteboardWidget::WhiteboardWidget(bool presenterMode, IWhiteboardHost& host, const ViewerDlg* viewer,
+                                   const QColor& ownColor, QWidget* parent)
     : QObject(parent), m_host(host), m_presenterMode(presenterMode),
       m_surface(std::make_unique<LayeredWindow>(presenterMode, host, viewer, ownColor)) {
     m_host.addSurfaceWindow(m_surface.get());

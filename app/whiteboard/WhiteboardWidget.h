@@ -30,7 +30,7 @@ class ViewerDlg;
 class WhiteboardWidget : public QObject {
     Q_OBJECT
 public:
-    WhiteboardWidget(bool presenterMode, IWhiteboardHost& host, ViewerDlg* viewer, const QColor& ownColor,
+    WhiteboardWidget(bool presenterMode, IWhiteboardHost& host, const ViewerDlg* viewer, const QColor& ownColor,
                      QWidget* parent);
     ~WhiteboardWidget() override;
 

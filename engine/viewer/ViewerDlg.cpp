@@ -34,22 +34,7 @@
 
 namespace velmio {
 
-namespace {
-
-class NullWindowEventsListener : public ViewerDlg::IWindowEventsListener {
-public:
-    void onWindowResized(int, int) override {}
-    void onWindowMoved(int, int) override {}
-    void onWindowShown() override {}
-    void onWindowMinimized() override {}
-};
-
-NullWindowEventsListener& nullWindowListener() {
-    static NullWindowEventsListener listener;
-    return listener;
-}
-
-} // namespace
+namespace {} // namespace
 
 // The window as the input router sees it.
 class ViewerDlg::InputWindow : public ViewerInputRouter::Window {
@@ -90,7 +75,6 @@ private:
 ViewerDlg::ViewerDlg(QWidget* parent)
     : IFrame(parent), m_display(this), m_inputWindow(std::make_unique<InputWindow>(*this)), m_input(*m_inputWindow) {
     qRegisterMetaType<ViewerDlg::MouseTracker*>();
-    m_windowListener = &nullWindowListener();
     setFocusPolicy(Qt::StrongFocus);
     setAcceptDrops(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -217,10 +201,6 @@ void ViewerDlg::onRemoteControlRevoked() {
     setMouseTracking(false);
     updateWindowCursor();
     update();
-}
-
-void ViewerDlg::setWindowEventsListener(IWindowEventsListener* listener) {
-    m_windowListener = listener ? listener : &nullWindowListener();
 }
 
 void ViewerDlg::setDimmed(bool dimmed) {
@@ -607,13 +587,13 @@ void ViewerDlg::resizeEvent(QResizeEvent* event) {
     onAdjustScrollbars();
     if (isFullScreen())
         m_header->reposition();
-    m_windowListener->onWindowResized(event->size().width(), event->size().height());
+    emit windowResized(event->size().width(), event->size().height());
 }
 
 void ViewerDlg::moveEvent(QMoveEvent* event) {
     IFrame::moveEvent(event);
     noteNormalGeometry();
-    m_windowListener->onWindowMoved(x(), y());
+    emit windowMoved(x(), y());
 }
 
 void ViewerDlg::showEvent(QShowEvent* event) {
@@ -627,7 +607,7 @@ void ViewerDlg::showEvent(QShowEvent* event) {
         setWindowIcon(icon);
         m_iconsChanged = false;
     }
-    m_windowListener->onWindowShown();
+    emit windowShown();
 }
 
 void ViewerDlg::changeEvent(QEvent* event) {
@@ -639,11 +619,11 @@ void ViewerDlg::changeEvent(QEvent* event) {
     if ((now & Qt::WindowMaximized) && !(now & Qt::WindowFullScreen))
         QTimer::singleShot(0, this, &ViewerDlg::enterFullScreen);
     if ((now & Qt::WindowMinimized) && !(before & Qt::WindowMinimized))
-        m_windowListener->onWindowMinimized();
+        emit windowMinimized();
     else if ((before & Qt::WindowMinimized) && !(now & Qt::WindowMinimized))
-        m_windowListener->onWindowShown();
+        emit windowShown();
     if ((before & Qt::WindowFullScreen) && !(now & Qt::WindowFullScreen) && isActiveWindow())
-        m_windowListener->onWindowMoved(x(), y());
+        emit windowMoved(x(), y());
 }
 
 // --- Input ---

@@ -80,17 +80,6 @@ public:
     // repainted. Positions are picture pixels (-1: none).
     using MouseTracker = ViewerPointer::Tracker;
 
-    // What the whiteboard's drawing surface hears of the window (it sets itself as the
-    // listener); results are not used.
-    class IWindowEventsListener {
-    public:
-        virtual ~IWindowEventsListener() = default;
-        virtual void onWindowResized(int width, int height) = 0;
-        virtual void onWindowMoved(int x, int y) = 0;
-        virtual void onWindowShown() = 0;
-        virtual void onWindowMinimized() = 0;
-    };
-
     using Clock = std::function<int64_t()>; // milliseconds
 
     static constexpr int kRepaintIntervalMs = RepaintThrottle::kIntervalMs;
@@ -123,8 +112,6 @@ public:
     void screenSize(int& width, int& height) const;
     void onRemoteControlGranted();
     void onRemoteControlRevoked();
-    // Not owned; null: none.
-    void setWindowEventsListener(IWindowEventsListener* listener);
     // The disconnection indication, written by the tray's session watch.
     void setDimmed(bool dimmed);
     bool isDimmed() const { return m_dimmed; }
@@ -189,6 +176,12 @@ signals:
     void updateScreen();
     void updateStretchedBitmap();
     void screenDimensionChanged(int width, int height);
+    // What the whiteboard's drawing surface follows (GUI thread, direct): the window was
+    // resized, moved (or left full screen), shown or restored, minimized.
+    void windowResized(int width, int height);
+    void windowMoved(int x, int y);
+    void windowShown();
+    void windowMinimized();
 
 public slots:
     void onRedrawMouse(ViewerDlg::MouseTracker* tracker);
@@ -257,7 +250,6 @@ private:
     // Window.
     QRect m_normalGeometry;
     QPointer<QWidget> m_placeWidget; // the reference window may go before a queued placing
-    IWindowEventsListener* m_windowListener = nullptr;
     QPixmap m_bigIcon;
     QPixmap m_smallIcon;
     bool m_iconsChanged = false;

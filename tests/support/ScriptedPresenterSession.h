@@ -13,7 +13,6 @@
 #include "tests/support/WaitUntil.h"
 
 #include "app/core/controller/Jux.h"
-#include "app/core/handlers/SessionLifecycle.h"
 #include "testservice/TestServiceThread.h"
 
 #include <QDir>
@@ -55,7 +54,7 @@ public:
     // has named Alice presenter and organizer. The records the join queued stay queued.
     bool join(Jux& jux) const {
         jux.setUpEngines();
-        jux.sessions().joinSession(QString::fromUtf8(m_key.c_str()), QString(), QStringLiteral("Val"));
+        jux.commands().joinSession(QString::fromUtf8(m_key.c_str()), QString(), QStringLiteral("Val"));
         return waitUntil(
             [&] {
                 return jux.sessionDriver().presenterId() == m_alice.id &&

@@ -10,8 +10,8 @@
 namespace velmio {
 
 ControllerOutlets::ControllerOutlets(LogFile& log, Log* noticeLog, std::function<bool(const QUrl&)> openUrl)
-    : m_log(log), m_ui(&m_loggingUi), m_openUrl(std::move(openUrl)) {
-    m_loggingUi.setLog(&m_log);
+    : m_log(log), m_loggingUi([&log](const char* line) { log.log("%s", line); }), m_ui(&m_loggingUi),
+      m_openUrl(std::move(openUrl)) {
     m_loggingUi.setNoticeLog(noticeLog);
 }
 

@@ -94,7 +94,6 @@ Jux::~Jux() {
     m_credentials.close();
     if (IPrompts* prompts = m_out.prompts())
         prompts->withdrawAll();
-    m_engines.viewerWindow.setWindowEventsListener(nullptr);
     m_exit.finish(); // an exit under way ends first: its steps and these must not overlap
     stopEverything();
     m_engines.driver.setCallbackListener(nullptr);

@@ -152,20 +152,19 @@ public:
     bool fileNameJoinPending() const { return m_fileNameJoin.pending(); }
     QString pendingSessionPassword() const { return m_state.sessionPassword(); }
     const ParticipantList& participantList() const { return m_participants; }
-    ColorManager& colorManager() { return m_colours.current(); }
 
     // --- The parts the program's panels and dialogs drive ---
     const SessionCommunicator& sessionDriver() const { return m_engines.driver; }
     const ProviderCommunicator& presenterEngine() const { return m_engines.presenter; }
     const ViewerCommunicator& viewerEngine() const { return m_engines.viewer; }
-    ViewerDlg& viewerWindow() { return m_engines.viewerWindow; }
+    const ViewerDlg& viewerWindow() const { return m_engines.viewerWindow; }
     const FileReceive& fileReceive() const { return m_engines.fileReceive; }
     const FileSend& fileSend() const { return m_engines.fileSend; }
     IFileTransferCommands& fileTransfer() { return m_engines.fileTransfer; }
     const CommThread& requestWorker() const { return m_worker; }
     const StopperThread& terminateWatch() const { return m_stopper; }
     const AppExitThread& exitThread() const { return m_exit; }
-    SessionSettings& sessionSettings() { return m_records.sessionSettings; }
+    const SessionSettings& sessionSettings() const { return m_records.sessionSettings; }
     const SessionInfo& sessionInfo() const { return m_records.sessionInfo; }
     const ServiceManager& serviceManager() const { return m_service; }
     const AeroManager& aeroManager() const { return m_records.aero; }
@@ -174,10 +173,10 @@ public:
     void publishWhiteboard(const QImage& image) { m_records.whiteboard.set(image); }
     void whenWhiteboardWanted(std::function<void()> publish) { m_records.whiteboard.whenTaken(std::move(publish)); }
     void setWhiteboardShown(bool shown) { m_records.whiteboard.setShownOnScreen(shown); }
-    LogFile& connectionLog() { return m_log; }
     const ApplicationSettings& applicationSettings() const { return m_records.applicationSettings; }
     const WelcomeInfo& welcome() const { return m_records.welcome; }
-    CurtainManager& curtainManager() { return m_engines.curtain; }
+    const CurtainManager& curtainManager() const { return m_engines.curtain; }
+    ICurtainControls& curtain() { return m_engines.curtain; }
     const DownloadManager& downloads() const { return m_downloads; }
     void setWaitingLoungeTarget(DownloadManager::WaitingLoungeTarget* t) { m_downloads.setWaitingLoungeTarget(t); }
     // Where the session driver offers each message it sends (null: the controller's recorder).
@@ -187,9 +186,8 @@ public:
     ProviderCommunicator::EventListener& presenterListener() { return m_providerListener; }
 
     // --- The handler families and what they offer the user interface (GUI thread) ---
-    SessionLifecycle& sessions() { return m_families.lifecycle; }
     ISessionCommands& commands() { return m_families; }
-    ContentEventHandlers& content() { return m_families.content; }
+    IParticipantCommands& participantCommands() { return m_families; }
 
     // What the settings pages and panels choose for presenting, and the web requests they make.
     void setHiddenAreaColour(uint32_t argb) { m_engines.desktop.setHiddenAreaColour(argb); }

@@ -24,6 +24,7 @@
 // outlive the manager; listeners are not owned (remove them before deleting them).
 
 #include "app/core/curtain/ICurtain.h"
+#include "app/core/curtain/ICurtainControls.h"
 #include "engine/presenter/CurtainEngine.h"
 #include "foundation/base/Mutex.h"
 #include "platform/WindowIcon.h"
@@ -46,29 +47,12 @@ class IScreenProducer;
 class IWindowSource;
 class Log;
 
-class CurtainManager : public QObject, public ICurtain {
+class CurtainManager : public QObject, public ICurtain, public ICurtainControls {
     Q_OBJECT
 
 public:
-    // Told about every change of the rows; implemented by the application selection and the
-    // preview window. GUI thread only.
-    class EventListener : public ICurtain::PreviewListener {
-    public:
-        // isVisible: previews go only to visible listeners.
-        virtual void beginUpdate() = 0;
-        virtual void endUpdate() = 0;
-        // id: 0-4 for the fixed rows, the window for an application row.
-        virtual void entryAdded(WindowId id, const QString& name, const QString& title, const QIcon& icon,
-                                bool visible) = 0;
-        virtual void entryRemoved(int row) = 0;
-        virtual void entryTextChanged(int row, const QString& name, const QString& title, const QIcon& icon) = 0;
-        virtual void entryCheckedChanged(int row, bool visible) = 0;
-        virtual void setEntriesEnabled(bool enabled) = 0; // never called by the manager
-        virtual void clearEntries() = 0;
-        // previewFrame (from PreviewListener): the frame is valid during the call only.
-        virtual void optionsChanged() = 0;
-        virtual void hiddenAreaColorChanged(int rgb) = 0;
-    };
+    // The listeners are ICurtainControls::EventListener (told every change of the rows).
+    using EventListener = ICurtainControls::EventListener;
 
     enum FixedRow : int { NewApplications = 0, Desktop = 1, TaskbarAndSystem = 2, Wallpaper = 3, OwnWindows = 4 };
     static constexpr int FixedRowCount = 5;
@@ -107,8 +91,8 @@ public:
     // it decides whether the timer makes previews).
     void setPresentingProbe(std::function<bool()> probe) { m_presenting = std::move(probe); }
     // This program's main window and the tray's notification popup (0: none).
-    void setMainWindow(WindowId window);
-    void setTrayPopupWindow(WindowId window);
+    void setMainWindow(WindowId window) override;
+    void setTrayPopupWindow(WindowId window) override;
     // This program's process (default: the running one).
     void setOwnProcess(int64_t process);
 
@@ -116,23 +100,23 @@ public:
     bool isInitialized() const { return m_initialized.load(); }
 
     // --- Rows and listeners (GUI thread) ---
-    void addListener(EventListener* listener);
-    void removeListener(EventListener* listener);
+    void addListener(EventListener* listener) override;
+    void removeListener(EventListener* listener) override;
     int rowCount() const { return static_cast<int>(m_rows.size()); }
     Row row(int position) const; // an empty row outside the list
-    void setRowVisible(int position, bool visible);
-    void showAll();
-    void hideAll();
+    void setRowVisible(int position, bool visible) override;
+    void showAll() override;
+    void hideAll() override;
     bool isEverythingShared() const { return m_everythingShared.load(); }
-    void setShowNewApplications(bool shared);
+    void setShowNewApplications(bool shared) override;
     // 0xRRGGBB: what covers hidden windows and, in the screen source, monitors that are
     // not shared.
-    void setHiddenAreaColor(int rgb);
-    int hiddenAreaColor() const;
+    void setHiddenAreaColor(int rgb) override;
+    int hiddenAreaColor() const override;
     void setCompositionEnabled(bool enabled);
-    void setWhiteboardWindow(WindowId window);
+    void setWhiteboardWindow(WindowId window) override;
     void updateViewerCount(int viewers) { m_viewers.store(viewers); }
-    void refresh() { notifyListChanged(); }
+    void refresh() override { notifyListChanged(); }
     // The fixed rows in the current language (at init and on a language change).
     void retranslate();
     // One refresh of the application rows (the timer's first step).
@@ -154,6 +138,7 @@ public:
     void previewFrame(const VideoFrame& frame) override;
 
     CurtainEngine& engine() { return m_engine; }
+    const CurtainEngine& engine() const { return m_engine; }
 
 public slots:
     void onTimer();

@@ -415,6 +415,19 @@ void ContentEventHandlers::chooseParticipantColor(int id, const QColor& colour) 
 
 void ContentEventHandlers::setParticipantStatus(int id, int status) { m_c.participants.setStatus(id, status); }
 
+QColor ContentEventHandlers::participantColour(int id) { return m_c.colours.current().getColor(id); }
+
+void ContentEventHandlers::setSessionPictureQuality(int quality) { m_c.sessionSettings.setPictureQuality(quality); }
+
+void ContentEventHandlers::setInstantScreenBuildup(bool on) {
+    m_c.sessionSettings.profileConfigurationPreferences().setInstantScreenBuildup(on);
+}
+
+void ContentEventHandlers::setSessionFeatures(const PresenterFeatures& presenter, const ViewerFeatures& viewer) {
+    m_c.sessionSettings.presenterFeatures() = presenter;
+    m_c.sessionSettings.viewerFeatures() = viewer;
+}
+
 void ContentEventHandlers::offerFilesToPresenter() {
     if (!m_out.prompts())
         return;

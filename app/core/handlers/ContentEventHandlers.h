@@ -37,6 +37,7 @@ class CurtainChoiceStore;
 class FileTransferDispatcher;
 class IControllerLoop;
 class ParticipantList;
+class PresenterFeatures;
 class ProviderCommunicator;
 class SessionColours;
 class SessionCommunicator;
@@ -44,6 +45,7 @@ class SessionEventHandlers;
 class SessionSettings;
 class SessionState;
 class ViewerCommunicator;
+class ViewerFeatures;
 
 class ContentEventHandlers : public EventHandlerFamily {
 public:
@@ -103,6 +105,12 @@ public:
     void chooseParticipantColor(int id, const QColor& colour);
     // The status sign the user set for a participant, kept in the list.
     void setParticipantStatus(int id, int status);
+    // The participant's colour in this session (an id without one is given the next one).
+    QColor participantColour(int id);
+    // The in-session settings page's edits of the kept session settings.
+    void setSessionPictureQuality(int quality);
+    void setInstantScreenBuildup(bool on);
+    void setSessionFeatures(const PresenterFeatures& presenter, const ViewerFeatures& viewer);
     // Received session settings applied on a viewer that is not the organizer.
     void applySessionSettings();
     // The viewer window asks to send files: the chosen ones are offered to the presenter

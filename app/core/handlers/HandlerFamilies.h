@@ -3,12 +3,13 @@
 // (the session's life, the profile answers), built together and each given the
 // collaborators it uses. They hold references to each other and to the controller's
 // parts; none uses another before all are built. Owned by the controller, which dispatches
-// each event record to one family. The user interface's session commands (ISessionCommands)
-// go through here to the family that owns that state.
+// each event record to one family. The user interface's session and participant commands
+// (ISessionCommands, IParticipantCommands) go through here to the family that owns that state.
 //
 // GUI thread only. Nothing throws.
 
 #include "app/core/handlers/ContentEventHandlers.h"
+#include "app/core/handlers/IParticipantCommands.h"
 #include "app/core/handlers/ISessionCommands.h"
 #include "app/core/handlers/ParticipantEventHandlers.h"
 #include "app/core/handlers/ProgramEventHandlers.h"
@@ -38,7 +39,7 @@ class TimedSessions;
 struct ControllerRecords;
 struct SessionEngines;
 
-struct HandlerFamilies final : ISessionCommands {
+struct HandlerFamilies final : ISessionCommands, IParticipantCommands {
     // Everything the families use, all owned by the controller.
     struct Parts {
         ControllerOutlets& out;
@@ -65,6 +66,20 @@ struct HandlerFamilies final : ISessionCommands {
     HandlerFamilies(const HandlerFamilies&) = delete;
     HandlerFamilies& operator=(const HandlerFamilies&) = delete;
 
+    void startSession(const QString& key, const QString& password, const QString& screenName, bool strictKey) override {
+        lifecycle.startSession(key, password, screenName, strictKey);
+    }
+    void quickStartSession(bool standardProfile) override { lifecycle.quickStartSession(standardProfile); }
+    void joinSession(const QString& sessionId, const QString& password, const QString& screenName) override {
+        lifecycle.joinSession(sessionId, password, screenName);
+    }
+    void cancelJoin() override { lifecycle.cancelJoin(); }
+    void leaveSession() override { lifecycle.leaveSession(); }
+    void endSession() override { lifecycle.endSession(); }
+    void clearSession(bool afterSession, const QString& message, std::function<void()> then) override {
+        lifecycle.clearSession(afterSession, message, std::move(then));
+    }
+    void checkAutoSession(int64_t now) override { lifecycle.checkAutoSession(now); }
     void requestPresenterSwitch(int viewerId) override { participants.requestPresenterSwitch(viewerId); }
     void cancelPresenterSwitch() override { participants.cancelPresenterSwitch(); }
     void forgetSwitchTarget() override { participants.forgetSwitchTarget(); }
@@ -76,6 +91,25 @@ struct HandlerFamilies final : ISessionCommands {
     void requestRemoteControl() override { remoteControl.requestRemoteControl(); }
     void updateViewerTitle() override { session.updateViewerTitle(); }
     void showRemoteScreenUnavailableText() override { session.showRemoteScreenUnavailableText(); }
+    void setViewerDimmed(bool dimmed) override { session.setViewerDimmed(dimmed); }
+    void setViewerBlinkCounter(int counter) override { session.setViewerBlinkCounter(counter); }
+    void setViewerStretched(bool stretched) override { session.setViewerStretched(stretched); }
+    QImage viewerWindowPicture() override { return session.viewerWindowPicture(); }
+    void setSessionPictureQuality(int quality) override { content.setSessionPictureQuality(quality); }
+    void setInstantScreenBuildup(bool on) override { content.setInstantScreenBuildup(on); }
+    void setSessionFeatures(const PresenterFeatures& presenter, const ViewerFeatures& viewer) override {
+        content.setSessionFeatures(presenter, viewer);
+    }
+
+    void sendChatLine(int targetId, const QString& text) override { content.sendChatLine(targetId, text); }
+    void sendChatLine(int targetId, const ChatLineMessage& line) override { content.sendChatLine(targetId, line); }
+    void setParticipantStatus(int id, int status) override { content.setParticipantStatus(id, status); }
+    void sendStatusChange(int targetId, int participantId, int status) override {
+        content.sendStatusChange(targetId, participantId, status, true);
+    }
+    void renameParticipant(int id, const QString& name) override { content.renameParticipant(id, name); }
+    void chooseParticipantColor(int id, const QColor& colour) override { content.chooseParticipantColor(id, colour); }
+    QColor participantColour(int id) override { return content.participantColour(id); }
 
     SessionLifecycle lifecycle;
     ProfileAnswers profileAnswers;

@@ -23,6 +23,7 @@
 #include "engine/viewer/ViewerDlg.h"
 #include "session/driver/SessionCommunicator.h"
 #include <QMetaObject>
+#include <QPixmap>
 
 namespace velmio {
 
@@ -367,5 +368,13 @@ void SessionEventHandlers::updateViewerTitle() {
                            QColor(216, 161, 95), QColor(170, 27, 26));
     window.setHeaderText(presenter ? presenter->name : QString());
 }
+
+void SessionEventHandlers::setViewerDimmed(bool dimmed) { m_c.viewerWindow.setDimmed(dimmed); }
+
+void SessionEventHandlers::setViewerBlinkCounter(int counter) { m_c.viewerWindow.setBlinkCounter(counter); }
+
+void SessionEventHandlers::setViewerStretched(bool stretched) { m_c.viewerWindow.setStretched(stretched); }
+
+QImage SessionEventHandlers::viewerWindowPicture() { return m_c.viewerWindow.grab().toImage(); }
 
 } // namespace velmio

@@ -13,6 +13,7 @@
 
 #include <QCoreApplication>
 
+#include <QImage>
 #include <QString>
 
 namespace velmio {
@@ -71,6 +72,12 @@ public:
     // The viewer window's title and full-screen header: the product, the presenter's name
     // and the session id in groups of three.
     void updateViewerTitle();
+    // The viewer window's disconnection indication (the tray's) and scaling (the tool bar's).
+    void setViewerDimmed(bool dimmed);
+    void setViewerBlinkCounter(int counter);
+    void setViewerStretched(bool stretched);
+    // The viewer window as it is drawn now.
+    QImage viewerWindowPicture();
 
 private:
     void onSessionCreated(ControllerEvent& event);

@@ -3,17 +3,29 @@
 #include "foundation/base/Log.h"
 
 #include <cstdarg>
+#include <cstdio>
+#include <string>
 
 namespace velmio {
 
 void LoggingUiNotifier::line(const char* fmt, ...) {
-    Log* log = m_log.load();
-    if (!log)
+    if (!m_writer)
         return;
     va_list args;
     va_start(args, fmt);
-    log->vlogPrefixed("UI> ", fmt, args);
+    va_list again;
+    va_copy(again, args);
+    const int length = std::vsnprintf(nullptr, 0, fmt, args);
     va_end(args);
+    std::string text = "UI> ";
+    if (length > 0) {
+        const size_t prefix = text.size();
+        text.resize(prefix + static_cast<size_t>(length) + 1);
+        std::vsnprintf(text.data() + prefix, static_cast<size_t>(length) + 1, fmt, again);
+        text.resize(prefix + static_cast<size_t>(length));
+    }
+    va_end(again);
+    m_writer(text.c_str());
 }
 
 void LoggingUiNotifier::sessionStateChanged() { line("session state changed"); }

@@ -1,10 +1,12 @@
 #pragma once
-// LoggingUiNotifier: the user-interface notices written to a log, until the real main
-// window, tray and panels take them. Thread-safe as IUiNotifier asks (the log is).
+// LoggingUiNotifier: the user-interface notices written as lines ("UI> " and the text) to a
+// log's line writer, until the real main window, tray and panels take them. Thread-safe as
+// IUiNotifier asks when the writer is (a log is).
 
 #include "app/core/ui/IUiNotifier.h"
 
 #include <atomic>
+#include <functional>
 
 namespace velmio {
 
@@ -12,8 +14,9 @@ class Log;
 
 class LoggingUiNotifier : public IUiNotifier {
 public:
-    explicit LoggingUiNotifier(Log* log = nullptr) : m_log(log) {}
-    void setLog(Log* log) { m_log.store(log); }
+    // Writes one finished line (without its line end); none: the lines go nowhere.
+    using LineWriter = std::function<void(const char* line)>;
+    explicit LoggingUiNotifier(LineWriter writer = {}) : m_writer(std::move(writer)) {}
     // Where notices for the user go as well (standard error until the tray exists).
     void setNoticeLog(Log* log) { m_noticeLog.store(log); }
     void setMainWindowVisible(bool visible) { m_visible.store(visible); }
@@ -33,7 +36,7 @@ public:
 private:
     void line(const char* fmt, ...) __attribute__((format(printf, 2, 3)));
 
-    std::atomic<Log*> m_log;
+    const LineWriter m_writer;
     std::atomic<Log*> m_noticeLog{nullptr};
     std::atomic<bool> m_visible{false};
 };

@@ -9,7 +9,7 @@
 #include "app/core/handlers/ContentEventHandlers.h"
 #include "app/core/handlers/ParticipantEventHandlers.h"
 #include "app/core/handlers/RemoteControlEventHandlers.h"
-#include "app/core/handlers/SessionLifecycle.h"
+#include "app/core/listeners/PresenterFrameFilter.h"
 #include "app/core/session/ParticipantList.h"
 #include "app/messages/HexTextPayload.h"
 #include "app/messages/KeyCombinationMessage.h"
@@ -77,13 +77,13 @@ void ScriptCommands::run(const QString& line) {
         if (!m_prompts.answerOpen(kind, words))
             traceLine(QStringLiteral("no open %1").arg(kind));
     } else if (command == QLatin1String("start")) {
-        m_jux.sessions().quickStartSession(false);
+        m_jux.commands().quickStartSession(false);
     } else if (command == QLatin1String("join") && !words.isEmpty()) {
-        m_jux.sessions().joinSession(words.value(0), QString(), QStringLiteral("Viewer"));
+        m_jux.commands().joinSession(words.value(0), QString(), QStringLiteral("Viewer"));
     } else if (command == QLatin1String("chat")) {
         for (int i = 0; i < list.count(); ++i)
             if (list.at(i)->id != own)
-                m_jux.content().sendChatLine(list.at(i)->id, rest);
+                m_jux.participantCommands().sendChatLine(list.at(i)->id, rest);
     } else if (command == QLatin1String("url")) {
         QByteArray payload = HexTextPayload::encode(rest);
         for (int i = 0; i < list.count(); ++i)
@@ -115,9 +115,9 @@ void ScriptCommands::run(const QString& line) {
     } else if (command == QLatin1String("switch")) {
         m_jux.commands().requestPresenterSwitch(firstOtherParticipant());
     } else if (command == QLatin1String("end")) {
-        m_jux.sessions().endSession();
+        m_jux.commands().endSession();
     } else if (command == QLatin1String("leave")) {
-        m_jux.sessions().leaveSession();
+        m_jux.commands().leaveSession();
     } else if (command == QLatin1String("quit")) {
         m_jux.exitApplication();
     } else if (command == QLatin1String("participants")) {

@@ -56,8 +56,8 @@ TEST(ControllerBranding, ACreatedSessionHidesThisProgramsWindowsUnlessTheProfile
         profile->setStandard(true);
         profile->applicationSelection().setPalomirastevinIsVisible(ownShown); // the rest shown
         t.config.setProfiles({profile});
-        CurtainManager& curtain = jux.curtainManager();
-        curtain.setMainWindow(77);
+        const CurtainManager& curtain = jux.curtainManager();
+        jux.curtain().setMainWindow(77);
         ControllerEvent created(EventType::SessionCreated);
         jux.dispatch(created);
 

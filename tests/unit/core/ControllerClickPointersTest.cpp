@@ -13,7 +13,6 @@
 #include "app/core/controller/ControllerEventType.h"
 #include "app/core/controller/Jux.h"
 #include "app/core/handlers/ContentEventHandlers.h"
-#include "app/core/handlers/SessionLifecycle.h"
 #include "app/core/session/ParticipantList.h"
 #include "app/messages/ParticipantColorMessage.h"
 #include "app/messages/Profile.h"
@@ -78,7 +77,7 @@ protected:
         profile->setStandard(true);
         profile->setId(0);
         controller->config.setProfiles({profile});
-        jux->sessions().startSession("111222333", QString(), QString(), true);
+        jux->commands().startSession("111222333", QString(), QString(), true);
         ASSERT_TRUE(jux->isPresenter());
     }
     const ViewerClicksThread& clicks() { return jux->presenterEngine().clickPointers(); }
@@ -95,6 +94,13 @@ protected:
     QRgb arrowPixel(int viewerId) {
         ViewerClickPointer* pointer = clicks().findPointer(viewerId, QString());
         return pointer ? pointer->picture().pixel(2, 5) : 0;
+    }
+    // The participant takes the colour while its pointer still shows an older picture: only
+    // a redraw shows the colour.
+    void chooseUndrawn(int viewerId, const QColor& colour) {
+        jux->participantCommands().chooseParticipantColor(viewerId, colour);
+        clicks().findPointer(viewerId, QString())->render(whiteArrow(), Qt::black);
+        ASSERT_NE(arrowPixel(viewerId), tintedWhite(colour));
     }
     template <class T>
     void handleCarrying(int type, T payload, int sender) {
@@ -113,12 +119,12 @@ protected:
 
 TEST_F(ControllerClickPointersTest, PointersShowInTheViewersColoursOfThisSessionWithTheControllersNameBox) {
     // Before the session: viewer 12 gets a colour in the manager the session replaces.
-    ColorManager& before = jux->colorManager();
-    before.getColor(99);
-    const QColor stale = before.getColor(12);
+    IParticipantCommands& colours = jux->participantCommands();
+    colours.participantColour(99);
+    const QColor stale = colours.participantColour(12);
     present();
-    const QColor ann = jux->colorManager().getColor(12);
-    const QColor bob = jux->colorManager().getColor(13);
+    const QColor ann = colours.participantColour(12);
+    const QColor bob = colours.participantColour(13);
     ASSERT_NE(ann, stale);
     ASSERT_NE(ann, bob);
 
@@ -156,13 +162,10 @@ TEST_F(ControllerClickPointersTest, AReceivedOrChosenColourAndARenameRedrawTheVi
              handleCarrying(E::OrganizerColor, ParticipantColorMessage{12, c}, 12);
          }},
         {"colour chosen here", QColor(30, 30, 90),
-         [this](const QColor& c) {
-             jux->colorManager().setColor(12, c); // what the participant list does first
-             jux->content().setParticipantColor(c, 12);
-         }},
+         [this](const QColor& c) { jux->participantCommands().chooseParticipantColor(12, c); }},
         {"renamed", QColor(250, 250, 0),
          [this](const QColor& c) {
-             jux->colorManager().setColor(12, c); // not drawn yet
+             chooseUndrawn(12, c);
              ScreenNameMessage renamed;
              renamed.participantId = 12;
              renamed.name = QStringLiteral("Anna");
@@ -170,14 +173,14 @@ TEST_F(ControllerClickPointersTest, AReceivedOrChosenColourAndARenameRedrawTheVi
          }},
         {"renamed here", QColor(0, 250, 250),
          [this](const QColor& c) {
-             jux->colorManager().setColor(12, c);
-             jux->content().sendParticipantName(13, 12, QStringLiteral("Anne"), true);
+             chooseUndrawn(12, c);
+             jux->participantCommands().renameParticipant(12, QStringLiteral("Anne"));
          }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         c.change(c.colour);
-        EXPECT_EQ(jux->colorManager().getColor(12), c.colour);
+        EXPECT_EQ(jux->participantCommands().participantColour(12), c.colour);
         EXPECT_EQ(arrowPixel(12), tintedWhite(c.colour));
         EXPECT_EQ(arrowPixel(13), bobBefore);
     }

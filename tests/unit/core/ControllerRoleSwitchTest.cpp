@@ -15,7 +15,6 @@
 #include "app/core/controller/ControllerEventType.h"
 #include "app/core/controller/Jux.h"
 #include "app/core/handlers/ParticipantEventHandlers.h"
-#include "app/core/handlers/SessionLifecycle.h"
 #include "app/core/session/ParticipantList.h"
 #include "app/core/ui/IWhiteboardPanel.h"
 #include "app/messages/ModuleSubtype.h"
@@ -250,7 +249,7 @@ TEST(ControllerAutomaticHandOver, TheFirstNewcomerThatMayPresentIsAskedOnce) {
             profile->setId(0);
             profile->setInitialViewingDirection(mode);
             t.config.setProfiles({profile});
-            jux.sessions().startSession("111222333", QString(), QString(), true);
+            jux.commands().startSession("111222333", QString(), QString(), true);
             ASSERT_TRUE(jux.sessionDriver().isOrganizer());
 
             struct Newcomer {

@@ -13,7 +13,6 @@
 #include "app/core/controller/Jux.h"
 #include "app/core/handlers/ContentEventHandlers.h"
 #include "app/core/handlers/SessionEventHandlers.h"
-#include "app/core/handlers/SessionLifecycle.h"
 #include "app/core/session/ParticipantList.h"
 #include "app/messages/ScreenNameMessage.h"
 
@@ -126,7 +125,7 @@ TEST_F(ControllerUiNoticesTest, ThePreviewWindowShowsOnlyForThePresenterAndGoesW
 
     jux->toggleBackMonitor();
     ASSERT_TRUE(jux->isBackMonitorVisible());
-    jux->sessions().clearSession(false, QString());
+    jux->commands().clearSession(false, QString());
     EXPECT_FALSE(jux->isBackMonitorVisible());
 }
 

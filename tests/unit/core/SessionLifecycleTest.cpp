@@ -270,21 +270,21 @@ protected:
 TEST_F(SessionLifecycleTest, AStartOrJoinIsTakenOnlyFromAnIdleDriver) {
     jux->setUpEngines();
     giveStandardProfile();
-    jux->sessions().startSession("111222333", QString(), QString(), true);
+    jux->commands().startSession("111222333", QString(), QString(), true);
     EXPECT_EQ(SessionCommunicator::CS_CREATE_SESSION, jux->sessionDriver().sessionState());
     EXPECT_TRUE(jux->isPresenter());
     EXPECT_EQ("111222333", jux->sessionId().toStdString());
 
     // The driver is busy: a second start and a join change nothing.
-    jux->sessions().startSession("444555666", QString(), QString(), true);
-    jux->sessions().joinSession("777888999", QString(), "Anna");
+    jux->commands().startSession("444555666", QString(), QString(), true);
+    jux->commands().joinSession("777888999", QString(), "Anna");
     EXPECT_EQ("111222333", jux->sessionId().toStdString());
     EXPECT_TRUE(jux->isPresenter());
     EXPECT_FALSE(jux->isViewer());
 }
 
 TEST_F(SessionLifecycleTest, WithoutAnyProfileNothingStarts) {
-    jux->sessions().startSession("111222333", QString(), QString(), true);
+    jux->commands().startSession("111222333", QString(), QString(), true);
     EXPECT_EQ(SessionCommunicator::CS_IDLE, jux->sessionDriver().sessionState());
     EXPECT_FALSE(jux->isPresenter());
 }
@@ -294,7 +294,7 @@ TEST_F(SessionLifecycleTest, ClearingTwiceIsHarmlessAndLeavesNoSession) {
     jux->setRoles(true, false);
     jux->setSessionMode(1);
     for (int i = 0; i < 2; ++i)
-        jux->sessions().clearSession(false, i == 0 ? QString("Session ended.") : QString());
+        jux->commands().clearSession(false, i == 0 ? QString("Session ended.") : QString());
     EXPECT_EQ(0, jux->participantList().count());
     EXPECT_FALSE(jux->isPresenter());
     EXPECT_FALSE(jux->isViewer());
@@ -305,7 +305,7 @@ TEST_F(SessionLifecycleTest, ClearingTwiceIsHarmlessAndLeavesNoSession) {
     // After a session, and without a timed join, the end notice comes; what follows it
     // runs once it is closed.
     bool after = false;
-    jux->sessions().clearSession(true, QString(), [&] { after = true; });
+    jux->commands().clearSession(true, QString(), [&] { after = true; });
     EXPECT_FALSE(after);
     ASSERT_TRUE(prompts.answer(IPrompts::SessionEnd, true));
     EXPECT_TRUE(after);
@@ -347,7 +347,7 @@ TEST_F(SessionLifecycleTest, ACancelByTheDriverOffersTheConnectionSettingsAUserC
     EXPECT_TRUE(prompts.oldest(IPrompts::ConnectionFailure));
     prompts.open.clear();
 
-    jux->sessions().cancelJoin(); // posts 92; the driver's cancel that follows asks nothing
+    jux->commands().cancelJoin(); // posts 92; the driver's cancel that follows asks nothing
     dispatch(E::ConnectCancelled);
     EXPECT_FALSE(prompts.oldest(IPrompts::ConnectionFailure));
     dispatch(E::ConnectCancelled); // the flag is back for the next attempt
@@ -362,7 +362,7 @@ TEST_F(SessionLifecycleTest, TheFileNameJoinRunsOnceWhenTheAccountDataArrive) {
     EXPECT_FALSE(jux->fileNameJoinPending());
     EXPECT_EQ(SessionCommunicator::CS_JOIN_SESSION, jux->sessionDriver().sessionState());
     EXPECT_TRUE(jux->isViewer());
-    jux->sessions().leaveSession();
+    jux->commands().leaveSession();
     jux->onAccountDataLoaded(); // a later arrival joins nothing
     EXPECT_FALSE(jux->fileNameJoinPending());
 }
@@ -377,7 +377,7 @@ int indexOf(const std::vector<std::string>& lines, const std::string& line, size
 
 TEST_F(SessionLifecycleTest, TheJoinPanelFollowsAJoinFromConnectingToItsEntryFormWithTheReason) {
     jux->setUpEngines();
-    jux->sessions().joinSession("123456789", QString(), "Anna");
+    jux->commands().joinSession("123456789", QString(), "Anna");
     EXPECT_TRUE(ui.has("join panel connecting shown"));
     dispatch(E::SessionReserved);
     dispatch(E::Joined);
@@ -410,7 +410,7 @@ TEST_F(SessionLifecycleTest, TheJoinPanelFollowsAJoinFromConnectingToItsEntryFor
 
     // Closing the connecting form cancels: entry form, panel closed.
     before = ui.lines().size();
-    jux->sessions().cancelJoin();
+    jux->commands().cancelJoin();
     dispatch(E::UserCancelledJoin);
     EXPECT_GE(indexOf(ui.lines(), "join panel entry closed", before), 0);
 }
@@ -434,7 +434,7 @@ TEST_F(SessionLifecycleTest, TheOrganizersLogoIsKeptPixelForPixelAndTheLogoStrip
 TEST_F(SessionLifecycleTest, ATimedJoinLeavesTheJoinPanelAsItIs) {
     controller->config.setInt(SettingsKeys::TIME, 1, SettingsKeys::AUTO_JOIN_SESSION);
     jux->setUpEngines();
-    jux->sessions().joinSession("123456789", QString(), "Anna");
+    jux->commands().joinSession("123456789", QString(), "Anna");
     EXPECT_EQ(SessionCommunicator::CS_JOIN_SESSION, jux->sessionDriver().sessionState());
     EXPECT_FALSE(ui.has("join panel connecting shown"));
 }

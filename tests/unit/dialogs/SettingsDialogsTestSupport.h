@@ -177,16 +177,26 @@ public:
     bool isOrganizer() const override { return organizer; }
     int ownParticipantId() const override { return ownId; }
     QList<int> participantIds() const override { return participants; }
-    SessionSettings& sessionSettings() override { return settings; }
+    const SessionSettings& sessionSettings() const override { return settings; }
     const ApplicationSettings& applicationSettings() const override { return snapshot; }
     bool takeSettingsChanged() override {
         const bool was = settingsChanged;
         settingsChanged = false;
         return was;
     }
-    void setPictureQuality(int quality) override { pictureQuality = quality; }
+    void setPictureQuality(int quality) override {
+        pictureQuality = quality;
+        settings.setPictureQuality(quality);
+    }
     void setDisableAeroEffect(bool on) override { aero.append(on); }
-    void setInstantScreen(bool on) override { instantScreen.append(on); }
+    void setInstantScreen(bool on) override {
+        instantScreen.append(on);
+        settings.profileConfigurationPreferences().setInstantScreenBuildup(on);
+    }
+    void setSessionFeatures(const PresenterFeatures& presenter, const ViewerFeatures& viewer) override {
+        settings.presenterFeatures() = presenter;
+        settings.viewerFeatures() = viewer;
+    }
     void setZoomPercent(int percent) override { zoom.append(percent); }
     void setViewerPointers(bool on) override { viewerPointers.append(on); }
     void sendXmlMessage(int subtype, int target, const XmlNode& xml) override {

@@ -4,7 +4,6 @@
 #include "ProgramTestApplication.h"
 #include "app/core/controller/Application.h"
 #include "app/core/handlers/SessionEventHandlers.h"
-#include "app/core/handlers/SessionLifecycle.h"
 #include "app/core/languages/LanguageManager.h"
 #include "app/core/session/ParticipantInfo.h"
 #include "app/core/session/ParticipantList.h"
@@ -45,6 +44,8 @@ int indexOf(const LanguageManager& languages, const char* code) {
 TEST(ProgramLanguage, ChoosingALanguageTranslatesTheTrayTheToolBarAndTheViewerTitleAtOnce) {
     Jux& jux = programApplication().controller();
     auto window = std::make_unique<ProgramWindow>(programApplication(), nullptr);
+    // The viewer's title, written before the presenter was known, is stale once Ann presents.
+    jux.commands().updateViewerTitle();
     joinParticipant(jux, participant(7, "Ann", true));
     jux.setRoles(false, true);
     jux.setSessionMode(2);
@@ -57,8 +58,8 @@ TEST(ProgramLanguage, ChoosingALanguageTranslatesTheTrayTheToolBarAndTheViewerTi
         return zoom ? zoom->toolTip() : QString();
     };
     ASSERT_TRUE(zoomTip().startsWith(QLatin1String("Zoom On"))) << zoomTip().toStdString();
-    jux.commands().updateViewerTitle();
-    jux.viewerWindow().setTitle(QStringLiteral("stale"));
+    ASSERT_FALSE(jux.viewerWindow().windowTitle().contains(QLatin1String(" - Ann / ")))
+        << jux.viewerWindow().windowTitle().toStdString();
 
     LanguageManager& languages = programApplication().languages();
     languages.load();
@@ -81,7 +82,7 @@ TEST(ProgramLanguage, ChoosingALanguageTranslatesTheTrayTheToolBarAndTheViewerTi
 
     jux.setSessionMode(0);
     jux.setRoles(false, false);
-    jux.sessions().clearSession(false, QString());
+    jux.commands().clearSession(false, QString());
     window.reset();
 }
 

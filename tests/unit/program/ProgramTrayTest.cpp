@@ -16,7 +16,6 @@
 #include "app/core/controller/Jux.h"
 #include "app/core/handlers/ParticipantEventHandlers.h"
 #include "app/core/handlers/RemoteControlEventHandlers.h"
-#include "app/core/handlers/SessionLifecycle.h"
 #include "app/core/session/ParticipantList.h"
 #include "app/main/ProgramWindow.h"
 #include "app/panels/ParticipantMenus.h"
@@ -111,7 +110,7 @@ protected:
             jux().setRoles(true, false); // the presenter takes control back
             jux().commands().stopRemoteControl(holder);
         }
-        jux().sessions().clearSession(false, QString());
+        jux().commands().clearSession(false, QString());
         prompts.withdrawAll();
         jux().setPrompts(nullptr);
         jux().setRoles(false, false);
@@ -243,7 +242,7 @@ TEST_F(ProgramTrayTest, TheParticipantListFollowsTheTrayTickAndTheSwitchOutcome)
     ControllerEvent declined(EventType::BecomePresenterDeclined);
     jux().dispatch(declined);
     EXPECT_EQ("Pat", widget->switchPresenterBox()->shownText().toStdString());
-    jux().sessions().clearSession(false, QString());
+    jux().commands().clearSession(false, QString());
     EXPECT_EQ("", widget->switchPresenterBox()->shownText().toStdString());
 }
 

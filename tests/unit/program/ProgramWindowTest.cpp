@@ -16,7 +16,6 @@
 #include "app/core/controller/ControllerEventType.h"
 #include "app/core/handlers/ContentEventHandlers.h"
 #include "app/core/handlers/ParticipantEventHandlers.h"
-#include "app/core/handlers/SessionLifecycle.h"
 #include "app/core/session/ParticipantList.h"
 #include "app/dialogs/AccountRegistrationDialog.h"
 #include "app/dialogs/WaitingLoungeDialog.h"
@@ -61,7 +60,7 @@ protected:
         jux().setPrompts(&prompts);
     }
     void TearDown() override {
-        jux().sessions().clearSession(false, QString());
+        jux().commands().clearSession(false, QString());
         prompts.withdrawAll();
         jux().setPrompts(nullptr);
         jux().setEventObserver({});
@@ -161,7 +160,7 @@ TEST_F(ProgramWindowTest, TheTrayOperationShowsThePreviewWindowForThePresenterUn
     jux().ui().sessionStateChanged();
     jux().toggleBackMonitor();
     ASSERT_TRUE(preview->QWidget::isVisible());
-    jux().sessions().clearSession(false, QString());
+    jux().commands().clearSession(false, QString());
     EXPECT_FALSE(preview->QWidget::isVisible());
 }
 
@@ -210,7 +209,7 @@ TEST_F(ProgramWindowTest, LeavingRestoresAMinimisedWindowAndTheSessionEndShowsAH
     ASSERT_TRUE(waitUntil([&] { return main.isMinimized(); }));
     jux().setRoles(false, true);
     jux().setSessionMode(2);
-    jux().sessions().leaveSession();
+    jux().commands().leaveSession();
     EXPECT_TRUE(waitUntil([&] { return !main.isMinimized(); }));
     EXPECT_TRUE(main.isVisible());
 
@@ -256,7 +255,11 @@ TEST_F(ProgramWindowTest, TheToolBarFollowsTheRoleAndALanguageChangeRenewsItsTex
     QAction* zoom = bar->toolbarWidget()->findAction(SessionToolbarPanel::Zoom);
     ASSERT_TRUE(zoom);
     zoom->setToolTip(QStringLiteral("stale"));
-    jux().viewerWindow().setTitle(QStringLiteral("stale"));
+    // A stale title, written on the window itself (the controller lends it out only to read).
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top == &jux().viewerWindow())
+            top->setWindowTitle(QStringLiteral("stale"));
+    ASSERT_EQ(jux().viewerWindow().windowTitle(), QStringLiteral("stale"));
     QEvent change(QEvent::LanguageChange);
     QApplication::sendEvent(&window->window(), &change);
     EXPECT_TRUE(bar->isOpen());
