@@ -143,6 +143,17 @@ int darkened(const QImage& before, const QImage& after) {
     return count;
 }
 
+// Pixels that differ between two pictures of one size.
+int changed(const QImage& before, const QImage& after) {
+    if (before.size() != after.size())
+        return before.width() * before.height();
+    int count = 0;
+    for (int y = 0; y < before.height(); ++y)
+        for (int x = 0; x < before.width(); ++x)
+            count += before.pixel(x, y) != after.pixel(x, y);
+    return count;
+}
+
 class LiveGalleryE2e : public ProgramE2eTest, public ::testing::WithParamInterface<bool> {
 protected:
     bool managed() const { return GetParam(); }
@@ -293,6 +304,26 @@ TEST_P(LiveGalleryE2e, OneSessionFromTheJoinFormToItsEnd) {
     const QImage board = picture(*presenterDesk, "12-presenter-whiteboard");
     // The panel in the main window and the stroke change a few thousand pixels at most.
     EXPECT_LT(darkened(before, board), 20000) << "the whiteboard darkened the presenter's screen";
+
+    // The presenter lets the viewer draw: the viewer's surface lies over its viewer window and
+    // the viewer's stroke comes back in the presenter's picture.
+    const int beforeGrant = static_cast<int>(viewer->lines().size());
+    const std::string granted = step(*presenter, "ui wb-grant 15 Viewer");
+    ASSERT_EQ(0u, granted.rfind("ui ok wb-grant 15 checked after ", 0)) << granted << traceOf(*presenter);
+    ASSERT_TRUE(waitForGrantHeard(*viewer, granted, beforeGrant)) << traceOf(*viewer);
+    EXPECT_EQ(ok("wait", "15"), step(*viewer, "ui wait 15 allowed true"));
+    EXPECT_EQ(ok("open", "15"), step(*viewer, "ui open 15"));
+    const QImage viewerBoard = picture(*viewerDesk, "13-viewer-whiteboard-open");
+    const std::string stroke = step(*viewer, "ui wb-draw 15 100 100 160 120 220 140 280 120");
+    EXPECT_EQ(0u, stroke.rfind("ui ok wb-draw 15", 0)) << stroke;
+    const QImage viewerStroke = picture(*viewerDesk, "14-viewer-whiteboard-stroke");
+    // Without a compositing manager the viewer's surface still shows opaque over the viewer
+    // window: unlike the presenter's, it is not shaped to its drawings yet. The pictures of
+    // the bare server show that state; the stroke is checked where the surface is see-through.
+    if (managed()) {
+        EXPECT_GT(changed(viewerBoard, viewerStroke), 100) << "the viewer's stroke is not on its screen";
+    }
+    EXPECT_EQ(ok("close", "15"), step(*viewer, "ui close 15"));
     EXPECT_EQ(ok("close", "15"), step(*presenter, "ui close 15"));
 
     // The session ends: the viewer's own session-ended dialog.
@@ -300,7 +331,7 @@ TEST_P(LiveGalleryE2e, OneSessionFromTheJoinFormToItsEnd) {
     ASSERT_GE(viewer->waitForPrefix("prompt session-end dialog", 30000), 0) << traceOf(*viewer);
     EXPECT_EQ(ok("wait", "top/SessionEndNotificationDialog"),
               step(*viewer, "ui wait top/SessionEndNotificationDialog visible true"));
-    picture(*viewerDesk, "13-viewer-session-ended");
+    picture(*viewerDesk, "15-viewer-session-ended");
     EXPECT_EQ(ok("click", "top/SessionEndNotificationDialog/m_btnOk"),
               step(*viewer, "ui click top/SessionEndNotificationDialog/m_btnOk"));
     quitBoth();
