@@ -100,6 +100,8 @@ void JuxWhiteboardHost::addSurfaceWindow(QWidget* surface) {
     m_jux.curtain().addAlwaysVisibleWindow(id);
 }
 
+void JuxWhiteboardHost::placeOverViewerWindow(QWidget* surface) { m_jux.commands().placeOverViewerWindow(surface); }
+
 void JuxWhiteboardHost::removeSurfaceWindow(QWidget* surface) {
     if (!surface || !surface->internalWinId())
         return;

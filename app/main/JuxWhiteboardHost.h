@@ -51,6 +51,7 @@ public:
     QImage whiteboardPicture() const override;
     void addSurfaceWindow(QWidget* surface) override;
     void removeSurfaceWindow(QWidget* surface) override;
+    void placeOverViewerWindow(QWidget* surface) override;
 
 private:
     Jux& m_jux;

@@ -65,6 +65,11 @@ public:
     // list of windows the presenter may hide (the whiteboard window, always visible).
     virtual void addSurfaceWindow(QWidget* surface) { (void)surface; }
     virtual void removeSurfaceWindow(QWidget* surface) { (void)surface; }
+    // Viewer: lays the surface inside the viewer window as its child, so that the viewer's
+    // picture shows where nothing is drawn (with or without a compositing manager) and the
+    // surface takes the clicks on that window only. Without a viewer window it stays a
+    // window of its own.
+    virtual void placeOverViewerWindow(QWidget* surface) = 0;
 };
 
 } // namespace velmio

@@ -84,18 +84,25 @@ void LayeredWindow::initPresenterMode() {
 }
 
 void LayeredWindow::initViewerMode() {
-    // A tool window that the window manager keeps above the viewer window (showOverlay).
-    setWindowFlags(Qt::FramelessWindowHint | Qt::Tool);
     setAttribute(Qt::WA_Hover);
     setAttribute(Qt::WA_TranslucentBackground);
     QSize size(1, 1);
     if (m_viewer) {
+        // Inside the viewer window: painted over its picture by Qt itself, so what is not
+        // drawn shows the picture on any X server, composited or not.
+        m_host.placeOverViewerWindow(this);
         connect(m_viewer, &ViewerDlg::windowResized, this, &LayeredWindow::onWindowResized);
         connect(m_viewer, &ViewerDlg::windowMoved, this, &LayeredWindow::onWindowMoved);
         connect(m_viewer, &ViewerDlg::windowShown, this, &LayeredWindow::onWindowShown);
         connect(m_viewer, &ViewerDlg::windowMinimized, this, &LayeredWindow::onWindowMinimized);
-        setGeometry(m_viewer->geometry());
         size = m_viewer->size().expandedTo(QSize(1, 1));
+    }
+    if (!parentWidget()) {
+        // No viewer window to lie in: a tool window of its own, kept above the viewer
+        // window by the window manager (showOverlay).
+        setWindowFlags(Qt::FramelessWindowHint | Qt::Tool);
+        if (m_viewer)
+            setGeometry(m_viewer->geometry());
     }
     m_image = QImage(size, QImage::Format_ARGB32);
     clearImage(m_image);
@@ -115,7 +122,7 @@ void LayeredWindow::showOverlay() {
     if (!m_presenterMode && !(m_viewer && !m_viewer->isMinimized()))
         return;
     m_overlayWanted = true;
-    if (m_viewer && m_viewer->windowHandle()) {
+    if (isWindow() && m_viewer && m_viewer->windowHandle()) {
         winId(); // the native window, to be made transient for the viewer's
         windowHandle()->setTransientParent(m_viewer->windowHandle());
     }
@@ -559,12 +566,12 @@ void LayeredWindow::onWindowResized(int width, int height) {
 }
 
 void LayeredWindow::onWindowMoved(int, int) {
-    if (m_viewer)
+    if (m_viewer && isWindow())
         move(m_viewer->pos());
 }
 
 void LayeredWindow::onWindowShown() {
-    if (m_viewer && pos() != m_viewer->pos())
+    if (m_viewer && isWindow() && pos() != m_viewer->pos())
         move(m_viewer->pos());
     if (m_surfaceActive && m_host.isWhiteboardPanelAllowed())
         showOverlay();
@@ -754,12 +761,18 @@ void LayeredWindow::mouseReleaseEvent(QMouseEvent* event) {
 void LayeredWindow::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const QRect area = event->rect();
-    painter.save();
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
     QColor veil(255, 255, 255);
     veil.setAlphaF(static_cast<float>(m_veil));
-    painter.fillRect(area, veil);
-    painter.restore();
+    if (isWindow()) {
+        // A window of its own clears its pixels to the veil.
+        painter.save();
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.fillRect(area, veil);
+        painter.restore();
+    } else if (m_veil > 0) {
+        // Inside the viewer window the picture under the surface stays: the veil goes over it.
+        painter.fillRect(area, veil);
+    }
     painter.setOpacity(DrawingOpacity);
     if (!m_pointerOverlay.isNull()) {
         painter.drawImage(area, m_pointerOverlay, area);

@@ -12,7 +12,10 @@ WhiteboardWidget::WhiteboardWidget(bool presenterMode, IWhiteboardHost& host, co
                                    const QColor& ownColor, QWidget* parent)
     : QObject(parent), m_host(host), m_presenterMode(presenterMode),
       m_surface(std::make_unique<LayeredWindow>(presenterMode, host, viewer, ownColor)) {
-    m_host.addSurfaceWindow(m_surface.get());
+    // The presenter's surface is a window of its own that the curtain must leave visible; a
+    // viewer's lies inside the viewer window and is nothing the curtain sees.
+    if (presenterMode)
+        m_host.addSurfaceWindow(m_surface.get());
     m_toolbar = new HighlightToolbar(m_surface.get(), host, presenterMode, parent);
     m_toolbar->setParticipantsButtonEnabled(presenterMode);
     connect(m_toolbar, &HighlightToolbar::rightRevoked, m_surface.get(), &LayeredWindow::dropPointerOf);
@@ -20,7 +23,8 @@ WhiteboardWidget::WhiteboardWidget(bool presenterMode, IWhiteboardHost& host, co
 
 WhiteboardWidget::~WhiteboardWidget() {
     delete m_toolbar;
-    m_host.removeSurfaceWindow(m_surface.get());
+    if (m_presenterMode)
+        m_host.removeSurfaceWindow(m_surface.get());
 }
 
 void WhiteboardWidget::setResetPending(bool pending) {

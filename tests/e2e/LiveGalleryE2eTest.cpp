@@ -305,15 +305,17 @@ TEST_P(LiveGalleryE2e, OneSessionFromTheJoinFormToItsEnd) {
     // The panel in the main window and the stroke change a few thousand pixels at most.
     EXPECT_LT(darkened(before, board), 20000) << "the whiteboard darkened the presenter's screen";
 
-    // The presenter lets the viewer draw: the viewer's surface lies over its viewer window and
-    // the viewer's stroke comes back in the presenter's picture.
+    // The presenter lets the viewer draw: the viewer's surface lies over its viewer window
+    // and leaves the presenter's picture visible, with or without a compositing manager, and
+    // the viewer's stroke comes back in that picture.
     const int beforeGrant = static_cast<int>(viewer->lines().size());
     const std::string granted = step(*presenter, "ui wb-grant 15 Viewer");
     ASSERT_EQ(0u, granted.rfind("ui ok wb-grant 15 checked after ", 0)) << granted << traceOf(*presenter);
     ASSERT_TRUE(waitForGrantHeard(*viewer, granted, beforeGrant)) << traceOf(*viewer);
     EXPECT_EQ(ok("wait", "15"), step(*viewer, "ui wait 15 allowed true"));
+    const QImage viewerBefore = picture(*viewerDesk, "13-viewer-before-whiteboard");
     EXPECT_EQ(ok("open", "15"), step(*viewer, "ui open 15"));
-    const QImage viewerBoard = picture(*viewerDesk, "13-viewer-whiteboard-open");
+    const QImage viewerBoard = picture(*viewerDesk, "14-viewer-whiteboard-open");
     // The surface takes its tool once the panel has opened: a busy machine may need a moment.
     std::string stroke;
     for (int i = 0; i < 50; ++i) {
@@ -323,13 +325,9 @@ TEST_P(LiveGalleryE2e, OneSessionFromTheJoinFormToItsEnd) {
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
     }
     EXPECT_EQ(0u, stroke.rfind("ui ok wb-draw 15", 0)) << stroke;
-    const QImage viewerStroke = picture(*viewerDesk, "14-viewer-whiteboard-stroke");
-    // Without a compositing manager the viewer's surface still shows opaque over the viewer
-    // window: unlike the presenter's, it is not shaped to its drawings yet. The pictures of
-    // the bare server show that state; the stroke is checked where the surface is see-through.
-    if (managed()) {
-        EXPECT_GT(changed(viewerBoard, viewerStroke), 100) << "the viewer's stroke is not on its screen";
-    }
+    const QImage viewerStroke = picture(*viewerDesk, "15-viewer-whiteboard-stroke");
+    EXPECT_GT(changed(viewerBoard, viewerStroke), 100) << "the viewer's stroke is not on its screen";
+    EXPECT_LT(darkened(viewerBefore, viewerStroke), 20000) << "the whiteboard covered the viewer's picture";
     EXPECT_EQ(ok("close", "15"), step(*viewer, "ui close 15"));
     EXPECT_EQ(ok("close", "15"), step(*presenter, "ui close 15"));
 
@@ -338,7 +336,7 @@ TEST_P(LiveGalleryE2e, OneSessionFromTheJoinFormToItsEnd) {
     ASSERT_GE(viewer->waitForPrefix("prompt session-end dialog", 30000), 0) << traceOf(*viewer);
     EXPECT_EQ(ok("wait", "top/SessionEndNotificationDialog"),
               step(*viewer, "ui wait top/SessionEndNotificationDialog visible true"));
-    picture(*viewerDesk, "15-viewer-session-ended");
+    picture(*viewerDesk, "16-viewer-session-ended");
     EXPECT_EQ(ok("click", "top/SessionEndNotificationDialog/m_btnOk"),
               step(*viewer, "ui click top/SessionEndNotificationDialog/m_btnOk"));
     quitBoth();

@@ -92,6 +92,7 @@ struct HandlerFamilies final : ISessionCommands, IParticipantCommands {
     void updateViewerTitle() override { session.updateViewerTitle(); }
     void showRemoteScreenUnavailableText() override { session.showRemoteScreenUnavailableText(); }
     void setViewerDimmed(bool dimmed) override { session.setViewerDimmed(dimmed); }
+    void placeOverViewerWindow(QWidget* overlay) override { session.placeOverViewerWindow(overlay); }
     void setViewerBlinkCounter(int counter) override { session.setViewerBlinkCounter(counter); }
     void setViewerStretched(bool stretched) override { session.setViewerStretched(stretched); }
     QImage viewerWindowPicture() override { return session.viewerWindowPicture(); }

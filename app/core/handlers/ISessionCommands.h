@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <functional>
 
+class QWidget;
+
 namespace velmio {
 
 class PresenterFeatures;
@@ -58,6 +60,8 @@ public:
     virtual void showRemoteScreenUnavailableText() = 0;
     // The tray's disconnection indication: the window dimmed, and the counter of its blink.
     virtual void setViewerDimmed(bool dimmed) = 0;
+    // Makes overlay a child laid over the viewer window (the viewer's whiteboard surface).
+    virtual void placeOverViewerWindow(QWidget* overlay) = 0;
     virtual void setViewerBlinkCounter(int counter) = 0;
     // The remote screen scaled to the window (true) or shown at its size.
     virtual void setViewerStretched(bool stretched) = 0;

@@ -371,6 +371,11 @@ void SessionEventHandlers::updateViewerTitle() {
 
 void SessionEventHandlers::setViewerDimmed(bool dimmed) { m_c.viewerWindow.setDimmed(dimmed); }
 
+void SessionEventHandlers::placeOverViewerWindow(QWidget* overlay) {
+    overlay->setParent(&m_c.viewerWindow);
+    overlay->setGeometry(m_c.viewerWindow.rect());
+}
+
 void SessionEventHandlers::setViewerBlinkCounter(int counter) { m_c.viewerWindow.setBlinkCounter(counter); }
 
 void SessionEventHandlers::setViewerStretched(bool stretched) { m_c.viewerWindow.setStretched(stretched); }

@@ -74,6 +74,7 @@ public:
     void updateViewerTitle();
     // The viewer window's disconnection indication (the tray's) and scaling (the tool bar's).
     void setViewerDimmed(bool dimmed);
+    void placeOverViewerWindow(QWidget* overlay);
     void setViewerBlinkCounter(int counter);
     void setViewerStretched(bool stretched);
     // The viewer window as it is drawn now.

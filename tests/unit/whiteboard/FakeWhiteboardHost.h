@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QWidget>
 
 #include <deque>
 #include <functional>
@@ -71,6 +72,12 @@ public:
     QImage whiteboardPicture() const override { return picture; }
     void addSurfaceWindow(QWidget* surface) override { surfaces.push_back(surface); }
     void removeSurfaceWindow(QWidget* surface) override { std::erase(surfaces, surface); }
+    void placeOverViewerWindow(QWidget* surface) override {
+        if (viewerWindow) {
+            surface->setParent(viewerWindow);
+            surface->setGeometry(viewerWindow->rect());
+        }
+    }
 
     std::vector<QImage> published;
     bool paced = false;
@@ -83,6 +90,7 @@ public:
     bool panelOpen = true;
     bool panelAllowed = true;
     QWidget* main = nullptr;
+    QWidget* viewerWindow = nullptr; // where placeOverViewerWindow lays a viewer's surface
     QString folder;
     QImage picture;
     QString askedTitle, askedFilter, askedProposed;

@@ -280,6 +280,7 @@ protected:
         viewer.show();
         viewer.setStretched(true);
         ASSERT_TRUE(viewer.isStretched());
+        viewerHost.viewerWindow = &viewer;
         surface = std::make_unique<LayeredWindow>(false, viewerHost, &viewer, QColor(Qt::green));
         ASSERT_EQ(surface->tool(), LayeredWindow::FreeHandTool);
     }

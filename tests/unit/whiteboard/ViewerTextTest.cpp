@@ -60,6 +60,7 @@ protected:
         viewer.onScreenSize(1600, 1200);
         viewer.resize(800, 600);
         viewer.show();
+        viewerHost.viewerWindow = &viewer;
         surface = std::make_unique<LayeredWindow>(false, viewerHost, &viewer, QColor(Qt::darkBlue));
     }
     void stretch(bool on) {

@@ -135,6 +135,7 @@ TEST(WhiteboardGallery, ViewerEraserPreviewInTheKeyColour) {
     viewer.onScreenSize(400, 300);
     viewer.resize(400, 300);
     viewer.show();
+    host.viewerWindow = &viewer;
     LayeredWindow surface(false, host, &viewer, QColor(Qt::blue));
     surface.setTool(LayeredWindow::EraserTool);
     auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButtons held) {
@@ -212,6 +213,7 @@ TEST(WhiteboardGallery, ViewerTextEditor) {
     viewer.onScreenSize(400, 300);
     viewer.resize(400, 300);
     viewer.show();
+    host.viewerWindow = &viewer;
     LayeredWindow surface(false, host, &viewer, QColor(200, 40, 40));
     surface.setTool(LayeredWindow::TextTool);
     ViewerTextEdit* editor = surface.viewerTextEdit();

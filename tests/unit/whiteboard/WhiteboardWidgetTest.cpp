@@ -126,6 +126,7 @@ TEST(ViewerWhiteboard, MessagesAreTakenOnlyFromThePresenter) {
     viewer.resize(400, 300);
     viewer.show();
     QWidget parent;
+    host.viewerWindow = &viewer;
     WhiteboardWidget board(false, host, &viewer, QColor(Qt::blue), &parent);
     EXPECT_FALSE(board.toolbar()->participantsButton()->isEnabled());
 
