@@ -27,6 +27,7 @@
 #include "app/core/desktop/ServiceManager.h"
 #include "app/core/handlers/HandlerFamilies.h"
 #include "app/core/handlers/RecordingCommands.h"
+#include "app/core/handlers/RoutedSend.h"
 #include "app/core/listeners/ControllerListenerHost.h"
 #include "app/core/listeners/ProviderEventListener.h"
 #include "app/core/listeners/ViewerEventListener.h"
@@ -121,7 +122,7 @@ public:
     void setClipboardSink(std::function<void(const String&)> sink) { m_listenerHost.setClipboardSink(std::move(sink)); }
     void sendClipboard(const QByteArray& payload) { m_listenerHost.sendClipboard(payload); }
     void sendRoutedMessage(int subtype, int targetId, const QByteArray& payload = {}) {
-        m_engines.driver.sendRoutedMessage(subtype, targetId, payload.constData(), static_cast<int>(payload.size()));
+        sendRouted(m_engines.driver, subtype, targetId, payload);
     }
     void toggleBackMonitor() { m_out.toggleBackMonitor(isPresenter()); }
     void hideBackMonitor() { m_out.hideBackMonitor(); }
