@@ -146,7 +146,6 @@ public:
     bool isAwaitingPresenter() const { return m_state.isAwaitingPresenter(); }
     bool groupChatAllowed() const { return m_state.groupChatAllowed(); }
     void setGroupChatAllowed(bool allowed) { m_state.setGroupChatAllowed(allowed); }
-    void setColourMode(int mode) { m_state.setColourMode(mode); }
     int sessionState() const { return m_engines.driver.sessionState(); }
     QImage presenterLogo() const { return m_families.content.presenterLogo(); }
     bool autoSessionStarted() const { return m_timed.sessionStarted(); }
@@ -195,7 +194,6 @@ public:
     void toggleCapturedMonitor(int n) { m_engines.desktop.onCapturingChanged(n); }
     void onScreenCountChanged() { m_engines.desktop.onScreenCountChanged(); }
     void setPauseText(const QString& text) { m_engines.presenter.setPauseText(text); }
-    void setInstantScreen(bool on) { m_engines.presenter.setInstantScreen(on); }
     void setZoomPercent(int percent) { m_engines.presenter.setZoomPercent(percent); }
     void setClickPointersAllowed(bool on) { m_engines.presenter.setClickPointersAllowed(on); }
     void loadProfiles() { m_worker.requestProfilesLoad(); }
