@@ -106,7 +106,7 @@ int JuxDialogServices::serviceStatus() const { return jux().serviceManager().que
 void JuxDialogServices::leaveSession() {
     // Waiting in the lounge the join is still under way (the session is reserved): leaving
     // then means giving the join up.
-    if (SessionCommunicator::isInSession(jux().sessionDriver().sessionState()))
+    if (SessionCommunicator::isInSession(jux().sessionState()))
         jux().commands().leaveSession();
     else
         jux().commands().cancelJoin();
