@@ -77,20 +77,14 @@ bool JuxDialogServices::takeSettingsChanged() {
     return true;
 }
 
-void JuxDialogServices::setPictureQuality(int quality) {
-    jux().commands().setSessionPictureQuality(quality);
-    jux().setColourMode(quality);
-}
+void JuxDialogServices::setPictureQuality(int quality) { jux().commands().setSessionPictureQuality(quality); }
 
 void JuxDialogServices::setDisableAeroEffect(bool on) {
     // Desktop composition cannot be switched on this system; the choice lasts for the session.
     jux().log("desktop composition switch for this session: %s", on ? "off" : "on");
 }
 
-void JuxDialogServices::setInstantScreen(bool on) {
-    jux().commands().setInstantScreenBuildup(on);
-    jux().setInstantScreen(on);
-}
+void JuxDialogServices::setInstantScreen(bool on) { jux().commands().setInstantScreenBuildup(on); }
 
 void JuxDialogServices::setSessionFeatures(const PresenterFeatures& presenter, const ViewerFeatures& viewer) {
     jux().commands().setSessionFeatures(presenter, viewer);
@@ -112,7 +106,7 @@ int JuxDialogServices::serviceStatus() const { return jux().serviceManager().que
 void JuxDialogServices::leaveSession() {
     // Waiting in the lounge the join is still under way (the session is reserved): leaving
     // then means giving the join up.
-    if (SessionCommunicator::isInSession(jux().sessionDriver().sessionState()))
+    if (SessionCommunicator::isInSession(jux().sessionState()))
         jux().commands().leaveSession();
     else
         jux().commands().cancelJoin();

@@ -34,8 +34,6 @@
 
 namespace velmio {
 
-namespace {} // namespace
-
 // The window as the input router sees it.
 class ViewerDlg::InputWindow : public ViewerInputRouter::Window {
 public:

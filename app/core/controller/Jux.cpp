@@ -44,7 +44,8 @@ Jux::Jux(ConfigurationManager& config, Options options)
       m_platform(m_options.makePlatform(m_options.startupLog ? m_options.startupLog : &m_log)),
       m_out(m_log, m_options.startupLog, m_options.openUrl),
       m_keyInjector(m_options.makeKeyInjector(m_options.startupLog ? m_options.startupLog : &m_log)),
-      m_keys(std::make_unique<KeyCombinationInjector>(*m_keyInjector)), m_engines(*m_platform, m_log, m_options),
+      m_keys(std::make_unique<KeyCombinationInjector>(*m_keyInjector)),
+      m_engines(*m_platform, m_log, m_options.recorder),
       m_listenerHost({*this, m_state, m_participants, m_credentials, m_engines.driver, m_engines.presenter,
                       m_engines.viewer, m_records.welcome, m_engines.curtain, m_records.whiteboard, m_engines.desktop,
                       *m_platform, m_log}),
@@ -158,6 +159,7 @@ void Jux::setUpEngines() {
                      QStringLiteral(" [") + m_buildStamp + QLatin1Char(']');
     m_engines.start(toLocalString(m_productTitle).c_str(), m_config.getString(K::TCP_HTTP_URL, QString()).toStdString(),
                     m_log, m_viewerListener, m_providerListener, m_records.sessionSettings.viewerFeatures().pointer());
+    m_options.applyClickPointers(m_engines.presenter.clickPointers());
     m_enginesReady = true;
 }
 

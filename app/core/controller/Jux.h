@@ -27,6 +27,7 @@
 #include "app/core/desktop/ServiceManager.h"
 #include "app/core/handlers/HandlerFamilies.h"
 #include "app/core/handlers/RecordingCommands.h"
+#include "app/core/handlers/RoutedSend.h"
 #include "app/core/listeners/ControllerListenerHost.h"
 #include "app/core/listeners/ProviderEventListener.h"
 #include "app/core/listeners/ViewerEventListener.h"
@@ -121,7 +122,7 @@ public:
     void setClipboardSink(std::function<void(const String&)> sink) { m_listenerHost.setClipboardSink(std::move(sink)); }
     void sendClipboard(const QByteArray& payload) { m_listenerHost.sendClipboard(payload); }
     void sendRoutedMessage(int subtype, int targetId, const QByteArray& payload = {}) {
-        m_engines.driver.sendRoutedMessage(subtype, targetId, payload.constData(), static_cast<int>(payload.size()));
+        sendRouted(m_engines.driver, subtype, targetId, payload);
     }
     void toggleBackMonitor() { m_out.toggleBackMonitor(isPresenter()); }
     void hideBackMonitor() { m_out.hideBackMonitor(); }
@@ -145,7 +146,6 @@ public:
     bool isAwaitingPresenter() const { return m_state.isAwaitingPresenter(); }
     bool groupChatAllowed() const { return m_state.groupChatAllowed(); }
     void setGroupChatAllowed(bool allowed) { m_state.setGroupChatAllowed(allowed); }
-    void setColourMode(int mode) { m_state.setColourMode(mode); }
     int sessionState() const { return m_engines.driver.sessionState(); }
     QImage presenterLogo() const { return m_families.content.presenterLogo(); }
     bool autoSessionStarted() const { return m_timed.sessionStarted(); }
@@ -194,7 +194,6 @@ public:
     void toggleCapturedMonitor(int n) { m_engines.desktop.onCapturingChanged(n); }
     void onScreenCountChanged() { m_engines.desktop.onScreenCountChanged(); }
     void setPauseText(const QString& text) { m_engines.presenter.setPauseText(text); }
-    void setInstantScreen(bool on) { m_engines.presenter.setInstantScreen(on); }
     void setZoomPercent(int percent) { m_engines.presenter.setZoomPercent(percent); }
     void setClickPointersAllowed(bool on) { m_engines.presenter.setClickPointersAllowed(on); }
     void loadProfiles() { m_worker.requestProfilesLoad(); }

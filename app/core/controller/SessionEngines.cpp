@@ -8,10 +8,9 @@
 
 namespace velmio {
 
-SessionEngines::SessionEngines(DesktopPlatform& platform, LogFile& log, const ControllerOptions& chosen)
-    : options(chosen), desktop(platform.grabber(), platform.monitors(), &log),
-      curtain(platform.windows(), desktop, &log), recorder(options.recorder ? *options.recorder : ownRecorder),
-      presenterLink(driver, &recorder), viewerLink(driver, &recorder),
+SessionEngines::SessionEngines(DesktopPlatform& platform, LogFile& log, SessionRecorder* given)
+    : desktop(platform.grabber(), platform.monitors(), &log), curtain(platform.windows(), desktop, &log),
+      recorder(given ? *given : ownRecorder), presenterLink(driver, &recorder), viewerLink(driver, &recorder),
       presenter(platform.injector(), platform.cursors(), platform.hotkeys(), &log) {
     presenter.setScreenProducer(&desktop);
     driver.setRecorder(&recorder);
@@ -44,7 +43,6 @@ void SessionEngines::start(const std::string& applicationId, const std::string& 
     presenter.startThreads();
     // Until the picture exists, a null image keeps the engine's own arrow.
     presenter.clickPointers().setArrowImage(QImage(QStringLiteral(":/images/viewer_arrow.png")));
-    options.applyClickPointers(presenter.clickPointers());
 }
 
 } // namespace velmio

@@ -1,14 +1,13 @@
 #pragma once
 // SessionEngines: the session driver and what works beside it: both engines with their
 // links to the driver, the viewer window, the desktop monitor and the curtain, the recorder
-// (built before the driver and the engines, which offer it their messages; or one the
-// options name) and the file-transfer adapters. Built together in that order from the
-// platform objects; owned by the controller, which wires them to its listeners, starts their
-// threads at start-up and stops them in its exit steps.
+// (built before the driver and the engines, which offer it their messages; or one given)
+// and the file-transfer adapters. Built together in that order from the platform objects;
+// owned by the controller, which wires them to its listeners, starts their threads at
+// start-up and stops them in its exit steps.
 //
 // Each part's own header says its threads; the aggregate adds nothing. Nothing throws.
 
-#include "app/core/controller/ControllerOptions.h"
 #include "app/core/curtain/CurtainManager.h"
 #include "engine/presenter/DesktopMonitor.h"
 #include "engine/presenter/DriverPresenterSession.h"
@@ -30,21 +29,20 @@ class DesktopPlatform;
 class LogFile;
 
 struct SessionEngines {
-    // From options: the recorder to use instead of the engines' own, the click pointers'
-    // arrow and time (read again by start; the options outlive the engines).
-    SessionEngines(DesktopPlatform& platform, LogFile& log, const ControllerOptions& options);
+    // recorder: the one to use instead of the engines' own (null: their own); not owned,
+    // outlives the engines.
+    SessionEngines(DesktopPlatform& platform, LogFile& log, SessionRecorder* recorder);
     SessionEngines(const SessionEngines&) = delete;
     SessionEngines& operator=(const SessionEngines&) = delete;
 
     // Starts the threads (GUI thread, once): the file transfer and the driver (under
     // applicationId, through tunnelUrl when not empty), the viewer engine with its window
     // (hidden) and listener, the presenter engine with its listener. The pictures come from
-    // the program's resources unless the options name others.
+    // the program's resources.
     void start(const std::string& applicationId, const std::string& tunnelUrl, LogFile& log,
                ViewerCommunicator::IEventListener& viewerListener,
                ProviderCommunicator::EventListener& presenterListener, bool clickPointersAllowed);
 
-    const ControllerOptions& options;
     DesktopMonitor desktop;
     CurtainManager curtain;
     SessionRecorder ownRecorder;

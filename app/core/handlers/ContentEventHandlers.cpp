@@ -417,10 +417,14 @@ void ContentEventHandlers::setParticipantStatus(int id, int status) { m_c.partic
 
 QColor ContentEventHandlers::participantColour(int id) { return m_c.colours.current().getColor(id); }
 
-void ContentEventHandlers::setSessionPictureQuality(int quality) { m_c.sessionSettings.setPictureQuality(quality); }
+void ContentEventHandlers::setSessionPictureQuality(int quality) {
+    m_c.sessionSettings.setPictureQuality(quality);
+    m_c.state.setColourMode(quality);
+}
 
 void ContentEventHandlers::setInstantScreenBuildup(bool on) {
     m_c.sessionSettings.profileConfigurationPreferences().setInstantScreenBuildup(on);
+    m_c.presenter.setInstantScreen(on);
 }
 
 void ContentEventHandlers::setSessionFeatures(const PresenterFeatures& presenter, const ViewerFeatures& viewer) {

@@ -107,7 +107,8 @@ public:
     void setParticipantStatus(int id, int status);
     // The participant's colour in this session (an id without one is given the next one).
     QColor participantColour(int id);
-    // The in-session settings page's edits of the kept session settings.
+    // The in-session settings page's edits of the kept session settings; the picture
+    // quality is the colour mode too, and instant build-up goes to the presenter engine.
     void setSessionPictureQuality(int quality);
     void setInstantScreenBuildup(bool on);
     void setSessionFeatures(const PresenterFeatures& presenter, const ViewerFeatures& viewer);

@@ -69,6 +69,8 @@ public:
     virtual QImage viewerWindowPicture() = 0;
 
     // The in-session settings page's edits of the session settings (the page sends them on).
+    // The picture quality sets the colour mode as well; instant build-up reaches the
+    // presenter engine at once.
     virtual void setSessionPictureQuality(int quality) = 0;
     virtual void setInstantScreenBuildup(bool on) = 0;
     virtual void setSessionFeatures(const PresenterFeatures& presenter, const ViewerFeatures& viewer) = 0;

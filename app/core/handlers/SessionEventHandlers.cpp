@@ -22,7 +22,7 @@
 #include "engine/presenter/DesktopMonitor.h"
 #include "engine/viewer/ViewerDlg.h"
 #include "session/driver/SessionCommunicator.h"
-#include <QMetaObject>
+
 #include <QPixmap>
 
 namespace velmio {

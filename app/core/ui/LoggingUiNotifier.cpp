@@ -1,10 +1,11 @@
 #include "app/core/ui/LoggingUiNotifier.h"
 
+#include "foundation/base/Exception.h"
 #include "foundation/base/Log.h"
+#include "foundation/text/String.h"
 
 #include <cstdarg>
-#include <cstdio>
-#include <string>
+#include <new>
 
 namespace velmio {
 
@@ -13,19 +14,15 @@ void LoggingUiNotifier::line(const char* fmt, ...) {
         return;
     va_list args;
     va_start(args, fmt);
-    va_list again;
-    va_copy(again, args);
-    const int length = std::vsnprintf(nullptr, 0, fmt, args);
-    va_end(args);
-    std::string text = "UI> ";
-    if (length > 0) {
-        const size_t prefix = text.size();
-        text.resize(prefix + static_cast<size_t>(length) + 1);
-        std::vsnprintf(text.data() + prefix, static_cast<size_t>(length) + 1, fmt, again);
-        text.resize(prefix + static_cast<size_t>(length));
+    try {
+        String message;
+        message.vformat(fmt, args);
+        m_writer(("UI> " + message).c_str());
+    } catch (const Exception&) {
+        // A line that cannot be built is lost, as in a log.
+    } catch (const std::bad_alloc&) {
     }
-    va_end(again);
-    m_writer(text.c_str());
+    va_end(args);
 }
 
 void LoggingUiNotifier::sessionStateChanged() { line("session state changed"); }

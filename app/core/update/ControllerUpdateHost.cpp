@@ -1,8 +1,8 @@
 #include "app/core/update/ControllerUpdateHost.h"
-#include "app/core/session/SessionErrorTexts.h"
 
 #include "app/core/controller/ControllerOutlets.h"
 #include "app/core/controller/IControllerLoop.h"
+#include "app/core/session/SessionErrorTexts.h"
 #include "app/core/settings/ConfigurationManager.h"
 #include "session/worker/CommThread.h"
 #include "session/worker/CommThreadRequest.h"

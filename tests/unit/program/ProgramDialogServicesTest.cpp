@@ -6,6 +6,7 @@
 #include "app/core/controller/Application.h"
 #include "app/main/JuxDialogServices.h"
 #include "app/messages/SessionSettings.h"
+#include "engine/presenter/ProviderCommunicator.h"
 
 #include <gtest/gtest.h>
 
@@ -25,6 +26,7 @@ TEST(ProgramDialogServices, TheSettingsPagesChangesReachTheControllersSessionSet
     const bool instant = !before.profileConfigurationPreferences().instantScreenBuildup();
     services.setInstantScreen(instant);
     EXPECT_EQ(settings.profileConfigurationPreferences().instantScreenBuildup(), instant);
+    EXPECT_EQ(app.controller().presenterEngine().screenChannel().instantScreen(), instant);
     PresenterFeatures presenter = before.presenterFeatures();
     presenter.setChat(!presenter.chat());
     ViewerFeatures viewer = before.viewerFeatures();
