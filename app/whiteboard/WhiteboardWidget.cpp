@@ -40,6 +40,11 @@ void WhiteboardWidget::onActionButtonClicked(bool on) {
             m_surface->resolvePresenterId();
             m_toolbar->onUsedTool(LayeredWindow::FreeHandTool);
             setResetPending(false);
+        } else if (!m_presenterMode && m_surface->tool() == LayeredWindow::NoTool) {
+            // A viewer opens the whiteboard to draw: with the pen, whenever the surface was
+            // made before the panel counted as open.
+            m_surface->setTool(LayeredWindow::FreeHandTool);
+            m_toolbar->onUsedTool(LayeredWindow::FreeHandTool);
         }
         m_surface->showOverlay();
         m_surface->republish();

@@ -316,14 +316,7 @@ TEST_P(LiveGalleryE2e, OneSessionFromTheJoinFormToItsEnd) {
     const QImage viewerBefore = picture(*viewerDesk, "13-viewer-before-whiteboard");
     EXPECT_EQ(ok("open", "15"), step(*viewer, "ui open 15"));
     const QImage viewerBoard = picture(*viewerDesk, "14-viewer-whiteboard-open");
-    // The surface takes its tool once the panel has opened: a busy machine may need a moment.
-    std::string stroke;
-    for (int i = 0; i < 50; ++i) {
-        stroke = step(*viewer, "ui wb-draw 15 100 100 160 120 220 140 280 120");
-        if (stroke.find("no tool on the drawing surface") == std::string::npos)
-            break;
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    }
+    const std::string stroke = step(*viewer, "ui wb-draw 15 100 100 160 120 220 140 280 120");
     EXPECT_EQ(0u, stroke.rfind("ui ok wb-draw 15", 0)) << stroke;
     const QImage viewerStroke = picture(*viewerDesk, "15-viewer-whiteboard-stroke");
     EXPECT_GT(changed(viewerBoard, viewerStroke), 100) << "the viewer's stroke is not on its screen";

@@ -117,6 +117,31 @@ TEST_F(PresenterWhiteboard, SwitchingOffRevokesAndHidesTheDrawingsOnBringsThemBa
     EXPECT_EQ(paintedRect(host.published.back()), QRect(QPoint(5, 5), QPoint(10, 10)));
 }
 
+// A viewer's surface made while the panel did not count as open has no tool; switching the
+// whiteboard on gives it the pen, and the surface lies inside the viewer window.
+TEST(ViewerWhiteboard, SwitchingOnGivesAToollessSurfaceThePen) {
+    std::deque<RoutedMessage> wire;
+    FakeWhiteboardHost host(kHolder, wire);
+    host.presenterId = kWidgetPresenter;
+    host.panelOpen = false;
+    ViewerDlg viewer;
+    viewer.onScreenSize(400, 300);
+    viewer.resize(400, 300);
+    viewer.show();
+    QWidget parent;
+    host.viewerWindow = &viewer;
+    WhiteboardWidget board(false, host, &viewer, QColor(Qt::blue), &parent);
+    EXPECT_EQ(board.surface()->parentWidget(), &viewer);
+    EXPECT_EQ(board.surface()->geometry(), viewer.rect());
+    EXPECT_EQ(board.surface()->tool(), LayeredWindow::NoTool);
+
+    host.panelOpen = true;
+    board.onActionButtonClicked(true);
+    EXPECT_EQ(board.surface()->tool(), LayeredWindow::FreeHandTool);
+    EXPECT_TRUE(board.surface()->isVisible());
+    EXPECT_NE(board.surface()->currentShape(), nullptr);
+}
+
 TEST(ViewerWhiteboard, MessagesAreTakenOnlyFromThePresenter) {
     std::deque<RoutedMessage> wire;
     FakeWhiteboardHost host(kHolder, wire);
