@@ -58,6 +58,13 @@ LayeredWindow* surface(const UiStep& step) {
     return nullptr;
 }
 
+int surfaceCount() {
+    int n = 0;
+    for (QWidget* w : QApplication::allWidgets())
+        n += qobject_cast<LayeredWindow*>(w) != nullptr;
+    return n;
+}
+
 QString pointText(QPoint p) { return QStringLiteral("%1,%2").arg(p.x()).arg(p.y()); }
 
 // One click on the participants button, then one on the entry of that name.
@@ -132,7 +139,11 @@ const UiStepRegistration draw("wb-draw", [](const UiStep& step) {
     if (points.size() < 2)
         return step.fail(QStringLiteral("a stroke needs two points"));
     if (!board->isVisible() || !board->currentShape())
-        return step.fail(QStringLiteral("no tool on the drawing surface"));
+        return step.fail(QStringLiteral("no tool on the drawing surface (shown %1, tool %2, viewer window shown %3)")
+                             .arg(board->isVisible() ? 1 : 0)
+                             .arg(board->tool())
+                             .arg(board->parentWidget() ? (board->parentWidget()->isVisible() ? 1 : 0) : -1) +
+                         QStringLiteral(" surfaces %1").arg(surfaceCount()));
     const ViewMapping mapping = board->viewMapping();
     QTest::mousePress(board, Qt::LeftButton, Qt::NoModifier, points.front());
     for (int i = 1; i < points.size(); ++i) {
