@@ -3,8 +3,8 @@
 // checksums below were taken from the encoder as it stood when they were written.
 
 #include "StreamSupport.h"
-#include "SyntheticScreen.h"
 #include "TestImages.h"
+#include "tests/support/SyntheticScreen.h"
 
 #include <gtest/gtest.h>
 
