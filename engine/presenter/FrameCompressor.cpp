@@ -169,10 +169,13 @@ bool FrameCompressor::compressNext(std::unique_lock<std::mutex>& lock, Scratch& 
     const uint64_t message = m_message;
     const int level = m_level;
     std::shared_ptr<Stripe> stripe = m_stripes[index];
-    // The stripes whose bytes prime this one: as many before it as the window reaches.
-    std::shared_ptr<Stripe> before[(PrimeBytes + StripeBytes - 1) / StripeBytes + 1];
+    // The stripes whose bytes prime this one: as many before it as the window reaches (every
+    // stripe but the last is StripeBytes long).
+    constexpr int beforeMost = (PrimeBytes + StripeBytes - 1) / StripeBytes;
+    std::shared_ptr<Stripe> before[beforeMost];
     int beforeCount = 0;
-    for (size_t at = index, reach = 0; at > 0 && reach < static_cast<size_t>(PrimeBytes); --at) {
+    for (size_t at = index, reach = 0; at > 0 && reach < static_cast<size_t>(PrimeBytes) && beforeCount < beforeMost;
+         --at) {
         before[beforeCount] = m_stripes[at - 1];
         reach += before[beforeCount++]->bytes.size();
     }
