@@ -28,28 +28,17 @@ JpegHuffmanDecoding::JpegHuffmanDecoding(const JpegTables::Huffman& table, bool 
         code = (code + n) << 1;
     }
     for (int peek = 0; peek < (1 << lookBits); ++peek) {
-        lookup[peek] = 0;
+        entries[peek] = {0, 0, 0, 0};
         for (int len = 1; len <= lookBits; ++len) {
             int c = peek >> (lookBits - len);
             if (smallest[len] <= c && c <= largest[len]) {
-                lookup[peek] = static_cast<uint16_t>((len << 8) | symbols[offset[len] + c - smallest[len]]);
+                int symbol = symbols[offset[len] + c - smallest[len]];
+                int size = dc ? (symbol > 16 ? 16 : symbol) : symbol & 15;
+                entries[peek] = {static_cast<uint8_t>(len + size), static_cast<uint8_t>(size),
+                                 static_cast<uint8_t>(dc ? 0 : symbol >> 4), 0};
                 break;
             }
         }
-        fast[peek] = {0, 0, 0};
-        int len = lookup[peek] >> 8;
-        int symbol = lookup[peek] & 0xFF;
-        int size = symbol & 15;
-        if (dc && len > 0 && size == 0)
-            fast[peek] = {0, 0, static_cast<uint8_t>(len)};
-        if (!dc && len > 0 && (symbol == 0x00 || symbol == 0xF0))
-            fast[peek] = {0, symbol == 0x00 ? endOfBlock : zeroRun16, static_cast<uint8_t>(len)};
-        if (len == 0 || size == 0 || len + size > lookBits)
-            continue;
-        int v = (peek >> (lookBits - len - size)) & ((1 << size) - 1);
-        if (v < (1 << (size - 1)))
-            v += 1 - (1 << size);
-        fast[peek] = {static_cast<int16_t>(v), static_cast<uint8_t>(symbol >> 4), static_cast<uint8_t>(len + size)};
     }
 }
 
