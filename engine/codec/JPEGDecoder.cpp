@@ -27,6 +27,7 @@ JpegHuffmanDecoding::JpegHuffmanDecoding(const JpegTables::Huffman& table, bool 
             symbols[k++] = table.symbols[offset[len] + i];
         code = (code + n) << 1;
     }
+    shortBits = 0;
     for (int peek = 0; peek < (1 << lookBits); ++peek) {
         entries[peek] = {0, 0, 0, 0};
         for (int len = 1; len <= lookBits; ++len) {
@@ -36,6 +37,7 @@ JpegHuffmanDecoding::JpegHuffmanDecoding(const JpegTables::Huffman& table, bool 
                 int size = dc ? (symbol > 16 ? 16 : symbol) : symbol & 15;
                 entries[peek] = {static_cast<uint8_t>(len + size), static_cast<uint8_t>(size),
                                  static_cast<uint8_t>(dc ? 0 : symbol >> 4), 0};
+                shortBits = len + size > shortBits ? len + size : shortBits;
                 break;
             }
         }

@@ -44,6 +44,8 @@ struct JpegHuffmanDecoding {
         uint8_t unused;
     };
     Entry entries[1 << lookBits];
+    // The most bits an entry takes (at most lookBits + 16).
+    int shortBits;
 
     // dc: a DC table, whose symbol is the size alone.
     JpegHuffmanDecoding(const JpegTables::Huffman& table, bool dc);
@@ -82,9 +84,6 @@ public:
     BitReader(const BitReader&) = delete;
     BitReader& operator=(const BitReader&) = delete;
 
-    // Bits a code of at most lookBits bits takes with its additional bits (AC sizes go up to
-    // 15; a DC code starts a data unit, after fill).
-    static constexpr int shortBits = JpegHuffmanDecoding::lookBits + 15;
     // Bits any code takes with its additional bits.
     static constexpr int longBits = 32;
 
@@ -225,7 +224,7 @@ VELMIO_JPEG_INLINE bool decodeDataUnit(BitReader<K>& in, const JpegHuffmanDecodi
     bool anyAc = false;
     int k = 1;
     for (;;) {
-        in.need(BitReader<K>::shortBits);
+        in.need(ac.shortBits);
         e = ac.entries[in.peek()];
         if (e.size) [[likely]] {
             k += e.run;
