@@ -30,7 +30,8 @@ namespace velmio {
 // (smallest 0xFFFF and largest 0 when the length has no codes) and where its symbols start,
 // plus a look-up of the next lookBits bits that takes apart every code of at most lookBits
 // bits at once: the symbol's run and size and the bits the code and its additional bits take
-// together, so that a coefficient costs one look-up whatever its size.
+// together, so that a coefficient costs one look-up whatever its size. Where the end-of-block
+// code of the AC table that follows comes next within those bits, the entry takes it too.
 struct JpegHuffmanDecoding {
     static constexpr int lookBits = 10;
     int smallest[17];
@@ -38,17 +39,18 @@ struct JpegHuffmanDecoding {
     int offset[17];
     uint8_t symbols[256];
     struct Entry {
-        uint8_t bits; // code and additional bits; 0: the code is longer than lookBits (or none matches)
-        uint8_t size; // additional bits: the symbol's low four bits (AC), the symbol up to 16 (DC)
-        uint8_t run;  // zeros before the coefficient: the symbol's high four bits (AC; 0 for DC)
-        uint8_t unused;
+        uint8_t taken; // bits, and the end-of-block code after them when it follows
+        uint8_t size;  // additional bits: the symbol's low four bits (AC), the symbol up to 16 (DC)
+        uint8_t run;   // zeros before the coefficient: the symbol's high four bits (AC; 0 for DC)
+        uint8_t bits;  // code and additional bits; 0: the code is longer than lookBits (or none matches)
     };
     Entry entries[1 << lookBits];
     // The most bits an entry takes (at most lookBits + 16).
     int shortBits;
 
-    // dc: a DC table, whose symbol is the size alone.
-    JpegHuffmanDecoding(const JpegTables::Huffman& table, bool dc);
+    // dc: a DC table, whose symbol is the size alone. following: the AC table whose codes come
+    // after this table's (a DC table's AC table, an AC table itself).
+    JpegHuffmanDecoding(const JpegTables::Huffman& table, bool dc, const JpegTables::Huffman& following);
 };
 
 // The four decoding tables, built once (JPEGDecoder.cpp); any thread may read them.
@@ -103,16 +105,17 @@ public:
         m_acc <<= n;
         m_bits -= n;
     }
-    // Consumes a code and its size (0..16) additional bits, `bits` in all, and returns the
-    // additional bits sign-extended as a coefficient's (0 when there are none).
-    VELMIO_JPEG_INLINE int take(int bits, int size) {
+    // Consumes `taken` bits (at least `bits`): a code and its size (0..16) additional bits,
+    // `bits` in all, perhaps with a code after them; returns the additional bits sign-extended
+    // as a coefficient's (0 when there are none).
+    VELMIO_JPEG_INLINE int take(int bits, int size, int taken) {
         int v = static_cast<int>((m_acc >> (64 - bits)) & ((1ull << size) - 1));
-        skip(bits);
+        skip(taken);
         int range = (1 << size) - 1;
         return v <= range >> 1 ? v - range : v;
     }
     // The next n (1..16) bits, sign-extended as the additional bits of a coefficient.
-    VELMIO_JPEG_INLINE int receiveExtend(int n) { return take(n, n); }
+    VELMIO_JPEG_INLINE int receiveExtend(int n) { return take(n, n, n); }
     // Symbol of a code longer than lookBits, or -1 (nothing consumed) when no code matches.
     int longSymbol(const JpegHuffmanDecoding& table) {
         int peek16 = static_cast<int>(m_acc >> 48);
@@ -211,8 +214,10 @@ VELMIO_JPEG_INLINE bool decodeDataUnit(BitReader<K>& in, const JpegHuffmanDecodi
     in.fill();
     JpegHuffmanDecoding::Entry e = dc.entries[in.peek()];
     if (e.bits) [[likely]] {
-        predictor = static_cast<int16_t>(in.take(e.bits, e.size) + predictor);
+        predictor = static_cast<int16_t>(in.take(e.bits, e.size, e.taken) + predictor);
         coefficients[0] = predictor;
+        if (e.taken != e.bits) // the end of block came with it
+            return false;
     } else if (int s = in.longSymbol(dc); s > 0) {
         if (s > 16)
             s = 16;
@@ -228,15 +233,17 @@ VELMIO_JPEG_INLINE bool decodeDataUnit(BitReader<K>& in, const JpegHuffmanDecodi
         e = ac.entries[in.peek()];
         if (e.size) [[likely]] {
             k += e.run;
-            if (k >= 63) [[unlikely]] {
+            if (k >= 63) [[unlikely]] { // the last coefficient: nothing after it belongs to the block
                 if (k > 63)
                     throw FormatException();
-                coefficients[JpegTables::naturalOrder[63]] = static_cast<int16_t>(in.take(e.bits, e.size));
+                coefficients[JpegTables::naturalOrder[63]] = static_cast<int16_t>(in.take(e.bits, e.size, e.bits));
                 anyAc = true;
                 break;
             }
-            coefficients[JpegTables::naturalOrder[k]] = static_cast<int16_t>(in.take(e.bits, e.size));
+            coefficients[JpegTables::naturalOrder[k]] = static_cast<int16_t>(in.take(e.bits, e.size, e.taken));
             anyAc = true;
+            if (e.taken != e.bits) // the end of block came with it
+                break;
             ++k;
             continue;
         }
