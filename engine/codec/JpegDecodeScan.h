@@ -76,6 +76,8 @@ class BitReader {
 public:
     static constexpr int tailBytes = 16;
     static constexpr int tailSize = 32;
+    // Bits any code takes with its additional bits.
+    static constexpr int longBits = 32;
 
     BitReader(const uint8_t* data, int length, uint8_t* buffer) : m_next(data), m_end(data + length), m_buffer(buffer) {
         if (length > tailBytes)
@@ -85,9 +87,6 @@ public:
     }
     BitReader(const BitReader&) = delete;
     BitReader& operator=(const BitReader&) = delete;
-
-    // Bits any code takes with its additional bits.
-    static constexpr int longBits = 32;
 
     // 56 bits or more buffered, without a branch on how many there were: a data unit starts
     // with it. Every refill leaves at most 63.
@@ -207,6 +206,8 @@ VELMIO_JPEG_INLINE void clearBlock(int16_t* coefficients) {
 
 // Decodes one data unit into natural-order coefficients (all 64 written). Returns false
 // when all AC coefficients are zero. A coefficient past position 63 is a FormatException.
+// The unit starts with a full refill (its DC code needs no check); the AC codes refill only
+// below the table's longest entry, codes longer than lookBits below longBits.
 template <class K>
 VELMIO_JPEG_INLINE bool decodeDataUnit(BitReader<K>& in, const JpegHuffmanDecoding& dc, const JpegHuffmanDecoding& ac,
                                        int16_t& predictor, int16_t* coefficients) {
