@@ -227,11 +227,11 @@ void ParticipantEventHandlers::onViewerJoined(ControllerEvent& event) {
         driver.sendBecomePresenterRequest(id, m_c.state.startMode() == 2);
         m_out.ui().trayChanged();
     }
-    if (!isSelf && driver.isOrganizer()) {
+    if (!isSelf && driver.isOrganizer())
         content.sendSessionSettings(id);
-        if (!joined->rejoined)
-            content.sendCompanyLogo(id);
-    }
+    // The presenter's company logo goes to each newcomer once (not again after a reconnect).
+    if (!isSelf && m_c.state.isPresenter() && !joined->rejoined)
+        content.sendCompanyLogo(id);
 }
 
 void ParticipantEventHandlers::onViewerLeft(bool notify, int id) {
