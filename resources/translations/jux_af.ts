@@ -963,6 +963,12 @@ Totale vordering: %3%</translation>
         <source>Laser pointer</source>
         <translation>Laserwyser</translation>
     </message>
+    <message>
+        <source>The picture could not be written to
+%1</source>
+        <translation>Die prent kon nie gestoor word nie:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>velmio::InfoDialog</name>

@@ -975,6 +975,12 @@ Total progress: %3%</source>
         <source>Laser pointer</source>
         <translation>مؤشر ليزر</translation>
     </message>
+    <message>
+        <source>The picture could not be written to
+%1</source>
+        <translation>تعذّرت كتابة الصورة في
+%1</translation>
+    </message>
 </context>
 <context>
     <name>velmio::InfoDialog</name>

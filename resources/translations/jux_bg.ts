@@ -963,6 +963,12 @@ Total progress: %3%</source>
         <source>Laser pointer</source>
         <translation>Лазерна показалка</translation>
     </message>
+    <message>
+        <source>The picture could not be written to
+%1</source>
+        <translation>Картината не можа да бъде записана в
+%1</translation>
+    </message>
 </context>
 <context>
     <name>velmio::InfoDialog</name>

@@ -966,6 +966,12 @@ Ukupan napredak: %3%</translation>
         <source>Laser pointer</source>
         <translation>Laserski pokazivač</translation>
     </message>
+    <message>
+        <source>The picture could not be written to
+%1</source>
+        <translation>Slika nije mogla biti sačuvana u
+%1</translation>
+    </message>
 </context>
 <context>
     <name>velmio::InfoDialog</name>

@@ -963,6 +963,12 @@ Progrés total: %3%</translation>
         <source>Laser pointer</source>
         <translation>Punter làser</translation>
     </message>
+    <message>
+        <source>The picture could not be written to
+%1</source>
+        <translation>No s&apos;ha pogut desar la imatge a
+%1</translation>
+    </message>
 </context>
 <context>
     <name>velmio::InfoDialog</name>

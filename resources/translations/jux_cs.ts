@@ -966,6 +966,12 @@ Celkový průběh: %3%</translation>
         <source>Laser pointer</source>
         <translation>Laserové ukazovátko</translation>
     </message>
+    <message>
+        <source>The picture could not be written to
+%1</source>
+        <translation>Obrázek se nepodařilo uložit do
+%1</translation>
+    </message>
 </context>
 <context>
     <name>velmio::InfoDialog</name>

@@ -963,6 +963,12 @@ Samlet status: %3%</translation>
         <source>Laser pointer</source>
         <translation>Laserpointer</translation>
     </message>
+    <message>
+        <source>The picture could not be written to
+%1</source>
+        <translation>Billedet kunne ikke gemmes i
+%1</translation>
+    </message>
 </context>
 <context>
     <name>velmio::InfoDialog</name>

@@ -963,6 +963,12 @@ Gesamtfortschritt: %3%</translation>
         <source>Laser pointer</source>
         <translation>Laserpointer</translation>
     </message>
+    <message>
+        <source>The picture could not be written to
+%1</source>
+        <translation>Das Bild konnte nicht gespeichert werden unter
+%1</translation>
+    </message>
 </context>
 <context>
     <name>velmio::InfoDialog</name>

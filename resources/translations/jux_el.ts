@@ -963,6 +963,12 @@ Total progress: %3%</source>
         <source>Laser pointer</source>
         <translation>Δείκτης λέιζερ</translation>
     </message>
+    <message>
+        <source>The picture could not be written to
+%1</source>
+        <translation>Δεν ήταν δυνατή η αποθήκευση της εικόνας στο
+%1</translation>
+    </message>
 </context>
 <context>
     <name>velmio::InfoDialog</name>

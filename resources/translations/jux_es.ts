@@ -963,6 +963,12 @@ Progreso total: %3%</translation>
         <source>Laser pointer</source>
         <translation>Puntero láser</translation>
     </message>
+    <message>
+        <source>The picture could not be written to
+%1</source>
+        <translation>No se pudo guardar la imagen en
+%1</translation>
+    </message>
 </context>
 <context>
     <name>velmio::InfoDialog</name>

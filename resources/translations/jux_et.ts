@@ -963,6 +963,12 @@ Koguedenemine: %3%</translation>
         <source>Laser pointer</source>
         <translation>Laserkursor</translation>
     </message>
+    <message>
+        <source>The picture could not be written to
+%1</source>
+        <translation>Pilti ei õnnestunud salvestada faili
+%1</translation>
+    </message>
 </context>
 <context>
     <name>velmio::InfoDialog</name>

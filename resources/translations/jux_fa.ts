@@ -960,6 +960,12 @@ Total progress: %3%</source>
         <source>Laser pointer</source>
         <translation>اشاره‌گر لیزری</translation>
     </message>
+    <message>
+        <source>The picture could not be written to
+%1</source>
+        <translation>ذخیرهٔ تصویر در این مسیر ممکن نشد:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>velmio::InfoDialog</name>

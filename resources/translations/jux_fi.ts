@@ -963,6 +963,12 @@ Kokonaisedistyminen: %3%</translation>
         <source>Laser pointer</source>
         <translation>Laserosoitin</translation>
     </message>
+    <message>
+        <source>The picture could not be written to
+%1</source>
+        <translation>Kuvaa ei voitu tallentaa tiedostoon
+%1</translation>
+    </message>
 </context>
 <context>
     <name>velmio::InfoDialog</name>

@@ -963,6 +963,12 @@ Progression totale : %3%</translation>
         <source>Laser pointer</source>
         <translation>Pointeur laser</translation>
     </message>
+    <message>
+        <source>The picture could not be written to
+%1</source>
+        <translation>L&apos;image n&apos;a pas pu être enregistrée dans
+%1</translation>
+    </message>
 </context>
 <context>
     <name>velmio::InfoDialog</name>

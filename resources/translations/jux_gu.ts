@@ -963,6 +963,12 @@ Total progress: %3%</source>
         <source>Laser pointer</source>
         <translation>લેસર પોઇન્ટર</translation>
     </message>
+    <message>
+        <source>The picture could not be written to
+%1</source>
+        <translation>ચિત્ર અહીં સાચવી શકાયું નથી:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>velmio::InfoDialog</name>

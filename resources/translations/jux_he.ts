@@ -963,6 +963,12 @@ Total progress: %3%</source>
         <source>Laser pointer</source>
         <translation>מצביע לייזר</translation>
     </message>
+    <message>
+        <source>The picture could not be written to
+%1</source>
+        <translation>לא ניתן היה לשמור את התמונה אל
+%1</translation>
+    </message>
 </context>
 <context>
     <name>velmio::InfoDialog</name>

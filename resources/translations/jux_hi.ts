@@ -963,6 +963,12 @@ Total progress: %3%</source>
         <source>Laser pointer</source>
         <translation>लेज़र पॉइंटर</translation>
     </message>
+    <message>
+        <source>The picture could not be written to
+%1</source>
+        <translation>चित्र यहाँ सहेजा नहीं जा सका:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>velmio::InfoDialog</name>

@@ -966,6 +966,12 @@ Ukupni napredak: %3%</translation>
         <source>Laser pointer</source>
         <translation>Laserski pokazivač</translation>
     </message>
+    <message>
+        <source>The picture could not be written to
+%1</source>
+        <translation>Sliku nije bilo moguće spremiti u
+%1</translation>
+    </message>
 </context>
 <context>
     <name>velmio::InfoDialog</name>

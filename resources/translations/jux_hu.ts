@@ -960,6 +960,12 @@ Teljes folyamat: %3%</translation>
         <source>Laser pointer</source>
         <translation>Lézermutató</translation>
     </message>
+    <message>
+        <source>The picture could not be written to
+%1</source>
+        <translation>A képet nem sikerült ide menteni:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>velmio::InfoDialog</name>

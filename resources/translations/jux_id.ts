@@ -960,6 +960,12 @@ Kemajuan total: %3%</translation>
         <source>Laser pointer</source>
         <translation>Penunjuk laser</translation>
     </message>
+    <message>
+        <source>The picture could not be written to
+%1</source>
+        <translation>Gambar tidak dapat disimpan ke
+%1</translation>
+    </message>
 </context>
 <context>
     <name>velmio::InfoDialog</name>

@@ -963,6 +963,12 @@ Avanzamento totale: %3%</translation>
         <source>Laser pointer</source>
         <translation>Puntatore laser</translation>
     </message>
+    <message>
+        <source>The picture could not be written to
+%1</source>
+        <translation>Impossibile salvare l&apos;immagine in
+%1</translation>
+    </message>
 </context>
 <context>
     <name>velmio::InfoDialog</name>

@@ -960,6 +960,12 @@ Total progress: %3%</source>
         <source>Laser pointer</source>
         <translation>レーザー ポインター</translation>
     </message>
+    <message>
+        <source>The picture could not be written to
+%1</source>
+        <translation>画像を保存できませんでした:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>velmio::InfoDialog</name>

@@ -960,6 +960,12 @@ Total progress: %3%</source>
         <source>Laser pointer</source>
         <translation>레이저 포인터</translation>
     </message>
+    <message>
+        <source>The picture could not be written to
+%1</source>
+        <translation>그림을 다음 위치에 저장할 수 없습니다:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>velmio::InfoDialog</name>

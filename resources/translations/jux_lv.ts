@@ -966,6 +966,12 @@ Kopējais progress: %3%</translation>
         <source>Laser pointer</source>
         <translation>Lāzera rādītājs</translation>
     </message>
+    <message>
+        <source>The picture could not be written to
+%1</source>
+        <translation>Attēlu neizdevās saglabāt failā
+%1</translation>
+    </message>
 </context>
 <context>
     <name>velmio::InfoDialog</name>

@@ -960,6 +960,12 @@ Kemajuan keseluruhan: %3%</translation>
         <source>Laser pointer</source>
         <translation>Penuding laser</translation>
     </message>
+    <message>
+        <source>The picture could not be written to
+%1</source>
+        <translation>Gambar tidak dapat disimpan ke
+%1</translation>
+    </message>
 </context>
 <context>
     <name>velmio::InfoDialog</name>

@@ -969,6 +969,12 @@ Progress totali: %3%</translation>
         <source>Laser pointer</source>
         <translation>Pointer tal-lejżer</translation>
     </message>
+    <message>
+        <source>The picture could not be written to
+%1</source>
+        <translation>L-istampa ma setgħetx tiġi ssejvjata fi
+%1</translation>
+    </message>
 </context>
 <context>
     <name>velmio::InfoDialog</name>

@@ -963,6 +963,12 @@ Totale voortgang: %3%</translation>
         <source>Laser pointer</source>
         <translation>Laseraanwijzer</translation>
     </message>
+    <message>
+        <source>The picture could not be written to
+%1</source>
+        <translation>De afbeelding kon niet worden opgeslagen in
+%1</translation>
+    </message>
 </context>
 <context>
     <name>velmio::InfoDialog</name>

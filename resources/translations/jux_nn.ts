@@ -963,6 +963,12 @@ Samla framdrift: %3%</translation>
         <source>Laser pointer</source>
         <translation>Laserpeikar</translation>
     </message>
+    <message>
+        <source>The picture could not be written to
+%1</source>
+        <translation>Biletet kunne ikkje lagrast i
+%1</translation>
+    </message>
 </context>
 <context>
     <name>velmio::InfoDialog</name>

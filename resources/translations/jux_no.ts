@@ -963,6 +963,12 @@ Total fremdrift: %3%</translation>
         <source>Laser pointer</source>
         <translation>Laserpeker</translation>
     </message>
+    <message>
+        <source>The picture could not be written to
+%1</source>
+        <translation>Bildet kunne ikke lagres i
+%1</translation>
+    </message>
 </context>
 <context>
     <name>velmio::InfoDialog</name>

@@ -966,6 +966,12 @@ Postęp całkowity: %3%</translation>
         <source>Laser pointer</source>
         <translation>Wskaźnik laserowy</translation>
     </message>
+    <message>
+        <source>The picture could not be written to
+%1</source>
+        <translation>Nie można zapisać obrazu w
+%1</translation>
+    </message>
 </context>
 <context>
     <name>velmio::InfoDialog</name>

@@ -963,6 +963,12 @@ Progresso total: %3%</translation>
         <source>Laser pointer</source>
         <translation>Ponteiro laser</translation>
     </message>
+    <message>
+        <source>The picture could not be written to
+%1</source>
+        <translation>Não foi possível salvar a imagem em
+%1</translation>
+    </message>
 </context>
 <context>
     <name>velmio::InfoDialog</name>

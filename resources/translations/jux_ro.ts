@@ -966,6 +966,12 @@ Progres total: %3%</translation>
         <source>Laser pointer</source>
         <translation>Indicator laser</translation>
     </message>
+    <message>
+        <source>The picture could not be written to
+%1</source>
+        <translation>Imaginea nu a putut fi salvată în
+%1</translation>
+    </message>
 </context>
 <context>
     <name>velmio::InfoDialog</name>

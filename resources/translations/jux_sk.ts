@@ -966,6 +966,12 @@ Celkový priebeh: %3%</translation>
         <source>Laser pointer</source>
         <translation>Laserové ukazovadlo</translation>
     </message>
+    <message>
+        <source>The picture could not be written to
+%1</source>
+        <translation>Obrázok sa nepodarilo uložiť do
+%1</translation>
+    </message>
 </context>
 <context>
     <name>velmio::InfoDialog</name>

@@ -966,6 +966,12 @@ Total progress: %3%</source>
         <source>Laser pointer</source>
         <translation>Ласерски показивач</translation>
     </message>
+    <message>
+        <source>The picture could not be written to
+%1</source>
+        <translation>Слика није могла да буде сачувана у
+%1</translation>
+    </message>
 </context>
 <context>
     <name>velmio::InfoDialog</name>

@@ -963,6 +963,12 @@ Totalt förlopp: %3%</translation>
         <source>Laser pointer</source>
         <translation>Laserpekare</translation>
     </message>
+    <message>
+        <source>The picture could not be written to
+%1</source>
+        <translation>Bilden kunde inte sparas i
+%1</translation>
+    </message>
 </context>
 <context>
     <name>velmio::InfoDialog</name>

@@ -963,6 +963,12 @@ Maendeleo ya jumla: %3%</translation>
         <source>Laser pointer</source>
         <translation>Kielekezi cha leza</translation>
     </message>
+    <message>
+        <source>The picture could not be written to
+%1</source>
+        <translation>Picha haikuweza kuhifadhiwa kwenye
+%1</translation>
+    </message>
 </context>
 <context>
     <name>velmio::InfoDialog</name>

@@ -960,6 +960,12 @@ Total progress: %3%</source>
         <source>Laser pointer</source>
         <translation>ตัวชี้เลเซอร์</translation>
     </message>
+    <message>
+        <source>The picture could not be written to
+%1</source>
+        <translation>ไม่สามารถบันทึกรูปภาพไปยัง
+%1</translation>
+    </message>
 </context>
 <context>
     <name>velmio::InfoDialog</name>

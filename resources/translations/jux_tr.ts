@@ -960,6 +960,12 @@ Toplam ilerleme: %3%</translation>
         <source>Laser pointer</source>
         <translation>Lazer işaretçi</translation>
     </message>
+    <message>
+        <source>The picture could not be written to
+%1</source>
+        <translation>Resim şuraya kaydedilemedi:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>velmio::InfoDialog</name>

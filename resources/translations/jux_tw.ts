@@ -960,6 +960,12 @@ Total progress: %3%</source>
         <source>Laser pointer</source>
         <translation>雷射筆</translation>
     </message>
+    <message>
+        <source>The picture could not be written to
+%1</source>
+        <translation>無法將圖片儲存至
+%1</translation>
+    </message>
 </context>
 <context>
     <name>velmio::InfoDialog</name>

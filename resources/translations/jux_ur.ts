@@ -963,6 +963,12 @@ Total progress: %3%</source>
         <source>Laser pointer</source>
         <translation>لیزر پوائنٹر</translation>
     </message>
+    <message>
+        <source>The picture could not be written to
+%1</source>
+        <translation>تصویر یہاں محفوظ نہیں کی جا سکی:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>velmio::InfoDialog</name>

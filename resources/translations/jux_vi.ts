@@ -960,6 +960,12 @@ Tiến độ chung: %3%</translation>
         <source>Laser pointer</source>
         <translation>Bút chỉ laser</translation>
     </message>
+    <message>
+        <source>The picture could not be written to
+%1</source>
+        <translation>Không thể lưu hình ảnh vào
+%1</translation>
+    </message>
 </context>
 <context>
     <name>velmio::InfoDialog</name>

@@ -960,6 +960,12 @@ Total progress: %3%</source>
         <source>Laser pointer</source>
         <translation>激光笔</translation>
     </message>
+    <message>
+        <source>The picture could not be written to
+%1</source>
+        <translation>无法将图片保存到
+%1</translation>
+    </message>
 </context>
 <context>
     <name>velmio::InfoDialog</name>
