@@ -1246,14 +1246,6 @@ Voer asseblief die naam en wagwoord in wat u gebruik om aan die internet te kopp
         <translation>Versoek om afstandbeheer</translation>
     </message>
     <message>
-        <source>Do you want to give keyboard and mouse control to</source>
-        <translation>Wil u beheer oor die sleutelbord en muis gee aan</translation>
-    </message>
-    <message>
-        <source>[participant_name]?</source>
-        <translation>[participant_name]?</translation>
-    </message>
-    <message>
         <source>Yes, give remote control</source>
         <translation>Ja, gee afstandbeheer</translation>
     </message>
@@ -1264,6 +1256,11 @@ Voer asseblief die naam en wagwoord in wat u gebruik om aan die internet te kopp
     <message>
         <source>To regain keyboard and mouse control, press Ctrl+F12.</source>
         <translation>Druk Ctrl+F12 om beheer oor die sleutelbord en muis terug te kry.</translation>
+    </message>
+    <message>
+        <source>Do you want to give keyboard and mouse control to %1?</source>
+        <extracomment>%1 is the name of the participant who asks for control.</extracomment>
+        <translation>Wil u beheer oor die sleutelbord en muis aan %1 gee?</translation>
     </message>
 </context>
 <context>

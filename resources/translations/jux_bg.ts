@@ -1246,14 +1246,6 @@ Please enter the name and password you use to connect to the Internet or log int
         <translation>Заявка за отдалечено управление</translation>
     </message>
     <message>
-        <source>Do you want to give keyboard and mouse control to</source>
-        <translation>Искате ли да дадете управлението на клавиатурата и мишката на</translation>
-    </message>
-    <message>
-        <source>[participant_name]?</source>
-        <translation>[participant_name]?</translation>
-    </message>
-    <message>
         <source>Yes, give remote control</source>
         <translation>Да, давам управление</translation>
     </message>
@@ -1264,6 +1256,11 @@ Please enter the name and password you use to connect to the Internet or log int
     <message>
         <source>To regain keyboard and mouse control, press Ctrl+F12.</source>
         <translation>За да си върнете управлението на клавиатурата и мишката, натиснете Ctrl+F12.</translation>
+    </message>
+    <message>
+        <source>Do you want to give keyboard and mouse control to %1?</source>
+        <extracomment>%1 is the name of the participant who asks for control.</extracomment>
+        <translation>Искате ли да дадете управлението на клавиатурата и мишката на %1?</translation>
     </message>
 </context>
 <context>

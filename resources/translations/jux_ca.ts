@@ -1246,14 +1246,6 @@ Introduïu el nom i la contrasenya que feu servir per connectar-vos a Internet o
         <translation>Sol·licitud de control remot</translation>
     </message>
     <message>
-        <source>Do you want to give keyboard and mouse control to</source>
-        <translation>Voleu cedir el control del teclat i el ratolí a</translation>
-    </message>
-    <message>
-        <source>[participant_name]?</source>
-        <translation>[participant_name]?</translation>
-    </message>
-    <message>
         <source>Yes, give remote control</source>
         <translation>Sí, cedeix el control remot</translation>
     </message>
@@ -1264,6 +1256,11 @@ Introduïu el nom i la contrasenya que feu servir per connectar-vos a Internet o
     <message>
         <source>To regain keyboard and mouse control, press Ctrl+F12.</source>
         <translation>Per recuperar el control del teclat i el ratolí, premeu Ctrl+F12.</translation>
+    </message>
+    <message>
+        <source>Do you want to give keyboard and mouse control to %1?</source>
+        <extracomment>%1 is the name of the participant who asks for control.</extracomment>
+        <translation>Voleu cedir el control del teclat i el ratolí a %1?</translation>
     </message>
 </context>
 <context>

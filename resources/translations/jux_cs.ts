@@ -1249,14 +1249,6 @@ Zadejte jméno a heslo, které používáte k připojení k internetu nebo k př
         <translation>Žádost o vzdálené ovládání</translation>
     </message>
     <message>
-        <source>Do you want to give keyboard and mouse control to</source>
-        <translation>Chcete předat ovládání klávesnice a myši uživateli</translation>
-    </message>
-    <message>
-        <source>[participant_name]?</source>
-        <translation>[participant_name]?</translation>
-    </message>
-    <message>
         <source>Yes, give remote control</source>
         <translation>Ano, předat ovládání</translation>
     </message>
@@ -1267,6 +1259,11 @@ Zadejte jméno a heslo, které používáte k připojení k internetu nebo k př
     <message>
         <source>To regain keyboard and mouse control, press Ctrl+F12.</source>
         <translation>Chcete-li znovu získat ovládání klávesnice a myši, stiskněte Ctrl+F12.</translation>
+    </message>
+    <message>
+        <source>Do you want to give keyboard and mouse control to %1?</source>
+        <extracomment>%1 is the name of the participant who asks for control.</extracomment>
+        <translation>Chcete předat ovládání klávesnice a myši účastníkovi %1?</translation>
     </message>
 </context>
 <context>

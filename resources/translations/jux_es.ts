@@ -1246,14 +1246,6 @@ Introduzca el nombre y la contraseña que utiliza para conectarse a Internet o i
         <translation>Solicitud de control remoto</translation>
     </message>
     <message>
-        <source>Do you want to give keyboard and mouse control to</source>
-        <translation>¿Desea ceder el control del teclado y el ratón a</translation>
-    </message>
-    <message>
-        <source>[participant_name]?</source>
-        <translation>[participant_name]?</translation>
-    </message>
-    <message>
         <source>Yes, give remote control</source>
         <translation>Sí, ceder el control remoto</translation>
     </message>
@@ -1264,6 +1256,11 @@ Introduzca el nombre y la contraseña que utiliza para conectarse a Internet o i
     <message>
         <source>To regain keyboard and mouse control, press Ctrl+F12.</source>
         <translation>Para recuperar el control del teclado y el ratón, pulse Ctrl+F12.</translation>
+    </message>
+    <message>
+        <source>Do you want to give keyboard and mouse control to %1?</source>
+        <extracomment>%1 is the name of the participant who asks for control.</extracomment>
+        <translation>¿Desea ceder el control del teclado y el ratón a %1?</translation>
     </message>
 </context>
 <context>

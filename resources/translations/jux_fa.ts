@@ -1243,14 +1243,6 @@ Please enter the name and password you use to connect to the Internet or log int
         <translation>درخواست کنترل از راه دور</translation>
     </message>
     <message>
-        <source>Do you want to give keyboard and mouse control to</source>
-        <translation>آیا می‌خواهید کنترل صفحه‌کلید و ماوس را واگذار کنید به</translation>
-    </message>
-    <message>
-        <source>[participant_name]?</source>
-        <translation>[participant_name]؟</translation>
-    </message>
-    <message>
         <source>Yes, give remote control</source>
         <translation>بله، کنترل از راه دور را واگذار کن</translation>
     </message>
@@ -1261,6 +1253,11 @@ Please enter the name and password you use to connect to the Internet or log int
     <message>
         <source>To regain keyboard and mouse control, press Ctrl+F12.</source>
         <translation>برای بازپس‌گیری کنترل صفحه‌کلید و ماوس، Ctrl+F12 را فشار دهید.</translation>
+    </message>
+    <message>
+        <source>Do you want to give keyboard and mouse control to %1?</source>
+        <extracomment>%1 is the name of the participant who asks for control.</extracomment>
+        <translation>آیا می‌خواهید کنترل صفحه‌کلید و ماوس را به %1 واگذار کنید؟</translation>
     </message>
 </context>
 <context>

@@ -1246,14 +1246,6 @@ Anna nimi ja salasana, joita käytät Internet-yhteyden muodostamiseen tai Windo
         <translation>Etäohjauspyyntö</translation>
     </message>
     <message>
-        <source>Do you want to give keyboard and mouse control to</source>
-        <translation>Haluatko antaa näppäimistön ja hiiren ohjauksen käyttäjälle</translation>
-    </message>
-    <message>
-        <source>[participant_name]?</source>
-        <translation>[participant_name]?</translation>
-    </message>
-    <message>
         <source>Yes, give remote control</source>
         <translation>Kyllä, anna etäohjaus</translation>
     </message>
@@ -1264,6 +1256,11 @@ Anna nimi ja salasana, joita käytät Internet-yhteyden muodostamiseen tai Windo
     <message>
         <source>To regain keyboard and mouse control, press Ctrl+F12.</source>
         <translation>Saat näppäimistön ja hiiren hallinnan takaisin painamalla Ctrl+F12.</translation>
+    </message>
+    <message>
+        <source>Do you want to give keyboard and mouse control to %1?</source>
+        <extracomment>%1 is the name of the participant who asks for control.</extracomment>
+        <translation>Haluatko antaa näppäimistön ja hiiren ohjauksen osallistujalle %1?</translation>
     </message>
 </context>
 <context>

@@ -1246,14 +1246,6 @@ Veuillez saisir le nom et le mot de passe que vous utilisez pour vous connecter 
         <translation>Demande de contrôle à distance</translation>
     </message>
     <message>
-        <source>Do you want to give keyboard and mouse control to</source>
-        <translation>Voulez-vous donner le contrôle du clavier et de la souris à</translation>
-    </message>
-    <message>
-        <source>[participant_name]?</source>
-        <translation>[participant_name] ?</translation>
-    </message>
-    <message>
         <source>Yes, give remote control</source>
         <translation>Oui, donner le contrôle à distance</translation>
     </message>
@@ -1264,6 +1256,11 @@ Veuillez saisir le nom et le mot de passe que vous utilisez pour vous connecter 
     <message>
         <source>To regain keyboard and mouse control, press Ctrl+F12.</source>
         <translation>Pour reprendre le contrôle du clavier et de la souris, appuyez sur Ctrl+F12.</translation>
+    </message>
+    <message>
+        <source>Do you want to give keyboard and mouse control to %1?</source>
+        <extracomment>%1 is the name of the participant who asks for control.</extracomment>
+        <translation>Voulez-vous donner le contrôle du clavier et de la souris à %1&#xa0;?</translation>
     </message>
 </context>
 <context>

@@ -1246,14 +1246,6 @@ Please enter the name and password you use to connect to the Internet or log int
         <translation>રિમોટ કંટ્રોલ વિનંતી</translation>
     </message>
     <message>
-        <source>Do you want to give keyboard and mouse control to</source>
-        <translation>શું તમે કીબોર્ડ અને માઉસ નિયંત્રણ આમને આપવા માંગો છો:</translation>
-    </message>
-    <message>
-        <source>[participant_name]?</source>
-        <translation>[participant_name]?</translation>
-    </message>
-    <message>
         <source>Yes, give remote control</source>
         <translation>હા, રિમોટ કંટ્રોલ આપો</translation>
     </message>
@@ -1264,6 +1256,11 @@ Please enter the name and password you use to connect to the Internet or log int
     <message>
         <source>To regain keyboard and mouse control, press Ctrl+F12.</source>
         <translation>કીબોર્ડ અને માઉસ નિયંત્રણ પાછું મેળવવા માટે Ctrl+F12 દબાવો.</translation>
+    </message>
+    <message>
+        <source>Do you want to give keyboard and mouse control to %1?</source>
+        <extracomment>%1 is the name of the participant who asks for control.</extracomment>
+        <translation>શું તમે કીબોર્ડ અને માઉસ નિયંત્રણ %1 ને આપવા માંગો છો?</translation>
     </message>
 </context>
 <context>

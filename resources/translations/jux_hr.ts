@@ -1249,14 +1249,6 @@ Unesite ime i lozinku koje upotrebljavate za povezivanje s internetom ili prijav
         <translation>Zahtjev za daljinsko upravljanje</translation>
     </message>
     <message>
-        <source>Do you want to give keyboard and mouse control to</source>
-        <translation>Želite li dati kontrolu nad tipkovnicom i mišem korisniku</translation>
-    </message>
-    <message>
-        <source>[participant_name]?</source>
-        <translation>[participant_name]?</translation>
-    </message>
-    <message>
         <source>Yes, give remote control</source>
         <translation>Da, daj daljinsko upravljanje</translation>
     </message>
@@ -1267,6 +1259,11 @@ Unesite ime i lozinku koje upotrebljavate za povezivanje s internetom ili prijav
     <message>
         <source>To regain keyboard and mouse control, press Ctrl+F12.</source>
         <translation>Da biste vratili kontrolu nad tipkovnicom i mišem, pritisnite Ctrl+F12.</translation>
+    </message>
+    <message>
+        <source>Do you want to give keyboard and mouse control to %1?</source>
+        <extracomment>%1 is the name of the participant who asks for control.</extracomment>
+        <translation>Želite li sudioniku %1 dati kontrolu nad tipkovnicom i mišem?</translation>
     </message>
 </context>
 <context>

@@ -1243,14 +1243,6 @@ Adja meg az internetcsatlakozáshoz vagy a Windowsba való bejelentkezéshez has
         <translation>Távvezérlési kérelem</translation>
     </message>
     <message>
-        <source>Do you want to give keyboard and mouse control to</source>
-        <translation>Átadja a billentyűzet és az egér vezérlését a következőnek:</translation>
-    </message>
-    <message>
-        <source>[participant_name]?</source>
-        <translation>[participant_name]?</translation>
-    </message>
-    <message>
         <source>Yes, give remote control</source>
         <translation>Igen, távvezérlés átadása</translation>
     </message>
@@ -1261,6 +1253,11 @@ Adja meg az internetcsatlakozáshoz vagy a Windowsba való bejelentkezéshez has
     <message>
         <source>To regain keyboard and mouse control, press Ctrl+F12.</source>
         <translation>A billentyűzet és az egér vezérlésének visszavételéhez nyomja le a Ctrl+F12 billentyűkombinációt.</translation>
+    </message>
+    <message>
+        <source>Do you want to give keyboard and mouse control to %1?</source>
+        <extracomment>%1 is the name of the participant who asks for control.</extracomment>
+        <translation>Átadja a billentyűzet és az egér vezérlését %1 számára?</translation>
     </message>
 </context>
 <context>

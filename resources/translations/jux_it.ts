@@ -1246,14 +1246,6 @@ Inserire il nome e la password usati per connettersi a Internet o per accedere a
         <translation>Richiesta di controllo remoto</translation>
     </message>
     <message>
-        <source>Do you want to give keyboard and mouse control to</source>
-        <translation>Cedere il controllo di tastiera e mouse a</translation>
-    </message>
-    <message>
-        <source>[participant_name]?</source>
-        <translation>[participant_name]?</translation>
-    </message>
-    <message>
         <source>Yes, give remote control</source>
         <translation>Sì, cedi il controllo remoto</translation>
     </message>
@@ -1264,6 +1256,11 @@ Inserire il nome e la password usati per connettersi a Internet o per accedere a
     <message>
         <source>To regain keyboard and mouse control, press Ctrl+F12.</source>
         <translation>Per riprendere il controllo di tastiera e mouse, premere Ctrl+F12.</translation>
+    </message>
+    <message>
+        <source>Do you want to give keyboard and mouse control to %1?</source>
+        <extracomment>%1 is the name of the participant who asks for control.</extracomment>
+        <translation>Cedere il controllo di tastiera e mouse a %1?</translation>
     </message>
 </context>
 <context>

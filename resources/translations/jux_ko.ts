@@ -1243,14 +1243,6 @@ Please enter the name and password you use to connect to the Internet or log int
         <translation>원격 제어 요청</translation>
     </message>
     <message>
-        <source>Do you want to give keyboard and mouse control to</source>
-        <translation>다음 사용자에게 키보드 및 마우스 제어권을 주시겠습니까?</translation>
-    </message>
-    <message>
-        <source>[participant_name]?</source>
-        <translation>[participant_name]</translation>
-    </message>
-    <message>
         <source>Yes, give remote control</source>
         <translation>예, 원격 제어 허용</translation>
     </message>
@@ -1261,6 +1253,11 @@ Please enter the name and password you use to connect to the Internet or log int
     <message>
         <source>To regain keyboard and mouse control, press Ctrl+F12.</source>
         <translation>키보드 및 마우스 제어를 되찾으려면 Ctrl+F12를 누르십시오.</translation>
+    </message>
+    <message>
+        <source>Do you want to give keyboard and mouse control to %1?</source>
+        <extracomment>%1 is the name of the participant who asks for control.</extracomment>
+        <translation>%1 님에게 키보드 및 마우스 제어권을 주시겠습니까?</translation>
     </message>
 </context>
 <context>

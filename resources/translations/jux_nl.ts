@@ -1246,14 +1246,6 @@ Voer de naam en het wachtwoord in waarmee u verbinding maakt met internet of u a
         <translation>Verzoek om externe besturing</translation>
     </message>
     <message>
-        <source>Do you want to give keyboard and mouse control to</source>
-        <translation>Wilt u de besturing over toetsenbord en muis geven aan</translation>
-    </message>
-    <message>
-        <source>[participant_name]?</source>
-        <translation>[participant_name]?</translation>
-    </message>
-    <message>
         <source>Yes, give remote control</source>
         <translation>Ja, externe besturing geven</translation>
     </message>
@@ -1264,6 +1256,11 @@ Voer de naam en het wachtwoord in waarmee u verbinding maakt met internet of u a
     <message>
         <source>To regain keyboard and mouse control, press Ctrl+F12.</source>
         <translation>Druk op Ctrl+F12 om de besturing over toetsenbord en muis terug te krijgen.</translation>
+    </message>
+    <message>
+        <source>Do you want to give keyboard and mouse control to %1?</source>
+        <extracomment>%1 is the name of the participant who asks for control.</extracomment>
+        <translation>Wilt u de besturing over toetsenbord en muis aan %1 geven?</translation>
     </message>
 </context>
 <context>

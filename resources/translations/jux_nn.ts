@@ -1246,14 +1246,6 @@ Skriv inn namnet og passordet du brukar for å kople til Internett eller logge p
         <translation>Førespurnad om fjernstyring</translation>
     </message>
     <message>
-        <source>Do you want to give keyboard and mouse control to</source>
-        <translation>Vil du gi kontroll over tastatur og mus til</translation>
-    </message>
-    <message>
-        <source>[participant_name]?</source>
-        <translation>[participant_name]?</translation>
-    </message>
-    <message>
         <source>Yes, give remote control</source>
         <translation>Ja, gi fjernstyring</translation>
     </message>
@@ -1264,6 +1256,11 @@ Skriv inn namnet og passordet du brukar for å kople til Internett eller logge p
     <message>
         <source>To regain keyboard and mouse control, press Ctrl+F12.</source>
         <translation>Trykk Ctrl+F12 for å få attende kontrollen over tastatur og mus.</translation>
+    </message>
+    <message>
+        <source>Do you want to give keyboard and mouse control to %1?</source>
+        <extracomment>%1 is the name of the participant who asks for control.</extracomment>
+        <translation>Vil du gi %1 kontroll over tastatur og mus?</translation>
     </message>
 </context>
 <context>

@@ -1249,14 +1249,6 @@ Wpisz nazwę użytkownika i hasło, których używasz do łączenia się z Inter
         <translation>Prośba o zdalne sterowanie</translation>
     </message>
     <message>
-        <source>Do you want to give keyboard and mouse control to</source>
-        <translation>Czy chcesz przekazać sterowanie klawiaturą i myszą użytkownikowi</translation>
-    </message>
-    <message>
-        <source>[participant_name]?</source>
-        <translation>[participant_name]?</translation>
-    </message>
-    <message>
         <source>Yes, give remote control</source>
         <translation>Tak, przekaż sterowanie</translation>
     </message>
@@ -1267,6 +1259,11 @@ Wpisz nazwę użytkownika i hasło, których używasz do łączenia się z Inter
     <message>
         <source>To regain keyboard and mouse control, press Ctrl+F12.</source>
         <translation>Aby odzyskać kontrolę nad klawiaturą i myszą, naciśnij Ctrl+F12.</translation>
+    </message>
+    <message>
+        <source>Do you want to give keyboard and mouse control to %1?</source>
+        <extracomment>%1 is the name of the participant who asks for control.</extracomment>
+        <translation>Czy chcesz przekazać sterowanie klawiaturą i myszą uczestnikowi %1?</translation>
     </message>
 </context>
 <context>

@@ -1246,14 +1246,6 @@ Introduza o nome e a palavra-passe que utiliza para se ligar à Internet ou inic
         <translation>Pedido de controlo remoto</translation>
     </message>
     <message>
-        <source>Do you want to give keyboard and mouse control to</source>
-        <translation>Pretende dar o controlo do teclado e do rato a</translation>
-    </message>
-    <message>
-        <source>[participant_name]?</source>
-        <translation>[participant_name]?</translation>
-    </message>
-    <message>
         <source>Yes, give remote control</source>
         <translation>Sim, dar controlo remoto</translation>
     </message>
@@ -1264,6 +1256,11 @@ Introduza o nome e a palavra-passe que utiliza para se ligar à Internet ou inic
     <message>
         <source>To regain keyboard and mouse control, press Ctrl+F12.</source>
         <translation>Para recuperar o controlo do teclado e do rato, prima Ctrl+F12.</translation>
+    </message>
+    <message>
+        <source>Do you want to give keyboard and mouse control to %1?</source>
+        <extracomment>%1 is the name of the participant who asks for control.</extracomment>
+        <translation>Pretende dar o controlo do teclado e do rato a %1?</translation>
     </message>
 </context>
 <context>

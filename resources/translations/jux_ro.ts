@@ -1249,14 +1249,6 @@ Introduceți numele și parola pe care le folosiți pentru a vă conecta la inte
         <translation>Solicitare de control de la distanță</translation>
     </message>
     <message>
-        <source>Do you want to give keyboard and mouse control to</source>
-        <translation>Doriți să cedați controlul tastaturii și mouse-ului către</translation>
-    </message>
-    <message>
-        <source>[participant_name]?</source>
-        <translation>[participant_name]?</translation>
-    </message>
-    <message>
         <source>Yes, give remote control</source>
         <translation>Da, cedează controlul</translation>
     </message>
@@ -1267,6 +1259,11 @@ Introduceți numele și parola pe care le folosiți pentru a vă conecta la inte
     <message>
         <source>To regain keyboard and mouse control, press Ctrl+F12.</source>
         <translation>Pentru a relua controlul tastaturii și mouse-ului, apăsați Ctrl+F12.</translation>
+    </message>
+    <message>
+        <source>Do you want to give keyboard and mouse control to %1?</source>
+        <extracomment>%1 is the name of the participant who asks for control.</extracomment>
+        <translation>Doriți să cedați controlul tastaturii și mouse-ului către %1?</translation>
     </message>
 </context>
 <context>

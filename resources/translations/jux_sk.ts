@@ -1249,14 +1249,6 @@ Zadajte meno a heslo, ktoré používate na pripojenie k internetu alebo na prih
         <translation>Žiadosť o vzdialené ovládanie</translation>
     </message>
     <message>
-        <source>Do you want to give keyboard and mouse control to</source>
-        <translation>Chcete odovzdať ovládanie klávesnice a myši používateľovi</translation>
-    </message>
-    <message>
-        <source>[participant_name]?</source>
-        <translation>[participant_name]?</translation>
-    </message>
-    <message>
         <source>Yes, give remote control</source>
         <translation>Áno, odovzdať ovládanie</translation>
     </message>
@@ -1267,6 +1259,11 @@ Zadajte meno a heslo, ktoré používate na pripojenie k internetu alebo na prih
     <message>
         <source>To regain keyboard and mouse control, press Ctrl+F12.</source>
         <translation>Ak chcete znova získať ovládanie klávesnice a myši, stlačte Ctrl+F12.</translation>
+    </message>
+    <message>
+        <source>Do you want to give keyboard and mouse control to %1?</source>
+        <extracomment>%1 is the name of the participant who asks for control.</extracomment>
+        <translation>Chcete odovzdať ovládanie klávesnice a myši účastníkovi %1?</translation>
     </message>
 </context>
 <context>

@@ -1249,14 +1249,6 @@ Please enter the name and password you use to connect to the Internet or log int
         <translation>Захтев за даљинско управљање</translation>
     </message>
     <message>
-        <source>Do you want to give keyboard and mouse control to</source>
-        <translation>Желите ли да дате контролу над тастатуром и мишем кориснику</translation>
-    </message>
-    <message>
-        <source>[participant_name]?</source>
-        <translation>[participant_name]?</translation>
-    </message>
-    <message>
         <source>Yes, give remote control</source>
         <translation>Да, дај даљинско управљање</translation>
     </message>
@@ -1267,6 +1259,11 @@ Please enter the name and password you use to connect to the Internet or log int
     <message>
         <source>To regain keyboard and mouse control, press Ctrl+F12.</source>
         <translation>Да бисте повратили контролу над тастатуром и мишем, притисните Ctrl+F12.</translation>
+    </message>
+    <message>
+        <source>Do you want to give keyboard and mouse control to %1?</source>
+        <extracomment>%1 is the name of the participant who asks for control.</extracomment>
+        <translation>Желите ли да дате контролу над тастатуром и мишем учеснику %1?</translation>
     </message>
 </context>
 <context>

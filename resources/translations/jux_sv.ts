@@ -1246,14 +1246,6 @@ Ange det namn och lösenord som du använder för att ansluta till internet elle
         <translation>Begäran om fjärrstyrning</translation>
     </message>
     <message>
-        <source>Do you want to give keyboard and mouse control to</source>
-        <translation>Vill du ge kontrollen över tangentbord och mus till</translation>
-    </message>
-    <message>
-        <source>[participant_name]?</source>
-        <translation>[participant_name]?</translation>
-    </message>
-    <message>
         <source>Yes, give remote control</source>
         <translation>Ja, ge fjärrstyrning</translation>
     </message>
@@ -1264,6 +1256,11 @@ Ange det namn och lösenord som du använder för att ansluta till internet elle
     <message>
         <source>To regain keyboard and mouse control, press Ctrl+F12.</source>
         <translation>Tryck på Ctrl+F12 för att återfå kontrollen över tangentbord och mus.</translation>
+    </message>
+    <message>
+        <source>Do you want to give keyboard and mouse control to %1?</source>
+        <extracomment>%1 is the name of the participant who asks for control.</extracomment>
+        <translation>Vill du ge %1 kontrollen över tangentbord och mus?</translation>
     </message>
 </context>
 <context>

@@ -1246,14 +1246,6 @@ Tafadhali weka jina na nenosiri unalotumia kuunganisha kwenye Intaneti au kuingi
         <translation>Ombi la Udhibiti wa Mbali</translation>
     </message>
     <message>
-        <source>Do you want to give keyboard and mouse control to</source>
-        <translation>Je, ungependa kutoa udhibiti wa kibodi na kipanya kwa</translation>
-    </message>
-    <message>
-        <source>[participant_name]?</source>
-        <translation>[participant_name]?</translation>
-    </message>
-    <message>
         <source>Yes, give remote control</source>
         <translation>Ndiyo, toa udhibiti wa mbali</translation>
     </message>
@@ -1264,6 +1256,11 @@ Tafadhali weka jina na nenosiri unalotumia kuunganisha kwenye Intaneti au kuingi
     <message>
         <source>To regain keyboard and mouse control, press Ctrl+F12.</source>
         <translation>Ili kurejesha udhibiti wa kibodi na kipanya, bonyeza Ctrl+F12.</translation>
+    </message>
+    <message>
+        <source>Do you want to give keyboard and mouse control to %1?</source>
+        <extracomment>%1 is the name of the participant who asks for control.</extracomment>
+        <translation>Je, ungependa kumpa %1 udhibiti wa kibodi na kipanya?</translation>
     </message>
 </context>
 <context>

@@ -1243,14 +1243,6 @@ Please enter the name and password you use to connect to the Internet or log int
         <translation>คำขอควบคุมระยะไกล</translation>
     </message>
     <message>
-        <source>Do you want to give keyboard and mouse control to</source>
-        <translation>คุณต้องการให้การควบคุมแป้นพิมพ์และเมาส์แก่</translation>
-    </message>
-    <message>
-        <source>[participant_name]?</source>
-        <translation>[participant_name] หรือไม่</translation>
-    </message>
-    <message>
         <source>Yes, give remote control</source>
         <translation>ใช่ ให้การควบคุมระยะไกล</translation>
     </message>
@@ -1261,6 +1253,11 @@ Please enter the name and password you use to connect to the Internet or log int
     <message>
         <source>To regain keyboard and mouse control, press Ctrl+F12.</source>
         <translation>หากต้องการเรียกคืนการควบคุมแป้นพิมพ์และเมาส์ ให้กด Ctrl+F12</translation>
+    </message>
+    <message>
+        <source>Do you want to give keyboard and mouse control to %1?</source>
+        <extracomment>%1 is the name of the participant who asks for control.</extracomment>
+        <translation>คุณต้องการให้ %1 ควบคุมแป้นพิมพ์และเมาส์หรือไม่</translation>
     </message>
 </context>
 <context>

@@ -1243,14 +1243,6 @@ Lütfen İnternet&apos;e bağlanmak veya Windows&apos;da oturum açmak için kul
         <translation>Uzaktan Kontrol İsteği</translation>
     </message>
     <message>
-        <source>Do you want to give keyboard and mouse control to</source>
-        <translation>Klavye ve fare kontrolünü şu kişiye vermek istiyor musunuz:</translation>
-    </message>
-    <message>
-        <source>[participant_name]?</source>
-        <translation>[participant_name]?</translation>
-    </message>
-    <message>
         <source>Yes, give remote control</source>
         <translation>Evet, uzaktan kontrol ver</translation>
     </message>
@@ -1261,6 +1253,11 @@ Lütfen İnternet&apos;e bağlanmak veya Windows&apos;da oturum açmak için kul
     <message>
         <source>To regain keyboard and mouse control, press Ctrl+F12.</source>
         <translation>Klavye ve fare kontrolünü geri almak için Ctrl+F12 tuşlarına basın.</translation>
+    </message>
+    <message>
+        <source>Do you want to give keyboard and mouse control to %1?</source>
+        <extracomment>%1 is the name of the participant who asks for control.</extracomment>
+        <translation>Klavye ve fare kontrolünü %1 adlı katılımcıya vermek istiyor musunuz?</translation>
     </message>
 </context>
 <context>

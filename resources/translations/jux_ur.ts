@@ -1246,14 +1246,6 @@ Please enter the name and password you use to connect to the Internet or log int
         <translation>ریموٹ کنٹرول کی درخواست</translation>
     </message>
     <message>
-        <source>Do you want to give keyboard and mouse control to</source>
-        <translation>کیا آپ کی بورڈ اور ماؤس کا کنٹرول اس شریک کو دینا چاہتے ہیں:</translation>
-    </message>
-    <message>
-        <source>[participant_name]?</source>
-        <translation>[participant_name]؟</translation>
-    </message>
-    <message>
         <source>Yes, give remote control</source>
         <translation>ہاں، ریموٹ کنٹرول دیں</translation>
     </message>
@@ -1264,6 +1256,11 @@ Please enter the name and password you use to connect to the Internet or log int
     <message>
         <source>To regain keyboard and mouse control, press Ctrl+F12.</source>
         <translation>کی بورڈ اور ماؤس کا کنٹرول واپس لینے کے لیے Ctrl+F12 دبائیں۔</translation>
+    </message>
+    <message>
+        <source>Do you want to give keyboard and mouse control to %1?</source>
+        <extracomment>%1 is the name of the participant who asks for control.</extracomment>
+        <translation>کیا آپ کی بورڈ اور ماؤس کا کنٹرول %1 کو دینا چاہتے ہیں؟</translation>
     </message>
 </context>
 <context>
