@@ -1115,7 +1115,7 @@ een minuut.</translation>
     </message>
     <message>
         <source>«no viewers»</source>
-        <translation>«geen kykers»</translation>
+        <translation>“geen kykers”</translation>
     </message>
 </context>
 <context>

@@ -1115,7 +1115,7 @@ one minute.</source>
     </message>
     <message>
         <source>«no viewers»</source>
-        <translation>«няма зрители»</translation>
+        <translation>„няма зрители“</translation>
     </message>
 </context>
 <context>

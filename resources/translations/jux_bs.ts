@@ -1118,7 +1118,7 @@ jednu minutu.</translation>
     </message>
     <message>
         <source>«no viewers»</source>
-        <translation>«nema gledalaca»</translation>
+        <translation>„nema gledalaca“</translation>
     </message>
 </context>
 <context>

@@ -1118,7 +1118,7 @@ jednu minutu.</translation>
     </message>
     <message>
         <source>«no viewers»</source>
-        <translation>«žádní diváci»</translation>
+        <translation>„žádní diváci“</translation>
     </message>
 </context>
 <context>

@@ -1115,7 +1115,7 @@ et minut.</translation>
     </message>
     <message>
         <source>«no viewers»</source>
-        <translation>«ingen seere»</translation>
+        <translation>»ingen seere«</translation>
     </message>
 </context>
 <context>

@@ -1115,7 +1115,7 @@ einer Minute ab.</translation>
     </message>
     <message>
         <source>«no viewers»</source>
-        <translation>«keine Zuschauer»</translation>
+        <translation>„keine Zuschauer“</translation>
     </message>
 </context>
 <context>

@@ -1115,7 +1115,7 @@ one minute.</source>
     </message>
     <message>
         <source>«no viewers»</source>
-        <translation>«vaatajaid pole»</translation>
+        <translation>„vaatajaid pole”</translation>
     </message>
 </context>
 <context>

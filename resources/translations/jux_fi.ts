@@ -1115,7 +1115,7 @@ minuutin kuluttua.</translation>
     </message>
     <message>
         <source>«no viewers»</source>
-        <translation>«ei katsojia»</translation>
+        <translation>”ei katsojia”</translation>
     </message>
 </context>
 <context>

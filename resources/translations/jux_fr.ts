@@ -1115,7 +1115,7 @@ une minute.</translation>
     </message>
     <message>
         <source>«no viewers»</source>
-        <translation>« aucun spectateur »</translation>
+        <translation>«&#xa0;aucun spectateur&#xa0;»</translation>
     </message>
 </context>
 <context>

@@ -1115,7 +1115,7 @@ one minute.</source>
     </message>
     <message>
         <source>«no viewers»</source>
-        <translation>«કોઈ દર્શક નથી»</translation>
+        <translation>“કોઈ દર્શક નથી”</translation>
     </message>
 </context>
 <context>

@@ -1115,7 +1115,7 @@ one minute.</source>
     </message>
     <message>
         <source>«no viewers»</source>
-        <translation>«אין צופים»</translation>
+        <translation>(אין צופים)</translation>
     </message>
 </context>
 <context>

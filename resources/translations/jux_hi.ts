@@ -1115,7 +1115,7 @@ one minute.</source>
     </message>
     <message>
         <source>«no viewers»</source>
-        <translation>«कोई दर्शक नहीं»</translation>
+        <translation>“कोई दर्शक नहीं”</translation>
     </message>
 </context>
 <context>

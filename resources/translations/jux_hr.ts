@@ -1118,7 +1118,7 @@ jednu minutu.</translation>
     </message>
     <message>
         <source>«no viewers»</source>
-        <translation>«nema gledatelja»</translation>
+        <translation>„nema gledatelja”</translation>
     </message>
 </context>
 <context>

@@ -1112,7 +1112,7 @@ egy perc múlva.</translation>
     </message>
     <message>
         <source>«no viewers»</source>
-        <translation>«nincsenek nézők»</translation>
+        <translation>„nincsenek nézők”</translation>
     </message>
 </context>
 <context>

@@ -1112,7 +1112,7 @@ satu menit.</translation>
     </message>
     <message>
         <source>«no viewers»</source>
-        <translation>«tidak ada pemirsa»</translation>
+        <translation>“tidak ada pemirsa”</translation>
     </message>
 </context>
 <context>

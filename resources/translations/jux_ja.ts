@@ -1112,7 +1112,7 @@ one minute.</source>
     </message>
     <message>
         <source>«no viewers»</source>
-        <translation>«閲覧者なし»</translation>
+        <translation>（閲覧者なし）</translation>
     </message>
 </context>
 <context>

@@ -1112,7 +1112,7 @@ one minute.</source>
     </message>
     <message>
         <source>«no viewers»</source>
-        <translation>«뷰어 없음»</translation>
+        <translation>(뷰어 없음)</translation>
     </message>
 </context>
 <context>

@@ -1118,7 +1118,7 @@ vienas minūtes.</translation>
     </message>
     <message>
         <source>«no viewers»</source>
-        <translation>«nav skatītāju»</translation>
+        <translation>“nav skatītāju”</translation>
     </message>
 </context>
 <context>

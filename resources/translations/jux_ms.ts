@@ -1112,7 +1112,7 @@ satu minit.</translation>
     </message>
     <message>
         <source>«no viewers»</source>
-        <translation>«tiada penonton»</translation>
+        <translation>“tiada penonton”</translation>
     </message>
 </context>
 <context>

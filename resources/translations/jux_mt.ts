@@ -1121,7 +1121,7 @@ minuta.</translation>
     </message>
     <message>
         <source>«no viewers»</source>
-        <translation>«l-ebda spettatur»</translation>
+        <translation>“l-ebda spettatur”</translation>
     </message>
 </context>
 <context>

@@ -1115,7 +1115,7 @@ one minute.</source>
     </message>
     <message>
         <source>«no viewers»</source>
-        <translation>«geen kijkers»</translation>
+        <translation>“geen kijkers”</translation>
     </message>
 </context>
 <context>

@@ -1118,7 +1118,7 @@ jedną minutę.</translation>
     </message>
     <message>
         <source>«no viewers»</source>
-        <translation>«brak widzów»</translation>
+        <translation>„brak widzów”</translation>
     </message>
 </context>
 <context>

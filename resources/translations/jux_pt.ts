@@ -1115,7 +1115,7 @@ um minuto.</translation>
     </message>
     <message>
         <source>«no viewers»</source>
-        <translation>«nenhum espectador»</translation>
+        <translation>“nenhum espectador”</translation>
     </message>
 </context>
 <context>

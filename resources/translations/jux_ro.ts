@@ -1118,7 +1118,7 @@ minut.</translation>
     </message>
     <message>
         <source>«no viewers»</source>
-        <translation>«niciun spectator»</translation>
+        <translation>„niciun spectator”</translation>
     </message>
 </context>
 <context>

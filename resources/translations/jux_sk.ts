@@ -1118,7 +1118,7 @@ jednu minútu.</translation>
     </message>
     <message>
         <source>«no viewers»</source>
-        <translation>«žiadni diváci»</translation>
+        <translation>„žiadni diváci“</translation>
     </message>
 </context>
 <context>

@@ -1118,7 +1118,7 @@ one minute.</source>
     </message>
     <message>
         <source>«no viewers»</source>
-        <translation>«нема гледалаца»</translation>
+        <translation>„нема гледалаца“</translation>
     </message>
 </context>
 <context>

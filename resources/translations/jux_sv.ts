@@ -1115,7 +1115,7 @@ en minut.</translation>
     </message>
     <message>
         <source>«no viewers»</source>
-        <translation>«inga tittare»</translation>
+        <translation>”inga tittare”</translation>
     </message>
 </context>
 <context>

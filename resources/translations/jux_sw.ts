@@ -1115,7 +1115,7 @@ dakika moja.</translation>
     </message>
     <message>
         <source>«no viewers»</source>
-        <translation>«hakuna watazamaji»</translation>
+        <translation>“hakuna watazamaji”</translation>
     </message>
 </context>
 <context>

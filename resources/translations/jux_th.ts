@@ -1112,7 +1112,7 @@ one minute.</source>
     </message>
     <message>
         <source>«no viewers»</source>
-        <translation>«ไม่มีผู้ชม»</translation>
+        <translation>(ไม่มีผู้ชม)</translation>
     </message>
 </context>
 <context>

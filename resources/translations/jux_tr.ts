@@ -1112,7 +1112,7 @@ bir dakika içinde dolacak.</translation>
     </message>
     <message>
         <source>«no viewers»</source>
-        <translation>«izleyici yok»</translation>
+        <translation>“izleyici yok”</translation>
     </message>
 </context>
 <context>

@@ -1112,7 +1112,7 @@ one minute.</source>
     </message>
     <message>
         <source>«no viewers»</source>
-        <translation>«沒有檢視者»</translation>
+        <translation>（沒有檢視者）</translation>
     </message>
 </context>
 <context>

@@ -1112,7 +1112,7 @@ một phút.</translation>
     </message>
     <message>
         <source>«no viewers»</source>
-        <translation>«không có người xem»</translation>
+        <translation>“không có người xem”</translation>
     </message>
 </context>
 <context>

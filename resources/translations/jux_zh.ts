@@ -1112,7 +1112,7 @@ one minute.</source>
     </message>
     <message>
         <source>«no viewers»</source>
-        <translation>«没有观看者»</translation>
+        <translation>（没有观看者）</translation>
     </message>
 </context>
 <context>
