@@ -47,7 +47,7 @@ Session ID: &lt;session_key&gt;
 Quan se us demani, introduïu la informació de la sessió següent: 
 ID de sessió: &lt;session_key&gt;
 &lt;pwd_line_beg&gt;Contrasenya de la sessió: &lt;session_password&gt;
-&lt;pwd_line_end&gt;Inici de sessió: &lt;url_session_login&gt;
+&lt;pwd_line_end&gt;URL d&apos;accés: &lt;url_session_login&gt;
 </translation>
     </message>
     <message>
@@ -968,7 +968,7 @@ Progrés total: %3%</translation>
     <name>velmio::InfoDialog</name>
     <message>
         <source>To join your session, participants should open the Login URL in their browser, enter the session ID, the session password (only if you enabled one), and their name, and then click on the Join Session button. A few seconds later, the participants will see your screen.</source>
-        <translation>Per unir-se a la vostra sessió, els participants han d&apos;obrir l&apos;URL d&apos;inici de sessió al navegador, introduir l&apos;ID de sessió, la contrasenya de la sessió (només si n&apos;heu activat una) i el seu nom, i fer clic al botó Uneix-te a la sessió. Al cap d&apos;uns segons, els participants veuran la vostra pantalla.</translation>
+        <translation>Per unir-se a la vostra sessió, els participants han d&apos;obrir l&apos;URL d&apos;accés al navegador, introduir l&apos;ID de sessió, la contrasenya de la sessió (només si n&apos;heu activat una) i el seu nom, i fer clic al botó Uneix-te a la sessió. Al cap d&apos;uns segons, els participants veuran la vostra pantalla.</translation>
     </message>
 </context>
 <context>

@@ -1550,7 +1550,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>No emoticon</source>
-        <translation>无表情</translation>
+        <translation>不显示表情符号</translation>
     </message>
     <message>
         <source>I agree</source>
