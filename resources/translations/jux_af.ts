@@ -233,7 +233,7 @@ Druk Ctrl + F12 om beheer oor die sleutelbord en muis terug te kry.</translation
     <name>SessionErrorTexts</name>
     <message>
         <source>Authentication failed (incorrect username or password).</source>
-        <translation>Verifikasie het misluk (verkeerde gebruikersnaam of wagwoord).</translation>
+        <translation>Verifikasie het misluk (verkeerde gebruikernaam of wagwoord).</translation>
     </message>
     <message>
         <source>Account disabled.</source>
@@ -314,12 +314,12 @@ Die aanbieder het u ontkoppel.</translation>
     </message>
     <message>
         <source>Session started.</source>
-        <translation>Sessie begin.</translation>
+        <translation>Sessie het begin.</translation>
     </message>
     <message>
         <source>Session started.
 Currently recording the session.</source>
-        <translation>Sessie begin.
+        <translation>Sessie het begin.
 Die sessie word tans opgeneem.</translation>
     </message>
     <message>
@@ -983,7 +983,7 @@ Totale vordering: %3%</translation>
     <name>velmio::JUXTray</name>
     <message>
         <source>Connection with the server has been lost. Trying to restore it.</source>
-        <translation>Verbinding met die bediener is verbreek. Probeer dit herstel.</translation>
+        <translation>Verbinding met die bediener is verbreek. Probeer tans om dit te herstel.</translation>
     </message>
     <message>
         <source>Session will expire in
@@ -2033,7 +2033,7 @@ Druk Ctrl + F12 om beheer oor die sleutelbord en muis terug te kry.</translation
     </message>
     <message>
         <source>Switching presenter to &lt;viewer_name&gt;.</source>
-        <translation>Wissel aanbieder na &lt;viewer_name&gt;.</translation>
+        <translation>Wissel tans aanbieder na &lt;viewer_name&gt;.</translation>
     </message>
 </context>
 <context>

@@ -665,7 +665,7 @@ If you are still unable to connect, please search for a solution in the Support 
     </message>
     <message>
         <source>Proxy Type</source>
-        <translation>Тип прокси сървър</translation>
+        <translation>Тип прокси</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1848,7 +1848,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Select where to save recorded sessions</source>
-        <translation>Изберете къде да се записват записаните сесии</translation>
+        <translation>Изберете къде да се съхраняват записаните сесии</translation>
     </message>
 </context>
 <context>

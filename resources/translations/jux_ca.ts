@@ -290,7 +290,7 @@ Premeu Ctrl + F12 per recuperar el control del teclat i el ratolí.</translation
     </message>
     <message>
         <source>Failed to join the session.</source>
-        <translation>No s&apos;ha pogut unir a la sessió.</translation>
+        <translation>No us heu pogut unir a la sessió.</translation>
     </message>
 </context>
 <context>
@@ -303,7 +303,7 @@ Premeu Ctrl + F12 per recuperar el control del teclat i el ratolí.</translation
     <message>
         <source>Failed to join the session.
 Unable to communicate with the server.</source>
-        <translation>No s&apos;ha pogut unir a la sessió.
+        <translation>No us heu pogut unir a la sessió.
 No es pot comunicar amb el servidor.</translation>
     </message>
     <message>

@@ -1556,7 +1556,7 @@ Indtast det navn og den adgangskode, du bruger til at oprette forbindelse til in
     </message>
     <message>
         <source>No emoticon</source>
-        <translation>Ingen humørikon</translation>
+        <translation>Intet humørikon</translation>
     </message>
     <message>
         <source>I agree</source>

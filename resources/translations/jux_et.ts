@@ -1729,11 +1729,11 @@ Sisestage nimi ja parool, mida kasutate Internetiga ühenduse loomiseks või Win
     </message>
     <message>
         <source>Zoom On</source>
-        <translation>Suum sisse</translation>
+        <translation>Suum sees</translation>
     </message>
     <message>
         <source>Zoom Off</source>
-        <translation>Suum välja</translation>
+        <translation>Suum väljas</translation>
     </message>
     <message>
         <source>End Session</source>

@@ -12,7 +12,7 @@
     <name>ConfigurationManager</name>
     <message>
         <source>SESSION PAUSED</source>
-        <translation>جلسه متوقف شده است</translation>
+        <translation>جلسه در حالت مکث است</translation>
     </message>
     <message>
         <source>No address of the web service is configured. Set %1 (and %2 for a fallback) in %3, or in %4.</source>
@@ -1305,7 +1305,7 @@ Please enter the name and password you use to connect to the Internet or log int
     <message>
         <source>n/a</source>
         <extracomment>A key combination button that does nothing (not available) for this presenter&apos;s system</extracomment>
-        <translation>نامشخص</translation>
+        <translation>ناموجود</translation>
     </message>
 </context>
 <context>
@@ -1699,7 +1699,7 @@ Please enter the name and password you use to connect to the Internet or log int
     <name>velmio::SessionToolbarPanel</name>
     <message>
         <source>Pause</source>
-        <translation>توقف</translation>
+        <translation>مکث</translation>
     </message>
     <message>
         <source>Continue</source>
@@ -1805,7 +1805,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Pause Text</source>
-        <translation>متن توقف</translation>
+        <translation>متن مکث</translation>
     </message>
     <message>
         <source>Saved Recording Location</source>
@@ -1967,7 +1967,7 @@ with basic features using the built-in free account?</source>
     </message>
     <message>
         <source>Pause Transmission</source>
-        <translation>توقف انتقال</translation>
+        <translation>مکث انتقال</translation>
     </message>
     <message>
         <source>Lock Session</source>
@@ -2149,7 +2149,7 @@ when the organizer starts the session.</source>
     <message>
         <source>1 hour</source>
         <extracomment>A session&apos;s planned length: exactly one hour.</extracomment>
-        <translation>۱ ساعت</translation>
+        <translation>1 ساعت</translation>
     </message>
     <message numerus="yes">
         <source>%n hours</source>

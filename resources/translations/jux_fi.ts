@@ -47,7 +47,7 @@ Session ID: &lt;session_key&gt;
 Anna pyydettäessä seuraavat istunnon tiedot: 
 Istunnon tunnus: &lt;session_key&gt;
 &lt;pwd_line_beg&gt;Istunnon salasana: &lt;session_password&gt;
-&lt;pwd_line_end&gt;Istunnon kirjautuminen: &lt;url_session_login&gt;
+&lt;pwd_line_end&gt;Kirjautumis-URL: &lt;url_session_login&gt;
 </translation>
     </message>
     <message>
@@ -1705,7 +1705,7 @@ Anna nimi ja salasana, joita käytät Internet-yhteyden muodostamiseen tai Windo
     <name>velmio::SessionToolbarPanel</name>
     <message>
         <source>Pause</source>
-        <translation>Tauko</translation>
+        <translation>Keskeytä</translation>
     </message>
     <message>
         <source>Continue</source>

@@ -356,19 +356,19 @@ The remote computer may require local input in order to continue.</source>
     </message>
     <message>
         <source>%1 asks to control your keyboard and mouse. Allow it?</source>
-        <translation>%1 તમારા કીબોર્ડ અને માઉસને નિયંત્રિત કરવા માંગે છે. મંજૂરી આપીએ?</translation>
+        <translation>%1 તમારા કીબોર્ડ અને માઉસને નિયંત્રિત કરવા માંગે છે. શું તમે મંજૂરી આપો છો?</translation>
     </message>
     <message>
         <source>You are asked to become the presenter and give remote control. Accept?</source>
-        <translation>તમને પ્રસ્તુતકર્તા બનવા અને રિમોટ કંટ્રોલ આપવા કહેવામાં આવ્યું છે. સ્વીકારીએ?</translation>
+        <translation>તમને પ્રસ્તુતકર્તા બનવા અને રિમોટ કંટ્રોલ આપવા કહેવામાં આવ્યું છે. શું તમે સ્વીકારો છો?</translation>
     </message>
     <message>
         <source>You are asked to become the presenter. Accept?</source>
-        <translation>તમને પ્રસ્તુતકર્તા બનવા કહેવામાં આવ્યું છે. સ્વીકારીએ?</translation>
+        <translation>તમને પ્રસ્તુતકર્તા બનવા કહેવામાં આવ્યું છે. શું તમે સ્વીકારો છો?</translation>
     </message>
     <message>
         <source>End the session for all participants?</source>
-        <translation>બધા સહભાગીઓ માટે સત્ર સમાપ્ત કરીએ?</translation>
+        <translation>શું બધા સહભાગીઓ માટે સત્ર સમાપ્ત કરવું છે?</translation>
     </message>
     <message>
         <source>No Proxy</source>
@@ -388,7 +388,7 @@ The remote computer may require local input in order to continue.</source>
     </message>
     <message>
         <source>Continue without your own account?</source>
-        <translation>પોતાના એકાઉન્ટ વિના ચાલુ રાખીએ?</translation>
+        <translation>શું પોતાના એકાઉન્ટ વિના ચાલુ રાખવું છે?</translation>
     </message>
     <message>
         <source>Are you sure you want to quit the session?</source>
@@ -396,7 +396,7 @@ The remote computer may require local input in order to continue.</source>
     </message>
     <message>
         <source>Version %1 is available. Download it now?</source>
-        <translation>સંસ્કરણ %1 ઉપલબ્ધ છે. હમણાં ડાઉનલોડ કરીએ?</translation>
+        <translation>સંસ્કરણ %1 ઉપલબ્ધ છે. શું હમણાં ડાઉનલોડ કરવું છે?</translation>
     </message>
     <message>
         <source>The session has ended.</source>
@@ -1080,7 +1080,7 @@ one minute.</source>
     </message>
     <message>
         <source>Switch organizer role to</source>
-        <translation>આયોજકની ભૂમિકા આમને સોંપો:</translation>
+        <translation>આયોજકની ભૂમિકા સોંપો:</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1551,8 +1551,8 @@ Please enter the name and password you use to connect to the Internet or log int
         <source>Are you sure you want to disconnect 
  &lt;participant&gt;?</source>
         <extracomment>&lt;participant&gt; is the participant&apos;s name.</extracomment>
-        <translation>શું તમે ખરેખર ડિસ્કનેક્ટ કરવા માંગો છો 
- &lt;participant&gt;?</translation>
+        <translation>શું તમે ખરેખર 
+ &lt;participant&gt; ને ડિસ્કનેક્ટ કરવા માંગો છો?</translation>
     </message>
     <message>
         <source>No emoticon</source>

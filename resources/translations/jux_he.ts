@@ -1592,7 +1592,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Absent</source>
-        <translation>לא נמצא</translation>
+        <translation>נעדר</translation>
     </message>
 </context>
 <context>

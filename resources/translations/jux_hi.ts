@@ -1551,8 +1551,8 @@ Please enter the name and password you use to connect to the Internet or log int
         <source>Are you sure you want to disconnect 
  &lt;participant&gt;?</source>
         <extracomment>&lt;participant&gt; is the participant&apos;s name.</extracomment>
-        <translation>क्या आप वाकई डिस्कनेक्ट करना चाहते हैं 
- &lt;participant&gt;?</translation>
+        <translation>क्या आप वाकई 
+ &lt;participant&gt; को डिस्कनेक्ट करना चाहते हैं?</translation>
     </message>
     <message>
         <source>No emoticon</source>

@@ -47,7 +47,7 @@ Session ID: &lt;session_key&gt;
 Kérésre adja meg a következő munkamenet-adatokat: 
 Munkamenet-azonosító: &lt;session_key&gt;
 &lt;pwd_line_beg&gt;Munkamenet jelszava: &lt;session_password&gt;
-&lt;pwd_line_end&gt;Munkamenet bejelentkezése: &lt;url_session_login&gt;
+&lt;pwd_line_end&gt;Bejelentkezési URL: &lt;url_session_login&gt;
 </translation>
     </message>
     <message>
@@ -856,14 +856,14 @@ A fájlok teljes mérete: %2</numerusform>
 Total progress: %3%</source>
         <extracomment>%1 the file&apos;s name, %2 the percent of that file sent, %3 the percent of all files</extracomment>
         <translation>Fájl küldése: %1  %2%
-Teljes folyamat: %3%</translation>
+Teljes előrehaladás: %3%</translation>
     </message>
     <message>
         <source>Receiving file: %1 %2%
 Total progress: %3%</source>
         <extracomment>%1 the file&apos;s name, %2 the percent of that file received, %3 the percent of all files</extracomment>
         <translation>Fájl fogadása: %1 %2%
-Teljes folyamat: %3%</translation>
+Teljes előrehaladás: %3%</translation>
     </message>
 </context>
 <context>

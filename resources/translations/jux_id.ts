@@ -1707,7 +1707,7 @@ Masukkan nama dan kata sandi yang Anda gunakan untuk terhubung ke Internet atau 
     </message>
     <message>
         <source>Start Recording</source>
-        <translation>Mulai Merekam</translation>
+        <translation>Mulai Perekaman</translation>
     </message>
     <message>
         <source>Stop Recording</source>

@@ -310,7 +310,7 @@ Impossibile comunicare con il server.</translation>
         <source>Session ended.
 You have been disconnected by the presenter.</source>
         <translation>Sessione terminata.
-Il relatore L&apos;ha disconnessa.</translation>
+Il relatore ha interrotto la Sua connessione.</translation>
     </message>
     <message>
         <source>Session started.</source>
@@ -1661,7 +1661,7 @@ Inserire il nome e la password usati per connettersi a Internet o per accedere a
     </message>
     <message>
         <source>Instant screen build-up</source>
-        <translation>Schermo immediato</translation>
+        <translation>Composizione immediata schermo</translation>
     </message>
     <message>
         <source>Presenter Scale</source>
@@ -1729,11 +1729,11 @@ Inserire il nome e la password usati per connettersi a Internet o per accedere a
     </message>
     <message>
         <source>Zoom On</source>
-        <translation>Zoom attivo</translation>
+        <translation>Zoom attivato</translation>
     </message>
     <message>
         <source>Zoom Off</source>
-        <translation>Zoom disattivo</translation>
+        <translation>Zoom disattivato</translation>
     </message>
     <message>
         <source>End Session</source>
@@ -2004,7 +2004,7 @@ con funzioni di base usando l&apos;account gratuito integrato?</translation>
 Your Name: &lt;screen_name&gt;
 Session ID: &lt;session_id&gt;</source>
         <translation>Nome relatore: &lt;presenter_name&gt;
-Nome: &lt;screen_name&gt;
+Il Suo nome: &lt;screen_name&gt;
 ID sessione: &lt;session_id&gt;</translation>
     </message>
     <message>

@@ -924,7 +924,7 @@ Kopējais progress: %3%</translation>
     </message>
     <message>
         <source>Free Hand</source>
-        <translation>Brīvroka</translation>
+        <translation>Brīvrokas zīmējums</translation>
     </message>
     <message>
         <source>Line</source>

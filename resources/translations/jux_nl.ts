@@ -1661,7 +1661,7 @@ Voer de naam en het wachtwoord in waarmee u verbinding maakt met internet of u a
     </message>
     <message>
         <source>Instant screen build-up</source>
-        <translation>Direct schermopbouw</translation>
+        <translation>Directe schermopbouw</translation>
     </message>
     <message>
         <source>Presenter Scale</source>
@@ -1902,7 +1902,7 @@ met basisfuncties via het ingebouwde gratis account?</translation>
     </message>
     <message>
         <source>&amp;Underline</source>
-        <translation>&amp;Onderstrepen</translation>
+        <translation>&amp;Onderstreept</translation>
     </message>
 </context>
 <context>

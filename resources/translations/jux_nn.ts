@@ -137,7 +137,7 @@ er presentatør</translation>
     </message>
     <message>
         <source>Profile could not be deleted from the server.</source>
-        <translation>Klarte ikkje å slette profilen frå serveren.</translation>
+        <translation>Klarte ikkje å slette profilen frå tenaren.</translation>
     </message>
 </context>
 <context>
@@ -274,7 +274,7 @@ Trykk Ctrl + F12 for å få attende kontrollen over tastatur og mus.</translatio
     </message>
     <message>
         <source>Incorrect server request.</source>
-        <translation>Ugyldig serverførespurnad.</translation>
+        <translation>Ugyldig førespurnad til tenaren.</translation>
     </message>
     <message>
         <source>Incorrect session ID. Please check and try again.</source>
@@ -409,7 +409,7 @@ Den eksterne datamaskina kan krevje lokal inndata for å halde fram.</translatio
         <source>Windows UAC is active.
 Please wait...</source>
         <translation>Windows brukarkontokontroll (UAC) er aktiv.
-Vent litt...</translation>
+Vent litt ...</translation>
     </message>
 </context>
 <context>
@@ -1556,7 +1556,7 @@ Skriv inn namnet og passordet du brukar for å kople til Internett eller logge p
     </message>
     <message>
         <source>No emoticon</source>
-        <translation>Inga uttrykksikon</translation>
+        <translation>Ikkje noko uttrykksikon</translation>
     </message>
     <message>
         <source>I agree</source>
@@ -1572,7 +1572,7 @@ Skriv inn namnet og passordet du brukar for å kople til Internett eller logge p
     </message>
     <message>
         <source>Slower please</source>
-        <translation>Seinare, takk</translation>
+        <translation>Saktare, takk</translation>
     </message>
     <message>
         <source>I am satisfied</source>

@@ -40,7 +40,7 @@ Session ID: &lt;session_key&gt;
 &lt;pwd_line_end&gt;Session Login: &lt;url_session_login&gt;
 </source>
         <extracomment>The invitation mail&apos;s body. Keep every &lt;token&gt; as it stands: &lt;app_name&gt; is the product, &lt;url_join_session&gt; the join link, &lt;session_key&gt; the session ID; the text between &lt;pwd_line_beg&gt; and &lt;pwd_line_end&gt; goes when the session has no password; the line with &lt;url_session_login&gt; goes without a login address.</extracomment>
-        <translation>Kliknij poniższy link, aby dołączyć do mojej sesji &lt;app_name&gt; 
+        <translation>Kliknij poniższe łącze, aby dołączyć do mojej sesji &lt;app_name&gt; 
 
 &lt;url_join_session&gt;
 

@@ -1791,7 +1791,7 @@ Digite o nome e a senha que você usa para se conectar à Internet ou fazer logo
     </message>
     <message>
         <source>Show panel always on top</source>
-        <translation>Mostrar painel sempre visível</translation>
+        <translation>Painel sempre em primeiro plano</translation>
     </message>
     <message>
         <source>Start program at computer startup</source>

@@ -968,7 +968,7 @@ Progresso total: %3%</translation>
     <name>velmio::InfoDialog</name>
     <message>
         <source>To join your session, participants should open the Login URL in their browser, enter the session ID, the session password (only if you enabled one), and their name, and then click on the Join Session button. A few seconds later, the participants will see your screen.</source>
-        <translation>Para participarem na sua sessão, os participantes devem abrir o URL de acesso no browser, introduzir o ID de sessão, a palavra-passe da sessão (apenas se tiver ativado uma) e o nome, e clicar no botão Participar na sessão. Alguns segundos depois, verão o seu ecrã.</translation>
+        <translation>Para participarem na sua sessão, os participantes devem abrir o URL de acesso no navegador, introduzir o ID de sessão, a palavra-passe da sessão (apenas se tiver ativado uma) e o nome, e clicar no botão Participar na sessão. Alguns segundos depois, verão o seu ecrã.</translation>
     </message>
 </context>
 <context>
@@ -1791,7 +1791,7 @@ Introduza o nome e a palavra-passe que utiliza para se ligar à Internet ou inic
     </message>
     <message>
         <source>Show panel always on top</source>
-        <translation>Mostrar painel sempre visível</translation>
+        <translation>Painel sempre em primeiro plano</translation>
     </message>
     <message>
         <source>Start program at computer startup</source>

@@ -5,7 +5,7 @@
     <name>AppExitThread</name>
     <message>
         <source>Exiting...</source>
-        <translation>Излазак...</translation>
+        <translation>Затварање...</translation>
     </message>
 </context>
 <context>
@@ -1872,7 +1872,7 @@ with basic features using the built-in free account?</source>
         <translation>Корисничко име и/или лозинка које сте унели 
 нису исправни. Проверите податке које сте унели
 у одељку „Подаци о налогу“.
-Или желите ли да одмах покренете сесију 
+Желите ли уместо тога да одмах покренете сесију 
 са основним функцијама уз уграђени бесплатни налог?</translation>
     </message>
     <message>

@@ -1864,7 +1864,7 @@ under Account Information.
 Alternatively, would you like to start a session now 
 with basic features using the built-in free account?</source>
         <translation>Användarnamnet och/eller lösenordet som du angav 
-är felaktigt. Kontrollera uppgifterna som du angav
+är felaktiga. Kontrollera uppgifterna som du angav
 under Kontoinformation.
 Vill du i stället starta en session nu 
 med grundfunktioner via det inbyggda kostnadsfria kontot?</translation>

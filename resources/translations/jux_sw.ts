@@ -2028,7 +2028,7 @@ Washiriki: &lt;viewers_count&gt;</translation>
     <message>
         <source>Remote keyboard and mouse control by &lt;viewer_name&gt;.
 Press Ctrl + F12 to regain keyboard and mouse control.</source>
-        <translation>Udhibiti wa mbali wa kibodi na kipanya na &lt;viewer_name&gt;.
+        <translation>&lt;viewer_name&gt; anadhibiti kibodi na kipanya kwa mbali.
 Bonyeza Ctrl + F12 ili kurejesha udhibiti wa kibodi na kipanya.</translation>
     </message>
     <message>

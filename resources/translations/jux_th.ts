@@ -1452,7 +1452,7 @@ Please enter the name and password you use to connect to the Internet or log int
     <name>velmio::SessionEndNotificationDialog</name>
     <message>
         <source>Session ended</source>
-        <translation>เซสชันสิ้นสุดแล้ว</translation>
+        <translation>เซสชันสิ้นสุด</translation>
     </message>
     <message>
         <source>The session has ended.</source>
@@ -1809,7 +1809,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Saved Recording Location</source>
-        <translation>ตำแหน่งที่บันทึกการบันทึก</translation>
+        <translation>ตำแหน่งจัดเก็บการบันทึก</translation>
     </message>
     <message>
         <source>Proxy Information</source>
@@ -1842,7 +1842,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Select where to save recorded sessions</source>
-        <translation>เลือกตำแหน่งที่จะบันทึกเซสชันที่บันทึกไว้</translation>
+        <translation>เลือกตำแหน่งที่จะจัดเก็บเซสชันที่บันทึกไว้</translation>
     </message>
 </context>
 <context>

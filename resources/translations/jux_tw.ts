@@ -1550,7 +1550,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>No emoticon</source>
-        <translation>無表情符號</translation>
+        <translation>不顯示表情符號</translation>
     </message>
     <message>
         <source>I agree</source>

@@ -1551,8 +1551,8 @@ Please enter the name and password you use to connect to the Internet or log int
         <source>Are you sure you want to disconnect 
  &lt;participant&gt;?</source>
         <extracomment>&lt;participant&gt; is the participant&apos;s name.</extracomment>
-        <translation>کیا آپ واقعی منقطع کرنا چاہتے ہیں 
- &lt;participant&gt;؟</translation>
+        <translation>کیا آپ واقعی 
+ &lt;participant&gt; کو منقطع کرنا چاہتے ہیں؟</translation>
     </message>
     <message>
         <source>No emoticon</source>
@@ -1661,7 +1661,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Instant screen build-up</source>
-        <translation>فوری اسکرین بلڈ اپ</translation>
+        <translation>اسکرین کی فوری تشکیل</translation>
     </message>
     <message>
         <source>Presenter Scale</source>
