@@ -167,8 +167,8 @@ public:
     std::string describeWindows(pid_t pid) const {
         std::string text;
         for (const Window& w : windowsOf(pid))
-            text += std::to_string(w.id) + " \"" + w.title + "\" " + std::to_string(w.width) + " x " + std::to_string(w.height) + " at " +
-                    std::to_string(w.x) + "," + std::to_string(w.y) + "\n";
+            text += std::to_string(w.id) + " \"" + w.title + "\" " + std::to_string(w.width) + " x " +
+                    std::to_string(w.height) + " at " + std::to_string(w.x) + "," + std::to_string(w.y) + "\n";
         return text;
     }
 
