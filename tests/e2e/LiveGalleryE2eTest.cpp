@@ -5,7 +5,7 @@
 // before a session with its join form, the connecting form, both windows in the session
 // with the participant list, the session tool bar, a help balloon and a notice, the chat,
 // the in-session settings, the whiteboard open on the presenter's screen, and the
-// session-ended dialog (the program's own dialog, not a scripted answer).
+// session-ended dialog; each question is the program's own dialog, answered on its widgets.
 //
 // It runs on two kinds of desktop: a bare X server, and one with a window manager (openbox)
 // and a compositing manager (xcompmgr or picom), which scripts/deps installs; the second is
@@ -188,10 +188,8 @@ protected:
             std::remove(installation.c_str());
     }
 
-    std::unique_ptr<ProgramProcess> start(ClientHome& home, Desktop& desk, const std::string& dialogs = {}) {
+    std::unique_ptr<ProgramProcess> start(ClientHome& home, Desktop& desk) {
         std::vector<std::string> env{"DISPLAY=" + desk.name(), "VELMIO_SCRIPTED_INSTALLATION=" + installation};
-        if (!dialogs.empty())
-            env.push_back("VELMIO_SCRIPTED_DIALOGS=" + dialogs);
         return run(VELMIO_SCRIPTED, home, env);
     }
 
@@ -236,7 +234,7 @@ TEST_P(LiveGalleryE2e, OneSessionFromTheJoinFormToItsEnd) {
 
     // The viewer's main window before a session: the join form, then filled in.
     viewerHome = home("viewer", {});
-    viewer = start(*viewerHome, *viewerDesk, "session-end become-presenter");
+    viewer = start(*viewerHome, *viewerDesk);
     ASSERT_GE(viewer->waitForPrefix("ready", 30000), 0) << viewerHome->stderrText();
     ASSERT_EQ(ok("wait", "3/m_btnJoinSession"), step(*viewer, "ui wait 3/m_btnJoinSession enabled true"))
         << traceOf(*viewer);
@@ -247,11 +245,12 @@ TEST_P(LiveGalleryE2e, OneSessionFromTheJoinFormToItsEnd) {
 
     // Joining: the connecting form stands while the session asks for its password.
     EXPECT_EQ(ok("click", "3/m_btnJoinSession"), step(*viewer, "ui click 3/m_btnJoinSession"));
-    ASSERT_GE(viewer->waitForPrefix("prompt password", 30000), 0) << traceOf(*viewer);
+    ASSERT_GE(waitForDialog(*viewer, "SessionPasswordRequestDialog"), 0) << traceOf(*viewer);
     EXPECT_EQ(ok("wait", "3/m_lblConnectingSession"), step(*viewer, "ui wait 3/m_lblConnectingSession visible true"));
     EXPECT_EQ(ok("wait", "3"), step(*viewer, "ui wait 3 height 71"));
     picture(*viewerDesk, "03-viewer-connecting");
-    viewer->send("answer password s3cret");
+    EXPECT_TRUE(onDialog(*viewer, "SessionPasswordRequestDialog set m_txtPassword s3cret"));
+    EXPECT_TRUE(onDialog(*viewer, "SessionPasswordRequestDialog click m_btnJoinSession"));
     ASSERT_GE(viewer->waitForPrefix(eventLine(28), 30000), 0) << traceOf(*viewer);
 
     // Both in the session: participant list, session tool bar, balloon, notice, viewer window.
@@ -286,7 +285,7 @@ TEST_P(LiveGalleryE2e, OneSessionFromTheJoinFormToItsEnd) {
     // Asked to become the presenter: the viewer's own dialog with the application selection
     // opened in it; the viewer says no.
     presenter->send("switch");
-    ASSERT_GE(viewer->waitForPrefix("prompt become-presenter dialog", 30000), 0) << traceOf(*viewer);
+    ASSERT_GE(waitForDialog(*viewer, "BecomePresenterRequestDialog"), 0) << traceOf(*viewer);
     const std::string dialog = "top/BecomePresenterRequestDialog";
     EXPECT_EQ(ok("wait", dialog), step(*viewer, "ui wait " + dialog + " visible true"));
     EXPECT_EQ(ok("click", dialog + "/m_btnApplicationSelection"),
@@ -326,7 +325,7 @@ TEST_P(LiveGalleryE2e, OneSessionFromTheJoinFormToItsEnd) {
 
     // The session ends: the viewer's own session-ended dialog.
     presenter->send("end");
-    ASSERT_GE(viewer->waitForPrefix("prompt session-end dialog", 30000), 0) << traceOf(*viewer);
+    ASSERT_GE(waitForDialog(*viewer, "SessionEndNotificationDialog"), 0) << traceOf(*viewer);
     EXPECT_EQ(ok("wait", "top/SessionEndNotificationDialog"),
               step(*viewer, "ui wait top/SessionEndNotificationDialog visible true"));
     picture(*viewerDesk, "16-viewer-session-ended");
