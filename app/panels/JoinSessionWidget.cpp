@@ -6,6 +6,7 @@
 #include "app/panels/MainWindow.h"
 #include "app/panels/PanelTitle.h"
 #include "app/widgets/DisplayNameLineEdit.h"
+#include "app/widgets/FormGeometry.h"
 #include "app/widgets/SessionIdLineEdit.h"
 
 #include <QDir>
@@ -30,37 +31,37 @@ JoinSessionWidget::JoinSessionWidget(JoinSessionPanel* panel, QWidget* parent) :
 
     m_frTitle = new PanelTitle(this);
     m_frTitle->setObjectName(QStringLiteral("m_frTitle"));
-    m_frTitle->setGeometry(0, 0, 250, 23);
+    setFormGeometry(m_frTitle, 0, 0, 250, 23);
     m_frTitle->setFrameShape(QFrame::StyledPanel);
     m_frTitle->setFrameShadow(QFrame::Raised);
 
     m_lblSessionId = new QLabel(this);
     m_lblSessionId->setObjectName(QStringLiteral("m_lblSessionId"));
-    m_lblSessionId->setGeometry(10, 32, 150, 16);
+    setFormGeometry(m_lblSessionId, 10, 32, 150, 16);
     m_lblSessionId->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     m_editSessionId = new SessionIdLineEdit(this);
     m_editSessionId->setObjectName(QStringLiteral("m_editSessionId"));
-    m_editSessionId->setGeometry(10, 51, 100, 20);
+    setFormGeometry(m_editSessionId, 10, 51, 100, 20);
 
     m_lblYourName = new QLabel(this);
     m_lblYourName->setObjectName(QStringLiteral("m_lblYourName"));
-    m_lblYourName->setGeometry(10, 82, 170, 16);
+    setFormGeometry(m_lblYourName, 10, 82, 170, 16);
     m_lblYourName->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     m_editYourName = new DisplayNameLineEdit(this);
     m_editYourName->setObjectName(QStringLiteral("m_editYourName"));
-    m_editYourName->setGeometry(10, 101, 171, 20);
+    setFormGeometry(m_editYourName, 10, 101, 171, 20);
     m_editYourName->setMaxLength(25);
 
     m_btnJoinSession = new QPushButton(this);
     m_btnJoinSession->setObjectName(QStringLiteral("m_btnJoinSession"));
-    m_btnJoinSession->setGeometry(10, 138, 120, 25);
+    setFormGeometry(m_btnJoinSession, 10, 138, 120, 25);
     m_btnJoinSession->setDefault(true);
 
     m_lblErrorMessage = new QLabel(this);
     m_lblErrorMessage->setObjectName(QStringLiteral("m_lblErrorMessage"));
-    m_lblErrorMessage->setGeometry(0, kShortHeight, 250, 37);
+    setFormGeometry(m_lblErrorMessage, 0, kShortHeight, 250, 37);
     m_lblErrorMessage->setStyleSheet(QStringLiteral("color: red;"));
     m_lblErrorMessage->setAlignment(Qt::AlignCenter);
     m_lblErrorMessage->setWordWrap(true);

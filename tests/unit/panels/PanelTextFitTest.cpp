@@ -1,6 +1,7 @@
 // Every language of the list fits the main window's fixed forms: the join form, the start of
 // a connection and the session panels of both roles are built once, then each language is
-// chosen in turn and no label, button or check box may cut its text.
+// chosen in turn and no label, button or check box may cut its text; in a language written
+// from right to left every control stands mirrored.
 
 #include "tests/support/SessionPanelTestSupport.h"
 
@@ -11,6 +12,7 @@
 #include "app/panels/SessionInformationPanel.h"
 #include "app/panels/SessionInformationWidget.h"
 #include "app/panels/SessionToolbarPanel.h"
+#include "tests/support/Mirroring.h"
 #include "tests/support/TextFit.h"
 
 #include <gtest/gtest.h>
@@ -18,14 +20,15 @@
 namespace velmio::test {
 namespace {
 
-// The cut texts of every language, "code: widget: text" a line ("" when all fit).
-std::string cutInAnyLanguage(const QWidget* root) {
-    QStringList cut;
+// The cut texts of every language and the controls a right-to-left language leaves where
+// left to right has them, "code: widget: ..." a line ("" when all is well).
+std::string faultsInAnyLanguage(QWidget* root) {
+    QStringList faults;
     forEachLanguage([&](const QString& code) {
-        for (const QString& line : cutTexts(root))
-            cut << code + QLatin1String(": ") + line;
+        for (const QString& line : cutTexts(root) + unmirroredControls(root))
+            faults << code + QLatin1String(": ") + line;
     });
-    return cut.join(QLatin1Char('\n')).toStdString();
+    return faults.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST(PanelTextFit, TheJoinFormInEveryLanguage) {
@@ -39,7 +42,7 @@ TEST(PanelTextFit, TheJoinFormInEveryLanguage) {
     for (const bool connecting : {false, true}) {
         SCOPED_TRACE(connecting ? "connecting" : "entry");
         join->setMode(connecting ? JoinSessionPanel::Connecting : JoinSessionPanel::Entry, true);
-        EXPECT_EQ(cutInAnyLanguage(&window), "");
+        EXPECT_EQ(faultsInAnyLanguage(&window), "");
     }
 }
 
@@ -76,7 +79,7 @@ TEST_P(SessionTextFit, TheSessionPanelsInEveryLanguage) {
     chat->open();
     if (!presenter)
         keyboard->onRemoteControlState(QStringLiteral("m"));
-    EXPECT_EQ(cutInAnyLanguage(&window), "");
+    EXPECT_EQ(faultsInAnyLanguage(&window), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Roles, SessionTextFit, ::testing::Values(true, false),
