@@ -14,6 +14,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace velmio {
 
 namespace {
@@ -61,10 +63,13 @@ JoinSessionWidget::JoinSessionWidget(JoinSessionPanel* panel, QWidget* parent) :
 
     m_lblErrorMessage = new QLabel(this);
     m_lblErrorMessage->setObjectName(QStringLiteral("m_lblErrorMessage"));
-    setFormGeometry(m_lblErrorMessage, 0, kShortHeight, 250, 37);
+    setFormGeometry(m_lblErrorMessage, 0, kShortHeight, 250, kErrorLineHeight);
     m_lblErrorMessage->setStyleSheet(QStringLiteral("color: red;"));
     m_lblErrorMessage->setAlignment(Qt::AlignCenter);
     m_lblErrorMessage->setWordWrap(true);
+    // The lines keep the fields' margin on both sides: a language written without spaces
+    // would otherwise wrap from one edge of the form to the other.
+    m_lblErrorMessage->setContentsMargins(10, 0, 10, 0);
     m_lblErrorMessage->hide();
 
     setTabOrder(m_editSessionId, m_editYourName);
@@ -167,12 +172,18 @@ void JoinSessionWidget::setJoinEnabled(bool enabled) { m_btnJoinSession->setEnab
 
 void JoinSessionWidget::applyErrorState() {
     const int old = m_expandedHeight;
-    m_expandedHeight = m_showError ? kFullHeight : kShortHeight;
+    m_lblErrorMessage->setText(m_errorText);
+    // The line is two lines high; a text that wraps to more (a long translation, a long
+    // reason) makes it taller, and the form with it, rather than being cut off.
+    int line = kErrorLineHeight;
+    if (m_showError)
+        line = std::max(line, m_lblErrorMessage->heightForWidth(m_lblErrorMessage->width()));
+    m_lblErrorMessage->resize(m_lblErrorMessage->width(), line);
+    m_expandedHeight = m_showError ? kFullHeight + line - kErrorLineHeight : kShortHeight;
     setFixedHeight(m_expandedHeight);
     m_currentHeight = m_expandedHeight;
     if (isVisible() && !m_animating)
         m_panel->mainWindow().resizePanel(m_panel, old, m_expandedHeight);
-    m_lblErrorMessage->setText(m_errorText);
     m_lblErrorMessage->setVisible(m_showError);
     m_errorText.clear();
     m_showError = false;

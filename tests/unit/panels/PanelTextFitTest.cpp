@@ -1,10 +1,12 @@
 // Every language of the list fits the main window's fixed forms: the join form, the start of
 // a connection and the session panels of both roles are built once, then each language is
 // chosen in turn and no label, button or check box may cut its text; in a language written
-// from right to left every control stands mirrored.
+// from right to left every control stands mirrored. The join form's error line keeps its
+// margins in every language.
 
 #include "tests/support/SessionPanelTestSupport.h"
 
+#include "app/core/session/SessionErrorTexts.h"
 #include "app/panels/ChatPanel.h"
 #include "app/panels/CompanyLogoPanel.h"
 #include "app/panels/JoinSessionPanel.h"
@@ -16,6 +18,8 @@
 #include "tests/support/TextFit.h"
 
 #include <gtest/gtest.h>
+
+#include <QLabel>
 
 namespace velmio::test {
 namespace {
@@ -31,6 +35,21 @@ std::string faultsInAnyLanguage(QWidget* root) {
     return faults.join(QLatin1Char('\n')).toStdString();
 }
 
+// The first and last column of a picture that hold the label's red text (-1 when none does).
+std::pair<int, int> redColumns(const QImage& image) {
+    int first = -1, last = -1;
+    for (int x = 0; x < image.width(); ++x)
+        for (int y = 0; y < image.height(); ++y) {
+            const QRgb p = image.pixel(x, y);
+            if (qRed(p) > 150 && qGreen(p) < 110 && qBlue(p) < 110) {
+                first = first < 0 ? x : first;
+                last = x;
+                break;
+            }
+        }
+    return {first, last};
+}
+
 TEST(PanelTextFit, TheJoinFormInEveryLanguage) {
     FakePanelCore core;
     MainWindow window(core, nullptr);
@@ -44,6 +63,39 @@ TEST(PanelTextFit, TheJoinFormInEveryLanguage) {
         join->setMode(connecting ? JoinSessionPanel::Connecting : JoinSessionPanel::Entry, true);
         EXPECT_EQ(faultsInAnyLanguage(&window), "");
     }
+}
+
+TEST(PanelTextFit, TheJoinErrorLineKeepsItsMarginsInEveryLanguage) {
+    FakePanelCore core;
+    MainWindow window(core, nullptr);
+    window.setAvailableAreaSource([] { return QRect(0, 0, 1280, 1000); });
+    auto* join = new JoinSessionPanel(window, core);
+    window.initPanels({join, new ControlbarPanel(window, core)});
+    window.show();
+    join->button()->click();
+    JoinSessionWidget* entry = join->entryWidget();
+    ASSERT_NE(entry, nullptr);
+    QStringList faults;
+    forEachLanguage([&](const QString& code) {
+        // As the program makes it: the failure and the server's reason on the next line.
+        const QString reason = SessionErrorTexts::errorText(9, QString());
+        ASSERT_FALSE(reason.isEmpty());
+        entry->showErrorMessage(true, SessionErrorTexts::joinFailed(reason));
+        QApplication::processEvents();
+        QLabel* label = entry->errorLabel();
+        // The text wraps inside the form's margins (10 pixels, the fields' own) on either side.
+        const QPoint origin = label->mapTo(entry, QPoint(0, 0));
+        const auto [first, last] = redColumns(label->grab().toImage());
+        if (first < 0 || origin.x() + first < 8 || origin.x() + last > entry->width() - 9)
+            faults << QStringLiteral("%1: text from x %2 to %3 of %4")
+                          .arg(code)
+                          .arg(origin.x() + first)
+                          .arg(origin.x() + last)
+                          .arg(entry->width());
+        for (const QString& line : cutTexts(entry))
+            faults << code + QLatin1String(": ") + line;
+    });
+    EXPECT_EQ(faults.join(QLatin1Char('\n')).toStdString(), "");
 }
 
 class SessionTextFit : public ::testing::TestWithParam<bool> {};
