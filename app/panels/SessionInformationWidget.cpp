@@ -252,15 +252,29 @@ void SessionInformationWidget::buildMenus() {
 // --- Balloon and language ---
 
 QString SessionInformationWidget::balloonText() const {
-    //: A help balloon. [newline] marks a line break and [icon1] the invitation button's picture; keep both as
-    //: they stand.
-    QString text = tr("Tell your guests to go to the login URL and enter the 9-digit session ID or click on the "
-                      "following icon to invite participants:[newline][icon1].[newline][newline]To switch "
-                      "presenters, click on the drop-down menu and select the new presenter. To allow remote "
-                      "control, click on the drop-down menu and select the participant who will be able to "
-                      "control your keyboard and mouse.[newline][newline]The session control bar allows you to "
-                      "pause, record  and lock the session.[newline][newline]The main menu bar allows you to use "
-                      "additional features such as whiteboard, chat and file transfer.[newline]");
+    // The first sentence sends the guests to the login address only where one is configured.
+    QString text;
+    if (hasLoginAddress()) {
+        //: A help balloon. [newline] marks a line break and [icon1] the invitation button's picture; keep both
+        //: as they stand.
+        text = tr("Tell your guests to go to the login URL and enter the 9-digit session ID or click on the "
+                  "following icon to invite participants:[newline][icon1][newline][newline]To switch presenters, "
+                  "click on the drop-down menu and select the new presenter. To allow remote control, click on the "
+                  "drop-down menu and select the participant who will be able to control your keyboard and "
+                  "mouse.[newline][newline]The session control bar allows you to pause, record  and lock the "
+                  "session.[newline][newline]The main menu bar allows you to use additional features such as "
+                  "whiteboard, chat and file transfer.[newline]");
+    } else {
+        //: A help balloon where no login address is configured. [newline] marks a line break and [icon1] the
+        //: invitation button's picture; keep both as they stand.
+        text = tr("Tell your guests to enter the 9-digit session ID or click on the following icon to invite "
+                  "participants:[newline][icon1][newline][newline]To switch presenters, click on the drop-down "
+                  "menu and select the new presenter. To allow remote control, click on the drop-down menu and "
+                  "select the participant who will be able to control your keyboard and mouse.[newline][newline]"
+                  "The session control bar allows you to pause, record  and lock the session.[newline][newline]The "
+                  "main menu bar allows you to use additional features such as whiteboard, chat and file "
+                  "transfer.[newline]");
+    }
     expandInfoTokens(text);
     return text;
 }
