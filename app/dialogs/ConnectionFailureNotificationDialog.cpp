@@ -3,6 +3,7 @@
 #include "app/dialogs/FitText.h"
 #include "app/dialogs/PortValidator.h"
 #include "app/dialogs/ProductSite.h"
+#include "app/dialogs/ProgramMessageBox.h"
 #include "app/dialogs/SettingsRows.h"
 #include "app/widgets/FormGeometry.h"
 #include "app/widgets/QCustomLineEdit.h"
@@ -142,8 +143,10 @@ void ConnectionFailureNotificationDialog::onBtnOk() {
         QString port = m_editProxyPort->text();
         int pos = 0;
         if (m_editProxyPort->validator()->validate(port, pos) != QValidator::Acceptable) {
-            auto* box = new QMessageBox(QMessageBox::Information, ProductSite::productName(),
-                                        tr("Please enter a proxy port from 1 to 65535."), QMessageBox::Ok, this);
+            QMessageBox* box = ProgramMessageBox::create(ProgramMessageBox::Sign::Information,
+                                                         ProductSite::productName(),
+                                                         tr("Please enter a proxy port from 1 to 65535."),
+                                                         QMessageBox::Ok, this);
             box->setObjectName(QStringLiteral("portMessage"));
             box->setAttribute(Qt::WA_DeleteOnClose);
             box->open();

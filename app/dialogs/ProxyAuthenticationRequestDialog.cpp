@@ -2,6 +2,7 @@
 
 #include "app/dialogs/FitText.h"
 #include "app/dialogs/ProductSite.h"
+#include "app/dialogs/ProgramMessageBox.h"
 #include "app/widgets/FormGeometry.h"
 #include "app/widgets/QCustomLineEdit.h"
 #include "app/widgets/StyleClass.h"
@@ -151,10 +152,11 @@ void ProxyAuthenticationRequestDialog::onBtnOk() {
         if (!refused && !isLatin1(line->text()))
             refused = line;
     if (refused) {
-        auto* box = new QMessageBox(QMessageBox::Information, ProductSite::productName(),
-                                    tr("The proxy user name, password and domain can hold Western European "
-                                       "letters only. Please check what you typed."),
-                                    QMessageBox::Ok, this);
+        QMessageBox* box = ProgramMessageBox::create(
+            ProgramMessageBox::Sign::Information, ProductSite::productName(),
+            tr("The proxy user name, password and domain can hold Western European letters only. Please check what "
+               "you typed."),
+            QMessageBox::Ok, this);
         box->setObjectName(QStringLiteral("latin1Message"));
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->open();
