@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -193,6 +194,91 @@ TEST(JpegKernels, EverySetCodesTheSameScan) {
     }
 }
 
+// Each set compiles the decoding loop (Huffman decoding, transform, colour conversion) with its
+// own instructions, some two MCUs at a time: the pixels must be the scalar set's for the scans
+// of the coding test's pictures, for the same scans cut short or with bytes flipped (unknown
+// codes, runs past the block, data past the end) and for random bytes, in every size class
+// (a last MCU alone in its pair, edges of 1 to 7 pixels); after a format error the partial
+// picture too.
+TEST(JpegKernels, EverySetDecodesTheSamePixels) {
+    const JpegKernels::Set& scalar = JpegKernels::scalar();
+    float luminance[64], chrominance[64], dequant[2][64];
+    for (int i = 0; i < 64; ++i) {
+        int q = JpegTables::quantValue(JpegTables::luminanceQuant, i, 26);
+        int qc = JpegTables::quantValue(JpegTables::chrominanceQuant, i, 26);
+        luminance[i] = static_cast<float>(1.0 / (q * JpegTables::aan[i / 8] * JpegTables::aan[i % 8] * 8.0));
+        chrominance[i] = static_cast<float>(1.0 / (qc * JpegTables::aan[i / 8] * JpegTables::aan[i % 8] * 8.0));
+        dequant[0][i] = static_cast<float>(q * JpegTables::aan[i / 8] * JpegTables::aan[i % 8]);
+        dequant[1][i] = static_cast<float>(qc * JpegTables::aan[i / 8] * JpegTables::aan[i % 8]);
+    }
+    struct Size {
+        int width, height;
+    };
+    const Size sizes[] = {{16, 16}, {8, 8}, {24, 16}, {13, 7}, {1, 1}, {40, 24}, {23, 17}, {9, 9}, {200, 40}};
+    test::SeededRandom random(11);
+    // Noise, a gradient, flat areas and the extreme colours: long codes, stuffing, blocks
+    // without AC coefficients beside blocks with them.
+    auto picture = [&random](int kind, int x, int y) -> uint32_t {
+        switch (kind % 4) {
+        case 0:
+            return random.next();
+        case 1:
+            return static_cast<uint32_t>((x * 9) << 16 | (y * 11) << 8 | (x + y) * 3);
+        case 2:
+            return (x / 8 + y / 8) % 3 ? 0xFF336699u : 0xFF336699u + static_cast<uint32_t>(x % 8 == 0);
+        default:
+            return random.below(2) ? 0xFFFFFFFFu : 0xFF000000u;
+        }
+    };
+    auto decodeWith = [&](const JpegKernels::Set& set, const std::vector<uint8_t>& scan, const Size& s,
+                          std::vector<uint32_t>& out) {
+        const int stride = s.width + 3;
+        out.assign(static_cast<size_t>(stride) * s.height, 0x12345678u);
+        try {
+            set.decodeScan(scan.data(), static_cast<int>(scan.size()), dequant[0], dequant[1], s.width, s.height,
+                           out.data(), stride);
+        } catch (const FormatException&) {
+            return false;
+        }
+        return true;
+    };
+    for (const JpegKernels::Set* set : {JpegKernels::sse2(), JpegKernels::avx2(), JpegKernels::avx512()}) {
+        if (!set)
+            continue;
+        SCOPED_TRACE(set->name);
+        int formatErrors = 0;
+        for (const Size& s : sizes) {
+            for (int kind = 0; kind < 12; ++kind) {
+                SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height) + " kind " +
+                             std::to_string(kind));
+                std::vector<uint32_t> pixels(static_cast<size_t>(s.width) * s.height);
+                for (int y = 0; y < s.height; ++y)
+                    for (int x = 0; x < s.width; ++x)
+                        pixels[static_cast<size_t>(y) * s.width + x] = picture(kind, x, y);
+                std::vector<uint8_t> scan(static_cast<size_t>(JPEGEncoder::maxEncodedSize(s.width, s.height)));
+                uint8_t* end = scalar.encodeScan(pixels.data(), s.width, s.width, s.height, luminance, chrominance,
+                                                 scan.data());
+                scan.resize(static_cast<size_t>(end - scan.data()));
+                if (kind >= 8) {
+                    for (uint8_t& b : scan) // random bytes
+                        b = static_cast<uint8_t>(random.next());
+                } else if (kind >= 4) {
+                    for (int flips = 0; flips < 3; ++flips) // damaged, then cut short
+                        scan[static_cast<size_t>(random.below(static_cast<int>(scan.size())))] ^= static_cast<uint8_t>(
+                            1 + random.below(255));
+                    scan.resize(scan.size() - static_cast<size_t>(random.below(static_cast<int>(scan.size()))));
+                }
+                std::vector<uint32_t> ours, expected;
+                bool ok = decodeWith(*set, scan, s, ours);
+                EXPECT_EQ(ok, decodeWith(scalar, scan, s, expected));
+                formatErrors += ok ? 0 : 1;
+                ASSERT_EQ(ours, expected);
+            }
+        }
+        EXPECT_GT(formatErrors, 0); // the damaged scans reached the error path too
+    }
+}
+
 // The decoder's colour offsets round the BT.601 products: never more than half a level
 // (plus the fixed-point error) from the exact value.
 TEST(JpegKernels, ColourOffsetsRoundTheProducts) {
@@ -373,6 +459,107 @@ TEST(JpegDecoder, CoefficientsPastPosition63AreAFormatError) {
     Array<uint32_t> out;
     EXPECT_THROW(decoder.decode(reinterpret_cast<const char*>(scan.data()), static_cast<int>(scan.size()), out),
                  FormatException);
+}
+
+// What the decoder draws of damaged scans is part of what it does: a viewer that loses bytes
+// shows the same picture with any build. The checksum covers the pixels and the format
+// errors of clean, damaged, cut and random scans (stuffing, markers, 0xFF at the end, codes
+// that match nothing, runs of one-bits) in several sizes, every set alike; it was taken from
+// the decoder before its Huffman decoding was rewritten.
+TEST(JpegDecoder, DamagedScansDrawWhatTheyAlwaysDrew) {
+    struct Size {
+        int width, height;
+    };
+    const Size sizes[] = {{16, 16}, {8, 8}, {24, 16}, {13, 7}, {1, 1}, {40, 24}, {64, 8}};
+    test::SeededRandom random(29);
+    JPEGEncoder encoder;
+    std::vector<std::vector<uint8_t>> scans;
+    std::vector<Size> scanSizes;
+    for (int i = 0; i < 420; ++i) {
+        const Size& s = sizes[i % 7];
+        Pixels pixels = (i / 7) % 3 == 0 ? photo(s.width, s.height, static_cast<uint32_t>(i))
+                                         : ((i / 7) % 3 == 1 ? noise(s.width, s.height, static_cast<uint32_t>(i))
+                                                             : gradient(s.width, s.height));
+        std::vector<uint8_t> scan = encodeBox(encoder, pixels, s.width, s.height);
+        auto at = [&] { return static_cast<size_t>(random.below(static_cast<int>(scan.size()))); };
+        switch ((i / 21) % 10) {
+        case 0: // clean
+            break;
+        case 1: // bytes flipped
+            for (int f = 0; f < 3; ++f)
+                scan[at()] ^= static_cast<uint8_t>(1 + random.below(255));
+            break;
+        case 2: // cut short
+            scan.resize(at());
+            break;
+        case 3: // a marker or a lone 0xFF inside
+            scan[at()] = 0xFF;
+            break;
+        case 4: // 0xFF everywhere
+            for (uint8_t& b : scan)
+                if (random.below(8) == 0)
+                    b = 0xFF;
+            break;
+        case 5: // random bytes
+            for (uint8_t& b : scan)
+                b = static_cast<uint8_t>(random.next());
+            break;
+        case 6: // ends in 0xFF
+            scan.resize(at());
+            scan.push_back(0xFF);
+            break;
+        case 7: // stuffing broken: 0xFF 0x00 pairs lose their 0x00
+            for (size_t k = 0; k + 1 < scan.size(); ++k)
+                if (scan[k] == 0xFF && scan[k + 1] == 0x00)
+                    scan[k + 1] = static_cast<uint8_t>(random.below(256));
+            break;
+        case 8: // a run of one-bits: codes that match nothing
+            for (size_t k = at(), n = 0; k < scan.size() && n < 6; ++k, ++n)
+                scan[k] = k % 2 ? 0xFF : 0x7F;
+            break;
+        default: // zero bits: long runs of the shortest codes
+            for (size_t k = at(), n = 0; k < scan.size() && n < 12; ++k, ++n)
+                scan[k] = 0;
+            break;
+        }
+        scans.push_back(scan);
+        scanSizes.push_back(s);
+    }
+    float dequant[2][64];
+    for (int i = 0; i < 64; ++i) {
+        dequant[0][i] = static_cast<float>(JpegTables::quantValue(JpegTables::luminanceQuant, i, 26) *
+                                           JpegTables::aan[i / 8] * JpegTables::aan[i % 8]);
+        dequant[1][i] = static_cast<float>(JpegTables::quantValue(JpegTables::chrominanceQuant, i, 26) *
+                                           JpegTables::aan[i / 8] * JpegTables::aan[i % 8]);
+    }
+    for (const JpegKernels::Set* set : {&JpegKernels::scalar(), &JpegKernels::best()}) {
+        SCOPED_TRACE(set->name);
+        uint64_t h = 1469598103934665603ull;
+        auto mix = [&h](uint32_t v) {
+            h ^= v;
+            h *= 1099511628211ull;
+        };
+        int errors = 0;
+        for (size_t i = 0; i < scans.size(); ++i) {
+            const Size& s = scanSizes[i];
+            std::vector<uint32_t> out(static_cast<size_t>(s.width) * s.height, 0x12345678u);
+            bool error = false;
+            try {
+                set->decodeScan(scans[i].data(), static_cast<int>(scans[i].size()), dequant[0], dequant[1], s.width,
+                                s.height, out.data(), s.width);
+            } catch (const FormatException&) {
+                error = true;
+                ++errors;
+            }
+            for (uint32_t p : out)
+                mix(p);
+            mix(error);
+        }
+        EXPECT_GT(errors, 0);
+        char text[20];
+        std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(h));
+        EXPECT_EQ(std::string(text), "b3cbd11074e396ae") << errors << " format errors";
+    }
 }
 
 TEST(JpegDecoder, ConfigurationRules) {
