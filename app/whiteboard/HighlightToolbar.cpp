@@ -10,6 +10,7 @@
 #include "app/whiteboard/IWhiteboardHost.h"
 #include "app/whiteboard/LayeredWindow.h"
 #include "app/whiteboard/PenWidthWindow.h"
+#include "app/widgets/FormGeometry.h"
 
 #include <QDir>
 #include <QEvent>
@@ -72,7 +73,7 @@ HighlightToolbar::HighlightToolbar(LayeredWindow* surface, IWhiteboardHost& host
     // The panel's title bar.
     m_frTitle = new PanelTitle(this);
     m_frTitle->setObjectName(QStringLiteral("m_frTitle"));
-    m_frTitle->setGeometry(0, 0, Width, TitleHeight);
+    setFormGeometry(m_frTitle, 0, 0, Width, TitleHeight);
     connect(m_frTitle, &PanelTitle::btnClosePanel, this, &HighlightToolbar::btnCloseClicked);
     m_frTitle->setFrameShape(QFrame::StyledPanel);
     m_frTitle->setFrameShadow(QFrame::Raised);
@@ -137,7 +138,7 @@ HighlightToolbar::~HighlightToolbar() {
 
 QPushButton* HighlightToolbar::makeButton(int x, const QString& picture, bool submenu) {
     auto* button = new QPushButton(this);
-    button->setGeometry(x, 25, 30, 30);
+    setFormGeometry(button, x, 25, 30, 30);
     button->setIconSize(QSize(30, 30));
     button->setFlat(true);
     button->setFocusPolicy(Qt::NoFocus);
