@@ -20,7 +20,7 @@ BalloonTooltip::BalloonTooltip(const QString& text, IPanelWidget* owner, IPanelC
     : QWidget(owner), m_owner(owner), m_core(core), m_workArea(std::move(workArea)) {
     setObjectName(QStringLiteral("BalloonTooltip"));
     setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint);
-    setAttribute(Qt::WA_TranslucentBackground);
+    setAttribute(Qt::WA_TranslucentBackground, m_core.hasCompositingManager());
     setFixedWidth(kWidth);
 
     m_icon = new QLabel(this);
@@ -77,8 +77,21 @@ bool BalloonTooltip::mayShow() {
 void BalloonTooltip::showBalloon() {
     if (!mayShow())
         return;
+    followCompositing();
     updatePosition();
     show();
+}
+
+void BalloonTooltip::followCompositing() {
+    const bool translucent = m_core.hasCompositingManager();
+    if (translucent == testAttribute(Qt::WA_TranslucentBackground))
+        return;
+    // The kind of window (with an alpha channel or without) is chosen when the native window
+    // is made: the one made before goes, the next show makes the other kind.
+    if (testAttribute(Qt::WA_WState_Created))
+        destroy();
+    setAttribute(Qt::WA_TranslucentBackground, translucent);
+    applyShape();
 }
 
 void BalloonTooltip::updatePosition() {
@@ -184,9 +197,13 @@ void BalloonTooltip::onChkbShowClicked(bool checked) {
 void BalloonTooltip::onBtnCloseClicked() { hide(); }
 
 void BalloonTooltip::applyShape() {
-    // The window is shaped to its outline: without a compositing manager the transparent
-    // corners and the room around the arrow would show black. The shape is the painted
-    // outline itself (no antialiasing), so with a compositing manager nothing changes.
+    // With a compositing manager the window is translucent outside its outline. Without one
+    // transparent parts would show black: the window is opaque and shaped to the outline
+    // instead (the painted outline itself, no antialiasing, so both look alike).
+    if (testAttribute(Qt::WA_TranslucentBackground)) {
+        clearMask();
+        return;
+    }
     QImage shape(kWidth, m_height, QImage::Format_ARGB32_Premultiplied);
     shape.fill(Qt::transparent);
     QPainter painter(&shape);
