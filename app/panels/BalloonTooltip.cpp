@@ -12,6 +12,8 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPushButton>
+#include <QTextLayout>
+#include <QTextOption>
 
 namespace velmio {
 
@@ -45,9 +47,11 @@ BalloonTooltip::BalloonTooltip(const QString& text, IPanelWidget* owner, IPanelC
     m_close->setIcon(QIcon(QStringLiteral(":/images/decoration/close_balloon.png")));
     m_close->setIconSize(QSize(16, 16));
 
-    m_check = new QCheckBox(tr("Show this balloon help tip."), this);
+    m_check = new QCheckBox(this);
     m_check->setObjectName(QStringLiteral("m_chkbShow"));
     m_check->setStyleSheet(QStringLiteral("color: #606060; font-weight: bold;"));
+    m_check->ensurePolished(); // the bold font of the style sheet measures the text
+    m_check->setText(wrappedCheckText(tr("Show this balloon help tip.")));
     m_check->adjustSize();
 
     m_height = m_check->sizeHint().height() + m_textHeight + 18;
@@ -63,6 +67,33 @@ BalloonTooltip::BalloonTooltip(const QString& text, IPanelWidget* owner, IPanelC
     layoutChildren();
     applyShape();
     hide();
+}
+
+QString BalloonTooltip::wrappedCheckText(const QString& text) {
+    // The box and its text stand from x 34 to the body's right edge less a margin; a text
+    // longer than that (most translations) is broken into lines at the places the
+    // language allows (between words, between ideographs).
+    const int room = kBodyWidth - kCheckX - kCheckMargin;
+    const QFontMetrics metrics(m_check->font());
+    m_check->setText(text);
+    if (m_check->sizeHint().width() <= room)
+        return text;
+    // What the box needs beside its text: the indicator and the spacing after it.
+    const int textRoom = room - (m_check->sizeHint().width() - metrics.horizontalAdvance(text));
+    if (textRoom <= 0)
+        return text;
+    QTextLayout layout(text, m_check->font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere); // a word longer than a line too
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(textRoom);
+        lines << text.mid(line.textStart(), line.textLength()).trimmed();
+    }
+    layout.endLayout();
+    return lines.join(QLatin1Char('\n'));
 }
 
 bool BalloonTooltip::mayShow() {
@@ -182,9 +213,9 @@ void BalloonTooltip::layoutChildren() {
     const int tw = m_text->width() - 1;
     const int dx = m_arrowOnRight ? 0 : 10;
     m_icon->setGeometry(6 + dx, 6, 22, 22);
-    m_text->move(34 + dx, 6);
+    m_text->move(kCheckX + dx, 6);
     m_close->setGeometry(tw + 41 + dx, 3, 16, 16);
-    m_check->move(34 + dx, m_textHeight + 12);
+    m_check->move(kCheckX + dx, m_textHeight + 12);
 }
 
 void BalloonTooltip::onChkbShowClicked(bool checked) {

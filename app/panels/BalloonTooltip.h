@@ -33,6 +33,10 @@ class BalloonTooltip : public QWidget {
 public:
     static constexpr int kWidth = 245;
     static constexpr int kBodyWidth = 235;
+    // Where the text and the check box begin, and the room the check box keeps from the
+    // body's right edge: a longer check box text is broken into lines.
+    static constexpr int kCheckX = 34;
+    static constexpr int kCheckMargin = 6;
 
     // owner is also the parent. filter and core outlive the balloon. `workArea` gives the
     // work area of the screen that holds the main window.
@@ -61,6 +65,8 @@ private:
     void buildOutline(int shift, bool right);
     void addCornerArc(int cx, int cy, int r, int sx, int sy, bool clip);
     void layoutChildren();
+    // The check box's text with line breaks where it would pass the body's edge.
+    QString wrappedCheckText(const QString& text);
     // Shapes the window to its outline (a mask) where it is opaque, on desktops without a
     // compositing manager; with one it is translucent around the outline instead.
     void applyShape();

@@ -1,9 +1,11 @@
 // Every language of the list fits the main window's fixed forms: the join form, the start of
 // a connection and the session panels of both roles are built once, then each language is
-// chosen in turn and no label, button or check box may cut its text.
+// chosen in turn and no label, button or check box may cut its text. The help balloons of
+// the join form and of the presenter's participant list are looked at in each language too.
 
 #include "tests/support/SessionPanelTestSupport.h"
 
+#include "app/panels/BalloonTooltip.h"
 #include "app/panels/ChatPanel.h"
 #include "app/panels/CompanyLogoPanel.h"
 #include "app/panels/JoinSessionPanel.h"
@@ -15,6 +17,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
+#include <QPushButton>
+
 namespace velmio::test {
 namespace {
 
@@ -23,6 +28,34 @@ std::string cutInAnyLanguage(const QWidget* root) {
     QStringList cut;
     forEachLanguage([&](const QString& code) {
         for (const QString& line : cutTexts(root))
+            cut << code + QLatin1String(": ") + line;
+    });
+    return cut.join(QLatin1Char('\n')).toStdString();
+}
+
+// What a help balloon cuts: its texts, and a child that reaches past the body, whose
+// outline leaves out the arrow's room at the side.
+QStringList balloonCuts(const BalloonTooltip* balloon) {
+    if (!balloon)
+        return {QStringLiteral("no balloon")};
+    QStringList out = cutTexts(balloon);
+    const int bodyLeft = balloon->arrowOnRight() ? 0 : BalloonTooltip::kWidth - BalloonTooltip::kBodyWidth;
+    const QRect body(bodyLeft, 0, BalloonTooltip::kBodyWidth, balloon->height());
+    for (const QWidget* child :
+         {static_cast<const QWidget*>(balloon->showCheckBox()), static_cast<const QWidget*>(balloon->closeButton())}) {
+        if (!body.contains(child->geometry()))
+            out << QStringLiteral("%1 (%2) reaches past the balloon's body")
+                       .arg(child->objectName(), balloon->showCheckBox()->text());
+    }
+    return out;
+}
+
+// The cut texts of a panel widget's help balloon in every language (the widget makes its
+// balloon again when the language changes).
+std::string balloonCutInAnyLanguage(const Panel* panel) {
+    QStringList cut;
+    forEachLanguage([&](const QString& code) {
+        for (const QString& line : balloonCuts(panel->widget() ? panel->widget()->balloonTooltip() : nullptr))
             cut << code + QLatin1String(": ") + line;
     });
     return cut.join(QLatin1Char('\n')).toStdString();
@@ -41,6 +74,8 @@ TEST(PanelTextFit, TheJoinFormInEveryLanguage) {
         join->setMode(connecting ? JoinSessionPanel::Connecting : JoinSessionPanel::Entry, true);
         EXPECT_EQ(cutInAnyLanguage(&window), "");
     }
+    join->setMode(JoinSessionPanel::Entry, true); // the entry form has the balloon
+    EXPECT_EQ(balloonCutInAnyLanguage(join), "");
 }
 
 class SessionTextFit : public ::testing::TestWithParam<bool> {};
@@ -77,6 +112,9 @@ TEST_P(SessionTextFit, TheSessionPanelsInEveryLanguage) {
     if (!presenter)
         keyboard->onRemoteControlState(QStringLiteral("m"));
     EXPECT_EQ(cutInAnyLanguage(&window), "");
+    if (presenter) { // the participant list's balloon is the presenter's
+        EXPECT_EQ(balloonCutInAnyLanguage(info), "");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Roles, SessionTextFit, ::testing::Values(true, false),
