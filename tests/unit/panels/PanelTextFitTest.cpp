@@ -13,11 +13,14 @@
 #include "app/panels/SessionInformationPanel.h"
 #include "app/panels/SessionInformationWidget.h"
 #include "app/panels/SessionToolbarPanel.h"
+#include "app/widgets/SessionIdLineEdit.h"
 #include "tests/support/TextFit.h"
 
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QMap>
+#include <QMenu>
 #include <QPushButton>
 
 namespace velmio::test {
@@ -76,6 +79,26 @@ TEST(PanelTextFit, TheJoinFormInEveryLanguage) {
     }
     join->setMode(JoinSessionPanel::Entry, true); // the entry form has the balloon
     EXPECT_EQ(balloonCutInAnyLanguage(join), "");
+}
+
+// The session ID's own menu speaks the chosen language (its entries are the line edits'
+// own, which every translation holds).
+TEST(PanelTextFit, TheSessionIdMenuInOtherLanguages) {
+    FakePanelCore core;
+    MainWindow window(core, nullptr);
+    auto* join = new JoinSessionPanel(window, core);
+    window.initPanels({join, new ControlbarPanel(window, core)});
+    join->button()->click();
+    auto* edit = window.findChild<SessionIdLineEdit*>(QStringLiteral("m_editSessionId"));
+    ASSERT_NE(edit, nullptr);
+    QMap<QString, QStringList> shown;
+    forEachLanguage([&](const QString& code) {
+        for (const QAction* action : edit->idMenu()->actions())
+            shown[code] << action->text();
+    });
+    EXPECT_EQ(shown.value(QStringLiteral("en")), QStringList({QStringLiteral("Copy"), QStringLiteral("Paste")}));
+    for (const char* code : {"de", "ar", "ja"})
+        EXPECT_NE(shown.value(QLatin1String(code)), shown.value(QStringLiteral("en"))) << code;
 }
 
 class SessionTextFit : public ::testing::TestWithParam<bool> {};
