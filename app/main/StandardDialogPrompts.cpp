@@ -1,6 +1,7 @@
 #include "StandardDialogPrompts.h"
 
 #include "app/core/session/SessionErrorTexts.h"
+#include "app/dialogs/FileDialog.h"
 #include "app/dialogs/FileTransferRqDialog.h"
 #include "app/dialogs/UrlPushOpenDialog.h"
 
@@ -8,7 +9,6 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QFileDialog>
 #include <QFormLayout>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -209,7 +209,7 @@ IPrompts::Ticket StandardDialogPrompts::askText(const QString& label, const QStr
 }
 
 IPrompts::Ticket StandardDialogPrompts::askFolder(const QString& caption, std::function<void(const QString&)> done) {
-    auto* dialog = new QFileDialog(nullptr, caption);
+    auto* dialog = new FileDialog(nullptr, caption);
     dialog->setFileMode(QFileDialog::Directory);
     dialog->setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
     return open(dialog, [dialog, done](int result) {
@@ -238,7 +238,7 @@ void StandardDialogPrompts::withdrawAll() {
 
 IPrompts::Ticket StandardDialogPrompts::askOpenFiles(const QString& caption, const QString& folder,
                                                      const QString& filter, std::function<void(QStringList)> done) {
-    auto* dialog = new QFileDialog(nullptr, caption, folder, filter);
+    auto* dialog = new FileDialog(nullptr, caption, folder, filter);
     dialog->setFileMode(QFileDialog::ExistingFiles);
     return open(dialog, [done, dialog](int result) {
         done(result == QDialog::Accepted ? dialog->selectedFiles() : QStringList());
@@ -265,7 +265,7 @@ IPrompts::Ticket StandardDialogPrompts::askFileRequest(const QString& participan
     QPointer<FileTransferRqDialog> guard(dialog);
     dialog->setFolderChooser(
         [guard](const QString& caption, const QString& start, std::function<void(QString)> chosen) {
-            auto* chooser = new QFileDialog(guard, caption, start);
+            auto* chooser = new FileDialog(guard, caption, start);
             chooser->setFileMode(QFileDialog::Directory);
             chooser->setOption(QFileDialog::ShowDirsOnly, true);
             chooser->setAttribute(Qt::WA_DeleteOnClose);

@@ -76,13 +76,12 @@ class HostileParticipantE2e : public ProgramE2eTest {
 protected:
     // A presenter with a company logo of 3 x 2 pixels (sent to each viewer that joins), a
     // viewer with its first picture, then the hostile participant, known to both.
-    void startWithHostile(const std::string& hostileName = "Mallory",
-                          const std::vector<std::string>& viewerAnswers = {}) {
+    void startWithHostile(const std::string& hostileName = "Mallory") {
         QImage logo(3, 2, QImage::Format_ARGB32);
         logo.fill(qRgb(10, 20, 30));
         const std::string logoPath = files.path() + "/logo.png";
         ASSERT_TRUE(logo.save(QString::fromStdString(logoPath), "PNG"));
-        startSession({}, viewerAnswers, {"PFN_COMPANY_LOGO=" + logoPath});
+        startSession({"PFN_COMPANY_LOGO=" + logoPath});
         ASSERT_FALSE(HasFatalFailure());
 
         WebClient web(service->webPort());
@@ -198,7 +197,7 @@ TEST_F(HostileParticipantE2e, HostileFileNamesAndSizesWriteNothingOutsideTheFold
         std::ofstream kept(folder + "/kept.txt");
         kept << "mine";
     }
-    startWithHostile("Mallory", {"auto file-request accept " + folder});
+    startWithHostile("Mallory");
     const std::string home = viewerHome->root();
 
     struct Offered {
@@ -232,7 +231,12 @@ TEST_F(HostileParticipantE2e, HostileFileNamesAndSizesWriteNothingOutsideTheFold
     String offer = root.toCompactString(true);
     const int from = static_cast<int>(viewer->lines().size());
     send(RoutedSubtype::FILE_OFFER, viewerId, std::string(offer.c_str(), static_cast<size_t>(offer.length())));
-    ASSERT_GE(viewer->waitForPrefix("prompt file-request ", 30000, from), 0) << tailOf(*viewer);
+    // The viewer accepts into the folder, and goes on when told that "kept.txt" is there
+    // already (the new one gets a numbered name).
+    ASSERT_GE(waitForDialog(*viewer, "FileTransferRqDialog", 30000, from), 0) << tailOf(*viewer);
+    ASSERT_TRUE(onDialog(*viewer, "FileTransferRqDialog set m_editLocation " + folder));
+    ASSERT_TRUE(onDialog(*viewer, "FileTransferRqDialog click m_btnAccept"));
+    ASSERT_TRUE(onDialog(*viewer, "QMessageBox click Yes"));
 
     // The viewer's answers: one for each file the offer kept.
     std::vector<std::string> targets;

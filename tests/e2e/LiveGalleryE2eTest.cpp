@@ -5,10 +5,11 @@
 // window before a session with its join form and help balloon, the connecting form, both
 // windows in the session with the participant list, its balloon and a notice, the chat, the
 // in-session settings, the presenter switch asked through the presenter box, the whiteboard
-// open on the presenter's screen, and the session-ended dialog. On the way it opens every
-// drop-down, context menu and tray menu of both roles with real clicks and keys (xdotool on
-// the program's display), and looks at each popup, balloon, notice and dialog: it must show
-// on the screen what the program draws, hold no solid black block (what a window whose
+// open on the presenter's screen, and the session-ended dialog; each question is the
+// program's own dialog, answered on its widgets. On the way it opens every drop-down,
+// context menu and tray menu of both roles with real clicks and keys (xdotool on the
+// program's display), and looks at each popup, balloon, notice and dialog: it must show on
+// the screen what the program draws, hold no solid black block (what a window whose
 // transparent parts the desktop cannot show looks like) and cut none of its texts.
 //
 // It runs on three kinds of desktop: a bare X server, one with a window manager (openbox),
@@ -345,14 +346,11 @@ protected:
             std::remove(installation.c_str());
     }
 
-    std::unique_ptr<ProgramProcess> start(ClientHome& home, Desktop& desk, const std::string& language,
-                                          const std::string& dialogs = {}) {
+    std::unique_ptr<ProgramProcess> start(ClientHome& home, Desktop& desk, const std::string& language) {
         // The desktop's language, as a user's session gives it; the settings name none.
         std::vector<std::string> env{"DISPLAY=" + desk.name(), "VELMIO_SCRIPTED_INSTALLATION=" + installation,
                                      "LANGUAGE=" + language,   "LC_ALL=",
                                      "LC_MESSAGES=",           "LANG="};
-        if (!dialogs.empty())
-            env.push_back("VELMIO_SCRIPTED_DIALOGS=" + dialogs);
         return run(VELMIO_SCRIPTED, home, env);
     }
 
@@ -504,7 +502,7 @@ TEST_P(LiveGalleryE2e, OneSessionWithItsPopups) {
     // The viewer's main window before a session: the join form with its help balloon, the
     // session ID's own menu, the language list of the settings.
     viewerHome = std::make_unique<ClientHome>(service->webUrl(), "viewer", std::vector<std::string>{}, false);
-    viewer = start(*viewerHome, *viewerDesk, GetParam().viewerLanguage, "session-end become-presenter");
+    viewer = start(*viewerHome, *viewerDesk, GetParam().viewerLanguage);
     ASSERT_GE(viewer->waitForPrefix("ready", 30000), 0) << viewerHome->stderrText();
     ProgramProcess& v = *viewer;
     Desktop& vd = *viewerDesk;
@@ -523,15 +521,17 @@ TEST_P(LiveGalleryE2e, OneSessionWithItsPopups) {
     EXPECT_EQ(ok("set", "3/m_editYourName"), step(v, "ui set 3/m_editYourName Viewer"));
     picture(vd, "04-viewer-join-form");
 
-    // Joining: the connecting form stands while the session asks for its password.
+    // Joining: the connecting form stands while the session asks for its password in the
+    // program's own dialog.
     click(vd, where(v, "3/m_btnJoinSession"));
-    ASSERT_GE(v.waitForPrefix("prompt password", 30000), 0) << traceOf(v);
+    ASSERT_GE(waitForDialog(v, "SessionPasswordRequestDialog"), 0) << traceOf(v);
     EXPECT_EQ(ok("wait", "3/m_lblConnectingSession"), step(v, "ui wait 3/m_lblConnectingSession visible true"));
     EXPECT_EQ(ok("wait", "3"), step(v, "ui wait 3 height 71"));
-    picture(vd, "05-viewer-connecting");
+    lookAt(v, vd, "top/SessionPasswordRequestDialog", "05-viewer-connecting");
     expectNoCutText(v, "connecting");
     const int beforeJoin = static_cast<int>(p.lines().size());
-    v.send("answer password s3cret");
+    EXPECT_TRUE(onDialog(v, "SessionPasswordRequestDialog set m_txtPassword s3cret"));
+    EXPECT_TRUE(onDialog(v, "SessionPasswordRequestDialog click m_btnJoinSession"));
     ASSERT_GE(v.waitForPrefix(eventLine(28), 30000), 0) << traceOf(v);
 
     // The presenter is told that the viewer joined: the notice, held on the screen while it
@@ -598,7 +598,7 @@ TEST_P(LiveGalleryE2e, OneSessionWithItsPopups) {
     click(pd, where(p, "0/m_comboSwitchPresenter"));
     lookAt(p, pd, "popup/0/m_comboSwitchPresenter", "20-presenter-switch-box");
     click(pd, where(p, "popup/0/m_comboSwitchPresenter", "row Viewer"));
-    ASSERT_GE(v.waitForPrefix("prompt become-presenter dialog", 30000), 0) << traceOf(p) << traceOf(v);
+    ASSERT_GE(waitForDialog(v, "BecomePresenterRequestDialog"), 0) << traceOf(p) << traceOf(v);
     const std::string dialog = "top/BecomePresenterRequestDialog";
     lookAt(v, vd, dialog, "21-viewer-asked-to-present");
     EXPECT_EQ(ok("click", dialog + "/m_btnApplicationSelection"),
@@ -617,7 +617,7 @@ TEST_P(LiveGalleryE2e, OneSessionWithItsPopups) {
     EXPECT_EQ(ok("wait", "popup/0/m_comboSwitchPresenter"),
               step(p, "ui wait popup/0/m_comboSwitchPresenter visible false"));
     EXPECT_TRUE(pd.input("key Down Return"));
-    ASSERT_GE(v.waitForPrefix("prompt become-presenter dialog", 30000, beforeKeys), 0) << traceOf(p) << traceOf(v);
+    ASSERT_GE(waitForDialog(v, "BecomePresenterRequestDialog", 30000, beforeKeys), 0) << traceOf(p) << traceOf(v);
     EXPECT_EQ(ok("wait", dialog), step(v, "ui wait " + dialog + " visible true"));
     EXPECT_EQ(ok("click", dialog + "/m_btnNo"), step(v, "ui click " + dialog + "/m_btnNo"));
 
@@ -646,25 +646,17 @@ TEST_P(LiveGalleryE2e, OneSessionWithItsPopups) {
     EXPECT_EQ(ok("open", "15"), step(v, "ui open 15"));
     const QImage viewerBoard = picture(vd, "28-viewer-whiteboard-open");
     const std::string stroke = step(v, "ui wb-draw 15 100 100 160 120 220 140 280 120");
-    if (stroke.rfind("ui ok wb-draw 15", 0) == 0) {
-        const QImage viewerStroke = picture(vd, "29-viewer-whiteboard-stroke",
-                                            [&](const QImage& now) { return changed(viewerBoard, now) > 100; });
-        EXPECT_GT(changed(viewerBoard, viewerStroke), 100) << "the viewer's stroke is not on its screen";
-        EXPECT_LT(darkened(viewerBefore, viewerStroke), 20000) << "the whiteboard covered the viewer's picture";
-    } else {
-        // On a heavily loaded machine the viewer's surface is now and then hidden again
-        // right after the whiteboard opens (pen held, surface not shown): recorded, not
-        // failed, until that is mended.
-        EXPECT_NE(std::string::npos, stroke.find("no tool on the drawing surface")) << stroke;
-        std::printf("viewer whiteboard: %s\n", stroke.c_str());
-        EXPECT_LT(darkened(viewerBefore, viewerBoard), 20000) << "the whiteboard covered the viewer's picture";
-    }
+    EXPECT_EQ(0u, stroke.rfind("ui ok wb-draw 15", 0)) << stroke;
+    const QImage viewerStroke = picture(vd, "29-viewer-whiteboard-stroke",
+                                        [&](const QImage& now) { return changed(viewerBoard, now) > 100; });
+    EXPECT_GT(changed(viewerBoard, viewerStroke), 100) << "the viewer's stroke is not on its screen";
+    EXPECT_LT(darkened(viewerBefore, viewerStroke), 20000) << "the whiteboard covered the viewer's picture";
     EXPECT_EQ(ok("close", "15"), step(v, "ui close 15"));
     EXPECT_EQ(ok("close", "15"), step(p, "ui close 15"));
 
     // The session ends: the viewer's own session-ended dialog.
     p.send("end");
-    ASSERT_GE(v.waitForPrefix("prompt session-end dialog", 30000), 0) << traceOf(v);
+    ASSERT_GE(waitForDialog(v, "SessionEndNotificationDialog"), 0) << traceOf(v);
     lookAt(v, vd, "top/SessionEndNotificationDialog", "30-viewer-session-ended");
     EXPECT_EQ(ok("click", "top/SessionEndNotificationDialog/m_btnOk"),
               step(v, "ui click top/SessionEndNotificationDialog/m_btnOk"));
