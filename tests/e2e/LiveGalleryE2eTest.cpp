@@ -454,9 +454,18 @@ protected:
     }
     // A help balloon: translucent around its outline where a compositing manager shows that
     // (a window with an alpha channel), elsewhere opaque and shaped.
+    // The balloon follows the main window, which a window manager may still be placing: its
+    // window is looked for where it stands now, until the server shows it there.
     void lookAtBalloon(ProgramProcess& process, Desktop& desk, const std::string& name) {
-        const Box at = lookAt(process, desk, "top/BalloonTooltip", name);
-        EXPECT_EQ(desk.composited() ? 32 : 24, desk.depthAt(at.rect())) << name;
+        lookAt(process, desk, "top/BalloonTooltip", name);
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        int depth = 0;
+        while (depth == 0 && std::chrono::steady_clock::now() < until) {
+            depth = desk.depthAt(boxOf(detail(process, "where", "top/BalloonTooltip")).rect());
+            if (depth == 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        EXPECT_EQ(desk.composited() ? 32 : 24, depth) << name;
     }
 
     // A menu (or picker) opened by a click on target (button 1 or 3), looked at, and closed
