@@ -87,6 +87,15 @@ HighlightToolbar::HighlightToolbar(LayeredWindow* surface, IWhiteboardHost& host
     m_btnSave = makeButton(169, QStringLiteral("tool_save.png"), false);
     m_btnParticipants = makeButton(202, QStringLiteral("tool_participants.png"), true);
     m_btnParticipants->setEnabled(presenterMode);
+    const std::pair<QPushButton*, const char*> names[] = {{m_btnTools, "m_btnTools"},
+                                                          {m_btnColor, "m_btnColor"},
+                                                          {m_btnStrength, "m_btnStrength"},
+                                                          {m_btnText, "m_btnText"},
+                                                          {m_btnEraser, "m_btnEraser"},
+                                                          {m_btnSave, "m_btnSave"},
+                                                          {m_btnParticipants, "m_btnParticipants"}};
+    for (const auto& [button, name] : names)
+        button->setObjectName(QString::fromLatin1(name));
 
     m_toolsPopup = new QToolBar();
     m_toolsPopup->setWindowOpacity(0.9999);

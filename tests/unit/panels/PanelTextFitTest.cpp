@@ -2,11 +2,13 @@
 // a connection and the session panels of both roles are built once, then each language is
 // chosen in turn and no label, button or check box may cut its text; in a language written
 // from right to left every control stands mirrored. The join form's error line keeps its
-// margins in every language.
+// margins in every language. The help balloons of the join form and of the presenter's
+// participant list are looked at in each language too.
 
 #include "tests/support/SessionPanelTestSupport.h"
 
 #include "app/core/session/SessionErrorTexts.h"
+#include "app/panels/BalloonTooltip.h"
 #include "app/panels/ChatPanel.h"
 #include "app/panels/CompanyLogoPanel.h"
 #include "app/panels/JoinSessionPanel.h"
@@ -14,12 +16,17 @@
 #include "app/panels/SessionInformationPanel.h"
 #include "app/panels/SessionInformationWidget.h"
 #include "app/panels/SessionToolbarPanel.h"
+#include "app/widgets/SessionIdLineEdit.h"
 #include "tests/support/Mirroring.h"
 #include "tests/support/TextFit.h"
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QLabel>
+#include <QMap>
+#include <QMenu>
+#include <QPushButton>
 
 namespace velmio::test {
 namespace {
@@ -50,6 +57,34 @@ std::pair<int, int> redColumns(const QImage& image) {
     return {first, last};
 }
 
+// What a help balloon cuts: its texts, and a child that reaches past the body, whose
+// outline leaves out the arrow's room at the side.
+QStringList balloonCuts(const BalloonTooltip* balloon) {
+    if (!balloon)
+        return {QStringLiteral("no balloon")};
+    QStringList out = cutTexts(balloon);
+    const int bodyLeft = balloon->arrowOnRight() ? 0 : BalloonTooltip::kWidth - BalloonTooltip::kBodyWidth;
+    const QRect body(bodyLeft, 0, BalloonTooltip::kBodyWidth, balloon->height());
+    for (const QWidget* child :
+         {static_cast<const QWidget*>(balloon->showCheckBox()), static_cast<const QWidget*>(balloon->closeButton())}) {
+        if (!body.contains(child->geometry()))
+            out << QStringLiteral("%1 (%2) reaches past the balloon's body")
+                       .arg(child->objectName(), balloon->showCheckBox()->text());
+    }
+    return out;
+}
+
+// The cut texts of a panel widget's help balloon in every language (the widget makes its
+// balloon again when the language changes).
+std::string balloonCutInAnyLanguage(const Panel* panel) {
+    QStringList cut;
+    forEachLanguage([&](const QString& code) {
+        for (const QString& line : balloonCuts(panel->widget() ? panel->widget()->balloonTooltip() : nullptr))
+            cut << code + QLatin1String(": ") + line;
+    });
+    return cut.join(QLatin1Char('\n')).toStdString();
+}
+
 TEST(PanelTextFit, TheJoinFormInEveryLanguage) {
     FakePanelCore core;
     MainWindow window(core, nullptr);
@@ -63,6 +98,28 @@ TEST(PanelTextFit, TheJoinFormInEveryLanguage) {
         join->setMode(connecting ? JoinSessionPanel::Connecting : JoinSessionPanel::Entry, true);
         EXPECT_EQ(faultsInAnyLanguage(&window), "");
     }
+    join->setMode(JoinSessionPanel::Entry, true); // the entry form has the balloon
+    EXPECT_EQ(balloonCutInAnyLanguage(join), "");
+}
+
+// The session ID's own menu speaks the chosen language (its entries are the line edits'
+// own, which every translation holds).
+TEST(PanelTextFit, TheSessionIdMenuInOtherLanguages) {
+    FakePanelCore core;
+    MainWindow window(core, nullptr);
+    auto* join = new JoinSessionPanel(window, core);
+    window.initPanels({join, new ControlbarPanel(window, core)});
+    join->button()->click();
+    auto* edit = window.findChild<SessionIdLineEdit*>(QStringLiteral("m_editSessionId"));
+    ASSERT_NE(edit, nullptr);
+    QMap<QString, QStringList> shown;
+    forEachLanguage([&](const QString& code) {
+        for (const QAction* action : edit->idMenu()->actions())
+            shown[code] << action->text();
+    });
+    EXPECT_EQ(shown.value(QStringLiteral("en")), QStringList({QStringLiteral("Copy"), QStringLiteral("Paste")}));
+    for (const char* code : {"de", "ar", "ja"})
+        EXPECT_NE(shown.value(QLatin1String(code)), shown.value(QStringLiteral("en"))) << code;
 }
 
 TEST(PanelTextFit, TheJoinErrorLineKeepsItsMarginsInEveryLanguage) {
@@ -132,6 +189,9 @@ TEST_P(SessionTextFit, TheSessionPanelsInEveryLanguage) {
     if (!presenter)
         keyboard->onRemoteControlState(QStringLiteral("m"));
     EXPECT_EQ(faultsInAnyLanguage(&window), "");
+    if (presenter) { // the participant list's balloon is the presenter's
+        EXPECT_EQ(balloonCutInAnyLanguage(info), "");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Roles, SessionTextFit, ::testing::Values(true, false),
