@@ -182,6 +182,17 @@ protected:
     static void picture(const User& user, const std::string& name) {
         user.desk->shot(galleryFolder("shipping") + "/" + name);
     }
+    // The same once a window just mapped shows what it draws (its texts): the server maps a
+    // window before the program has painted it.
+    static void pictureOnceDrawn(const User& user, const UserDesktop::Window& window, const std::string& name) {
+        EXPECT_TRUE(waitUntil([&] {
+            const QImage screen = user.desk->screen();
+            const QRect area = QRect(window.x, window.y, window.width, window.height).intersected(screen.rect());
+            return !area.isEmpty() && darkPixels(screen, area.x(), area.y(), area.width(), area.height()) > 100;
+        })) << "the "
+            << user.name << "'s window in " << name << " shows nothing";
+        picture(user, name);
+    }
 
     // The program's main window (title "Velmio", 250 wide) once it matches.
     static UserDesktop::Window mainWindow(const User& user,
@@ -256,7 +267,7 @@ protected:
         ASSERT_TRUE(from.desk->click(list->x + list->width / 2, list->y + list->height - 9));
         const UserDesktop::Window question = dialog(to, "Switch Presenter Request", 295, 200);
         ASSERT_NE(0u, question.id);
-        picture(to, pictures + "-question.png");
+        pictureOnceDrawn(to, question, pictures + "-question.png");
         clickIn(to, question, place::becomePresenter());
         EXPECT_TRUE(waitForLog(*to.home, "becoming the presenter", &toLog)) << to.home->connectionLog();
         EXPECT_TRUE(waitForLog(*from.home, "becoming a viewer", &fromLog)) << from.home->connectionLog();
@@ -300,7 +311,7 @@ TEST_F(ShippingDesktopE2e, ANewUserJoinsTakesAFileSwitchesThePresenterAndBackAnd
     clickIn(p, window, place::addFiles());
     const UserDesktop::Window files = dialog(p, "Select files", 0, 0);
     ASSERT_NE(0u, files.id);
-    picture(p, "02-presenter-file-dialog.png");
+    pictureOnceDrawn(p, files, "02-presenter-file-dialog.png");
     ASSERT_TRUE(p.desk->waitForFocus(files)) << "the file dialog has not the keyboard";
     ASSERT_TRUE(p.desk->type(source));
     ASSERT_TRUE(p.desk->key("Return"));
@@ -316,7 +327,7 @@ TEST_F(ShippingDesktopE2e, ANewUserJoinsTakesAFileSwitchesThePresenterAndBackAnd
     clickIn(p, window, place::sendFiles());
     const UserDesktop::Window offer = dialog(v, "File Transfer", 362, 254);
     ASSERT_NE(0u, offer.id);
-    picture(v, "03-viewer-offered-a-file.png");
+    pictureOnceDrawn(v, offer, "03-viewer-offered-a-file.png");
     clickIn(v, offer, place::acceptFiles());
     const std::string arrived = viewerHome->root() + "/agenda.bin";
     EXPECT_TRUE(waitUntil([&] {
