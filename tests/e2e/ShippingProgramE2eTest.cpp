@@ -69,12 +69,19 @@ TEST_F(ShippingProgramE2e, TheViewersFirstScreenArrivesAndSigtermEndsBoth) {
     EXPECT_TRUE(waitForLog(*viewerHome, "OnFirstScreenReceived", nullptr, kStartUp))
         << viewerHome->stderrText() << viewerHome->connectionLog();
 
-    auto stopping = std::chrono::steady_clock::now();
+    // Each ends when its ordered exit is through, however long a loaded machine takes for
+    // it (the patience only bounds a hang); none of its steps gave up on a time-out.
     viewer->signal(SIGTERM);
     presenter->signal(SIGTERM);
-    EXPECT_EQ(0, viewer->waitExit(5000)) << viewerHome->stderrText();
-    EXPECT_EQ(0, presenter->waitExit(5000)) << presenterHome->stderrText();
-    EXPECT_LT(std::chrono::steady_clock::now() - stopping, std::chrono::seconds(10));
+    EXPECT_EQ(0, viewer->waitExit(static_cast<int>(kPatience.count()))) << viewerHome->stderrText();
+    EXPECT_EQ(0, presenter->waitExit(static_cast<int>(kPatience.count()))) << presenterHome->stderrText();
+    for (const ClientHome* user : {viewerHome.get(), presenterHome.get()}) {
+        const std::string log = user->connectionLog();
+        const size_t asked = log.find("terminate request");
+        ASSERT_NE(asked, std::string::npos) << log;
+        EXPECT_NE(log.find("exitApplication", asked), std::string::npos) << log;
+        EXPECT_EQ(log.find("timed out", asked), std::string::npos) << log;
+    }
 }
 
 // Where the program's forms put what a user clicks, in the coordinates of the main window's
@@ -385,8 +392,8 @@ TEST_F(ShippingDesktopE2e, ANewUserJoinsTakesAFileSwitchesThePresenterAndBackAnd
 
     presenter->signal(SIGTERM);
     viewer->signal(SIGTERM);
-    EXPECT_EQ(0, viewer->waitExit(10000)) << viewerHome->stderrText();
-    EXPECT_EQ(0, presenter->waitExit(10000)) << presenterHome->stderrText();
+    EXPECT_EQ(0, viewer->waitExit(static_cast<int>(kPatience.count()))) << viewerHome->stderrText();
+    EXPECT_EQ(0, presenter->waitExit(static_cast<int>(kPatience.count()))) << presenterHome->stderrText();
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 // width pictures, the participants menu's grants ('G') and revocations ('H'), and, in a
 // language written from right to left, the row of buttons from the right and the text tool
 // bar mirrored.
-#include "FakeWhiteboardHost.h"
+#include "tests/support/FakeWhiteboardHost.h"
 
 #include "app/core/session/ParticipantList.h"
 #include "app/panels/PanelTitle.h"

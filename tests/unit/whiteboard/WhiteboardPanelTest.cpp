@@ -2,8 +2,8 @@
 // blinks) and withdrawing on 'H', each only from the current presenter; the presenter's
 // surface on and off through the panel's button; the rebuild after a role change; 'I' and
 // 'J' without a widget.
-#include "FakeWhiteboardHost.h"
 #include "ShapeTestSupport.h"
+#include "tests/support/FakeWhiteboardHost.h"
 #include "tests/support/PanelTestSupport.h"
 
 #include "app/core/session/ParticipantList.h"
