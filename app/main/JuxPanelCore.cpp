@@ -6,6 +6,7 @@
 #include "app/core/handlers/SessionEventHandlers.h"
 #include "app/core/session/ParticipantList.h"
 #include "app/core/session/SessionErrorTexts.h"
+#include "app/core/settings/SettingsKeys.h"
 #include "app/messages/HexTextPayload.h"
 #include "app/messages/KeyCombinationMessage.h"
 #include "app/messages/ModuleSubtype.h"
@@ -46,20 +47,48 @@ void JuxPanelCore::stopPanelBlinking(int panelId) {
         m_stopBlinking(panelId);
 }
 
-bool JuxPanelCore::getBool(const QString& key, bool defaultValue, const QString& subgroup) const {
-    return m_app.configuration().getBool(key, defaultValue, subgroup);
+bool JuxPanelCore::showHelpBalloons() const {
+    return m_app.configuration().getBool(QString::fromLatin1(SettingsKeys::SHOW_HELP_BALLOONS), true);
 }
 
-QString JuxPanelCore::getString(const QString& key, const QString& defaultValue, const QString& subgroup) const {
-    return m_app.configuration().getString(key, defaultValue, subgroup);
+namespace {
+
+// The balloon's key under BALLOON_TOOLTIPS; None has none and reads as shown (the balloon
+// framework never asks about None).
+const char* balloonKey(HelpBalloon balloon) {
+    switch (balloon) {
+    case HelpBalloon::None:
+        return nullptr;
+    case HelpBalloon::JoinSession:
+        return SettingsKeys::SHOW_JOIN_SESSION;
+    case HelpBalloon::SessionInfo:
+        return SettingsKeys::SHOW_SESSION_INFO;
+    case HelpBalloon::ApplicationSelection:
+        return SettingsKeys::SHOW_APPLICATION_SELECTION;
+    case HelpBalloon::FileTransfer:
+        return SettingsKeys::SHOW_FILE_TRANSFER;
+    case HelpBalloon::RemoteKeyboard:
+        return SettingsKeys::SHOW_REMOTE_KEYBOARD;
+    case HelpBalloon::Whiteboard:
+        return SettingsKeys::SHOW_WHITEBOARD;
+    }
+    return nullptr;
 }
 
-bool JuxPanelCore::isBalloonVisible(const QString& balloonKey, bool defaultValue) const {
-    return m_app.configuration().isBalloonVisible(balloonKey, defaultValue);
+} // namespace
+
+bool JuxPanelCore::isBalloonVisible(HelpBalloon balloon) const {
+    const char* key = balloonKey(balloon);
+    return !key || m_app.configuration().isBalloonVisible(QString::fromLatin1(key));
 }
 
-void JuxPanelCore::setBalloonVisible(const QString& balloonKey, bool visible) {
-    m_app.configuration().setBalloonVisible(balloonKey, visible);
+void JuxPanelCore::setBalloonVisible(HelpBalloon balloon, bool visible) {
+    if (const char* key = balloonKey(balloon))
+        m_app.configuration().setBalloonVisible(QString::fromLatin1(key), visible);
+}
+
+QString JuxPanelCore::companyLogoFile() const {
+    return m_app.configuration().getString(QString::fromLatin1(SettingsKeys::PFN_COMPANY_LOGO), QString());
 }
 
 QPixmap JuxPanelCore::presenterLogo() const { return QPixmap::fromImage(m_app.controller().presenterLogo()); }
