@@ -6,7 +6,7 @@
 #include "app/core/handlers/SessionEventHandlers.h"
 #include "app/core/session/ParticipantList.h"
 #include "app/core/session/SessionErrorTexts.h"
-#include "app/core/settings/SettingsKeys.h"
+#include "app/core/settings/Settings.h"
 #include "app/messages/HexTextPayload.h"
 #include "app/messages/KeyCombinationMessage.h"
 #include "app/messages/ModuleSubtype.h"
@@ -47,30 +47,28 @@ void JuxPanelCore::stopPanelBlinking(int panelId) {
         m_stopBlinking(panelId);
 }
 
-bool JuxPanelCore::showHelpBalloons() const {
-    return m_app.configuration().getBool(QString::fromLatin1(SettingsKeys::SHOW_HELP_BALLOONS), true);
-}
+bool JuxPanelCore::showHelpBalloons() const { return m_app.configuration().get(Settings::SHOW_HELP_BALLOONS); }
 
 namespace {
 
-// The balloon's key under BALLOON_TOOLTIPS; None has none and reads as shown (the balloon
-// framework never asks about None).
-const char* balloonKey(HelpBalloon balloon) {
+// The balloon's flag; None has none and reads as shown (the balloon framework never asks
+// about None).
+const Setting<bool>* balloonSetting(HelpBalloon balloon) {
     switch (balloon) {
     case HelpBalloon::None:
         return nullptr;
     case HelpBalloon::JoinSession:
-        return SettingsKeys::SHOW_JOIN_SESSION;
+        return &Settings::BALLOON_JOIN_SESSION;
     case HelpBalloon::SessionInfo:
-        return SettingsKeys::SHOW_SESSION_INFO;
+        return &Settings::BALLOON_SESSION_INFO;
     case HelpBalloon::ApplicationSelection:
-        return SettingsKeys::SHOW_APPLICATION_SELECTION;
+        return &Settings::BALLOON_APPLICATION_SELECTION;
     case HelpBalloon::FileTransfer:
-        return SettingsKeys::SHOW_FILE_TRANSFER;
+        return &Settings::BALLOON_FILE_TRANSFER;
     case HelpBalloon::RemoteKeyboard:
-        return SettingsKeys::SHOW_REMOTE_KEYBOARD;
+        return &Settings::BALLOON_REMOTE_KEYBOARD;
     case HelpBalloon::Whiteboard:
-        return SettingsKeys::SHOW_WHITEBOARD;
+        return &Settings::BALLOON_WHITEBOARD;
     }
     return nullptr;
 }
@@ -78,18 +76,16 @@ const char* balloonKey(HelpBalloon balloon) {
 } // namespace
 
 bool JuxPanelCore::isBalloonVisible(HelpBalloon balloon) const {
-    const char* key = balloonKey(balloon);
-    return !key || m_app.configuration().isBalloonVisible(QString::fromLatin1(key));
+    const Setting<bool>* setting = balloonSetting(balloon);
+    return !setting || m_app.configuration().get(*setting);
 }
 
 void JuxPanelCore::setBalloonVisible(HelpBalloon balloon, bool visible) {
-    if (const char* key = balloonKey(balloon))
-        m_app.configuration().setBalloonVisible(QString::fromLatin1(key), visible);
+    if (const Setting<bool>* setting = balloonSetting(balloon))
+        m_app.configuration().set(*setting, visible);
 }
 
-QString JuxPanelCore::companyLogoFile() const {
-    return m_app.configuration().getString(QString::fromLatin1(SettingsKeys::PFN_COMPANY_LOGO), QString());
-}
+QString JuxPanelCore::companyLogoFile() const { return m_app.configuration().get(Settings::PFN_COMPANY_LOGO); }
 
 QPixmap JuxPanelCore::presenterLogo() const { return QPixmap::fromImage(m_app.controller().presenterLogo()); }
 

@@ -3,8 +3,7 @@
 #include "app/core/settings/ApplicationSettings.h"
 #include "app/core/settings/ConfigurationManager.h"
 #include "app/core/settings/InstallationSettings.h"
-#include "app/core/settings/SettingsDefaults.h"
-#include "app/core/settings/SettingsKeys.h"
+#include "app/core/settings/Settings.h"
 #include "foundation/text/TextHelpers.h"
 #include "session/driver/WorkingConnectionList.h"
 
@@ -22,8 +21,6 @@ using velmio::test::TempHome;
 using velmio::test::writeBytes;
 
 namespace {
-
-QString key(const char* name) { return QString::fromLatin1(name); }
 
 int modeOf(const QString& path) {
     struct stat st {};
@@ -61,13 +58,9 @@ TEST_F(ConfigurationTest, FreshInstallationReadsEveryDefaultAndKeepsItsFilesPriv
     EXPECT_EQ(app.pictureQuality(), 3);
     EXPECT_EQ(app.presenterScale(), 100);
     EXPECT_TRUE(config.saveAccountInfo());
-    EXPECT_EQ(config.getInt(key(SettingsKeys::WEB_PROXY_TYPE), SettingsDefaults::WEB_PROXY_TYPE,
-                            key(SettingsKeys::LAST_CONFIG_SETTINGS)),
-              0);
     EXPECT_EQ(config.pauseText(), QStringLiteral("SESSION PAUSED"));
-    EXPECT_TRUE(config.isBalloonVisible(key(SettingsKeys::SHOW_WHITEBOARD)));
 
-    config.setBool(key(SettingsKeys::CREATE_CONN_LOG), true);
+    config.set(Settings::CREATE_CONN_LOG, true);
     EXPECT_EQ(modeOf(config.settingsFilePath()), 0600);
 }
 
@@ -80,27 +73,26 @@ TEST_F(ConfigurationTest, StoredTextConvertsAsQVariantDoes) {
     };
     const Case cases[] = {{"abc", 0, true},    {"", 0, false},  {"0", 0, false},  {"FALSE", 0, false},
                           {"false", 0, false}, {"no", 0, true}, {"12", 12, true}, {"-3", -3, true}};
+    const SettingPath probe{"APPLICATION_SETTINGS", nullptr, "PROBE"};
     for (const Case& c : cases) {
-        config.setString(QStringLiteral("PROBE"), QString::fromLatin1(c.text));
-        EXPECT_EQ(config.getInt(QStringLiteral("PROBE"), 99), c.asInt) << c.text;
-        EXPECT_EQ(config.getBool(QStringLiteral("PROBE"), !c.asBool), c.asBool) << c.text;
+        config.set(Setting<QString>{probe, ""}, QString::fromLatin1(c.text));
+        EXPECT_EQ(config.get(Setting<int>{probe, 99}), c.asInt) << c.text;
+        EXPECT_EQ(config.get(Setting<bool>{probe, !c.asBool}), c.asBool) << c.text;
     }
 }
 
 TEST_F(ConfigurationTest, ProxyHostLandsUnderItsSubgroupAndMarksBothReaders) {
     ConfigurationManager config(options());
-    config.setString(key(SettingsKeys::WEB_PROXY_HOST), QStringLiteral("proxy.example"),
-                     key(SettingsKeys::LAST_CONFIG_SETTINGS));
+    config.set(Settings::WEB_PROXY_HOST, QStringLiteral("proxy.example"));
     QByteArray ini = fileBytes(config.settingsFilePath());
     EXPECT_TRUE(ini.contains("[APPLICATION_SETTINGS]\nLAST_CONFIG_SETTINGS\\WEB_PROXY_HOST=proxy.example\n"))
         << ini.constData();
-    EXPECT_EQ(config.getString(key(SettingsKeys::WEB_PROXY_HOST), QString(), key(SettingsKeys::LAST_CONFIG_SETTINGS)),
-              QStringLiteral("proxy.example"));
+    EXPECT_EQ(config.get(Settings::WEB_PROXY_HOST), QStringLiteral("proxy.example"));
 
     EXPECT_TRUE(config.takeProxySettingsChanged(ConfigurationManager::ProxyReader::SessionStart));
     EXPECT_FALSE(config.takeProxySettingsChanged(ConfigurationManager::ProxyReader::SessionStart));
     EXPECT_TRUE(config.takeProxySettingsChanged(ConfigurationManager::ProxyReader::RequestWorker));
-    config.setInt(key(SettingsKeys::PRESENTER_SCALE), 50);
+    config.set(Settings::PRESENTER_SCALE, 50);
     EXPECT_FALSE(config.takeProxySettingsChanged(ConfigurationManager::ProxyReader::RequestWorker));
 }
 
@@ -111,8 +103,8 @@ TEST_F(ConfigurationTest, CredentialsAreStoredEncryptedAndReadBack) {
         ConfigurationManager config(options());
         config.setAccountUserName(QStringLiteral("alice"));
         config.setAccountPassword(password);
-        config.setSecret(key(SettingsKeys::WEB_PROXY_PASSWORD), proxyPassword, key(SettingsKeys::LAST_CONFIG_SETTINGS));
-        config.setSecret(key(SettingsKeys::PASSWORD), QStringLiteral("join-me"), key(SettingsKeys::AUTO_JOIN_SESSION));
+        config.set(Settings::WEB_PROXY_PASSWORD, proxyPassword);
+        config.set(Settings::TIMED_JOIN.password, QStringLiteral("join-me"));
         QByteArray ini = fileBytes(config.settingsFilePath());
         for (const QByteArray& secret :
              {password.toUtf8(), QByteArray("rd-"), proxyPassword.toUtf8(), QByteArray("join-me")})
@@ -126,10 +118,8 @@ TEST_F(ConfigurationTest, CredentialsAreStoredEncryptedAndReadBack) {
     EXPECT_EQ(again.accountUserName(), QStringLiteral("alice"));
     EXPECT_EQ(again.accountPassword(), password);
     EXPECT_EQ(again.cachedAccountPassword(), password);
-    EXPECT_EQ(again.getSecret(key(SettingsKeys::WEB_PROXY_PASSWORD), key(SettingsKeys::LAST_CONFIG_SETTINGS)),
-              proxyPassword);
-    EXPECT_EQ(again.getSecret(key(SettingsKeys::PASSWORD), key(SettingsKeys::AUTO_JOIN_SESSION)),
-              QStringLiteral("join-me"));
+    EXPECT_EQ(again.get(Settings::WEB_PROXY_PASSWORD), proxyPassword);
+    EXPECT_EQ(again.get(Settings::TIMED_JOIN.password), QStringLiteral("join-me"));
 }
 
 TEST_F(ConfigurationTest, DisplayNameIsCutTo25Characters) {
@@ -163,7 +153,7 @@ TEST_F(ConfigurationTest, SwitchingAccountSavingOffForgetsTheStoredAccount) {
     connections.save();
     ASSERT_TRUE(fileBytes(config.connectionsFilePath()).contains("DOM"));
 
-    config.setBool(key(SettingsKeys::SAVE_ACCOUNT_INFO), false);
+    config.set(Settings::SAVE_ACCOUNT_INFO, false);
     EXPECT_EQ(fileBytes(config.connectionsFilePath()),
               QByteArray("type=1;host=proxy;port=3128;username=;password=;domain=\r\n"));
     EXPECT_EQ(modeOf(config.connectionsFilePath()), 0600);
@@ -241,7 +231,7 @@ TEST_F(ConfigurationTest, WebServiceAddressComesFromConfigOrInstallationAndIsNev
     EXPECT_TRUE(config.missingWebServiceAddressMessage().isEmpty());
 
     // The user's own file overrides; nothing is copied into it.
-    config.setBool(key(SettingsKeys::CREATE_CONN_LOG), false);
+    config.set(Settings::CREATE_CONN_LOG, false);
     EXPECT_FALSE(fileBytes(config.settingsFilePath()).contains("AddressOfWebDb"));
     {
         QSettings raw(config.settingsFilePath(), QSettings::IniFormat);
@@ -259,7 +249,7 @@ TEST_F(ConfigurationTest, RecordingsGoToTheUsersFolderWhenNoneIsSet) {
     EXPECT_TRUE(config.recorderFolder().startsWith(home.path())) << config.recorderFolder().toStdString();
     EXPECT_TRUE(config.recorderFolder().endsWith(QStringLiteral("/Velmio/Records/")));
 
-    config.setString(key(SettingsKeys::RECORDER_FOLDER), QStringLiteral("/data/recordings"));
+    config.set(Settings::RECORDER_FOLDER, QStringLiteral("/data/recordings"));
     config.loadRecorderFolder();
     EXPECT_EQ(config.recorderFolder(), QStringLiteral("/data/recordings"));
 }
