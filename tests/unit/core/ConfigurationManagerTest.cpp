@@ -64,6 +64,123 @@ TEST_F(ConfigurationTest, FreshInstallationReadsEveryDefaultAndKeepsItsFilesPriv
     EXPECT_EQ(modeOf(config.settingsFilePath()), 0600);
 }
 
+// Each declaration: its place is the file's own text (existing files are read by it), an
+// empty file reads as the default the program's users rely on, and a written value lands
+// there and reads back after a restart.
+template <typename T>
+struct DeclarationRow {
+    const Setting<T>& setting;
+    const char* place;
+    T empty;
+    T written;
+};
+
+template <typename T>
+void checkDeclarations(const ConfigurationManager::Options& options, std::initializer_list<DeclarationRow<T>> rows) {
+    for (const DeclarationRow<T>& row : rows) {
+        SCOPED_TRACE(row.place);
+        EXPECT_EQ(row.setting.path.text(), QLatin1String(row.place));
+        QString file;
+        {
+            ConfigurationManager config(options);
+            file = config.settingsFilePath();
+            EXPECT_EQ(config.get(row.setting), row.empty);
+            config.set(row.setting, row.written);
+        }
+        ConfigurationManager again(options);
+        EXPECT_EQ(again.get(row.setting), row.written);
+        EXPECT_TRUE(QSettings(file, QSettings::IniFormat).contains(QLatin1String(row.place)));
+        QFile::remove(file);
+    }
+}
+
+TEST_F(ConfigurationTest, EveryDeclarationReadsItsDefaultAndRoundTrips) {
+    using S = Settings;
+    const QString text = QStringLiteral("x y");
+    checkDeclarations<int>(
+        options(), {{S::PRESENTER_SCALE, "APPLICATION_SETTINGS/PRESENTER_SCALE", 100, 75},
+                    {S::WELCOME_SCREEN_TIME_TO_SHOW, "APPLICATION_SETTINGS/WELCOME_SCREEN_TIME_TO_SHOW", 0, 5},
+                    {S::WEB_PROXY_TYPE, "APPLICATION_SETTINGS/LAST_CONFIG_SETTINGS/WEB_PROXY_TYPE", 0, 4},
+                    {S::WEB_PROXY_TYPE_FOR_REQUESTS, "APPLICATION_SETTINGS/LAST_CONFIG_SETTINGS/WEB_PROXY_TYPE", -1, 0},
+                    {S::TIMED_START.time, "APPLICATION_SETTINGS/AUTO_CREATE_SESSION/TIME", 0, 1700000000},
+                    {S::TIMED_JOIN.time, "APPLICATION_SETTINGS/AUTO_JOIN_SESSION/TIME", 0, 1700000000},
+                    {S::SELECTED_PROFILE_ID, "profiles/selected_profile_Id", 0, 7},
+                    {S::DEFAULT_PROFILE_ID, "profiles/default_profile_Id", 0, 7}});
+    checkDeclarations<bool>(
+        options(), {{S::DISABLE_AERO_EFFECT, "APPLICATION_SETTINGS/DISABLE_AERO_EFFECT", true, false},
+                    {S::PANEL_ALWAYS_ONTOP, "APPLICATION_SETTINGS/PANEL_ALWAYS_ONTOP", true, false},
+                    {S::START_ON_PC_STARTUP, "APPLICATION_SETTINGS/START_ON_PC_STARTUP", true, false},
+                    {S::SHOW_HELP_BALLOONS, "APPLICATION_SETTINGS/SHOW_HELP_BALLOONS", true, false},
+                    {S::CREATE_CONN_LOG, "APPLICATION_SETTINGS/CREATE_CONN_LOG", false, true},
+                    {S::SHOW_PARTICIPANTS, "APPLICATION_SETTINGS/SHOW_PARTICIPANTS", true, false},
+                    {S::USE_PREFERRED_SESSION_KEY, "APPLICATION_SETTINGS/USE_PREFERRED_SESSION_KEY", false, true},
+                    {S::USE_SESSION_PASSWORD, "APPLICATION_SETTINGS/USE_SESSION_PASSWORD", false, true},
+                    {S::SAVE_ACCOUNT_INFO, "APPLICATION_SETTINGS/SAVE_ACCOUNT_INFO", true, false},
+                    {S::BALLOON_SYSTEM_TRAY, "BALLOON_TOOLTIPS/SHOW_SYSTEM_TRAY", true, false},
+                    {S::BALLOON_START_SESSION, "BALLOON_TOOLTIPS/SHOW_START_SESSION", true, false},
+                    {S::BALLOON_JOIN_SESSION, "BALLOON_TOOLTIPS/SHOW_JOIN_SESSION", true, false},
+                    {S::BALLOON_SESSION_INFO, "BALLOON_TOOLTIPS/SHOW_SESSION_INFO", true, false},
+                    {S::BALLOON_ACCOUNT_INFO, "BALLOON_TOOLTIPS/SHOW_ACCOUNT_INFO", true, false},
+                    {S::BALLOON_SCHEDULER, "BALLOON_TOOLTIPS/SHOW_SCHEDULER", true, false},
+                    {S::BALLOON_PROFILE_MANAGER, "BALLOON_TOOLTIPS/SHOW_PROFILE_MANAGER", true, false},
+                    {S::BALLOON_WHITEBOARD, "BALLOON_TOOLTIPS/SHOW_WHITEBOARD", true, false},
+                    {S::BALLOON_APPLICATION_SELECTION, "BALLOON_TOOLTIPS/SHOW_APPLICATION_SELECTION", true, false},
+                    {S::BALLOON_FILE_TRANSFER, "BALLOON_TOOLTIPS/SHOW_FILE_TRANSFER", true, false},
+                    {S::BALLOON_REMOTE_KEYBOARD, "BALLOON_TOOLTIPS/SHOW_REMOTE_KEYBOARD", true, false}});
+    checkDeclarations<QString>(
+        options(),
+        {{S::LANGUAGE, "APPLICATION_SETTINGS/LANGUAGE", QString(), text},
+         {S::SAVED_REC_LOCATION, "APPLICATION_SETTINGS/SAVED_REC_LOCATION", QString(), text},
+         {S::TCP_HTTP_URL, "APPLICATION_SETTINGS/TCP_HTTP_URL", QString(), text},
+         {S::PREFERRED_SESSION_KEY, "APPLICATION_SETTINGS/PREFERRED_SESSION_KEY", QString(), text},
+         {S::SESSION_PASSWORD, "APPLICATION_SETTINGS/SESSION_PASSWORD", QString(), text},
+         {S::RECORDER_FOLDER, "APPLICATION_SETTINGS/RECORDER_FOLDER", QString(), text},
+         {S::WELCOME_SCREEN_IMAGE_FILE, "APPLICATION_SETTINGS/WELCOME_SCREEN_IMAGE_FILE", QString(), text},
+         {S::PFN_COMPANY_LOGO, "APPLICATION_SETTINGS/PFN_COMPANY_LOGO", QString(), text},
+         {S::URL_WELCOME_SCREEN, "APPLICATION_SETTINGS/URL_WELCOME_SCREEN", QString(), text},
+         {S::URL_WAITING_LOUNGE, "APPLICATION_SETTINGS/URL_WAITING_LOUNGE", QString(), text},
+         {S::URL_COMPANY_LOGO, "APPLICATION_SETTINGS/URL_COMPANY_LOGO", QString(), text},
+         {S::PAUSE_TEXT, "APPLICATION_SETTINGS/PAUSE_TEXT", QStringLiteral("SESSION PAUSED"), text},
+         {S::WEB_PROXY_HOST, "APPLICATION_SETTINGS/LAST_CONFIG_SETTINGS/WEB_PROXY_HOST", QString(), text},
+         {S::WEB_PROXY_PORT, "APPLICATION_SETTINGS/LAST_CONFIG_SETTINGS/WEB_PROXY_PORT", QString(),
+          QStringLiteral("3128")},
+         {S::TIMED_START.key, "APPLICATION_SETTINGS/AUTO_CREATE_SESSION/KEY", QString(), text},
+         {S::TIMED_START.screenName, "APPLICATION_SETTINGS/AUTO_CREATE_SESSION/SCREEN_NAME", QString(), text},
+         {S::TIMED_JOIN.key, "APPLICATION_SETTINGS/AUTO_JOIN_SESSION/KEY", QString(), text},
+         {S::TIMED_JOIN.screenName, "APPLICATION_SETTINGS/AUTO_JOIN_SESSION/SCREEN_NAME", QString(), text},
+         {S::ACCOUNT_USERNAME, "ACCOUNT_INFORMATION/username", QString(), text},
+         {S::ACCOUNT_DISPLAY_NAME, "ACCOUNT_INFORMATION/display_name", QString(), text},
+         {S::WHITEBOARD_FOLDER, "WHITEBOARD_SETTINGS/folder", QString(), text},
+         {S::ADDRESS_OF_WEB_DB, "AddressOfWebDb", QString(), text},
+         {S::ADDRESS_OF_WEB_DB2, "AddressOfWebDb2", QString(), text}});
+
+    // Credentials: empty by default, stored encrypted under their own place.
+    struct {
+        const SecretSetting& setting;
+        const char* place;
+    } secrets[] = {{S::WEB_PROXY_USERNAME, "APPLICATION_SETTINGS/LAST_CONFIG_SETTINGS/WEB_PROXY_USERNAME"},
+                   {S::WEB_PROXY_PASSWORD, "APPLICATION_SETTINGS/LAST_CONFIG_SETTINGS/WEB_PROXY_PASSWORD"},
+                   {S::WEB_PROXY_DOMAIN, "APPLICATION_SETTINGS/LAST_CONFIG_SETTINGS/WEB_PROXY_DOMAIN"},
+                   {S::TIMED_START.password, "APPLICATION_SETTINGS/AUTO_CREATE_SESSION/PASSWORD"},
+                   {S::TIMED_JOIN.password, "APPLICATION_SETTINGS/AUTO_JOIN_SESSION/PASSWORD"},
+                   {S::ACCOUNT_PASSWORD, "ACCOUNT_INFORMATION/password"}};
+    for (const auto& row : secrets) {
+        SCOPED_TRACE(row.place);
+        QString file;
+        {
+            ConfigurationManager config(options());
+            file = config.settingsFilePath();
+            EXPECT_EQ(config.get(row.setting), QString());
+            config.set(row.setting, QStringLiteral("s3cret"));
+        }
+        const QString stored = QSettings(file, QSettings::IniFormat).value(QLatin1String(row.place)).toString();
+        EXPECT_FALSE(stored.isEmpty());
+        EXPECT_FALSE(stored.contains(QStringLiteral("s3cret")));
+        EXPECT_EQ(ConfigurationManager(options()).get(row.setting), QStringLiteral("s3cret"));
+        QFile::remove(file);
+    }
+}
+
 TEST_F(ConfigurationTest, StoredTextConvertsAsQVariantDoes) {
     ConfigurationManager config(options());
     struct Case {
