@@ -231,7 +231,7 @@ TEST(WhiteboardPanel, WidgetIsTitledToolbarAndButtonSwitchesTheSurface) {
     EXPECT_EQ(bar->expandedHeight(), HighlightToolbar::Height);
     EXPECT_EQ(bar->collapsedHeight(), HighlightToolbar::TitleHeight);
     ASSERT_NE(bar->balloonTooltip(), nullptr);
-    EXPECT_EQ(bar->balloonKey(), QStringLiteral("SHOW_WHITEBOARD"));
+    EXPECT_EQ(bar->helpBalloon(), HelpBalloon::Whiteboard);
 
     // Opening checked the button: the surface is on and its drawing published.
     EXPECT_TRUE(rig.panel->button()->isChecked());
