@@ -47,10 +47,13 @@ public:
         auto when = std::chrono::steady_clock::now(); // not later than the message is there
         if (message && message->compressedMode >= 0)
             noteCompressedAhead(*message);
-        if (recordScreen(std::move(message)).empty())
-            return;
-        std::lock_guard<std::mutex> guard(m_lock);
-        m_screenTimes.push_back(when);
+        if (message && message->data.count >= 2) {
+            // Noted before the message is recorded: whoever sees the message finds its time.
+            std::lock_guard<std::mutex> guard(m_lock);
+            m_screenTimes.push_back(
+                {static_cast<uint8_t>(message->data.data[0]), static_cast<uint8_t>(message->data.data[1]), when});
+        }
+        recordScreen(std::move(message));
     }
     void sendRoutedMessage(int subtype, const Array<int>& targetIds, const char* payload, int length) override {
         recordRouted(subtype, targetIds, payload, length);
@@ -95,14 +98,15 @@ public:
         std::lock_guard<std::mutex> guard(m_lock);
         return m_events;
     }
-    // When each screen message sent so far was sent (since the last clearScreenTimes).
-    std::vector<std::chrono::steady_clock::time_point> screenTimes() {
+    // When each screen message sent so far was sent, with its code and request id.
+    struct ScreenTime {
+        int code;
+        int requestId;
+        std::chrono::steady_clock::time_point when;
+    };
+    std::vector<ScreenTime> screenTimes() {
         std::lock_guard<std::mutex> guard(m_lock);
         return m_screenTimes;
-    }
-    void clearScreenTimes() {
-        std::lock_guard<std::mutex> guard(m_lock);
-        m_screenTimes.clear();
     }
 
 private:
@@ -121,7 +125,7 @@ private:
     std::vector<Ahead> m_ahead;
     std::vector<Denied> m_denied;
     std::vector<std::string> m_events;
-    std::vector<std::chrono::steady_clock::time_point> m_screenTimes;
+    std::vector<ScreenTime> m_screenTimes;
 };
 
 } // namespace velmio::test
