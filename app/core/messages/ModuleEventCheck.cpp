@@ -100,8 +100,10 @@ void ModuleEventCheck::subjectOf(ControllerEvent& event, int& aboutId, bool& sto
 
 bool ModuleEventCheck::accepts(ControllerEvent& event, const std::function<ModuleSenderPolicy::Roles()>& roles) {
     const int subtype = subtypeOf(event);
-    if (subtype == 0 || !ModuleSenderPolicy::isChecked(subtype))
+    if (subtype == 0)
         return true;
+    if (!ModuleSenderPolicy::isChecked(subtype))
+        return ModuleSenderPolicy::accepts(subtype, event.sender, ModuleSenderPolicy::Roles(), 0, false);
     int aboutId = 0;
     bool stop = false;
     subjectOf(event, aboutId, stop);
