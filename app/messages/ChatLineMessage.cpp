@@ -2,6 +2,7 @@
 
 #include "app/messages/ModulePayload.h"
 #include "app/messages/WideText.h"
+#include "foundation/text/ForeignText.h"
 
 namespace velmio {
 
@@ -11,7 +12,10 @@ QByteArray ChatLineMessage::encode() const {
 }
 
 std::optional<ChatLineMessage> ChatLineMessage::decode(const char* data, int length) {
-    std::optional<QString> wide = WideText::decode(data, length);
+    // The colour, a prefix length of many digits, then room for a prefix and a text of twice
+    // what is kept (another client's longer prefix leaves the text whole): what is read.
+    constexpr int MaxUnits = ColorNameLength + 16 + 2 * (MaxPrefixLength + MaxTextLength);
+    std::optional<QString> wide = WideText::decode(data, length, MaxUnits);
     if (!wide || wide->size() < ColorNameLength)
         return std::nullopt;
     const QString& line = *wide;
@@ -24,8 +28,8 @@ std::optional<ChatLineMessage> ChatLineMessage::decode(const char* data, int len
         prefixLength = prefixLength < 0 ? 0 : line.size() - bracket;
     ChatLineMessage message;
     message.colorName = line.left(ColorNameLength);
-    message.prefix = line.mid(bracket, prefixLength);
-    message.text = line.mid(bracket + prefixLength);
+    message.prefix = ForeignText::shown(line.mid(bracket, prefixLength), MaxPrefixLength);
+    message.text = ForeignText::shown(line.mid(bracket + prefixLength), MaxTextLength);
     return message;
 }
 

@@ -19,9 +19,11 @@ QByteArray encode(const QString& text) {
     return out;
 }
 
-std::optional<QString> decode(const char* data, int length) {
+std::optional<QString> decode(const char* data, int length, int maxUnits) {
     if (!ModulePayload::isAcceptableLength(data, length))
         return std::nullopt;
+    if (maxUnits >= 0 && length / 2 > maxUnits)
+        length = maxUnits * 2;
     ByteReader reader(data, length - length % 2);
     QString text;
     text.reserve(length / 2);

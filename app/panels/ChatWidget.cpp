@@ -70,6 +70,8 @@ ChatWidget::ChatWidget(ChatPanel* panel, QWidget* parent) : IPanelWidget(parent)
     m_textEditChatReceived->setFrameShape(QFrame::StyledPanel);
     m_textEditChatReceived->setReadOnly(true);
     m_textEditChatReceived->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // A participant that writes without end costs a bounded pane.
+    m_textEditChatReceived->document()->setMaximumBlockCount(MaxLines);
     m_textEditChatSend = new QCustomTextEdit(this);
     m_textEditChatSend->setObjectName(QStringLiteral("m_textEditChatSend"));
     m_textEditChatSend->setGeometry(9, 107, 231, 25);

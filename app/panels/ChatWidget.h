@@ -9,8 +9,9 @@
 // '?'); receiving one only follows it here (it is not passed on).
 //
 // Received lines are shown with sender and text escaped; a colour that is not "#rrggbb"
-// is not used. GUI thread only.
+// is not used; the pane keeps the newest MaxLines lines. GUI thread only.
 
+#include "app/messages/ChatLineMessage.h"
 #include "app/panels/IPanelWidget.h"
 
 #include <QPushButton>
@@ -52,7 +53,9 @@ private:
 class ChatWidget : public IPanelWidget {
     Q_OBJECT
 public:
-    static constexpr int MaxEntryLength = 2000;
+    static constexpr int MaxEntryLength = ChatLineMessage::MaxTextLength;
+    // The received pane keeps the newest lines only.
+    static constexpr int MaxLines = 300;
 
     ChatWidget(ChatPanel* panel, QWidget* parent);
 

@@ -15,6 +15,8 @@
 #include <QAction>
 #include <QListWidget>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 
 using namespace velmio;
 using namespace velmio::test;
@@ -136,6 +138,23 @@ TEST(Chat, ReceivedLinesReadAndShowLiterally) {
     ASSERT_TRUE(line);
     EXPECT_EQ(line->text, QStringLiteral("hi"));
 
+    // What another participant wrote is cut to what a user may type, and direction controls
+    // cannot turn it round ("[Eve] " + U+202E + "txt.exe" would read "exe.txt").
+    const QString rlo(QChar(0x202E));
+    const QString longName(200, QLatin1Char('n'));
+    const QByteArray hostile = utf16le(QStringLiteral("#0f0fff%1[%2]").arg(longName.size() + 2).arg(longName) + rlo +
+                                       QString(ChatLineMessage::MaxTextLength + 500, QLatin1Char('w')) + rlo +
+                                       QStringLiteral("txt.exe"));
+    line = ChatLineMessage::decode(hostile.constData(), hostile.size());
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->prefix.size(), ChatLineMessage::MaxPrefixLength);
+    EXPECT_EQ(line->text, QString(ChatLineMessage::MaxTextLength, QLatin1Char('w')));
+    const QByteArray reversed = utf16le(QStringLiteral("#0f0fff6[Eve] ") + rlo + QStringLiteral("txt.exe") +
+                                        QChar(0x2066) + QStringLiteral("a") + QChar(0x2069));
+    line = ChatLineMessage::decode(reversed.constData(), reversed.size());
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->text, QStringLiteral("txt.exea"));
+
     // Markup in sender and text is shown as written; a colour that is not #rrggbb is dropped.
     EXPECT_EQ(ChatWidget::lineHtml(QStringLiteral("#0f0fff"), QStringLiteral("[<b>Ann</b>] "),
                                    QStringLiteral("<a href=\"x\">&</a>")),
@@ -149,6 +168,18 @@ TEST(Chat, ReceivedLinesReadAndShowLiterally) {
     const QString shown = rig.w->receivedPane()->toPlainText();
     EXPECT_TRUE(shown.startsWith(QStringLiteral("[<i>Eve</i>]"))) << qPrintable(shown);
     EXPECT_TRUE(shown.endsWith(QStringLiteral("<b>x</b> & y"))) << qPrintable(shown);
+}
+
+// A flood of long lines: the pane keeps the newest lines only, however many arrive.
+TEST(Chat, TheReceivedPaneKeepsABoundedNumberOfLines) {
+    ChatRig rig;
+    const QString text(ChatLineMessage::MaxTextLength, QLatin1Char('x'));
+    for (int i = 0; i < 3 * ChatWidget::MaxLines; ++i)
+        rig.w->appendMessage(QStringLiteral("#112233"), QStringLiteral("[Eve] "), text + QString::number(i));
+    QTextDocument* document = rig.w->receivedPane()->document();
+    EXPECT_LE(document->blockCount(), ChatWidget::MaxLines);
+    EXPECT_TRUE(document->lastBlock().text().endsWith(QString::number(3 * ChatWidget::MaxLines - 1)));
+    EXPECT_LE(document->characterCount(), ChatWidget::MaxLines * (text.size() + 16));
 }
 
 TEST(Chat, EntryKeepsTwoThousandCharactersAndEnterSends) {
