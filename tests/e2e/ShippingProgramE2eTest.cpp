@@ -43,5 +43,30 @@ TEST_F(ShippingProgramE2e, TheViewersFirstScreenArrivesAndSigtermEndsBoth) {
     EXPECT_LT(std::chrono::steady_clock::now() - stopping, std::chrono::seconds(10));
 }
 
+// The presenter's X server goes away while a viewer watches (capture, pointer shapes and the
+// input replay each have a connection of their own): the presenter ends with an exit status
+// of its own, from one thread, never with a crash of two threads ending it at once.
+TEST_F(ShippingProgramE2e, LosingTheDisplayEndsThePresenterWithoutACrash) {
+    presenterHome = home("presenter", timedStart(kSessionKey));
+    presenter = run(VELMIO_PROGRAM, *presenterHome);
+    ASSERT_TRUE(waitForLog(*presenterHome, "OnSessionCreated", 30000))
+        << presenterHome->stderrText() << presenterHome->connectionLog();
+    XvfbProcess viewerDisplay(1280, 1024);
+    ASSERT_TRUE(viewerDisplay.isUp());
+    viewerHome = home("viewer", timedJoin(kSessionKey));
+    viewer = run(VELMIO_PROGRAM, *viewerHome, {"DISPLAY=" + viewerDisplay.name()});
+    ASSERT_TRUE(waitForLog(*viewerHome, "OnFirstScreenReceived", 30000))
+        << viewerHome->stderrText() << viewerHome->connectionLog();
+
+    display.reset(); // the presenter's display ends
+    const int status = presenter->waitExit(20000);
+    const std::string output = presenterHome->stderrText();
+    EXPECT_GE(status, 0) << "the presenter did not end of itself\n" << output;
+    EXPECT_EQ(std::string::npos, output.find("AddressSanitizer")) << output;
+    EXPECT_EQ(std::string::npos, output.find("double free")) << output;
+    viewer->signal(SIGTERM);
+    EXPECT_EQ(0, viewer->waitExit(5000)) << viewerHome->stderrText();
+}
+
 } // namespace
 } // namespace velmio::test
