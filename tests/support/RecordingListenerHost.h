@@ -6,6 +6,7 @@
 #include "app/core/curtain/SharedCurtain.h"
 #include "app/core/curtain/WelcomeInfo.h"
 #include "app/core/listeners/IListenerHost.h"
+#include "tests/support/RecordingLog.h"
 
 #include <atomic>
 #include <mutex>
@@ -53,7 +54,10 @@ public:
     void sendRoutedMessage(int subtype, int targetId, const char*, int length) override {
         sent.push_back({subtype, targetId, length});
     }
-    Log* log() const override { return nullptr; }
+    // None unless a test asks for the lines (logLines).
+    Log* log() const override { return keepLog ? &logLines : nullptr; }
+    bool keepLog = false;
+    mutable RecordingLog logLines;
 
     std::vector<int> types() {
         std::lock_guard<std::mutex> lock(m_mutex);

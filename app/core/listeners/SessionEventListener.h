@@ -13,7 +13,9 @@
 #include "app/core/listeners/IListenerHost.h"
 #include "app/core/messages/ModuleEventFactory.h"
 #include "app/core/session/ParticipantInfo.h"
+#include "app/messages/ModuleSenderPolicy.h"
 #include "foundation/base/Log.h"
+#include "foundation/base/LogThrottle.h"
 #include "foundation/text/String.h"
 #include "session/driver/NullSessionCallbacks.h"
 
@@ -83,13 +85,21 @@ public:
     void onPresenterRoleReleased() override { post(EventType::PresenterRoleReleased); }
     void onPresenterRoleTaken() override { post(EventType::PresenterRoleTaken); }
     void onPresenterSwitchEnded() override { post(EventType::PresenterSwitchEnded); }
-    // A module message: logged; kept only when the role takes its subtype; then either the
+    // A module message: logged (a participant's flood once, LogThrottle); kept only when the
+    // table of who may send what names its subtype and the role takes it; then either the
     // role handles it itself or it becomes its controller event (payload decoded first; a
     // malformed one is dropped with a log line).
     void onModuleMessage(int sender, int subtype, const char* data, int length) override {
         Log* log = m_host.log();
+        if (log && !m_logThrottle.allow(log, sender))
+            log = nullptr;
         if (log)
             log->log("onModuleMessage %s: sender: %d, command: %d", roleName(), sender, subtype);
+        if (!ModuleSenderPolicy::isListed(subtype) || sender == 0) {
+            if (log)
+                log->log("onModuleMessage %s: message %d dropped (no participant may send it)", roleName(), subtype);
+            return;
+        }
         if (!takesModuleMessage(subtype) || handleModuleMessage(sender, subtype, data, length))
             return;
         if (std::unique_ptr<ControllerEvent> event = ModuleEventFactory::make(sender, subtype, data, length))
@@ -120,6 +130,7 @@ protected:
     }
 
     IListenerHost& m_host;
+    LogThrottle m_logThrottle;
 };
 
 } // namespace velmio

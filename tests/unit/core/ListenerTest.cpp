@@ -21,6 +21,7 @@
 #include "app/messages/WhiteboardShapeMessage.h"
 #include "app/messages/WideText.h"
 #include "app/messages/XmlPayload.h"
+#include "foundation/base/LogThrottle.h"
 #include "foundation/pixels/PixelOps.h"
 
 #include <QCoreApplication>
@@ -331,6 +332,23 @@ void checkModuleTable(const std::map<int, int>& table) {
 TEST(ListenerTest, EveryModuleSubtypeReachesItsEventForItsRoleOnly) {
     checkModuleTable<ProviderEventListener>(presenterTable);
     checkModuleTable<ViewerEventListener>(viewerTable);
+}
+
+// A participant's flood of messages is logged as a flood, once; others are still logged.
+TEST(ListenerTest, AFloodOfOneParticipantIsLoggedOnce) {
+    RecordingListenerHost host;
+    host.keepLog = true;
+    ViewerEventListener viewer(host);
+    const QByteArray status = validPayload(ModuleSubtype::STATUS_SIGN);
+    for (int i = 0; i < 5000; ++i)
+        viewer.onModuleMessage(42, 200, status.constData(), static_cast<int>(status.size())); // no such kind
+    viewer.onModuleMessage(43, ModuleSubtype::CHAT_LINE, nullptr, 0);
+    const std::vector<std::string> lines = host.logLines.lines();
+    // Two lines for each message let through, one for the flood, and the other sender's.
+    EXPECT_LE(lines.size(), 2u * LogThrottle::LinesPerSecond + 2);
+    EXPECT_TRUE(host.logLines.contains("participant 42: more than"));
+    EXPECT_TRUE(host.logLines.contains("sender: 43"));
+    EXPECT_TRUE(host.types().empty());
 }
 
 TEST(ListenerTest, HostilePayloadsReachNoHandler) {
