@@ -3,8 +3,10 @@
 // (addFile) before the answer goes out; the sender then announces each file (234), sends its
 // chunks (235), each acknowledged with 233, and ends it (236).
 //
-// What arrives is written to a temporary file next to the target ("<target>.part", or a
-// numbered variant when that exists), created exclusively; only a complete file (every byte
+// What arrives is written to a temporary file next to the target ("<target>.velmio-part",
+// or a numbered variant when that exists), created exclusively and locked while written
+// (FileNaming); the first file of a transfer into a folder removes the temporary files a
+// receiver killed in the middle left there. Only a complete file (every byte
 // of its announced size, no more) is given the sender's modification time and renamed to its
 // target name, and never over an existing file: a name in use gets " (n)" before its
 // extension. A chunk that would pass the announced size or leave a gap, a file that cannot be
@@ -30,6 +32,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -65,9 +68,16 @@ public:
     // listener: null reports nothing; not owned.
     void setListener(IFileReceive* listener);
 
-    // 230 arrived: reports the offer (fileRequest, with a heap copy the listener owns) when it
-    // holds any file.
-    void onFileOffer(int participant, const Array<FileRequestInfo>& files);
+    // 230 arrived holding files: reports the offer to the listener (offerReceived) unless an
+    // earlier offer from the participant still waits for its answer: one open question per
+    // participant, however many offers it sends. False when the offer was not handed on (one
+    // waits, no listener, or the listener could not take it): the caller declines it.
+    bool onFileOffer(int participant, const Array<FileRequestInfo>& files);
+    // The participant's open offer was answered or forgotten: its next offer is reported.
+    void closeOffer(int participant);
+    void closeAllOffers();
+    // For tests: whether an offer from the participant waits for its answer.
+    bool hasOpenOffer(int participant);
     // Registers an accepted file from participant: its name as offered, announced size,
     // target path and modification time; reports receiveTransferStarted. False (nothing
     // registered) when the participant's files would together be larger than INT64_MAX bytes.
@@ -108,6 +118,7 @@ private:
         int64_t total = 0;
         int64_t done = 0;
         int fileCount = 0;
+        std::set<QString> sweptFolders; // folders whose left-over partial files went
     };
 
     Transfer* find(int participant);
@@ -123,6 +134,7 @@ private:
     IRoutedSender* m_sender = nullptr;
     IFileReceive* m_listener = nullptr;
     std::map<int, std::unique_ptr<Transfer>> m_transfers;
+    std::set<int> m_openOffers; // participants whose offer the listener holds
     QString m_lastSaved;
 };
 

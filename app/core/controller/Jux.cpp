@@ -158,7 +158,8 @@ void Jux::setUpEngines() {
     m_productTitle = SessionErrorTexts::productName() + QLatin1Char(' ') + QLatin1String(Version) +
                      QStringLiteral(" [") + m_buildStamp + QLatin1Char(']');
     m_engines.start(toLocalString(m_productTitle).c_str(), m_config.getString(K::TCP_HTTP_URL, QString()).toStdString(),
-                    m_log, m_viewerListener, m_providerListener, m_records.sessionSettings.viewerFeatures().pointer());
+                    m_log, m_fileReceiveListener, m_viewerListener, m_providerListener,
+                    m_records.sessionSettings.viewerFeatures().pointer());
     m_options.applyClickPointers(m_engines.presenter.clickPointers());
     m_enginesReady = true;
 }
@@ -250,7 +251,8 @@ void Jux::dispatch(ControllerEvent& event) {
                                          .askedToPresent = m_participants.switchTarget().id};
     };
     if (!ModuleEventCheck::accepts(event, roles)) {
-        log("event %d from participant %d dropped: the sender may not send it", event.type, event.sender);
+        if (m_refusalLogThrottle.allow(&m_log, event.sender))
+            log("event %d from participant %d dropped: the sender may not send it", event.type, event.sender);
         return;
     }
     if (m_eventObserver)

@@ -135,6 +135,34 @@ TEST(ControllerEventQueueTest, AParticipantsRecordsBeyondTheBoundAreDroppedOther
     EXPECT_EQ(2u, reports.size());
 }
 
+// Few records, many bytes: a participant's waiting bytes are bounded too; one record of any
+// size passes while nothing else of its sender waits.
+TEST(ControllerEventQueueTest, AParticipantsWaitingBytesAreBounded) {
+    constexpr int64_t limit = ControllerEventQueue::MaxWaitingBytesPerSender;
+    std::map<int, int> handled;
+    ControllerEventQueue queue([&](ControllerEvent& event) { ++handled[event.sender]; });
+    auto sized = [](int sender, int64_t bytes) {
+        auto event = std::make_unique<ControllerEvent>(110, 0, 0, sender);
+        event->bytes = bytes;
+        return event;
+    };
+    EXPECT_TRUE(queue.post(sized(5, 2 * limit))); // alone: taken
+    EXPECT_FALSE(queue.post(sized(5, 1)));
+    EXPECT_TRUE(queue.post(sized(6, limit / 2)));
+    EXPECT_TRUE(queue.post(sized(6, limit / 2)));
+    EXPECT_FALSE(queue.post(sized(6, 1)));
+    EXPECT_TRUE(queue.post(sized(0, 2 * limit))); // no sender: never refused
+    queue.drain();
+    EXPECT_EQ(1, handled[5]);
+    EXPECT_EQ(2, handled[6]);
+    // Handled, the bytes count no more.
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(queue.post(sized(6, limit / 4)));
+    EXPECT_FALSE(queue.post(sized(6, 1)));
+    queue.drain();
+    EXPECT_EQ(6, handled[6]);
+}
+
 TEST(ControllerEventQueueTest, ALongDrainLeavesTheRestToTheEventLoop) {
     std::vector<int> order;
     ControllerEventQueue queue([&](ControllerEvent& event) {
