@@ -22,6 +22,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -77,21 +78,30 @@ protected:
     // A presenter with a company logo of 3 x 2 pixels (sent to each viewer that joins), a
     // viewer with its first picture, then the hostile participant, known to both.
     void startWithHostile(const std::string& hostileName = "Mallory",
-                          const std::vector<std::string>& viewerAnswers = {}) {
+                          const std::vector<std::string>& viewerAnswers = {},
+                          const std::vector<std::string>& presenterAnswers = {}) {
+        startTwo(viewerAnswers, presenterAnswers);
+        ASSERT_FALSE(HasFatalFailure());
+        joinHostile(hostileName);
+    }
+
+    void startTwo(const std::vector<std::string>& viewerAnswers = {},
+                  const std::vector<std::string>& presenterAnswers = {}) {
         QImage logo(3, 2, QImage::Format_ARGB32);
         logo.fill(qRgb(10, 20, 30));
         const std::string logoPath = files.path() + "/logo.png";
         ASSERT_TRUE(logo.save(QString::fromStdString(logoPath), "PNG"));
-        startSession({}, viewerAnswers, {"PFN_COMPANY_LOGO=" + logoPath});
-        ASSERT_FALSE(HasFatalFailure());
+        startSession(presenterAnswers, viewerAnswers, {"PFN_COMPANY_LOGO=" + logoPath});
+    }
 
+    void joinHostile(const std::string& hostileName) {
         WebClient web(service->webPort());
         XmlNode reply = web.request(joinRequest(kSessionKey));
         ASSERT_EQ("-1", std::string(reply.child("err_code").text.c_str()));
         JoinParams params;
         params.sessionId = parseInt(reply.child("session_id").text);
         params.sessionKey = reply.child("session_key").text;
-        params.nameHex = hexName(hostileName.c_str());
+        params.nameHex = qStringToHex(QString::fromStdString(hostileName));
         JoinResult joined = hostile.join(parseInt(reply.child("server_info").child("port").text), params);
         ASSERT_TRUE(joined.ok) << joined.reasonCode;
         for (ProgramProcess* program : {presenter.get(), viewer.get()}) {
@@ -148,6 +158,65 @@ protected:
         program.send("state");
         int line = program.waitForPrefix("state ", 10000, from);
         return line >= 0 ? program.lines()[line] : std::string("no state");
+    }
+
+    // Sends makeOne(n) for n = 0, 1, ... as fast as it can up to rate a second for seconds,
+    // reading what comes back meanwhile (a participant that never reads would be dropped by
+    // the relay before its flood ends). Prints what it sent.
+    long long flood(const char* what, int seconds, int rate, const std::function<void(long long)>& sendOne) {
+        const auto start = std::chrono::steady_clock::now();
+        const auto end = start + std::chrono::seconds(seconds);
+        long long sent = 0;
+        for (auto now = start; now < end; now = std::chrono::steady_clock::now()) {
+            const long long due = std::chrono::duration_cast<std::chrono::microseconds>(now - start).count() * rate /
+                                  1000000;
+            if (sent >= due) {
+                while (hostile.control.receive(0)) {
+                }
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+                continue;
+            }
+            for (; sent < due; ++sent) {
+                sendOne(sent);
+                if (sent % 64 == 0)
+                    while (hostile.control.receive(0)) {
+                    }
+            }
+        }
+        const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        std::cout << sent << " " << what << " in " << took << " s (" << static_cast<long long>(sent / took) << "/s)\n";
+        return sent;
+    }
+
+    // A question from another participant after the flood: asker sends command, and the
+    // asked program must show the question (a "prompt <kind>" line) within a second. The
+    // time it took is printed and returned.
+    long long questionTime(ProgramProcess& asker, const std::string& command, ProgramProcess& asked,
+                           const std::string& prompt, const char* who) {
+        const int from = static_cast<int>(asked.lines().size());
+        const auto sent = std::chrono::steady_clock::now();
+        asker.send(command);
+        const int line = asked.waitForPrefix(prompt, 60000, from);
+        const long long ms =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - sent).count();
+        EXPECT_GE(line, 0) << who << " was never asked\n" << tailOf(asked);
+        EXPECT_LT(ms, 1000) << who << " was asked late";
+        std::cout << who << " asked by the other program " << ms << " ms after the flood\n";
+        return ms;
+    }
+
+    // Whether a routed message of the subtype reaches the hostile participant within ms.
+    bool hostileHears(int subtype, int ms) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+        while (std::chrono::steady_clock::now() < until) {
+            std::optional<Array<char>> message = hostile.control.receive(100);
+            if (!message)
+                continue;
+            std::optional<RoutedMessage> routed = RoutedMessage::parse(message->data, message->count);
+            if (routed && routed->subtype == subtype)
+                return true;
+        }
+        return false;
     }
 
     TempFolder files;
@@ -356,6 +425,152 @@ TEST_F(HostileParticipantE2e, AFloodOfStatusSignsLeavesBothProgramsAnswering) {
     ASSERT_GE(list, 0);
     EXPECT_NE(std::string::npos, viewer->lines()[list].find(":" + std::string(25, 'w') + ":"));
     EXPECT_EQ(std::string::npos, viewer->lines()[list].find(std::string(26, 'w')));
+    quitBoth();
+}
+
+// A flood of file offers to both programs, whose users decline every offer they are asked
+// about: a participant has one offer before the user at a time, and the rest are declined
+// where they arrive. Then each program must be asked the other's question within a second.
+// VELMIO_FLOOD_SECONDS and VELMIO_FLOOD_RATE make it longer or slower.
+TEST_F(HostileParticipantE2e, AnOfferFloodLeavesBothProgramsHearingTheOther) {
+    startWithHostile("Mallory", {"auto file-request decline"}, {"auto file-request decline"});
+    ASSERT_FALSE(HasFatalFailure());
+    const int seconds = environmentNumber("VELMIO_FLOOD_SECONDS", 3);
+    const int rate = environmentNumber("VELMIO_FLOOD_RATE", 10000);
+    Array<FileRequestInfo> offered;
+    FileRequestInfo file;
+    file.name = QStringLiteral("flood.bin");
+    file.path = QStringLiteral("/tmp");
+    file.size = 4;
+    offered.add(file);
+    const String xml = FileTransferXml::offer(offered);
+    const std::string offer(xml.c_str(), static_cast<size_t>(xml.length()));
+    const long long presenterBefore = residentKb(presenter->pid());
+    const long long viewerBefore = residentKb(viewer->pid());
+
+    flood("offers", seconds, rate,
+          [&](long long n) { send(RoutedSubtype::FILE_OFFER, n % 2 == 0 ? presenterId : viewerId, offer); });
+    questionTime(*viewer, "request-control", *presenter, "prompt remote-control ", "presenter");
+    questionTime(*presenter, "url http://example.test/after", *viewer, "prompt url http://example.test/after",
+                 "viewer");
+    std::cout << "resident memory: presenter " << presenterBefore << " -> " << residentKb(presenter->pid())
+              << " kB, viewer " << viewerBefore << " -> " << residentKb(viewer->pid()) << " kB\n";
+    // Each program asked its user about few of the offers.
+    for (ProgramProcess* program : {presenter.get(), viewer.get()}) {
+        int asked = 0;
+        for (const std::string& line : program->lines())
+            asked += line.rfind("prompt file-request ", 0) == 0 ? 1 : 0;
+        EXPECT_GE(asked, 1);
+        std::cout << (program == presenter.get() ? "presenter" : "viewer") << " asked its user about " << asked
+                  << " offer(s)\n";
+    }
+    ASSERT_TRUE(marked(*presenter, presenterId)) << tailOf(*presenter);
+    ASSERT_TRUE(marked(*viewer, viewerId)) << tailOf(*viewer);
+    quitBoth();
+}
+
+// A flood of long chat lines to both programs (more than a user may type each): both must
+// then be asked the other's question within a second, and the received lines are cut.
+TEST_F(HostileParticipantE2e, AChatFloodLeavesBothProgramsHearingTheOther) {
+    startWithHostile();
+    ASSERT_FALSE(HasFatalFailure());
+    const int seconds = environmentNumber("VELMIO_FLOOD_SECONDS", 3);
+    const int rate = environmentNumber("VELMIO_FLOOD_RATE", 10000);
+    const std::string line = wide("#112233"
+                                  "4"
+                                  "[M]:" +
+                                  std::string(3000, 'x'));
+    const long long presenterBefore = residentKb(presenter->pid());
+    const long long viewerBefore = residentKb(viewer->pid());
+
+    flood("chat lines", seconds, rate, [&](long long n) { send('=', n % 2 == 0 ? presenterId : viewerId, line); });
+    questionTime(*viewer, "request-control", *presenter, "prompt remote-control ", "presenter");
+    questionTime(*presenter, "url http://example.test/after", *viewer, "prompt url http://example.test/after",
+                 "viewer");
+    std::cout << "resident memory: presenter " << presenterBefore << " -> " << residentKb(presenter->pid())
+              << " kB, viewer " << viewerBefore << " -> " << residentKb(viewer->pid()) << " kB\n";
+    ASSERT_TRUE(marked(*presenter, presenterId)) << tailOf(*presenter);
+    ASSERT_TRUE(marked(*viewer, viewerId)) << tailOf(*viewer);
+    quitBoth();
+}
+
+// What another participant writes cannot read as something else: a web address the presenter
+// pushes with a right-to-left override shows the override escaped, and a name with one
+// loses it.
+TEST_F(HostileParticipantE2e, DirectionControlsNeitherTurnAnAddressNorANameRound) {
+    startWithHostile("Mal\u202Egnp.exe");
+    ASSERT_FALSE(HasFatalFailure());
+    const int from = static_cast<int>(viewer->lines().size());
+    presenter->send("url http://host/\u202Egnp.exe");
+    const int asked = viewer->waitForPrefix("prompt url ", 20000, from);
+    ASSERT_GE(asked, 0) << tailOf(*viewer);
+    EXPECT_EQ("prompt url http://host/%E2%80%AEgnp.exe", viewer->lines()[static_cast<size_t>(asked)]);
+
+    int before = static_cast<int>(presenter->lines().size());
+    presenter->send("participants");
+    int list = presenter->waitForPrefix("participants ", 10000, before);
+    ASSERT_GE(list, 0);
+    EXPECT_NE(std::string::npos, presenter->lines()[static_cast<size_t>(list)].find(":Malgnp.exe:"))
+        << presenter->lines()[static_cast<size_t>(list)];
+    quitBoth();
+}
+
+// The whiteboard: a stranger's join claims the drawing right, but only the presenter's grant
+// gives it; then, holding it, the participant sends malformed and extreme shapes, and the
+// presenter draws what is sound and goes on answering.
+TEST_F(HostileParticipantE2e, WhiteboardShapesFromAParticipantWithThePenLeaveThePresenterSound) {
+    startTwo();
+    ASSERT_FALSE(HasFatalFailure());
+    auto step = [](ProgramProcess& process, const std::string& command) {
+        const int from = static_cast<int>(process.lines().size());
+        process.send(command);
+        const int found = process.waitFor(
+            [](const std::string& l) { return l.rfind("ui ok ", 0) == 0 || l.rfind("ui failed ", 0) == 0; }, 30000,
+            from);
+        return found < 0 ? std::string("no answer") : process.lines()[static_cast<size_t>(found)];
+    };
+    ASSERT_EQ("ui ok wait 15", step(*presenter, "ui wait 15 allowed true")) << traceOf(*presenter);
+    ASSERT_EQ("ui ok open 15", step(*presenter, "ui open 15"));
+    joinHostile("Mallory");
+    ASSERT_FALSE(HasFatalFailure());
+    constexpr int kGrant = 'G';
+    EXPECT_FALSE(hostileHears(kGrant, 2000)) << "a join's claim gave the pen";
+    const std::string granted = step(*presenter, "ui wb-grant 15 Mallory");
+    ASSERT_EQ("ui ok wb-grant 15 checked after 1 click", granted) << traceOf(*presenter);
+    EXPECT_TRUE(hostileHears(kGrant, 10000));
+
+    auto words = [](std::initializer_list<int64_t> values) {
+        std::string out;
+        for (int64_t v : values)
+            out += bigEndian(static_cast<uint32_t>(v));
+        return out;
+    };
+    std::vector<std::string> shapes = {
+        words({1, 100, 100, 300, 200, 5, 255, 0, 0, 255}),                                // a sound line
+        words({1, 100, 100}),                                                             // short
+        words({12, 1, 2, 3, 4}),                                                          // no such type
+        words({14, 0, 0}),                                                                // never sent
+        words({2, 0x7fffffff, 1, 2}),                                                     // more points than bytes
+        words({5, -1000000, -1000000, 1000000, 1000000, 2000000000, 999, 999, 999, 999}), // extreme
+        words({15, 10, 10, 0x10000, 0x10000, 0, 0, 0, 255}),                              // a picture beyond its bytes
+        words({11, 400, 300, 12345}),                                                     // somebody else's pointer
+        words({13}),                                                                      // erase all
+        words({3, 50, 50, 150, 150, 3, 0, 0, 255, 255}),                                  // a sound rectangle
+    };
+    std::string freeHand = words({2, 100000});
+    for (int i = 0; i < 100000; ++i)
+        freeHand += words({(i * 37) % 2000000 - 1000000, (i * 91) % 2000000 - 1000000});
+    shapes.push_back(freeHand + words({100, 0, 255, 0, 255}));
+    for (int round = 0; round < 20; ++round)
+        for (const std::string& shape : shapes)
+            send('I', presenterId, shape);
+    ASSERT_TRUE(marked(*presenter, presenterId)) << tailOf(*presenter);
+    const auto asked = std::chrono::steady_clock::now();
+    EXPECT_NE("no state", state(*presenter));
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(1));
+    const std::string published = step(*presenter, "ui wb-image 15 " + files.path() + "/board.png");
+    ASSERT_EQ(0u, published.rfind("ui ok wb-image", 0)) << published;
+    EXPECT_NE("ui ok wb-image 15 0x0", published) << "the sound shapes were not drawn";
     quitBoth();
 }
 

@@ -100,10 +100,10 @@ void ModuleEventCheck::subjectOf(ControllerEvent& event, int& aboutId, bool& sto
 
 bool ModuleEventCheck::accepts(ControllerEvent& event, const std::function<ModuleSenderPolicy::Roles()>& roles) {
     const int subtype = subtypeOf(event);
-    if (subtype == 0)
+    // Kinds any participant may send (or events an engine made, without a sender) pass;
+    // kinds the table does not name never became events (the listeners refuse them).
+    if (subtype == 0 || !ModuleSenderPolicy::isChecked(subtype))
         return true;
-    if (!ModuleSenderPolicy::isChecked(subtype))
-        return ModuleSenderPolicy::accepts(subtype, event.sender, ModuleSenderPolicy::Roles(), 0, false);
     int aboutId = 0;
     bool stop = false;
     subjectOf(event, aboutId, stop);
