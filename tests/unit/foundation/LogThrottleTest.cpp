@@ -16,8 +16,9 @@ TEST(LogThrottleTest, AFloodIsLoggedOnceAndItsEndWithItsCount) {
         written += throttle.allow(&log, 7) ? 1 : 0;
         if (i % 100 == 99)
             now += 10; // 10,000 lines a second
-        if (i % 1000 == 0)
+        if (i % 1000 == 0) {
             EXPECT_TRUE(throttle.allow(&log, 8)); // another participant, within the rate
+        }
     }
     EXPECT_EQ(LogThrottle::LinesPerSecond, written);
     ASSERT_EQ(1u, log.lines().size());
