@@ -344,8 +344,8 @@ TEST(ListenerTest, AFloodOfOneParticipantIsLoggedOnce) {
         viewer.onModuleMessage(42, 200, status.constData(), static_cast<int>(status.size())); // no such kind
     viewer.onModuleMessage(43, ModuleSubtype::CHAT_LINE, nullptr, 0);
     const std::vector<std::string> lines = host.logLines.lines();
-    // Two lines for each message let through, one for the flood, and the other sender's.
-    EXPECT_LE(lines.size(), 2u * LogThrottle::LinesPerSecond + 2);
+    // Two lines for each message let through, one for the flood, and the other sender's two.
+    EXPECT_LE(lines.size(), 2u * LogThrottle::LinesPerSecond + 3);
     EXPECT_TRUE(host.logLines.contains("participant 42: more than"));
     EXPECT_TRUE(host.logLines.contains("sender: 43"));
     EXPECT_TRUE(host.types().empty());
