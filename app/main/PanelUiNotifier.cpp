@@ -120,7 +120,7 @@ void PanelUiNotifier::chatLine(int, const QString& colour, const QString& sender
         return;
     chat->ensureWidget();
     if (chat->chatWidget())
-        chat->chatWidget()->appendMessage(colour, sender, text);
+        chat->chatWidget()->appendReceived(colour, sender, text);
 }
 
 void PanelUiNotifier::groupChatChanged(bool allowed) {

@@ -72,6 +72,14 @@ ChatWidget::ChatWidget(ChatPanel* panel, QWidget* parent) : IPanelWidget(parent)
     m_textEditChatReceived->setTextInteractionFlags(Qt::TextSelectableByMouse);
     // A participant that writes without end costs a bounded pane.
     m_textEditChatReceived->document()->setMaximumBlockCount(MaxLines);
+    m_flushTimer.setSingleShot(true);
+    m_flushTimer.setInterval(FlushIntervalMs);
+    connect(&m_flushTimer, &QTimer::timeout, this, [this] {
+        std::deque<Line> lines;
+        lines.swap(m_pending);
+        for (const Line& line : lines)
+            appendMessage(line.colour, line.sender, line.text);
+    });
     m_textEditChatSend = new QCustomTextEdit(this);
     m_textEditChatSend->setObjectName(QStringLiteral("m_textEditChatSend"));
     m_textEditChatSend->setGeometry(9, 107, 231, 25);
@@ -140,6 +148,14 @@ void ChatWidget::appendMessage(const QString& colour, const QString& sender, con
     cursor.insertHtml(lineHtml(colour, sender, text));
     if (atEnd)
         bar->setValue(bar->maximum());
+}
+
+void ChatWidget::appendReceived(const QString& colour, const QString& sender, const QString& text) {
+    m_pending.push_back({colour, sender, text});
+    while (static_cast<int>(m_pending.size()) > MaxPendingLines)
+        m_pending.pop_front();
+    if (!m_flushTimer.isActive())
+        m_flushTimer.start();
 }
 
 void ChatWidget::sendChatText(int participantId, const QString& prefix, const QString& text) {

@@ -15,6 +15,9 @@
 #include "app/panels/IPanelWidget.h"
 
 #include <QPushButton>
+#include <QTimer>
+
+#include <deque>
 
 class QAction;
 class QLabel;
@@ -66,6 +69,13 @@ public:
     static QString lineHtml(const QString& colour, const QString& sender, const QString& text);
 
     void appendMessage(const QString& colour, const QString& sender, const QString& text);
+    // A line another participant wrote: shown within FlushIntervalMs, with the others that
+    // came meanwhile. Lines that come faster than MaxPendingLines in that time (a flood) are
+    // not all shown: the newest are, so a flood costs the window a bounded amount of work.
+    void appendReceived(const QString& colour, const QString& sender, const QString& text);
+    static constexpr int FlushIntervalMs = 100;
+    static constexpr int MaxPendingLines = 10;
+    int pendingLines() const { return static_cast<int>(m_pending.size()); }
     // The line with the own colour to one participant.
     void sendChatText(int participantId, const QString& prefix, const QString& text);
     // The presenter's switch: stored in the core and sent to every listed participant.
@@ -109,6 +119,11 @@ private:
     ChatSettingsButton* m_btnChatSettings;
     QString m_ownColor = QStringLiteral("#000000");
     bool m_placeholder = false;
+    struct Line {
+        QString colour, sender, text;
+    };
+    std::deque<Line> m_pending; // received lines not shown yet
+    QTimer m_flushTimer;
 };
 
 } // namespace velmio

@@ -9,6 +9,7 @@
 #include "app/widgets/QCustomTextEdit.h"
 
 #include "tests/support/SessionPanelTestSupport.h"
+#include "tests/support/WaitUntil.h"
 
 #include <gtest/gtest.h>
 
@@ -180,6 +181,22 @@ TEST(Chat, TheReceivedPaneKeepsABoundedNumberOfLines) {
     EXPECT_LE(document->blockCount(), ChatWidget::MaxLines);
     EXPECT_TRUE(document->lastBlock().text().endsWith(QString::number(3 * ChatWidget::MaxLines - 1)));
     EXPECT_LE(document->characterCount(), ChatWidget::MaxLines * (text.size() + 16));
+}
+
+// Received lines are shown together a moment later; a flood of them costs a bounded number
+// of lines per moment, the newest shown.
+TEST(Chat, ReceivedLinesAreShownInBoundedBatches) {
+    ChatRig rig;
+    rig.w->appendReceived(QStringLiteral("#112233"), QStringLiteral("[Eve] "), QStringLiteral("first"));
+    ASSERT_TRUE(waitUntil([&] { return rig.w->receivedPane()->toPlainText().contains(QStringLiteral("first")); }));
+    for (int i = 0; i < 1000; ++i)
+        rig.w->appendReceived(QStringLiteral("#112233"), QStringLiteral("[Eve] "), QStringLiteral("n%1").arg(i));
+    EXPECT_EQ(ChatWidget::MaxPendingLines, rig.w->pendingLines());
+    ASSERT_TRUE(waitUntil([&] { return rig.w->pendingLines() == 0; }));
+    const QString shown = rig.w->receivedPane()->toPlainText();
+    EXPECT_TRUE(shown.endsWith(QStringLiteral("n999")));
+    EXPECT_FALSE(shown.contains(QStringLiteral("n989\n")));
+    EXPECT_TRUE(shown.contains(QStringLiteral("n990")));
 }
 
 TEST(Chat, EntryKeepsTwoThousandCharactersAndEnterSends) {
