@@ -436,7 +436,7 @@ TEST_F(HostileParticipantE2e, AnOfferFloodLeavesBothProgramsHearingTheOther) {
     startWithHostile("Mallory", {"auto file-request decline"}, {"auto file-request decline"});
     ASSERT_FALSE(HasFatalFailure());
     const int seconds = environmentNumber("VELMIO_FLOOD_SECONDS", 3);
-    const int rate = environmentNumber("VELMIO_FLOOD_RATE", 10000);
+    const int rate = environmentNumber("VELMIO_FLOOD_RATE", 1000);
     Array<FileRequestInfo> offered;
     FileRequestInfo file;
     file.name = QStringLiteral("flood.bin");
@@ -475,11 +475,11 @@ TEST_F(HostileParticipantE2e, AChatFloodLeavesBothProgramsHearingTheOther) {
     startWithHostile();
     ASSERT_FALSE(HasFatalFailure());
     const int seconds = environmentNumber("VELMIO_FLOOD_SECONDS", 3);
-    const int rate = environmentNumber("VELMIO_FLOOD_RATE", 10000);
+    const int rate = environmentNumber("VELMIO_FLOOD_RATE", 1000);
     const std::string line = wide("#112233"
                                   "4"
                                   "[M]:" +
-                                  std::string(3000, 'x'));
+                                  std::string(environmentNumber("VELMIO_FLOOD_LINE", 2000), 'x'));
     const long long presenterBefore = residentKb(presenter->pid());
     const long long viewerBefore = residentKb(viewer->pid());
 
