@@ -48,7 +48,9 @@ TEST_F(ShippingProgramE2e, TheViewersFirstScreenArrivesAndSigtermEndsBoth) {
 // of its own, from one thread, never with a crash of two threads ending it at once.
 TEST_F(ShippingProgramE2e, LosingTheDisplayEndsThePresenterWithoutACrash) {
     presenterHome = home("presenter", timedStart(kSessionKey));
-    presenter = run(VELMIO_PROGRAM, *presenterHome);
+    // Qt ends a program whose display is gone with exit(1), without freeing what the
+    // toolkit holds: leaks are not what is looked for here, every other error is.
+    presenter = run(VELMIO_PROGRAM, *presenterHome, {"ASAN_OPTIONS=detect_leaks=0:abort_on_error=1"});
     ASSERT_TRUE(waitForLog(*presenterHome, "OnSessionCreated", 30000))
         << presenterHome->stderrText() << presenterHome->connectionLog();
     XvfbProcess viewerDisplay(1280, 1024);
@@ -62,7 +64,7 @@ TEST_F(ShippingProgramE2e, LosingTheDisplayEndsThePresenterWithoutACrash) {
     const int status = presenter->waitExit(20000);
     const std::string output = presenterHome->stderrText();
     EXPECT_GE(status, 0) << "the presenter did not end of itself\n" << output;
-    EXPECT_EQ(std::string::npos, output.find("AddressSanitizer")) << output;
+    EXPECT_EQ(std::string::npos, output.find("ERROR: AddressSanitizer")) << output;
     EXPECT_EQ(std::string::npos, output.find("double free")) << output;
     viewer->signal(SIGTERM);
     EXPECT_EQ(0, viewer->waitExit(5000)) << viewerHome->stderrText();
