@@ -717,6 +717,15 @@ void SessionCommunicator::checkExpireTime() {
     }
 }
 
+void SessionCommunicator::handOverControl(std::unique_ptr<SessionMessage> message) {
+    // Routed messages are handled in full by the dispatcher; no engine thread reads them, and
+    // queued for one they would only pile up behind the codes it acts on (a participant's
+    // flood of chat lines held up a request for control for seconds, and its memory).
+    if (message->code() == ControlCode::REQ_ROUTED_MESSAGE)
+        return;
+    m_control.queueReceived(std::move(message));
+}
+
 void SessionCommunicator::relayPass(SocketGroup& group) {
     const int controlHandle = m_control.socketHandle();
     const int screenHandle = m_screen.socketHandle();
@@ -732,7 +741,7 @@ void SessionCommunicator::relayPass(SocketGroup& group) {
     if (group.isReadable(controlHandle)) {
         if (auto message = m_control.readMessage()) {
             m_dispatcher->onControlData(*message);
-            m_control.queueReceived(std::move(message));
+            handOverControl(std::move(message));
             armIdleTimers();
         }
     }
@@ -775,7 +784,7 @@ void SessionCommunicator::drainAfterFailure() {
             try {
                 if (auto message = m_control.readMessage()) {
                     m_dispatcher->onControlData(*message);
-                    m_control.queueReceived(std::move(message));
+                    handOverControl(std::move(message));
                 }
             } catch (const Exception&) {
                 controlOpen = false;
