@@ -18,18 +18,20 @@ std::optional<ChatLineMessage> ChatLineMessage::decode(const char* data, int len
     std::optional<QString> wide = WideText::decode(data, length, MaxUnits);
     if (!wide || wide->size() < ColorNameLength)
         return std::nullopt;
-    const QString& line = *wide;
+    const QStringView line(*wide);
     qsizetype bracket = line.indexOf(QLatin1Char('['), ColorNameLength);
     if (bracket < 0)
         return std::nullopt;
-    qsizetype prefixLength = ModulePayload::decimalOrZero(line.mid(ColorNameLength, bracket - ColorNameLength));
+    qsizetype prefixLength = ModulePayload::decimalOrZero(
+        line.mid(ColorNameLength, bracket - ColorNameLength).toString());
     // The sender's count cannot reach past the text it came with.
     if (prefixLength < 0 || prefixLength > line.size() - bracket)
         prefixLength = prefixLength < 0 ? 0 : line.size() - bracket;
+    // Views until each field is made: one copy per field.
     ChatLineMessage message;
-    message.colorName = line.left(ColorNameLength);
-    message.prefix = ForeignText::shown(line.mid(bracket, prefixLength), MaxPrefixLength);
-    message.text = ForeignText::shown(line.mid(bracket + prefixLength), MaxTextLength);
+    message.colorName = line.left(ColorNameLength).toString();
+    message.prefix = ForeignText::shown(line.mid(bracket, prefixLength).toString(), MaxPrefixLength);
+    message.text = ForeignText::shown(line.mid(bracket + prefixLength).toString(), MaxTextLength);
     return message;
 }
 

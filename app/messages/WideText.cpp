@@ -25,14 +25,16 @@ std::optional<QString> decode(const char* data, int length, int maxUnits) {
     if (maxUnits >= 0 && length / 2 > maxUnits)
         length = maxUnits * 2;
     ByteReader reader(data, length - length % 2);
-    QString text;
-    text.reserve(length / 2);
-    while (!reader.atEnd()) {
-        char16_t unit = reader.readU16LE();
-        if (unit == 0)
-            break;
-        text.append(QChar(unit));
-    }
+    const int units = length / 2;
+    const unsigned char* bytes = reader.readBytes(2 * units);
+    int used = 0;
+    while (used < units && (bytes[2 * used] | bytes[2 * used + 1]) != 0)
+        ++used;
+    // Made at its size in one piece: a flood of long lines costs one allocation each.
+    QString text(used, Qt::Uninitialized);
+    QChar* out = text.data();
+    for (int i = 0; i < used; ++i)
+        out[i] = QChar(static_cast<char16_t>(bytes[2 * i] | bytes[2 * i + 1] << 8));
     return text;
 }
 
