@@ -10,6 +10,11 @@
 // the encoding (driver_compresses) or with the compression made while the frame is encoded
 // (compressed_ahead; the driver then only encrypts).
 //
+// full_screen: a full-screen request answered with the compression made while encoding, for
+// the office desktop (windows and text) and a real photograph (RainDrops of Debian's
+// mate-backgrounds, the photo viewer's picture without it), with the bytes of the frame, of
+// its compressed stream and of one zlib pass over the same message at the same level.
+//
 //   build/bench/bench/channel_bench --benchmark_repetitions=9 --benchmark_report_aggregates_only=true
 
 #include "BenchSummary.h"
@@ -22,6 +27,7 @@
 #include "platform/fake/FakeCursorSource.h"
 #include "platform/fake/FakeHotkeySource.h"
 #include "platform/fake/RecordingInputInjector.h"
+#include "session/wire/PacketCompression.h"
 #include "session/wire/SessionCodes.h"
 #include "session/wire/XPacketZipAes.h"
 
@@ -37,6 +43,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 using namespace velmio;
 
@@ -112,7 +119,9 @@ private:
 // AES), so a round trip holds the driver's work too.
 class MemorySession : public IPresenterSession {
 public:
-    explicit MemorySession(bool packets = false) : m_packets(packets) {
+    // full: every request asks for a full screen; the last frame's message and its stream
+    // compressed ahead are kept.
+    explicit MemorySession(bool packets = false, bool full = false) : m_packets(packets), m_full(full) {
         static const char key[17] = "0123456789abcdef";
         m_codec.zipAes().setKey(key, 16);
         m_codec.zipAes().setMode(XPacketFilterZipAes::ModeZlibDefault);
@@ -137,6 +146,10 @@ public:
         }
         std::lock_guard<std::mutex> guard(m_lock);
         if (message->code() == ScreenCode::FRAME_WHOLE || message->code() == ScreenCode::FRAME_LAST_PART) {
+            if (m_full) {
+                m_lastMessage.assign(message->data.data, message->data.data + message->data.count);
+                m_lastStream = message->compressed.count;
+            }
             ++m_answers;
             m_changed.notify_all();
         }
@@ -152,6 +165,9 @@ public:
         m_changed.notify_all();
         m_changed.wait(lock, [&] { return m_answers > before; });
     }
+    // The last frame's message and the length of its stream compressed ahead (0: none).
+    std::vector<char> lastMessage() const { return m_lastMessage; }
+    int lastStream() const { return m_lastStream; }
 
 private:
     int take(Array<char>* out, int waitMs) {
@@ -160,7 +176,7 @@ private:
         if (m_requests.empty())
             return 0;
         out->setCount(0);
-        out->add(static_cast<char>(ScreenCode::REQ_SCREEN_UPDATE));
+        out->add(static_cast<char>(m_full ? ScreenCode::REQ_FULL_SCREEN : ScreenCode::REQ_SCREEN_UPDATE));
         out->add(static_cast<char>(m_requests.front()));
         m_requests.pop_front();
         return 2;
@@ -171,6 +187,9 @@ private:
     std::deque<uint8_t> m_requests;
     int m_answers = 0;
     bool m_packets;
+    bool m_full;
+    std::vector<char> m_lastMessage;
+    int m_lastStream = 0;
     XPacketZipAes m_codec; // the screen thread's only
     Array<char> m_packet;
 };
@@ -245,6 +264,48 @@ void photoFrame(benchmark::State& state, bool ahead, bool packets) {
     engine.stopThreads();
 }
 
+// The photograph of the full-screen case: RainDrops' middle 1920 x 1080 pixels, or the photo
+// viewer's picture when Debian's picture is not installed.
+const VideoFrame& photographFrame() {
+    static const VideoFrame photograph = [] {
+        QImage image(QStringLiteral("/usr/share/backgrounds/mate/nature/RainDrops.jpg"));
+        if (image.width() < 1920 || image.height() < 1080)
+            return frameOf(scenes::photoViewer(0));
+        return frameOf(image.copy((image.width() - 1920) / 2, (image.height() - 1080) / 2, 1920, 1080)
+                           .convertToFormat(QImage::Format_RGB32));
+    }();
+    return photograph;
+}
+
+void fullScreen(benchmark::State& state, const VideoFrame* picture) {
+    RecordingInputInjector injector;
+    FakeCursorSource cursors;
+    FakeHotkeySource hotkeys;
+    StillProducer producer(*picture);
+    MemorySession session(true, true);
+    ProviderCommunicator engine(injector, cursors, hotkeys);
+    engine.setPollInterval(5);
+    engine.setScreenProducer(&producer);
+    engine.screenChannel().setCompressWhileEncoding(true);
+    engine.startThreads();
+    engine.attachSession(&session);
+    uint8_t id = 1;
+    for (int i = 0; i < 2; ++i) // warm
+        session.roundTrip(id++);
+    for (auto _ : state) {
+        session.roundTrip(id);
+        id = id == 255 ? 1 : id + 1;
+    }
+    engine.detachSession();
+    engine.stopThreads();
+    const std::vector<char> message = session.lastMessage();
+    Array<char> onePass;
+    zlibCompressBuffer(message.data(), static_cast<int>(message.size()), &onePass, kZlibDefaultLevel);
+    state.counters["frame"] = static_cast<double>(message.size());
+    state.counters["stream"] = session.lastStream();
+    state.counters["one_pass"] = onePass.count;
+}
+
 void memcmpFrames(benchmark::State& state) {
     VideoFrame a = frame();
     VideoFrame b = frame();
@@ -267,6 +328,12 @@ void registerAll() {
     benchmark::RegisterBenchmark("photo_frame/compressed_ahead", photoFrame, true, true)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
+    benchmark::RegisterBenchmark("full_screen/desktop", fullScreen, &frame())
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark("full_screen/photograph", fullScreen, &photographFrame())
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
 }
 
 void printSummary(const BenchSummary& summary) {
@@ -278,7 +345,16 @@ void printSummary(const BenchSummary& summary) {
             char ratio[16] = "-";
             if (reference != impls.end() && impl != "memcmp")
                 std::snprintf(ratio, sizeof ratio, "%.2fx", result->seconds / reference->second->seconds);
-            std::printf("%-14s %-18s %10.3f %10s\n", group.c_str(), impl.c_str(), result->seconds * 1e3, ratio);
+            std::printf("%-14s %-18s %10.3f %10s", group.c_str(), impl.c_str(), result->seconds * 1e3, ratio);
+            auto counter = [&](const char* n) {
+                auto it = result->counters.find(n);
+                return it == result->counters.end() ? 0.0 : it->second;
+            };
+            if (counter("one_pass") > 0)
+                std::printf("   frame %.0f B, stream %.0f B, one zlib pass %.0f B (%+.2f %%)", counter("frame"),
+                            counter("stream"), counter("one_pass"),
+                            100 * (counter("stream") / counter("one_pass") - 1));
+            std::printf("\n");
         }
     }
 }

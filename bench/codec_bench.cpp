@@ -4,7 +4,9 @@
 //
 // Cases are named "<case>/<implementation>". Scenes: S1 office desktop (first frame,
 // typing one glyph, a dialog opening and closing, a window dragged back and forth), S2
-// photo viewer (first frame, next photo), S3 document scrolled one line per frame, S4 idle.
+// photo viewer (first frame, next photo), S3 document scrolled one line per frame, S4 idle,
+// S5-S7 real photographs as full screens (fine grain; a smooth out-of-focus background;
+// leaves and wings), each with a generated stand-in when Debian's picture is not installed.
 // Counters per frame: bytes and the mix of box types. After the run a summary prints
 // ms per frame, megapixels per second and each case's time relative to its reference.
 
@@ -72,23 +74,29 @@ struct Sink : IEncoder::IEventListener {
 struct Scenes {
     VideoFrame office, typed, dialog, dragged;
     VideoFrame photoA, photoB;
-    VideoFrame photograph;                         // S5: a real photograph (or a generated stand-in)
-    std::string photographFrom;                    // where it came from
+    VideoFrame photographs[3];                     // S5-S7: real photographs (or generated stand-ins)
+    std::string photographFrom[3];                 // where each came from
     std::vector<VideoFrame> document;              // scrolled 0, 1, 2 ... lines
     std::vector<std::vector<uint32_t>> jpegBoxes;  // the JPEG boxes of S1 and S2, 256 pixels each
     std::vector<std::vector<uint32_t>> photoBoxes; // the JPEG boxes of S5
 };
 
-// A photograph shipped by a Debian package (mate-backgrounds: fine grain, leaves and water
-// drops), its middle 1920 x 1080 pixels; VELMIO_BENCH_PHOTO names another JPEG file. Without
-// one the bench makes a stand-in with a photograph's statistics (smooth shapes, texture at
-// every scale, sensor grain) and says so.
-VideoFrame loadPhotograph(std::string& from) {
+// The photographs of S5-S7 as Debian's mate-backgrounds package ships them
+// (scripts/deps installs it): S5 leaves and water drops (fine grain: nearly every box a JPEG
+// box), S6 a blue flower before a smooth out-of-focus background (many boxes of 9-16
+// colours), S7 a butterfly on leaves. VELMIO_BENCH_PHOTO names another JPEG file for S5.
+const char* const photographFiles[3] = {"/usr/share/backgrounds/mate/nature/RainDrops.jpg",
+                                        "/usr/share/backgrounds/mate/nature/Aqua.jpg",
+                                        "/usr/share/backgrounds/mate/nature/TwoWings.jpg"};
+
+// The middle 1920 x 1080 pixels of the photograph of scene (0-2). Without the file the bench
+// makes a stand-in with a photograph's statistics (smooth shapes, texture at every scale,
+// sensor grain) and says so.
+VideoFrame loadPhotograph(int scene, std::string& from) {
     std::vector<std::string> candidates;
-    if (const char* env = std::getenv("VELMIO_BENCH_PHOTO"))
+    if (const char* env = std::getenv("VELMIO_BENCH_PHOTO"); env && scene == 0)
         candidates.push_back(env);
-    candidates.push_back("/usr/share/backgrounds/mate/nature/RainDrops.jpg");
-    candidates.push_back("/usr/share/backgrounds/mate/abstract/Elephants.jpg");
+    candidates.push_back(photographFiles[scene]);
     for (const std::string& path : candidates) {
         FILE* file = std::fopen(path.c_str(), "rb");
         if (!file)
@@ -124,7 +132,7 @@ VideoFrame loadPhotograph(std::string& from) {
     from = "generated (no photograph file found)";
     VideoFrame f;
     f.setSize(W, H);
-    test::SeededRandom random(77);
+    test::SeededRandom random(77 + static_cast<uint32_t>(scene));
     for (int y = 0; y < H; ++y) {
         for (int x = 0; x < W; ++x) {
             double shape = 110 + 60 * std::sin(x * 0.006) * std::cos(y * 0.009) + 25 * std::sin(x * 0.05 + y * 0.03);
@@ -172,10 +180,11 @@ const Scenes& scenesData() {
     data->photoB = toFrame(scenes::photoViewer(1));
     for (int i = 0; i < 24; ++i)
         data->document.push_back(toFrame(scenes::document(i)));
-    data->photograph = loadPhotograph(data->photographFrom);
+    for (int i = 0; i < 3; ++i)
+        data->photographs[i] = loadPhotograph(i, data->photographFrom[i]);
     for (const VideoFrame* f : {&data->office, &data->photoA})
         collectJpegBoxes(*f, data->jpegBoxes);
-    collectJpegBoxes(data->photograph, data->photoBoxes);
+    collectJpegBoxes(data->photographs[0], data->photoBoxes);
     return *data;
 }
 
@@ -455,8 +464,9 @@ void boxesDecodeLibjpeg(benchmark::State& state, const BoxSet* set) {
 // ---- summary ----
 
 void printSummary(const BenchSummary& summary) {
-    std::printf("\nCPU: %s\nS5 photograph: %s\n\n", BenchSummary::cpuModel().c_str(),
-                scenesData().photographFrom.c_str());
+    std::printf("\nCPU: %s\nS5 photograph: %s\nS6 photograph: %s\nS7 photograph: %s\n\n",
+                BenchSummary::cpuModel().c_str(), scenesData().photographFrom[0].c_str(),
+                scenesData().photographFrom[1].c_str(), scenesData().photographFrom[2].c_str());
     std::printf("%-22s %-15s %10s %9s %10s %8s  %s\n", "case", "implementation", "ms/frame", "MP/s", "bytes", "vs ref",
                 "boxes: solid/pal2/pal4/pal8/pal16/jpeg (same)");
     for (const auto& [group, impls] : summary.cases()) {
@@ -513,7 +523,9 @@ void registerAll() {
         {"S2_next_photo", {&s.photoA, &s.photoB}, false},
         {"S3_scroll", scroll, false},
         {"S4_idle", {&s.office}, false},
-        {"S5_photograph", {&s.photograph}, true},
+        {"S5_photograph", {&s.photographs[0]}, true},
+        {"S6_photograph", {&s.photographs[1]}, true},
+        {"S7_photograph", {&s.photographs[2]}, true},
     };
     for (const Case& c : cases) {
         std::string name = c.name;
@@ -522,8 +534,10 @@ void registerAll() {
         benchmark::RegisterBenchmark(("decode_" + name + "/velmio").c_str(), decodeStreams, c.frames, c.full)
             ->Unit(benchmark::kMillisecond);
     }
-    for (auto [name, frame] : {std::pair{"S1_first", &s.office}, std::pair{"S2_first", &s.photoA},
-                               std::pair{"S5_photograph", &s.photograph}}) {
+    for (auto [name, frame] :
+         {std::pair{"S1_first", &s.office}, std::pair{"S2_first", &s.photoA},
+          std::pair{"S5_photograph", &s.photographs[0]}, std::pair{"S6_photograph", &s.photographs[1]},
+          std::pair{"S7_photograph", &s.photographs[2]}}) {
         benchmark::RegisterBenchmark(("encode_" + std::string(name) + "/libjpeg_frame").c_str(), libjpegFrameEncode,
                                      frame)
             ->Unit(benchmark::kMillisecond);

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QTextBoundaryFinder>
 #include <QTextDocument>
 #include <QtMath>
 
@@ -94,6 +95,23 @@ int fitColumn(const QList<QLabel*>& labels, int minimum) {
 
 int wrappedHeight(const QLabel* label, int minimum) {
     return label ? qMax(minimum, label->heightForWidth(label->width())) : minimum;
+}
+
+int unbreakableWidth(const QLabel* label) {
+    if (!label || label->text().isEmpty())
+        return 0;
+    const QString text = label->text();
+    const QFontMetrics metrics(label->font());
+    int widest = 0;
+    int start = 0;
+    // Line-break opportunities as the layout finds them: between words, and between the
+    // characters of a script written without blanks.
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Line, text);
+    for (qsizetype end = finder.toNextBoundary(); end > 0; end = finder.toNextBoundary()) {
+        widest = qMax(widest, metrics.horizontalAdvance(text.mid(start, end - start).trimmed()));
+        start = static_cast<int>(end);
+    }
+    return widest + qMax(0, label->indent()) + 2 * label->margin() + 2;
 }
 
 } // namespace velmio::FitText

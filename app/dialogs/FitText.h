@@ -30,5 +30,8 @@ int textWidth(const QLabel* label);
 int fitColumn(const QList<QLabel*>& labels, int minimum);
 // The height a word-wrapped label needs at its width: at least minimum.
 int wrappedHeight(const QLabel* label, int minimum);
+// The width a word-wrapped label needs for its widest piece that no line may break (a long
+// name, a long word), its indent included; plain text.
+int unbreakableWidth(const QLabel* label);
 
 } // namespace velmio::FitText

@@ -27,13 +27,11 @@ RemoteControlRequestDialog::RemoteControlRequestDialog(const QString& participan
     m_lblImageJUX->setScaledContents(false);
     m_labelMainText = new QLabel(this);
     m_labelMainText->setObjectName(QStringLiteral("m_labelMainText"));
-    m_labelMainText->setGeometry(55, 10, 271, 21);
-    m_labelMainText->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    m_lblParticipant = new QLabel(this);
-    m_lblParticipant->setObjectName(QStringLiteral("m_lblParticipant"));
-    m_lblParticipant->setGeometry(55, 30, 271, 21);
+    m_labelMainText->setGeometry(55, 10, 271, kQuestionHeight);
+    m_labelMainText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_labelMainText->setWordWrap(true);
     // The name is another participant's: never rich text.
-    m_lblParticipant->setTextFormat(Qt::PlainText);
+    m_labelMainText->setTextFormat(Qt::PlainText);
     m_buttonYes = new QPushButton(this);
     m_buttonYes->setObjectName(QStringLiteral("m_buttonYes"));
     m_buttonYes->setGeometry(55, 70, 171, 24);
@@ -56,7 +54,9 @@ RemoteControlRequestDialog::RemoteControlRequestDialog(const QString& participan
     m_yesWidth = m_buttonYes->width();
     m_cancelWidth = m_buttonCancel->width();
     m_additionalWidth = m_labelAdditionalText->width();
+    m_yesPos = m_buttonYes->pos();
     m_cancelPos = m_buttonCancel->pos();
+    m_additionalY = m_labelAdditionalText->y();
     m_mainTextWidth = m_labelMainText->width();
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
     DialogPlacement::centerWidgetOnScreen(this);
@@ -64,10 +64,8 @@ RemoteControlRequestDialog::RemoteControlRequestDialog(const QString& participan
 
 void RemoteControlRequestDialog::retranslate() {
     setWindowTitle(tr("Remote Control Request"));
-    m_labelMainText->setText(tr("Do you want to give keyboard and mouse control to"));
-    QString participant = tr("[participant_name]?");
-    participant.replace(QStringLiteral("[participant_name]"), m_participantName);
-    m_lblParticipant->setText(participant);
+    //: %1 is the name of the participant who asks for control.
+    m_labelMainText->setText(tr("Do you want to give keyboard and mouse control to %1?").arg(m_participantName));
     m_buttonYes->setText(tr("Yes, give remote control"));
     m_buttonCancel->setText(tr("Cancel"));
     m_labelAdditionalText->setText(tr("To regain keyboard and mouse control, press Ctrl+F12."));
@@ -86,7 +84,9 @@ void RemoteControlRequestDialog::fitButtons() {
     m_buttonYes->resize(m_yesWidth, m_buttonYes->height());
     m_buttonCancel->resize(m_cancelWidth, m_buttonCancel->height());
     m_labelAdditionalText->resize(m_additionalWidth, m_labelAdditionalText->height());
+    m_buttonYes->move(m_yesPos);
     m_buttonCancel->move(m_cancelPos);
+    m_labelAdditionalText->move(m_labelAdditionalText->x(), m_additionalY);
 
     const QFontMetrics metrics(m_buttonYes->font());
     int extra1 = 0;
@@ -103,11 +103,9 @@ void RemoteControlRequestDialog::fitButtons() {
         extra2 = needed2 - m_buttonCancel->width();
         m_buttonCancel->resize(m_buttonCancel->width() + extra2, m_buttonCancel->height());
     }
-    // The question itself does not wrap: a font that needs more room widens the dialog too.
+    // The question wraps; a piece no line can break (a long name) widens the dialog.
     const int margin = m_dialogWidth - m_labelMainText->x() - m_labelMainText->width();
-    const int questionNeeded = m_labelMainText->x() +
-                               QFontMetrics(m_labelMainText->font()).horizontalAdvance(m_labelMainText->text()) +
-                               margin;
+    const int questionNeeded = m_labelMainText->x() + FitText::unbreakableWidth(m_labelMainText) + margin;
     const int fitted = std::max(m_dialogWidth + extra1 + extra2, questionNeeded);
     if (fitted != m_dialogWidth) {
         setMinimumWidth(0);
@@ -115,14 +113,20 @@ void RemoteControlRequestDialog::fitButtons() {
         setFixedWidth(fitted);
     }
     const int textWidth = std::max(m_mainTextWidth, fitted - m_labelMainText->x() - margin);
-    m_labelMainText->resize(textWidth, m_labelMainText->height());
-    m_lblParticipant->resize(textWidth, m_lblParticipant->height());
+    m_labelMainText->resize(textWidth, kQuestionHeight);
+    // A question of more than two lines pushes the buttons and the hint down.
+    const int question = FitText::wrappedHeight(m_labelMainText, kQuestionHeight);
+    m_labelMainText->resize(textWidth, question);
+    const int down = question - kQuestionHeight;
+    m_buttonYes->move(m_buttonYes->x(), m_yesPos.y() + down);
+    m_buttonCancel->move(m_buttonCancel->x(), m_cancelPos.y() + down);
+    m_labelAdditionalText->move(m_labelAdditionalText->x(), m_additionalY + down);
     // The hint below the buttons takes the lines it needs; the dialog grows down with it.
     m_labelAdditionalText->resize(m_labelAdditionalText->width(), 31);
     const int hint = FitText::wrappedHeight(m_labelAdditionalText, 31);
     m_labelAdditionalText->resize(m_labelAdditionalText->width(), hint);
-    if (height() != kHeight + hint - 31)
-        setFixedHeight(kHeight + hint - 31);
+    if (height() != kHeight + down + hint - 31)
+        setFixedHeight(kHeight + down + hint - 31);
     m_fitting = false;
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 // RemoteControlRequestDialog: a viewer asks for control of this user's keyboard and mouse.
-// "Yes, give remote control" accepts; Cancel and closing reject. The participant's name is
-// shown as plain text, as typed. The buttons fit their translated texts: a Yes text wider
-// than its button widens the button, the hint below and the dialog by the same amount and
-// moves Cancel right; a wide Cancel text widens Cancel and the dialog; a question wider than
-// its line widens the dialog (it does not wrap).
+// "Yes, give remote control" accepts; Cancel and closing reject. The question is one
+// sentence with the participant's name in it, shown as plain text (the name as typed) and
+// wrapped over two lines; a question that needs more lines moves the buttons and the hint
+// down and the dialog grows down with it. The buttons fit their translated texts: a Yes
+// text wider than its button widens the button, the hint below and the dialog by the same
+// amount and moves Cancel right; a wide Cancel text widens Cancel and the dialog; a piece
+// of the question no line can break (a long name) wider than its line widens the dialog.
 //
 // User-interface thread only; nothing is thrown.
 
@@ -21,11 +23,14 @@ class RemoteControlRequestDialog : public QDialog {
 public:
     static constexpr int kWidth = 338;
     static constexpr int kHeight = 139;
+    // The question's two lines.
+    static constexpr int kQuestionHeight = 41;
 
     explicit RemoteControlRequestDialog(const QString& participantName, QWidget* parent = nullptr);
 
     const QString& participantName() const { return m_participantName; }
-    QLabel* participantLabel() const { return m_lblParticipant; }
+    // The question, with the participant's name in it.
+    QLabel* questionLabel() const { return m_labelMainText; }
     QLabel* additionalTextLabel() const { return m_labelAdditionalText; }
     QPushButton* yesButton() const { return m_buttonYes; }
     QPushButton* cancelButton() const { return m_buttonCancel; }
@@ -50,12 +55,13 @@ private:
     int m_cancelWidth = 0;
     int m_additionalWidth = 0;
     int m_mainTextWidth = 0;
+    QPoint m_yesPos;
     QPoint m_cancelPos;
+    int m_additionalY = 0;
     bool m_fitting = false;
 
     QLabel* m_lblImageJUX;
     QLabel* m_labelMainText;
-    QLabel* m_lblParticipant;
     QPushButton* m_buttonYes;
     QPushButton* m_buttonCancel;
     QLabel* m_labelAdditionalText;

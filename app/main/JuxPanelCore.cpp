@@ -216,6 +216,9 @@ void JuxPanelCore::updateWallpaper() {
     m_app.controller().log("wallpaper choice kept (not hidden on this desktop)");
 }
 
+// X11 has no common wallpaper interface (see updateWallpaper).
+bool JuxPanelCore::canHideWallpaper() const { return false; }
+
 void JuxPanelCore::setCapturedAreaColor(int rgb) {
     m_app.controller().setHiddenAreaColour(0xff000000u | static_cast<uint32_t>(rgb & 0xffffff));
 }

@@ -59,6 +59,7 @@ public:
     ICurtainControls* curtainManager() override;
     void setCurtainFlag(int row, bool value) override;
     void updateWallpaper() override;
+    bool canHideWallpaper() const override;
     void retranslateCoreTexts() override;
     void setCapturedAreaColor(int rgb) override;
     void toggleCapturedMonitor(int n) override;

@@ -2,6 +2,7 @@
 
 #include "app/core/controller/Jux.h"
 #include "app/core/session/ParticipantList.h"
+#include "app/core/ui/IPrompts.h"
 #include "app/messages/ModuleSubtype.h"
 #include "app/panels/MainWindow.h"
 #include "app/panels/Panel.h"
@@ -70,17 +71,24 @@ QString JuxWhiteboardHost::whiteboardFolder() const { return m_config.whiteboard
 void JuxWhiteboardHost::setWhiteboardFolder(const QString& folder) { m_config.setWhiteboardFolder(folder); }
 
 void JuxWhiteboardHost::askSaveFileName(const QString& title, const QString& proposed, const QString& filter,
+                                        const QString& defaultSuffix,
                                         std::function<void(const QString& fileName)> done) {
     // One question at a time: a new one withdraws the one still open (its callback never runs).
     delete m_saveDialog.data();
     auto* dialog = new QFileDialog(m_window, title, proposed, filter);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
+    dialog->setDefaultSuffix(defaultSuffix);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     m_saveDialog = dialog;
     QObject::connect(dialog, &QFileDialog::fileSelected, dialog, [done](const QString& file) { done(file); });
     QObject::connect(dialog, &QFileDialog::rejected, dialog, [done] { done(QString()); });
     dialog->open();
+}
+
+void JuxWhiteboardHost::warn(const QString& text) {
+    if (IPrompts* prompts = m_jux.prompts())
+        prompts->showMessage(text, IPrompts::Ok, true, [](int) {});
 }
 
 QImage JuxWhiteboardHost::whiteboardPicture() const {

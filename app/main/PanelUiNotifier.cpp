@@ -76,22 +76,25 @@ void PanelUiNotifier::refreshSessionState() {
         m_sessionStateObserver();
     if (mode == previous)
         return;
-    // A session began: its tool bar, and the participant list for the presenter. A session
-    // ended: what it showed goes.
+    // A session began: its tool bar and the participant list (a viewer's with its first
+    // screen). A session ended: what it showed goes.
     auto* info = static_cast<SessionInformationPanel*>(m_window.panel(SessionInformationPanel::Id));
     auto* chat = static_cast<ChatPanel*>(m_window.panel(ChatPanel::Id));
     if (mode != 0 && previous == 0) {
         if (Panel* toolbar = m_window.panel(SessionToolbarPanel::Id))
             toolbar->open();
-        // A session the timed start began leaves the participant list closed.
-        if (info && mode == 1 && !(m_automaticSession && m_automaticSession()))
-            info->setMode(0, true);
+        // A session the timed start began leaves the presenter's participant list closed.
+        if (info && (mode == 2 || !(m_automaticSession && m_automaticSession())))
+            info->setMode(mode == 1 ? 0 : 1, true);
         if (chat)
             chat->ensureWidget();
     } else if (mode != 0) {
-        // The presenter role moved: the tool bar was rebuilt for the new role and opens again.
+        // The presenter role moved: the tool bar was rebuilt for the new role and opens again;
+        // a new presenter sees the participant list with the session's ID and password.
         if (Panel* toolbar = m_window.panel(SessionToolbarPanel::Id))
             toolbar->open();
+        if (info && mode == 1)
+            info->setMode(0, true);
     } else if (mode == 0) {
         if (info && info->infoWidget())
             info->infoWidget()->clearParticipants();

@@ -68,6 +68,7 @@ bool ModuleSenderPolicy::accepts(int subtype, int sender, const Roles& roles, in
     case M::GROUP_CHAT_ALLOWED:
     case M::GROUP_CHAT_NOT_ALLOWED:
     case M::URL_PUSH:
+    case M::COMPANY_LOGO:
         return fromPresenter || fromOrganizer;
     case M::PRESENTER_ACTIVE:
     case M::DRAWING_RIGHT_GRANTED:
@@ -87,8 +88,6 @@ bool ModuleSenderPolicy::accepts(int subtype, int sender, const Roles& roles, in
     case M::SCREEN_NAME:
     case M::PARTICIPANT_COLOR:
         return aboutSender || fromOrganizer;
-    case M::COMPANY_LOGO:
-        return fromOrganizer;
     case M::PRESENTER_ROLE_REFUSED:
         return roles.isPresenter && sender == roles.askedToPresent;
     case M::WATCH_ALREADY_CONFIRMED:

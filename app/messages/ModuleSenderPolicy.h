@@ -13,7 +13,7 @@
 //   '<' web address push       from the presenter or the organizer
 //   'A' status, 'O' colour     about the sender's own id
 //   'B' name, 'K' colour       about the sender's own id, or from the organizer
-//   'L' company logo           from the organizer
+//   'L' company logo           from the presenter or the organizer
 //   2, 3 watch request         as 'M', 'N'
 //   5 presenter role refused   only on a presenter, from the participant it asked to present
 //   7 watch already confirmed  only on a presenter, from a participant it asked to watch

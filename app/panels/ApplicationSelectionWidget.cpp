@@ -317,6 +317,10 @@ void ApplicationSelectionWidget::entryAdded(WindowId id, const QString& name, co
         m_treeApplications->insertTopLevelItem(CurtainManager::FixedRowCount, item);
     else
         m_treeApplications->addTopLevelItem(item);
+    // A wallpaper this desktop cannot hide is not offered; the row keeps its place, so rows
+    // and the curtain's indices still match.
+    if (m_treeApplications->indexOfTopLevelItem(item) == CurtainManager::Wallpaper)
+        item->setHidden(!m_core.canHideWallpaper());
 }
 
 void ApplicationSelectionWidget::entryRemoved(int row) {

@@ -1,6 +1,7 @@
 #include "app/panels/BlinkingManager.h"
 
 #include <QAbstractButton>
+#include <QStyle>
 #include <QTimerEvent>
 
 namespace velmio {
@@ -14,9 +15,24 @@ int BlinkingManager::indexOf(QObject* button) const {
 
 bool BlinkingManager::isBlinking(QObject* button) const { return indexOf(button) >= 0; }
 
+bool BlinkingManager::isLit(const QAbstractButton* button) {
+    return button && button->property(kProperty).toString() == QLatin1String("on");
+}
+
 int BlinkingManager::remaining(QObject* button) const {
     int i = indexOf(button);
     return i < 0 ? -1 : m_entries[i].remaining;
+}
+
+void BlinkingManager::setLook(QAbstractButton* button, const char* look) {
+    const QVariant value = *look ? QVariant(QString::fromLatin1(look)) : QVariant();
+    if (button->property(kProperty) == value)
+        return;
+    button->setProperty(kProperty, value);
+    // The style sheet reads properties when it polishes a widget.
+    button->style()->unpolish(button);
+    button->style()->polish(button);
+    button->update();
 }
 
 void BlinkingManager::startBlinking(QAbstractButton* button, const QPixmap& active, const QPixmap& inactive,
@@ -32,10 +48,11 @@ void BlinkingManager::startBlinking(QAbstractButton* button, const QPixmap& acti
     e.button = button;
     e.remaining = durationMs;
     e.phaseLeft = kOnPhaseMs;
-    e.nextChecks = m_parity;
+    e.nextLights = m_parity;
     e.active = QIcon(active);
     e.inactive = QIcon(inactive);
-    e.checkedBefore = button->isChecked();
+    // The panel opened, closed or rolled: the blink has done its work.
+    e.toggled = connect(button, &QAbstractButton::toggled, this, [this, button] { stopBlinking(button); });
     m_entries.append(e);
     connect(button, &QObject::destroyed, this, &BlinkingManager::onButtonDestroyed, Qt::UniqueConnection);
     if (!m_timer.isActive())
@@ -46,11 +63,12 @@ void BlinkingManager::stopBlinking(QObject* button) {
     int i = indexOf(button);
     if (i >= 0) {
         Entry e = m_entries.takeAt(i);
+        disconnect(e.toggled);
         // A button being destroyed is only forgotten.
-        if (e.button && button == e.button && !m_destroying)
-            e.button->setChecked(e.checkedBefore);
-        if (e.button)
+        if (e.button && button == e.button && !m_destroying) {
+            setLook(e.button, "");
             disconnect(e.button, &QObject::destroyed, this, &BlinkingManager::onButtonDestroyed);
+        }
     }
     if (m_entries.isEmpty())
         m_timer.stop();
@@ -69,14 +87,10 @@ void BlinkingManager::tick() {
             stopBlinking(e.button);
             continue;
         }
-        if (e.nextChecks && e.phaseLeft <= 0) {
-            e.button->setChecked(true);
-            e.nextChecks = false;
-            e.phaseLeft = kOnPhaseMs;
-        } else if (!e.nextChecks && e.phaseLeft <= 0) {
-            e.button->setChecked(false);
-            e.nextChecks = true;
-            e.phaseLeft = kOffPhaseMs;
+        if (e.phaseLeft <= 0) {
+            setLook(e.button, e.nextLights ? "on" : "off");
+            e.phaseLeft = e.nextLights ? kOnPhaseMs : kOffPhaseMs;
+            e.nextLights = !e.nextLights;
         }
         e.remaining -= kTickMs;
         e.phaseLeft -= kTickMs;

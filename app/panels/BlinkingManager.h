@@ -1,15 +1,21 @@
 #pragma once
-// BlinkingManager: makes panel buttons blink by toggling their checked state (the style
-// sheet draws a checked button with its "_active" picture). One 50 ms timer drives every
-// blinking button: each stays as it is for 600 ms, then alternates 600 ms checked and
-// 200 ms unchecked until its time runs out; then its checked state from before returns.
-// Starting a button that already blinks leaves it 3 more seconds.
+// BlinkingManager: makes panel buttons blink. A blink changes only the button's look, never
+// its checked state (a panel button's toggled() switches the panel, and the whiteboard's its
+// surface): the dynamic property "blink" is "on" while the button is lit (the style sheet
+// draws the "_active" picture) and "off" while it is dark (the plain picture, checked or
+// not); without the property the checked state decides as always.
+//
+// One 50 ms timer drives every blinking button: each stays as it is for 600 ms, then
+// alternates 600 ms lit and 200 ms dark until its time runs out; then its look from before
+// returns. Starting a button that already blinks leaves it 3 more seconds. A change of the
+// button's checked state (its panel opens, closes or rolls) ends its blink at once.
 //
 // GUI thread only. Entries are owned by the manager; a destroyed button drops its entry.
 
 #include <QBasicTimer>
 #include <QIcon>
 #include <QList>
+#include <QMetaObject>
 #include <QObject>
 #include <QPixmap>
 
@@ -24,6 +30,8 @@ public:
     static constexpr int kOnPhaseMs = 600;
     static constexpr int kOffPhaseMs = 200;
     static constexpr int kRepeatMs = 3000;
+    // The dynamic property the style sheet reads: "on" (lit), "off" (dark) or none.
+    static constexpr char kProperty[] = "blink";
 
     explicit BlinkingManager(QObject* parent = nullptr) : QObject(parent) {}
 
@@ -33,6 +41,8 @@ public:
     void tick();
 
     bool isBlinking(QObject* button) const;
+    // Whether the button is drawn lit now (its "_active" picture through the blink).
+    static bool isLit(const QAbstractButton* button);
     // Milliseconds left for this button (-1 when it does not blink).
     int remaining(QObject* button) const;
     int count() const { return m_entries.size(); }
@@ -49,11 +59,13 @@ private:
         QAbstractButton* button = nullptr;
         int remaining = 0;
         int phaseLeft = kOnPhaseMs;
-        bool nextChecks = false;
+        bool nextLights = false;
         QIcon active, inactive;
-        bool checkedBefore = false;
+        QMetaObject::Connection toggled;
     };
     int indexOf(QObject* button) const;
+    // Sets the blink look ("on", "off", or none with an empty text) and restyles the button.
+    static void setLook(QAbstractButton* button, const char* look);
 
     QList<Entry> m_entries;
     QBasicTimer m_timer;

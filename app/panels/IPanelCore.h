@@ -141,6 +141,9 @@ public:
         (void)value;
     }
     virtual void updateWallpaper() {}
+    // Whether this desktop lets the presenter hide its wallpaper from viewers (without, the
+    // application selection offers no wallpaper row).
+    virtual bool canHideWallpaper() const { return false; }
     // The language changed: what the core shows outside the panels (the viewer window's
     // title and its unavailable-screen message) is written again.
     virtual void retranslateCoreTexts() {}

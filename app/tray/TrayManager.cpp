@@ -319,7 +319,10 @@ void TrayManager::updatePanelActions() {
     };
     for (const auto& [action, id] : pairs) {
         Panel* panel = m_window ? m_window->panel(id) : nullptr;
-        action->setVisible(!panel || panel->isAlwaysAllowed());
+        // An entry whose panel the main window does not build (the account information and
+        // the scheduler in this configuration) would act on nothing: it is not offered.
+        // Without a main window every entry keeps its place.
+        action->setVisible(m_window ? panel && panel->isAlwaysAllowed() : true);
         action->setChecked(panel && panel->isOpen());
     }
 }

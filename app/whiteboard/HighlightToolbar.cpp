@@ -445,14 +445,18 @@ void HighlightToolbar::onBtnSaveClicked() {
     if (folder.isEmpty())
         folder = m_defaultSaveFolder;
     const QString proposed = folder + QDir::separator() + QStringLiteral("Untitled");
-    m_host.askSaveFileName(tr("Save File"), proposed, saveFilter(), [this](const QString& fileName) {
-        if (fileName.isEmpty())
-            return;
-        const QFileInfo file(fileName);
-        m_host.setWhiteboardFolder(QDir::toNativeSeparators(file.absolutePath()));
-        const QImage picture = m_host.whiteboardPicture();
-        picture.save(fileName, file.suffix().isEmpty() ? nullptr : file.suffix().toLatin1().constData());
-    });
+    m_host.askSaveFileName(
+        tr("Save File"), proposed, saveFilter(), QStringLiteral("png"), [this](const QString& fileName) {
+            if (fileName.isEmpty())
+                return;
+            const QFileInfo file(fileName);
+            m_host.setWhiteboardFolder(QDir::toNativeSeparators(file.absolutePath()));
+            const QImage picture = m_host.whiteboardPicture();
+            // The suffix names the format; a name without one is written as PNG.
+            const QByteArray format = file.suffix().isEmpty() ? QByteArrayLiteral("png") : file.suffix().toLatin1();
+            if (picture.isNull() || !picture.save(fileName, format.constData()))
+                m_host.warn(tr("The picture could not be written to\n%1").arg(QDir::toNativeSeparators(fileName)));
+        });
 }
 
 QString HighlightToolbar::saveFilter() {

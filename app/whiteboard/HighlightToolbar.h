@@ -111,8 +111,9 @@ public slots:
     void onBtnTextClicked();
     void onBtnErasersClicked();
     void onBtnParticipantsClicked();
-    // Asks for a file name (proposed: the last folder, else the desktop, and "Untitled"),
-    // remembers its folder and writes the picture there; a failed write is not reported.
+    // Asks for a file name (proposed: the last folder, else the desktop, and "Untitled"; a
+    // name without a suffix becomes a PNG file), remembers its folder and writes the picture
+    // there; when that fails the user is told.
     void onBtnSaveClicked();
     void onToolsMapperMapped(int tool);
     void onEraseAllClicked();

@@ -52,14 +52,16 @@ public:
     virtual QWidget* mainWindow() const = 0;
 
     // Saving the whiteboard: the folder last saved to (empty: none yet), the question for a
-    // file name (done gets an empty name when the user cancels; it may run later), and the
-    // picture to save: the presenter's whole desktop with the whiteboard on it, or the
-    // viewer window's picture of the presenter's screen.
+    // file name (a name typed without a suffix gets defaultSuffix; done gets an empty name
+    // when the user cancels; it may run later), the picture to save: the presenter's whole
+    // desktop with the whiteboard on it, or the viewer window's picture of the presenter's
+    // screen, and a warning for the user when it could not be written.
     virtual QString whiteboardFolder() const = 0;
     virtual void setWhiteboardFolder(const QString& folder) = 0;
     virtual void askSaveFileName(const QString& title, const QString& proposed, const QString& filter,
-                                 std::function<void(const QString& fileName)> done) = 0;
+                                 const QString& defaultSuffix, std::function<void(const QString& fileName)> done) = 0;
     virtual QImage whiteboardPicture() const = 0;
+    virtual void warn(const QString& text) = 0;
 
     // The drawing surface's window while it exists: kept out of the curtain and of the
     // list of windows the presenter may hide (the whiteboard window, always visible).

@@ -10,20 +10,125 @@
 #include "platform/IScreenGrabber.h"
 #include "platform/x11/X11DesktopPlatform.h"
 #include "session/driver/SessionCommunicator.h"
+#include "session/wire/PacketCompression.h"
 #include "session/wire/SessionCodes.h"
 
 #include <QApplication>
 
+#include <sched.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <atomic>
+#include <condition_variable>
 #include <cstdio>
+#include <ctime>
+#include <deque>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace velmio::bench {
 
 namespace {
+
+// What one zlib pass at the channels' level makes of each frame the presenter sends, next
+// to what went on the wire, measured on a thread of its own at the lowest priority so that
+// the chain does not wait for it; its processor time is reported so that the orchestrator
+// can leave it out of the presenter's. Frames of at least FullBytes (a workspace switch of
+// the desktop scene: every box changed) are also counted on their own.
+class OnePassMeter {
+public:
+    static constexpr int FullBytes = 150 * 1000;
+
+    OnePassMeter() : m_thread([this] { run(); }) {}
+    ~OnePassMeter() {
+        {
+            std::lock_guard<std::mutex> guard(m_lock);
+            m_stop = true;
+        }
+        m_wake.notify_all();
+        m_thread.join();
+    }
+    // A frame of data that went out as wire bytes (its zlib stream, or the frame itself
+    // when the driver compresses it: then one pass is what goes).
+    void add(const Array<char>& data, int wire) {
+        std::lock_guard<std::mutex> guard(m_lock);
+        if (m_queue.size() > 64)
+            return; // the meter falls behind: the frame is not counted
+        m_queue.push_back({std::vector<char>(data.data, data.data + data.count), wire});
+        m_wake.notify_one();
+    }
+    std::string takeFigures() {
+        std::unique_lock<std::mutex> guard(m_lock);
+        m_idle.wait_for(guard, std::chrono::seconds(5), [this] { return m_queue.empty() && !m_busy; });
+        char line[300];
+        auto kb = [](double bytes, int n) { return n ? bytes / 1000.0 / n : 0.0; };
+        std::snprintf(line, sizeof line,
+                      "metered_frames=%d frame_kb_all=%.1f wire_kb_all=%.1f one_pass_kb_all=%.1f full_frames=%d "
+                      "full_kb=%.1f full_wire_kb=%.1f full_one_pass_kb=%.1f meter_cpu_s=%.3f",
+                      m_all.frames, kb(m_all.bytes, m_all.frames), kb(m_all.wire, m_all.frames),
+                      kb(m_all.onePass, m_all.frames), m_full.frames, kb(m_full.bytes, m_full.frames),
+                      kb(m_full.wire, m_full.frames), kb(m_full.onePass, m_full.frames), m_cpuSeconds);
+        m_all = m_full = Sums();
+        return line;
+    }
+
+private:
+    struct Frame {
+        std::vector<char> bytes;
+        int wire;
+    };
+    struct Sums {
+        int frames = 0;
+        double bytes = 0, wire = 0, onePass = 0;
+    };
+    void run() {
+        ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), 19);
+        Array<char> out;
+        std::unique_lock<std::mutex> guard(m_lock);
+        for (;;) {
+            m_wake.wait(guard, [this] { return m_stop || !m_queue.empty(); });
+            if (m_stop)
+                return;
+            Frame frame = std::move(m_queue.front());
+            m_queue.pop_front();
+            m_busy = true;
+            guard.unlock();
+            timespec t0{}, t1{};
+            ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t0);
+            zlibCompressBuffer(frame.bytes.data(), static_cast<int>(frame.bytes.size()), &out, kZlibDefaultLevel);
+            ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t1);
+            guard.lock();
+            m_busy = false;
+            m_cpuSeconds += static_cast<double>(t1.tv_sec - t0.tv_sec) + (t1.tv_nsec - t0.tv_nsec) / 1e9;
+            const double onePass = out.count > 0 && out.count < static_cast<int>(frame.bytes.size())
+                                       ? out.count
+                                       : static_cast<double>(frame.bytes.size());
+            const double wire = frame.wire > 0 ? frame.wire : onePass;
+            for (Sums* sums : {&m_all, static_cast<int>(frame.bytes.size()) >= FullBytes ? &m_full : nullptr}) {
+                if (!sums)
+                    continue;
+                ++sums->frames;
+                sums->bytes += static_cast<double>(frame.bytes.size());
+                sums->wire += wire;
+                sums->onePass += onePass;
+            }
+            m_idle.notify_all();
+        }
+    }
+
+    std::mutex m_lock;
+    std::condition_variable m_wake, m_idle;
+    std::deque<Frame> m_queue;
+    bool m_stop = false;
+    bool m_busy = false;
+    Sums m_all, m_full;
+    double m_cpuSeconds = 0;
+    std::thread m_thread; // last: started once the rest exists
+};
 
 // Where one viewer's chain spends its time on the presenter's side, frame by frame: from
 // the update request to the capture (pacing), the capture itself, how old the captured
@@ -115,7 +220,8 @@ private:
 // The driver as the engine sees it, telling the clock when requests arrive and frames leave.
 class TimedSession : public IPresenterSession {
 public:
-    TimedSession(IPresenterSession& inner, ChainClock& clock) : m_inner(inner), m_clock(clock) {}
+    TimedSession(IPresenterSession& inner, ChainClock& clock, OnePassMeter* meter)
+        : m_inner(inner), m_clock(clock), m_meter(meter) {}
     void setCallbackListener(SessionCommunicator::CallbackListener* listener) override {
         m_inner.setCallbackListener(listener);
     }
@@ -128,8 +234,11 @@ public:
     void sendScreenMessage(std::unique_ptr<SessionMessage> message) override {
         // A whole frame or a frame's last part, beyond the empty frame.
         const int code = message && message->data.count > 0 ? static_cast<uint8_t>(message->data[0]) : 0;
-        if ((code == ScreenCode::FRAME_WHOLE || code == ScreenCode::FRAME_LAST_PART) && message->data.count > 16)
+        if ((code == ScreenCode::FRAME_WHOLE || code == ScreenCode::FRAME_LAST_PART) && message->data.count > 16) {
             m_clock.sent(message->data.count, message->compressed.count);
+            if (m_meter && code == ScreenCode::FRAME_WHOLE)
+                m_meter->add(message->data, message->compressed.count);
+        }
         m_inner.sendScreenMessage(std::move(message));
     }
     void sendRoutedMessage(int subtype, const Array<int>& targetIds, const char* payload, int length) override {
@@ -147,6 +256,7 @@ private:
     }
     IPresenterSession& m_inner;
     ChainClock& m_clock;
+    OnePassMeter* m_meter;
 };
 
 class CreateListener : public SessionCommunicator::NullCallbackListener {
@@ -170,8 +280,20 @@ private:
 } // namespace
 
 int runPresenter(int argc, char** argv, const QStringList& args) {
+    // --cpus 0,1: the presenter held to those processors (every thread it starts inherits it).
+    if (int at = args.indexOf("--cpus"); at >= 0) {
+        cpu_set_t set;
+        CPU_ZERO(&set);
+        for (const QString& cpu : args.value(at + 1).split(','))
+            CPU_SET(cpu.toInt(), &set);
+        if (::sched_setaffinity(0, sizeof set, &set) != 0)
+            std::fprintf(stderr, "e2e_bench presenter: cannot hold to processors %s\n", qPrintable(args.value(at + 1)));
+    }
     QApplication app(argc, argv);
     QString web = args.value(args.indexOf("--web") + 1);
+    std::unique_ptr<OnePassMeter> meter;
+    if (args.contains("--one-pass"))
+        meter = std::make_unique<OnePassMeter>();
 
     std::unique_ptr<DesktopPlatform> x11 = makeX11DesktopPlatform(nullptr);
     ChainClock chain;
@@ -184,7 +306,7 @@ int runPresenter(int argc, char** argv, const QStringList& args) {
     ProviderCommunicatorNullEventListener presenting;
     ProviderCommunicator engine(x11->injector(), x11->cursors(), x11->hotkeys(), nullptr);
     DriverPresenterSession driverLink(driver);
-    TimedSession link(driverLink, chain);
+    TimedSession link(driverLink, chain, meter.get());
     engine.setListener(&presenting);
     engine.setScreenProducer(&desktop);
     engine.setInstantScreen(args.contains("--instant"));
@@ -207,7 +329,8 @@ int runPresenter(int argc, char** argv, const QStringList& args) {
 
     StdinCommands commands([&](const std::string& line) {
         if (line == "stats") {
-            std::printf("captures=%d %s\n", grabber.count(), chain.takeFigures().c_str());
+            std::printf("captures=%d %s %s\n", grabber.count(), chain.takeFigures().c_str(),
+                        meter ? meter->takeFigures().c_str() : "");
             std::fflush(stdout);
         }
     });

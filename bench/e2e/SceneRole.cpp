@@ -10,13 +10,41 @@
 
 namespace velmio::bench {
 
+namespace {
+
+// The photograph scenes: real photographs of Debian's mate-backgrounds package
+// (scripts/deps --bench installs it). raindrops: leaves and water drops, fine grain;
+// aqua: a flower before a smooth out-of-focus background (many boxes of 9-16 colours);
+// twowings: a butterfly on leaves.
+QString photographFile(const QString& scene) {
+    if (scene == "raindrops")
+        return QStringLiteral("/usr/share/backgrounds/mate/nature/RainDrops.jpg");
+    if (scene == "aqua")
+        return QStringLiteral("/usr/share/backgrounds/mate/nature/Aqua.jpg");
+    if (scene == "twowings")
+        return QStringLiteral("/usr/share/backgrounds/mate/nature/TwoWings.jpg");
+    return QString();
+}
+
+} // namespace
+
 int runScene(int argc, char** argv, const QStringList& args) {
     QApplication app(argc, argv);
     QString kind = args.value(args.indexOf("--kind") + 1);
-    SceneWindow window(kind == "photo"    ? SceneWindow::Photo
-                       : kind == "grainy" ? SceneWindow::Grainy
-                       : kind == "still"  ? SceneWindow::Still
-                                          : SceneWindow::Pattern);
+    const QString picture = photographFile(kind);
+    const QSize size = app.primaryScreen()->geometry().size();
+    SceneWindow window(!picture.isEmpty()  ? SceneWindow::Picture
+                       : kind == "photo"   ? SceneWindow::Photo
+                       : kind == "grainy"  ? SceneWindow::Grainy
+                       : kind == "desktop" ? SceneWindow::Desktop
+                       : kind == "still"   ? SceneWindow::Still
+                                           : SceneWindow::Pattern,
+                       size, picture);
+    if (!window.isReady()) {
+        std::printf("missing %s\n", qPrintable(picture));
+        std::fflush(stdout);
+        return 3;
+    }
     window.setGeometry(window.screen()->geometry()); // no window manager to do it
     window.show();
     StdinCommands commands([&](const std::string& line) {

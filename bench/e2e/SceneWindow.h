@@ -3,16 +3,25 @@
 // screen on its own X display, with the time stamp of StampMarker along the top edge.
 //   Pattern: colour bars, a gradient and a square that travels across the screen, with a
 //            frame counter: a small area changes every frame.
-//   Photo:   a photo viewer whose photograph (drawn once, larger than its 1600 x 900
-//            frame) is panned a few pixels every frame: every box of the photo changes
-//            every frame, about 5,600 of the screen's 8,160.
+//   Photo:   a photo viewer whose photograph (drawn once, half as large again as its frame)
+//            is panned a few pixels every frame: every box of the photo changes every
+//            frame. The frame is five sixths of the screen each way (1600 x 900 at
+//            1920 x 1080, about 5,600 of the screen's 8,160 boxes) and grows with it.
 //   Grainy:  the photo viewer with a grainier photograph (strong sensor noise in every
 //            channel): frames of about twice the photo's bytes.
+//   Picture: the photo viewer with a real photograph from a JPEG file, scaled to cover the
+//            area the generated one has.
+//   Desktop: windows and text: an editor where a line is typed, a file list and a terminal
+//            that scrolls; every DesktopSwitchFrames frames the screen switches to another
+//            workspace of other windows, so that every box changes (a full screen's worth).
 //   Still:   the pattern, drawn once and never again (the idle screen).
-// Pattern and photo are redrawn every 16 ms (Qt's precise timer), about 60 changes a
+// All but the still one are redrawn every 16 ms (Qt's precise timer), about 60 changes a
 // second. GUI thread.
 
 #include <QImage>
+#include <QRect>
+#include <QSize>
+#include <QString>
 #include <QTimer>
 #include <QWidget>
 
@@ -22,12 +31,17 @@ namespace velmio::bench {
 
 class SceneWindow : public QWidget {
 public:
-    enum Kind { Pattern, Photo, Grainy, Still };
+    enum Kind { Pattern, Photo, Grainy, Picture, Desktop, Still };
     static constexpr int FrameMs = 16;
     // The grainy photograph's noise: up to this much in each channel.
     static constexpr int GrainyNoise = 12;
+    // Frames between two workspace switches of the desktop.
+    static constexpr int DesktopSwitchFrames = 60;
 
-    explicit SceneWindow(Kind kind);
+    // size: the screen's; picture: the JPEG file of a Picture scene.
+    SceneWindow(Kind kind, QSize size, const QString& picture = QString());
+    // False when a Picture scene's file could not be read.
+    bool isReady() const { return m_kind != Picture || !m_photo.isNull(); }
     int framesPainted() const { return m_painted; }
 
 protected:
@@ -36,10 +50,17 @@ protected:
 private:
     // grain: the largest change of a channel by noise; independent: each channel its own.
     static QImage makePhoto(int width, int height, int grain, bool independent);
+    // The photo viewer's frame on this screen.
+    QRect photoFrame() const;
+    // One workspace of the desktop (0 or 1), drawn once.
+    QImage makeWorkspace(int index) const;
+    void paintDesktop(QPainter& p);
 
     Kind m_kind;
+    QSize m_size;
     QTimer m_timer;
     QImage m_photo;
+    QImage m_workspaces[2];
     int m_frame = 0;
     int m_painted = 0;
 };

@@ -8,10 +8,17 @@
 // the presenter captured against how often the screen changed.
 //
 //   e2e_bench [--scenes pattern,photo,grainy] [--viewers 1,10,50] [--idle-viewers 10]
-//             [--seconds 10] [--warmup 3] [--instant] [--testservice PATH]
+//             [--seconds 10] [--warmup 3] [--instant] [--size WxH] [--runs N]
+//             [--presenter-cpus LIST] [--testservice PATH]
 //
+// Scenes (SceneWindow): pattern, photo, grainy, desktop, still, and the real photographs
+// raindrops, aqua and twowings (skipped when Debian's mate-backgrounds is not installed).
 // --instant turns the presenter's instant screen build-up on (frames leave in parts of
-// about 20 KB while they are encoded); the engine's default is off.
+// about 20 KB while they are encoded); the engine's default is off. --runs repeats every
+// row and adds a line of min / median / max over the runs. --presenter-cpus holds the
+// presenter process to those processors (e.g. 0,1: the two cores of the CI machine). For
+// the desktop scene the presenter also measures what one zlib pass makes of each frame (on
+// a thread of its own, left out of its processor time).
 //
 // A benchmark, not a test: the figures depend on the machine and on what else runs on it.
 
@@ -23,6 +30,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -98,9 +106,20 @@ struct Display {
     ~Display() { process.finish(100); }
 };
 
+// The processor's name as the kernel reports it.
+std::string cpuName() {
+    std::ifstream file("/proc/cpuinfo");
+    std::string line;
+    while (std::getline(file, line))
+        if (line.rfind("model name", 0) == 0 && line.find(':') != std::string::npos)
+            return line.substr(line.find(':') + 2);
+    return "unknown";
+}
+
 struct Result {
     std::string scene;
     int viewers = 0;
+    bool skipped = false;
     std::map<std::string, std::string> figures;
     std::map<std::string, std::string> chain; // the presenter's side of the chain
     double presenterCpu = 0, relayCpu = 0, viewersCpu = 0;
@@ -115,6 +134,7 @@ struct Setup {
     int warmup = 3;
     bool instant = false;
     std::string size = "1920x1080";
+    std::string presenterCpus;
     Display* presenterDisplay = nullptr;
     Display* viewerDisplay = nullptr;
     ChildProcess* relay = nullptr;
@@ -128,14 +148,28 @@ Result runScenario(const Setup& setup, const std::string& scene, int viewers) {
     ChildProcess sceneProcess, presenter, viewerProcess;
     const std::map<std::string, std::string> onPresenterDisplay{{"DISPLAY", setup.presenterDisplay->name},
                                                                 {"QT_QPA_PLATFORM", "xcb"}};
-    if (!sceneProcess.start(setup.self, {"e2e_bench", "--role", "scene", "--kind", scene}, onPresenterDisplay) ||
-        sceneProcess.waitFor("ready", 30000).empty()) {
+    std::string first;
+    if (sceneProcess.start(setup.self, {"e2e_bench", "--role", "scene", "--kind", scene}, onPresenterDisplay))
+        first = sceneProcess.waitFor("", 30000);
+    if (first.rfind("missing", 0) == 0) {
+        std::fprintf(stderr, "e2e_bench: %s skipped: %s (scripts/deps --bench installs it)\n", scene.c_str(),
+                     first.c_str());
+        result.skipped = result.ok = true;
+        return result;
+    }
+    if (first != "ready") {
         std::fprintf(stderr, "e2e_bench: the scene did not start\n");
         return result;
     }
     std::vector<std::string> presenterArgs{"e2e_bench", "--role", "presenter", "--web", setup.web};
     if (setup.instant)
         presenterArgs.push_back("--instant");
+    if (!setup.presenterCpus.empty()) {
+        presenterArgs.push_back("--cpus");
+        presenterArgs.push_back(setup.presenterCpus);
+    }
+    if (scene == "desktop")
+        presenterArgs.push_back("--one-pass");
     if (!presenter.start(setup.self, presenterArgs,
                          {{"DISPLAY", setup.presenterDisplay->name}, {"QT_QPA_PLATFORM", "offscreen"}})) {
         std::fprintf(stderr, "e2e_bench: the presenter did not start\n");
@@ -161,7 +195,9 @@ Result runScenario(const Setup& setup, const std::string& scene, int viewers) {
     const double viewers0 = viewerProcess.cpuSeconds();
     presenter.writeLine("stats");
     sceneProcess.writeLine("stats");
-    const int captures0 = std::atoi(fields(presenter.waitFor("captures=", 5000))["captures"].c_str());
+    std::map<std::string, std::string> start = fields(presenter.waitFor("captures=", 15000));
+    const int captures0 = std::atoi(start["captures"].c_str());
+    const double meter0 = std::atof(start["meter_cpu_s"].c_str());
     const int frames0 = std::atoi(fields(sceneProcess.waitFor("frames=", 5000))["frames"].c_str());
     if (viewerProcess.waitFor("done", (setup.seconds + 60) * 1000).empty()) {
         std::fprintf(stderr, "e2e_bench: the measurement did not end\n");
@@ -173,7 +209,9 @@ Result runScenario(const Setup& setup, const std::string& scene, int viewers) {
     result.viewersCpu = 100 * (viewerProcess.cpuSeconds() - viewers0) / wall;
     presenter.writeLine("stats");
     sceneProcess.writeLine("stats");
-    result.chain = fields(presenter.waitFor("captures=", 5000));
+    result.chain = fields(presenter.waitFor("captures=", 15000));
+    // The one-pass meter's processor time is the benchmark's, not the presenter's.
+    result.presenterCpu -= 100 * (std::atof(result.chain["meter_cpu_s"].c_str()) + meter0) / wall;
     result.capturesPerS = (std::atoi(result.chain["captures"].c_str()) - captures0) / wall;
     result.changesPerS = (std::atoi(fields(sceneProcess.waitFor("frames=", 5000))["frames"].c_str()) - frames0) / wall;
     result.load = loadAverage();
@@ -187,6 +225,11 @@ Result runScenario(const Setup& setup, const std::string& scene, int viewers) {
 }
 
 void printResult(const Result& r) {
+    if (r.skipped) {
+        std::printf("| %-7s | %3d | skipped: its photograph is not installed |\n", r.scene.c_str(), r.viewers);
+        std::fflush(stdout);
+        return;
+    }
     auto f = [&](const char* name) {
         auto it = r.figures.find(name);
         return it == r.figures.end() ? std::string("-") : it->second;
@@ -214,6 +257,45 @@ void printResult(const Result& r) {
                 "waiting for the capture %.1f; frame %.0f KB, zlib %.0f KB |\n",
                 c("age_ms"), c("capture_ms"), c("encode_ms"), c("encode_p95_ms"), f("decode_ms").c_str(), rest,
                 c("wait_ms"), c("frame_kb"), c("zlib_kb"));
+    if (c("metered_frames") > 0)
+        std::printf("|   bytes | per frame %.1f KB, on the wire %.1f KB, one zlib pass %.1f KB (%.0f frames); full "
+                    "screens %.0f: %.1f KB, on the wire %.1f KB, one zlib pass %.1f KB (%+.1f %%) |\n",
+                    c("frame_kb_all"), c("wire_kb_all"), c("one_pass_kb_all"), c("metered_frames"), c("full_frames"),
+                    c("full_kb"), c("full_wire_kb"), c("full_one_pass_kb"),
+                    c("full_one_pass_kb") > 0 ? 100 * (c("full_wire_kb") / c("full_one_pass_kb") - 1) : 0.0);
+    std::fflush(stdout);
+}
+
+// min / median / max over the runs of one row.
+void printSpread(const std::vector<Result>& runs) {
+    std::vector<const Result*> done;
+    for (const Result& r : runs)
+        if (r.ok && !r.skipped)
+            done.push_back(&r);
+    if (done.size() < 2)
+        return;
+    auto spread = [&](auto value) {
+        std::vector<double> v;
+        for (const Result* r : done)
+            v.push_back(value(*r));
+        std::sort(v.begin(), v.end());
+        char text[64];
+        std::snprintf(text, sizeof text, "%.1f / %.1f / %.1f", v.front(), v[v.size() / 2], v.back());
+        return std::string(text);
+    };
+    auto figure = [](const Result& r, const char* name) {
+        auto it = r.figures.find(name);
+        return it == r.figures.end() ? 0.0 : std::atof(it->second.c_str());
+    };
+    std::printf("| %-7s | %3d | %zu runs, min / median / max: updates/s %s, latency median %s ms, p95 %s ms, "
+                "presenter CPU %s %%, viewers CPU %s %%, load %s |\n",
+                done.front()->scene.c_str(), done.front()->viewers, done.size(),
+                spread([&](const Result& r) { return figure(r, "decoding_updates_per_s"); }).c_str(),
+                spread([&](const Result& r) { return figure(r, "latency_median_ms"); }).c_str(),
+                spread([&](const Result& r) { return figure(r, "latency_p95_ms"); }).c_str(),
+                spread([](const Result& r) { return r.presenterCpu; }).c_str(),
+                spread([](const Result& r) { return r.viewersCpu; }).c_str(),
+                spread([](const Result& r) { return r.load; }).c_str());
     std::fflush(stdout);
 }
 
@@ -228,6 +310,8 @@ int orchestrate(const QStringList& args) {
     setup.warmup = value("--warmup", "3").toInt();
     setup.instant = args.contains("--instant");
     setup.size = value("--size", "1920x1080").toStdString();
+    setup.presenterCpus = value("--presenter-cpus", "").toStdString();
+    const int runs = std::max(1, value("--runs", "1").toInt());
     std::vector<std::string> scenes = split(value("--scenes", "pattern,photo,grainy").toStdString());
     std::vector<std::string> counts = split(value("--viewers", "1,10,50").toStdString());
     int idleViewers = value("--idle-viewers", "10").toInt();
@@ -254,17 +338,25 @@ int orchestrate(const QStringList& args) {
     setup.relay = &relay;
 
     std::printf("e2e_bench: %s, %d s measured after %d s of warm-up per row; instant screen build-up %s; "
-                "%ld processors\n",
+                "%ld processors (%s)%s%s\n",
                 setup.size.c_str(), setup.seconds, setup.warmup, setup.instant ? "on" : "off",
-                ::sysconf(_SC_NPROCESSORS_ONLN));
+                ::sysconf(_SC_NPROCESSORS_ONLN), cpuName().c_str(),
+                setup.presenterCpus.empty() ? "" : "; presenter held to processors ", setup.presenterCpus.c_str());
     std::printf("| scene   | viewers | decoding viewer updates/s | all viewers updates/s min / median / max | "
                 "latency median ms | p95 ms | samples | presenter CPU | relay CPU | viewers CPU (ms per update) | "
                 "captures/s / changes/s | load |\n");
     std::vector<Result> results;
     for (const std::string& scene : scenes)
         for (const std::string& n : counts) {
-            results.push_back(runScenario(setup, scene, std::atoi(n.c_str())));
-            printResult(results.back());
+            std::vector<Result> row;
+            for (int run = 0; run < runs; ++run) {
+                row.push_back(runScenario(setup, scene, std::atoi(n.c_str())));
+                printResult(row.back());
+                if (row.back().skipped)
+                    break;
+            }
+            printSpread(row);
+            results.insert(results.end(), row.begin(), row.end());
         }
     if (idleViewers > 0) {
         results.push_back(runScenario(setup, "still", idleViewers));

@@ -23,9 +23,17 @@ void DecodedScreen::drawBox(const VideoFrame& box, int x, int y, int w, int h) {
         h = picture.height - y;
     if (w <= 0 || h <= 0)
         return;
-    for (int row = 0; row < h; ++row)
-        std::memcpy(picture.pixels.data + static_cast<int64_t>(y + row) * picture.width + x,
-                    box.pixels.data + static_cast<int64_t>(row) * box.width, static_cast<size_t>(w) * sizeof(uint32_t));
+    uint32_t* to = picture.pixels.data + static_cast<int64_t>(y) * picture.width + x;
+    const uint32_t* from = box.pixels.data;
+    if (w == 16) {
+        // A whole box row: a copy of known size, which the compiler makes a few vector moves
+        // instead of a library call per row.
+        for (int row = 0; row < h; ++row, to += picture.width, from += box.width)
+            std::memcpy(to, from, 16 * sizeof(uint32_t));
+        return;
+    }
+    for (int row = 0; row < h; ++row, to += picture.width, from += box.width)
+        std::memcpy(to, from, static_cast<size_t>(w) * sizeof(uint32_t));
 }
 
 } // namespace velmio

@@ -7,6 +7,9 @@
 // EOI marker. Codes that match no Huffman code are passed over as the format allows; a run of
 // AC coefficients past position 63 is a format error.
 //
+// The scan is decoded by the fastest JpegKernels set this processor runs (chosen at run
+// time; AVX-512 processors transform two MCUs at once): every set draws the same pixels.
+//
 // One thread uses an instance at a time (the viewer's screen channel). Decoding allocates
 // nothing beyond growing the caller's pixel array.
 

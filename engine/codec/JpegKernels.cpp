@@ -1,5 +1,6 @@
 #include "engine/codec/JpegKernels.h"
 
+#include "engine/codec/JpegDecodeScan.h"
 #include "engine/codec/JpegScan.h"
 #include "engine/codec/JpegTransforms.h"
 
@@ -115,9 +116,33 @@ struct ScalarBlock {
     }
 };
 
-const JpegKernels::Set scalarSet = {
-    "scalar",         rgbToYccScalar, forwardDctQuantizeScalar,         forwardBlockScalar,
-    inverseDctScalar, yccToRgbScalar, jpegscan::encodeScan<ScalarBlock>};
+// One MCU at a time through a set's block kernels.
+template <void (*inverseDct)(const int16_t*, const float*, uint8_t*),
+          void (*yccToRgb)(const uint8_t*, const uint8_t*, const uint8_t*, uint32_t*, int)>
+struct BlockMcu {
+    static constexpr int Mcus = 1;
+    static void pixels(const int16_t (*coefficients)[64], const bool* ac, int, const float* luminance,
+                       const float* chrominance, uint32_t* out, int stride) {
+        alignas(16) uint8_t samples[3][64];
+        for (int c = 0; c < 3; ++c) {
+            const float* dequant = c == 0 ? luminance : chrominance;
+            if (ac[c])
+                inverseDct(coefficients[c], dequant, samples[c]);
+            else
+                std::memset(samples[c], JpegKernels::descale(coefficients[c][0] * dequant[0]), 64);
+        }
+        yccToRgb(samples[0], samples[1], samples[2], out, stride);
+    }
+};
+
+const JpegKernels::Set scalarSet = {"scalar",
+                                    rgbToYccScalar,
+                                    forwardDctQuantizeScalar,
+                                    forwardBlockScalar,
+                                    inverseDctScalar,
+                                    yccToRgbScalar,
+                                    jpegscan::encodeScan<ScalarBlock>,
+                                    jpegdecode::decodeScan<BlockMcu<inverseDctScalar, yccToRgbScalar>>};
 
 #ifdef VELMIO_JPEG_SSE2
 
@@ -292,8 +317,14 @@ struct Sse2Block {
     }
 };
 
-const JpegKernels::Set sse2Set = {"sse2",         rgbToYccSse2, forwardDctQuantizeSse2,         forwardBlockSse2,
-                                  inverseDctSse2, yccToRgbSse2, jpegscan::encodeScan<Sse2Block>};
+const JpegKernels::Set sse2Set = {"sse2",
+                                  rgbToYccSse2,
+                                  forwardDctQuantizeSse2,
+                                  forwardBlockSse2,
+                                  inverseDctSse2,
+                                  yccToRgbSse2,
+                                  jpegscan::encodeScan<Sse2Block>,
+                                  jpegdecode::decodeScan<BlockMcu<inverseDctSse2, yccToRgbSse2>>};
 
 #endif
 
@@ -307,6 +338,8 @@ extern const JpegKernels::Set jpegKernelsAvx2;
 // In JpegKernelsAvx512.cpp, built for AVX-512: only used after the processor check.
 extern uint8_t* jpegScanAvx512(const uint32_t* pixels, int stride, int width, int height, const float* luminance,
                                const float* chrominance, uint8_t* destination);
+extern void jpegDecodeScanAvx512(const uint8_t* data, int length, const float* luminance, const float* chrominance,
+                                 int width, int height, uint32_t* out, int stride);
 #endif
 
 int JpegKernels::descale(float x) {
@@ -354,6 +387,7 @@ const JpegKernels::Set* JpegKernels::avx512() {
         Set s = jpegKernelsAvx2;
         s.name = "avx512";
         s.encodeScan = jpegScanAvx512;
+        s.decodeScan = jpegDecodeScanAvx512;
         return s;
     }();
     return supported ? &set : nullptr;

@@ -1,12 +1,14 @@
 #pragma once
 // JpegKernels: the per-block arithmetic of the box JPEG codec (colour conversion, the float
-// AAN forward and inverse DCT, quantisation), in interchangeable sets.
+// AAN forward and inverse DCT, quantisation) and the whole scans built on it, in
+// interchangeable sets.
 //
 // The scalar set is portable; the SSE2 set serves every x86-64 processor, the AVX2 set
-// those that have AVX2 and the AVX-512 set (the AVX2 set with a scan that transforms two
-// blocks at once) those that have AVX-512 F, BW, DQ and VL (chosen at run time). All sets perform the same
-// single-precision operations in the same order, so they give identical results; the tests compare them. Stateless; any
-// thread may call them.
+// those that have AVX2 and the AVX-512 set (the AVX2 set with scans that transform two
+// blocks at once) those that have AVX-512 F, BW, DQ and VL (chosen at run time). All sets
+// perform the same single-precision operations in the same order, so they give identical
+// results: the same bytes when coding, the same pixels when decoding; the tests compare
+// them. Stateless; any thread may call them.
 
 #include <cstdint>
 
@@ -37,6 +39,13 @@ struct JpegKernels {
         // EOI at destination (room for JPEGEncoder::maxEncodedSize); returns the end.
         uint8_t* (*encodeScan)(const uint32_t* pixels, int stride, int width, int height, const float* luminance,
                                const float* chrominance, uint8_t* destination);
+        // The whole decoding of a scan of width x height pixels from length bytes of data
+        // (bytes past them read as 0xFF): Huffman decoding with the standard tables,
+        // inverseDct with the luminance and chrominance dequantisation tables, yccToRgb into
+        // out (stride in pixels). Throws FormatException for a coefficient past position 63,
+        // the pixels then holding a partial picture.
+        void (*decodeScan)(const uint8_t* data, int length, const float* luminance, const float* chrominance, int width,
+                           int height, uint32_t* out, int stride);
     };
 
     // The fastest set this processor runs (chosen once).

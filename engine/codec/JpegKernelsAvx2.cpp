@@ -4,6 +4,7 @@
 
 #include "engine/codec/JpegKernels.h"
 
+#include "engine/codec/JpegDecodeScan.h"
 #include "engine/codec/JpegScan.h"
 #include "engine/codec/JpegTransforms.h"
 
@@ -226,6 +227,96 @@ void yccToRgb(const uint8_t* y, const uint8_t* cb, const uint8_t* cr, uint32_t* 
     }
 }
 
+// The samples of one block as inverseDct makes them (0..255), rows 2p and 2p + 1 in
+// samples[p] as 16-bit words the way packs_epi32 leaves them: in each 128-bit half, four
+// columns of row 2p, then the same four of row 2p + 1.
+inline void inverseRows(const int16_t* coefficients, const float* dequant, __m256i* samples) {
+    F8 r[8];
+    for (int i = 0; i < 8; ++i) {
+        __m256i c = _mm256_cvtepi16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(coefficients + i * 8)));
+        r[i].v = _mm256_mul_ps(_mm256_cvtepi32_ps(c), _mm256_loadu_ps(dequant + i * 8));
+    }
+    inversePass(r);
+    transpose(r);
+    inversePass(r);
+    transpose(r);
+    const __m256i four = _mm256_set1_epi32(4);
+    const __m256i centre = _mm256_set1_epi32(128);
+    __m256i d[8];
+    for (int i = 0; i < 8; ++i) {
+        d[i] = _mm256_srai_epi32(_mm256_add_epi32(floorVector(r[i].v), four), 3);
+        d[i] = _mm256_add_epi32(_mm256_srai_epi32(_mm256_slli_epi32(d[i], 22), 22), centre);
+    }
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i top = _mm256_set1_epi16(255);
+    for (int p = 0; p < 4; ++p)
+        samples[p] = _mm256_min_epi16(_mm256_max_epi16(_mm256_packs_epi32(d[2 * p], d[2 * p + 1]), zero), top);
+}
+
+// Sixteen pixels from 16-bit Y, Cb and Cr samples laid out as inverseRows lays them: rows 2p
+// and 2p + 1 go to first and second. The offsets are yccToRgb's 16.16 products, rounded, in
+// exact integers: 91881 = 65536 + 26345, 116130 = 2 x 65536 - 14942 and -46802 = -65536 +
+// 18734, so that each multiple of 65536 leaves the shift whole and the rest fits 16 bits.
+inline void colourRows(__m256i y, __m256i cb, __m256i cr, uint32_t* first, uint32_t* second) {
+    const __m256i centre = _mm256_set1_epi16(128);
+    const __m256i two = _mm256_set1_epi16(2);
+    cb = _mm256_sub_epi16(cb, centre);
+    cr = _mm256_sub_epi16(cr, centre);
+    // (cr, 2) . (26345, 16384) = 26345 cr + 32768, and so on.
+    const __m256i redWeights = _mm256_set1_epi32(16384 << 16 | 26345);
+    const __m256i blueWeights = _mm256_set1_epi32(16384 << 16 | (-14942 & 0xFFFF));
+    const __m256i greenWeights = _mm256_set1_epi32(18734 << 16 | (-22554 & 0xFFFF));
+    const __m256i half = _mm256_set1_epi32(32768);
+    __m256i red = _mm256_packs_epi32(
+        _mm256_srai_epi32(_mm256_madd_epi16(_mm256_unpacklo_epi16(cr, two), redWeights), 16),
+        _mm256_srai_epi32(_mm256_madd_epi16(_mm256_unpackhi_epi16(cr, two), redWeights), 16));
+    __m256i blue = _mm256_packs_epi32(
+        _mm256_srai_epi32(_mm256_madd_epi16(_mm256_unpacklo_epi16(cb, two), blueWeights), 16),
+        _mm256_srai_epi32(_mm256_madd_epi16(_mm256_unpackhi_epi16(cb, two), blueWeights), 16));
+    __m256i green = _mm256_packs_epi32(
+        _mm256_srai_epi32(_mm256_add_epi32(_mm256_madd_epi16(_mm256_unpacklo_epi16(cb, cr), greenWeights), half), 16),
+        _mm256_srai_epi32(_mm256_add_epi32(_mm256_madd_epi16(_mm256_unpackhi_epi16(cb, cr), greenWeights), half), 16));
+    red = _mm256_add_epi16(red, cr);
+    blue = _mm256_add_epi16(blue, _mm256_add_epi16(cb, cb));
+    green = _mm256_sub_epi16(green, cr);
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i top = _mm256_set1_epi16(255);
+    __m256i r = _mm256_min_epi16(_mm256_max_epi16(_mm256_add_epi16(y, red), zero), top);
+    __m256i g = _mm256_min_epi16(_mm256_max_epi16(_mm256_add_epi16(y, green), zero), top);
+    __m256i b = _mm256_min_epi16(_mm256_max_epi16(_mm256_add_epi16(y, blue), zero), top);
+    __m256i blueGreen = _mm256_or_si256(b, _mm256_slli_epi16(g, 8));
+    __m256i redAlpha = _mm256_or_si256(r, _mm256_set1_epi16(static_cast<short>(0xFF00)));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(first), _mm256_unpacklo_epi16(blueGreen, redAlpha));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(second), _mm256_unpackhi_epi16(blueGreen, redAlpha));
+}
+
+// The decoder's MCUs: each block transformed straight into 16-bit samples and converted to
+// pixels without going through bytes.
+struct Avx2Mcu {
+    static constexpr int Mcus = 2;
+    static void pixels(const int16_t (*coefficients)[64], const bool* ac, int mcus, const float* luminance,
+                       const float* chrominance, uint32_t* out, int stride) {
+        for (int m = 0; m < mcus; ++m) {
+            __m256i samples[3][4];
+            for (int c = 0; c < 3; ++c) {
+                const float* dequant = c == 0 ? luminance : chrominance;
+                const int16_t* block = coefficients[3 * m + c];
+                if (ac[3 * m + c]) {
+                    inverseRows(block, dequant, samples[c]);
+                } else {
+                    __m256i flat = _mm256_set1_epi16(static_cast<short>(JpegKernels::descale(block[0] * dequant[0])));
+                    for (__m256i& v : samples[c])
+                        v = flat;
+                }
+            }
+            uint32_t* o = out + 8 * m;
+            for (int p = 0; p < 4; ++p)
+                colourRows(samples[0][p], samples[1][p], samples[2][p], o + static_cast<int64_t>(2 * p) * stride,
+                           o + static_cast<int64_t>(2 * p + 1) * stride);
+        }
+    }
+};
+
 struct Avx2Block {
     static void forwardBlock(const uint32_t* pixels, int stride, const float* luminance, const float* chrominance,
                              int16_t* out) {
@@ -236,8 +327,14 @@ struct Avx2Block {
 } // namespace
 
 extern const JpegKernels::Set jpegKernelsAvx2;
-const JpegKernels::Set jpegKernelsAvx2 = {
-    "avx2", rgbToYcc, forwardDctQuantize, forwardBlock, inverseDct, yccToRgb, jpegscan::encodeScan<Avx2Block>};
+const JpegKernels::Set jpegKernelsAvx2 = {"avx2",
+                                          rgbToYcc,
+                                          forwardDctQuantize,
+                                          forwardBlock,
+                                          inverseDct,
+                                          yccToRgb,
+                                          jpegscan::encodeScan<Avx2Block>,
+                                          jpegdecode::decodeScan<Avx2Mcu>};
 
 } // namespace velmio
 

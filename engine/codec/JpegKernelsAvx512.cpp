@@ -5,7 +5,9 @@
 // Two blocks side by side go through the transform at once, one in each half of a 512-bit
 // register: every lane performs the single-precision operations of the other sets in the
 // same order, so the coefficients and the bytes are theirs. The coefficients come out in
-// zigzag order, with the mask of the non-zero ones, as the Huffman coder reads them.
+// zigzag order, with the mask of the non-zero ones, as the Huffman coder reads them. The
+// decoder's scan does the same the other way: two MCUs side by side through the inverse
+// transform and the colour conversion, sixteen pixels of a row at a time.
 
 #if defined(VELMIO_CODEC_AVX512) && !defined(VELMIO_CODEC_NO_SIMD) && defined(__AVX512BW__) && defined(__AVX512DQ__)
 
@@ -23,6 +25,7 @@
 
 #include "engine/codec/JpegKernels.h"
 
+#include "engine/codec/JpegDecodeScan.h"
 #include "engine/codec/JpegScan.h"
 #include "engine/codec/JpegTables.h"
 #include "engine/codec/JpegTransforms.h"
@@ -32,6 +35,7 @@ namespace velmio {
 namespace {
 
 using jpegtransforms::forwardPass;
+using jpegtransforms::inversePass;
 
 // One row of two 8x8 blocks: eight floats of the left block, then eight of the right.
 struct F16 {
@@ -236,6 +240,114 @@ uint8_t* encodeScan(const uint32_t* pixels, int stride, int width, int height, c
     return out.finish();
 }
 
+// ---- decoding ----
+
+// The samples of two blocks (left and right) as the other sets' inverseDct makes them
+// (0..255), rows 2p and 2p + 1 in samples[p] as 16-bit words the way packs_epi32 leaves
+// them: in each 128-bit lane four columns of row 2p, then the same four of row 2p + 1; lanes
+// 0 and 1 the left block's columns 0-3 and 4-7, lanes 2 and 3 the right block's.
+inline void inverseRowsPair(const int16_t* left, const int16_t* right, const __m512* dequant, __m512i* samples) {
+    F16 r[8];
+    for (int i = 0; i < 8; ++i) {
+        __m256i rows = _mm256_inserti128_si256(
+            _mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(left + i * 8))),
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(right + i * 8)), 1);
+        r[i].v = _mm512_mul_ps(_mm512_cvtepi32_ps(_mm512_cvtepi16_epi32(rows)), dequant[i]);
+    }
+    // Columns first (each lane one column of its block), then rows in the transposed blocks.
+    inversePass(r);
+    transposeHalves(r);
+    inversePass(r);
+    transposeHalves(r);
+    const __m512i one = _mm512_set1_epi32(1);
+    const __m512i four = _mm512_set1_epi32(4);
+    const __m512i centre = _mm512_set1_epi32(128);
+    __m512i d[8];
+    for (int i = 0; i < 8; ++i) {
+        // floor as the other sets compute it: truncate, then one less where that rounded up.
+        __m512i t = _mm512_cvttps_epi32(r[i].v);
+        __mmask16 up = _mm512_cmp_ps_mask(r[i].v, _mm512_cvtepi32_ps(t), _CMP_LT_OQ);
+        t = _mm512_mask_sub_epi32(t, up, t, one);
+        d[i] = _mm512_srai_epi32(_mm512_add_epi32(t, four), 3);
+        d[i] = _mm512_add_epi32(_mm512_srai_epi32(_mm512_slli_epi32(d[i], 22), 22), centre);
+    }
+    const __m512i zero = _mm512_setzero_si512();
+    const __m512i top = _mm512_set1_epi16(255);
+    for (int p = 0; p < 4; ++p)
+        samples[p] = _mm512_min_epi16(_mm512_max_epi16(_mm512_packs_epi32(d[2 * p], d[2 * p + 1]), zero), top);
+}
+
+// Sixteen pixels of row 2p and sixteen of row 2p + 1 from samples laid out as
+// inverseRowsPair lays them, with the AVX2 set's exact integer offsets. count: how many of
+// the sixteen pixels of each row to write (16, or 8 for a left MCU alone).
+inline void colourRowsPair(__m512i y, __m512i cb, __m512i cr, uint32_t* first, uint32_t* second, int count) {
+    const __m512i centre = _mm512_set1_epi16(128);
+    const __m512i two = _mm512_set1_epi16(2);
+    cb = _mm512_sub_epi16(cb, centre);
+    cr = _mm512_sub_epi16(cr, centre);
+    const __m512i redWeights = _mm512_set1_epi32(16384 << 16 | 26345);
+    const __m512i blueWeights = _mm512_set1_epi32(16384 << 16 | (-14942 & 0xFFFF));
+    const __m512i greenWeights = _mm512_set1_epi32(18734 << 16 | (-22554 & 0xFFFF));
+    const __m512i half = _mm512_set1_epi32(32768);
+    __m512i red = _mm512_packs_epi32(
+        _mm512_srai_epi32(_mm512_madd_epi16(_mm512_unpacklo_epi16(cr, two), redWeights), 16),
+        _mm512_srai_epi32(_mm512_madd_epi16(_mm512_unpackhi_epi16(cr, two), redWeights), 16));
+    __m512i blue = _mm512_packs_epi32(
+        _mm512_srai_epi32(_mm512_madd_epi16(_mm512_unpacklo_epi16(cb, two), blueWeights), 16),
+        _mm512_srai_epi32(_mm512_madd_epi16(_mm512_unpackhi_epi16(cb, two), blueWeights), 16));
+    __m512i green = _mm512_packs_epi32(
+        _mm512_srai_epi32(_mm512_add_epi32(_mm512_madd_epi16(_mm512_unpacklo_epi16(cb, cr), greenWeights), half), 16),
+        _mm512_srai_epi32(_mm512_add_epi32(_mm512_madd_epi16(_mm512_unpackhi_epi16(cb, cr), greenWeights), half), 16));
+    red = _mm512_add_epi16(red, cr);
+    blue = _mm512_add_epi16(blue, _mm512_add_epi16(cb, cb));
+    green = _mm512_sub_epi16(green, cr);
+    const __m512i zero = _mm512_setzero_si512();
+    const __m512i top = _mm512_set1_epi16(255);
+    __m512i r = _mm512_min_epi16(_mm512_max_epi16(_mm512_add_epi16(y, red), zero), top);
+    __m512i g = _mm512_min_epi16(_mm512_max_epi16(_mm512_add_epi16(y, green), zero), top);
+    __m512i b = _mm512_min_epi16(_mm512_max_epi16(_mm512_add_epi16(y, blue), zero), top);
+    __m512i blueGreen = _mm512_or_si512(b, _mm512_slli_epi16(g, 8));
+    __m512i redAlpha = _mm512_or_si512(r, _mm512_set1_epi16(static_cast<short>(0xFF00)));
+    const __mmask16 keep = count == 16 ? 0xFFFF : 0x00FF;
+    _mm512_mask_storeu_epi32(first, keep, _mm512_unpacklo_epi16(blueGreen, redAlpha));
+    _mm512_mask_storeu_epi32(second, keep, _mm512_unpackhi_epi16(blueGreen, redAlpha));
+}
+
+// Two MCUs side by side through the transform and the colour conversion at once.
+struct Avx512Mcu {
+    static constexpr int Mcus = 2;
+    static void pixels(const int16_t (*coefficients)[64], const bool* ac, int mcus, const float* luminance,
+                       const float* chrominance, uint32_t* out, int stride) {
+        alignas(64) static const int16_t none[64] = {};
+        __m512 dequant[2][8];
+        for (int i = 0; i < 8; ++i) {
+            dequant[0][i] = _mm512_broadcast_f32x8(_mm256_loadu_ps(luminance + 8 * i));
+            dequant[1][i] = _mm512_broadcast_f32x8(_mm256_loadu_ps(chrominance + 8 * i));
+        }
+        __m512i samples[3][4];
+        for (int c = 0; c < 3; ++c) {
+            const float* table = c == 0 ? luminance : chrominance;
+            const int16_t* left = coefficients[c];
+            const int16_t* right = mcus > 1 ? coefficients[3 + c] : none;
+            const bool rightAc = mcus > 1 && ac[3 + c];
+            if (ac[c] || rightAc) {
+                // A block without AC coefficients comes out of the transform as its DC value
+                // descaled everywhere, as the shortcut below makes it.
+                inverseRowsPair(left, right, dequant[c == 0 ? 0 : 1], samples[c]);
+            } else {
+                short l = static_cast<short>(JpegKernels::descale(left[0] * table[0]));
+                short r = mcus > 1 ? static_cast<short>(JpegKernels::descale(right[0] * table[0])) : l;
+                __m512i flat = _mm512_inserti64x4(_mm512_set1_epi16(l), _mm256_set1_epi16(r), 1);
+                for (__m512i& v : samples[c])
+                    v = flat;
+            }
+        }
+        for (int p = 0; p < 4; ++p)
+            colourRowsPair(samples[0][p], samples[1][p], samples[2][p], out + static_cast<int64_t>(2 * p) * stride,
+                           out + static_cast<int64_t>(2 * p + 1) * stride, 8 * mcus);
+    }
+};
+
 } // namespace
 
 // The scan of the AVX-512 set (JpegKernels.cpp builds the set around it).
@@ -244,6 +356,14 @@ extern uint8_t* jpegScanAvx512(const uint32_t* pixels, int stride, int width, in
 uint8_t* jpegScanAvx512(const uint32_t* pixels, int stride, int width, int height, const float* luminance,
                         const float* chrominance, uint8_t* destination) {
     return encodeScan(pixels, stride, width, height, luminance, chrominance, destination);
+}
+
+// The decoding scan of the AVX-512 set.
+extern void jpegDecodeScanAvx512(const uint8_t* data, int length, const float* luminance, const float* chrominance,
+                                 int width, int height, uint32_t* out, int stride);
+void jpegDecodeScanAvx512(const uint8_t* data, int length, const float* luminance, const float* chrominance, int width,
+                          int height, uint32_t* out, int stride) {
+    jpegdecode::decodeScan<Avx512Mcu>(data, length, luminance, chrominance, width, height, out, stride);
 }
 
 } // namespace velmio

@@ -110,7 +110,7 @@ int FrameCompressor::finish(Array<char>* out) {
     std::unique_lock<std::mutex> lock(m_lock);
     // Stripes no worker has taken yet are compressed here: the frame waits for nobody who is
     // not already at work on it (a busy machine may be slow to wake a worker).
-    while (!m_stopping && compressNext(lock, m_ownZlib, m_ownDeflated)) {
+    while (!m_stopping && compressNext(lock, m_own)) {
     }
     m_settled.wait(lock, [this] { return m_done == m_stripes.size() || m_stopping; });
     const bool complete = m_done == m_stripes.size() && !m_failed;
@@ -162,25 +162,43 @@ int FrameCompressor::abandonedCount() const {
     return m_abandoned;
 }
 
-bool FrameCompressor::compressNext(std::unique_lock<std::mutex>& lock, ZlibStripeCompressor& zlib,
-                                   Array<char>& deflated) {
+bool FrameCompressor::compressNext(std::unique_lock<std::mutex>& lock, Scratch& scratch) {
     if (m_nextJob >= m_stripes.size())
         return false;
     const size_t index = m_nextJob++;
     const uint64_t message = m_message;
     const int level = m_level;
     std::shared_ptr<Stripe> stripe = m_stripes[index];
-    std::shared_ptr<Stripe> before = index > 0 ? m_stripes[index - 1] : nullptr;
+    // The stripes whose bytes prime this one: as many before it as the window reaches (every
+    // stripe but the last is StripeBytes long).
+    constexpr int beforeMost = (PrimeBytes + StripeBytes - 1) / StripeBytes;
+    std::shared_ptr<Stripe> before[beforeMost];
+    int beforeCount = 0;
+    for (size_t at = index, reach = 0; at > 0 && reach < static_cast<size_t>(PrimeBytes) && beforeCount < beforeMost;
+         --at) {
+        before[beforeCount] = m_stripes[at - 1];
+        reach += before[beforeCount++]->bytes.size();
+    }
     lock.unlock();
     bool ok = false;
     uint32_t adler = 1;
     try {
+        // The last PrimeBytes before the stripe, oldest first.
+        std::vector<char>& prime = scratch.prime;
+        prime.clear();
+        size_t reach = 0;
+        for (int i = 0; i < beforeCount; ++i)
+            reach += before[i]->bytes.size();
+        size_t skip = reach > static_cast<size_t>(PrimeBytes) ? reach - static_cast<size_t>(PrimeBytes) : 0;
+        for (int i = beforeCount - 1; i >= 0; --i) {
+            const std::vector<char>& older = before[i]->bytes;
+            const size_t from = std::min(skip, older.size());
+            skip -= from;
+            prime.insert(prime.end(), older.begin() + static_cast<std::ptrdiff_t>(from), older.end());
+        }
         const std::vector<char>& bytes = stripe->bytes;
-        // The end of the stripe before primes this one (PrimeBytes of it).
-        const int primeLength = before ? std::min(static_cast<int>(before->bytes.size()), PrimeBytes) : 0;
-        const char* prime = before ? before->bytes.data() + before->bytes.size() - primeLength : nullptr;
-        ok = zlib.compress(level, prime, primeLength, bytes.data(), static_cast<int>(bytes.size()), stripe->last,
-                           &deflated);
+        ok = scratch.zlib.compress(level, prime.data(), static_cast<int>(prime.size()), bytes.data(),
+                                   static_cast<int>(bytes.size()), stripe->last, &scratch.deflated);
         adler = ZlibStripeCompressor::adler32(bytes.data(), static_cast<int>(bytes.size()));
     } catch (...) {
         ok = false; // no memory: the message fails, the caller compresses as usual
@@ -188,7 +206,7 @@ bool FrameCompressor::compressNext(std::unique_lock<std::mutex>& lock, ZlibStrip
     lock.lock();
     if (message != m_message)
         return true; // dropped meanwhile
-    std::swap(stripe->deflated, deflated);
+    std::swap(stripe->deflated, scratch.deflated);
     stripe->adler = adler;
     stripe->done = true;
     if (!ok)
@@ -200,11 +218,10 @@ bool FrameCompressor::compressNext(std::unique_lock<std::mutex>& lock, ZlibStrip
 }
 
 void FrameCompressor::work() {
-    ZlibStripeCompressor zlib;
-    Array<char> deflated;
+    Scratch scratch;
     std::unique_lock<std::mutex> lock(m_lock);
     while (!m_stopping) {
-        if (!compressNext(lock, zlib, deflated))
+        if (!compressNext(lock, scratch))
             m_wake.wait(lock);
     }
 }

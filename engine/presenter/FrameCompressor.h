@@ -3,8 +3,12 @@
 // still encoding it, so that the frame is ready to go soon after its last box instead of
 // waiting for a whole compression on the session driver. The message is cut into stripes
 // of StripeBytes; each stripe is compressed as soon as it is complete, by whichever worker is
-// free, and finish() joins them into the message's zlib stream (ZlibStripeCompressor), which
-// the channel sends instead of compressing (SessionMessage::compressed).
+// free, primed with the whole deflate window of the message before it (PrimeBytes: the
+// stripes before it are complete, so this waits for nothing), and finish() joins them into
+// the message's zlib stream (ZlibStripeCompressor), which the channel sends instead of
+// compressing (SessionMessage::compressed). With the whole window every match one pass over
+// the message could find is found here too, so the stream stays within a percent of one
+// pass's; what it adds is a block end per stripe.
 //
 // One message at a time: begin() opens it, add() hands over bytes in order (copied), finish()
 // waits until every stripe is compressed and hands the stream over. begin() and abandon()
@@ -16,7 +20,7 @@
 // channel's); stop from any thread, and it ends a finish() that waits (which then fails).
 // finish() compresses the stripes no worker has taken yet itself, and waits only for those
 // in progress.
-// A complete stripe is never written again, so workers read it (and the stripe before it)
+// A complete stripe is never written again, so workers read it (and the stripes before it)
 // without the lock; everything else shared is under the lock.
 
 #include "foundation/base/Array.h"
@@ -34,11 +38,10 @@ namespace velmio {
 class FrameCompressor {
 public:
     static constexpr int StripeBytes = 16 * 1024;
-    // Bytes before a stripe that prime its compression. deflate hashes every byte of the
-    // prime, and on a frame of JPEG boxes it slows with the history it searches: a 4 KiB
-    // prime costs a third less than the whole stripe before, for streams a few tenths of a
-    // percent longer.
-    static constexpr int PrimeBytes = 4 * 1024;
+    // Bytes before a stripe that prime its compression: deflate's whole window. A desktop's
+    // repeats (the same glyphs, title bars, icons) lie up to the window's reach back; a
+    // shorter prime made full screens of windows and text a quarter longer than one pass.
+    static constexpr int PrimeBytes = ZlibStripeCompressor::WindowBytes;
 
     explicit FrameCompressor(int workers = 2);
     ~FrameCompressor();
@@ -90,9 +93,17 @@ private:
         FrameCompressor& m_owner;
     };
 
+    // What one thread compresses with: its deflate state, its output and the prime gathered
+    // from the stripes before.
+    struct Scratch {
+        ZlibStripeCompressor zlib;
+        Array<char> deflated;
+        std::vector<char> prime;
+    };
+
     // Compresses the next stripe no one has taken (the lock held on entry and on return,
     // released meanwhile); false when there is none.
-    bool compressNext(std::unique_lock<std::mutex>& lock, ZlibStripeCompressor& zlib, Array<char>& deflated);
+    bool compressNext(std::unique_lock<std::mutex>& lock, Scratch& scratch);
     void work();             // a worker's loop
     void wakeAll();          // sets the stop and wakes every waiter
     void publish(bool last); // owner: lists m_current as the next stripe
@@ -104,8 +115,7 @@ private:
     // The owner's: the stripe being filled.
     std::vector<char> m_current;
     // The owner's: what finish() compresses with.
-    ZlibStripeCompressor m_ownZlib;
-    Array<char> m_ownDeflated;
+    Scratch m_own;
 
     mutable std::mutex m_lock;
     std::condition_variable m_wake;    // workers wait for stripes

@@ -40,9 +40,17 @@ void PictureBuffer::drawBox(const VideoFrame& box, int x, int y, int w, int h) {
     int bottom = std::min(y + h, m_bitmap.height);
     if (left >= right || top >= bottom)
         return;
-    for (int row = top; row < bottom; ++row)
-        std::memcpy(&m_bitmap.pixels[row * m_bitmap.width + left], &box.pixels[(row - y) * box.width + (left - x)],
-                    static_cast<size_t>(right - left) * sizeof(uint32_t));
+    uint32_t* to = &m_bitmap.pixels[top * m_bitmap.width + left];
+    const uint32_t* from = &box.pixels[(top - y) * box.width + (left - x)];
+    if (right - left == 16) {
+        // A whole box row: a copy of known size, which the compiler makes a few vector moves
+        // instead of a library call per row.
+        for (int row = top; row < bottom; ++row, to += m_bitmap.width, from += box.width)
+            std::memcpy(to, from, 16 * sizeof(uint32_t));
+    } else {
+        for (int row = top; row < bottom; ++row, to += m_bitmap.width, from += box.width)
+            std::memcpy(to, from, static_cast<size_t>(right - left) * sizeof(uint32_t));
+    }
     m_dirty |= QRect(left, top, right - left, bottom - top);
     m_changed.store(true);
 }

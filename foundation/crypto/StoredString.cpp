@@ -107,4 +107,22 @@ QString decryptStoredString(const QString& text) {
     return result;
 }
 
+bool isStoredStringForm(const QString& text) {
+    if (text.isEmpty())
+        return false;
+    const QByteArray encoded = text.toUtf8();
+    if (encoded.size() > INT_MAX)
+        return false;
+    Array<char> cipher;
+    base64DecodeBytes(encoded.constData(), static_cast<int>(encoded.size()), cipher);
+    if (cipher.count == 0 || cipher.count % 16 != 0)
+        return false;
+    String again;
+    base64Encode(cipher.data, cipher.count, again);
+    if (again.length() != static_cast<int>(encoded.size()) ||
+        std::memcmp(again.c_str(), encoded.constData(), static_cast<size_t>(encoded.size())) != 0)
+        return false;
+    return !decryptStoredString(text).isEmpty();
+}
+
 } // namespace velmio

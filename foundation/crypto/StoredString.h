@@ -22,6 +22,12 @@ QString encryptStoredString(const QString& text);
 // older 8-bit build) are read as Latin-1.
 QString decryptStoredString(const QString& text);
 
+// Whether text is a value encryptStoredString made with the current pass phrases: base64
+// exactly as it writes it, of whole 16-byte blocks, that decrypts to a text that is not
+// empty. A password kept in plain text passes only if it is itself such base64 (at least
+// 24 characters, ending in "=" unless 64 or more long) and still decrypts to text.
+bool isStoredStringForm(const QString& text);
+
 // Sets the pass phrases from the installation's configuration (printable ASCII). An empty
 // phrase selects its built-in default. Every stored value depends on them: they must stay
 // the same for as long as stored values are to be read back.

@@ -233,7 +233,7 @@ Druk Ctrl + F12 om beheer oor die sleutelbord en muis terug te kry.</translation
     <name>SessionErrorTexts</name>
     <message>
         <source>Authentication failed (incorrect username or password).</source>
-        <translation>Verifikasie het misluk (verkeerde gebruikersnaam of wagwoord).</translation>
+        <translation>Verifikasie het misluk (verkeerde gebruikernaam of wagwoord).</translation>
     </message>
     <message>
         <source>Account disabled.</source>
@@ -314,12 +314,12 @@ Die aanbieder het u ontkoppel.</translation>
     </message>
     <message>
         <source>Session started.</source>
-        <translation>Sessie begin.</translation>
+        <translation>Sessie het begin.</translation>
     </message>
     <message>
         <source>Session started.
 Currently recording the session.</source>
-        <translation>Sessie begin.
+        <translation>Sessie het begin.
 Die sessie word tans opgeneem.</translation>
     </message>
     <message>
@@ -963,6 +963,12 @@ Totale vordering: %3%</translation>
         <source>Laser pointer</source>
         <translation>Laserwyser</translation>
     </message>
+    <message>
+        <source>The picture could not be written to
+%1</source>
+        <translation>Die prent kon nie gestoor word nie:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>velmio::InfoDialog</name>
@@ -983,7 +989,7 @@ Totale vordering: %3%</translation>
     <name>velmio::JUXTray</name>
     <message>
         <source>Connection with the server has been lost. Trying to restore it.</source>
-        <translation>Verbinding met die bediener is verbreek. Probeer dit herstel.</translation>
+        <translation>Verbinding met die bediener is verbreek. Probeer tans om dit te herstel.</translation>
     </message>
     <message>
         <source>Session will expire in
@@ -1115,7 +1121,7 @@ een minuut.</translation>
     </message>
     <message>
         <source>«no viewers»</source>
-        <translation>«geen kykers»</translation>
+        <translation>“geen kykers”</translation>
     </message>
 </context>
 <context>
@@ -1246,14 +1252,6 @@ Voer asseblief die naam en wagwoord in wat u gebruik om aan die internet te kopp
         <translation>Versoek om afstandbeheer</translation>
     </message>
     <message>
-        <source>Do you want to give keyboard and mouse control to</source>
-        <translation>Wil u beheer oor die sleutelbord en muis gee aan</translation>
-    </message>
-    <message>
-        <source>[participant_name]?</source>
-        <translation>[participant_name]?</translation>
-    </message>
-    <message>
         <source>Yes, give remote control</source>
         <translation>Ja, gee afstandbeheer</translation>
     </message>
@@ -1264,6 +1262,11 @@ Voer asseblief die naam en wagwoord in wat u gebruik om aan die internet te kopp
     <message>
         <source>To regain keyboard and mouse control, press Ctrl+F12.</source>
         <translation>Druk Ctrl+F12 om beheer oor die sleutelbord en muis terug te kry.</translation>
+    </message>
+    <message>
+        <source>Do you want to give keyboard and mouse control to %1?</source>
+        <extracomment>%1 is the name of the participant who asks for control.</extracomment>
+        <translation>Wil u beheer oor die sleutelbord en muis aan %1 gee?</translation>
     </message>
 </context>
 <context>
@@ -2036,7 +2039,7 @@ Druk Ctrl + F12 om beheer oor die sleutelbord en muis terug te kry.</translation
     </message>
     <message>
         <source>Switching presenter to &lt;viewer_name&gt;.</source>
-        <translation>Wissel aanbieder na &lt;viewer_name&gt;.</translation>
+        <translation>Wissel tans aanbieder na &lt;viewer_name&gt;.</translation>
     </message>
 </context>
 <context>

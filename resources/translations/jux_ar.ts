@@ -975,6 +975,12 @@ Total progress: %3%</source>
         <source>Laser pointer</source>
         <translation>مؤشر ليزر</translation>
     </message>
+    <message>
+        <source>The picture could not be written to
+%1</source>
+        <translation>تعذّرت كتابة الصورة في
+%1</translation>
+    </message>
 </context>
 <context>
     <name>velmio::InfoDialog</name>
@@ -1258,14 +1264,6 @@ Please enter the name and password you use to connect to the Internet or log int
         <translation>طلب التحكم عن بُعد</translation>
     </message>
     <message>
-        <source>Do you want to give keyboard and mouse control to</source>
-        <translation>هل تريد منح التحكم في لوحة المفاتيح والماوس إلى</translation>
-    </message>
-    <message>
-        <source>[participant_name]?</source>
-        <translation>[participant_name]؟</translation>
-    </message>
-    <message>
         <source>Yes, give remote control</source>
         <translation>نعم، امنح التحكم عن بُعد</translation>
     </message>
@@ -1276,6 +1274,11 @@ Please enter the name and password you use to connect to the Internet or log int
     <message>
         <source>To regain keyboard and mouse control, press Ctrl+F12.</source>
         <translation>لاستعادة التحكم في لوحة المفاتيح والماوس، اضغط Ctrl+F12.</translation>
+    </message>
+    <message>
+        <source>Do you want to give keyboard and mouse control to %1?</source>
+        <extracomment>%1 is the name of the participant who asks for control.</extracomment>
+        <translation>هل تريد منح %1 التحكم في لوحة المفاتيح والماوس؟</translation>
     </message>
 </context>
 <context>
@@ -2201,8 +2204,8 @@ when the organizer starts the session.</source>
         <extracomment>A session&apos;s planned length: minutes, alone or after the hours (&quot;1 hour 30 min&quot;).</extracomment>
         <translation>
             <numerusform>%n دقيقة</numerusform>
-            <numerusform>%n دقيقة</numerusform>
-            <numerusform>%n دقيقة</numerusform>
+            <numerusform>دقيقة واحدة</numerusform>
+            <numerusform>دقيقتان</numerusform>
             <numerusform>%n دقائق</numerusform>
             <numerusform>%n دقيقة</numerusform>
             <numerusform>%n دقيقة</numerusform>

@@ -665,7 +665,7 @@ If you are still unable to connect, please search for a solution in the Support 
     </message>
     <message>
         <source>Proxy Type</source>
-        <translation>Тип прокси сървър</translation>
+        <translation>Тип прокси</translation>
     </message>
     <message>
         <source>OK</source>
@@ -963,6 +963,12 @@ Total progress: %3%</source>
         <source>Laser pointer</source>
         <translation>Лазерна показалка</translation>
     </message>
+    <message>
+        <source>The picture could not be written to
+%1</source>
+        <translation>Картината не можа да бъде записана в
+%1</translation>
+    </message>
 </context>
 <context>
     <name>velmio::InfoDialog</name>
@@ -1115,7 +1121,7 @@ one minute.</source>
     </message>
     <message>
         <source>«no viewers»</source>
-        <translation>«няма зрители»</translation>
+        <translation>„няма зрители“</translation>
     </message>
 </context>
 <context>
@@ -1246,14 +1252,6 @@ Please enter the name and password you use to connect to the Internet or log int
         <translation>Заявка за отдалечено управление</translation>
     </message>
     <message>
-        <source>Do you want to give keyboard and mouse control to</source>
-        <translation>Искате ли да дадете управлението на клавиатурата и мишката на</translation>
-    </message>
-    <message>
-        <source>[participant_name]?</source>
-        <translation>[participant_name]?</translation>
-    </message>
-    <message>
         <source>Yes, give remote control</source>
         <translation>Да, давам управление</translation>
     </message>
@@ -1264,6 +1262,11 @@ Please enter the name and password you use to connect to the Internet or log int
     <message>
         <source>To regain keyboard and mouse control, press Ctrl+F12.</source>
         <translation>За да си върнете управлението на клавиатурата и мишката, натиснете Ctrl+F12.</translation>
+    </message>
+    <message>
+        <source>Do you want to give keyboard and mouse control to %1?</source>
+        <extracomment>%1 is the name of the participant who asks for control.</extracomment>
+        <translation>Искате ли да дадете управлението на клавиатурата и мишката на %1?</translation>
     </message>
 </context>
 <context>
@@ -1851,7 +1854,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Select where to save recorded sessions</source>
-        <translation>Изберете къде да се записват записаните сесии</translation>
+        <translation>Изберете къде да се съхраняват записаните сесии</translation>
     </message>
 </context>
 <context>

@@ -5,7 +5,7 @@
     <name>AppExitThread</name>
     <message>
         <source>Exiting...</source>
-        <translation>Izlazak...</translation>
+        <translation>Zatvaranje...</translation>
     </message>
 </context>
 <context>
@@ -380,11 +380,11 @@ Udaljeni računar možda zahtijeva lokalni unos da bi nastavio.</translation>
     </message>
     <message>
         <source>Proxy host:</source>
-        <translation>Proxy host:</translation>
+        <translation>Adresa proxyja:</translation>
     </message>
     <message>
         <source>Proxy port:</source>
-        <translation>Proxy port:</translation>
+        <translation>Port proxyja:</translation>
     </message>
     <message>
         <source>Continue without your own account?</source>
@@ -424,7 +424,7 @@ Sačekajte...</translation>
     </message>
     <message>
         <source>Just enter your name and email address and then hit the OK button, and we will create a free account for you right away. We will send you an email with your account details.</source>
-        <translation>Samo unesite svoje ime i adresu e-pošte i kliknite dugme &quot;OK&quot;, a mi ćemo vam odmah kreirati besplatan račun. Poslat ćemo vam e-poruku s podacima o računu.</translation>
+        <translation>Samo unesite svoje ime i adresu e-pošte i kliknite dugme „OK“, a mi ćemo vam odmah kreirati besplatan račun. Poslat ćemo vam e-poruku s podacima o računu.</translation>
     </message>
     <message>
         <source>First Name</source>
@@ -570,7 +570,7 @@ Prihvatate li?</translation>
     </message>
     <message>
         <source>Before you accept by clicking &quot;Yes&quot;, please close all confidential windows.</source>
-        <translation>Prije nego što prihvatite klikom na &quot;Da&quot;, zatvorite sve povjerljive prozore.</translation>
+        <translation>Prije nego što prihvatite klikom na „Da“, zatvorite sve povjerljive prozore.</translation>
     </message>
     <message>
         <source>Application Selection</source>
@@ -651,7 +651,7 @@ If you are still unable to connect, please search for a solution in the Support 
 &lt;a href=&quot;[url_help]&quot;&gt;[url_help]&lt;/a&gt;</source>
         <translation>Ako ne znate podatke o proxy serveru korporativne mreže, obratite se sistemskom administratoru ili IT podršci.
 &lt;br/&gt;&lt;br/&gt;
-Ako se i dalje ne možete povezati, potražite rješenje u odjeljku &quot;Podrška&quot; na našoj web stranici ili se obratite timu podrške za [app_name].
+Ako se i dalje ne možete povezati, potražite rješenje u odjeljku „Podrška“ na našoj web stranici ili se obratite timu podrške za [app_name].
 &lt;br/&gt;&lt;br/&gt;
 &lt;a href=&quot;[url_help]&quot;&gt;[url_help]&lt;/a&gt;</translation>
     </message>
@@ -673,7 +673,7 @@ Ako se i dalje ne možete povezati, potražite rješenje u odjeljku &quot;Podrš
     </message>
     <message>
         <source>Please enter a proxy port from 1 to 65535.</source>
-        <translation>Unesite port proxy servera od 1 do 65535.</translation>
+        <translation>Unesite port proxyja od 1 do 65535.</translation>
     </message>
     <message>
         <source>No Proxy</source>
@@ -819,7 +819,7 @@ Ukupna veličina svih datoteka je %2</numerusform>
     <message>
         <source>To transfer files to participants, click the &quot;Add&quot; button, select the file(s) you wish to transfer, select the recipient(s) and then click &quot;Send&quot;.[newline][newline]</source>
         <extracomment>A help balloon. [newline] marks a line break; keep it as it stands.</extracomment>
-        <translation>Da biste prenijeli datoteke učesnicima, kliknite dugme &quot;Dodaj&quot;, odaberite datoteke koje želite prenijeti, odaberite primaoce i kliknite &quot;Pošalji&quot;.[newline][newline]</translation>
+        <translation>Da biste prenijeli datoteke učesnicima, kliknite dugme „Dodaj“, odaberite datoteke koje želite prenijeti, odaberite primaoce i kliknite „Pošalji“.[newline][newline]</translation>
     </message>
     <message>
         <source>File Transfer</source>
@@ -965,6 +965,12 @@ Ukupan napredak: %3%</translation>
     <message>
         <source>Laser pointer</source>
         <translation>Laserski pokazivač</translation>
+    </message>
+    <message>
+        <source>The picture could not be written to
+%1</source>
+        <translation>Slika nije mogla biti sačuvana u
+%1</translation>
     </message>
 </context>
 <context>
@@ -1118,7 +1124,7 @@ jednu minutu.</translation>
     </message>
     <message>
         <source>«no viewers»</source>
-        <translation>«nema gledalaca»</translation>
+        <translation>„nema gledalaca“</translation>
     </message>
 </context>
 <context>
@@ -1249,14 +1255,6 @@ Unesite ime i lozinku koje koristite za povezivanje na internet ili prijavu u Wi
         <translation>Zahtjev za daljinsko upravljanje</translation>
     </message>
     <message>
-        <source>Do you want to give keyboard and mouse control to</source>
-        <translation>Želite li dati kontrolu nad tastaturom i mišem korisniku</translation>
-    </message>
-    <message>
-        <source>[participant_name]?</source>
-        <translation>[participant_name]?</translation>
-    </message>
-    <message>
         <source>Yes, give remote control</source>
         <translation>Da, daj daljinsko upravljanje</translation>
     </message>
@@ -1267,6 +1265,11 @@ Unesite ime i lozinku koje koristite za povezivanje na internet ili prijavu u Wi
     <message>
         <source>To regain keyboard and mouse control, press Ctrl+F12.</source>
         <translation>Da povratite kontrolu nad tastaturom i mišem, pritisnite Ctrl+F12.</translation>
+    </message>
+    <message>
+        <source>Do you want to give keyboard and mouse control to %1?</source>
+        <extracomment>%1 is the name of the participant who asks for control.</extracomment>
+        <translation>Želite li učesniku %1 dati kontrolu nad tastaturom i mišem?</translation>
     </message>
 </context>
 <context>
@@ -1783,7 +1786,7 @@ Unesite ime i lozinku koje koristite za povezivanje na internet ili prijavu u Wi
     <name>velmio::SettingsWidget</name>
     <message>
         <source>Preferences</source>
-        <translation>Preference</translation>
+        <translation>Opcije</translation>
     </message>
     <message>
         <source>Language</source>
@@ -1874,8 +1877,8 @@ Alternatively, would you like to start a session now
 with basic features using the built-in free account?</source>
         <translation>Korisničko ime i/ili lozinka koje ste unijeli 
 nisu ispravni. Provjerite podatke koje ste unijeli
-u odjeljku &quot;Podaci o računu&quot;.
-Ili želite li odmah pokrenuti sesiju 
+u odjeljku „Podaci o računu“.
+Želite li umjesto toga odmah pokrenuti sesiju 
 sa osnovnim funkcijama uz ugrađeni besplatni račun?</translation>
     </message>
     <message>

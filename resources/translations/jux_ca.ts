@@ -47,7 +47,7 @@ Session ID: &lt;session_key&gt;
 Quan se us demani, introduïu la informació de la sessió següent: 
 ID de sessió: &lt;session_key&gt;
 &lt;pwd_line_beg&gt;Contrasenya de la sessió: &lt;session_password&gt;
-&lt;pwd_line_end&gt;Inici de sessió: &lt;url_session_login&gt;
+&lt;pwd_line_end&gt;URL d&apos;accés: &lt;url_session_login&gt;
 </translation>
     </message>
     <message>
@@ -290,7 +290,7 @@ Premeu Ctrl + F12 per recuperar el control del teclat i el ratolí.</translation
     </message>
     <message>
         <source>Failed to join the session.</source>
-        <translation>No s&apos;ha pogut unir a la sessió.</translation>
+        <translation>No us heu pogut unir a la sessió.</translation>
     </message>
 </context>
 <context>
@@ -303,7 +303,7 @@ Premeu Ctrl + F12 per recuperar el control del teclat i el ratolí.</translation
     <message>
         <source>Failed to join the session.
 Unable to communicate with the server.</source>
-        <translation>No s&apos;ha pogut unir a la sessió.
+        <translation>No us heu pogut unir a la sessió.
 No es pot comunicar amb el servidor.</translation>
     </message>
     <message>
@@ -963,12 +963,18 @@ Progrés total: %3%</translation>
         <source>Laser pointer</source>
         <translation>Punter làser</translation>
     </message>
+    <message>
+        <source>The picture could not be written to
+%1</source>
+        <translation>No s&apos;ha pogut desar la imatge a
+%1</translation>
+    </message>
 </context>
 <context>
     <name>velmio::InfoDialog</name>
     <message>
         <source>To join your session, participants should open the Login URL in their browser, enter the session ID, the session password (only if you enabled one), and their name, and then click on the Join Session button. A few seconds later, the participants will see your screen.</source>
-        <translation>Per unir-se a la vostra sessió, els participants han d&apos;obrir l&apos;URL d&apos;inici de sessió al navegador, introduir l&apos;ID de sessió, la contrasenya de la sessió (només si n&apos;heu activat una) i el seu nom, i fer clic al botó Uneix-te a la sessió. Al cap d&apos;uns segons, els participants veuran la vostra pantalla.</translation>
+        <translation>Per unir-se a la vostra sessió, els participants han d&apos;obrir l&apos;URL d&apos;accés al navegador, introduir l&apos;ID de sessió, la contrasenya de la sessió (només si n&apos;heu activat una) i el seu nom, i fer clic al botó Uneix-te a la sessió. Al cap d&apos;uns segons, els participants veuran la vostra pantalla.</translation>
     </message>
 </context>
 <context>
@@ -1246,14 +1252,6 @@ Introduïu el nom i la contrasenya que feu servir per connectar-vos a Internet o
         <translation>Sol·licitud de control remot</translation>
     </message>
     <message>
-        <source>Do you want to give keyboard and mouse control to</source>
-        <translation>Voleu cedir el control del teclat i el ratolí a</translation>
-    </message>
-    <message>
-        <source>[participant_name]?</source>
-        <translation>[participant_name]?</translation>
-    </message>
-    <message>
         <source>Yes, give remote control</source>
         <translation>Sí, cedeix el control remot</translation>
     </message>
@@ -1264,6 +1262,11 @@ Introduïu el nom i la contrasenya que feu servir per connectar-vos a Internet o
     <message>
         <source>To regain keyboard and mouse control, press Ctrl+F12.</source>
         <translation>Per recuperar el control del teclat i el ratolí, premeu Ctrl+F12.</translation>
+    </message>
+    <message>
+        <source>Do you want to give keyboard and mouse control to %1?</source>
+        <extracomment>%1 is the name of the participant who asks for control.</extracomment>
+        <translation>Voleu cedir el control del teclat i el ratolí a %1?</translation>
     </message>
 </context>
 <context>

@@ -700,7 +700,7 @@ Pokud se stále nemůžete připojit, vyhledejte řešení v sekci Podpora na na
     <name>velmio::ControlbarPanel</name>
     <message>
         <source>Control Bar</source>
-        <translation>Ovládací panel</translation>
+        <translation>Ovládací lišta</translation>
     </message>
 </context>
 <context>
@@ -966,12 +966,18 @@ Celkový průběh: %3%</translation>
         <source>Laser pointer</source>
         <translation>Laserové ukazovátko</translation>
     </message>
+    <message>
+        <source>The picture could not be written to
+%1</source>
+        <translation>Obrázek se nepodařilo uložit do
+%1</translation>
+    </message>
 </context>
 <context>
     <name>velmio::InfoDialog</name>
     <message>
         <source>To join your session, participants should open the Login URL in their browser, enter the session ID, the session password (only if you enabled one), and their name, and then click on the Join Session button. A few seconds later, the participants will see your screen.</source>
-        <translation>Chcete-li, aby se účastníci připojili k vaší relaci, musí v prohlížeči otevřít přihlašovací adresu URL, zadat ID relace, heslo relace (pouze pokud jste je nastavili) a své jméno a poté kliknout na tlačítko Připojit se k relaci. Za několik sekund uvidí vaši obrazovku.</translation>
+        <translation>Aby se účastníci připojili k vaší relaci, musí v prohlížeči otevřít přihlašovací adresu URL, zadat ID relace, heslo relace (pouze pokud jste je nastavili) a své jméno a poté kliknout na tlačítko Připojit se k relaci. Za několik sekund uvidí vaši obrazovku.</translation>
     </message>
 </context>
 <context>
@@ -1118,7 +1124,7 @@ jednu minutu.</translation>
     </message>
     <message>
         <source>«no viewers»</source>
-        <translation>«žádní diváci»</translation>
+        <translation>„žádní diváci“</translation>
     </message>
 </context>
 <context>
@@ -1249,14 +1255,6 @@ Zadejte jméno a heslo, které používáte k připojení k internetu nebo k př
         <translation>Žádost o vzdálené ovládání</translation>
     </message>
     <message>
-        <source>Do you want to give keyboard and mouse control to</source>
-        <translation>Chcete předat ovládání klávesnice a myši uživateli</translation>
-    </message>
-    <message>
-        <source>[participant_name]?</source>
-        <translation>[participant_name]?</translation>
-    </message>
-    <message>
         <source>Yes, give remote control</source>
         <translation>Ano, předat ovládání</translation>
     </message>
@@ -1267,6 +1265,11 @@ Zadejte jméno a heslo, které používáte k připojení k internetu nebo k př
     <message>
         <source>To regain keyboard and mouse control, press Ctrl+F12.</source>
         <translation>Chcete-li znovu získat ovládání klávesnice a myši, stiskněte Ctrl+F12.</translation>
+    </message>
+    <message>
+        <source>Do you want to give keyboard and mouse control to %1?</source>
+        <extracomment>%1 is the name of the participant who asks for control.</extracomment>
+        <translation>Chcete předat ovládání klávesnice a myši účastníkovi %1?</translation>
     </message>
 </context>
 <context>
@@ -1494,7 +1497,7 @@ Zadejte jméno a heslo, které používáte k připojení k internetu nebo k př
     <message>
         <source>Tell your guests to go to the login URL and enter the 9-digit session ID or click on the following icon to invite participants:[newline][icon1].[newline][newline]To switch presenters, click on the drop-down menu and select the new presenter. To allow remote control, click on the drop-down menu and select the participant who will be able to control your keyboard and mouse.[newline][newline]The session control bar allows you to pause, record  and lock the session.[newline][newline]The main menu bar allows you to use additional features such as whiteboard, chat and file transfer.[newline]</source>
         <extracomment>A help balloon. [newline] marks a line break and [icon1] the invitation button&apos;s picture; keep both as they stand.</extracomment>
-        <translation>Požádejte hosty, aby otevřeli přihlašovací adresu URL a zadali 9místné ID relace, nebo klikněte na následující ikonu a pozvěte účastníky:[newline][icon1].[newline][newline]Chcete-li změnit prezentujícího, klikněte na rozbalovací nabídku a vyberte nového prezentujícího. Chcete-li povolit vzdálené ovládání, klikněte na rozbalovací nabídku a vyberte účastníka, který bude moci ovládat vaši klávesnici a myš.[newline][newline]Ovládací panel relace umožňuje relaci pozastavit, nahrávat a zamknout.[newline][newline]Hlavní panel nabídek zpřístupňuje další funkce, jako je tabule, chat a přenos souborů.[newline]</translation>
+        <translation>Požádejte hosty, aby otevřeli přihlašovací adresu URL a zadali 9místné ID relace, nebo klikněte na následující ikonu a pozvěte účastníky:[newline][icon1].[newline][newline]Chcete-li změnit prezentujícího, klikněte na rozbalovací nabídku a vyberte nového prezentujícího. Chcete-li povolit vzdálené ovládání, klikněte na rozbalovací nabídku a vyberte účastníka, který bude moci ovládat vaši klávesnici a myš.[newline][newline]Ovládací lišta relace umožňuje relaci pozastavit, nahrávat a zamknout.[newline][newline]Hlavní panel nabídek zpřístupňuje další funkce, jako je tabule, chat a přenos souborů.[newline]</translation>
     </message>
     <message>
         <source>Participant List</source>

@@ -963,6 +963,12 @@ Samlet status: %3%</translation>
         <source>Laser pointer</source>
         <translation>Laserpointer</translation>
     </message>
+    <message>
+        <source>The picture could not be written to
+%1</source>
+        <translation>Billedet kunne ikke gemmes i
+%1</translation>
+    </message>
 </context>
 <context>
     <name>velmio::InfoDialog</name>
@@ -1115,7 +1121,7 @@ et minut.</translation>
     </message>
     <message>
         <source>«no viewers»</source>
-        <translation>«ingen seere»</translation>
+        <translation>»ingen seere«</translation>
     </message>
 </context>
 <context>
@@ -1246,14 +1252,6 @@ Indtast det navn og den adgangskode, du bruger til at oprette forbindelse til in
         <translation>Anmodning om fjernstyring</translation>
     </message>
     <message>
-        <source>Do you want to give keyboard and mouse control to</source>
-        <translation>Vil du give kontrol over tastatur og mus til</translation>
-    </message>
-    <message>
-        <source>[participant_name]?</source>
-        <translation>[participant_name]?</translation>
-    </message>
-    <message>
         <source>Yes, give remote control</source>
         <translation>Ja, giv fjernstyring</translation>
     </message>
@@ -1264,6 +1262,11 @@ Indtast det navn og den adgangskode, du bruger til at oprette forbindelse til in
     <message>
         <source>To regain keyboard and mouse control, press Ctrl+F12.</source>
         <translation>Tryk på Ctrl+F12 for at genvinde kontrollen over tastatur og mus.</translation>
+    </message>
+    <message>
+        <source>Do you want to give keyboard and mouse control to %1?</source>
+        <extracomment>%1 is the name of the participant who asks for control.</extracomment>
+        <translation>Vil du give %1 kontrol over tastatur og mus?</translation>
     </message>
 </context>
 <context>
@@ -1559,7 +1562,7 @@ Indtast det navn og den adgangskode, du bruger til at oprette forbindelse til in
     </message>
     <message>
         <source>No emoticon</source>
-        <translation>Ingen humørikon</translation>
+        <translation>Intet humørikon</translation>
     </message>
     <message>
         <source>I agree</source>

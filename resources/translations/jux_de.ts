@@ -963,6 +963,12 @@ Gesamtfortschritt: %3%</translation>
         <source>Laser pointer</source>
         <translation>Laserpointer</translation>
     </message>
+    <message>
+        <source>The picture could not be written to
+%1</source>
+        <translation>Das Bild konnte nicht gespeichert werden unter
+%1</translation>
+    </message>
 </context>
 <context>
     <name>velmio::InfoDialog</name>
@@ -1115,7 +1121,7 @@ einer Minute ab.</translation>
     </message>
     <message>
         <source>«no viewers»</source>
-        <translation>«keine Zuschauer»</translation>
+        <translation>„keine Zuschauer“</translation>
     </message>
 </context>
 <context>
@@ -1246,14 +1252,6 @@ Bitte geben Sie den Namen und das Passwort ein, mit denen Sie sich mit dem Inter
         <translation>Anfrage zur Fernsteuerung</translation>
     </message>
     <message>
-        <source>Do you want to give keyboard and mouse control to</source>
-        <translation>Möchten Sie die Steuerung von Tastatur und Maus übergeben an</translation>
-    </message>
-    <message>
-        <source>[participant_name]?</source>
-        <translation>[participant_name]?</translation>
-    </message>
-    <message>
         <source>Yes, give remote control</source>
         <translation>Ja, Fernsteuerung übergeben</translation>
     </message>
@@ -1264,6 +1262,11 @@ Bitte geben Sie den Namen und das Passwort ein, mit denen Sie sich mit dem Inter
     <message>
         <source>To regain keyboard and mouse control, press Ctrl+F12.</source>
         <translation>Um die Kontrolle über Tastatur und Maus zurückzuerhalten, drücken Sie Strg+F12.</translation>
+    </message>
+    <message>
+        <source>Do you want to give keyboard and mouse control to %1?</source>
+        <extracomment>%1 is the name of the participant who asks for control.</extracomment>
+        <translation>Möchten Sie die Steuerung von Tastatur und Maus an %1 übergeben?</translation>
     </message>
 </context>
 <context>

@@ -963,6 +963,12 @@ Total progress: %3%</source>
         <source>Laser pointer</source>
         <translation>Δείκτης λέιζερ</translation>
     </message>
+    <message>
+        <source>The picture could not be written to
+%1</source>
+        <translation>Δεν ήταν δυνατή η αποθήκευση της εικόνας στο
+%1</translation>
+    </message>
 </context>
 <context>
     <name>velmio::InfoDialog</name>
@@ -1246,14 +1252,6 @@ Please enter the name and password you use to connect to the Internet or log int
         <translation>Αίτημα απομακρυσμένου ελέγχου</translation>
     </message>
     <message>
-        <source>Do you want to give keyboard and mouse control to</source>
-        <translation>Θέλετε να παραχωρήσετε τον έλεγχο πληκτρολογίου και ποντικιού στον χρήστη</translation>
-    </message>
-    <message>
-        <source>[participant_name]?</source>
-        <translation>[participant_name];</translation>
-    </message>
-    <message>
         <source>Yes, give remote control</source>
         <translation>Ναι, παραχώρηση ελέγχου</translation>
     </message>
@@ -1264,6 +1262,11 @@ Please enter the name and password you use to connect to the Internet or log int
     <message>
         <source>To regain keyboard and mouse control, press Ctrl+F12.</source>
         <translation>Για να ανακτήσετε τον έλεγχο πληκτρολογίου και ποντικιού, πατήστε Ctrl+F12.</translation>
+    </message>
+    <message>
+        <source>Do you want to give keyboard and mouse control to %1?</source>
+        <extracomment>%1 is the name of the participant who asks for control.</extracomment>
+        <translation>Θέλετε να παραχωρήσετε τον έλεγχο πληκτρολογίου και ποντικιού στον συμμετέχοντα %1;</translation>
     </message>
 </context>
 <context>

@@ -47,7 +47,7 @@ Session ID: &lt;session_key&gt;
 Cuando se le solicite, introduzca la siguiente información de la sesión: 
 ID de sesión: &lt;session_key&gt;
 &lt;pwd_line_beg&gt;Contraseña de la sesión: &lt;session_password&gt;
-&lt;pwd_line_end&gt;Inicio de sesión: &lt;url_session_login&gt;
+&lt;pwd_line_end&gt;URL de acceso: &lt;url_session_login&gt;
 </translation>
     </message>
     <message>
@@ -290,7 +290,7 @@ Pulse Ctrl + F12 para recuperar el control del teclado y el ratón.</translation
     </message>
     <message>
         <source>Failed to join the session.</source>
-        <translation>No se ha podido unir a la sesión.</translation>
+        <translation>No ha podido unirse a la sesión.</translation>
     </message>
 </context>
 <context>
@@ -303,7 +303,7 @@ Pulse Ctrl + F12 para recuperar el control del teclado y el ratón.</translation
     <message>
         <source>Failed to join the session.
 Unable to communicate with the server.</source>
-        <translation>No se ha podido unir a la sesión.
+        <translation>No ha podido unirse a la sesión.
 No se puede comunicar con el servidor.</translation>
     </message>
     <message>
@@ -963,12 +963,18 @@ Progreso total: %3%</translation>
         <source>Laser pointer</source>
         <translation>Puntero láser</translation>
     </message>
+    <message>
+        <source>The picture could not be written to
+%1</source>
+        <translation>No se pudo guardar la imagen en
+%1</translation>
+    </message>
 </context>
 <context>
     <name>velmio::InfoDialog</name>
     <message>
         <source>To join your session, participants should open the Login URL in their browser, enter the session ID, the session password (only if you enabled one), and their name, and then click on the Join Session button. A few seconds later, the participants will see your screen.</source>
-        <translation>Para unirse a su sesión, los participantes deben abrir la URL de inicio de sesión en su navegador, introducir el ID de sesión, la contraseña de la sesión (solo si ha habilitado una) y su nombre, y hacer clic en el botón Unirse a la sesión. Unos segundos después, los participantes verán su pantalla.</translation>
+        <translation>Para unirse a su sesión, los participantes deben abrir la URL de acceso en su navegador, introducir el ID de sesión, la contraseña de la sesión (solo si ha habilitado una) y su nombre, y hacer clic en el botón Unirse a la sesión. Unos segundos después, los participantes verán su pantalla.</translation>
     </message>
 </context>
 <context>
@@ -1246,14 +1252,6 @@ Introduzca el nombre y la contraseña que utiliza para conectarse a Internet o i
         <translation>Solicitud de control remoto</translation>
     </message>
     <message>
-        <source>Do you want to give keyboard and mouse control to</source>
-        <translation>¿Desea ceder el control del teclado y el ratón a</translation>
-    </message>
-    <message>
-        <source>[participant_name]?</source>
-        <translation>[participant_name]?</translation>
-    </message>
-    <message>
         <source>Yes, give remote control</source>
         <translation>Sí, ceder el control remoto</translation>
     </message>
@@ -1264,6 +1262,11 @@ Introduzca el nombre y la contraseña que utiliza para conectarse a Internet o i
     <message>
         <source>To regain keyboard and mouse control, press Ctrl+F12.</source>
         <translation>Para recuperar el control del teclado y el ratón, pulse Ctrl+F12.</translation>
+    </message>
+    <message>
+        <source>Do you want to give keyboard and mouse control to %1?</source>
+        <extracomment>%1 is the name of the participant who asks for control.</extracomment>
+        <translation>¿Desea ceder el control del teclado y el ratón a %1?</translation>
     </message>
 </context>
 <context>

@@ -963,6 +963,12 @@ Koguedenemine: %3%</translation>
         <source>Laser pointer</source>
         <translation>Laserkursor</translation>
     </message>
+    <message>
+        <source>The picture could not be written to
+%1</source>
+        <translation>Pilti ei õnnestunud salvestada faili
+%1</translation>
+    </message>
 </context>
 <context>
     <name>velmio::InfoDialog</name>
@@ -1115,7 +1121,7 @@ one minute.</source>
     </message>
     <message>
         <source>«no viewers»</source>
-        <translation>«vaatajaid pole»</translation>
+        <translation>„vaatajaid pole”</translation>
     </message>
 </context>
 <context>
@@ -1246,14 +1252,6 @@ Sisestage nimi ja parool, mida kasutate Internetiga ühenduse loomiseks või Win
         <translation>Kaugjuhtimise taotlus</translation>
     </message>
     <message>
-        <source>Do you want to give keyboard and mouse control to</source>
-        <translation>Kas soovite anda klaviatuuri ja hiire juhtimise kasutajale</translation>
-    </message>
-    <message>
-        <source>[participant_name]?</source>
-        <translation>[participant_name]?</translation>
-    </message>
-    <message>
         <source>Yes, give remote control</source>
         <translation>Jah, anna kaugjuhtimine</translation>
     </message>
@@ -1264,6 +1262,11 @@ Sisestage nimi ja parool, mida kasutate Internetiga ühenduse loomiseks või Win
     <message>
         <source>To regain keyboard and mouse control, press Ctrl+F12.</source>
         <translation>Klaviatuuri ja hiire juhtimise tagasisaamiseks vajutage Ctrl+F12.</translation>
+    </message>
+    <message>
+        <source>Do you want to give keyboard and mouse control to %1?</source>
+        <extracomment>%1 is the name of the participant who asks for control.</extracomment>
+        <translation>Kas soovite anda klaviatuuri ja hiire juhtimise osalejale %1?</translation>
     </message>
 </context>
 <context>
@@ -1732,11 +1735,11 @@ Sisestage nimi ja parool, mida kasutate Internetiga ühenduse loomiseks või Win
     </message>
     <message>
         <source>Zoom On</source>
-        <translation>Suum sisse</translation>
+        <translation>Suum sees</translation>
     </message>
     <message>
         <source>Zoom Off</source>
-        <translation>Suum välja</translation>
+        <translation>Suum väljas</translation>
     </message>
     <message>
         <source>End Session</source>

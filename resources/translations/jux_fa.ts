@@ -12,7 +12,7 @@
     <name>ConfigurationManager</name>
     <message>
         <source>SESSION PAUSED</source>
-        <translation>جلسه متوقف شده است</translation>
+        <translation>جلسه در حالت مکث است</translation>
     </message>
     <message>
         <source>No address of the web service is configured. Set %1 (and %2 for a fallback) in %3, or in %4.</source>
@@ -960,6 +960,12 @@ Total progress: %3%</source>
         <source>Laser pointer</source>
         <translation>اشاره‌گر لیزری</translation>
     </message>
+    <message>
+        <source>The picture could not be written to
+%1</source>
+        <translation>ذخیرهٔ تصویر در این مسیر ممکن نشد:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>velmio::InfoDialog</name>
@@ -1243,14 +1249,6 @@ Please enter the name and password you use to connect to the Internet or log int
         <translation>درخواست کنترل از راه دور</translation>
     </message>
     <message>
-        <source>Do you want to give keyboard and mouse control to</source>
-        <translation>آیا می‌خواهید کنترل صفحه‌کلید و ماوس را واگذار کنید به</translation>
-    </message>
-    <message>
-        <source>[participant_name]?</source>
-        <translation>[participant_name]؟</translation>
-    </message>
-    <message>
         <source>Yes, give remote control</source>
         <translation>بله، کنترل از راه دور را واگذار کن</translation>
     </message>
@@ -1261,6 +1259,11 @@ Please enter the name and password you use to connect to the Internet or log int
     <message>
         <source>To regain keyboard and mouse control, press Ctrl+F12.</source>
         <translation>برای بازپس‌گیری کنترل صفحه‌کلید و ماوس، Ctrl+F12 را فشار دهید.</translation>
+    </message>
+    <message>
+        <source>Do you want to give keyboard and mouse control to %1?</source>
+        <extracomment>%1 is the name of the participant who asks for control.</extracomment>
+        <translation>آیا می‌خواهید کنترل صفحه‌کلید و ماوس را به %1 واگذار کنید؟</translation>
     </message>
 </context>
 <context>
@@ -1308,7 +1311,7 @@ Please enter the name and password you use to connect to the Internet or log int
     <message>
         <source>n/a</source>
         <extracomment>A key combination button that does nothing (not available) for this presenter&apos;s system</extracomment>
-        <translation>نامشخص</translation>
+        <translation>ناموجود</translation>
     </message>
 </context>
 <context>
@@ -1702,7 +1705,7 @@ Please enter the name and password you use to connect to the Internet or log int
     <name>velmio::SessionToolbarPanel</name>
     <message>
         <source>Pause</source>
-        <translation>توقف</translation>
+        <translation>مکث</translation>
     </message>
     <message>
         <source>Continue</source>
@@ -1808,7 +1811,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Pause Text</source>
-        <translation>متن توقف</translation>
+        <translation>متن مکث</translation>
     </message>
     <message>
         <source>Saved Recording Location</source>
@@ -1970,7 +1973,7 @@ with basic features using the built-in free account?</source>
     </message>
     <message>
         <source>Pause Transmission</source>
-        <translation>توقف انتقال</translation>
+        <translation>مکث انتقال</translation>
     </message>
     <message>
         <source>Lock Session</source>
@@ -2152,7 +2155,7 @@ when the organizer starts the session.</source>
     <message>
         <source>1 hour</source>
         <extracomment>A session&apos;s planned length: exactly one hour.</extracomment>
-        <translation>۱ ساعت</translation>
+        <translation>1 ساعت</translation>
     </message>
     <message numerus="yes">
         <source>%n hours</source>

@@ -47,7 +47,7 @@ Session ID: &lt;session_key&gt;
 Anna pyydettäessä seuraavat istunnon tiedot: 
 Istunnon tunnus: &lt;session_key&gt;
 &lt;pwd_line_beg&gt;Istunnon salasana: &lt;session_password&gt;
-&lt;pwd_line_end&gt;Istunnon kirjautuminen: &lt;url_session_login&gt;
+&lt;pwd_line_end&gt;Kirjautumis-URL: &lt;url_session_login&gt;
 </translation>
     </message>
     <message>
@@ -963,6 +963,12 @@ Kokonaisedistyminen: %3%</translation>
         <source>Laser pointer</source>
         <translation>Laserosoitin</translation>
     </message>
+    <message>
+        <source>The picture could not be written to
+%1</source>
+        <translation>Kuvaa ei voitu tallentaa tiedostoon
+%1</translation>
+    </message>
 </context>
 <context>
     <name>velmio::InfoDialog</name>
@@ -1115,7 +1121,7 @@ minuutin kuluttua.</translation>
     </message>
     <message>
         <source>«no viewers»</source>
-        <translation>«ei katsojia»</translation>
+        <translation>”ei katsojia”</translation>
     </message>
 </context>
 <context>
@@ -1246,14 +1252,6 @@ Anna nimi ja salasana, joita käytät Internet-yhteyden muodostamiseen tai Windo
         <translation>Etäohjauspyyntö</translation>
     </message>
     <message>
-        <source>Do you want to give keyboard and mouse control to</source>
-        <translation>Haluatko antaa näppäimistön ja hiiren ohjauksen käyttäjälle</translation>
-    </message>
-    <message>
-        <source>[participant_name]?</source>
-        <translation>[participant_name]?</translation>
-    </message>
-    <message>
         <source>Yes, give remote control</source>
         <translation>Kyllä, anna etäohjaus</translation>
     </message>
@@ -1264,6 +1262,11 @@ Anna nimi ja salasana, joita käytät Internet-yhteyden muodostamiseen tai Windo
     <message>
         <source>To regain keyboard and mouse control, press Ctrl+F12.</source>
         <translation>Saat näppäimistön ja hiiren hallinnan takaisin painamalla Ctrl+F12.</translation>
+    </message>
+    <message>
+        <source>Do you want to give keyboard and mouse control to %1?</source>
+        <extracomment>%1 is the name of the participant who asks for control.</extracomment>
+        <translation>Haluatko antaa näppäimistön ja hiiren ohjauksen osallistujalle %1?</translation>
     </message>
 </context>
 <context>
@@ -1708,7 +1711,7 @@ Anna nimi ja salasana, joita käytät Internet-yhteyden muodostamiseen tai Windo
     <name>velmio::SessionToolbarPanel</name>
     <message>
         <source>Pause</source>
-        <translation>Tauko</translation>
+        <translation>Keskeytä</translation>
     </message>
     <message>
         <source>Continue</source>

@@ -44,10 +44,10 @@ Session ID: &lt;session_key&gt;
 
 &lt;url_join_session&gt;
 
-Veuillez saisir les informations de session suivantes lorsqu&apos;elles vous sont demandées : 
-ID de session : &lt;session_key&gt;
-&lt;pwd_line_beg&gt;Mot de passe de la session : &lt;session_password&gt;
-&lt;pwd_line_end&gt;Connexion à la session : &lt;url_session_login&gt;
+Veuillez saisir les informations de session suivantes lorsqu&apos;elles vous sont demandées&#xa0;: 
+ID de session&#xa0;: &lt;session_key&gt;
+&lt;pwd_line_beg&gt;Mot de passe de la session&#xa0;: &lt;session_password&gt;
+&lt;pwd_line_end&gt;Connexion à la session&#xa0;: &lt;url_session_login&gt;
 </translation>
     </message>
     <message>
@@ -340,35 +340,35 @@ L&apos;ordinateur distant nécessite peut-être une saisie locale pour continuer
     <name>StandardDialogPrompts</name>
     <message>
         <source>Password of session %1:</source>
-        <translation>Mot de passe de la session %1 :</translation>
+        <translation>Mot de passe de la session %1&#xa0;:</translation>
     </message>
     <message>
         <source>User name:</source>
-        <translation>Nom d&apos;utilisateur :</translation>
+        <translation>Nom d&apos;utilisateur&#xa0;:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation>Mot de passe :</translation>
+        <translation>Mot de passe&#xa0;:</translation>
     </message>
     <message>
         <source>Domain:</source>
-        <translation>Domaine :</translation>
+        <translation>Domaine&#xa0;:</translation>
     </message>
     <message>
         <source>%1 asks to control your keyboard and mouse. Allow it?</source>
-        <translation>%1 demande à contrôler votre clavier et votre souris. Autoriser ?</translation>
+        <translation>%1 demande à contrôler votre clavier et votre souris. Autoriser&#xa0;?</translation>
     </message>
     <message>
         <source>You are asked to become the presenter and give remote control. Accept?</source>
-        <translation>Il vous est demandé de devenir présentateur et de donner le contrôle à distance. Accepter ?</translation>
+        <translation>Il vous est demandé de devenir présentateur et de donner le contrôle à distance. Accepter&#xa0;?</translation>
     </message>
     <message>
         <source>You are asked to become the presenter. Accept?</source>
-        <translation>Il vous est demandé de devenir présentateur. Accepter ?</translation>
+        <translation>Il vous est demandé de devenir présentateur. Accepter&#xa0;?</translation>
     </message>
     <message>
         <source>End the session for all participants?</source>
-        <translation>Mettre fin à la session pour tous les participants ?</translation>
+        <translation>Mettre fin à la session pour tous les participants&#xa0;?</translation>
     </message>
     <message>
         <source>No Proxy</source>
@@ -376,27 +376,27 @@ L&apos;ordinateur distant nécessite peut-être une saisie locale pour continuer
     </message>
     <message>
         <source>Proxy type:</source>
-        <translation>Type de proxy :</translation>
+        <translation>Type de proxy&#xa0;:</translation>
     </message>
     <message>
         <source>Proxy host:</source>
-        <translation>Hôte du proxy :</translation>
+        <translation>Hôte du proxy&#xa0;:</translation>
     </message>
     <message>
         <source>Proxy port:</source>
-        <translation>Port du proxy :</translation>
+        <translation>Port du proxy&#xa0;:</translation>
     </message>
     <message>
         <source>Continue without your own account?</source>
-        <translation>Continuer sans votre propre compte ?</translation>
+        <translation>Continuer sans votre propre compte&#xa0;?</translation>
     </message>
     <message>
         <source>Are you sure you want to quit the session?</source>
-        <translation>Voulez-vous vraiment quitter la session ?</translation>
+        <translation>Voulez-vous vraiment quitter la session&#xa0;?</translation>
     </message>
     <message>
         <source>Version %1 is available. Download it now?</source>
-        <translation>La version %1 est disponible. La télécharger maintenant ?</translation>
+        <translation>La version %1 est disponible. La télécharger maintenant&#xa0;?</translation>
     </message>
     <message>
         <source>The session has ended.</source>
@@ -416,15 +416,15 @@ Veuillez patienter...</translation>
     <name>velmio::AccountRegistrationDialog</name>
     <message>
         <source>Do you want to get your own account?</source>
-        <translation>Voulez-vous obtenir votre propre compte ?</translation>
+        <translation>Voulez-vous obtenir votre propre compte&#xa0;?</translation>
     </message>
     <message>
         <source>It&apos;s free!</source>
-        <translation>C&apos;est gratuit !</translation>
+        <translation>C&apos;est gratuit&#xa0;!</translation>
     </message>
     <message>
         <source>Just enter your name and email address and then hit the OK button, and we will create a free account for you right away. We will send you an email with your account details.</source>
-        <translation>Saisissez simplement votre nom et votre adresse e-mail, puis cliquez sur OK : nous créerons immédiatement un compte gratuit pour vous. Vous recevrez un e-mail contenant les détails de votre compte.</translation>
+        <translation>Saisissez simplement votre nom et votre adresse e-mail, puis cliquez sur OK&#xa0;: nous créerons immédiatement un compte gratuit pour vous. Vous recevrez un e-mail contenant les détails de votre compte.</translation>
     </message>
     <message>
         <source>First Name</source>
@@ -521,18 +521,18 @@ Veuillez consulter vos e-mails.</translation>
     <message>
         <source>There is a new version available!
 Would you like to upgrade now?</source>
-        <translation>Une nouvelle version est disponible !
-Voulez-vous la mettre à jour maintenant ?</translation>
+        <translation>Une nouvelle version est disponible&#xa0;!
+Voulez-vous la mettre à jour maintenant&#xa0;?</translation>
     </message>
     <message>
         <source>There is a new version available! It contains important new features that require an update.
 [app_name] will quit if you cancel the update.</source>
-        <translation>Une nouvelle version est disponible ! Elle contient de nouvelles fonctions importantes qui nécessitent une mise à jour.
+        <translation>Une nouvelle version est disponible&#xa0;! Elle contient de nouvelles fonctions importantes qui nécessitent une mise à jour.
 [app_name] se fermera si vous annulez la mise à jour.</translation>
     </message>
     <message>
         <source>There is no new version available!</source>
-        <translation>Aucune nouvelle version n&apos;est disponible !</translation>
+        <translation>Aucune nouvelle version n&apos;est disponible&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -552,13 +552,13 @@ Voulez-vous la mettre à jour maintenant ?</translation>
         <source>You have been asked to become the presenter 
 and allow remote control.Do you accept?</source>
         <translation>Il vous est demandé de devenir présentateur 
-et d&apos;autoriser le contrôle à distance. Acceptez-vous ?</translation>
+et d&apos;autoriser le contrôle à distance. Acceptez-vous&#xa0;?</translation>
     </message>
     <message>
         <source>You have been asked to become the presenter.
 Do you accept?</source>
         <translation>Il vous est demandé de devenir présentateur.
-Acceptez-vous ?</translation>
+Acceptez-vous&#xa0;?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -570,7 +570,7 @@ Acceptez-vous ?</translation>
     </message>
     <message>
         <source>Before you accept by clicking &quot;Yes&quot;, please close all confidential windows.</source>
-        <translation>Avant d&apos;accepter en cliquant sur « Oui », veuillez fermer toutes les fenêtres confidentielles.</translation>
+        <translation>Avant d&apos;accepter en cliquant sur «&#xa0;Oui&#xa0;», veuillez fermer toutes les fenêtres confidentielles.</translation>
     </message>
     <message>
         <source>Application Selection</source>
@@ -603,7 +603,7 @@ Acceptez-vous ?</translation>
     </message>
     <message>
         <source>To:</source>
-        <translation>À :</translation>
+        <translation>À&#xa0;:</translation>
     </message>
     <message>
         <source>Send</source>
@@ -637,7 +637,7 @@ If you don&apos;t have a personal firewall, you probably work in a corporate net
 &lt;br&gt;&lt;br&gt;
 Si vous utilisez un pare-feu personnel sur votre ordinateur, veuillez vous assurer que [app_name] est activé et autorisé à se connecter à Internet.
 &lt;br&gt;&lt;br&gt;
-Pour savoir comment autoriser [app_name] dans votre pare-feu personnel, consultez le site web suivant :
+Pour savoir comment autoriser [app_name] dans votre pare-feu personnel, consultez le site web suivant&#xa0;:
 &lt;br&gt;&lt;br&gt;
 &lt;a href=&quot;[url_firewalls]&quot;&gt;[url_firewalls]&lt;/a&gt;
 &lt;br&gt;&lt;br&gt;
@@ -753,7 +753,7 @@ Si vous ne parvenez toujours pas à vous connecter, recherchez une solution dans
     </message>
     <message>
         <source> File(s) with the same filename already exist in this location. The new files will be saved under numbered names. Do you wish to continue?</source>
-        <translation> Des fichiers portant le même nom existent déjà à cet emplacement. Les nouveaux fichiers seront enregistrés sous des noms numérotés. Voulez-vous continuer ?</translation>
+        <translation> Des fichiers portant le même nom existent déjà à cet emplacement. Les nouveaux fichiers seront enregistrés sous des noms numérotés. Voulez-vous continuer&#xa0;?</translation>
     </message>
     <message>
         <source>Please enter the folder for the files.</source>
@@ -784,9 +784,9 @@ The total size of all files is %2</source>
         <extracomment>%1 is the sending participant&apos;s name, %2 the total size (e.g. &quot;1.4 MB&quot;)</extracomment>
         <translation>
             <numerusform>%1 souhaite transférer %n fichier vers votre ordinateur.
-Taille totale : %2</numerusform>
+Taille totale&#xa0;: %2</numerusform>
             <numerusform>%1 souhaite transférer %n fichiers vers votre ordinateur.
-Taille totale des fichiers : %2</numerusform>
+Taille totale des fichiers&#xa0;: %2</numerusform>
         </translation>
     </message>
     <message>
@@ -816,7 +816,7 @@ Taille totale des fichiers : %2</numerusform>
     <message>
         <source>To transfer files to participants, click the &quot;Add&quot; button, select the file(s) you wish to transfer, select the recipient(s) and then click &quot;Send&quot;.[newline][newline]</source>
         <extracomment>A help balloon. [newline] marks a line break; keep it as it stands.</extracomment>
-        <translation>Pour transférer des fichiers aux participants, cliquez sur « Ajouter », sélectionnez le(s) fichier(s) à transférer et le(s) destinataire(s), puis cliquez sur « Envoyer ».[newline][newline]</translation>
+        <translation>Pour transférer des fichiers aux participants, cliquez sur «&#xa0;Ajouter&#xa0;», sélectionnez le(s) fichier(s) à transférer et le(s) destinataire(s), puis cliquez sur «&#xa0;Envoyer&#xa0;».[newline][newline]</translation>
     </message>
     <message>
         <source>File Transfer</source>
@@ -858,15 +858,15 @@ Taille totale des fichiers : %2</numerusform>
         <source>Sending file: %1  %2%
 Total progress: %3%</source>
         <extracomment>%1 the file&apos;s name, %2 the percent of that file sent, %3 the percent of all files</extracomment>
-        <translation>Envoi du fichier : %1  %2%
-Progression totale : %3%</translation>
+        <translation>Envoi du fichier&#xa0;: %1  %2%
+Progression totale&#xa0;: %3%</translation>
     </message>
     <message>
         <source>Receiving file: %1 %2%
 Total progress: %3%</source>
         <extracomment>%1 the file&apos;s name, %2 the percent of that file received, %3 the percent of all files</extracomment>
-        <translation>Réception du fichier : %1 %2%
-Progression totale : %3%</translation>
+        <translation>Réception du fichier&#xa0;: %1 %2%
+Progression totale&#xa0;: %3%</translation>
     </message>
 </context>
 <context>
@@ -963,6 +963,12 @@ Progression totale : %3%</translation>
         <source>Laser pointer</source>
         <translation>Pointeur laser</translation>
     </message>
+    <message>
+        <source>The picture could not be written to
+%1</source>
+        <translation>L&apos;image n&apos;a pas pu être enregistrée dans
+%1</translation>
+    </message>
 </context>
 <context>
     <name>velmio::InfoDialog</name>
@@ -1049,11 +1055,11 @@ une minute.</translation>
     <name>velmio::MainWindow</name>
     <message>
         <source>Are you sure you want to exit the application?</source>
-        <translation>Voulez-vous vraiment quitter l&apos;application ?</translation>
+        <translation>Voulez-vous vraiment quitter l&apos;application&#xa0;?</translation>
     </message>
     <message>
         <source>Are you sure you want to quit the session?</source>
-        <translation>Voulez-vous vraiment quitter la session ?</translation>
+        <translation>Voulez-vous vraiment quitter la session&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -1068,7 +1074,7 @@ une minute.</translation>
     </message>
     <message>
         <source>What do you want to do?</source>
-        <translation>Que voulez-vous faire ?</translation>
+        <translation>Que voulez-vous faire&#xa0;?</translation>
     </message>
     <message>
         <source>Return back to the session.</source>
@@ -1115,7 +1121,7 @@ une minute.</translation>
     </message>
     <message>
         <source>«no viewers»</source>
-        <translation>« aucun spectateur »</translation>
+        <translation>«&#xa0;aucun spectateur&#xa0;»</translation>
     </message>
 </context>
 <context>
@@ -1194,7 +1200,7 @@ Veuillez saisir le nom et le mot de passe que vous utilisez pour vous connecter 
     <name>velmio::PushUrlDialog</name>
     <message>
         <source>To:</source>
-        <translation>À :</translation>
+        <translation>À&#xa0;:</translation>
     </message>
     <message>
         <source>Send</source>
@@ -1246,14 +1252,6 @@ Veuillez saisir le nom et le mot de passe que vous utilisez pour vous connecter 
         <translation>Demande de contrôle à distance</translation>
     </message>
     <message>
-        <source>Do you want to give keyboard and mouse control to</source>
-        <translation>Voulez-vous donner le contrôle du clavier et de la souris à</translation>
-    </message>
-    <message>
-        <source>[participant_name]?</source>
-        <translation>[participant_name] ?</translation>
-    </message>
-    <message>
         <source>Yes, give remote control</source>
         <translation>Oui, donner le contrôle à distance</translation>
     </message>
@@ -1264,6 +1262,11 @@ Veuillez saisir le nom et le mot de passe que vous utilisez pour vous connecter 
     <message>
         <source>To regain keyboard and mouse control, press Ctrl+F12.</source>
         <translation>Pour reprendre le contrôle du clavier et de la souris, appuyez sur Ctrl+F12.</translation>
+    </message>
+    <message>
+        <source>Do you want to give keyboard and mouse control to %1?</source>
+        <extracomment>%1 is the name of the participant who asks for control.</extracomment>
+        <translation>Voulez-vous donner le contrôle du clavier et de la souris à %1&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -1368,15 +1371,15 @@ Veuillez saisir le nom et le mot de passe que vous utilisez pour vous connecter 
     </message>
     <message>
         <source>Update failed because the session has been deleted.</source>
-        <translation>Échec de la mise à jour : la session a été supprimée.</translation>
+        <translation>Échec de la mise à jour&#xa0;: la session a été supprimée.</translation>
     </message>
     <message>
         <source>Update failed because the session is running at the moment.</source>
-        <translation>Échec de la mise à jour : la session est en cours.</translation>
+        <translation>Échec de la mise à jour&#xa0;: la session est en cours.</translation>
     </message>
     <message>
         <source>Delete failed because the session is running at the moment.</source>
-        <translation>Échec de la suppression : la session est en cours.</translation>
+        <translation>Échec de la suppression&#xa0;: la session est en cours.</translation>
     </message>
     <message>
         <source>Unable to communicate with the server.</source>
@@ -1473,7 +1476,7 @@ Veuillez saisir le nom et le mot de passe que vous utilisez pour vous connecter 
     </message>
     <message>
         <source>Do you want to use [app_name] for yourself?&lt;br&gt;Click on the link to download the organizer software.</source>
-        <translation>Vous souhaitez utiliser [app_name] vous-même ?&lt;br&gt;Cliquez sur le lien pour télécharger le logiciel organisateur.</translation>
+        <translation>Vous souhaitez utiliser [app_name] vous-même&#xa0;?&lt;br&gt;Cliquez sur le lien pour télécharger le logiciel organisateur.</translation>
     </message>
 </context>
 <context>
@@ -1488,7 +1491,7 @@ Veuillez saisir le nom et le mot de passe que vous utilisez pour vous connecter 
     <message>
         <source>Tell your guests to go to the login URL and enter the 9-digit session ID or click on the following icon to invite participants:[newline][icon1].[newline][newline]To switch presenters, click on the drop-down menu and select the new presenter. To allow remote control, click on the drop-down menu and select the participant who will be able to control your keyboard and mouse.[newline][newline]The session control bar allows you to pause, record  and lock the session.[newline][newline]The main menu bar allows you to use additional features such as whiteboard, chat and file transfer.[newline]</source>
         <extracomment>A help balloon. [newline] marks a line break and [icon1] the invitation button&apos;s picture; keep both as they stand.</extracomment>
-        <translation>Demandez à vos invités d&apos;accéder à l&apos;URL de connexion et de saisir l&apos;ID de session à 9 chiffres, ou cliquez sur l&apos;icône suivante pour inviter des participants :[newline][icon1].[newline][newline]Pour changer de présentateur, cliquez sur le menu déroulant et sélectionnez le nouveau présentateur. Pour autoriser le contrôle à distance, cliquez sur le menu déroulant et sélectionnez le participant qui pourra contrôler votre clavier et votre souris.[newline][newline]La barre de contrôle de la session vous permet de mettre en pause, d&apos;enregistrer et de verrouiller la session.[newline][newline]La barre de menus principale donne accès à d&apos;autres fonctions comme le tableau blanc, le chat et le transfert de fichiers.[newline]</translation>
+        <translation>Demandez à vos invités d&apos;accéder à l&apos;URL de connexion et de saisir l&apos;ID de session à 9 chiffres, ou cliquez sur l&apos;icône suivante pour inviter des participants&#xa0;:[newline][icon1].[newline][newline]Pour changer de présentateur, cliquez sur le menu déroulant et sélectionnez le nouveau présentateur. Pour autoriser le contrôle à distance, cliquez sur le menu déroulant et sélectionnez le participant qui pourra contrôler votre clavier et votre souris.[newline][newline]La barre de contrôle de la session vous permet de mettre en pause, d&apos;enregistrer et de verrouiller la session.[newline][newline]La barre de menus principale donne accès à d&apos;autres fonctions comme le tableau blanc, le chat et le transfert de fichiers.[newline]</translation>
     </message>
     <message>
         <source>Participant List</source>
@@ -1555,7 +1558,7 @@ Veuillez saisir le nom et le mot de passe que vous utilisez pour vous connecter 
  &lt;participant&gt;?</source>
         <extracomment>&lt;participant&gt; is the participant&apos;s name.</extracomment>
         <translation>Voulez-vous vraiment déconnecter 
- &lt;participant&gt; ?</translation>
+ &lt;participant&gt;&#xa0;?</translation>
     </message>
     <message>
         <source>No emoticon</source>
@@ -1748,11 +1751,11 @@ Veuillez saisir le nom et le mot de passe que vous utilisez pour vous connecter 
     </message>
     <message>
         <source>Are you sure you want to end the session?</source>
-        <translation>Voulez-vous vraiment terminer la session ?</translation>
+        <translation>Voulez-vous vraiment terminer la session&#xa0;?</translation>
     </message>
     <message>
         <source>Are you sure you want to quit the session?</source>
-        <translation>Voulez-vous vraiment quitter la session ?</translation>
+        <translation>Voulez-vous vraiment quitter la session&#xa0;?</translation>
     </message>
     <message>
         <source>Session Toolbar</source>
@@ -1870,7 +1873,7 @@ with basic features using the built-in free account?</source>
 sont incorrects. Veuillez vérifier les informations saisies
 sous Informations du compte.
 Voulez-vous plutôt démarrer une session maintenant 
-avec les fonctions de base du compte gratuit intégré ?</translation>
+avec les fonctions de base du compte gratuit intégré&#xa0;?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -2006,9 +2009,9 @@ avec les fonctions de base du compte gratuit intégré ?</translation>
         <source>Presenter Name: &lt;presenter_name&gt;
 Your Name: &lt;screen_name&gt;
 Session ID: &lt;session_id&gt;</source>
-        <translation>Nom du présentateur : &lt;presenter_name&gt;
-Votre nom : &lt;screen_name&gt;
-ID de session : &lt;session_id&gt;</translation>
+        <translation>Nom du présentateur&#xa0;: &lt;presenter_name&gt;
+Votre nom&#xa0;: &lt;screen_name&gt;
+ID de session&#xa0;: &lt;session_id&gt;</translation>
     </message>
     <message>
         <source>&lt;app_name&gt; is reconnecting.</source>
@@ -2020,13 +2023,13 @@ ID de session : &lt;session_id&gt;</translation>
     </message>
     <message>
         <source>Password: &lt;session_password&gt;</source>
-        <translation>Mot de passe : &lt;session_password&gt;</translation>
+        <translation>Mot de passe&#xa0;: &lt;session_password&gt;</translation>
     </message>
     <message>
         <source>Session ID: &lt;session_key&gt; &lt;session_password_text&gt;
 Participants: &lt;viewers_count&gt;</source>
-        <translation>ID de session : &lt;session_key&gt; &lt;session_password_text&gt;
-Participants : &lt;viewers_count&gt;</translation>
+        <translation>ID de session&#xa0;: &lt;session_key&gt; &lt;session_password_text&gt;
+Participants&#xa0;: &lt;viewers_count&gt;</translation>
     </message>
     <message>
         <source>Remote keyboard and mouse control by &lt;viewer_name&gt;.
@@ -2055,13 +2058,13 @@ Appuyez sur Ctrl + F12 pour reprendre le contrôle du clavier et de la souris.</
     </message>
     <message>
         <source>Update failed!</source>
-        <translation>Échec de la mise à jour !</translation>
+        <translation>Échec de la mise à jour&#xa0;!</translation>
     </message>
     <message>
         <source>The new version was saved to:
 %1
 Install it from there.</source>
-        <translation>La nouvelle version a été enregistrée dans :
+        <translation>La nouvelle version a été enregistrée dans&#xa0;:
 %1
 Installez-la à partir de cet emplacement.</translation>
     </message>
@@ -2072,7 +2075,7 @@ Installez-la à partir de cet emplacement.</translation>
         <source>The presenter has sent you the following link.
 Do you wish to open this link in your browser?</source>
         <translation>Le présentateur vous a envoyé le lien suivant.
-Voulez-vous ouvrir ce lien dans votre navigateur ?</translation>
+Voulez-vous ouvrir ce lien dans votre navigateur&#xa0;?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -2115,27 +2118,27 @@ Ce n&apos;est pas une page web, elle ne sera pas ouverte.</translation>
     <name>velmio::WaitingLoungeDialog</name>
     <message>
         <source>Topic:</source>
-        <translation>Sujet :</translation>
+        <translation>Sujet&#xa0;:</translation>
     </message>
     <message>
         <source>Organizer:</source>
-        <translation>Organisateur :</translation>
+        <translation>Organisateur&#xa0;:</translation>
     </message>
     <message>
         <source>Participant:</source>
-        <translation>Participant :</translation>
+        <translation>Participant&#xa0;:</translation>
     </message>
     <message>
         <source>Start:</source>
-        <translation>Début :</translation>
+        <translation>Début&#xa0;:</translation>
     </message>
     <message>
         <source>Duration:</source>
-        <translation>Durée :</translation>
+        <translation>Durée&#xa0;:</translation>
     </message>
     <message>
         <source>Session ID:</source>
-        <translation>ID de session :</translation>
+        <translation>ID de session&#xa0;:</translation>
     </message>
     <message>
         <source>Please wait.</source>

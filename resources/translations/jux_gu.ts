@@ -356,19 +356,19 @@ The remote computer may require local input in order to continue.</source>
     </message>
     <message>
         <source>%1 asks to control your keyboard and mouse. Allow it?</source>
-        <translation>%1 તમારા કીબોર્ડ અને માઉસને નિયંત્રિત કરવા માંગે છે. મંજૂરી આપીએ?</translation>
+        <translation>%1 તમારા કીબોર્ડ અને માઉસને નિયંત્રિત કરવા માંગે છે. શું તમે મંજૂરી આપો છો?</translation>
     </message>
     <message>
         <source>You are asked to become the presenter and give remote control. Accept?</source>
-        <translation>તમને પ્રસ્તુતકર્તા બનવા અને રિમોટ કંટ્રોલ આપવા કહેવામાં આવ્યું છે. સ્વીકારીએ?</translation>
+        <translation>તમને પ્રસ્તુતકર્તા બનવા અને રિમોટ કંટ્રોલ આપવા કહેવામાં આવ્યું છે. શું તમે સ્વીકારો છો?</translation>
     </message>
     <message>
         <source>You are asked to become the presenter. Accept?</source>
-        <translation>તમને પ્રસ્તુતકર્તા બનવા કહેવામાં આવ્યું છે. સ્વીકારીએ?</translation>
+        <translation>તમને પ્રસ્તુતકર્તા બનવા કહેવામાં આવ્યું છે. શું તમે સ્વીકારો છો?</translation>
     </message>
     <message>
         <source>End the session for all participants?</source>
-        <translation>બધા સહભાગીઓ માટે સત્ર સમાપ્ત કરીએ?</translation>
+        <translation>શું બધા સહભાગીઓ માટે સત્ર સમાપ્ત કરવું છે?</translation>
     </message>
     <message>
         <source>No Proxy</source>
@@ -388,7 +388,7 @@ The remote computer may require local input in order to continue.</source>
     </message>
     <message>
         <source>Continue without your own account?</source>
-        <translation>પોતાના એકાઉન્ટ વિના ચાલુ રાખીએ?</translation>
+        <translation>શું પોતાના એકાઉન્ટ વિના ચાલુ રાખવું છે?</translation>
     </message>
     <message>
         <source>Are you sure you want to quit the session?</source>
@@ -396,7 +396,7 @@ The remote computer may require local input in order to continue.</source>
     </message>
     <message>
         <source>Version %1 is available. Download it now?</source>
-        <translation>સંસ્કરણ %1 ઉપલબ્ધ છે. હમણાં ડાઉનલોડ કરીએ?</translation>
+        <translation>સંસ્કરણ %1 ઉપલબ્ધ છે. શું હમણાં ડાઉનલોડ કરવું છે?</translation>
     </message>
     <message>
         <source>The session has ended.</source>
@@ -963,6 +963,12 @@ Total progress: %3%</source>
         <source>Laser pointer</source>
         <translation>લેસર પોઇન્ટર</translation>
     </message>
+    <message>
+        <source>The picture could not be written to
+%1</source>
+        <translation>ચિત્ર અહીં સાચવી શકાયું નથી:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>velmio::InfoDialog</name>
@@ -1080,7 +1086,7 @@ one minute.</source>
     </message>
     <message>
         <source>Switch organizer role to</source>
-        <translation>આયોજકની ભૂમિકા આમને સોંપો:</translation>
+        <translation>આયોજકની ભૂમિકા સોંપો:</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1115,7 +1121,7 @@ one minute.</source>
     </message>
     <message>
         <source>«no viewers»</source>
-        <translation>«કોઈ દર્શક નથી»</translation>
+        <translation>“કોઈ દર્શક નથી”</translation>
     </message>
 </context>
 <context>
@@ -1246,14 +1252,6 @@ Please enter the name and password you use to connect to the Internet or log int
         <translation>રિમોટ કંટ્રોલ વિનંતી</translation>
     </message>
     <message>
-        <source>Do you want to give keyboard and mouse control to</source>
-        <translation>શું તમે કીબોર્ડ અને માઉસ નિયંત્રણ આમને આપવા માંગો છો:</translation>
-    </message>
-    <message>
-        <source>[participant_name]?</source>
-        <translation>[participant_name]?</translation>
-    </message>
-    <message>
         <source>Yes, give remote control</source>
         <translation>હા, રિમોટ કંટ્રોલ આપો</translation>
     </message>
@@ -1264,6 +1262,11 @@ Please enter the name and password you use to connect to the Internet or log int
     <message>
         <source>To regain keyboard and mouse control, press Ctrl+F12.</source>
         <translation>કીબોર્ડ અને માઉસ નિયંત્રણ પાછું મેળવવા માટે Ctrl+F12 દબાવો.</translation>
+    </message>
+    <message>
+        <source>Do you want to give keyboard and mouse control to %1?</source>
+        <extracomment>%1 is the name of the participant who asks for control.</extracomment>
+        <translation>શું તમે કીબોર્ડ અને માઉસ નિયંત્રણ %1 ને આપવા માંગો છો?</translation>
     </message>
 </context>
 <context>
@@ -1554,8 +1557,8 @@ Please enter the name and password you use to connect to the Internet or log int
         <source>Are you sure you want to disconnect 
  &lt;participant&gt;?</source>
         <extracomment>&lt;participant&gt; is the participant&apos;s name.</extracomment>
-        <translation>શું તમે ખરેખર ડિસ્કનેક્ટ કરવા માંગો છો 
- &lt;participant&gt;?</translation>
+        <translation>શું તમે ખરેખર 
+ &lt;participant&gt; ને ડિસ્કનેક્ટ કરવા માંગો છો?</translation>
     </message>
     <message>
         <source>No emoticon</source>

@@ -963,6 +963,12 @@ Total progress: %3%</source>
         <source>Laser pointer</source>
         <translation>מצביע לייזר</translation>
     </message>
+    <message>
+        <source>The picture could not be written to
+%1</source>
+        <translation>לא ניתן היה לשמור את התמונה אל
+%1</translation>
+    </message>
 </context>
 <context>
     <name>velmio::InfoDialog</name>
@@ -1115,7 +1121,7 @@ one minute.</source>
     </message>
     <message>
         <source>«no viewers»</source>
-        <translation>«אין צופים»</translation>
+        <translation>(אין צופים)</translation>
     </message>
 </context>
 <context>
@@ -1246,14 +1252,6 @@ Please enter the name and password you use to connect to the Internet or log int
         <translation>בקשה לשליטה מרחוק</translation>
     </message>
     <message>
-        <source>Do you want to give keyboard and mouse control to</source>
-        <translation>האם למסור את השליטה במקלדת ובעכבר אל</translation>
-    </message>
-    <message>
-        <source>[participant_name]?</source>
-        <translation>[participant_name]?</translation>
-    </message>
-    <message>
         <source>Yes, give remote control</source>
         <translation>כן, מסור שליטה מרחוק</translation>
     </message>
@@ -1264,6 +1262,11 @@ Please enter the name and password you use to connect to the Internet or log int
     <message>
         <source>To regain keyboard and mouse control, press Ctrl+F12.</source>
         <translation>כדי לקבל בחזרה את השליטה במקלדת ובעכבר, יש להקיש Ctrl+F12.</translation>
+    </message>
+    <message>
+        <source>Do you want to give keyboard and mouse control to %1?</source>
+        <extracomment>%1 is the name of the participant who asks for control.</extracomment>
+        <translation>האם למסור את השליטה במקלדת ובעכבר אל %1?</translation>
     </message>
 </context>
 <context>
@@ -1595,7 +1598,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Absent</source>
-        <translation>לא נמצא</translation>
+        <translation>נעדר</translation>
     </message>
 </context>
 <context>

@@ -963,6 +963,12 @@ Total progress: %3%</source>
         <source>Laser pointer</source>
         <translation>लेज़र पॉइंटर</translation>
     </message>
+    <message>
+        <source>The picture could not be written to
+%1</source>
+        <translation>चित्र यहाँ सहेजा नहीं जा सका:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>velmio::InfoDialog</name>
@@ -1115,7 +1121,7 @@ one minute.</source>
     </message>
     <message>
         <source>«no viewers»</source>
-        <translation>«कोई दर्शक नहीं»</translation>
+        <translation>“कोई दर्शक नहीं”</translation>
     </message>
 </context>
 <context>
@@ -1246,14 +1252,6 @@ Please enter the name and password you use to connect to the Internet or log int
         <translation>रिमोट कंट्रोल अनुरोध</translation>
     </message>
     <message>
-        <source>Do you want to give keyboard and mouse control to</source>
-        <translation>क्या आप कीबोर्ड और माउस नियंत्रण इन्हें देना चाहते हैं:</translation>
-    </message>
-    <message>
-        <source>[participant_name]?</source>
-        <translation>[participant_name]?</translation>
-    </message>
-    <message>
         <source>Yes, give remote control</source>
         <translation>हाँ, रिमोट कंट्रोल दें</translation>
     </message>
@@ -1264,6 +1262,11 @@ Please enter the name and password you use to connect to the Internet or log int
     <message>
         <source>To regain keyboard and mouse control, press Ctrl+F12.</source>
         <translation>कीबोर्ड और माउस नियंत्रण वापस पाने के लिए Ctrl+F12 दबाएँ।</translation>
+    </message>
+    <message>
+        <source>Do you want to give keyboard and mouse control to %1?</source>
+        <extracomment>%1 is the name of the participant who asks for control.</extracomment>
+        <translation>क्या आप कीबोर्ड और माउस नियंत्रण %1 को देना चाहते हैं?</translation>
     </message>
 </context>
 <context>
@@ -1554,8 +1557,8 @@ Please enter the name and password you use to connect to the Internet or log int
         <source>Are you sure you want to disconnect 
  &lt;participant&gt;?</source>
         <extracomment>&lt;participant&gt; is the participant&apos;s name.</extracomment>
-        <translation>क्या आप वाकई डिस्कनेक्ट करना चाहते हैं 
- &lt;participant&gt;?</translation>
+        <translation>क्या आप वाकई 
+ &lt;participant&gt; को डिस्कनेक्ट करना चाहते हैं?</translation>
     </message>
     <message>
         <source>No emoticon</source>

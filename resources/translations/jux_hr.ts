@@ -5,7 +5,7 @@
     <name>AppExitThread</name>
     <message>
         <source>Exiting...</source>
-        <translation>Izlaz...</translation>
+        <translation>Zatvaranje...</translation>
     </message>
 </context>
 <context>
@@ -380,11 +380,11 @@ Udaljeno računalo možda zahtijeva lokalni unos za nastavak.</translation>
     </message>
     <message>
         <source>Proxy host:</source>
-        <translation>Proxy host:</translation>
+        <translation>Adresa proxyja:</translation>
     </message>
     <message>
         <source>Proxy port:</source>
-        <translation>Proxy priključak:</translation>
+        <translation>Port proxyja:</translation>
     </message>
     <message>
         <source>Continue without your own account?</source>
@@ -673,7 +673,7 @@ Ako se i dalje ne možete povezati, potražite rješenje u odjeljku „Podrška�
     </message>
     <message>
         <source>Please enter a proxy port from 1 to 65535.</source>
-        <translation>Unesite priključak proxy poslužitelja od 1 do 65535.</translation>
+        <translation>Unesite port proxyja od 1 do 65535.</translation>
     </message>
     <message>
         <source>No Proxy</source>
@@ -876,11 +876,11 @@ Ukupni napredak: %3%</translation>
     <name>velmio::HighlightToolbar</name>
     <message>
         <source>The whiteboard allows you to draw on your screen.[newline][newline]Right-click anywhere on your screen to switch back to your normal mouse cursor.[newline][newline]You can also allow other participants to use the whiteboard.[newline][newline]</source>
-        <translation>Ploča vam omogućuje crtanje po zaslonu.[newline][newline]Kliknite desnom tipkom bilo gdje na zaslonu za povratak na uobičajeni pokazivač miša.[newline][newline]Možete i dopustiti drugim sudionicima da upotrebljavaju ploču.[newline][newline]</translation>
+        <translation>Bijela ploča vam omogućuje crtanje po zaslonu.[newline][newline]Kliknite desnom tipkom bilo gdje na zaslonu za povratak na uobičajeni pokazivač miša.[newline][newline]Možete i dopustiti drugim sudionicima da upotrebljavaju bijelu ploču.[newline][newline]</translation>
     </message>
     <message>
         <source>Whiteboard</source>
-        <translation>Ploča</translation>
+        <translation>Bijela ploča</translation>
     </message>
     <message>
         <source>Tools</source>
@@ -965,6 +965,12 @@ Ukupni napredak: %3%</translation>
     <message>
         <source>Laser pointer</source>
         <translation>Laserski pokazivač</translation>
+    </message>
+    <message>
+        <source>The picture could not be written to
+%1</source>
+        <translation>Sliku nije bilo moguće spremiti u
+%1</translation>
     </message>
 </context>
 <context>
@@ -1118,7 +1124,7 @@ jednu minutu.</translation>
     </message>
     <message>
         <source>«no viewers»</source>
-        <translation>«nema gledatelja»</translation>
+        <translation>„nema gledatelja”</translation>
     </message>
 </context>
 <context>
@@ -1249,14 +1255,6 @@ Unesite ime i lozinku koje upotrebljavate za povezivanje s internetom ili prijav
         <translation>Zahtjev za daljinsko upravljanje</translation>
     </message>
     <message>
-        <source>Do you want to give keyboard and mouse control to</source>
-        <translation>Želite li dati kontrolu nad tipkovnicom i mišem korisniku</translation>
-    </message>
-    <message>
-        <source>[participant_name]?</source>
-        <translation>[participant_name]?</translation>
-    </message>
-    <message>
         <source>Yes, give remote control</source>
         <translation>Da, daj daljinsko upravljanje</translation>
     </message>
@@ -1267,6 +1265,11 @@ Unesite ime i lozinku koje upotrebljavate za povezivanje s internetom ili prijav
     <message>
         <source>To regain keyboard and mouse control, press Ctrl+F12.</source>
         <translation>Da biste vratili kontrolu nad tipkovnicom i mišem, pritisnite Ctrl+F12.</translation>
+    </message>
+    <message>
+        <source>Do you want to give keyboard and mouse control to %1?</source>
+        <extracomment>%1 is the name of the participant who asks for control.</extracomment>
+        <translation>Želite li sudioniku %1 dati kontrolu nad tipkovnicom i mišem?</translation>
     </message>
 </context>
 <context>
@@ -1494,7 +1497,7 @@ Unesite ime i lozinku koje upotrebljavate za povezivanje s internetom ili prijav
     <message>
         <source>Tell your guests to go to the login URL and enter the 9-digit session ID or click on the following icon to invite participants:[newline][icon1].[newline][newline]To switch presenters, click on the drop-down menu and select the new presenter. To allow remote control, click on the drop-down menu and select the participant who will be able to control your keyboard and mouse.[newline][newline]The session control bar allows you to pause, record  and lock the session.[newline][newline]The main menu bar allows you to use additional features such as whiteboard, chat and file transfer.[newline]</source>
         <extracomment>A help balloon. [newline] marks a line break and [icon1] the invitation button&apos;s picture; keep both as they stand.</extracomment>
-        <translation>Recite gostima da otvore URL za prijavu i unesu 9-znamenkasti ID sesije ili kliknite sljedeću ikonu da biste pozvali sudionike:[newline][icon1].[newline][newline]Da biste promijenili prezentatora, kliknite padajući izbornik i odaberite novog prezentatora. Da biste dopustili daljinsko upravljanje, kliknite padajući izbornik i odaberite sudionika koji će moći upravljati vašom tipkovnicom i mišem.[newline][newline]Upravljačka traka sesije omogućuje vam pauziranje, snimanje i zaključavanje sesije.[newline][newline]Glavna traka izbornika omogućuje vam dodatne značajke kao što su ploča, chat i prijenos datoteka.[newline]</translation>
+        <translation>Recite gostima da otvore URL za prijavu i unesu 9-znamenkasti ID sesije ili kliknite sljedeću ikonu da biste pozvali sudionike:[newline][icon1].[newline][newline]Da biste promijenili prezentatora, kliknite padajući izbornik i odaberite novog prezentatora. Da biste dopustili daljinsko upravljanje, kliknite padajući izbornik i odaberite sudionika koji će moći upravljati vašom tipkovnicom i mišem.[newline][newline]Upravljačka traka sesije omogućuje vam pauziranje, snimanje i zaključavanje sesije.[newline][newline]Glavna traka izbornika omogućuje vam dodatne značajke kao što su bijela ploča, chat i prijenos datoteka.[newline]</translation>
     </message>
     <message>
         <source>Participant List</source>
@@ -1687,7 +1690,7 @@ Unesite ime i lozinku koje upotrebljavate za povezivanje s internetom ili prijav
     </message>
     <message>
         <source>Whiteboard</source>
-        <translation>Ploča</translation>
+        <translation>Bijela ploča</translation>
     </message>
     <message>
         <source>Recording</source>
@@ -1783,7 +1786,7 @@ Unesite ime i lozinku koje upotrebljavate za povezivanje s internetom ili prijav
     <name>velmio::SettingsWidget</name>
     <message>
         <source>Preferences</source>
-        <translation>Preference</translation>
+        <translation>Mogućnosti</translation>
     </message>
     <message>
         <source>Language</source>
@@ -1875,7 +1878,7 @@ with basic features using the built-in free account?</source>
         <translation>Korisničko ime i/ili lozinka koje ste unijeli 
 nisu ispravni. Provjerite podatke koje ste unijeli
 u odjeljku „Podaci o računu”.
-Ili želite li odmah pokrenuti sesiju 
+Želite li umjesto toga odmah pokrenuti sesiju 
 s osnovnim značajkama uz ugrađeni besplatni račun?</translation>
     </message>
     <message>
@@ -1970,7 +1973,7 @@ s osnovnim značajkama uz ugrađeni besplatni račun?</translation>
     </message>
     <message>
         <source>Whiteboard</source>
-        <translation>Ploča</translation>
+        <translation>Bijela ploča</translation>
     </message>
     <message>
         <source>Participant List</source>
@@ -2194,7 +2197,7 @@ kada organizator pokrene sesiju.</translation>
     <name>velmio::WhiteboardPanel</name>
     <message>
         <source>Whiteboard</source>
-        <translation>Ploča</translation>
+        <translation>Bijela ploča</translation>
     </message>
 </context>
 </TS>

@@ -47,7 +47,7 @@ Session ID: &lt;session_key&gt;
 Kérésre adja meg a következő munkamenet-adatokat: 
 Munkamenet-azonosító: &lt;session_key&gt;
 &lt;pwd_line_beg&gt;Munkamenet jelszava: &lt;session_password&gt;
-&lt;pwd_line_end&gt;Munkamenet bejelentkezése: &lt;url_session_login&gt;
+&lt;pwd_line_end&gt;Bejelentkezési URL: &lt;url_session_login&gt;
 </translation>
     </message>
     <message>
@@ -856,14 +856,14 @@ A fájlok teljes mérete: %2</numerusform>
 Total progress: %3%</source>
         <extracomment>%1 the file&apos;s name, %2 the percent of that file sent, %3 the percent of all files</extracomment>
         <translation>Fájl küldése: %1  %2%
-Teljes folyamat: %3%</translation>
+Teljes előrehaladás: %3%</translation>
     </message>
     <message>
         <source>Receiving file: %1 %2%
 Total progress: %3%</source>
         <extracomment>%1 the file&apos;s name, %2 the percent of that file received, %3 the percent of all files</extracomment>
         <translation>Fájl fogadása: %1 %2%
-Teljes folyamat: %3%</translation>
+Teljes előrehaladás: %3%</translation>
     </message>
 </context>
 <context>
@@ -959,6 +959,12 @@ Teljes folyamat: %3%</translation>
     <message>
         <source>Laser pointer</source>
         <translation>Lézermutató</translation>
+    </message>
+    <message>
+        <source>The picture could not be written to
+%1</source>
+        <translation>A képet nem sikerült ide menteni:
+%1</translation>
     </message>
 </context>
 <context>
@@ -1112,7 +1118,7 @@ egy perc múlva.</translation>
     </message>
     <message>
         <source>«no viewers»</source>
-        <translation>«nincsenek nézők»</translation>
+        <translation>„nincsenek nézők”</translation>
     </message>
 </context>
 <context>
@@ -1243,14 +1249,6 @@ Adja meg az internetcsatlakozáshoz vagy a Windowsba való bejelentkezéshez has
         <translation>Távvezérlési kérelem</translation>
     </message>
     <message>
-        <source>Do you want to give keyboard and mouse control to</source>
-        <translation>Átadja a billentyűzet és az egér vezérlését a következőnek:</translation>
-    </message>
-    <message>
-        <source>[participant_name]?</source>
-        <translation>[participant_name]?</translation>
-    </message>
-    <message>
         <source>Yes, give remote control</source>
         <translation>Igen, távvezérlés átadása</translation>
     </message>
@@ -1261,6 +1259,11 @@ Adja meg az internetcsatlakozáshoz vagy a Windowsba való bejelentkezéshez has
     <message>
         <source>To regain keyboard and mouse control, press Ctrl+F12.</source>
         <translation>A billentyűzet és az egér vezérlésének visszavételéhez nyomja le a Ctrl+F12 billentyűkombinációt.</translation>
+    </message>
+    <message>
+        <source>Do you want to give keyboard and mouse control to %1?</source>
+        <extracomment>%1 is the name of the participant who asks for control.</extracomment>
+        <translation>Átadja a billentyűzet és az egér vezérlését %1 számára?</translation>
     </message>
 </context>
 <context>

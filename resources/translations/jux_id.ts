@@ -960,6 +960,12 @@ Kemajuan total: %3%</translation>
         <source>Laser pointer</source>
         <translation>Penunjuk laser</translation>
     </message>
+    <message>
+        <source>The picture could not be written to
+%1</source>
+        <translation>Gambar tidak dapat disimpan ke
+%1</translation>
+    </message>
 </context>
 <context>
     <name>velmio::InfoDialog</name>
@@ -1112,7 +1118,7 @@ satu menit.</translation>
     </message>
     <message>
         <source>«no viewers»</source>
-        <translation>«tidak ada pemirsa»</translation>
+        <translation>“tidak ada pemirsa”</translation>
     </message>
 </context>
 <context>
@@ -1243,14 +1249,6 @@ Masukkan nama dan kata sandi yang Anda gunakan untuk terhubung ke Internet atau 
         <translation>Permintaan Kontrol Jarak Jauh</translation>
     </message>
     <message>
-        <source>Do you want to give keyboard and mouse control to</source>
-        <translation>Apakah Anda ingin memberikan kontrol keyboard dan mouse kepada</translation>
-    </message>
-    <message>
-        <source>[participant_name]?</source>
-        <translation>[participant_name]?</translation>
-    </message>
-    <message>
         <source>Yes, give remote control</source>
         <translation>Ya, berikan kontrol jarak jauh</translation>
     </message>
@@ -1261,6 +1259,11 @@ Masukkan nama dan kata sandi yang Anda gunakan untuk terhubung ke Internet atau 
     <message>
         <source>To regain keyboard and mouse control, press Ctrl+F12.</source>
         <translation>Untuk mengambil kembali kontrol keyboard dan mouse, tekan Ctrl+F12.</translation>
+    </message>
+    <message>
+        <source>Do you want to give keyboard and mouse control to %1?</source>
+        <extracomment>%1 is the name of the participant who asks for control.</extracomment>
+        <translation>Apakah Anda ingin memberikan kontrol keyboard dan mouse kepada %1?</translation>
     </message>
 </context>
 <context>
@@ -1710,7 +1713,7 @@ Masukkan nama dan kata sandi yang Anda gunakan untuk terhubung ke Internet atau 
     </message>
     <message>
         <source>Start Recording</source>
-        <translation>Mulai Merekam</translation>
+        <translation>Mulai Perekaman</translation>
     </message>
     <message>
         <source>Stop Recording</source>

@@ -310,7 +310,7 @@ Impossibile comunicare con il server.</translation>
         <source>Session ended.
 You have been disconnected by the presenter.</source>
         <translation>Sessione terminata.
-Il relatore L&apos;ha disconnessa.</translation>
+Il relatore ha interrotto la Sua connessione.</translation>
     </message>
     <message>
         <source>Session started.</source>
@@ -963,6 +963,12 @@ Avanzamento totale: %3%</translation>
         <source>Laser pointer</source>
         <translation>Puntatore laser</translation>
     </message>
+    <message>
+        <source>The picture could not be written to
+%1</source>
+        <translation>Impossibile salvare l&apos;immagine in
+%1</translation>
+    </message>
 </context>
 <context>
     <name>velmio::InfoDialog</name>
@@ -1246,14 +1252,6 @@ Inserire il nome e la password usati per connettersi a Internet o per accedere a
         <translation>Richiesta di controllo remoto</translation>
     </message>
     <message>
-        <source>Do you want to give keyboard and mouse control to</source>
-        <translation>Cedere il controllo di tastiera e mouse a</translation>
-    </message>
-    <message>
-        <source>[participant_name]?</source>
-        <translation>[participant_name]?</translation>
-    </message>
-    <message>
         <source>Yes, give remote control</source>
         <translation>Sì, cedi il controllo remoto</translation>
     </message>
@@ -1264,6 +1262,11 @@ Inserire il nome e la password usati per connettersi a Internet o per accedere a
     <message>
         <source>To regain keyboard and mouse control, press Ctrl+F12.</source>
         <translation>Per riprendere il controllo di tastiera e mouse, premere Ctrl+F12.</translation>
+    </message>
+    <message>
+        <source>Do you want to give keyboard and mouse control to %1?</source>
+        <extracomment>%1 is the name of the participant who asks for control.</extracomment>
+        <translation>Cedere il controllo di tastiera e mouse a %1?</translation>
     </message>
 </context>
 <context>
@@ -1664,7 +1667,7 @@ Inserire il nome e la password usati per connettersi a Internet o per accedere a
     </message>
     <message>
         <source>Instant screen build-up</source>
-        <translation>Schermo immediato</translation>
+        <translation>Composizione immediata schermo</translation>
     </message>
     <message>
         <source>Presenter Scale</source>
@@ -1732,11 +1735,11 @@ Inserire il nome e la password usati per connettersi a Internet o per accedere a
     </message>
     <message>
         <source>Zoom On</source>
-        <translation>Zoom attivo</translation>
+        <translation>Zoom attivato</translation>
     </message>
     <message>
         <source>Zoom Off</source>
-        <translation>Zoom disattivo</translation>
+        <translation>Zoom disattivato</translation>
     </message>
     <message>
         <source>End Session</source>
@@ -2007,7 +2010,7 @@ con funzioni di base usando l&apos;account gratuito integrato?</translation>
 Your Name: &lt;screen_name&gt;
 Session ID: &lt;session_id&gt;</source>
         <translation>Nome relatore: &lt;presenter_name&gt;
-Nome: &lt;screen_name&gt;
+Il Suo nome: &lt;screen_name&gt;
 ID sessione: &lt;session_id&gt;</translation>
     </message>
     <message>

@@ -960,6 +960,12 @@ Total progress: %3%</source>
         <source>Laser pointer</source>
         <translation>レーザー ポインター</translation>
     </message>
+    <message>
+        <source>The picture could not be written to
+%1</source>
+        <translation>画像を保存できませんでした:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>velmio::InfoDialog</name>
@@ -1112,7 +1118,7 @@ one minute.</source>
     </message>
     <message>
         <source>«no viewers»</source>
-        <translation>«閲覧者なし»</translation>
+        <translation>（閲覧者なし）</translation>
     </message>
 </context>
 <context>
@@ -1243,14 +1249,6 @@ Please enter the name and password you use to connect to the Internet or log int
         <translation>リモート操作の要求</translation>
     </message>
     <message>
-        <source>Do you want to give keyboard and mouse control to</source>
-        <translation>キーボードとマウスの操作権を次の参加者に渡しますか:</translation>
-    </message>
-    <message>
-        <source>[participant_name]?</source>
-        <translation>[participant_name]?</translation>
-    </message>
-    <message>
         <source>Yes, give remote control</source>
         <translation>はい、リモート操作を許可します</translation>
     </message>
@@ -1261,6 +1259,11 @@ Please enter the name and password you use to connect to the Internet or log int
     <message>
         <source>To regain keyboard and mouse control, press Ctrl+F12.</source>
         <translation>キーボードとマウスの操作を取り戻すには、Ctrl+F12 を押してください。</translation>
+    </message>
+    <message>
+        <source>Do you want to give keyboard and mouse control to %1?</source>
+        <extracomment>%1 is the name of the participant who asks for control.</extracomment>
+        <translation>%1 にキーボードとマウスの操作権を渡しますか？</translation>
     </message>
 </context>
 <context>

@@ -84,25 +84,25 @@ Session ID: &lt;session_key&gt;
     <message>
         <source>&lt;viewer_name&gt;
 has joined the session.</source>
-        <translation>&lt;viewer_name&gt;님이
+        <translation>&lt;viewer_name&gt; 님이
 세션에 참가했습니다.</translation>
     </message>
     <message>
         <source>&lt;viewer_name&gt;
 has left the session.</source>
-        <translation>&lt;viewer_name&gt;님이
+        <translation>&lt;viewer_name&gt; 님이
 세션에서 나갔습니다.</translation>
     </message>
     <message>
         <source>&lt;presenter_name&gt;
 is now the presenter</source>
-        <translation>&lt;presenter_name&gt;님이
+        <translation>&lt;presenter_name&gt; 님이
 이제 발표자입니다</translation>
     </message>
     <message>
         <source>&lt;presenter_name&gt;
 is the presenter</source>
-        <translation>&lt;presenter_name&gt;님이
+        <translation>&lt;presenter_name&gt; 님이
 발표자입니다</translation>
     </message>
     <message>
@@ -111,7 +111,7 @@ is the presenter</source>
     </message>
     <message>
         <source>&lt;screen_name&gt; refused to become the presenter.</source>
-        <translation>&lt;screen_name&gt;님이 발표자 되기를 거부했습니다.</translation>
+        <translation>&lt;screen_name&gt; 님이 발표자 되기를 거부했습니다.</translation>
     </message>
 </context>
 <context>
@@ -782,7 +782,7 @@ If you are still unable to connect, please search for a solution in the Support 
 The total size of all files is %2</source>
         <extracomment>%1 is the sending participant&apos;s name, %2 the total size (e.g. &quot;1.4 MB&quot;)</extracomment>
         <translation>
-            <numerusform>%1님이 %n개 파일을 컴퓨터로 전송하려고 합니다.
+            <numerusform>%1 님이 %n개 파일을 컴퓨터로 전송하려고 합니다.
 전체 파일 크기는 %2입니다</numerusform>
         </translation>
     </message>
@@ -960,6 +960,12 @@ Total progress: %3%</source>
         <source>Laser pointer</source>
         <translation>레이저 포인터</translation>
     </message>
+    <message>
+        <source>The picture could not be written to
+%1</source>
+        <translation>그림을 다음 위치에 저장할 수 없습니다:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>velmio::InfoDialog</name>
@@ -1112,7 +1118,7 @@ one minute.</source>
     </message>
     <message>
         <source>«no viewers»</source>
-        <translation>«뷰어 없음»</translation>
+        <translation>(뷰어 없음)</translation>
     </message>
 </context>
 <context>
@@ -1243,14 +1249,6 @@ Please enter the name and password you use to connect to the Internet or log int
         <translation>원격 제어 요청</translation>
     </message>
     <message>
-        <source>Do you want to give keyboard and mouse control to</source>
-        <translation>다음 사용자에게 키보드 및 마우스 제어권을 주시겠습니까?</translation>
-    </message>
-    <message>
-        <source>[participant_name]?</source>
-        <translation>[participant_name]</translation>
-    </message>
-    <message>
         <source>Yes, give remote control</source>
         <translation>예, 원격 제어 허용</translation>
     </message>
@@ -1261,6 +1259,11 @@ Please enter the name and password you use to connect to the Internet or log int
     <message>
         <source>To regain keyboard and mouse control, press Ctrl+F12.</source>
         <translation>키보드 및 마우스 제어를 되찾으려면 Ctrl+F12를 누르십시오.</translation>
+    </message>
+    <message>
+        <source>Do you want to give keyboard and mouse control to %1?</source>
+        <extracomment>%1 is the name of the participant who asks for control.</extracomment>
+        <translation>%1 님에게 키보드 및 마우스 제어권을 주시겠습니까?</translation>
     </message>
 </context>
 <context>

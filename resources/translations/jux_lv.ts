@@ -924,7 +924,7 @@ Kopējais progress: %3%</translation>
     </message>
     <message>
         <source>Free Hand</source>
-        <translation>Brīvroka</translation>
+        <translation>Brīvrokas zīmējums</translation>
     </message>
     <message>
         <source>Line</source>
@@ -965,6 +965,12 @@ Kopējais progress: %3%</translation>
     <message>
         <source>Laser pointer</source>
         <translation>Lāzera rādītājs</translation>
+    </message>
+    <message>
+        <source>The picture could not be written to
+%1</source>
+        <translation>Attēlu neizdevās saglabāt failā
+%1</translation>
     </message>
 </context>
 <context>
@@ -1118,7 +1124,7 @@ vienas minūtes.</translation>
     </message>
     <message>
         <source>«no viewers»</source>
-        <translation>«nav skatītāju»</translation>
+        <translation>“nav skatītāju”</translation>
     </message>
 </context>
 <context>
@@ -1249,14 +1255,6 @@ Lūdzu, ievadiet vārdu un paroli, ko izmantojat, lai izveidotu savienojumu ar i
         <translation>Attālās vadības pieprasījums</translation>
     </message>
     <message>
-        <source>Do you want to give keyboard and mouse control to</source>
-        <translation>Vai vēlaties nodot tastatūras un peles vadību lietotājam</translation>
-    </message>
-    <message>
-        <source>[participant_name]?</source>
-        <translation>[participant_name]?</translation>
-    </message>
-    <message>
         <source>Yes, give remote control</source>
         <translation>Jā, nodot attālo vadību</translation>
     </message>
@@ -1267,6 +1265,11 @@ Lūdzu, ievadiet vārdu un paroli, ko izmantojat, lai izveidotu savienojumu ar i
     <message>
         <source>To regain keyboard and mouse control, press Ctrl+F12.</source>
         <translation>Lai atgūtu tastatūras un peles vadību, nospiediet Ctrl+F12.</translation>
+    </message>
+    <message>
+        <source>Do you want to give keyboard and mouse control to %1?</source>
+        <extracomment>%1 is the name of the participant who asks for control.</extracomment>
+        <translation>Vai vēlaties nodot tastatūras un peles vadību dalībniekam %1?</translation>
     </message>
 </context>
 <context>

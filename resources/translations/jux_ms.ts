@@ -960,6 +960,12 @@ Kemajuan keseluruhan: %3%</translation>
         <source>Laser pointer</source>
         <translation>Penuding laser</translation>
     </message>
+    <message>
+        <source>The picture could not be written to
+%1</source>
+        <translation>Gambar tidak dapat disimpan ke
+%1</translation>
+    </message>
 </context>
 <context>
     <name>velmio::InfoDialog</name>
@@ -1112,7 +1118,7 @@ satu minit.</translation>
     </message>
     <message>
         <source>«no viewers»</source>
-        <translation>«tiada penonton»</translation>
+        <translation>“tiada penonton”</translation>
     </message>
 </context>
 <context>
@@ -1243,14 +1249,6 @@ Sila masukkan nama dan kata laluan yang anda gunakan untuk bersambung ke Interne
         <translation>Permintaan Kawalan Jauh</translation>
     </message>
     <message>
-        <source>Do you want to give keyboard and mouse control to</source>
-        <translation>Adakah anda ingin memberi kawalan papan kekunci dan tetikus kepada</translation>
-    </message>
-    <message>
-        <source>[participant_name]?</source>
-        <translation>[participant_name]?</translation>
-    </message>
-    <message>
         <source>Yes, give remote control</source>
         <translation>Ya, beri kawalan jauh</translation>
     </message>
@@ -1261,6 +1259,11 @@ Sila masukkan nama dan kata laluan yang anda gunakan untuk bersambung ke Interne
     <message>
         <source>To regain keyboard and mouse control, press Ctrl+F12.</source>
         <translation>Untuk mendapatkan semula kawalan papan kekunci dan tetikus, tekan Ctrl+F12.</translation>
+    </message>
+    <message>
+        <source>Do you want to give keyboard and mouse control to %1?</source>
+        <extracomment>%1 is the name of the participant who asks for control.</extracomment>
+        <translation>Adakah anda ingin memberi kawalan papan kekunci dan tetikus kepada %1?</translation>
     </message>
 </context>
 <context>

@@ -969,6 +969,12 @@ Progress totali: %3%</translation>
         <source>Laser pointer</source>
         <translation>Pointer tal-lejżer</translation>
     </message>
+    <message>
+        <source>The picture could not be written to
+%1</source>
+        <translation>L-istampa ma setgħetx tiġi ssejvjata fi
+%1</translation>
+    </message>
 </context>
 <context>
     <name>velmio::InfoDialog</name>
@@ -1121,7 +1127,7 @@ minuta.</translation>
     </message>
     <message>
         <source>«no viewers»</source>
-        <translation>«l-ebda spettatur»</translation>
+        <translation>“l-ebda spettatur”</translation>
     </message>
 </context>
 <context>
@@ -1252,14 +1258,6 @@ Jekk jogħġbok daħħal l-isem u l-password li tuża biex tikkonnettja mal-Inte
         <translation>Talba għal Kontroll mill-Bogħod</translation>
     </message>
     <message>
-        <source>Do you want to give keyboard and mouse control to</source>
-        <translation>Trid tagħti l-kontroll tat-tastiera u tal-maws lil</translation>
-    </message>
-    <message>
-        <source>[participant_name]?</source>
-        <translation>[participant_name]?</translation>
-    </message>
-    <message>
         <source>Yes, give remote control</source>
         <translation>Iva, agħti kontroll mill-bogħod</translation>
     </message>
@@ -1270,6 +1268,11 @@ Jekk jogħġbok daħħal l-isem u l-password li tuża biex tikkonnettja mal-Inte
     <message>
         <source>To regain keyboard and mouse control, press Ctrl+F12.</source>
         <translation>Biex terġa&apos; tieħu l-kontroll tat-tastiera u tal-maws, agħfas Ctrl+F12.</translation>
+    </message>
+    <message>
+        <source>Do you want to give keyboard and mouse control to %1?</source>
+        <extracomment>%1 is the name of the participant who asks for control.</extracomment>
+        <translation>Trid tagħti l-kontroll tat-tastiera u tal-maws lil %1?</translation>
     </message>
 </context>
 <context>

@@ -963,6 +963,12 @@ Totale voortgang: %3%</translation>
         <source>Laser pointer</source>
         <translation>Laseraanwijzer</translation>
     </message>
+    <message>
+        <source>The picture could not be written to
+%1</source>
+        <translation>De afbeelding kon niet worden opgeslagen in
+%1</translation>
+    </message>
 </context>
 <context>
     <name>velmio::InfoDialog</name>
@@ -1115,7 +1121,7 @@ one minute.</source>
     </message>
     <message>
         <source>«no viewers»</source>
-        <translation>«geen kijkers»</translation>
+        <translation>“geen kijkers”</translation>
     </message>
 </context>
 <context>
@@ -1246,14 +1252,6 @@ Voer de naam en het wachtwoord in waarmee u verbinding maakt met internet of u a
         <translation>Verzoek om externe besturing</translation>
     </message>
     <message>
-        <source>Do you want to give keyboard and mouse control to</source>
-        <translation>Wilt u de besturing over toetsenbord en muis geven aan</translation>
-    </message>
-    <message>
-        <source>[participant_name]?</source>
-        <translation>[participant_name]?</translation>
-    </message>
-    <message>
         <source>Yes, give remote control</source>
         <translation>Ja, externe besturing geven</translation>
     </message>
@@ -1264,6 +1262,11 @@ Voer de naam en het wachtwoord in waarmee u verbinding maakt met internet of u a
     <message>
         <source>To regain keyboard and mouse control, press Ctrl+F12.</source>
         <translation>Druk op Ctrl+F12 om de besturing over toetsenbord en muis terug te krijgen.</translation>
+    </message>
+    <message>
+        <source>Do you want to give keyboard and mouse control to %1?</source>
+        <extracomment>%1 is the name of the participant who asks for control.</extracomment>
+        <translation>Wilt u de besturing over toetsenbord en muis aan %1 geven?</translation>
     </message>
 </context>
 <context>
@@ -1664,7 +1667,7 @@ Voer de naam en het wachtwoord in waarmee u verbinding maakt met internet of u a
     </message>
     <message>
         <source>Instant screen build-up</source>
-        <translation>Direct schermopbouw</translation>
+        <translation>Directe schermopbouw</translation>
     </message>
     <message>
         <source>Presenter Scale</source>
@@ -1905,7 +1908,7 @@ met basisfuncties via het ingebouwde gratis account?</translation>
     </message>
     <message>
         <source>&amp;Underline</source>
-        <translation>&amp;Onderstrepen</translation>
+        <translation>&amp;Onderstreept</translation>
     </message>
 </context>
 <context>

@@ -137,7 +137,7 @@ er presentatør</translation>
     </message>
     <message>
         <source>Profile could not be deleted from the server.</source>
-        <translation>Klarte ikkje å slette profilen frå serveren.</translation>
+        <translation>Klarte ikkje å slette profilen frå tenaren.</translation>
     </message>
 </context>
 <context>
@@ -274,7 +274,7 @@ Trykk Ctrl + F12 for å få attende kontrollen over tastatur og mus.</translatio
     </message>
     <message>
         <source>Incorrect server request.</source>
-        <translation>Ugyldig serverførespurnad.</translation>
+        <translation>Ugyldig førespurnad til tenaren.</translation>
     </message>
     <message>
         <source>Incorrect session ID. Please check and try again.</source>
@@ -409,7 +409,7 @@ Den eksterne datamaskina kan krevje lokal inndata for å halde fram.</translatio
         <source>Windows UAC is active.
 Please wait...</source>
         <translation>Windows brukarkontokontroll (UAC) er aktiv.
-Vent litt...</translation>
+Vent litt ...</translation>
     </message>
 </context>
 <context>
@@ -963,6 +963,12 @@ Samla framdrift: %3%</translation>
         <source>Laser pointer</source>
         <translation>Laserpeikar</translation>
     </message>
+    <message>
+        <source>The picture could not be written to
+%1</source>
+        <translation>Biletet kunne ikkje lagrast i
+%1</translation>
+    </message>
 </context>
 <context>
     <name>velmio::InfoDialog</name>
@@ -1246,14 +1252,6 @@ Skriv inn namnet og passordet du brukar for å kople til Internett eller logge p
         <translation>Førespurnad om fjernstyring</translation>
     </message>
     <message>
-        <source>Do you want to give keyboard and mouse control to</source>
-        <translation>Vil du gi kontroll over tastatur og mus til</translation>
-    </message>
-    <message>
-        <source>[participant_name]?</source>
-        <translation>[participant_name]?</translation>
-    </message>
-    <message>
         <source>Yes, give remote control</source>
         <translation>Ja, gi fjernstyring</translation>
     </message>
@@ -1264,6 +1262,11 @@ Skriv inn namnet og passordet du brukar for å kople til Internett eller logge p
     <message>
         <source>To regain keyboard and mouse control, press Ctrl+F12.</source>
         <translation>Trykk Ctrl+F12 for å få attende kontrollen over tastatur og mus.</translation>
+    </message>
+    <message>
+        <source>Do you want to give keyboard and mouse control to %1?</source>
+        <extracomment>%1 is the name of the participant who asks for control.</extracomment>
+        <translation>Vil du gi %1 kontroll over tastatur og mus?</translation>
     </message>
 </context>
 <context>
@@ -1559,7 +1562,7 @@ Skriv inn namnet og passordet du brukar for å kople til Internett eller logge p
     </message>
     <message>
         <source>No emoticon</source>
-        <translation>Inga uttrykksikon</translation>
+        <translation>Ikkje noko uttrykksikon</translation>
     </message>
     <message>
         <source>I agree</source>
@@ -1575,7 +1578,7 @@ Skriv inn namnet og passordet du brukar for å kople til Internett eller logge p
     </message>
     <message>
         <source>Slower please</source>
-        <translation>Seinare, takk</translation>
+        <translation>Saktare, takk</translation>
     </message>
     <message>
         <source>I am satisfied</source>

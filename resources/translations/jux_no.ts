@@ -40,7 +40,7 @@ Session ID: &lt;session_key&gt;
 &lt;pwd_line_end&gt;Session Login: &lt;url_session_login&gt;
 </source>
         <extracomment>The invitation mail&apos;s body. Keep every &lt;token&gt; as it stands: &lt;app_name&gt; is the product, &lt;url_join_session&gt; the join link, &lt;session_key&gt; the session ID; the text between &lt;pwd_line_beg&gt; and &lt;pwd_line_end&gt; goes when the session has no password; the line with &lt;url_session_login&gt; goes without a login address.</extracomment>
-        <translation>Klikk på lenken nedenfor for å bli med i &lt;app_name&gt;-økten min 
+        <translation>Klikk på koblingen nedenfor for å bli med i &lt;app_name&gt;-økten min 
 
 &lt;url_join_session&gt;
 
@@ -409,7 +409,7 @@ Den eksterne datamaskinen kan kreve lokal inndata for å fortsette.</translation
         <source>Windows UAC is active.
 Please wait...</source>
         <translation>Windows brukerkontokontroll (UAC) er aktiv.
-Vent litt...</translation>
+Vent litt ...</translation>
     </message>
 </context>
 <context>
@@ -963,6 +963,12 @@ Total fremdrift: %3%</translation>
         <source>Laser pointer</source>
         <translation>Laserpeker</translation>
     </message>
+    <message>
+        <source>The picture could not be written to
+%1</source>
+        <translation>Bildet kunne ikke lagres i
+%1</translation>
+    </message>
 </context>
 <context>
     <name>velmio::InfoDialog</name>
@@ -1246,14 +1252,6 @@ Skriv inn navnet og passordet du bruker for å koble til Internett eller logge p
         <translation>Forespørsel om fjernstyring</translation>
     </message>
     <message>
-        <source>Do you want to give keyboard and mouse control to</source>
-        <translation>Vil du gi kontroll over tastatur og mus til</translation>
-    </message>
-    <message>
-        <source>[participant_name]?</source>
-        <translation>[participant_name]?</translation>
-    </message>
-    <message>
         <source>Yes, give remote control</source>
         <translation>Ja, gi fjernstyring</translation>
     </message>
@@ -1264,6 +1262,11 @@ Skriv inn navnet og passordet du bruker for å koble til Internett eller logge p
     <message>
         <source>To regain keyboard and mouse control, press Ctrl+F12.</source>
         <translation>Trykk Ctrl+F12 for å få tilbake kontrollen over tastatur og mus.</translation>
+    </message>
+    <message>
+        <source>Do you want to give keyboard and mouse control to %1?</source>
+        <extracomment>%1 is the name of the participant who asks for control.</extracomment>
+        <translation>Vil du gi %1 kontroll over tastatur og mus?</translation>
     </message>
 </context>
 <context>

@@ -40,7 +40,7 @@ Session ID: &lt;session_key&gt;
 &lt;pwd_line_end&gt;Session Login: &lt;url_session_login&gt;
 </source>
         <extracomment>The invitation mail&apos;s body. Keep every &lt;token&gt; as it stands: &lt;app_name&gt; is the product, &lt;url_join_session&gt; the join link, &lt;session_key&gt; the session ID; the text between &lt;pwd_line_beg&gt; and &lt;pwd_line_end&gt; goes when the session has no password; the line with &lt;url_session_login&gt; goes without a login address.</extracomment>
-        <translation>Kliknij poniższy link, aby dołączyć do mojej sesji &lt;app_name&gt; 
+        <translation>Kliknij poniższe łącze, aby dołączyć do mojej sesji &lt;app_name&gt; 
 
 &lt;url_join_session&gt;
 
@@ -966,6 +966,12 @@ Postęp całkowity: %3%</translation>
         <source>Laser pointer</source>
         <translation>Wskaźnik laserowy</translation>
     </message>
+    <message>
+        <source>The picture could not be written to
+%1</source>
+        <translation>Nie można zapisać obrazu w
+%1</translation>
+    </message>
 </context>
 <context>
     <name>velmio::InfoDialog</name>
@@ -1118,7 +1124,7 @@ jedną minutę.</translation>
     </message>
     <message>
         <source>«no viewers»</source>
-        <translation>«brak widzów»</translation>
+        <translation>„brak widzów”</translation>
     </message>
 </context>
 <context>
@@ -1249,14 +1255,6 @@ Wpisz nazwę użytkownika i hasło, których używasz do łączenia się z Inter
         <translation>Prośba o zdalne sterowanie</translation>
     </message>
     <message>
-        <source>Do you want to give keyboard and mouse control to</source>
-        <translation>Czy chcesz przekazać sterowanie klawiaturą i myszą użytkownikowi</translation>
-    </message>
-    <message>
-        <source>[participant_name]?</source>
-        <translation>[participant_name]?</translation>
-    </message>
-    <message>
         <source>Yes, give remote control</source>
         <translation>Tak, przekaż sterowanie</translation>
     </message>
@@ -1267,6 +1265,11 @@ Wpisz nazwę użytkownika i hasło, których używasz do łączenia się z Inter
     <message>
         <source>To regain keyboard and mouse control, press Ctrl+F12.</source>
         <translation>Aby odzyskać kontrolę nad klawiaturą i myszą, naciśnij Ctrl+F12.</translation>
+    </message>
+    <message>
+        <source>Do you want to give keyboard and mouse control to %1?</source>
+        <extracomment>%1 is the name of the participant who asks for control.</extracomment>
+        <translation>Czy chcesz przekazać sterowanie klawiaturą i myszą uczestnikowi %1?</translation>
     </message>
 </context>
 <context>

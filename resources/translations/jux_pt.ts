@@ -963,6 +963,12 @@ Progresso total: %3%</translation>
         <source>Laser pointer</source>
         <translation>Ponteiro laser</translation>
     </message>
+    <message>
+        <source>The picture could not be written to
+%1</source>
+        <translation>Não foi possível salvar a imagem em
+%1</translation>
+    </message>
 </context>
 <context>
     <name>velmio::InfoDialog</name>
@@ -1115,7 +1121,7 @@ um minuto.</translation>
     </message>
     <message>
         <source>«no viewers»</source>
-        <translation>«nenhum espectador»</translation>
+        <translation>“nenhum espectador”</translation>
     </message>
 </context>
 <context>
@@ -1246,14 +1252,6 @@ Digite o nome e a senha que você usa para se conectar à Internet ou fazer logo
         <translation>Solicitação de controle remoto</translation>
     </message>
     <message>
-        <source>Do you want to give keyboard and mouse control to</source>
-        <translation>Deseja dar o controle do teclado e do mouse para</translation>
-    </message>
-    <message>
-        <source>[participant_name]?</source>
-        <translation>[participant_name]?</translation>
-    </message>
-    <message>
         <source>Yes, give remote control</source>
         <translation>Sim, dar controle remoto</translation>
     </message>
@@ -1264,6 +1262,11 @@ Digite o nome e a senha que você usa para se conectar à Internet ou fazer logo
     <message>
         <source>To regain keyboard and mouse control, press Ctrl+F12.</source>
         <translation>Para recuperar o controle do teclado e do mouse, pressione Ctrl+F12.</translation>
+    </message>
+    <message>
+        <source>Do you want to give keyboard and mouse control to %1?</source>
+        <extracomment>%1 is the name of the participant who asks for control.</extracomment>
+        <translation>Deseja dar o controle do teclado e do mouse para %1?</translation>
     </message>
 </context>
 <context>
@@ -1794,7 +1797,7 @@ Digite o nome e a senha que você usa para se conectar à Internet ou fazer logo
     </message>
     <message>
         <source>Show panel always on top</source>
-        <translation>Mostrar painel sempre visível</translation>
+        <translation>Painel sempre em primeiro plano</translation>
     </message>
     <message>
         <source>Start program at computer startup</source>

@@ -47,7 +47,7 @@ Session ID: &lt;session_key&gt;
 Quando lhe for pedido, introduza as seguintes informações da sessão: 
 ID de sessão: &lt;session_key&gt;
 &lt;pwd_line_beg&gt;Palavra-passe da sessão: &lt;session_password&gt;
-&lt;pwd_line_end&gt;Início de sessão: &lt;url_session_login&gt;
+&lt;pwd_line_end&gt;URL de acesso: &lt;url_session_login&gt;
 </translation>
     </message>
     <message>
@@ -963,12 +963,18 @@ Progresso total: %3%</translation>
         <source>Laser pointer</source>
         <translation>Ponteiro laser</translation>
     </message>
+    <message>
+        <source>The picture could not be written to
+%1</source>
+        <translation>Não foi possível guardar a imagem em
+%1</translation>
+    </message>
 </context>
 <context>
     <name>velmio::InfoDialog</name>
     <message>
         <source>To join your session, participants should open the Login URL in their browser, enter the session ID, the session password (only if you enabled one), and their name, and then click on the Join Session button. A few seconds later, the participants will see your screen.</source>
-        <translation>Para participarem na sua sessão, os participantes devem abrir o URL de início de sessão no browser, introduzir o ID de sessão, a palavra-passe da sessão (apenas se tiver ativado uma) e o nome, e clicar no botão Participar na sessão. Alguns segundos depois, verão o seu ecrã.</translation>
+        <translation>Para participarem na sua sessão, os participantes devem abrir o URL de acesso no navegador, introduzir o ID de sessão, a palavra-passe da sessão (apenas se tiver ativado uma) e o nome, e clicar no botão Participar na sessão. Alguns segundos depois, verão o seu ecrã.</translation>
     </message>
 </context>
 <context>
@@ -1246,14 +1252,6 @@ Introduza o nome e a palavra-passe que utiliza para se ligar à Internet ou inic
         <translation>Pedido de controlo remoto</translation>
     </message>
     <message>
-        <source>Do you want to give keyboard and mouse control to</source>
-        <translation>Pretende dar o controlo do teclado e do rato a</translation>
-    </message>
-    <message>
-        <source>[participant_name]?</source>
-        <translation>[participant_name]?</translation>
-    </message>
-    <message>
         <source>Yes, give remote control</source>
         <translation>Sim, dar controlo remoto</translation>
     </message>
@@ -1264,6 +1262,11 @@ Introduza o nome e a palavra-passe que utiliza para se ligar à Internet ou inic
     <message>
         <source>To regain keyboard and mouse control, press Ctrl+F12.</source>
         <translation>Para recuperar o controlo do teclado e do rato, prima Ctrl+F12.</translation>
+    </message>
+    <message>
+        <source>Do you want to give keyboard and mouse control to %1?</source>
+        <extracomment>%1 is the name of the participant who asks for control.</extracomment>
+        <translation>Pretende dar o controlo do teclado e do rato a %1?</translation>
     </message>
 </context>
 <context>
@@ -1488,7 +1491,7 @@ Introduza o nome e a palavra-passe que utiliza para se ligar à Internet ou inic
     <message>
         <source>Tell your guests to go to the login URL and enter the 9-digit session ID or click on the following icon to invite participants:[newline][icon1].[newline][newline]To switch presenters, click on the drop-down menu and select the new presenter. To allow remote control, click on the drop-down menu and select the participant who will be able to control your keyboard and mouse.[newline][newline]The session control bar allows you to pause, record  and lock the session.[newline][newline]The main menu bar allows you to use additional features such as whiteboard, chat and file transfer.[newline]</source>
         <extracomment>A help balloon. [newline] marks a line break and [icon1] the invitation button&apos;s picture; keep both as they stand.</extracomment>
-        <translation>Peça aos seus convidados que acedam ao URL de início de sessão e introduzam o ID de sessão de 9 dígitos, ou clique no ícone seguinte para convidar participantes:[newline][icon1].[newline][newline]Para trocar de apresentador, clique no menu pendente e selecione o novo apresentador. Para permitir o controlo remoto, clique no menu pendente e selecione o participante que poderá controlar o seu teclado e rato.[newline][newline]A barra de controlo da sessão permite colocar em pausa, gravar e bloquear a sessão.[newline][newline]A barra de menus principal permite utilizar funcionalidades adicionais, como o quadro branco, o chat e a transferência de ficheiros.[newline]</translation>
+        <translation>Peça aos seus convidados que acedam ao URL de acesso e introduzam o ID de sessão de 9 dígitos, ou clique no ícone seguinte para convidar participantes:[newline][icon1].[newline][newline]Para trocar de apresentador, clique no menu pendente e selecione o novo apresentador. Para permitir o controlo remoto, clique no menu pendente e selecione o participante que poderá controlar o seu teclado e rato.[newline][newline]A barra de controlo da sessão permite colocar em pausa, gravar e bloquear a sessão.[newline][newline]A barra de menus principal permite utilizar funcionalidades adicionais, como o quadro branco, o chat e a transferência de ficheiros.[newline]</translation>
     </message>
     <message>
         <source>Participant List</source>
@@ -1794,7 +1797,7 @@ Introduza o nome e a palavra-passe que utiliza para se ligar à Internet ou inic
     </message>
     <message>
         <source>Show panel always on top</source>
-        <translation>Mostrar painel sempre visível</translation>
+        <translation>Painel sempre em primeiro plano</translation>
     </message>
     <message>
         <source>Start program at computer startup</source>

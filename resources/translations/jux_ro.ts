@@ -12,7 +12,7 @@
     <name>ConfigurationManager</name>
     <message>
         <source>SESSION PAUSED</source>
-        <translation>SESIUNE ÎNTRERUPTĂ</translation>
+        <translation>SESIUNE ÎN PAUZĂ</translation>
     </message>
     <message>
         <source>No address of the web service is configured. Set %1 (and %2 for a fallback) in %3, or in %4.</source>
@@ -966,6 +966,12 @@ Progres total: %3%</translation>
         <source>Laser pointer</source>
         <translation>Indicator laser</translation>
     </message>
+    <message>
+        <source>The picture could not be written to
+%1</source>
+        <translation>Imaginea nu a putut fi salvată în
+%1</translation>
+    </message>
 </context>
 <context>
     <name>velmio::InfoDialog</name>
@@ -1118,7 +1124,7 @@ minut.</translation>
     </message>
     <message>
         <source>«no viewers»</source>
-        <translation>«niciun spectator»</translation>
+        <translation>„niciun spectator”</translation>
     </message>
 </context>
 <context>
@@ -1249,14 +1255,6 @@ Introduceți numele și parola pe care le folosiți pentru a vă conecta la inte
         <translation>Solicitare de control de la distanță</translation>
     </message>
     <message>
-        <source>Do you want to give keyboard and mouse control to</source>
-        <translation>Doriți să cedați controlul tastaturii și mouse-ului către</translation>
-    </message>
-    <message>
-        <source>[participant_name]?</source>
-        <translation>[participant_name]?</translation>
-    </message>
-    <message>
         <source>Yes, give remote control</source>
         <translation>Da, cedează controlul</translation>
     </message>
@@ -1267,6 +1265,11 @@ Introduceți numele și parola pe care le folosiți pentru a vă conecta la inte
     <message>
         <source>To regain keyboard and mouse control, press Ctrl+F12.</source>
         <translation>Pentru a relua controlul tastaturii și mouse-ului, apăsați Ctrl+F12.</translation>
+    </message>
+    <message>
+        <source>Do you want to give keyboard and mouse control to %1?</source>
+        <extracomment>%1 is the name of the participant who asks for control.</extracomment>
+        <translation>Doriți să cedați controlul tastaturii și mouse-ului către %1?</translation>
     </message>
 </context>
 <context>
@@ -1494,7 +1497,7 @@ Introduceți numele și parola pe care le folosiți pentru a vă conecta la inte
     <message>
         <source>Tell your guests to go to the login URL and enter the 9-digit session ID or click on the following icon to invite participants:[newline][icon1].[newline][newline]To switch presenters, click on the drop-down menu and select the new presenter. To allow remote control, click on the drop-down menu and select the participant who will be able to control your keyboard and mouse.[newline][newline]The session control bar allows you to pause, record  and lock the session.[newline][newline]The main menu bar allows you to use additional features such as whiteboard, chat and file transfer.[newline]</source>
         <extracomment>A help balloon. [newline] marks a line break and [icon1] the invitation button&apos;s picture; keep both as they stand.</extracomment>
-        <translation>Spuneți invitaților să acceseze URL-ul de conectare și să introducă ID-ul de sesiune din 9 cifre sau faceți clic pe pictograma următoare pentru a invita participanți:[newline][icon1].[newline][newline]Pentru a schimba prezentatorul, faceți clic pe meniul vertical și selectați noul prezentator. Pentru a permite controlul de la distanță, faceți clic pe meniul vertical și selectați participantul care vă va putea controla tastatura și mouse-ul.[newline][newline]Bara de control a sesiunii vă permite să întrerupeți, să înregistrați și să blocați sesiunea.[newline][newline]Bara de meniu principală vă permite să folosiți funcții suplimentare precum tabla albă, chatul și transferul de fișiere.[newline]</translation>
+        <translation>Spuneți invitaților să acceseze URL-ul de autentificare și să introducă ID-ul de sesiune din 9 cifre sau faceți clic pe pictograma următoare pentru a invita participanți:[newline][icon1].[newline][newline]Pentru a schimba prezentatorul, faceți clic pe meniul vertical și selectați noul prezentator. Pentru a permite controlul de la distanță, faceți clic pe meniul vertical și selectați participantul care vă va putea controla tastatura și mouse-ul.[newline][newline]Bara de control a sesiunii vă permite să întrerupeți, să înregistrați și să blocați sesiunea.[newline][newline]Bara de meniu principală vă permite să folosiți funcții suplimentare precum tabla albă, chatul și transferul de fișiere.[newline]</translation>
     </message>
     <message>
         <source>Participant List</source>
@@ -1510,7 +1513,7 @@ Introduceți numele și parola pe care le folosiți pentru a vă conecta la inte
     </message>
     <message>
         <source>Login</source>
-        <translation>Conectare</translation>
+        <translation>Autentificare</translation>
     </message>
     <message>
         <source>Presenter</source>

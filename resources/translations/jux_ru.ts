@@ -966,6 +966,12 @@ Total progress: %3%</source>
         <source>Laser pointer</source>
         <translation>Лазерная указка</translation>
     </message>
+    <message>
+        <source>The picture could not be written to
+%1</source>
+        <translation>Не удалось сохранить изображение в
+%1</translation>
+    </message>
 </context>
 <context>
     <name>velmio::InfoDialog</name>
@@ -1249,14 +1255,6 @@ Please enter the name and password you use to connect to the Internet or log int
         <translation>Запрос на удалённое управление</translation>
     </message>
     <message>
-        <source>Do you want to give keyboard and mouse control to</source>
-        <translation>Передать управление клавиатурой и мышью участнику</translation>
-    </message>
-    <message>
-        <source>[participant_name]?</source>
-        <translation>[participant_name]?</translation>
-    </message>
-    <message>
         <source>Yes, give remote control</source>
         <translation>Да, передать управление</translation>
     </message>
@@ -1267,6 +1265,11 @@ Please enter the name and password you use to connect to the Internet or log int
     <message>
         <source>To regain keyboard and mouse control, press Ctrl+F12.</source>
         <translation>Чтобы вернуть управление клавиатурой и мышью, нажмите Ctrl+F12.</translation>
+    </message>
+    <message>
+        <source>Do you want to give keyboard and mouse control to %1?</source>
+        <extracomment>%1 is the name of the participant who asks for control.</extracomment>
+        <translation>Передать управление клавиатурой и мышью участнику %1?</translation>
     </message>
 </context>
 <context>

@@ -40,7 +40,7 @@ Session ID: &lt;session_key&gt;
 &lt;pwd_line_end&gt;Session Login: &lt;url_session_login&gt;
 </source>
         <extracomment>The invitation mail&apos;s body. Keep every &lt;token&gt; as it stands: &lt;app_name&gt; is the product, &lt;url_join_session&gt; the join link, &lt;session_key&gt; the session ID; the text between &lt;pwd_line_beg&gt; and &lt;pwd_line_end&gt; goes when the session has no password; the line with &lt;url_session_login&gt; goes without a login address.</extracomment>
-        <translation>Kliknutím na odkaz nižšie sa pripojíte k mojej relácii &lt;app_name&gt; 
+        <translation>Kliknutím na prepojenie nižšie sa pripojíte k mojej relácii &lt;app_name&gt; 
 
 &lt;url_join_session&gt;
 
@@ -700,7 +700,7 @@ Ak sa stále nemôžete pripojiť, vyhľadajte riešenie v sekcii Podpora na na�
     <name>velmio::ControlbarPanel</name>
     <message>
         <source>Control Bar</source>
-        <translation>Ovládací panel</translation>
+        <translation>Ovládacia lišta</translation>
     </message>
 </context>
 <context>
@@ -966,6 +966,12 @@ Celkový priebeh: %3%</translation>
         <source>Laser pointer</source>
         <translation>Laserové ukazovadlo</translation>
     </message>
+    <message>
+        <source>The picture could not be written to
+%1</source>
+        <translation>Obrázok sa nepodarilo uložiť do
+%1</translation>
+    </message>
 </context>
 <context>
     <name>velmio::InfoDialog</name>
@@ -1118,7 +1124,7 @@ jednu minútu.</translation>
     </message>
     <message>
         <source>«no viewers»</source>
-        <translation>«žiadni diváci»</translation>
+        <translation>„žiadni diváci“</translation>
     </message>
 </context>
 <context>
@@ -1249,14 +1255,6 @@ Zadajte meno a heslo, ktoré používate na pripojenie k internetu alebo na prih
         <translation>Žiadosť o vzdialené ovládanie</translation>
     </message>
     <message>
-        <source>Do you want to give keyboard and mouse control to</source>
-        <translation>Chcete odovzdať ovládanie klávesnice a myši používateľovi</translation>
-    </message>
-    <message>
-        <source>[participant_name]?</source>
-        <translation>[participant_name]?</translation>
-    </message>
-    <message>
         <source>Yes, give remote control</source>
         <translation>Áno, odovzdať ovládanie</translation>
     </message>
@@ -1267,6 +1265,11 @@ Zadajte meno a heslo, ktoré používate na pripojenie k internetu alebo na prih
     <message>
         <source>To regain keyboard and mouse control, press Ctrl+F12.</source>
         <translation>Ak chcete znova získať ovládanie klávesnice a myši, stlačte Ctrl+F12.</translation>
+    </message>
+    <message>
+        <source>Do you want to give keyboard and mouse control to %1?</source>
+        <extracomment>%1 is the name of the participant who asks for control.</extracomment>
+        <translation>Chcete odovzdať ovládanie klávesnice a myši účastníkovi %1?</translation>
     </message>
 </context>
 <context>
@@ -1494,7 +1497,7 @@ Zadajte meno a heslo, ktoré používate na pripojenie k internetu alebo na prih
     <message>
         <source>Tell your guests to go to the login URL and enter the 9-digit session ID or click on the following icon to invite participants:[newline][icon1].[newline][newline]To switch presenters, click on the drop-down menu and select the new presenter. To allow remote control, click on the drop-down menu and select the participant who will be able to control your keyboard and mouse.[newline][newline]The session control bar allows you to pause, record  and lock the session.[newline][newline]The main menu bar allows you to use additional features such as whiteboard, chat and file transfer.[newline]</source>
         <extracomment>A help balloon. [newline] marks a line break and [icon1] the invitation button&apos;s picture; keep both as they stand.</extracomment>
-        <translation>Požiadajte hostí, aby otvorili prihlasovaciu adresu URL a zadali 9-miestne ID relácie, alebo kliknite na nasledujúcu ikonu a pozvite účastníkov:[newline][icon1].[newline][newline]Ak chcete zmeniť prezentujúceho, kliknite na rozbaľovaciu ponuku a vyberte nového prezentujúceho. Ak chcete povoliť vzdialené ovládanie, kliknite na rozbaľovaciu ponuku a vyberte účastníka, ktorý bude môcť ovládať vašu klávesnicu a myš.[newline][newline]Ovládací panel relácie umožňuje reláciu pozastaviť, nahrávať a uzamknúť.[newline][newline]Hlavný panel ponúk sprístupňuje ďalšie funkcie, ako je tabuľa, chat a prenos súborov.[newline]</translation>
+        <translation>Požiadajte hostí, aby otvorili prihlasovaciu adresu URL a zadali 9-miestne ID relácie, alebo kliknite na nasledujúcu ikonu a pozvite účastníkov:[newline][icon1].[newline][newline]Ak chcete zmeniť prezentujúceho, kliknite na rozbaľovaciu ponuku a vyberte nového prezentujúceho. Ak chcete povoliť vzdialené ovládanie, kliknite na rozbaľovaciu ponuku a vyberte účastníka, ktorý bude môcť ovládať vašu klávesnicu a myš.[newline][newline]Ovládacia lišta relácie umožňuje reláciu pozastaviť, nahrávať a uzamknúť.[newline][newline]Hlavný panel ponúk sprístupňuje ďalšie funkcie, ako je tabuľa, chat a prenos súborov.[newline]</translation>
     </message>
     <message>
         <source>Participant List</source>

@@ -5,7 +5,7 @@
     <name>AppExitThread</name>
     <message>
         <source>Exiting...</source>
-        <translation>Излазак...</translation>
+        <translation>Затварање...</translation>
     </message>
 </context>
 <context>
@@ -966,6 +966,12 @@ Total progress: %3%</source>
         <source>Laser pointer</source>
         <translation>Ласерски показивач</translation>
     </message>
+    <message>
+        <source>The picture could not be written to
+%1</source>
+        <translation>Слика није могла да буде сачувана у
+%1</translation>
+    </message>
 </context>
 <context>
     <name>velmio::InfoDialog</name>
@@ -1118,7 +1124,7 @@ one minute.</source>
     </message>
     <message>
         <source>«no viewers»</source>
-        <translation>«нема гледалаца»</translation>
+        <translation>„нема гледалаца“</translation>
     </message>
 </context>
 <context>
@@ -1249,14 +1255,6 @@ Please enter the name and password you use to connect to the Internet or log int
         <translation>Захтев за даљинско управљање</translation>
     </message>
     <message>
-        <source>Do you want to give keyboard and mouse control to</source>
-        <translation>Желите ли да дате контролу над тастатуром и мишем кориснику</translation>
-    </message>
-    <message>
-        <source>[participant_name]?</source>
-        <translation>[participant_name]?</translation>
-    </message>
-    <message>
         <source>Yes, give remote control</source>
         <translation>Да, дај даљинско управљање</translation>
     </message>
@@ -1267,6 +1265,11 @@ Please enter the name and password you use to connect to the Internet or log int
     <message>
         <source>To regain keyboard and mouse control, press Ctrl+F12.</source>
         <translation>Да бисте повратили контролу над тастатуром и мишем, притисните Ctrl+F12.</translation>
+    </message>
+    <message>
+        <source>Do you want to give keyboard and mouse control to %1?</source>
+        <extracomment>%1 is the name of the participant who asks for control.</extracomment>
+        <translation>Желите ли да дате контролу над тастатуром и мишем учеснику %1?</translation>
     </message>
 </context>
 <context>
@@ -1875,7 +1878,7 @@ with basic features using the built-in free account?</source>
         <translation>Корисничко име и/или лозинка које сте унели 
 нису исправни. Проверите податке које сте унели
 у одељку „Подаци о налогу“.
-Или желите ли да одмах покренете сесију 
+Желите ли уместо тога да одмах покренете сесију 
 са основним функцијама уз уграђени бесплатни налог?</translation>
     </message>
     <message>

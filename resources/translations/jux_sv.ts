@@ -963,6 +963,12 @@ Totalt förlopp: %3%</translation>
         <source>Laser pointer</source>
         <translation>Laserpekare</translation>
     </message>
+    <message>
+        <source>The picture could not be written to
+%1</source>
+        <translation>Bilden kunde inte sparas i
+%1</translation>
+    </message>
 </context>
 <context>
     <name>velmio::InfoDialog</name>
@@ -1115,7 +1121,7 @@ en minut.</translation>
     </message>
     <message>
         <source>«no viewers»</source>
-        <translation>«inga tittare»</translation>
+        <translation>”inga tittare”</translation>
     </message>
 </context>
 <context>
@@ -1246,14 +1252,6 @@ Ange det namn och lösenord som du använder för att ansluta till internet elle
         <translation>Begäran om fjärrstyrning</translation>
     </message>
     <message>
-        <source>Do you want to give keyboard and mouse control to</source>
-        <translation>Vill du ge kontrollen över tangentbord och mus till</translation>
-    </message>
-    <message>
-        <source>[participant_name]?</source>
-        <translation>[participant_name]?</translation>
-    </message>
-    <message>
         <source>Yes, give remote control</source>
         <translation>Ja, ge fjärrstyrning</translation>
     </message>
@@ -1264,6 +1262,11 @@ Ange det namn och lösenord som du använder för att ansluta till internet elle
     <message>
         <source>To regain keyboard and mouse control, press Ctrl+F12.</source>
         <translation>Tryck på Ctrl+F12 för att återfå kontrollen över tangentbord och mus.</translation>
+    </message>
+    <message>
+        <source>Do you want to give keyboard and mouse control to %1?</source>
+        <extracomment>%1 is the name of the participant who asks for control.</extracomment>
+        <translation>Vill du ge %1 kontrollen över tangentbord och mus?</translation>
     </message>
 </context>
 <context>
@@ -1867,7 +1870,7 @@ under Account Information.
 Alternatively, would you like to start a session now 
 with basic features using the built-in free account?</source>
         <translation>Användarnamnet och/eller lösenordet som du angav 
-är felaktigt. Kontrollera uppgifterna som du angav
+är felaktiga. Kontrollera uppgifterna som du angav
 under Kontoinformation.
 Vill du i stället starta en session nu 
 med grundfunktioner via det inbyggda kostnadsfria kontot?</translation>

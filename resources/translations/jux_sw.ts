@@ -963,6 +963,12 @@ Maendeleo ya jumla: %3%</translation>
         <source>Laser pointer</source>
         <translation>Kielekezi cha leza</translation>
     </message>
+    <message>
+        <source>The picture could not be written to
+%1</source>
+        <translation>Picha haikuweza kuhifadhiwa kwenye
+%1</translation>
+    </message>
 </context>
 <context>
     <name>velmio::InfoDialog</name>
@@ -1115,7 +1121,7 @@ dakika moja.</translation>
     </message>
     <message>
         <source>«no viewers»</source>
-        <translation>«hakuna watazamaji»</translation>
+        <translation>“hakuna watazamaji”</translation>
     </message>
 </context>
 <context>
@@ -1246,14 +1252,6 @@ Tafadhali weka jina na nenosiri unalotumia kuunganisha kwenye Intaneti au kuingi
         <translation>Ombi la Udhibiti wa Mbali</translation>
     </message>
     <message>
-        <source>Do you want to give keyboard and mouse control to</source>
-        <translation>Je, ungependa kutoa udhibiti wa kibodi na kipanya kwa</translation>
-    </message>
-    <message>
-        <source>[participant_name]?</source>
-        <translation>[participant_name]?</translation>
-    </message>
-    <message>
         <source>Yes, give remote control</source>
         <translation>Ndiyo, toa udhibiti wa mbali</translation>
     </message>
@@ -1264,6 +1262,11 @@ Tafadhali weka jina na nenosiri unalotumia kuunganisha kwenye Intaneti au kuingi
     <message>
         <source>To regain keyboard and mouse control, press Ctrl+F12.</source>
         <translation>Ili kurejesha udhibiti wa kibodi na kipanya, bonyeza Ctrl+F12.</translation>
+    </message>
+    <message>
+        <source>Do you want to give keyboard and mouse control to %1?</source>
+        <extracomment>%1 is the name of the participant who asks for control.</extracomment>
+        <translation>Je, ungependa kumpa %1 udhibiti wa kibodi na kipanya?</translation>
     </message>
 </context>
 <context>
@@ -2031,7 +2034,7 @@ Washiriki: &lt;viewers_count&gt;</translation>
     <message>
         <source>Remote keyboard and mouse control by &lt;viewer_name&gt;.
 Press Ctrl + F12 to regain keyboard and mouse control.</source>
-        <translation>Udhibiti wa mbali wa kibodi na kipanya na &lt;viewer_name&gt;.
+        <translation>&lt;viewer_name&gt; anadhibiti kibodi na kipanya kwa mbali.
 Bonyeza Ctrl + F12 ili kurejesha udhibiti wa kibodi na kipanya.</translation>
     </message>
     <message>

@@ -960,6 +960,12 @@ Total progress: %3%</source>
         <source>Laser pointer</source>
         <translation>ตัวชี้เลเซอร์</translation>
     </message>
+    <message>
+        <source>The picture could not be written to
+%1</source>
+        <translation>ไม่สามารถบันทึกรูปภาพไปยัง
+%1</translation>
+    </message>
 </context>
 <context>
     <name>velmio::InfoDialog</name>
@@ -1112,7 +1118,7 @@ one minute.</source>
     </message>
     <message>
         <source>«no viewers»</source>
-        <translation>«ไม่มีผู้ชม»</translation>
+        <translation>(ไม่มีผู้ชม)</translation>
     </message>
 </context>
 <context>
@@ -1243,14 +1249,6 @@ Please enter the name and password you use to connect to the Internet or log int
         <translation>คำขอควบคุมระยะไกล</translation>
     </message>
     <message>
-        <source>Do you want to give keyboard and mouse control to</source>
-        <translation>คุณต้องการให้การควบคุมแป้นพิมพ์และเมาส์แก่</translation>
-    </message>
-    <message>
-        <source>[participant_name]?</source>
-        <translation>[participant_name] หรือไม่</translation>
-    </message>
-    <message>
         <source>Yes, give remote control</source>
         <translation>ใช่ ให้การควบคุมระยะไกล</translation>
     </message>
@@ -1261,6 +1259,11 @@ Please enter the name and password you use to connect to the Internet or log int
     <message>
         <source>To regain keyboard and mouse control, press Ctrl+F12.</source>
         <translation>หากต้องการเรียกคืนการควบคุมแป้นพิมพ์และเมาส์ ให้กด Ctrl+F12</translation>
+    </message>
+    <message>
+        <source>Do you want to give keyboard and mouse control to %1?</source>
+        <extracomment>%1 is the name of the participant who asks for control.</extracomment>
+        <translation>คุณต้องการให้ %1 ควบคุมแป้นพิมพ์และเมาส์หรือไม่</translation>
     </message>
 </context>
 <context>
@@ -1455,7 +1458,7 @@ Please enter the name and password you use to connect to the Internet or log int
     <name>velmio::SessionEndNotificationDialog</name>
     <message>
         <source>Session ended</source>
-        <translation>เซสชันสิ้นสุดแล้ว</translation>
+        <translation>เซสชันสิ้นสุด</translation>
     </message>
     <message>
         <source>The session has ended.</source>
@@ -1812,7 +1815,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Saved Recording Location</source>
-        <translation>ตำแหน่งที่บันทึกการบันทึก</translation>
+        <translation>ตำแหน่งจัดเก็บการบันทึก</translation>
     </message>
     <message>
         <source>Proxy Information</source>
@@ -1845,7 +1848,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Select where to save recorded sessions</source>
-        <translation>เลือกตำแหน่งที่จะบันทึกเซสชันที่บันทึกไว้</translation>
+        <translation>เลือกตำแหน่งที่จะจัดเก็บเซสชันที่บันทึกไว้</translation>
     </message>
 </context>
 <context>

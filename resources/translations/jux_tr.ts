@@ -47,7 +47,7 @@ Session ID: &lt;session_key&gt;
 İstendiğinde lütfen aşağıdaki oturum bilgilerini girin: 
 Oturum kimliği: &lt;session_key&gt;
 &lt;pwd_line_beg&gt;Oturum parolası: &lt;session_password&gt;
-&lt;pwd_line_end&gt;Oturum girişi: &lt;url_session_login&gt;
+&lt;pwd_line_end&gt;Giriş URL&apos;si: &lt;url_session_login&gt;
 </translation>
     </message>
     <message>
@@ -303,7 +303,7 @@ Klavye ve fare kontrolünü geri almak için Ctrl + F12 tuşlarına basın.</tra
     <message>
         <source>Failed to join the session.
 Unable to communicate with the server.</source>
-        <translation>Oturuma katılılamadı.
+        <translation>Oturuma katılınamadı.
 Sunucuyla iletişim kurulamıyor.</translation>
     </message>
     <message>
@@ -360,11 +360,11 @@ Uzak bilgisayar devam etmek için yerel giriş gerektiriyor olabilir.</translati
     </message>
     <message>
         <source>You are asked to become the presenter and give remote control. Accept?</source>
-        <translation>Sunum yapan olmanız ve uzaktan kontrol vermeniz isteniyor. Kabul edilsin mi?</translation>
+        <translation>Sunum yapan olmanız ve uzaktan kontrol vermeniz isteniyor. Kabul ediyor musunuz?</translation>
     </message>
     <message>
         <source>You are asked to become the presenter. Accept?</source>
-        <translation>Sunum yapan olmanız isteniyor. Kabul edilsin mi?</translation>
+        <translation>Sunum yapan olmanız isteniyor. Kabul ediyor musunuz?</translation>
     </message>
     <message>
         <source>End the session for all participants?</source>
@@ -960,6 +960,12 @@ Toplam ilerleme: %3%</translation>
         <source>Laser pointer</source>
         <translation>Lazer işaretçi</translation>
     </message>
+    <message>
+        <source>The picture could not be written to
+%1</source>
+        <translation>Resim şuraya kaydedilemedi:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>velmio::InfoDialog</name>
@@ -1112,7 +1118,7 @@ bir dakika içinde dolacak.</translation>
     </message>
     <message>
         <source>«no viewers»</source>
-        <translation>«izleyici yok»</translation>
+        <translation>“izleyici yok”</translation>
     </message>
 </context>
 <context>
@@ -1243,14 +1249,6 @@ Lütfen İnternet&apos;e bağlanmak veya Windows&apos;da oturum açmak için kul
         <translation>Uzaktan Kontrol İsteği</translation>
     </message>
     <message>
-        <source>Do you want to give keyboard and mouse control to</source>
-        <translation>Klavye ve fare kontrolünü şu kişiye vermek istiyor musunuz:</translation>
-    </message>
-    <message>
-        <source>[participant_name]?</source>
-        <translation>[participant_name]?</translation>
-    </message>
-    <message>
         <source>Yes, give remote control</source>
         <translation>Evet, uzaktan kontrol ver</translation>
     </message>
@@ -1261,6 +1259,11 @@ Lütfen İnternet&apos;e bağlanmak veya Windows&apos;da oturum açmak için kul
     <message>
         <source>To regain keyboard and mouse control, press Ctrl+F12.</source>
         <translation>Klavye ve fare kontrolünü geri almak için Ctrl+F12 tuşlarına basın.</translation>
+    </message>
+    <message>
+        <source>Do you want to give keyboard and mouse control to %1?</source>
+        <extracomment>%1 is the name of the participant who asks for control.</extracomment>
+        <translation>Klavye ve fare kontrolünü %1 adlı katılımcıya vermek istiyor musunuz?</translation>
     </message>
 </context>
 <context>
@@ -1482,7 +1485,7 @@ Lütfen İnternet&apos;e bağlanmak veya Windows&apos;da oturum açmak için kul
     <message>
         <source>Tell your guests to go to the login URL and enter the 9-digit session ID or click on the following icon to invite participants:[newline][icon1].[newline][newline]To switch presenters, click on the drop-down menu and select the new presenter. To allow remote control, click on the drop-down menu and select the participant who will be able to control your keyboard and mouse.[newline][newline]The session control bar allows you to pause, record  and lock the session.[newline][newline]The main menu bar allows you to use additional features such as whiteboard, chat and file transfer.[newline]</source>
         <extracomment>A help balloon. [newline] marks a line break and [icon1] the invitation button&apos;s picture; keep both as they stand.</extracomment>
-        <translation>Konuklarınızdan oturum açma URL&apos;sine gidip 9 haneli oturum kimliğini girmelerini isteyin veya katılımcıları davet etmek için şu simgeye tıklayın:[newline][icon1].[newline][newline]Sunum yapanı değiştirmek için açılır menüye tıklayın ve yeni sunum yapanı seçin. Uzaktan kontrole izin vermek için açılır menüye tıklayın ve klavyenizi ve farenizi kontrol edebilecek katılımcıyı seçin.[newline][newline]Oturum kontrol çubuğu oturumu duraklatmanızı, kaydetmenizi ve kilitlemenizi sağlar.[newline][newline]Ana menü çubuğu beyaz tahta, sohbet ve dosya aktarımı gibi ek özellikleri kullanmanızı sağlar.[newline]</translation>
+        <translation>Konuklarınızdan giriş URL&apos;sine gidip 9 haneli oturum kimliğini girmelerini isteyin veya katılımcıları davet etmek için şu simgeye tıklayın:[newline][icon1].[newline][newline]Sunum yapanı değiştirmek için açılır menüye tıklayın ve yeni sunum yapanı seçin. Uzaktan kontrole izin vermek için açılır menüye tıklayın ve klavyenizi ve farenizi kontrol edebilecek katılımcıyı seçin.[newline][newline]Oturum kontrol çubuğu oturumu duraklatmanızı, kaydetmenizi ve kilitlemenizi sağlar.[newline][newline]Ana menü çubuğu beyaz tahta, sohbet ve dosya aktarımı gibi ek özellikleri kullanmanızı sağlar.[newline]</translation>
     </message>
     <message>
         <source>Participant List</source>
@@ -1498,7 +1501,7 @@ Lütfen İnternet&apos;e bağlanmak veya Windows&apos;da oturum açmak için kul
     </message>
     <message>
         <source>Login</source>
-        <translation>Oturum Açma</translation>
+        <translation>Giriş</translation>
     </message>
     <message>
         <source>Presenter</source>
@@ -1589,7 +1592,7 @@ Lütfen İnternet&apos;e bağlanmak veya Windows&apos;da oturum açmak için kul
     </message>
     <message>
         <source>Absent</source>
-        <translation>Yok</translation>
+        <translation>Burada değil</translation>
     </message>
 </context>
 <context>

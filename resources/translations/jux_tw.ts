@@ -960,6 +960,12 @@ Total progress: %3%</source>
         <source>Laser pointer</source>
         <translation>雷射筆</translation>
     </message>
+    <message>
+        <source>The picture could not be written to
+%1</source>
+        <translation>無法將圖片儲存至
+%1</translation>
+    </message>
 </context>
 <context>
     <name>velmio::InfoDialog</name>
@@ -1112,7 +1118,7 @@ one minute.</source>
     </message>
     <message>
         <source>«no viewers»</source>
-        <translation>«沒有檢視者»</translation>
+        <translation>（沒有檢視者）</translation>
     </message>
 </context>
 <context>
@@ -1243,14 +1249,6 @@ Please enter the name and password you use to connect to the Internet or log int
         <translation>遠端控制要求</translation>
     </message>
     <message>
-        <source>Do you want to give keyboard and mouse control to</source>
-        <translation>是否要將鍵盤和滑鼠控制權授與</translation>
-    </message>
-    <message>
-        <source>[participant_name]?</source>
-        <translation>[participant_name]？</translation>
-    </message>
-    <message>
         <source>Yes, give remote control</source>
         <translation>是，授與遠端控制權</translation>
     </message>
@@ -1261,6 +1259,11 @@ Please enter the name and password you use to connect to the Internet or log int
     <message>
         <source>To regain keyboard and mouse control, press Ctrl+F12.</source>
         <translation>若要收回鍵盤和滑鼠控制權，請按 Ctrl+F12。</translation>
+    </message>
+    <message>
+        <source>Do you want to give keyboard and mouse control to %1?</source>
+        <extracomment>%1 is the name of the participant who asks for control.</extracomment>
+        <translation>是否要將鍵盤和滑鼠控制權授與 %1？</translation>
     </message>
 </context>
 <context>
@@ -1553,7 +1556,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>No emoticon</source>
-        <translation>無表情符號</translation>
+        <translation>不顯示表情符號</translation>
     </message>
     <message>
         <source>I agree</source>

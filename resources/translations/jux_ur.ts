@@ -963,6 +963,12 @@ Total progress: %3%</source>
         <source>Laser pointer</source>
         <translation>لیزر پوائنٹر</translation>
     </message>
+    <message>
+        <source>The picture could not be written to
+%1</source>
+        <translation>تصویر یہاں محفوظ نہیں کی جا سکی:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>velmio::InfoDialog</name>
@@ -1246,14 +1252,6 @@ Please enter the name and password you use to connect to the Internet or log int
         <translation>ریموٹ کنٹرول کی درخواست</translation>
     </message>
     <message>
-        <source>Do you want to give keyboard and mouse control to</source>
-        <translation>کیا آپ کی بورڈ اور ماؤس کا کنٹرول اس شریک کو دینا چاہتے ہیں:</translation>
-    </message>
-    <message>
-        <source>[participant_name]?</source>
-        <translation>[participant_name]؟</translation>
-    </message>
-    <message>
         <source>Yes, give remote control</source>
         <translation>ہاں، ریموٹ کنٹرول دیں</translation>
     </message>
@@ -1264,6 +1262,11 @@ Please enter the name and password you use to connect to the Internet or log int
     <message>
         <source>To regain keyboard and mouse control, press Ctrl+F12.</source>
         <translation>کی بورڈ اور ماؤس کا کنٹرول واپس لینے کے لیے Ctrl+F12 دبائیں۔</translation>
+    </message>
+    <message>
+        <source>Do you want to give keyboard and mouse control to %1?</source>
+        <extracomment>%1 is the name of the participant who asks for control.</extracomment>
+        <translation>کیا آپ کی بورڈ اور ماؤس کا کنٹرول %1 کو دینا چاہتے ہیں؟</translation>
     </message>
 </context>
 <context>
@@ -1554,8 +1557,8 @@ Please enter the name and password you use to connect to the Internet or log int
         <source>Are you sure you want to disconnect 
  &lt;participant&gt;?</source>
         <extracomment>&lt;participant&gt; is the participant&apos;s name.</extracomment>
-        <translation>کیا آپ واقعی منقطع کرنا چاہتے ہیں 
- &lt;participant&gt;؟</translation>
+        <translation>کیا آپ واقعی 
+ &lt;participant&gt; کو منقطع کرنا چاہتے ہیں؟</translation>
     </message>
     <message>
         <source>No emoticon</source>
@@ -1664,7 +1667,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Instant screen build-up</source>
-        <translation>فوری اسکرین بلڈ اپ</translation>
+        <translation>اسکرین کی فوری تشکیل</translation>
     </message>
     <message>
         <source>Presenter Scale</source>

@@ -960,6 +960,12 @@ Tiến độ chung: %3%</translation>
         <source>Laser pointer</source>
         <translation>Bút chỉ laser</translation>
     </message>
+    <message>
+        <source>The picture could not be written to
+%1</source>
+        <translation>Không thể lưu hình ảnh vào
+%1</translation>
+    </message>
 </context>
 <context>
     <name>velmio::InfoDialog</name>
@@ -1112,7 +1118,7 @@ một phút.</translation>
     </message>
     <message>
         <source>«no viewers»</source>
-        <translation>«không có người xem»</translation>
+        <translation>“không có người xem”</translation>
     </message>
 </context>
 <context>
@@ -1243,14 +1249,6 @@ Vui lòng nhập tên và mật khẩu bạn dùng để kết nối Internet ho
         <translation>Yêu cầu điều khiển từ xa</translation>
     </message>
     <message>
-        <source>Do you want to give keyboard and mouse control to</source>
-        <translation>Bạn có muốn trao quyền điều khiển bàn phím và chuột cho</translation>
-    </message>
-    <message>
-        <source>[participant_name]?</source>
-        <translation>[participant_name]?</translation>
-    </message>
-    <message>
         <source>Yes, give remote control</source>
         <translation>Có, trao quyền điều khiển từ xa</translation>
     </message>
@@ -1261,6 +1259,11 @@ Vui lòng nhập tên và mật khẩu bạn dùng để kết nối Internet ho
     <message>
         <source>To regain keyboard and mouse control, press Ctrl+F12.</source>
         <translation>Để lấy lại quyền điều khiển bàn phím và chuột, hãy nhấn Ctrl+F12.</translation>
+    </message>
+    <message>
+        <source>Do you want to give keyboard and mouse control to %1?</source>
+        <extracomment>%1 is the name of the participant who asks for control.</extracomment>
+        <translation>Bạn có muốn trao quyền điều khiển bàn phím và chuột cho %1 không?</translation>
     </message>
 </context>
 <context>

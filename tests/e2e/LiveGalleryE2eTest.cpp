@@ -317,18 +317,10 @@ TEST_P(LiveGalleryE2e, OneSessionFromTheJoinFormToItsEnd) {
     EXPECT_EQ(ok("open", "15"), step(*viewer, "ui open 15"));
     const QImage viewerBoard = picture(*viewerDesk, "14-viewer-whiteboard-open");
     const std::string stroke = step(*viewer, "ui wb-draw 15 100 100 160 120 220 140 280 120");
-    if (stroke.rfind("ui ok wb-draw 15", 0) == 0) {
-        const QImage viewerStroke = picture(*viewerDesk, "15-viewer-whiteboard-stroke");
-        EXPECT_GT(changed(viewerBoard, viewerStroke), 100) << "the viewer's stroke is not on its screen";
-        EXPECT_LT(darkened(viewerBefore, viewerStroke), 20000) << "the whiteboard covered the viewer's picture";
-    } else {
-        // On a heavily loaded machine the viewer's surface is now and then hidden again
-        // right after the whiteboard opens (pen held, surface not shown): recorded, not
-        // failed, until that is mended.
-        EXPECT_NE(std::string::npos, stroke.find("no tool on the drawing surface")) << stroke;
-        std::printf("viewer whiteboard: %s\n", stroke.c_str());
-        EXPECT_LT(darkened(viewerBefore, viewerBoard), 20000) << "the whiteboard covered the viewer's picture";
-    }
+    EXPECT_EQ(0u, stroke.rfind("ui ok wb-draw 15", 0)) << stroke;
+    const QImage viewerStroke = picture(*viewerDesk, "15-viewer-whiteboard-stroke");
+    EXPECT_GT(changed(viewerBoard, viewerStroke), 100) << "the viewer's stroke is not on its screen";
+    EXPECT_LT(darkened(viewerBefore, viewerStroke), 20000) << "the whiteboard covered the viewer's picture";
     EXPECT_EQ(ok("close", "15"), step(*viewer, "ui close 15"));
     EXPECT_EQ(ok("close", "15"), step(*presenter, "ui close 15"));
 

@@ -227,11 +227,11 @@ void ParticipantEventHandlers::onViewerJoined(ControllerEvent& event) {
         driver.sendBecomePresenterRequest(id, m_c.state.startMode() == 2);
         m_out.ui().trayChanged();
     }
-    if (!isSelf && driver.isOrganizer()) {
+    if (!isSelf && driver.isOrganizer())
         content.sendSessionSettings(id);
-        if (!joined->rejoined)
-            content.sendCompanyLogo(id);
-    }
+    // The presenter's company logo goes to each newcomer once (not again after a reconnect).
+    if (!isSelf && m_c.state.isPresenter() && !joined->rejoined)
+        content.sendCompanyLogo(id);
 }
 
 void ParticipantEventHandlers::onViewerLeft(bool notify, int id) {
@@ -341,6 +341,9 @@ void ParticipantEventHandlers::onBecomePresenterAccepted() {
         whiteboard->closeForPresenterSwitch();
     m_c.state.setGroupChatAllowed(true);
     m_out.ui().groupChatChanged(true);
+    // The role goes: viewers still asking for control hear no now, while this client may
+    // still answer them.
+    m_c.remoteControl.refuseOpenRequests();
     if (int holder = m_c.presenter.remoteController())
         m_c.remoteControl.stopRemoteControl(holder);
     SessionCommunicator& driver = m_c.driver;
@@ -367,6 +370,9 @@ void ParticipantEventHandlers::becomeViewer(bool report) {
     if (m_c.loop.isQuitting())
         return;
     m_out.log("becoming a viewer");
+    // Requests for control of this presenter end with the role (mostly refused at the
+    // accepted switch already).
+    m_c.remoteControl.refuseOpenRequests();
     m_c.state.setRoles(false, true);
     // Viewing from now on: everything that asks whether this client presents follows.
     m_c.state.setSessionMode(2);

@@ -14,6 +14,8 @@
 #include "engine/viewer/ViewerDlg.h"
 #include "session/driver/SessionCommunicator.h"
 
+#include <algorithm>
+
 namespace velmio {
 
 void RemoteControlEventHandlers::handle(ControllerEvent& event) {
@@ -61,27 +63,63 @@ void RemoteControlEventHandlers::onRequested(int viewerId) {
         denyRemoteControl(viewerId);
         return;
     }
-    if (m_remoteControlQuestion)
-        return; // one question at a time; the open one decides
-    m_remoteControlQuestion = m_out.prompts()->askRemoteControl(requester->name, [this, viewerId](bool allow) {
+    // A viewer asking again while its request is open gets the one answer to come.
+    if (viewerId == m_askedRequester ||
+        std::find(m_waitingRequesters.begin(), m_waitingRequesters.end(), viewerId) != m_waitingRequesters.end())
+        return;
+    if (m_remoteControlQuestion) {
+        m_waitingRequesters.push_back(viewerId);
+        return;
+    }
+    ask(viewerId, requester->name);
+}
+
+void RemoteControlEventHandlers::ask(int viewerId, const QString& name) {
+    m_askedRequester = viewerId;
+    m_remoteControlQuestion = m_out.prompts()->askRemoteControl(name, [this, viewerId](bool allow) {
         m_remoteControlQuestion = 0;
-        if (!m_c.state.isPresenter() || !SessionCommunicator::isInSession(m_c.driver.sessionState()))
+        m_askedRequester = 0;
+        if (!m_c.state.isPresenter() || !SessionCommunicator::isInSession(m_c.driver.sessionState())) {
+            m_waitingRequesters.clear();
             return;
+        }
         if (allow && m_c.participants.find(viewerId))
             startRemoteControl(viewerId);
         else
             denyRemoteControl(viewerId);
+        askNextRequester();
     });
 }
 
-void RemoteControlEventHandlers::onStopped() {
-    m_out.log("OnRemoteControlStopped");
+void RemoteControlEventHandlers::askNextRequester() {
+    while (!m_waitingRequesters.empty() && !m_remoteControlQuestion) {
+        const int next = m_waitingRequesters.front();
+        m_waitingRequesters.pop_front();
+        // Whoever left meanwhile needs no answer.
+        if (ParticipantInfo* requester = m_c.participants.find(next))
+            ask(next, requester->name);
+    }
+}
+
+void RemoteControlEventHandlers::refuseOpenRequests() {
     if (m_remoteControlQuestion) {
-        IPrompts::Ticket ticket = m_remoteControlQuestion;
+        const IPrompts::Ticket ticket = m_remoteControlQuestion;
         m_remoteControlQuestion = 0;
         if (m_out.prompts())
             m_out.prompts()->withdraw(ticket);
     }
+    if (m_askedRequester != 0)
+        denyRemoteControl(m_askedRequester);
+    m_askedRequester = 0;
+    for (int viewerId : m_waitingRequesters)
+        denyRemoteControl(viewerId);
+    m_waitingRequesters.clear();
+}
+
+void RemoteControlEventHandlers::onStopped() {
+    m_out.log("OnRemoteControlStopped");
+    // The open question closes as refused, and so do the requests waiting their turn.
+    refuseOpenRequests();
     m_out.ui().notice(tr("Remote keyboard and mouse control disabled."));
     m_out.ui().trayChanged();
     if (ParticipantInfo* holder = m_c.participants.remoteController())

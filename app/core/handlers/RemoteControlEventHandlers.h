@@ -8,12 +8,18 @@
 // The grant and the stop are the operations the tray will call (startRemoteControl,
 // stopRemoteControl): each tells every participant the new state.
 //
+// Every viewer that asks for control gets an answer: the presenter is asked about one
+// requester at a time, the others wait their turn (each viewer once); losing the presenter
+// role or the end of control refuses the open question and every waiting request.
+//
 // GUI thread only. A key combination blocks this thread for its 100 ms hold.
 
 #include "app/core/handlers/EventHandlerFamily.h"
 #include "app/core/ui/IPrompts.h"
 
 #include <QCoreApplication>
+
+#include <deque>
 
 namespace velmio {
 
@@ -50,6 +56,9 @@ public:
     void denyRemoteControl(int viewerId);
     // A viewer asks the presenter for control ('C').
     void requestRemoteControl();
+    // Presenter: the open question and every waiting request are refused (the role goes).
+    // Call it while the presenter engine is still attached, so the refusals reach the relay.
+    void refuseOpenRequests();
     // 'D' to one participant; to every participant of the list.
     void sendRemoteControlState(int targetId, int viewerId, bool started);
     void broadcastRemoteControlState(int viewerId, bool started);
@@ -61,12 +70,19 @@ public:
 
 private:
     void onRequested(int viewerId);
+    // Asks the user about the viewer's request.
+    void ask(int viewerId, const QString& name);
+    // The next waiting requester still in the session is asked, if any.
+    void askNextRequester();
     void onStopped();
     void onState(ControllerEvent& event);
 
     Collaborators m_c;
-    // The open question of a viewer asking for control (0: none).
+    // The open question of a viewer asking for control (0: none), whom it is about, and the
+    // requesters waiting their turn, oldest first.
     IPrompts::Ticket m_remoteControlQuestion = 0;
+    int m_askedRequester = 0;
+    std::deque<int> m_waitingRequesters;
 };
 
 } // namespace velmio

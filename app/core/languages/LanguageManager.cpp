@@ -98,9 +98,43 @@ int LanguageManager::languageFromSettings(ConfigurationManager& config, const QL
     return index;
 }
 
+// The list's code for a locale: the two-letter language code, except where the list
+// keeps one file per script or country of a language (Chinese, Portuguese) or one file for
+// several codes (Norwegian).
+static QString listCodeFor(const QLocale& locale) {
+    switch (locale.language()) {
+    case QLocale::Chinese:
+        if (locale.script() == QLocale::SimplifiedHanScript)
+            return QStringLiteral("zh");
+        if (locale.script() == QLocale::TraditionalHanScript)
+            return QStringLiteral("tw");
+        switch (locale.territory()) {
+        case QLocale::Taiwan:
+        case QLocale::HongKong:
+        case QLocale::Macao:
+            return QStringLiteral("tw");
+        default:
+            return QStringLiteral("zh");
+        }
+    case QLocale::Portuguese:
+        return locale.territory() == QLocale::Portugal ? QStringLiteral("ptp") : QStringLiteral("pt");
+    case QLocale::NorwegianBokmal:
+    case QLocale::NorwegianNynorsk:
+        return QStringLiteral("no");
+    default:
+        return QLocale::languageToCode(locale.language(), QLocale::ISO639Part1);
+    }
+}
+
 int LanguageManager::defaultLanguageIndex(const QLocale& locale) const {
     // The C locale names no language ("C" would be found inside "Arabic"): English.
     const bool named = locale.language() != QLocale::C && locale.language() != QLocale::AnyLanguage;
+    if (named) {
+        const QString code = listCodeFor(locale);
+        for (int i = 0; i < count(); ++i)
+            if (!code.isEmpty() && m_entries[i].code == code)
+                return i;
+    }
     QString language = named ? QLocale::languageToString(locale.language()) : QString();
     if (!language.isEmpty()) {
         for (int i = 0; i < count(); ++i)

@@ -50,9 +50,12 @@ public:
     // The index of LANGUAGE when an entry has exactly that code; otherwise the locale's
     // (defaultLanguageIndex), which is then stored as LANGUAGE when valid.
     int languageFromSettings(ConfigurationManager& config, const QLocale& locale = systemLanguage()) const;
-    // The first entry whose display name holds the English name of the locale's language,
-    // ignoring case; else (and for the C locale, which names no language) the first holding
-    // "English"; else -1.
+    // The entry whose code is the locale's: its two-letter language code, but "tw" for
+    // traditional Chinese (the Hant script, else Taiwan, Hong Kong or Macao), "zh" for other
+    // Chinese, "ptp" for Portuguese of Portugal, "pt" for other Portuguese and "no" for
+    // Norwegian Bokmål and Nynorsk. Else the first entry whose display name holds the English
+    // name of the locale's language, ignoring case; else (and for the C locale, which names
+    // no language) the first holding "English"; else -1.
     int defaultLanguageIndex(const QLocale& locale = systemLanguage()) const;
 
     // Switches to the entry: removes the current translators and installs the entry's

@@ -9,14 +9,16 @@ namespace {
 
 using K = SettingsKeys;
 
-TimedSessions::Entry entryOf(const ConfigurationManager& config, const char* group) {
-    return {config.getString(K::KEY, QString(), group), config.getString(K::PASSWORD, QString(), group),
+// The password is kept encrypted; one written there by hand in plain text is taken as it is
+// and encrypted from now on.
+TimedSessions::Entry entryOf(ConfigurationManager& config, const char* group) {
+    return {config.getString(K::KEY, QString(), group), config.takeSecret(K::PASSWORD, group),
             config.getString(K::SCREEN_NAME, QString(), group)};
 }
 
 } // namespace
 
-void TimedSessions::load(const ConfigurationManager& config) {
+void TimedSessions::load(ConfigurationManager& config) {
     m_startTime = config.getInt(K::TIME, 0, K::AUTO_CREATE_SESSION);
     m_start = entryOf(config, K::AUTO_CREATE_SESSION);
     m_joinTime = config.getInt(K::TIME, 0, K::AUTO_JOIN_SESSION);

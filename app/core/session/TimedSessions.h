@@ -23,8 +23,9 @@ public:
     };
     enum class Due { None, Start, Join };
 
-    // The keys, passwords and screen names of both (and their delays).
-    void load(const ConfigurationManager& config);
+    // The keys, passwords and screen names of both (and their delays). A password found in
+    // plain text is written back encrypted.
+    void load(ConfigurationManager& config);
     // Which of them is due at now (seconds since 1970): the start when its delay (read from
     // config) passed since it last began, else the join likewise. At most one.
     Due due(int64_t now, const ConfigurationManager& config);

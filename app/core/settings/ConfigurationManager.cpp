@@ -235,6 +235,14 @@ void ConfigurationManager::setSecret(const QString& name, const QString& value, 
     setString(name, encryptStoredString(value), subgroup);
 }
 
+QString ConfigurationManager::takeSecret(const QString& name, const QString& subgroup) {
+    const QString stored = getString(name, QString(), subgroup);
+    if (stored.isEmpty() || isStoredStringForm(stored))
+        return decryptStoredString(stored);
+    setSecret(name, stored, subgroup);
+    return stored;
+}
+
 void ConfigurationManager::afterWrite(const QString& name, const QString& subgroup, const QVariant& value) {
     if (isProxyKey(name))
         markProxySettingsChanged();

@@ -80,6 +80,9 @@ public:
     // read (a value that does not decrypt reads as empty).
     QString getSecret(const QString& key, const QString& subgroup = QString()) const;
     void setSecret(const QString& key, const QString& value, const QString& subgroup = QString());
+    // A credential that may have been written by hand in plain text: read in either form;
+    // one found in plain text is written back encrypted at once.
+    QString takeSecret(const QString& key, const QString& subgroup = QString());
 
     QString pauseText() const; // default: the translated "SESSION PAUSED"
     void setPauseText(const QString& text);

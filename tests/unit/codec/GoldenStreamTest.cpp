@@ -1,10 +1,12 @@
-// The exact bytes the encoder writes for fixed frames. Any decoder written from the stream's
-// description reads these bytes, so a faster encoder must produce them unchanged: the
-// checksums below were taken from the encoder as it stood when they were written.
+// The exact bytes the encoder writes for fixed frames, and the exact pixels the decoder makes
+// of them. Any decoder written from the stream's description reads these bytes, so a faster
+// encoder must produce them unchanged, and viewers show the same picture, so a faster decoder
+// must draw the same pixels: the checksums below were taken from the encoder and the decoder
+// as they stood when they were written.
 
 #include "StreamSupport.h"
-#include "SyntheticScreen.h"
 #include "TestImages.h"
+#include "tests/support/SyntheticScreen.h"
 
 #include <gtest/gtest.h>
 
@@ -32,6 +34,13 @@ uint64_t checksum(const std::vector<Bytes>& parts) {
     return h;
 }
 
+uint64_t checksum(const VideoFrame& picture) {
+    std::vector<Bytes> one(1);
+    const uint8_t* p = reinterpret_cast<const uint8_t*>(picture.pixels.data);
+    one[0].assign(p, p + static_cast<size_t>(picture.pixels.count) * 4);
+    return checksum(one);
+}
+
 std::string hex(uint64_t v) {
     char text[20];
     std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(v));
@@ -48,19 +57,29 @@ void paste(VideoFrame& f, int x, int y, int w, int h, const testimages::Pixels& 
 
 // A desktop (wallpaper, text, a photo; edges of 8 and 12 pixels), then changes to it: a
 // grainy picture and noise (long and full AC runs), text, a solid area, a dirty-rectangle
-// frame and one streamed in parts.
+// frame and one streamed in parts; each frame decoded onto the picture of the ones before.
 TEST(GoldenStream, FixedFramesGiveTheSameBytes) {
     GridEncoder encoder;
     PartCollector parts;
     encoder.setEventListener(&parts);
     encoder.setSize(1000, 700);
 
+    GridDecoder decoder;
+    DecodedScreen screen;
+    decoder.setListener(&screen);
+    const Bytes head = header(1000, 700);
+    decoder.setSize(reinterpret_cast<const char*>(head.data()), static_cast<int>(head.size()));
+
     VideoFrame frame;
     synthetic::desktop(frame, 1000, 700);
     std::vector<std::string> sums;
+    std::vector<std::string> pictures;
     auto encode = [&] {
         encoder.encode(frame, 0, 0, frame.width, frame.height);
         sums.push_back(hex(checksum(parts.parts)) + "/" + std::to_string(parts.whole().size()));
+        for (const Bytes& part : parts.parts)
+            decodePart(decoder, part);
+        pictures.push_back(hex(checksum(screen.picture)));
     };
     encode();
 
@@ -86,4 +105,8 @@ TEST(GoldenStream, FixedFramesGiveTheSameBytes) {
                                                "2868dc2fc282a125/18978", "ffc0e1aaf40365d6/157935"};
     for (size_t i = 0; i < sums.size(); ++i)
         EXPECT_EQ(sums[i], expected[i]) << "frame " << i;
+    const std::vector<std::string> decoded = {"a3eaf5d755b5a84b", "6b1120125864c1df", "81c09aad9343a4ed",
+                                              "aa88dc6995097f52"};
+    for (size_t i = 0; i < pictures.size(); ++i)
+        EXPECT_EQ(pictures[i], decoded[i]) << "picture " << i;
 }

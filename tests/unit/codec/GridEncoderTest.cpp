@@ -1,6 +1,6 @@
 #include "StreamSupport.h"
-#include "SyntheticScreen.h"
 #include "TestImages.h"
+#include "tests/support/SyntheticScreen.h"
 
 #include "engine/codec/BoxStream.h"
 #include "engine/codec/GridEncoder.h"

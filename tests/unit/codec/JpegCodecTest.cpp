@@ -193,6 +193,91 @@ TEST(JpegKernels, EverySetCodesTheSameScan) {
     }
 }
 
+// Each set compiles the decoding loop (Huffman decoding, transform, colour conversion) with its
+// own instructions, some two MCUs at a time: the pixels must be the scalar set's for the scans
+// of the coding test's pictures, for the same scans cut short or with bytes flipped (unknown
+// codes, runs past the block, data past the end) and for random bytes, in every size class
+// (a last MCU alone in its pair, edges of 1 to 7 pixels); after a format error the partial
+// picture too.
+TEST(JpegKernels, EverySetDecodesTheSamePixels) {
+    const JpegKernels::Set& scalar = JpegKernels::scalar();
+    float luminance[64], chrominance[64], dequant[2][64];
+    for (int i = 0; i < 64; ++i) {
+        int q = JpegTables::quantValue(JpegTables::luminanceQuant, i, 26);
+        int qc = JpegTables::quantValue(JpegTables::chrominanceQuant, i, 26);
+        luminance[i] = static_cast<float>(1.0 / (q * JpegTables::aan[i / 8] * JpegTables::aan[i % 8] * 8.0));
+        chrominance[i] = static_cast<float>(1.0 / (qc * JpegTables::aan[i / 8] * JpegTables::aan[i % 8] * 8.0));
+        dequant[0][i] = static_cast<float>(q * JpegTables::aan[i / 8] * JpegTables::aan[i % 8]);
+        dequant[1][i] = static_cast<float>(qc * JpegTables::aan[i / 8] * JpegTables::aan[i % 8]);
+    }
+    struct Size {
+        int width, height;
+    };
+    const Size sizes[] = {{16, 16}, {8, 8}, {24, 16}, {13, 7}, {1, 1}, {40, 24}, {23, 17}, {9, 9}, {200, 40}};
+    test::SeededRandom random(11);
+    // Noise, a gradient, flat areas and the extreme colours: long codes, stuffing, blocks
+    // without AC coefficients beside blocks with them.
+    auto picture = [&random](int kind, int x, int y) -> uint32_t {
+        switch (kind % 4) {
+        case 0:
+            return random.next();
+        case 1:
+            return static_cast<uint32_t>((x * 9) << 16 | (y * 11) << 8 | (x + y) * 3);
+        case 2:
+            return (x / 8 + y / 8) % 3 ? 0xFF336699u : 0xFF336699u + static_cast<uint32_t>(x % 8 == 0);
+        default:
+            return random.below(2) ? 0xFFFFFFFFu : 0xFF000000u;
+        }
+    };
+    auto decodeWith = [&](const JpegKernels::Set& set, const std::vector<uint8_t>& scan, const Size& s,
+                          std::vector<uint32_t>& out) {
+        const int stride = s.width + 3;
+        out.assign(static_cast<size_t>(stride) * s.height, 0x12345678u);
+        try {
+            set.decodeScan(scan.data(), static_cast<int>(scan.size()), dequant[0], dequant[1], s.width, s.height,
+                           out.data(), stride);
+        } catch (const FormatException&) {
+            return false;
+        }
+        return true;
+    };
+    for (const JpegKernels::Set* set : {JpegKernels::sse2(), JpegKernels::avx2(), JpegKernels::avx512()}) {
+        if (!set)
+            continue;
+        SCOPED_TRACE(set->name);
+        int formatErrors = 0;
+        for (const Size& s : sizes) {
+            for (int kind = 0; kind < 12; ++kind) {
+                SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height) + " kind " +
+                             std::to_string(kind));
+                std::vector<uint32_t> pixels(static_cast<size_t>(s.width) * s.height);
+                for (int y = 0; y < s.height; ++y)
+                    for (int x = 0; x < s.width; ++x)
+                        pixels[static_cast<size_t>(y) * s.width + x] = picture(kind, x, y);
+                std::vector<uint8_t> scan(static_cast<size_t>(JPEGEncoder::maxEncodedSize(s.width, s.height)));
+                uint8_t* end = scalar.encodeScan(pixels.data(), s.width, s.width, s.height, luminance, chrominance,
+                                                 scan.data());
+                scan.resize(static_cast<size_t>(end - scan.data()));
+                if (kind >= 8) {
+                    for (uint8_t& b : scan) // random bytes
+                        b = static_cast<uint8_t>(random.next());
+                } else if (kind >= 4) {
+                    for (int flips = 0; flips < 3; ++flips) // damaged, then cut short
+                        scan[static_cast<size_t>(random.below(static_cast<int>(scan.size())))] ^= static_cast<uint8_t>(
+                            1 + random.below(255));
+                    scan.resize(scan.size() - static_cast<size_t>(random.below(static_cast<int>(scan.size()))));
+                }
+                std::vector<uint32_t> ours, expected;
+                bool ok = decodeWith(*set, scan, s, ours);
+                EXPECT_EQ(ok, decodeWith(scalar, scan, s, expected));
+                formatErrors += ok ? 0 : 1;
+                ASSERT_EQ(ours, expected);
+            }
+        }
+        EXPECT_GT(formatErrors, 0); // the damaged scans reached the error path too
+    }
+}
+
 // The decoder's colour offsets round the BT.601 products: never more than half a level
 // (plus the fixed-point error) from the exact value.
 TEST(JpegKernels, ColourOffsetsRoundTheProducts) {

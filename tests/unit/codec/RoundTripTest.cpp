@@ -1,6 +1,6 @@
 #include "StreamSupport.h"
-#include "SyntheticScreen.h"
 #include "TestImages.h"
+#include "tests/support/SyntheticScreen.h"
 
 #include <gtest/gtest.h>
 

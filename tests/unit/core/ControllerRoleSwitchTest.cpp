@@ -2,8 +2,9 @@
 // session driver is asked to send: the role and the session mode move together, group chat
 // opens for everybody under a new presenter, an accepted switch closes the whiteboard and
 // hands the lock state over, a viewer answers a watch request, the session's end shows the
-// main window, and an organizer who started with start mode 1 or 2 asks the first newcomer
-// that may present to take the role.
+// main window, an organizer who started with start mode 1 or 2 asks the first newcomer
+// that may present to take the role, the presenter brings newcomers its logo, and every
+// request for remote control is answered across a switch.
 #include "ControllerTestOptions.h"
 #include "tests/support/ControllerParticipants.h"
 #include "tests/support/CoreDoubles.h"
@@ -16,20 +17,25 @@
 #include "app/core/controller/Jux.h"
 #include "app/core/handlers/ParticipantEventHandlers.h"
 #include "app/core/session/ParticipantList.h"
+#include "app/core/settings/SettingsKeys.h"
 #include "app/core/ui/IWhiteboardPanel.h"
 #include "app/messages/ModuleSubtype.h"
 #include "app/messages/Profile.h"
 #include "session/recorder/NullSessionRecorder.h"
+#include "session/recorder/SessionRecorder.h"
 #include "session/wire/SessionCodes.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QImage>
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace velmio::test {
@@ -83,6 +89,27 @@ public:
 private:
     std::mutex m_lock;
     std::vector<std::string> m_sent;
+};
+
+// The session's recorder, which the engines offer each message they send first: keeps the
+// participants the presenter engine told that their request for remote control is refused.
+class RefusalsHeard : public SessionRecorder {
+public:
+    bool recordControlData(const char* data, int length, int value) override {
+        if (length > 1 && static_cast<uint8_t>(data[0]) == ControlCode::REMOTE_CONTROL_DENIED) {
+            std::lock_guard<std::mutex> lock(m_lock);
+            m_refused.push_back(std::atoi(std::string(data + 1, static_cast<size_t>(length - 1)).c_str()));
+        }
+        return SessionRecorder::recordControlData(data, length, value);
+    }
+    std::vector<int> take() {
+        std::lock_guard<std::mutex> lock(m_lock);
+        return std::exchange(m_refused, {});
+    }
+
+private:
+    std::mutex m_lock;
+    std::vector<int> m_refused;
 };
 
 class WindowUi : public RecordingUi {
@@ -210,6 +237,86 @@ TEST(ControllerWatchRequest, AViewerAnswersThePresentersWatchRequest) {
     EXPECT_EQ((std::vector<std::string>{answer, answer}), sent.routed(ModuleSubtype::WATCH_ACCEPTED));
     EXPECT_TRUE(sent.routed(ModuleSubtype::WATCH_ALREADY_CONFIRMED).empty());
     jux.recordMessagesTo(nullptr);
+}
+
+// The presenter sends its company logo to each newcomer, once: not again when a reconnected
+// participant's notice comes a second time, and not at all while this client views.
+TEST_F(ControllerRoleSwitchTest, ThePresenterSendsItsLogoToEachNewcomerOnce) {
+    const QString file = home / QStringLiteral("logo.png");
+    QImage logo(4, 2, QImage::Format_ARGB32);
+    logo.fill(qRgb(1, 2, 3));
+    ASSERT_TRUE(logo.save(file, "PNG"));
+    controller->config.setString(SettingsKeys::PFN_COMPANY_LOGO, file);
+    ASSERT_FALSE(jux->sessionDriver().isOrganizer());
+    jux->setRoles(true, false);
+    joinParticipant(*jux, participant(4, "Cy"));
+    joinParticipant(*jux, participant(4, "Cy")); // the notice again, after a reconnect
+    EXPECT_EQ(std::vector<std::string>{"76>4"}, sent.routed(ModuleSubtype::COMPANY_LOGO));
+    sent.clear();
+    jux->setRoles(false, true);
+    joinParticipant(*jux, participant(5, "Dee"));
+    EXPECT_TRUE(sent.routed(ModuleSubtype::COMPANY_LOGO).empty());
+}
+
+// Two viewers ask this presenter for remote control: the user is asked about each in turn.
+// The presenter role goes while a question is open: the question is withdrawn and each
+// requester hears a refusal; presenting again, a new request is asked at once.
+TEST(ControllerRemoteControlRequests, EveryRequestIsAnsweredAcrossASwitch) {
+    ScriptedPresenterSession session;
+    TempHome home;
+    ASSERT_TRUE(session.configure(home));
+    ScriptedPrompts prompts;
+    RecordingUi ui;
+    RefusalsHeard refusals;
+    Jux::Options options = fakeDesktopOptionsIn(home);
+    options.recorder = &refusals;
+    TestController t(std::move(options));
+    Jux& jux = t.jux;
+    jux.setPrompts(&prompts);
+    jux.setUi(&ui);
+    ASSERT_TRUE(session.join(jux));
+    jux.setRoles(false, true);
+    jux.setSessionMode(2);
+    for (auto [id, name] : {std::pair{2, "Ann"}, {3, "Bob"}})
+        joinParticipant(jux, participant(id, name));
+    auto handle = [&jux](int type, int64_t a = 0) {
+        ControllerEvent event(type, a, 0);
+        jux.dispatch(event);
+    };
+    auto asked = [&prompts]() -> std::vector<std::string> {
+        std::vector<std::string> names;
+        for (const auto& [ticket, question] : prompts.open)
+            if (question.kind == IPrompts::RemoteControl)
+                names.push_back(question.text.toStdString());
+        return names;
+    };
+    handle(E::PresenterRoleGiven);
+    ASSERT_TRUE(jux.isPresenter());
+
+    handle(E::RemoteControlRequested, 2);
+    handle(E::RemoteControlRequested, 3);
+    handle(E::RemoteControlRequested, 3); // asking twice waits for the one answer
+    EXPECT_EQ(std::vector<std::string>{"Ann"}, asked());
+    ASSERT_TRUE(prompts.answer(IPrompts::RemoteControl, false));
+    EXPECT_EQ(std::vector<int>{2}, refusals.take());
+    EXPECT_EQ(std::vector<std::string>{"Bob"}, asked()) << "the second requester is asked in turn";
+
+    // Ann asks again while Bob's question is open; then Ann is asked to present and accepts.
+    handle(E::RemoteControlRequested, 2);
+    EXPECT_TRUE(refusals.take().empty());
+    jux.commands().requestPresenterSwitch(2);
+    handle(E::BecomePresenterAccepted);
+    EXPECT_TRUE(asked().empty()) << "the question outlived the presenter role";
+    EXPECT_EQ((std::vector<int>{3, 2}), refusals.take());
+    handle(E::PresenterRoleTakenFromMe, 1);
+    EXPECT_FALSE(jux.isPresenter());
+
+    // Presenting again: requests are asked as before.
+    handle(E::PresenterRoleGiven);
+    ASSERT_TRUE(jux.isPresenter());
+    handle(E::RemoteControlRequested, 3);
+    EXPECT_EQ(std::vector<std::string>{"Bob"}, asked());
+    EXPECT_TRUE(refusals.take().empty());
 }
 
 // The session's end: its status text, and a hidden main window shown again.

@@ -1,5 +1,6 @@
-// The objects that hold the controller's state: when a timed start or join is due, which
-// account a session is created with, and what an accepted presenter switch keeps.
+// The objects that hold the controller's state: when a timed start or join is due, how its
+// password is kept, which account a session is created with, and what an accepted
+// presenter switch keeps.
 
 #include "tests/support/CoreTestSupport.h"
 
@@ -63,6 +64,40 @@ TEST_F(ControllerStateTest, TimedStartGoesBeforeTheJoinAndEachWaitsItsDelayAgain
     timed.began(TimedSessions::Due::Join, 1001);
     EXPECT_EQ(TimedSessions::Due::None, timed.due(1060, config));
     EXPECT_EQ(TimedSessions::Due::Start, timed.due(1061, config));
+}
+
+// The timed start's and join's passwords are kept encrypted; one written into config.ini by
+// hand in plain text is taken as written and from then on kept encrypted.
+TEST_F(ControllerStateTest, TimedPasswordsAreReadInEitherFormAndKeptEncrypted) {
+    const QString password = QString::fromLatin1(SettingsKeys::PASSWORD);
+    const QString start = QString::fromLatin1(SettingsKeys::AUTO_CREATE_SESSION);
+    const QString join = QString::fromLatin1(SettingsKeys::AUTO_JOIN_SESSION);
+    // Plain texts that look a little like the encrypted form: base64 of whole blocks that
+    // is not written as the encryption writes it, and base64 of part of a block.
+    const QString plainStart = QStringLiteral("AAAAAAAAAAAAAAAAAAAAAA");
+    const QString plainJoin = QStringLiteral("open-sesame=");
+    QString file;
+    {
+        ConfigurationManager config(stateOptions());
+        config.setString(password, plainStart, start);
+        config.setString(password, plainJoin, join);
+        file = config.settingsFilePath();
+        TimedSessions timed;
+        timed.load(config);
+        EXPECT_EQ(plainStart, timed.startEntry().password);
+        EXPECT_EQ(plainJoin, timed.joinEntry().password);
+    }
+    const QByteArray ini = test::fileBytes(file);
+    EXPECT_FALSE(ini.contains(plainStart.toLatin1())) << ini.constData();
+    EXPECT_FALSE(ini.contains("open-sesame")) << ini.constData();
+
+    ConfigurationManager again(stateOptions());
+    EXPECT_EQ(plainStart, again.getSecret(password, start));
+    TimedSessions timed;
+    timed.load(again);
+    EXPECT_EQ(plainStart, timed.startEntry().password);
+    EXPECT_EQ(plainJoin, timed.joinEntry().password);
+    EXPECT_EQ(ini, test::fileBytes(file)) << "the encrypted form is read as it is";
 }
 
 TEST_F(ControllerStateTest, ASessionIsCreatedWithTheOwnAccountOrElseTheDefaultOne) {

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <mutex>
 #include <string>
@@ -66,6 +67,7 @@ public:
     void previewFrame(const VideoFrame& frame) override {
         ++previews;
         lastWidth = frame.width;
+        widths.push_back(frame.width); // GUI thread only, as every delivery
     }
     void optionsChanged() override { calls.push_back("options"); }
     void hiddenAreaColorChanged(int rgb) override { calls.push_back("colour " + std::to_string(rgb)); }
@@ -81,6 +83,7 @@ public:
     std::atomic<bool> visible{true};
     std::atomic<int> previews{0};
     int lastWidth = 0;
+    std::vector<int> widths;
 };
 
 class CurtainManagerTest : public ::testing::Test {
@@ -308,14 +311,15 @@ TEST_F(CurtainManagerTest, PreviewsReachOnlyVisibleListeners) {
     EXPECT_EQ(shown.lastWidth, 640);
     EXPECT_EQ(hidden.previews.load(), 0);
 
-    // From the screen thread: handed over to the GUI thread.
+    // From the screen thread: handed over to the GUI thread. The manager's own timer keeps
+    // capturing 640-pixel previews while the loop turns, so the wait looks for this frame
+    // among whatever else arrives, not for a count.
     VideoFrame frame;
     frame.setSize(320, 200);
     std::thread screenThread([&] { manager.previewFrame(frame); });
     screenThread.join();
     EXPECT_EQ(shown.previews.load(), 1); // not yet: it waits for the GUI thread
-    EXPECT_TRUE(waitUntil([&] { return shown.previews.load() == 2; }));
-    EXPECT_EQ(shown.lastWidth, 320);
+    EXPECT_TRUE(waitUntil([&] { return std::count(shown.widths.begin(), shown.widths.end(), 320) == 1; }));
     EXPECT_EQ(hidden.previews.load(), 0);
 
     // While presenting to viewers the tick captures nothing.

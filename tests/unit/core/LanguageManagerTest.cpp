@@ -109,6 +109,42 @@ TEST(Languages, TheChoiceFollowsTheSettingElseTheLocale) {
     EXPECT_EQ(languages.languageFromSettings(config, QLocale(QLocale::French)), indexOfCode(languages, "fr"));
 }
 
+// The desktop's locale picks the list's file by language, script and country; a language
+// the list does not switch on starts in English.
+TEST(Languages, TheLocaleChoosesByLanguageScriptAndCountry) {
+    LanguageManager languages;
+    languages.load();
+    const struct {
+        const char* locale;
+        const char* code;
+    } cases[] = {
+        {"de_DE", "de"}, {"de_AT", "de"},      {"fr_CA", "fr"},      {"en_GB", "en"}, {"zh_CN", "zh"},
+        {"zh_SG", "zh"}, {"zh-Hans", "zh"},    {"zh-Hans-HK", "zh"}, {"zh_TW", "tw"}, {"zh_HK", "tw"},
+        {"zh_MO", "tw"}, {"zh-Hant", "tw"},    {"zh-Hant-CN", "tw"}, {"pt_BR", "pt"}, {"pt", "pt"},
+        {"pt_AO", "pt"}, {"pt_PT", "ptp"},     {"nb_NO", "no"},      {"nn_NO", "no"}, {"no", "no"},
+        {"sr_RS", "sr"}, {"sr-Latn-RS", "sr"}, {"bs_BA", "bs"},      {"hr_HR", "hr"}, {"ms_MY", "ms"},
+        {"id_ID", "id"}, {"ko_KR", "ko"},      {"ar_EG", "ar"},      {"fi_FI", "en"}, {"he_IL", "en"},
+        {"zu_ZA", "en"},
+    };
+    for (const auto& c : cases) {
+        const int index = languages.defaultLanguageIndex(QLocale(QString::fromLatin1(c.locale)));
+        ASSERT_GE(index, 0) << c.locale;
+        EXPECT_EQ(languages.entries()[index].code, QLatin1String(c.code)) << c.locale;
+    }
+}
+
+// A list whose codes are not the locale's still finds the language by its English name.
+TEST(Languages, AListWithOtherCodesMatchesByName) {
+    TempHome home;
+    const QString list = home / QStringLiteral("Languages.txt");
+    ASSERT_TRUE(writeBytes(list, "eng English English\r\nger Deutsch German\r\nbr Português Portuguese"));
+    LanguageManager languages(list, QStringLiteral("/nowhere/jux_"));
+    languages.load();
+    EXPECT_EQ(languages.defaultLanguageIndex(QLocale(QStringLiteral("de_CH"))), 1);
+    EXPECT_EQ(languages.defaultLanguageIndex(QLocale(QStringLiteral("pt_PT"))), 2);
+    EXPECT_EQ(languages.defaultLanguageIndex(QLocale(QStringLiteral("ja_JP"))), 0);
+}
+
 // A system on the C locale (LANG=C, as on servers and fresh machines) names no language: its
 // name "C" is not looked for inside the names of the list (it would pick "Arabic").
 TEST(Languages, TheCLocaleStartsInEnglish) {

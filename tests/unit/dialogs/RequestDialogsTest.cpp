@@ -240,12 +240,49 @@ TEST(OrganizerSwitchRequestDialog, Choices) {
 TEST(RemoteControlRequestDialog, NameIsShownAsTyped) {
     RemoteControlRequestDialog dialog(QStringLiteral("<b>Boss</b>"));
     dialog.show();
-    EXPECT_EQ(dialog.participantLabel()->textFormat(), Qt::PlainText);
-    EXPECT_EQ(dialog.participantLabel()->text(), QStringLiteral("<b>Boss</b>?"));
+    EXPECT_EQ(dialog.questionLabel()->textFormat(), Qt::PlainText);
+    EXPECT_EQ(dialog.questionLabel()->text(),
+              QStringLiteral("Do you want to give keyboard and mouse control to <b>Boss</b>?"));
     EXPECT_EQ(dialog.height(), 139);
     EXPECT_GE(dialog.width(), 338) << "wider only when the font needs it";
     dialog.yesButton()->click();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
+// The question is one sentence in each language, the name where the language puts it; a
+// long one takes more lines and pushes the buttons down, a name too long for a line widens
+// the dialog.
+TEST(RemoteControlRequestDialog, TheQuestionIsOneSentenceThatGrowsTheDialog) {
+    RemoteControlRequestDialog dialog(QStringLiteral("Ann"));
+    dialog.show();
+    TableTranslator japanese;
+    japanese.texts[QStringLiteral("Do you want to give keyboard and mouse control to %1?")] = QStringLiteral(
+        "%1 さんにキーボードとマウスの操作を許可しますか？");
+    {
+        ScopedTranslator scoped(japanese);
+        EXPECT_EQ(dialog.questionLabel()->text(), QStringLiteral("Ann さんにキーボードとマウスの操作を許可しますか？"));
+    }
+
+    const QString longName = QStringLiteral("Ann Marie Catherine Elisabeth of the Northern Regional Sales Office");
+    RemoteControlRequestDialog wrapped(longName);
+    wrapped.show();
+    QLabel* question = wrapped.questionLabel();
+    ASSERT_GT(question->heightForWidth(question->width()), 41);
+    EXPECT_EQ(question->height(), question->heightForWidth(question->width()));
+    const int down = question->height() - 41;
+    EXPECT_EQ(wrapped.yesButton()->y(), 70 + down);
+    EXPECT_EQ(wrapped.cancelButton()->y(), 70 + down);
+    EXPECT_EQ(wrapped.additionalTextLabel()->y(), 106 + down);
+    EXPECT_EQ(wrapped.height(), 139 + down);
+    EXPECT_EQ(wrapped.width(), dialog.width());
+
+    const QString oneWord = QStringLiteral("Ann_Marie_Catherine_Elisabeth_Northern_Regional_Sales");
+    RemoteControlRequestDialog wide(oneWord);
+    wide.show();
+    const int nameWidth = QFontMetrics(wide.questionLabel()->font()).horizontalAdvance(oneWord + QLatin1Char('?'));
+    EXPECT_GT(wide.width(), dialog.width());
+    EXPECT_GE(wide.questionLabel()->width(), nameWidth);
+    EXPECT_LE(wide.questionLabel()->x() + wide.questionLabel()->width(), wide.width());
 }
 
 TEST(RemoteControlRequestDialog, LongYesTextWidensButtonHintAndDialogAlike) {
@@ -270,7 +307,8 @@ TEST(RemoteControlRequestDialog, LongYesTextWidensButtonHintAndDialogAlike) {
         EXPECT_EQ(dialog.cancelButton()->x(), 240 + extra);
         EXPECT_EQ(dialog.cancelButton()->width(), 75);
         EXPECT_EQ(dialog.width(), 338 + extra);
-        EXPECT_EQ(dialog.participantLabel()->text(), QStringLiteral("Ann?"));
+        EXPECT_EQ(dialog.questionLabel()->text(),
+                  QStringLiteral("Do you want to give keyboard and mouse control to Ann?"));
     }
     // Back to the source language: measured again from the form's sizes.
     EXPECT_EQ(dialog.yesButton()->width(), 171 + english);

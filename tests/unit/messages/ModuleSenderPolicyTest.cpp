@@ -76,7 +76,7 @@ TEST(ModuleSenderPolicyTest, EachMessageComesOnlyFromWhoMaySendIt) {
         {M::URL_PUSH, 2, viewer, 0, false, true},
         {M::URL_PUSH, 9, viewer, 0, false, false},
         {M::COMPANY_LOGO, 2, viewer, 0, false, true},
-        {M::COMPANY_LOGO, 1, viewer, 0, false, false}, // not even the presenter
+        {M::COMPANY_LOGO, 1, viewer, 0, false, true}, // the presenter sends it
         {M::COMPANY_LOGO, 9, viewer, 0, false, false},
         {M::WATCH_REQUEST, 1, viewer, 0, false, true},
         {M::WATCH_AND_CONTROL_REQUEST, 5, viewer, 0, false, true}, // the one whose switch it accepted

@@ -85,6 +85,26 @@ TEST_F(ApplicationSelectionTest, MirrorsTheCurtainRowsWhileShown) {
     EXPECT_EQ(core.capturedColors.last(), 0x00ff00);
 }
 
+// Where the wallpaper cannot be hidden its row is not offered (it keeps its place, so the
+// rows below keep their indices); where it can, the row shows.
+TEST_F(ApplicationSelectionTest, TheWallpaperRowShowsOnlyWhereTheWallpaperCanBeHidden) {
+    for (bool hideable : {false, true}) {
+        SCOPED_TRACE(hideable);
+        core.wallpaperHideable = hideable;
+        auto w = make();
+        w->show();
+        QTreeWidget* list = w->list();
+        ASSERT_EQ(list->topLevelItemCount(), 5);
+        for (int row = 0; row < 5; ++row)
+            EXPECT_EQ(list->topLevelItem(row)->isHidden(), row == CurtainManager::Wallpaper && !hideable) << row;
+        w->entryAdded(11, "Editor", QString(), QIcon(), true);
+        EXPECT_FALSE(list->topLevelItem(5)->isHidden());
+        w->hide();
+        w->show(); // refilled
+        EXPECT_EQ(list->topLevelItem(CurtainManager::Wallpaper)->isHidden(), !hideable);
+    }
+}
+
 TEST_F(ApplicationSelectionTest, RowClicksSetTheCurtainAndTheControllersFlags) {
     auto w = make();
     w->show();

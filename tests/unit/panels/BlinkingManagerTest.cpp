@@ -1,5 +1,6 @@
-// Button blinking on simulated ticks: the phases, a repeated start, the restored state and
-// a destroyed button.
+// Button blinking on simulated ticks: the phases of the look with the checked state left as
+// it is, a repeated start, the end of a blink when the panel opens or closes, and a
+// destroyed button.
 
 #include "app/panels/BlinkingManager.h"
 
@@ -13,19 +14,23 @@ using namespace velmio;
 
 namespace {
 
-// The checked state after each tick.
+// The look after each tick: '#' lit, '.' dark, '-' as without a blink. The checked state
+// must not move.
 QString run(BlinkingManager& m, QPushButton& b, int ticks) {
     QString states;
+    const bool checked = b.isChecked();
     for (int i = 0; i < ticks; ++i) {
         m.tick();
-        states += b.isChecked() ? QLatin1Char('#') : QLatin1Char('.');
+        const QString look = b.property(BlinkingManager::kProperty).toString();
+        states += look == QLatin1String("on") ? QLatin1Char('#') : look.isEmpty() ? QLatin1Char('-') : QLatin1Char('.');
+        EXPECT_EQ(checked, b.isChecked()) << "tick " << i;
     }
     return states;
 }
 
 } // namespace
 
-TEST(BlinkingManager, PhasesAndRestoredState) {
+TEST(BlinkingManager, PhasesOfTheLookLeaveTheCheckedState) {
     struct Case {
         bool oddStart; // one tick before the start flips the parity
         bool checkedBefore;
@@ -43,9 +48,8 @@ TEST(BlinkingManager, PhasesAndRestoredState) {
         }
         m.startBlinking(&b, {}, {}, 2000);
         const QString states = run(m, b, 41);
-        const QChar before = c.checkedBefore ? QLatin1Char('#') : QLatin1Char('.');
         // 600 ms as it was, then the first change.
-        EXPECT_EQ(states.left(12), QString(12, before));
+        EXPECT_EQ(states.left(12), QString(12, QLatin1Char('-')));
         const QString cycleOff = QString(4, QLatin1Char('.')) + QString(12, QLatin1Char('#'));
         const QString cycleOn = QString(12, QLatin1Char('#')) + QString(4, QLatin1Char('.'));
         if (c.oddStart)
@@ -54,6 +58,30 @@ TEST(BlinkingManager, PhasesAndRestoredState) {
             EXPECT_EQ(states.mid(12, 16), cycleOff);
         EXPECT_FALSE(m.isBlinking(&b)); // 2000 ms are over
         EXPECT_EQ(b.isChecked(), c.checkedBefore);
+        EXPECT_FALSE(b.property(BlinkingManager::kProperty).isValid());
+        EXPECT_FALSE(m.isTimerRunning());
+    }
+}
+
+// Whatever the blink shows, the button's toggled() fires only for the user's or the panel's
+// own changes, and such a change ends the blink.
+TEST(BlinkingManager, ACheckedStateChangeEndsTheBlink) {
+    for (bool checkedBefore : {false, true}) {
+        SCOPED_TRACE(checkedBefore);
+        BlinkingManager m;
+        QPushButton b;
+        b.setCheckable(true);
+        b.setChecked(checkedBefore);
+        int toggles = 0;
+        QObject::connect(&b, &QPushButton::toggled, [&toggles] { ++toggles; });
+        m.startBlinking(&b, {}, {}, 10000);
+        while (!BlinkingManager::isLit(&b))
+            m.tick();
+        EXPECT_EQ(0, toggles);
+        b.setChecked(!checkedBefore); // the panel opens or closes
+        EXPECT_EQ(1, toggles);
+        EXPECT_FALSE(m.isBlinking(&b));
+        EXPECT_FALSE(BlinkingManager::isLit(&b));
         EXPECT_FALSE(m.isTimerRunning());
     }
 }
@@ -106,8 +134,9 @@ TEST(BlinkingManager, ClickingABlinkingButtonStopsItAndOpensThePanel) {
     window.initPanels({panel, new ControlbarPanel(window, core)});
     window.show();
     blinking.startBlinking(panel->button(), {}, {}, 10000);
-    while (!panel->button()->isChecked())
+    while (!BlinkingManager::isLit(panel->button()))
         blinking.tick(); // lit: the button shows its checked picture
+    EXPECT_FALSE(panel->button()->isChecked());
     panel->button()->click();
     EXPECT_FALSE(blinking.isBlinking(panel->button()));
     EXPECT_TRUE(panel->isOpen());

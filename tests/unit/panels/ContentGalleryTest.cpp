@@ -110,6 +110,7 @@ TEST_F(ContentGallery, RequestDialog) {
 
 TEST_F(ContentGallery, ApplicationSelectionWithPreviewAndTwoMonitors) {
     core.makeCurtain();
+    core.wallpaperHideable = false; // as on X11: no wallpaper row
     MainWindow window(core, nullptr);
     window.setAvailableAreaSource([] { return QRect(0, 0, 1280, 1000); });
     auto* panel = new ApplicationSelectionPanel(window, core);

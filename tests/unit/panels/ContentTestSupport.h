@@ -116,6 +116,7 @@ public:
     CurtainManager* curtainManager() override { return curtain.get(); }
     void setCurtainFlag(int row, bool value) override { flags[row] = value; }
     void updateWallpaper() override { ++wallpaperUpdates; }
+    bool canHideWallpaper() const override { return wallpaperHideable; }
     void setCapturedAreaColor(int rgb) override { capturedColors.append(rgb); }
     void toggleCapturedMonitor(int n) override { toggledMonitors.append(n); }
 
@@ -146,6 +147,7 @@ public:
     int colorAnswer = -1;
     std::map<int, bool> flags;
     int wallpaperUpdates = 0;
+    bool wallpaperHideable = true;
     QList<int> capturedColors;
     QList<int> toggledMonitors;
     FakeWindowSource windows;

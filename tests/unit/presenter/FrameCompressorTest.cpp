@@ -1,10 +1,12 @@
 // The frame compressor's workers: messages come out whole and in order however they are cut
-// and however many workers share them, dropped messages leave nothing behind, and a stop
-// ends every wait.
+// and however many workers share them, dropped messages leave nothing behind, a stop ends
+// every wait, and full screens come out as short as one zlib pass makes them.
 
 #include "engine/presenter/FrameCompressor.h"
+#include "engine/codec/GridEncoder.h"
 #include "session/wire/PacketCompression.h"
 #include "session/wire/XPacket.h"
+#include "tests/support/SyntheticScreen.h"
 
 #include <gtest/gtest.h>
 
@@ -116,4 +118,56 @@ TEST(FrameCompressor, AStopEndsEveryWaitAndNothingOpensAfterIt) {
     abandoned.start();
     ASSERT_TRUE(abandoned.begin(kZlibDefaultLevel));
     abandoned.add(big.data(), 4 << 20);
+}
+
+namespace {
+
+// The one part of a full screen as the screen channel sends it: code 235, request id, stream.
+std::string fullScreenMessage(const VideoFrame& frame) {
+    struct Part : IEncoder::IEventListener {
+        std::string bytes;
+        void onEncodeStart() override {}
+        void onEncodeData(const char*, int) override { ADD_FAILURE() << "the frame came in parts"; }
+        void onEncodeEnd(const char* data, int length) override { bytes.assign(data, static_cast<size_t>(length)); }
+    } part;
+    GridEncoder encoder;
+    encoder.setEventListener(&part);
+    encoder.setSize(frame.width, frame.height);
+    encoder.fillStoredBoxes(0xFF000000u);
+    encoder.encode(frame, 0, 0, frame.width, frame.height);
+    return std::string("\xEB\x01", 2) + part.bytes;
+}
+
+} // namespace
+
+// A full screen of windows and text, whose repeats lie far back, and a photograph of JPEG
+// boxes: the stream of the stripes is within a percent of one zlib pass over the message.
+TEST(FrameCompressor, FullScreensAreAsShortAsOnePass) {
+    struct Case {
+        const char* name;
+        void (*draw)(VideoFrame&);
+    };
+    const Case cases[] = {
+        {"desktop", [](VideoFrame& f) { synthetic::workDesktop(f, 1920, 1080); }},
+        {"photograph", [](VideoFrame& f) { synthetic::photograph(f, 1920, 1080, 5); }},
+    };
+    FrameCompressor compressor(4);
+    compressor.start();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        VideoFrame frame;
+        c.draw(frame);
+        const std::string message = fullScreenMessage(frame);
+        ASSERT_GT(message.size(), 8u * FrameCompressor::StripeBytes);
+        ASSERT_TRUE(compressor.begin(kZlibDefaultLevel));
+        for (size_t at = 0; at < message.size(); at += 4096)
+            compressor.add(message.data() + at, static_cast<int>(std::min<size_t>(4096, message.size() - at)));
+        Array<char> striped;
+        ASSERT_EQ(compressor.finish(&striped), XPacket::FlagZlib);
+        EXPECT_EQ(inflated(striped), message);
+        Array<char> onePass;
+        ASSERT_TRUE(zlibCompressBuffer(message.data(), static_cast<int>(message.size()), &onePass, kZlibDefaultLevel));
+        EXPECT_LE(striped.count, onePass.count + onePass.count / 100)
+            << "one pass " << onePass.count << " bytes of " << message.size();
+    }
 }

@@ -2,7 +2,7 @@
 // driver queues: a grant to a second viewer stops the first holder and starts the second for
 // every participant ('D'), choosing the holder takes control back, and an organizer who is
 // not presenting asks the presenter with an empty 'C'. Lock and pause chosen in the tray
-// show on the session tool bar.
+// show on the session tool bar; entries whose panel the program lacks are not offered.
 
 #include "ProgramTestApplication.h"
 
@@ -223,6 +223,28 @@ TEST_F(ProgramTrayTest, WhileAPresenterIsAwaitedTheControlBarStaysOff) {
     EXPECT_EQ(0, enabled());
     jux().ui().awaitingPresenterChanged(false);
     EXPECT_EQ(static_cast<int>(bar->actions().size()), enabled());
+}
+
+// The program builds no account-information and no scheduler panel: their entries would act
+// on nothing, so neither the idle menu nor the presenter's offers them.
+TEST_F(ProgramTrayTest, EntriesWhosePanelTheProgramLacksAreNotOffered) {
+    auto shown = [](const QMenu* menu) {
+        QStringList out;
+        for (const QAction* a : menu->actions())
+            if (a->isVisible() && !a->isSeparator())
+                out << a->text();
+        return out.join(u'|').toStdString();
+    };
+    jux().setRoles(false, false);
+    window->tray().customizeMenu();
+    EXPECT_EQ("Panel|Join Session|Settings|Exit", shown(window->tray().idleMenu()));
+    jux().setRoles(true, false);
+    jux().setSessionMode(1);
+    window->tray().customizeMenu();
+    const std::string presenter = shown(window->tray().presenterMenu());
+    EXPECT_EQ(std::string::npos, presenter.find("Scheduler")) << presenter;
+    EXPECT_NE(std::string::npos, presenter.find("End Session")) << presenter;
+    jux().setSessionMode(0);
 }
 
 TEST_F(ProgramTrayTest, TheParticipantListFollowsTheTrayTickAndTheSwitchOutcome) {

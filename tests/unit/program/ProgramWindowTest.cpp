@@ -3,7 +3,8 @@
 // a preview event reaches the application selection, the tray's operation shows the
 // presenter's preview window (fed by the curtain while shown) and the end of the session or
 // of the presenter role hides it, the sign-up form is offered after a session, closing the
-// main window closes the waiting lounge (leaving the join), and panels 6 and 10 do not exist.
+// main window closes the waiting lounge (leaving the join), the participant list opens for a
+// viewer and for a new presenter, and panels 6 and 10 do not exist.
 
 #include "ProgramTestApplication.h"
 
@@ -27,6 +28,8 @@
 #include "app/panels/FileTransferPanel.h"
 #include "app/panels/FileTransferWidget.h"
 #include "app/panels/MainWindow.h"
+#include "app/panels/SessionInformationPanel.h"
+#include "app/panels/SessionInformationWidget.h"
 #include "app/panels/SessionToolbarPanel.h"
 #include "app/panels/SessionToolbarWidget.h"
 #include "foundation/xml/XmlNode.h"
@@ -266,6 +269,28 @@ TEST_F(ProgramWindowTest, TheToolBarFollowsTheRoleAndALanguageChangeRenewsItsTex
     EXPECT_EQ(0u, tips().rfind("Zoom On", 0)) << tips();
     EXPECT_EQ(0u, jux().viewerWindow().windowTitle().toStdString().rfind("Velmio - ", 0))
         << jux().viewerWindow().windowTitle().toStdString();
+    jux().setSessionMode(0);
+}
+
+// The participant list opens with a viewer's first screen (session mode 2), and for a viewer
+// who becomes the presenter, then with the session's ID line.
+TEST_F(ProgramWindowTest, TheParticipantListOpensForAViewerAndForANewPresenter) {
+    auto* info = static_cast<SessionInformationPanel*>(window->window().panel(SessionInformationPanel::Id));
+    ASSERT_TRUE(info);
+    ASSERT_FALSE(info->isOpen());
+    jux().setRoles(false, true);
+    jux().setSessionMode(2);
+    jux().ui().sessionStateChanged();
+    EXPECT_TRUE(info->isOpen());
+    info->close(); // the viewer closes it
+
+    jux().setRoles(true, false);
+    jux().setSessionMode(1);
+    jux().ui().sessionStateChanged();
+    EXPECT_TRUE(info->isOpen());
+    ASSERT_TRUE(info->infoWidget());
+    EXPECT_FALSE(info->infoWidget()->sessionIdLabel()->isHidden());
+    EXPECT_FALSE(info->infoWidget()->sessionCaption()->isHidden());
     jux().setSessionMode(0);
 }
 

@@ -343,9 +343,12 @@ TEST_F(ViewerDlgTest, CloseIsRefusedAndReportedDuringASession) {
     EXPECT_EQ(listener.closes.load(), 1);
 }
 
+// The relay's start on the screen thread clears the shape cache; its first request is sent
+// after that clear, so the pointer is driven only once that request is out.
 TEST_F(ViewerDlgTest, UnknownCursorHandlesAreAskedForAtMostEveryTwoSeconds) {
     presenter.silent.store(true);
     engine.attachSession(&session);
+    ASSERT_TRUE(waitUntil([&] { return !session.screenSent().empty(); }));
     int64_t clock = 50000;
     dlg->setClock([&] { return clock; });
     engine.onPresenterInfo(9, false);
@@ -392,6 +395,7 @@ TEST_F(ViewerDlgTest, UnknownCursorHandlesAreAskedForAtMostEveryTwoSeconds) {
 TEST_F(ViewerDlgTest, ChangingCursorHandlesKeepTheShapeCacheBounded) {
     presenter.silent.store(true);
     engine.attachSession(&session);
+    ASSERT_TRUE(waitUntil([&] { return !session.screenSent().empty(); }));
     engine.onPresenterInfo(9, false);
     for (int handle = 1; handle <= 500; ++handle)
         dlg->onMouseInfo(10, 10, handle, false);

@@ -63,13 +63,15 @@ public:
     QString whiteboardFolder() const override { return folder; }
     void setWhiteboardFolder(const QString& f) override { folder = f; }
     void askSaveFileName(const QString& title, const QString& proposed, const QString& filter,
-                         std::function<void(const QString&)> done) override {
+                         const QString& defaultSuffix, std::function<void(const QString&)> done) override {
         askedTitle = title;
         askedProposed = proposed;
         askedFilter = filter;
+        askedSuffix = defaultSuffix;
         pendingSave = std::move(done);
     }
     QImage whiteboardPicture() const override { return picture; }
+    void warn(const QString& text) override { warnings.push_back(text); }
     void addSurfaceWindow(QWidget* surface) override { surfaces.push_back(surface); }
     void removeSurfaceWindow(QWidget* surface) override { std::erase(surfaces, surface); }
     void placeOverViewerWindow(QWidget* surface) override {
@@ -93,7 +95,8 @@ public:
     QWidget* viewerWindow = nullptr; // where placeOverViewerWindow lays a viewer's surface
     QString folder;
     QImage picture;
-    QString askedTitle, askedFilter, askedProposed;
+    QString askedTitle, askedFilter, askedProposed, askedSuffix;
+    std::vector<QString> warnings;
     std::function<void(const QString&)> pendingSave;
 
 private:

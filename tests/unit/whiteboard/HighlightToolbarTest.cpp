@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QImageReader>
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -187,6 +188,7 @@ TEST_F(ToolbarTest, SaveAsksForANameAndWritesThePicture) {
     EXPECT_EQ(host.askedTitle, QStringLiteral("Save File"));
     EXPECT_EQ(host.askedProposed, dir.path() + QDir::separator() + QStringLiteral("Untitled"));
     EXPECT_EQ(host.askedFilter, filter);
+    EXPECT_EQ(host.askedSuffix, QStringLiteral("png"));
 
     // Cancelled: nothing stored, nothing written.
     host.folder.clear();
@@ -202,6 +204,31 @@ TEST_F(ToolbarTest, SaveAsksForANameAndWritesThePicture) {
     ASSERT_FALSE(written.isNull());
     EXPECT_EQ(written.size(), QSize(32, 16));
     EXPECT_EQ(written.pixel(5, 5), qRgb(10, 200, 30));
+    EXPECT_TRUE(host.warnings.empty());
+}
+
+// A picture that cannot be written (no such folder, a format the writer does not know)
+// is reported to the user with the file's name; a name without a suffix is a PNG file.
+TEST_F(ToolbarTest, SaveTellsTheUserWhenThePictureCannotBeWritten) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    host.picture = QImage(8, 8, QImage::Format_ARGB32);
+    host.picture.fill(Qt::red);
+    const QString names[] = {dir.path() + QStringLiteral("/missing/board.png"),
+                             dir.path() + QStringLiteral("/board.nosuchformat")};
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        host.warnings.clear();
+        bar->saveButton()->click();
+        host.pendingSave(name);
+        ASSERT_EQ(host.warnings.size(), 1u);
+        EXPECT_TRUE(host.warnings.front().contains(QDir::toNativeSeparators(name)));
+    }
+    host.warnings.clear();
+    bar->saveButton()->click();
+    host.pendingSave(dir.path() + QStringLiteral("/plain"));
+    EXPECT_TRUE(host.warnings.empty());
+    EXPECT_EQ(QImageReader(dir.path() + QStringLiteral("/plain")).format(), QByteArray("png"));
 }
 
 TEST_F(ToolbarTest, TheParticipantsMenuGrantsAndRevokes) {

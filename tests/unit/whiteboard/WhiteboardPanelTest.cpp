@@ -13,14 +13,18 @@
 #include "app/whiteboard/LayeredWindow.h"
 #include "app/whiteboard/WhiteboardPanel.h"
 #include "app/whiteboard/WhiteboardWidget.h"
+#include "engine/viewer/ViewerDlg.h"
 
 #include <QAction>
 #include <QLabel>
+#include <QPushButton>
 
 #include <QAction>
 #include <QMenu>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace velmio::test {
 namespace {
@@ -89,6 +93,55 @@ TEST(WhiteboardPanel, GrantOffersAndBlinksRevokeWithdrawsOnlyFromThePresenter) {
     rig.panel->open();
     EXPECT_FALSE(rig.panel->whiteboard()->isResetPending());
     EXPECT_EQ(rig.panel->whiteboard()->surface()->tool(), LayeredWindow::FreeHandTool);
+}
+
+// The grant's blink changes only how the button looks. A viewer who opens the whiteboard
+// from the tray (not its button) while the button is lit keeps it on, with the pen on a
+// shown surface, after the blink; a grant nobody answers never shows the surface.
+TEST(WhiteboardPanel, OpenedFromTheTrayDuringTheGrantsBlinkItStaysOn) {
+    ViewerDlg viewer; // outlives the surface laid into it
+    viewer.onScreenSize(400, 300);
+    viewer.resize(400, 300);
+    viewer.show();
+    PanelRig rig(kPanelViewer, 2);
+    rig.host.viewerWindow = &viewer;
+    rig.panel->setViewerSource([&viewer] { return &viewer; });
+    QPushButton* button = rig.panel->button();
+    auto blinkUntil = [&rig, button](const std::function<bool()>& done) {
+        for (int i = 0; i < 200 && rig.blinking.isBlinking(button) && !done(); ++i) {
+            rig.blinking.tick();
+            ASSERT_FALSE(rig.panel->whiteboard() && rig.panel->whiteboard()->surface()->isVisible() &&
+                         !rig.panel->isOpen())
+                << "the blink showed the surface of a closed whiteboard";
+        }
+    };
+
+    // Granted, opened, closed, revoked and granted again: the widget exists meanwhile.
+    ASSERT_TRUE(rig.panel->onGrant(kPanelPresenter));
+    rig.panel->open();
+    rig.panel->close();
+    ASSERT_TRUE(rig.panel->onRevoke(kPanelPresenter));
+    ASSERT_TRUE(rig.panel->onGrant(kPanelPresenter));
+    ASSERT_NE(rig.panel->whiteboard(), nullptr);
+    blinkUntil([] { return false; });
+    EXPECT_FALSE(rig.panel->whiteboard()->surface()->isVisible());
+    EXPECT_FALSE(button->isChecked());
+
+    // Granted once more; the tray opens the panel while its button is lit.
+    rig.panel->onRevoke(kPanelPresenter);
+    ASSERT_TRUE(rig.panel->onGrant(kPanelPresenter));
+    blinkUntil([button] { return BlinkingManager::isLit(button); });
+    ASSERT_TRUE(BlinkingManager::isLit(button));
+    rig.host.panelOpen = true;
+    rig.panel->open(); // what the tray's Whiteboard entry does
+    blinkUntil([] { return false; });
+    EXPECT_FALSE(rig.blinking.isBlinking(button));
+    EXPECT_TRUE(rig.panel->isOpen());
+    EXPECT_TRUE(button->isChecked());
+    LayeredWindow* surface = rig.panel->whiteboard()->surface();
+    EXPECT_TRUE(surface->isVisible());
+    EXPECT_EQ(surface->tool(), LayeredWindow::FreeHandTool);
+    rig.panel->close();
 }
 
 TEST(WhiteboardPanel, TheRightEndsWithTheSessionOrTheGrantingPresenter) {

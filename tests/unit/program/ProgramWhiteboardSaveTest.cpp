@@ -1,0 +1,97 @@
+// The whiteboard's Save in the running program: the program's save dialog, accepted with
+// the name it proposes ("Untitled"), writes the picture as a PNG file.
+
+#include "ProgramTestApplication.h"
+
+#include "app/core/controller/Application.h"
+#include "app/main/JuxWhiteboardHost.h"
+#include "app/whiteboard/HighlightToolbar.h"
+#include "app/whiteboard/LayeredWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace velmio::test {
+namespace {
+
+// The program's host asks for the name and warns; the rest stands still (no session).
+class SavingHost : public IWhiteboardHost {
+public:
+    explicit SavingHost(JuxWhiteboardHost& program) : m_program(program) {}
+    void publishWhiteboardImage(const QImage&) override {}
+    void sendShape(int, const WhiteboardShapeMessage&) override {}
+    void sendDrawingRight(int, bool) override {}
+    void acknowledgePointer(int) override {}
+    int presenterParticipantId() const override { return 1; }
+    int ownParticipantId() const override { return 1; }
+    int scalePercent() const override { return 100; }
+    QPoint sharedMonitorOffset() const override { return {}; }
+    bool isWhiteboardPanelOpen() const override { return false; }
+    bool isWhiteboardPanelAllowed() const override { return true; }
+    QWidget* mainWindow() const override { return nullptr; }
+    QString whiteboardFolder() const override { return folder; }
+    void setWhiteboardFolder(const QString& f) override { folder = f; }
+    void askSaveFileName(const QString& title, const QString& proposed, const QString& filter,
+                         const QString& defaultSuffix, std::function<void(const QString&)> done) override {
+        m_program.askSaveFileName(title, proposed, filter, defaultSuffix, std::move(done));
+    }
+    QImage whiteboardPicture() const override { return picture; }
+    void warn(const QString& text) override { m_program.warn(text); }
+    void placeOverViewerWindow(QWidget*) override {}
+
+    QString folder;
+    QImage picture;
+
+private:
+    JuxWhiteboardHost& m_program;
+};
+
+QFileDialog* openSaveDialog() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* dialog = qobject_cast<QFileDialog*>(w); dialog && dialog->isVisible())
+            return dialog;
+    return nullptr;
+}
+
+TEST(ProgramWhiteboardSave, TheProposedNameWritesAPngFile) {
+    Application& app = programApplication();
+    JuxWhiteboardHost program(app.controller(), app.configuration());
+    SavingHost host(program);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    host.folder = dir.path();
+    host.picture = QImage(24, 12, QImage::Format_ARGB32);
+    host.picture.fill(qRgb(200, 40, 10));
+    LayeredWindow surface(true, host, nullptr, QColor(Qt::black));
+    HighlightToolbar bar(&surface, host, true);
+
+    bar.saveButton()->click();
+    QFileDialog* dialog = openSaveDialog();
+    ASSERT_NE(dialog, nullptr);
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->text(), QStringLiteral("Untitled"));
+    static_cast<QDialog*>(dialog)->accept(); // the user clicks Save
+
+    const QString written = dir.path() + QStringLiteral("/Untitled.png");
+    ASSERT_TRUE(QFileInfo::exists(written)) << QDir(dir.path()).entryList().join(u' ').toStdString();
+    QImageReader reader(written);
+    EXPECT_EQ(reader.format(), QByteArray("png"));
+    const QImage picture = reader.read();
+    EXPECT_EQ(picture.size(), QSize(24, 12));
+    EXPECT_EQ(picture.pixel(3, 3), qRgb(200, 40, 10));
+    EXPECT_EQ(host.folder, QDir::toNativeSeparators(dir.path()));
+}
+
+} // namespace
+} // namespace velmio::test

@@ -1,0 +1,254 @@
+// What a native reader of each translation would catch and a mechanical check can see:
+// a placeholder, tag or token lost or added; two different texts of one form or menu
+// (one translation context) shown alike; quotation marks or brackets of another script.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QList>
+#include <QMap>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStringList>
+#include <QXmlStreamReader>
+
+#include <string>
+
+namespace {
+
+struct TsMessage {
+    QString context;
+    QString source;
+    bool numerus = false;
+    QStringList forms; // the translation, or each plural form
+};
+
+struct TsFile {
+    QString code;
+    QList<TsMessage> messages;
+};
+
+TsFile readTsFile(const QString& path) {
+    TsFile file;
+    file.code = QFileInfo(path).completeBaseName().mid(4); // jux_<code>
+    QFile in(path);
+    if (!in.open(QIODevice::ReadOnly))
+        return file;
+    QXmlStreamReader xml(&in);
+    QString context;
+    TsMessage message;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const auto name = xml.name();
+        if (name == QLatin1String("name")) {
+            context = xml.readElementText();
+        } else if (name == QLatin1String("message")) {
+            message = TsMessage();
+            message.context = context;
+            message.numerus = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
+        } else if (name == QLatin1String("source")) {
+            message.source = xml.readElementText();
+        } else if (name == QLatin1String("translation")) {
+            if (!message.numerus) {
+                message.forms << xml.readElementText();
+                file.messages << message;
+                continue;
+            }
+            while (xml.readNextStartElement())
+                message.forms << xml.readElementText();
+            file.messages << message;
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << path.toStdString() << ": " << xml.errorString().toStdString();
+    return file;
+}
+
+QList<TsFile> allFiles() {
+    QList<TsFile> files;
+    const QDir dir(QStringLiteral(VELMIO_TRANSLATION_SOURCES));
+    for (const QString& name : dir.entryList({QStringLiteral("jux_*.ts")}, QDir::Files, QDir::Name))
+        files << readTsFile(dir.filePath(name));
+    return files;
+}
+
+const QList<TsFile>& files() {
+    static const QList<TsFile> all = allFiles();
+    return all;
+}
+
+std::string quoted(const QString& text) {
+    QString shown = text;
+    shown.replace(QLatin1Char('\n'), QLatin1String("\\n"));
+    return "'" + shown.toStdString() + "'";
+}
+
+// A menu entry's or button's text as the user reads it: without its accelerator marks.
+QString shownText(QString text) {
+    static const QRegularExpression accelerator(QStringLiteral("&(?=[^&\\s])"));
+    return text.replace(accelerator, QString()).trimmed();
+}
+
+// The checks below read every file; a path or parse fault must not let them pass on nothing.
+TEST(TranslationFiles, AllFilesAreRead) {
+    ASSERT_EQ(files().size(), 45);
+    for (const TsFile& file : files())
+        EXPECT_EQ(file.messages.size(), files().first().messages.size()) << file.code.toStdString();
+    EXPECT_GT(files().first().messages.size(), 400);
+}
+
+// Every %1, %n, <token>, [token], tag and entity of the source stands in the translation as
+// often as in the source; a plural form may say its count in words instead of %n ("one
+// file", the Arabic dual).
+TEST(TranslationFiles, PlaceholdersTagsAndTokensAreKept) {
+    static const QRegularExpression marker(QStringLiteral("%[0-9n]|<[^<>\\s][^<>]*>|\\[[a-z0-9_]+\\]|&[a-z]+;"));
+    auto markers = [](const QString& text) {
+        QMap<QString, int> found;
+        for (auto it = marker.globalMatch(text); it.hasNext();)
+            ++found[it.next().captured()];
+        return found;
+    };
+    for (const TsFile& file : files()) {
+        for (const TsMessage& message : file.messages) {
+            const QMap<QString, int> wanted = markers(message.source);
+            for (const QString& form : message.forms) {
+                QMap<QString, int> found = markers(form);
+                if (message.numerus && wanted.contains(QStringLiteral("%n")) && !found.contains(QStringLiteral("%n")))
+                    found[QStringLiteral("%n")] = wanted.value(QStringLiteral("%n"));
+                EXPECT_EQ(found, wanted) << file.code.toStdString() << ": " << quoted(message.source) << " as "
+                                         << quoted(form);
+            }
+        }
+    }
+}
+
+// Two different texts of one form or menu that read alike in a language leave its user
+// unable to tell them apart (two entries "Ploča" in one menu). Plural messages are left
+// out (one hour, two hours), as are the texts below that say the same thing in two places.
+TEST(TranslationFiles, NoTwoTextsOfOneFormReadAlike) {
+    const QList<QSet<QString>> sameMeaning = {
+        {QStringLiteral("Remote keyboard and mouse control has been disabled."),
+         QStringLiteral("Remote keyboard and mouse control disabled.")},
+        {QStringLiteral("Taskbar & System Windows"), QStringLiteral("Taskbar and System windows")},
+    };
+    auto meanTheSame = [&sameMeaning](const QString& a, const QString& b) {
+        for (const QSet<QString>& group : sameMeaning)
+            if (group.contains(a) && group.contains(b))
+                return true;
+        return false;
+    };
+    for (const TsFile& file : files()) {
+        QHash<QString, QString> sourceOf; // context + shown translation -> source
+        for (const TsMessage& message : file.messages) {
+            if (message.numerus)
+                continue;
+            const QString shown = shownText(message.forms.value(0));
+            const QString key = message.context + QLatin1Char('\x1F') + shown;
+            const auto it = sourceOf.constFind(key);
+            if (it == sourceOf.constEnd()) {
+                sourceOf.insert(key, message.source);
+                continue;
+            }
+            if (shownText(*it) != shownText(message.source) && !meanTheSame(*it, message.source))
+                ADD_FAILURE() << file.code.toStdString() << ": " << message.context.toStdString() << ": " << quoted(*it)
+                              << " and " << quoted(message.source) << " both read " << quoted(shown);
+        }
+    }
+}
+
+// Each language quotes with its own marks: pairs of opening and closing signs, taken in the
+// order they stand. ASCII quotes and parentheses, apostrophes and single quotation marks
+// are left out: they serve every script.
+TEST(TranslationFiles, QuotationMarksAndBracketsAreTheLanguagesOwn) {
+    const QString marks = QStringLiteral("«»‹›„“”「」『』《》〈〉【】（）＂");
+    const QString cjk = QStringLiteral("（）【】");
+    const QHash<QString, QString> pairs = {
+        {QStringLiteral("af"), QStringLiteral("“”„”")},
+        {QStringLiteral("ar"), QStringLiteral("«»“”")},
+        {QStringLiteral("bg"), QStringLiteral("„“«»")},
+        {QStringLiteral("bs"), QStringLiteral("„“„”»«")},
+        {QStringLiteral("ca"), QStringLiteral("«»“”")},
+        {QStringLiteral("cs"), QStringLiteral("„“»«")},
+        {QStringLiteral("da"), QStringLiteral("»«„“””")},
+        {QStringLiteral("de"), QStringLiteral("„“»«")},
+        {QStringLiteral("el"), QStringLiteral("«»“”")},
+        {QStringLiteral("es"), QStringLiteral("«»“”")},
+        {QStringLiteral("et"), QStringLiteral("„“„”«»")},
+        {QStringLiteral("fa"), QStringLiteral("«»")},
+        {QStringLiteral("fi"), QStringLiteral("””»»")},
+        {QStringLiteral("fr"), QStringLiteral("«»“”")},
+        {QStringLiteral("gu"), QStringLiteral("“”")},
+        {QStringLiteral("he"), QStringLiteral("„”””“”")},
+        {QStringLiteral("hi"), QStringLiteral("“”")},
+        {QStringLiteral("hr"), QStringLiteral("„“„”»«")},
+        {QStringLiteral("hu"), QStringLiteral("„”»«")},
+        {QStringLiteral("id"), QStringLiteral("“”")},
+        {QStringLiteral("it"), QStringLiteral("«»“”")},
+        {QStringLiteral("ja"), QStringLiteral("「」『』") + cjk},
+        {QStringLiteral("ko"), QStringLiteral("“”「」『』《》〈〉")},
+        {QStringLiteral("lv"), QStringLiteral("“”„“«»")},
+        {QStringLiteral("ms"), QStringLiteral("“”")},
+        {QStringLiteral("mt"), QStringLiteral("“”")},
+        {QStringLiteral("nl"), QStringLiteral("“”„”")},
+        {QStringLiteral("nn"), QStringLiteral("«»“”")},
+        {QStringLiteral("no"), QStringLiteral("«»“”")},
+        {QStringLiteral("pl"), QStringLiteral("„”«»»«")},
+        {QStringLiteral("pt"), QStringLiteral("“”«»")},
+        {QStringLiteral("ptp"), QStringLiteral("«»“”")},
+        {QStringLiteral("ro"), QStringLiteral("„”«»")},
+        {QStringLiteral("ru"), QStringLiteral("«»„“")},
+        {QStringLiteral("sk"), QStringLiteral("„“»«")},
+        {QStringLiteral("sr"), QStringLiteral("„“„”»«")},
+        {QStringLiteral("sv"), QStringLiteral("””»»")},
+        {QStringLiteral("sw"), QStringLiteral("“”")},
+        {QStringLiteral("th"), QStringLiteral("“”")},
+        {QStringLiteral("tr"), QStringLiteral("“”")},
+        {QStringLiteral("tw"), QStringLiteral("「」『』《》〈〉") + cjk},
+        {QStringLiteral("uk"), QStringLiteral("«»„“")},
+        {QStringLiteral("ur"), QStringLiteral("«»“”")},
+        {QStringLiteral("vi"), QStringLiteral("“”")},
+        {QStringLiteral("zh"), QStringLiteral("“”《》〈〉") + cjk},
+    };
+    static const QRegularExpression tag(QStringLiteral("<[^<>]*>"));
+    for (const TsFile& file : files()) {
+        ASSERT_TRUE(pairs.contains(file.code)) << file.code.toStdString();
+        const QString own = pairs.value(file.code);
+        for (const TsMessage& message : file.messages) {
+            for (QString form : message.forms) {
+                form.remove(tag);
+                QString found;
+                for (QChar c : form)
+                    if (marks.contains(c))
+                        found += c;
+                bool fine = found.size() % 2 == 0;
+                for (int i = 0; fine && i < found.size(); i += 2) {
+                    bool known = false;
+                    for (int j = 0; j < own.size(); j += 2)
+                        known = known || (own[j] == found[i] && own[j + 1] == found[i + 1]);
+                    fine = known;
+                }
+                EXPECT_TRUE(fine) << file.code.toStdString() << ": " << quoted(message.source) << " as "
+                                  << quoted(form);
+            }
+        }
+    }
+}
+
+// French puts a non-breaking space before ? ! : ; and the closing guillemet and after the
+// opening one: at an ordinary space the line may break and leave the sign alone at the start
+// of the next line.
+TEST(TranslationFiles, FrenchKeepsItsSignsOnTheirLine) {
+    static const QRegularExpression looseSign(QStringLiteral(" [?!:;\\x{00BB}]|\\x{00AB} "));
+    for (const TsFile& file : files()) {
+        if (file.code != QLatin1String("fr"))
+            continue;
+        for (const TsMessage& message : file.messages)
+            for (const QString& form : message.forms)
+                EXPECT_FALSE(form.contains(looseSign)) << quoted(message.source) << " as " << quoted(form);
+    }
+}
+
+} // namespace
