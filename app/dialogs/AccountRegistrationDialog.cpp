@@ -4,6 +4,7 @@
 #include "app/core/ui/IPrompts.h"
 #include "app/dialogs/FitText.h"
 #include "app/dialogs/IDialogServices.h"
+#include "app/widgets/FormGeometry.h"
 #include "app/widgets/QCustomLineEdit.h"
 #include "foundation/text/TextHelpers.h"
 #include "foundation/xml/XmlNode.h"
@@ -22,7 +23,7 @@ namespace {
 QLabel* rowLabel(QWidget* parent, const char* name, int y) {
     auto* label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(0, y, 105, 16);
+    setFormGeometry(label, 0, y, 105, 16);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return label;
 }
@@ -30,7 +31,7 @@ QLabel* rowLabel(QWidget* parent, const char* name, int y) {
 QCustomLineEdit* rowEdit(QWidget* parent, const char* name, int y) {
     auto* edit = new QCustomLineEdit(parent);
     edit->setObjectName(QString::fromLatin1(name));
-    edit->setGeometry(110, y, 161, 20);
+    setFormGeometry(edit, 110, y, 161, 20);
     return edit;
 }
 
@@ -48,13 +49,13 @@ AccountRegistrationDialog::AccountRegistrationDialog(IDialogServices& services, 
 
     m_lblQuestion = new QLabel(this);
     m_lblQuestion->setObjectName(QStringLiteral("m_lblQuestion"));
-    m_lblQuestion->setGeometry(10, 10, 261, 16);
+    setFormGeometry(m_lblQuestion, 10, 10, 261, 16);
     m_lblFree = new QLabel(this);
     m_lblFree->setObjectName(QStringLiteral("m_lblFree"));
-    m_lblFree->setGeometry(10, 36, 261, 16);
+    setFormGeometry(m_lblFree, 10, 36, 261, 16);
     m_lblInfo = new QLabel(this);
     m_lblInfo->setObjectName(QStringLiteral("m_lblInfo"));
-    m_lblInfo->setGeometry(10, 60, 261, 50);
+    setFormGeometry(m_lblInfo, 10, 60, 261, 50);
     m_lblInfo->setWordWrap(true);
 
     m_lblFirstName = rowLabel(this, "m_lblFirstName", 130);
@@ -69,7 +70,7 @@ AccountRegistrationDialog::AccountRegistrationDialog(IDialogServices& services, 
 
     m_lblErrorMsg = new QLabel(this);
     m_lblErrorMsg->setObjectName(QStringLiteral("m_lblErrorMsg"));
-    m_lblErrorMsg->setGeometry(7, 240, 270, 20);
+    setFormGeometry(m_lblErrorMsg, 7, 240, 270, 20);
     m_lblErrorMsg->setTextFormat(Qt::PlainText);
     m_lblErrorMsg->setAlignment(Qt::AlignCenter);
     m_lblErrorMsg->setStyleSheet(QStringLiteral("color: #ff0000;"));
@@ -77,7 +78,7 @@ AccountRegistrationDialog::AccountRegistrationDialog(IDialogServices& services, 
 
     m_btnOk = new QPushButton(this);
     m_btnOk->setObjectName(QStringLiteral("m_btnOk"));
-    m_btnOk->setGeometry(100, 270, 75, 23);
+    setFormGeometry(m_btnOk, 100, 270, 75, 23);
     m_btnOk->setDefault(true);
     connect(m_btnOk, &QPushButton::clicked, this, &AccountRegistrationDialog::onBtnOkClicked);
 
@@ -93,7 +94,7 @@ void AccountRegistrationDialog::fitTexts() {
     // the dialog grow with it. The error line widens the dialog when it needs more.
     const int dx = FitText::fitColumn({m_lblFirstName, m_lblLastName, m_lblEmail, m_lblPassword}, 105) - 105;
     for (QCustomLineEdit* edit : {m_lineFirstName, m_lineLastName, m_lineEmail, m_linePassword})
-        edit->move(110 + dx, edit->y());
+        moveInForm(edit, 110 + dx, edit->y());
     const int error = std::max(270 + dx, FitText::textWidth(m_lblErrorMsg));
     const int width = std::max(kWidth + dx, 7 + error + 6);
     const int text = width - kWidth + 261;
@@ -102,7 +103,7 @@ void AccountRegistrationDialog::fitTexts() {
     m_lblInfo->resize(text, 50);
     FitText::fitWrappedLabel(m_lblInfo);
     m_lblErrorMsg->resize(width - 13, 20);
-    m_btnOk->move(100 + (width - kWidth) / 2, 270);
+    moveInForm(m_btnOk, 100 + (width - kWidth) / 2, 270);
     setFixedSize(width, kHeight);
 }
 

@@ -1,6 +1,7 @@
 #include "app/dialogs/BecomePresenterRequestDialog.h"
 
 #include "app/widgets/DialogPlacement.h"
+#include "app/widgets/FormGeometry.h"
 
 #include <algorithm>
 
@@ -16,29 +17,29 @@ BecomePresenterRequestDialog::BecomePresenterRequestDialog(bool withRemoteContro
     resize(kWidth, kHeight);
     m_lblQuestion = new QLabel(this);
     m_lblQuestion->setObjectName(QStringLiteral("m_lblQuestion"));
-    m_lblQuestion->setGeometry(10, 0, 280, 80);
+    setFormGeometry(m_lblQuestion, 10, 0, 280, 80);
     m_lblQuestion->setWordWrap(true);
     m_lblQuestion->setTextFormat(Qt::PlainText);
     m_btnYes = new QPushButton(this);
     m_btnYes->setObjectName(QStringLiteral("m_btnYes"));
-    m_btnYes->setGeometry(10, 80, 80, 24);
+    setFormGeometry(m_btnYes, 10, 80, 80, 24);
     m_btnYes->setDefault(true);
     m_btnNo = new QPushButton(this);
     m_btnNo->setObjectName(QStringLiteral("m_btnNo"));
-    m_btnNo->setGeometry(110, 80, 80, 24);
+    setFormGeometry(m_btnNo, 110, 80, 80, 24);
     m_btnNo->setAutoDefault(false);
     m_label2 = new QLabel(this);
     m_label2->setObjectName(QStringLiteral("label_2"));
-    m_label2->setGeometry(10, 110, 280, 60);
+    setFormGeometry(m_label2, 10, 110, 280, 60);
     m_label2->setWordWrap(true);
     m_label2->setTextFormat(Qt::PlainText);
     m_btnApplicationSelection = new QPushButton(this);
     m_btnApplicationSelection->setObjectName(QStringLiteral("m_btnApplicationSelection"));
-    m_btnApplicationSelection->setGeometry(10, 170, 151, 24);
+    setFormGeometry(m_btnApplicationSelection, 10, 170, 151, 24);
     m_btnApplicationSelection->setAutoDefault(false);
     m_widgetApplicationSelection = new QWidget(this);
     m_widgetApplicationSelection->setObjectName(QStringLiteral("m_widgetApplicationSelection"));
-    m_widgetApplicationSelection->setGeometry(0, 200, 291, 440);
+    setFormGeometry(m_widgetApplicationSelection, 0, 200, 291, 440);
     setTabOrder(m_btnYes, m_btnNo);
     setTabOrder(m_btnNo, m_btnApplicationSelection);
 

@@ -3,7 +3,9 @@
 #include "app/dialogs/FitText.h"
 #include "app/dialogs/PortValidator.h"
 #include "app/dialogs/ProductSite.h"
+#include "app/dialogs/ProgramMessageBox.h"
 #include "app/dialogs/SettingsRows.h"
+#include "app/widgets/FormGeometry.h"
 #include "app/widgets/QCustomLineEdit.h"
 
 #include <algorithm>
@@ -20,7 +22,7 @@ namespace {
 QLabel* fieldLabel(QWidget* parent, const char* name, const QRect& geometry) {
     auto* label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(geometry);
+    setFormGeometry(label, geometry);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return label;
 }
@@ -32,7 +34,7 @@ ConnectionFailureNotificationDialog::ConnectionFailureNotificationDialog(const Q
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     m_lblTitle = new QLabel(this);
     m_lblTitle->setObjectName(QStringLiteral("m_lblTitle"));
-    m_lblTitle->setGeometry(10, 10, 271, 271);
+    setFormGeometry(m_lblTitle, 10, 10, 271, 271);
     m_lblTitle->setTextFormat(Qt::RichText);
     m_lblTitle->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_lblTitle->setWordWrap(true);
@@ -40,25 +42,25 @@ ConnectionFailureNotificationDialog::ConnectionFailureNotificationDialog(const Q
     m_lblProxyAddress = fieldLabel(this, "m_lblProxyAddress", QRect(10, 282, 114, 20));
     m_editProxyAddress = new QCustomLineEdit(this);
     m_editProxyAddress->setObjectName(QStringLiteral("m_editProxyAddress"));
-    m_editProxyAddress->setGeometry(129, 282, 141, 20);
+    setFormGeometry(m_editProxyAddress, 129, 282, 141, 20);
     m_lblProxyPort = fieldLabel(this, "m_lblProxyPort", QRect(10, 310, 114, 20));
     m_editProxyPort = new QCustomLineEdit(this);
     m_editProxyPort->setObjectName(QStringLiteral("m_editProxyPort"));
-    m_editProxyPort->setGeometry(130, 310, 71, 20);
+    setFormGeometry(m_editProxyPort, 130, 310, 71, 20);
     m_editProxyPort->setValidator(new PortValidator(m_editProxyPort));
     m_lblProxyType = fieldLabel(this, "m_lblProxyType", QRect(10, 338, 114, 22));
     m_comboProxyType = new QComboBox(this);
     m_comboProxyType->setObjectName(QStringLiteral("m_comboProxyType"));
-    m_comboProxyType->setGeometry(130, 338, 140, 22);
+    setFormGeometry(m_comboProxyType, 130, 338, 140, 22);
     for (int row = 0; row < SettingsRows::ProxyRows; ++row)
         m_comboProxyType->addItem(QString(), SettingsRows::proxyTypeOfRow(row));
     m_btnOk = new QPushButton(this);
     m_btnOk->setObjectName(QStringLiteral("m_btnOk"));
-    m_btnOk->setGeometry(130, 370, 91, 25);
+    setFormGeometry(m_btnOk, 130, 370, 91, 25);
     m_btnOk->setDefault(true);
     m_lblDescription = new QLabel(this);
     m_lblDescription->setObjectName(QStringLiteral("m_lblDescription"));
-    m_lblDescription->setGeometry(10, 410, 271, 131);
+    setFormGeometry(m_lblDescription, 10, 410, 271, 131);
     m_lblDescription->setTextFormat(Qt::RichText);
     m_lblDescription->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_lblDescription->setWordWrap(true);
@@ -108,16 +110,16 @@ void ConnectionFailureNotificationDialog::fitTexts() {
     const int text = 271 + dx;
     const int title = std::max(271, m_lblTitle->heightForWidth(text));
     const int shift = title - 271;
-    m_lblTitle->setGeometry(10, 10, text, title);
-    m_lblProxyAddress->move(10, 282 + shift);
-    m_editProxyAddress->setGeometry(129 + dx, 282 + shift, 141, 20);
-    m_lblProxyPort->move(10, 310 + shift);
-    m_editProxyPort->setGeometry(130 + dx, 310 + shift, 71, 20);
-    m_lblProxyType->move(10, 338 + shift);
-    m_comboProxyType->setGeometry(130 + dx, 338 + shift, 140, 22);
-    m_btnOk->setGeometry(130 + dx, 370 + shift, 91, 25);
+    setFormGeometry(m_lblTitle, 10, 10, text, title);
+    moveInForm(m_lblProxyAddress, 10, 282 + shift);
+    setFormGeometry(m_editProxyAddress, 129 + dx, 282 + shift, 141, 20);
+    moveInForm(m_lblProxyPort, 10, 310 + shift);
+    setFormGeometry(m_editProxyPort, 130 + dx, 310 + shift, 71, 20);
+    moveInForm(m_lblProxyType, 10, 338 + shift);
+    setFormGeometry(m_comboProxyType, 130 + dx, 338 + shift, 140, 22);
+    setFormGeometry(m_btnOk, 130 + dx, 370 + shift, 91, 25);
     const int description = std::max(131, m_lblDescription->heightForWidth(text));
-    m_lblDescription->setGeometry(10, 410 + shift, text, description);
+    setFormGeometry(m_lblDescription, 10, 410 + shift, text, description);
     setFixedSize(288 + dx, 547 + shift + description - 131);
 }
 
@@ -141,8 +143,10 @@ void ConnectionFailureNotificationDialog::onBtnOk() {
         QString port = m_editProxyPort->text();
         int pos = 0;
         if (m_editProxyPort->validator()->validate(port, pos) != QValidator::Acceptable) {
-            auto* box = new QMessageBox(QMessageBox::Information, ProductSite::productName(),
-                                        tr("Please enter a proxy port from 1 to 65535."), QMessageBox::Ok, this);
+            QMessageBox* box = ProgramMessageBox::create(ProgramMessageBox::Sign::Information,
+                                                         ProductSite::productName(),
+                                                         tr("Please enter a proxy port from 1 to 65535."),
+                                                         QMessageBox::Ok, this);
             box->setObjectName(QStringLiteral("portMessage"));
             box->setAttribute(Qt::WA_DeleteOnClose);
             box->open();

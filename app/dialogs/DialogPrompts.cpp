@@ -166,6 +166,33 @@ IPrompts::Ticket DialogPrompts::askOpenWebAddress(const QString& address, std::f
     return forwarded(m_fallback.askOpenWebAddress(address, std::move(done)));
 }
 
+IPrompts::Ticket DialogPrompts::showWebAddress(const QString& address, std::function<void()> done) {
+    return forwarded(m_fallback.showWebAddress(address, std::move(done)));
+}
+
+IPrompts::Ticket DialogPrompts::askOpenFiles(const QString& caption, const QString& folder, const QString& filter,
+                                             std::function<void(QStringList)> done) {
+    return forwarded(m_fallback.askOpenFiles(caption, folder, filter, std::move(done)));
+}
+
+IPrompts::Ticket DialogPrompts::askColor(int rgb, std::function<void(bool, int)> done) {
+    return forwarded(m_fallback.askColor(rgb, std::move(done)));
+}
+
+IPrompts::Ticket DialogPrompts::askFileRequest(const QString& participantName, const Array<FileRequestInfo>& files,
+                                               const QString& folder, std::function<void(bool, QString, bool)> done) {
+    return forwarded(m_fallback.askFileRequest(participantName, files, folder, std::move(done)));
+}
+
+IPrompts::Ticket DialogPrompts::askText(const QString& label, const QString& initial,
+                                        std::function<void(bool, QString)> done) {
+    return forwarded(m_fallback.askText(label, initial, std::move(done)));
+}
+
+IPrompts::Ticket DialogPrompts::askFolder(const QString& caption, std::function<void(const QString&)> done) {
+    return forwarded(m_fallback.askFolder(caption, std::move(done)));
+}
+
 void DialogPrompts::withdraw(Ticket ticket) {
     auto fallback = m_forwarded.find(ticket);
     if (fallback != m_forwarded.end()) {

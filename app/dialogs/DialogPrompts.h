@@ -2,8 +2,10 @@
 // DialogPrompts: the core's questions answered by the program's own dialogs: the session
 // password, proxy credentials, remote control, becoming the presenter, the leaving
 // organizer's choice, the connection failure, the free-account offer and the session-end
-// notice. Every other question goes to the prompts given as fallback (Qt's standard dialogs
-// in the program).
+// notice. Every other question (leaving the session, the update, message boxes, pushed web
+// addresses, offered files, files and folders to choose, colours, a new name) goes to the
+// prompts given as fallback (in the program: StandardDialogPrompts, which shows the offered
+// files in the program's FileTransferRqDialog and the rest in Qt's standard dialogs).
 //
 // Dialogs are shown without blocking (open, then act on finished) and delete themselves
 // when closed; a withdrawn question closes its dialog as rejected without calling back. A
@@ -56,6 +58,14 @@ public:
     Ticket showSessionEnd(std::function<void()> done) override;
     Ticket showMessage(const QString& text, int buttons, bool warning, std::function<void(int)> done) override;
     Ticket askOpenWebAddress(const QString& address, std::function<void(bool)> done) override;
+    Ticket showWebAddress(const QString& address, std::function<void()> done) override;
+    Ticket askOpenFiles(const QString& caption, const QString& folder, const QString& filter,
+                        std::function<void(QStringList)> done) override;
+    Ticket askColor(int rgb, std::function<void(bool, int)> done) override;
+    Ticket askFileRequest(const QString& participantName, const Array<FileRequestInfo>& files, const QString& folder,
+                          std::function<void(bool, QString, bool)> done) override;
+    Ticket askText(const QString& label, const QString& initial, std::function<void(bool, QString)> done) override;
+    Ticket askFolder(const QString& caption, std::function<void(const QString&)> done) override;
     void withdraw(Ticket ticket) override;
     void withdrawAll() override;
 

@@ -1,5 +1,6 @@
 #include "app/dialogs/FileTransferRqDialog.h"
 
+#include "app/widgets/FormGeometry.h"
 #include "app/widgets/QCustomLineEdit.h"
 #include "foundation/text/String.h"
 #include "foundation/text/TextHelpers.h"
@@ -50,13 +51,13 @@ FileTransferRqDialog::FileTransferRqDialog(QWidget* parent) : QDialog(parent) {
 
     m_lblInfo = new QLabel(this);
     m_lblInfo->setObjectName(QStringLiteral("m_lblInfo"));
-    m_lblInfo->setGeometry(10, 10, 340, 31);
+    setFormGeometry(m_lblInfo, 10, 10, 340, 31);
     m_lblInfo->setTextFormat(Qt::PlainText);
     m_lblInfo->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     m_treeFiles = new QTreeWidget(this);
     m_treeFiles->setObjectName(QStringLiteral("m_treeFiles"));
-    m_treeFiles->setGeometry(10, 50, 340, 111);
+    setFormGeometry(m_treeFiles, 10, 50, 340, 111);
     m_treeFiles->setColumnCount(2);
     m_treeFiles->setHeaderHidden(true);
     m_treeFiles->setSelectionMode(QAbstractItemView::NoSelection);
@@ -69,7 +70,7 @@ FileTransferRqDialog::FileTransferRqDialog(QWidget* parent) : QDialog(parent) {
 
     m_editLocation = new QCustomLineEdit(this);
     m_editLocation->setObjectName(QStringLiteral("m_editLocation"));
-    m_editLocation->setGeometry(12, 167, 314, 21);
+    setFormGeometry(m_editLocation, 12, 167, 314, 21);
     auto* model = new QFileSystemModel(this);
     model->setRootPath(QString());
     auto* completer = new QCompleter(model, this);
@@ -77,17 +78,17 @@ FileTransferRqDialog::FileTransferRqDialog(QWidget* parent) : QDialog(parent) {
 
     m_btnBrowse = new QPushButton(this);
     m_btnBrowse->setObjectName(QStringLiteral("m_btnBrowse"));
-    m_btnBrowse->setGeometry(329, 165, 24, 24);
+    setFormGeometry(m_btnBrowse, 329, 165, 24, 24);
     m_btnBrowse->setStyleSheet(QStringLiteral("padding: 0px;"));
     m_chkAlwaysApply = new QCheckBox(this);
     m_chkAlwaysApply->setObjectName(QStringLiteral("m_chkAlwaysApply"));
-    m_chkAlwaysApply->setGeometry(10, 194, 340, 18);
+    setFormGeometry(m_chkAlwaysApply, 10, 194, 340, 18);
     m_btnAccept = new QPushButton(this);
     m_btnAccept->setObjectName(QStringLiteral("m_btnAccept"));
-    m_btnAccept->setGeometry(10, 220, 90, 24);
+    setFormGeometry(m_btnAccept, 10, 220, 90, 24);
     m_btnDecline = new QPushButton(this);
     m_btnDecline->setObjectName(QStringLiteral("m_btnDecline"));
-    m_btnDecline->setGeometry(260, 220, 90, 24);
+    setFormGeometry(m_btnDecline, 260, 220, 90, 24);
 
     retranslate();
     setTargetFolder(QDir::homePath());

@@ -2,6 +2,7 @@
 
 #include "app/dialogs/IDialogServices.h"
 #include "app/panels/InfoDialog.h"
+#include "app/widgets/FormGeometry.h"
 #include "app/widgets/StyleClass.h"
 
 #include <QEvent>
@@ -16,7 +17,7 @@ JUXInfoDialog::JUXInfoDialog(IDialogServices& services, QWidget* parent) : QFram
 
     m_label = new QLabel(this);
     m_label->setObjectName(QStringLiteral("m_label"));
-    m_label->setGeometry(0, 10, kWidth, 21);
+    setFormGeometry(m_label, 0, 10, kWidth, 21);
     QFont labelFont = m_label->font();
     labelFont.setPointSize(10);
     m_label->setFont(labelFont);
@@ -25,7 +26,7 @@ JUXInfoDialog::JUXInfoDialog(IDialogServices& services, QWidget* parent) : QFram
 
     m_lblLink = new QLabel(this);
     m_lblLink->setObjectName(QStringLiteral("m_lblLink"));
-    m_lblLink->setGeometry(0, 30, kWidth, 20);
+    setFormGeometry(m_lblLink, 0, 30, kWidth, 20);
     QFont linkFont(QStringLiteral("Microsoft Sans Serif"));
     linkFont.setPointSize(10);
     m_lblLink->setFont(linkFont);

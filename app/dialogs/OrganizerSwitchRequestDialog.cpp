@@ -1,6 +1,7 @@
 #include "app/dialogs/OrganizerSwitchRequestDialog.h"
 
 #include "app/widgets/DialogPlacement.h"
+#include "app/widgets/FormGeometry.h"
 #include "app/widgets/StyleClass.h"
 
 #include <QEvent>
@@ -19,15 +20,15 @@ OrganizerSwitchRequestDialog::OrganizerSwitchRequestDialog(const QList<Candidate
     setWindowIcon(QIcon(QStringLiteral(":/images/tray/jux_icon.png")));
     m_label = new QLabel(this);
     m_label->setObjectName(QStringLiteral("label"));
-    m_label->setGeometry(10, 10, 282, 64);
+    setFormGeometry(m_label, 10, 10, 282, 64);
     m_label->setWordWrap(true);
     m_label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_label2 = new QLabel(this);
     m_label2->setObjectName(QStringLiteral("label_2"));
-    m_label2->setGeometry(10, 78, 282, 18);
+    setFormGeometry(m_label2, 10, 78, 282, 18);
     auto* layoutWidget = new QWidget(this);
     layoutWidget->setObjectName(QStringLiteral("layoutWidget"));
-    layoutWidget->setGeometry(10, 100, 282, 72);
+    setFormGeometry(layoutWidget, 10, 100, 282, 72);
     auto* grid = new QGridLayout(layoutWidget);
     grid->setObjectName(QStringLiteral("gridLayout"));
     grid->setSpacing(6);
@@ -44,16 +45,16 @@ OrganizerSwitchRequestDialog::OrganizerSwitchRequestDialog(const QList<Candidate
     grid->addWidget(m_radioButton3, 2, 0);
     m_listParticipants = new QListWidget(this);
     m_listParticipants->setObjectName(QStringLiteral("m_listParticipants"));
-    m_listParticipants->setGeometry(28, 176, 264, 84);
+    setFormGeometry(m_listParticipants, 28, 176, 264, 84);
     m_btnOk = new QPushButton(this);
     setStyleClass(m_btnOk, QStringLiteral("compact"));
     m_btnOk->setObjectName(QStringLiteral("m_btnOk"));
-    m_btnOk->setGeometry(136, 270, 75, 23);
+    setFormGeometry(m_btnOk, 136, 270, 75, 23);
     m_btnOk->setDefault(true);
     m_btnCancel = new QPushButton(this);
     setStyleClass(m_btnCancel, QStringLiteral("compact"));
     m_btnCancel->setObjectName(QStringLiteral("m_btnCancel"));
-    m_btnCancel->setGeometry(217, 270, 75, 23);
+    setFormGeometry(m_btnCancel, 217, 270, 75, 23);
     m_btnCancel->setAutoDefault(false);
 
     connect(m_radioButton1, &QRadioButton::clicked, this, &OrganizerSwitchRequestDialog::onRadio1);

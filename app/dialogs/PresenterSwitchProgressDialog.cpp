@@ -3,6 +3,7 @@
 #include "app/core/session/SessionErrorTexts.h"
 #include "app/dialogs/FitText.h"
 #include "app/widgets/BusySpinner.h"
+#include "app/widgets/FormGeometry.h"
 #include "app/widgets/StyleClass.h"
 
 #include <QEvent>
@@ -17,10 +18,10 @@ PresenterSwitchProgressDialog::PresenterSwitchProgressDialog(QWidget* parent) : 
     setStyleClass(this, QStringLiteral("whiteBackground dialog"));
     m_lblImageLoading = new BusySpinner(this);
     m_lblImageLoading->setObjectName(QStringLiteral("m_lblImageLoading"));
-    m_lblImageLoading->setGeometry(20, 16, 41, 31);
+    setFormGeometry(m_lblImageLoading, 20, 16, 41, 31);
     m_lblConnectingSession = new QLabel(this);
     m_lblConnectingSession->setObjectName(QStringLiteral("m_lblConnectingSession"));
-    m_lblConnectingSession->setGeometry(70, 20, 181, 20);
+    setFormGeometry(m_lblConnectingSession, 70, 20, 181, 20);
     m_lblImageLoading->start();
     retranslate();
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);

@@ -2,6 +2,8 @@
 
 #include "app/dialogs/FitText.h"
 #include "app/dialogs/ProductSite.h"
+#include "app/dialogs/ProgramMessageBox.h"
+#include "app/widgets/FormGeometry.h"
 #include "app/widgets/QCustomLineEdit.h"
 #include "app/widgets/StyleClass.h"
 
@@ -18,7 +20,7 @@ namespace {
 QLabel* plainLabel(QWidget* parent, const char* name, const QRect& geometry) {
     auto* label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(geometry);
+    setFormGeometry(label, geometry);
     label->setTextFormat(Qt::PlainText);
     return label;
 }
@@ -26,7 +28,7 @@ QLabel* plainLabel(QWidget* parent, const char* name, const QRect& geometry) {
 QCustomLineEdit* edit(QWidget* parent, const char* name, const QRect& geometry) {
     auto* line = new QCustomLineEdit(parent);
     line->setObjectName(QString::fromLatin1(name));
-    line->setGeometry(geometry);
+    setFormGeometry(line, geometry);
     return line;
 }
 } // namespace
@@ -41,6 +43,7 @@ ProxyAuthenticationRequestDialog::ProxyAuthenticationRequestDialog(QWidget* pare
     m_lblTitle->setWordWrap(true);
     m_lblProxyInfo = plainLabel(this, "m_lblProxyInfo", QRect(10, 50, 290, 16));
     m_lblProxyInfo->setText(proxyText);
+    setFormAlignment(m_lblProxyInfo, Qt::AlignLeft | Qt::AlignVCenter); // an address
     m_lblDescription = plainLabel(this, "m_lblDescription", QRect(10, 80, 290, 81));
     m_lblDescription->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_lblDescription->setWordWrap(true);
@@ -57,12 +60,12 @@ ProxyAuthenticationRequestDialog::ProxyAuthenticationRequestDialog(QWidget* pare
     m_btnOk = new QPushButton(this);
     setStyleClass(m_btnOk, QStringLiteral("compact"));
     m_btnOk->setObjectName(QStringLiteral("m_btnOk"));
-    m_btnOk->setGeometry(100, 266, 81, 23);
+    setFormGeometry(m_btnOk, 100, 266, 81, 23);
     m_btnOk->setDefault(true);
     m_btnCancel = new QPushButton(this);
     setStyleClass(m_btnCancel, QStringLiteral("compact"));
     m_btnCancel->setObjectName(QStringLiteral("m_btnCancel"));
-    m_btnCancel->setGeometry(190, 266, 81, 23);
+    setFormGeometry(m_btnCancel, 190, 266, 81, 23);
     m_btnCancel->setAutoDefault(false);
     setTabOrder(m_editProxyUsername, m_editProxyPassword);
     setTabOrder(m_editProxyPassword, m_editDomain);
@@ -106,8 +109,8 @@ void ProxyAuthenticationRequestDialog::fitTexts() {
     const int title = FitText::wrappedHeight(m_lblTitle, 30);
     m_lblTitle->resize(text, title);
     int dy = title - 30;
-    m_lblProxyInfo->setGeometry(10, 50 + dy, text, 16);
-    m_lblDescription->setGeometry(10, 80 + dy, text, 81);
+    setFormGeometry(m_lblProxyInfo, 10, 50 + dy, text, 16);
+    setFormGeometry(m_lblDescription, 10, 80 + dy, text, 81);
     const int description = FitText::wrappedHeight(m_lblDescription, 81);
     m_lblDescription->resize(text, description);
     dy += description - 81;
@@ -115,12 +118,12 @@ void ProxyAuthenticationRequestDialog::fitTexts() {
     for (auto [label, edit] :
          {std::pair{m_lblProxyUsername, m_editProxyUsername}, std::pair{m_lblProxyPassword, m_editProxyPassword},
           std::pair{m_lblDomain, m_editDomain}}) {
-        label->move(10, y);
-        edit->setGeometry(130 + dx, y, 150, 20);
+        moveInForm(label, 10, y);
+        setFormGeometry(edit, 130 + dx, y, 150, 20);
         y += 28;
     }
-    m_btnOk->move(100 + dx, 266 + dy);
-    m_btnCancel->move(190 + dx, 266 + dy);
+    moveInForm(m_btnOk, 100 + dx, 266 + dy);
+    moveInForm(m_btnCancel, 190 + dx, 266 + dy);
     resize(315 + dx, 301 + dy);
 }
 
@@ -149,10 +152,11 @@ void ProxyAuthenticationRequestDialog::onBtnOk() {
         if (!refused && !isLatin1(line->text()))
             refused = line;
     if (refused) {
-        auto* box = new QMessageBox(QMessageBox::Information, ProductSite::productName(),
-                                    tr("The proxy user name, password and domain can hold Western European "
-                                       "letters only. Please check what you typed."),
-                                    QMessageBox::Ok, this);
+        QMessageBox* box = ProgramMessageBox::create(
+            ProgramMessageBox::Sign::Information, ProductSite::productName(),
+            tr("The proxy user name, password and domain can hold Western European letters only. Please check what "
+               "you typed."),
+            QMessageBox::Ok, this);
         box->setObjectName(QStringLiteral("latin1Message"));
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->open();

@@ -1,6 +1,7 @@
 #include "app/dialogs/PushUrlDialog.h"
 
 #include "app/panels/IPanelCore.h"
+#include "app/widgets/FormGeometry.h"
 #include "app/widgets/QCustomLineEdit.h"
 #include <QEvent>
 
@@ -17,18 +18,18 @@ PushUrlDialog::PushUrlDialog(QWidget* parent, IPanelCore& core) : QDialog(parent
     setWindowOpacity(0.99);
     m_leditUrl = new QCustomLineEdit(this);
     m_leditUrl->setObjectName(QStringLiteral("m_leditUrl"));
-    m_leditUrl->setGeometry(10, 10, 374, 20);
+    setFormGeometry(m_leditUrl, 10, 10, 374, 20);
     m_lblTo = new QLabel(this);
     m_lblTo->setObjectName(QStringLiteral("m_lblTo"));
-    m_lblTo->setGeometry(10, 40, 50, 22);
+    setFormGeometry(m_lblTo, 10, 40, 50, 22);
     m_lblTo->setAlignment(Qt::AlignCenter);
     m_cmbParticipants = new QComboBox(this);
     m_cmbParticipants->setObjectName(QStringLiteral("m_cmbParticipants"));
-    m_cmbParticipants->setGeometry(64, 40, 240, 22);
+    setFormGeometry(m_cmbParticipants, 64, 40, 240, 22);
     m_cmbParticipants->setEnabled(false);
     m_btnSend = new QPushButton(this);
     m_btnSend->setObjectName(QStringLiteral("m_btnSend"));
-    m_btnSend->setGeometry(310, 40, 75, 23);
+    setFormGeometry(m_btnSend, 310, 40, 75, 23);
     m_btnSend->setDefault(true);
     connect(m_btnSend, &QPushButton::clicked, this, &PushUrlDialog::onBtnSend);
     retranslate();

@@ -2,6 +2,7 @@
 
 #include "app/dialogs/FitText.h"
 #include "app/widgets/DialogPlacement.h"
+#include "app/widgets/FormGeometry.h"
 
 #include <algorithm>
 
@@ -22,27 +23,27 @@ RemoteControlRequestDialog::RemoteControlRequestDialog(const QString& participan
     setWindowModality(Qt::ApplicationModal);
     m_lblImageJUX = new QLabel(this);
     m_lblImageJUX->setObjectName(QStringLiteral("m_lblImageJUX"));
-    m_lblImageJUX->setGeometry(10, 10, 32, 32);
+    setFormGeometry(m_lblImageJUX, 10, 10, 32, 32);
     m_lblImageJUX->setPixmap(QPixmap(QStringLiteral(":/images/icon_32x32.png")));
     m_lblImageJUX->setScaledContents(false);
     m_labelMainText = new QLabel(this);
     m_labelMainText->setObjectName(QStringLiteral("m_labelMainText"));
-    m_labelMainText->setGeometry(55, 10, 271, kQuestionHeight);
+    setFormGeometry(m_labelMainText, 55, 10, 271, kQuestionHeight);
     m_labelMainText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_labelMainText->setWordWrap(true);
     // The name is another participant's: never rich text.
     m_labelMainText->setTextFormat(Qt::PlainText);
     m_buttonYes = new QPushButton(this);
     m_buttonYes->setObjectName(QStringLiteral("m_buttonYes"));
-    m_buttonYes->setGeometry(55, 70, 171, 24);
+    setFormGeometry(m_buttonYes, 55, 70, 171, 24);
     m_buttonYes->setDefault(true);
     m_buttonCancel = new QPushButton(this);
     m_buttonCancel->setObjectName(QStringLiteral("m_buttonCancel"));
-    m_buttonCancel->setGeometry(240, 70, 75, 24);
+    setFormGeometry(m_buttonCancel, 240, 70, 75, 24);
     m_buttonCancel->setAutoDefault(false);
     m_labelAdditionalText = new QLabel(this);
     m_labelAdditionalText->setObjectName(QStringLiteral("m_labelAdditionalText"));
-    m_labelAdditionalText->setGeometry(55, 106, 271, 31);
+    setFormGeometry(m_labelAdditionalText, 55, 106, 271, 31);
     m_labelAdditionalText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_labelAdditionalText->setWordWrap(true);
 
@@ -54,8 +55,8 @@ RemoteControlRequestDialog::RemoteControlRequestDialog(const QString& participan
     m_yesWidth = m_buttonYes->width();
     m_cancelWidth = m_buttonCancel->width();
     m_additionalWidth = m_labelAdditionalText->width();
-    m_yesPos = m_buttonYes->pos();
-    m_cancelPos = m_buttonCancel->pos();
+    m_yesPos = formGeometry(m_buttonYes).topLeft();
+    m_cancelPos = formGeometry(m_buttonCancel).topLeft();
     m_additionalY = m_labelAdditionalText->y();
     m_mainTextWidth = m_labelMainText->width();
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
@@ -84,8 +85,8 @@ void RemoteControlRequestDialog::fitButtons() {
     m_buttonYes->resize(m_yesWidth, m_buttonYes->height());
     m_buttonCancel->resize(m_cancelWidth, m_buttonCancel->height());
     m_labelAdditionalText->resize(m_additionalWidth, m_labelAdditionalText->height());
-    m_buttonYes->move(m_yesPos);
-    m_buttonCancel->move(m_cancelPos);
+    moveInForm(m_buttonYes, m_yesPos.x(), m_yesPos.y());
+    moveInForm(m_buttonCancel, m_cancelPos.x(), m_cancelPos.y());
     m_labelAdditionalText->move(m_labelAdditionalText->x(), m_additionalY);
 
     const QFontMetrics metrics(m_buttonYes->font());
@@ -95,7 +96,7 @@ void RemoteControlRequestDialog::fitButtons() {
         extra1 = needed - m_buttonYes->width();
         m_buttonYes->resize(m_buttonYes->width() + extra1, m_buttonYes->height());
         m_labelAdditionalText->resize(m_labelAdditionalText->width() + extra1, m_labelAdditionalText->height());
-        m_buttonCancel->move(m_buttonCancel->x() + extra1, m_buttonCancel->y());
+        moveInForm(m_buttonCancel, formGeometry(m_buttonCancel).x() + extra1, m_buttonCancel->y());
     }
     int extra2 = 0;
     const int needed2 = metrics.horizontalAdvance(m_buttonCancel->text()) + 32;
@@ -104,15 +105,15 @@ void RemoteControlRequestDialog::fitButtons() {
         m_buttonCancel->resize(m_buttonCancel->width() + extra2, m_buttonCancel->height());
     }
     // The question wraps; a piece no line can break (a long name) widens the dialog.
-    const int margin = m_dialogWidth - m_labelMainText->x() - m_labelMainText->width();
-    const int questionNeeded = m_labelMainText->x() + FitText::unbreakableWidth(m_labelMainText) + margin;
+    const int margin = m_dialogWidth - formGeometry(m_labelMainText).x() - m_labelMainText->width();
+    const int questionNeeded = formGeometry(m_labelMainText).x() + FitText::unbreakableWidth(m_labelMainText) + margin;
     const int fitted = std::max(m_dialogWidth + extra1 + extra2, questionNeeded);
     if (fitted != m_dialogWidth) {
         setMinimumWidth(0);
         setMaximumWidth(QWIDGETSIZE_MAX);
         setFixedWidth(fitted);
     }
-    const int textWidth = std::max(m_mainTextWidth, fitted - m_labelMainText->x() - margin);
+    const int textWidth = std::max(m_mainTextWidth, fitted - formGeometry(m_labelMainText).x() - margin);
     m_labelMainText->resize(textWidth, kQuestionHeight);
     // A question of more than two lines pushes the buttons and the hint down.
     const int question = FitText::wrappedHeight(m_labelMainText, kQuestionHeight);

@@ -1,6 +1,7 @@
 #include "app/dialogs/SessionEndNotificationDialog.h"
 
 #include "app/dialogs/ProductSite.h"
+#include "app/widgets/FormGeometry.h"
 
 #include <algorithm>
 
@@ -21,20 +22,21 @@ SessionEndNotificationDialog::SessionEndNotificationDialog(const QString& siteAd
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     m_label = new QLabel(this);
     m_label->setObjectName(QStringLiteral("label"));
-    m_label->setGeometry(10, 10, 240, 16);
+    setFormGeometry(m_label, 10, 10, 240, 16);
     m_btnOk = new QPushButton(this);
     m_btnOk->setObjectName(QStringLiteral("m_btnOk"));
-    m_btnOk->setGeometry(10, 33, 75, 23);
+    setFormGeometry(m_btnOk, 10, 33, 75, 23);
     m_btnOk->setDefault(true);
     m_lblTrialOffer = new QLabel(this);
     m_lblTrialOffer->setObjectName(QStringLiteral("m_lblTrialOffer"));
-    m_lblTrialOffer->setGeometry(10, 60, 241, 71);
+    setFormGeometry(m_lblTrialOffer, 10, 60, 241, 71);
     m_lblTrialOffer->setWordWrap(true);
     m_lblTrialOffer->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_lnkTrial = new QLabel(this);
     m_lnkTrial->setObjectName(QStringLiteral("m_lnkTrial"));
-    m_lnkTrial->setGeometry(10, 130, 281, 20);
+    setFormGeometry(m_lnkTrial, 10, 130, 281, 20);
     m_lnkTrial->setTextFormat(Qt::RichText);
+    setFormAlignment(m_lnkTrial, Qt::AlignLeft | Qt::AlignVCenter); // an address
     connect(m_lnkTrial, &QLabel::linkActivated, this, [](const QString& link) { ProductSite::openUrl(QUrl(link)); });
     connect(m_btnOk, &QPushButton::clicked, this, &SessionEndNotificationDialog::onBtnOk);
     retranslate();
@@ -70,7 +72,7 @@ void SessionEndNotificationDialog::retranslate() {
     }
     // A long address or a wide font widens the dialog rather than cutting the link off.
     const int linkWidth = QFontMetrics(m_lnkTrial->font()).horizontalAdvance(title) + 6;
-    m_lnkTrial->setGeometry(10, 130, std::max(241, linkWidth), 20);
+    setFormGeometry(m_lnkTrial, 10, 130, std::max(241, linkWidth), 20);
     setFixedSize(std::max(256, 10 + linkWidth + 10), 156);
 }
 

@@ -3,6 +3,7 @@
 #include "app/dialogs/FitText.h"
 #include "app/dialogs/ProductSite.h"
 
+#include "app/widgets/FormGeometry.h"
 #include "app/widgets/QCustomLineEdit.h"
 #include "app/widgets/StyleClass.h"
 #include <algorithm>
@@ -20,30 +21,30 @@ SessionPasswordRequestDialog::SessionPasswordRequestDialog(const QString& sessio
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     m_label = new QLabel(this);
     m_label->setObjectName(QStringLiteral("label"));
-    m_label->setGeometry(19, 20, 231, 20);
+    setFormGeometry(m_label, 19, 20, 231, 20);
     m_label2 = new QLabel(this);
     m_label2->setObjectName(QStringLiteral("label_2"));
-    m_label2->setGeometry(20, 40, 231, 20);
+    setFormGeometry(m_label2, 20, 40, 231, 20);
     m_label3 = new QLabel(this);
     m_label3->setObjectName(QStringLiteral("label_3"));
-    m_label3->setGeometry(10, 81, 85, 20);
+    setFormGeometry(m_label3, 10, 81, 85, 20);
     m_label3->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_txtSessionID = new QCustomLineEdit(this);
     m_txtSessionID->setObjectName(QStringLiteral("m_txtSessionID"));
-    m_txtSessionID->setGeometry(100, 81, 141, 20);
+    setFormGeometry(m_txtSessionID, 100, 81, 141, 20);
     m_txtSessionID->setReadOnly(true);
     m_txtSessionID->setText(sessionIdText);
     m_label4 = new QLabel(this);
     m_label4->setObjectName(QStringLiteral("label_4"));
-    m_label4->setGeometry(10, 111, 85, 20);
+    setFormGeometry(m_label4, 10, 111, 85, 20);
     m_label4->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_txtPassword = new QCustomLineEdit(this);
     m_txtPassword->setObjectName(QStringLiteral("m_txtPassword"));
-    m_txtPassword->setGeometry(100, 111, 141, 20);
+    setFormGeometry(m_txtPassword, 100, 111, 141, 20);
     m_txtPassword->setEchoMode(QLineEdit::Password);
     m_btnJoinSession = new QPushButton(this);
     m_btnJoinSession->setObjectName(QStringLiteral("m_btnJoinSession"));
-    m_btnJoinSession->setGeometry(100, 143, 75, 23);
+    setFormGeometry(m_btnJoinSession, 100, 143, 75, 23);
     m_btnJoinSession->setDefault(true);
     connect(m_btnJoinSession, &QPushButton::clicked, this, &QDialog::accept);
     retranslate();
@@ -60,9 +61,9 @@ void SessionPasswordRequestDialog::retranslate() {
     // A longer field name widens its column, a longer sentence its line; the dialog grows
     // with them.
     const int dx = FitText::fitColumn({m_label3, m_label4}, 85) - 85;
-    m_txtSessionID->move(100 + dx, 81);
-    m_txtPassword->move(100 + dx, 111);
-    m_btnJoinSession->move(100 + dx, 143);
+    moveInForm(m_txtSessionID, 100 + dx, 81);
+    moveInForm(m_txtPassword, 100 + dx, 111);
+    moveInForm(m_btnJoinSession, 100 + dx, 143);
     const int text = std::max({231 + dx, FitText::textWidth(m_label), FitText::textWidth(m_label2)});
     m_label->resize(text, 20);
     m_label2->resize(text, 20);

@@ -10,6 +10,7 @@
 #include "app/dialogs/SettingsRows.h"
 #include "app/panels/MainWindow.h"
 #include "app/panels/PanelTitle.h"
+#include "app/widgets/FormGeometry.h"
 #include "app/widgets/QCustomComboBox.h"
 
 #include <QCheckBox>
@@ -68,7 +69,7 @@ void SessionSettingsViewerWidget::buildForm() {
 
     m_btnInfo = new QPushButton(this);
     m_btnInfo->setObjectName(QStringLiteral("m_btnInfo"));
-    m_btnInfo->setGeometry(210, 230, 23, 23);
+    setFormGeometry(m_btnInfo, 210, 230, 23, 23);
     m_btnInfo->setFlat(true);
     m_btnInfo->setIcon(QIcon(QStringLiteral(":/images/juxinfo.png")));
     m_btnInfo->setIconSize(QSize(20, 20));

@@ -11,6 +11,7 @@
 #include "app/messages/SessionSettings.h"
 #include "app/panels/MainWindow.h"
 #include "app/panels/PanelTitle.h"
+#include "app/widgets/FormGeometry.h"
 #include "app/widgets/PictureQualitySlider.h"
 #include "app/widgets/QCustomComboBox.h"
 #include "app/widgets/StyleClass.h"
@@ -103,19 +104,19 @@ void SessionSettingsWidget::buildForm() {
     m_sliderQuality = new PictureQualitySlider(m_grpQuality);
     m_sliderQuality->setObjectName(QStringLiteral("m_sliderQuality"));
     m_sliderQuality->setOrientation(Qt::Horizontal);
-    m_sliderQuality->setGeometry(31, 25, 150, 30);
+    setFormGeometry(m_sliderQuality, 31, 25, 150, 30);
     m_sliderQuality->setRange(0, 4);
     m_sliderQuality->setValue(2);
     m_sliderQuality->setTickPosition(QSlider::TicksBelow);
     m_sliderQuality->setTickInterval(1);
     m_lblHSpeed = new QLabel(m_grpQuality);
     m_lblHSpeed->setObjectName(QStringLiteral("m_lblHSpeed"));
-    m_lblHSpeed->setGeometry(12, 28, 16, 16);
+    setFormGeometry(m_lblHSpeed, 12, 28, 16, 16);
     m_lblHSpeed->setPixmap(QPixmap(QStringLiteral(":/images/decoration/circle_minus.png")));
     m_lblHSpeed->setScaledContents(true);
     m_lblHQuality = new QLabel(m_grpQuality);
     m_lblHQuality->setObjectName(QStringLiteral("m_lblHQuality"));
-    m_lblHQuality->setGeometry(184, 28, 16, 16);
+    setFormGeometry(m_lblHQuality, 184, 28, 16, 16);
     m_lblHQuality->setPixmap(QPixmap(QStringLiteral(":/images/decoration/circle_plus.png")));
     m_lblHQuality->setScaledContents(true);
 
@@ -132,15 +133,15 @@ void SessionSettingsWidget::buildForm() {
     m_grpZoomPercent = F::addGroup(m_tabPreferences, "m_grpZoomPercent", QRect(10, 260, 210, 51));
     m_comboZoomPercent = new QCustomComboBox(m_grpZoomPercent);
     m_comboZoomPercent->setObjectName(QStringLiteral("m_comboZoomPercent"));
-    m_comboZoomPercent->setGeometry(10, 20, 75, 22);
+    setFormGeometry(m_comboZoomPercent, 10, 20, 75, 22);
     m_btnZoomPercent = new QPushButton(m_grpZoomPercent);
     setStyleClass(m_btnZoomPercent, QStringLiteral("compact"));
     m_btnZoomPercent->setObjectName(QStringLiteral("m_btnZoomPercent"));
-    m_btnZoomPercent->setGeometry(95, 19, 75, 23);
+    setFormGeometry(m_btnZoomPercent, 95, 19, 75, 23);
 
     m_btnEnableService = new QPushButton(m_tabPreferences);
     m_btnEnableService->setObjectName(QStringLiteral("m_btnEnableService"));
-    m_btnEnableService->setGeometry(10, 320, 150, 23);
+    setFormGeometry(m_btnEnableService, 10, 320, 150, 23);
 
     m_lblVersion = m_form.addVersionLine(QRect(10, 420, 240, 20));
 

@@ -3,6 +3,7 @@
 #include "app/dialogs/FitText.h"
 #include "app/dialogs/IDialogServices.h"
 #include "app/panels/PanelTitle.h"
+#include "app/widgets/FormGeometry.h"
 #include "app/widgets/QCustomComboBox.h"
 
 #include <QCheckBox>
@@ -41,7 +42,7 @@ constexpr BoxText kBoxTexts[SettingsForm::BoxCount] = {
 PanelTitle* SettingsForm::addTitle() {
     title = new PanelTitle(&m_page);
     title->setObjectName(QStringLiteral("m_frTitle"));
-    title->setGeometry(0, 0, kWidth, 23);
+    setFormGeometry(title, 0, 0, kWidth, 23);
     title->setFrameShape(QFrame::StyledPanel);
     title->setFrameShadow(QFrame::Plain);
     return title;
@@ -50,7 +51,7 @@ PanelTitle* SettingsForm::addTitle() {
 QTabWidget* SettingsForm::addTabs(const QRect& geometry, const char* tabName) {
     tabs = new QTabWidget(&m_page);
     tabs->setObjectName(QStringLiteral("m_tabWidget"));
-    tabs->setGeometry(geometry);
+    setFormGeometry(tabs, geometry);
     preferences = addTab(tabName);
     return tabs;
 }
@@ -66,7 +67,7 @@ QCustomComboBox* SettingsForm::addLanguageGroup(int top) {
     languageGroup = addGroup(preferences, "m_grpLanguage", QRect(10, top, 210, 50));
     language = new QCustomComboBox(languageGroup);
     language->setObjectName(QStringLiteral("m_comboLanguage"));
-    language->setGeometry(10, 20, 190, 22);
+    setFormGeometry(language, 10, 20, 190, 22);
     language->setMaxVisibleItems(20);
     return language;
 }
@@ -74,7 +75,7 @@ QCustomComboBox* SettingsForm::addLanguageGroup(int top) {
 QGroupBox* SettingsForm::addGroup(QWidget* parent, const char* name, const QRect& geometry) {
     auto* group = new QGroupBox(parent);
     group->setObjectName(QString::fromLatin1(name));
-    group->setGeometry(geometry);
+    setFormGeometry(group, geometry);
     return group;
 }
 
@@ -84,7 +85,7 @@ QGroupBox* SettingsForm::addConfigurationGroup(const QRect& geometry, std::initi
     for (Box which : boxes) {
         auto* box = new QCheckBox(configuration);
         box->setObjectName(QString::fromLatin1(kBoxNames[which]));
-        box->setGeometry(6, 20 + 20 * row++, 200, 20);
+        setFormGeometry(box, 6, 20 + 20 * row++, 200, 20);
         m_boxes[which] = box;
         m_order << which;
     }
@@ -94,8 +95,9 @@ QGroupBox* SettingsForm::addConfigurationGroup(const QRect& geometry, std::initi
 QLabel* SettingsForm::addVersionLine(const QRect& geometry) {
     version = new QLabel(&m_page);
     version->setObjectName(QStringLiteral("m_lblVersion"));
-    version->setGeometry(geometry);
+    setFormGeometry(version, geometry);
     version->setTextFormat(Qt::PlainText);
+    setFormAlignment(version, Qt::AlignLeft | Qt::AlignVCenter); // it begins with the product's name
     return version;
 }
 

@@ -9,6 +9,7 @@
 #include "app/dialogs/SettingsRows.h"
 #include "app/panels/MainWindow.h"
 #include "app/panels/PanelTitle.h"
+#include "app/widgets/FormGeometry.h"
 #include "app/widgets/QCustomComboBox.h"
 #include "app/widgets/QCustomLineEdit.h"
 
@@ -98,48 +99,48 @@ void SettingsWidget::buildForm() {
     m_grpZoomPercent = F::addGroup(tabPreferences, "m_grpZoomPercent", QRect(10, 200, 210, 61));
     m_comboZoomPercent = new QCustomComboBox(m_grpZoomPercent);
     m_comboZoomPercent->setObjectName(QStringLiteral("m_comboZoomPercent"));
-    m_comboZoomPercent->setGeometry(10, 25, 190, 22);
+    setFormGeometry(m_comboZoomPercent, 10, 25, 190, 22);
 
     m_grpPauseText = F::addGroup(tabPreferences, "m_grpPauseText", QRect(10, 263, 210, 51));
     m_editPauseText = new QCustomLineEdit(m_grpPauseText);
     m_editPauseText->setObjectName(QStringLiteral("m_editPauseText"));
-    m_editPauseText->setGeometry(10, 22, 190, 20);
+    setFormGeometry(m_editPauseText, 10, 22, 190, 20);
 
     m_grpRecLocation = F::addGroup(tabPreferences, "m_grpRecLocation", QRect(10, 316, 210, 51));
     m_editRecLocation = new QCustomLineEdit(m_grpRecLocation);
     m_editRecLocation->setObjectName(QStringLiteral("m_editRecLocation"));
-    m_editRecLocation->setGeometry(10, 22, 170, 20);
+    setFormGeometry(m_editRecLocation, 10, 22, 170, 20);
     m_btnBrowseRecLocation = new QPushButton(m_grpRecLocation);
     m_btnBrowseRecLocation->setObjectName(QStringLiteral("m_btnBrowseRecLocation"));
-    m_btnBrowseRecLocation->setGeometry(181, 22, 22, 20);
+    setFormGeometry(m_btnBrowseRecLocation, 181, 22, 22, 20);
     m_btnBrowseRecLocation->setStyleSheet(QStringLiteral("padding: 0px;"));
 
     m_grpProxyInf = F::addGroup(tabPreferences, "m_grpProxyInf", QRect(10, 370, 210, 91));
     m_lblProxyAddr = new QLabel(m_grpProxyInf);
     m_lblProxyAddr->setObjectName(QStringLiteral("m_lblProxyAddr"));
-    m_lblProxyAddr->setGeometry(10, 18, 85, 20);
+    setFormGeometry(m_lblProxyAddr, 10, 18, 85, 20);
     m_editProxyAddr = new QCustomLineEdit(m_grpProxyInf);
     m_editProxyAddr->setObjectName(QStringLiteral("m_editProxyAddr"));
-    m_editProxyAddr->setGeometry(100, 18, 100, 20);
+    setFormGeometry(m_editProxyAddr, 100, 18, 100, 20);
     m_lblProxyPort = new QLabel(m_grpProxyInf);
     m_lblProxyPort->setObjectName(QStringLiteral("m_lblProxyPort"));
-    m_lblProxyPort->setGeometry(10, 42, 85, 20);
+    setFormGeometry(m_lblProxyPort, 10, 42, 85, 20);
     m_editProxyPort = new QCustomLineEdit(m_grpProxyInf);
     m_editProxyPort->setObjectName(QStringLiteral("m_editProxyPort"));
-    m_editProxyPort->setGeometry(100, 42, 100, 20);
+    setFormGeometry(m_editProxyPort, 100, 42, 100, 20);
     m_lblProxyType = new QLabel(m_grpProxyInf);
     m_lblProxyType->setObjectName(QStringLiteral("m_lblProxyType"));
-    m_lblProxyType->setGeometry(10, 66, 85, 20);
+    setFormGeometry(m_lblProxyType, 10, 66, 85, 20);
     m_comboProxyType = new QCustomComboBox(m_grpProxyInf);
     m_comboProxyType->setObjectName(QStringLiteral("m_comboProxyType"));
-    m_comboProxyType->setGeometry(100, 65, 100, 22);
+    setFormGeometry(m_comboProxyType, 100, 65, 100, 22);
 
     m_btnCheckForUpdates = new QPushButton(this);
     m_btnCheckForUpdates->setObjectName(QStringLiteral("m_btnCheckForUpdates"));
-    m_btnCheckForUpdates->setGeometry(10, 525, 171, 25);
+    setFormGeometry(m_btnCheckForUpdates, 10, 525, 171, 25);
     m_line = new QFrame(this);
     m_line->setObjectName(QStringLiteral("m_line"));
-    m_line->setGeometry(10, 555, 230, 3);
+    setFormGeometry(m_line, 10, 555, 230, 3);
     m_line->setFrameShape(QFrame::HLine);
     m_line->setFrameShadow(QFrame::Sunken);
     m_lblVersion = m_form.addVersionLine(QRect(10, 565, 230, 20));
@@ -210,7 +211,7 @@ void SettingsWidget::retranslate() {
     // A longer field name widens the names' column; the fields give up the room.
     const int column = FitText::fitColumn({m_lblProxyAddr, m_lblProxyPort, m_lblProxyType}, 85);
     for (QWidget* field : std::initializer_list<QWidget*>{m_editProxyAddr, m_editProxyPort, m_comboProxyType})
-        field->setGeometry(15 + column, field->y(), 200 - 15 - column, field->height());
+        setFormGeometry(field, 15 + column, field->y(), 200 - 15 - column, field->height());
     SettingsRows::nameProxyTypeRows(*m_comboProxyType);
     m_btnCheckForUpdates->setText(tr("Check for updates"));
 }

@@ -1,6 +1,7 @@
 #include "app/dialogs/StartFreeAccountSessionDialog.h"
 
 #include "app/dialogs/ProductSite.h"
+#include "app/widgets/FormGeometry.h"
 
 #include <algorithm>
 
@@ -16,17 +17,17 @@ StartFreeAccountSessionDialog::StartFreeAccountSessionDialog(QWidget* parent) : 
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     m_lblMessage = new QLabel(this);
     m_lblMessage->setObjectName(QStringLiteral("m_lblMessage"));
-    m_lblMessage->setGeometry(10, 0, 281, 101);
+    setFormGeometry(m_lblMessage, 10, 0, 281, 101);
     m_lblMessage->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_lblMessage->setWordWrap(true);
     m_lblMessage->setTextFormat(Qt::PlainText);
     m_btnYes = new QPushButton(this);
     m_btnYes->setObjectName(QStringLiteral("m_btnYes"));
-    m_btnYes->setGeometry(70, 100, 81, 23);
+    setFormGeometry(m_btnYes, 70, 100, 81, 23);
     m_btnYes->setDefault(true);
     m_btnNo = new QPushButton(this);
     m_btnNo->setObjectName(QStringLiteral("m_btnNo"));
-    m_btnNo->setGeometry(154, 100, 81, 23);
+    setFormGeometry(m_btnNo, 154, 100, 81, 23);
     m_btnNo->setAutoDefault(false);
     connect(m_btnYes, &QPushButton::clicked, this, &StartFreeAccountSessionDialog::onBtnYes);
     connect(m_btnNo, &QPushButton::clicked, this, &StartFreeAccountSessionDialog::onBtnNo);
@@ -54,11 +55,11 @@ void StartFreeAccountSessionDialog::fitTexts() {
         longest = std::max(longest, metrics.horizontalAdvance(line.trimmed()) + 4);
     const int width = std::max(281, longest);
     const int height = std::max(101, m_lblMessage->heightForWidth(width));
-    m_lblMessage->setGeometry(10, 0, width, height);
+    setFormGeometry(m_lblMessage, 10, 0, width, height);
     const int dialogWidth = width + 19;
     const int left = (dialogWidth - (81 + 3 + 81)) / 2;
-    m_btnYes->setGeometry(left, height - 1, 81, 23);
-    m_btnNo->setGeometry(left + 84, height - 1, 81, 23);
+    setFormGeometry(m_btnYes, left, height - 1, 81, 23);
+    setFormGeometry(m_btnNo, left + 84, height - 1, 81, 23);
     setFixedSize(dialogWidth, height + 29);
 }
 

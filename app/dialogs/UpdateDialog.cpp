@@ -3,6 +3,7 @@
 #include "app/core/ui/IPrompts.h"
 #include "app/core/update/DownloadUpdatesThread.h"
 #include "app/dialogs/IDialogServices.h"
+#include "app/widgets/FormGeometry.h"
 #include "foundation/base/Exception.h"
 
 #include <QCloseEvent>
@@ -42,20 +43,20 @@ UpdateDialog::UpdateDialog(IDialogServices& services, const UpdateInfo& info, QW
 
     lblUpdateTitle = new QLabel(this);
     lblUpdateTitle->setObjectName(QStringLiteral("lblUpdateTitle"));
-    lblUpdateTitle->setGeometry(10, 10, 211, 16);
+    setFormGeometry(lblUpdateTitle, 10, 10, 211, 16);
     lblUpdateProgress = new QLabel(this);
     lblUpdateProgress->setObjectName(QStringLiteral("lblUpdateProgress"));
-    lblUpdateProgress->setGeometry(232, 10, 111, 20);
-    lblUpdateProgress->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    setFormGeometry(lblUpdateProgress, 232, 10, 111, 20);
+    setFormAlignment(lblUpdateProgress, Qt::AlignLeft | Qt::AlignVCenter); // a number
     lblUpdateProgress->setText(QStringLiteral("%"));
     progressUpdate = new QProgressBar(this);
     progressUpdate->setObjectName(QStringLiteral("progressUpdate"));
-    progressUpdate->setGeometry(10, 30, 332, 23);
+    setFormGeometry(progressUpdate, 10, 30, 332, 23);
     progressUpdate->setValue(0);
     progressUpdate->setTextVisible(false);
     btnCancel = new QPushButton(this);
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    btnCancel->setGeometry(240, 70, 100, 25);
+    setFormGeometry(btnCancel, 240, 70, 100, 25);
 
     retranslate();
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::CustomizeWindowHint);

@@ -1,6 +1,7 @@
 #include "app/dialogs/UrlPushOpenDialog.h"
 
 #include "app/panels/PlainText.h"
+#include "app/widgets/FormGeometry.h"
 #include <QEvent>
 
 #include <QLabel>
@@ -16,20 +17,21 @@ UrlPushOpenDialog::UrlPushOpenDialog(QWidget* parent) : QDialog(parent) {
     setWindowOpacity(0.99);
     m_lblInfo = new QLabel(this);
     m_lblInfo->setObjectName(QStringLiteral("m_lblInfo"));
-    m_lblInfo->setGeometry(10, 10, 310, 41);
+    setFormGeometry(m_lblInfo, 10, 10, 310, 41);
     m_lblInfo->setWordWrap(true);
     m_lblLink = new QLabel(this);
     m_lblLink->setObjectName(QStringLiteral("m_lblLink"));
-    m_lblLink->setGeometry(10, 60, 310, 21);
+    setFormGeometry(m_lblLink, 10, 60, 310, 21);
     m_lblLink->setTextFormat(Qt::PlainText);
     m_lblLink->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    setFormAlignment(m_lblLink, Qt::AlignLeft | Qt::AlignVCenter); // an address
     m_btnYes = new QPushButton(this);
     m_btnYes->setObjectName(QStringLiteral("m_btnYes"));
-    m_btnYes->setGeometry(10, 90, 75, 23);
+    setFormGeometry(m_btnYes, 10, 90, 75, 23);
     m_btnYes->setDefault(true);
     m_btnNo = new QPushButton(this);
     m_btnNo->setObjectName(QStringLiteral("m_btnNo"));
-    m_btnNo->setGeometry(90, 90, 75, 23);
+    setFormGeometry(m_btnNo, 90, 90, 75, 23);
     connect(m_btnYes, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_btnNo, &QPushButton::clicked, this, &QDialog::reject);
     retranslate();
@@ -56,13 +58,13 @@ void UrlPushOpenDialog::retranslate() {
         m_btnYes->setText(tr("Yes"));
         m_btnNo->setText(tr("No"));
         m_btnYes->show();
-        m_btnNo->move(90, 90);
+        moveInForm(m_btnNo, 90, 90);
     } else {
         m_lblInfo->setText(tr("The presenter has sent you the following address.\nIt is not a web page and is not "
                               "opened."));
         m_btnYes->hide();
         m_btnNo->setText(tr("OK"));
-        m_btnNo->move(10, 90);
+        moveInForm(m_btnNo, 10, 90);
         m_btnNo->setDefault(true);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "app/dialogs/FitText.h"
 #include "app/widgets/BusySpinner.h"
+#include "app/widgets/FormGeometry.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -24,10 +25,10 @@ WaitingDialog::WaitingDialog(QWidget* mainWindow, QWidget* parent)
 
     m_lblLoadingImage = new BusySpinner(this);
     m_lblLoadingImage->setObjectName(QStringLiteral("m_lblLoadingImage"));
-    m_lblLoadingImage->setGeometry(10, 5, 30, 30);
+    setFormGeometry(m_lblLoadingImage, 10, 5, 30, 30);
     m_lblText = new QLabel(this);
     m_lblText->setObjectName(QStringLiteral("m_lblText"));
-    m_lblText->setGeometry(40, 12, 140, 20);
+    setFormGeometry(m_lblText, 40, 12, 140, 20);
     m_lblText->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_lblText->setTextFormat(Qt::PlainText);
     m_lblText->setText(tr("Testing connection..."));
@@ -102,8 +103,8 @@ QString WaitingDialog::text() const {
 
 void WaitingDialog::fitText() {
     // A longer text widens the popup rather than being cut off.
-    const int width = std::max(kWidth, m_lblText->x() + FitText::textWidth(m_lblText) + 8);
-    m_lblText->resize(width - m_lblText->x(), m_lblText->height());
+    const int width = std::max(kWidth, formGeometry(m_lblText).x() + FitText::textWidth(m_lblText) + 8);
+    m_lblText->resize(width - formGeometry(m_lblText).x(), m_lblText->height());
     setFixedSize(width, kHeight);
 }
 

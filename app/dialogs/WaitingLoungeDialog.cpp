@@ -4,6 +4,7 @@
 #include "app/dialogs/IDialogServices.h"
 #include "app/dialogs/WaitingLoungePictureIndex.h"
 #include "app/dialogs/WaitingLoungeText.h"
+#include "app/widgets/FormGeometry.h"
 #include "app/widgets/QCustomTextEdit.h"
 #include "app/widgets/StyleClass.h"
 #include "foundation/text/TextHelpers.h"
@@ -35,7 +36,7 @@ QFont arial(int points, bool bold = false) {
 QLabel* label(QWidget* parent, const char* name, const QRect& geometry, int points) {
     auto* l = new QLabel(parent);
     l->setObjectName(QString::fromLatin1(name));
-    l->setGeometry(geometry);
+    setFormGeometry(l, geometry);
     l->setFont(arial(points));
     return l;
 }
@@ -79,11 +80,11 @@ void WaitingLoungeDialog::buildForm() {
 
     m_lblPicture = new QLabel(this);
     m_lblPicture->setObjectName(QStringLiteral("m_lblPicture"));
-    m_lblPicture->setGeometry(10, 10, 600, 294);
+    setFormGeometry(m_lblPicture, 10, 10, 600, 294);
 
     m_frSessionInformation = new QFrame(this);
     m_frSessionInformation->setObjectName(QStringLiteral("m_frSessionInformation"));
-    m_frSessionInformation->setGeometry(10, 316, 318, 140);
+    setFormGeometry(m_frSessionInformation, 10, 316, 318, 140);
     m_frSessionInformation->setFrameShape(QFrame::StyledPanel);
     m_frSessionInformation->setFrameShadow(QFrame::Raised);
 
@@ -99,6 +100,8 @@ void WaitingLoungeDialog::buildForm() {
         (*names[i])->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         *values[i] = label(m_frSessionInformation, valueIds[i], QRect(130, kRows[i], 190, 20), 10);
         (*values[i])->setTextFormat(Qt::RichText);
+        // Names, times and numbers stand beside their captions in either reading direction.
+        setFormAlignment(*values[i], Qt::AlignLeft | Qt::AlignVCenter);
     }
 
     m_lblPleaseWait = label(this, "m_lblPleaseWait", QRect(356, 316, 261, 31), 14);
@@ -110,12 +113,12 @@ void WaitingLoungeDialog::buildForm() {
 
     m_frameCallInfo = new QFrame(this);
     m_frameCallInfo->setObjectName(QStringLiteral("m_frameCallInfo"));
-    m_frameCallInfo->setGeometry(9, 491, 603, 93);
+    setFormGeometry(m_frameCallInfo, 9, 491, 603, 93);
     m_frameCallInfo->setFrameShape(QFrame::StyledPanel);
     m_frameCallInfo->setFrameShadow(QFrame::Raised);
     m_editCallInfo = new QCustomTextEdit(m_frameCallInfo);
     m_editCallInfo->setObjectName(QStringLiteral("m_editCallInfo"));
-    m_editCallInfo->setGeometry(1, 1, 601, 91);
+    setFormGeometry(m_editCallInfo, 1, 1, 601, 91);
     m_editCallInfo->setReadOnly(true);
     m_editCallInfo->setAcceptRichText(false);
 }

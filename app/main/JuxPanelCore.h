@@ -110,10 +110,14 @@ public:
 
     // Where stopPanelBlinking goes (the program's blinking manager).
     void setStopBlinking(std::function<void(int)> stop) { m_stopBlinking = std::move(stop); }
+    // Where hasCompositingManager asks (the desktop's window shell); none: no compositing.
+    void setCompositingQuery(std::function<bool()> query) { m_compositing = std::move(query); }
+    bool hasCompositingManager() const override { return m_compositing && m_compositing(); }
 
 private:
     Application& m_app;
     std::function<void(int)> m_stopBlinking;
+    std::function<bool()> m_compositing;
 };
 
 } // namespace velmio

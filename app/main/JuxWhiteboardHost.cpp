@@ -3,11 +3,11 @@
 #include "app/core/controller/Jux.h"
 #include "app/core/session/ParticipantList.h"
 #include "app/core/ui/IPrompts.h"
+#include "app/dialogs/FileDialog.h"
 #include "app/messages/ModuleSubtype.h"
 #include "app/panels/MainWindow.h"
 #include "app/panels/Panel.h"
 
-#include <QFileDialog>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -75,7 +75,7 @@ void JuxWhiteboardHost::askSaveFileName(const QString& title, const QString& pro
                                         std::function<void(const QString& fileName)> done) {
     // One question at a time: a new one withdraws the one still open (its callback never runs).
     delete m_saveDialog.data();
-    auto* dialog = new QFileDialog(m_window, title, proposed, filter);
+    auto* dialog = new FileDialog(m_window, title, proposed, filter);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
     dialog->setDefaultSuffix(defaultSuffix);

@@ -1,5 +1,9 @@
 #include "app/main/ProgramStartup.h"
 
+#include "app/core/controller/Application.h"
+#include "app/dialogs/DialogPrompts.h"
+#include "app/main/ProgramWindow.h"
+#include "app/main/StandardDialogPrompts.h"
 #include "foundation/base/Exception.h"
 
 #include <QCoreApplication>
@@ -22,6 +26,34 @@ Jux::Options startupOptions(const InstallationSettings& installation, Log* start
     options.startupLog = startupLog;
     options.autoSessionTick = false; // the tray's one-second tick runs the timed start
     return options;
+}
+
+int runProgram(int argc, char** argv, Jux::Options options, Log* startupLog, const ProgramHooks& hooks) {
+    Application app(argc, argv, std::move(options));
+    StandardDialogPrompts standardPrompts; // the questions without a dialog of their own
+    DialogPrompts prompts(standardPrompts);
+    prompts.setProductSite(app.configuration().installation().productSiteAddress);
+    prompts.setCandidateSource(
+        [&app] { return DialogPrompts::participantCandidates(app.controller().participantList()); });
+    app.controller().setPrompts(&prompts);
+    ProgramWindow window(app, startupLog); // the main window and its panels, before the controller starts
+    prompts.setApplicationSelectionSlot(window.applicationSelectionSlot());
+    // The "Switching Presenter..." notice goes once this user presents or the session ends.
+    window.notifier().setModeHook([&prompts](int mode) {
+        if (mode != 2)
+            prompts.presenterSwitchEnded();
+    });
+    std::shared_ptr<void> attached = hooks.attach ? hooks.attach(app, window) : nullptr;
+    int result = 0;
+    if (app.init()) {
+        window.show();
+        if (hooks.shown)
+            hooks.shown();
+        result = app.exec();
+    }
+    attached.reset();
+    app.controller().setPrompts(nullptr);
+    return result;
 }
 
 int runGuarded(const char* program, const std::function<int()>& body) {

@@ -50,6 +50,7 @@ ProgramWindow::ProgramWindow(Application& app, Log* startupLog)
     Jux& jux = app.controller();
     m_fallback.setNoticeLog(startupLog);
     m_panelCore.setStopBlinking([this](int id) { m_notifier.stopPanelBlinking(id); });
+    m_panelCore.setCompositingQuery([this] { return m_shell->isOpen() && m_shell->hasCompositingManager(); });
     jux.setPanelLookup([this](int id) { return m_window.panel(id); });
     jux.setMainWindowWidget(&m_window);
     // The busy popup over the main window; its cover only where window opacity works.

@@ -1,14 +1,15 @@
 #include "StandardDialogPrompts.h"
 
 #include "app/core/session/SessionErrorTexts.h"
+#include "app/dialogs/FileDialog.h"
 #include "app/dialogs/FileTransferRqDialog.h"
+#include "app/dialogs/ProgramMessageBox.h"
 #include "app/dialogs/UrlPushOpenDialog.h"
 
 #include <QColorDialog>
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QFileDialog>
 #include <QFormLayout>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -28,6 +29,13 @@ QDialog* formDialog(const QString& title, QFormLayout*& form) {
     QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
     form->addRow(buttons);
     return dialog;
+}
+
+// A message box of the program's own, titled with the product name.
+QMessageBox* messageBox(const QString& text, QMessageBox::StandardButtons buttons, bool warning = false,
+                        QWidget* parent = nullptr) {
+    return ProgramMessageBox::create(warning ? ProgramMessageBox::Sign::Warning : ProgramMessageBox::Sign::Information,
+                                     SessionErrorTexts::productName(), text, buttons, parent);
 }
 
 QLineEdit* addField(QDialog* dialog, QFormLayout* form, const QString& label, const QString& text = QString(),
@@ -54,8 +62,7 @@ IPrompts::Ticket StandardDialogPrompts::open(QDialog* dialog, std::function<void
 }
 
 IPrompts::Ticket StandardDialogPrompts::yesNo(const QString& text, std::function<void(bool)> done) {
-    auto* box = new QMessageBox(QMessageBox::Question, SessionErrorTexts::productName(), text,
-                                QMessageBox::Yes | QMessageBox::No);
+    QMessageBox* box = messageBox(text, QMessageBox::Yes | QMessageBox::No);
     box->setDefaultButton(QMessageBox::Yes);
     return open(box, [done](int result) { done(result == QMessageBox::Yes); });
 }
@@ -92,8 +99,7 @@ IPrompts::Ticket StandardDialogPrompts::askBecomePresenter(bool withRemoteContro
 }
 
 IPrompts::Ticket StandardDialogPrompts::askOrganizerSwitch(std::function<void(int, int)> done) {
-    auto* box = new QMessageBox(QMessageBox::Question, SessionErrorTexts::productName(),
-                                tr("End the session for all participants?"), QMessageBox::Yes | QMessageBox::No);
+    QMessageBox* box = messageBox(tr("End the session for all participants?"), QMessageBox::Yes | QMessageBox::No);
     return open(box, [done](int result) { done(result == QMessageBox::Yes ? EndForAll : StayInSession, 0); });
 }
 
@@ -129,8 +135,7 @@ IPrompts::Ticket StandardDialogPrompts::askUpdate(const QString& version, std::f
 }
 
 IPrompts::Ticket StandardDialogPrompts::showSessionEnd(std::function<void()> done) {
-    auto* box = new QMessageBox(QMessageBox::Information, SessionErrorTexts::productName(),
-                                tr("The session has ended."), QMessageBox::Ok);
+    QMessageBox* box = messageBox(tr("The session has ended."), QMessageBox::Ok);
     return open(box, [done](int) { done(); });
 }
 
@@ -147,10 +152,10 @@ IPrompts::Ticket StandardDialogPrompts::showMessage(const QString& text, int but
         standard |= QMessageBox::No;
     if (buttons & Retry)
         standard |= QMessageBox::Retry;
-    auto* box = new QMessageBox(warning ? QMessageBox::Warning : QMessageBox::Information,
-                                SessionErrorTexts::productName(), text,
-                                standard ? standard : QMessageBox::StandardButtons(QMessageBox::Ok));
+    QMessageBox* box = messageBox(text, standard ? standard : QMessageBox::StandardButtons(QMessageBox::Ok), warning);
     box->setTextFormat(Qt::PlainText);
+    if (standard & QMessageBox::Yes)
+        box->setDefaultButton(QMessageBox::Yes); // the panels' questions default to Yes
     return open(box, [done](int result) {
         int pressed = Ok;
         switch (result) {
@@ -209,7 +214,7 @@ IPrompts::Ticket StandardDialogPrompts::askText(const QString& label, const QStr
 }
 
 IPrompts::Ticket StandardDialogPrompts::askFolder(const QString& caption, std::function<void(const QString&)> done) {
-    auto* dialog = new QFileDialog(nullptr, caption);
+    auto* dialog = new FileDialog(nullptr, caption);
     dialog->setFileMode(QFileDialog::Directory);
     dialog->setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
     return open(dialog, [dialog, done](int result) {
@@ -238,7 +243,7 @@ void StandardDialogPrompts::withdrawAll() {
 
 IPrompts::Ticket StandardDialogPrompts::askOpenFiles(const QString& caption, const QString& folder,
                                                      const QString& filter, std::function<void(QStringList)> done) {
-    auto* dialog = new QFileDialog(nullptr, caption, folder, filter);
+    auto* dialog = new FileDialog(nullptr, caption, folder, filter);
     dialog->setFileMode(QFileDialog::ExistingFiles);
     return open(dialog, [done, dialog](int result) {
         done(result == QDialog::Accepted ? dialog->selectedFiles() : QStringList());
@@ -265,7 +270,7 @@ IPrompts::Ticket StandardDialogPrompts::askFileRequest(const QString& participan
     QPointer<FileTransferRqDialog> guard(dialog);
     dialog->setFolderChooser(
         [guard](const QString& caption, const QString& start, std::function<void(QString)> chosen) {
-            auto* chooser = new QFileDialog(guard, caption, start);
+            auto* chooser = new FileDialog(guard, caption, start);
             chooser->setFileMode(QFileDialog::Directory);
             chooser->setOption(QFileDialog::ShowDirsOnly, true);
             chooser->setAttribute(Qt::WA_DeleteOnClose);
@@ -276,7 +281,7 @@ IPrompts::Ticket StandardDialogPrompts::askFileRequest(const QString& participan
             chooser->open();
         });
     dialog->setQuestion([guard](const QString& text, std::function<void(bool)> answer) {
-        auto* box = new QMessageBox(QMessageBox::Warning, QString(), text, QMessageBox::Yes | QMessageBox::No, guard);
+        QMessageBox* box = messageBox(text, QMessageBox::Yes | QMessageBox::No, true, guard);
         box->setDefaultButton(QMessageBox::Yes);
         box->setAttribute(Qt::WA_DeleteOnClose);
         QObject::connect(box, &QMessageBox::finished, box,
@@ -284,8 +289,7 @@ IPrompts::Ticket StandardDialogPrompts::askFileRequest(const QString& participan
         box->open();
     });
     dialog->setNotice([guard](const QString& text) {
-        auto* box = new QMessageBox(QMessageBox::Information, SessionErrorTexts::productName(), text, QMessageBox::Ok,
-                                    guard);
+        QMessageBox* box = messageBox(text, QMessageBox::Ok, false, guard);
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->open();
     });

@@ -6,6 +6,7 @@
 #include "app/panels/Panel.h"
 #include "app/panels/PanelTitle.h"
 #include "app/panels/PreviewScaler.h"
+#include "app/widgets/FormGeometry.h"
 
 #include <QCheckBox>
 #include <QColor>
@@ -25,7 +26,7 @@ namespace {
 QPushButton* iconButton(QWidget* parent, const char* name, int x, const QString& icon) {
     auto* b = new QPushButton(parent);
     b->setObjectName(QLatin1String(name));
-    b->setGeometry(x, 190, 16, 16);
+    setFormGeometry(b, x, 190, 16, 16);
     b->setIcon(QIcon(icon));
     b->setIconSize(QSize(16, 16));
     b->setFlat(true);
@@ -44,13 +45,13 @@ ApplicationSelectionWidget::ApplicationSelectionWidget(IPanelCore& core, QWidget
 
     m_frTitle = new PanelTitle(this);
     m_frTitle->setObjectName(QStringLiteral("m_frTitle"));
-    m_frTitle->setGeometry(0, 0, 250, 23);
+    setFormGeometry(m_frTitle, 0, 0, 250, 23);
     m_frTitle->setFrameShape(QFrame::StyledPanel);
     m_frTitle->setFrameShadow(QFrame::Raised);
 
     m_treeApplications = new QTreeWidget(this);
     m_treeApplications->setObjectName(QStringLiteral("m_treeApplications"));
-    m_treeApplications->setGeometry(10, 29, 230, 156);
+    setFormGeometry(m_treeApplications, 10, 29, 230, 156);
     m_treeApplications->setColumnCount(2);
     m_treeApplications->setHeaderHidden(true);
     m_treeApplications->header()->setMinimumSectionSize(25);
@@ -69,7 +70,7 @@ ApplicationSelectionWidget::ApplicationSelectionWidget(IPanelCore& core, QWidget
 
     m_grPreview = new QLabel(this);
     m_grPreview->setObjectName(QStringLiteral("m_grPreview"));
-    m_grPreview->setGeometry(10, 217, kPreviewWidth, kPreviewHeight);
+    setFormGeometry(m_grPreview, 10, 217, kPreviewWidth, kPreviewHeight);
     m_grPreview->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
 
     const char* names[4] = {"m_chkbPrimary", "m_chkbSecondary", "m_chkbThird", "m_chkbFourth"};
@@ -77,7 +78,7 @@ ApplicationSelectionWidget::ApplicationSelectionWidget(IPanelCore& core, QWidget
     for (int i = 0; i < 4; ++i) {
         m_monitors[i] = new QCheckBox(this);
         m_monitors[i]->setObjectName(QLatin1String(names[i]));
-        m_monitors[i]->setGeometry(places[i].x(), places[i].y(), 110, 20);
+        setFormGeometry(m_monitors[i], places[i].x(), places[i].y(), 110, 20);
         QFont f = m_monitors[i]->font();
         f.setPointSize(9);
         m_monitors[i]->setFont(f);

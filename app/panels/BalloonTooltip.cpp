@@ -12,6 +12,8 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPushButton>
+#include <QTextLayout>
+#include <QTextOption>
 
 namespace velmio {
 
@@ -20,7 +22,7 @@ BalloonTooltip::BalloonTooltip(const QString& text, IPanelWidget* owner, IPanelC
     : QWidget(owner), m_owner(owner), m_core(core), m_workArea(std::move(workArea)) {
     setObjectName(QStringLiteral("BalloonTooltip"));
     setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint);
-    setAttribute(Qt::WA_TranslucentBackground);
+    setAttribute(Qt::WA_TranslucentBackground, m_core.hasCompositingManager());
     setFixedWidth(kWidth);
 
     m_icon = new QLabel(this);
@@ -45,9 +47,11 @@ BalloonTooltip::BalloonTooltip(const QString& text, IPanelWidget* owner, IPanelC
     m_close->setIcon(QIcon(QStringLiteral(":/images/decoration/close_balloon.png")));
     m_close->setIconSize(QSize(16, 16));
 
-    m_check = new QCheckBox(tr("Show this balloon help tip."), this);
+    m_check = new QCheckBox(this);
     m_check->setObjectName(QStringLiteral("m_chkbShow"));
     m_check->setStyleSheet(QStringLiteral("color: #606060; font-weight: bold;"));
+    m_check->ensurePolished(); // the bold font of the style sheet measures the text
+    m_check->setText(wrappedCheckText(tr("Show this balloon help tip.")));
     m_check->adjustSize();
 
     m_height = m_check->sizeHint().height() + m_textHeight + 18;
@@ -65,6 +69,33 @@ BalloonTooltip::BalloonTooltip(const QString& text, IPanelWidget* owner, IPanelC
     hide();
 }
 
+QString BalloonTooltip::wrappedCheckText(const QString& text) {
+    // The box and its text stand from x 34 to the body's right edge less a margin; a text
+    // longer than that (most translations) is broken into lines at the places the
+    // language allows (between words, between ideographs).
+    const int room = kBodyWidth - kCheckX - kCheckMargin;
+    const QFontMetrics metrics(m_check->font());
+    m_check->setText(text);
+    if (m_check->sizeHint().width() <= room)
+        return text;
+    // What the box needs beside its text: the indicator and the spacing after it.
+    const int textRoom = room - (m_check->sizeHint().width() - metrics.horizontalAdvance(text));
+    if (textRoom <= 0)
+        return text;
+    QTextLayout layout(text, m_check->font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere); // a word longer than a line too
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(textRoom);
+        lines << text.mid(line.textStart(), line.textLength()).trimmed();
+    }
+    layout.endLayout();
+    return lines.join(QLatin1Char('\n'));
+}
+
 bool BalloonTooltip::mayShow() {
     const QString key = m_owner->balloonKey();
     if (key.isEmpty() || !m_core.getBool(QStringLiteral("SHOW_HELP_BALLOONS"), true))
@@ -77,8 +108,21 @@ bool BalloonTooltip::mayShow() {
 void BalloonTooltip::showBalloon() {
     if (!mayShow())
         return;
+    followCompositing();
     updatePosition();
     show();
+}
+
+void BalloonTooltip::followCompositing() {
+    const bool translucent = m_core.hasCompositingManager();
+    if (translucent == testAttribute(Qt::WA_TranslucentBackground))
+        return;
+    // The kind of window (with an alpha channel or without) is chosen when the native window
+    // is made: the one made before goes, the next show makes the other kind.
+    if (testAttribute(Qt::WA_WState_Created))
+        destroy();
+    setAttribute(Qt::WA_TranslucentBackground, translucent);
+    applyShape();
 }
 
 void BalloonTooltip::updatePosition() {
@@ -169,9 +213,9 @@ void BalloonTooltip::layoutChildren() {
     const int tw = m_text->width() - 1;
     const int dx = m_arrowOnRight ? 0 : 10;
     m_icon->setGeometry(6 + dx, 6, 22, 22);
-    m_text->move(34 + dx, 6);
+    m_text->move(kCheckX + dx, 6);
     m_close->setGeometry(tw + 41 + dx, 3, 16, 16);
-    m_check->move(34 + dx, m_textHeight + 12);
+    m_check->move(kCheckX + dx, m_textHeight + 12);
 }
 
 void BalloonTooltip::onChkbShowClicked(bool checked) {
@@ -184,9 +228,13 @@ void BalloonTooltip::onChkbShowClicked(bool checked) {
 void BalloonTooltip::onBtnCloseClicked() { hide(); }
 
 void BalloonTooltip::applyShape() {
-    // The window is shaped to its outline: without a compositing manager the transparent
-    // corners and the room around the arrow would show black. The shape is the painted
-    // outline itself (no antialiasing), so with a compositing manager nothing changes.
+    // With a compositing manager the window is translucent outside its outline. Without one
+    // transparent parts would show black: the window is opaque and shaped to the outline
+    // instead (the painted outline itself, no antialiasing, so both look alike).
+    if (testAttribute(Qt::WA_TranslucentBackground)) {
+        clearMask();
+        return;
+    }
     QImage shape(kWidth, m_height, QImage::Format_ARGB32_Premultiplied);
     shape.fill(Qt::transparent);
     QPainter painter(&shape);

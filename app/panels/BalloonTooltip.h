@@ -8,7 +8,9 @@
 // "BALLOON_TOOLTIPS", key = the owner's balloon key) is not false; unchecking the box
 // stores false. It stands left of the owner with the arrow on its right, or right of it
 // when the left screen edge is in the way; it is pushed inside the work area vertically,
-// its arrow still pointing at the title. GUI thread only.
+// its arrow still pointing at the title. Where a compositing manager runs the window is
+// translucent around its outline; elsewhere it is opaque and shaped to the outline (checked
+// again at each show). GUI thread only.
 
 #include <QPolygon>
 #include <QWidget>
@@ -31,6 +33,10 @@ class BalloonTooltip : public QWidget {
 public:
     static constexpr int kWidth = 245;
     static constexpr int kBodyWidth = 235;
+    // Where the text and the check box begin, and the room the check box keeps from the
+    // body's right edge: a longer check box text is broken into lines.
+    static constexpr int kCheckX = 34;
+    static constexpr int kCheckMargin = 6;
 
     // owner is also the parent. filter and core outlive the balloon. `workArea` gives the
     // work area of the screen that holds the main window.
@@ -59,8 +65,13 @@ private:
     void buildOutline(int shift, bool right);
     void addCornerArc(int cx, int cy, int r, int sx, int sy, bool clip);
     void layoutChildren();
-    // Shapes the window to its outline (a mask), for desktops without a compositing manager.
+    // The check box's text with line breaks where it would pass the body's edge.
+    QString wrappedCheckText(const QString& text);
+    // Shapes the window to its outline (a mask) where it is opaque, on desktops without a
+    // compositing manager; with one it is translucent around the outline instead.
     void applyShape();
+    // Makes the window translucent or opaque as the desktop's compositing now allows.
+    void followCompositing();
     void paintOutline(QPainter& painter) const;
 
     IPanelWidget* m_owner;

@@ -4,6 +4,7 @@
 #include "app/panels/IPanelCore.h"
 #include "app/panels/PanelTitle.h"
 #include "app/widgets/ColorHelpers.h"
+#include "app/widgets/FormGeometry.h"
 #include "app/widgets/QCustomComboBox.h"
 #include "app/widgets/QCustomTextEdit.h"
 
@@ -61,12 +62,12 @@ ChatWidget::ChatWidget(ChatPanel* panel, QWidget* parent) : IPanelWidget(parent)
 
     m_frTitle = new PanelTitle(this);
     m_frTitle->setObjectName(QStringLiteral("m_frTitle"));
-    m_frTitle->setGeometry(0, 0, 250, 23);
+    setFormGeometry(m_frTitle, 0, 0, 250, 23);
     m_frTitle->setFrameShape(QFrame::StyledPanel);
     m_frTitle->setFrameShadow(QFrame::Raised);
     m_textEditChatReceived = new QCustomTextEdit(this);
     m_textEditChatReceived->setObjectName(QStringLiteral("m_textEditChatReceived"));
-    m_textEditChatReceived->setGeometry(9, 25, 231, 80);
+    setFormGeometry(m_textEditChatReceived, 9, 25, 231, 80);
     m_textEditChatReceived->setFrameShape(QFrame::StyledPanel);
     m_textEditChatReceived->setReadOnly(true);
     m_textEditChatReceived->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -82,22 +83,22 @@ ChatWidget::ChatWidget(ChatPanel* panel, QWidget* parent) : IPanelWidget(parent)
     });
     m_textEditChatSend = new QCustomTextEdit(this);
     m_textEditChatSend->setObjectName(QStringLiteral("m_textEditChatSend"));
-    m_textEditChatSend->setGeometry(9, 107, 231, 25);
+    setFormGeometry(m_textEditChatSend, 9, 107, 231, 25);
     m_textEditChatSend->setFrameShape(QFrame::StyledPanel);
     m_textEditChatSend->setAcceptRichText(false);
     m_lblChatTo = new QLabel(this);
     m_lblChatTo->setObjectName(QStringLiteral("m_lblChatTo"));
-    m_lblChatTo->setGeometry(5, 137, 31, 22);
+    setFormGeometry(m_lblChatTo, 5, 137, 31, 22);
     m_lblChatTo->setAlignment(Qt::AlignCenter);
     m_comboBoxSelectParticipant = new QCustomComboBox(this);
     m_comboBoxSelectParticipant->setObjectName(QStringLiteral("m_comboBoxSelectParticipant"));
-    m_comboBoxSelectParticipant->setGeometry(39, 137, 101, 22);
+    setFormGeometry(m_comboBoxSelectParticipant, 39, 137, 101, 22);
     m_btnSend = new QPushButton(this);
     m_btnSend->setObjectName(QStringLiteral("m_btnSend"));
-    m_btnSend->setGeometry(145, 137, 75, 22);
+    setFormGeometry(m_btnSend, 145, 137, 75, 22);
     m_btnChatSettings = new ChatSettingsButton(this);
     m_btnChatSettings->setObjectName(QStringLiteral("m_btnChatSettings"));
-    m_btnChatSettings->setGeometry(220, 137, 22, 22);
+    setFormGeometry(m_btnChatSettings, 220, 137, 22, 22);
     m_btnChatSettings->setFlat(true);
     m_btnChatSettings->setIcon(QIcon(QStringLiteral(":/images/decoration/settings.png")));
     m_btnChatSettings->setIconSize(QSize(20, 20));
@@ -289,10 +290,10 @@ void ChatWidget::retranslate() {
     // and the button grow and the participant box between them gives up the room.
     const int toWidth = qMax(31, m_lblChatTo->fontMetrics().horizontalAdvance(m_lblChatTo->text()) + 4);
     const int sendWidth = qMax(75, m_btnSend->fontMetrics().horizontalAdvance(m_btnSend->text()) + 12);
-    m_lblChatTo->setGeometry(5, 137, toWidth, 22);
-    m_btnSend->setGeometry(220 - sendWidth, 137, sendWidth, 22);
+    setFormGeometry(m_lblChatTo, 5, 137, toWidth, 22);
+    setFormGeometry(m_btnSend, 220 - sendWidth, 137, sendWidth, 22);
     const int boxLeft = 5 + toWidth + 3;
-    m_comboBoxSelectParticipant->setGeometry(boxLeft, 137, 220 - sendWidth - 5 - boxLeft, 22);
+    setFormGeometry(m_comboBoxSelectParticipant, boxLeft, 137, 220 - sendWidth - 5 - boxLeft, 22);
     if (m_comboBoxSelectParticipant->listWidget()->count() > 0)
         m_comboBoxSelectParticipant->setItemText(0, tr("All"));
     m_btnChatSettings->retranslate();

@@ -2,6 +2,7 @@
 
 #include "app/panels/CompanyLogoPanel.h"
 #include "app/panels/IPanelCore.h"
+#include "app/widgets/FormGeometry.h"
 
 #include <QLabel>
 #include <cmath>
@@ -14,12 +15,12 @@ CompanyLogoWidget::CompanyLogoWidget(CompanyLogoPanel* panel, QWidget* parent) :
     setHeights(kHeight, 0);
     m_currentHeight = kHeight;
     m_divider = new QLabel(this);
-    m_divider->setGeometry(0, 0, 250, 1);
+    setFormGeometry(m_divider, 0, 0, 250, 1);
     m_divider->setAlignment(Qt::AlignHCenter);
     m_divider->setPixmap(QPixmap(QStringLiteral(":/images/decoration/divider.png")));
     m_logo = new QLabel(this);
     m_logo->setObjectName(QStringLiteral("m_lblLogo"));
-    m_logo->setGeometry(0, 3, kBoxWidth, kBoxHeight);
+    setFormGeometry(m_logo, 0, 3, kBoxWidth, kBoxHeight);
     m_logo->setAlignment(Qt::AlignCenter);
     if (loadOwnLogo())
         showLogo(m_ownLogo);

@@ -8,6 +8,7 @@
 #include "app/panels/TransferRoles.h"
 #include "app/panels/TransferTreeWidget.h"
 #include "app/panels/TreeTransferItemDelegate.h"
+#include "app/widgets/FormGeometry.h"
 #include "session/transfer/FileReceive.h"
 #include "session/transfer/FileSend.h"
 
@@ -28,7 +29,7 @@ namespace {
 
 QTreeWidget* makeTree(QTreeWidget* tree, const char* name, const QRect& geometry) {
     tree->setObjectName(QLatin1String(name));
-    tree->setGeometry(geometry);
+    setFormGeometry(tree, geometry);
     tree->setHeaderHidden(true);
     tree->setRootIsDecorated(false);
     tree->setContextMenuPolicy(Qt::NoContextMenu);
@@ -39,14 +40,14 @@ QTreeWidget* makeTree(QTreeWidget* tree, const char* name, const QRect& geometry
 QPushButton* makeButton(QWidget* parent, const char* name, const QRect& geometry) {
     auto* button = new QPushButton(parent);
     button->setObjectName(QLatin1String(name));
-    button->setGeometry(geometry);
+    setFormGeometry(button, geometry);
     return button;
 }
 
 QLabel* makeLabel(QWidget* parent, const char* name, const QRect& geometry) {
     auto* label = new QLabel(parent);
     label->setObjectName(QLatin1String(name));
-    label->setGeometry(geometry);
+    setFormGeometry(label, geometry);
     label->setTextFormat(Qt::PlainText);
     return label;
 }
@@ -60,7 +61,7 @@ FileTransferWidget::FileTransferWidget(Panel* panel, IPanelCore& core, QWidget* 
 
     m_frTitle = new PanelTitle(this);
     m_frTitle->setObjectName(QStringLiteral("m_frTitle"));
-    m_frTitle->setGeometry(0, 0, kWidth, kTitleHeight);
+    setFormGeometry(m_frTitle, 0, 0, kWidth, kTitleHeight);
     m_frTitle->setFrameShape(QFrame::StyledPanel);
     m_frTitle->setFrameShadow(QFrame::Raised);
 
@@ -370,7 +371,7 @@ void FileTransferWidget::changeTreeHeight(int delta) {
     m_treeHeight = std::max(0, m_treeHeight + delta);
     m_fullHeight += m_treeHeight - oldTree;
     m_treeTransfers->setFixedHeight(m_treeHeight);
-    m_treeTransfers->setGeometry(10, 238, 230, m_treeHeight);
+    setFormGeometry(m_treeTransfers, 10, 238, 230, m_treeHeight);
     m_treeTransfers->setVisible(m_treeHeight > 0);
     m_expandedHeight = m_fullHeight;
     const bool animating = m_panel ? m_panel->isAnimating() : m_animating;

@@ -69,6 +69,11 @@ public:
     // The logo the presenter sent (null when none).
     virtual QPixmap presenterLogo() const = 0;
 
+    // Whether a compositing manager runs on the desktop now: only then does a window's
+    // transparent part show what lies below it (without one it shows black), so windows of
+    // an irregular shape are shaped instead.
+    virtual bool hasCompositingManager() const { return false; }
+
     // A yes/no question titled with the product name, Yes the default.
     virtual void askYesNo(const QString& text, std::function<void(bool yes)> done) = 0;
     // Where the input fields report refused entries.

@@ -4,6 +4,7 @@
 #include "app/panels/JoinSessionPanel.h"
 #include "app/panels/PanelTitle.h"
 #include "app/widgets/BusySpinner.h"
+#include "app/widgets/FormGeometry.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -16,17 +17,17 @@ JoinConnectingWidget::JoinConnectingWidget(JoinSessionPanel* panel, QWidget* par
     setFixedSize(250, kHeight);
     m_frTitle = new PanelTitle(this);
     m_frTitle->setObjectName(QStringLiteral("m_frTitle"));
-    m_frTitle->setGeometry(0, 0, 250, 23);
+    setFormGeometry(m_frTitle, 0, 0, 250, 23);
     m_frTitle->setFrameShape(QFrame::StyledPanel);
     m_frTitle->setFrameShadow(QFrame::Raised);
     m_frTitle->rollButton()->hide();
     m_lblImageLoading = new BusySpinner(this);
     m_lblImageLoading->setObjectName(QStringLiteral("m_lblImageLoading"));
-    m_lblImageLoading->setGeometry(10, 30, 30, 30);
+    setFormGeometry(m_lblImageLoading, 10, 30, 30, 30);
     m_lblImageLoading->start();
     m_lblConnectingSession = new QLabel(this);
     m_lblConnectingSession->setObjectName(QStringLiteral("m_lblConnectingSession"));
-    m_lblConnectingSession->setGeometry(45, 30, 190, 30);
+    setFormGeometry(m_lblConnectingSession, 45, 30, 190, 30);
     m_lblConnectingSession->setWordWrap(true);
     setHeights(kHeight, 23);
     m_currentHeight = kHeight;

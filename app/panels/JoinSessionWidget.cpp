@@ -6,12 +6,15 @@
 #include "app/panels/MainWindow.h"
 #include "app/panels/PanelTitle.h"
 #include "app/widgets/DisplayNameLineEdit.h"
+#include "app/widgets/FormGeometry.h"
 #include "app/widgets/SessionIdLineEdit.h"
 
 #include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace velmio {
 
@@ -30,40 +33,43 @@ JoinSessionWidget::JoinSessionWidget(JoinSessionPanel* panel, QWidget* parent) :
 
     m_frTitle = new PanelTitle(this);
     m_frTitle->setObjectName(QStringLiteral("m_frTitle"));
-    m_frTitle->setGeometry(0, 0, 250, 23);
+    setFormGeometry(m_frTitle, 0, 0, 250, 23);
     m_frTitle->setFrameShape(QFrame::StyledPanel);
     m_frTitle->setFrameShadow(QFrame::Raised);
 
     m_lblSessionId = new QLabel(this);
     m_lblSessionId->setObjectName(QStringLiteral("m_lblSessionId"));
-    m_lblSessionId->setGeometry(10, 32, 150, 16);
+    setFormGeometry(m_lblSessionId, 10, 32, 150, 16);
     m_lblSessionId->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     m_editSessionId = new SessionIdLineEdit(this);
     m_editSessionId->setObjectName(QStringLiteral("m_editSessionId"));
-    m_editSessionId->setGeometry(10, 51, 100, 20);
+    setFormGeometry(m_editSessionId, 10, 51, 100, 20);
 
     m_lblYourName = new QLabel(this);
     m_lblYourName->setObjectName(QStringLiteral("m_lblYourName"));
-    m_lblYourName->setGeometry(10, 82, 170, 16);
+    setFormGeometry(m_lblYourName, 10, 82, 170, 16);
     m_lblYourName->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     m_editYourName = new DisplayNameLineEdit(this);
     m_editYourName->setObjectName(QStringLiteral("m_editYourName"));
-    m_editYourName->setGeometry(10, 101, 171, 20);
+    setFormGeometry(m_editYourName, 10, 101, 171, 20);
     m_editYourName->setMaxLength(25);
 
     m_btnJoinSession = new QPushButton(this);
     m_btnJoinSession->setObjectName(QStringLiteral("m_btnJoinSession"));
-    m_btnJoinSession->setGeometry(10, 138, 120, 25);
+    setFormGeometry(m_btnJoinSession, 10, 138, 120, 25);
     m_btnJoinSession->setDefault(true);
 
     m_lblErrorMessage = new QLabel(this);
     m_lblErrorMessage->setObjectName(QStringLiteral("m_lblErrorMessage"));
-    m_lblErrorMessage->setGeometry(0, kShortHeight, 250, 37);
+    setFormGeometry(m_lblErrorMessage, 0, kShortHeight, 250, kErrorLineHeight);
     m_lblErrorMessage->setStyleSheet(QStringLiteral("color: red;"));
     m_lblErrorMessage->setAlignment(Qt::AlignCenter);
     m_lblErrorMessage->setWordWrap(true);
+    // The lines keep the fields' margin on both sides: a language written without spaces
+    // would otherwise wrap from one edge of the form to the other.
+    m_lblErrorMessage->setContentsMargins(10, 0, 10, 0);
     m_lblErrorMessage->hide();
 
     setTabOrder(m_editSessionId, m_editYourName);
@@ -166,12 +172,18 @@ void JoinSessionWidget::setJoinEnabled(bool enabled) { m_btnJoinSession->setEnab
 
 void JoinSessionWidget::applyErrorState() {
     const int old = m_expandedHeight;
-    m_expandedHeight = m_showError ? kFullHeight : kShortHeight;
+    m_lblErrorMessage->setText(m_errorText);
+    // The line is two lines high; a text that wraps to more (a long translation, a long
+    // reason) makes it taller, and the form with it, rather than being cut off.
+    int line = kErrorLineHeight;
+    if (m_showError)
+        line = std::max(line, m_lblErrorMessage->heightForWidth(m_lblErrorMessage->width()));
+    m_lblErrorMessage->resize(m_lblErrorMessage->width(), line);
+    m_expandedHeight = m_showError ? kFullHeight + line - kErrorLineHeight : kShortHeight;
     setFixedHeight(m_expandedHeight);
     m_currentHeight = m_expandedHeight;
     if (isVisible() && !m_animating)
         m_panel->mainWindow().resizePanel(m_panel, old, m_expandedHeight);
-    m_lblErrorMessage->setText(m_errorText);
     m_lblErrorMessage->setVisible(m_showError);
     m_errorText.clear();
     m_showError = false;

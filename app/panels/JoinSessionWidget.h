@@ -19,7 +19,9 @@ class JoinSessionWidget : public IPanelWidget {
     Q_OBJECT
 public:
     static constexpr int kShortHeight = 170;
+    // With the error line of two lines; a longer text makes the line and the form taller.
     static constexpr int kFullHeight = 210;
+    static constexpr int kErrorLineHeight = 37;
 
     JoinSessionWidget(JoinSessionPanel* panel, QWidget* parent);
 

@@ -4,6 +4,7 @@
 #include "app/panels/IPanelCore.h"
 #include "app/panels/MainWindow.h"
 #include "app/panels/PanelTitle.h"
+#include "app/widgets/FormGeometry.h"
 #include "app/widgets/StyleClass.h"
 
 #include <QCoreApplication>
@@ -40,18 +41,18 @@ RemoteKeyboardWidget::RemoteKeyboardWidget(RemoteKeyboardPanel* panel, QWidget* 
     setFixedSize(250, 60);
     m_frTitle = new PanelTitle(this);
     m_frTitle->setObjectName(QStringLiteral("m_frTitle"));
-    m_frTitle->setGeometry(0, 0, 250, 23);
+    setFormGeometry(m_frTitle, 0, 0, 250, 23);
     m_frTitle->setFrameShape(QFrame::StyledPanel);
     m_frTitle->setFrameShadow(QFrame::Raised);
     m_btnCtrlAltDel = new QPushButton(this);
     m_btnCtrlAltDel->setObjectName(QStringLiteral("m_btnCtrlAltDel"));
-    m_btnCtrlAltDel->setGeometry(2, 27, 101, 23);
+    setFormGeometry(m_btnCtrlAltDel, 2, 27, 101, 23);
     m_btnAltEsc = new QPushButton(this);
     m_btnAltEsc->setObjectName(QStringLiteral("m_btnAltEsc"));
-    m_btnAltEsc->setGeometry(105, 27, 70, 23);
+    setFormGeometry(m_btnAltEsc, 105, 27, 70, 23);
     m_btnWinE = new QPushButton(this);
     m_btnWinE->setObjectName(QStringLiteral("m_btnWinE"));
-    m_btnWinE->setGeometry(177, 27, 70, 23);
+    setFormGeometry(m_btnWinE, 177, 27, 70, 23);
     for (QPushButton* b : {m_btnCtrlAltDel, m_btnAltEsc, m_btnWinE})
         setStyleClass(b, QStringLiteral("remotekey"));
     panel->setTitleBar(m_frTitle);

@@ -9,6 +9,7 @@
 #include "app/panels/PlainText.h"
 #include "app/panels/SessionInformationPanel.h"
 #include "app/widgets/ColorHelpers.h"
+#include "app/widgets/FormGeometry.h"
 #include "app/widgets/QCustomComboBox.h"
 #include "app/widgets/StyleClass.h"
 
@@ -44,14 +45,14 @@ QString bold(const QString& plain) { return QStringLiteral("<b>") + plain.toHtml
 QLabel* label(QWidget* parent, const char* name, int x, int y, int w, int h) {
     auto* l = new QLabel(parent);
     l->setObjectName(QString::fromLatin1(name));
-    l->setGeometry(x, y, w, h);
+    setFormGeometry(l, x, y, w, h);
     return l;
 }
 
 QFrame* frame(QWidget* parent, const char* name, int x, int y, int w, int h) {
     auto* f = new QFrame(parent);
     f->setObjectName(QString::fromLatin1(name));
-    f->setGeometry(x, y, w, h);
+    setFormGeometry(f, x, y, w, h);
     f->setFrameShape(QFrame::NoFrame);
     f->setFrameShadow(QFrame::Raised);
     return f;
@@ -140,7 +141,7 @@ IPanelCore& SessionInformationWidget::core() const { return m_panel->core(); }
 void SessionInformationWidget::buildForm() {
     m_frTitle = new PanelTitle(this);
     m_frTitle->setObjectName(QStringLiteral("m_frTitle"));
-    m_frTitle->setGeometry(0, 0, 250, 23);
+    setFormGeometry(m_frTitle, 0, 0, 250, 23);
     m_frTitle->setFrameShape(QFrame::StyledPanel);
     m_frTitle->setFrameShadow(QFrame::Raised);
 
@@ -151,12 +152,15 @@ void SessionInformationWidget::buildForm() {
     m_lblSessionID = label(m_frameSessionInformation, "m_lblSessionID", 110, 10, 110, 20);
     m_lblPassword = label(m_frameSessionInformation, "m_lblPassword", 110, 30, 140, 20);
     m_lblLogin = label(m_frameSessionInformation, "m_lblLogin", 110, 50, 140, 20);
-    for (QLabel* l : {m_lblSessionID, m_lblPassword, m_lblLogin})
+    for (QLabel* l : {m_lblSessionID, m_lblPassword, m_lblLogin}) {
         l->setTextFormat(Qt::RichText);
+        // Numbers and addresses stand beside their captions in either reading direction.
+        setFormAlignment(l, Qt::AlignLeft | Qt::AlignVCenter);
+    }
     m_lblLogin->setOpenExternalLinks(false);
     m_btnInfo = new QToolButton(m_frameSessionInformation);
     m_btnInfo->setObjectName(QStringLiteral("m_btnInfo"));
-    m_btnInfo->setGeometry(219, 7, 22, 22);
+    setFormGeometry(m_btnInfo, 219, 7, 22, 22);
     m_btnInfo->setIcon(QIcon(QStringLiteral(":/images/decoration/information.png")));
     m_btnInfo->setIconSize(QSize(22, 22));
     m_btnInfo->setStyleSheet(QStringLiteral("border:none"));
@@ -171,17 +175,17 @@ void SessionInformationWidget::buildForm() {
     m_lblImgPresenter->setPixmap(QPixmap(QStringLiteral(":/images/decoration/presenter.png")));
     m_comboSwitchPresenter = new QCustomComboBox(m_frameParticipantList);
     m_comboSwitchPresenter->setObjectName(QStringLiteral("m_comboSwitchPresenter"));
-    m_comboSwitchPresenter->setGeometry(33, 30, 207, 22);
+    setFormGeometry(m_comboSwitchPresenter, 33, 30, 207, 22);
     m_lblControl = label(m_frameParticipantList, "m_lblControl", 34, 61, 201, 16);
     m_lblImgRemoteCtrl = label(m_frameParticipantList, "m_lblImgRemoteCtrl", 8, 81, 20, 20);
     m_lblImgRemoteCtrl->setPixmap(QPixmap(QStringLiteral(":/images/decoration/remote_control.png")));
     m_comboRemoteControl = new QCustomComboBox(m_frameParticipantList);
     m_comboRemoteControl->setObjectName(QStringLiteral("m_comboRemoteControl"));
-    m_comboRemoteControl->setGeometry(33, 80, 207, 22);
+    setFormGeometry(m_comboRemoteControl, 33, 80, 207, 22);
 
     m_lstParticipants = new QTreeWidget(m_frameParticipantList);
     m_lstParticipants->setObjectName(QStringLiteral("m_lstParticipants"));
-    m_lstParticipants->setGeometry(10, TreeY, 230, 81);
+    setFormGeometry(m_lstParticipants, 10, TreeY, 230, 81);
     m_lstParticipants->setColumnCount(5);
     m_lstParticipants->setHeaderLabels(
         {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5")});
@@ -203,7 +207,7 @@ void SessionInformationWidget::buildForm() {
     m_frameInvite = frame(this, "m_frameInvite", 0, 313, 250, InviteHeight);
     m_btnInvitation = new QToolButton(m_frameInvite);
     m_btnInvitation->setObjectName(QStringLiteral("m_btnInvitation"));
-    m_btnInvitation->setGeometry(9, 1, 22, 22);
+    setFormGeometry(m_btnInvitation, 9, 1, 22, 22);
     m_btnInvitation->setIcon(QIcon(QStringLiteral(":/images/scheduler/invitation.png")));
     m_btnInvitation->setIconSize(QSize(22, 22));
     m_btnInvitation->setStyleSheet(QStringLiteral("border:none"));
@@ -211,7 +215,7 @@ void SessionInformationWidget::buildForm() {
     QFont small = m_lblTimeLeft->font();
     small.setPointSize(8);
     m_lblTimeLeft->setFont(small);
-    m_lblTimeLeft->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    setFormAlignment(m_lblTimeLeft, Qt::AlignRight | Qt::AlignVCenter);
     m_lblTimeLeft->hide();
 }
 
@@ -248,15 +252,29 @@ void SessionInformationWidget::buildMenus() {
 // --- Balloon and language ---
 
 QString SessionInformationWidget::balloonText() const {
-    //: A help balloon. [newline] marks a line break and [icon1] the invitation button's picture; keep both as
-    //: they stand.
-    QString text = tr("Tell your guests to go to the login URL and enter the 9-digit session ID or click on the "
-                      "following icon to invite participants:[newline][icon1].[newline][newline]To switch "
-                      "presenters, click on the drop-down menu and select the new presenter. To allow remote "
-                      "control, click on the drop-down menu and select the participant who will be able to "
-                      "control your keyboard and mouse.[newline][newline]The session control bar allows you to "
-                      "pause, record  and lock the session.[newline][newline]The main menu bar allows you to use "
-                      "additional features such as whiteboard, chat and file transfer.[newline]");
+    // The first sentence sends the guests to the login address only where one is configured.
+    QString text;
+    if (hasLoginAddress()) {
+        //: A help balloon. [newline] marks a line break and [icon1] the invitation button's picture; keep both
+        //: as they stand.
+        text = tr("Tell your guests to go to the login URL and enter the 9-digit session ID or click on the "
+                  "following icon to invite participants:[newline][icon1][newline][newline]To switch presenters, "
+                  "click on the drop-down menu and select the new presenter. To allow remote control, click on the "
+                  "drop-down menu and select the participant who will be able to control your keyboard and "
+                  "mouse.[newline][newline]The session control bar allows you to pause, record  and lock the "
+                  "session.[newline][newline]The main menu bar allows you to use additional features such as "
+                  "whiteboard, chat and file transfer.[newline]");
+    } else {
+        //: A help balloon where no login address is configured. [newline] marks a line break and [icon1] the
+        //: invitation button's picture; keep both as they stand.
+        text = tr("Tell your guests to enter the 9-digit session ID or click on the following icon to invite "
+                  "participants:[newline][icon1][newline][newline]To switch presenters, click on the drop-down "
+                  "menu and select the new presenter. To allow remote control, click on the drop-down menu and "
+                  "select the participant who will be able to control your keyboard and mouse.[newline][newline]"
+                  "The session control bar allows you to pause, record  and lock the session.[newline][newline]The "
+                  "main menu bar allows you to use additional features such as whiteboard, chat and file "
+                  "transfer.[newline]");
+    }
     expandInfoTokens(text);
     return text;
 }
@@ -438,7 +456,7 @@ void SessionInformationWidget::updateRoleView() {
         const int direction = core().initialViewingDirection();
         m_currentBoxY = (direction == 1 || direction == 2) ? BoxNoPassword : BoxViewer;
     }
-    m_frameParticipantList->move(0, m_currentBoxY);
+    moveInForm(m_frameParticipantList, 0, m_currentBoxY);
     updateInfoVisibility();
 
     // Reconcile the rows with the list by id: rows whose participant went are removed,
@@ -904,11 +922,11 @@ void SessionInformationWidget::layoutSessionInfo() {
         placePresenterLines();
         m_currentBoxY = presenterBoxY();
     }
-    m_frameParticipantList->move(0, m_currentBoxY);
+    moveInForm(m_frameParticipantList, 0, m_currentBoxY);
     m_frameSessionInformation->setFixedHeight(m_currentBoxY);
     const int boxHeight = m_lstParticipants->y() + m_lstParticipants->height() + 6;
     m_frameParticipantList->setFixedHeight(boxHeight);
-    m_frameInvite->move(0, m_currentBoxY + boxHeight);
+    moveInForm(m_frameInvite, 0, m_currentBoxY + boxHeight);
 }
 
 QString SessionInformationWidget::invitationText() const {

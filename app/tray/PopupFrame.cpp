@@ -1,6 +1,7 @@
 #include "app/tray/PopupFrame.h"
 
 #include "app/widgets/DialogPlacement.h"
+#include "app/widgets/FormGeometry.h"
 
 #include <QBitmap>
 #include <QEvent>
@@ -20,7 +21,7 @@ PopupFrame::PopupFrame(QWidget* parent, Qt::WindowFlags flags) : QLabel(parent) 
     setFont(font);
     m_msgText = new QLabel(this);
     m_msgText->setObjectName(QStringLiteral("m_msgText"));
-    m_msgText->setGeometry(5, kTextTop, 190, kHeight - kTextTop - kTextBottom);
+    setFormGeometry(m_msgText, 5, kTextTop, 190, kHeight - kTextTop - kTextBottom);
     QFont textFont(QStringLiteral("Arial"));
     textFont.setPointSize(9);
     textFont.setWeight(QFont::Normal);
@@ -51,7 +52,7 @@ void PopupFrame::setMessage(const QString& text) {
 void PopupFrame::fitMessage() {
     const QSize base = m_picture.isNull() ? QSize(kWidth, kHeight) : m_picture.size();
     const int room = base.height() - kTextTop - kTextBottom;
-    m_msgText->resize(base.width() - 2 * m_msgText->x(), room);
+    m_msgText->resize(base.width() - 2 * formGeometry(m_msgText).x(), room);
     const int text = std::max(room, m_msgText->heightForWidth(m_msgText->width()));
     m_msgText->resize(m_msgText->width(), text);
     const QSize size(base.width(), base.height() + text - room);

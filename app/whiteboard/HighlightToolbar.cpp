@@ -10,6 +10,7 @@
 #include "app/whiteboard/IWhiteboardHost.h"
 #include "app/whiteboard/LayeredWindow.h"
 #include "app/whiteboard/PenWidthWindow.h"
+#include "app/widgets/FormGeometry.h"
 
 #include <QDir>
 #include <QEvent>
@@ -72,7 +73,7 @@ HighlightToolbar::HighlightToolbar(LayeredWindow* surface, IWhiteboardHost& host
     // The panel's title bar.
     m_frTitle = new PanelTitle(this);
     m_frTitle->setObjectName(QStringLiteral("m_frTitle"));
-    m_frTitle->setGeometry(0, 0, Width, TitleHeight);
+    setFormGeometry(m_frTitle, 0, 0, Width, TitleHeight);
     connect(m_frTitle, &PanelTitle::btnClosePanel, this, &HighlightToolbar::btnCloseClicked);
     m_frTitle->setFrameShape(QFrame::StyledPanel);
     m_frTitle->setFrameShadow(QFrame::Raised);
@@ -86,6 +87,15 @@ HighlightToolbar::HighlightToolbar(LayeredWindow* surface, IWhiteboardHost& host
     m_btnSave = makeButton(169, QStringLiteral("tool_save.png"), false);
     m_btnParticipants = makeButton(202, QStringLiteral("tool_participants.png"), true);
     m_btnParticipants->setEnabled(presenterMode);
+    const std::pair<QPushButton*, const char*> names[] = {{m_btnTools, "m_btnTools"},
+                                                          {m_btnColor, "m_btnColor"},
+                                                          {m_btnStrength, "m_btnStrength"},
+                                                          {m_btnText, "m_btnText"},
+                                                          {m_btnEraser, "m_btnEraser"},
+                                                          {m_btnSave, "m_btnSave"},
+                                                          {m_btnParticipants, "m_btnParticipants"}};
+    for (const auto& [button, name] : names)
+        button->setObjectName(QString::fromLatin1(name));
 
     m_toolsPopup = new QToolBar();
     m_toolsPopup->setWindowOpacity(0.9999);
@@ -137,7 +147,7 @@ HighlightToolbar::~HighlightToolbar() {
 
 QPushButton* HighlightToolbar::makeButton(int x, const QString& picture, bool submenu) {
     auto* button = new QPushButton(this);
-    button->setGeometry(x, 25, 30, 30);
+    setFormGeometry(button, x, 25, 30, 30);
     button->setIconSize(QSize(30, 30));
     button->setFlat(true);
     button->setFocusPolicy(Qt::NoFocus);

@@ -1,6 +1,7 @@
 #include "app/whiteboard/TextToolBar.h"
 
 #include "app/whiteboard/FontLists.h"
+#include "app/widgets/FormGeometry.h"
 #include "app/widgets/QCustomComboBox.h"
 #include "app/widgets/StyleClass.h"
 
@@ -20,11 +21,11 @@ TextToolBar::TextToolBar(const QString& family, double size, bool bold, bool ita
 
     m_cmbFontFamily = new QCustomComboBox(this);
     m_cmbFontFamily->setObjectName(QStringLiteral("m_cmbFontFamily"));
-    m_cmbFontFamily->setGeometry(6, 6, 181, 22);
+    setFormGeometry(m_cmbFontFamily, 6, 6, 181, 22);
     m_cmbFontFamily->setEditable(false);
     m_cmbFontSize = new QCustomComboBox(this);
     m_cmbFontSize->setObjectName(QStringLiteral("m_cmbFontSize"));
-    m_cmbFontSize->setGeometry(191, 6, 51, 22);
+    setFormGeometry(m_cmbFontSize, 191, 6, 51, 22);
     m_cmbFontSize->setEditable(false);
     FontLists::fillFamilies(m_cmbFontFamily, family);
     FontLists::fillSizes(m_cmbFontSize, size);
@@ -46,7 +47,7 @@ TextToolBar::TextToolBar(const QString& family, double size, bool bold, bool ita
 
 QPushButton* TextToolBar::makeButton(int x, const QString& picture, const QKeySequence& shortcut, bool checked) {
     auto* button = new QPushButton(this);
-    button->setGeometry(x, 6, 22, 22);
+    setFormGeometry(button, x, 6, 22, 22);
     button->setFlat(true);
     button->setShortcut(shortcut);
     button->setCheckable(true);

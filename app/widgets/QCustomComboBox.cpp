@@ -27,7 +27,11 @@ QEvent::Type focusLostEventType() {
 } // namespace
 
 QCustomComboBox::QCustomComboBox(QWidget* parent) : QComboBox(parent), listWidget_(new QListWidget(this)) {
-    listWidget_->setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    // A pop-up window: it stands over everything, unmanaged by the window manager, and gets
+    // the keyboard and the pointer while open without taking the activation from the window
+    // that holds the box. A managed window of its own is placed, activated and painted as
+    // each desktop likes, and was lost or left blank on some of them.
+    listWidget_->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint);
     setStyleClass(listWidget_, QStringLiteral("combobox popup"));
     // The application style sheet leaves frames whose parent is a combo box alone (it takes
     // them for the combo box's own popup) unless they carry a style sheet of their own: this
@@ -55,6 +59,7 @@ void QCustomComboBox::setCurrentIndex(int i) {
         shownText_ = row->text();
         update();
     }
+    browsed_ = false;
     listWidget_->setCurrentRow(i);
     currentRow_ = i;
 }
@@ -75,6 +80,7 @@ int QCustomComboBox::findData(const QVariant& data) const {
 
 void QCustomComboBox::setText(const QString& text) {
     shownText_ = text;
+    browsed_ = false;
     update();
 }
 
@@ -93,6 +99,7 @@ void QCustomComboBox::onItemActivated(QListWidgetItem* item) {
     if (!item)
         return;
     shownText_ = item->text();
+    browsed_ = false;
     update();
     listWidget_->hide();
     currentRow_ = listWidget_->row(item);
@@ -105,6 +112,7 @@ void QCustomComboBox::onItemClicked(QListWidgetItem* item) {
     if (!(item->flags() & Qt::ItemIsEnabled))
         return;
     shownText_ = item->text();
+    browsed_ = false;
     update();
     listWidget_->hide();
     emit itemClicked(item);
@@ -145,6 +153,7 @@ void QCustomComboBox::clear() {
     listWidget_->clear();
     setPopupHeight(1);
     shownText_.clear();
+    browsed_ = false;
     update();
 }
 
@@ -174,16 +183,30 @@ void QCustomComboBox::setPopupHeight(int height) {
 }
 
 void QCustomComboBox::togglePopup() {
-    listWidget_->move(mapToGlobal(QPoint(0, height() - 1)));
     if (listWidget_->isVisible()) {
         hidePopupAndFocusBox();
     } else {
         listWidget_->resize(popupWidth(), popupHeight_);
+        listWidget_->move(popupPosition());
         listWidget_->show();
-        listWidget_->raise();
-        listWidget_->activateWindow();
-        listWidget_->setFocus();
+        listWidget_->setFocus(Qt::PopupFocusReason);
     }
+}
+
+QPoint QCustomComboBox::popupPosition() const {
+    // Below the box, its last pixel row shared with the popup's first; a popup wider than
+    // the box keeps to the box's leading edge. Where the screen ends below the box the
+    // popup opens above it instead, and it never leaves the screen sideways.
+    const int width = listWidget_->width();
+    QPoint at = mapToGlobal(QPoint(isRightToLeft() ? this->width() - width : 0, height() - 1));
+    const QScreen* s = screen();
+    if (!s)
+        return at;
+    const QRect area = s->availableGeometry();
+    if (at.y() + popupHeight_ > area.bottom() + 1 && mapToGlobal(QPoint(0, 0)).y() - popupHeight_ >= area.top())
+        at.setY(mapToGlobal(QPoint(0, 0)).y() - popupHeight_ + 1);
+    at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() + 1 - width)));
+    return at;
 }
 
 int QCustomComboBox::popupWidth() const {
@@ -209,21 +232,36 @@ void QCustomComboBox::browse(int step) {
     if (!row)
         return;
     shownText_ = row->text();
+    browsed_ = true;
     listWidget_->setCurrentItem(row);
     update();
 }
 
 bool QCustomComboBox::eventFilter(QObject* watched, QEvent* event) {
     if (watched == listWidget_) {
-        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-            listWidget_->hide();
+        const int key = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(event)->key() : 0;
+        if (key == Qt::Key_Escape) {
+            hidePopupAndFocusBox();
+        } else if ((key == Qt::Key_Return || key == Qt::Key_Enter) && listWidget_->currentItem()) {
+            // Enter chooses the highlighted row as a click does, so the keyboard can make
+            // every choice the mouse can (the presenter switch among them).
+            onItemClicked(listWidget_->currentItem());
+            return true;
+        } else if (event->type() == QEvent::MouseButtonPress &&
+                   !listWidget_->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint())) {
+            // A press outside the open popup closes it. On the box itself it only closes
+            // (the press is not handed on to the box, which would open the popup again).
+            const QPoint global = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
+            listWidget_->setAttribute(Qt::WA_NoMouseReplay, rect().contains(mapFromGlobal(global)));
+            hidePopupAndFocusBox();
+            return true;
         } else if (event->type() == QEvent::FocusOut) {
             QCoreApplication::postEvent(listWidget_, new QEvent(focusLostEventType()));
         } else if (event->type() == focusLostEventType() && listWidget_->isVisible()) {
             hidePopupAndFocusBox();
         }
     }
-    return false; // the list handles every event as usual
+    return false; // the list handles every other event as usual
 }
 
 void QCustomComboBox::mousePressEvent(QMouseEvent* event) {
@@ -240,6 +278,13 @@ void QCustomComboBox::keyPressEvent(QKeyEvent* event) {
         break;
     case Qt::Key_Down:
         browse(1);
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // Enter takes the row the keys (or the wheel) browsed to, as a click on it would:
+        // the shown text alone is no choice (it would show a presenter who is none).
+        if (browsed_ && listWidget_->currentItem())
+            onItemClicked(listWidget_->currentItem());
         break;
     case Qt::Key_F4: {
         const QPoint origin(0, 0);

@@ -12,8 +12,15 @@
 // pixels) and the first also 3 pixels of frame, up to eight rows; more rows scroll.
 //
 // Keys on the closed box: Up and Down browse the rows (the shown text and the list's
-// current item change, `currentRow` and the signals do not); F4 toggles the popup; every
-// other key is swallowed. The wheel browses like Up (away from the user) and Down.
+// current item change, `currentRow` and the signals do not); Enter then chooses the row
+// browsed to as a click on it does (nothing when the box was not browsed since the last
+// choice or text set); F4 toggles the popup; every other key is swallowed. The wheel
+// browses like Up (away from the user) and Down.
+//
+// The popup is a pop-up window (over everything, outside the window manager's care, with
+// the keyboard and the pointer while open). In it Up and Down move the highlight and Enter
+// chooses the highlighted row as a click does (signals included); Escape, a press anywhere
+// outside it, a click on the box and a lost focus close it without a choice.
 //
 // User-interface thread only. The popup list is a child of the box and dies with it; rows
 // added with addItem(QListWidgetItem*) pass to the list. Nothing is thrown.
@@ -94,6 +101,9 @@ private:
     void togglePopup();
     // The popup's width: the box's, or more for a row that would not fit.
     int popupWidth() const;
+    // Where the popup of the current size opens: below the box, or above where the screen
+    // ends.
+    QPoint popupPosition() const;
     void hidePopupAndFocusBox();
     // Up (-1) or Down (+1) from the row showing the current text.
     void browse(int step);
@@ -102,6 +112,8 @@ private:
     QString shownText_;
     int currentRow_ = 0;
     int popupHeight_ = 1;
+    // The shown text came from browsing (keys, wheel), not from a choice or setText.
+    bool browsed_ = false;
 };
 
 } // namespace velmio

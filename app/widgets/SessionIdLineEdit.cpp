@@ -183,8 +183,9 @@ void SessionIdLineEdit::changeEvent(QEvent* event) {
 }
 
 void SessionIdLineEdit::retranslateIdMenu() {
-    idCopy_->setText(QCoreApplication::translate(kContext, "Copy"));
-    idPaste_->setText(QCoreApplication::translate(kContext, "Paste"));
+    // The entries of every line edit's own menu, in their words (and translations).
+    idCopy_->setText(QCustomLineEdit::tr("Copy"));
+    idPaste_->setText(QCustomLineEdit::tr("Paste"));
 }
 
 } // namespace velmio

@@ -9,54 +9,86 @@
 
 namespace velmio {
 
-JpegHuffmanDecoding::JpegHuffmanDecoding(const JpegTables::Huffman& table, bool dc) {
-    std::memset(symbols, 0, sizeof symbols);
-    int code = 0;
-    int k = 0;
-    for (int len = 1; len <= 16; ++len) {
-        int n = table.counts[len - 1];
-        offset[len] = k;
-        if (n == 0) {
-            smallest[len] = 0xFFFF;
-            largest[len] = 0;
-        } else {
-            smallest[len] = code;
-            largest[len] = code + n - 1;
+namespace {
+
+// The canonical codes of a Huffman table: for each length the smallest and largest code
+// (0xFFFF and 0 when the length has none) and where its symbols start.
+struct CanonicalCodes {
+    int smallest[17];
+    int largest[17];
+    int offset[17];
+    int count = 0; // codes in all
+
+    explicit CanonicalCodes(const JpegTables::Huffman& table) {
+        int code = 0;
+        int& k = count;
+        for (int len = 1; len <= 16; ++len) {
+            int n = table.counts[len - 1];
+            offset[len] = k;
+            smallest[len] = n ? code : 0xFFFF;
+            largest[len] = n ? code + n - 1 : 0;
+            k += n;
+            code = (code + n) << 1;
         }
-        for (int i = 0; i < n; ++i)
-            symbols[k++] = table.symbols[offset[len] + i];
-        code = (code + n) << 1;
     }
-    for (int peek = 0; peek < (1 << lookBits); ++peek) {
-        lookup[peek] = 0;
-        for (int len = 1; len <= lookBits; ++len) {
-            int c = peek >> (lookBits - len);
+
+    // The length of the first code the top `available` bits of peek (lookBits wide) start
+    // with, shortest first as the decoder searches, its symbol's place in symbols at
+    // `index`; 0 when none of at most `available` bits matches.
+    int match(int peek, int available, int& index) const {
+        for (int len = 1; len <= available; ++len) {
+            int c = (peek >> (JpegHuffmanDecoding::lookBits - len)) & ((1 << len) - 1);
             if (smallest[len] <= c && c <= largest[len]) {
-                lookup[peek] = static_cast<uint16_t>((len << 8) | symbols[offset[len] + c - smallest[len]]);
-                break;
+                index = offset[len] + c - smallest[len];
+                return len;
             }
         }
-        fast[peek] = {0, 0, 0};
-        int len = lookup[peek] >> 8;
-        int symbol = lookup[peek] & 0xFF;
-        int size = symbol & 15;
-        if (dc && len > 0 && size == 0)
-            fast[peek] = {0, 0, static_cast<uint8_t>(len)};
-        if (!dc && len > 0 && (symbol == 0x00 || symbol == 0xF0))
-            fast[peek] = {0, symbol == 0x00 ? endOfBlock : zeroRun16, static_cast<uint8_t>(len)};
-        if (len == 0 || size == 0 || len + size > lookBits)
+        return 0;
+    }
+};
+
+} // namespace
+
+JpegHuffmanDecoding::JpegHuffmanDecoding(const JpegTables::Huffman& table, bool dc,
+                                         const JpegTables::Huffman& following) {
+    const CanonicalCodes codes(table);
+    std::memcpy(smallest, codes.smallest, sizeof smallest);
+    std::memcpy(largest, codes.largest, sizeof largest);
+    std::memcpy(offset, codes.offset, sizeof offset);
+    std::memset(symbols, 0, sizeof symbols);
+    for (int i = 0; i < codes.count && i < 256; ++i)
+        symbols[i] = table.symbols[i];
+    const CanonicalCodes next(following);
+    shortBits = 0;
+    for (int peek = 0; peek < (1 << lookBits); ++peek) {
+        entries[peek] = {0, 0, 0, 0};
+        int index = 0;
+        int len = codes.match(peek, lookBits, index);
+        if (!len)
             continue;
-        int v = (peek >> (lookBits - len - size)) & ((1 << size) - 1);
-        if (v < (1 << (size - 1)))
-            v += 1 - (1 << size);
-        fast[peek] = {static_cast<int16_t>(v), static_cast<uint8_t>(symbol >> 4), static_cast<uint8_t>(len + size)};
+        int symbol = symbols[index];
+        int size = dc ? (symbol > 16 ? 16 : symbol) : symbol & 15;
+        int bits = len + size;
+        int taken = bits;
+        // A coefficient (or a DC value) with the end of its block right after it: the look-up
+        // takes the end-of-block code too, as the next look-up would find it.
+        if ((dc || size > 0) && bits < lookBits) {
+            int eob = next.match((peek << bits) & ((1 << lookBits) - 1), lookBits - bits, index);
+            if (eob && following.symbols[index] == 0x00)
+                taken = bits + eob;
+        }
+        entries[peek] = {static_cast<uint8_t>(taken), static_cast<uint8_t>(size),
+                         static_cast<uint8_t>(dc ? 0 : symbol >> 4), static_cast<uint8_t>(bits)};
+        shortBits = taken > shortBits ? taken : shortBits;
     }
 }
 
 const JpegDecodeTables& JpegDecodeTables::get() {
     static const JpegDecodeTables tables{
-        {JpegHuffmanDecoding(JpegTables::dcLuminance, true), JpegHuffmanDecoding(JpegTables::dcChrominance, true)},
-        {JpegHuffmanDecoding(JpegTables::acLuminance, false), JpegHuffmanDecoding(JpegTables::acChrominance, false)}};
+        {JpegHuffmanDecoding(JpegTables::dcLuminance, true, JpegTables::acLuminance),
+         JpegHuffmanDecoding(JpegTables::dcChrominance, true, JpegTables::acChrominance)},
+        {JpegHuffmanDecoding(JpegTables::acLuminance, false, JpegTables::acLuminance),
+         JpegHuffmanDecoding(JpegTables::acChrominance, false, JpegTables::acChrominance)}};
     return tables;
 }
 

@@ -20,6 +20,7 @@
 
 #include "foundation/base/Exception.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
@@ -27,28 +28,29 @@ namespace velmio {
 
 // Decoding form of one Huffman table: for each code length the smallest and largest code
 // (smallest 0xFFFF and largest 0 when the length has no codes) and where its symbols start,
-// plus a 9-bit look-up that resolves the short codes at once.
+// plus a look-up of the next lookBits bits that takes apart every code of at most lookBits
+// bits at once: the symbol's run and size and the bits the code and its additional bits take
+// together, so that a coefficient costs one look-up whatever its size. Where the end-of-block
+// code of the AC table that follows comes next within those bits, the entry takes it too.
 struct JpegHuffmanDecoding {
-    static constexpr int lookBits = 9;
+    static constexpr int lookBits = 10;
     int smallest[17];
     int largest[17];
     int offset[17];
     uint8_t symbols[256];
-    uint16_t lookup[1 << lookBits]; // (length << 8) | symbol; length 0: not resolved here
-    // Code and additional bits together within lookBits: the extended value, the zero run
-    // before it (AC; endOfBlock and zeroRun16 for those two symbols) and the bits to
-    // consume. length 0: not resolved here.
-    static constexpr uint8_t endOfBlock = 0xFF;
-    static constexpr uint8_t zeroRun16 = 0xFE;
-    struct Fast {
-        int16_t value;
-        uint8_t run;
-        uint8_t length;
+    struct Entry {
+        uint8_t taken; // bits, and the end-of-block code after them when it follows
+        uint8_t size;  // additional bits: the symbol's low four bits (AC), the symbol up to 16 (DC)
+        uint8_t run;   // zeros before the coefficient: the symbol's high four bits (AC; 0 for DC)
+        uint8_t bits;  // code and additional bits; 0: the code is longer than lookBits (or none matches)
     };
-    Fast fast[1 << lookBits];
+    Entry entries[1 << lookBits];
+    // The most bits an entry takes (at most lookBits + 16).
+    int shortBits;
 
-    // dc: a DC table, whose size-0 symbol (difference 0) is a value too.
-    JpegHuffmanDecoding(const JpegTables::Huffman& table, bool dc);
+    // dc: a DC table, whose symbol is the size alone. following: the AC table whose codes come
+    // after this table's (a DC table's AC table, an AC table itself).
+    JpegHuffmanDecoding(const JpegTables::Huffman& table, bool dc, const JpegTables::Huffman& following);
 };
 
 // The four decoding tables, built once (JPEGDecoder.cpp); any thread may read them.
@@ -61,105 +63,163 @@ struct JpegDecodeTables {
 
 namespace jpegdecode {
 
-// Reads the scan bit by bit. 0xFF 0x00 yields 0xFF; 0xFF before anything else (a marker),
-// a 0xFF as the last byte, and every read past the end yield 0xFF without advancing.
+#define VELMIO_JPEG_INLINE [[gnu::always_inline]] inline
+
+// Reads the scan's bits from the top of a 64-bit word. 0xFF 0x00 yields 0xFF; 0xFF before
+// anything else (a marker), a 0xFF as the last byte, and every read past the end yield 0xFF
+// without advancing. Eight bytes are loaded at once and, when none is 0xFF, taken whole. The
+// last tailBytes bytes are read from `buffer` (tailSize bytes, which the caller provides):
+// their stream bytes, stuffing taken out and cut at a marker, then 0xFF bytes; there every
+// load is taken whole and no load ever reaches past the data.
 template <class K>
 class BitReader {
 public:
-    BitReader(const uint8_t* data, int length) : m_data(data), m_length(length) { fill(); }
+    static constexpr int tailBytes = 16;
+    static constexpr int tailSize = 32;
+    // Bits any code takes with its additional bits.
+    static constexpr int longBits = 32;
 
-    // The entry of the combined look-up for the next bits (at least 32 bits buffered).
-    const JpegHuffmanDecoding::Fast& fast(const JpegHuffmanDecoding& table) {
-        if (m_bits < 32)
-            fill();
-        unsigned peek = static_cast<unsigned>(m_acc >> (m_bits - JpegHuffmanDecoding::lookBits)) &
-                        ((1u << JpegHuffmanDecoding::lookBits) - 1);
-        return table.fast[peek];
+    BitReader(const uint8_t* data, int length, uint8_t* buffer) : m_next(data), m_end(data + length), m_buffer(buffer) {
+        if (length > tailBytes)
+            m_switch = m_end - tailBytes;
+        else
+            toTail();
     }
-    void skip(int n) { m_bits -= n; }
+    BitReader(const BitReader&) = delete;
+    BitReader& operator=(const BitReader&) = delete;
 
-    // Symbol of the table, or -1 (nothing consumed) when no code matches.
-    int decodeSymbol(const JpegHuffmanDecoding& table) {
-        if (m_bits < 32)
-            fill();
-        unsigned peek = static_cast<unsigned>(m_acc >> (m_bits - JpegHuffmanDecoding::lookBits)) &
-                        ((1u << JpegHuffmanDecoding::lookBits) - 1);
-        unsigned entry = table.lookup[peek];
-        if (entry) {
-            m_bits -= static_cast<int>(entry >> 8);
-            return static_cast<int>(entry & 0xFF);
-        }
-        int peek16 = static_cast<int>((m_acc >> (m_bits - 16)) & 0xFFFF);
+    // 56 bits or more buffered, without a branch on how many there were: a data unit starts
+    // with it. Every refill leaves at most 63.
+    VELMIO_JPEG_INLINE void fill() { refill(); }
+    // At least n (at most 56) bits buffered.
+    VELMIO_JPEG_INLINE void need(int n) {
+        if (m_bits < n) [[unlikely]]
+            refill();
+    }
+    // The next lookBits bits.
+    VELMIO_JPEG_INLINE unsigned peek() const {
+        return static_cast<unsigned>(m_acc >> (64 - JpegHuffmanDecoding::lookBits));
+    }
+    VELMIO_JPEG_INLINE void skip(int n) {
+        m_acc <<= n;
+        m_bits -= n;
+    }
+    // Consumes `taken` bits (at least `bits`): a code and its size (0..16) additional bits,
+    // `bits` in all, perhaps with a code after them; returns the additional bits sign-extended
+    // as a coefficient's (0 when there are none).
+    VELMIO_JPEG_INLINE int take(int bits, int size, int taken) {
+        int v = static_cast<int>((m_acc >> (64 - bits)) & ((1ull << size) - 1));
+        skip(taken);
+        int range = (1 << size) - 1;
+        return v <= range >> 1 ? v - range : v;
+    }
+    // The next n (1..16) bits, sign-extended as the additional bits of a coefficient.
+    VELMIO_JPEG_INLINE int receiveExtend(int n) { return take(n, n, n); }
+    // Symbol of a code longer than lookBits, or -1 (nothing consumed) when no code matches.
+    int longSymbol(const JpegHuffmanDecoding& table) {
+        int peek16 = static_cast<int>(m_acc >> 48);
         for (int len = JpegHuffmanDecoding::lookBits + 1; len <= 16; ++len) {
             int c = peek16 >> (16 - len);
             if (table.smallest[len] <= c && c <= table.largest[len]) {
-                m_bits -= len;
+                skip(len);
                 return table.symbols[table.offset[len] + c - table.smallest[len]];
             }
         }
         return -1;
     }
 
-    // The next n (1..16) bits, sign-extended as the additional bits of a coefficient.
-    int receiveExtend(int n) {
-        if (m_bits < 16)
-            fill();
-        m_bits -= n;
-        int v = static_cast<int>((m_acc >> m_bits) & ((1u << n) - 1));
-        if (v < (1 << (n - 1)))
-            v += 1 - (1 << n);
-        return v;
-    }
-
 private:
-    void fill() {
-        // Seven bytes at once when the next eight hold no 0xFF (no stuffing, no marker).
-        if (m_length - m_pos >= 8) {
-            uint64_t word;
-            std::memcpy(&word, m_data + m_pos, 8);
-            word = __builtin_bswap64(word);
-            uint64_t inverted = ~word;
-            if (((inverted - 0x0101010101010101ull) & word & 0x8080808080808080ull) == 0) {
-                int bytes = (63 - m_bits) >> 3;
-                m_acc = (m_acc << (8 * bytes)) | (word >> (64 - 8 * bytes));
-                m_pos += bytes;
-                m_bits += 8 * bytes;
-                return;
-            }
+    VELMIO_JPEG_INLINE void refill() {
+        if (m_next > m_switch) [[unlikely]]
+            toTail();
+        uint64_t word;
+        std::memcpy(&word, m_next, 8);
+        word = __builtin_bswap64(word);
+        uint64_t inverted = ~word;
+        if (((inverted - 0x0101010101010101ull) & word & m_stuffing) == 0) [[likely]] {
+            // Bits below the whole bytes taken are the next bytes' own: the next refill ORs
+            // the same bits over them.
+            m_acc |= word >> m_bits;
+            int bytes = (63 - m_bits) >> 3;
+            m_next += bytes;
+            m_bits += 8 * bytes;
+            if (m_next > m_last) // the tail's 0xFF bytes go on for ever
+                m_next = m_last;
+            return;
         }
-        while (m_bits <= 56) {
-            uint8_t b = 0xFF;
-            if (m_pos < m_length) {
-                b = m_data[m_pos];
-                if (b != 0xFF)
-                    ++m_pos;
-                else if (m_pos + 1 < m_length && m_data[m_pos + 1] == 0x00)
-                    m_pos += 2;
-            }
-            m_acc = (m_acc << 8) | b;
+        refillBytes();
+    }
+    // Byte by byte, with stuffing and markers, to 56 bits or more. Reads at most 16 bytes from
+    // m_next, which lies tailBytes or more before the end of the data.
+    void refillBytes() {
+        m_acc = m_bits ? m_acc & (~0ull << (64 - m_bits)) : 0;
+        while (m_bits <= 55) {
+            uint8_t b = m_next[0];
+            if (b != 0xFF)
+                ++m_next;
+            else if (m_next[1] == 0x00)
+                m_next += 2; // else a marker: 0xFF from here on
+            m_acc |= static_cast<uint64_t>(b) << (56 - m_bits);
             m_bits += 8;
         }
     }
+    // Continues in the buffer: the stream bytes of the rest of the data (at most tailBytes),
+    // then 0xFF bytes.
+    void toTail() {
+        std::memset(m_buffer, 0xFF, tailSize);
+        uint8_t* to = m_buffer;
+        for (const uint8_t* from = m_next; from < m_end; ++from) {
+            if (*from == 0xFF) {
+                if (from + 1 == m_end || from[1] != 0x00)
+                    break; // a marker, or 0xFF as the last byte
+                ++from;
+                *to++ = 0xFF;
+            } else {
+                *to++ = *from;
+            }
+        }
+        m_next = m_buffer;
+        m_last = m_buffer + tailBytes;
+        m_end = m_last;
+        m_switch = m_last;
+        m_stuffing = 0;
+    }
 
-    const uint8_t* m_data;
-    int m_length;
-    int m_pos = 0;
     uint64_t m_acc = 0;
     int m_bits = 0;
+    const uint8_t* m_next;
+    const uint8_t* m_end;
+    const uint8_t* m_switch;       // where the tail begins
+    const uint8_t* m_last = m_end; // the tail's last place to read from
+    uint8_t* m_buffer;
+    uint64_t m_stuffing = 0x8080808080808080ull; // 0 in the tail: its bytes are taken as they are
 };
+
+// Sets the 64 coefficients of a block (64-byte aligned) to zero in vector stores.
+template <class K>
+VELMIO_JPEG_INLINE void clearBlock(int16_t* coefficients) {
+    typedef int16_t Half __attribute__((vector_size(64), may_alias, aligned(64)));
+    Half* half = reinterpret_cast<Half*>(coefficients);
+    half[0] = Half{};
+    half[1] = Half{};
+}
 
 // Decodes one data unit into natural-order coefficients (all 64 written). Returns false
 // when all AC coefficients are zero. A coefficient past position 63 is a FormatException.
+// The unit starts with a full refill (its DC code needs no check); the AC codes refill only
+// below the table's longest entry, codes longer than lookBits below longBits.
 template <class K>
-inline bool decodeDataUnit(BitReader<K>& in, const JpegHuffmanDecoding& dc, const JpegHuffmanDecoding& ac,
-                           int16_t& predictor, int16_t* coefficients) {
-    std::memset(coefficients, 0, 64 * sizeof(int16_t));
-    const JpegHuffmanDecoding::Fast& first = in.fast(dc);
-    if (first.length) {
-        in.skip(first.length);
-        predictor = static_cast<int16_t>(first.value + predictor);
+VELMIO_JPEG_INLINE bool decodeDataUnit(BitReader<K>& in, const JpegHuffmanDecoding& dc, const JpegHuffmanDecoding& ac,
+                                       int16_t& predictor, int16_t* coefficients) {
+    clearBlock<K>(coefficients);
+    in.fill();
+    JpegHuffmanDecoding::Entry e = dc.entries[in.peek()];
+    if (e.bits) [[likely]] {
+        predictor = static_cast<int16_t>(in.take(e.bits, e.size, e.taken) + predictor);
         coefficients[0] = predictor;
-    } else if (int s = in.decodeSymbol(dc); s > 0) {
+        if (e.taken != e.bits) // the end of block came with it
+            return false;
+    } else if (int s = in.longSymbol(dc); s > 0) {
         if (s > 16)
             s = 16;
         predictor = static_cast<int16_t>(in.receiveExtend(s) + predictor);
@@ -169,27 +229,38 @@ inline bool decodeDataUnit(BitReader<K>& in, const JpegHuffmanDecoding& dc, cons
     } // no symbol: coefficient 0 stays 0, the predictor unchanged
     bool anyAc = false;
     int k = 1;
-    while (k <= 63) {
-        const JpegHuffmanDecoding::Fast& e = in.fast(ac);
-        if (e.length) {
-            in.skip(e.length);
-            if (e.run == JpegHuffmanDecoding::endOfBlock)
-                break;
-            if (e.run == JpegHuffmanDecoding::zeroRun16) {
-                k += 16;
-                continue;
-            }
+    for (;;) {
+        in.need(ac.shortBits);
+        e = ac.entries[in.peek()];
+        if (e.size) [[likely]] {
             k += e.run;
-            if (k > 63)
-                throw FormatException();
-            coefficients[JpegTables::naturalOrder[k]] = e.value;
+            if (k >= 63) [[unlikely]] { // the last coefficient: nothing after it belongs to the block
+                if (k > 63)
+                    throw FormatException();
+                coefficients[JpegTables::naturalOrder[63]] = static_cast<int16_t>(in.take(e.bits, e.size, e.bits));
+                anyAc = true;
+                break;
+            }
+            coefficients[JpegTables::naturalOrder[k]] = static_cast<int16_t>(in.take(e.bits, e.size, e.taken));
             anyAc = true;
+            if (e.taken != e.bits) // the end of block came with it
+                break;
             ++k;
             continue;
         }
-        int symbol = in.decodeSymbol(ac);
+        if (e.bits) {
+            in.skip(e.bits);
+            if (e.run == 0) // end of block
+                break;
+            if (e.run == 15 && (k += 16) > 63) // sixteen zeros
+                break;
+            continue;
+        }
+        in.need(BitReader<K>::longBits);
+        int symbol = in.longSymbol(ac);
         if (symbol < 0) {
-            ++k;
+            if (++k > 63)
+                break;
             continue;
         }
         int size = symbol & 15;
@@ -198,14 +269,14 @@ inline bool decodeDataUnit(BitReader<K>& in, const JpegHuffmanDecoding& dc, cons
             k += run;
             if (k > 63)
                 throw FormatException();
-            int v = in.receiveExtend(size);
-            coefficients[JpegTables::naturalOrder[k]] = static_cast<int16_t>(v);
+            coefficients[JpegTables::naturalOrder[k]] = static_cast<int16_t>(in.receiveExtend(size));
             anyAc = true;
-            ++k;
+            if (++k > 63)
+                break;
         } else if (symbol == 0x00) {
             break;
-        } else if (symbol == 0xF0) {
-            k += 16;
+        } else if (symbol == 0xF0 && (k += 16) > 63) {
+            break;
         }
     }
     return anyAc;
@@ -219,7 +290,8 @@ template <class K>
 void decodeScan(const uint8_t* data, int length, const float* luminance, const float* chrominance, int width,
                 int height, uint32_t* out, int stride) {
     const JpegDecodeTables& tables = JpegDecodeTables::get();
-    BitReader<K> in(data, length);
+    alignas(16) uint8_t buffer[BitReader<K>::tailSize];
+    BitReader<K> in(data, length, buffer);
     alignas(64) int16_t coefficients[3 * K::Mcus][64];
     alignas(64) uint32_t edge[64 * K::Mcus];
     bool ac[3 * K::Mcus];
@@ -246,11 +318,10 @@ void decodeScan(const uint8_t* data, int length, const float* luminance, const f
             };
             for (int m = 0; m < mcus; ++m) {
                 try {
-                    for (int c = 0; c < 3; ++c) {
-                        int t = c == 0 ? 0 : 1;
-                        ac[3 * m + c] = decodeDataUnit(in, tables.dc[t], tables.ac[t], predictor[c],
-                                                       coefficients[3 * m + c]);
-                    }
+                    int16_t(*block)[64] = coefficients + 3 * m;
+                    ac[3 * m] = decodeDataUnit(in, tables.dc[0], tables.ac[0], predictor[0], block[0]);
+                    ac[3 * m + 1] = decodeDataUnit(in, tables.dc[1], tables.ac[1], predictor[1], block[1]);
+                    ac[3 * m + 2] = decodeDataUnit(in, tables.dc[1], tables.ac[1], predictor[2], block[2]);
                 } catch (const FormatException&) {
                     if (m > 0)
                         draw(m);
@@ -261,6 +332,8 @@ void decodeScan(const uint8_t* data, int length, const float* luminance, const f
         }
     }
 }
+
+#undef VELMIO_JPEG_INLINE
 
 } // namespace jpegdecode
 

@@ -16,7 +16,8 @@ using palette::color;
 
 void addDecorationImages(ImageCatalogue& c) {
     const QColor ink = color(palette::kInk), frame = color(palette::kFrame), accent = color(palette::kAccent),
-                 paper = color(palette::kPaper), line = color(palette::kLine), mist = color(palette::kMist);
+                 paper = color(palette::kPaper), line = color(palette::kLine), mist = color(palette::kMist),
+                 amber = color(palette::kAmber);
 
     c.add(
         QStringLiteral("images/decoration/blank.png"), QSize(20, 20), [](QPainter&) {}, true);
@@ -44,6 +45,11 @@ void addDecorationImages(ImageCatalogue& c) {
           [=](QPainter& p) { p.fillRect(QRect(0, 0, 250, 1), line); });
     c.addGlyph(QStringLiteral("images/decoration/information.png"), 22,
                [=](Sketch& s) { glyphs::information(s, accent, paper); });
+    // The signs of the program's message boxes, at the size of a message box's icon.
+    c.addGlyph(QStringLiteral("images/decoration/message_information.png"), 32,
+               [=](Sketch& s) { glyphs::information(s, accent, paper); });
+    c.addGlyph(QStringLiteral("images/decoration/message_warning.png"), 32,
+               [=](Sketch& s) { glyphs::warning(s, amber, paper); });
     c.add(QStringLiteral("images/decoration/main_toolbar_bg.png"), QSize(250, 44), [=](QPainter& p) {
         p.fillRect(QRect(0, 0, 250, 43), mist);
         p.fillRect(QRect(0, 43, 250, 1), line);

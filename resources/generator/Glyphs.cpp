@@ -254,6 +254,12 @@ void information(Sketch& s, const QColor& disc, const QColor& mark) {
     s.line(12, 11, 12, 17.5, mark);
 }
 
+void warning(Sketch& s, const QColor& disc, const QColor& mark) {
+    s.disc(12, 12, 11, disc);
+    s.line(12, 6.5, 12, 13, mark);
+    s.disc(12, 17, 1.8, mark);
+}
+
 void mark(Sketch& s, const QColor& background, const QColor& foreground) {
     s.fillRect(1, 1, 22, 22, background, 5);
     if (s.pixelsPerUnit() < 0.8) {

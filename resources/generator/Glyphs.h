@@ -42,6 +42,8 @@ void dots(Sketch& s, double y, const QColor& c);
 void plusMinus(Sketch& s, bool plus, const QColor& c);
 // A filled disc with a white information sign.
 void information(Sketch& s, const QColor& disc, const QColor& mark);
+// A filled disc with a white exclamation mark.
+void warning(Sketch& s, const QColor& disc, const QColor& mark);
 // The program's mark: a rounded square with a screen showing a play sign.
 void mark(Sketch& s, const QColor& background, const QColor& foreground);
 // A small round badge in the lower right corner (centre 17.5, 17.5) with an outline of `ring`.

@@ -1483,9 +1483,14 @@ Please enter the name and password you use to connect to the Internet or log int
 <context>
     <name>velmio::SessionInformationWidget</name>
     <message>
-        <source>Tell your guests to go to the login URL and enter the 9-digit session ID or click on the following icon to invite participants:[newline][icon1].[newline][newline]To switch presenters, click on the drop-down menu and select the new presenter. To allow remote control, click on the drop-down menu and select the participant who will be able to control your keyboard and mouse.[newline][newline]The session control bar allows you to pause, record  and lock the session.[newline][newline]The main menu bar allows you to use additional features such as whiteboard, chat and file transfer.[newline]</source>
+        <source>Tell your guests to go to the login URL and enter the 9-digit session ID or click on the following icon to invite participants:[newline][icon1][newline][newline]To switch presenters, click on the drop-down menu and select the new presenter. To allow remote control, click on the drop-down menu and select the participant who will be able to control your keyboard and mouse.[newline][newline]The session control bar allows you to pause, record  and lock the session.[newline][newline]The main menu bar allows you to use additional features such as whiteboard, chat and file transfer.[newline]</source>
         <extracomment>A help balloon. [newline] marks a line break and [icon1] the invitation button&apos;s picture; keep both as they stand.</extracomment>
-        <translation>請告知您的來賓前往登入 URL 並輸入 9 位數的工作階段 ID，或按一下下列圖示邀請參與者：[newline][icon1]。[newline][newline]若要切換簡報者，請按一下下拉式選單並選取新的簡報者。若要允許遠端控制，請按一下下拉式選單並選取可控制您鍵盤和滑鼠的參與者。[newline][newline]工作階段控制列可讓您暫停、錄製及鎖定工作階段。[newline][newline]主功能表列可讓您使用白板、聊天和檔案傳輸等其他功能。[newline]</translation>
+        <translation>請告知您的來賓前往登入 URL 並輸入 9 位數的工作階段 ID，或按一下下列圖示邀請參與者：[newline][icon1][newline][newline]若要切換簡報者，請按一下下拉式選單並選取新的簡報者。若要允許遠端控制，請按一下下拉式選單並選取可控制您鍵盤和滑鼠的參與者。[newline][newline]工作階段控制列可讓您暫停、錄製及鎖定工作階段。[newline][newline]主功能表列可讓您使用白板、聊天和檔案傳輸等其他功能。[newline]</translation>
+    </message>
+    <message>
+        <source>Tell your guests to enter the 9-digit session ID or click on the following icon to invite participants:[newline][icon1][newline][newline]To switch presenters, click on the drop-down menu and select the new presenter. To allow remote control, click on the drop-down menu and select the participant who will be able to control your keyboard and mouse.[newline][newline]The session control bar allows you to pause, record  and lock the session.[newline][newline]The main menu bar allows you to use additional features such as whiteboard, chat and file transfer.[newline]</source>
+        <extracomment>A help balloon where no login address is configured. [newline] marks a line break and [icon1] the invitation button&apos;s picture; keep both as they stand.</extracomment>
+        <translation>請告知您的來賓輸入 9 位數的工作階段 ID，或按一下下列圖示邀請參與者：[newline][icon1][newline][newline]若要切換簡報者，請按一下下拉式選單並選取新的簡報者。若要允許遠端控制，請按一下下拉式選單並選取可控制您鍵盤和滑鼠的參與者。[newline][newline]工作階段控制列可讓您暫停、錄製及鎖定工作階段。[newline][newline]主功能表列可讓您使用白板、聊天和檔案傳輸等其他功能。[newline]</translation>
     </message>
     <message>
         <source>Participant List</source>

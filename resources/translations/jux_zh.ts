@@ -1483,9 +1483,14 @@ Please enter the name and password you use to connect to the Internet or log int
 <context>
     <name>velmio::SessionInformationWidget</name>
     <message>
-        <source>Tell your guests to go to the login URL and enter the 9-digit session ID or click on the following icon to invite participants:[newline][icon1].[newline][newline]To switch presenters, click on the drop-down menu and select the new presenter. To allow remote control, click on the drop-down menu and select the participant who will be able to control your keyboard and mouse.[newline][newline]The session control bar allows you to pause, record  and lock the session.[newline][newline]The main menu bar allows you to use additional features such as whiteboard, chat and file transfer.[newline]</source>
+        <source>Tell your guests to go to the login URL and enter the 9-digit session ID or click on the following icon to invite participants:[newline][icon1][newline][newline]To switch presenters, click on the drop-down menu and select the new presenter. To allow remote control, click on the drop-down menu and select the participant who will be able to control your keyboard and mouse.[newline][newline]The session control bar allows you to pause, record  and lock the session.[newline][newline]The main menu bar allows you to use additional features such as whiteboard, chat and file transfer.[newline]</source>
         <extracomment>A help balloon. [newline] marks a line break and [icon1] the invitation button&apos;s picture; keep both as they stand.</extracomment>
-        <translation>请告知您的来宾访问登录 URL 并输入 9 位会话 ID，或单击以下图标邀请参与者：[newline][icon1]。[newline][newline]要切换演示者，请单击下拉菜单并选择新的演示者。要允许远程控制，请单击下拉菜单并选择可以控制您的键盘和鼠标的参与者。[newline][newline]使用会话控制栏可以暂停、录制和锁定会话。[newline][newline]使用主菜单栏可以使用白板、聊天和文件传输等其他功能。[newline]</translation>
+        <translation>请告知您的来宾访问登录 URL 并输入 9 位会话 ID，或单击以下图标邀请参与者：[newline][icon1][newline][newline]要切换演示者，请单击下拉菜单并选择新的演示者。要允许远程控制，请单击下拉菜单并选择可以控制您的键盘和鼠标的参与者。[newline][newline]使用会话控制栏可以暂停、录制和锁定会话。[newline][newline]使用主菜单栏可以使用白板、聊天和文件传输等其他功能。[newline]</translation>
+    </message>
+    <message>
+        <source>Tell your guests to enter the 9-digit session ID or click on the following icon to invite participants:[newline][icon1][newline][newline]To switch presenters, click on the drop-down menu and select the new presenter. To allow remote control, click on the drop-down menu and select the participant who will be able to control your keyboard and mouse.[newline][newline]The session control bar allows you to pause, record  and lock the session.[newline][newline]The main menu bar allows you to use additional features such as whiteboard, chat and file transfer.[newline]</source>
+        <extracomment>A help balloon where no login address is configured. [newline] marks a line break and [icon1] the invitation button&apos;s picture; keep both as they stand.</extracomment>
+        <translation>请告知您的来宾输入 9 位会话 ID，或单击以下图标邀请参与者：[newline][icon1][newline][newline]要切换演示者，请单击下拉菜单并选择新的演示者。要允许远程控制，请单击下拉菜单并选择可以控制您的键盘和鼠标的参与者。[newline][newline]使用会话控制栏可以暂停、录制和锁定会话。[newline][newline]使用主菜单栏可以使用白板、聊天和文件传输等其他功能。[newline]</translation>
     </message>
     <message>
         <source>Participant List</source>

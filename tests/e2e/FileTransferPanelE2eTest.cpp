@@ -1,8 +1,9 @@
 // The file-transfer panel end to end: two velmio-scripted processes in one session (the
 // presenter by its timed start, the viewer by its timed join). A file offered from the
-// presenter's panel arrives byte-identical in the folder the viewer's script answers, and
-// the transfer rows come and go on both sides; a declined offer reaches the sender; a
-// cancel in the middle clears the rows on both sides and leaves no partial file.
+// presenter's panel is asked in the viewer's file request dialog and arrives byte-identical
+// in the folder the viewer types there, and the transfer rows come and go on both sides; a
+// declined offer reaches the sender; a cancel in the middle clears the rows on both sides
+// and leaves no partial file.
 
 #include "ProgramE2eSupport.h"
 
@@ -44,13 +45,28 @@ protected:
         EXPECT_GE(at, 0) << "no \"" << prefix << "\" in:\n" << traceOf(process);
         return at;
     }
+    // The viewer answers the offer in its file request dialog: the folder typed into the
+    // folder box, then Accept (folder empty: Decline). The line the dialog showed with.
+    std::string answerOffer(const std::string& folder) {
+        const int shown = waitForDialog(*viewer, "FileTransferRqDialog", 60000);
+        EXPECT_GE(shown, 0) << traceOf(*viewer);
+        if (shown < 0)
+            return {};
+        if (folder.empty()) {
+            EXPECT_TRUE(onDialog(*viewer, "FileTransferRqDialog click m_btnDecline"));
+        } else {
+            EXPECT_TRUE(onDialog(*viewer, "FileTransferRqDialog set m_editLocation " + folder));
+            EXPECT_TRUE(onDialog(*viewer, "FileTransferRqDialog click m_btnAccept"));
+        }
+        return viewer->lines()[static_cast<size_t>(shown)];
+    }
     TempFolder source;
     TempFolder inbox;
 };
 
 TEST_F(FileTransferPanelE2e, AFileOfferedFromThePanelArrivesByteIdentical) {
     const std::string folder = inbox.path() + "/received";
-    startSession({}, {"auto file-request accept " + folder});
+    startSession();
     const std::string bytes = randomBytes(3 * 1024 * 1024 + 17, 7);
     const std::string path = source.path() + "/report.bin";
     writeFile(path, bytes);
@@ -59,9 +75,8 @@ TEST_F(FileTransferPanelE2e, AFileOfferedFromThePanelArrivesByteIdentical) {
     expectLine(*presenter, "ft-files 1");
     presenter->send("ft-send");
     ASSERT_GE(expectLine(*presenter, "ft-sent"), 0);
-    const int asked = expectLine(*viewer, "prompt file-request ");
-    ASSERT_GE(asked, 0);
-    EXPECT_NE(viewer->lines()[asked].find("report.bin"), std::string::npos) << viewer->lines()[asked];
+    const std::string asked = answerOffer(folder);
+    EXPECT_NE(asked.find("report.bin"), std::string::npos) << asked;
     // Rows come on both sides, and go when the file is done.
     const int sending = expectLine(*presenter, "ft-row-added ");
     const int receiving = expectLine(*viewer, "ft-row-added ");
@@ -73,12 +88,12 @@ TEST_F(FileTransferPanelE2e, AFileOfferedFromThePanelArrivesByteIdentical) {
 }
 
 TEST_F(FileTransferPanelE2e, ADeclineReachesTheSender) {
-    startSession({}, {"auto file-request decline"});
+    startSession();
     const std::string path = source.path() + "/notes.txt";
     writeFile(path, "not wanted");
     presenter->send("ft-add " + path);
     presenter->send("ft-send");
-    expectLine(*viewer, "prompt file-request ");
+    answerOffer({});
     expectLine(*presenter, "ft-declined ");
     EXPECT_LT(presenter->indexOf("ft-row-added "), 0) << traceOf(*presenter);
     EXPECT_LT(viewer->indexOf("ft-row-added "), 0) << traceOf(*viewer);
@@ -87,11 +102,12 @@ TEST_F(FileTransferPanelE2e, ADeclineReachesTheSender) {
 
 TEST_F(FileTransferPanelE2e, ACancelInTheMiddleClearsBothSides) {
     const std::string folder = inbox.path() + "/received";
-    startSession({}, {"auto file-request accept " + folder});
+    startSession();
     const std::string path = source.path() + "/big.bin";
     writeFile(path, randomBytes(48 * 1024 * 1024, 3));
     presenter->send("ft-add " + path);
     presenter->send("ft-send");
+    answerOffer(folder);
     const int receiving = expectLine(*viewer, "ft-row-added ");
     const int sending = expectLine(*presenter, "ft-row-added ");
     ASSERT_GE(receiving, 0);

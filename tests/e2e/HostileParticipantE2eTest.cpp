@@ -77,21 +77,19 @@ class HostileParticipantE2e : public ProgramE2eTest {
 protected:
     // A presenter with a company logo of 3 x 2 pixels (sent to each viewer that joins), a
     // viewer with its first picture, then the hostile participant, known to both.
-    void startWithHostile(const std::string& hostileName = "Mallory",
-                          const std::vector<std::string>& viewerAnswers = {},
-                          const std::vector<std::string>& presenterAnswers = {}) {
-        startTwo(viewerAnswers, presenterAnswers);
+    void startWithHostile(const std::string& hostileName = "Mallory") {
+        startTwo();
         ASSERT_FALSE(HasFatalFailure());
         joinHostile(hostileName);
     }
 
-    void startTwo(const std::vector<std::string>& viewerAnswers = {},
-                  const std::vector<std::string>& presenterAnswers = {}) {
+    // The presenter with its logo and the viewer, without the hostile participant yet.
+    void startTwo() {
         QImage logo(3, 2, QImage::Format_ARGB32);
         logo.fill(qRgb(10, 20, 30));
         const std::string logoPath = files.path() + "/logo.png";
         ASSERT_TRUE(logo.save(QString::fromStdString(logoPath), "PNG"));
-        startSession(presenterAnswers, viewerAnswers, {"PFN_COMPANY_LOGO=" + logoPath});
+        startSession({"PFN_COMPANY_LOGO=" + logoPath});
     }
 
     void joinHostile(const std::string& hostileName) {
@@ -189,20 +187,30 @@ protected:
     }
 
     // A question from another participant after the flood: asker sends command, and the
-    // asked program must show the question (a "prompt <kind>" line) within a second. The
-    // time it took is printed and returned.
+    // asked program must show the question (its dialog, showing the text given) within a
+    // second. The time it took is printed and returned.
     long long questionTime(ProgramProcess& asker, const std::string& command, ProgramProcess& asked,
-                           const std::string& prompt, const char* who) {
+                           const std::string& dialog, const std::string& showing, const char* who) {
         const int from = static_cast<int>(asked.lines().size());
         const auto sent = std::chrono::steady_clock::now();
         asker.send(command);
-        const int line = asked.waitForPrefix(prompt, 60000, from);
+        const int line = waitForDialog(asked, dialog, 60000, from, showing);
         const long long ms =
             std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - sent).count();
         EXPECT_GE(line, 0) << who << " was never asked\n" << tailOf(asked);
         EXPECT_LT(ms, 1000) << who << " was asked late";
         std::cout << who << " asked by the other program " << ms << " ms after the flood\n";
         return ms;
+    }
+
+    // After a flood: the viewer asks the presenter for control and the presenter pushes a web
+    // address to the viewer; each is asked within a second, and each user says no.
+    void askEachOther() {
+        questionTime(*viewer, "request-control", *presenter, "RemoteControlRequestDialog", "Viewer", "presenter");
+        EXPECT_TRUE(onDialog(*presenter, "RemoteControlRequestDialog click m_buttonCancel"));
+        questionTime(*presenter, "url http://example.test/after", *viewer, "UrlPushOpenDialog",
+                     "http://example.test/after", "viewer");
+        EXPECT_TRUE(onDialog(*viewer, "UrlPushOpenDialog click m_btnNo"));
     }
 
     // Whether a routed message of the subtype reaches the hostile participant within ms.
@@ -267,7 +275,7 @@ TEST_F(HostileParticipantE2e, HostileFileNamesAndSizesWriteNothingOutsideTheFold
         std::ofstream kept(folder + "/kept.txt");
         kept << "mine";
     }
-    startWithHostile("Mallory", {"auto file-request accept " + folder});
+    startWithHostile("Mallory");
     const std::string home = viewerHome->root();
 
     struct Offered {
@@ -301,7 +309,12 @@ TEST_F(HostileParticipantE2e, HostileFileNamesAndSizesWriteNothingOutsideTheFold
     String offer = root.toCompactString(true);
     const int from = static_cast<int>(viewer->lines().size());
     send(RoutedSubtype::FILE_OFFER, viewerId, std::string(offer.c_str(), static_cast<size_t>(offer.length())));
-    ASSERT_GE(viewer->waitForPrefix("prompt file-request ", 30000, from), 0) << tailOf(*viewer);
+    // The viewer accepts into the folder, and goes on when told that "kept.txt" is there
+    // already (the new one gets a numbered name).
+    ASSERT_GE(waitForDialog(*viewer, "FileTransferRqDialog", 30000, from), 0) << tailOf(*viewer);
+    ASSERT_TRUE(onDialog(*viewer, "FileTransferRqDialog set m_editLocation " + folder));
+    ASSERT_TRUE(onDialog(*viewer, "FileTransferRqDialog click m_btnAccept"));
+    ASSERT_TRUE(onDialog(*viewer, "QMessageBox click Yes"));
 
     // The viewer's answers: one for each file the offer kept.
     std::vector<std::string> targets;
@@ -428,12 +441,13 @@ TEST_F(HostileParticipantE2e, AFloodOfStatusSignsLeavesBothProgramsAnswering) {
     quitBoth();
 }
 
-// A flood of file offers to both programs, whose users decline every offer they are asked
-// about: a participant has one offer before the user at a time, and the rest are declined
-// where they arrive. Then each program must be asked the other's question within a second.
+// A flood of file offers to both programs: a participant has one offer before the user at a
+// time, and the rest are declined where they arrive. Then each program must be asked the
+// other's question within a second; each user declines the one offer it was asked about, and
+// no further one of the flood follows.
 // VELMIO_FLOOD_SECONDS and VELMIO_FLOOD_RATE make it longer or slower.
 TEST_F(HostileParticipantE2e, AnOfferFloodLeavesBothProgramsHearingTheOther) {
-    startWithHostile("Mallory", {"auto file-request decline"}, {"auto file-request decline"});
+    startWithHostile();
     ASSERT_FALSE(HasFatalFailure());
     const int seconds = environmentNumber("VELMIO_FLOOD_SECONDS", 3);
     const int rate = environmentNumber("VELMIO_FLOOD_RATE", 1000);
@@ -450,22 +464,23 @@ TEST_F(HostileParticipantE2e, AnOfferFloodLeavesBothProgramsHearingTheOther) {
 
     flood("offers", seconds, rate,
           [&](long long n) { send(RoutedSubtype::FILE_OFFER, n % 2 == 0 ? presenterId : viewerId, offer); });
-    questionTime(*viewer, "request-control", *presenter, "prompt remote-control ", "presenter");
-    questionTime(*presenter, "url http://example.test/after", *viewer, "prompt url http://example.test/after",
-                 "viewer");
+    askEachOther();
     std::cout << "resident memory: presenter " << presenterBefore << " -> " << residentKb(presenter->pid())
               << " kB, viewer " << viewerBefore << " -> " << residentKb(viewer->pid()) << " kB\n";
-    // Each program asked its user about few of the offers.
-    for (ProgramProcess* program : {presenter.get(), viewer.get()}) {
+    auto offersAsked = [](ProgramProcess& program) {
         int asked = 0;
-        for (const std::string& line : program->lines())
-            asked += line.rfind("prompt file-request ", 0) == 0 ? 1 : 0;
-        EXPECT_GE(asked, 1);
-        std::cout << (program == presenter.get() ? "presenter" : "viewer") << " asked its user about " << asked
-                  << " offer(s)\n";
+        for (const std::string& line : program.lines())
+            asked += line.rfind("dialog shown FileTransferRqDialog ", 0) == 0 ? 1 : 0;
+        return asked;
+    };
+    for (auto [program, id] : {std::pair{presenter.get(), presenterId}, std::pair{viewer.get(), viewerId}}) {
+        EXPECT_EQ(1, offersAsked(*program));
+        std::cout << (program == presenter.get() ? "presenter" : "viewer") << " asked its user about "
+                  << offersAsked(*program) << " offer(s)\n";
+        ASSERT_TRUE(onDialog(*program, "FileTransferRqDialog click m_btnDecline"));
+        ASSERT_TRUE(marked(*program, id)) << tailOf(*program);
+        EXPECT_EQ(1, offersAsked(*program)) << "an offer of the flood waited behind the one declined";
     }
-    ASSERT_TRUE(marked(*presenter, presenterId)) << tailOf(*presenter);
-    ASSERT_TRUE(marked(*viewer, viewerId)) << tailOf(*viewer);
     quitBoth();
 }
 
@@ -484,9 +499,7 @@ TEST_F(HostileParticipantE2e, AChatFloodLeavesBothProgramsHearingTheOther) {
     const long long viewerBefore = residentKb(viewer->pid());
 
     flood("chat lines", seconds, rate, [&](long long n) { send('=', n % 2 == 0 ? presenterId : viewerId, line); });
-    questionTime(*viewer, "request-control", *presenter, "prompt remote-control ", "presenter");
-    questionTime(*presenter, "url http://example.test/after", *viewer, "prompt url http://example.test/after",
-                 "viewer");
+    askEachOther();
     std::cout << "resident memory: presenter " << presenterBefore << " -> " << residentKb(presenter->pid())
               << " kB, viewer " << viewerBefore << " -> " << residentKb(viewer->pid()) << " kB\n";
     ASSERT_TRUE(marked(*presenter, presenterId)) << tailOf(*presenter);
@@ -502,9 +515,12 @@ TEST_F(HostileParticipantE2e, DirectionControlsNeitherTurnAnAddressNorANameRound
     ASSERT_FALSE(HasFatalFailure());
     const int from = static_cast<int>(viewer->lines().size());
     presenter->send("url http://host/\u202Egnp.exe");
-    const int asked = viewer->waitForPrefix("prompt url ", 20000, from);
+    const int asked = waitForDialog(*viewer, "UrlPushOpenDialog", 20000, from);
     ASSERT_GE(asked, 0) << tailOf(*viewer);
-    EXPECT_EQ("prompt url http://host/%E2%80%AEgnp.exe", viewer->lines()[static_cast<size_t>(asked)]);
+    const std::string shown = viewer->lines()[static_cast<size_t>(asked)];
+    EXPECT_NE(std::string::npos, shown.find("http://host/%E2%80%AEgnp.exe")) << shown;
+    EXPECT_EQ(std::string::npos, shown.find("\u202E")) << shown;
+    ASSERT_TRUE(onDialog(*viewer, "UrlPushOpenDialog click m_btnNo"));
 
     int before = static_cast<int>(presenter->lines().size());
     presenter->send("participants");

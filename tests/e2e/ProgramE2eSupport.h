@@ -44,6 +44,37 @@ inline std::string traceOf(ProgramProcess& process) {
 
 inline std::string eventLine(int type) { return "event " + std::to_string(type) + " "; }
 
+// Sends a step that answers as a ui step does ("ui ..." or "dialog ...") and gives its
+// answer ("ui ok ..." or "ui failed ..."; "no answer to <step>" after ms).
+inline std::string stepAnswer(ProgramProcess& program, const std::string& step, int ms = 30000) {
+    const int from = static_cast<int>(program.lines().size());
+    program.send(step);
+    const int found = program.waitFor(
+        [](const std::string& l) { return l.rfind("ui ok ", 0) == 0 || l.rfind("ui failed ", 0) == 0; }, ms, from);
+    return found < 0 ? "no answer to " + step : program.lines()[static_cast<size_t>(found)];
+}
+
+// A user's step on an open dialog, "<name> <verb> [<widget> [<text>]]" (the scripted
+// program's "dialog" command): it waits for the dialog, then acts on it.
+inline ::testing::AssertionResult onDialog(ProgramProcess& program, const std::string& step, int ms = 30000) {
+    const std::string answer = stepAnswer(program, "dialog " + step, ms);
+    if (answer.rfind("ui ok ", 0) == 0)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "dialog " << step << " -> " << answer << "\n" << traceOf(program);
+}
+
+// The line "dialog shown <name> <what it shows>" at or after from whose <what it shows>
+// holds showing, waiting up to ms; -1 when no such dialog showed.
+inline int waitForDialog(ProgramProcess& program, const std::string& name, int ms = 30000, int from = 0,
+                         const std::string& showing = {}) {
+    const std::string head = "dialog shown " + name + " ";
+    return program.waitFor(
+        [&](const std::string& l) {
+            return l.rfind(head, 0) == 0 && l.find(showing, head.size()) != std::string::npos;
+        },
+        ms, from);
+}
+
 // The viewer has handled the last drawing-right message of the presenter's "ui wb-grant"
 // step (its answer, "... after <n> click(s)", and the viewer's line count before the step).
 // A participant whose rights include the whiteboard is granted as soon as the presenter's
@@ -98,19 +129,13 @@ protected:
     }
 
     // A presenter (timed start, with further settings lines) with its session up, and a
-    // viewer (timed join) with its first picture; answers set before anything is asked.
-    void startSession(const std::vector<std::string>& presenterAnswers = {},
-                      const std::vector<std::string>& viewerAnswers = {},
-                      const std::vector<std::string>& presenterSettings = {}) {
+    // viewer (timed join) with its first picture.
+    void startSession(const std::vector<std::string>& presenterSettings = {}) {
         presenterHome = home("presenter", timedStart(kSessionKey, presenterSettings));
         presenter = scripted(*presenterHome);
-        for (const std::string& answer : presenterAnswers)
-            presenter->send(answer);
         ASSERT_GE(presenter->waitForPrefix(eventLine(2), 30000), 0) << presenterHome->stderrText();
         viewerHome = home("viewer", timedJoin(kSessionKey));
         viewer = scripted(*viewerHome);
-        for (const std::string& answer : viewerAnswers)
-            viewer->send(answer);
         ASSERT_GE(viewer->waitForPrefix(eventLine(28), 30000), 0) << viewerHome->stderrText();
     }
 

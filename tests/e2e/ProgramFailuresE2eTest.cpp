@@ -45,15 +45,17 @@ TEST_F(PasswordE2e, TheViewerJoinsWithTheAnsweredPasswordAndQuitsOnCancel) {
 
     viewerHome = home("viewer", timedJoin(kSessionKey));
     viewer = scripted(*viewerHome);
-    viewer->send("auto password s3cret");
-    int asked = viewer->waitForPrefix("prompt password 123-456-789", 30000);
-    ASSERT_GE(asked, 0);
+    int asked = waitForDialog(*viewer, "SessionPasswordRequestDialog");
+    ASSERT_GE(asked, 0) << traceOf(*viewer);
+    EXPECT_NE(std::string::npos, viewer->lines()[asked].find("123-456-789")) << viewer->lines()[asked];
+    EXPECT_TRUE(onDialog(*viewer, "SessionPasswordRequestDialog set m_txtPassword s3cret"));
+    EXPECT_TRUE(onDialog(*viewer, "SessionPasswordRequestDialog click m_btnJoinSession"));
     EXPECT_GT(viewer->waitForPrefix(eventLine(28), 30000, asked), asked);
 
+    // Closing the question's window cancels the join, and the program ends.
     auto refusing = home("refusing", timedJoin(kSessionKey));
     auto refuser = scripted(*refusing);
-    refuser->send("auto password cancel");
-    EXPECT_GE(refuser->waitForPrefix("prompt password", 30000), 0);
+    EXPECT_TRUE(onDialog(*refuser, "SessionPasswordRequestDialog close-window"));
     EXPECT_EQ(0, refuser->waitExit(10000));
     EXPECT_EQ(-1, refuser->indexOf(eventLine(19)));
     quitBoth();
@@ -152,6 +154,14 @@ protected:
     }
     void TearDown() override { proxy.reset(); }
 
+    // The viewer types squid's user and password into the proxy's question.
+    void giveCredentials() {
+        const std::string dialog = "ProxyAuthenticationRequestDialog ";
+        EXPECT_TRUE(onDialog(*viewer, dialog + "set m_editProxyUsername Aladdin"));
+        EXPECT_TRUE(onDialog(*viewer, dialog + "set m_editProxyPassword open sesame"));
+        EXPECT_TRUE(onDialog(*viewer, dialog + "click m_btnOk"));
+    }
+
     std::vector<std::string> proxySettings() const {
         return {"LAST_CONFIG_SETTINGS\\WEB_PROXY_TYPE=1", "LAST_CONFIG_SETTINGS\\WEB_PROXY_HOST=127.0.0.1",
                 "LAST_CONFIG_SETTINGS\\WEB_PROXY_PORT=" + std::to_string(port)};
@@ -169,8 +179,11 @@ TEST_F(ProxyE2e, TheAnsweredCredentialsConnectAndTheWorkingConnectionIsKeptEncry
 
     viewerHome = home("viewer", timedJoin(kSessionKey, proxySettings()));
     viewer = scripted(*viewerHome);
-    viewer->send("auto proxy Aladdin|open sesame");
-    EXPECT_GE(viewer->waitForPrefix("prompt proxy 127.0.0.1 : " + std::to_string(port), 30000), 0);
+    const int asked = waitForDialog(*viewer, "ProxyAuthenticationRequestDialog");
+    ASSERT_GE(asked, 0) << traceOf(*viewer);
+    EXPECT_NE(std::string::npos, viewer->lines()[asked].find("127.0.0.1 : " + std::to_string(port)))
+        << viewer->lines()[asked];
+    giveCredentials();
     ASSERT_GE(viewer->waitForPrefix(eventLine(19), 30000), 0) << traceOf(*viewer) << viewerHome->connectionLog();
     EXPECT_GE(viewer->waitForPrefix(eventLine(28), 30000), 0);
 
@@ -195,12 +208,24 @@ TEST_F(ProxyE2e, RefusedCredentialsCancelTheJoinAndOfferTheConnectionSettings) {
     // proxy whose credentials are refused.
     viewerHome = home("viewer", proxySettings());
     viewer = scripted(*viewerHome);
-    viewer->send("auto proxy cancel");
+    // The account's profiles ask through the proxy first (61 with 1), then the join (61 with
+    // 2); the user refuses both.
     viewer->send("join " + std::string(kSessionKey));
+    int asked = 0;
+    for (const char* request : {"event 61 1 ", "event 61 2 "}) {
+        SCOPED_TRACE(request);
+        asked = viewer->waitForPrefix(request, 30000, asked);
+        ASSERT_GE(asked, 0) << traceOf(*viewer);
+        ASSERT_GE(waitForDialog(*viewer, "ProxyAuthenticationRequestDialog", 30000, asked), 0) << traceOf(*viewer);
+        EXPECT_TRUE(onDialog(*viewer, "ProxyAuthenticationRequestDialog click m_btnCancel"));
+    }
     int cancelled = viewer->waitForPrefix(eventLine(23), 30000);
-    ASSERT_GE(cancelled, 0) << viewerHome->stderrText();
-    EXPECT_GT(viewer->waitForPrefix("prompt connection-failure 1 127.0.0.1 " + std::to_string(port), 10000, cancelled),
-              cancelled);
+    ASSERT_GE(cancelled, 0) << traceOf(*viewer) << viewerHome->stderrText();
+    // The connection settings are offered with the proxy in use.
+    const int offered = waitForDialog(*viewer, "ConnectionFailureNotificationDialog", 10000, cancelled);
+    ASSERT_GT(offered, cancelled) << traceOf(*viewer);
+    for (const std::string& shown : {std::string("HTTPS"), std::string("127.0.0.1"), std::to_string(port)})
+        EXPECT_NE(std::string::npos, viewer->lines()[offered].find(" | " + shown)) << viewer->lines()[offered];
     EXPECT_EQ(-1, viewer->indexOf(eventLine(19)));
     quitBoth();
 }
@@ -215,19 +240,25 @@ TEST_F(ProxyE2e, AProxyEnteredAfterAFailedJoinServesTheNextJoin) {
     // again: the proxy asks for its credentials, so the join goes through it.
     viewerHome = home("viewer", {});
     viewer = scripted(*viewerHome);
-    viewer->send("auto connection-failure ok 1 127.0.0.1 " + std::to_string(port));
-    viewer->send("auto proxy Aladdin|open sesame");
     service->expectOk("silence on");
     viewer->send("join " + std::string(kSessionKey));
     int cancelled = viewer->waitForPrefix(eventLine(23), 200000);
     ASSERT_GE(cancelled, 0) << traceOf(*viewer) << viewerHome->connectionLog();
-    ASSERT_GT(viewer->waitForPrefix("prompt connection-failure", 10000, cancelled), cancelled);
-    EXPECT_EQ(-1, viewer->indexOf("prompt proxy"));
+    ASSERT_GT(waitForDialog(*viewer, "ConnectionFailureNotificationDialog", 10000, cancelled), cancelled);
+    EXPECT_EQ(-1, viewer->indexOf("dialog shown ProxyAuthenticationRequestDialog"));
+    const std::string dialog = "ConnectionFailureNotificationDialog ";
+    EXPECT_TRUE(onDialog(*viewer, dialog + "pick m_comboProxyType HTTPS"));
+    EXPECT_TRUE(onDialog(*viewer, dialog + "set m_editProxyAddress 127.0.0.1"));
+    EXPECT_TRUE(onDialog(*viewer, dialog + "set m_editProxyPort " + std::to_string(port)));
+    EXPECT_TRUE(onDialog(*viewer, dialog + "click m_btnOk"));
 
     service->expectOk("silence off");
     viewer->send("join " + std::string(kSessionKey));
-    EXPECT_GT(viewer->waitForPrefix("prompt proxy 127.0.0.1 : " + std::to_string(port), 60000, cancelled), cancelled)
-        << traceOf(*viewer) << viewerHome->connectionLog();
+    const int asked = waitForDialog(*viewer, "ProxyAuthenticationRequestDialog", 60000, cancelled);
+    ASSERT_GT(asked, cancelled) << traceOf(*viewer) << viewerHome->connectionLog();
+    EXPECT_NE(std::string::npos, viewer->lines()[asked].find("127.0.0.1 : " + std::to_string(port)))
+        << viewer->lines()[asked];
+    giveCredentials();
     ASSERT_GE(viewer->waitForPrefix(eventLine(19), 60000, cancelled), 0)
         << traceOf(*viewer) << viewerHome->connectionLog();
     quitBoth();

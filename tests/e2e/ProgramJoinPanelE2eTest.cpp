@@ -59,8 +59,9 @@ TEST_F(ProgramJoinPanelE2e, TheUserTypesTheIdSeesTheConnectingFormAWrongIdBrings
     // Too short: the field's own message, nothing is sent.
     EXPECT_EQ("ui ok set 3/m_editSessionId", step("ui set 3/m_editSessionId 12345"));
     EXPECT_EQ("ui ok click 3/m_btnJoinSession", step("ui click 3/m_btnJoinSession"));
-    EXPECT_GE(viewer->waitForPrefix("prompt message Please enter a 9-digit session ID.", 10000), 0);
-    viewer->send("answer message ok");
+    EXPECT_GE(waitForDialog(*viewer, "QMessageBox", 10000, 0, "Please enter a 9-digit session ID."), 0)
+        << traceOf(*viewer);
+    EXPECT_TRUE(onDialog(*viewer, "QMessageBox click OK"));
 
     // A session ID nobody created: connecting, then the entry form with the reason in red.
     EXPECT_EQ("ui ok set 3/m_editSessionId", step("ui set 3/m_editSessionId 987654321"));
@@ -90,9 +91,9 @@ TEST_F(ProgramJoinPanelE2e, TheUserTypesTheIdSeesTheConnectingFormAWrongIdBrings
     // Closing the main window in a session asks first; yes leaves the session, which ends
     // the program.
     EXPECT_EQ("ui ok close-window window", step("ui close-window window"));
-    ASSERT_GE(viewer->waitForPrefix("prompt message Are you sure you want to quit the session?", 10000), 0)
+    ASSERT_GE(waitForDialog(*viewer, "QMessageBox", 10000, 0, "Are you sure you want to quit the session?"), 0)
         << traceOf(*viewer);
-    viewer->send("answer message yes");
+    EXPECT_TRUE(onDialog(*viewer, "QMessageBox click Yes"));
     EXPECT_GE(viewer->waitForPrefix(eventLine(4), 10000), 0) << traceOf(*viewer);
     EXPECT_EQ(0, viewer->waitExit(10000));
     quitBoth();
@@ -111,7 +112,9 @@ TEST_F(ProgramJoinPanelE2e, ClosingTheConnectingFormCancelsTheJoinWithoutAnyQues
     // stands, and its close button cancels the join.
     EXPECT_EQ("ui ok set 3/m_editSessionId", step("ui set 3/m_editSessionId 123456789"));
     EXPECT_EQ("ui ok click 3/m_btnJoinSession", step("ui click 3/m_btnJoinSession"));
-    ASSERT_GE(viewer->waitForPrefix("prompt password 123-456-789", 30000), 0) << traceOf(*viewer);
+    const int asked = waitForDialog(*viewer, "SessionPasswordRequestDialog");
+    ASSERT_GE(asked, 0) << traceOf(*viewer);
+    EXPECT_NE(std::string::npos, viewer->lines()[asked].find("123-456-789")) << viewer->lines()[asked];
     EXPECT_EQ("ui ok wait 3", step("ui wait 3 class JoinConnectingWidget"));
     EXPECT_EQ("ui ok click 3/m_btnClose", step("ui click 3/m_btnClose"));
     const int cancelled = viewer->waitForPrefix(eventLine(92), 10000);
@@ -123,7 +126,9 @@ TEST_F(ProgramJoinPanelE2e, ClosingTheConnectingFormCancelsTheJoinWithoutAnyQues
     EXPECT_EQ("ui ok wait 3", step("ui wait 3 class JoinSessionWidget")) << traceOf(*viewer);
     EXPECT_EQ("ui ok wait 3", step("ui wait 3 open true"));
     EXPECT_EQ("ui ok wait 3/m_lblErrorMessage", step("ui wait 3/m_lblErrorMessage visible false"));
-    EXPECT_EQ(-1, viewer->indexOf("prompt connection-failure"));
+    EXPECT_EQ(-1, viewer->indexOf("dialog shown ConnectionFailureNotificationDialog"));
+    // The question that belonged to the cancelled join went with it.
+    EXPECT_GE(viewer->indexOf("dialog closed SessionPasswordRequestDialog", asked), 0) << traceOf(*viewer);
     EXPECT_EQ(-1, viewer->indexOf(eventLine(19)));
     quitBoth();
 }

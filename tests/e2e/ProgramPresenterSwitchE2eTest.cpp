@@ -73,7 +73,7 @@ protected:
     }
 
     // The former presenter restricts group chat, then hands the role over; the new
-    // presenter was set up to say yes.
+    // presenter says yes in its dialog.
     void switchFrom(ProgramProcess& former, ProgramProcess& next) {
         ASSERT_EQ("ui ok wait 12", step(former, "ui wait 12 allowed true")) << traceOf(former);
         const int shown = static_cast<int>(former.lines().size());
@@ -88,12 +88,14 @@ protected:
         const int formerFrom = static_cast<int>(former.lines().size());
         const int nextFrom = static_cast<int>(next.lines().size());
         former.send("switch");
+        EXPECT_TRUE(onDialog(next, "BecomePresenterRequestDialog click m_btnYes"));
         const int given = next.waitForPrefix(eventLine(35), 20000, nextFrom);
         ASSERT_GE(given, 0) << traceOf(next);
         ASSERT_GE(former.waitForPrefix(eventLine(34), 20000, formerFrom), 0) << traceOf(former);
         // The switching notice of the yes is gone once the role arrived.
-        EXPECT_GE(next.waitFor([](const std::string& l) { return l == "progress closed"; }, 10000, nextFrom), 0)
-            << traceOf(next);
+        const int notice = waitForDialog(next, "PresenterSwitchProgressDialog", 10000, nextFrom);
+        EXPECT_GE(notice, 0) << traceOf(next);
+        EXPECT_GE(next.waitForPrefix("dialog closed PresenterSwitchProgressDialog", 10000, notice), 0) << traceOf(next);
     }
 
     // Everything a switch must leave right, `presenting` being the new presenter.
@@ -152,7 +154,7 @@ protected:
 };
 
 TEST_F(ProgramPresenterSwitchE2e, AfterASwitchAndBackBothSidesHaveTheirRolesToolsAndPointer) {
-    startSession({"auto become-presenter yes"}, {"auto become-presenter yes"});
+    startSession();
     // A session the timed start began leaves the participant list closed.
     EXPECT_EQ("ui ok wait 0", step(*presenter, "ui wait 0 open false"));
     // The joined viewer follows the presenter's pointer from the start.
@@ -200,7 +202,7 @@ TEST_F(ProgramPresenterSwitchE2e, ANewcomerHearsTheColourStatusNameSettingsLogoA
     logo.fill(QColor(10, 120, 200));
     ASSERT_TRUE(logo.save(QString::fromStdString(logoPath), "PNG"));
 
-    startSession({}, {}, {"PFN_COMPANY_LOGO=" + logoPath});
+    startSession({"PFN_COMPANY_LOGO=" + logoPath});
     ASSERT_FALSE(HasFatalFailure());
 
     // The first viewer takes remote control from the participant list.

@@ -57,7 +57,7 @@ bool similar(const QImage& a, const QImage& b, double* mean, int* largest) {
 class ProgramSessionE2e : public ProgramE2eTest {};
 
 TEST_F(ProgramSessionE2e, FromTheTimedStartToThePresentersEnd) {
-    startSession({"auto remote-control yes"});
+    startSession();
 
     // The order of the first events on both sides.
     const int created = presenter->indexOf(eventLine(2));
@@ -115,7 +115,8 @@ TEST_F(ProgramSessionE2e, FromTheTimedStartToThePresentersEnd) {
     // granted: the viewer hears 41, both hear 'D' start; then its keys reach the injector.
     viewer->send("key 4");
     viewer->send("request-control");
-    EXPECT_GE(presenter->waitForPrefix("prompt remote-control Viewer", 10000), 0);
+    EXPECT_GE(waitForDialog(*presenter, "RemoteControlRequestDialog", 10000, 0, "Viewer"), 0) << traceOf(*presenter);
+    EXPECT_TRUE(onDialog(*presenter, "RemoteControlRequestDialog click m_buttonYes"));
     int granted = viewer->waitForPrefix(eventLine(41), 10000);
     ASSERT_GE(granted, 0);
     const std::string started = "control " + std::to_string(viewerId) + " on";
@@ -155,8 +156,9 @@ TEST_F(ProgramSessionE2e, FromTheTimedStartToThePresentersEnd) {
 }
 
 TEST_F(ProgramSessionE2e, APresenterSwitchSwapsTheRoles) {
-    startSession({}, {"auto become-presenter yes"});
+    startSession();
     presenter->send("switch");
+    EXPECT_TRUE(onDialog(*viewer, "BecomePresenterRequestDialog click m_btnYes"));
     int request = viewer->waitForPrefix(eventLine(55), 10000);
     ASSERT_GE(request, 0);
     EXPECT_GT(viewer->waitForPrefix(eventLine(35), 10000, request), request);
@@ -278,11 +280,14 @@ TEST_F(ProgramSessionE2e, AViewerFirstSeesTheWelcomeImageThenThePresentersScreen
 }
 
 TEST_F(ProgramSessionE2e, AnOrganizerHandingOverToNobodyLeavesAllTheSame) {
-    startSession({"auto organizer handover"});
+    startSession();
     int from = static_cast<int>(presenter->lines().size());
     presenter->send("leave");
-    ASSERT_GE(presenter->waitForPrefix("prompt organizer", 10000, from), 0);
-    // No participant was chosen: the role goes to nobody, the organizer leaves.
+    // The organizer chooses to hand the role over; the viewer may not take it, so nobody is
+    // listed to choose: the role goes to nobody, the organizer leaves.
+    ASSERT_GE(waitForDialog(*presenter, "OrganizerSwitchRequestDialog", 10000, from), 0) << traceOf(*presenter);
+    EXPECT_TRUE(onDialog(*presenter, "OrganizerSwitchRequestDialog click m_radioButton3"));
+    EXPECT_TRUE(onDialog(*presenter, "OrganizerSwitchRequestDialog click m_btnOk"));
     EXPECT_GE(presenter->waitForPrefix(eventLine(4), 10000, from), 0);
     from = static_cast<int>(presenter->lines().size());
     presenter->send("role");
@@ -295,9 +300,14 @@ TEST_F(ProgramSessionE2e, AnOrganizerHandingOverToNobodyLeavesAllTheSame) {
 class ProgramLeaveE2e : public ProgramE2eTest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(ProgramLeaveE2e, AViewerLeavingAsThePresenterGoesEnds) {
-    startSession({"auto organizer handover"});
+    startSession();
     presenter->send(GetParam());
     viewer->send("leave");
+    if (std::string(GetParam()) == "leave") {
+        // The organizer hands the role over (to nobody: the viewer may not take it).
+        EXPECT_TRUE(onDialog(*presenter, "OrganizerSwitchRequestDialog click m_radioButton3"));
+        EXPECT_TRUE(onDialog(*presenter, "OrganizerSwitchRequestDialog click m_btnOk"));
+    }
     EXPECT_EQ(0, viewer->waitExit(30000)) << traceOf(*viewer) << viewerHome->stderrText();
     presenter->send("quit");
     EXPECT_EQ(0, presenter->waitExit(30000)) << traceOf(*presenter);

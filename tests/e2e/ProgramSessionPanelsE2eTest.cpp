@@ -89,8 +89,8 @@ protected:
     }
 
     // Starts both and opens the participant list and the chat on both sides; fills the ids.
-    void startWithPanels(const std::vector<std::string>& presenterAnswers = {}) {
-        startSession(presenterAnswers);
+    void startWithPanels() {
+        startSession();
         if (HasFatalFailure())
             return;
         for (ProgramProcess* program : {presenter.get(), viewer.get()}) {
@@ -155,8 +155,9 @@ TEST_F(ProgramSessionPanelsE2e, ChatBothWaysGroupChatOffRenamesColourAndMood) {
     // name its next line goes out with.
     const std::string ownName = "Vi, <b>ew</b>";
     expectOk(*viewer, "ui row-menu 0 " + viewerRow + " Rename", "row-menu", "0");
-    ASSERT_GE(viewer->waitForPrefix("prompt text ", 10000), 0) << traceOf(*viewer);
-    viewer->send("answer text ok " + ownName);
+    ASSERT_GE(waitForDialog(*viewer, "QInputDialog", 10000, 0, "Enter new name"), 0) << traceOf(*viewer);
+    ASSERT_TRUE(onDialog(*viewer, "QInputDialog set QLineEdit " + ownName));
+    ASSERT_TRUE(onDialog(*viewer, "QInputDialog click OK"));
     expectOk(*presenter, "ui wait 0 class SessionInformationWidget", "wait", "0");
     for (int attempt = 0;
          attempt < 50 && items(*presenter, "0/m_lstParticipants").find("|" + ownName + "|") == std::string::npos;
@@ -172,8 +173,9 @@ TEST_F(ProgramSessionPanelsE2e, ChatBothWaysGroupChatOffRenamesColourAndMood) {
     // The organizer renames the viewer: the viewer's own row and own name follow.
     const std::string givenName = "Org, <b>set</b>";
     expectOk(*presenter, "ui row-menu 0 " + viewerRow + " Rename", "row-menu", "0");
-    ASSERT_GE(presenter->waitForPrefix("prompt text ", 10000), 0) << traceOf(*presenter);
-    presenter->send("answer text ok " + givenName);
+    ASSERT_GE(waitForDialog(*presenter, "QInputDialog", 10000, 0, "Enter new name"), 0) << traceOf(*presenter);
+    ASSERT_TRUE(onDialog(*presenter, "QInputDialog set QLineEdit " + givenName));
+    ASSERT_TRUE(onDialog(*presenter, "QInputDialog click OK"));
     for (int attempt = 0; attempt < 50 && find(participants(*viewer), viewerId).name != givenName; ++attempt)
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
     EXPECT_EQ(givenName, find(participants(*viewer), viewerId).name);
@@ -186,8 +188,10 @@ TEST_F(ProgramSessionPanelsE2e, ChatBothWaysGroupChatOffRenamesColourAndMood) {
 
     // The viewer picks another colour: the presenter's row square and chat dot show it.
     expectOk(*viewer, "ui row-menu 0 " + viewerRow + " Change color", "row-menu", "0");
-    ASSERT_GE(viewer->waitForPrefix("prompt color ", 10000), 0) << traceOf(*viewer);
-    viewer->send("answer color #20a040");
+    // The colour typed as a user may, into the dialog's HTML field.
+    ASSERT_GE(waitForDialog(*viewer, "QColorDialog", 10000), 0) << traceOf(*viewer);
+    ASSERT_TRUE(onDialog(*viewer, "QColorDialog set HTML #20a040"));
+    ASSERT_TRUE(onDialog(*viewer, "QColorDialog click OK"));
     std::string colour;
     for (int attempt = 0; attempt < 50 && colour != "#20a040"; ++attempt) {
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
@@ -229,10 +233,12 @@ TEST_F(ProgramSessionPanelsE2e, PushedAddressesAndControlFromTheBoxWithTheRemote
     expectOk(*presenter, "ui row-menu 0 " + viewerRow + " URL Push", "row-menu", "0");
     expectOk(*presenter, "ui set top/PushUrlDialogClass/m_leditUrl " + web, "set", "top/PushUrlDialogClass/m_leditUrl");
     expectOk(*presenter, "ui click top/PushUrlDialogClass/m_btnSend", "click", "top/PushUrlDialogClass/m_btnSend");
-    const int asked = viewer->waitForPrefix("prompt url ", 10000);
+    const int asked = waitForDialog(*viewer, "UrlPushOpenDialog", 10000, 0, "Do you wish to open this link");
     ASSERT_GE(asked, 0) << traceOf(*viewer);
+    EXPECT_NE(std::string::npos, viewer->lines()[static_cast<size_t>(asked)].find("https://example.com/page"))
+        << viewer->lines()[static_cast<size_t>(asked)];
     EXPECT_EQ(-1, viewer->indexOf("open ", asked));
-    viewer->send("answer url yes");
+    ASSERT_TRUE(onDialog(*viewer, "UrlPushOpenDialog click m_btnYes"));
     const int opened = viewer->waitForPrefix("open https://example.com/page", 10000, asked);
     ASSERT_GE(opened, 0) << traceOf(*viewer);
     EXPECT_EQ("open https://example.com/page?a=1&b=%3C2%3E", viewer->lines()[static_cast<size_t>(opened)]);
@@ -242,10 +248,13 @@ TEST_F(ProgramSessionPanelsE2e, PushedAddressesAndControlFromTheBoxWithTheRemote
     expectOk(*presenter, "ui set top/PushUrlDialogClass/m_leditUrl " + local, "set",
              "top/PushUrlDialogClass/m_leditUrl");
     expectOk(*presenter, "ui click top/PushUrlDialogClass/m_btnSend", "click", "top/PushUrlDialogClass/m_btnSend");
-    const int shown = viewer->waitForPrefix("prompt url-shown " + local, 10000, opened);
+    const int shown = waitForDialog(*viewer, "UrlPushOpenDialog", 10000, opened, "It is not a web page");
     ASSERT_GE(shown, 0) << traceOf(*viewer);
-    viewer->send("answer url-shown ok");
-    EXPECT_EQ(-1, viewer->indexOf("prompt url " + local));
+    EXPECT_NE(std::string::npos, viewer->lines()[static_cast<size_t>(shown)].find(local))
+        << viewer->lines()[static_cast<size_t>(shown)];
+    ASSERT_TRUE(onDialog(*viewer, "UrlPushOpenDialog wait m_btnYes visible false"));
+    ASSERT_TRUE(onDialog(*viewer, "UrlPushOpenDialog click m_btnNo"));
+    EXPECT_GE(viewer->waitForPrefix("dialog closed UrlPushOpenDialog", 10000, shown), 0) << traceOf(*viewer);
     EXPECT_EQ(-1, viewer->indexOf("open file:"));
 
     // The presenter gives control from the box: the viewer's remote keyboard opens with the

@@ -124,26 +124,32 @@ TEST_F(ProgramSessionPathsE2e, TheLeavingOrganizerHandsItsRoleToThePresenter) {
     ASSERT_GE(presenter->waitForPrefix(eventLine(2), 30000), 0) << presenterHome->stderrText();
     viewerHome = home("viewer", timedJoin(kSessionKey, {"PFN_COMPANY_LOGO=" + logoPath}));
     viewer = scripted(*viewerHome);
-    viewer->send("auto become-presenter yes");
     ASSERT_GE(viewer->waitForPrefix(eventLine(28), 30000), 0) << viewerHome->stderrText();
     // The viewer's participant list opens with its first screen.
     EXPECT_EQ("ui ok wait 0", step(*viewer, "ui wait 0 open true")) << traceOf(*viewer);
     EXPECT_EQ("ui ok close 0", step(*viewer, "ui close 0"));
 
-    // The switch: the new presenter sees the participant list again.
+    // The switch (the viewer says yes in its question): the new presenter sees the
+    // participant list again.
     int from = static_cast<int>(viewer->lines().size());
     presenter->send("switch");
+    EXPECT_TRUE(onDialog(*viewer, "BecomePresenterRequestDialog click m_btnYes"));
     ASSERT_GE(viewer->waitForPrefix(eventLine(35), 20000, from), 0) << traceOf(*viewer);
     ASSERT_GE(presenter->waitForPrefix(eventLine(34), 20000), 0) << traceOf(*presenter);
     EXPECT_EQ("ui ok wait 0", step(*viewer, "ui wait 0 open true")) << traceOf(*viewer);
     const PathParticipant newPresenter = presenterOf(*presenter);
     ASSERT_NE(0, newPresenter.id) << traceOf(*presenter);
 
-    // The organizer leaves and names the presenter.
-    presenter->send("auto organizer handover " + std::to_string(newPresenter.id));
+    // The organizer leaves and names the presenter: handing the role over picks the first of
+    // the listed candidates, and the presenter is listed first.
     from = static_cast<int>(viewer->lines().size());
+    const int leaving = static_cast<int>(presenter->lines().size());
     presenter->send("leave");
-    EXPECT_GE(presenter->waitForPrefix("prompt organizer", 10000), 0) << traceOf(*presenter);
+    EXPECT_GE(waitForDialog(*presenter, "OrganizerSwitchRequestDialog", 10000, leaving, "Viewer"), 0)
+        << traceOf(*presenter);
+    EXPECT_TRUE(onDialog(*presenter, "OrganizerSwitchRequestDialog click m_radioButton3"));
+    EXPECT_TRUE(onDialog(*presenter, "OrganizerSwitchRequestDialog wait m_listParticipants currentRow 0"));
+    EXPECT_TRUE(onDialog(*presenter, "OrganizerSwitchRequestDialog click m_btnOk"));
     EXPECT_EQ(0, presenter->waitExit(30000)) << traceOf(*presenter);
     presenter.reset();
     ASSERT_GE(viewer->waitForPrefix(eventLine(32), 20000, from), 0) << traceOf(*viewer);
@@ -181,10 +187,10 @@ TEST_F(ProgramSessionPathsE2e, TheLeavingOrganizerHandsItsRoleToThePresenter) {
 }
 
 // The presenter disconnects the viewer from its participant list's row menu (and says yes
-// when asked): the viewer is told, leaves the session and ends; the presenter's list loses
+// in the question): the viewer is told, leaves the session and ends; the presenter's list loses
 // it.
 TEST_F(ProgramSessionPathsE2e, ThePresenterDisconnectsAViewerFromTheParticipantList) {
-    startSession({"auto message yes"});
+    startSession();
     ASSERT_FALSE(HasFatalFailure());
     int viewerId = 0;
     for (const PathParticipant& p : listOf(*presenter))
@@ -197,8 +203,9 @@ TEST_F(ProgramSessionPathsE2e, ThePresenterDisconnectsAViewerFromTheParticipantL
     const std::string row = std::to_string(viewerId);
     ASSERT_EQ(0u, step(*presenter, "ui row-menu 0 " + row + " Disconnect").rfind("ui ok row-menu 0", 0))
         << traceOf(*presenter);
-    EXPECT_GE(presenter->waitForPrefix("prompt message Are you sure you want to disconnect", 10000, from), 0)
+    EXPECT_GE(waitForDialog(*presenter, "QMessageBox", 10000, from, "Are you sure you want to disconnect"), 0)
         << traceOf(*presenter);
+    EXPECT_TRUE(onDialog(*presenter, "QMessageBox click Yes"));
 
     ASSERT_GE(viewer->waitForPrefix(eventLine(21), 15000), 0) << traceOf(*viewer);
     EXPECT_GE(viewer->waitForPrefix("notice Session ended.\\nYou have been disconnected by the presenter.", 10000), 0)

@@ -1,23 +1,58 @@
-// The shipping velmio end to end: the test service, a presenter sharing its own private
-// Xvfb display (timed start) and a viewer on another (timed join); the viewer's connection
-// log says when its first screen arrived, and SIGTERM ends both with status 0.
+// The shipping velmio end to end.
+//
+// First on bare Xvfb displays: a presenter sharing its own display (timed start) and a viewer
+// on another (timed join); the viewer's connection log says when its first screen arrived,
+// and SIGTERM ends both with status 0. The presenter's display going away ends the presenter
+// without a crash.
+//
+// Then as a new user works it: each program on a desktop of its own (openbox and a
+// compositing manager, the presenter's with a system tray), every action a real pointer click
+// or key (xdotool) at a place found from outside the program: the windows by their owner,
+// title and size as the X server has them, the widgets in them at the fixed places the
+// program's forms give them (mirrored below). The viewer joins from its join panel; the
+// presenter adds a file in its file-transfer panel and sends it, the viewer accepts it in the
+// offer's question and the file arrives byte for byte; the presenter hands the presenter role
+// to the viewer from the participant list's drop-down and gets it back the same way; a chat
+// line of the presenter shows in the viewer's chat; the presenter opens the whiteboard from
+// the tray menu. What happened is read from the programs' connection logs, the files, the
+// windows and the screen; pictures of the screens go into gallery/shipping/. openbox, a
+// compositing manager, trayer and xdotool come with scripts/deps; without them the test is
+// skipped with a message.
+
+#include <QColor>
+#include <QImage>
 
 #include "ProgramE2eSupport.h"
+#include "UserDesktop.h"
+#include "tests/support/GalleryFolder.h"
 
+#include <algorithm>
 #include <chrono>
-#include <thread>
+#include <filesystem>
+#include <fstream>
+#include <random>
 
 namespace velmio::test {
 namespace {
 
-bool waitForLog(const ClientHome& home, const std::string& text, int ms) {
-    auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (home.connectionLog().find(text) == std::string::npos) {
-        if (std::chrono::steady_clock::now() > until)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    return true;
+// How long a sanitizer build of the program may take to start and reach its session.
+constexpr std::chrono::seconds kStartUp(30);
+
+// Waits for a line in a program's connection log, at or after *from when given (which is
+// then moved past it).
+bool waitForLog(const ClientHome& home, const std::string& text, size_t* from = nullptr,
+                std::chrono::milliseconds timeout = kPatience) {
+    const size_t start = from ? *from : 0;
+    size_t at = std::string::npos;
+    waitUntil(
+        [&] {
+            at = home.connectionLog().find(text, start);
+            return at != std::string::npos;
+        },
+        timeout);
+    if (from && at != std::string::npos)
+        *from = at + text.size();
+    return at != std::string::npos;
 }
 
 class ShippingProgramE2e : public ProgramE2eTest {};
@@ -25,14 +60,14 @@ class ShippingProgramE2e : public ProgramE2eTest {};
 TEST_F(ShippingProgramE2e, TheViewersFirstScreenArrivesAndSigtermEndsBoth) {
     presenterHome = home("presenter", timedStart(kSessionKey));
     presenter = run(VELMIO_PROGRAM, *presenterHome);
-    ASSERT_TRUE(waitForLog(*presenterHome, "OnSessionCreated", 30000))
+    ASSERT_TRUE(waitForLog(*presenterHome, "OnSessionCreated", nullptr, kStartUp))
         << presenterHome->stderrText() << presenterHome->connectionLog();
 
     XvfbProcess viewerDisplay(1280, 1024);
     ASSERT_TRUE(viewerDisplay.isUp());
     viewerHome = home("viewer", timedJoin(kSessionKey));
     viewer = run(VELMIO_PROGRAM, *viewerHome, {"DISPLAY=" + viewerDisplay.name()});
-    EXPECT_TRUE(waitForLog(*viewerHome, "OnFirstScreenReceived", 30000))
+    EXPECT_TRUE(waitForLog(*viewerHome, "OnFirstScreenReceived", nullptr, kStartUp))
         << viewerHome->stderrText() << viewerHome->connectionLog();
 
     auto stopping = std::chrono::steady_clock::now();
@@ -51,13 +86,13 @@ TEST_F(ShippingProgramE2e, LosingTheDisplayEndsThePresenterWithoutACrash) {
     // Qt ends a program whose display is gone with exit(1), without freeing what the
     // toolkit holds: leaks are not what is looked for here, every other error is.
     presenter = run(VELMIO_PROGRAM, *presenterHome, {"ASAN_OPTIONS=detect_leaks=0:abort_on_error=1"});
-    ASSERT_TRUE(waitForLog(*presenterHome, "OnSessionCreated", 30000))
+    ASSERT_TRUE(waitForLog(*presenterHome, "OnSessionCreated", nullptr, kStartUp))
         << presenterHome->stderrText() << presenterHome->connectionLog();
     XvfbProcess viewerDisplay(1280, 1024);
     ASSERT_TRUE(viewerDisplay.isUp());
     viewerHome = home("viewer", timedJoin(kSessionKey));
     viewer = run(VELMIO_PROGRAM, *viewerHome, {"DISPLAY=" + viewerDisplay.name()});
-    ASSERT_TRUE(waitForLog(*viewerHome, "OnFirstScreenReceived", 30000))
+    ASSERT_TRUE(waitForLog(*viewerHome, "OnFirstScreenReceived", nullptr, kStartUp))
         << viewerHome->stderrText() << viewerHome->connectionLog();
 
     display.reset(); // the presenter's display ends
@@ -68,6 +103,307 @@ TEST_F(ShippingProgramE2e, LosingTheDisplayEndsThePresenterWithoutACrash) {
     EXPECT_EQ(std::string::npos, output.find("double free")) << output;
     viewer->signal(SIGTERM);
     EXPECT_EQ(0, viewer->waitExit(5000)) << viewerHome->stderrText();
+}
+
+// Where the program's forms put what a user clicks, in the coordinates of the main window's
+// inside or of a dialog's inside.
+namespace place {
+struct Point {
+    int x, y;
+};
+constexpr int kControlBar = 44;     // the strip of panel buttons at the top
+constexpr int kSessionToolbar = 28; // under it while in a session
+constexpr int kPanelButton = 34;    // the control bar's buttons, from x 1, centred in the strip
+// A session's panels stand under both strips, the one opened last on top; the main window
+// with none open is as high as the two strips.
+constexpr int kPanelTop = kControlBar + kSessionToolbar;
+// The buttons of the panels one may open, in the control bar's order.
+enum PresenterButton { PresenterParticipants = 0, PresenterChat = 2, PresenterFileTransfer = 4 };
+enum ViewerButton { ViewerParticipants = 0, ViewerChat = 1 };
+inline Point panelButton(int index) { return {1 + kPanelButton * index + kPanelButton / 2, kControlBar / 2}; }
+// A panel's title bar (23 high): its close button at the right.
+inline Point panelClose() { return {240, kPanelTop + 11}; }
+// The join panel (outside a session, under the control bar): the session ID field.
+inline Point sessionIdField() { return {10 + 50, kControlBar + 51 + 10}; }
+// The file-transfer panel: Add and Send.
+inline Point addFiles() { return {10 + 50, kPanelTop + 120 + 12}; }
+inline Point sendFiles() { return {10 + 50, kPanelTop + 210 + 12}; }
+// The participant list of a presenter without a session password or login address: the box
+// of the presenter and the box of the participant in control (207 x 22 each) stand in a
+// frame whose top depends on the lines above it: none for a session started at its set
+// time, the session ID for a session joined.
+constexpr int kBoxWidth = 207, kBoxHeight = 22;
+inline int boxesTop(bool startedAtItsTime) { return kPanelTop + (startedAtItsTime ? 27 : 64); }
+inline Point presenterBox(bool startedAtItsTime) { return {33 + 103, boxesTop(startedAtItsTime) + 30 + 11}; }
+inline int controlBoxTop(bool startedAtItsTime) { return boxesTop(startedAtItsTime) + 80; }
+// The chat panel: the entry, and the pane of received lines (x, y, width, height).
+inline Point chatEntry() { return {9 + 115, kPanelTop + 107 + 12}; }
+constexpr int kChatPane[4] = {9, kPanelTop + 25, 231, 80};
+// Dialogs: Accept of the offered files' question (362 x 254), Yes of the question whether
+// to become the presenter (295 x 200).
+inline Point acceptFiles() { return {10 + 45, 220 + 12}; }
+inline Point becomePresenter() { return {10 + 40, 80 + 12}; }
+} // namespace place
+
+std::string randomBytes(size_t size) {
+    std::mt19937 generator(11);
+    std::string bytes(size, '\0');
+    for (char& c : bytes)
+        c = static_cast<char>(generator() & 0xff);
+    return bytes;
+}
+
+std::string fileText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Pixels of a rectangle dark enough to be text.
+int darkPixels(const QImage& screen, int x, int y, int width, int height) {
+    int count = 0;
+    for (int row = y; row < y + height; ++row)
+        for (int column = x; column < x + width; ++column)
+            count += qGray(screen.pixel(column, row)) < 110;
+    return count;
+}
+
+// One user: a desk, the program on it and its home.
+struct User {
+    UserDesktop* desk = nullptr;
+    ProgramProcess* program = nullptr;
+    ClientHome* home = nullptr;
+    const char* name = "";
+};
+
+class ShippingDesktopE2e : public ProgramE2eTest {
+protected:
+    void SetUp() override {
+        const std::string missing = UserDesktop::missingTools(true);
+        if (!missing.empty())
+            GTEST_SKIP() << "not installed (scripts/deps installs them): " << missing
+                         << "; no desktop to work the shipping program on";
+        ProgramE2eTest::SetUp();
+        ASSERT_FALSE(HasFatalFailure());
+        presenterDesk = std::make_unique<UserDesktop>(1024, 768, true);
+        viewerDesk = std::make_unique<UserDesktop>(1024, 768, false);
+        ASSERT_TRUE(presenterDesk->isUp() && viewerDesk->isUp()) << "Xvfb did not start";
+        ASSERT_TRUE(presenterDesk->waitReady()) << "openbox, the compositing manager or trayer did not start";
+        ASSERT_TRUE(viewerDesk->waitReady()) << "openbox or the compositing manager did not start";
+    }
+    void TearDown() override {
+        // What both screens show when something went wrong.
+        if (HasFailure() && presenterDesk && viewerDesk) {
+            presenterDesk->shot(galleryFolder("shipping") + "/failed-presenter.png");
+            viewerDesk->shot(galleryFolder("shipping") + "/failed-viewer.png");
+        }
+        // The programs go before the desks they run on.
+        presenter.reset();
+        viewer.reset();
+        presenterDesk.reset();
+        viewerDesk.reset();
+    }
+
+    User presenterUser() { return {presenterDesk.get(), presenter.get(), presenterHome.get(), "presenter"}; }
+    User viewerUser() { return {viewerDesk.get(), viewer.get(), viewerHome.get(), "viewer"}; }
+
+    // A picture of a desk in gallery/shipping/, for whoever looks at what the user saw.
+    static void picture(const User& user, const std::string& name) {
+        user.desk->shot(galleryFolder("shipping") + "/" + name);
+    }
+
+    // The program's main window (title "Velmio", 250 wide) once it matches.
+    static UserDesktop::Window mainWindow(const User& user,
+                                          const std::function<bool(const UserDesktop::Window&)>& match = {}) {
+        std::optional<UserDesktop::Window> window = user.desk->waitForWindow(
+            user.program->pid(), [&](const UserDesktop::Window& w) {
+                return w.title == "Velmio" && w.width == 250 && (!match || match(w));
+            });
+        EXPECT_TRUE(window) << "no such main window of the " << user.name << " among:\n"
+                            << user.desk->describeWindows(user.program->pid());
+        return window.value_or(UserDesktop::Window{});
+    }
+    // The ids of the program's windows now, its tray icon left out (the tray may take it out
+    // and put it back while it arranges its icons).
+    static std::vector<unsigned long> windowIds(const User& user) {
+        std::vector<unsigned long> ids;
+        const std::optional<UserDesktop::Window> icon = user.desk->trayIconOf(user.program->pid());
+        for (const UserDesktop::Window& w : user.desk->windowsOf(user.program->pid()))
+            if (!icon || w.id != icon->id)
+                ids.push_back(w.id);
+        return ids;
+    }
+    // A click at a place inside a window.
+    static void clickIn(const User& user, const UserDesktop::Window& window, place::Point at, int button = 1) {
+        ASSERT_NE(0u, window.id);
+        ASSERT_TRUE(user.desk->click(window.x + at.x, window.y + at.y, button));
+    }
+    // A dialog of the program: its title and fixed size.
+    static UserDesktop::Window dialog(const User& user, const std::string& title, int width, int height) {
+        std::optional<UserDesktop::Window> window = user.desk->waitForWindow(user.program->pid(),
+                                                                             UserDesktop::titled(title, width, height));
+        EXPECT_TRUE(window) << "no dialog \"" << title << "\" of " << width << " x " << height << " on the "
+                            << user.name << "'s screen among:\n"
+                            << user.desk->describeWindows(user.program->pid());
+        return window.value_or(UserDesktop::Window{});
+    }
+
+    // The user closes every panel open in the session (each one's close button in the title
+    // bar of the top one), then opens the one of the control bar's button; gives the main
+    // window with that panel open.
+    static UserDesktop::Window openPanelAlone(const User& user, int button) {
+        UserDesktop::Window window = mainWindow(user);
+        while (window.id && window.height > place::kPanelTop) {
+            const int before = window.height;
+            clickIn(user, window, place::panelClose());
+            window = mainWindow(user, [&](const UserDesktop::Window& w) { return w.height < before; });
+        }
+        EXPECT_EQ(place::kPanelTop, window.height) << "the " << user.name << "'s main window is not as expected";
+        clickIn(user, window, place::panelButton(button));
+        return mainWindow(user, [](const UserDesktop::Window& w) { return w.height > place::kPanelTop; });
+    }
+
+    // The presenter (from) chooses the other participant in the presenter box of its
+    // participant list; the other (to) says yes in its question. startedAtItsTime: whether
+    // from's session is the one started at its set time (its participant list shows no
+    // session line).
+    void switchPresenter(const User& from, const User& to, bool startedAtItsTime, const std::string& pictures) {
+        size_t fromLog = from.home->connectionLog().size();
+        size_t toLog = to.home->connectionLog().size();
+        const UserDesktop::Window window = openPanelAlone(from, place::PresenterParticipants);
+        clickIn(from, window, place::presenterBox(startedAtItsTime));
+        // The box's list opens under it, as wide as the box: the other participant's row.
+        const int boxBottom = window.y + place::presenterBox(startedAtItsTime).y + place::kBoxHeight / 2;
+        std::optional<UserDesktop::Window> list = from.desk->waitForWindow(
+            from.program->pid(),
+            [](const UserDesktop::Window& w) { return w.width == place::kBoxWidth && w.height > 10; });
+        ASSERT_TRUE(list) << "the presenter box's list did not open; the " << from.name << "'s windows:\n"
+                          << from.desk->describeWindows(from.program->pid());
+        EXPECT_LT(list->y, window.y + place::controlBoxTop(startedAtItsTime))
+            << "the list under the wrong box (box bottom " << boxBottom << ")";
+        picture(from, pictures + "-list.png");
+        ASSERT_TRUE(from.desk->click(list->x + list->width / 2, list->y + list->height - 9));
+        const UserDesktop::Window question = dialog(to, "Switch Presenter Request", 295, 200);
+        ASSERT_NE(0u, question.id);
+        picture(to, pictures + "-question.png");
+        clickIn(to, question, place::becomePresenter());
+        EXPECT_TRUE(waitForLog(*to.home, "becoming the presenter", &toLog)) << to.home->connectionLog();
+        EXPECT_TRUE(waitForLog(*from.home, "becoming a viewer", &fromLog)) << from.home->connectionLog();
+        EXPECT_TRUE(waitForLog(*from.home, "OnFirstScreenReceived", &fromLog)) << from.home->connectionLog();
+    }
+
+    std::unique_ptr<UserDesktop> presenterDesk;
+    std::unique_ptr<UserDesktop> viewerDesk;
+};
+
+TEST_F(ShippingDesktopE2e, ANewUserJoinsTakesAFileSwitchesThePresenterAndBackAndChats) {
+    // The presenter's session (timed start).
+    presenterHome = home("presenter", timedStart(kSessionKey));
+    presenter = run(VELMIO_PROGRAM, *presenterHome, {"DISPLAY=" + presenterDesk->name()});
+    ASSERT_TRUE(waitForLog(*presenterHome, "OnSessionCreated", nullptr, kStartUp)) << presenterHome->stderrText();
+    const User p = presenterUser();
+
+    // The viewer joins from the join panel: a click in the session ID field, the ID typed
+    // (the focus then goes to the name field, which holds the user's name), Return.
+    viewerHome = home("viewer", {});
+    viewer = run(VELMIO_PROGRAM, *viewerHome, {"DISPLAY=" + viewerDesk->name()});
+    ASSERT_TRUE(waitForLog(*viewerHome, "profiles answer", nullptr, kStartUp)) << viewerHome->stderrText();
+    const User v = viewerUser();
+    UserDesktop::Window window = mainWindow(v);
+    picture(v, "01-viewer-join-panel.png");
+    clickIn(v, window, place::sessionIdField());
+    ASSERT_TRUE(v.desk->waitForFocus(window));
+    ASSERT_TRUE(v.desk->type(kSessionKey));
+    ASSERT_TRUE(v.desk->key("Return"));
+    ASSERT_TRUE(waitForLog(*viewerHome, "OnFirstScreenReceived", nullptr, kStartUp))
+        << viewerHome->stderrText() << viewerHome->connectionLog();
+
+    // The presenter offers a file: File Transfer, Add, the file's path typed into the file
+    // dialog, Return, Send. The viewer accepts in the question; the file arrives in its home.
+    const std::string bytes = randomBytes(300 * 1024 + 7);
+    const std::string source = presenterHome->root() + "/agenda.bin";
+    std::ofstream(source, std::ios::binary) << bytes;
+    window = openPanelAlone(p, place::PresenterFileTransfer);
+    const std::vector<unsigned long> beforeTheDialog = windowIds(p);
+    const std::string windowsBeforeTheDialog = p.desk->describeWindows(presenter->pid());
+    clickIn(p, window, place::addFiles());
+    const UserDesktop::Window files = dialog(p, "Select files", 0, 0);
+    ASSERT_NE(0u, files.id);
+    picture(p, "02-presenter-file-dialog.png");
+    ASSERT_TRUE(p.desk->waitForFocus(files)) << "the file dialog has not the keyboard";
+    ASSERT_TRUE(p.desk->type(source));
+    ASSERT_TRUE(p.desk->key("Return"));
+    // The dialog goes, and with it all it showed (a help balloon may go too).
+    EXPECT_TRUE(waitUntil([&] {
+        for (unsigned long id : windowIds(p))
+            if (std::find(beforeTheDialog.begin(), beforeTheDialog.end(), id) == beforeTheDialog.end())
+                return false;
+        return true;
+    })) << "the file dialog leaves windows behind:\n"
+        << p.desk->describeWindows(presenter->pid()) << "where there were:\n"
+        << windowsBeforeTheDialog;
+    clickIn(p, window, place::sendFiles());
+    const UserDesktop::Window offer = dialog(v, "File Transfer", 362, 254);
+    ASSERT_NE(0u, offer.id);
+    picture(v, "03-viewer-offered-a-file.png");
+    clickIn(v, offer, place::acceptFiles());
+    const std::string arrived = viewerHome->root() + "/agenda.bin";
+    EXPECT_TRUE(waitUntil([&] {
+        std::error_code missing;
+        return std::filesystem::file_size(arrived, missing) == bytes.size() && fileText(arrived) == bytes;
+    })) << "the file did not arrive whole";
+
+    // The presenter role to the viewer and back, each time from the presenter's participant
+    // list.
+    switchPresenter(p, v, true, "04-presenter-box");
+    ASSERT_FALSE(HasFatalFailure());
+    switchPresenter(v, p, false, "05-presenter-box-back");
+    ASSERT_FALSE(HasFatalFailure());
+
+    // A chat line: the viewer has its chat open; the presenter opens its own, types the line
+    // and presses Return; the line shows in the viewer's pane.
+    window = openPanelAlone(v, place::ViewerChat);
+    auto paneInk = [&] {
+        return darkPixels(v.desk->screen(), window.x + place::kChatPane[0] + 3, window.y + place::kChatPane[1] + 3,
+                          place::kChatPane[2] - 6, place::kChatPane[3] - 6);
+    };
+    const int inkBefore = paneInk();
+    window = openPanelAlone(p, place::PresenterChat);
+    clickIn(p, window, place::chatEntry());
+    ASSERT_TRUE(p.desk->waitForFocus(window));
+    ASSERT_TRUE(p.desk->type("Hello from the presenter"));
+    ASSERT_TRUE(p.desk->key("Return"));
+    window = mainWindow(v);
+    EXPECT_TRUE(waitUntil([&] { return paneInk() > inkBefore + 40; })) << "no line in the viewer's chat";
+    picture(v, "06-viewer-chat.png");
+
+    // The whiteboard from the tray menu: a right click on the icon, its entry chosen with the
+    // keys (the presenter's menu: Panel | Participant List, Switch Presenter, Give Control |
+    // Whiteboard, ...). The whiteboard's layer covers the presenter's screen.
+    const std::optional<UserDesktop::Window> icon = p.desk->trayIconOf(presenter->pid());
+    ASSERT_TRUE(icon) << "no icon in the tray";
+    const std::vector<unsigned long> before = windowIds(p);
+    ASSERT_TRUE(p.desk->click(icon->x + icon->width / 2, icon->y + icon->height / 2, 3));
+    // The keys once the menu is there (a window that was not, higher than an entry or two).
+    ASSERT_TRUE(p.desk->waitForWindow(presenter->pid(),
+                                      [&](const UserDesktop::Window& w) {
+                                          return w.height > 100 &&
+                                                 std::find(before.begin(), before.end(), w.id) == before.end();
+                                      }))
+        << "no menu; the presenter's windows:\n"
+        << p.desk->describeWindows(presenter->pid());
+    ASSERT_TRUE(p.desk->key("Down Down Down Down Down Down Return"));
+    EXPECT_TRUE(p.desk->waitForWindow(presenter->pid(),
+                                      [](const UserDesktop::Window& w) {
+                                          return w.x == 0 && w.y == 0 && w.width == 1024 && w.height == 768;
+                                      }))
+        << "no whiteboard over the screen; the presenter's windows:\n"
+        << p.desk->describeWindows(presenter->pid());
+    picture(p, "07-presenter-whiteboard.png");
+
+    presenter->signal(SIGTERM);
+    viewer->signal(SIGTERM);
+    EXPECT_EQ(0, viewer->waitExit(10000)) << viewerHome->stderrText();
+    EXPECT_EQ(0, presenter->waitExit(10000)) << presenterHome->stderrText();
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 // Prompts for the update tests: every message box is recorded with its callback, which the
 // test answers; every other question is answered with a cancel at once.
 
-#include "app/core/ui/IPrompts.h"
+#include "tests/support/CancellingPrompts.h"
 
 #include <QString>
 
@@ -11,7 +11,7 @@
 
 namespace velmio::test {
 
-class RecordingPrompts : public IPrompts {
+class RecordingPrompts : public CancellingPrompts {
 public:
     struct Message {
         QString text;

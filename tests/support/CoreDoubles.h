@@ -3,9 +3,9 @@
 // user interface that records what it is told (the fake platform is platform_fake's
 // FakeDesktopPlatform).
 
-#include "app/core/ui/IPrompts.h"
 #include "app/core/ui/IUiNotifier.h"
 #include "platform/fake/FakeDesktopPlatform.h"
+#include "tests/support/CancellingPrompts.h"
 
 #include <map>
 #include <mutex>
@@ -15,7 +15,7 @@
 namespace velmio::test {
 
 // Keeps every question open until the test answers it.
-class ScriptedPrompts : public IPrompts {
+class ScriptedPrompts : public CancellingPrompts {
 public:
     struct Question {
         Kind kind;
@@ -66,6 +66,10 @@ public:
     // Kind Message stands for the web-address question too (its text is the address).
     Ticket askOpenWebAddress(const QString& address, std::function<void(bool)> done) override {
         return add({Message, address, false, {}, std::move(done), {}});
+    }
+    // And for an address that is only shown (any answer closes it).
+    Ticket showWebAddress(const QString& address, std::function<void()> done) override {
+        return add({Message, address, false, {}, [done](bool) { done(); }, {}});
     }
     void withdraw(Ticket ticket) override { open.erase(ticket); }
     void withdrawAll() override {

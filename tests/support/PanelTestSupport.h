@@ -49,6 +49,7 @@ public:
     bool isBalloonVisible(const QString& key, bool def) const override { return balloons.value(key, def); }
     void setBalloonVisible(const QString& key, bool visible) override { balloons[key] = visible; }
     QPixmap presenterLogo() const override { return logo; }
+    bool hasCompositingManager() const override { return compositing; }
     void askYesNo(const QString& text, std::function<void(bool)> done) override {
         questions.append(text);
         answers.append(std::move(done));
@@ -67,6 +68,7 @@ public:
     QMap<QString, QString> strings;
     QMap<QString, bool> balloons;
     QPixmap logo;
+    bool compositing = false;
     QStringList questions;
     QList<std::function<void(bool)>> answers;
     QStringList messages;

@@ -44,10 +44,21 @@ inline int textWidth(const QFontMetrics& metrics, const QString& text) {
     return widest;
 }
 
+// The width a check box or radio button has for its box and text: its own, less what its
+// parent cuts off at either side (a window or frame shows nothing past its edges).
+inline int visibleWidth(const QWidget* w) {
+    const QWidget* parent = w->parentWidget();
+    if (!parent || w->isWindow())
+        return w->width();
+    const QRect g = w->geometry();
+    return qMax(0, qMin(g.right(), parent->width() - 1) - qMax(g.left(), 0) + 1);
+}
+
 } // namespace fitdetail
 
 // Every visible label, push button, check box, radio button, combo box and group title below root whose
-// text is wider (or, wrapped, taller) than the room its widget has; one line each.
+// text is wider (or, wrapped, taller) than the room its widget has (for a check box or radio button, the
+// part of it that its parent does not cut off); one line each.
 inline QStringList cutTexts(const QWidget* root) {
     QStringList out;
     QList<const QWidget*> widgets{root};
@@ -89,11 +100,12 @@ inline QStringList cutTexts(const QWidget* root) {
                            .arg(room.width());
         } else if (auto* check = qobject_cast<const QAbstractButton*>(w);
                    check != nullptr && (qobject_cast<const QCheckBox*>(w) || qobject_cast<const QRadioButton*>(w))) {
-            if (!check->text().isEmpty() && check->sizeHint().width() > check->width() + 1)
+            const int room = fitdetail::visibleWidth(w);
+            if (!check->text().isEmpty() && check->sizeHint().width() > room + 1)
                 out << QStringLiteral("%1: \"%2\" needs %3 px, has %4")
                            .arg(fitdetail::path(w), check->text())
                            .arg(check->sizeHint().width())
-                           .arg(check->width());
+                           .arg(room);
         } else if (auto* button = qobject_cast<const QPushButton*>(w)) {
             QString text = button->text();
             text.remove(QLatin1Char('&'));

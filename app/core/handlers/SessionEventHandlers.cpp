@@ -212,20 +212,30 @@ void SessionEventHandlers::onPasswordRequired() {
         cancel();
         return;
     }
-    m_out.prompts()->askSessionPassword(formatSessionId(m_c.state.sessionId()),
-                                        [this, cancel](bool accepted, QString password) {
-                                            if (!accepted) {
-                                                cancel();
-                                                return;
-                                            }
-                                            if (!SessionCommunicator::isConnecting(m_c.driver.sessionState()))
-                                                return; // the join ended meanwhile
-                                            m_c.state.setSessionPassword(password);
-                                            m_c.driver.supplySessionPassword(password);
-                                        });
+    withdrawPasswordQuestion(); // a second request replaces the first question
+    m_passwordQuestion = m_out.prompts()->askSessionPassword(
+        formatSessionId(m_c.state.sessionId()), [this, cancel](bool accepted, QString password) {
+            m_passwordQuestion = 0;
+            if (!accepted) {
+                cancel();
+                return;
+            }
+            if (!SessionCommunicator::isConnecting(m_c.driver.sessionState()))
+                return; // the join ended meanwhile
+            m_c.state.setSessionPassword(password);
+            m_c.driver.supplySessionPassword(password);
+        });
+}
+
+void SessionEventHandlers::withdrawPasswordQuestion() {
+    const IPrompts::Ticket ticket = m_passwordQuestion;
+    m_passwordQuestion = 0;
+    if (ticket && m_out.prompts())
+        m_out.prompts()->withdraw(ticket);
 }
 
 void SessionEventHandlers::onJoinFailed(ControllerEvent& event) {
+    withdrawPasswordQuestion();
     takeServerError(event);
     m_out.log("OnViewerJoinFailed");
     m_c.lifecycle.clearSession(false, QString());
@@ -246,6 +256,7 @@ void SessionEventHandlers::onJoined() {
 
 void SessionEventHandlers::onJoinCancelled() {
     m_out.log("OnJoinCancelled");
+    withdrawPasswordQuestion();
     m_c.lifecycle.clearSession(false, QString());
     if (m_c.state.setAwaitingPresenter(false))
         m_out.ui().sessionStateChanged();

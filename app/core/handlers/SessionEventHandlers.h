@@ -10,6 +10,7 @@
 // GUI thread only. A prompt's answer re-checks the session before it acts.
 
 #include "app/core/handlers/EventHandlerFamily.h"
+#include "app/core/ui/IPrompts.h"
 
 #include <QCoreApplication>
 
@@ -97,8 +98,11 @@ private:
     void quitSoon();
     // The code and text a failure event carries become the error text.
     void takeServerError(ControllerEvent& event);
+    // The session password's question goes with the join it belongs to.
+    void withdrawPasswordQuestion();
 
     Collaborators m_c;
+    IPrompts::Ticket m_passwordQuestion = 0; // open while the user is asked for the password
 };
 
 } // namespace velmio

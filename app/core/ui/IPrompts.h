@@ -1,5 +1,7 @@
 #pragma once
-// IPrompts: every question the core asks the user, asynchronously. Each call shows the
+// IPrompts: every question the core and the panels ask the user, asynchronously. Every
+// implementation takes every question: none has a default answer, since a question that
+// nothing shows would be declined without the user ever seeing it. Each call shows the
 // question and returns at once with a ticket; the answer arrives later, on the GUI thread,
 // through the callback given (exactly once, unless the question is withdrawn first). No
 // implementation may run a nested event loop: the Qt one shows non-blocking dialogs, the
@@ -75,62 +77,29 @@ public:
     virtual Ticket showMessage(const QString& text, int buttons, bool warning,
                                std::function<void(int button)> done) = 0;
     // A participant pushed a web address: it is shown as plain text; open true when the user
-    // wants it opened. The default answers no at once (returns ticket 0).
-    virtual Ticket askOpenWebAddress(const QString& address, std::function<void(bool open)> done) {
-        (void)address;
-        done(false);
-        return 0;
-    }
-
-    // The standard open-files dialog (several existing files); done gets the chosen
-    // files, none when cancelled. The default answers "cancelled" at once (ticket 0).
+    // wants it opened.
+    virtual Ticket askOpenWebAddress(const QString& address, std::function<void(bool open)> done) = 0;
+    // A participant pushed an address the program does not open (not http or https): it is
+    // only shown, as plain text.
+    virtual Ticket showWebAddress(const QString& address, std::function<void()> done) = 0;
+    // The open-files dialog (several existing files); done gets the chosen files, none when
+    // cancelled.
     virtual Ticket askOpenFiles(const QString& caption, const QString& folder, const QString& filter,
-                                std::function<void(QStringList files)> done) {
-        (void)caption;
-        (void)folder;
-        (void)filter;
-        done({});
-        return 0;
-    }
-    // The standard colour dialog on rgb (0xRRGGBB); chosen false when cancelled. The default
-    // answers "cancelled" at once.
-    virtual Ticket askColor(int rgb, std::function<void(bool chosen, int rgb)> done) {
-        done(false, rgb);
-        return 0;
-    }
+                                std::function<void(QStringList files)> done) = 0;
+    // The colour dialog on rgb (0xRRGGBB); chosen false when cancelled.
+    virtual Ticket askColor(int rgb, std::function<void(bool chosen, int rgb)> done) = 0;
     // The request dialog for files a participant offers: the files (names, sizes), the
     // folder proposed. done gets accepted, the folder chosen and whether it applies to
-    // every later offer of that participant. The default declines at once.
+    // every later offer of that participant.
     virtual Ticket askFileRequest(const QString& participantName, const Array<FileRequestInfo>& files,
                                   const QString& folder,
-                                  std::function<void(bool accepted, QString folder, bool alwaysApply)> done) {
-        (void)participantName;
-        (void)files;
-        done(false, folder, false);
-        return 0;
-    }
-
-    // A participant pushed an address the program does not open (not http or https): it is
-    // only shown, as plain text. The default shows it in a message box.
-    virtual Ticket showWebAddress(const QString& address, std::function<void()> done) {
-        return showMessage(address, Ok, false, [done](int) { done(); });
-    }
-    // A line of text (a new name); accepted false: cancelled. The default cancels at once.
+                                  std::function<void(bool accepted, QString folder, bool alwaysApply)> done) = 0;
+    // A line of text (a new name); accepted false: cancelled.
     virtual Ticket askText(const QString& label, const QString& initial,
-                           std::function<void(bool accepted, QString text)> done) {
-        (void)label;
-        (void)initial;
-        done(false, QString());
-        return 0;
-    }
+                           std::function<void(bool accepted, QString text)> done) = 0;
     // A folder chosen by the user (caption as title, folders only, symbolic links not
-    // resolved); done gets an empty text when the user cancels. The default cancels at once
-    // (returns ticket 0).
-    virtual Ticket askFolder(const QString& caption, std::function<void(const QString& folder)> done) {
-        (void)caption;
-        done(QString());
-        return 0;
-    }
+    // resolved); done gets an empty text when the user cancels.
+    virtual Ticket askFolder(const QString& caption, std::function<void(const QString& folder)> done) = 0;
 
     // Withdraws a question still open (its callback is not called); unknown tickets are
     // ignored.

@@ -2,7 +2,6 @@
 
 #include "ScriptOutput.h"
 #include "ScriptedPlatform.h"
-#include "ScriptedPrompts.h"
 #include "UiSteps.h"
 
 #include "app/core/controller/Jux.h"
@@ -16,6 +15,7 @@
 #include "app/messages/ModuleSubtype.h"
 
 #include <QImage>
+#include <QRegularExpression>
 
 #include <unistd.h>
 
@@ -33,8 +33,8 @@ QImage imageOf(const VideoFrame& frame) {
 
 } // namespace
 
-ScriptCommands::ScriptCommands(Jux& jux, ScriptedPlatform& platform, ScriptedPrompts& prompts, UiSteps& ui)
-    : m_jux(jux), m_platform(platform), m_prompts(prompts), m_ui(ui), m_notifier(STDIN_FILENO, QSocketNotifier::Read) {
+ScriptCommands::ScriptCommands(Jux& jux, ScriptedPlatform& platform, UiSteps& ui)
+    : m_jux(jux), m_platform(platform), m_ui(ui), m_notifier(STDIN_FILENO, QSocketNotifier::Read) {
     connect(&m_notifier, &QSocketNotifier::activated, this, [this] { onReadable(); });
 }
 
@@ -69,13 +69,14 @@ void ScriptCommands::run(const QString& line) {
     const QString rest = line.section(QLatin1Char(' '), 1);
     const ParticipantList& list = m_jux.participantList();
     const int own = m_jux.sessionDriver().ownPartyId();
-    if (command == QLatin1String("auto") && !words.isEmpty()) {
-        QString kind = words.takeFirst();
-        m_prompts.setAnswer(kind, words);
-    } else if (command == QLatin1String("answer") && !words.isEmpty()) {
-        QString kind = words.takeFirst();
-        if (!m_prompts.answerOpen(kind, words))
-            traceLine(QStringLiteral("no open %1").arg(kind));
+    if (command == QLatin1String("dialog") && words.size() >= 2) {
+        // "dialog <name> <verb> [<widget> [<text>]]": the text keeps its blanks.
+        static const QRegularExpression form(QStringLiteral("^dialog\\s+(\\S+)\\s+(\\S+)(?:\\s+(\\S+)(?: (.*))?)?$"));
+        const QRegularExpressionMatch match = form.match(line);
+        QString target = QStringLiteral("dialog/") + match.captured(1);
+        if (!match.captured(3).isEmpty())
+            target += QLatin1Char('/') + match.captured(3);
+        m_ui.run(match.captured(2) + QLatin1Char(' ') + target + QLatin1Char(' ') + match.captured(4));
     } else if (command == QLatin1String("start")) {
         m_jux.commands().quickStartSession(false);
     } else if (command == QLatin1String("join") && !words.isEmpty()) {

@@ -1,8 +1,8 @@
 #pragma once
 // ScriptCommands: the scripted program's actions, one command per line on standard input:
 //
-//   auto <kind> <answer...>   a standing answer for a kind of question (ScriptedPrompts)
-//   answer <kind> <answer...> answers the oldest open question of that kind
+//   dialog <name> <verb> [<widget> [<text>]]   a step on an open dialog: the ui step
+//                             "<verb> dialog/<name>/<widget> <text>" (DialogSteps)
 //   start                     starts a session (the tray's start)
 //   join <session id>         joins a session directly (the call the join panel makes;
 //                             "ui" steps go through the panel itself)
@@ -44,12 +44,11 @@ class Jux;
 namespace velmio::scripted {
 
 class ScriptedPlatform;
-class ScriptedPrompts;
 class UiSteps;
 
 class ScriptCommands : public QObject {
 public:
-    ScriptCommands(Jux& jux, ScriptedPlatform& platform, ScriptedPrompts& prompts, UiSteps& ui);
+    ScriptCommands(Jux& jux, ScriptedPlatform& platform, UiSteps& ui);
 
     // Commands of other step sets: a handler returns true when it took the command.
     using Handler = std::function<bool(const QString& command, const QStringList& words)>;
@@ -62,7 +61,6 @@ private:
 
     Jux& m_jux;
     ScriptedPlatform& m_platform;
-    ScriptedPrompts& m_prompts;
     UiSteps& m_ui;
     QSocketNotifier m_notifier;
     QByteArray m_buffer;

@@ -7,7 +7,7 @@
 //                                 "<id>|<name>|<colour>|<mood tooltip>|<control>" (the icon
 //                                 colours are the centre pixels as "#rrggbb", "-" without one)
 //   ui pick <target> <text>       clicks the row of a program combo box whose text is <text>
-//                                 (a disabled row fails)
+//                                 (a disabled row fails), or chooses it in a Qt combo box
 //   ui row-menu <target> <participant id> <entry>   on the participant tree (or a widget
 //                                 inside its panel): makes the participant's row current and
 //                                 triggers the row menu's entry of that text (a hidden or
@@ -26,6 +26,7 @@
 #include "app/widgets/QCustomComboBox.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QIcon>
@@ -106,6 +107,18 @@ const UiStepRegistration pick("pick", [](const UiStep& step) {
     if (!widget)
         return;
     auto* box = qobject_cast<QCustomComboBox*>(widget);
+    if (auto* plain = qobject_cast<QComboBox*>(widget); plain && !box) {
+        // Qt's own box (in a dialog): the row chosen from its list.
+        if (!plain->isEnabled() || !plain->isVisible())
+            return step.fail(QStringLiteral("disabled or hidden"));
+        const int row = plain->findText(step.text);
+        if (row < 0)
+            return step.fail(QStringLiteral("no row ") + step.text);
+        plain->setCurrentIndex(row);
+        emit plain->activated(row);
+        emit plain->textActivated(step.text);
+        return step.ok();
+    }
     if (!box)
         return step.fail(QStringLiteral("not a program combo box"));
     if (!box->isEnabled() || !box->isVisible())

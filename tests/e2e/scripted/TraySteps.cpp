@@ -4,6 +4,7 @@
 
 #include "app/panels/MainWindow.h"
 #include "app/tray/JUXTray.h"
+#include "app/tray/PopupFrame.h"
 #include "app/tray/TrayManager.h"
 
 #include <QAction>
@@ -179,6 +180,11 @@ const UiStepRegistration registration("tray-menu", [](const UiStep& step) {
         step.ok(menu ? describe(*menu) : QString());
     } else if (step.target == QLatin1String("tip")) {
         step.ok(g_tray->toolTip());
+    } else if (step.target == QLatin1String("popup") && menu) {
+        // Where a desktop has no tray to click: the menu opens at the given point of the
+        // screen, as a right-click on an icon there would open it.
+        menu->popup(QPoint(step.words.value(0).toInt(), step.words.value(1).toInt()));
+        step.ok(menuName(menu));
     } else if (step.target == QLatin1String("panel")) {
         g_tray->onPanelAction();
         step.ok();
@@ -196,6 +202,19 @@ const UiStepRegistration registration("tray-menu", [](const UiStep& step) {
     } else {
         step.fail(QStringLiteral("unknown"));
     }
+});
+
+// ui tray-notice hold <ms>: the notice on the screen now stays for ms milliseconds from now
+// (as a newer notice's time would keep it), so that it can be looked at on a slow machine.
+const UiStepRegistration noticeRegistration("tray-notice", [](const UiStep& step) {
+    if (!g_tray)
+        return step.fail(QStringLiteral("no tray"));
+    if (step.target != QLatin1String("hold"))
+        return step.fail(QStringLiteral("unknown"));
+    if (!g_tray->popup().isVisible())
+        return step.fail(QStringLiteral("no notice on the screen"));
+    g_tray->popup().showTimed(step.words.value(0).toInt());
+    step.ok();
 });
 
 } // namespace

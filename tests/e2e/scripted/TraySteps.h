@@ -8,6 +8,8 @@
 //                                   as shown) of that menu, or of one of its submenus
 //   ui tray-menu tip                the icon's tooltip
 //   ui tray-menu panel              the Panel entry (shows or hides the main window)
+//   ui tray-menu popup <x> <y>      opens the menu the icon would show now at that point of
+//                                   the screen (desktops without a tray), answers which menu
 //   ui tray-menu where <entry>[/<submenu entry>]   waits until that entry of the menu a
 //                                   real right-click popped is on screen (the submenu open
 //                                   for a second part), then gives "<menu> <x> <y> <width>
@@ -20,6 +22,8 @@
 //                                   tray embedded it, and the main window's state
 //   ui tray-icon tooltip            "visible=<bool> <text>": the tooltip on screen now (the
 //                                   icon's shows while the pointer rests on it)
+//   ui tray-notice hold <ms>        the notice on the screen stays for ms milliseconds from
+//                                   now (fails when none is shown)
 //
 // The notice popup is a top-level window: "top/popupframeClass/m_msgText" names its text.
 // GUI thread only.

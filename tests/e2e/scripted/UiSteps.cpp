@@ -256,7 +256,28 @@ void UiSteps::run(const QString& line) {
         step.fail(QStringLiteral("unknown step"));
         return;
     }
-    found->second(step);
+    UiStepHandler handler = found->second;
+    // A dialog opens when the program gets to it: a step on one (other than a wait, which
+    // waits anyway) first waits until its target is there, visible and enabled; when the
+    // deadline passes the step runs all the same and says what is wrong.
+    auto ready = [this, target] {
+        QWidget* widget = resolve(target);
+        return widget && widget->isVisible() && widget->isEnabled();
+    };
+    if (!target.startsWith(QLatin1String("dialog/")) || verb == QLatin1String("wait") || ready()) {
+        handler(step);
+        return;
+    }
+    auto* timer = new QTimer(&m_window);
+    auto deadline = std::make_shared<QDeadlineTimer>(m_waitMs);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, step, handler, ready, deadline] {
+        if (!ready() && !deadline->hasExpired())
+            return;
+        timer->stop();
+        timer->deleteLater();
+        handler(step);
+    });
+    timer->start(50);
 }
 
 Panel* UiSteps::panelOf(const QString& target) {

@@ -13,6 +13,11 @@
 //   window/<object name>      anything under the main window
 //   top/<object name>[/<object name>]  a top-level window by object name (dialogs, balloons,
 //                             tool bars), then optionally a widget inside it
+//   dialog/<name>[/<widget>]  an open dialog by object name or class, then a widget in it
+//                             by object name, button text, label text or class
+//                             (DialogSteps); a step on such a target (but a wait) first
+//                             waits, as a wait does, until the target is there, visible and
+//                             enabled: a dialog opens when the program gets to it
 //   focus                     the widget that has the keyboard focus
 // Targets are looked up again at every step (and at every look of a wait), so a step may
 // name a widget that does not exist yet.

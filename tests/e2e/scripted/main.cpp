@@ -1,28 +1,82 @@
-// velmio-scripted: the velmio program as the end-to-end tests drive it. It is the program
-// of app/main (the application object, the controller, its configuration in the user's
-// folders, the main window with its panels), with a fake screen to share, a key injector
-// that traces, questions answered by a script, and a trace of every handled event
-// ("event <type> <a> <b> <sender>") and of what the user would be told, on standard
-// output. Commands come on standard input (ScriptCommands), steps on the user interface
-// among them (UiSteps). Ends like velmio: with the session, on "quit", SIGTERM or SIGINT.
+// velmio-scripted: the velmio program as the end-to-end tests drive it. It is velmio, started
+// by the same runProgram (app/main/ProgramStartup): the application object and controller,
+// the program's own prompts and dialogs (DialogPrompts over StandardDialogPrompts), the main
+// window with its panels and the tray. A script on standard input works it as a user does:
+// steps on its widgets (UiSteps, by panel id and object name), questions answered on the
+// open dialog's widgets (DialogSteps: "dialog <name> click <button>", "dialog <name> set
+// <field> <text>"), the tray's menu, the file-transfer panel and the whiteboard; standard
+// output carries a trace of every handled event ("event <type> <a> <b> <sender>"), of what
+// the user is told and of every dialog shown and closed. Ends like velmio: with the session,
+// on "quit", SIGTERM or SIGINT.
+//
+// What differs from velmio, all of it here, and why it cannot be avoided:
+// - The screen it shares and the keys it replays: a fake screen with a fixed picture and a
+//   key injector that traces each key (ScriptedPlatform) in place of X11 capture and XTest
+//   injection. A test machine's X server (Xvfb) has no desktop worth sharing, the tests
+//   compare the picture that arrives with the one shared, and keys injected for real would
+//   land in whatever window the test machine has focused.
+// - A web address the program opens is traced ("open <address>") instead of handed to the
+//   desktop's browser: a test machine has no browser, and the test checks what would open.
+// - The installation settings come from the file VELMIO_SCRIPTED_INSTALLATION names (none
+//   when unset) instead of /etc/velmio/velmio.ini, so that no test depends on the machine's.
+// - The step driver and the trace themselves (ScriptCommands with its steps, TraceUi around
+//   the notifier the controller talks to, the controller's event observer): steps hand key
+//   and mouse events to the widget itself (QTest) rather than through the X server, and a
+//   few commands call the controller where a test sets up a state instead of testing the
+//   way to it (start, join, switch, chat, url, request-control, key, stop-control, watch,
+//   pause, end, leave, quit; ft-add puts a file in the transfer list). The ways a user takes
+//   for those (the join panel, the participant list's boxes, "Add files", the dialogs)
+//   are driven by real pointer clicks and keys on the shipping velmio in
+//   tests/e2e/ShippingProgramE2eTest.cpp, and by ui steps here.
 
+#include "DialogSteps.h"
 #include "FileTransferSteps.h"
 #include "ScriptCommands.h"
 #include "ScriptOutput.h"
 #include "ScriptedPlatform.h"
-#include "ScriptedPrompts.h"
 #include "TraceUi.h"
 #include "TraySteps.h"
 #include "UiSteps.h"
 
 #include "app/core/controller/Application.h"
-#include "app/dialogs/DialogPrompts.h"
 #include "app/main/ProgramStartup.h"
 #include "app/main/ProgramWindow.h"
 
 using namespace velmio;
 
 namespace {
+
+// The step driver and the trace, on the program's window, for as long as the program runs.
+class ScriptDriver {
+public:
+    ScriptDriver(Jux& jux, ProgramWindow& window, scripted::ScriptedPlatform& platform)
+        : m_jux(jux), m_window(window), m_ui(window.notifier()), m_steps(window.window()),
+          m_commands(jux, platform, m_steps), m_fileSteps(jux) {
+        jux.setUi(&m_ui);
+        jux.setEventObserver([](const ControllerEvent& event) {
+            scripted::traceLine(
+                QStringLiteral("event %1 %2 %3 %4").arg(event.type).arg(event.a).arg(event.b).arg(event.sender));
+        });
+        scripted::setStepTray(&window.tray());
+        m_commands.addHandler([this](const QString& c, const QStringList& w) { return m_fileSteps.run(c, w); });
+    }
+    ~ScriptDriver() {
+        scripted::setStepTray(nullptr);
+        m_jux.setEventObserver({});
+        m_jux.setUi(&m_window.notifier());
+    }
+    ScriptDriver(const ScriptDriver&) = delete;
+    ScriptDriver& operator=(const ScriptDriver&) = delete;
+
+private:
+    Jux& m_jux;
+    ProgramWindow& m_window;
+    scripted::TraceUi m_ui;
+    scripted::DialogSteps m_dialogs;
+    scripted::UiSteps m_steps;
+    scripted::ScriptCommands m_commands;
+    scripted::FileTransferSteps m_fileSteps;
+};
 
 int run(int argc, char** argv) {
     StderrLog startupLog("velmio-scripted");
@@ -40,49 +94,12 @@ int run(int argc, char** argv) {
         scripted::traceLine(QStringLiteral("open ") + url.toString());
         return true;
     };
-
-    Application app(argc, argv, options);
-    scripted::ScriptedPrompts prompts;
-    // The program's own dialogs for the kinds the test names (its gallery takes their
-    // pictures); every other question stays scripted.
-    scripted::ScriptedPrompts unused; // the dialogs' fallback: the routed kinds never reach it
-    DialogPrompts dialogs(unused);
-    dialogs.setProductSite(app.configuration().installation().productSiteAddress);
-    dialogs.setCandidateSource(
-        [&app] { return DialogPrompts::participantCandidates(app.controller().participantList()); });
-    const QStringList realKinds =
-        qEnvironmentVariable("VELMIO_SCRIPTED_DIALOGS").split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    if (!realKinds.isEmpty())
-        prompts.setRealDialogs(&dialogs, realKinds);
-    Jux& jux = app.controller();
-    jux.setPrompts(&prompts);
-    ProgramWindow window(app, &startupLog);
-    dialogs.setApplicationSelectionSlot(window.applicationSelectionSlot());
-    // The switching notice goes once this user presents or the session ends (as in velmio).
-    window.notifier().setModeHook([&prompts](int mode) {
-        if (mode != 2)
-            prompts.presenterSwitchEnded();
-    });
-    scripted::TraceUi ui(window.notifier());
-    jux.setUi(&ui);
-    jux.setEventObserver([](const ControllerEvent& event) {
-        scripted::traceLine(
-            QStringLiteral("event %1 %2 %3 %4").arg(event.type).arg(event.a).arg(event.b).arg(event.sender));
-    });
-    scripted::UiSteps steps(window.window());
-    scripted::setStepTray(&window.tray());
-    scripted::ScriptCommands commands(jux, *platform, prompts, steps);
-    scripted::FileTransferSteps fileSteps(jux);
-    commands.addHandler([&fileSteps](const QString& c, const QStringList& w) { return fileSteps.run(c, w); });
-    int result = 0;
-    if (app.init()) {
-        window.show();
-        scripted::traceLine(QStringLiteral("ready"));
-        result = app.exec();
-    }
-    scripted::setStepTray(nullptr);
-    jux.setPrompts(nullptr);
-    jux.setEventObserver({});
+    ProgramHooks hooks;
+    hooks.attach = [&platform](Application& app, ProgramWindow& window) -> std::shared_ptr<void> {
+        return std::make_shared<ScriptDriver>(app.controller(), window, *platform);
+    };
+    hooks.shown = [] { scripted::traceLine(QStringLiteral("ready")); };
+    const int result = runProgram(argc, argv, std::move(options), &startupLog, hooks);
     scripted::traceLine(QStringLiteral("exit %1").arg(result));
     return result;
 }

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -458,6 +459,107 @@ TEST(JpegDecoder, CoefficientsPastPosition63AreAFormatError) {
     Array<uint32_t> out;
     EXPECT_THROW(decoder.decode(reinterpret_cast<const char*>(scan.data()), static_cast<int>(scan.size()), out),
                  FormatException);
+}
+
+// What the decoder draws of damaged scans is part of what it does: a viewer that loses bytes
+// shows the same picture with any build. The checksum covers the pixels and the format
+// errors of clean, damaged, cut and random scans (stuffing, markers, 0xFF at the end, codes
+// that match nothing, runs of one-bits) in several sizes, every set alike; it was taken from
+// the decoder before its Huffman decoding was rewritten.
+TEST(JpegDecoder, DamagedScansDrawWhatTheyAlwaysDrew) {
+    struct Size {
+        int width, height;
+    };
+    const Size sizes[] = {{16, 16}, {8, 8}, {24, 16}, {13, 7}, {1, 1}, {40, 24}, {64, 8}};
+    test::SeededRandom random(29);
+    JPEGEncoder encoder;
+    std::vector<std::vector<uint8_t>> scans;
+    std::vector<Size> scanSizes;
+    for (int i = 0; i < 420; ++i) {
+        const Size& s = sizes[i % 7];
+        Pixels pixels = (i / 7) % 3 == 0 ? photo(s.width, s.height, static_cast<uint32_t>(i))
+                                         : ((i / 7) % 3 == 1 ? noise(s.width, s.height, static_cast<uint32_t>(i))
+                                                             : gradient(s.width, s.height));
+        std::vector<uint8_t> scan = encodeBox(encoder, pixels, s.width, s.height);
+        auto at = [&] { return static_cast<size_t>(random.below(static_cast<int>(scan.size()))); };
+        switch ((i / 21) % 10) {
+        case 0: // clean
+            break;
+        case 1: // bytes flipped
+            for (int f = 0; f < 3; ++f)
+                scan[at()] ^= static_cast<uint8_t>(1 + random.below(255));
+            break;
+        case 2: // cut short
+            scan.resize(at());
+            break;
+        case 3: // a marker or a lone 0xFF inside
+            scan[at()] = 0xFF;
+            break;
+        case 4: // 0xFF everywhere
+            for (uint8_t& b : scan)
+                if (random.below(8) == 0)
+                    b = 0xFF;
+            break;
+        case 5: // random bytes
+            for (uint8_t& b : scan)
+                b = static_cast<uint8_t>(random.next());
+            break;
+        case 6: // ends in 0xFF
+            scan.resize(at());
+            scan.push_back(0xFF);
+            break;
+        case 7: // stuffing broken: 0xFF 0x00 pairs lose their 0x00
+            for (size_t k = 0; k + 1 < scan.size(); ++k)
+                if (scan[k] == 0xFF && scan[k + 1] == 0x00)
+                    scan[k + 1] = static_cast<uint8_t>(random.below(256));
+            break;
+        case 8: // a run of one-bits: codes that match nothing
+            for (size_t k = at(), n = 0; k < scan.size() && n < 6; ++k, ++n)
+                scan[k] = k % 2 ? 0xFF : 0x7F;
+            break;
+        default: // zero bits: long runs of the shortest codes
+            for (size_t k = at(), n = 0; k < scan.size() && n < 12; ++k, ++n)
+                scan[k] = 0;
+            break;
+        }
+        scans.push_back(scan);
+        scanSizes.push_back(s);
+    }
+    float dequant[2][64];
+    for (int i = 0; i < 64; ++i) {
+        dequant[0][i] = static_cast<float>(JpegTables::quantValue(JpegTables::luminanceQuant, i, 26) *
+                                           JpegTables::aan[i / 8] * JpegTables::aan[i % 8]);
+        dequant[1][i] = static_cast<float>(JpegTables::quantValue(JpegTables::chrominanceQuant, i, 26) *
+                                           JpegTables::aan[i / 8] * JpegTables::aan[i % 8]);
+    }
+    for (const JpegKernels::Set* set : {&JpegKernels::scalar(), &JpegKernels::best()}) {
+        SCOPED_TRACE(set->name);
+        uint64_t h = 1469598103934665603ull;
+        auto mix = [&h](uint32_t v) {
+            h ^= v;
+            h *= 1099511628211ull;
+        };
+        int errors = 0;
+        for (size_t i = 0; i < scans.size(); ++i) {
+            const Size& s = scanSizes[i];
+            std::vector<uint32_t> out(static_cast<size_t>(s.width) * s.height, 0x12345678u);
+            bool error = false;
+            try {
+                set->decodeScan(scans[i].data(), static_cast<int>(scans[i].size()), dequant[0], dequant[1], s.width,
+                                s.height, out.data(), s.width);
+            } catch (const FormatException&) {
+                error = true;
+                ++errors;
+            }
+            for (uint32_t p : out)
+                mix(p);
+            mix(error);
+        }
+        EXPECT_GT(errors, 0);
+        char text[20];
+        std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(h));
+        EXPECT_EQ(std::string(text), "b3cbd11074e396ae") << errors << " format errors";
+    }
 }
 
 TEST(JpegDecoder, ConfigurationRules) {

@@ -354,6 +354,20 @@ TEST_F(SessionLifecycleTest, ACancelByTheDriverOffersTheConnectionSettingsAUserC
     EXPECT_TRUE(prompts.oldest(IPrompts::ConnectionFailure));
 }
 
+TEST_F(SessionLifecycleTest, AJoinThatEndsTakesItsPasswordQuestionAway) {
+    // Open, the question would outlive the join it belongs to, and closing it later would
+    // end the program (a cancelled password quits).
+    for (int end : {int(E::ConnectCancelled), int(E::JoinFailed)}) {
+        SCOPED_TRACE(end);
+        dispatch(E::PasswordRequired);
+        ASSERT_TRUE(prompts.oldest(IPrompts::SessionPassword));
+        dispatch(end);
+        EXPECT_FALSE(prompts.oldest(IPrompts::SessionPassword));
+        prompts.open.clear();
+    }
+    EXPECT_FALSE(jux->isQuitting());
+}
+
 TEST_F(SessionLifecycleTest, TheFileNameJoinRunsOnceWhenTheAccountDataArrive) {
     jux->setUpEngines();
     jux->joinFromFileName({"/opt/velmio/velmio_123456789_-00416E6E61_secret.bin"});

@@ -47,7 +47,9 @@ TEST(AppExitThreadTest, StopsTheStepsInOrderThenSignalsTheGuiThreadAndStartsOnly
     EXPECT_TRUE(exit.startOnce());
     EXPECT_FALSE(exit.startOnce());
     ASSERT_TRUE(waitUntil([&] { return quit; }));
-    exit.wait();
+    // finish(), not wait(): its acquire of the end flag is the hand-over of what the steps
+    // wrote, one a race checker sees (the thread's join happens inside Qt).
+    exit.finish();
     EXPECT_EQ((std::vector<std::string>{"driver", "presenter control", "presenter screen", "viewer control",
                                         "viewer screen", "request worker", "terminate watch"}),
               done);

@@ -16,6 +16,7 @@
 #include "app/widgets/QCustomLineEdit.h"
 
 #include "DialogTestSupport.h"
+#include "tests/support/CancellingPrompts.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +40,7 @@ using namespace velmio::test;
 namespace {
 
 // The fallback: records what reaches it and keeps the answers for the test.
-class RecordingPrompts : public IPrompts {
+class RecordingPrompts : public CancellingPrompts {
 public:
     Ticket askSessionPassword(const QString&, std::function<void(bool, QString)>) override { return note("password"); }
     Ticket askProxyCredentials(const QString&, int, bool, std::function<void(bool, Credentials)>) override {
@@ -59,6 +60,18 @@ public:
     Ticket askUpdate(const QString&, std::function<void(bool)>) override { return note("update"); }
     Ticket showSessionEnd(std::function<void()>) override { return note("end"); }
     Ticket showMessage(const QString&, int, bool, std::function<void(int)>) override { return note("message"); }
+    Ticket askOpenWebAddress(const QString&, std::function<void(bool)>) override { return note("url"); }
+    Ticket showWebAddress(const QString&, std::function<void()>) override { return note("url-shown"); }
+    Ticket askOpenFiles(const QString&, const QString&, const QString&, std::function<void(QStringList)>) override {
+        return note("open-files");
+    }
+    Ticket askColor(int, std::function<void(bool, int)>) override { return note("color"); }
+    Ticket askFileRequest(const QString&, const Array<FileRequestInfo>&, const QString&,
+                          std::function<void(bool, QString, bool)>) override {
+        return note("file-request");
+    }
+    Ticket askText(const QString&, const QString&, std::function<void(bool, QString)>) override { return note("text"); }
+    Ticket askFolder(const QString&, std::function<void(const QString&)>) override { return note("folder"); }
     void withdraw(Ticket ticket) override { withdrawn.append(ticket); }
     void withdrawAll() override { ++withdrawnAll; }
 
@@ -184,11 +197,25 @@ TEST_F(DialogPromptsTest, OtherQuestionsGoToTheFallback) {
     auto ticket = prompts.askQuitSession([&](bool yes) { quit = yes; });
     prompts.askUpdate(QStringLiteral("2.0"), [](bool) {});
     prompts.showMessage(QStringLiteral("m"), IPrompts::Ok, false, [](int) {});
-    EXPECT_EQ(fallback.asked, QStringList({"quit", "update", "message"}));
+    // None of these may be answered on the user's behalf: each reaches the fallback, which
+    // shows it.
+    prompts.askOpenWebAddress(QStringLiteral("https://example.org/"), [](bool) {});
+    prompts.showWebAddress(QStringLiteral("file:///etc/passwd"), [] {});
+    prompts.askOpenFiles(QStringLiteral("c"), QString(), QString(), [](QStringList) {});
+    prompts.askColor(0x123456, [](bool, int) {});
+    Array<FileRequestInfo> files;
+    files.add(FileRequestInfo());
+    const auto offer = prompts.askFileRequest(QStringLiteral("Olaf"), files, QStringLiteral("/tmp"),
+                                              [](bool, QString, bool) {});
+    prompts.askText(QStringLiteral("Enter new name"), QStringLiteral("Olaf"), [](bool, QString) {});
+    prompts.askFolder(QStringLiteral("Select"), [](const QString&) {});
+    EXPECT_EQ(fallback.asked, QStringList({"quit", "update", "message", "url", "url-shown", "open-files", "color",
+                                           "file-request", "text", "folder"}));
     fallback.quit(true);
     EXPECT_EQ(quit, std::optional<bool>(true));
     prompts.withdraw(ticket);
-    EXPECT_EQ(fallback.withdrawn, QList<IPrompts::Ticket>({101}));
+    prompts.withdraw(offer);
+    EXPECT_EQ(fallback.withdrawn, QList<IPrompts::Ticket>({101, 108}));
 }
 
 TEST_F(DialogPromptsTest, OrganizerChoicesFromTheParticipantList) {

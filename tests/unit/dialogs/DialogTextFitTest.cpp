@@ -1,8 +1,9 @@
 // Every window the program shows besides the main window fits every language of its list:
 // each dialog, settings page, busy popup and tray notice is built in the state a user sees
 // it in, then each language is chosen in turn and no label, button, check box or group
-// title may cut its text. A text made before it is shown (a notice, a busy text, an error
-// line) is made again in each language, as the program makes it.
+// title may cut its text; in a language written from right to left every control stands
+// mirrored. A text made before it is shown (a notice, a busy text, an error line) is made
+// again in each language, as the program makes it.
 
 #include "app/core/update/DownloadUpdatesThread.h"
 #include "app/dialogs/AccountRegistrationDialog.h"
@@ -34,6 +35,7 @@
 
 #include "DialogTestSupport.h"
 #include "SettingsDialogsTestSupport.h"
+#include "tests/support/Mirroring.h"
 #include "tests/support/TextFit.h"
 
 #include <QLabel>
@@ -51,11 +53,13 @@ using namespace velmio::test;
 
 namespace {
 
-// Collects "code: widget: text" for each cut text of each language, one line each.
+// Collects "code: widget: text" for each cut text of each language, and "code: control: ..."
+// for each control that a language written from right to left leaves where left to right
+// has it; one line each.
 class CutLog {
 public:
-    void check(const QString& code, const QWidget* root) {
-        for (QString line : cutTexts(root))
+    void check(const QString& code, QWidget* root) {
+        for (QString line : cutTexts(root) + unmirroredControls(root))
             m_lines << code + QLatin1String(": ") + line.replace(QLatin1Char('\n'), QLatin1String("\\n"));
     }
     std::string text() {

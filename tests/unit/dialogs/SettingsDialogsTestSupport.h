@@ -12,6 +12,7 @@
 #include "app/panels/IPanelCore.h"
 #include "app/widgets/IPromptSink.h"
 #include "foundation/xml/XmlNode.h"
+#include "tests/support/CancellingPrompts.h"
 
 #include <QApplication>
 #include <QFile>
@@ -86,7 +87,7 @@ private:
 };
 
 // Message boxes and folder questions kept for the test; everything else is not asked here.
-class KeptPrompts : public IPrompts {
+class KeptPrompts : public CancellingPrompts {
 public:
     struct Message {
         QString text;

@@ -114,3 +114,25 @@ TEST(Balloon, PlacementAtTheEdges) {
         EXPECT_TRUE(b->outline().boundingRect().width() <= BalloonTooltip::kWidth);
     }
 }
+
+TEST(Balloon, TranslucentOnlyWhereACompositingManagerRuns) {
+    BalloonRig rig;
+    BalloonTooltip* b = rig.open();
+    ASSERT_TRUE(b->isVisible());
+    // No compositing manager: transparent parts would show black, so the window is opaque
+    // and shaped to its outline.
+    EXPECT_FALSE(b->testAttribute(Qt::WA_TranslucentBackground));
+    EXPECT_FALSE(b->mask().isEmpty());
+    EXPECT_FALSE(b->mask().contains(QPoint(0, 0))); // a rounded corner
+    EXPECT_TRUE(b->mask().contains(QPoint(BalloonTooltip::kBodyWidth / 2, b->height() / 2)));
+    // One starts (or stops) while the program runs: the next showing follows it.
+    for (const bool compositing : {true, false}) {
+        SCOPED_TRACE(compositing ? "compositing" : "none");
+        rig.core.compositing = compositing;
+        rig.join->close();
+        rig.join->open();
+        ASSERT_TRUE(b->isVisible());
+        EXPECT_EQ(b->testAttribute(Qt::WA_TranslucentBackground), compositing);
+        EXPECT_EQ(b->mask().isEmpty(), compositing);
+    }
+}

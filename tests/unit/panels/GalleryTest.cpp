@@ -2,6 +2,7 @@
 // gallery/ of the build folder, and checks that the style sheet draws the panel buttons
 // with the generated pictures.
 
+#include "app/core/session/SessionErrorTexts.h"
 #include "app/panels/BalloonTooltip.h"
 #include "app/panels/CompanyLogoPanel.h"
 #include "app/panels/CompanyLogoWidget.h"
@@ -73,7 +74,8 @@ TEST_F(Gallery, WindowStates) {
     QTest::keyClicks(entry->sessionIdEdit(), QStringLiteral("123456"));
     saveGalleryPicture(shot(), QStringLiteral("main_join.png"));
 
-    entry->showErrorMessage(true, QStringLiteral("Failed to join the session.<br/>The session ID is not valid."));
+    // As the program words it, in the gallery's language.
+    entry->showErrorMessage(true, SessionErrorTexts::joinFailed(SessionErrorTexts::errorText(103, QString())));
     saveGalleryPicture(shot(), QStringLiteral("main_join_error.png"));
 
     join->setMode(JoinSessionPanel::Connecting, true);

@@ -1,6 +1,6 @@
 // The session information box and the invitations: the box's layout by role, password and
 // timed start, the log-in line, the invitation and its e-mail address, the copies, and the
-// time-left label.
+// time-left label, and the help balloon with and without a login address.
 
 #include "app/panels/InvitationText.h"
 #include "app/panels/SessionInformationPanel.h"
@@ -8,6 +8,7 @@
 
 #include "UrlRecorder.h"
 #include "tests/support/SessionPanelTestSupport.h"
+#include "tests/support/TextFit.h"
 
 #include <gtest/gtest.h>
 
@@ -253,4 +254,31 @@ TEST(SessionInformation, PushEntryOpensTheProgramsDialogForTheParticipant) {
     opened->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(opened);
+}
+
+TEST(SessionInformation, TheBalloonSendsGuestsToTheLoginAddressOnlyWhereOneIsConfigured) {
+    InfoRig rig;
+    rig.core.presenter = true;
+    SessionInformationWidget* w = rig.widget();
+    const QString envelope = QStringLiteral("<img src=\":/images/scheduler/invitation.png\" />");
+    rig.core.login = QStringLiteral("http://login.velmio.test/session");
+    const QString withLogin = w->balloonText();
+    rig.core.login.clear();
+    const QString without = w->balloonText();
+    EXPECT_TRUE(withLogin.startsWith(QStringLiteral("Tell your guests to go to the login URL and enter the 9-digit")));
+    EXPECT_FALSE(without.contains(QStringLiteral("login"), Qt::CaseInsensitive)) << qPrintable(without);
+    // In every language: two texts, and the envelope ends its line (no stray full stop after it).
+    QStringList faults;
+    forEachLanguage([&](const QString& code) {
+        rig.core.login = QStringLiteral("http://login.velmio.test/session");
+        const QString configured = w->balloonText();
+        rig.core.login.clear();
+        const QString unconfigured = w->balloonText();
+        if (configured == unconfigured)
+            faults << code + QLatin1String(": one text for both");
+        for (const QString& text : {configured, unconfigured})
+            if (!text.contains(envelope + QLatin1String("<br/>")))
+                faults << code + QLatin1String(": ") + text.mid(text.indexOf(envelope), envelope.size() + 8);
+    });
+    EXPECT_EQ(faults.join(QLatin1Char('\n')).toStdString(), "");
 }

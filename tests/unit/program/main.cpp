@@ -4,6 +4,7 @@
 
 #include "tests/support/CoreDoubles.h"
 #include "tests/support/CoreTestSupport.h"
+#include "tests/support/GalleryLanguage.h"
 
 #include "app/core/controller/Application.h"
 
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
     options.quit = [](int) {};
     Application app(argc, argv, std::move(options));
     test::g_application = &app;
+    test::GalleryLanguage language; // the gallery in another language, when asked
     ::testing::InitGoogleTest(&argc, argv);
     const int result = RUN_ALL_TESTS();
     test::g_application = nullptr;

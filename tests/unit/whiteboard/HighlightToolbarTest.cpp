@@ -1,13 +1,18 @@
 // The whiteboard tool bar: its buttons and pop-ups drive the drawing surface, the colour and
-// width pictures, and the participants menu's grants ('G') and revocations ('H').
+// width pictures, the participants menu's grants ('G') and revocations ('H'), and, in a
+// language written from right to left, the row of buttons from the right and the text tool
+// bar mirrored.
 #include "FakeWhiteboardHost.h"
 
 #include "app/core/session/ParticipantList.h"
 #include "app/panels/PanelTitle.h"
 #include "app/whiteboard/HighlightToolbar.h"
 #include "app/whiteboard/LayeredWindow.h"
+#include "app/whiteboard/TextToolBar.h"
+#include "tests/support/Mirroring.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QImageReader>
 #include <QMenu>
@@ -89,6 +94,32 @@ TEST_F(ToolbarTest, SevenButtonsInOneRow) {
     EXPECT_TRUE(bar->participantsButton()->isEnabled());
     HighlightToolbar viewerBar(nullptr, host, false);
     EXPECT_FALSE(viewerBar.participantsButton()->isEnabled());
+}
+
+TEST_F(ToolbarTest, RightToLeftTheButtonsRunFromTheRightEdge) {
+    struct Direction {
+        Direction() { QApplication::setLayoutDirection(Qt::RightToLeft); }
+        ~Direction() { QApplication::setLayoutDirection(Qt::LeftToRight); }
+    } direction;
+    HighlightToolbar mirrored(surface.get(), host, true);
+    mirrored.show();
+    const std::pair<QPushButton*, int> buttons[] = {
+        {mirrored.toolsButton(), 4},          {mirrored.colorButton(), 37},   {mirrored.strengthButton(), 70},
+        {mirrored.textButton(), 103},         {mirrored.eraserButton(), 136}, {mirrored.saveButton(), 169},
+        {mirrored.participantsButton(), 202},
+    };
+    for (auto [button, x] : buttons)
+        EXPECT_EQ(button->geometry(), QRect(250 - x - 30, 25, 30, 30)) << x;
+    EXPECT_EQ(mirrored.titleFrame()->geometry(), QRect(0, 0, 250, 23));
+    TextToolBar text(QStringLiteral("Arial"), 12, false, false, false);
+    text.show();
+    EXPECT_EQ(unmirroredControls(&text).join(QLatin1Char('\n')).toStdString(), "");
+    EXPECT_EQ(text.findChild<QWidget*>(QStringLiteral("m_btnUnderline"))->geometry(),
+              QRect(TextToolBar::Width - 300 - 22, 6, 22, 22));
+    // Back to left to right with the language.
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+    for (auto [button, x] : buttons)
+        EXPECT_EQ(button->geometry(), QRect(x, 25, 30, 30)) << x;
 }
 
 TEST_F(ToolbarTest, ThePopupsSelectTools) {

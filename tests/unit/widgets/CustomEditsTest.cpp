@@ -120,8 +120,8 @@ TEST(CustomEdits, MenusFollowTheLanguage) {
                 return QStringLiteral("Ausschneiden");
             if (key == QLatin1String("velmio::QCustomTextEdit/Select All"))
                 return QStringLiteral("Alles markieren");
-            if (key == QLatin1String("SessionIdLineEdit/Copy"))
-                return QStringLiteral("ID kopieren");
+            if (key == QLatin1String("velmio::QCustomLineEdit/Copy"))
+                return QStringLiteral("Kopieren");
             return QString();
         }
         bool isEmpty() const override { return false; }
@@ -136,9 +136,11 @@ TEST(CustomEdits, MenusFollowTheLanguage) {
     EXPECT_EQ(line.cutAction()->text(), QStringLiteral("Ausschneiden"));
     EXPECT_EQ(text.cutAction()->text(), QStringLiteral("Ausschneiden"));
     EXPECT_EQ(text.selectAllAction()->text(), QStringLiteral("Alles markieren"));
-    EXPECT_EQ(id.idCopyAction()->text(), QStringLiteral("ID kopieren"));
+    // The session ID's own menu speaks with the line edits' words.
+    EXPECT_EQ(id.idCopyAction()->text(), QStringLiteral("Kopieren"));
+    EXPECT_EQ(line.copyAction()->text(), QStringLiteral("Kopieren"));
     EXPECT_EQ(id.cutAction()->text(), QStringLiteral("Ausschneiden"));
-    EXPECT_EQ(line.copyAction()->text(), QStringLiteral("Copy"));
+    EXPECT_EQ(line.pasteAction()->text(), QStringLiteral("Paste"));
     QCoreApplication::removeTranslator(&translator);
     QCoreApplication::processEvents();
     EXPECT_EQ(line.cutAction()->text(), QStringLiteral("Cut"));

@@ -7,6 +7,8 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QMouseEvent>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWheelEvent>
@@ -104,12 +106,11 @@ TEST_F(ComboBox, KeysAndWheelBrowseWithoutChoosing) {
         const char* shown;
     };
     const Step steps[] = {
-        {[&] { key(Qt::Key_Down); }, "row 0"},                       // no row shows the empty text: Down starts at row 0
-        {[&] { key(Qt::Key_Down); }, "row 1"},   {[&] { wheel(-120); }, "row 2"}, // towards the user: like Down
-        {[&] { key(Qt::Key_Down); }, "row 2"},                       // past the end: nothing
-        {[&] { wheel(120); }, "row 1"},          {[&] { key(Qt::Key_Up); }, "row 0"},
-        {[&] { key(Qt::Key_Up); }, "row 0"},     {[&] { key(Qt::Key_A); }, "row 0"}, // other keys are swallowed
-        {[&] { key(Qt::Key_Return); }, "row 0"},
+        {[&] { key(Qt::Key_Down); }, "row 0"},                     // no row shows the empty text: Down starts at row 0
+        {[&] { key(Qt::Key_Down); }, "row 1"}, {[&] { wheel(-120); }, "row 2"}, // towards the user: like Down
+        {[&] { key(Qt::Key_Down); }, "row 2"},                     // past the end: nothing
+        {[&] { wheel(120); }, "row 1"},        {[&] { key(Qt::Key_Up); }, "row 0"},
+        {[&] { key(Qt::Key_Up); }, "row 0"},   {[&] { key(Qt::Key_A); }, "row 0"}, // other keys are swallowed
     };
     for (const Step& step : steps) {
         step.act();
@@ -123,6 +124,29 @@ TEST_F(ComboBox, KeysAndWheelBrowseWithoutChoosing) {
     box.onItemClicked(box.listWidget()->item(1));
     ASSERT_EQ(activated->count(), 1);
     EXPECT_EQ(activated->at(0).at(0).toInt(), 1);
+}
+
+TEST_F(ComboBox, EnterChoosesTheRowTheKeysBrowsedTo) {
+    fill(3);
+    box.setText(QStringLiteral("the presenter")); // a text no row has, as the presenter box shows
+    key(Qt::Key_Return);                          // nothing browsed: nothing chosen
+    expectNoSignals();
+
+    key(Qt::Key_Down);
+    key(Qt::Key_Down);
+    key(Qt::Key_Return);
+    EXPECT_EQ(box.shownText(), QStringLiteral("row 1"));
+    EXPECT_EQ(box.currentRow(), 1);
+    ASSERT_EQ(clicked->count(), 1);
+    EXPECT_EQ(clicked->at(0).at(0).value<QListWidgetItem*>(), box.listWidget()->item(1));
+    ASSERT_EQ(activated->count(), 1);
+    EXPECT_EQ(activated->at(0).at(0).toInt(), 1);
+
+    key(Qt::Key_Enter); // chosen already: a second Enter chooses nothing more
+    wheel(-120);
+    box.setText(QStringLiteral("the presenter")); // a text set by the program ends the browsing
+    key(Qt::Key_Enter);
+    EXPECT_EQ(clicked->count(), 1);
 }
 
 TEST_F(ComboBox, PopupGrowsToEightRowsAndShrinksBack) {
@@ -223,6 +247,79 @@ TEST_F(ComboBox, PopupOpensBelowTheBoxAndClosesEveryWay) {
     box.hide();
     EXPECT_FALSE(box.isPopupVisible());
     expectNoSignals();
+}
+
+TEST_F(ComboBox, TheOpenListChoosesWithEnterAsWithAClick) {
+    fill(3);
+    box.listWidget()->item(1)->setFlags(Qt::NoItemFlags);
+    box.setText(QStringLiteral("chosen"));
+    QTest::mouseClick(&box, Qt::LeftButton);
+    ASSERT_TRUE(box.isPopupVisible());
+    QWidget* list = box.listWidget();
+    QTest::keyClick(list, Qt::Key_Down); // the first row
+    QTest::keyClick(list, Qt::Key_Down); // the disabled row is passed over
+    ASSERT_EQ(box.listWidget()->currentRow(), 2);
+    expectNoSignals(); // moving in the list chooses nothing
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_FALSE(box.isPopupVisible());
+    EXPECT_EQ(box.shownText(), QStringLiteral("row 2"));
+    ASSERT_EQ(clicked->count(), 1);
+    EXPECT_EQ(clicked->at(0).at(0).value<QListWidgetItem*>(), box.listWidget()->item(2));
+    ASSERT_EQ(activated->count(), 1);
+    EXPECT_EQ(activated->at(0).at(0).toInt(), 2);
+}
+
+TEST_F(ComboBox, APressOutsideTheOpenListClosesItWithoutAChoice) {
+    fill(2);
+    QTest::mouseClick(&box, Qt::LeftButton);
+    ASSERT_TRUE(box.isPopupVisible());
+    QWidget* list = box.listWidget();
+    // The pop-up list has the pointer: a press anywhere reaches it, here on the box below it.
+    const QPoint onBox = box.mapToGlobal(box.rect().center());
+    QMouseEvent press(QEvent::MouseButtonPress, list->mapFromGlobal(onBox), onBox, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(list, &press);
+    EXPECT_FALSE(box.isPopupVisible());
+    EXPECT_TRUE(list->testAttribute(Qt::WA_NoMouseReplay)); // the box does not open it again
+    expectNoSignals();
+}
+
+TEST_F(ComboBox, ThePopupStaysOnTheScreen) {
+    fill(3);
+    const QRect area = box.screen()->availableGeometry();
+    struct Case {
+        QPoint at;
+        Qt::LayoutDirection direction;
+        const char* where;
+    };
+    const Case cases[] = {
+        {area.topLeft() + QPoint(10, 10), Qt::LeftToRight, "below"},
+        {QPoint(area.left() + 10, area.bottom() - 30), Qt::LeftToRight, "above"},
+        {QPoint(area.right() - 260, area.top() + 10), Qt::RightToLeft, "below"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        box.setLayoutDirection(c.direction);
+        box.addItem(QStringLiteral("a row wider than the box will ever be, surely"));
+        box.move(c.at);
+        QTest::mouseClick(&box, Qt::LeftButton);
+        ASSERT_TRUE(box.isPopupVisible());
+        const QRect popup = box.listWidget()->geometry();
+        const QRect shown = QRect(box.mapToGlobal(QPoint(0, 0)), box.size());
+        EXPECT_TRUE(area.contains(popup))
+            << popup.x() << "," << popup.y() << " " << popup.width() << "x" << popup.height();
+        if (QLatin1String(c.where) == QLatin1String("below"))
+            EXPECT_EQ(popup.top(), shown.bottom());
+        else
+            EXPECT_EQ(popup.bottom(), shown.top());
+        // The popup keeps to the box's leading edge.
+        if (c.direction == Qt::RightToLeft)
+            EXPECT_EQ(popup.right(), shown.right());
+        else
+            EXPECT_EQ(popup.left(), shown.left());
+        QTest::mouseClick(&box, Qt::LeftButton);
+        box.removeItem(box.listWidget()->count() - 1);
+    }
 }
 
 TEST_F(ComboBox, PopupFollowsTheBoxWidth) {

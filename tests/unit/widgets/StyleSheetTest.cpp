@@ -88,6 +88,8 @@ TEST(Images, EveryPictureHasItsDoubleAndTransparentCorners) {
 TEST(Images, SizesTheFormsRelyOn) {
     const std::pair<const char*, QSize> cases[] = {
         {"decoration/information.png", {22, 22}},
+        {"decoration/message_information.png", {32, 32}},
+        {"decoration/message_warning.png", {32, 32}},
         {"decoration/close_balloon.png", {16, 16}},
         {"decoration/divider.png", {250, 1}},
         {"decoration/main_toolbar_bg.png", {250, 44}},
