@@ -27,6 +27,15 @@ public:
         std::lock_guard<std::mutex> lock(m_mutex);
         events.push_back(std::move(event));
     }
+    // Every sender is taken but refusedSender (0: none); refusals are counted.
+    bool admits(int sender, int64_t) override {
+        if (sender != refusedSender.load())
+            return true;
+        refusals.fetch_add(1);
+        return false;
+    }
+    std::atomic<int> refusedSender{0};
+    std::atomic<int> refusals{0};
     void requestProxyCredentials(const char* host, int, int, char* user, int userSize, char* password, int passwordSize,
                                  char* domain, int domainSize) override {
         asked.push_back(std::string(host) + (domain ? "+domain" : ""));

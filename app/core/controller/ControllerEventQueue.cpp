@@ -22,6 +22,25 @@ void ControllerEventQueue::wakeLocked() {
     QCoreApplication::postEvent(this, new QEvent(QEvent::User));
 }
 
+bool ControllerEventQueue::refusesLocked(SenderBacklog& backlog, int64_t bytes) {
+    bytes = std::max<int64_t>(0, bytes);
+    if (backlog.waiting < MaxWaitingPerSender &&
+        (backlog.waiting == 0 || bytes <= MaxWaitingBytesPerSender - backlog.waitingBytes))
+        return false;
+    ++backlog.dropped;
+    wakeLocked(); // the drain tells the start of the drops
+    return true;
+}
+
+bool ControllerEventQueue::admit(int sender, int64_t bytes) {
+    if (sender == 0)
+        return true;
+    std::lock_guard<std::mutex> lock(m_lock);
+    auto it = m_backlogs.find(sender);
+    // A sender with nothing waiting is always taken (and needs no entry yet).
+    return it == m_backlogs.end() || !refusesLocked(it->second, bytes);
+}
+
 bool ControllerEventQueue::post(std::unique_ptr<ControllerEvent> event) {
     if (!event)
         return false;
@@ -29,16 +48,12 @@ bool ControllerEventQueue::post(std::unique_ptr<ControllerEvent> event) {
     std::lock_guard<std::mutex> lock(m_lock);
     if (const int sender = event->sender; sender != 0) {
         SenderBacklog& backlog = m_backlogs[sender];
-        const int64_t bytes = std::max<int64_t>(0, event->bytes);
-        if (backlog.waiting >= MaxWaitingPerSender ||
-            (backlog.waiting > 0 && bytes > MaxWaitingBytesPerSender - backlog.waitingBytes)) {
-            ++backlog.dropped;
+        if (refusesLocked(backlog, event->bytes)) {
             refused = std::move(event); // freed after the lock is left
-            wakeLocked();               // the drain tells the start of the drops
             return false;
         }
         ++backlog.waiting;
-        backlog.waitingBytes += bytes;
+        backlog.waitingBytes += std::max<int64_t>(0, event->bytes);
     }
     m_records.push_back(std::move(event));
     wakeLocked();

@@ -53,6 +53,11 @@ public:
     // Any thread. Refuses (frees) only a participant's record beyond its bounds, and returns
     // whether the record was queued (allocation failure throws std::bad_alloc).
     bool post(std::unique_ptr<ControllerEvent> event);
+    // Any thread: whether a record of that many bytes from sender would be queued now. When
+    // not, it counts as one of the sender's dropped records, as a refused post does: a
+    // message from a sender at its bounds can be refused before its record is made (before
+    // its payload is decoded), so a flood costs little once over them.
+    bool admit(int sender, int64_t bytes);
     void post(int type, int64_t a = 0, int64_t b = 0) { post(std::make_unique<ControllerEvent>(type, a, b)); }
 
     // GUI thread: handles everything queued now and what handlers post meanwhile.
@@ -87,6 +92,9 @@ private:
     };
 
     std::unique_ptr<ControllerEvent> takeFirst(std::vector<DropReport>& reports);
+    // Under the lock: whether the sender's next record of that many bytes is beyond its
+    // bounds; if so it is counted as dropped.
+    bool refusesLocked(SenderBacklog& backlog, int64_t bytes);
     // Under the lock: a Qt event to this object unless one is on its way.
     void wakeLocked();
 

@@ -240,6 +240,8 @@ void Jux::postEvent(int type, int64_t a, int64_t b) { m_queue.post(std::make_uni
 
 void Jux::post(std::unique_ptr<ControllerEvent> event) { m_queue.post(std::move(event)); }
 
+bool Jux::admits(int sender, int64_t bytes) { return m_queue.admit(sender, bytes); }
+
 void Jux::dispatch(ControllerEvent& event) {
     const auto roles = [this] {
         return ModuleSenderPolicy::Roles{.ownId = m_engines.driver.ownPartyId(),

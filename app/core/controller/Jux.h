@@ -101,6 +101,7 @@ public:
     // --- The queue (any thread) ---
     void postEvent(int type, int64_t a = 0, int64_t b = 0) override;
     void post(std::unique_ptr<ControllerEvent> event) override;
+    bool admits(int sender, int64_t bytes) override;
     // GUI thread: one record to its family (the queue's handler), after the sender check.
     void dispatch(ControllerEvent& event);
     // Told each record that passed the sender check, just before its handler runs (tests

@@ -87,8 +87,9 @@ public:
     void onPresenterSwitchEnded() override { post(EventType::PresenterSwitchEnded); }
     // A module message: logged (a participant's flood once, LogThrottle); kept only when the
     // table of who may send what names its subtype and the role takes it; then either the
-    // role handles it itself or it becomes its controller event (payload decoded first; a
-    // malformed one is dropped with a log line).
+    // role handles it itself or it becomes its controller event: refused undecoded while the
+    // sender is at its bounds in the queue (the queue counts and reports the drop), else
+    // decoded first (a malformed one is dropped with a log line).
     void onModuleMessage(int sender, int subtype, const char* data, int length) override {
         Log* log = m_host.log();
         if (log && !m_logThrottle.allow(log, sender))
@@ -101,6 +102,8 @@ public:
             return;
         }
         if (!takesModuleMessage(subtype) || handleModuleMessage(sender, subtype, data, length))
+            return;
+        if (!m_host.admits(sender, length))
             return;
         if (std::unique_ptr<ControllerEvent> event = ModuleEventFactory::make(sender, subtype, data, length))
             post(std::move(event));

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <map>
 #include <thread>
@@ -161,6 +162,35 @@ TEST(ControllerEventQueueTest, AParticipantsWaitingBytesAreBounded) {
     EXPECT_FALSE(queue.post(sized(6, 1)));
     queue.drain();
     EXPECT_EQ(6, handled[6]);
+}
+
+// Asked before a message is decoded: a sender at its bounds (in records or in bytes) is not
+// admitted, and each refusal counts among its dropped records as a refused post does.
+TEST(ControllerEventQueueTest, ASenderAtItsBoundsIsNotAdmittedAndTheRefusalCounts) {
+    constexpr int bound = ControllerEventQueue::MaxWaitingPerSender;
+    constexpr int64_t limit = ControllerEventQueue::MaxWaitingBytesPerSender;
+    std::vector<std::pair<int, long long>> reports;
+    ControllerEventQueue queue([](ControllerEvent&) {});
+    queue.setDropReporter([&](int sender, long long dropped) { reports.emplace_back(sender, dropped); });
+    EXPECT_TRUE(queue.admit(5, 2 * limit)); // nothing of it waits: any size
+    for (int i = 0; i < bound; ++i) {
+        ASSERT_TRUE(queue.admit(5, 10));
+        queue.post(std::make_unique<ControllerEvent>(110, 0, 0, 5));
+    }
+    EXPECT_FALSE(queue.admit(5, 10));
+    EXPECT_FALSE(queue.admit(5, 10));
+    EXPECT_FALSE(queue.post(std::make_unique<ControllerEvent>(110, 0, 0, 5)));
+    auto sized = std::make_unique<ControllerEvent>(110, 0, 0, 6);
+    sized->bytes = limit - 5;
+    queue.post(std::move(sized));
+    EXPECT_TRUE(queue.admit(6, 5));
+    EXPECT_FALSE(queue.admit(6, 6));
+    EXPECT_TRUE(queue.admit(0, 2 * limit)); // no sender: never refused
+    EXPECT_EQ(bound + 1, queue.pending());  // admitting queues nothing
+    queue.drain();
+    std::sort(reports.begin(), reports.end()); // the starts come in no set order
+    EXPECT_EQ((std::vector<std::pair<int, long long>>{{5, 0}, {5, 3}, {6, 0}, {6, 1}}), reports);
+    EXPECT_TRUE(queue.admit(5, 10));
 }
 
 TEST(ControllerEventQueueTest, ALongDrainLeavesTheRestToTheEventLoop) {

@@ -351,6 +351,29 @@ TEST(ListenerTest, AFloodOfOneParticipantIsLoggedOnce) {
     EXPECT_TRUE(host.types().empty());
 }
 
+// A participant the queue does not admit (it is at its bounds) has its messages refused
+// before they are decoded: no record, and not even a malformed one is read as such.
+TEST(ListenerTest, ASenderTheQueueDoesNotAdmitIsRefusedBeforeDecoding) {
+    RecordingListenerHost host;
+    host.keepLog = true;
+    host.refusedSender = 42;
+    ProviderEventListener provider(host);
+    ViewerEventListener viewer(host);
+    const QByteArray line = validPayload(ModuleSubtype::CHAT_LINE);
+    const QByteArray broken = line.left(3);
+    for (int sender : {42, 43}) {
+        provider.onModuleMessage(sender, ModuleSubtype::CHAT_LINE, line.constData(), static_cast<int>(line.size()));
+        viewer.onModuleMessage(sender, ModuleSubtype::CHAT_LINE, broken.constData(), static_cast<int>(broken.size()));
+    }
+    EXPECT_EQ(2, host.refusals.load());
+    ASSERT_EQ((Types{T::ChatLine}), host.types());
+    EXPECT_EQ(43, host.events[0]->sender);
+    int malformed = 0;
+    for (const std::string& logged : host.logLines.lines())
+        malformed += logged.find("dropped (malformed)") != std::string::npos ? 1 : 0;
+    EXPECT_EQ(1, malformed); // 43's
+}
+
 TEST(ListenerTest, HostilePayloadsReachNoHandler) {
     RecordingListenerHost host;
     ProviderEventListener provider(host);
