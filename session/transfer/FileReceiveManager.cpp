@@ -47,13 +47,27 @@ void FileReceiveManager::send(int subtype, int participant, const char* payload,
         m_sender->sendRoutedMessage(subtype, participant, payload, length);
 }
 
+bool FileReceiveManager::admitOffer(int participant, int length) {
+    MutexLocker lock(m_lock);
+    const int64_t bytes = length > 0 ? length : 0;
+    auto open = m_openOffers.find(participant);
+    if (open == m_openOffers.end())
+        return !m_listener || m_listener->admitsOffer(participant, bytes);
+    Declined& declined = open->second;
+    if (declined.offers >= MaxDeclinedWhileOpen || bytes > MaxDeclinedBytesWhileOpen - declined.bytes)
+        return false;
+    ++declined.offers;
+    declined.bytes += bytes;
+    return true;
+}
+
 bool FileReceiveManager::onFileOffer(int participant, const Array<FileRequestInfo>& files) {
     MutexLocker lock(m_lock);
     if (files.isEmpty())
         return true; // nothing to ask or to answer
     if (!m_listener || m_openOffers.count(participant) != 0 || !m_listener->offerReceived(participant, files))
         return false;
-    m_openOffers.insert(participant);
+    m_openOffers.emplace(participant, Declined{});
     return true;
 }
 

@@ -68,6 +68,19 @@ public:
     // listener: null reports nothing; not owned.
     void setListener(IFileReceive* listener);
 
+    // While an offer of a participant waits for its answer, its further offers are declined
+    // on arrival, up to MaxDeclinedWhileOpen of them and MaxDeclinedBytesWhileOpen of their
+    // bytes; past either bound its offers are dropped unread and unanswered until the waiting
+    // one is answered, so a flood of offers costs little once over it.
+    static constexpr int MaxDeclinedWhileOpen = 500;
+    static constexpr int64_t MaxDeclinedBytesWhileOpen = 4 * 1024 * 1024;
+
+    // Before a 230 of length bytes from participant is read: whether to read it at all. False
+    // when the participant is past the bounds above, or (with no offer of its waiting) when
+    // the listener cannot take an offer of that size now (IFileReceive::admitsOffer); the
+    // caller then drops it without an answer. A true while an offer waits counts the offer
+    // as one declined on arrival.
+    bool admitOffer(int participant, int length);
     // 230 arrived holding files: reports the offer to the listener (offerReceived) unless an
     // earlier offer from the participant still waits for its answer: one open question per
     // participant, however many offers it sends. False when the offer was not handed on (one
@@ -134,7 +147,12 @@ private:
     IRoutedSender* m_sender = nullptr;
     IFileReceive* m_listener = nullptr;
     std::map<int, std::unique_ptr<Transfer>> m_transfers;
-    std::set<int> m_openOffers; // participants whose offer the listener holds
+    // What a participant whose offer waits had declined on arrival meanwhile.
+    struct Declined {
+        int offers = 0;
+        int64_t bytes = 0;
+    };
+    std::map<int, Declined> m_openOffers; // participants whose offer the listener holds
     QString m_lastSaved;
 };
 

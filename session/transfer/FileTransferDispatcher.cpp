@@ -31,6 +31,8 @@ void FileTransferDispatcher::onFileMessage(int senderId, int subtype, const char
         return;
     switch (subtype) {
     case RoutedSubtype::FILE_OFFER: {
+        if (!m_receive.admitOffer(senderId, length))
+            break; // a participant past its bounds: not read, not answered
         Array<FileRequestInfo> files;
         if (FileTransferXml::parseOffer(payload, length, files) && !m_receive.onFileOffer(senderId, files))
             sendAnswers(senderId, m_ownName ? m_ownName() : QString(), QString(), files, false, MaxDeclinedOnArrival);

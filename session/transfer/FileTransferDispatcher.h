@@ -13,7 +13,9 @@
 // A participant has at most one offer before the user: an offer that arrives while its
 // earlier one waits for an answer (or that the listener cannot take) is declined here, on
 // the driver thread, without reaching the user-interface thread; at most
-// MaxDeclinedOnArrival of its files are answered (the rest of such a flood gets no answer).
+// MaxDeclinedOnArrival of its files are answered. Past the receiving side's bounds
+// (FileReceiveManager::admitOffer) a participant's offers are dropped before they are read,
+// without an answer.
 
 #include "foundation/base/Array.h"
 #include "session/driver/SessionCommunicator.h"

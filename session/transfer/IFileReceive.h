@@ -24,6 +24,14 @@ public:
         fileRequest(participant, new Array<FileRequestInfo>(files));
         return true;
     }
+    // Before an offer of that many bytes is read: whether the listener could take one from
+    // this participant now; false has it dropped unread and unanswered (a participant that
+    // floods is refused before its offers cost any work).
+    virtual bool admitsOffer(int participant, int64_t bytes) {
+        (void)participant;
+        (void)bytes;
+        return true;
+    }
     // Files from this participant were accepted, or the next one began.
     virtual void receiveTransferStarted(int participant) = 0;
     // Every transfer from this participant has ended (finished, cancelled or failed).

@@ -289,9 +289,10 @@ private:
     ControllerEventQueue m_queue;
     LogThrottle m_refusalLogThrottle; // a participant's refused messages, logged once as a flood
     // Offers reach the panel through the queue, counted as their sender's records.
-    FileReceiveListener m_fileReceiveListener{m_engines.fileReceive, [this](std::unique_ptr<ControllerEvent> event) {
-                                                  return m_queue.post(std::move(event));
-                                              }};
+    FileReceiveListener m_fileReceiveListener{
+        m_engines.fileReceive,
+        [this](std::unique_ptr<ControllerEvent> event) { return m_queue.post(std::move(event)); },
+        [this](int sender, int64_t bytes) { return m_queue.admit(sender, bytes); }};
     HandlerFamilies m_families;
 };
 

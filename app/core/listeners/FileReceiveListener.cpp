@@ -6,8 +6,13 @@
 namespace velmio {
 
 FileReceiveListener::FileReceiveListener(FileReceive& adapter,
-                                         std::function<bool(std::unique_ptr<ControllerEvent>)> post)
-    : m_adapter(adapter), m_post(std::move(post)) {}
+                                         std::function<bool(std::unique_ptr<ControllerEvent>)> post,
+                                         std::function<bool(int, int64_t)> admit)
+    : m_adapter(adapter), m_post(std::move(post)), m_admit(std::move(admit)) {}
+
+bool FileReceiveListener::admitsOffer(int participant, int64_t bytes) {
+    return !m_admit || m_admit(participant, bytes);
+}
 
 int64_t FileReceiveListener::sizeOf(const Array<FileRequestInfo>& files) {
     int64_t bytes = 0;

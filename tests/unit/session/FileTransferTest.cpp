@@ -459,10 +459,13 @@ TEST_F(FileTransferTest, AFurtherOfferWhileOneWaitsIsDeclinedAtOnce) {
 }
 
 // A listener that cannot take an offer now (the controller's queue is full of the sender's
-// messages) has it declined.
-TEST_F(FileTransferTest, AnOfferTheListenerCannotTakeIsDeclined) {
+// messages) has it declined; one that says beforehand that it cannot take one from that
+// participant has it dropped unread, without an answer.
+TEST_F(FileTransferTest, AnOfferTheListenerCannotTakeIsDeclinedOrNotRead) {
     struct Refusing : test::RecordingFileListener {
+        bool admitsOffer(int, int64_t) override { return admits; }
         bool offerReceived(int, const Array<FileRequestInfo>&) override { return false; }
+        bool admits = true;
     } refusing;
     receiver.dispatcher.setListeners(&refusing, &refusing);
     sender.dispatcher.offerFiles(kReceiver, pathsOf({makeFile("1", "a")}));
@@ -470,6 +473,57 @@ TEST_F(FileTransferTest, AnOfferTheListenerCannotTakeIsDeclined) {
     EXPECT_TRUE(refusing.offers.empty());
     EXPECT_EQ(1, router.count(RoutedSubtype::FILE_DECLINED, kReceiver));
     EXPECT_FALSE(receiver.dispatcher.receiveManager().hasOpenOffer(kSender));
+
+    refusing.admits = false;
+    sender.dispatcher.offerFiles(kReceiver, pathsOf({makeFile("2", "b")}));
+    router.pump();
+    EXPECT_EQ(1, router.count(RoutedSubtype::FILE_DECLINED, kReceiver));
+}
+
+// While its offer waits, a participant's further offers are declined up to the bounds, in
+// offers and in bytes; past them they are dropped before they are read, without an answer,
+// until the waiting one is answered.
+TEST_F(FileTransferTest, OffersPastTheBoundsWhileOneWaitsAreDroppedUnread) {
+    constexpr int kBound = FileReceiveManager::MaxDeclinedWhileOpen;
+    sender.dispatcher.offerFiles(kReceiver, pathsOf({makeFile("1", "a")}));
+    router.pump();
+    ASSERT_EQ(1u, receiver.listener.offers.size());
+    auto offerOf = [](const QString& name, int files) {
+        Array<FileRequestInfo> offered;
+        for (int i = 0; i < files; ++i) {
+            FileRequestInfo info;
+            info.name = name + QString::number(i);
+            info.path = QStringLiteral("/x");
+            info.size = 1;
+            offered.add(info);
+        }
+        return FileTransferXml::offer(offered);
+    };
+    auto arrive = [&](const String& xml) {
+        receiver.dispatcher.onFileMessage(kSender, RoutedSubtype::FILE_OFFER, xml.c_str(), xml.length());
+    };
+    const String small = offerOf(QStringLiteral("f"), 1);
+    for (int i = 0; i < kBound + 20; ++i)
+        arrive(small);
+    EXPECT_EQ(kBound, router.count(RoutedSubtype::FILE_DECLINED, kReceiver));
+    EXPECT_EQ(1u, receiver.listener.offers.size());
+
+    // Answered: the next offer is a question again, and a few large offers meet the bound
+    // in bytes.
+    receiver.dispatcher.answerFileRequest(kSender, QStringLiteral("Rita"), QString::fromStdString(inbox()),
+                                          *receiver.listener.offers.back().second, false);
+    const int declined = router.count(RoutedSubtype::FILE_DECLINED, kReceiver);
+    arrive(small);
+    EXPECT_EQ(2u, receiver.listener.offers.size());
+    const String large = offerOf(QString(200, QLatin1Char('n')), 1500);
+    const int fit = static_cast<int>(FileReceiveManager::MaxDeclinedBytesWhileOpen / large.length());
+    ASSERT_GE(fit, 1);
+    ASSERT_LT(fit, kBound);
+    for (int i = 0; i < fit + 3; ++i)
+        arrive(large);
+    EXPECT_EQ(declined + fit * FileTransferDispatcher::MaxDeclinedOnArrival,
+              router.count(RoutedSubtype::FILE_DECLINED, kReceiver));
+    EXPECT_EQ(2u, receiver.listener.offers.size());
 }
 
 // A receiver killed in the middle of a file leaves its partial file; the next transfer into
