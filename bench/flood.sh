@@ -12,7 +12,7 @@
 # SECONDS (default 30) and RATE (messages a second, default 10000) shape the flood; the
 # sender alternates between the two programs, so each gets half. The rate the sender reached
 # is printed with the figures (a busy machine may not reach the asked one). Exits with the
-# tests' status: a late answer (over a second) fails them.
+# tests' status: an answer after more than a second of the program's processor time fails them.
 set -u
 build=${1:-build/release}
 seconds=${2:-30}
