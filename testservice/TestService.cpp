@@ -292,6 +292,7 @@ void TestService::run() {
         fds.push_back({m_webListener, POLLIN, 0});
         fds.push_back({m_relayListener, POLLIN, 0});
         fds.push_back({m_inputFd, static_cast<short>(m_inputFd >= 0 ? POLLIN : 0), 0});
+        fds.push_back({m_stopFd, static_cast<short>(m_stopFd >= 0 ? POLLIN : 0), 0});
         for (auto& connection : m_http) {
             short events = connection->wantsInput() ? POLLIN : 0;
             if (!connection->output().isEmpty())
@@ -324,8 +325,14 @@ void TestService::run() {
             acceptAll(m_relayListener, true, now);
         if (m_inputFd >= 0 && fds[3].revents)
             readCommandInput(now);
+        if (m_stopFd >= 0 && fds[4].revents) {
+            char drained[256];
+            (void)!::read(m_stopFd, drained, sizeof drained);
+            m_stopRequested.store(true);
+            break;
+        }
 
-        size_t index = 4;
+        size_t index = 5;
         for (HttpConnection* connection : httpPolled) {
             short revents = fds[index++].revents;
             if (revents & (POLLIN | POLLHUP | POLLERR))

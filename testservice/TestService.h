@@ -68,6 +68,9 @@ public:
         m_inputFd = fd;
         m_answerFd = answerFd;
     }
+    // A descriptor whose input ends run(), as stop() does (the program's signal descriptor
+    // of SIGINT and SIGTERM; -1: none). Set before run(); run() reads what it has.
+    void setStopInput(int fd) { m_stopFd = fd; }
 
 private:
     struct Pending {
@@ -102,6 +105,7 @@ private:
     int m_wakeFd = -1;
     int m_inputFd = -1;
     int m_answerFd = -1;
+    int m_stopFd = -1;
     String m_inputLine;
 
     std::atomic<bool> m_running{false};

@@ -42,6 +42,9 @@ IPrompts::Ticket DialogPrompts::open(QDialog* dialog, std::function<void(int)> o
         if (m_open.erase(ticket) && onFinished)
             onFinished(result);
     });
+    // Above the main window, which stays on top of other windows by default: a question
+    // must not open below it where the two meet.
+    dialog->setWindowFlag(Qt::WindowStaysOnTopHint);
     dialog->open();
     return ticket;
 }

@@ -2,7 +2,7 @@
 
 #include "app/core/settings/ApplicationSettings.h"
 #include "app/core/settings/ConfigurationManager.h"
-#include "app/core/settings/SettingsKeys.h"
+#include "app/core/settings/Settings.h"
 #include "app/dialogs/FitText.h"
 #include "app/dialogs/IDialogServices.h"
 #include "app/dialogs/JUXInfoDialog.h"
@@ -83,8 +83,7 @@ void SessionSettingsViewerWidget::loadValues() {
     m_grpLanguage->setEnabled(true);
     const ApplicationSettings& snapshot = services().applicationSettings();
     m_chkPanelAlwaysOnTop->setChecked(snapshot.panelAlwaysOnTop());
-    m_chkShowBalloons->setChecked(
-        services().configuration().getBool(QString::fromLatin1(SettingsKeys::SHOW_HELP_BALLOONS), true));
+    m_chkShowBalloons->setChecked(services().configuration().get(Settings::SHOW_HELP_BALLOONS));
     m_chkCreateConnLog->setChecked(snapshot.createConnLog());
 }
 

@@ -3,7 +3,7 @@
 #include "app/core/desktop/ServiceManager.h"
 #include "app/core/settings/ApplicationSettings.h"
 #include "app/core/settings/ConfigurationManager.h"
-#include "app/core/settings/SettingsKeys.h"
+#include "app/core/settings/Settings.h"
 #include "app/dialogs/FitText.h"
 #include "app/dialogs/IDialogServices.h"
 #include "app/dialogs/SessionSettingsPanel.h"
@@ -56,8 +56,7 @@ SessionSettingsWidget::SessionSettingsWidget(SessionSettingsPanel* panel, QWidge
     connect(m_comboLanguage, &QCustomComboBox::itemClicked, this, &SessionSettingsWidget::onComboLanguageItemClicked);
 
     SettingsRows::fillPresenterScaleList(*m_comboZoomPercent);
-    m_scaleRow = SettingsRows::presenterScaleRow(
-        services().configuration().getInt(QString::fromLatin1(SettingsKeys::PRESENTER_SCALE), 100));
+    m_scaleRow = SettingsRows::presenterScaleRow(services().configuration().get(Settings::PRESENTER_SCALE));
     m_pendingPercent = SettingsRows::presenterScalePercent(m_scaleRow);
     m_comboZoomPercent->setCurrentIndex(m_scaleRow);
     connect(m_btnZoomPercent, &QPushButton::clicked, this, &SessionSettingsWidget::onBtnZoomPercent);
@@ -179,8 +178,7 @@ void SessionSettingsWidget::loadPreferences() {
     m_chkDisableAero->setChecked(snapshot.disableAeroEffect());
     m_chkPanelAlwaysOnTop->setChecked(snapshot.panelAlwaysOnTop());
     m_chkInstantScreen->setChecked(s.sessionSettings().profileConfigurationPreferences().instantScreenBuildup());
-    m_chkShowBalloons->setChecked(
-        s.configuration().getBool(QString::fromLatin1(SettingsKeys::SHOW_HELP_BALLOONS), true));
+    m_chkShowBalloons->setChecked(s.configuration().get(Settings::SHOW_HELP_BALLOONS));
     m_chkCreateConnLog->setChecked(snapshot.createConnLog());
     m_scaleRow = SettingsRows::presenterScaleRow(snapshot.presenterScale());
     m_pendingPercent = SettingsRows::presenterScalePercent(m_scaleRow);

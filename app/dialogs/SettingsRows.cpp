@@ -3,7 +3,7 @@
 #include "app/core/languages/LanguageEntry.h"
 #include "app/core/session/SessionErrorTexts.h"
 #include "app/core/settings/ConfigurationManager.h"
-#include "app/core/settings/SettingsKeys.h"
+#include "app/core/settings/Settings.h"
 #include "app/widgets/QCustomComboBox.h"
 
 #include <QAbstractButton>
@@ -77,16 +77,9 @@ void showLanguage(QCustomComboBox& combo, const QList<LanguageEntry>& languages,
 }
 
 void storeShowBalloons(ConfigurationManager& config, bool on) {
-    config.setBool(QString::fromLatin1(SettingsKeys::SHOW_HELP_BALLOONS), on);
-    if (!on)
-        return;
-    static constexpr const char* kBalloons[] = {
-        SettingsKeys::SHOW_ACCOUNT_INFO, SettingsKeys::SHOW_APPLICATION_SELECTION, SettingsKeys::SHOW_FILE_TRANSFER,
-        SettingsKeys::SHOW_JOIN_SESSION, SettingsKeys::SHOW_PROFILE_MANAGER,       SettingsKeys::SHOW_SCHEDULER,
-        SettingsKeys::SHOW_SESSION_INFO, SettingsKeys::SHOW_START_SESSION,         SettingsKeys::SHOW_SYSTEM_TRAY,
-        SettingsKeys::SHOW_WHITEBOARD};
-    for (const char* key : kBalloons)
-        config.setBalloonVisible(QString::fromLatin1(key), true);
+    config.set(Settings::SHOW_HELP_BALLOONS, on);
+    if (on)
+        config.resetBalloons();
 }
 
 void stackCheckBoxes(QGroupBox& group, const QList<QAbstractButton*>& boxes) {

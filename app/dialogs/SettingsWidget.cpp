@@ -1,7 +1,7 @@
 #include "app/dialogs/SettingsWidget.h"
 
 #include "app/core/settings/ConfigurationManager.h"
-#include "app/core/settings/SettingsKeys.h"
+#include "app/core/settings/Settings.h"
 #include "app/core/ui/IPrompts.h"
 #include "app/dialogs/FitText.h"
 #include "app/dialogs/IDialogServices.h"
@@ -24,15 +24,6 @@
 
 namespace velmio {
 
-namespace {
-
-using K = SettingsKeys;
-
-QString key(const char* name) { return QString::fromLatin1(name); }
-const QString kLastConfig = QString::fromLatin1(SettingsKeys::LAST_CONFIG_SETTINGS);
-
-} // namespace
-
 SettingsWidget::SettingsWidget(SettingsPanel* panel, QWidget* parent)
     : IPanelWidget(parent), m_form(*this), m_panel(panel) {
     buildForm();
@@ -42,7 +33,7 @@ SettingsWidget::SettingsWidget(SettingsPanel* panel, QWidget* parent)
     connect(m_comboLanguage, &QCustomComboBox::itemClicked, this, &SettingsWidget::onComboLanguageItemClicked);
 
     SettingsRows::fillPresenterScaleList(*m_comboZoomPercent);
-    showPresenterScale(services().configuration().getInt(key(K::PRESENTER_SCALE), 100));
+    showPresenterScale(services().configuration().get(Settings::PRESENTER_SCALE));
     connect(m_comboZoomPercent, &QCustomComboBox::itemClicked, this, &SettingsWidget::onComboZoomPercentItemClicked);
 
     m_editProxyPort->setValidator(SettingsRows::portValidator(m_editProxyPort));
@@ -164,16 +155,16 @@ IDialogServices& SettingsWidget::services() const { return m_panel->services(); 
 void SettingsWidget::loadValues() {
     ConfigurationManager& config = services().configuration();
     showLanguage(services().languageIndex());
-    showPresenterScale(config.getInt(key(K::PRESENTER_SCALE), 100));
-    m_chkPanelAlwaysOnTop->setChecked(config.getBool(key(K::PANEL_ALWAYS_ONTOP), true));
+    showPresenterScale(config.get(Settings::PRESENTER_SCALE));
+    m_chkPanelAlwaysOnTop->setChecked(config.get(Settings::PANEL_ALWAYS_ONTOP));
     m_chkAutoStart->setChecked(config.isStartOnPcStartup());
-    m_chkShowBalloons->setChecked(config.getBool(key(K::SHOW_HELP_BALLOONS), true));
-    m_chkCreateConnLog->setChecked(config.getBool(key(K::CREATE_CONN_LOG), false));
+    m_chkShowBalloons->setChecked(config.get(Settings::SHOW_HELP_BALLOONS));
+    m_chkCreateConnLog->setChecked(config.get(Settings::CREATE_CONN_LOG));
     m_editPauseText->setText(config.pauseText());
-    m_editRecLocation->setText(config.getString(key(K::SAVED_REC_LOCATION), QString()));
-    m_editProxyAddr->setText(config.getString(key(K::WEB_PROXY_HOST), QString(), kLastConfig));
-    m_editProxyPort->setText(config.getString(key(K::WEB_PROXY_PORT), QString(), kLastConfig));
-    const int row = SettingsRows::proxyRowOfType(config.getInt(key(K::WEB_PROXY_TYPE), 0, kLastConfig));
+    m_editRecLocation->setText(config.get(Settings::SAVED_REC_LOCATION));
+    m_editProxyAddr->setText(config.get(Settings::WEB_PROXY_HOST));
+    m_editProxyPort->setText(config.get(Settings::WEB_PROXY_PORT));
+    const int row = SettingsRows::proxyRowOfType(config.get(Settings::WEB_PROXY_TYPE));
     m_comboProxyType->setCurrentIndex(row);
     m_grpLanguage->setEnabled(true);
     // The composition switch exists only where desktop composition can be switched; the key
@@ -181,7 +172,7 @@ void SettingsWidget::loadValues() {
     m_chkDisableAero->setHidden(!services().isCompositionAvailable());
     SettingsRows::stackCheckBoxes(*m_grpConfiguration, configurationBoxes());
     FitText::fitButtons(configurationBoxes());
-    m_chkDisableAero->setChecked(config.getBool(key(K::DISABLE_AERO_EFFECT), true));
+    m_chkDisableAero->setChecked(config.get(Settings::DISABLE_AERO_EFFECT));
 }
 
 void SettingsWidget::showPresenterScale(int percent) {
@@ -229,7 +220,7 @@ void SettingsWidget::onBtnBrowse() {
         if (!self || folder.isEmpty())
             return;
         self->m_editRecLocation->setText(folder);
-        self->services().configuration().setString(key(K::SAVED_REC_LOCATION), folder);
+        self->services().configuration().set(Settings::SAVED_REC_LOCATION, folder);
     });
 }
 
@@ -239,11 +230,11 @@ void SettingsWidget::onBtnCheckForUpdates() {
 }
 
 void SettingsWidget::onChkDisableAeroEffect(bool on) {
-    services().configuration().setBool(key(K::DISABLE_AERO_EFFECT), on);
+    services().configuration().set(Settings::DISABLE_AERO_EFFECT, on);
 }
 
 void SettingsWidget::setPanelAlwaysOnTop(bool on) {
-    services().configuration().setBool(key(K::PANEL_ALWAYS_ONTOP), on);
+    services().configuration().set(Settings::PANEL_ALWAYS_ONTOP, on);
     m_panel->mainWindow().setAlwaysOnTop(on);
 }
 
@@ -254,7 +245,7 @@ void SettingsWidget::onChkShowBalloonsClicked(bool on) {
 }
 
 void SettingsWidget::createConnectionLog(bool on) {
-    services().configuration().setBool(key(K::CREATE_CONN_LOG), on);
+    services().configuration().set(Settings::CREATE_CONN_LOG, on);
     services().setConnectionLogEnabled(on);
 }
 
@@ -269,7 +260,7 @@ void SettingsWidget::onMenuLanguage(int index) {
     const QList<LanguageEntry> languages = services().languages();
     const QString code = languages.isEmpty() || index < 0 || index >= languages.size() ? QStringLiteral("en")
                                                                                        : languages[index].code;
-    services().configuration().setString(key(K::LANGUAGE), code);
+    services().configuration().set(Settings::LANGUAGE, code);
 }
 
 void SettingsWidget::onComboZoomPercentItemClicked(QListWidgetItem* item) {
@@ -277,12 +268,12 @@ void SettingsWidget::onComboZoomPercentItemClicked(QListWidgetItem* item) {
         return;
     m_scalePercent = item->data(Qt::UserRole).toInt();
     m_scaleRow = SettingsRows::presenterScaleRow(m_scalePercent);
-    services().configuration().setInt(key(K::PRESENTER_SCALE), m_scalePercent);
+    services().configuration().set(Settings::PRESENTER_SCALE, m_scalePercent);
 }
 
 void SettingsWidget::onComboProxyTypeItemClicked(QListWidgetItem*) {
     const int type = m_comboProxyType->itemData(m_comboProxyType->currentRow()).toInt();
-    services().configuration().setInt(key(K::WEB_PROXY_TYPE), type, kLastConfig);
+    services().configuration().set(Settings::WEB_PROXY_TYPE, type);
     services().proxySettingsEdited();
 }
 
@@ -295,12 +286,12 @@ bool SettingsWidget::eventFilter(QObject* watched, QEvent* event) {
             config.setPauseText(m_editPauseText->text());
             services().setPauseText(m_editPauseText->text());
         } else if (watched == m_editRecLocation) {
-            config.setString(key(K::SAVED_REC_LOCATION), m_editRecLocation->text());
+            config.set(Settings::SAVED_REC_LOCATION, m_editRecLocation->text());
         } else if (watched == m_editProxyAddr) {
-            config.setString(key(K::WEB_PROXY_HOST), m_editProxyAddr->text(), kLastConfig);
+            config.set(Settings::WEB_PROXY_HOST, m_editProxyAddr->text());
             services().proxySettingsEdited();
         } else if (watched == m_editProxyPort) {
-            config.setString(key(K::WEB_PROXY_PORT), m_editProxyPort->text(), kLastConfig);
+            config.set(Settings::WEB_PROXY_PORT, m_editProxyPort->text());
             services().proxySettingsEdited();
         }
     }

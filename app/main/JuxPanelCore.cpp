@@ -6,6 +6,7 @@
 #include "app/core/handlers/SessionEventHandlers.h"
 #include "app/core/session/ParticipantList.h"
 #include "app/core/session/SessionErrorTexts.h"
+#include "app/core/settings/Settings.h"
 #include "app/messages/HexTextPayload.h"
 #include "app/messages/KeyCombinationMessage.h"
 #include "app/messages/ModuleSubtype.h"
@@ -46,21 +47,45 @@ void JuxPanelCore::stopPanelBlinking(int panelId) {
         m_stopBlinking(panelId);
 }
 
-bool JuxPanelCore::getBool(const QString& key, bool defaultValue, const QString& subgroup) const {
-    return m_app.configuration().getBool(key, defaultValue, subgroup);
+bool JuxPanelCore::showHelpBalloons() const { return m_app.configuration().get(Settings::SHOW_HELP_BALLOONS); }
+
+namespace {
+
+// The balloon's flag; None has none and reads as shown (the balloon framework never asks
+// about None).
+const Setting<bool>* balloonSetting(HelpBalloon balloon) {
+    switch (balloon) {
+    case HelpBalloon::None:
+        return nullptr;
+    case HelpBalloon::JoinSession:
+        return &Settings::BALLOON_JOIN_SESSION;
+    case HelpBalloon::SessionInfo:
+        return &Settings::BALLOON_SESSION_INFO;
+    case HelpBalloon::ApplicationSelection:
+        return &Settings::BALLOON_APPLICATION_SELECTION;
+    case HelpBalloon::FileTransfer:
+        return &Settings::BALLOON_FILE_TRANSFER;
+    case HelpBalloon::RemoteKeyboard:
+        return &Settings::BALLOON_REMOTE_KEYBOARD;
+    case HelpBalloon::Whiteboard:
+        return &Settings::BALLOON_WHITEBOARD;
+    }
+    return nullptr;
 }
 
-QString JuxPanelCore::getString(const QString& key, const QString& defaultValue, const QString& subgroup) const {
-    return m_app.configuration().getString(key, defaultValue, subgroup);
+} // namespace
+
+bool JuxPanelCore::isBalloonVisible(HelpBalloon balloon) const {
+    const Setting<bool>* setting = balloonSetting(balloon);
+    return !setting || m_app.configuration().get(*setting);
 }
 
-bool JuxPanelCore::isBalloonVisible(const QString& balloonKey, bool defaultValue) const {
-    return m_app.configuration().isBalloonVisible(balloonKey, defaultValue);
+void JuxPanelCore::setBalloonVisible(HelpBalloon balloon, bool visible) {
+    if (const Setting<bool>* setting = balloonSetting(balloon))
+        m_app.configuration().set(*setting, visible);
 }
 
-void JuxPanelCore::setBalloonVisible(const QString& balloonKey, bool visible) {
-    m_app.configuration().setBalloonVisible(balloonKey, visible);
-}
+QString JuxPanelCore::companyLogoFile() const { return m_app.configuration().get(Settings::PFN_COMPANY_LOGO); }
 
 QPixmap JuxPanelCore::presenterLogo() const { return QPixmap::fromImage(m_app.controller().presenterLogo()); }
 

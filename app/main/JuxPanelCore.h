@@ -27,10 +27,10 @@ public:
     bool hasProfiles() const override;
     void loadProfiles() override;
     void stopPanelBlinking(int panelId) override;
-    bool getBool(const QString& key, bool defaultValue, const QString& subgroup) const override;
-    QString getString(const QString& key, const QString& defaultValue, const QString& subgroup) const override;
-    bool isBalloonVisible(const QString& balloonKey, bool defaultValue) const override;
-    void setBalloonVisible(const QString& balloonKey, bool visible) override;
+    bool showHelpBalloons() const override;
+    bool isBalloonVisible(HelpBalloon balloon) const override;
+    void setBalloonVisible(HelpBalloon balloon, bool visible) override;
+    QString companyLogoFile() const override;
     QPixmap presenterLogo() const override;
     void askYesNo(const QString& text, std::function<void(bool yes)> done) override;
     IPromptSink& promptSink() override { return *this; }

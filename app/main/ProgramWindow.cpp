@@ -2,7 +2,7 @@
 
 #include "app/core/controller/Application.h"
 #include "app/core/session/ParticipantList.h"
-#include "app/core/settings/SettingsKeys.h"
+#include "app/core/settings/Settings.h"
 #include "app/dialogs/BecomePresenterRequestDialog.h"
 #include "app/dialogs/PushUrlDialog.h"
 #include "app/dialogs/SessionSettingsPanel.h"
@@ -234,7 +234,7 @@ ApplicationSelectionSlot ProgramWindow::applicationSelectionSlot() {
 }
 
 void ProgramWindow::show() {
-    m_window.setAlwaysOnTop(m_app.configuration().getBool(SettingsKeys::PANEL_ALWAYS_ONTOP, true));
+    m_window.setAlwaysOnTop(m_app.configuration().get(Settings::PANEL_ALWAYS_ONTOP));
     m_window.setTaskbarButtonVisible(true);
     m_tray->showIcon();
     // Started hidden without a tray: minimised, so the window can be brought back.

@@ -57,6 +57,9 @@ IPrompts::Ticket StandardDialogPrompts::open(QDialog* dialog, std::function<void
         if (m_open.erase(ticket) && onFinished)
             onFinished(result);
     });
+    // Above the main window, which stays on top of other windows by default: a question
+    // must not open below it where the two meet.
+    dialog->setWindowFlag(Qt::WindowStaysOnTopHint);
     dialog->open();
     return ticket;
 }
@@ -189,6 +192,7 @@ IPrompts::Ticket StandardDialogPrompts::pushDialog(const QString& address, bool 
         if (m_open.erase(ticket) && done)
             done(open);
     });
+    dialog->setWindowFlag(Qt::WindowStaysOnTopHint);
     dialog->show();
     dialog->raise();
     dialog->activateWindow();

@@ -51,7 +51,7 @@ public:
     // Lays out the monitor boxes for n monitors (the screen signals use Qt's count).
     void layoutMonitors(int n);
 
-    QString balloonKey() const override { return QStringLiteral("SHOW_APPLICATION_SELECTION"); }
+    HelpBalloon helpBalloon() const override { return HelpBalloon::ApplicationSelection; }
     QString balloonText() const override;
     int unrollStep() override;
     int rollStep(int target) override;

@@ -97,10 +97,10 @@ QString BalloonTooltip::wrappedCheckText(const QString& text) {
 }
 
 bool BalloonTooltip::mayShow() {
-    const QString key = m_owner->balloonKey();
-    if (key.isEmpty() || !m_core.getBool(QStringLiteral("SHOW_HELP_BALLOONS"), true))
+    const HelpBalloon balloon = m_owner->helpBalloon();
+    if (balloon == HelpBalloon::None || !m_core.showHelpBalloons())
         return false;
-    const bool visible = m_core.isBalloonVisible(key, true);
+    const bool visible = m_core.isBalloonVisible(balloon);
     m_check->setChecked(visible);
     return visible;
 }
@@ -221,7 +221,7 @@ void BalloonTooltip::layoutChildren() {
 void BalloonTooltip::onChkbShowClicked(bool checked) {
     if (checked)
         return;
-    m_core.setBalloonVisible(m_owner->balloonKey(), false);
+    m_core.setBalloonVisible(m_owner->helpBalloon(), false);
     hide();
 }
 

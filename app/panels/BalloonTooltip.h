@@ -4,13 +4,11 @@
 // a "Show this balloon help tip." check box. It is a child of its owner panel widget (dies
 // with it) but a top-level window by its flags.
 //
-// It shows only when "SHOW_HELP_BALLOONS" is on and its own flag (group
-// "BALLOON_TOOLTIPS", key = the owner's balloon key) is not false; unchecking the box
-// stores false. It stands left of the owner with the arrow on its right, or right of it
-// when the left screen edge is in the way; it is pushed inside the work area vertically,
-// its arrow still pointing at the title. Where a compositing manager runs the window is
-// translucent around its outline; elsewhere it is opaque and shaped to the outline (checked
-// again at each show). GUI thread only.
+// It shows only when help balloons are on and the core still shows the owner's balloon;
+// unchecking the box tells the core to show it no more. It stands left of the owner with the arrow on its right, or
+// right of it when the left screen edge is in the way; it is pushed inside the work area vertically, its arrow still
+// pointing at the title. Where a compositing manager runs the window is translucent around its outline; elsewhere it is
+// opaque and shaped to the outline (checked again at each show). GUI thread only.
 
 #include <QPolygon>
 #include <QWidget>

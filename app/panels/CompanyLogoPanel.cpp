@@ -12,9 +12,7 @@ CompanyLogoPanel::CompanyLogoPanel(MainWindow& window, IPanelCore& core) : Panel
 
 CompanyLogoPanel::~CompanyLogoPanel() { delete m_widget; }
 
-QString CompanyLogoPanel::ownLogoPath() const {
-    return core().getString(QStringLiteral("PFN_COMPANY_LOGO"), QString());
-}
+QString CompanyLogoPanel::ownLogoPath() const { return core().companyLogoFile(); }
 
 bool CompanyLogoPanel::hasOwnLogo() const {
     const QString path = ownLogoPath();

@@ -46,7 +46,7 @@ public:
     FileTransferWidget(Panel* panel, IPanelCore& core, QWidget* parent);
     ~FileTransferWidget() override;
 
-    QString balloonKey() const override { return QStringLiteral("SHOW_FILE_TRANSFER"); }
+    HelpBalloon helpBalloon() const override { return HelpBalloon::FileTransfer; }
     QString balloonText() const override;
 
     void addFiles(const QStringList& paths);

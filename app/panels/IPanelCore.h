@@ -7,6 +7,7 @@
 // withdrawn.
 
 #include "app/messages/ChatLineMessage.h"
+#include "app/panels/HelpBalloon.h"
 #include "app/panels/PanelParticipant.h"
 
 #include <QByteArray>
@@ -59,12 +60,13 @@ public:
 
     virtual void stopPanelBlinking(int panelId) = 0;
 
-    // Configuration (config.ini through the configuration manager).
-    virtual bool getBool(const QString& key, bool defaultValue, const QString& subgroup = QString()) const = 0;
-    virtual QString getString(const QString& key, const QString& defaultValue,
-                              const QString& subgroup = QString()) const = 0;
-    virtual bool isBalloonVisible(const QString& balloonKey, bool defaultValue) const = 0;
-    virtual void setBalloonVisible(const QString& balloonKey, bool visible) = 0;
+    // The user's settings the panels follow (config.ini, kept by the core): whether help
+    // balloons show at all, whether one balloon still shows (its box was not unchecked),
+    // and the file of the company logo (empty: none yet).
+    virtual bool showHelpBalloons() const = 0;
+    virtual bool isBalloonVisible(HelpBalloon balloon) const = 0;
+    virtual void setBalloonVisible(HelpBalloon balloon, bool visible) = 0;
+    virtual QString companyLogoFile() const = 0;
 
     // The logo the presenter sent (null when none).
     virtual QPixmap presenterLogo() const = 0;

@@ -6,6 +6,8 @@
 // The step operations grow or shrink the widget by 20 pixels for a roll animation; the
 // main window itself applies height changes at once. GUI thread only.
 
+#include "app/panels/HelpBalloon.h"
+
 #include <QWidget>
 
 namespace velmio {
@@ -24,7 +26,7 @@ public:
     // One step towards the title height (target 1) or to 0 (any other target).
     virtual int rollStep(int target);
     virtual void resetHeight();
-    virtual QString balloonKey() const { return QString(); }
+    virtual HelpBalloon helpBalloon() const { return HelpBalloon::None; }
     virtual QString balloonText() const { return QString(); }
     virtual BalloonTooltip* balloonTooltip() const { return m_balloon; }
 

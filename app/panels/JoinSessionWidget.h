@@ -25,7 +25,7 @@ public:
 
     JoinSessionWidget(JoinSessionPanel* panel, QWidget* parent);
 
-    QString balloonKey() const override { return QStringLiteral("SHOW_JOIN_SESSION"); }
+    HelpBalloon helpBalloon() const override { return HelpBalloon::JoinSession; }
     QString balloonText() const override;
 
     void showErrorMessage(bool show, const QString& text);

@@ -33,7 +33,7 @@ public:
 
     RemoteKeyboardWidget(RemoteKeyboardPanel* panel, QWidget* parent);
 
-    QString balloonKey() const override { return QStringLiteral("SHOW_REMOTE_KEYBOARD"); }
+    HelpBalloon helpBalloon() const override { return HelpBalloon::RemoteKeyboard; }
     QString balloonText() const override;
     BalloonTooltip* balloonTooltip() const override;
 

@@ -67,7 +67,7 @@ public:
     SessionInformationWidget(SessionInformationPanel* panel, QWidget* parent);
     ~SessionInformationWidget() override;
 
-    QString balloonKey() const override { return QStringLiteral("SHOW_SESSION_INFO"); }
+    HelpBalloon helpBalloon() const override { return HelpBalloon::SessionInfo; }
     QString balloonText() const override;
     BalloonTooltip* balloonTooltip() const override;
 

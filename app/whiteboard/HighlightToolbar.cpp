@@ -271,15 +271,25 @@ void HighlightToolbar::setPenWidth(int width) {
 
 void HighlightToolbar::onUsedTool(int tool) { setButtonPicture(m_btnTools, toolPicture(tool), true); }
 
-void HighlightToolbar::onBtnToolsClicked() {
-    m_toolsPopup->move(m_btnTools->mapToGlobal(QPoint(10, 10)));
-    m_toolsPopup->show();
-}
-
 namespace {
 
-void popUpAt(QWidget* popup, QPoint at) {
+// Places a picker at its button, 10 pixels in from the button's leading corner (the right one
+// in a language written from right to left, where the picker opens towards the left), and
+// keeps it on the button's screen: a tool bar at the screen's edge has its pickers beside it.
+void placeAt(QWidget* popup, const QWidget* button) {
+    const QSize size = popup->testAttribute(Qt::WA_Resized) ? popup->size() : popup->sizeHint();
+    const bool mirrored = button->layoutDirection() == Qt::RightToLeft;
+    QPoint at = button->mapToGlobal(QPoint(mirrored ? button->width() - 10 - size.width() : 10, 10));
+    if (const QScreen* screen = button->screen()) {
+        const QRect area = screen->availableGeometry();
+        at.setX(std::max(area.left(), std::min(at.x(), area.right() + 1 - size.width())));
+        at.setY(std::max(area.top(), std::min(at.y(), area.bottom() + 1 - size.height())));
+    }
     popup->move(at);
+}
+
+void popUpAt(QWidget* popup, const QWidget* button) {
+    placeAt(popup, button);
     popup->show();
     popup->raise();
     popup->activateWindow();
@@ -287,9 +297,14 @@ void popUpAt(QWidget* popup, QPoint at) {
 
 } // namespace
 
-void HighlightToolbar::onBtnColorClicked() { popUpAt(m_colorWindow, m_btnColor->mapToGlobal(QPoint(10, 10))); }
+void HighlightToolbar::onBtnToolsClicked() {
+    placeAt(m_toolsPopup, m_btnTools);
+    m_toolsPopup->show();
+}
 
-void HighlightToolbar::onBtnWidthClicked() { popUpAt(m_penWidthWindow, m_btnStrength->mapToGlobal(QPoint(10, 10))); }
+void HighlightToolbar::onBtnColorClicked() { popUpAt(m_colorWindow, m_btnColor); }
+
+void HighlightToolbar::onBtnWidthClicked() { popUpAt(m_penWidthWindow, m_btnStrength); }
 
 void HighlightToolbar::onToolsMapperMapped(int tool) {
     if (m_surface)

@@ -92,7 +92,7 @@ public:
     // Makes this bar the panel's widget: the title strip becomes the panel's title bar
     // (roll to the panel) and the help balloon is made. The panel outlives the bar.
     void attachToPanel(Panel* panel);
-    QString balloonKey() const override { return QStringLiteral("SHOW_WHITEBOARD"); }
+    HelpBalloon helpBalloon() const override { return HelpBalloon::Whiteboard; }
     QString balloonText() const override;
 
 signals:

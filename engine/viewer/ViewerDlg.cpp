@@ -291,6 +291,14 @@ void ViewerDlg::onFrameDecoded() {
 void ViewerDlg::flushUpdate() {
     if (m_throttle.flush(m_picture.isChanged()))
         emit updateScreen();
+    std::lock_guard<std::mutex> lock(m_frameObserverLock);
+    if (m_frameObserver)
+        m_frameObserver(m_picture.copy());
+}
+
+void ViewerDlg::setFrameObserver(FrameObserver observer) {
+    std::lock_guard<std::mutex> lock(m_frameObserverLock);
+    m_frameObserver = std::move(observer);
 }
 
 void ViewerDlg::beginFrame() { m_throttle.beginFrame(); }

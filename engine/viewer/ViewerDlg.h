@@ -68,6 +68,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <mutex>
 
 class QScrollBar;
 
@@ -139,6 +140,11 @@ public:
     QPoint presenterPointerPosition() const;
     // The clock of the repaint throttle and of the shape requests (tests inject one).
     void setClock(Clock clock);
+    // Hears of every whole frame with the bitmap as that frame left it: on the screen
+    // thread, after the frame's last part, before the next frame is decoded (null: none).
+    // For a record of what the viewer showed, frame by frame; any thread may set it.
+    using FrameObserver = std::function<void(const VideoFrame& picture)>;
+    void setFrameObserver(FrameObserver observer);
 
     // --- IViewerView ---
     void setCommunicator(ViewerCommunicator* engine) override;
@@ -238,6 +244,8 @@ private:
     SizeHandover m_sizeHandover;
     RepaintThrottle m_throttle;
     std::atomic<bool> m_pictureReset{false};
+    std::mutex m_frameObserverLock;
+    FrameObserver m_frameObserver; // under m_frameObserverLock
 
     // Display mode, input, pointer, notices.
     ViewerDisplay m_display;

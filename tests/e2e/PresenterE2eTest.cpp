@@ -232,7 +232,8 @@ TEST_F(PresenterE2e, RemoteControlThroughTheRelay) {
 
 // The welcome image through the application's frame filter: the viewer's first picture is
 // the white screen with the account's picture and the countdown, then, once the time is
-// up, the presenter's screen.
+// up, the presenter's screen. The welcome image's clock is the test's: the phase ends when
+// the test moves it past the end, however long the pictures take to travel.
 TEST_F(PresenterE2e, TheViewerSeesTheWelcomeImageFirstThenThePresentersScreen) {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
@@ -246,6 +247,7 @@ TEST_F(PresenterE2e, TheViewerSeesTheWelcomeImageFirstThenThePresentersScreen) {
     host.presenter.store(true);
     host.participants.store(2); // the viewer has joined
     host.mode.store(-1);        // full colours
+    host.welcomeNow.store(1000);
     host.welcomeInfo.setImageLoader(&WelcomeInfo::readImageFile);
     host.welcomeInfo.setImageFile(file);
     host.welcomeInfo.setShowSeconds(3);
@@ -257,24 +259,25 @@ TEST_F(PresenterE2e, TheViewerSeesTheWelcomeImageFirstThenThePresentersScreen) {
     const VideoFrame& seen = viewerScreen.screen.picture;
     ASSERT_EQ(seen.width, 320);
     auto at = [&](int x, int y) { return seen.pixels.data[y * seen.width + x] & 0xFFFFFFu; };
-    EXPECT_EQ(at(300, 220), 0xFFFFFFu);                     // white around the picture
-    EXPECT_EQ(at(140 + 20, 105 + 15), 0xC81414u);           // the picture, centred
-    EXPECT_EQ(at(5, 5), WelcomeInfo::DotColor & 0xFFFFFFu); // the first dot of the countdown
-    EXPECT_EQ(at(5 + 6 * 2, 5), WelcomeInfo::DotColor & 0xFFFFFFu);
-    EXPECT_EQ(at(5 + 6 * 4, 5), 0xFFFFFFu); // three seconds: three dots at most
-    EXPECT_FALSE(sameRgb(seen, stripes(320, 240, 0)));
+    auto welcomeShown = [&](int dots) {
+        EXPECT_EQ(at(300, 220), 0xFFFFFFu);           // white around the picture
+        EXPECT_EQ(at(140 + 20, 105 + 15), 0xC81414u); // the picture, centred
+        for (int dot = 0; dot < 4; ++dot)             // the countdown: one dot per second left
+            EXPECT_EQ(at(5 + 6 * dot, 5), dot < dots ? WelcomeInfo::DotColor & 0xFFFFFFu : 0xFFFFFFu) << dot;
+        EXPECT_FALSE(sameRgb(seen, stripes(320, 240, 0)));
+    };
+    welcomeShown(3);
+
+    // Two seconds on, one dot is left; the phase still stands.
+    host.welcomeNow.store(1002);
+    ask(ScreenCode::REQ_SCREEN_UPDATE, 2);
+    welcomeShown(1);
+    EXPECT_TRUE(host.welcomeInfo.isActive());
 
     // Then the presenter's own screen, once the three seconds have passed.
-    int64_t until = currentTimeMillis() + 20000;
-    int request = 2;
-    bool screenShown = false;
-    while (!screenShown && currentTimeMillis() < until) {
-        ask(ScreenCode::REQ_SCREEN_UPDATE, request++ & 0xFF);
-        screenShown = sameRgb(viewerScreen.screen.picture, stripes(320, 240, 0));
-        if (!screenShown)
-            std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    }
-    EXPECT_TRUE(screenShown);
+    host.welcomeNow.store(1003);
+    ask(ScreenCode::REQ_SCREEN_UPDATE, 3);
+    EXPECT_TRUE(sameRgb(viewerScreen.screen.picture, stripes(320, 240, 0)));
     EXPECT_FALSE(host.welcomeInfo.isActive());
     engine->setListener(nullptr);
 }

@@ -182,6 +182,7 @@ TEST_F(ProgramSessionE2e, APresenterSwitchSwapsTheRoles) {
 // With a welcome image set, the viewer's first pictures are the image centred on white with
 // the countdown dots along the top; once its time is up the presenter's screen follows. When
 // the viewer leaves, the organizer is alone again and the next viewer sees the image too.
+// What the viewer showed is read from its record of every picture it drew, in order.
 TEST_F(ProgramSessionE2e, AViewerFirstSeesTheWelcomeImageThenThePresentersScreen) {
     char pattern[] = "/tmp/velmio-welcome-XXXXXX.png";
     int fd = ::mkstemps(pattern, 4);
@@ -214,31 +215,35 @@ TEST_F(ProgramSessionE2e, AViewerFirstSeesTheWelcomeImageThenThePresentersScreen
         QRgb dot = image.pixel(5, 5); // the first dot's centre: 0x0168A9
         return qBlue(dot) > qRed(dot) + 80 ? WelcomeWithDots : Welcome;
     };
-    // A viewer joins; its pictures are watched until the presenter's screen has stayed.
-    auto watchViewer = [&](const std::string& account) {
-        viewerHome = home(account, timedJoin(kSessionKey));
-        viewer = scripted(*viewerHome);
+    // The pictures the viewer has recorded from line `from` on ("picture <file>"), in order,
+    // waiting for each until one shows the presenter's screen when untilScreen is set.
+    auto pictures = [&](int from, bool untilScreen) {
         std::vector<Shown> seen;
-        if (viewer->waitForPrefix(eventLine(28), 30000) < 0) {
-            ADD_FAILURE() << "no picture arrived\n" << viewerHome->stderrText();
-            return seen;
-        }
-        auto start = std::chrono::steady_clock::now();
-        while (std::chrono::steady_clock::now() - start < std::chrono::seconds(30)) {
-            const std::string snapshot = viewerHome->root() + "/picture" + std::to_string(seen.size()) + ".png";
-            int from = static_cast<int>(viewer->lines().size());
-            viewer->send("snapshot " + snapshot);
-            if (viewer->waitForPrefix("snapshot " + snapshot, 10000, from) < 0)
-                break;
-            QImage image(QString::fromStdString(snapshot));
-            if (image.isNull())
-                break;
+        for (;;) {
+            const int at = viewer->waitForPrefix("picture ", untilScreen ? 30000 : 0, from);
+            if (at < 0) {
+                if (untilScreen)
+                    ADD_FAILURE() << "the presenter's screen never followed\n" << traceOf(*viewer);
+                return seen;
+            }
+            const std::string line = viewer->lines()[static_cast<size_t>(at)];
+            const QImage image(QString::fromStdString(line.substr(8)));
+            if (image.isNull()) {
+                ADD_FAILURE() << line;
+                return seen;
+            }
             seen.push_back(shown(image));
-            if (seen.size() > 3 && seen.back() == Screen && seen[seen.size() - 2] == Screen)
-                break;
-            std::this_thread::sleep_for(std::chrono::milliseconds(150));
+            from = at + 1;
+            if (untilScreen && seen.back() == Screen)
+                return seen;
         }
-        return seen;
+    };
+    // A viewer joins with its pictures recorded; it has shown the presenter's screen when
+    // this returns.
+    auto joinViewer = [&](const std::string& account) {
+        viewerHome = home(account, timedJoin(kSessionKey));
+        viewer = run(VELMIO_SCRIPTED, *viewerHome, {"VELMIO_SCRIPTED_PICTURES=" + viewerHome->root() + "/pictures"});
+        pictures(0, true);
     };
     auto check = [](const std::vector<Shown>& seen) {
         ASSERT_FALSE(seen.empty());
@@ -250,10 +255,8 @@ TEST_F(ProgramSessionE2e, AViewerFirstSeesTheWelcomeImageThenThePresentersScreen
             << "the welcome image came back";
     };
 
-    {
-        SCOPED_TRACE("the first viewer");
-        check(watchViewer("viewer"));
-    }
+    joinViewer("viewer");
+    ASSERT_FALSE(HasFatalFailure());
     // The last picture is the presenter's screen through its frame filter.
     const std::string framePath = presenterHome->root() + "/frame.png";
     presenter->send("frame " + framePath);
@@ -273,8 +276,14 @@ TEST_F(ProgramSessionE2e, AViewerFirstSeesTheWelcomeImageThenThePresentersScreen
     viewer->send("leave");
     ASSERT_GE(presenter->waitForPrefix(eventLine(15), 10000, from), 0) << traceOf(*presenter);
     {
+        SCOPED_TRACE("the first viewer, all it showed");
+        check(pictures(0, false));
+    }
+    joinViewer("viewer2");
+    ASSERT_FALSE(HasFatalFailure());
+    {
         SCOPED_TRACE("the next viewer");
-        check(watchViewer("viewer2"));
+        check(pictures(0, false));
     }
     quitBoth();
 }

@@ -70,12 +70,19 @@ TEST_F(ShippingProgramE2e, TheViewersFirstScreenArrivesAndSigtermEndsBoth) {
     EXPECT_TRUE(waitForLog(*viewerHome, "OnFirstScreenReceived", nullptr, kStartUp))
         << viewerHome->stderrText() << viewerHome->connectionLog();
 
-    auto stopping = std::chrono::steady_clock::now();
+    // Each ends when its ordered exit is through, however long a loaded machine takes for
+    // it (the patience only bounds a hang); none of its steps gave up on a time-out.
     viewer->signal(SIGTERM);
     presenter->signal(SIGTERM);
-    EXPECT_EQ(0, viewer->waitExit(5000)) << viewerHome->stderrText();
-    EXPECT_EQ(0, presenter->waitExit(5000)) << presenterHome->stderrText();
-    EXPECT_LT(std::chrono::steady_clock::now() - stopping, std::chrono::seconds(10));
+    EXPECT_EQ(0, viewer->waitExit(static_cast<int>(kPatience.count()))) << viewerHome->stderrText();
+    EXPECT_EQ(0, presenter->waitExit(static_cast<int>(kPatience.count()))) << presenterHome->stderrText();
+    for (const ClientHome* user : {viewerHome.get(), presenterHome.get()}) {
+        const std::string log = user->connectionLog();
+        const size_t asked = log.find("terminate request");
+        ASSERT_NE(asked, std::string::npos) << log;
+        EXPECT_NE(log.find("exitApplication", asked), std::string::npos) << log;
+        EXPECT_EQ(log.find("timed out", asked), std::string::npos) << log;
+    }
 }
 
 // The presenter's X server goes away while a viewer watches (capture, pointer shapes and the
@@ -210,6 +217,17 @@ protected:
     static void picture(const User& user, const std::string& name) {
         user.desk->shot(galleryFolder("shipping") + "/" + name);
     }
+    // The same once a window just mapped shows what it draws (its texts): the server maps a
+    // window before the program has painted it.
+    static void pictureOnceDrawn(const User& user, const UserDesktop::Window& window, const std::string& name) {
+        EXPECT_TRUE(waitUntil([&] {
+            const QImage screen = user.desk->screen();
+            const QRect area = QRect(window.x, window.y, window.width, window.height).intersected(screen.rect());
+            return !area.isEmpty() && darkPixels(screen, area.x(), area.y(), area.width(), area.height()) > 100;
+        })) << "the "
+            << user.name << "'s window in " << name << " shows nothing";
+        picture(user, name);
+    }
 
     // The program's main window (title "Velmio", 250 wide) once it matches.
     static UserDesktop::Window mainWindow(const User& user,
@@ -284,7 +302,7 @@ protected:
         ASSERT_TRUE(from.desk->click(list->x + list->width / 2, list->y + list->height - 9));
         const UserDesktop::Window question = dialog(to, "Switch Presenter Request", 295, 200);
         ASSERT_NE(0u, question.id);
-        picture(to, pictures + "-question.png");
+        pictureOnceDrawn(to, question, pictures + "-question.png");
         clickIn(to, question, place::becomePresenter());
         EXPECT_TRUE(waitForLog(*to.home, "becoming the presenter", &toLog)) << to.home->connectionLog();
         EXPECT_TRUE(waitForLog(*from.home, "becoming a viewer", &fromLog)) << from.home->connectionLog();
@@ -328,7 +346,7 @@ TEST_F(ShippingDesktopE2e, ANewUserJoinsTakesAFileSwitchesThePresenterAndBackAnd
     clickIn(p, window, place::addFiles());
     const UserDesktop::Window files = dialog(p, "Select files", 0, 0);
     ASSERT_NE(0u, files.id);
-    picture(p, "02-presenter-file-dialog.png");
+    pictureOnceDrawn(p, files, "02-presenter-file-dialog.png");
     ASSERT_TRUE(p.desk->waitForFocus(files)) << "the file dialog has not the keyboard";
     ASSERT_TRUE(p.desk->type(source));
     ASSERT_TRUE(p.desk->key("Return"));
@@ -344,7 +362,7 @@ TEST_F(ShippingDesktopE2e, ANewUserJoinsTakesAFileSwitchesThePresenterAndBackAnd
     clickIn(p, window, place::sendFiles());
     const UserDesktop::Window offer = dialog(v, "File Transfer", 362, 254);
     ASSERT_NE(0u, offer.id);
-    picture(v, "03-viewer-offered-a-file.png");
+    pictureOnceDrawn(v, offer, "03-viewer-offered-a-file.png");
     clickIn(v, offer, place::acceptFiles());
     const std::string arrived = viewerHome->root() + "/agenda.bin";
     EXPECT_TRUE(waitUntil([&] {
@@ -402,8 +420,8 @@ TEST_F(ShippingDesktopE2e, ANewUserJoinsTakesAFileSwitchesThePresenterAndBackAnd
 
     presenter->signal(SIGTERM);
     viewer->signal(SIGTERM);
-    EXPECT_EQ(0, viewer->waitExit(10000)) << viewerHome->stderrText();
-    EXPECT_EQ(0, presenter->waitExit(10000)) << presenterHome->stderrText();
+    EXPECT_EQ(0, viewer->waitExit(static_cast<int>(kPatience.count()))) << viewerHome->stderrText();
+    EXPECT_EQ(0, presenter->waitExit(static_cast<int>(kPatience.count()))) << presenterHome->stderrText();
 }
 
 } // namespace

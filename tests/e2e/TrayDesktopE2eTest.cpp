@@ -10,6 +10,8 @@
 #include "ProgramE2eSupport.h"
 #include "tests/support/GalleryFolder.h"
 
+#include "RootPicture.h"
+
 #include <X11/Xlib.h>
 
 #include <unistd.h>
@@ -17,7 +19,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <sstream>
 #include <thread>
@@ -188,14 +189,16 @@ protected:
         clickAt(entry.centreX(), entry.centreY(), 1);
     }
 
-    // The presenter's whole screen as a PNG in gallery/.
+    // The presenter's whole screen as a PNG in gallery/: the root window as the server
+    // shows it, read at once while the menu's windows may still change.
     void saveScreen(const std::string& name) {
         const std::string file = galleryFolder() + "/" + name;
-        const std::string command = "xwd -root -silent -display " + display->name() +
-                                    " | xwdtopnm 2>/dev/null | pnmtopng >'" + file + "' 2>/dev/null";
-        EXPECT_EQ(0, std::system(command.c_str())) << command;
-        std::error_code missing;
-        EXPECT_GT(std::filesystem::file_size(file, missing), 1000u) << file;
+        Display* d = XOpenDisplay(display->name().c_str());
+        ASSERT_NE(d, nullptr) << display->name();
+        const QImage screen = rootPicture(d);
+        XCloseDisplay(d);
+        ASSERT_FALSE(screen.isNull()) << display->name();
+        EXPECT_TRUE(screen.save(QString::fromStdString(file), "PNG")) << file;
     }
 
     std::unique_ptr<XvfbProcess> viewerDisplay;

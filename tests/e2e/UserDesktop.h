@@ -13,6 +13,7 @@
 #include <QString>
 
 #include "ProgramProcess.h"
+#include "RootPicture.h"
 #include "XvfbProcess.h"
 
 #include "tests/support/ProxyProcess.h"
@@ -174,23 +175,7 @@ public:
 
     // The whole screen as the server shows it (its root window: what the compositing
     // manager painted).
-    QImage screen() const {
-        XSync(m_display, False);
-        const int width = DisplayWidth(m_display, DefaultScreen(m_display));
-        const int height = DisplayHeight(m_display, DefaultScreen(m_display));
-        XImage* image = XGetImage(m_display, DefaultRootWindow(m_display), 0, 0, static_cast<unsigned>(width),
-                                  static_cast<unsigned>(height), AllPlanes, ZPixmap);
-        if (!image)
-            return QImage();
-        QImage out(width, height, QImage::Format_RGB32);
-        for (int y = 0; y < height; ++y) {
-            auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
-            for (int x = 0; x < width; ++x)
-                line[x] = 0xff000000u | (static_cast<QRgb>(XGetPixel(image, x, y)) & 0xffffffu);
-        }
-        XDestroyImage(image);
-        return out;
-    }
+    QImage screen() const { return rootPicture(m_display); }
     // The screen saved to file as PNG.
     void shot(const std::string& file) const { screen().save(QString::fromStdString(file)); }
 

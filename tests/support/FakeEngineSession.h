@@ -50,6 +50,26 @@ public:
         std::lock_guard<std::mutex> guard(m_lock);
         return m_screenIn.size();
     }
+    // How many waiting control (screen) receive calls the engine has begun: a count that
+    // has grown since a step shows the engine's thread came round its loop after it.
+    int controlReceives() {
+        std::lock_guard<std::mutex> guard(m_lock);
+        return m_control.receives;
+    }
+    int screenReceives() {
+        std::lock_guard<std::mutex> guard(m_lock);
+        return m_screen.receives;
+    }
+    // Whether the engine's thread waits in a control (screen) receive with nothing left to
+    // take: it has handled every message pushed so far and what that message made it do.
+    bool controlIdle() {
+        std::lock_guard<std::mutex> guard(m_lock);
+        return m_control.waiting > 0 && m_controlIn.empty();
+    }
+    bool screenIdle() {
+        std::lock_guard<std::mutex> guard(m_lock);
+        return m_screen.waiting > 0 && m_screenIn.empty();
+    }
 
     // Every control (screen, routed) message the engine has sent so far.
     std::vector<Bytes> controlSent() { return waitFor(m_controlOut, 0, std::chrono::seconds(0)); }
@@ -92,10 +112,10 @@ protected:
 
     // --- For the derived fake's interface ---
     void storeListener(SessionCommunicator::CallbackListener* listener) { m_listener.store(listener); }
-    int takeControl(Array<char>* out) { return take(m_controlIn, out); }
-    int takeScreen(Array<char>* out) { return take(m_screenIn, out); }
+    int takeControl(Array<char>* out) { return take(m_controlIn, m_control, out); }
+    int takeScreen(Array<char>* out) { return take(m_screenIn, m_screen, out); }
     // The next screen message if one is there now, without waiting.
-    int takeScreenNow(Array<char>* out) { return take(m_screenIn, out, 0); }
+    int takeScreenNow(Array<char>* out) { return take(m_screenIn, m_screen, out, 0); }
     // Records a sent message; returns its bytes (empty for a null or empty message, which is
     // dropped as the driver drops it).
     Bytes recordControl(std::unique_ptr<SessionMessage> message) { return record(m_controlOut, std::move(message)); }
@@ -112,10 +132,23 @@ protected:
     }
 
 private:
-    int take(std::deque<Bytes>& queue, Array<char>* out, int waitMs = -1) {
+    // The engine's side of one channel's receive calls.
+    struct Receiver {
+        int receives = 0; // waiting calls begun
+        int waiting = 0;  // calls waiting now with nothing to take
+    };
+
+    int take(std::deque<Bytes>& queue, Receiver& receiver, Array<char>* out, int waitMs = -1) {
         std::unique_lock<std::mutex> lock(m_lock);
-        m_changed.wait_for(lock, std::chrono::milliseconds(waitMs < 0 ? receiveWaitMs.load() : waitMs),
-                           [&] { return !queue.empty(); });
+        if (waitMs != 0) {
+            ++receiver.receives;
+            if (queue.empty()) {
+                ++receiver.waiting;
+                m_changed.wait_for(lock, std::chrono::milliseconds(waitMs < 0 ? receiveWaitMs.load() : waitMs),
+                                   [&] { return !queue.empty(); });
+                --receiver.waiting;
+            }
+        }
         if (queue.empty())
             return 0;
         Bytes message = std::move(queue.front());
@@ -151,6 +184,8 @@ private:
     std::atomic<SessionCommunicator::CallbackListener*> m_listener{nullptr};
     std::deque<Bytes> m_controlIn;
     std::deque<Bytes> m_screenIn;
+    Receiver m_control;
+    Receiver m_screen;
     std::vector<Bytes> m_controlOut;
     std::vector<Bytes> m_screenOut;
     std::vector<Routed> m_routed;

@@ -40,14 +40,10 @@ public:
     bool hasProfiles() const override { return profiles; }
     void loadProfiles() override { ++profileRequests; }
     void stopPanelBlinking(int id) override { stoppedBlinking.append(id); }
-    bool getBool(const QString& key, bool def, const QString& group) const override {
-        return bools.value(group + QLatin1Char('/') + key, def);
-    }
-    QString getString(const QString& key, const QString& def, const QString& group) const override {
-        return strings.value(group + QLatin1Char('/') + key, def);
-    }
-    bool isBalloonVisible(const QString& key, bool def) const override { return balloons.value(key, def); }
-    void setBalloonVisible(const QString& key, bool visible) override { balloons[key] = visible; }
+    bool showHelpBalloons() const override { return helpBalloons; }
+    bool isBalloonVisible(HelpBalloon balloon) const override { return balloons.value(balloon, true); }
+    void setBalloonVisible(HelpBalloon balloon, bool visible) override { balloons[balloon] = visible; }
+    QString companyLogoFile() const override { return companyLogo; }
     QPixmap presenterLogo() const override { return logo; }
     bool hasCompositingManager() const override { return compositing; }
     void askYesNo(const QString& text, std::function<void(bool)> done) override {
@@ -64,9 +60,9 @@ public:
     int cancels = 0, leaves = 0, exits = 0, profileRequests = 0;
     QList<JoinCall> joins;
     QList<int> stoppedBlinking;
-    QMap<QString, bool> bools;
-    QMap<QString, QString> strings;
-    QMap<QString, bool> balloons;
+    bool helpBalloons = true;
+    QString companyLogo;
+    QMap<HelpBalloon, bool> balloons;
     QPixmap logo;
     bool compositing = false;
     QStringList questions;

@@ -1,6 +1,6 @@
 #pragma once
 // Helpers of the core tests that run Qt events: waiting on a condition while events are
-// processed, and a payload that counts its live copies.
+// processed (WaitUntil.h), and a payload that counts its live copies.
 
 #include "tests/support/WaitUntil.h"
 
@@ -12,12 +12,6 @@
 #include <thread>
 
 namespace velmio::test {
-
-// Processes Qt events until done() holds or ms pass; the result of done(). The same wait as
-// WaitUntil.h's (called without ms it is that one, with its patience).
-inline bool waitUntil(const std::function<bool()>& done, int ms) {
-    return waitUntil(done, std::chrono::milliseconds(ms));
-}
 
 // A payload whose copies count how many of them are alive.
 struct Counted {

@@ -9,6 +9,7 @@
 #include "tests/support/RecordingLog.h"
 
 #include <atomic>
+#include <ctime>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -101,7 +102,13 @@ public:
     std::atomic<bool> grant{false};
     std::atomic<bool> groupChat{true};
     std::atomic<int> mode{2};
-    WelcomeInfo welcomeInfo;
+    // The welcome image's clock in seconds: the system's while negative, else this value
+    // (a test moves it on by itself).
+    std::atomic<int64_t> welcomeNow{-1};
+    WelcomeInfo welcomeInfo{[this] {
+        const int64_t now = welcomeNow.load();
+        return now >= 0 ? now : static_cast<int64_t>(std::time(nullptr));
+    }};
     SharedCurtain curtainSeam;
     QImage whiteboard;
     QRect whiteboardArea;

@@ -6,24 +6,27 @@
 #include "testservice/TestService.h"
 #include "testservice/TestServiceOptions.h"
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 
+#include <pthread.h>
+#include <signal.h>
+#include <sys/signalfd.h>
 #include <unistd.h>
 
-namespace {
-
-velmio::TestService* g_service = nullptr;
-
-extern "C" void onSignal(int) {
-    // stop() only stores a flag and writes to an eventfd: both safe in a handler.
-    if (g_service)
-        g_service->stop();
-}
-
-} // namespace
-
 int main(int argc, char** argv) {
+    // SIGINT and SIGTERM are taken as input of a signal descriptor that the service polls
+    // beside its sockets, not by a handler: a signal that arrives at any moment after this
+    // (before the ports are printed, say) waits there until the service reads it, and no
+    // handler can be missed. Blocked before anything else runs, so that every thread started
+    // later blocks them too.
+    sigset_t stops;
+    sigemptyset(&stops);
+    sigaddset(&stops, SIGINT);
+    sigaddset(&stops, SIGTERM);
+    ::pthread_sigmask(SIG_BLOCK, &stops, nullptr);
+    const int stopFd = ::signalfd(-1, &stops, SFD_NONBLOCK | SFD_CLOEXEC);
     velmio::TestServiceOptions options;
     velmio::String error;
     if (!options.parse(argc, argv, error)) {
@@ -43,9 +46,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::signal(SIGPIPE, SIG_IGN);
-    g_service = &service;
-    std::signal(SIGINT, onSignal);
-    std::signal(SIGTERM, onSignal);
+    if (stopFd < 0) {
+        std::fprintf(stderr, "velmio-testservice: cannot take signals (error %d)\n", errno);
+        return 1;
+    }
+    service.setStopInput(stopFd);
 
     std::printf("%s\n", service.portsLine().c_str());
     std::fflush(stdout);
@@ -55,6 +60,6 @@ int main(int argc, char** argv) {
         service.setCommandInput(STDIN_FILENO, STDOUT_FILENO);
     }
     service.run();
-    g_service = nullptr;
+    ::close(stopFd);
     return 0;
 }

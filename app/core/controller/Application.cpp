@@ -1,6 +1,6 @@
 #include "app/core/controller/Application.h"
 
-#include "app/core/settings/SettingsKeys.h"
+#include "app/core/settings/Settings.h"
 
 #include <QDir>
 #include <QFile>
@@ -44,7 +44,7 @@ bool Application::init() {
     m_languages.load();
     m_languages.setLanguage(m_languages.languageFromSettings(m_config));
     m_controller.init();
-    bool onTop = m_config.getBool(SettingsKeys::PANEL_ALWAYS_ONTOP, true);
+    bool onTop = m_config.get(Settings::PANEL_ALWAYS_ONTOP);
     m_controller.log("start-up: %s, main window %s", onTop ? "panels on top" : "panels not on top",
                      m_startHidden ? "hidden (-asp)" : "shown");
     if (auto* logging = dynamic_cast<LoggingUiNotifier*>(&m_controller.ui()))

@@ -11,7 +11,7 @@
 #include "app/core/session/ParticipantList.h"
 #include "app/core/session/SessionErrorTexts.h"
 #include "app/core/settings/ProfileAnswers.h"
-#include "app/core/settings/SettingsKeys.h"
+#include "app/core/settings/Settings.h"
 #include "app/core/update/VersionNumber.h"
 #include "app/messages/KeyCombinationMessage.h"
 #include "app/messages/ModuleSenderPolicy.h"
@@ -32,8 +32,6 @@ namespace velmio {
 namespace {
 
 std::atomic<Jux*> g_instance{nullptr};
-
-using K = SettingsKeys;
 
 } // namespace
 
@@ -130,7 +128,7 @@ void Jux::init() {
     m_account.load(m_config);
     m_worker.start();
     m_out.ui().trayChanged();
-    if (m_config.getBool(K::CREATE_CONN_LOG, false))
+    if (m_config.get(Settings::CREATE_CONN_LOG))
         setConnectionLogEnabled(true);
     m_records.aero.loadLibrary();
     m_records.aero.saveState();
@@ -157,8 +155,8 @@ void Jux::setUpEngines() {
     m_buildStamp = VersionNumber::buildStamp(__DATE__);
     m_productTitle = SessionErrorTexts::productName() + QLatin1Char(' ') + QLatin1String(Version) +
                      QStringLiteral(" [") + m_buildStamp + QLatin1Char(']');
-    m_engines.start(toLocalString(m_productTitle).c_str(), m_config.getString(K::TCP_HTTP_URL, QString()).toStdString(),
-                    m_log, m_fileReceiveListener, m_viewerListener, m_providerListener,
+    m_engines.start(toLocalString(m_productTitle).c_str(), m_config.get(Settings::TCP_HTTP_URL).toStdString(), m_log,
+                    m_fileReceiveListener, m_viewerListener, m_providerListener,
                     m_records.sessionSettings.viewerFeatures().pointer());
     m_options.applyClickPointers(m_engines.presenter.clickPointers());
     m_enginesReady = true;

@@ -109,6 +109,11 @@ public:
     void setEventObserver(std::function<void(const ControllerEvent&)> observer) {
         m_eventObserver = std::move(observer);
     }
+    // Told every whole frame the viewer window drew, on the viewer's screen thread (see
+    // ViewerDlg::setFrameObserver): for traces of what a viewer showed; may be null.
+    void setViewerFrameObserver(ViewerDlg::FrameObserver observer) {
+        m_engines.viewerWindow.setFrameObserver(std::move(observer));
+    }
 
     // --- What the program sets and reads (GUI thread) ---
     // The panel with this id (the main window's lookup); null when the panel does not

@@ -10,7 +10,7 @@
 #include "app/core/settings/AccountState.h"
 #include "app/core/settings/ConfigurationManager.h"
 #include "app/core/settings/ProfileAnswers.h"
-#include "app/core/settings/SettingsKeys.h"
+#include "app/core/settings/Settings.h"
 #include "app/core/update/AutoUpdate.h"
 #include "app/core/update/DownloadManager.h"
 #include "foundation/text/DecimalParse.h"
@@ -19,12 +19,6 @@
 #include "session/driver/WorkingConnectionList.h"
 
 namespace velmio {
-
-namespace {
-
-using K = SettingsKeys;
-
-} // namespace
 
 // --- ICommThreadHost ---
 
@@ -63,15 +57,12 @@ void RequestWorkerHost::saveWorkingConnection(const ProxyInfo& configuration) {
     m_c.connections.save();
     ConfigurationManager& config = m_c.config;
     bool keep = config.saveAccountInfo();
-    config.setInt(K::WEB_PROXY_TYPE, configuration.type, K::LAST_CONFIG_SETTINGS);
-    config.setString(K::WEB_PROXY_HOST, QString::fromUtf8(configuration.host.c_str()), K::LAST_CONFIG_SETTINGS);
-    config.setInt(K::WEB_PROXY_PORT, configuration.port, K::LAST_CONFIG_SETTINGS);
-    config.setSecret(K::WEB_PROXY_USERNAME, keep ? QString::fromUtf8(configuration.user.c_str()) : QString(),
-                     K::LAST_CONFIG_SETTINGS);
-    config.setSecret(K::WEB_PROXY_PASSWORD, keep ? QString::fromUtf8(configuration.password.c_str()) : QString(),
-                     K::LAST_CONFIG_SETTINGS);
-    config.setSecret(K::WEB_PROXY_DOMAIN, keep ? QString::fromUtf8(configuration.domain.c_str()) : QString(),
-                     K::LAST_CONFIG_SETTINGS);
+    config.set(Settings::WEB_PROXY_TYPE, configuration.type);
+    config.set(Settings::WEB_PROXY_HOST, QString::fromUtf8(configuration.host.c_str()));
+    config.set(Settings::WEB_PROXY_PORT, QString::number(configuration.port));
+    config.set(Settings::WEB_PROXY_USERNAME, keep ? QString::fromUtf8(configuration.user.c_str()) : QString());
+    config.set(Settings::WEB_PROXY_PASSWORD, keep ? QString::fromUtf8(configuration.password.c_str()) : QString());
+    config.set(Settings::WEB_PROXY_DOMAIN, keep ? QString::fromUtf8(configuration.domain.c_str()) : QString());
 }
 
 bool RequestWorkerHost::proxySettingsChanged() {
@@ -81,14 +72,14 @@ bool RequestWorkerHost::proxySettingsChanged() {
 ProxyInfo RequestWorkerHost::takeSavedProxySettings() {
     ConfigurationManager& config = m_c.config;
     ProxyInfo info;
-    info.type = config.getInt(K::WEB_PROXY_TYPE, -1, K::LAST_CONFIG_SETTINGS);
+    info.type = config.get(Settings::WEB_PROXY_TYPE_FOR_REQUESTS);
     if (info.type == -1)
         return info;
-    info.set(info.type, toLocalString(config.getString(K::WEB_PROXY_HOST, QString(), K::LAST_CONFIG_SETTINGS)).c_str(),
-             config.getInt(K::WEB_PROXY_PORT, 0, K::LAST_CONFIG_SETTINGS),
-             toLocalString(config.getSecret(K::WEB_PROXY_USERNAME, K::LAST_CONFIG_SETTINGS)).c_str(),
-             toLocalString(config.getSecret(K::WEB_PROXY_PASSWORD, K::LAST_CONFIG_SETTINGS)).c_str(),
-             toLocalString(config.getSecret(K::WEB_PROXY_DOMAIN, K::LAST_CONFIG_SETTINGS)).c_str());
+    info.set(info.type, toLocalString(config.get(Settings::WEB_PROXY_HOST)).c_str(),
+             config.get(Settings::WEB_PROXY_PORT).toInt(),
+             toLocalString(config.get(Settings::WEB_PROXY_USERNAME)).c_str(),
+             toLocalString(config.get(Settings::WEB_PROXY_PASSWORD)).c_str(),
+             toLocalString(config.get(Settings::WEB_PROXY_DOMAIN)).c_str());
     return info;
 }
 
@@ -127,9 +118,8 @@ void RequestWorkerHost::onProfilesRequestFailed(int type, const XmlNode&, int re
 void RequestWorkerHost::onAccountDataLoaded() {
     m_out.log("account data loaded");
     // The branding addresses kept in the settings.
-    onAccountDataLoaded(m_c.config.getString(K::URL_WAITING_LOUNGE, QString()),
-                        m_c.config.getString(K::URL_WELCOME_SCREEN, QString()),
-                        m_c.config.getString(K::URL_COMPANY_LOGO, QString()));
+    onAccountDataLoaded(m_c.config.get(Settings::URL_WAITING_LOUNGE), m_c.config.get(Settings::URL_WELCOME_SCREEN),
+                        m_c.config.get(Settings::URL_COMPANY_LOGO));
     // The join that came with the program's file name runs once, not at every later
     // arrival of the account data.
     if (m_c.fileNameJoin.take())
@@ -147,7 +137,7 @@ void RequestWorkerHost::onAccountDataLoaded(const QString& waitingLounge, const 
             QByteArray digits = rest.mid(colon + 1).trimmed().toLatin1();
             if (std::optional<int64_t> seconds = parseDecimal(digits.constData(), static_cast<int>(digits.size()), 0,
                                                               MaxWelcomeSeconds))
-                m_c.config.setInt(K::WELCOME_SCREEN_TIME_TO_SHOW, static_cast<int>(*seconds));
+                m_c.config.set(Settings::WELCOME_SCREEN_TIME_TO_SHOW, static_cast<int>(*seconds));
         }
     }
     DownloadManager& downloads = m_c.downloads;
@@ -191,14 +181,14 @@ bool RequestWorkerHost::askConnectionFailure(std::function<void(bool)> done) {
         return false;
     ConfigurationManager& config = m_c.config;
     IPrompts::ProxySettings current;
-    current.host = config.getString(K::WEB_PROXY_HOST, QString(), K::LAST_CONFIG_SETTINGS);
-    current.port = config.getString(K::WEB_PROXY_PORT, QString(), K::LAST_CONFIG_SETTINGS);
-    current.type = config.getInt(K::WEB_PROXY_TYPE, 0, K::LAST_CONFIG_SETTINGS);
+    current.host = config.get(Settings::WEB_PROXY_HOST);
+    current.port = config.get(Settings::WEB_PROXY_PORT);
+    current.type = config.get(Settings::WEB_PROXY_TYPE);
     prompts->askConnectionFailure(current, [this, done](bool accepted, IPrompts::ProxySettings settings) {
         if (accepted) {
-            m_c.config.setString(K::WEB_PROXY_HOST, settings.host, K::LAST_CONFIG_SETTINGS);
-            m_c.config.setString(K::WEB_PROXY_PORT, settings.port, K::LAST_CONFIG_SETTINGS);
-            m_c.config.setInt(K::WEB_PROXY_TYPE, settings.type, K::LAST_CONFIG_SETTINGS);
+            m_c.config.set(Settings::WEB_PROXY_HOST, settings.host);
+            m_c.config.set(Settings::WEB_PROXY_PORT, settings.port);
+            m_c.config.set(Settings::WEB_PROXY_TYPE, settings.type);
             m_c.config.markProxySettingsChanged();
         }
         done(accepted);

@@ -71,16 +71,16 @@ bool WelcomeInfo::apply(VideoFrame& frame, bool viewersPresent) {
     }
     if (!m_image || frame.width <= 0 || frame.height <= 0)
         return false;
-    stampLocked(frame);
+    stampLocked(frame, now);
     return true;
 }
 
 void WelcomeInfo::stamp(VideoFrame& frame) const {
     std::lock_guard<std::mutex> lock(m_mutex);
-    stampLocked(frame);
+    stampLocked(frame, m_clock());
 }
 
-void WelcomeInfo::stampLocked(VideoFrame& frame) const {
+void WelcomeInfo::stampLocked(VideoFrame& frame, int64_t now) const {
     if (!m_image || frame.width <= 0 || frame.height <= 0 || frame.pixels.count < frame.width * frame.height)
         return;
     frame.fill(Background);
@@ -91,7 +91,7 @@ void WelcomeInfo::stampLocked(VideoFrame& frame) const {
                y, m_image->width, m_image->height, 0, 0);
     if (m_endTime == 0)
         return;
-    int64_t remaining = m_endTime - m_clock();
+    int64_t remaining = m_endTime - now;
     if (remaining <= 0)
         return;
     int dots = remaining > MaxDots ? MaxDots : static_cast<int>(remaining);

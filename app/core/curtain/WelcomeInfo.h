@@ -56,7 +56,9 @@ public:
     void stamp(VideoFrame& frame) const;
 
 private:
-    void stampLocked(VideoFrame& frame) const;
+    // The countdown as it stands at now: a frame is stamped with the time its phase was
+    // judged by.
+    void stampLocked(VideoFrame& frame, int64_t now) const;
 
     mutable std::mutex m_mutex;
     Clock m_clock;

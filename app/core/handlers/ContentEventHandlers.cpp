@@ -11,7 +11,7 @@
 #include "app/core/session/SessionColours.h"
 #include "app/core/session/SessionState.h"
 #include "app/core/settings/ConfigurationManager.h"
-#include "app/core/settings/SettingsKeys.h"
+#include "app/core/settings/Settings.h"
 #include "app/core/ui/IWhiteboardPanel.h"
 #include "app/messages/ChatLineMessage.h"
 #include "app/messages/CompanyLogoMessage.h"
@@ -371,8 +371,7 @@ std::optional<CompanyLogoMessage> ContentEventHandlers::readCompanyLogo(const QS
 }
 
 void ContentEventHandlers::sendCompanyLogo(int targetId) {
-    std::optional<CompanyLogoMessage> logo = readCompanyLogo(
-        m_c.config.getString(SettingsKeys::PFN_COMPANY_LOGO, QString()));
+    std::optional<CompanyLogoMessage> logo = readCompanyLogo(m_c.config.get(Settings::PFN_COMPANY_LOGO));
     if (!logo)
         return;
     sendRouted(m_c.driver, ModuleSubtype::COMPANY_LOGO, targetId, logo->encode());

@@ -2,7 +2,7 @@
 
 #include "app/core/controller/ControllerOutlets.h"
 #include "app/core/settings/ConfigurationManager.h"
-#include "app/core/settings/SettingsKeys.h"
+#include "app/core/settings/Settings.h"
 #include "engine/presenter/ProviderCommunicator.h"
 #include "engine/viewer/ViewerCommunicator.h"
 #include "session/recorder/SessionRecorder.h"
@@ -18,7 +18,7 @@ void RecordingCommands::start(const QString& folder) {
     if (target.isEmpty()) {
         target = ConfigurationManager::defaultRecordingsFolder();
         m_config.setRecorderFolder(target);
-        m_config.setString(QString::fromLatin1(SettingsKeys::RECORDER_FOLDER), target);
+        m_config.set(Settings::RECORDER_FOLDER, target);
         if (target.isEmpty())
             return;
     }
@@ -37,7 +37,7 @@ void RecordingCommands::toggle() {
     if (m_recorder.isRecording())
         stop();
     else
-        start(m_config.getString(QString::fromLatin1(SettingsKeys::SAVED_REC_LOCATION), QString()));
+        start(m_config.get(Settings::SAVED_REC_LOCATION));
 }
 
 void RecordingCommands::prepare(const QString& sessionId) {

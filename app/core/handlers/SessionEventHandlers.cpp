@@ -17,7 +17,7 @@
 #include "app/core/session/TimedSessions.h"
 #include "app/core/settings/ApplicationSettings.h"
 #include "app/core/settings/ConfigurationManager.h"
-#include "app/core/settings/SettingsKeys.h"
+#include "app/core/settings/Settings.h"
 #include "app/messages/Profile.h"
 #include "engine/presenter/DesktopMonitor.h"
 #include "engine/viewer/ViewerDlg.h"
@@ -26,12 +26,6 @@
 #include <QPixmap>
 
 namespace velmio {
-
-namespace {
-
-using K = SettingsKeys;
-
-} // namespace
 
 void SessionEventHandlers::handle(ControllerEvent& event) {
     using namespace EventType;
@@ -298,7 +292,7 @@ void SessionEventHandlers::onFirstScreenReceived() {
     window.raise();
     window.activateWindow();
     m_c.state.setSessionMode(2);
-    if (m_c.config.getInt(K::TIME, 0, K::AUTO_JOIN_SESSION) == 0)
+    if (m_c.config.get(Settings::TIMED_JOIN.time) == 0)
         m_out.ui().joinPanelMode(1, false);
     m_out.ui().sessionStateChanged();
 }
@@ -345,18 +339,17 @@ void SessionEventHandlers::showConnectionFailureDialog() {
     if (!m_out.prompts() || m_c.loop.isQuitting())
         return;
     ConfigurationManager& config = m_c.config;
-    const QString group = QString::fromLatin1(K::LAST_CONFIG_SETTINGS);
     IPrompts::ProxySettings current;
-    current.host = config.getString(K::WEB_PROXY_HOST, QString(), group);
-    current.port = config.getString(K::WEB_PROXY_PORT, QString(), group);
-    current.type = config.getInt(K::WEB_PROXY_TYPE, 0, group);
-    m_out.prompts()->askConnectionFailure(current, [this, group](bool accepted, IPrompts::ProxySettings settings) {
+    current.host = config.get(Settings::WEB_PROXY_HOST);
+    current.port = config.get(Settings::WEB_PROXY_PORT);
+    current.type = config.get(Settings::WEB_PROXY_TYPE);
+    m_out.prompts()->askConnectionFailure(current, [this](bool accepted, IPrompts::ProxySettings settings) {
         if (!accepted)
             return;
         ConfigurationManager& store = m_c.config;
-        store.setString(K::WEB_PROXY_HOST, settings.host, group);
-        store.setString(K::WEB_PROXY_PORT, settings.port, group);
-        store.setInt(K::WEB_PROXY_TYPE, settings.type, group);
+        store.set(Settings::WEB_PROXY_HOST, settings.host);
+        store.set(Settings::WEB_PROXY_PORT, settings.port);
+        store.set(Settings::WEB_PROXY_TYPE, settings.type);
         store.markProxySettingsChanged();
     });
 }

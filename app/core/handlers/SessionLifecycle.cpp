@@ -14,7 +14,7 @@
 #include "app/core/settings/AccountState.h"
 #include "app/core/settings/ApplicationSettings.h"
 #include "app/core/settings/ConfigurationManager.h"
-#include "app/core/settings/SettingsKeys.h"
+#include "app/core/settings/Settings.h"
 #include "app/messages/Profile.h"
 #include "app/messages/SessionSettings.h"
 #include "engine/presenter/DriverPresenterSession.h"
@@ -32,12 +32,6 @@
 #include <QDir>
 
 namespace velmio {
-
-namespace {
-
-using K = SettingsKeys;
-
-} // namespace
 
 void SessionLifecycle::resetSwitchState() {
     m_c.presenterSwitch.reset();
@@ -114,7 +108,7 @@ void SessionLifecycle::doStartSession(const QString& key, const QString& passwor
     m_c.state.setSession(sessionKey, sessionPassword, name);
 
     SessionCommunicator& driver = m_c.driver;
-    driver.setShowParticipants(m_c.config.getBool(K::SHOW_PARTICIPANTS, true));
+    driver.setShowParticipants(m_c.config.get(Settings::SHOW_PARTICIPANTS));
     driver.setScreenName(name);
     const Rect primary = primaryMonitor();
     driver.setScreenSize(primary.width(), primary.height());
@@ -157,10 +151,10 @@ void SessionLifecycle::quickStartSession(bool standardProfile) {
 
 void SessionLifecycle::sessionParametersFromSettings(QString& key, QString& password, QString& screenName) {
     ConfigurationManager& config = m_c.config;
-    if (config.getBool(K::USE_PREFERRED_SESSION_KEY, false))
-        key = config.getString(K::PREFERRED_SESSION_KEY, QString());
-    if (config.getBool(K::USE_SESSION_PASSWORD, false))
-        password = config.getString(K::SESSION_PASSWORD, QString());
+    if (config.get(Settings::USE_PREFERRED_SESSION_KEY))
+        key = config.get(Settings::PREFERRED_SESSION_KEY);
+    if (config.get(Settings::USE_SESSION_PASSWORD))
+        password = config.get(Settings::SESSION_PASSWORD);
     screenName = m_c.account.displayNameOrDefault();
 }
 
@@ -191,7 +185,7 @@ void SessionLifecycle::joinSession(const QString& sessionId, const QString& pass
     m_c.presenter.setPaused(false);
     setProxySettingsToCommunicator();
     // A join the user started shows the join panel's connecting form; the timed join does not.
-    if (m_c.config.getInt(K::TIME, 0, K::AUTO_JOIN_SESSION) == 0)
+    if (m_c.config.get(Settings::TIMED_JOIN.time) == 0)
         m_out.ui().joinPanelMode(0, true);
     m_c.state.setSession(sessionId, password, screenName);
     m_out.ui().trayChanged();
@@ -295,7 +289,7 @@ void SessionLifecycle::clearSession(bool afterSession, const QString& message, s
     m_out.hideBackMonitor();
     m_out.ui().sessionStateChanged();
 
-    const bool showEnd = afterSession && m_c.config.getInt(K::TIME, 0, K::AUTO_JOIN_SESSION) == 0 && m_out.prompts() &&
+    const bool showEnd = afterSession && m_c.config.get(Settings::TIMED_JOIN.time) == 0 && m_out.prompts() &&
                          !m_c.loop.isQuitting();
     if (!showEnd) {
         if (then)
@@ -321,13 +315,11 @@ void SessionLifecycle::setProxySettingsToCommunicator() {
     ProxyInfo info = first ? *first : ProxyInfo();
     bool changed = config.takeProxySettingsChanged(ConfigurationManager::ProxyReader::SessionStart);
     if (changed || info.isUnset()) {
-        const QString group = QString::fromLatin1(K::LAST_CONFIG_SETTINGS);
-        info.set(config.getInt(K::WEB_PROXY_TYPE, 0, group),
-                 toLocalString(config.getString(K::WEB_PROXY_HOST, QString(), group)).c_str(),
-                 config.getInt(K::WEB_PROXY_PORT, 0, group),
-                 toLocalString(config.getSecret(K::WEB_PROXY_USERNAME, group)).c_str(),
-                 toLocalString(config.getSecret(K::WEB_PROXY_PASSWORD, group)).c_str(),
-                 toLocalString(config.getSecret(K::WEB_PROXY_DOMAIN, group)).c_str());
+        info.set(config.get(Settings::WEB_PROXY_TYPE), toLocalString(config.get(Settings::WEB_PROXY_HOST)).c_str(),
+                 config.get(Settings::WEB_PROXY_PORT).toInt(),
+                 toLocalString(config.get(Settings::WEB_PROXY_USERNAME)).c_str(),
+                 toLocalString(config.get(Settings::WEB_PROXY_PASSWORD)).c_str(),
+                 toLocalString(config.get(Settings::WEB_PROXY_DOMAIN)).c_str());
     }
     SessionCommunicator& driver = m_c.driver;
     driver.setProxyInfo(info.host.c_str(), info.port, info.type, info.user.c_str(), info.password.c_str(),

@@ -1,7 +1,7 @@
 #include "app/core/languages/LanguageManager.h"
 
 #include "app/core/settings/ConfigurationManager.h"
-#include "app/core/settings/SettingsKeys.h"
+#include "app/core/settings/Settings.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -88,13 +88,13 @@ QLocale LanguageManager::systemLanguage() {
 }
 
 int LanguageManager::languageFromSettings(ConfigurationManager& config, const QLocale& locale) const {
-    QString code = config.getString(QString::fromLatin1(SettingsKeys::LANGUAGE), QString());
+    QString code = config.get(Settings::LANGUAGE);
     for (int i = 0; i < count(); ++i)
         if (m_entries[i].code == code)
             return i;
     int index = defaultLanguageIndex(locale);
     if (index >= 0 && index < count())
-        config.setString(QString::fromLatin1(SettingsKeys::LANGUAGE), m_entries[index].code);
+        config.set(Settings::LANGUAGE, m_entries[index].code);
     return index;
 }
 

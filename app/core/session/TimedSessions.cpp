@@ -1,35 +1,32 @@
 #include "app/core/session/TimedSessions.h"
 
 #include "app/core/settings/ConfigurationManager.h"
-#include "app/core/settings/SettingsKeys.h"
+#include "app/core/settings/Settings.h"
 
 namespace velmio {
 
 namespace {
 
-using K = SettingsKeys;
-
 // The password is kept encrypted; one written there by hand in plain text is taken as it is
 // and encrypted from now on.
-TimedSessions::Entry entryOf(ConfigurationManager& config, const char* group) {
-    return {config.getString(K::KEY, QString(), group), config.takeSecret(K::PASSWORD, group),
-            config.getString(K::SCREEN_NAME, QString(), group)};
+TimedSessions::Entry entryOf(ConfigurationManager& config, const TimedSessionSettings& timed) {
+    return {config.get(timed.key), config.take(timed.password), config.get(timed.screenName)};
 }
 
 } // namespace
 
 void TimedSessions::load(ConfigurationManager& config) {
-    m_startTime = config.getInt(K::TIME, 0, K::AUTO_CREATE_SESSION);
-    m_start = entryOf(config, K::AUTO_CREATE_SESSION);
-    m_joinTime = config.getInt(K::TIME, 0, K::AUTO_JOIN_SESSION);
-    m_join = entryOf(config, K::AUTO_JOIN_SESSION);
+    m_startTime = config.get(Settings::TIMED_START.time);
+    m_start = entryOf(config, Settings::TIMED_START);
+    m_joinTime = config.get(Settings::TIMED_JOIN.time);
+    m_join = entryOf(config, Settings::TIMED_JOIN);
 }
 
 TimedSessions::Due TimedSessions::due(int64_t now, const ConfigurationManager& config) {
-    m_startTime = config.getInt(K::TIME, 0, K::AUTO_CREATE_SESSION);
+    m_startTime = config.get(Settings::TIMED_START.time);
     if (m_startTime > 0 && m_startTime + m_startLastBegan < now)
         return Due::Start;
-    m_joinTime = config.getInt(K::TIME, 0, K::AUTO_JOIN_SESSION);
+    m_joinTime = config.get(Settings::TIMED_JOIN.time);
     if (m_joinTime > 0 && m_joinTime + m_joinLastBegan < now)
         return Due::Join;
     return Due::None;

@@ -1,8 +1,7 @@
 #include "app/core/settings/ConfigurationManager.h"
 
 #include "app/core/desktop/AutostartEntry.h"
-#include "app/core/settings/SettingsDefaults.h"
-#include "app/core/settings/SettingsKeys.h"
+#include "app/core/settings/Settings.h"
 #include "app/messages/Profile.h"
 #include "foundation/base/Log.h"
 #include "foundation/crypto/StoredString.h"
@@ -30,13 +29,11 @@ constexpr char SettingsFileName[] = "config.ini";
 
 QString key(const char* text) { return QString::fromLatin1(text); }
 
-QString group(const char* groupName, const char* keyName) { return key(groupName) + QLatin1Char('/') + key(keyName); }
-
-bool isProxyKey(const QString& name) {
-    for (const char* proxyKey :
-         {SettingsKeys::WEB_PROXY_TYPE, SettingsKeys::WEB_PROXY_HOST, SettingsKeys::WEB_PROXY_PORT,
-          SettingsKeys::WEB_PROXY_USERNAME, SettingsKeys::WEB_PROXY_PASSWORD, SettingsKeys::WEB_PROXY_DOMAIN})
-        if (name == QLatin1String(proxyKey))
+bool isProxySetting(const SettingPath& path) {
+    for (const SettingPath& proxy :
+         {Settings::WEB_PROXY_TYPE.path, Settings::WEB_PROXY_HOST.path, Settings::WEB_PROXY_PORT.path,
+          Settings::WEB_PROXY_USERNAME.path, Settings::WEB_PROXY_PASSWORD.path, Settings::WEB_PROXY_DOMAIN.path})
+        if (path == proxy)
             return true;
     return false;
 }
@@ -164,29 +161,22 @@ bool ConfigurationManager::makeFolder(const QString& path) {
     return QDir(absolute).exists();
 }
 
-QString ConfigurationManager::applicationPath(const QString& name, const QString& subgroup) {
-    QString path = key(SettingsKeys::APPLICATION_SETTINGS) + QLatin1Char('/');
-    if (!subgroup.isEmpty())
-        path += subgroup + QLatin1Char('/');
-    return path + name;
+QVariant ConfigurationManager::read(const SettingPath& path, const QVariant& defaultValue) const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_settings->value(path.text(), defaultValue);
 }
 
-QVariant ConfigurationManager::read(const QString& path, const QVariant& defaultValue) const {
+void ConfigurationManager::write(const SettingPath& path, const QVariant& value) {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return m_settings->value(path, defaultValue);
-}
-
-void ConfigurationManager::write(const QString& path, const QVariant& value) {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_settings->setValue(path, value);
+    m_settings->setValue(path.text(), value);
     syncLocked();
 }
 
-void ConfigurationManager::removeKey(const QString& path) {
+void ConfigurationManager::removeKey(const SettingPath& path) {
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (!m_settings->contains(path))
+    if (!m_settings->contains(path.text()))
         return;
-    m_settings->remove(path);
+    m_settings->remove(path.text());
     syncLocked();
 }
 
@@ -199,54 +189,60 @@ void ConfigurationManager::syncLocked() {
     }
 }
 
-int ConfigurationManager::getInt(const QString& name, int defaultValue, const QString& subgroup) const {
-    return read(applicationPath(name, subgroup), defaultValue).toInt();
+int ConfigurationManager::get(const Setting<int>& setting) const {
+    return read(setting.path, setting.defaultValue).toInt();
 }
 
-bool ConfigurationManager::getBool(const QString& name, bool defaultValue, const QString& subgroup) const {
-    return toBool(read(applicationPath(name, subgroup), defaultValue));
+bool ConfigurationManager::get(const Setting<bool>& setting) const {
+    return toBool(read(setting.path, setting.defaultValue));
 }
 
-QString ConfigurationManager::getString(const QString& name, const QString& defaultValue,
-                                        const QString& subgroup) const {
-    return read(applicationPath(name, subgroup), defaultValue).toString();
+QString ConfigurationManager::get(const Setting<QString>& setting) const {
+    return read(setting.path, key(setting.defaultValue)).toString();
 }
 
-void ConfigurationManager::setInt(const QString& name, int value, const QString& subgroup) {
-    write(applicationPath(name, subgroup), value);
-    afterWrite(name, subgroup, value);
+void ConfigurationManager::set(const Setting<int>& setting, int value) {
+    write(setting.path, value);
+    afterWrite(setting.path, value);
 }
 
-void ConfigurationManager::setBool(const QString& name, bool value, const QString& subgroup) {
-    write(applicationPath(name, subgroup), value);
-    afterWrite(name, subgroup, value);
+void ConfigurationManager::set(const Setting<bool>& setting, bool value) {
+    write(setting.path, value);
+    afterWrite(setting.path, value);
 }
 
-void ConfigurationManager::setString(const QString& name, const QString& value, const QString& subgroup) {
-    write(applicationPath(name, subgroup), value);
-    afterWrite(name, subgroup, value);
+void ConfigurationManager::set(const Setting<QString>& setting, const QString& value) {
+    write(setting.path, value);
+    afterWrite(setting.path, value);
 }
 
-QString ConfigurationManager::getSecret(const QString& name, const QString& subgroup) const {
-    return decryptStoredString(getString(name, QString(), subgroup));
+QString ConfigurationManager::get(const SecretSetting& setting) const {
+    return decryptStoredString(read(setting.path, QString()).toString());
 }
 
-void ConfigurationManager::setSecret(const QString& name, const QString& value, const QString& subgroup) {
-    setString(name, encryptStoredString(value), subgroup);
+void ConfigurationManager::set(const SecretSetting& setting, const QString& value) {
+    const QString stored = encryptStoredString(value);
+    write(setting.path, stored);
+    afterWrite(setting.path, stored);
 }
 
-QString ConfigurationManager::takeSecret(const QString& name, const QString& subgroup) {
-    const QString stored = getString(name, QString(), subgroup);
+QString ConfigurationManager::take(const SecretSetting& setting) {
+    const QString stored = read(setting.path, QString()).toString();
     if (stored.isEmpty() || isStoredStringForm(stored))
         return decryptStoredString(stored);
-    setSecret(name, stored, subgroup);
+    set(setting, stored);
     return stored;
 }
 
-void ConfigurationManager::afterWrite(const QString& name, const QString& subgroup, const QVariant& value) {
-    if (isProxyKey(name))
+bool ConfigurationManager::contains(const SettingPath& path) const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_settings->contains(path.text());
+}
+
+void ConfigurationManager::afterWrite(const SettingPath& path, const QVariant& value) {
+    if (isProxySetting(path))
         markProxySettingsChanged();
-    if (subgroup.isEmpty() && name == QLatin1String(SettingsKeys::SAVE_ACCOUNT_INFO)) {
+    if (path == Settings::SAVE_ACCOUNT_INFO.path) {
         bool save = toBool(value);
         if (!save)
             removeAccountValues();
@@ -260,42 +256,40 @@ void ConfigurationManager::setAccountSavingListener(std::function<void(bool save
 }
 
 void ConfigurationManager::removeAccountValues() {
-    removeKey(group(SettingsKeys::ACCOUNT_INFORMATION, SettingsKeys::USERNAME));
-    removeKey(group(SettingsKeys::ACCOUNT_INFORMATION, SettingsKeys::ACCOUNT_PASSWORD));
-    removeKey(group(SettingsKeys::ACCOUNT_INFORMATION, SettingsKeys::DISPLAY_NAME));
+    removeKey(Settings::ACCOUNT_USERNAME.path);
+    removeKey(Settings::ACCOUNT_PASSWORD.path);
+    removeKey(Settings::ACCOUNT_DISPLAY_NAME.path);
 }
 
 QString ConfigurationManager::pauseText() const {
-    return getString(key(SettingsKeys::PAUSE_TEXT),
-                     QCoreApplication::translate("ConfigurationManager", "SESSION PAUSED"));
+    const QString text = get(Settings::PAUSE_TEXT);
+    if (text != key(Settings::PAUSE_TEXT.defaultValue))
+        return text;
+    return QCoreApplication::translate("ConfigurationManager", "SESSION PAUSED");
 }
 
-void ConfigurationManager::setPauseText(const QString& text) { setString(key(SettingsKeys::PAUSE_TEXT), text); }
+void ConfigurationManager::setPauseText(const QString& text) { set(Settings::PAUSE_TEXT, text); }
 
-bool ConfigurationManager::saveAccountInfo() const {
-    return getBool(key(SettingsKeys::SAVE_ACCOUNT_INFO), SettingsDefaults::SAVE_ACCOUNT_INFO);
-}
+bool ConfigurationManager::saveAccountInfo() const { return get(Settings::SAVE_ACCOUNT_INFO); }
 
-void ConfigurationManager::setSaveAccountInfo(bool save) { setBool(key(SettingsKeys::SAVE_ACCOUNT_INFO), save); }
+void ConfigurationManager::setSaveAccountInfo(bool save) { set(Settings::SAVE_ACCOUNT_INFO, save); }
 
 QString ConfigurationManager::accountUserName() {
-    QString name = read(group(SettingsKeys::ACCOUNT_INFORMATION, SettingsKeys::USERNAME), QString()).toString();
+    QString name = get(Settings::ACCOUNT_USERNAME);
     std::lock_guard<std::mutex> lock(m_mutex);
     m_accountUserName = name;
     return name;
 }
 
 QString ConfigurationManager::accountPassword() {
-    QString stored =
-        read(group(SettingsKeys::ACCOUNT_INFORMATION, SettingsKeys::ACCOUNT_PASSWORD), QString()).toString();
-    QString password = decryptStoredString(stored);
+    QString password = get(Settings::ACCOUNT_PASSWORD);
     std::lock_guard<std::mutex> lock(m_mutex);
     m_accountPassword = password;
     return password;
 }
 
 QString ConfigurationManager::displayName() const {
-    QString name = read(group(SettingsKeys::ACCOUNT_INFORMATION, SettingsKeys::DISPLAY_NAME), QString()).toString();
+    QString name = get(Settings::ACCOUNT_DISPLAY_NAME);
     return leftCharacters(name, MaxDisplayNameLength);
 }
 
@@ -314,11 +308,10 @@ void ConfigurationManager::setAccountUserName(const QString& name) {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_accountUserName = name;
     }
-    QString path = group(SettingsKeys::ACCOUNT_INFORMATION, SettingsKeys::USERNAME);
     if (saveAccountInfo())
-        write(path, name);
+        set(Settings::ACCOUNT_USERNAME, name);
     else
-        removeKey(path);
+        removeKey(Settings::ACCOUNT_USERNAME.path);
 }
 
 void ConfigurationManager::setAccountPassword(const QString& password) {
@@ -326,17 +319,16 @@ void ConfigurationManager::setAccountPassword(const QString& password) {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_accountPassword = password;
     }
-    QString path = group(SettingsKeys::ACCOUNT_INFORMATION, SettingsKeys::ACCOUNT_PASSWORD);
     if (saveAccountInfo())
-        write(path, encryptStoredString(password));
+        set(Settings::ACCOUNT_PASSWORD, password);
     else
-        removeKey(path);
+        removeKey(Settings::ACCOUNT_PASSWORD.path);
 }
 
 void ConfigurationManager::setDisplayName(const QString& name) {
     if (!saveAccountInfo())
         return;
-    write(group(SettingsKeys::ACCOUNT_INFORMATION, SettingsKeys::DISPLAY_NAME), name);
+    set(Settings::ACCOUNT_DISPLAY_NAME, name);
     if (m_screenNameCallback)
         m_screenNameCallback(name);
 }
@@ -348,7 +340,9 @@ void ConfigurationManager::setScreenNameCallback(std::function<void(const QStrin
 void ConfigurationManager::loadRecorderFolder() {
     if (m_screenNameCallback)
         m_screenNameCallback(displayName());
-    QString folder = getString(key(SettingsKeys::RECORDER_FOLDER), recorderFolder());
+    QString folder = get(Settings::RECORDER_FOLDER);
+    if (folder.isEmpty())
+        folder = recorderFolder();
     if (folder.isEmpty())
         folder = defaultRecordingsFolder();
     setRecorderFolder(folder);
@@ -364,34 +358,22 @@ void ConfigurationManager::setRecorderFolder(const QString& folder) {
     m_recorderFolder = folder;
 }
 
-bool ConfigurationManager::isBalloonVisible(const QString& balloonKey, bool defaultValue) const {
-    return toBool(read(key(SettingsKeys::BALLOON_TOOLTIPS) + QLatin1Char('/') + balloonKey, defaultValue));
-}
-
-void ConfigurationManager::setBalloonVisible(const QString& balloonKey, bool visible) {
-    write(key(SettingsKeys::BALLOON_TOOLTIPS) + QLatin1Char('/') + balloonKey, visible);
-}
-
 void ConfigurationManager::resetBalloons() {
-    for (int i = 0; i < 10; ++i)
-        setBalloonVisible(key(SettingsKeys::BALLOON_KEYS[i]), true);
+    for (const Setting<bool>& balloon : Settings::BALLOONS_RESET_TOGETHER)
+        set(balloon, true);
 }
 
-QString ConfigurationManager::whiteboardFolder() const {
-    return read(group(SettingsKeys::WHITEBOARD_SETTINGS, SettingsKeys::WHITEBOARD_FOLDER), QString()).toString();
-}
+QString ConfigurationManager::whiteboardFolder() const { return get(Settings::WHITEBOARD_FOLDER); }
 
-void ConfigurationManager::setWhiteboardFolder(const QString& folder) {
-    write(group(SettingsKeys::WHITEBOARD_SETTINGS, SettingsKeys::WHITEBOARD_FOLDER), folder);
-}
+void ConfigurationManager::setWhiteboardFolder(const QString& folder) { set(Settings::WHITEBOARD_FOLDER, folder); }
 
 QString ConfigurationManager::webDbAddress() const {
-    QString address = read(key(SettingsKeys::ADDRESS_OF_WEB_DB), QString()).toString().trimmed();
+    QString address = get(Settings::ADDRESS_OF_WEB_DB).trimmed();
     return address.isEmpty() ? m_options.installation.webDbAddress : address;
 }
 
 QString ConfigurationManager::webDbMirrorAddress() const {
-    QString address = read(key(SettingsKeys::ADDRESS_OF_WEB_DB2), QString()).toString().trimmed();
+    QString address = get(Settings::ADDRESS_OF_WEB_DB2).trimmed();
     return address.isEmpty() ? m_options.installation.webDbMirrorAddress : address;
 }
 
@@ -464,24 +446,15 @@ int ConfigurationManager::standardProfileId() const {
 }
 
 int ConfigurationManager::selectedProfileId() const {
-    int id = read(group(SettingsKeys::PROFILES, SettingsKeys::SELECTED_PROFILE_ID),
-                  SettingsDefaults::SELECTED_PROFILE_ID)
-                 .toInt();
+    int id = get(Settings::SELECTED_PROFILE_ID);
     return id == 0 ? standardProfileId() : id;
 }
 
-void ConfigurationManager::setSelectedProfileId(int id) {
-    write(group(SettingsKeys::PROFILES, SettingsKeys::SELECTED_PROFILE_ID), id);
-}
+void ConfigurationManager::setSelectedProfileId(int id) { set(Settings::SELECTED_PROFILE_ID, id); }
 
-int ConfigurationManager::defaultProfileId() const {
-    return read(group(SettingsKeys::PROFILES, SettingsKeys::DEFAULT_PROFILE_ID), SettingsDefaults::DEFAULT_PROFILE_ID)
-        .toInt();
-}
+int ConfigurationManager::defaultProfileId() const { return get(Settings::DEFAULT_PROFILE_ID); }
 
-void ConfigurationManager::setDefaultProfileId(int id) {
-    write(group(SettingsKeys::PROFILES, SettingsKeys::DEFAULT_PROFILE_ID), id);
-}
+void ConfigurationManager::setDefaultProfileId(int id) { set(Settings::DEFAULT_PROFILE_ID, id); }
 
 Profile* ConfigurationManager::selectedProfile() const { return findProfile(selectedProfileId()); }
 

@@ -4,21 +4,21 @@
 // by group and key; the folders the program uses; the start-at-log-on entry; the
 // deployment's addresses and default account; and the account's profile list.
 //
-// Keys live under "APPLICATION_SETTINGS/[subgroup/]key" for the typed accessors, and under
-// ACCOUNT_INFORMATION, profiles, BALLOON_TOOLTIPS and WHITEBOARD_SETTINGS for the named
-// ones. Nothing is cached: every getter reads through QSettings, every setter writes the
-// file at once. The data folder is made 0700 and config.ini kept 0600; the account
-// password and the other credentials are stored only encrypted (stored-string encryption).
-// No stored value is ever logged.
+// Every value is read and written through its declaration (Settings.h: its place in the
+// file, type and default); there is no access by a key text. Nothing is cached: every
+// getter reads through QSettings, every setter writes the file at once. The data folder is made 0700 and config.ini
+// kept 0600; the account password and the other credentials are stored only encrypted (stored-string encryption). No
+// stored value is ever logged.
 //
 // Threads: the GUI thread and the request worker. Every accessor holds the store's lock
 // for its one QSettings access. The profile list is the GUI thread's alone.
 //
-// Failures are not reported: a missing file or key reads as the caller's default, a value
+// Failures are not reported: a missing file or key reads as the declared default, a value
 // of the wrong form converts as QVariant does, a failed write is logged (without values)
 // and otherwise ignored.
 
 #include "app/core/settings/InstallationSettings.h"
+#include "app/core/settings/Setting.h"
 
 #include <QList>
 #include <QObject>
@@ -68,25 +68,27 @@ public:
     // True when the folder exists or could be made; folders it makes are 0700.
     static bool makeFolder(const QString& path);
 
-    // Typed access to APPLICATION_SETTINGS[/subgroup]/key. Ints read "abc" as 0; bools
-    // read false only for "", "0" and "false" in any case.
-    int getInt(const QString& key, int defaultValue, const QString& subgroup = QString()) const;
-    bool getBool(const QString& key, bool defaultValue, const QString& subgroup = QString()) const;
-    QString getString(const QString& key, const QString& defaultValue, const QString& subgroup = QString()) const;
-    void setInt(const QString& key, int value, const QString& subgroup = QString());
-    void setBool(const QString& key, bool value, const QString& subgroup = QString());
-    void setString(const QString& key, const QString& value, const QString& subgroup = QString());
-    // The same for credentials: written with the stored-string encryption, decrypted when
-    // read (a value that does not decrypt reads as empty).
-    QString getSecret(const QString& key, const QString& subgroup = QString()) const;
-    void setSecret(const QString& key, const QString& value, const QString& subgroup = QString());
+    // A declared value. Ints read "abc" as 0; bools read false only for "", "0" and "false"
+    // in any case.
+    int get(const Setting<int>& setting) const;
+    bool get(const Setting<bool>& setting) const;
+    QString get(const Setting<QString>& setting) const;
+    void set(const Setting<int>& setting, int value);
+    void set(const Setting<bool>& setting, bool value);
+    void set(const Setting<QString>& setting, const QString& value);
+    // Credentials: written with the stored-string encryption, decrypted when read (a value
+    // that does not decrypt reads as empty).
+    QString get(const SecretSetting& setting) const;
+    void set(const SecretSetting& setting, const QString& value);
     // A credential that may have been written by hand in plain text: read in either form;
     // one found in plain text is written back encrypted at once.
-    QString takeSecret(const QString& key, const QString& subgroup = QString());
+    QString take(const SecretSetting& setting);
+    // Whether the file holds the value at all (a reader takes get's default instead).
+    bool contains(const SettingPath& path) const;
 
-    QString pauseText() const; // default: the translated "SESSION PAUSED"
+    QString pauseText() const; // the default translated
     void setPauseText(const QString& text);
-    // SAVE_ACCOUNT_INFO. Switching it off (here or through setBool) also removes the stored
+    // SAVE_ACCOUNT_INFO. Switching it off (here or through set) also removes the stored
     // account user name, password and display name.
     bool saveAccountInfo() const;
     void setSaveAccountInfo(bool save);
@@ -116,9 +118,8 @@ public:
     QString recorderFolder() const;
     void setRecorderFolder(const QString& folder); // the caller writes RECORDER_FOLDER
 
-    bool isBalloonVisible(const QString& balloonKey, bool defaultValue = true) const;
-    void setBalloonVisible(const QString& balloonKey, bool visible);
-    // The first ten balloon keys back to visible (the help balloons were switched on).
+    // The balloons of Settings::BALLOONS_RESET_TOGETHER back to visible (the help balloons
+    // were switched on).
     void resetBalloons();
     QString whiteboardFolder() const;
     void setWhiteboardFolder(const QString& folder);
@@ -160,11 +161,10 @@ public:
     void setAccountDataLoaded(bool loaded) { m_accountDataLoaded = loaded; }
 
 private:
-    static QString applicationPath(const QString& key, const QString& subgroup);
-    QVariant read(const QString& path, const QVariant& defaultValue) const;
-    void write(const QString& path, const QVariant& value);
-    void removeKey(const QString& path);
-    void afterWrite(const QString& key, const QString& subgroup, const QVariant& value);
+    QVariant read(const SettingPath& path, const QVariant& defaultValue) const;
+    void write(const SettingPath& path, const QVariant& value);
+    void removeKey(const SettingPath& path);
+    void afterWrite(const SettingPath& path, const QVariant& value);
     void removeAccountValues();
     void syncLocked();
 

@@ -1,6 +1,8 @@
 #pragma once
 // SettingsKeys: the names of every group and key of config.ini, defined once. The texts are
-// the file's own and must not change: existing files are read by them.
+// the file's own and must not change: existing files are read by them. The values the
+// program reads and writes are declared with their types and defaults in Settings.h; only
+// those declarations use these names.
 //
 // Constants only; any thread may read them.
 
@@ -86,13 +88,6 @@ struct SettingsKeys {
     static constexpr const char* ADDRESS_OF_WEB_DB2 = "AddressOfWebDb2";
     // The key under WHITEBOARD_SETTINGS.
     static constexpr const char* WHITEBOARD_FOLDER = "folder";
-
-    // The balloon keys, in order; switching the help balloons on sets the first ten back.
-    static constexpr int BalloonKeyCount = 11;
-    static constexpr const char* BALLOON_KEYS[BalloonKeyCount] = {
-        SHOW_SYSTEM_TRAY,           SHOW_START_SESSION, SHOW_JOIN_SESSION,    SHOW_SESSION_INFO,
-        SHOW_ACCOUNT_INFO,          SHOW_SCHEDULER,     SHOW_PROFILE_MANAGER, SHOW_WHITEBOARD,
-        SHOW_APPLICATION_SELECTION, SHOW_FILE_TRANSFER, SHOW_REMOTE_KEYBOARD};
 };
 
 } // namespace velmio

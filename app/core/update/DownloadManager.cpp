@@ -1,15 +1,13 @@
 #include "app/core/update/DownloadManager.h"
 
 #include "app/core/settings/ConfigurationManager.h"
-#include "app/core/settings/SettingsKeys.h"
+#include "app/core/settings/Settings.h"
 
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
 
 namespace velmio {
-
-using K = SettingsKeys;
 
 DownloadManager::DownloadManager(ConfigurationManager& config, std::function<void(const QString&, int)> request,
                                  QObject* parent)
@@ -19,28 +17,29 @@ void DownloadManager::init() {
     m_dataFolder = m_config.dataDirectory();
     if (!m_dataFolder.endsWith(QLatin1Char('/')))
         m_dataFolder += QLatin1Char('/');
-    m_welcomeScreenFile = m_config.getString(K::WELCOME_SCREEN_IMAGE_FILE, QString());
-    m_companyLogoFile = m_config.getString(K::PFN_COMPANY_LOGO, QString());
+    m_welcomeScreenFile = m_config.get(Settings::WELCOME_SCREEN_IMAGE_FILE);
+    m_companyLogoFile = m_config.get(Settings::PFN_COMPANY_LOGO);
 }
 
-void DownloadManager::setUrl(const char* key, QString& urlMember, const QString& file, const QString& url) {
-    urlMember = m_config.getString(QLatin1String(key), QString());
+void DownloadManager::setUrl(const Setting<QString>& setting, QString& urlMember, const QString& file,
+                             const QString& url) {
+    urlMember = m_config.get(setting);
     if (!file.isEmpty() && (url.isEmpty() || (!urlMember.isEmpty() && urlMember != url)) && isOwnCacheFile(file))
         QFile::remove(file);
     urlMember = url;
-    m_config.setString(QLatin1String(key), url);
+    m_config.set(setting, url);
 }
 
 void DownloadManager::setWaitingLoungeUrl(const QString& url) {
-    setUrl(K::URL_WAITING_LOUNGE, m_waitingLoungeUrl, m_waitingLoungeFile, url);
+    setUrl(Settings::URL_WAITING_LOUNGE, m_waitingLoungeUrl, m_waitingLoungeFile, url);
 }
 
 void DownloadManager::setWelcomeScreenUrl(const QString& url) {
-    setUrl(K::URL_WELCOME_SCREEN, m_welcomeScreenUrl, m_welcomeScreenFile, url);
+    setUrl(Settings::URL_WELCOME_SCREEN, m_welcomeScreenUrl, m_welcomeScreenFile, url);
 }
 
 void DownloadManager::setCompanyLogoUrl(const QString& url) {
-    setUrl(K::URL_COMPANY_LOGO, m_companyLogoUrl, m_companyLogoFile, url);
+    setUrl(Settings::URL_COMPANY_LOGO, m_companyLogoUrl, m_companyLogoFile, url);
     if (url.isEmpty() && m_closeLogoPanel)
         m_closeLogoPanel();
 }
@@ -48,11 +47,11 @@ void DownloadManager::setCompanyLogoUrl(const QString& url) {
 void DownloadManager::start() {
     if (m_welcomeScreenFile.isEmpty()) {
         m_welcomeScreenFile = m_dataFolder + QLatin1String(WelcomeScreenFileName);
-        m_config.setString(K::WELCOME_SCREEN_IMAGE_FILE, m_welcomeScreenFile);
+        m_config.set(Settings::WELCOME_SCREEN_IMAGE_FILE, m_welcomeScreenFile);
     }
     if (m_companyLogoFile.isEmpty()) {
         m_companyLogoFile = m_dataFolder + QLatin1String(CompanyLogoFileName);
-        m_config.setString(K::PFN_COMPANY_LOGO, m_companyLogoFile);
+        m_config.set(Settings::PFN_COMPANY_LOGO, m_companyLogoFile);
     }
     if (!QFile::exists(m_welcomeScreenFile) && !m_welcomeScreenUrl.isEmpty() && m_request)
         m_request(m_welcomeScreenUrl, WelcomeScreen);
@@ -70,13 +69,13 @@ bool DownloadManager::isOwnCacheFile(const QString& path) const {
     return false;
 }
 
-bool DownloadManager::storeDownload(const char* fileName, QString& file, const char* key, const char* data,
-                                    int length) {
+bool DownloadManager::storeDownload(const char* fileName, QString& file, const Setting<QString>& setting,
+                                    const char* data, int length) {
     const QString target = m_dataFolder + QLatin1String(fileName);
     if (!saveFile(target, data, length))
         return false;
     file = target;
-    m_config.setString(QLatin1String(key), target);
+    m_config.set(setting, target);
     return true;
 }
 
@@ -100,10 +99,10 @@ void DownloadManager::onDownloadFinished(int kind, const char* data, int length)
         return; // nothing, or more than any picture of ours: the cache stays as it is
     switch (kind) {
     case WelcomeScreen:
-        storeDownload(WelcomeScreenFileName, m_welcomeScreenFile, K::WELCOME_SCREEN_IMAGE_FILE, data, length);
+        storeDownload(WelcomeScreenFileName, m_welcomeScreenFile, Settings::WELCOME_SCREEN_IMAGE_FILE, data, length);
         break;
     case CompanyLogo:
-        if (storeDownload(CompanyLogoFileName, m_companyLogoFile, K::PFN_COMPANY_LOGO, data, length))
+        if (storeDownload(CompanyLogoFileName, m_companyLogoFile, Settings::PFN_COMPANY_LOGO, data, length))
             emit companyLogoReady();
         break;
     case WaitingLounge:

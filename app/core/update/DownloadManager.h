@@ -15,6 +15,8 @@
 // GUI thread only: the setters and start() during the controller's initialisation (or when
 // the account data arrive), onDownloadFinished from the worker's result handler.
 
+#include "app/core/settings/Setting.h"
+
 #include <QObject>
 #include <QString>
 
@@ -74,11 +76,12 @@ signals:
 
 private:
     // The common steps of the three setters.
-    void setUrl(const char* key, QString& urlMember, const QString& file, const QString& url);
+    void setUrl(const Setting<QString>& setting, QString& urlMember, const QString& file, const QString& url);
     // Whether path is one of the manager's own cache files in the data folder.
     bool isOwnCacheFile(const QString& path) const;
-    // Stores a download in the cache file fileName and names it in file and under key.
-    bool storeDownload(const char* fileName, QString& file, const char* key, const char* data, int length);
+    // Stores a download in the cache file fileName and names it in file and in setting.
+    bool storeDownload(const char* fileName, QString& file, const Setting<QString>& setting, const char* data,
+                       int length);
 
     ConfigurationManager& m_config;
     std::function<void(const QString&, int)> m_request;

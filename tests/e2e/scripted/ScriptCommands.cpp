@@ -1,5 +1,6 @@
 #include "ScriptCommands.h"
 
+#include "ScriptImages.h"
 #include "ScriptOutput.h"
 #include "ScriptedPlatform.h"
 #include "UiSteps.h"
@@ -20,18 +21,6 @@
 #include <unistd.h>
 
 namespace velmio::scripted {
-
-namespace {
-
-QImage imageOf(const VideoFrame& frame) {
-    QImage image(frame.width, frame.height, QImage::Format_RGB32);
-    for (int y = 0; y < frame.height; ++y)
-        for (int x = 0; x < frame.width; ++x)
-            image.setPixel(x, y, 0xff000000u | frame.pixels[y * frame.width + x]);
-    return image;
-}
-
-} // namespace
 
 ScriptCommands::ScriptCommands(Jux& jux, ScriptedPlatform& platform, UiSteps& ui)
     : m_jux(jux), m_platform(platform), m_ui(ui), m_notifier(STDIN_FILENO, QSocketNotifier::Read) {

@@ -27,10 +27,10 @@ public:
     bool hasProfiles() const override { return true; }
     void loadProfiles() override {}
     void stopPanelBlinking(int) override {}
-    bool getBool(const QString&, bool def, const QString&) const override { return def; }
-    QString getString(const QString&, const QString& def, const QString&) const override { return def; }
-    bool isBalloonVisible(const QString&, bool) const override { return false; }
-    void setBalloonVisible(const QString&, bool) override {}
+    bool showHelpBalloons() const override { return true; }
+    bool isBalloonVisible(HelpBalloon) const override { return false; }
+    void setBalloonVisible(HelpBalloon, bool) override {}
+    QString companyLogoFile() const override { return QString(); }
     QPixmap presenterLogo() const override { return QPixmap(); }
     void askYesNo(const QString&, std::function<void(bool)> done) override { done(true); }
     IPromptSink& promptSink() override { return *this; }

@@ -20,7 +20,9 @@
 // - The installation settings come from the file VELMIO_SCRIPTED_INSTALLATION names (none
 //   when unset) instead of /etc/velmio/velmio.ini, so that no test depends on the machine's.
 // - The step driver and the trace themselves (ScriptCommands with its steps, TraceUi around
-//   the notifier the controller talks to, the controller's event observer): steps hand key
+//   the notifier the controller talks to, the controller's event observer, and with
+//   VELMIO_SCRIPTED_PICTURES naming a folder the record of every picture the viewer window
+//   showed, PictureRecord, through the viewer window's frame observer): steps hand key
 //   and mouse events to the widget itself (QTest) rather than through the X server, and a
 //   few commands call the controller where a test sets up a state instead of testing the
 //   way to it (start, join, switch, chat, url, request-control, key, stop-control, watch,
@@ -31,6 +33,7 @@
 
 #include "DialogSteps.h"
 #include "FileTransferSteps.h"
+#include "PictureRecord.h"
 #include "ScriptCommands.h"
 #include "ScriptOutput.h"
 #include "ScriptedPlatform.h"
@@ -41,6 +44,8 @@
 #include "app/core/controller/Application.h"
 #include "app/main/ProgramStartup.h"
 #include "app/main/ProgramWindow.h"
+
+#include <memory>
 
 using namespace velmio;
 
@@ -59,6 +64,10 @@ public:
         });
         scripted::setStepTray(&window.tray());
         m_commands.addHandler([this](const QString& c, const QStringList& w) { return m_fileSteps.run(c, w); });
+        // The viewer's pictures in the order it showed them, when the test asks for them.
+        const QString pictures = qEnvironmentVariable("VELMIO_SCRIPTED_PICTURES");
+        if (!pictures.isEmpty())
+            m_pictures = std::make_unique<scripted::PictureRecord>(jux, pictures);
     }
     ~ScriptDriver() {
         scripted::setStepTray(nullptr);
@@ -76,6 +85,7 @@ private:
     scripted::UiSteps m_steps;
     scripted::ScriptCommands m_commands;
     scripted::FileTransferSteps m_fileSteps;
+    std::unique_ptr<scripted::PictureRecord> m_pictures;
 };
 
 int run(int argc, char** argv) {

@@ -3,8 +3,7 @@
 #include "app/core/settings/ApplicationSettings.h"
 #include "app/core/settings/ConfigurationManager.h"
 #include "app/core/settings/InstallationSettings.h"
-#include "app/core/settings/SettingsDefaults.h"
-#include "app/core/settings/SettingsKeys.h"
+#include "app/core/settings/Settings.h"
 #include "foundation/text/TextHelpers.h"
 #include "session/driver/WorkingConnectionList.h"
 
@@ -22,8 +21,6 @@ using velmio::test::TempHome;
 using velmio::test::writeBytes;
 
 namespace {
-
-QString key(const char* name) { return QString::fromLatin1(name); }
 
 int modeOf(const QString& path) {
     struct stat st {};
@@ -61,14 +58,127 @@ TEST_F(ConfigurationTest, FreshInstallationReadsEveryDefaultAndKeepsItsFilesPriv
     EXPECT_EQ(app.pictureQuality(), 3);
     EXPECT_EQ(app.presenterScale(), 100);
     EXPECT_TRUE(config.saveAccountInfo());
-    EXPECT_EQ(config.getInt(key(SettingsKeys::WEB_PROXY_TYPE), SettingsDefaults::WEB_PROXY_TYPE,
-                            key(SettingsKeys::LAST_CONFIG_SETTINGS)),
-              0);
     EXPECT_EQ(config.pauseText(), QStringLiteral("SESSION PAUSED"));
-    EXPECT_TRUE(config.isBalloonVisible(key(SettingsKeys::SHOW_WHITEBOARD)));
 
-    config.setBool(key(SettingsKeys::CREATE_CONN_LOG), true);
+    config.set(Settings::CREATE_CONN_LOG, true);
     EXPECT_EQ(modeOf(config.settingsFilePath()), 0600);
+}
+
+// Each declaration: its place is the file's own text (existing files are read by it), an
+// empty file reads as the default the program's users rely on, and a written value lands
+// there and reads back after a restart.
+template <typename T>
+struct DeclarationRow {
+    const Setting<T>& setting;
+    const char* place;
+    T empty;
+    T written;
+};
+
+template <typename T>
+void checkDeclarations(const ConfigurationManager::Options& options, std::initializer_list<DeclarationRow<T>> rows) {
+    for (const DeclarationRow<T>& row : rows) {
+        SCOPED_TRACE(row.place);
+        EXPECT_EQ(row.setting.path.text(), QLatin1String(row.place));
+        QString file;
+        {
+            ConfigurationManager config(options);
+            file = config.settingsFilePath();
+            EXPECT_EQ(config.get(row.setting), row.empty);
+            config.set(row.setting, row.written);
+        }
+        ConfigurationManager again(options);
+        EXPECT_EQ(again.get(row.setting), row.written);
+        EXPECT_TRUE(QSettings(file, QSettings::IniFormat).contains(QLatin1String(row.place)));
+        QFile::remove(file);
+    }
+}
+
+TEST_F(ConfigurationTest, EveryDeclarationReadsItsDefaultAndRoundTrips) {
+    using S = Settings;
+    const QString text = QStringLiteral("x y");
+    checkDeclarations<int>(
+        options(), {{S::PRESENTER_SCALE, "APPLICATION_SETTINGS/PRESENTER_SCALE", 100, 75},
+                    {S::WELCOME_SCREEN_TIME_TO_SHOW, "APPLICATION_SETTINGS/WELCOME_SCREEN_TIME_TO_SHOW", 0, 5},
+                    {S::WEB_PROXY_TYPE, "APPLICATION_SETTINGS/LAST_CONFIG_SETTINGS/WEB_PROXY_TYPE", 0, 4},
+                    {S::WEB_PROXY_TYPE_FOR_REQUESTS, "APPLICATION_SETTINGS/LAST_CONFIG_SETTINGS/WEB_PROXY_TYPE", -1, 0},
+                    {S::TIMED_START.time, "APPLICATION_SETTINGS/AUTO_CREATE_SESSION/TIME", 0, 1700000000},
+                    {S::TIMED_JOIN.time, "APPLICATION_SETTINGS/AUTO_JOIN_SESSION/TIME", 0, 1700000000},
+                    {S::SELECTED_PROFILE_ID, "profiles/selected_profile_Id", 0, 7},
+                    {S::DEFAULT_PROFILE_ID, "profiles/default_profile_Id", 0, 7}});
+    checkDeclarations<bool>(
+        options(), {{S::DISABLE_AERO_EFFECT, "APPLICATION_SETTINGS/DISABLE_AERO_EFFECT", true, false},
+                    {S::PANEL_ALWAYS_ONTOP, "APPLICATION_SETTINGS/PANEL_ALWAYS_ONTOP", true, false},
+                    {S::START_ON_PC_STARTUP, "APPLICATION_SETTINGS/START_ON_PC_STARTUP", true, false},
+                    {S::SHOW_HELP_BALLOONS, "APPLICATION_SETTINGS/SHOW_HELP_BALLOONS", true, false},
+                    {S::CREATE_CONN_LOG, "APPLICATION_SETTINGS/CREATE_CONN_LOG", false, true},
+                    {S::SHOW_PARTICIPANTS, "APPLICATION_SETTINGS/SHOW_PARTICIPANTS", true, false},
+                    {S::USE_PREFERRED_SESSION_KEY, "APPLICATION_SETTINGS/USE_PREFERRED_SESSION_KEY", false, true},
+                    {S::USE_SESSION_PASSWORD, "APPLICATION_SETTINGS/USE_SESSION_PASSWORD", false, true},
+                    {S::SAVE_ACCOUNT_INFO, "APPLICATION_SETTINGS/SAVE_ACCOUNT_INFO", true, false},
+                    {S::BALLOON_SYSTEM_TRAY, "BALLOON_TOOLTIPS/SHOW_SYSTEM_TRAY", true, false},
+                    {S::BALLOON_START_SESSION, "BALLOON_TOOLTIPS/SHOW_START_SESSION", true, false},
+                    {S::BALLOON_JOIN_SESSION, "BALLOON_TOOLTIPS/SHOW_JOIN_SESSION", true, false},
+                    {S::BALLOON_SESSION_INFO, "BALLOON_TOOLTIPS/SHOW_SESSION_INFO", true, false},
+                    {S::BALLOON_ACCOUNT_INFO, "BALLOON_TOOLTIPS/SHOW_ACCOUNT_INFO", true, false},
+                    {S::BALLOON_SCHEDULER, "BALLOON_TOOLTIPS/SHOW_SCHEDULER", true, false},
+                    {S::BALLOON_PROFILE_MANAGER, "BALLOON_TOOLTIPS/SHOW_PROFILE_MANAGER", true, false},
+                    {S::BALLOON_WHITEBOARD, "BALLOON_TOOLTIPS/SHOW_WHITEBOARD", true, false},
+                    {S::BALLOON_APPLICATION_SELECTION, "BALLOON_TOOLTIPS/SHOW_APPLICATION_SELECTION", true, false},
+                    {S::BALLOON_FILE_TRANSFER, "BALLOON_TOOLTIPS/SHOW_FILE_TRANSFER", true, false},
+                    {S::BALLOON_REMOTE_KEYBOARD, "BALLOON_TOOLTIPS/SHOW_REMOTE_KEYBOARD", true, false}});
+    checkDeclarations<QString>(
+        options(),
+        {{S::LANGUAGE, "APPLICATION_SETTINGS/LANGUAGE", QString(), text},
+         {S::SAVED_REC_LOCATION, "APPLICATION_SETTINGS/SAVED_REC_LOCATION", QString(), text},
+         {S::TCP_HTTP_URL, "APPLICATION_SETTINGS/TCP_HTTP_URL", QString(), text},
+         {S::PREFERRED_SESSION_KEY, "APPLICATION_SETTINGS/PREFERRED_SESSION_KEY", QString(), text},
+         {S::SESSION_PASSWORD, "APPLICATION_SETTINGS/SESSION_PASSWORD", QString(), text},
+         {S::RECORDER_FOLDER, "APPLICATION_SETTINGS/RECORDER_FOLDER", QString(), text},
+         {S::WELCOME_SCREEN_IMAGE_FILE, "APPLICATION_SETTINGS/WELCOME_SCREEN_IMAGE_FILE", QString(), text},
+         {S::PFN_COMPANY_LOGO, "APPLICATION_SETTINGS/PFN_COMPANY_LOGO", QString(), text},
+         {S::URL_WELCOME_SCREEN, "APPLICATION_SETTINGS/URL_WELCOME_SCREEN", QString(), text},
+         {S::URL_WAITING_LOUNGE, "APPLICATION_SETTINGS/URL_WAITING_LOUNGE", QString(), text},
+         {S::URL_COMPANY_LOGO, "APPLICATION_SETTINGS/URL_COMPANY_LOGO", QString(), text},
+         {S::PAUSE_TEXT, "APPLICATION_SETTINGS/PAUSE_TEXT", QStringLiteral("SESSION PAUSED"), text},
+         {S::WEB_PROXY_HOST, "APPLICATION_SETTINGS/LAST_CONFIG_SETTINGS/WEB_PROXY_HOST", QString(), text},
+         {S::WEB_PROXY_PORT, "APPLICATION_SETTINGS/LAST_CONFIG_SETTINGS/WEB_PROXY_PORT", QString(),
+          QStringLiteral("3128")},
+         {S::TIMED_START.key, "APPLICATION_SETTINGS/AUTO_CREATE_SESSION/KEY", QString(), text},
+         {S::TIMED_START.screenName, "APPLICATION_SETTINGS/AUTO_CREATE_SESSION/SCREEN_NAME", QString(), text},
+         {S::TIMED_JOIN.key, "APPLICATION_SETTINGS/AUTO_JOIN_SESSION/KEY", QString(), text},
+         {S::TIMED_JOIN.screenName, "APPLICATION_SETTINGS/AUTO_JOIN_SESSION/SCREEN_NAME", QString(), text},
+         {S::ACCOUNT_USERNAME, "ACCOUNT_INFORMATION/username", QString(), text},
+         {S::ACCOUNT_DISPLAY_NAME, "ACCOUNT_INFORMATION/display_name", QString(), text},
+         {S::WHITEBOARD_FOLDER, "WHITEBOARD_SETTINGS/folder", QString(), text},
+         {S::ADDRESS_OF_WEB_DB, "AddressOfWebDb", QString(), text},
+         {S::ADDRESS_OF_WEB_DB2, "AddressOfWebDb2", QString(), text}});
+
+    // Credentials: empty by default, stored encrypted under their own place.
+    struct {
+        const SecretSetting& setting;
+        const char* place;
+    } secrets[] = {{S::WEB_PROXY_USERNAME, "APPLICATION_SETTINGS/LAST_CONFIG_SETTINGS/WEB_PROXY_USERNAME"},
+                   {S::WEB_PROXY_PASSWORD, "APPLICATION_SETTINGS/LAST_CONFIG_SETTINGS/WEB_PROXY_PASSWORD"},
+                   {S::WEB_PROXY_DOMAIN, "APPLICATION_SETTINGS/LAST_CONFIG_SETTINGS/WEB_PROXY_DOMAIN"},
+                   {S::TIMED_START.password, "APPLICATION_SETTINGS/AUTO_CREATE_SESSION/PASSWORD"},
+                   {S::TIMED_JOIN.password, "APPLICATION_SETTINGS/AUTO_JOIN_SESSION/PASSWORD"},
+                   {S::ACCOUNT_PASSWORD, "ACCOUNT_INFORMATION/password"}};
+    for (const auto& row : secrets) {
+        SCOPED_TRACE(row.place);
+        QString file;
+        {
+            ConfigurationManager config(options());
+            file = config.settingsFilePath();
+            EXPECT_EQ(config.get(row.setting), QString());
+            config.set(row.setting, QStringLiteral("s3cret"));
+        }
+        const QString stored = QSettings(file, QSettings::IniFormat).value(QLatin1String(row.place)).toString();
+        EXPECT_FALSE(stored.isEmpty());
+        EXPECT_FALSE(stored.contains(QStringLiteral("s3cret")));
+        EXPECT_EQ(ConfigurationManager(options()).get(row.setting), QStringLiteral("s3cret"));
+        QFile::remove(file);
+    }
 }
 
 TEST_F(ConfigurationTest, StoredTextConvertsAsQVariantDoes) {
@@ -80,27 +190,26 @@ TEST_F(ConfigurationTest, StoredTextConvertsAsQVariantDoes) {
     };
     const Case cases[] = {{"abc", 0, true},    {"", 0, false},  {"0", 0, false},  {"FALSE", 0, false},
                           {"false", 0, false}, {"no", 0, true}, {"12", 12, true}, {"-3", -3, true}};
+    const SettingPath probe{"APPLICATION_SETTINGS", nullptr, "PROBE"};
     for (const Case& c : cases) {
-        config.setString(QStringLiteral("PROBE"), QString::fromLatin1(c.text));
-        EXPECT_EQ(config.getInt(QStringLiteral("PROBE"), 99), c.asInt) << c.text;
-        EXPECT_EQ(config.getBool(QStringLiteral("PROBE"), !c.asBool), c.asBool) << c.text;
+        config.set(Setting<QString>{probe, ""}, QString::fromLatin1(c.text));
+        EXPECT_EQ(config.get(Setting<int>{probe, 99}), c.asInt) << c.text;
+        EXPECT_EQ(config.get(Setting<bool>{probe, !c.asBool}), c.asBool) << c.text;
     }
 }
 
 TEST_F(ConfigurationTest, ProxyHostLandsUnderItsSubgroupAndMarksBothReaders) {
     ConfigurationManager config(options());
-    config.setString(key(SettingsKeys::WEB_PROXY_HOST), QStringLiteral("proxy.example"),
-                     key(SettingsKeys::LAST_CONFIG_SETTINGS));
+    config.set(Settings::WEB_PROXY_HOST, QStringLiteral("proxy.example"));
     QByteArray ini = fileBytes(config.settingsFilePath());
     EXPECT_TRUE(ini.contains("[APPLICATION_SETTINGS]\nLAST_CONFIG_SETTINGS\\WEB_PROXY_HOST=proxy.example\n"))
         << ini.constData();
-    EXPECT_EQ(config.getString(key(SettingsKeys::WEB_PROXY_HOST), QString(), key(SettingsKeys::LAST_CONFIG_SETTINGS)),
-              QStringLiteral("proxy.example"));
+    EXPECT_EQ(config.get(Settings::WEB_PROXY_HOST), QStringLiteral("proxy.example"));
 
     EXPECT_TRUE(config.takeProxySettingsChanged(ConfigurationManager::ProxyReader::SessionStart));
     EXPECT_FALSE(config.takeProxySettingsChanged(ConfigurationManager::ProxyReader::SessionStart));
     EXPECT_TRUE(config.takeProxySettingsChanged(ConfigurationManager::ProxyReader::RequestWorker));
-    config.setInt(key(SettingsKeys::PRESENTER_SCALE), 50);
+    config.set(Settings::PRESENTER_SCALE, 50);
     EXPECT_FALSE(config.takeProxySettingsChanged(ConfigurationManager::ProxyReader::RequestWorker));
 }
 
@@ -111,8 +220,8 @@ TEST_F(ConfigurationTest, CredentialsAreStoredEncryptedAndReadBack) {
         ConfigurationManager config(options());
         config.setAccountUserName(QStringLiteral("alice"));
         config.setAccountPassword(password);
-        config.setSecret(key(SettingsKeys::WEB_PROXY_PASSWORD), proxyPassword, key(SettingsKeys::LAST_CONFIG_SETTINGS));
-        config.setSecret(key(SettingsKeys::PASSWORD), QStringLiteral("join-me"), key(SettingsKeys::AUTO_JOIN_SESSION));
+        config.set(Settings::WEB_PROXY_PASSWORD, proxyPassword);
+        config.set(Settings::TIMED_JOIN.password, QStringLiteral("join-me"));
         QByteArray ini = fileBytes(config.settingsFilePath());
         for (const QByteArray& secret :
              {password.toUtf8(), QByteArray("rd-"), proxyPassword.toUtf8(), QByteArray("join-me")})
@@ -126,10 +235,8 @@ TEST_F(ConfigurationTest, CredentialsAreStoredEncryptedAndReadBack) {
     EXPECT_EQ(again.accountUserName(), QStringLiteral("alice"));
     EXPECT_EQ(again.accountPassword(), password);
     EXPECT_EQ(again.cachedAccountPassword(), password);
-    EXPECT_EQ(again.getSecret(key(SettingsKeys::WEB_PROXY_PASSWORD), key(SettingsKeys::LAST_CONFIG_SETTINGS)),
-              proxyPassword);
-    EXPECT_EQ(again.getSecret(key(SettingsKeys::PASSWORD), key(SettingsKeys::AUTO_JOIN_SESSION)),
-              QStringLiteral("join-me"));
+    EXPECT_EQ(again.get(Settings::WEB_PROXY_PASSWORD), proxyPassword);
+    EXPECT_EQ(again.get(Settings::TIMED_JOIN.password), QStringLiteral("join-me"));
 }
 
 TEST_F(ConfigurationTest, DisplayNameIsCutTo25Characters) {
@@ -163,7 +270,7 @@ TEST_F(ConfigurationTest, SwitchingAccountSavingOffForgetsTheStoredAccount) {
     connections.save();
     ASSERT_TRUE(fileBytes(config.connectionsFilePath()).contains("DOM"));
 
-    config.setBool(key(SettingsKeys::SAVE_ACCOUNT_INFO), false);
+    config.set(Settings::SAVE_ACCOUNT_INFO, false);
     EXPECT_EQ(fileBytes(config.connectionsFilePath()),
               QByteArray("type=1;host=proxy;port=3128;username=;password=;domain=\r\n"));
     EXPECT_EQ(modeOf(config.connectionsFilePath()), 0600);
@@ -241,7 +348,7 @@ TEST_F(ConfigurationTest, WebServiceAddressComesFromConfigOrInstallationAndIsNev
     EXPECT_TRUE(config.missingWebServiceAddressMessage().isEmpty());
 
     // The user's own file overrides; nothing is copied into it.
-    config.setBool(key(SettingsKeys::CREATE_CONN_LOG), false);
+    config.set(Settings::CREATE_CONN_LOG, false);
     EXPECT_FALSE(fileBytes(config.settingsFilePath()).contains("AddressOfWebDb"));
     {
         QSettings raw(config.settingsFilePath(), QSettings::IniFormat);
@@ -259,7 +366,7 @@ TEST_F(ConfigurationTest, RecordingsGoToTheUsersFolderWhenNoneIsSet) {
     EXPECT_TRUE(config.recorderFolder().startsWith(home.path())) << config.recorderFolder().toStdString();
     EXPECT_TRUE(config.recorderFolder().endsWith(QStringLiteral("/Velmio/Records/")));
 
-    config.setString(key(SettingsKeys::RECORDER_FOLDER), QStringLiteral("/data/recordings"));
+    config.set(Settings::RECORDER_FOLDER, QStringLiteral("/data/recordings"));
     config.loadRecorderFolder();
     EXPECT_EQ(config.recorderFolder(), QStringLiteral("/data/recordings"));
 }

@@ -7,7 +7,7 @@
 #include "app/core/controller/ControllerEvent.h"
 #include "app/core/controller/ControllerEventType.h"
 #include "app/core/controller/Jux.h"
-#include "app/core/settings/SettingsKeys.h"
+#include "app/core/settings/Settings.h"
 #include "app/messages/Profile.h"
 
 #include <gtest/gtest.h>
@@ -29,8 +29,8 @@ TEST(ControllerBranding, ACreatedSessionStartsTheWelcomeImageFromTheSettings) {
     TestController t(optionsIn(home));
 
     Jux& jux = t.jux;
-    t.config.setString(SettingsKeys::WELCOME_SCREEN_IMAGE_FILE, file);
-    t.config.setInt(SettingsKeys::WELCOME_SCREEN_TIME_TO_SHOW, 3);
+    t.config.set(Settings::WELCOME_SCREEN_IMAGE_FILE, file);
+    t.config.set(Settings::WELCOME_SCREEN_TIME_TO_SHOW, 3);
     EXPECT_FALSE(jux.welcome().isActive());
     ControllerEvent created(EventType::SessionCreated);
     jux.dispatch(created);
@@ -77,15 +77,14 @@ TEST(ControllerBranding, AWelcomeAddressMayCarryItsTimeAndStartsTheDownloads) {
     TestController t(optionsIn(home));
     Jux& jux = t.jux;
     jux.onAccountDataLoaded(QString(), QStringLiteral("http://brand.example/w.png?id=7:12"), QString());
-    EXPECT_EQ(t.config.getInt(SettingsKeys::WELCOME_SCREEN_TIME_TO_SHOW, 0), 12);
-    EXPECT_EQ(t.config.getString(SettingsKeys::URL_WELCOME_SCREEN, QString()),
-              QStringLiteral("http://brand.example/w.png?id=7:12"));
+    EXPECT_EQ(t.config.get(Settings::WELCOME_SCREEN_TIME_TO_SHOW), 12);
+    EXPECT_EQ(t.config.get(Settings::URL_WELCOME_SCREEN), QStringLiteral("http://brand.example/w.png?id=7:12"));
     EXPECT_EQ(jux.requestWorker().queuedRequests(), 1); // the welcome picture
 
     // A time beyond a day, or not a number, is not taken.
     jux.onAccountDataLoaded(QString(), QStringLiteral("http://brand.example/w.png?x:999999999"), QString());
     jux.onAccountDataLoaded(QString(), QStringLiteral("http://brand.example/w.png?x:-5"), QString());
-    EXPECT_EQ(t.config.getInt(SettingsKeys::WELCOME_SCREEN_TIME_TO_SHOW, 0), 12);
+    EXPECT_EQ(t.config.get(Settings::WELCOME_SCREEN_TIME_TO_SHOW), 12);
 }
 
 TEST(ControllerBranding, OnlyHttpPagesAreOpened) {

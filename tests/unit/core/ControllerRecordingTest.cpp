@@ -10,7 +10,7 @@
 #include "app/core/controller/ControllerEvent.h"
 #include "app/core/controller/ControllerEventType.h"
 #include "app/core/controller/Jux.h"
-#include "app/core/settings/SettingsKeys.h"
+#include "app/core/settings/Settings.h"
 #include "app/messages/Profile.h"
 #include "session/recorder/SessionRecorder.h"
 
@@ -45,7 +45,7 @@ TEST(ControllerRecording, TheToggleRecordsIntoTheSettingsFolderAndFinishesTheFil
     TestController t(recordingInto(recorder, home));
     Jux& jux = t.jux;
     const QString folder = home / QStringLiteral("rec/deep");
-    t.config.setString(SettingsKeys::SAVED_REC_LOCATION, folder);
+    t.config.set(Settings::SAVED_REC_LOCATION, folder);
     jux.prepareRecorder(QStringLiteral("123-456-789"));
 
     jux.toggleRecording();
@@ -77,7 +77,7 @@ TEST(ControllerRecording, WithoutAFolderTheDefaultRecordingsFolderIsUsedAndRemem
     const QString expected = ConfigurationManager::defaultRecordingsFolder();
     EXPECT_TRUE(expected.startsWith(home.path())) << expected.toStdString();
     EXPECT_EQ(1, recordings(expected).size());
-    EXPECT_EQ(expected, t.config.getString(SettingsKeys::RECORDER_FOLDER, QString()));
+    EXPECT_EQ(expected, t.config.get(Settings::RECORDER_FOLDER));
 }
 
 TEST(ControllerRecording, ANewSessionOrTheEndOfTheSessionFinishesARunningRecording) {

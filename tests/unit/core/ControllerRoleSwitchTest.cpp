@@ -17,7 +17,7 @@
 #include "app/core/controller/Jux.h"
 #include "app/core/handlers/ParticipantEventHandlers.h"
 #include "app/core/session/ParticipantList.h"
-#include "app/core/settings/SettingsKeys.h"
+#include "app/core/settings/Settings.h"
 #include "app/core/ui/IWhiteboardPanel.h"
 #include "app/messages/ModuleSubtype.h"
 #include "app/messages/Profile.h"
@@ -246,7 +246,7 @@ TEST_F(ControllerRoleSwitchTest, ThePresenterSendsItsLogoToEachNewcomerOnce) {
     QImage logo(4, 2, QImage::Format_ARGB32);
     logo.fill(qRgb(1, 2, 3));
     ASSERT_TRUE(logo.save(file, "PNG"));
-    controller->config.setString(SettingsKeys::PFN_COMPANY_LOGO, file);
+    controller->config.set(Settings::PFN_COMPANY_LOGO, file);
     ASSERT_FALSE(jux->sessionDriver().isOrganizer());
     jux->setRoles(true, false);
     joinParticipant(*jux, participant(4, "Cy"));

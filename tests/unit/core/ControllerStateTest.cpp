@@ -8,7 +8,7 @@
 #include "app/core/session/TimedSessions.h"
 #include "app/core/settings/AccountState.h"
 #include "app/core/settings/ConfigurationManager.h"
-#include "app/core/settings/SettingsKeys.h"
+#include "app/core/settings/Settings.h"
 
 #include <gtest/gtest.h>
 
@@ -33,9 +33,6 @@ protected:
 
 TEST_F(ControllerStateTest, TimedStartGoesBeforeTheJoinAndEachWaitsItsDelayAgain) {
     ConfigurationManager config(stateOptions());
-    const QString start = QString::fromLatin1(SettingsKeys::AUTO_CREATE_SESSION);
-    const QString join = QString::fromLatin1(SettingsKeys::AUTO_JOIN_SESSION);
-    const QString time = QString::fromLatin1(SettingsKeys::TIME);
     struct Case {
         int startDelay, joinDelay;
         int64_t now;
@@ -44,8 +41,8 @@ TEST_F(ControllerStateTest, TimedStartGoesBeforeTheJoinAndEachWaitsItsDelayAgain
     for (const Case& c : {Case{0, 0, 1000, TimedSessions::Due::None}, Case{60, 0, 1000, TimedSessions::Due::Start},
                           Case{0, 60, 1000, TimedSessions::Due::Join}, Case{60, 60, 1000, TimedSessions::Due::Start},
                           Case{60, 0, 60, TimedSessions::Due::None}, Case{0, 60, 61, TimedSessions::Due::Join}}) {
-        config.setInt(time, c.startDelay, start);
-        config.setInt(time, c.joinDelay, join);
+        config.set(Settings::TIMED_START.time, c.startDelay);
+        config.set(Settings::TIMED_JOIN.time, c.joinDelay);
         TimedSessions timed;
         timed.load(config);
         EXPECT_EQ(c.due, timed.due(c.now, config)) << c.startDelay << " " << c.joinDelay << " " << c.now;
@@ -53,8 +50,8 @@ TEST_F(ControllerStateTest, TimedStartGoesBeforeTheJoinAndEachWaitsItsDelayAgain
     }
 
     // Once begun, the start waits for its delay again; the join is then the one due.
-    config.setInt(time, 60, start);
-    config.setInt(time, 60, join);
+    config.set(Settings::TIMED_START.time, 60);
+    config.set(Settings::TIMED_JOIN.time, 60);
     TimedSessions timed;
     timed.load(config);
     ASSERT_EQ(TimedSessions::Due::Start, timed.due(1000, config));
@@ -69,9 +66,9 @@ TEST_F(ControllerStateTest, TimedStartGoesBeforeTheJoinAndEachWaitsItsDelayAgain
 // The timed start's and join's passwords are kept encrypted; one written into config.ini by
 // hand in plain text is taken as written and from then on kept encrypted.
 TEST_F(ControllerStateTest, TimedPasswordsAreReadInEitherFormAndKeptEncrypted) {
-    const QString password = QString::fromLatin1(SettingsKeys::PASSWORD);
-    const QString start = QString::fromLatin1(SettingsKeys::AUTO_CREATE_SESSION);
-    const QString join = QString::fromLatin1(SettingsKeys::AUTO_JOIN_SESSION);
+    // The passwords' places, written as plain text the way a hand would.
+    const Setting<QString> handStart{Settings::TIMED_START.password.path, ""};
+    const Setting<QString> handJoin{Settings::TIMED_JOIN.password.path, ""};
     // Plain texts that look a little like the encrypted form: base64 of whole blocks that
     // is not written as the encryption writes it, and base64 of part of a block.
     const QString plainStart = QStringLiteral("AAAAAAAAAAAAAAAAAAAAAA");
@@ -79,8 +76,8 @@ TEST_F(ControllerStateTest, TimedPasswordsAreReadInEitherFormAndKeptEncrypted) {
     QString file;
     {
         ConfigurationManager config(stateOptions());
-        config.setString(password, plainStart, start);
-        config.setString(password, plainJoin, join);
+        config.set(handStart, plainStart);
+        config.set(handJoin, plainJoin);
         file = config.settingsFilePath();
         TimedSessions timed;
         timed.load(config);
@@ -92,7 +89,7 @@ TEST_F(ControllerStateTest, TimedPasswordsAreReadInEitherFormAndKeptEncrypted) {
     EXPECT_FALSE(ini.contains("open-sesame")) << ini.constData();
 
     ConfigurationManager again(stateOptions());
-    EXPECT_EQ(plainStart, again.getSecret(password, start));
+    EXPECT_EQ(plainStart, again.get(Settings::TIMED_START.password));
     TimedSessions timed;
     timed.load(again);
     EXPECT_EQ(plainStart, timed.startEntry().password);

@@ -159,7 +159,7 @@ TEST_F(ControllerUiNoticesTest, LeavingOffersSignUpToEndTheProgramOnlyWithoutAnO
         if (c.quits)
             EXPECT_TRUE(waitUntil([this] { return jux->isQuitting(); }));
         else {
-            waitUntil([] { return false; }, 200);
+            settle(std::chrono::milliseconds(200)); // no event marks a quit that does not come
             EXPECT_FALSE(jux->isQuitting());
         }
     }
@@ -178,7 +178,7 @@ TEST_F(ControllerUiNoticesTest, AViewerIsOfferedSignUpAfterTheEndNotice) {
     EXPECT_TRUE(offers.empty()); // the notice first
     ASSERT_TRUE(prompts.answer(IPrompts::SessionEnd, true));
     EXPECT_EQ((std::vector<bool>{false, true}), offers);
-    waitUntil([] { return false; }, 200);
+    settle(std::chrono::milliseconds(200)); // no event marks a quit that does not come
     EXPECT_FALSE(jux->isQuitting());
 }
 

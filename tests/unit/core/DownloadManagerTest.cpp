@@ -5,7 +5,7 @@
 #include "tests/support/QtTestSupport.h"
 
 #include "app/core/settings/ConfigurationManager.h"
-#include "app/core/settings/SettingsKeys.h"
+#include "app/core/settings/Settings.h"
 #include "app/core/update/DownloadManager.h"
 
 #include <gtest/gtest.h>
@@ -21,8 +21,6 @@ using namespace velmio;
 using velmio::test::TempHome;
 
 namespace {
-
-using K = SettingsKeys;
 
 class DownloadManagerTest : public ::testing::Test {
 protected:
@@ -76,13 +74,13 @@ TEST_F(DownloadManagerTest, FetchesOnceThenUsesTheCacheUntilTheAddressChanges) {
     EXPECT_EQ(requests,
               (std::vector<std::pair<std::string, int>>{{welcome.toStdString(), 1}, {logo.toStdString(), 2}}));
     EXPECT_EQ(spy->count(), 0); // not before the logo is stored
-    EXPECT_EQ(config->getString(K::PFN_COMPANY_LOGO, QString()), first->companyLogoFile());
+    EXPECT_EQ(config->get(Settings::PFN_COMPANY_LOGO), first->companyLogoFile());
     first->onDownloadFinished(DownloadManager::CompanyLogo, "LOGO", 4);
     first->onDownloadFinished(DownloadManager::WelcomeScreen, "WELCOME", 7);
     EXPECT_EQ(spy->count(), 1);
     EXPECT_EQ(logoBytes(), QByteArray("LOGO"));
     EXPECT_TRUE(QFile::exists(first->welcomeScreenFile()));
-    EXPECT_EQ(config->getString(K::WELCOME_SCREEN_IMAGE_FILE, QString()), first->welcomeScreenFile());
+    EXPECT_EQ(config->get(Settings::WELCOME_SCREEN_IMAGE_FILE), first->welcomeScreenFile());
 
     // The second run downloads nothing and has its logo at once.
     auto second = run(logo, welcome);
@@ -119,7 +117,7 @@ TEST_F(DownloadManagerTest, AnEmptyAddressDeletesTheCacheAndReportsAtOnce) {
 TEST_F(DownloadManagerTest, APictureTheSettingsNameElsewhereIsNeverDeletedNorOverwritten) {
     const QString own = home / QStringLiteral("mine.png");
     ASSERT_TRUE(velmio::test::writeBytes(own, "MINE"));
-    config->setString(K::WELCOME_SCREEN_IMAGE_FILE, own);
+    config->set(Settings::WELCOME_SCREEN_IMAGE_FILE, own);
     auto first = run(QString()); // no welcome address: the picture is used as it is
     EXPECT_EQ(first->welcomeScreenFile(), own);
     EXPECT_TRUE(requests.empty());
@@ -133,7 +131,7 @@ TEST_F(DownloadManagerTest, APictureTheSettingsNameElsewhereIsNeverDeletedNorOve
     const QString cache = config->dataDirectory() + QStringLiteral("/welcomescreen.bin");
     EXPECT_EQ(QDir::cleanPath(second->welcomeScreenFile()), QDir::cleanPath(cache));
     EXPECT_EQ(velmio::test::fileBytes(cache), QByteArray("WELCOME"));
-    EXPECT_EQ(QDir::cleanPath(config->getString(K::WELCOME_SCREEN_IMAGE_FILE, QString())), QDir::cleanPath(cache));
+    EXPECT_EQ(QDir::cleanPath(config->get(Settings::WELCOME_SCREEN_IMAGE_FILE)), QDir::cleanPath(cache));
 }
 
 TEST_F(DownloadManagerTest, EmptyAndOversizedAnswersChangeNothing) {

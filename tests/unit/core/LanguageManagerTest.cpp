@@ -2,7 +2,7 @@
 
 #include "app/core/languages/LanguageManager.h"
 #include "app/core/settings/ConfigurationManager.h"
-#include "app/core/settings/SettingsKeys.h"
+#include "app/core/settings/Settings.h"
 
 #include <gtest/gtest.h>
 
@@ -93,19 +93,18 @@ TEST(Languages, TheChoiceFollowsTheSettingElseTheLocale) {
     ConfigurationManager config(configurationOptionsIn(home));
     LanguageManager languages;
     languages.load();
-    const QString languageKey = QString::fromLatin1(SettingsKeys::LANGUAGE);
 
     EXPECT_EQ(languages.languageFromSettings(config, QLocale(QLocale::German, QLocale::Germany)),
               indexOfCode(languages, "de"));
-    EXPECT_EQ(config.getString(languageKey, QString()), QStringLiteral("de"));
+    EXPECT_EQ(config.get(Settings::LANGUAGE), QStringLiteral("de"));
 
-    config.setString(languageKey, QString());
+    config.set(Settings::LANGUAGE, QString());
     EXPECT_EQ(languages.languageFromSettings(config, QLocale(QLocale::Zulu)), indexOfCode(languages, "en"));
-    EXPECT_EQ(config.getString(languageKey, QString()), QStringLiteral("en"));
+    EXPECT_EQ(config.get(Settings::LANGUAGE), QStringLiteral("en"));
 
-    config.setString(languageKey, QStringLiteral("ptp"));
+    config.set(Settings::LANGUAGE, QStringLiteral("ptp"));
     EXPECT_EQ(languages.languageFromSettings(config, QLocale(QLocale::German)), indexOfCode(languages, "ptp"));
-    config.setString(languageKey, QStringLiteral("PTP")); // codes compare exactly
+    config.set(Settings::LANGUAGE, QStringLiteral("PTP")); // codes compare exactly
     EXPECT_EQ(languages.languageFromSettings(config, QLocale(QLocale::French)), indexOfCode(languages, "fr"));
 }
 

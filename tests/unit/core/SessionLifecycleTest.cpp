@@ -22,7 +22,7 @@
 #include "app/core/session/ParticipantList.h"
 #include "app/core/session/SessionErrorTexts.h"
 #include "app/core/settings/ProfileAnswers.h"
-#include "app/core/settings/SettingsKeys.h"
+#include "app/core/settings/Settings.h"
 #include "app/messages/ChatLineMessage.h"
 #include "app/messages/CompanyLogoMessage.h"
 #include "app/messages/ModuleSenderPolicy.h"
@@ -342,7 +342,7 @@ TEST_F(SessionLifecycleTest, FailuresShowTheirTextsAndWebServiceErrorsTheirNotic
 }
 
 TEST_F(SessionLifecycleTest, ACancelByTheDriverOffersTheConnectionSettingsAUserCancelDoesNot) {
-    controller->config.setInt(SettingsKeys::WEB_PROXY_TYPE, 4, SettingsKeys::LAST_CONFIG_SETTINGS);
+    controller->config.set(Settings::WEB_PROXY_TYPE, 4);
     dispatch(E::ConnectCancelled);
     EXPECT_TRUE(prompts.oldest(IPrompts::ConnectionFailure));
     prompts.open.clear();
@@ -446,7 +446,7 @@ TEST_F(SessionLifecycleTest, TheOrganizersLogoIsKeptPixelForPixelAndTheLogoStrip
 }
 
 TEST_F(SessionLifecycleTest, ATimedJoinLeavesTheJoinPanelAsItIs) {
-    controller->config.setInt(SettingsKeys::TIME, 1, SettingsKeys::AUTO_JOIN_SESSION);
+    controller->config.set(Settings::TIMED_JOIN.time, 1);
     jux->setUpEngines();
     jux->commands().joinSession("123456789", QString(), "Anna");
     EXPECT_EQ(SessionCommunicator::CS_JOIN_SESSION, jux->sessionDriver().sessionState());

@@ -4,7 +4,7 @@
 
 #include "SettingsDialogsTestSupport.h"
 
-#include "app/core/settings/SettingsKeys.h"
+#include "app/core/settings/Settings.h"
 #include "app/dialogs/JUXInfoDialog.h"
 #include "app/dialogs/SessionSettingsPanel.h"
 #include "app/dialogs/SessionSettingsViewerWidget.h"
@@ -23,11 +23,8 @@
 
 using namespace velmio;
 using namespace velmio::test;
-using K = SettingsKeys;
 
 namespace {
-
-QString sessionKey(const char* name) { return QString::fromLatin1(name); }
 
 class SessionSettingsTest : public ::testing::Test {
 protected:
@@ -103,13 +100,13 @@ TEST_F(SessionSettingsTest, PointerDrivesTheEngineSwitchAndRecordingTheTray) {
 }
 
 TEST_F(SessionSettingsTest, ScaleActsOnlyOnSetAndNeverTouchesTheStoredScale) {
-    services.configuration().setInt(sessionKey(K::PRESENTER_SCALE), 80);
+    services.configuration().set(Settings::PRESENTER_SCALE, 80);
     SessionSettingsWidget* w = openPresenter();
     clickRow(w->m_comboZoomPercent, 4); // 50 %
     EXPECT_TRUE(services.zoom.isEmpty());
     w->m_btnZoomPercent->click();
     EXPECT_EQ(services.zoom, QList<int>{50});
-    EXPECT_EQ(services.configuration().getInt(sessionKey(K::PRESENTER_SCALE), 0), 80);
+    EXPECT_EQ(services.configuration().get(Settings::PRESENTER_SCALE), 80);
 }
 
 TEST_F(SessionSettingsTest, PreferencesActOnTheSessionOnlyAndLanguageIsNotStored) {
@@ -126,12 +123,11 @@ TEST_F(SessionSettingsTest, PreferencesActOnTheSessionOnlyAndLanguageIsNotStored
     EXPECT_TRUE(services.settings.profileConfigurationPreferences().instantScreenBuildup());
     w->m_chkCreateConnLog->setChecked(true);
     EXPECT_EQ(services.connectionLog, QList<bool>{true});
-    EXPECT_FALSE(services.configuration().getBool(sessionKey(K::CREATE_CONN_LOG), false));
+    EXPECT_FALSE(services.configuration().get(Settings::CREATE_CONN_LOG));
 
     clickRow(w->m_comboLanguage, 2);
     EXPECT_EQ(services.languageCalls, QList<int>{2});
-    EXPECT_EQ(services.configuration().getString(sessionKey(K::LANGUAGE), QStringLiteral("none")),
-              QStringLiteral("none"));
+    EXPECT_FALSE(services.configuration().contains(Settings::LANGUAGE.path));
 }
 
 TEST_F(SessionSettingsTest, ControlsThatCannotWorkHereAreHidden) {
@@ -191,21 +187,20 @@ TEST_F(SessionSettingsTest, EachRoleGetsItsOwnPanel) {
 
 TEST_F(SessionSettingsTest, ViewerPanelActsAtOnceAndStoresOnlyTheBalloonSwitch) {
     becomeViewer();
-    services.configuration().setBool(sessionKey(K::SHOW_HELP_BALLOONS), false);
-    services.configuration().setBalloonVisible(sessionKey(K::SHOW_JOIN_SESSION), false);
+    services.configuration().set(Settings::SHOW_HELP_BALLOONS, false);
+    services.configuration().set(Settings::BALLOON_JOIN_SESSION, false);
     viewerPanel->open();
     SessionSettingsViewerWidget* w = viewerPanel->viewerWidget();
     ASSERT_NE(w, nullptr);
-    EXPECT_FALSE(services.configuration().isBalloonVisible(sessionKey(K::SHOW_JOIN_SESSION), true));
+    EXPECT_FALSE(services.configuration().get(Settings::BALLOON_JOIN_SESSION));
     w->m_chkCreateConnLog->setChecked(true);
     EXPECT_EQ(services.connectionLog, QList<bool>{true});
     w->m_chkShowBalloons->setChecked(true);
-    EXPECT_TRUE(services.configuration().getBool(sessionKey(K::SHOW_HELP_BALLOONS), false));
-    EXPECT_TRUE(services.configuration().isBalloonVisible(sessionKey(K::SHOW_JOIN_SESSION), false));
+    EXPECT_TRUE(services.configuration().get(Settings::SHOW_HELP_BALLOONS));
+    EXPECT_TRUE(services.configuration().get(Settings::BALLOON_JOIN_SESSION));
     clickRow(w->m_comboLanguage, 1);
     EXPECT_EQ(services.languageCalls, QList<int>{1});
-    EXPECT_EQ(services.configuration().getString(sessionKey(K::LANGUAGE), QStringLiteral("none")),
-              QStringLiteral("none"));
+    EXPECT_FALSE(services.configuration().contains(Settings::LANGUAGE.path));
 }
 
 TEST_F(SessionSettingsTest, AboutBoxStaysOnScreenNearTheTopLeftCorner) {

@@ -4,7 +4,7 @@
 
 #include "SettingsDialogsTestSupport.h"
 
-#include "app/core/settings/SettingsKeys.h"
+#include "app/core/settings/Settings.h"
 #include "app/dialogs/SettingsPanel.h"
 #include "app/dialogs/SettingsRows.h"
 #include "app/dialogs/SettingsWidget.h"
@@ -24,12 +24,8 @@
 
 using namespace velmio;
 using namespace velmio::test;
-using K = SettingsKeys;
 
 namespace {
-
-QString key(const char* name) { return QString::fromLatin1(name); }
-const QString kLast = QStringLiteral("LAST_CONFIG_SETTINGS");
 
 class SettingsPanelTest : public ::testing::Test {
 protected:
@@ -76,19 +72,19 @@ TEST(SettingsRowsTest, PresenterScaleAndProxyTypeTables) {
 }
 
 TEST_F(SettingsPanelTest, StoredScaleSelectsItsRowAndAnUnknownOneHoldsTheLastRow) {
-    config().setInt(key(K::PRESENTER_SCALE), 55);
+    config().set(Settings::PRESENTER_SCALE, 55);
     SettingsWidget* w = open();
     EXPECT_EQ(w->m_comboZoomPercent->currentRow(), 9);
     EXPECT_EQ(w->m_comboZoomPercent->shownText(), QStringLiteral("100 %"));
     EXPECT_EQ(w->presenterScalePercent(), 100);
 
-    config().setInt(key(K::PRESENTER_SCALE), 30);
+    config().set(Settings::PRESENTER_SCALE, 30);
     w->loadValues();
     EXPECT_EQ(w->m_comboZoomPercent->currentRow(), 2);
     EXPECT_EQ(w->m_comboZoomPercent->shownText(), QStringLiteral("30 %"));
 
     clickRow(w->m_comboZoomPercent, 4);
-    EXPECT_EQ(config().getInt(key(K::PRESENTER_SCALE), 0), 50);
+    EXPECT_EQ(config().get(Settings::PRESENTER_SCALE), 50);
 }
 
 TEST_F(SettingsPanelTest, ProxyTypeRowsShowAndStoreTheConnectionType) {
@@ -98,15 +94,15 @@ TEST_F(SettingsPanelTest, ProxyTypeRowsShowAndStoreTheConnectionType) {
     } cases[] = {{4, "HTTP"}, {1, "HTTPS"}, {5, "No Proxy"}, {3, "SOCKS5"}};
     SettingsWidget* w = open();
     for (const auto& c : cases) {
-        config().setInt(key(K::WEB_PROXY_TYPE), c.stored, kLast);
+        config().set(Settings::WEB_PROXY_TYPE, c.stored);
         w->loadValues();
         EXPECT_EQ(w->m_comboProxyType->shownText(), QString::fromLatin1(c.shown)) << c.stored;
     }
     const int before = services.proxyEdits;
     clickRow(w->m_comboProxyType, 1); // "HTTP"
-    EXPECT_EQ(config().getInt(key(K::WEB_PROXY_TYPE), -1, kLast), 4);
+    EXPECT_EQ(config().get(Settings::WEB_PROXY_TYPE), 4);
     clickRow(w->m_comboProxyType, 2); // "HTTPS"
-    EXPECT_EQ(config().getInt(key(K::WEB_PROXY_TYPE), -1, kLast), 1);
+    EXPECT_EQ(config().get(Settings::WEB_PROXY_TYPE), 1);
     EXPECT_EQ(services.proxyEdits, before + 2);
 }
 
@@ -114,21 +110,21 @@ TEST_F(SettingsPanelTest, CheckBoxesStoreOnToggleAndActAtOnce) {
     SettingsWidget* w = open();
     ASSERT_TRUE(w->m_chkPanelAlwaysOnTop->isChecked()); // default true
     w->m_chkPanelAlwaysOnTop->setChecked(false);
-    EXPECT_FALSE(config().getBool(key(K::PANEL_ALWAYS_ONTOP), true));
+    EXPECT_FALSE(config().get(Settings::PANEL_ALWAYS_ONTOP));
     EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     w->m_chkPanelAlwaysOnTop->setChecked(true);
     EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 
     ASSERT_FALSE(w->m_chkCreateConnLog->isChecked());
     w->m_chkCreateConnLog->setChecked(true);
-    EXPECT_TRUE(config().getBool(key(K::CREATE_CONN_LOG), false));
+    EXPECT_TRUE(config().get(Settings::CREATE_CONN_LOG));
     EXPECT_EQ(services.connectionLog, QList<bool>{true});
 
     // No desktop composition here: the box is hidden, the key stays as stored.
-    config().setBool(key(K::DISABLE_AERO_EFFECT), false);
+    config().set(Settings::DISABLE_AERO_EFFECT, false);
     w->loadValues();
     EXPECT_TRUE(w->m_chkDisableAero->isHidden());
-    EXPECT_FALSE(config().getBool(key(K::DISABLE_AERO_EFFECT), true));
+    EXPECT_FALSE(config().get(Settings::DISABLE_AERO_EFFECT));
 }
 
 TEST_F(SettingsPanelTest, ConfigurationRowsShareOneFontAndLeaveNoGapForTheHiddenSwitch) {
@@ -171,21 +167,22 @@ TEST_F(SettingsPanelTest, EditsAreStoredWhenTheyLoseFocus) {
     w->m_editProxyAddr->setText(QStringLiteral("proxy.example"));
     w->m_editProxyPort->setText(QStringLiteral("3128"));
     w->m_editRecLocation->setText(QStringLiteral("/tmp/rec"));
-    EXPECT_EQ(config().getString(key(K::WEB_PROXY_HOST), QString(), kLast), QString()); // not yet
+    EXPECT_EQ(config().get(Settings::WEB_PROXY_HOST), QString()); // not yet
     for (QWidget* edit : {static_cast<QWidget*>(w->m_editPauseText), static_cast<QWidget*>(w->m_editProxyAddr),
                           static_cast<QWidget*>(w->m_editProxyPort), static_cast<QWidget*>(w->m_editRecLocation)})
         leaveField(edit);
     EXPECT_EQ(config().pauseText(), QStringLiteral("Back soon"));
     EXPECT_EQ(services.pauseTexts, QStringList{QStringLiteral("Back soon")});
-    EXPECT_EQ(config().getString(key(K::WEB_PROXY_HOST), QString(), kLast), QStringLiteral("proxy.example"));
-    EXPECT_EQ(config().getString(key(K::WEB_PROXY_PORT), QString(), kLast), QStringLiteral("3128"));
-    EXPECT_EQ(config().getString(key(K::SAVED_REC_LOCATION), QString()), QStringLiteral("/tmp/rec"));
+    EXPECT_EQ(config().get(Settings::WEB_PROXY_HOST), QStringLiteral("proxy.example"));
+    EXPECT_EQ(config().get(Settings::WEB_PROXY_PORT), QStringLiteral("3128"));
+    EXPECT_EQ(config().get(Settings::SAVED_REC_LOCATION), QStringLiteral("/tmp/rec"));
     EXPECT_EQ(services.proxyEdits, 2);
 
     // An emptied field is stored empty.
     w->m_editProxyPort->clear();
     leaveField(w->m_editProxyPort);
-    EXPECT_EQ(config().getString(key(K::WEB_PROXY_PORT), QStringLiteral("x"), kLast), QString());
+    EXPECT_EQ(config().get(Settings::WEB_PROXY_PORT), QString());
+    EXPECT_TRUE(config().contains(Settings::WEB_PROXY_PORT.path));
 }
 
 TEST_F(SettingsPanelTest, PortFieldTakesOnlyRealPortNumbers) {
@@ -207,16 +204,16 @@ TEST_F(SettingsPanelTest, PortFieldTakesOnlyRealPortNumbers) {
 
 TEST_F(SettingsPanelTest, FolderChooserIsAQuestionAndCancelChangesNothing) {
     SettingsWidget* w = open();
-    config().setString(key(K::SAVED_REC_LOCATION), QStringLiteral("/old"));
+    config().set(Settings::SAVED_REC_LOCATION, QStringLiteral("/old"));
     w->m_btnBrowseRecLocation->click();
     ASSERT_EQ(services.prompt.folderAnswers.size(), 1u);
     EXPECT_EQ(services.prompt.folderCaptions.first(), QStringLiteral("Select where to save recorded sessions"));
     services.prompt.folderAnswers[0](QString());
-    EXPECT_EQ(config().getString(key(K::SAVED_REC_LOCATION), QString()), QStringLiteral("/old"));
+    EXPECT_EQ(config().get(Settings::SAVED_REC_LOCATION), QStringLiteral("/old"));
     w->m_btnBrowseRecLocation->click();
     services.prompt.folderAnswers[1](QStringLiteral("/home/ann/recordings"));
     EXPECT_EQ(w->m_editRecLocation->text(), QStringLiteral("/home/ann/recordings"));
-    EXPECT_EQ(config().getString(key(K::SAVED_REC_LOCATION), QString()), QStringLiteral("/home/ann/recordings"));
+    EXPECT_EQ(config().get(Settings::SAVED_REC_LOCATION), QStringLiteral("/home/ann/recordings"));
 }
 
 TEST_F(SettingsPanelTest, LanguageRowSwitchesAndStoresTheCode) {
@@ -224,27 +221,31 @@ TEST_F(SettingsPanelTest, LanguageRowSwitchesAndStoresTheCode) {
     ASSERT_EQ(w->m_comboLanguage->listWidget()->count(), 3);
     clickRow(w->m_comboLanguage, 1);
     EXPECT_EQ(services.languageCalls, QList<int>{1});
-    EXPECT_EQ(config().getString(key(K::LANGUAGE), QString()), QStringLiteral("de"));
+    EXPECT_EQ(config().get(Settings::LANGUAGE), QStringLiteral("de"));
     EXPECT_EQ(w->m_comboLanguage->shownText(), QStringLiteral("Deutsch (German)"));
 }
 
 TEST_F(SettingsPanelTest, CheckingBalloonsBringsBackTenButNotTheRemoteKeyboard) {
-    for (int i = 0; i < K::BalloonKeyCount; ++i)
-        config().setBalloonVisible(key(K::BALLOON_KEYS[i]), false);
-    config().setBool(key(K::SHOW_HELP_BALLOONS), true);
+    QList<Setting<bool>> balloons(std::begin(Settings::BALLOONS_RESET_TOGETHER),
+                                  std::end(Settings::BALLOONS_RESET_TOGETHER));
+    ASSERT_EQ(balloons.size(), 10);
+    balloons.append(Settings::BALLOON_REMOTE_KEYBOARD);
+    for (const Setting<bool>& balloon : balloons)
+        config().set(balloon, false);
+    config().set(Settings::SHOW_HELP_BALLOONS, true);
     SettingsWidget* w = open(); // loading with the switch on touches no balloon
-    for (int i = 0; i < K::BalloonKeyCount; ++i)
-        EXPECT_FALSE(config().isBalloonVisible(key(K::BALLOON_KEYS[i]), true)) << K::BALLOON_KEYS[i];
+    for (const Setting<bool>& balloon : balloons)
+        EXPECT_FALSE(config().get(balloon)) << balloon.path.key;
 
     w->m_chkShowBalloons->click(); // off
-    EXPECT_FALSE(config().getBool(key(K::SHOW_HELP_BALLOONS), true));
-    for (int i = 0; i < K::BalloonKeyCount; ++i)
-        EXPECT_FALSE(config().isBalloonVisible(key(K::BALLOON_KEYS[i]), true));
+    EXPECT_FALSE(config().get(Settings::SHOW_HELP_BALLOONS));
+    for (const Setting<bool>& balloon : balloons)
+        EXPECT_FALSE(config().get(balloon)) << balloon.path.key;
     w->m_chkShowBalloons->click(); // on
-    EXPECT_TRUE(config().getBool(key(K::SHOW_HELP_BALLOONS), false));
-    for (int i = 0; i < K::BalloonKeyCount; ++i) {
-        const bool remoteKeyboard = QLatin1String(K::BALLOON_KEYS[i]) == QLatin1String(K::SHOW_REMOTE_KEYBOARD);
-        EXPECT_EQ(config().isBalloonVisible(key(K::BALLOON_KEYS[i]), false), !remoteKeyboard) << K::BALLOON_KEYS[i];
+    EXPECT_TRUE(config().get(Settings::SHOW_HELP_BALLOONS));
+    for (const Setting<bool>& balloon : balloons) {
+        const bool remoteKeyboard = balloon.path == Settings::BALLOON_REMOTE_KEYBOARD.path;
+        EXPECT_EQ(config().get(balloon), !remoteKeyboard) << balloon.path.key;
     }
 }
 

@@ -1,16 +1,4 @@
-// The dialog tests need a QApplication: created here before the tests run, on the offscreen
-// platform unless one is chosen.
-#include <gtest/gtest.h>
+// The dialog tests need a QApplication (see WidgetTestMain.h).
+#include "tests/support/WidgetTestMain.h"
 
-#include <QApplication>
-
-#include "tests/support/GalleryLanguage.h"
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    velmio::test::GalleryLanguage language; // the gallery in another language, when asked
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
+int main(int argc, char** argv) { return velmio::test::runWidgetTests(argc, argv); }

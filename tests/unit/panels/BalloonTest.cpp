@@ -41,8 +41,8 @@ TEST(Balloon, SettingsDecide) {
     } cases[] = {{true, true, true}, {false, true, false}, {true, false, false}, {false, false, false}};
     for (const Case& c : cases) {
         BalloonRig rig;
-        rig.core.bools[QStringLiteral("/SHOW_HELP_BALLOONS")] = c.global;
-        rig.core.balloons[QStringLiteral("SHOW_JOIN_SESSION")] = c.own;
+        rig.core.helpBalloons = c.global;
+        rig.core.balloons[HelpBalloon::JoinSession] = c.own;
         BalloonTooltip* b = rig.open();
         ASSERT_NE(b, nullptr);
         EXPECT_EQ(b->isVisible(), c.shown) << c.global << c.own;
@@ -63,7 +63,7 @@ TEST(Balloon, UncheckStoresFalseCloseStoresNothing) {
     EXPECT_TRUE(b->isVisible());
     b->showCheckBox()->click();
     EXPECT_FALSE(b->isVisible());
-    EXPECT_EQ(rig.core.balloons.value(QStringLiteral("SHOW_JOIN_SESSION"), true), false);
+    EXPECT_EQ(rig.core.balloons.value(HelpBalloon::JoinSession, true), false);
     rig.join->close();
     rig.join->open();
     EXPECT_FALSE(b->isVisible());

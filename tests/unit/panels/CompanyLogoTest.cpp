@@ -90,7 +90,7 @@ TEST(CompanyLogo, StripComesAndGoes) {
     QImage own(500, 112, QImage::Format_ARGB32);
     own.fill(Qt::darkBlue);
     ASSERT_TRUE(own.save(path));
-    rig.core.strings[QStringLiteral("/PFN_COMPANY_LOGO")] = path;
+    rig.core.companyLogo = path;
     widget->onCompanyLogoReady();
     EXPECT_TRUE(rig.logo->isOpen());
     EXPECT_EQ(widget->logoLabel()->pixmap().size(), QSize(250, 56));

@@ -165,14 +165,15 @@ TEST(DesktopMonitor, WorkerCaptureRunsOnTheTimerThread) {
         workerFrame = desktop.capture(nullptr, 100);
         done = true;
     });
-    while (!done) { // this thread plays the user-interface thread
+    // This thread plays the user-interface thread: it ticks until the worker has its frame.
+    EXPECT_TRUE(test::waitUntil([&] {
         desktop.onCaptureTimer();
         if (screen.grabCount() > 0 && grabbedOn == std::thread::id())
             grabbedOn = std::this_thread::get_id();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+        return done.load();
+    }));
+    desktop.stopCaptureTimer(); // releases the worker should it still wait
     worker.join();
-    desktop.stopCaptureTimer();
     EXPECT_EQ(grabbedOn, std::this_thread::get_id());
     EXPECT_FALSE(desktop.captureFailed());
     ASSERT_NE(workerFrame, nullptr);
@@ -224,9 +225,7 @@ TEST(DesktopMonitor, WorkerCapturesAreAtLeastOnePeriodApart) {
             ++done;
         }
     });
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (done.load() < Captures && std::chrono::steady_clock::now() < deadline)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    EXPECT_TRUE(test::waitUntil([&] { return done.load() == Captures; })); // turning this thread's events
     desktop.stopCaptureTimer();
     worker.join();
     ASSERT_EQ(done.load(), Captures);
@@ -246,7 +245,7 @@ TEST(DesktopMonitor, StoppingTheTimerReleasesAWaitingWorker) {
         desktop.capture(nullptr, 100);
         done = true;
     });
-    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    ASSERT_TRUE(test::waitUntil([&] { return desktop.isCaptureWaiting(); }));
     desktop.stopCaptureTimer();
     worker.join();
     EXPECT_TRUE(desktop.captureFailed());

@@ -308,8 +308,11 @@ protected:
     void taken() {
         ASSERT_TRUE(waitUntil([&] { return session.pendingScreen() == 0 && desktop.isCaptureWaiting(); }));
     }
-    // Lets the channel finish what it can still do on its own.
-    static void settle() { std::this_thread::sleep_for(std::chrono::milliseconds(50)); }
+    // Waits until the channel has answered everything it took and waits for the next
+    // request (no capture of its own left to wait for).
+    void answeredAll() {
+        ASSERT_TRUE(waitUntil([&] { return session.screenIdle(); })) << "the channel still has an answer to give";
+    }
 
     FakeScreen screen{64, 48};
     DesktopMonitor desktop{screen, screen};
@@ -328,7 +331,7 @@ TEST_F(TimedScreenChannel, WaitingRequestsAreAnsweredOnePerCaptureInOrder) {
     for (int id : {3, 4, 3, 5})
         session.pushScreen(bytes({kUpdate, id}));
     sent = tickUntil(6);
-    settle();
+    answeredAll();
     for (int i = 0; i < 5; ++i)
         desktop.onCaptureTimer(); // nothing waits: these capture nothing
     sent = session.screenSent();
@@ -355,7 +358,7 @@ TEST_F(TimedScreenChannel, AFullScreenServesTheFullScreenRequestsWaitingWithIt) 
     session.pushScreen(bytes({kFull, 8}));
     session.pushScreen(bytes({kUpdate, 9}));
     std::vector<Bytes> sent = tickUntil(7);
-    settle();
+    answeredAll();
     sent = session.screenSent();
     // 6: an update; 7: header and whole frame, which the viewer behind 8 received too, so 8
     // gets an update; then 9.
@@ -434,9 +437,8 @@ TEST_F(ScreenChannel, DetachingOnTheGuiThreadLetsAWaitingCaptureFinish) {
 
     session.pushScreen(bytes({kFull, 4}));
     // This thread turns no events, so the capture waits for the detach.
-    ASSERT_TRUE(waitUntil([&] { return session.pendingScreen() == 0; }, kPatience, EventLoop::Still));
-    std::this_thread::sleep_for(std::chrono::milliseconds(20)); // now waiting for the capture
-    EXPECT_TRUE(engine->detachSession());                       // false had it waited out the relay time-out
+    ASSERT_TRUE(waitUntil([&] { return desktop.isCaptureWaiting(); }, kPatience, EventLoop::Still));
+    EXPECT_TRUE(engine->detachSession()); // false had it waited out the relay time-out
     EXPECT_EQ(codes(session.screenSent()), (std::vector<int>{233, 235}));
     desktop.stopCaptureTimer();
     engine->setScreenProducer(nullptr);

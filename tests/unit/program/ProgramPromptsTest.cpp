@@ -104,6 +104,11 @@ TEST_F(ProgramPromptsTest, EveryQuestionOpensADialogAndWaitsForTheUser) {
         EXPECT_EQ(0, answered) << "answered without the user";
         EXPECT_NE(0u, ticket);
         EXPECT_EQ(1, visibleDialogs().size()) << "no dialog shows the question";
+        // The main window stays on top of other windows (its default); a question below it
+        // would be hidden where the two meet (a file dialog on a small screen).
+        for (const QDialog* dialog : visibleDialogs())
+            EXPECT_TRUE(dialog->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+                << dialog->metaObject()->className() << " can fall behind the main window";
         prompts.withdraw(ticket);
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(visibleDialogs().isEmpty()) << "the withdrawn question's dialog stays";

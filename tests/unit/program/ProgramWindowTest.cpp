@@ -199,7 +199,7 @@ TEST_F(ProgramWindowTest, ClosingTheMainWindowClosesTheLoungeWhichLeavesTheJoin)
     prompts.withdrawAll();
     events.clear();
     window->window().close();
-    waitUntil([] { return false; }, 200);
+    settle(std::chrono::milliseconds(200)); // no event marks a cancel that does not come
     EXPECT_TRUE(std::find(events.begin(), events.end(), int(E::UserCancelledJoin)) == events.end());
 }
 

@@ -6,6 +6,7 @@
 #include "foundation/base/Log.h"
 #include "foundation/text/String.h"
 #include "session/worker/CommThread.h"
+#include "tests/support/WaitUntil.h"
 
 #include <gtest/gtest.h>
 
@@ -125,15 +126,13 @@ public:
         std::lock_guard<std::mutex> lock(m_mutex);
         return busy;
     }
-    bool waitBusy(const std::string& text, int ms = 20000) {
-        auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-        while (std::chrono::steady_clock::now() < until) {
+    bool waitBusy(const std::string& text) {
+        return waitUntil([&] {
             for (const std::string& shown : busyTexts())
                 if (shown == text)
                     return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return false;
+            return false;
+        });
     }
     void setWorking(std::vector<ProxyInfo> list) {
         std::lock_guard<std::mutex> lock(m_mutex);

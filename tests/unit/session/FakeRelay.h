@@ -14,6 +14,11 @@
 #include "foundation/xml/XmlNode.h"
 #include "session/wire/XPacketZipAes.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -107,6 +112,31 @@ public:
         return static_cast<int>(m_joined.size());
     }
     int accepted() const { return m_accepted; }
+    // Waits until every connection made before the call is handled and returns how many
+    // there were: a connection of the test's own, hung up at once, goes behind them (the
+    // relay takes connections in order) and is handled last. It stays recorded, refused
+    // without an opening byte.
+    int handledUpToNow() {
+        const int probe = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(static_cast<uint16_t>(port()));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        const bool connected = ::connect(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+        ::close(probe);
+        int before = -1;
+        if (connected)
+            waitUntil([&] {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                for (size_t i = 0; i < m_joined.size(); ++i)
+                    if (m_joined[i]->opening < 0 && m_joined[i]->first.empty()) {
+                        before = static_cast<int>(i);
+                        return true;
+                    }
+                return false;
+            });
+        return before;
+    }
     // The record of connection i (stays valid while the relay lives).
     Joined& at(int i) {
         std::lock_guard<std::mutex> lock(m_mutex);

@@ -138,8 +138,10 @@ TEST(SecureWebClient, AbortFromAnotherThreadEndsTheRequestAtOnce) {
         client.setAborter(&aborter);
         if (type == 4)
             client.setProxy("127.0.0.1", service.port(), 4, "", "", "");
+        const size_t asked = service.rawRequests().size();
         std::thread stopper([&] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            // The silent service has the request: the client waits for its answer.
+            EXPECT_TRUE(waitUntil([&] { return service.rawRequests().size() > asked; }));
             aborter.abort();
         });
         XmlNode reply;

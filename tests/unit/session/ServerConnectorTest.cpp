@@ -115,9 +115,7 @@ TEST(ServerConnector, RejoinOfOneChannelCarriesTheOldPartyId) {
     Connector c;
     c.connector.setPartyId(17);
     ASSERT_TRUE(c.connector.join("127.0.0.1", relay.port(), 123456789, true, false, true));
-    ASSERT_TRUE(relay.waitHandled(1));
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    EXPECT_EQ(1, relay.accepted());
+    EXPECT_EQ(1, relay.handledUpToNow()); // one channel joined, no second connection
     FakeRelay::Joined& joined = relay.at(0);
     EXPECT_STREQ("yes", joined.firstXml.child("reconnecting").text.c_str());
     EXPECT_STREQ("yes", joined.secondXml.child("reconnecting").text.c_str());
@@ -191,7 +189,8 @@ TEST(ServerConnector, AbortBreaksOffAJoin) {
     Connector c(30);
     c.connector.setAborter(&aborter);
     std::thread stopper([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        // The silent relay has the join's opening: the join waits for its answer.
+        EXPECT_TRUE(relay.waitHandled(1));
         aborter.abort();
     });
     int64_t start = currentTimeMillis();

@@ -3,6 +3,7 @@
 // group that the driver waits on and the wakeup that queued output sets.
 
 #include "tests/support/SessionTestSupport.h"
+#include "tests/support/ThreadWaits.h"
 #include "tests/support/WaitUntil.h"
 
 #include "foundation/base/Clock.h"
@@ -169,8 +170,9 @@ TEST_F(Channel, TakeReceivedWaitsBrieflyAndWakesForANewMessage) {
     EXPECT_GE(waited, 90);
     EXPECT_LT(waited, kPatience.count());
 
+    const int taker = currentThreadId();
     std::thread driver([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        waitUntil([&] { return isAsleep(taker); }); // in the minute's wait
         channel.queueReceived(message("\x0bhi"));
     });
     start = currentTimeMillis();
@@ -337,7 +339,7 @@ TEST(PollWakeup, AMessageQueuedOnAnEmptyChannelEndsALongWait) {
     // the wakeup can end it in time.
     group.setTimeout(600000);
     std::thread producer([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        waitUntil([] { return someThreadPollsFor(500000); }); // the select's long wait
         channel.send(message("\xE3\x05"));
     });
     EXPECT_EQ(1, group.select());

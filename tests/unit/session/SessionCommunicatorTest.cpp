@@ -8,6 +8,7 @@
 #include "FakeWebService.h"
 #include "tests/support/RecordingListener.h"
 #include "tests/support/RecordingLog.h"
+#include "tests/support/ThreadWaits.h"
 
 #include "foundation/base/Clock.h"
 #include "foundation/text/TextHelpers.h"
@@ -123,8 +124,8 @@ TEST_F(Driver, OutputQueuedDuringTheRelayWaitGoesOutAtOnce) {
     EXPECT_EQ("\x03", message);
     for (int id : {7, 8, 9}) {
         SCOPED_TRACE(id);
-        // Let the loop settle into its wait, then queue from this (an engine's) thread.
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        // Once the loop sleeps in its long wait, queue from this (an engine's) thread.
+        ASSERT_TRUE(waitUntil([] { return someThreadPollsFor(500000); }));
         auto request = std::make_unique<SessionMessage>(static_cast<uint8_t>(ScreenCode::REQ_SCREEN_UPDATE));
         request->appendByte(static_cast<uint8_t>(id));
         driver->screen().send(std::move(request));
@@ -201,9 +202,11 @@ TEST_F(Driver, LosingOneSocketRejoinsBoth) {
 TEST_F(Driver, ServerCloseThatRacesTheOtherSocketsEndIsNoLoss) {
     start();
     created();
-    relay.close(1); // the screen connection ends first ...
-    std::this_thread::sleep_for(std::chrono::milliseconds(40));
-    relay.send(0, "\x07"); // ... and the notice comes just after
+    // The screen connection ends first and the notice comes right after it: the driver reads
+    // the notice before it sees that end, or in its grace time after it (FailureGraceMs);
+    // either way the notice is acted on.
+    relay.close(1);
+    relay.send(0, "\x07");
     ASSERT_TRUE(listener.waitFor("onSessionLeft")) << listener.joined();
     EXPECT_TRUE(waitState(SessionCommunicator::CS_IDLE));
     EXPECT_EQ(0, listener.count("onConnectionLost"));
@@ -317,7 +320,7 @@ TEST_F(Driver, PasswordPromptThenJoinWithoutThePasswordInTheLog) {
     relay.setOptions(options);
     driver->joinSession("123456789", "", "Bob");
     ASSERT_TRUE(listener.waitFor("onPasswordRequired"));
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    // The join waits for the answer (the join after it shows it did not go on without one).
     EXPECT_EQ(SessionCommunicator::CS_JOIN_SESSION, driver->sessionState());
     driver->supplySessionPassword("Secret77");
     ASSERT_TRUE(listener.waitFor("onSessionJoined"));

@@ -2,6 +2,7 @@
 // with a 0 ms time-out; bad headers and bodies are refused without losing the stream's place.
 
 #include "tests/support/SessionTestSupport.h"
+#include "tests/support/ThreadWaits.h"
 #include "tests/support/WaitUntil.h"
 
 #include "foundation/base/Clock.h"
@@ -162,8 +163,9 @@ TEST_F(PacketReading, TimeOutWaitsItsTimeAndNegativeWaitsForData) {
     EXPECT_GE(currentTimeMillis() - start, 55);
 
     reader.setTimeout(-1);
+    const int readerThread = currentThreadId();
     std::thread late([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        waitUntil([&] { return isAsleep(readerThread); }); // the read waits for data
         put(packetOf("late"));
     });
     EXPECT_EQ("late", readOnce());

@@ -5,6 +5,7 @@
 #include "ServiceFixture.h"
 
 #include "tests/support/Tricklers.h"
+#include "tests/support/WaitUntil.h"
 
 #include "foundation/base/Clock.h"
 
@@ -56,23 +57,14 @@ protected:
     Socket web;
 };
 
-bool eventually(const std::function<bool()>& condition, int ms) {
-    int64_t end = currentTimeMillis() + ms;
-    while (!condition()) {
-        if (currentTimeMillis() > end)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return true;
-}
-
 TEST_F(HostilePeerTest, TrickledRequestsEndAtTheirDeadlineAndOthersAreServed) {
     options.requestTimeoutMs = 1000;
     start();
     Tricklers slow(webPort(), 100, "POST /db/getServer.aspx HTTP/1.1\r\nHost: 127.0.0.1\r\n", 100);
     // Every one of them is closed about a second after its first byte, although each byte
     // comes well within the idle time.
-    EXPECT_TRUE(eventually([&] { return slow.closedByServer() >= 100; }, 8000)) << slow.closedByServer();
+    EXPECT_TRUE(waitUntil([&] { return slow.closedByServer() >= 100; }, std::chrono::milliseconds(8000)))
+        << slow.closedByServer();
     WebClient client(webPort());
     EXPECT_EQ("-1", std::string(client.request(createRequest("")).child("err_code").text.c_str()));
 

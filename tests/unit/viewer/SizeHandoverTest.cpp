@@ -1,6 +1,7 @@
 #include "engine/viewer/SizeHandover.h"
 
 #include "foundation/base/Exception.h"
+#include "tests/support/WaitUntil.h"
 
 #include <gtest/gtest.h>
 
@@ -21,19 +22,12 @@ std::future<void> requestAsync(SizeHandover& handover, std::atomic<int>& posted,
                       [&handover, &posted, abandon] { handover.request([&] { ++posted; }, abandon); });
 }
 
-bool waitFor(const std::function<bool()>& pred) {
-    auto deadline = std::chrono::steady_clock::now() + 10s;
-    while (!pred() && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(2ms);
-    return pred();
-}
-
 TEST(SizeHandover, OneAnswerReleasesEveryRequestPostedBeforeIt) {
     SizeHandover handover;
     std::atomic<int> posted{0};
     std::future<void> first = requestAsync(handover, posted);
     std::future<void> second = requestAsync(handover, posted);
-    ASSERT_TRUE(waitFor([&] { return posted.load() == 2; }));
+    ASSERT_TRUE(test::waitUntil([&] { return posted.load() == 2; }));
     // Still waiting: the GUI thread has not answered.
     EXPECT_EQ(first.wait_for(120ms), std::future_status::timeout);
     int applied = 0;
@@ -46,7 +40,7 @@ TEST(SizeHandover, OneAnswerReleasesEveryRequestPostedBeforeIt) {
 
     // An answer given before a request does not settle it.
     std::future<void> late = requestAsync(handover, posted);
-    ASSERT_TRUE(waitFor([&] { return posted.load() == 3; }));
+    ASSERT_TRUE(test::waitUntil([&] { return posted.load() == 3; }));
     EXPECT_EQ(late.wait_for(120ms), std::future_status::timeout);
     handover.answer([] {});
     ASSERT_EQ(late.wait_for(10s), std::future_status::ready);
@@ -58,13 +52,13 @@ TEST(SizeHandover, AWaitNobodyAnswersEndsWhenAbandonedOrClosed) {
     std::atomic<int> posted{0};
     std::atomic<bool> leaving{false};
     std::future<void> abandoned = requestAsync(handover, posted, [&] { return leaving.load(); });
-    ASSERT_TRUE(waitFor([&] { return posted.load() == 1; }));
+    ASSERT_TRUE(test::waitUntil([&] { return posted.load() == 1; }));
     leaving.store(true);
     ASSERT_EQ(abandoned.wait_for(10s), std::future_status::ready);
     EXPECT_THROW(abandoned.get(), ThreadStopException);
 
     std::future<void> closed = requestAsync(handover, posted);
-    ASSERT_TRUE(waitFor([&] { return posted.load() == 2; }));
+    ASSERT_TRUE(test::waitUntil([&] { return posted.load() == 2; }));
     handover.close();
     EXPECT_TRUE(handover.isClosed());
     ASSERT_EQ(closed.wait_for(10s), std::future_status::ready);

@@ -48,6 +48,17 @@ protected:
         ViewerEngineFixture::TearDown();
     }
     std::vector<Bytes> batches() { return session.controlSent(ControlCode::INPUT_EVENT_BATCH); }
+    // Waits until the control thread has handled every message pushed and waits for more.
+    void handledAll() {
+        ASSERT_TRUE(waitUntil([&] { return session.controlIdle(); }));
+    }
+    // Attaches and waits until the control thread has begun its receive loop: what the start
+    // of its relay sends has been sent.
+    void attachAndStart() {
+        engine.attachSession(&session);
+        const int receives = session.controlReceives();
+        ASSERT_TRUE(waitUntil([&] { return session.controlReceives() > receives; }));
+    }
     // Grants control to this viewer and waits for the first (empty) batch.
     void grant() {
         session.pushControl({ControlCode::REMOTE_CONTROL_GRANTED, '7', 0});
@@ -66,8 +77,7 @@ TEST_F(ControlChannelTest, ControlIsTakenOnlyWhenTheGrantNamesThisViewer) {
 
     session.pushControl({ControlCode::REMOTE_CONTROL_GRANTED, '1', '7', 0}); // viewer 17
     session.pushControl({ControlCode::REMOTE_CONTROL_GRANTED});              // nobody named
-    ASSERT_TRUE(waitUntil([&] { return session.pendingControl() == 0; }));
-    settle(60ms);
+    handledAll();
     EXPECT_FALSE(engine.isRemoteControlled());
     EXPECT_EQ(listener.granted.load(), 0);
     EXPECT_TRUE(batches().empty());
@@ -81,8 +91,7 @@ TEST_F(ControlChannelTest, ADenialForAnotherViewerChangesNothing) {
     grant();
     engine.queueInputEvent(ControlEvent::mouse(ControlEvent::MouseMove, 1, 2));
     session.pushControl({ControlCode::REMOTE_CONTROL_DENIED, '8', 0});
-    ASSERT_TRUE(waitUntil([&] { return session.pendingControl() == 0; }));
-    settle(60ms);
+    handledAll();
     EXPECT_TRUE(engine.isRemoteControlled());
     EXPECT_EQ(engine.queuedInputEvents(), 1);
     EXPECT_EQ(listener.denied.load(), 0);
@@ -151,14 +160,12 @@ TEST_F(ControlChannelTest, ThePointerIsAskedOfEachNewPresenterOnceTheChannelIsJo
     base = session.controlSent(ControlCode::REQ_MOUSE_INFO).size();
 
     session.state.store(SessionCommunicator::CS_JOIN_SESSION);
-    engine.attachSession(&session);
-    settle(100ms);
+    attachAndStart();
     EXPECT_EQ(0u, requests()); // attached before the join
     session.state.store(SessionCommunicator::CS_RELAY);
     engine.onSessionJoined();
     ASSERT_TRUE(waitUntil([&] { return requests() == 1; }));
-    engine.onPresenterInfo(1, false); // the same presenter again
-    settle(60ms);
+    engine.onPresenterInfo(1, false); // the same presenter again (asked, if at all, within the call)
     EXPECT_EQ(1u, requests());
     engine.onPresenterInfo(9, true); // a switch: the new presenter is asked
     ASSERT_TRUE(waitUntil([&] { return requests() == 2; }));
@@ -168,13 +175,10 @@ TEST_F(ControlChannelTest, ThePointerIsAskedOfEachNewPresenterOnceTheChannelIsJo
     engine.detachSession();
     session.presenter.store(7);
     base = session.controlSent(ControlCode::REQ_MOUSE_INFO).size();
-    engine.attachSession(&session);
-    settle(100ms);
+    attachAndStart();
     EXPECT_EQ(0u, requests());
     session.presenter.store(9);
-    engine.onPresenterInfo(9, true);
-    ASSERT_TRUE(waitUntil([&] { return requests() == 1; }));
-    settle(60ms);
+    engine.onPresenterInfo(9, true); // asked within the call, once
     EXPECT_EQ(1u, requests());
 }
 

@@ -39,6 +39,11 @@ protected:
         engine.stopThreads(true);
     }
     void attach() { engine.attachSession(&session); }
+    // Waits until the screen thread has handled every message pushed (and sent what it
+    // sends for them) and waits for more.
+    void handledAll() {
+        ASSERT_TRUE(waitUntil([&] { return session.screenIdle(); }));
+    }
     std::vector<Bytes> requests() {
         std::vector<Bytes> out;
         for (const Bytes& b : session.screenSent())
@@ -161,7 +166,7 @@ TEST_F(ScreenChannelTest, AnswersToAnotherViewersLaneAreShownButStartNoRequest) 
     session.pushScreen(Bytes{ScreenCode::SCREEN_SIZE, 102, 0, 16, 0, 16, 26, 100});
     session.pushScreen(concat({ScreenCode::FRAME_WHOLE, 102, 201, 0, 200, 1, 0x12, 0x34, 0x56}));
     ASSERT_TRUE(waitUntil([&] { return listener.frames.load() == 1; }));
-    settle(50ms);
+    handledAll();
     EXPECT_EQ(requests().size(), 1u); // the other viewer's answer: drawn, no request
     EXPECT_EQ(view.copy().pixels[0] & 0xFFFFFF, 0x123456u);
     session.pushScreen(Bytes{ScreenCode::FRAME_WHOLE, 101, 201, 0, 200, 200, 200, 200, 200, 200});
@@ -180,7 +185,7 @@ TEST_F(ScreenChannelTest, AnAnswerWithAStaleIdIsShownButStartsNoRequest) {
     Bytes frame = concat({ScreenCode::FRAME_WHOLE, 1, 201, 0, 200, 1, 0x12, 0x34, 0x56});
     session.pushScreen(frame);
     ASSERT_TRUE(waitUntil([&] { return listener.frames.load() == frames + 1; }));
-    settle(50ms);
+    handledAll();
     EXPECT_EQ(requests().size(), 2u);
     EXPECT_EQ(view.copy().pixels[0] & 0xFFFFFF, 0x123456u);
 }
@@ -259,9 +264,8 @@ TEST_F(ScreenChannelTest, UnusableHeaderShowsNoPictureUntilAUsableOne) {
                             static_cast<uint8_t>(c.h >> 8), static_cast<uint8_t>(c.h), 26, 100});
         // A frame after it draws nothing and is still answered.
         session.pushScreen({ScreenCode::FRAME_WHOLE, 1, 201, 0, 200, 1, 0x12, 0x34, 0x56});
-        ASSERT_TRUE(waitUntil([&] { return view.clears.load() > clears && session.pendingScreen() == 0; }))
-            << c.w << "x" << c.h;
-        settle(20ms); // the frame taken last is decoded by now, or soon: it must draw nothing
+        ASSERT_TRUE(waitUntil([&] { return view.clears.load() > clears && session.screenIdle(); }))
+            << c.w << "x" << c.h; // the frame taken last is decoded by now: it must draw nothing
         EXPECT_EQ(view.copy().width, 0) << c.w << "x" << c.h;
         EXPECT_EQ(view.sizes.load(), 0);
     }
@@ -325,8 +329,7 @@ TEST_F(ScreenChannelTest, PartsBeforeAnyHeaderAreNotDecoded) {
     ASSERT_TRUE(waitUntil([&] { return requests().size() == 1; }));
     session.pushScreen({ScreenCode::FRAME_WHOLE, 1, 201, 0, 200, 1, 0x12, 0x34, 0x56});
     session.pushScreen({ScreenCode::FRAME_LAST_PART, 1, 201, 0, 200, 1, 0x12, 0x34, 0x56});
-    ASSERT_TRUE(waitUntil([&] { return session.pendingScreen() == 0; }));
-    settle(60ms);
+    handledAll();
     EXPECT_EQ(listener.frames.load(), 0);
     EXPECT_EQ(requests().size(), 1u);
 }

@@ -2,12 +2,14 @@
 // width pictures, the participants menu's grants ('G') and revocations ('H'), and, in a
 // language written from right to left, the row of buttons from the right and the text tool
 // bar mirrored.
-#include "FakeWhiteboardHost.h"
+#include "tests/support/FakeWhiteboardHost.h"
 
 #include "app/core/session/ParticipantList.h"
 #include "app/panels/PanelTitle.h"
+#include "app/whiteboard/ColorWindow.h"
 #include "app/whiteboard/HighlightToolbar.h"
 #include "app/whiteboard/LayeredWindow.h"
+#include "app/whiteboard/PenWidthWindow.h"
 #include "app/whiteboard/TextToolBar.h"
 #include "tests/support/Mirroring.h"
 
@@ -17,6 +19,7 @@
 #include <QImageReader>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QToolBar>
@@ -203,6 +206,45 @@ TEST_F(ToolbarTest, TheSwatchSitsInThePalettesWell) {
     for (int y = 3; y <= 6; ++y)
         for (int x = 3; x <= 6; ++x)
             EXPECT_EQ(qAlpha(palette.pixel(x, y)), 0) << x << "," << y;
+}
+
+// The colour, width and tool pickers open at their buttons, towards the left in a language
+// written from right to left, and stay on the screen when the bar stands at its edge (the
+// bar of a mirrored main window does, at the right).
+TEST_F(ToolbarTest, ThePickersOpenBesideTheirButtonsAndStayOnTheScreen) {
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        SCOPED_TRACE(direction == Qt::RightToLeft ? "right to left" : "left to right");
+        QApplication::setLayoutDirection(direction);
+        HighlightToolbar placed(surface.get(), host, true);
+        placed.show();
+        const QRect area = placed.screen()->availableGeometry();
+        const int middle = area.center().x() - placed.width() / 2;
+        for (const int x : {area.left(), middle, area.right() + 1 - placed.width()}) {
+            placed.move(x, area.top() + 20);
+            QApplication::processEvents();
+            const std::pair<QPushButton*, QWidget*> pickers[] = {{placed.colorButton(), placed.colorWindow()},
+                                                                 {placed.strengthButton(), placed.penWidthWindow()},
+                                                                 {placed.toolsButton(), placed.toolsPopup()}};
+            for (auto [button, picker] : pickers) {
+                const std::string name = button->objectName().toStdString() + " at x " + std::to_string(x);
+                button->click();
+                QApplication::processEvents();
+                const QRect at(picker->pos(), picker->size());
+                const QRect beside(button->mapToGlobal(QPoint(0, 0)), button->size());
+                EXPECT_TRUE(picker->isVisible()) << name;
+                EXPECT_TRUE(area.contains(at)) << name;
+                EXPECT_TRUE(at.intersects(beside)) << name;
+                if (x == middle) { // room on either side: at the button's leading corner
+                    EXPECT_EQ(direction == Qt::RightToLeft ? QPoint(beside.right() - 10, beside.top() + 10)
+                                                           : QPoint(beside.left() + 10, beside.top() + 10),
+                              direction == Qt::RightToLeft ? at.topRight() : at.topLeft())
+                        << name;
+                }
+                picker->hide();
+            }
+        }
+    }
+    QApplication::setLayoutDirection(Qt::LeftToRight);
 }
 
 TEST_F(ToolbarTest, SaveAsksForANameAndWritesThePicture) {

@@ -1,8 +1,8 @@
 // The drawing surface driven by mouse and key events: a presenter's surface and a viewer's
 // over a viewer window, joined by a fake routed send whose messages the tests deliver one
 // at a time.
-#include "FakeWhiteboardHost.h"
 #include "ShapeTestSupport.h"
+#include "tests/support/FakeWhiteboardHost.h"
 
 #include "app/messages/WhiteboardShapeMessage.h"
 #include "app/whiteboard/LayeredWindow.h"

@@ -1,6 +1,6 @@
 // The tool bar's colour and pen-width pickers: where a click lands decides the colour or the
 // width the bar hands to the surface; anything else only hides the picker.
-#include "FakeWhiteboardHost.h"
+#include "tests/support/FakeWhiteboardHost.h"
 
 #include "app/whiteboard/ColorWindow.h"
 #include "app/whiteboard/HighlightToolbar.h"

@@ -1,7 +1,7 @@
 // The presenter's text tool: boxes made by a click or a drag, moved and resized by their
 // frame's handles, committed into the drawing, and the font bar beside them.
-#include "FakeWhiteboardHost.h"
 #include "ShapeTestSupport.h"
+#include "tests/support/FakeWhiteboardHost.h"
 
 #include "app/whiteboard/GText.h"
 #include "app/whiteboard/LayeredWindow.h"

@@ -1,8 +1,8 @@
 // A viewer's text: written in its own window, rendered to a transparent picture, placed over
 // the picture with the next press and sent to the presenter, who draws it unscaled. Also the
 // two text bars' controls.
-#include "FakeWhiteboardHost.h"
 #include "ShapeTestSupport.h"
+#include "tests/support/FakeWhiteboardHost.h"
 
 #include "app/messages/WhiteboardShapeMessage.h"
 #include "app/whiteboard/GTextViewer.h"

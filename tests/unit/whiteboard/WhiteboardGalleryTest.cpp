@@ -3,8 +3,8 @@
 // surface over a desktop, and a viewer's eraser preview in the key colour; the colour and
 // width pickers, a presenter's open text box with its frame and font bar, a committed text,
 // and the viewer's text editor.
-#include "FakeWhiteboardHost.h"
 #include "ShapeTestSupport.h"
+#include "tests/support/FakeWhiteboardHost.h"
 #include "tests/support/PanelTestSupport.h"
 
 #include "app/core/session/ParticipantList.h"

@@ -2,8 +2,8 @@
 // blinks) and withdrawing on 'H', each only from the current presenter; the presenter's
 // surface on and off through the panel's button; the rebuild after a role change; 'I' and
 // 'J' without a widget.
-#include "FakeWhiteboardHost.h"
 #include "ShapeTestSupport.h"
+#include "tests/support/FakeWhiteboardHost.h"
 #include "tests/support/PanelTestSupport.h"
 
 #include "app/core/session/ParticipantList.h"
@@ -236,7 +236,7 @@ TEST(WhiteboardPanel, WidgetIsTitledToolbarAndButtonSwitchesTheSurface) {
     EXPECT_EQ(bar->expandedHeight(), HighlightToolbar::Height);
     EXPECT_EQ(bar->collapsedHeight(), HighlightToolbar::TitleHeight);
     ASSERT_NE(bar->balloonTooltip(), nullptr);
-    EXPECT_EQ(bar->balloonKey(), QStringLiteral("SHOW_WHITEBOARD"));
+    EXPECT_EQ(bar->helpBalloon(), HelpBalloon::Whiteboard);
 
     // Opening checked the button: the surface is on and its drawing published.
     EXPECT_TRUE(rig.panel->button()->isChecked());

@@ -1,7 +1,7 @@
 // The whiteboard's tool bar, its pickers and menus opened, and the text tool bars show only
 // translated texts once a language is chosen after they were built: a pseudo-translator marks
 // each translated text and the walk lists what stayed unmarked.
-#include "FakeWhiteboardHost.h"
+#include "tests/support/FakeWhiteboardHost.h"
 
 #include "app/core/session/ParticipantList.h"
 #include "app/whiteboard/ColorWindow.h"

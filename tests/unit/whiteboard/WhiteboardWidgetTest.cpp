@@ -1,7 +1,7 @@
 // The whiteboard of each role and its messages, each checked against its sender: a
 // presenter's and a viewer's whiteboard in one process, joined by a fake routed send.
-#include "FakeWhiteboardHost.h"
 #include "ShapeTestSupport.h"
+#include "tests/support/FakeWhiteboardHost.h"
 
 #include "app/core/session/ParticipantList.h"
 #include "app/whiteboard/HighlightToolbar.h"

@@ -2,7 +2,9 @@
 
 #include "tests/support/PanelTestSupport.h"
 
-#include <QTest>
+#include <QWindow>
+
+#include "tests/support/WaitUntil.h"
 
 // Xlib last: its macros (Status, Bool) clash with Qt's names.
 #include "platform/x11/X11WindowShell.h"
@@ -52,12 +54,12 @@ TEST(MainWindowX11, TaskbarEntryAndCoveredOnARealServer) {
     window.initPanels({new ControlbarPanel(window, core)});
     window.setTaskbarButtonVisible(false);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(waitUntil([&] { return window.windowHandle() && window.windowHandle()->isExposed(); }));
     const Window own = static_cast<Window>(window.winId());
     const Atom skip = XInternAtom(d, "_NET_WM_STATE_SKIP_TASKBAR", False);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return has(windowStates(d, own), skip); }, 5000));
+    EXPECT_TRUE(waitUntil([&] { return has(windowStates(d, own), skip); }));
     window.setTaskbarButtonVisible(true);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !has(windowStates(d, own), skip); }, 5000));
+    EXPECT_TRUE(waitUntil([&] { return !has(windowStates(d, own), skip); }));
 
     EXPECT_FALSE(window.isCoveredByOtherWindow());
     // Another program's window over the main window.
@@ -68,10 +70,10 @@ TEST(MainWindowX11, TaskbarEntryAndCoveredOnARealServer) {
                     reinterpret_cast<const unsigned char*>(&pid), 1);
     XMapRaised(d, other);
     XSync(d, False);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window.isCoveredByOtherWindow(); }, 5000));
+    EXPECT_TRUE(waitUntil([&] { return window.isCoveredByOtherWindow(); }));
     XUnmapWindow(d, other);
     XSync(d, False);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isCoveredByOtherWindow(); }, 5000));
+    EXPECT_TRUE(waitUntil([&] { return !window.isCoveredByOtherWindow(); }));
     XDestroyWindow(d, other);
     XCloseDisplay(d);
 }

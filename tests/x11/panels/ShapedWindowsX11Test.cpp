@@ -10,9 +10,10 @@
 #include "resources/StyleSheet.h"
 #include "tests/support/PanelTestSupport.h"
 
-#include <QTest>
+#include <QWindow>
 
 // Xlib last: its macros (Status, Bool) clash with Qt's names.
+#include "tests/support/QtX11Sync.h"
 #include "tests/support/X11TestDisplay.h"
 
 #include <vector>
@@ -40,16 +41,16 @@ std::vector<uint32_t> screenPixels(X11TestDisplay& x, const QRect& r) {
 }
 
 // Waits until the window's own pixels are on the screen (its middle no longer shows the
-// desk), then reads the four 4 x 4 corner squares of its frame.
+// desk) and its picture with its children's, painted once more, is through to the server;
+// then reads the four 4 x 4 corner squares of its frame.
 std::vector<uint32_t> cornersOnceDrawn(X11TestDisplay& x, QWidget& w) {
     const QRect frame = w.frameGeometry();
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] {
-            const std::vector<uint32_t> middle = screenPixels(x, QRect(frame.center(), QSize(1, 1)));
-            return !middle.empty() && middle[0] != kDesk;
-        },
-        5000));
-    QTest::qWait(50); // the last expose of the children
+    EXPECT_TRUE(waitUntil([&] {
+        const std::vector<uint32_t> middle = screenPixels(x, QRect(frame.center(), QSize(1, 1)));
+        return !middle.empty() && middle[0] != kDesk;
+    }));
+    w.repaint();
+    syncQtWithServer();
     std::vector<uint32_t> corners;
     for (QPoint at : {frame.topLeft(), QPoint(frame.right() - 3, frame.top()), QPoint(frame.left(), frame.bottom() - 3),
                       QPoint(frame.right() - 3, frame.bottom() - 3)}) {
@@ -97,11 +98,11 @@ TEST_F(ShapedWindowsX11, BalloonCornersShowTheScreenUnderThem) {
     window.initPanels({join, new ControlbarPanel(window, core)});
     window.move(900, 300);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(waitUntil([&] { return window.windowHandle() && window.windowHandle()->isExposed(); }));
     join->button()->click();
     BalloonTooltip* balloon = join->entryWidget()->balloonTooltip();
     ASSERT_NE(balloon, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(balloon));
+    ASSERT_TRUE(waitUntil([&] { return balloon->windowHandle() && balloon->windowHandle()->isExposed(); }));
     const std::vector<uint32_t> corners = cornersOnceDrawn(x, *balloon);
     ASSERT_FALSE(corners.empty());
     EXPECT_EQ(darkPixels(corners), 0);
@@ -115,7 +116,7 @@ TEST_F(ShapedWindowsX11, NoticePopupCornersShowTheScreenUnderThem) {
     popup.setTitle(QStringLiteral("Velmio"));
     popup.setMessage(QStringLiteral("Viewer joined the session."));
     popup.showTimed(10000);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&popup));
+    ASSERT_TRUE(waitUntil([&] { return popup.windowHandle() && popup.windowHandle()->isExposed(); }));
     const std::vector<uint32_t> corners = cornersOnceDrawn(x, popup);
     ASSERT_FALSE(corners.empty());
     EXPECT_EQ(darkPixels(corners), 0);

@@ -6,7 +6,9 @@
 #include "app/panels/MainWindow.h"
 #include "tests/support/TrayTestSupport.h"
 
-#include <QTest>
+#include <QWindow>
+
+#include "tests/support/WaitUntil.h"
 
 // Xlib last: its macros (Status, Bool) clash with Qt's names.
 #include <X11/Xlib.h>
@@ -41,15 +43,15 @@ TEST(TrayPanelEntryX11, FollowsAMinimiseAndRestoreByTheWindowManager) {
     tray.setTrayAvailableProbe([] { return false; }); // minimised, never hidden
     tray.createTrayIcon();
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(waitUntil([&] { return window.windowHandle() && window.windowHandle()->isExposed(); }));
     EXPECT_TRUE(tray.panelAction()->isChecked());
 
     const Window own = static_cast<Window>(window.winId());
     setWmState(d, own, 3);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window.isMinimized(); }, 5000));
+    EXPECT_TRUE(waitUntil([&] { return window.isMinimized(); }));
     EXPECT_FALSE(tray.panelAction()->isChecked());
     setWmState(d, own, 1);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isMinimized(); }, 5000));
+    EXPECT_TRUE(waitUntil([&] { return !window.isMinimized(); }));
     EXPECT_TRUE(tray.panelAction()->isChecked());
     XCloseDisplay(d);
 }

@@ -1,21 +1,24 @@
 // The presenter's surface on a real X server: without a tool a click reaches the window under
 // it, drawings or not; with a tool the surface takes the click; and a surface with nothing
-// drawn leaves a screen grab unchanged.
+// drawn leaves a screen grab unchanged. Each step waits until the server has what the
+// surface asked of it (Qt's connection synchronised, the input shape as it must be) before
+// the test clicks or looks.
 #include <gtest/gtest.h>
 
 // Qt before Xlib, whose macros (Bool, Status) clash with Qt's headers.
-#include "FakeWhiteboardHost.h"
 #include "app/whiteboard/LayeredWindow.h"
+#include "tests/support/FakeWhiteboardHost.h"
 
 #include <QApplication>
 #include <QMouseEvent>
-#include <QTest>
+#include <QWindow>
 
+#include "tests/support/QtX11Sync.h"
 #include "tests/support/X11TestDisplay.h"
 
 #include <X11/extensions/XTest.h>
+#include <X11/extensions/shape.h>
 
-#include <chrono>
 #include <vector>
 
 using namespace velmio;
@@ -23,16 +26,25 @@ using namespace velmio::test;
 
 namespace {
 
-// Runs both event loops until done() or the deadline.
-bool pumpUntil(const std::function<bool()>& done, int ms = 5000) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (std::chrono::steady_clock::now() < deadline) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        if (done())
-            return true;
-        QTest::qWait(5);
-    }
-    return done();
+// The rectangles of the surface's input shape as the server has it (0: it takes no input).
+int inputRects(X11TestDisplay& x, QWidget& surface) {
+    syncQtWithServer();
+    int count = 0;
+    int ordering = 0;
+    XRectangle* rects = XShapeGetRectangles(x.display, surface.winId(), ShapeInput, &count, &ordering);
+    if (rects)
+        XFree(rects);
+    return count;
+}
+
+// The surface as the server shows it: hidden, or mapped and exposed with its picture as it
+// paints it now sent (a paint that showed what a shape should hide would be on the screen).
+void shownAtServer(QWidget& surface) {
+    ASSERT_TRUE(waitUntil(
+        [&] { return !surface.isVisible() || (surface.windowHandle() && surface.windowHandle()->isExposed()); }));
+    if (surface.isVisible())
+        surface.repaint();
+    syncQtWithServer();
 }
 
 void click(Display* display, int x, int y) {
@@ -42,18 +54,15 @@ void click(Display* display, int x, int y) {
     XSync(display, False);
 }
 
-// Whether a button press reached w within the time.
-bool pressReached(X11TestDisplay& x, Window w, int ms) {
-    bool reached = false;
-    pumpUntil(
-        [&] {
-            XEvent event;
-            while (XCheckWindowEvent(x.display, w, ButtonPressMask, &event))
-                reached = true;
-            return reached;
-        },
-        ms);
-    return reached;
+// Whether a button press for w is in the test's queue: after a round trip on the test's own
+// connection, every event the server sent it before is there.
+bool pressArrived(X11TestDisplay& x, Window w) {
+    XSync(x.display, False);
+    XEvent event;
+    bool arrived = false;
+    while (XCheckWindowEvent(x.display, w, ButtonPressMask, &event))
+        arrived = true;
+    return arrived;
 }
 
 std::vector<uint32_t> grab(X11TestDisplay& x, int width, int height) {
@@ -86,25 +95,29 @@ TEST(WhiteboardX11, ClicksPassThroughWithoutAToolAndAreTakenWithOne) {
     FakeWhiteboardHost host(1, wire);
     LayeredWindow surface(true, host, nullptr, QColor(Qt::red));
     ASSERT_EQ(surface.tool(), LayeredWindow::FreeHandTool);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&surface));
+    ASSERT_TRUE(waitUntil([&] { return surface.windowHandle() && surface.windowHandle()->isExposed(); }));
     // A drawing right where the clicks will go.
     mouse(&surface, QEvent::MouseButtonPress, QPoint(350, 350), Qt::LeftButton);
     mouse(&surface, QEvent::MouseMove, QPoint(370, 350), Qt::LeftButton);
     mouse(&surface, QEvent::MouseButtonRelease, QPoint(370, 350), Qt::NoButton);
     ASSERT_EQ(host.published.size(), 1u);
 
+    // Without a tool the server has the surface out of input (and no grab of it).
     surface.releaseTool();
     ASSERT_TRUE(surface.isVisible());
-    QTest::qWait(200);
+    ASSERT_TRUE(waitUntil([&] { return inputRects(x, surface) == 0; }));
     click(x.display, 360, 350);
-    EXPECT_TRUE(pressReached(x, below, 5000)) << "without a tool the click belongs to the window below";
+    EXPECT_TRUE(waitUntil([&] { return pressArrived(x, below); }))
+        << "without a tool the click belongs to the window below";
 
+    // With a tool the surface takes input again (and grabs the pointer) before the click.
     surface.setTool(LayeredWindow::FreeHandTool);
-    QTest::qWait(200);
+    ASSERT_TRUE(waitUntil([&] { return inputRects(x, surface) > 0; }));
     const size_t before = host.published.size();
     click(x.display, 320, 320);
-    EXPECT_TRUE(pumpUntil([&] { return host.published.size() > before; })) << "with a tool the surface takes it";
-    EXPECT_FALSE(pressReached(x, below, 300));
+    EXPECT_TRUE(waitUntil([&] { return host.published.size() > before; })) << "with a tool the surface takes it";
+    // The press went to the surface, so none went to the window below: none is queued.
+    EXPECT_FALSE(pressArrived(x, below));
     surface.releaseTool();
     XDestroyWindow(x.display, below);
 }
@@ -119,10 +132,10 @@ TEST(WhiteboardX11, ASurfaceWithNothingDrawnLeavesTheScreenUnchanged) {
     FakeWhiteboardHost host(1, wire);
     LayeredWindow surface(true, host, nullptr, QColor(Qt::red)); // the tool is held
     ASSERT_TRUE(surface.isVisible());
-    QTest::qWait(300);
+    shownAtServer(surface);
     EXPECT_TRUE(grab(x, 200, 160) == without) << "with a tool held";
     surface.releaseTool();
-    QTest::qWait(300);
+    shownAtServer(surface);
     EXPECT_TRUE(grab(x, 200, 160) == without) << "with no tool";
     XDestroyWindow(x.display, content);
 }
@@ -143,11 +156,11 @@ TEST(WhiteboardX11, ASurfaceSwitchedOnLaterLeavesTheScreenUnchanged) {
     surface.showOverlay();
     surface.setTool(LayeredWindow::FreeHandTool);
     ASSERT_TRUE(surface.isVisible());
-    QTest::qWait(300);
+    shownAtServer(surface);
     EXPECT_TRUE(grab(x, 200, 160) == without) << "switched on with a tool";
     surface.releaseTool();
     surface.setTool(LayeredWindow::FreeHandTool);
-    QTest::qWait(300);
+    shownAtServer(surface);
     EXPECT_TRUE(grab(x, 200, 160) == without) << "tool taken again";
     XDestroyWindow(x.display, content);
 }

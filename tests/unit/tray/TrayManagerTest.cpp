@@ -6,15 +6,14 @@
 #include "app/tray/PopupFrame.h"
 
 #include "tests/support/TrayTestSupport.h"
+#include "tests/support/WaitUntil.h"
 
 #include <gtest/gtest.h>
 
-#include <QTest>
-
 #include <QApplication>
 #include <QMenu>
-#include <QThread>
 
+#include <chrono>
 #include <thread>
 #include <vector>
 
@@ -342,19 +341,19 @@ TEST(TrayManagerTest, NoticesFollowTheRolesSwitchAndEachStaysItsFullTime) {
     rig.tray.showNotification(QStringLiteral("<b>first</b>"));
     EXPECT_TRUE(rig.tray.popup().isVisible());
     EXPECT_EQ(Qt::PlainText, rig.tray.popup().messageLabel()->textFormat());
-    QThread::msleep(300);
-    const int left = rig.tray.popup().remainingMs();
+    // Once a part of the first notice's time has run, the newer notice has its own 4000 ms,
+    // not what remained of the first (less what has run since it was shown).
+    ASSERT_TRUE(waitUntil([&] { return rig.tray.popup().remainingMs() < 3500; }));
+    const auto shown = std::chrono::steady_clock::now();
     rig.tray.showNotification(QStringLiteral("second"));
-    // The newer notice has its own 4000 ms, not what remained of the first.
-    EXPECT_GT(rig.tray.popup().remainingMs(), left + 100);
+    EXPECT_GE(rig.tray.popup().remainingMs(), 4000 - msSince(shown) - 1);
     EXPECT_EQ("<b>first</b>|second", joined(log.texts).toStdString());
     EXPECT_EQ((QList<int>{4000, 4000}), log.durations);
 
     // From another thread the notice is carried to the GUI thread.
     std::thread worker([&] { rig.tray.showNotification(QStringLiteral("from the session thread")); });
     worker.join();
-    for (int i = 0; i < 100 && log.texts.size() < 3; ++i)
-        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    ASSERT_TRUE(waitUntil([&] { return log.texts.size() >= 3; }));
     ASSERT_EQ(3, log.texts.size());
     EXPECT_EQ("from the session thread", log.texts.last().toStdString());
 
@@ -512,10 +511,10 @@ TEST(TrayManagerTest, ThePanelEntryFollowsTheWindowWhoeverMovesIt) {
     window.show();
     EXPECT_TRUE(tray.panelAction()->isChecked());
     window.setWindowState(Qt::WindowMinimized); // as the window manager's minimise arrives
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !tray.panelAction()->isChecked(); }, 2000));
+    EXPECT_TRUE(waitUntil([&] { return !tray.panelAction()->isChecked(); }));
     window.setWindowState(Qt::WindowNoState);
     window.show();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return tray.panelAction()->isChecked(); }, 2000));
+    EXPECT_TRUE(waitUntil([&] { return tray.panelAction()->isChecked(); }));
     window.hide();
     EXPECT_FALSE(tray.panelAction()->isChecked());
 }
