@@ -4,6 +4,8 @@
 #include "app/messages/WideText.h"
 #include "foundation/text/ForeignText.h"
 
+#include <utility>
+
 namespace velmio {
 
 QByteArray ChatLineMessage::encode() const {
@@ -27,11 +29,16 @@ std::optional<ChatLineMessage> ChatLineMessage::decode(const char* data, int len
     // The sender's count cannot reach past the text it came with.
     if (prefixLength < 0 || prefixLength > line.size() - bracket)
         prefixLength = prefixLength < 0 ? 0 : line.size() - bracket;
-    // Views until each field is made: one copy per field.
+    // Colour and prefix are copied from views, no more of them than is kept; the message
+    // is the decoded text itself with the front taken off (Qt moves its start, nothing is
+    // copied): one allocation of the line's length for each line a flood brings.
     ChatLineMessage message;
     message.colorName = line.left(ColorNameLength).toString();
-    message.prefix = ForeignText::shown(line.mid(bracket, prefixLength).toString(), MaxPrefixLength);
-    message.text = ForeignText::shown(line.mid(bracket + prefixLength).toString(), MaxTextLength);
+    message.prefix = ForeignText::shown(line.mid(bracket, prefixLength), MaxPrefixLength);
+    const qsizetype textStart = bracket + prefixLength;
+    QString text = std::move(*wide);
+    text.remove(0, textStart);
+    message.text = ForeignText::shown(std::move(text), MaxTextLength);
     return message;
 }
 

@@ -3,6 +3,9 @@
 #include "app/messages/ModulePayload.h"
 #include "foundation/base/ByteReader.h"
 
+#include <QStringView>
+#include <QtEndian>
+
 namespace velmio {
 
 namespace WideText {
@@ -27,14 +30,18 @@ std::optional<QString> decode(const char* data, int length, int maxUnits) {
     ByteReader reader(data, length - length % 2);
     const int units = length / 2;
     const unsigned char* bytes = reader.readBytes(2 * units);
-    int used = 0;
-    while (used < units && (bytes[2 * used] | bytes[2 * used + 1]) != 0)
-        ++used;
-    // Made at its size in one piece: a flood of long lines costs one allocation each.
-    QString text(used, Qt::Uninitialized);
-    QChar* out = text.data();
-    for (int i = 0; i < used; ++i)
-        out[i] = QChar(static_cast<char16_t>(bytes[2 * i] | bytes[2 * i + 1] << 8));
+    // Copied whole and then cut at the first zero unit: a block copy and the library's
+    // search instead of a loop over every unit, which a flood of long lines pays per line.
+    if (units == 0)
+        return QString();
+    QString text(units, Qt::Uninitialized);
+    qFromLittleEndian<char16_t>(bytes, units, text.data());
+    const qsizetype end = QStringView(text).indexOf(QChar(u'\0'));
+    if (end >= 0) {
+        text.truncate(end);
+        if (end < units / 2)
+            text.squeeze(); // a short text does not keep a long payload's room
+    }
     return text;
 }
 

@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 
+#include <utility>
+
 namespace velmio {
 
 bool ForeignText::isBidiControl(char16_t unit) {
@@ -9,9 +11,13 @@ bool ForeignText::isBidiControl(char16_t unit) {
            (unit >= 0x2066 && unit <= 0x2069);
 }
 
-bool ForeignText::hasBidiControls(const QString& text) {
-    for (QChar c : text)
-        if (isBidiControl(c.unicode()))
+bool ForeignText::hasBidiControls(QStringView text) {
+    // The library's search once for each control: on the long lines a flood brings, far
+    // cheaper than a test of every unit.
+    static constexpr char16_t Controls[] = {0x061C, 0x200E, 0x200F, 0x202A, 0x202B, 0x202C,
+                                            0x202D, 0x202E, 0x2066, 0x2067, 0x2068, 0x2069};
+    for (char16_t control : Controls)
+        if (text.contains(QChar(control)))
             return true;
     return false;
 }
@@ -44,13 +50,32 @@ QString ForeignText::addressWithVisibleControls(const QString& address) {
     return out;
 }
 
-QString ForeignText::cut(const QString& text, int maxUnits) {
+namespace {
+
+// How many units of the text a cut at maxUnits keeps.
+qsizetype keptUnits(QStringView text, int maxUnits) {
     if (maxUnits <= 0)
-        return QString();
+        return 0;
     if (text.size() <= maxUnits)
-        return text;
-    const int length = text.at(maxUnits - 1).isHighSurrogate() ? maxUnits - 1 : maxUnits;
-    return text.left(length);
+        return text.size();
+    return text.at(maxUnits - 1).isHighSurrogate() ? maxUnits - 1 : maxUnits;
+}
+
+} // namespace
+
+QString ForeignText::cut(QString text, int maxUnits) {
+    text.truncate(keptUnits(text, maxUnits));
+    return text;
+}
+
+QString ForeignText::shown(QString text, int maxUnits) {
+    return cut(hasBidiControls(text) ? withoutBidiControls(text) : std::move(text), maxUnits);
+}
+
+QString ForeignText::shown(QStringView text, int maxUnits) {
+    if (hasBidiControls(text))
+        return cut(withoutBidiControls(text.toString()), maxUnits);
+    return text.left(keptUnits(text, maxUnits)).toString();
 }
 
 } // namespace velmio
