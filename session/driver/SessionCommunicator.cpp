@@ -720,9 +720,12 @@ void SessionCommunicator::checkExpireTime() {
 void SessionCommunicator::handOverControl(std::unique_ptr<SessionMessage> message) {
     // Routed messages are handled in full by the dispatcher; no engine thread reads them, and
     // queued for one they would only pile up behind the codes it acts on (a participant's
-    // flood of chat lines held up a request for control for seconds, and its memory).
-    if (message->code() == ControlCode::REQ_ROUTED_MESSAGE)
+    // flood of chat lines held up a request for control for seconds, and its memory). Its
+    // storage takes the next message read.
+    if (message->code() == ControlCode::REQ_ROUTED_MESSAGE) {
+        m_control.reuse(std::move(message));
         return;
+    }
     m_control.queueReceived(std::move(message));
 }
 
