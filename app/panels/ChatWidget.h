@@ -8,8 +8,9 @@
 // The presenter's switch tells the participants whether viewers may write to all ('>' or
 // '?'); receiving one only follows it here (it is not passed on).
 //
-// Received lines are shown with sender and text escaped; a colour that is not "#rrggbb"
-// is not used; the pane keeps the newest MaxLines lines. GUI thread only.
+// Lines are shown as plain text, sender and text as written (markup is not read); a colour
+// that is not "#rrggbb" is not used; each line is one block of the pane, whatever line
+// breaks it holds, and the pane keeps the newest MaxLines lines. GUI thread only.
 
 #include "app/messages/ChatLineMessage.h"
 #include "app/panels/IPanelWidget.h"
@@ -64,10 +65,14 @@ public:
 
     // The own colour: the participant's colour moved to an average channel of about 100.
     static QString ownColorName(const QColor& colour);
-    // One received line as HTML: colour (only "#rrggbb"; otherwise none), sender and text
-    // escaped, line breaks kept.
-    static QString lineHtml(const QString& colour, const QString& sender, const QString& text);
+    // Whether a sender's colour is used: "#rrggbb" only.
+    static bool isLineColour(const QString& colour);
+    // A text as one line of the pane: each line break of any kind (which the pane would
+    // take as the start of a new block) becomes a break inside the line.
+    static QString withinOneLine(QString text);
 
+    // One line at the end of the pane: the sender in its colour (the pane's own without a
+    // usable one), then the text; the pane stays at its end if it was there.
     void appendMessage(const QString& colour, const QString& sender, const QString& text);
     // A line another participant wrote: shown within FlushIntervalMs, with the others that
     // came meanwhile. Lines that come faster than MaxPendingLines in that time (a flood) are
@@ -108,6 +113,12 @@ private:
     void onChatTextChanged();
     void showPlaceholder();
     static QIcon dot(const QColor& colour);
+    struct Line {
+        QString colour, sender, text;
+    };
+    // The lines at the end of the pane in one edit of its document: laid out and scrolled
+    // once for all of them.
+    void appendLines(const std::deque<Line>& lines);
 
     ChatPanel* m_panel;
     PanelTitle* m_frTitle;
@@ -119,9 +130,6 @@ private:
     ChatSettingsButton* m_btnChatSettings;
     QString m_ownColor = QStringLiteral("#000000");
     bool m_placeholder = false;
-    struct Line {
-        QString colour, sender, text;
-    };
     std::deque<Line> m_pending; // received lines not shown yet
     QTimer m_flushTimer;
 };

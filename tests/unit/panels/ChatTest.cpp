@@ -156,19 +156,30 @@ TEST(Chat, ReceivedLinesReadAndShowLiterally) {
     ASSERT_TRUE(line);
     EXPECT_EQ(line->text, QStringLiteral("txt.exea"));
 
-    // Markup in sender and text is shown as written; a colour that is not #rrggbb is dropped.
-    EXPECT_EQ(ChatWidget::lineHtml(QStringLiteral("#0f0fff"), QStringLiteral("[<b>Ann</b>] "),
-                                   QStringLiteral("<a href=\"x\">&</a>")),
-              QStringLiteral("<div><span style=\"color:#0f0fff;\">[&lt;b&gt;Ann&lt;/b&gt;] </span> "
-                             "&lt;a href=&quot;x&quot;&gt;&amp;&lt;/a&gt;</div>"));
-    EXPECT_EQ(ChatWidget::lineHtml(QStringLiteral("red;background:url(x)"), QStringLiteral("[A] "),
-                                   QStringLiteral("t")),
-              QStringLiteral("<div><span>[A] </span> t</div>"));
+    // Markup in sender and text is shown as written; a colour that is not #rrggbb is not
+    // used; a line stays one line of the pane whatever breaks it holds.
     ChatRig rig;
     rig.w->appendMessage(QStringLiteral("#112233"), QStringLiteral("[<i>Eve</i>] "), QStringLiteral("<b>x</b> & y"));
-    const QString shown = rig.w->receivedPane()->toPlainText();
-    EXPECT_TRUE(shown.startsWith(QStringLiteral("[<i>Eve</i>]"))) << qPrintable(shown);
-    EXPECT_TRUE(shown.endsWith(QStringLiteral("<b>x</b> & y"))) << qPrintable(shown);
+    rig.w->appendMessage(QStringLiteral("red;background:url(x)"), QStringLiteral("[A]"),
+                         QStringLiteral("t\r\nu\rv\nw") + QChar(QChar::ParagraphSeparator) + QStringLiteral("z") +
+                             QChar(0xFDD0) + QStringLiteral("<a href=\"x\">&</a>"));
+    QTextDocument* document = rig.w->receivedPane()->document();
+    ASSERT_EQ(2, document->blockCount());
+    EXPECT_EQ(document->firstBlock().text(), QStringLiteral("[<i>Eve</i>] <b>x</b> & y"));
+    const QString br(QChar::LineSeparator);
+    EXPECT_EQ(document->lastBlock().text(),
+              QStringLiteral("[A] t") + br + "u" + br + "v" + br + "w" + br + "z" + br + "<a href=\"x\">&</a>");
+    auto colourAt = [&](const QTextBlock& block, int offset) {
+        QTextCursor at(block);
+        at.setPosition(block.position() + offset + 1); // the format of the character before
+        return at.charFormat();
+    };
+    EXPECT_EQ(colourAt(document->firstBlock(), 0).foreground().color(), QColor(0x11, 0x22, 0x33));
+    EXPECT_FALSE(colourAt(document->firstBlock(), 14).hasProperty(QTextFormat::ForegroundBrush)); // the text
+    EXPECT_FALSE(colourAt(document->lastBlock(), 0).hasProperty(QTextFormat::ForegroundBrush));
+    for (const char* colour : {"#11223", "#1122334", "112233#", "#11g233", "#\u0661\u0662\u0663456"})
+        EXPECT_FALSE(ChatWidget::isLineColour(QString::fromUtf8(colour))) << colour;
+    EXPECT_TRUE(ChatWidget::isLineColour(QStringLiteral("#a0B1c2")));
 }
 
 // A flood of long lines: the pane keeps the newest lines only, however many arrive.
