@@ -1,8 +1,9 @@
 #!/bin/bash
 # Floods from a hostile participant: how long after a flood of file offers, and after one of
 # long chat lines, each program (presenter and viewer, two velmio-scripted processes on the
-# local test service) answers a question from the other, and their resident memory before
-# and after. Runs the two flood tests of the end-to-end suite with a longer, faster flood.
+# local test service) answers a question from the other, the processor time each used during
+# the flood, and their resident memory before and after. Runs the two flood tests of the
+# end-to-end suite with a longer, faster flood.
 #
 #   bench/flood.sh [BUILD_DIR] [SECONDS] [RATE]
 #
@@ -28,5 +29,5 @@ QT_QPA_PLATFORM=offscreen VELMIO_FLOOD_SECONDS=$seconds VELMIO_FLOOD_RATE=$rate 
   "$tests" --gtest_filter='HostileParticipantE2e.AnOfferFlood*:HostileParticipantE2e.AChatFlood*' >"$out" 2>&1
 status=$?
 echo "flood of $seconds s at $rate/s asked, build $build, load $(cut -d' ' -f1-3 /proc/loadavg)"
-grep -E '^\[ RUN|offers in|chat lines in|asked by the other|resident memory|asked its user|^\[ +(OK|FAILED) ' "$out"
+grep -E '^\[ RUN|offers in|chat lines in|during the flood|asked by the other|resident memory|asked its user|^\[ +(OK|FAILED) ' "$out"
 exit $status

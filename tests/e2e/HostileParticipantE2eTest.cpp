@@ -178,8 +178,11 @@ protected:
 
     // Sends makeOne(n) for n = 0, 1, ... as fast as it can up to rate a second for seconds,
     // reading what comes back meanwhile (a participant that never reads would be dropped by
-    // the relay before its flood ends). Prints what it sent.
+    // the relay before its flood ends). Prints what it sent and the processor time each
+    // program used meanwhile (what a flood costs it).
     long long flood(const char* what, int seconds, int rate, const std::function<void(long long)>& sendOne) {
+        const long long presenterWorked = processorMs(presenter->pid());
+        const long long viewerWorked = processorMs(viewer->pid());
         const auto start = std::chrono::steady_clock::now();
         const auto end = start + std::chrono::seconds(seconds);
         long long sent = 0;
@@ -201,6 +204,8 @@ protected:
         }
         const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         std::cout << sent << " " << what << " in " << took << " s (" << static_cast<long long>(sent / took) << "/s)\n";
+        std::cout << "processor time during the flood: presenter " << processorMs(presenter->pid()) - presenterWorked
+                  << " ms, viewer " << processorMs(viewer->pid()) - viewerWorked << " ms\n";
         return sent;
     }
 
