@@ -28,6 +28,7 @@ QString normalizedKey(const QString& key) { return removeDashes(key.trimmed()); 
 SessionCommunicator::SessionCommunicator()
     : m_listener(&nullListener()), m_recorder(&NullSessionRecorder::instance()),
       m_info(std::make_unique<SessionServerInfo>()), m_dispatcher(std::make_unique<SessionDispatcher>(*this)) {
+    setName("session");
     m_control.setWakeup(&m_relayWakeup);
     m_screen.setWakeup(&m_relayWakeup);
     m_web = std::make_unique<SessionWebService>([this]() -> CallbackListener& { return listener(); },

@@ -8,7 +8,7 @@
 // everything through its listener (CallbackListener, below).
 //
 // Threads:
-// - The driver thread alone touches the relay sockets, the connector, the web-service client
+// - The driver thread (named "session") alone touches the relay sockets, the connector, the web-service client
 //   and the timers. It never blocks without a deadline: the relay loop waits at most 30 ms
 //   when nothing is to be sent; a message queued on either channel, a stop or a state change
 //   ends that wait at once (a wakeup descriptor in its poll set), and while output is
