@@ -21,6 +21,10 @@ struct ChatLineMessage {
     // ("[name @recipient] "): a received line is cut to them.
     static constexpr int MaxTextLength = 2000;
     static constexpr int MaxPrefixLength = 2 * ScreenNameMessage::MaxNameLength + 5;
+    // The most received lines the chat pane shows in each ShownIntervalMs: of a faster
+    // sender only that many are shown (and decoded).
+    static constexpr int ShownLines = 10;
+    static constexpr int ShownIntervalMs = 100;
 
     QString colorName;
     QString prefix;

@@ -78,8 +78,8 @@ public:
     // came meanwhile. Lines that come faster than MaxPendingLines in that time (a flood) are
     // not all shown: the newest are, so a flood costs the window a bounded amount of work.
     void appendReceived(const QString& colour, const QString& sender, const QString& text);
-    static constexpr int FlushIntervalMs = 100;
-    static constexpr int MaxPendingLines = 10;
+    static constexpr int FlushIntervalMs = ChatLineMessage::ShownIntervalMs;
+    static constexpr int MaxPendingLines = ChatLineMessage::ShownLines;
     int pendingLines() const { return static_cast<int>(m_pending.size()); }
     // The line with the own colour to one participant.
     void sendChatText(int participantId, const QString& prefix, const QString& text);

@@ -28,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <map>
 
 namespace velmio::test {
@@ -372,6 +373,23 @@ TEST(ListenerTest, ASenderTheQueueDoesNotAdmitIsRefusedBeforeDecoding) {
     for (const std::string& logged : host.logLines.lines())
         malformed += logged.find("dropped (malformed)") != std::string::npos ? 1 : 0;
     EXPECT_EQ(1, malformed); // 43's
+}
+
+// A flood of chat lines: beyond what the chat pane shows of a sender, lines are dropped
+// before they are decoded or queued; another sender's line still comes through.
+TEST(ListenerTest, AChatFloodIsDecodedOnlyAsFarAsThePaneShowsIt) {
+    RecordingListenerHost host;
+    ViewerEventListener viewer(host);
+    const QByteArray line = validPayload(ModuleSubtype::CHAT_LINE);
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < 5000; ++i)
+        viewer.onModuleMessage(42, ModuleSubtype::CHAT_LINE, line.constData(), static_cast<int>(line.size()));
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+    viewer.onModuleMessage(43, ModuleSubtype::CHAT_LINE, line.constData(), static_cast<int>(line.size()));
+    const size_t shown = ChatLineMessage::ShownLines * (1 + ms.count() / ChatLineMessage::ShownIntervalMs + 1);
+    EXPECT_LE(host.events.size(), shown + 1) << ms.count() << " ms";
+    ASSERT_FALSE(host.events.empty());
+    EXPECT_EQ(43, host.events.back()->sender);
 }
 
 TEST(ListenerTest, HostilePayloadsReachNoHandler) {
