@@ -71,8 +71,11 @@ public:
     // While an offer of a participant waits for its answer, its further offers are declined
     // on arrival, up to MaxDeclinedWhileOpen of them and MaxDeclinedBytesWhileOpen of their
     // bytes; past either bound its offers are dropped unread and unanswered until the waiting
-    // one is answered, so a flood of offers costs little once over it.
-    static constexpr int MaxDeclinedWhileOpen = 500;
+    // one is answered, so a flood of offers costs little once over it. A sender that offers
+    // again before the user answered does so a few times at most; the count is low because
+    // the declines are the work a flood leaves in front of everything after it (a program
+    // that got no turn through a flood works them all off at once).
+    static constexpr int MaxDeclinedWhileOpen = 20;
     static constexpr int64_t MaxDeclinedBytesWhileOpen = 4 * 1024 * 1024;
 
     // Before a 230 of length bytes from participant is read: whether to read it at all. False
