@@ -25,11 +25,13 @@
 #include <functional>
 #include <iostream>
 #include <iterator>
+#include <map>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include <signal.h>
 #include <unistd.h>
 
 using namespace velmio;
@@ -55,19 +57,43 @@ std::string bigEndian(uint32_t value) {
     return out;
 }
 
-// The processor time a process has used so far, all its threads, in milliseconds.
-long long processorMs(pid_t pid) {
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+// Processor time in milliseconds from a /proc stat file (utime and stime, after the name in
+// parentheses, which may hold anything: state, then 10 fields, then the two in clock ticks).
+long long statMs(const std::string& path) {
+    std::ifstream stat(path);
     std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-    // After the name in parentheses (which may hold anything): state, then 10 fields, then
-    // utime and stime in clock ticks.
-    std::istringstream fields(text.substr(text.rfind(')') + 1));
+    const size_t close = text.rfind(')');
+    if (close == std::string::npos)
+        return 0;
+    std::istringstream fields(text.substr(close + 1));
     std::string field;
     long long ticks = 0;
     for (int i = 3; i <= 15 && fields >> field; ++i)
         if (i >= 14)
             ticks += std::atoll(field.c_str());
     return ticks * 1000 / ::sysconf(_SC_CLK_TCK);
+}
+
+// The processor time a process has used so far, all its threads, in milliseconds.
+long long processorMs(pid_t pid) { return statMs("/proc/" + std::to_string(pid) + "/stat"); }
+
+// The processor time of the threads a question from another participant passes through:
+// the session driver ("session") and the user-interface thread (the process's first). The
+// screen-sharing threads capture and compare the screen all the while, at a cost that grows
+// with the wall clock (on a busy machine, with every other program's turns), and nothing of
+// theirs stands in front of a question.
+long long questionPathMs(pid_t pid) {
+    const std::string tasks = "/proc/" + std::to_string(pid) + "/task/";
+    long long ms = statMs(tasks + std::to_string(pid) + "/stat");
+    std::error_code error;
+    for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
+        std::ifstream comm(task.path() / "comm");
+        std::string name;
+        std::getline(comm, name);
+        if (name == "session")
+            ms += statMs(task.path() / "stat");
+    }
+    return ms;
 }
 
 // The last lines of a program's trace, for failure messages (a flood leaves many).
@@ -179,10 +205,18 @@ protected:
     // Sends makeOne(n) for n = 0, 1, ... as fast as it can up to rate a second for seconds,
     // reading what comes back meanwhile (a participant that never reads would be dropped by
     // the relay before its flood ends). Prints what it sent and the processor time each
-    // program used meanwhile (what a flood costs it).
-    long long flood(const char* what, int seconds, int rate, const std::function<void(long long)>& sendOne) {
+    // program used meanwhile (what a flood costs it). With stopped, both programs are
+    // stopped (SIGSTOP) through the flood, as a machine too busy to give them a turn would
+    // hold them, so everything between the relay and their windows fills up; each then
+    // starts again, its time on the question's path counted from there (resumedAt).
+    long long flood(const char* what, int seconds, int rate, const std::function<void(long long)>& sendOne,
+                    bool stopped = false) {
         const long long presenterWorked = processorMs(presenter->pid());
         const long long viewerWorked = processorMs(viewer->pid());
+        if (stopped) {
+            presenter->signal(SIGSTOP);
+            viewer->signal(SIGSTOP);
+        }
         const auto start = std::chrono::steady_clock::now();
         const auto end = start + std::chrono::seconds(seconds);
         long long sent = 0;
@@ -206,28 +240,37 @@ protected:
         std::cout << sent << " " << what << " in " << took << " s (" << static_cast<long long>(sent / took) << "/s)\n";
         std::cout << "processor time during the flood: presenter " << processorMs(presenter->pid()) - presenterWorked
                   << " ms, viewer " << processorMs(viewer->pid()) - viewerWorked << " ms\n";
+        if (stopped) {
+            for (ProgramProcess* program : {presenter.get(), viewer.get()}) {
+                resumedAt[program] = questionPathMs(program->pid());
+                program->signal(SIGCONT);
+            }
+        }
         return sent;
     }
 
     // A question from another participant after the flood: asker sends command, and the
     // asked program must show the question (its dialog, showing the text given) within a
-    // second of its own processor time: the flood left it no backlog of work in front of
-    // the question. (On a busy machine the wall clock also counts every other program's
-    // turns, so it is printed for the figures, not held to a second.)
+    // second of its own processor time on the question's path (questionPathMs; from where
+    // it was started again when the flood stopped it): the flood left it no backlog of work
+    // in front of the question. (On a busy machine the wall clock also counts every other
+    // program's turns, so it is printed for the figures, not held to a second.)
     void questionTime(ProgramProcess& asker, const std::string& command, ProgramProcess& asked,
                       const std::string& dialog, const std::string& showing, const char* who) {
         const int from = static_cast<int>(asked.lines().size());
-        const long long worked = processorMs(asked.pid());
+        const auto resumed = resumedAt.find(&asked);
+        const long long worked = resumed != resumedAt.end() ? resumed->second : questionPathMs(asked.pid());
         const auto sent = std::chrono::steady_clock::now();
         asker.send(command);
         const int line = waitForDialog(asked, dialog, 60000, from, showing);
         const long long ms =
             std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - sent).count();
-        const long long work = processorMs(asked.pid()) - worked;
+        const long long work = questionPathMs(asked.pid()) - worked;
         EXPECT_GE(line, 0) << who << " was never asked\n" << tailOf(asked);
         EXPECT_LT(work, 1000) << who << " worked " << work << " ms before it asked its user";
         std::cout << who << " asked by the other program " << ms << " ms after the flood (" << work
-                  << " ms of its processor time)\n";
+                  << " ms of its processor time" << (resumed != resumedAt.end() ? " since it was started again" : "")
+                  << ")\n";
     }
 
     // After a flood: the viewer asks the presenter for control and the presenter pushes a web
@@ -256,8 +299,13 @@ protected:
 
     TempFolder files;
     RawParticipant hostile;
+    // The flood tests (below): a flood, then a question each way.
+    void offerFloodThenQuestions(bool stopped);
+    void chatFloodThenQuestions(bool stopped);
+
     int presenterId = 0;
     int viewerId = 0;
+    std::map<ProgramProcess*, long long> resumedAt; // questionPathMs when a stopped flood ended
 };
 
 TEST_F(HostileParticipantE2e, APlainParticipantNeitherEndsThePauseNorReplacesTheLogo) {
@@ -444,15 +492,16 @@ TEST_F(HostileParticipantE2e, AFloodOfStatusSignsLeavesBothProgramsAnswering) {
     const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
     // Both answer a command at once (the backlog, if any, waits its turn): within a second
-    // of their own processor time (the wall clock of a busy machine counts others' turns).
+    // of their own processor time on the command's path (the wall clock of a busy machine
+    // counts others' turns).
     for (ProgramProcess* program : {presenter.get(), viewer.get()}) {
         const char* who = program == presenter.get() ? "presenter" : "viewer";
-        const long long worked = processorMs(program->pid());
+        const long long worked = questionPathMs(program->pid());
         const auto asked = std::chrono::steady_clock::now();
         const std::string answer = state(*program);
         const auto answeredMs =
             std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - asked).count();
-        const long long work = processorMs(program->pid()) - worked;
+        const long long work = questionPathMs(program->pid()) - worked;
         EXPECT_NE("no state", answer);
         EXPECT_LT(work, 1000) << who << " worked " << work << " ms before it answered";
         std::cout << who << " answered in " << answeredMs << " ms after the flood (" << work
@@ -477,7 +526,7 @@ TEST_F(HostileParticipantE2e, AFloodOfStatusSignsLeavesBothProgramsAnswering) {
 // each program must be asked the other's question at once (questionTime); each user declines
 // the one offer it was asked about, and no further one of the flood follows.
 // VELMIO_FLOOD_SECONDS and VELMIO_FLOOD_RATE make it longer or slower.
-TEST_F(HostileParticipantE2e, AnOfferFloodLeavesBothProgramsHearingTheOther) {
+void HostileParticipantE2e::offerFloodThenQuestions(bool stopped) {
     startWithHostile();
     ASSERT_FALSE(HasFatalFailure());
     const int seconds = environmentNumber("VELMIO_FLOOD_SECONDS", 3);
@@ -493,8 +542,9 @@ TEST_F(HostileParticipantE2e, AnOfferFloodLeavesBothProgramsHearingTheOther) {
     const long long presenterBefore = residentKb(presenter->pid());
     const long long viewerBefore = residentKb(viewer->pid());
 
-    flood("offers", seconds, rate,
-          [&](long long n) { send(RoutedSubtype::FILE_OFFER, n % 2 == 0 ? presenterId : viewerId, offer); });
+    flood(
+        "offers", seconds, rate,
+        [&](long long n) { send(RoutedSubtype::FILE_OFFER, n % 2 == 0 ? presenterId : viewerId, offer); }, stopped);
     askEachOther();
     std::cout << "resident memory: presenter " << presenterBefore << " -> " << residentKb(presenter->pid())
               << " kB, viewer " << viewerBefore << " -> " << residentKb(viewer->pid()) << " kB\n";
@@ -516,8 +566,8 @@ TEST_F(HostileParticipantE2e, AnOfferFloodLeavesBothProgramsHearingTheOther) {
 }
 
 // A flood of long chat lines to both programs (more than a user may type each): both must
-// then be asked the other's question at once (questionTime).
-TEST_F(HostileParticipantE2e, AChatFloodLeavesBothProgramsHearingTheOther) {
+// then be asked the other's question at once (questionTime), and a line after it arrives.
+void HostileParticipantE2e::chatFloodThenQuestions(bool stopped) {
     startWithHostile();
     ASSERT_FALSE(HasFatalFailure());
     const int seconds = environmentNumber("VELMIO_FLOOD_SECONDS", 3);
@@ -529,7 +579,9 @@ TEST_F(HostileParticipantE2e, AChatFloodLeavesBothProgramsHearingTheOther) {
     const long long presenterBefore = residentKb(presenter->pid());
     const long long viewerBefore = residentKb(viewer->pid());
 
-    flood("chat lines", seconds, rate, [&](long long n) { send('=', n % 2 == 0 ? presenterId : viewerId, line); });
+    flood(
+        "chat lines", seconds, rate, [&](long long n) { send('=', n % 2 == 0 ? presenterId : viewerId, line); },
+        stopped);
     askEachOther();
     std::cout << "resident memory: presenter " << presenterBefore << " -> " << residentKb(presenter->pid())
               << " kB, viewer " << viewerBefore << " -> " << residentKb(viewer->pid()) << " kB\n";
@@ -537,6 +589,18 @@ TEST_F(HostileParticipantE2e, AChatFloodLeavesBothProgramsHearingTheOther) {
     ASSERT_TRUE(marked(*viewer, viewerId)) << tailOf(*viewer);
     quitBoth();
 }
+
+TEST_F(HostileParticipantE2e, AnOfferFloodLeavesBothProgramsHearingTheOther) { offerFloodThenQuestions(false); }
+
+TEST_F(HostileParticipantE2e, AChatFloodLeavesBothProgramsHearingTheOther) { chatFloodThenQuestions(false); }
+
+// The same floods while neither program gets a turn (a busy machine at its worst): what
+// waited for them between the relay and their windows is worked off within the second.
+TEST_F(HostileParticipantE2e, AnOfferFloodWhileBothAreStoppedLeavesThemHearingTheOther) {
+    offerFloodThenQuestions(true);
+}
+
+TEST_F(HostileParticipantE2e, AChatFloodWhileBothAreStoppedLeavesThemHearingTheOther) { chatFloodThenQuestions(true); }
 
 // What another participant writes cannot read as something else: a web address the presenter
 // pushes with a right-to-left override shows the override escaped, and a name with one
