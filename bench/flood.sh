@@ -26,7 +26,7 @@ fi
 out=$(mktemp)
 trap 'rm -f "$out"' EXIT
 QT_QPA_PLATFORM=offscreen VELMIO_FLOOD_SECONDS=$seconds VELMIO_FLOOD_RATE=$rate \
-  "$tests" --gtest_filter='HostileParticipantE2e.AnOfferFlood*:HostileParticipantE2e.AChatFlood*' >"$out" 2>&1
+  "$tests" --gtest_filter='HostileParticipantE2e.AnOfferFloodLeaves*:HostileParticipantE2e.AChatFloodLeaves*' >"$out" 2>&1
 status=$?
 echo "flood of $seconds s at $rate/s asked, build $build, load $(cut -d' ' -f1-3 /proc/loadavg)"
 grep -E '^\[ RUN|offers in|chat lines in|during the flood|asked by the other|resident memory|asked its user|^\[ +(OK|FAILED) ' "$out"
