@@ -123,7 +123,7 @@ void PanelUiNotifier::chatLine(int, const QString& colour, const QString& sender
         return;
     chat->ensureWidget();
     if (chat->chatWidget())
-        chat->chatWidget()->appendMessage(colour, sender, text);
+        chat->chatWidget()->appendReceived(colour, sender, text);
 }
 
 void PanelUiNotifier::groupChatChanged(bool allowed) {
@@ -148,6 +148,13 @@ void PanelUiNotifier::attention(PanelId id) {
     Panel* panel = m_window.panel(panelId);
     if (!panel)
         return;
+    if (!m_clock.isValid())
+        m_clock.start();
+    const qint64 now = m_clock.elapsed();
+    auto last = m_lastAttention.constFind(panelId);
+    if (last != m_lastAttention.constEnd() && now - *last < kAttentionIntervalMs)
+        return;
+    m_lastAttention.insert(panelId, now);
     if (!m_window.isVisible() || m_window.isMinimized() || m_window.isCoveredByOtherWindow()) {
         QApplication::alert(&m_window, kAttentionMs);
         startPanelBlinking(panelId);

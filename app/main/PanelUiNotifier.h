@@ -18,6 +18,7 @@
 #include "app/panels/BlinkingManager.h"
 
 #include <QElapsedTimer>
+#include <QHash>
 #include <QTimer>
 
 #include <functional>
@@ -35,6 +36,10 @@ public:
     // Session-state refreshes of the panels come at most once in this time: a change of the
     // session mode is shown at once, others within it (one refresh for any number of them).
     static constexpr int kRefreshIntervalMs = 100;
+    // Attention a panel got is not asked for again within this time: its button blinks for
+    // kAttentionMs anyway, and a participant's flood of lines costs one look at the window
+    // (which asks the X server) per interval, not one per line.
+    static constexpr int kAttentionIntervalMs = 1000;
 
     // sessionMode reads the application's session mode (0 none, 1 presenting, 2 viewing).
     PanelUiNotifier(MainWindow& window, LoggingUiNotifier& fallback, std::function<int()> sessionMode)
@@ -114,7 +119,9 @@ private:
     ICurtainControls* m_curtain = nullptr;
     TrayManager* m_tray = nullptr;
     QElapsedTimer m_sinceRefresh; // since the last refresh
-    QTimer m_refreshTimer;        // single shot: the refresh that was held back
+    QElapsedTimer m_clock;        // runs from the start: when each panel last got attention
+    QHash<int, qint64> m_lastAttention;
+    QTimer m_refreshTimer; // single shot: the refresh that was held back
     bool m_refreshTimerWired = false;
 };
 

@@ -6,6 +6,8 @@
 //
 // A plain value; any thread.
 
+#include "app/messages/ScreenNameMessage.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -15,6 +17,14 @@ namespace velmio {
 
 struct ChatLineMessage {
     static constexpr int ColorNameLength = 7;
+    // The longest line a user may type, and the longest prefix this client writes
+    // ("[name @recipient] "): a received line is cut to them.
+    static constexpr int MaxTextLength = 2000;
+    static constexpr int MaxPrefixLength = 2 * ScreenNameMessage::MaxNameLength + 5;
+    // The most received lines the chat pane shows in each ShownIntervalMs: of a faster
+    // sender only that many are shown (and decoded).
+    static constexpr int ShownLines = 10;
+    static constexpr int ShownIntervalMs = 100;
 
     QString colorName;
     QString prefix;
@@ -25,7 +35,9 @@ struct ChatLineMessage {
     // The first seven characters are the colour; N is read from there up to the first "["
     // (a malformed N reads as 0); the prefix is the N characters from that "[", cut at the
     // end of the text; the rest is the message. Nothing when the text is shorter than the
-    // colour name or holds no "[" after it.
+    // colour name or holds no "[" after it. What another participant wrote is kept as it may
+    // be shown: prefix and message cut to MaxPrefixLength and MaxTextLength, without
+    // bidirectional control characters (ForeignText); only that much of the payload is read.
     static std::optional<ChatLineMessage> decode(const char* data, int length);
 };
 

@@ -34,12 +34,28 @@ bool ModuleSenderPolicy::isChecked(int subtype) {
     }
 }
 
+bool ModuleSenderPolicy::isListed(int subtype) {
+    using M = ModuleSubtype;
+    switch (subtype) {
+    case M::CHAT_LINE:
+    case M::REMOTE_CONTROL_REQUESTED:
+    case M::SESSION_TEXT:
+    case M::WHITEBOARD_DATA:
+    case M::GROUP_CHAT_STATE_ASKED:
+    case M::WATCH_ACCEPTED:
+    case M::CLIPBOARD:
+        return true;
+    default:
+        return isChecked(subtype);
+    }
+}
+
 bool ModuleSenderPolicy::accepts(int subtype, int sender, const Roles& roles, int aboutId, bool stop) {
     using M = ModuleSubtype;
+    if (!isListed(subtype) || sender == 0)
+        return false;
     if (!isChecked(subtype))
         return true;
-    if (sender == 0)
-        return false;
     const bool fromPresenter = sender == roles.presenterId;
     const bool fromOrganizer = sender == roles.organizerId;
     const bool aboutSender = aboutId != 0 && aboutId == sender;
@@ -79,7 +95,7 @@ bool ModuleSenderPolicy::accepts(int subtype, int sender, const Roles& roles, in
     case M::REMOTE_CONTROL_REFUSED:
         return roles.isPresenter && (sender == roles.askedToPresent || sender == roles.askedToWatch);
     default:
-        return true;
+        return false;
     }
 }
 

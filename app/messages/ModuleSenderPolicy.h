@@ -23,9 +23,12 @@
 //                              presenter (on a viewer holding control); checked where it
 //                              arrives, on the session thread, through clipboardFrom
 //
-// Every other subtype passes ('=' chat, 'C' control request, 'E' session text, 'I' whiteboard
-// data, whose panel checks the drawing right, '@', answered at once). A message of the list
-// without a sender (0) is refused.
+//   '=' chat, 'C' control request, 'E' session text, 'I' whiteboard data (whose panel checks
+//   the drawing right), '@' group chat asked (answered at once), 4 watch accepted
+//                              from any participant
+//
+// A subtype the table does not name is refused, and so is every message without a sender
+// (0).
 //
 // Pure functions of their arguments; any thread. Nothing is thrown.
 
@@ -47,7 +50,10 @@ public:
         int askedToWatch = 0;       // a participant this presenter asked to watch (none here)
     };
 
-    // Whether the subtype is one the policy checks.
+    // Whether the table names the subtype (a subtype it does not name is refused).
+    static bool isListed(int subtype);
+    // Whether the subtype is one whose sender depends on the roles (the others come from
+    // any participant).
     static bool isChecked(int subtype);
     // Whether sender may send a message of the subtype. aboutId is the participant the
     // decoded payload names (0 when it names none); stop tells a remote-control stop from

@@ -1,5 +1,7 @@
 #include "app/messages/ScreenNameMessage.h"
 
+#include "foundation/text/ForeignText.h"
+
 #include "app/messages/ModulePayload.h"
 #include "app/messages/WideText.h"
 
@@ -7,12 +9,7 @@
 
 namespace velmio {
 
-QString ScreenNameMessage::boundedName(const QString& name) {
-    if (name.size() <= MaxNameLength)
-        return name;
-    const int cut = name.at(MaxNameLength - 1).isHighSurrogate() ? MaxNameLength - 1 : MaxNameLength;
-    return name.left(cut);
-}
+QString ScreenNameMessage::boundedName(const QString& name) { return ForeignText::shown(name, MaxNameLength); }
 
 QByteArray ScreenNameMessage::encode() const {
     return WideText::encode(QStringLiteral("%1,%2,%3").arg(participantId).arg(notify ? 1 : 0).arg(name));

@@ -18,7 +18,8 @@ struct ScreenNameMessage {
     QString name;
 
     // The longest screen name kept, as for a typed one: names that come from the relay or
-    // from other participants are cut to it when they arrive (never inside a surrogate pair).
+    // from other participants are cut to it when they arrive (never inside a surrogate pair),
+    // without their bidirectional control characters (ForeignText).
     static constexpr int MaxNameLength = 25;
     static QString boundedName(const QString& name);
 

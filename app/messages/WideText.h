@@ -15,8 +15,9 @@ namespace WideText {
 
 QByteArray encode(const QString& text);
 // The units up to the first zero unit or the end of the payload (an odd last byte is
-// ignored). Nothing for a payload beyond ModulePayload::MaxLength.
-std::optional<QString> decode(const char* data, int length);
+// ignored), at most maxUnits of them (-1: no limit). Nothing for a payload beyond
+// ModulePayload::MaxLength.
+std::optional<QString> decode(const char* data, int length, int maxUnits = -1);
 
 } // namespace WideText
 

@@ -16,9 +16,11 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPainter>
-#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTextCursor>
+#include <QTextDocument>
+
+#include <cctype>
 
 namespace velmio {
 
@@ -71,6 +73,15 @@ ChatWidget::ChatWidget(ChatPanel* panel, QWidget* parent) : IPanelWidget(parent)
     m_textEditChatReceived->setFrameShape(QFrame::StyledPanel);
     m_textEditChatReceived->setReadOnly(true);
     m_textEditChatReceived->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // A participant that writes without end costs a bounded pane.
+    m_textEditChatReceived->document()->setMaximumBlockCount(MaxLines);
+    m_flushTimer.setSingleShot(true);
+    m_flushTimer.setInterval(FlushIntervalMs);
+    connect(&m_flushTimer, &QTimer::timeout, this, [this] {
+        std::deque<Line> lines;
+        lines.swap(m_pending);
+        appendLines(lines);
+    });
     m_textEditChatSend = new QCustomTextEdit(this);
     m_textEditChatSend->setObjectName(QStringLiteral("m_textEditChatSend"));
     setFormGeometry(m_textEditChatSend, 9, 107, 231, 25);
@@ -119,26 +130,63 @@ QString ChatWidget::ownColorName(const QColor& colour) {
     return adjustBrightness(colour, delta).name();
 }
 
-QString ChatWidget::lineHtml(const QString& colour, const QString& sender, const QString& text) {
-    static const QRegularExpression rgb(QStringLiteral("^#[0-9a-fA-F]{6}$"));
-    QString body = text.toHtmlEscaped();
-    body.replace(QLatin1Char('\n'), QStringLiteral("<br/>"));
-    const QString who = sender.toHtmlEscaped();
-    if (!rgb.match(colour).hasMatch())
-        return QStringLiteral("<div><span>%1</span> %2</div>").arg(who, body);
-    return QStringLiteral("<div><span style=\"color:%1;\">%2</span> %3</div>").arg(colour, who, body);
+bool ChatWidget::isLineColour(const QString& colour) {
+    if (colour.size() != 7 || colour.front() != QLatin1Char('#'))
+        return false;
+    for (qsizetype i = 1; i < colour.size(); ++i)
+        if (colour.at(i).unicode() > 0x7f || !isxdigit(colour.at(i).unicode()))
+            return false;
+    return true;
+}
+
+QString ChatWidget::withinOneLine(QString text) {
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    // What the pane's document takes as the end of a block (frame marks included).
+    for (char16_t end : {u'\n', u'\r', char16_t(QChar::ParagraphSeparator), u'\xFDD0', u'\xFDD1'})
+        text.replace(QChar(end), QChar::LineSeparator);
+    return text;
 }
 
 void ChatWidget::appendMessage(const QString& colour, const QString& sender, const QString& text) {
+    appendLines({Line{colour, sender, text}});
+}
+
+void ChatWidget::appendLines(const std::deque<Line>& lines) {
+    if (lines.empty())
+        return;
     QScrollBar* bar = m_textEditChatReceived->verticalScrollBar();
     const bool atEnd = bar->value() == bar->maximum();
-    QTextCursor cursor(m_textEditChatReceived->document());
+    QTextDocument* document = m_textEditChatReceived->document();
+    // Plain text with formats, no markup to write and read back: a received line costs the
+    // pane its text and nothing more.
+    QTextCursor cursor(document);
+    cursor.beginEditBlock();
     cursor.movePosition(QTextCursor::End);
-    if (!m_textEditChatReceived->document()->isEmpty())
-        cursor.insertBlock();
-    cursor.insertHtml(lineHtml(colour, sender, text));
+    const QTextCharFormat plain;
+    for (const Line& line : lines) {
+        if (!document->isEmpty())
+            cursor.insertBlock(QTextBlockFormat(), plain);
+        QTextCharFormat senderFormat;
+        if (isLineColour(line.colour))
+            senderFormat.setForeground(QColor(line.colour));
+        const QString sender = withinOneLine(line.sender);
+        cursor.insertText(sender, senderFormat);
+        // One blank between sender and text, as the sender's own prefix may end in it.
+        if (!sender.isEmpty() && !sender.back().isSpace())
+            cursor.insertText(QStringLiteral(" "), plain);
+        cursor.insertText(withinOneLine(line.text), plain);
+    }
+    cursor.endEditBlock();
     if (atEnd)
         bar->setValue(bar->maximum());
+}
+
+void ChatWidget::appendReceived(const QString& colour, const QString& sender, const QString& text) {
+    if (static_cast<int>(m_pending.size()) >= MaxPendingLines)
+        m_pending.pop_front(); // the oldest of a flood is not shown
+    m_pending.push_back({colour, sender, text});
+    if (!m_flushTimer.isActive())
+        m_flushTimer.start();
 }
 
 void ChatWidget::sendChatText(int participantId, const QString& prefix, const QString& text) {

@@ -8,12 +8,17 @@
 // The presenter's switch tells the participants whether viewers may write to all ('>' or
 // '?'); receiving one only follows it here (it is not passed on).
 //
-// Received lines are shown with sender and text escaped; a colour that is not "#rrggbb"
-// is not used. GUI thread only.
+// Lines are shown as plain text, sender and text as written (markup is not read); a colour
+// that is not "#rrggbb" is not used; each line is one block of the pane, whatever line
+// breaks it holds, and the pane keeps the newest MaxLines lines. GUI thread only.
 
+#include "app/messages/ChatLineMessage.h"
 #include "app/panels/IPanelWidget.h"
 
 #include <QPushButton>
+#include <QTimer>
+
+#include <deque>
 
 class QAction;
 class QLabel;
@@ -52,17 +57,30 @@ private:
 class ChatWidget : public IPanelWidget {
     Q_OBJECT
 public:
-    static constexpr int MaxEntryLength = 2000;
+    static constexpr int MaxEntryLength = ChatLineMessage::MaxTextLength;
+    // The received pane keeps the newest lines only.
+    static constexpr int MaxLines = 300;
 
     ChatWidget(ChatPanel* panel, QWidget* parent);
 
     // The own colour: the participant's colour moved to an average channel of about 100.
     static QString ownColorName(const QColor& colour);
-    // One received line as HTML: colour (only "#rrggbb"; otherwise none), sender and text
-    // escaped, line breaks kept.
-    static QString lineHtml(const QString& colour, const QString& sender, const QString& text);
+    // Whether a sender's colour is used: "#rrggbb" only.
+    static bool isLineColour(const QString& colour);
+    // A text as one line of the pane: each line break of any kind (which the pane would
+    // take as the start of a new block) becomes a break inside the line.
+    static QString withinOneLine(QString text);
 
+    // One line at the end of the pane: the sender in its colour (the pane's own without a
+    // usable one), then the text; the pane stays at its end if it was there.
     void appendMessage(const QString& colour, const QString& sender, const QString& text);
+    // A line another participant wrote: shown within FlushIntervalMs, with the others that
+    // came meanwhile. Lines that come faster than MaxPendingLines in that time (a flood) are
+    // not all shown: the newest are, so a flood costs the window a bounded amount of work.
+    void appendReceived(const QString& colour, const QString& sender, const QString& text);
+    static constexpr int FlushIntervalMs = ChatLineMessage::ShownIntervalMs;
+    static constexpr int MaxPendingLines = ChatLineMessage::ShownLines;
+    int pendingLines() const { return static_cast<int>(m_pending.size()); }
     // The line with the own colour to one participant.
     void sendChatText(int participantId, const QString& prefix, const QString& text);
     // The presenter's switch: stored in the core and sent to every listed participant.
@@ -95,6 +113,12 @@ private:
     void onChatTextChanged();
     void showPlaceholder();
     static QIcon dot(const QColor& colour);
+    struct Line {
+        QString colour, sender, text;
+    };
+    // The lines at the end of the pane in one edit of its document: laid out and scrolled
+    // once for all of them.
+    void appendLines(const std::deque<Line>& lines);
 
     ChatPanel* m_panel;
     PanelTitle* m_frTitle;
@@ -106,6 +130,8 @@ private:
     ChatSettingsButton* m_btnChatSettings;
     QString m_ownColor = QStringLiteral("#000000");
     bool m_placeholder = false;
+    std::deque<Line> m_pending; // received lines not shown yet
+    QTimer m_flushTimer;
 };
 
 } // namespace velmio

@@ -408,13 +408,12 @@ void HighlightToolbar::addParticipantAction(const ParticipantInfo& participant) 
         for (QAction* action : participantActions())
             action->setChecked(true);
     }
+    // A participant's own join claims the drawing right for itself; only the presenter's
+    // choice in this menu grants it, so the entry starts unchecked and nothing is sent.
     QAction* entry = m_participantsMenu->addAction(participant.name);
     entry->setCheckable(true);
     entry->setData(participant.id);
-    entry->setChecked(participant.canMultiUserWhiteboard);
-    // The viewer must learn of a right the menu shows.
-    if (participant.canMultiUserWhiteboard)
-        send(GrantSubtype, participant.id);
+    entry->setChecked(false);
 }
 
 void HighlightToolbar::removeParticipantAction(const ParticipantInfo& participant) {

@@ -53,7 +53,8 @@ public:
     void setPenWidth(int width);
 
     // The participants menu: rebuilt from the list (everybody but the local participant),
-    // then kept in step with it.
+    // then kept in step with it. Every entry starts unchecked: the drawing right is what the
+    // presenter grants here, never what a participant's join claims.
     void rebuildParticipantsMenu(const ParticipantList& participants);
     void addParticipantAction(const ParticipantInfo& participant);
     void removeParticipantAction(const ParticipantInfo& participant);

@@ -3,6 +3,7 @@
 #include "foundation/base/Exception.h"
 #include "foundation/base/File.h"
 
+#include <cstdio>
 #include <new>
 
 namespace velmio {
@@ -56,6 +57,11 @@ void LogFile::computeFileName(int64_t time) {
                       extension.c_str());
 }
 
+void LogFile::setSizeLimit(int64_t bytes) {
+    std::lock_guard<std::mutex> guard(m_lock);
+    m_sizeLimit = bytes < 0 ? 0 : bytes;
+}
+
 void LogFile::write(const String& line) {
     int64_t time = now();
     std::lock_guard<std::mutex> guard(m_lock);
@@ -64,8 +70,17 @@ void LogFile::write(const String& line) {
             return;
         if (m_daily && !sameLocalDay(time, m_fileDay.value()))
             computeFileName(time);
+        const char* path = m_daily ? m_fileName.c_str() : m_baseName.c_str();
         File file;
-        file.open(m_daily ? m_fileName.c_str() : m_baseName.c_str(), File::AppendFlags);
+        file.open(path, File::AppendFlags);
+        if (m_sizeLimit > 0 && file.size() > 0 && file.size() + line.length() > m_sizeLimit) {
+            // Full: the file moves aside (an older one there goes) and a fresh one begins.
+            file.close();
+            const String aside = String(path) + ".1";
+            if (::rename(path, aside.c_str()) != 0)
+                return; // the line is lost rather than the limit passed
+            file.open(path, File::AppendFlags);
+        }
         file.write(line.c_str(), line.length());
         file.close();
     } catch (const Exception&) {

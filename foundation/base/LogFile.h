@@ -1,6 +1,9 @@
 #pragma once
 // LogFile: a Log that appends each line to a file, opening and closing the file per line,
-// and starts a new file every day ("<stem>_YYMMDD<extension>").
+// and starts a new file every day ("<stem>_YYMMDD<extension>"). A file is kept below a size
+// limit: a line that would take it past the limit first moves it aside to "<file>.1"
+// (replacing the one moved before) and starts the file afresh, so one file name never holds
+// more than twice the limit on disk.
 //
 // Any thread may log through one LogFile. Each line is written whole by a single append
 // write, so lines of several threads (and of several processes sharing the file) never
@@ -24,6 +27,10 @@ public:
     // base itself. Any thread.
     void setFileName(const char* base, bool daily);
 
+    // The size limit of one file in bytes (DefaultSizeLimit unless set; 0: none). Any thread.
+    void setSizeLimit(int64_t bytes);
+    static constexpr int64_t DefaultSizeLimit = 8 * 1024 * 1024;
+
     void write(const String& line) override;
 
     // The current day's file name as last computed (copy for the caller). Any thread.
@@ -37,6 +44,7 @@ private:
     bool m_daily = true;
     String m_fileName;
     DateTime m_fileDay;
+    int64_t m_sizeLimit = DefaultSizeLimit;
 };
 
 } // namespace velmio

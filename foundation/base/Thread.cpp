@@ -95,6 +95,8 @@ void Thread::start() {
 void* Thread::entry(void* argument) {
     Thread* self = static_cast<Thread*>(argument);
     t_current = self;
+    if (!self->m_name.empty())
+        pthread_setname_np(pthread_self(), self->m_name.c_str());
     self->applyPriority();
     try {
         self->run();

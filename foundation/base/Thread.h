@@ -18,6 +18,7 @@
 #include <atomic>
 #include <memory>
 #include <mutex>
+#include <string>
 
 #include <pthread.h>
 
@@ -75,6 +76,10 @@ public:
     int priority() const { return m_priority; }
     void setStackSize(unsigned bytes) { m_stackSize = bytes; }
     unsigned stackSize() const { return m_stackSize; }
+    // The OS thread's name (what top -H, perf and /proc/<pid>/task/<tid>/comm show), cut to
+    // the 15 characters the system keeps; empty keeps the program's name.
+    void setName(const std::string& name) { m_name = name.substr(0, 15); }
+    const std::string& name() const { return m_name; }
 
 protected:
     // The work of the thread; runs on the new OS thread. May throw anything.
@@ -108,6 +113,7 @@ private:
     std::atomic<int> m_state{StateNew};
     int m_priority = 0;
     unsigned m_stackSize = 0;
+    std::string m_name;
 };
 
 } // namespace velmio

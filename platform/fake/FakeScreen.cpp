@@ -1,5 +1,9 @@
 #include "platform/fake/FakeScreen.h"
 
+#include <algorithm>
+#include <cstring>
+#include <utility>
+
 namespace velmio {
 
 FakeScreen::FakeScreen(int width, int height) {
@@ -25,8 +29,12 @@ void FakeScreen::setDesktopBounds(const Rect& bounds) {
 }
 
 void FakeScreen::scriptImage(const VideoFrame& desktopImage) {
+    // Made opaque once here, so that a grab copies whole rows of it.
+    VideoFrame opaque = desktopImage;
+    for (uint32_t& pixel : opaque.pixels)
+        pixel |= 0xFF000000u;
     std::lock_guard<std::mutex> guard(m_lock);
-    m_script.push_back(desktopImage);
+    m_script.push_back(std::move(opaque));
 }
 
 void FakeScreen::failGrabs(int n) {
@@ -63,24 +71,39 @@ bool FakeScreen::grab(const Rect& area, VideoFrame& frame) {
         return true;
     }
     frame.setSize(area.width(), area.height());
-    const VideoFrame* image = m_script.empty() ? nullptr : &m_script.front();
-    for (int y = 0; y < frame.height; ++y) {
-        uint32_t* row = frame.pixels.data + static_cast<size_t>(y) * frame.width;
-        for (int x = 0; x < frame.width; ++x) {
-            int dx = area.left + x;
-            int dy = area.top + y;
-            if (!m_bounds.contains(dx, dy)) {
-                row[x] = 0xFF000000u;
-            } else if (image) {
-                int ix = dx - m_bounds.left;
-                int iy = dy - m_bounds.top;
-                row[x] = ix < image->width && iy < image->height
-                             ? 0xFF000000u | image->pixels.data[static_cast<size_t>(iy) * image->width + ix]
-                             : 0xFF000000u;
-            } else {
-                row[x] = patternAt(dx, dy);
+    if (m_script.empty()) {
+        for (int y = 0; y < frame.height; ++y) {
+            uint32_t* row = frame.pixels.data + static_cast<size_t>(y) * frame.width;
+            for (int x = 0; x < frame.width; ++x) {
+                const int dx = area.left + x;
+                const int dy = area.top + y;
+                row[x] = m_bounds.contains(dx, dy) ? patternAt(dx, dy) : 0xFF000000u;
             }
         }
+        return true;
+    }
+    // The image lies at the bounds' top-left corner; what the grab sees of it is copied row
+    // by row (a grab goes on all the time a presenter shares: in a build without
+    // optimisation a test of every pixel made it the program's largest cost), the rest of
+    // the area is black.
+    const VideoFrame& image = m_script.front();
+    const Rect shown = area.intersected(m_bounds).intersected(
+        Rect::fromSize(m_bounds.left, m_bounds.top, image.width, image.height));
+    for (int y = 0; y < frame.height; ++y) {
+        uint32_t* row = frame.pixels.data + static_cast<size_t>(y) * frame.width;
+        const int dy = area.top + y;
+        if (shown.isEmpty() || dy < shown.top || dy > shown.bottom) {
+            std::fill_n(row, frame.width, 0xFF000000u);
+            continue;
+        }
+        const int from = shown.left - area.left;
+        const int count = shown.width();
+        std::fill_n(row, from, 0xFF000000u);
+        std::memcpy(row + from,
+                    image.pixels.data + static_cast<size_t>(dy - m_bounds.top) * image.width +
+                        (shown.left - m_bounds.left),
+                    static_cast<size_t>(count) * sizeof(uint32_t));
+        std::fill_n(row + from + count, frame.width - from - count, 0xFF000000u);
     }
     if (m_script.size() > 1)
         m_script.pop_front();

@@ -4,6 +4,7 @@
 #include "platform/x11/X11ErrorTrap.h"
 
 #include <mutex>
+#include <set>
 
 namespace velmio {
 
@@ -14,6 +15,32 @@ int recordError(Display* display, XErrorEvent* event) {
     return 0;
 }
 
+// The displays of our connections, and the I/O error handler found before ours. Never
+// destroyed: threads still running while the program ends may look here.
+struct OwnDisplays {
+    std::mutex lock;
+    std::set<Display*> displays;
+    XIOErrorHandler previous = nullptr;
+};
+
+OwnDisplays& own() {
+    static OwnDisplays* displays = new OwnDisplays;
+    return *displays;
+}
+
+// Ours: nothing here (the connection's exit handler marks it broken and Xlib goes on with
+// failures). Another's (the toolkit's): its own handler, which may end the program.
+int onIoError(Display* display) {
+    XIOErrorHandler previous = nullptr;
+    {
+        std::lock_guard<std::mutex> guard(own().lock);
+        if (own().displays.count(display) != 0)
+            return 0;
+        previous = own().previous;
+    }
+    return previous ? previous(display) : 0;
+}
+
 } // namespace
 
 void X11Connection::prepareXlib() {
@@ -22,18 +49,42 @@ void X11Connection::prepareXlib() {
         XInitThreads();
         XSetErrorHandler(recordError);
     });
+    std::lock_guard<std::mutex> guard(own().lock);
+    XIOErrorHandler current = XSetIOErrorHandler(onIoError);
+    if (current != onIoError)
+        own().previous = current;
 }
 
-X11Connection::X11Connection(const char* displayName, const char* purpose, Log* log) {
+void X11Connection::onConnectionLost(Display*, void* self) {
+    auto* connection = static_cast<X11Connection*>(self);
+    if (connection->m_broken.exchange(true))
+        return;
+    if (connection->m_log)
+        connection->m_log->log("X11: the connection to the display is lost: no more %s", connection->m_purpose);
+}
+
+X11Connection::X11Connection(const char* displayName, const char* purpose, Log* log)
+    : m_purpose(purpose ? purpose : ""), m_log(log) {
     prepareXlib();
     m_display = XOpenDisplay(displayName);
-    if (!m_display && log)
-        log->log("X11: cannot open the display %s: no %s", displayName ? displayName : "(DISPLAY)", purpose);
+    if (!m_display) {
+        if (log)
+            log->log("X11: cannot open the display %s: no %s", displayName ? displayName : "(DISPLAY)", purpose);
+        return;
+    }
+    XSetIOErrorExitHandler(m_display, &X11Connection::onConnectionLost, this);
+    std::lock_guard<std::mutex> guard(own().lock);
+    own().displays.insert(m_display);
 }
 
 X11Connection::~X11Connection() {
-    if (m_display)
-        XCloseDisplay(m_display);
+    if (!m_display)
+        return;
+    {
+        std::lock_guard<std::mutex> guard(own().lock);
+        own().displays.erase(m_display);
+    }
+    XCloseDisplay(m_display);
 }
 
 } // namespace velmio

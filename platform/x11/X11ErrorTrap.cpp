@@ -12,14 +12,15 @@ struct TrapRecord {
     int errorCode;
 };
 
+// Never destroyed: a thread may still hold a trap while the program ends.
 std::mutex& trapLock() {
-    static std::mutex lock;
-    return lock;
+    static std::mutex* lock = new std::mutex;
+    return *lock;
 }
 
 std::vector<TrapRecord>& traps() {
-    static std::vector<TrapRecord> list;
-    return list;
+    static std::vector<TrapRecord>* list = new std::vector<TrapRecord>;
+    return *list;
 }
 
 } // namespace

@@ -28,6 +28,7 @@ QString normalizedKey(const QString& key) { return removeDashes(key.trimmed()); 
 SessionCommunicator::SessionCommunicator()
     : m_listener(&nullListener()), m_recorder(&NullSessionRecorder::instance()),
       m_info(std::make_unique<SessionServerInfo>()), m_dispatcher(std::make_unique<SessionDispatcher>(*this)) {
+    setName("session");
     m_control.setWakeup(&m_relayWakeup);
     m_screen.setWakeup(&m_relayWakeup);
     m_web = std::make_unique<SessionWebService>([this]() -> CallbackListener& { return listener(); },
@@ -717,6 +718,18 @@ void SessionCommunicator::checkExpireTime() {
     }
 }
 
+void SessionCommunicator::handOverControl(std::unique_ptr<SessionMessage> message) {
+    // Routed messages are handled in full by the dispatcher; no engine thread reads them, and
+    // queued for one they would only pile up behind the codes it acts on (a participant's
+    // flood of chat lines held up a request for control for seconds, and its memory). Its
+    // storage takes the next message read.
+    if (message->code() == ControlCode::REQ_ROUTED_MESSAGE) {
+        m_control.reuse(std::move(message));
+        return;
+    }
+    m_control.queueReceived(std::move(message));
+}
+
 void SessionCommunicator::relayPass(SocketGroup& group) {
     const int controlHandle = m_control.socketHandle();
     const int screenHandle = m_screen.socketHandle();
@@ -732,7 +745,7 @@ void SessionCommunicator::relayPass(SocketGroup& group) {
     if (group.isReadable(controlHandle)) {
         if (auto message = m_control.readMessage()) {
             m_dispatcher->onControlData(*message);
-            m_control.queueReceived(std::move(message));
+            handOverControl(std::move(message));
             armIdleTimers();
         }
     }
@@ -775,7 +788,7 @@ void SessionCommunicator::drainAfterFailure() {
             try {
                 if (auto message = m_control.readMessage()) {
                     m_dispatcher->onControlData(*message);
-                    m_control.queueReceived(std::move(message));
+                    handOverControl(std::move(message));
                 }
             } catch (const Exception&) {
                 controlOpen = false;

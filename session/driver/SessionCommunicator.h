@@ -8,7 +8,7 @@
 // everything through its listener (CallbackListener, below).
 //
 // Threads:
-// - The driver thread alone touches the relay sockets, the connector, the web-service client
+// - The driver thread (named "session") alone touches the relay sockets, the connector, the web-service client
 //   and the timers. It never blocks without a deadline: the relay loop waits at most 30 ms
 //   when nothing is to be sent; a message queued on either channel, a stop or a state change
 //   ends that wait at once (a wakeup descriptor in its poll set), and while output is
@@ -185,7 +185,8 @@ public:
 
     // --- The engines' channel threads ---
     // The next received message of the channel (waiting up to 100 ms): copied into out, its
-    // length returned; 0 when none.
+    // length returned; 0 when none. Routed messages (code 40) are not among the control
+    // channel's: the driver hands them to its listener and file transfer alone.
     int receiveControlMessage(Array<char>* out);
     int receiveScreenMessage(Array<char>* out);
     // The channels themselves, for engines that queue their own messages (SessionChannel::send
@@ -246,6 +247,9 @@ private:
     void doRelay();
     void drainAfterFailure();
     void relayPass(class SocketGroup& group);
+    // After the dispatcher: a control message onto the queue the engines read, unless it is
+    // one no engine acts on.
+    void handOverControl(std::unique_ptr<SessionMessage> message);
     void armIdleTimers();
     void checkExpireTime();
     void prepareServerAddress(int attempt);

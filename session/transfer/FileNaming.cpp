@@ -1,12 +1,17 @@
 #include "session/transfer/FileNaming.h"
 
 #include "foundation/base/Exception.h"
+#include "foundation/text/ForeignText.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <cerrno>
 #include <cstdio>
+#include <ctime>
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace velmio {
@@ -18,7 +23,8 @@ QString FileNaming::safeBaseName(const QString& name) {
         if (c == QLatin1Char('/') || c == QLatin1Char('\\'))
             cut = i;
     }
-    QString base = name.mid(cut + 1);
+    // Direction controls would make the name read as another (".../exe.png" for "gnp.exe").
+    QString base = ForeignText::withoutBidiControls(name.mid(cut + 1));
     if (base.isEmpty() || base == QLatin1String(".") || base == QLatin1String(".."))
         return QString();
     for (QChar c : base) {
@@ -78,6 +84,29 @@ bool FileNaming::createUnique(const QString& path, File& file, QString* created)
         }
     }
     return false;
+}
+
+bool FileNaming::lockPartial(const File& file) { return file.isOpen() && ::flock(file.fd(), LOCK_EX | LOCK_NB) == 0; }
+
+int FileNaming::removeStalePartials(const QString& folder) {
+    const QDir dir(folder);
+    const QStringList names = dir.entryList(QStringList{QStringLiteral("*") + partialSuffix()},
+                                            QDir::Files | QDir::Hidden | QDir::System);
+    const time_t staleBefore = ::time(nullptr) - StalePartialSeconds;
+    int removed = 0;
+    for (const QString& name : names) {
+        const QByteArray path = QFile::encodeName(dir.filePath(name));
+        const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+        if (fd < 0)
+            continue;
+        struct stat st;
+        // Still written (locked) or written lately: some receiver is at it.
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_mtime < staleBefore &&
+            ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::unlink(path.constData()) == 0)
+            ++removed;
+        ::close(fd);
+    }
+    return removed;
 }
 
 } // namespace velmio

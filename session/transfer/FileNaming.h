@@ -14,8 +14,8 @@ namespace velmio {
 class FileNaming {
 public:
     // The last element of a name that came from another machine, "/" and "\" both counting as
-    // separators. Empty (refused) when that element is empty, "." or "..", or holds a control
-    // character (below 32, or 127).
+    // separators, without bidirectional control characters (ForeignText). Empty (refused) when
+    // that element is empty, "." or "..", or holds a control character (below 32, or 127).
     static QString safeBaseName(const QString& name);
 
     // "folder/name (n).ext" for "folder/name.ext" (n >= 1); a name whose only dot is its
@@ -36,6 +36,19 @@ public:
     static bool createUnique(const QString& path, File& file, QString* created);
 
     static constexpr int MaxVariants = 9999;
+
+    // A file still being received is "<target>.velmio-part" (or "<target> (n).velmio-part");
+    // its receiver holds an exclusive lock (flock) on it while it writes, which the system
+    // lets go when the receiver ends, killed or not.
+    static QString partialSuffix() { return QStringLiteral(".velmio-part"); }
+    // Takes that lock on an open partial file; false when another holds it.
+    static bool lockPartial(const File& file);
+    // Removes the partial files in folder that nobody writes any more (a receiver killed in
+    // the middle left them): those that are regular files, whose lock can be taken and that
+    // were not modified for StalePartialSeconds. Other files are never touched. Returns how
+    // many went.
+    static int removeStalePartials(const QString& folder);
+    static constexpr int StalePartialSeconds = 60;
 };
 
 } // namespace velmio

@@ -47,10 +47,43 @@ void FileReceiveManager::send(int subtype, int participant, const char* payload,
         m_sender->sendRoutedMessage(subtype, participant, payload, length);
 }
 
-void FileReceiveManager::onFileOffer(int participant, const Array<FileRequestInfo>& files) {
+bool FileReceiveManager::admitOffer(int participant, int length) {
     MutexLocker lock(m_lock);
-    if (m_listener && !files.isEmpty())
-        m_listener->fileRequest(participant, new Array<FileRequestInfo>(files));
+    const int64_t bytes = length > 0 ? length : 0;
+    auto open = m_openOffers.find(participant);
+    if (open == m_openOffers.end())
+        return !m_listener || m_listener->admitsOffer(participant, bytes);
+    Declined& declined = open->second;
+    if (declined.offers >= MaxDeclinedWhileOpen || bytes > MaxDeclinedBytesWhileOpen - declined.bytes)
+        return false;
+    ++declined.offers;
+    declined.bytes += bytes;
+    return true;
+}
+
+bool FileReceiveManager::onFileOffer(int participant, const Array<FileRequestInfo>& files) {
+    MutexLocker lock(m_lock);
+    if (files.isEmpty())
+        return true; // nothing to ask or to answer
+    if (!m_listener || m_openOffers.count(participant) != 0 || !m_listener->offerReceived(participant, files))
+        return false;
+    m_openOffers.emplace(participant, Declined{});
+    return true;
+}
+
+void FileReceiveManager::closeOffer(int participant) {
+    MutexLocker lock(m_lock);
+    m_openOffers.erase(participant);
+}
+
+void FileReceiveManager::closeAllOffers() {
+    MutexLocker lock(m_lock);
+    m_openOffers.clear();
+}
+
+bool FileReceiveManager::hasOpenOffer(int participant) {
+    MutexLocker lock(m_lock);
+    return m_openOffers.count(participant) != 0;
 }
 
 bool FileReceiveManager::addFile(int participant, const QString& name, int64_t size, const QString& target,
@@ -133,8 +166,12 @@ bool FileReceiveManager::openCurrentFile(Transfer& t) {
     QFileInfo target(f.target);
     if (!QDir().mkpath(target.absolutePath()))
         return false;
-    if (!FileNaming::createUnique(f.target + QStringLiteral(".part"), f.file, &f.partPath))
+    // What a receiver killed in the middle left there goes, once per transfer and folder.
+    if (t.sweptFolders.insert(target.absolutePath()).second)
+        FileNaming::removeStalePartials(target.absolutePath());
+    if (!FileNaming::createUnique(f.target + FileNaming::partialSuffix(), f.file, &f.partPath))
         return false;
+    FileNaming::lockPartial(f.file); // a file just made exclusively: nobody else writes it
     f.active = true;
     f.done = 0;
     if (m_listener)
@@ -189,12 +226,13 @@ bool FileReceiveManager::finishFile(FileInfo& f) {
     times[1].tv_nsec = 0;
     if (::futimens(f.file.fd(), times) != 0)
         return false;
+    // Renamed while still open and locked, so no sweep elsewhere takes it for left over.
+    f.savedAs = FileNaming::renameToUnique(f.partPath, f.target);
     try {
         f.file.close();
     } catch (const FileException&) {
         return false;
     }
-    f.savedAs = FileNaming::renameToUnique(f.partPath, f.target);
     return !f.savedAs.isEmpty();
 }
 

@@ -3,8 +3,10 @@
 // (addFile) before the answer goes out; the sender then announces each file (234), sends its
 // chunks (235), each acknowledged with 233, and ends it (236).
 //
-// What arrives is written to a temporary file next to the target ("<target>.part", or a
-// numbered variant when that exists), created exclusively; only a complete file (every byte
+// What arrives is written to a temporary file next to the target ("<target>.velmio-part",
+// or a numbered variant when that exists), created exclusively and locked while written
+// (FileNaming); the first file of a transfer into a folder removes the temporary files a
+// receiver killed in the middle left there. Only a complete file (every byte
 // of its announced size, no more) is given the sender's modification time and renamed to its
 // target name, and never over an existing file: a name in use gets " (n)" before its
 // extension. A chunk that would pass the announced size or leave a gap, a file that cannot be
@@ -30,6 +32,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -65,9 +68,32 @@ public:
     // listener: null reports nothing; not owned.
     void setListener(IFileReceive* listener);
 
-    // 230 arrived: reports the offer (fileRequest, with a heap copy the listener owns) when it
-    // holds any file.
-    void onFileOffer(int participant, const Array<FileRequestInfo>& files);
+    // While an offer of a participant waits for its answer, its further offers are declined
+    // on arrival, up to MaxDeclinedWhileOpen of them and MaxDeclinedBytesWhileOpen of their
+    // bytes; past either bound its offers are dropped unread and unanswered until the waiting
+    // one is answered, so a flood of offers costs little once over it. A sender that offers
+    // again before the user answered does so a few times at most; the count is low because
+    // the declines are the work a flood leaves in front of everything after it (a program
+    // that got no turn through a flood works them all off at once).
+    static constexpr int MaxDeclinedWhileOpen = 20;
+    static constexpr int64_t MaxDeclinedBytesWhileOpen = 4 * 1024 * 1024;
+
+    // Before a 230 of length bytes from participant is read: whether to read it at all. False
+    // when the participant is past the bounds above, or (with no offer of its waiting) when
+    // the listener cannot take an offer of that size now (IFileReceive::admitsOffer); the
+    // caller then drops it without an answer. A true while an offer waits counts the offer
+    // as one declined on arrival.
+    bool admitOffer(int participant, int length);
+    // 230 arrived holding files: reports the offer to the listener (offerReceived) unless an
+    // earlier offer from the participant still waits for its answer: one open question per
+    // participant, however many offers it sends. False when the offer was not handed on (one
+    // waits, no listener, or the listener could not take it): the caller declines it.
+    bool onFileOffer(int participant, const Array<FileRequestInfo>& files);
+    // The participant's open offer was answered or forgotten: its next offer is reported.
+    void closeOffer(int participant);
+    void closeAllOffers();
+    // For tests: whether an offer from the participant waits for its answer.
+    bool hasOpenOffer(int participant);
     // Registers an accepted file from participant: its name as offered, announced size,
     // target path and modification time; reports receiveTransferStarted. False (nothing
     // registered) when the participant's files would together be larger than INT64_MAX bytes.
@@ -108,6 +134,7 @@ private:
         int64_t total = 0;
         int64_t done = 0;
         int fileCount = 0;
+        std::set<QString> sweptFolders; // folders whose left-over partial files went
     };
 
     Transfer* find(int participant);
@@ -123,6 +150,12 @@ private:
     IRoutedSender* m_sender = nullptr;
     IFileReceive* m_listener = nullptr;
     std::map<int, std::unique_ptr<Transfer>> m_transfers;
+    // What a participant whose offer waits had declined on arrival meanwhile.
+    struct Declined {
+        int offers = 0;
+        int64_t bytes = 0;
+    };
+    std::map<int, Declined> m_openOffers; // participants whose offer the listener holds
     QString m_lastSaved;
 };
 

@@ -31,9 +31,11 @@ void FileTransferDispatcher::onFileMessage(int senderId, int subtype, const char
         return;
     switch (subtype) {
     case RoutedSubtype::FILE_OFFER: {
+        if (!m_receive.admitOffer(senderId, length))
+            break; // a participant past its bounds: not read, not answered
         Array<FileRequestInfo> files;
-        if (FileTransferXml::parseOffer(payload, length, files))
-            m_receive.onFileOffer(senderId, files);
+        if (FileTransferXml::parseOffer(payload, length, files) && !m_receive.onFileOffer(senderId, files))
+            sendAnswers(senderId, m_ownName ? m_ownName() : QString(), QString(), files, false, MaxDeclinedOnArrival);
         break;
     }
     case RoutedSubtype::FILE_ACCEPTED:
@@ -82,6 +84,7 @@ void FileTransferDispatcher::onFileMessage(int senderId, int subtype, const char
 }
 
 void FileTransferDispatcher::onParticipantLeft(int participantId) {
+    m_receive.closeOffer(participantId);
     m_send.forgetOffers(participantId);
     m_send.endParticipant(participantId);
     m_receive.endParticipant(participantId);
@@ -102,6 +105,12 @@ void FileTransferDispatcher::offerFilesToParticipants(const Array<int>& particip
 
 void FileTransferDispatcher::answerFileRequest(int participant, const QString& ownName, const QString& folder,
                                                const Array<FileRequestInfo>& files, bool accepted) {
+    sendAnswers(participant, ownName, folder, files, accepted, files.count);
+    m_receive.closeOffer(participant);
+}
+
+void FileTransferDispatcher::sendAnswers(int participant, const QString& ownName, const QString& folder,
+                                         const Array<FileRequestInfo>& files, bool accepted, int maxFiles) {
     QString saveFolder = folder;
     if (!saveFolder.endsWith(QLatin1Char('/')))
         saveFolder += QLatin1Char('/');
@@ -109,6 +118,8 @@ void FileTransferDispatcher::answerFileRequest(int participant, const QString& o
     // first acceptance, and the receiving side's totals must count the whole set by then.
     std::vector<std::pair<int, String>> answers;
     for (const FileRequestInfo& file : files) {
+        if (static_cast<int>(answers.size()) >= maxFiles)
+            break;
         QString name = FileNaming::safeBaseName(file.name);
         FileTransferXml::Answer answer;
         answer.fileName = file.name;
@@ -134,6 +145,7 @@ void FileTransferDispatcher::cancelFileTransfers(int participant) {
 }
 
 void FileTransferDispatcher::cancelAllFileTransfers() {
+    m_receive.closeAllOffers();
     m_send.cancelAll();
     m_receive.cancelAll();
 }

@@ -9,6 +9,13 @@
 // offers, answers and cancels come from the user-interface thread. Each manager locks itself.
 // The sender identity is the one the relay reports; payloads are read with their bounds, and
 // a message that cannot be read is dropped (a chunk that cannot be read ends the transfer).
+//
+// A participant has at most one offer before the user: an offer that arrives while its
+// earlier one waits for an answer (or that the listener cannot take) is declined here, on
+// the driver thread, without reaching the user-interface thread; at most
+// MaxDeclinedOnArrival of its files are answered. Past the receiving side's bounds
+// (FileReceiveManager::admitOffer) a participant's offers are dropped before they are read,
+// without an answer.
 
 #include "foundation/base/Array.h"
 #include "session/driver/SessionCommunicator.h"
@@ -19,6 +26,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace velmio {
 
 class IFileReceive;
@@ -27,6 +36,8 @@ class IRoutedSender;
 
 class FileTransferDispatcher : public SessionCommunicator::FileTransferHandler, public IFileTransferCommands {
 public:
+    static constexpr int MaxDeclinedOnArrival = 100;
+
     // sender: the driver's routed send; not owned, must outlive the dispatcher.
     explicit FileTransferDispatcher(IRoutedSender& sender);
     // Stops the send thread; closes files and removes temporary ones without messages.
@@ -36,6 +47,9 @@ public:
 
     // Listeners (not owned; null: no reports). Set before messages flow.
     void setListeners(IFileSend* send, IFileReceive* receive);
+    // The own screen name for the answers given on the driver thread (any thread may call
+    // it). Set before messages flow; none: an empty name.
+    void setOwnNameSource(std::function<QString()> source) { m_ownName = std::move(source); }
     // Starts the send thread (its periodic announcing pass). Throws ThreadCreateException.
     void startThread();
 
@@ -53,7 +67,7 @@ public:
     // Answers an offer: per file a 231 (accepted; the file is registered first) or a 232. The
     // target is the folder plus the file's safe base name; a file whose name is not a safe
     // base name is declined, and so is one whose size would make the participant's files
-    // together too large to count.
+    // together too large to count. The participant's next offer may then be reported.
     void answerFileRequest(int participant, const QString& ownName, const QString& folder,
                            const Array<FileRequestInfo>& files, bool accepted) override;
     void cancelFileTransfers(int participant) override;
@@ -63,7 +77,11 @@ public:
     FileReceiveManager& receiveManager() { return m_receive; }
 
 private:
+    void sendAnswers(int participant, const QString& ownName, const QString& folder,
+                     const Array<FileRequestInfo>& files, bool accepted, int maxFiles);
+
     IRoutedSender& m_sender;
+    std::function<QString()> m_ownName;
     FileSendManager m_send;
     FileReceiveManager m_receive;
 };

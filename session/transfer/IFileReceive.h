@@ -17,6 +17,21 @@ public:
     // A participant offers files. files is a heap copy made for this report: the listener
     // owns it and deletes it when done.
     virtual void fileRequest(int participant, Array<FileRequestInfo>* files) = 0;
+    // An offer, for the listener to take or leave: true when it was handed on (by default as
+    // fileRequest with a heap copy); false when the listener cannot take it now, and the
+    // manager declines it.
+    virtual bool offerReceived(int participant, const Array<FileRequestInfo>& files) {
+        fileRequest(participant, new Array<FileRequestInfo>(files));
+        return true;
+    }
+    // Before an offer of that many bytes is read: whether the listener could take one from
+    // this participant now; false has it dropped unread and unanswered (a participant that
+    // floods is refused before its offers cost any work).
+    virtual bool admitsOffer(int participant, int64_t bytes) {
+        (void)participant;
+        (void)bytes;
+        return true;
+    }
     // Files from this participant were accepted, or the next one began.
     virtual void receiveTransferStarted(int participant) = 0;
     // Every transfer from this participant has ended (finished, cancelled or failed).

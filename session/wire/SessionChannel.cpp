@@ -60,6 +60,16 @@ std::unique_ptr<SessionMessage> SessionChannel::readMessage() {
     return std::move(m_pendingRead);
 }
 
+void SessionChannel::reuse(std::unique_ptr<SessionMessage> message) {
+    if (!message || m_pendingRead || message->data.capacity > KeptReadCapacity)
+        return;
+    message->data.setCount(0);
+    message->compressed.setCapacity(0);
+    message->compressedMode = -1;
+    message->compressionFlag = 0;
+    m_pendingRead = std::move(message);
+}
+
 void SessionChannel::sendBuffer() {
     int remaining = m_outPacket.count - m_outOffset;
     if (remaining > 0)

@@ -63,6 +63,13 @@ public:
     // XPacket::FormatException, NoConnectionException and the other SocketExceptions, which
     // mean the connection is lost.
     std::unique_ptr<SessionMessage> readMessage();
+    // Driver thread. Gives back a message readMessage returned that nobody keeps (a routed
+    // message, handled in full on the driver's thread): the next read fills its storage
+    // instead of allocating its own, so a flood of messages costs no allocation each. Kept
+    // only while no read is under way and when its storage is at most KeptReadCapacity
+    // bytes (a large picture's is freed). Null is ignored.
+    void reuse(std::unique_ptr<SessionMessage> message);
+    static constexpr int KeptReadCapacity = 64 * 1024;
 
     // Driver thread. Sends what the socket takes now, message after message in queue order;
     // true while output is still pending (the rest goes on the next call). Does nothing and

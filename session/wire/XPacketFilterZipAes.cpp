@@ -95,12 +95,19 @@ bool XPacketFilterZipAes::decode(const char* data, int length, Array<char>* out,
         plain = m_scratch.data;
         plainLength = m_scratch.count;
     }
-    if (zlib)
-        return zlibUncompressBuffer(plain, plainLength, out);
-    if (lzo)
-        return lzoUncompressBuffer(plain, plainLength, out);
-    out->append(plain, plainLength);
-    return true;
+    if (!zlib && !lzo) {
+        out->append(plain, plainLength);
+        return true;
+    }
+    // Into a buffer kept from packet to packet, then copied at its size: a small message that
+    // compresses well would otherwise cost several allocations while its output grows.
+    const bool unpacked = zlib ? zlibUncompressBuffer(plain, plainLength, &m_unpacked)
+                               : lzoUncompressBuffer(plain, plainLength, &m_unpacked);
+    if (unpacked)
+        out->append(m_unpacked.data, m_unpacked.count);
+    if (m_unpacked.capacity > KeptUnpackedCapacity)
+        m_unpacked.setCapacity(0); // a large picture's buffer is not kept
+    return unpacked;
 }
 
 } // namespace velmio

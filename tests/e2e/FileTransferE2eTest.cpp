@@ -259,7 +259,7 @@ TEST_F(FileTransferE2e, KilledRelayConnectionResumesToAnIdenticalFile) {
         // sender's).
         EXPECT_LE(1, presenter->listener.count("onRoutedMessage:" + std::to_string(viewer->id()) + ",239,"));
         EXPECT_EQ(bytes, readFileForTest(inbox() + "/" + name));
-        EXPECT_FALSE(QFile::exists(QString::fromStdString(inbox() + "/" + name + ".part")));
+        EXPECT_FALSE(QFile::exists(QString::fromStdString(inbox() + "/" + name + ".velmio-part")));
     }
 }
 

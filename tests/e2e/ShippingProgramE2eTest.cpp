@@ -2,7 +2,8 @@
 //
 // First on bare Xvfb displays: a presenter sharing its own display (timed start) and a viewer
 // on another (timed join); the viewer's connection log says when its first screen arrived,
-// and SIGTERM ends both with status 0.
+// and SIGTERM ends both with status 0. The presenter's display going away ends the presenter
+// without a crash.
 //
 // Then as a new user works it: each program on a desktop of its own (openbox and a
 // compositing manager, the presenter's with a system tray), every action a real pointer click
@@ -82,6 +83,33 @@ TEST_F(ShippingProgramE2e, TheViewersFirstScreenArrivesAndSigtermEndsBoth) {
         EXPECT_NE(log.find("exitApplication", asked), std::string::npos) << log;
         EXPECT_EQ(log.find("timed out", asked), std::string::npos) << log;
     }
+}
+
+// The presenter's X server goes away while a viewer watches (capture, pointer shapes and the
+// input replay each have a connection of their own): the presenter ends with an exit status
+// of its own, from one thread, never with a crash of two threads ending it at once.
+TEST_F(ShippingProgramE2e, LosingTheDisplayEndsThePresenterWithoutACrash) {
+    presenterHome = home("presenter", timedStart(kSessionKey));
+    // Qt ends a program whose display is gone with exit(1), without freeing what the
+    // toolkit holds: leaks are not what is looked for here, every other error is.
+    presenter = run(VELMIO_PROGRAM, *presenterHome, {"ASAN_OPTIONS=detect_leaks=0:abort_on_error=1"});
+    ASSERT_TRUE(waitForLog(*presenterHome, "OnSessionCreated", nullptr, kStartUp))
+        << presenterHome->stderrText() << presenterHome->connectionLog();
+    XvfbProcess viewerDisplay(1280, 1024);
+    ASSERT_TRUE(viewerDisplay.isUp());
+    viewerHome = home("viewer", timedJoin(kSessionKey));
+    viewer = run(VELMIO_PROGRAM, *viewerHome, {"DISPLAY=" + viewerDisplay.name()});
+    ASSERT_TRUE(waitForLog(*viewerHome, "OnFirstScreenReceived", nullptr, kStartUp))
+        << viewerHome->stderrText() << viewerHome->connectionLog();
+
+    display.reset(); // the presenter's display ends
+    const int status = presenter->waitExit(20000);
+    const std::string output = presenterHome->stderrText();
+    EXPECT_GE(status, 0) << "the presenter did not end of itself\n" << output;
+    EXPECT_EQ(std::string::npos, output.find("ERROR: AddressSanitizer")) << output;
+    EXPECT_EQ(std::string::npos, output.find("double free")) << output;
+    viewer->signal(SIGTERM);
+    EXPECT_EQ(0, viewer->waitExit(5000)) << viewerHome->stderrText();
 }
 
 // Where the program's forms put what a user clicks, in the coordinates of the main window's

@@ -6,6 +6,7 @@
 #include "app/core/curtain/SharedCurtain.h"
 #include "app/core/curtain/WelcomeInfo.h"
 #include "app/core/listeners/IListenerHost.h"
+#include "tests/support/RecordingLog.h"
 
 #include <atomic>
 #include <ctime>
@@ -27,6 +28,15 @@ public:
         std::lock_guard<std::mutex> lock(m_mutex);
         events.push_back(std::move(event));
     }
+    // Every sender is taken but refusedSender (0: none); refusals are counted.
+    bool admits(int sender, int64_t) override {
+        if (sender != refusedSender.load())
+            return true;
+        refusals.fetch_add(1);
+        return false;
+    }
+    std::atomic<int> refusedSender{0};
+    std::atomic<int> refusals{0};
     void requestProxyCredentials(const char* host, int, int, char* user, int userSize, char* password, int passwordSize,
                                  char* domain, int domainSize) override {
         asked.push_back(std::string(host) + (domain ? "+domain" : ""));
@@ -54,7 +64,10 @@ public:
     void sendRoutedMessage(int subtype, int targetId, const char*, int length) override {
         sent.push_back({subtype, targetId, length});
     }
-    Log* log() const override { return nullptr; }
+    // None unless a test asks for the lines (logLines).
+    Log* log() const override { return keepLog ? &logLines : nullptr; }
+    bool keepLog = false;
+    mutable RecordingLog logLines;
 
     std::vector<int> types() {
         std::lock_guard<std::mutex> lock(m_mutex);

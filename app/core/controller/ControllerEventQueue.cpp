@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 
+#include <algorithm>
 #include <chrono>
 
 namespace velmio {
@@ -21,23 +22,42 @@ void ControllerEventQueue::wakeLocked() {
     QCoreApplication::postEvent(this, new QEvent(QEvent::User));
 }
 
-void ControllerEventQueue::post(std::unique_ptr<ControllerEvent> event) {
+bool ControllerEventQueue::refusesLocked(SenderBacklog& backlog, int64_t bytes) {
+    bytes = std::max<int64_t>(0, bytes);
+    if (backlog.waiting < MaxWaitingPerSender &&
+        (backlog.waiting == 0 || bytes <= MaxWaitingBytesPerSender - backlog.waitingBytes))
+        return false;
+    ++backlog.dropped;
+    wakeLocked(); // the drain tells the start of the drops
+    return true;
+}
+
+bool ControllerEventQueue::admit(int sender, int64_t bytes) {
+    if (sender == 0)
+        return true;
+    std::lock_guard<std::mutex> lock(m_lock);
+    auto it = m_backlogs.find(sender);
+    // A sender with nothing waiting is always taken (and needs no entry yet).
+    return it == m_backlogs.end() || !refusesLocked(it->second, bytes);
+}
+
+bool ControllerEventQueue::post(std::unique_ptr<ControllerEvent> event) {
     if (!event)
-        return;
+        return false;
     std::unique_ptr<ControllerEvent> refused;
     std::lock_guard<std::mutex> lock(m_lock);
     if (const int sender = event->sender; sender != 0) {
         SenderBacklog& backlog = m_backlogs[sender];
-        if (backlog.waiting >= MaxWaitingPerSender) {
-            ++backlog.dropped;
+        if (refusesLocked(backlog, event->bytes)) {
             refused = std::move(event); // freed after the lock is left
-            wakeLocked();               // the drain tells the start of the drops
-            return;
+            return false;
         }
         ++backlog.waiting;
+        backlog.waitingBytes += std::max<int64_t>(0, event->bytes);
     }
     m_records.push_back(std::move(event));
     wakeLocked();
+    return true;
 }
 
 int ControllerEventQueue::pending() const {
@@ -59,6 +79,8 @@ std::unique_ptr<ControllerEvent> ControllerEventQueue::takeFirst(std::vector<Dro
     m_records.pop_front();
     if (first->sender != 0) {
         auto it = m_backlogs.find(first->sender);
+        if (it != m_backlogs.end())
+            it->second.waitingBytes -= std::max<int64_t>(0, first->bytes);
         if (it != m_backlogs.end() && --it->second.waiting <= 0) {
             if (it->second.dropped > 0)
                 reports.push_back({it->first, it->second.dropped});

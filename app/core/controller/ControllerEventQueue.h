@@ -14,12 +14,14 @@
 // is destroyed are freed unhandled, as are records the handler does not know (the handler
 // simply does not act on them).
 //
-// Records from one participant (a non-zero sender: its module messages) are bounded: while
-// MaxWaitingPerSender of them wait, further ones from that sender are dropped. A participant
-// that sends within reason never comes near the bound; records without a sender (the relay's
-// notices, the engines', the workers') are never dropped. The drop reporter hears, on the
-// GUI thread, once when a sender's records begin to be dropped and once with their number
-// when its waiting records are all handled.
+// Records from one participant (a non-zero sender: its module messages and file offers) are
+// bounded in number and in bytes: while MaxWaitingPerSender of them wait, or when a record
+// would bring the bytes waiting from its sender past MaxWaitingBytesPerSender, further ones
+// from that sender are refused (a single record of any size is taken while nothing else of
+// its sender waits). A participant that sends within reason never comes near the bounds;
+// records without a sender (the relay's notices, the engines', the workers') are never
+// dropped. The drop reporter hears, on the GUI thread, once when a sender's records begin to
+// be dropped and once with their number when its waiting records are all handled.
 
 #include "app/core/controller/ControllerEvent.h"
 
@@ -45,11 +47,17 @@ public:
     ~ControllerEventQueue() override;
 
     static constexpr int MaxWaitingPerSender = 500;
+    static constexpr int64_t MaxWaitingBytesPerSender = 4 * 1024 * 1024;
     static constexpr int DrainSliceMs = 50;
 
-    // Any thread. Refuses (frees) only a participant's record beyond its bound (allocation
-    // failure throws std::bad_alloc).
-    void post(std::unique_ptr<ControllerEvent> event);
+    // Any thread. Refuses (frees) only a participant's record beyond its bounds, and returns
+    // whether the record was queued (allocation failure throws std::bad_alloc).
+    bool post(std::unique_ptr<ControllerEvent> event);
+    // Any thread: whether a record of that many bytes from sender would be queued now. When
+    // not, it counts as one of the sender's dropped records, as a refused post does: a
+    // message from a sender at its bounds can be refused before its record is made (before
+    // its payload is decoded), so a flood costs little once over them.
+    bool admit(int sender, int64_t bytes);
     void post(int type, int64_t a = 0, int64_t b = 0) { post(std::make_unique<ControllerEvent>(type, a, b)); }
 
     // GUI thread: handles everything queued now and what handlers post meanwhile.
@@ -73,6 +81,7 @@ protected:
 private:
     struct SenderBacklog {
         int waiting = 0;
+        int64_t waitingBytes = 0;
         long long dropped = 0;
         bool startReported = false;
     };
@@ -83,6 +92,9 @@ private:
     };
 
     std::unique_ptr<ControllerEvent> takeFirst(std::vector<DropReport>& reports);
+    // Under the lock: whether the sender's next record of that many bytes is beyond its
+    // bounds; if so it is counted as dropped.
+    bool refusesLocked(SenderBacklog& backlog, int64_t bytes);
     // Under the lock: a Qt event to this object unless one is on its way.
     void wakeLocked();
 

@@ -80,6 +80,7 @@ ControllerEventTable::Family ControllerEventTable::familyOf(int type) {
     case OrganizerColor:
     case FilesDropped:
     case SessionSettingsReceived:
+    case FileOffer:
         return Content;
     case SessionTimeInfo:
     case ClickPointer:

@@ -85,6 +85,7 @@ enum : int {
     PresenterAnnounced = 143,      // module message 1 on a viewer: the window steps
     FilesDropped = 144,            // payload: QStringList of local paths
     SessionSettingsReceived = 145, // module message 21; payload: QByteArray XML
+    FileOffer = 146,               // routed 230; sender: who offers; payload: Array<FileRequestInfo>
 };
 
 } // namespace velmio::EventType

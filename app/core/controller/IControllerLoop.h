@@ -4,7 +4,8 @@
 // program. The controller
 // implements it.
 //
-// Threads: postEvent and isQuitting from any thread; the exits on the GUI thread.
+// Threads: postEvent, post, admits and isQuitting from any thread; the exits on the GUI
+// thread.
 
 #include <cstdint>
 #include <memory>
@@ -20,6 +21,9 @@ public:
     virtual void postEvent(int type, int64_t a = 0, int64_t b = 0) = 0;
     // Appends a record with its payload.
     virtual void post(std::unique_ptr<ControllerEvent> event) = 0;
+    // Whether the queue takes a record of that many bytes from this participant now; a
+    // refusal counts as one of its dropped records (ControllerEventQueue::admit).
+    virtual bool admits(int sender, int64_t bytes) = 0;
     // Set once the program began to end.
     virtual bool isQuitting() = 0;
     // Starts the ordered exit (once).

@@ -156,7 +156,8 @@ void Jux::setUpEngines() {
     m_productTitle = SessionErrorTexts::productName() + QLatin1Char(' ') + QLatin1String(Version) +
                      QStringLiteral(" [") + m_buildStamp + QLatin1Char(']');
     m_engines.start(toLocalString(m_productTitle).c_str(), m_config.get(Settings::TCP_HTTP_URL).toStdString(), m_log,
-                    m_viewerListener, m_providerListener, m_records.sessionSettings.viewerFeatures().pointer());
+                    m_fileReceiveListener, m_viewerListener, m_providerListener,
+                    m_records.sessionSettings.viewerFeatures().pointer());
     m_options.applyClickPointers(m_engines.presenter.clickPointers());
     m_enginesReady = true;
 }
@@ -237,6 +238,8 @@ void Jux::postEvent(int type, int64_t a, int64_t b) { m_queue.post(std::make_uni
 
 void Jux::post(std::unique_ptr<ControllerEvent> event) { m_queue.post(std::move(event)); }
 
+bool Jux::admits(int sender, int64_t bytes) { return m_queue.admit(sender, bytes); }
+
 void Jux::dispatch(ControllerEvent& event) {
     const auto roles = [this] {
         return ModuleSenderPolicy::Roles{.ownId = m_engines.driver.ownPartyId(),
@@ -248,7 +251,8 @@ void Jux::dispatch(ControllerEvent& event) {
                                          .askedToPresent = m_participants.switchTarget().id};
     };
     if (!ModuleEventCheck::accepts(event, roles)) {
-        log("event %d from participant %d dropped: the sender may not send it", event.type, event.sender);
+        if (m_refusalLogThrottle.allow(&m_log, event.sender))
+            log("event %d from participant %d dropped: the sender may not send it", event.type, event.sender);
         return;
     }
     if (m_eventObserver)

@@ -29,6 +29,7 @@
 #include "app/core/handlers/RecordingCommands.h"
 #include "app/core/handlers/RoutedSend.h"
 #include "app/core/listeners/ControllerListenerHost.h"
+#include "app/core/listeners/FileReceiveListener.h"
 #include "app/core/listeners/ProviderEventListener.h"
 #include "app/core/listeners/ViewerEventListener.h"
 #include "app/core/session/FileNameJoin.h"
@@ -42,6 +43,7 @@
 #include "app/core/update/ControllerUpdateHost.h"
 #include "app/core/update/DownloadManager.h"
 #include "foundation/base/LogFile.h"
+#include "foundation/base/LogThrottle.h"
 
 #include <QObject>
 #include <QTimer>
@@ -99,6 +101,7 @@ public:
     // --- The queue (any thread) ---
     void postEvent(int type, int64_t a = 0, int64_t b = 0) override;
     void post(std::unique_ptr<ControllerEvent> event) override;
+    bool admits(int sender, int64_t bytes) override;
     // GUI thread: one record to its family (the queue's handler), after the sender check.
     void dispatch(ControllerEvent& event);
     // Told each record that passed the sender check, just before its handler runs (tests
@@ -289,6 +292,12 @@ private:
     AppExitThread m_exit;
     CredentialExchange m_credentials;
     ControllerEventQueue m_queue;
+    LogThrottle m_refusalLogThrottle; // a participant's refused messages, logged once as a flood
+    // Offers reach the panel through the queue, counted as their sender's records.
+    FileReceiveListener m_fileReceiveListener{
+        m_engines.fileReceive,
+        [this](std::unique_ptr<ControllerEvent> event) { return m_queue.post(std::move(event)); },
+        [this](int sender, int64_t bytes) { return m_queue.admit(sender, bytes); }};
     HandlerFamilies m_families;
 };
 

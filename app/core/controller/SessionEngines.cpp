@@ -17,10 +17,11 @@ SessionEngines::SessionEngines(DesktopPlatform& platform, LogFile& log, SessionR
 }
 
 void SessionEngines::start(const std::string& applicationId, const std::string& tunnelUrl, LogFile& log,
-                           ViewerCommunicator::IEventListener& viewerListener,
+                           IFileReceive& receiveListener, ViewerCommunicator::IEventListener& viewerListener,
                            ProviderCommunicator::EventListener& presenterListener, bool clickPointersAllowed) {
     driver.setApplicationId(applicationId.c_str());
-    fileTransfer.setListeners(&fileSend, &fileReceive);
+    fileTransfer.setListeners(&fileSend, &receiveListener);
+    fileTransfer.setOwnNameSource([this] { return driver.screenName(); });
     fileTransfer.startThread();
     driver.setFileTransferHandler(&fileTransfer);
     driver.setLog(&log);

@@ -35,12 +35,13 @@ struct SessionEngines {
     SessionEngines(const SessionEngines&) = delete;
     SessionEngines& operator=(const SessionEngines&) = delete;
 
-    // Starts the threads (GUI thread, once): the file transfer and the driver (under
-    // applicationId, through tunnelUrl when not empty), the viewer engine with its window
-    // (hidden) and listener, the presenter engine with its listener. The pictures come from
-    // the program's resources.
+    // Starts the threads (GUI thread, once): the file transfer (its receiving side reporting
+    // to receiveListener, which outlives the engines) and the driver (under applicationId,
+    // through tunnelUrl when not empty), the viewer engine with its window (hidden) and
+    // listener, the presenter engine with its listener. The pictures come from the program's
+    // resources.
     void start(const std::string& applicationId, const std::string& tunnelUrl, LogFile& log,
-               ViewerCommunicator::IEventListener& viewerListener,
+               IFileReceive& receiveListener, ViewerCommunicator::IEventListener& viewerListener,
                ProviderCommunicator::EventListener& presenterListener, bool clickPointersAllowed);
 
     DesktopMonitor desktop;

@@ -24,8 +24,10 @@
 #include "app/messages/XmlPayload.h"
 #include "engine/presenter/ProviderCommunicator.h"
 #include "engine/viewer/ViewerCommunicator.h"
+#include "foundation/text/ForeignText.h"
 #include "foundation/xml/XmlNode.h"
 #include "session/driver/SessionCommunicator.h"
+#include "session/transfer/FileReceive.h"
 #include "session/transfer/FileTransferDispatcher.h"
 
 #include <QCoreApplication>
@@ -84,6 +86,9 @@ void ContentEventHandlers::handle(ControllerEvent& event) {
     case SelectionPreview:
         if (QImage* image = event.payloadAs<QImage>(); image && !image->isNull())
             m_out.ui().selectionPreview(*image);
+        return;
+    case FileOffer:
+        m_c.fileReceive.fileRequest(event.sender, new Array<FileRequestInfo>(event.take<Array<FileRequestInfo>>()));
         return;
     case FilesDropped:
         if (QStringList* files = event.payloadAs<QStringList>(); files && !files->isEmpty())
@@ -182,9 +187,13 @@ void ContentEventHandlers::onSettingsChange(ControllerEvent& event) {
 }
 
 void ContentEventHandlers::onUrlPush(ControllerEvent& event) {
-    QString* address = event.payloadAs<QString>();
-    if (!address || !m_out.prompts())
+    QString* pushed = event.payloadAs<QString>();
+    if (!pushed || !m_out.prompts())
         return;
+    // Shown (and opened) with its direction controls escaped: "http://host/" + U+202E +
+    // "gnp.exe" must not read as ".../exe.png".
+    const QString shown = ForeignText::addressWithVisibleControls(*pushed);
+    const QString* address = &shown;
     // A few questions at most: a flood of pushes does not cover the screen.
     if (m_openPushQuestions >= MaxOpenPushQuestions) {
         m_out.log("a pushed web address was dropped: %d questions are open", m_openPushQuestions);

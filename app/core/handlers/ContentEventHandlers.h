@@ -17,7 +17,9 @@
 // GUI thread only. Who sent what was checked before these handlers run
 // (ModuleSenderPolicy).
 //
-// Whiteboard messages go to the whiteboard panel with their sender.
+// Whiteboard messages go to the whiteboard panel with their sender. A file offer (one per
+// participant at a time, counted in its sender's bound on the way) goes to the
+// file-transfer adapter's fileRequest, which the file-transfer panel answers.
 
 #include "app/core/handlers/EventHandlerFamily.h"
 #include "app/messages/CompanyLogoMessage.h"
@@ -34,6 +36,7 @@ struct ChatLineMessage;
 class ConfigurationManager;
 class CredentialExchange;
 class CurtainChoiceStore;
+class FileReceive;
 class FileTransferDispatcher;
 class IControllerLoop;
 class ParticipantList;
@@ -66,6 +69,7 @@ public:
         ProviderCommunicator& presenter;
         ViewerCommunicator& viewer;
         FileTransferDispatcher& fileTransfer;
+        FileReceive& fileReceive;
         SessionEventHandlers& sessionEvents;
     };
 

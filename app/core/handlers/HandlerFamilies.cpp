@@ -60,7 +60,7 @@ HandlerFamilies::HandlerFamilies(const Parts& p)
                             p.engines.viewerWindow, p.keys}),
       content(p.out, {p.loop, p.state, p.participants, p.colours, p.records.sessionSettings, p.config, p.credentials,
                       p.curtainChoices, p.engines.driver, p.engines.presenter, p.engines.viewer, p.engines.fileTransfer,
-                      session}),
+                      p.engines.fileReceive, session}),
       program(p.out, {p.loop, p.state, p.records.sessionInfo, p.engines.driver, p.engines.presenter, p.worker,
                       p.workerHost, lifecycle}) {}
 

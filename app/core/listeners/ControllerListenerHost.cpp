@@ -21,6 +21,8 @@ namespace velmio {
 
 void ControllerListenerHost::post(std::unique_ptr<ControllerEvent> event) { m_c.loop.post(std::move(event)); }
 
+bool ControllerListenerHost::admits(int sender, int64_t bytes) { return m_c.loop.admits(sender, bytes); }
+
 void ControllerListenerHost::requestProxyCredentials(const char* host, int port, int type, char* user, int userSize,
                                                      char* password, int passwordSize, char* domain, int domainSize) {
     m_c.credentials.request(host, port, type, user, userSize, password, passwordSize, domain, domainSize);

@@ -57,6 +57,7 @@ public:
     void sendClipboard(const QByteArray& payload);
 
     void post(std::unique_ptr<ControllerEvent> event) override;
+    bool admits(int sender, int64_t bytes) override;
     void requestProxyCredentials(const char* host, int port, int type, char* user, int userSize, char* password,
                                  int passwordSize, char* domain, int domainSize) override;
     int sessionState() const override;

@@ -26,6 +26,9 @@ public:
 
     // Appends a record to the controller's queue.
     virtual void post(std::unique_ptr<ControllerEvent> event) = 0;
+    // Whether the queue takes a record of that many bytes from this participant now; asked
+    // before a participant's message is decoded, and a refusal counts as a dropped record.
+    virtual bool admits(int sender, int64_t bytes) = 0;
     // Blocks until the user answered (see CredentialExchange); domain may be null.
     virtual void requestProxyCredentials(const char* host, int port, int type, char* user, int userSize, char* password,
                                          int passwordSize, char* domain, int domainSize) = 0;

@@ -10,10 +10,14 @@
 
 #include "app/core/controller/ControllerEvent.h"
 #include "app/core/controller/ControllerEventType.h"
+#include "app/core/listeners/ChatLineBudget.h"
 #include "app/core/listeners/IListenerHost.h"
 #include "app/core/messages/ModuleEventFactory.h"
 #include "app/core/session/ParticipantInfo.h"
+#include "app/messages/ModuleSenderPolicy.h"
+#include "app/messages/ModuleSubtype.h"
 #include "foundation/base/Log.h"
+#include "foundation/base/LogThrottle.h"
 #include "foundation/text/String.h"
 #include "session/driver/NullSessionCallbacks.h"
 
@@ -83,14 +87,28 @@ public:
     void onPresenterRoleReleased() override { post(EventType::PresenterRoleReleased); }
     void onPresenterRoleTaken() override { post(EventType::PresenterRoleTaken); }
     void onPresenterSwitchEnded() override { post(EventType::PresenterSwitchEnded); }
-    // A module message: logged; kept only when the role takes its subtype; then either the
-    // role handles it itself or it becomes its controller event (payload decoded first; a
-    // malformed one is dropped with a log line).
+    // A module message: logged (a participant's flood once, LogThrottle); kept only when the
+    // table of who may send what names its subtype and the role takes it; then either the
+    // role handles it itself or it becomes its controller event: refused undecoded when it is
+    // a chat line beyond what the pane shows of its sender (ChatLineBudget) or while the
+    // sender is at its bounds in the queue (the queue counts and reports the drop), else
+    // decoded first (a malformed one is dropped with a log line).
     void onModuleMessage(int sender, int subtype, const char* data, int length) override {
         Log* log = m_host.log();
+        if (log && !m_logThrottle.allow(log, sender))
+            log = nullptr;
         if (log)
             log->log("onModuleMessage %s: sender: %d, command: %d", roleName(), sender, subtype);
+        if (!ModuleSenderPolicy::isListed(subtype) || sender == 0) {
+            if (log)
+                log->log("onModuleMessage %s: message %d dropped (no participant may send it)", roleName(), subtype);
+            return;
+        }
         if (!takesModuleMessage(subtype) || handleModuleMessage(sender, subtype, data, length))
+            return;
+        if (subtype == ModuleSubtype::CHAT_LINE && !m_chatBudget.take(sender))
+            return;
+        if (!m_host.admits(sender, length))
             return;
         if (std::unique_ptr<ControllerEvent> event = ModuleEventFactory::make(sender, subtype, data, length))
             post(std::move(event));
@@ -120,6 +138,8 @@ protected:
     }
 
     IListenerHost& m_host;
+    LogThrottle m_logThrottle;
+    ChatLineBudget m_chatBudget;
 };
 
 } // namespace velmio

@@ -100,6 +100,8 @@ void ModuleEventCheck::subjectOf(ControllerEvent& event, int& aboutId, bool& sto
 
 bool ModuleEventCheck::accepts(ControllerEvent& event, const std::function<ModuleSenderPolicy::Roles()>& roles) {
     const int subtype = subtypeOf(event);
+    // Kinds any participant may send (or events an engine made, without a sender) pass;
+    // kinds the table does not name never became events (the listeners refuse them).
     if (subtype == 0 || !ModuleSenderPolicy::isChecked(subtype))
         return true;
     int aboutId = 0;

@@ -98,6 +98,13 @@ int ModuleEventFactory::eventTypeOf(int subtype) {
 }
 
 std::unique_ptr<ControllerEvent> ModuleEventFactory::make(int sender, int subtype, const char* data, int length) {
+    std::unique_ptr<ControllerEvent> made = decode(sender, subtype, data, length);
+    if (made)
+        made->bytes = length;
+    return made;
+}
+
+std::unique_ptr<ControllerEvent> ModuleEventFactory::decode(int sender, int subtype, const char* data, int length) {
     if (!ModulePayload::isAcceptableLength(data, length))
         return nullptr;
     const int type = eventTypeOf(subtype);

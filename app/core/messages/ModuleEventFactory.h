@@ -17,10 +17,13 @@ namespace velmio {
 class ModuleEventFactory {
 public:
     // The event for the message, or null for a subtype not made here or a payload that
-    // does not decode. The event's sender is senderId.
+    // does not decode. The event's sender is senderId, its bytes the payload's length.
     static std::unique_ptr<ControllerEvent> make(int senderId, int subtype, const char* data, int length);
     // The event type a content subtype becomes (0 for none).
     static int eventTypeOf(int subtype);
+
+private:
+    static std::unique_ptr<ControllerEvent> decode(int senderId, int subtype, const char* data, int length);
 };
 
 } // namespace velmio

@@ -1,8 +1,11 @@
 #pragma once
 // ScriptOutput: the scripted program's trace, one line per item on standard output,
-// flushed at once so that the test reading the pipe sees each line when it happens.
-// Line breaks inside a text are written as "\n". GUI thread (the key injector's lines
-// too: key combinations run on it).
+// flushed at once so that the test reading the pipe sees each line when it happens; the
+// lines of handled events (traceEventLine), which a participant's flood brings by the
+// thousand, go out with the next line that is flushed or before the program waits for
+// something to do (the driver flushes then), in order with the others. Line breaks inside
+// a text are written as "\n". GUI thread (the key injector's lines too: key combinations
+// run on it).
 
 #include <QString>
 
@@ -17,10 +20,17 @@ inline QString escaped(const QString& text) {
     return out;
 }
 
-inline void traceLine(const QString& line) {
-    QByteArray bytes = line.toUtf8();
-    std::fprintf(stdout, "%s\n", bytes.constData());
+inline void traceLine(const char* line) {
+    std::fputs(line, stdout);
+    std::fputc('\n', stdout);
     std::fflush(stdout);
+}
+
+inline void traceLine(const QString& line) { traceLine(line.toUtf8().constData()); }
+
+inline void traceEventLine(const char* line) {
+    std::fputs(line, stdout);
+    std::fputc('\n', stdout);
 }
 
 } // namespace velmio::scripted

@@ -45,6 +45,9 @@
 #include "app/main/ProgramStartup.h"
 #include "app/main/ProgramWindow.h"
 
+#include <QAbstractEventDispatcher>
+
+#include <cstdio>
 #include <memory>
 
 using namespace velmio;
@@ -58,10 +61,17 @@ public:
         : m_jux(jux), m_window(window), m_ui(window.notifier()), m_steps(window.window()),
           m_commands(jux, platform, m_steps), m_fileSteps(jux) {
         jux.setUi(&m_ui);
+        // Written for every event a participant's flood brings: formatted without a string
+        // of its own and written out with the next flush, so that the trace adds little to
+        // what the program spends on them. Everything is flushed before the program waits.
         jux.setEventObserver([](const ControllerEvent& event) {
-            scripted::traceLine(
-                QStringLiteral("event %1 %2 %3 %4").arg(event.type).arg(event.a).arg(event.b).arg(event.sender));
+            char line[96];
+            std::snprintf(line, sizeof line, "event %d %lld %lld %d", event.type, static_cast<long long>(event.a),
+                          static_cast<long long>(event.b), event.sender);
+            scripted::traceEventLine(line);
         });
+        m_flushBeforeWaiting = QObject::connect(QAbstractEventDispatcher::instance(),
+                                                &QAbstractEventDispatcher::aboutToBlock, [] { std::fflush(stdout); });
         scripted::setStepTray(&window.tray());
         m_commands.addHandler([this](const QString& c, const QStringList& w) { return m_fileSteps.run(c, w); });
         // The viewer's pictures in the order it showed them, when the test asks for them.
@@ -70,6 +80,8 @@ public:
             m_pictures = std::make_unique<scripted::PictureRecord>(jux, pictures);
     }
     ~ScriptDriver() {
+        QObject::disconnect(m_flushBeforeWaiting);
+        std::fflush(stdout);
         scripted::setStepTray(nullptr);
         m_jux.setEventObserver({});
         m_jux.setUi(&m_window.notifier());
@@ -86,6 +98,7 @@ private:
     scripted::ScriptCommands m_commands;
     scripted::FileTransferSteps m_fileSteps;
     std::unique_ptr<scripted::PictureRecord> m_pictures;
+    QMetaObject::Connection m_flushBeforeWaiting;
 };
 
 int run(int argc, char** argv) {

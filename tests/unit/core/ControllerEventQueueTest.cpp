@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <map>
 #include <thread>
@@ -133,6 +134,63 @@ TEST(ControllerEventQueueTest, AParticipantsRecordsBeyondTheBoundAreDroppedOther
     queue.drain();
     EXPECT_EQ(bound + 1, handled[5]);
     EXPECT_EQ(2u, reports.size());
+}
+
+// Few records, many bytes: a participant's waiting bytes are bounded too; one record of any
+// size passes while nothing else of its sender waits.
+TEST(ControllerEventQueueTest, AParticipantsWaitingBytesAreBounded) {
+    constexpr int64_t limit = ControllerEventQueue::MaxWaitingBytesPerSender;
+    std::map<int, int> handled;
+    ControllerEventQueue queue([&](ControllerEvent& event) { ++handled[event.sender]; });
+    auto sized = [](int sender, int64_t bytes) {
+        auto event = std::make_unique<ControllerEvent>(110, 0, 0, sender);
+        event->bytes = bytes;
+        return event;
+    };
+    EXPECT_TRUE(queue.post(sized(5, 2 * limit))); // alone: taken
+    EXPECT_FALSE(queue.post(sized(5, 1)));
+    EXPECT_TRUE(queue.post(sized(6, limit / 2)));
+    EXPECT_TRUE(queue.post(sized(6, limit / 2)));
+    EXPECT_FALSE(queue.post(sized(6, 1)));
+    EXPECT_TRUE(queue.post(sized(0, 2 * limit))); // no sender: never refused
+    queue.drain();
+    EXPECT_EQ(1, handled[5]);
+    EXPECT_EQ(2, handled[6]);
+    // Handled, the bytes count no more.
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(queue.post(sized(6, limit / 4)));
+    EXPECT_FALSE(queue.post(sized(6, 1)));
+    queue.drain();
+    EXPECT_EQ(6, handled[6]);
+}
+
+// Asked before a message is decoded: a sender at its bounds (in records or in bytes) is not
+// admitted, and each refusal counts among its dropped records as a refused post does.
+TEST(ControllerEventQueueTest, ASenderAtItsBoundsIsNotAdmittedAndTheRefusalCounts) {
+    constexpr int bound = ControllerEventQueue::MaxWaitingPerSender;
+    constexpr int64_t limit = ControllerEventQueue::MaxWaitingBytesPerSender;
+    std::vector<std::pair<int, long long>> reports;
+    ControllerEventQueue queue([](ControllerEvent&) {});
+    queue.setDropReporter([&](int sender, long long dropped) { reports.emplace_back(sender, dropped); });
+    EXPECT_TRUE(queue.admit(5, 2 * limit)); // nothing of it waits: any size
+    for (int i = 0; i < bound; ++i) {
+        ASSERT_TRUE(queue.admit(5, 10));
+        queue.post(std::make_unique<ControllerEvent>(110, 0, 0, 5));
+    }
+    EXPECT_FALSE(queue.admit(5, 10));
+    EXPECT_FALSE(queue.admit(5, 10));
+    EXPECT_FALSE(queue.post(std::make_unique<ControllerEvent>(110, 0, 0, 5)));
+    auto sized = std::make_unique<ControllerEvent>(110, 0, 0, 6);
+    sized->bytes = limit - 5;
+    queue.post(std::move(sized));
+    EXPECT_TRUE(queue.admit(6, 5));
+    EXPECT_FALSE(queue.admit(6, 6));
+    EXPECT_TRUE(queue.admit(0, 2 * limit)); // no sender: never refused
+    EXPECT_EQ(bound + 1, queue.pending());  // admitting queues nothing
+    queue.drain();
+    std::sort(reports.begin(), reports.end()); // the starts come in no set order
+    EXPECT_EQ((std::vector<std::pair<int, long long>>{{5, 0}, {5, 3}, {6, 0}, {6, 1}}), reports);
+    EXPECT_TRUE(queue.admit(5, 10));
 }
 
 TEST(ControllerEventQueueTest, ALongDrainLeavesTheRestToTheEventLoop) {

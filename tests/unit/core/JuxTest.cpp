@@ -103,12 +103,12 @@ TEST_F(JuxTest, InitStartsTheSevenThreadsAndExitStopsThemInOrderOnce) {
 }
 
 TEST_F(JuxTest, TheEventTableGivesEveryTypeItsFamilyAndDropsTheRestWithTheirPayloads) {
-    for (int type : {1,   2,   3,   4,   5,   9,   10,  11,  12,  13,  14,  15,  16,  17,  18,  19,  20,  21,  22,
-                     23,  24,  25,  26,  27,  28,  29,  30,  31,  32,  33,  34,  35,  36,  37,  38,  39,  40,  41,
-                     42,  43,  55,  56,  57,  58,  61,  70,  92,  100, 105, 106, 108, 109, 110, 111, 112, 114, 115,
-                     116, 117, 118, 119, 120, 121, 122, 123, 124, 125, 126, 127, 128, 140, 141, 142, 143, 144, 145})
+    for (int type : {1,   2,   3,   4,   5,   9,   10,  11,  12,  13,  14,  15,  16,  17,  18,  19,  20,  21,  22,  23,
+                     24,  25,  26,  27,  28,  29,  30,  31,  32,  33,  34,  35,  36,  37,  38,  39,  40,  41,  42,  43,
+                     55,  56,  57,  58,  61,  70,  92,  100, 105, 106, 108, 109, 110, 111, 112, 114, 115, 116, 117, 118,
+                     119, 120, 121, 122, 123, 124, 125, 126, 127, 128, 140, 141, 142, 143, 144, 145, 146})
         EXPECT_NE(ControllerEventTable::NoFamily, ControllerEventTable::familyOf(type)) << type;
-    for (int type : {0, 6, 7, 8, 44, 59, 60, 62, 91, 99, 113, 129, 139, 146, -1, 1000})
+    for (int type : {0, 6, 7, 8, 44, 59, 60, 62, 91, 99, 113, 129, 139, 147, -1, 1000})
         EXPECT_EQ(ControllerEventTable::NoFamily, ControllerEventTable::familyOf(type)) << type;
 
     for (int type : {60, 999, int(EventType::ChatLine), int(EventType::SessionCreated)}) {

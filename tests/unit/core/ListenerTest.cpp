@@ -21,12 +21,14 @@
 #include "app/messages/WhiteboardShapeMessage.h"
 #include "app/messages/WideText.h"
 #include "app/messages/XmlPayload.h"
+#include "foundation/base/LogThrottle.h"
 #include "foundation/pixels/PixelOps.h"
 
 #include <QCoreApplication>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <map>
 
 namespace velmio::test {
@@ -331,6 +333,63 @@ void checkModuleTable(const std::map<int, int>& table) {
 TEST(ListenerTest, EveryModuleSubtypeReachesItsEventForItsRoleOnly) {
     checkModuleTable<ProviderEventListener>(presenterTable);
     checkModuleTable<ViewerEventListener>(viewerTable);
+}
+
+// A participant's flood of messages is logged as a flood, once; others are still logged.
+TEST(ListenerTest, AFloodOfOneParticipantIsLoggedOnce) {
+    RecordingListenerHost host;
+    host.keepLog = true;
+    ViewerEventListener viewer(host);
+    const QByteArray status = validPayload(ModuleSubtype::STATUS_SIGN);
+    for (int i = 0; i < 5000; ++i)
+        viewer.onModuleMessage(42, 200, status.constData(), static_cast<int>(status.size())); // no such kind
+    viewer.onModuleMessage(43, ModuleSubtype::CHAT_LINE, nullptr, 0);
+    const std::vector<std::string> lines = host.logLines.lines();
+    // Two lines for each message let through, one for the flood, and the other sender's two.
+    EXPECT_LE(lines.size(), 2u * LogThrottle::LinesPerSecond + 3);
+    EXPECT_TRUE(host.logLines.contains("participant 42: more than"));
+    EXPECT_TRUE(host.logLines.contains("sender: 43"));
+    EXPECT_TRUE(host.types().empty());
+}
+
+// A participant the queue does not admit (it is at its bounds) has its messages refused
+// before they are decoded: no record, and not even a malformed one is read as such.
+TEST(ListenerTest, ASenderTheQueueDoesNotAdmitIsRefusedBeforeDecoding) {
+    RecordingListenerHost host;
+    host.keepLog = true;
+    host.refusedSender = 42;
+    ProviderEventListener provider(host);
+    ViewerEventListener viewer(host);
+    const QByteArray line = validPayload(ModuleSubtype::CHAT_LINE);
+    const QByteArray broken = line.left(3);
+    for (int sender : {42, 43}) {
+        provider.onModuleMessage(sender, ModuleSubtype::CHAT_LINE, line.constData(), static_cast<int>(line.size()));
+        viewer.onModuleMessage(sender, ModuleSubtype::CHAT_LINE, broken.constData(), static_cast<int>(broken.size()));
+    }
+    EXPECT_EQ(2, host.refusals.load());
+    ASSERT_EQ((Types{T::ChatLine}), host.types());
+    EXPECT_EQ(43, host.events[0]->sender);
+    int malformed = 0;
+    for (const std::string& logged : host.logLines.lines())
+        malformed += logged.find("dropped (malformed)") != std::string::npos ? 1 : 0;
+    EXPECT_EQ(1, malformed); // 43's
+}
+
+// A flood of chat lines: beyond what the chat pane shows of a sender, lines are dropped
+// before they are decoded or queued; another sender's line still comes through.
+TEST(ListenerTest, AChatFloodIsDecodedOnlyAsFarAsThePaneShowsIt) {
+    RecordingListenerHost host;
+    ViewerEventListener viewer(host);
+    const QByteArray line = validPayload(ModuleSubtype::CHAT_LINE);
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < 5000; ++i)
+        viewer.onModuleMessage(42, ModuleSubtype::CHAT_LINE, line.constData(), static_cast<int>(line.size()));
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+    viewer.onModuleMessage(43, ModuleSubtype::CHAT_LINE, line.constData(), static_cast<int>(line.size()));
+    const size_t shown = ChatLineMessage::ShownLines * (1 + ms.count() / ChatLineMessage::ShownIntervalMs + 1);
+    EXPECT_LE(host.events.size(), shown + 1) << ms.count() << " ms";
+    ASSERT_FALSE(host.events.empty());
+    EXPECT_EQ(43, host.events.back()->sender);
 }
 
 TEST(ListenerTest, HostilePayloadsReachNoHandler) {

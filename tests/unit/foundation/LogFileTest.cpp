@@ -224,6 +224,32 @@ TEST(LogFile, DateGoesBeforeTheExtensionOfTheFileNameOnly) {
     }
 }
 
+// A flood of lines: the file moves aside before it would pass its limit, so the log holds at
+// most twice the limit and always the newest lines.
+TEST(LogFile, AFullFileMovesAsideAndTheLogStaysBounded) {
+    TempFolder dir;
+    std::string path = dir / "flood.log";
+    LogFile log;
+    log.setTimestamps(false);
+    log.setFileName(path.c_str(), false);
+    log.setSizeLimit(1000);
+    for (int i = 0; i < 500; ++i)
+        log.log("line %03d %s", i, std::string(80, 'x').c_str());
+    struct stat current, aside;
+    ASSERT_EQ(::stat(path.c_str(), &current), 0);
+    ASSERT_EQ(::stat((path + ".1").c_str(), &aside), 0);
+    EXPECT_LE(current.st_size, 1000);
+    EXPECT_GT(aside.st_size, 900);
+    EXPECT_LE(aside.st_size, 1000);
+    EXPECT_EQ(entries(dir.path()), 2);
+    std::vector<std::string> newest = lines(path);
+    ASSERT_FALSE(newest.empty());
+    EXPECT_EQ(0u, newest.back().rfind("line 499 ", 0));
+    // A line longer than the limit still gets written, alone.
+    log.log("%s", std::string(3000, 'y').c_str());
+    EXPECT_EQ(lines(path).size(), 1u);
+}
+
 TEST(LogFile, WithoutBaseNameNothingIsWritten) {
     TempFolder dir;
     char* old = ::getcwd(nullptr, 0);

@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <mutex>
 #include <stdexcept>
+#include <string>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -203,6 +204,28 @@ TEST(Thread, StackSizeIsHonoured) {
         thread.stop(true);
         EXPECT_GE(size, requested);
         EXPECT_LT(size, requested + 2u * 1024u * 1024u); // far from the 8 MiB default (sanitizers add some)
+    }
+}
+
+TEST(Thread, TheNameIsTheOsThreadsCutToFifteenCharacters) {
+    struct Case {
+        std::string name;
+        std::string shown;
+    };
+    char own[16] = {};
+    pthread_getname_np(pthread_self(), own, sizeof own);
+    for (const Case& c : {Case{"session", "session"}, Case{"a-name-of-twenty-ch", "a-name-of-twent"}, Case{"", own}}) {
+        SCOPED_TRACE(c.name);
+        std::string shown;
+        FunctionThread thread([&](FunctionThread&) {
+            char name[16] = {};
+            pthread_getname_np(pthread_self(), name, sizeof name);
+            shown = name;
+        });
+        thread.setName(c.name);
+        thread.start();
+        thread.stop(true);
+        EXPECT_EQ(c.shown, shown);
     }
 }
 

@@ -60,7 +60,18 @@ TEST(ModuleSenderPolicyTest, EachMessageComesOnlyFromWhoMaySendIt) {
         {M::PARTICIPANT_COLOR, 2, viewer, 7, false, true},
         {M::PARTICIPANT_COLOR, 9, viewer, 7, false, false},
         {M::PARTICIPANT_COLOR, 0, viewer, 0, false, false}, // no sender
-        {M::CHAT_LINE, 9, viewer, 0, false, true},          // not checked
+        {M::CHAT_LINE, 9, viewer, 0, false, true},          // from anyone
+        {M::CHAT_LINE, 0, viewer, 0, false, false},         // but from someone
+        {M::SESSION_TEXT, 9, viewer, 0, false, true},
+        {M::WHITEBOARD_DATA, 9, presenter, 0, false, true}, // the panel checks the right
+        {M::GROUP_CHAT_STATE_ASKED, 9, presenter, 0, false, true},
+        // Kinds the table does not name, from anyone, even the presenter and organizer.
+        {0, 1, viewer, 0, false, false},
+        {8, 1, viewer, 0, false, false},
+        {23, 2, viewer, 0, false, false},
+        {59, 1, presenter, 0, false, false},
+        {80, 1, viewer, 0, false, false},
+        {223, 2, presenter, 0, false, false},
         {M::URL_PUSH, 1, viewer, 0, false, true},
         {M::URL_PUSH, 2, viewer, 0, false, true},
         {M::URL_PUSH, 9, viewer, 0, false, false},

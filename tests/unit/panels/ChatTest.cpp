@@ -9,12 +9,15 @@
 #include "app/widgets/QCustomTextEdit.h"
 
 #include "tests/support/SessionPanelTestSupport.h"
+#include "tests/support/WaitUntil.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QListWidget>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 
 using namespace velmio;
 using namespace velmio::test;
@@ -136,19 +139,75 @@ TEST(Chat, ReceivedLinesReadAndShowLiterally) {
     ASSERT_TRUE(line);
     EXPECT_EQ(line->text, QStringLiteral("hi"));
 
-    // Markup in sender and text is shown as written; a colour that is not #rrggbb is dropped.
-    EXPECT_EQ(ChatWidget::lineHtml(QStringLiteral("#0f0fff"), QStringLiteral("[<b>Ann</b>] "),
-                                   QStringLiteral("<a href=\"x\">&</a>")),
-              QStringLiteral("<div><span style=\"color:#0f0fff;\">[&lt;b&gt;Ann&lt;/b&gt;] </span> "
-                             "&lt;a href=&quot;x&quot;&gt;&amp;&lt;/a&gt;</div>"));
-    EXPECT_EQ(ChatWidget::lineHtml(QStringLiteral("red;background:url(x)"), QStringLiteral("[A] "),
-                                   QStringLiteral("t")),
-              QStringLiteral("<div><span>[A] </span> t</div>"));
+    // What another participant wrote is cut to what a user may type, and direction controls
+    // cannot turn it round ("[Eve] " + U+202E + "txt.exe" would read "exe.txt").
+    const QString rlo(QChar(0x202E));
+    const QString longName(200, QLatin1Char('n'));
+    const QByteArray hostile = utf16le(QStringLiteral("#0f0fff%1[%2]").arg(longName.size() + 2).arg(longName) + rlo +
+                                       QString(ChatLineMessage::MaxTextLength + 500, QLatin1Char('w')) + rlo +
+                                       QStringLiteral("txt.exe"));
+    line = ChatLineMessage::decode(hostile.constData(), hostile.size());
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->prefix.size(), ChatLineMessage::MaxPrefixLength);
+    EXPECT_EQ(line->text, QString(ChatLineMessage::MaxTextLength, QLatin1Char('w')));
+    const QByteArray reversed = utf16le(QStringLiteral("#0f0fff6[Eve] ") + rlo + QStringLiteral("txt.exe") +
+                                        QChar(0x2066) + QStringLiteral("a") + QChar(0x2069));
+    line = ChatLineMessage::decode(reversed.constData(), reversed.size());
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->text, QStringLiteral("txt.exea"));
+
+    // Markup in sender and text is shown as written; a colour that is not #rrggbb is not
+    // used; a line stays one line of the pane whatever breaks it holds.
     ChatRig rig;
     rig.w->appendMessage(QStringLiteral("#112233"), QStringLiteral("[<i>Eve</i>] "), QStringLiteral("<b>x</b> & y"));
+    rig.w->appendMessage(QStringLiteral("red;background:url(x)"), QStringLiteral("[A]"),
+                         QStringLiteral("t\r\nu\rv\nw") + QChar(QChar::ParagraphSeparator) + QStringLiteral("z") +
+                             QChar(0xFDD0) + QStringLiteral("<a href=\"x\">&</a>"));
+    QTextDocument* document = rig.w->receivedPane()->document();
+    ASSERT_EQ(2, document->blockCount());
+    EXPECT_EQ(document->firstBlock().text(), QStringLiteral("[<i>Eve</i>] <b>x</b> & y"));
+    const QString br(QChar::LineSeparator);
+    EXPECT_EQ(document->lastBlock().text(),
+              QStringLiteral("[A] t") + br + "u" + br + "v" + br + "w" + br + "z" + br + "<a href=\"x\">&</a>");
+    auto colourAt = [&](const QTextBlock& block, int offset) {
+        QTextCursor at(block);
+        at.setPosition(block.position() + offset + 1); // the format of the character before
+        return at.charFormat();
+    };
+    EXPECT_EQ(colourAt(document->firstBlock(), 0).foreground().color(), QColor(0x11, 0x22, 0x33));
+    EXPECT_FALSE(colourAt(document->firstBlock(), 14).hasProperty(QTextFormat::ForegroundBrush)); // the text
+    EXPECT_FALSE(colourAt(document->lastBlock(), 0).hasProperty(QTextFormat::ForegroundBrush));
+    for (const char* colour : {"#11223", "#1122334", "112233#", "#11g233", "#\u0661\u0662\u0663456"})
+        EXPECT_FALSE(ChatWidget::isLineColour(QString::fromUtf8(colour))) << colour;
+    EXPECT_TRUE(ChatWidget::isLineColour(QStringLiteral("#a0B1c2")));
+}
+
+// A flood of long lines: the pane keeps the newest lines only, however many arrive.
+TEST(Chat, TheReceivedPaneKeepsABoundedNumberOfLines) {
+    ChatRig rig;
+    const QString text(ChatLineMessage::MaxTextLength, QLatin1Char('x'));
+    for (int i = 0; i < 3 * ChatWidget::MaxLines; ++i)
+        rig.w->appendMessage(QStringLiteral("#112233"), QStringLiteral("[Eve] "), text + QString::number(i));
+    QTextDocument* document = rig.w->receivedPane()->document();
+    EXPECT_LE(document->blockCount(), ChatWidget::MaxLines);
+    EXPECT_TRUE(document->lastBlock().text().endsWith(QString::number(3 * ChatWidget::MaxLines - 1)));
+    EXPECT_LE(document->characterCount(), ChatWidget::MaxLines * (text.size() + 16));
+}
+
+// Received lines are shown together a moment later; a flood of them costs a bounded number
+// of lines per moment, the newest shown.
+TEST(Chat, ReceivedLinesAreShownInBoundedBatches) {
+    ChatRig rig;
+    rig.w->appendReceived(QStringLiteral("#112233"), QStringLiteral("[Eve] "), QStringLiteral("first"));
+    ASSERT_TRUE(waitUntil([&] { return rig.w->receivedPane()->toPlainText().contains(QStringLiteral("first")); }));
+    for (int i = 0; i < 1000; ++i)
+        rig.w->appendReceived(QStringLiteral("#112233"), QStringLiteral("[Eve] "), QStringLiteral("n%1").arg(i));
+    EXPECT_EQ(ChatWidget::MaxPendingLines, rig.w->pendingLines());
+    ASSERT_TRUE(waitUntil([&] { return rig.w->pendingLines() == 0; }));
     const QString shown = rig.w->receivedPane()->toPlainText();
-    EXPECT_TRUE(shown.startsWith(QStringLiteral("[<i>Eve</i>]"))) << qPrintable(shown);
-    EXPECT_TRUE(shown.endsWith(QStringLiteral("<b>x</b> & y"))) << qPrintable(shown);
+    EXPECT_TRUE(shown.endsWith(QStringLiteral("n999")));
+    EXPECT_FALSE(shown.contains(QStringLiteral("n989\n")));
+    EXPECT_TRUE(shown.contains(QStringLiteral("n990")));
 }
 
 TEST(Chat, EntryKeepsTwoThousandCharactersAndEnterSends) {

@@ -251,3 +251,36 @@ TEST(DesktopMonitor, StoppingTheTimerReleasesAWaitingWorker) {
     EXPECT_TRUE(desktop.captureFailed());
     EXPECT_EQ(screen.grabCount(), 0);
 }
+
+// The tests' screen with a scripted picture: a grab sees the picture, made opaque, where it
+// lies (at the desktop's top-left corner) and black wherever the desktop or the picture
+// ends; each grab takes the next picture and the last one stays.
+TEST(FakeScreenScript, AGrabSeesThePictureWhereItLiesAndBlackElsewhere) {
+    FakeScreen screen;
+    const Rect desktop = Rect::fromSize(10, 20, 8, 6);
+    screen.setDesktopBounds(desktop);
+    auto picture = [](int width, int height, uint32_t base) {
+        VideoFrame frame;
+        frame.setSize(width, height);
+        for (int i = 0; i < width * height; ++i)
+            frame.pixels[i] = base + static_cast<uint32_t>(i); // no alpha
+        return frame;
+    };
+    const VideoFrame first = picture(5, 4, 0x100);
+    const VideoFrame second = picture(12, 9, 0x200); // wider and taller than the desktop
+    screen.scriptImage(first);
+    screen.scriptImage(second);
+    const Rect area = Rect::fromSize(7, 18, 14, 10); // over every edge of the desktop
+    for (const VideoFrame* shown : {&first, &second, &second}) {
+        VideoFrame frame;
+        ASSERT_TRUE(screen.grab(area, frame));
+        ASSERT_EQ(area.width(), frame.width);
+        ASSERT_EQ(area.height(), frame.height);
+        EXPECT_TRUE(framePixelsAre(frame, [&](int x, int y) {
+            const int dx = area.left + x, dy = area.top + y;
+            const int ix = dx - desktop.left, iy = dy - desktop.top;
+            const bool seen = desktop.contains(dx, dy) && ix < shown->width && iy < shown->height;
+            return seen ? 0xFF000000u | shown->pixels[iy * shown->width + ix] : 0xFF000000u;
+        }));
+    }
+}

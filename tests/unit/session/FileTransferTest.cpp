@@ -1,3 +1,4 @@
+#include "session/transfer/FileNaming.h"
 #include "session/transfer/FileReceive.h"
 #include "session/transfer/FileSend.h"
 #include "session/transfer/FileTransferXml.h"
@@ -265,6 +266,16 @@ TEST_F(FileTransferTest, OfferedNamesLandInsideTheSaveFolder) {
         f.size = 3;
         hostile.add(f);
     }
+    // A name that reads as another: "photo" U+202E "gnp.exe" shows as "photoexe.png"; its
+    // direction controls go, and one made of them alone is refused.
+    for (const QString& name : {QStringLiteral("photo") + QChar(0x202E) + QStringLiteral("gnp.exe"),
+                                QString(QChar(0x2066)) + QChar(0x2069)}) {
+        FileRequestInfo f;
+        f.name = name;
+        f.path = QStringLiteral("C:\\");
+        f.size = 3;
+        hostile.add(f);
+    }
     String xml = FileTransferXml::offer(hostile);
     receiver.dispatcher.onFileMessage(kSender, RoutedSubtype::FILE_OFFER, xml.c_str(), xml.length() + 1);
     ASSERT_EQ(1u, receiver.listener.offers.size());
@@ -272,7 +283,7 @@ TEST_F(FileTransferTest, OfferedNamesLandInsideTheSaveFolder) {
     QStringList names;
     for (const FileRequestInfo& f : files)
         names << f.name;
-    EXPECT_EQ((QStringList{"x", "y", "z"}), names);
+    EXPECT_EQ((QStringList{"x", "y", "z", "photognp.exe"}), names);
 
     receiver.dispatcher.answerFileRequest(kSender, QStringLiteral("me"), QString::fromStdString(inbox()), files, true);
     // The hostile sender delivers "x" as if it were its file.
@@ -397,6 +408,153 @@ TEST_F(FileTransferTest, DeclinedFilesAreReportedAndNothingIsSent) {
     EXPECT_EQ(0, router.count(RoutedSubtype::FILE_INFO));
     EXPECT_EQ(0, sender.dispatcher.sendManager().offerCount(kReceiver));
     EXPECT_EQ(0, receiver.dispatcher.receiveManager().transferCount());
+}
+
+// One question per participant: offers that arrive while its earlier one waits are declined
+// at once on the receiving side's own thread, never reported; once the waiting one is
+// answered (or its sender left) the next is reported again.
+TEST_F(FileTransferTest, AFurtherOfferWhileOneWaitsIsDeclinedAtOnce) {
+    receiver.dispatcher.setOwnNameSource([] { return QStringLiteral("Rita"); });
+    const Array<QString> one = pathsOf({makeFile("1", "a")});
+    sender.dispatcher.offerFiles(kReceiver, one);
+    router.pump();
+    ASSERT_EQ(1u, receiver.listener.offers.size());
+    EXPECT_TRUE(receiver.dispatcher.receiveManager().hasOpenOffer(kSender));
+
+    sender.dispatcher.offerFiles(kReceiver, pathsOf({makeFile("2", "b"), makeFile("3", "c")}));
+    router.pump();
+    EXPECT_EQ(1u, receiver.listener.offers.size());
+    EXPECT_EQ(2, router.count(RoutedSubtype::FILE_DECLINED, kReceiver));
+    EXPECT_EQ("Rita;Rita;", sender.listener.declinedBy);
+
+    // A flood of files in one offer gets a bounded number of answers.
+    Array<FileRequestInfo> many;
+    for (int i = 0; i < 3 * FileTransferDispatcher::MaxDeclinedOnArrival; ++i) {
+        FileRequestInfo info;
+        info.name = QStringLiteral("f%1").arg(i);
+        info.path = QStringLiteral("/x");
+        many.add(info);
+    }
+    String flood = FileTransferXml::offer(many);
+    receiver.dispatcher.onFileMessage(kSender, RoutedSubtype::FILE_OFFER, flood.c_str(), flood.length());
+    EXPECT_EQ(2 + FileTransferDispatcher::MaxDeclinedOnArrival, router.count(RoutedSubtype::FILE_DECLINED, kReceiver));
+    EXPECT_EQ(1u, receiver.listener.offers.size());
+
+    // Answered: the next offer is a question again.
+    receiver.dispatcher.answerFileRequest(kSender, QStringLiteral("Rita"), QString::fromStdString(inbox()),
+                                          *receiver.listener.offers.back().second, false);
+    router.pump();
+    EXPECT_FALSE(receiver.dispatcher.receiveManager().hasOpenOffer(kSender));
+    sender.dispatcher.offerFiles(kReceiver, one);
+    router.pump();
+    EXPECT_EQ(2u, receiver.listener.offers.size());
+    // The sender left while its offer waited: a newcomer with its id is asked again.
+    receiver.dispatcher.onParticipantLeft(kSender);
+    sender.dispatcher.offerFiles(kReceiver, one);
+    router.pump();
+    EXPECT_EQ(3u, receiver.listener.offers.size());
+    // The end of the session forgets every waiting offer.
+    receiver.dispatcher.cancelAllFileTransfers();
+    EXPECT_FALSE(receiver.dispatcher.receiveManager().hasOpenOffer(kSender));
+}
+
+// A listener that cannot take an offer now (the controller's queue is full of the sender's
+// messages) has it declined; one that says beforehand that it cannot take one from that
+// participant has it dropped unread, without an answer.
+TEST_F(FileTransferTest, AnOfferTheListenerCannotTakeIsDeclinedOrNotRead) {
+    struct Refusing : test::RecordingFileListener {
+        bool admitsOffer(int, int64_t) override { return admits; }
+        bool offerReceived(int, const Array<FileRequestInfo>&) override { return false; }
+        bool admits = true;
+    } refusing;
+    receiver.dispatcher.setListeners(&refusing, &refusing);
+    sender.dispatcher.offerFiles(kReceiver, pathsOf({makeFile("1", "a")}));
+    router.pump();
+    EXPECT_TRUE(refusing.offers.empty());
+    EXPECT_EQ(1, router.count(RoutedSubtype::FILE_DECLINED, kReceiver));
+    EXPECT_FALSE(receiver.dispatcher.receiveManager().hasOpenOffer(kSender));
+
+    refusing.admits = false;
+    sender.dispatcher.offerFiles(kReceiver, pathsOf({makeFile("2", "b")}));
+    router.pump();
+    EXPECT_EQ(1, router.count(RoutedSubtype::FILE_DECLINED, kReceiver));
+}
+
+// While its offer waits, a participant's further offers are declined up to the bounds, in
+// offers and in bytes; past them they are dropped before they are read, without an answer,
+// until the waiting one is answered.
+TEST_F(FileTransferTest, OffersPastTheBoundsWhileOneWaitsAreDroppedUnread) {
+    constexpr int kBound = FileReceiveManager::MaxDeclinedWhileOpen;
+    sender.dispatcher.offerFiles(kReceiver, pathsOf({makeFile("1", "a")}));
+    router.pump();
+    ASSERT_EQ(1u, receiver.listener.offers.size());
+    auto offerOf = [](const QString& name, int files) {
+        Array<FileRequestInfo> offered;
+        for (int i = 0; i < files; ++i) {
+            FileRequestInfo info;
+            info.name = name + QString::number(i);
+            info.path = QStringLiteral("/x");
+            info.size = 1;
+            offered.add(info);
+        }
+        return FileTransferXml::offer(offered);
+    };
+    auto arrive = [&](const String& xml) {
+        receiver.dispatcher.onFileMessage(kSender, RoutedSubtype::FILE_OFFER, xml.c_str(), xml.length());
+    };
+    const String small = offerOf(QStringLiteral("f"), 1);
+    for (int i = 0; i < kBound + 20; ++i)
+        arrive(small);
+    EXPECT_EQ(kBound, router.count(RoutedSubtype::FILE_DECLINED, kReceiver));
+    EXPECT_EQ(1u, receiver.listener.offers.size());
+
+    // Answered: the next offer is a question again, and a few large offers meet the bound
+    // in bytes.
+    receiver.dispatcher.answerFileRequest(kSender, QStringLiteral("Rita"), QString::fromStdString(inbox()),
+                                          *receiver.listener.offers.back().second, false);
+    const int declined = router.count(RoutedSubtype::FILE_DECLINED, kReceiver);
+    arrive(small);
+    EXPECT_EQ(2u, receiver.listener.offers.size());
+    const String large = offerOf(QString(200, QLatin1Char('n')), 1500);
+    const int fit = static_cast<int>(FileReceiveManager::MaxDeclinedBytesWhileOpen / large.length());
+    ASSERT_GE(fit, 1);
+    ASSERT_LT(fit, kBound);
+    for (int i = 0; i < fit + 3; ++i)
+        arrive(large);
+    EXPECT_EQ(declined + fit * FileTransferDispatcher::MaxDeclinedOnArrival,
+              router.count(RoutedSubtype::FILE_DECLINED, kReceiver));
+    EXPECT_EQ(2u, receiver.listener.offers.size());
+}
+
+// A receiver killed in the middle of a file leaves its partial file; the next transfer into
+// that folder removes it, but never one that a receiver still writes (it holds its lock),
+// one written lately, or a file that is not a partial file of ours.
+TEST_F(FileTransferTest, PartialFilesLeftByAKilledReceiverGoAtTheNextTransfer) {
+    QDir().mkpath(QString::fromStdString(inbox()));
+    const std::string left = inbox() + "/big.iso.velmio-part";
+    const std::string busy = inbox() + "/other (1).velmio-part";
+    const std::string recent = inbox() + "/recent.velmio-part";
+    const std::string foreign = inbox() + "/browser.part";
+    for (const std::string& path : {left, busy, recent, foreign})
+        ASSERT_TRUE(test::writeFileForTest(path, "partial"));
+    for (const std::string& path : {left, busy, foreign})
+        setMtime(path, 1600000000);
+    // Another receiver (another process) still writes "busy".
+    File writer;
+    writer.open(busy.c_str(), File::AppendFlags);
+    ASSERT_TRUE(FileNaming::lockPartial(writer));
+
+    offerAndAnswer(pathsOf({makeFile("new.txt", "fresh")}), true);
+    EXPECT_EQ("fresh", test::readFileForTest(inbox() + "/new.txt"));
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(left)));
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(busy)));
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(recent)));
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(foreign)));
+    // Its writer gone (killed), the next transfer takes it away too.
+    writer.close();
+    offerAndAnswer(pathsOf({makeFile("next.txt", "again")}), true);
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(busy)));
+    EXPECT_EQ((QStringList{"browser.part", "new.txt", "next.txt", "recent.velmio-part"}), namesIn(inbox()));
 }
 
 // The participant leaving ends both directions and forgets the offers made to it.

@@ -163,6 +163,43 @@ TEST_F(Channel, ReadMessageCompletesPacketsThatArriveInPiecesAndDropsEmptyOnes) 
     EXPECT_THROW(channel.readMessage(), NoConnectionException);
 }
 
+// A message nobody keeps is given back: the next read fills its storage; a large one's
+// storage is not kept.
+TEST_F(Channel, AMessageGivenBackHoldsTheNextReadUnlessItIsLarge) {
+    attach(SocketPair::local());
+    auto next = [&] {
+        std::unique_ptr<SessionMessage> got;
+        EXPECT_TRUE(waitUntil([&] { return (got = channel.readMessage()) != nullptr; }));
+        return got;
+    };
+    const std::string first = "\x26" + std::string(3000, 'a');
+    const std::string second = "\x26" + std::string(100, 'b');
+    peer->write(first);
+    std::unique_ptr<SessionMessage> got = next();
+    ASSERT_NE(nullptr, got);
+    EXPECT_EQ(first, toString(got->data));
+    const char* storage = got->data.data;
+    channel.reuse(std::move(got));
+    peer->write(second);
+    got = next();
+    ASSERT_NE(nullptr, got);
+    EXPECT_EQ(second, toString(got->data));
+    EXPECT_EQ(storage, got->data.data);
+
+    const std::string large = "\x26" + std::string(SessionChannel::KeptReadCapacity + 1, 'c');
+    peer->write(large);
+    channel.reuse(std::move(got));
+    got = next();
+    ASSERT_NE(nullptr, got);
+    EXPECT_EQ(large, toString(got->data));
+    channel.reuse(std::move(got));
+    peer->write(second);
+    got = next();
+    ASSERT_NE(nullptr, got);
+    EXPECT_EQ(second, toString(got->data));
+    EXPECT_LE(got->data.capacity, SessionChannel::KeptReadCapacity);
+}
+
 TEST_F(Channel, TakeReceivedWaitsBrieflyAndWakesForANewMessage) {
     int64_t start = currentTimeMillis();
     EXPECT_EQ(nullptr, channel.takeReceived());

@@ -387,6 +387,22 @@ TEST_F(Driver, ServiceErrorEndsAJoinWithoutRelay) {
     EXPECT_EQ(0, relay.accepted());
 }
 
+// Routed messages end with the dispatcher: the engines' control queue carries only the codes
+// they act on, so a flood of chat lines cannot stand between them and a request for control.
+TEST_F(Driver, RoutedMessagesStayOffTheEnginesControlQueue) {
+    start();
+    created();
+    const std::string line = "=hello";
+    for (int i = 0; i < 50; ++i)
+        relay.send(0, bytes(RoutedMessage::build('=', 9, 17, line.data(), static_cast<int>(line.size()))));
+    relay.send(0, bytes(ControlMessage::makeWithId(ControlCode::REMOTE_CONTROL_REQUESTED, 9)));
+    ASSERT_TRUE(listener.waitFor("onModuleMessage:9,61,", kPatience, 50));
+    const std::string first = engineControl();
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(ControlCode::REMOTE_CONTROL_REQUESTED, static_cast<uint8_t>(first[0]));
+    EXPECT_EQ("", engineControl());
+}
+
 TEST_F(Driver, DispatchChecksSendersAndReportsInOrder) {
     start();
     created();

@@ -313,8 +313,12 @@ TEST_F(ToolbarTest, TheParticipantsMenuGrantsAndRevokes) {
     EXPECT_EQ(entry(kOwnId), nullptr);
     ASSERT_NE(entry(7), nullptr);
     EXPECT_FALSE(entry(7)->isChecked());
-    EXPECT_TRUE(entry(8)->isChecked());
-    EXPECT_EQ(sent(), "G8"); // the right the menu shows is told
+    // 8's join claims the right: a claim is no grant, and nothing is sent.
+    EXPECT_FALSE(entry(8)->isChecked());
+    EXPECT_FALSE(bar->holdsDrawingRight(8));
+    EXPECT_EQ(sent(), "");
+    click(entry(8));
+    EXPECT_EQ(sent(), "G8");
 
     click(entry(7));
     EXPECT_EQ(sent(), "G7");
@@ -330,15 +334,17 @@ TEST_F(ToolbarTest, TheParticipantsMenuGrantsAndRevokes) {
     EXPECT_TRUE(bar->holdsDrawingRight(7));
     EXPECT_TRUE(bar->holdsDrawingRight(8));
 
-    // Newcomers while "All users" is checked: individual checks for everybody there; the
-    // newcomer's entry follows its right, and a right it holds is told.
+    // Newcomers while "All users" is checked: individual checks for everybody there; a
+    // newcomer gets no right, whatever its join claims.
     ParticipantInfo nine;
     nine.id = 9;
     nine.canMultiUserWhiteboard = true;
     bar->addParticipantAction(nine);
     EXPECT_FALSE(bar->allUsersAction()->isChecked());
-    EXPECT_TRUE(entry(7)->isChecked() && entry(8)->isChecked() && entry(9)->isChecked());
-    EXPECT_EQ(sent(), "G9");
+    EXPECT_TRUE(entry(7)->isChecked() && entry(8)->isChecked());
+    EXPECT_FALSE(entry(9)->isChecked());
+    EXPECT_FALSE(bar->holdsDrawingRight(9));
+    EXPECT_EQ(sent(), "");
     ParticipantInfo ten;
     ten.id = 10;
     bar->addParticipantAction(ten);
@@ -347,7 +353,7 @@ TEST_F(ToolbarTest, TheParticipantsMenuGrantsAndRevokes) {
 
     // Checking one entry while "All users" is checked leaves only that one with the right.
     click(bar->allUsersAction());
-    EXPECT_EQ(sent(), "G10");
+    EXPECT_EQ(sent(), "G9 G10");
     click(entry(8));
     EXPECT_FALSE(bar->allUsersAction()->isChecked());
     EXPECT_EQ(sent(), "H7 H9 H10");

@@ -177,7 +177,12 @@ TEST(WhiteboardPanel, ANewPresenterSessionRebuildsTheMenuAndStartsEmpty) {
     rig.core.mode = 1;
     rig.panel->onSessionStateChanged();
     EXPECT_TRUE(rig.panel->whiteboard()->isResetPending());
-    EXPECT_TRUE(rig.panel->whiteboard()->toolbar()->holdsDrawingRight(kPanelViewer));
+    // The menu lists the participant; its join's claim to draw is no grant.
+    bool listed = false;
+    for (QAction* action : rig.panel->whiteboard()->toolbar()->participantsMenu()->actions())
+        listed = listed || (!action->isSeparator() && action->data().toInt() == kPanelViewer);
+    EXPECT_TRUE(listed);
+    EXPECT_FALSE(rig.panel->whiteboard()->toolbar()->holdsDrawingRight(kPanelViewer));
     // Still presenting: no second rebuild.
     rig.panel->whiteboard()->setResetPending(false);
     rig.panel->onSessionStateChanged();
@@ -240,13 +245,18 @@ TEST(WhiteboardPanel, WidgetIsTitledToolbarAndButtonSwitchesTheSurface) {
     ASSERT_EQ(rig.host.surfaces.size(), 1u);
     EXPECT_EQ(rig.host.surfaces.front(), board->surface());
 
-    // A participant holding the right loses it when the presenter switches off.
+    // A participant holding the right (the presenter granted it in the menu) loses it when
+    // the presenter switches off.
     ParticipantList participants;
     auto* p = new ParticipantInfo;
     p->id = kPanelViewer;
-    p->canMultiUserWhiteboard = true;
     participants.add(p);
     board->toolbar()->rebuildParticipantsMenu(participants);
+    for (QAction* action : board->toolbar()->participantsMenu()->actions())
+        if (!action->isSeparator() && action->data().toInt() == kPanelViewer) {
+            action->setChecked(true);
+            board->toolbar()->onParticipantActionTriggered(action);
+        }
     rig.wire.clear();
     rig.panel->button()->setChecked(false);
     EXPECT_FALSE(board->surface()->isVisible());

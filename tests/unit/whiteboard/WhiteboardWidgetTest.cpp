@@ -41,13 +41,18 @@ protected:
     void SetUp() override {
         host.panelOpen = false;
         board = std::make_unique<WhiteboardWidget>(true, host, nullptr, QColor(Qt::red), &parent);
-        for (auto [id, right] : {std::pair{kWidgetPresenter, false}, {kHolder, true}, {kOther, false}}) {
+        for (int id : {kWidgetPresenter, kHolder, kOther}) {
             auto* p = new ParticipantInfo;
             p->id = id;
-            p->canMultiUserWhiteboard = right;
+            p->canMultiUserWhiteboard = true; // every join claims it; the menu grants it
             participants.add(p);
         }
         board->toolbar()->rebuildParticipantsMenu(participants);
+        for (QAction* action : board->toolbar()->participantsMenu()->actions())
+            if (!action->isSeparator() && action->data().toInt() == kHolder) {
+                action->setChecked(true);
+                board->toolbar()->onParticipantActionTriggered(action);
+            }
         wire.clear();
     }
     bool deliver(int sender, const QByteArray& payload) {

@@ -1,0 +1,81 @@
+#include "foundation/text/ForeignText.h"
+
+#include <QByteArray>
+
+#include <utility>
+
+namespace velmio {
+
+bool ForeignText::isBidiControl(char16_t unit) {
+    return unit == 0x061C || unit == 0x200E || unit == 0x200F || (unit >= 0x202A && unit <= 0x202E) ||
+           (unit >= 0x2066 && unit <= 0x2069);
+}
+
+bool ForeignText::hasBidiControls(QStringView text) {
+    // The library's search once for each control: on the long lines a flood brings, far
+    // cheaper than a test of every unit.
+    static constexpr char16_t Controls[] = {0x061C, 0x200E, 0x200F, 0x202A, 0x202B, 0x202C,
+                                            0x202D, 0x202E, 0x2066, 0x2067, 0x2068, 0x2069};
+    for (char16_t control : Controls)
+        if (text.contains(QChar(control)))
+            return true;
+    return false;
+}
+
+QString ForeignText::withoutBidiControls(const QString& text) {
+    if (!hasBidiControls(text))
+        return text;
+    QString out;
+    out.reserve(text.size());
+    for (QChar c : text)
+        if (!isBidiControl(c.unicode()))
+            out.append(c);
+    return out;
+}
+
+QString ForeignText::addressWithVisibleControls(const QString& address) {
+    if (!hasBidiControls(address))
+        return address;
+    QString out;
+    out.reserve(address.size() + 16);
+    for (QChar c : address) {
+        if (!isBidiControl(c.unicode())) {
+            out.append(c);
+            continue;
+        }
+        const QByteArray utf8 = QString(c).toUtf8();
+        for (char byte : utf8)
+            out += QStringLiteral("%%1").arg(static_cast<unsigned char>(byte), 2, 16, QLatin1Char('0')).toUpper();
+    }
+    return out;
+}
+
+namespace {
+
+// How many units of the text a cut at maxUnits keeps.
+qsizetype keptUnits(QStringView text, int maxUnits) {
+    if (maxUnits <= 0)
+        return 0;
+    if (text.size() <= maxUnits)
+        return text.size();
+    return text.at(maxUnits - 1).isHighSurrogate() ? maxUnits - 1 : maxUnits;
+}
+
+} // namespace
+
+QString ForeignText::cut(QString text, int maxUnits) {
+    text.truncate(keptUnits(text, maxUnits));
+    return text;
+}
+
+QString ForeignText::shown(QString text, int maxUnits) {
+    return cut(hasBidiControls(text) ? withoutBidiControls(text) : std::move(text), maxUnits);
+}
+
+QString ForeignText::shown(QStringView text, int maxUnits) {
+    if (hasBidiControls(text))
+        return cut(withoutBidiControls(text.toString()), maxUnits);
+    return text.left(keptUnits(text, maxUnits)).toString();
+}
+
+} // namespace velmio

@@ -1,0 +1,36 @@
+#pragma once
+// ForeignText: text that another participant wrote (names, chat lines, file names, pushed
+// web addresses), made fit to be shown. Bidirectional control characters (the embeddings,
+// overrides and isolates, and the direction marks) let a writer reorder what a reader sees:
+// "photo" + U+202E + "gnp.exe" reads as "photoexe.png". They are removed from texts, and
+// written as their percent escapes in a web address, so that what a user reads is what the
+// text is. Cuts never split a surrogate pair.
+//
+// Pure functions; any thread. Nothing is thrown.
+
+#include <QString>
+#include <QStringView>
+
+namespace velmio {
+
+class ForeignText {
+public:
+    // U+061C, U+200E, U+200F, U+202A-U+202E, U+2066-U+2069.
+    static bool isBidiControl(char16_t unit);
+    static bool hasBidiControls(QStringView text);
+    // The text without its bidirectional control characters.
+    static QString withoutBidiControls(const QString& text);
+    // A web address with each bidirectional control character written as the percent
+    // escapes of its UTF-8 bytes ("%E2%80%AE"), which address the same resource.
+    static QString addressWithVisibleControls(const QString& address);
+    // At most maxUnits UTF-16 units of the text, one fewer when the cut would split a
+    // surrogate pair. A text handed over (moved) is cut in place, without a copy.
+    static QString cut(QString text, int maxUnits);
+    // withoutBidiControls, then cut. A text handed over without controls is kept as it is.
+    static QString shown(QString text, int maxUnits);
+    // The same of a part of a longer text: only what is kept is copied (unless the part
+    // holds controls), however long the part.
+    static QString shown(QStringView text, int maxUnits);
+};
+
+} // namespace velmio
