@@ -5,9 +5,7 @@
 
 namespace velmio {
 
-namespace WideText {
-
-QByteArray encode(const QString& text) {
+QByteArray WideText::encode(const QString& text) {
     QByteArray out;
     out.reserve((text.size() + 1) * 2);
     for (QChar c : text) {
@@ -19,7 +17,7 @@ QByteArray encode(const QString& text) {
     return out;
 }
 
-std::optional<QString> decode(const char* data, int length, int maxUnits) {
+std::optional<QString> WideText::decode(const char* data, int length, int maxUnits) {
     if (!ModulePayload::isAcceptableLength(data, length))
         return std::nullopt;
     if (maxUnits >= 0 && length / 2 > maxUnits)
@@ -37,7 +35,5 @@ std::optional<QString> decode(const char* data, int length, int maxUnits) {
         out[i] = QChar(static_cast<char16_t>(bytes[2 * i] | bytes[2 * i + 1] << 8));
     return text;
 }
-
-} // namespace WideText
 
 } // namespace velmio

@@ -81,8 +81,8 @@ public:
     void setTool(int tool);
     // Right click or Escape: cancels a stroke being dragged, else lets the tool go.
     void releaseTool();
-    // Presenter: one 'I' payload a viewer sent; refused payloads change nothing.
-    void onWhiteboardData(const char* data, int length);
+    // Presenter: one shape a viewer sent ('I', decoded).
+    void onWhiteboardData(const WhiteboardShapeMessage& shape);
     // Presenter: takes down the remote pointer of that participant (who left or lost the
     // right), as a "pointer removed" record would.
     void dropPointerOf(int participantId);

@@ -2,12 +2,16 @@
 // The event types of the controller's queue: who posts each and what a, b and the payload
 // carry. Numbers from 140 up are this program's own (module messages handled on the GUI
 // thread, and what the viewer window hands over).
+//
+// An event made of a module message (ModuleKindTable names the kind and the event) also
+// carries its kind, its sender and the payload's size (ControllerEvent::kind, sender, bytes),
+// and its payload is the kind's decoded value; "module x" below names the kind.
 
 namespace velmio::EventType {
 
 enum : int {
     SessionEnded = 1,      // session ended by the organizer
-    SessionCreated = 2,    // payload: QString session key
+    SessionCreated = 2,    // a: longest session, b: longest idle time; payload: QString session key
     SessionNotCreated = 3, // a: code; payload: QString error text
     SessionLeft = 4,
     SessionReconnected = 5,
@@ -31,9 +35,9 @@ enum : int {
     TestingConnectionCompleted = 26,
     TestingConnectionFailed = 27,
     FirstScreenReceived = 28,
-    SettingsChange = 29, // payload: QByteArray (module message 22)
+    SettingsChange = 29, // module 22; payload: XmlNode (the changed SessionSettings)
     RemoteControlStopped = 30,
-    RemoteControlRequested = 31, // a: viewer id
+    RemoteControlRequested = 31, // a: the viewer asking (the engine's control message, or module 'C')
     BecameOrganizer = 32,
     OrganizerInfo = 33, // a: flag, b: participant id
     PresenterRoleTakenFromMe = 34,
@@ -49,42 +53,42 @@ enum : int {
     RequestSwitchProvider = 55, // a: sender id, b: remote-control flag
     RequestCancelSwitchProvider = 56,
     BecomePresenterAccepted = 57,
-    BecomePresenterDeclined = 58,
-    Unhandled60 = 60,      // posted by the presenter listener's slot 46; dropped
-    ProxyCredentials = 61, // a: serial of the credential request
-    ServerError = 70,      // a: error code
+    BecomePresenterDeclined = 58, // a: the refusal's code
+    Unhandled60 = 60,             // posted by the presenter listener's slot 46; dropped
+    ProxyCredentials = 61,        // a: serial of the credential request
+    ServerError = 70,             // a: error code
     UserCancelledJoin = 92,
-    WatchAnswer = 100,  // a: subtype (2 or 3), b: sender id
-    ClickPointer = 105, // a: event type; payload: the click-pointer event
-    UrlPush = 106,      // payload: QByteArray
-    ScreenName = 108,   // payload: QByteArray
-    StatusSign = 109,   // payload: QByteArray
-    ChatLine = 110,     // payload: QByteArray
-    GroupChatAllowed = 111,
-    GroupChatNotAllowed = 112,
-    RemoteControlState = 114, // payload: QByteArray
-    SessionText = 115,        // payload: QByteArray
-    RemoteKey = 116,          // a: key code, b: payload length
-    SelectionPreview = 117,   // payload: QImage
-    DrawingGranted = 118,
-    DrawingRevoked = 119,
-    WhiteboardData = 120, // payload: QByteArray
-    PointerAck = 121,
-    ParticipantColor = 122, // payload: QByteArray
-    CompanyLogo = 123,      // payload: QByteArray
-    WebRequestDone = 124,   // b: result; payload: the finished request
-    SessionLocked = 125,
-    SessionUnlocked = 126,
+    WatchAnswer = 100,         // module 2 or 3; a: that kind, b: sender id; payload: WatchRequestMessage
+    ClickPointer = 105,        // a: event type; payload: the click-pointer event
+    UrlPush = 106,             // module '<'; payload: QString (the address)
+    ScreenName = 108,          // module 'B'; payload: ScreenNameMessage
+    StatusSign = 109,          // module 'A'; payload: StatusSignMessage
+    ChatLine = 110,            // module '='; payload: ChatLineMessage
+    GroupChatAllowed = 111,    // module '>'; payload: NoPayload::Value
+    GroupChatNotAllowed = 112, // module '?'; payload: NoPayload::Value
+    RemoteControlState = 114,  // module 'D'; payload: RemoteControlStateMessage
+    SessionText = 115,         // module 'E'; payload: QString
+    RemoteKey = 116,           // module 'F'; a: key code, b: payload length; payload: KeyCombinationMessage
+    SelectionPreview = 117,    // payload: QImage
+    DrawingGranted = 118,      // module 'G'; payload: NoPayload::Value
+    DrawingRevoked = 119,      // module 'H'; payload: NoPayload::Value
+    WhiteboardData = 120,      // module 'I'; payload: WhiteboardShapeMessage
+    PointerAck = 121,          // module 'J'; payload: NoPayload::Value
+    ParticipantColor = 122,    // module 'K'; payload: ParticipantColorMessage
+    CompanyLogo = 123,         // module 'L'; payload: CompanyLogoMessage
+    WebRequestDone = 124,      // b: result; payload: the finished request
+    SessionLocked = 125,       // module 'M'; payload: NoPayload::Value
+    SessionUnlocked = 126,     // module 'N'; payload: NoPayload::Value
     TerminateRequest = 127,
-    OrganizerColor = 128, // payload: QByteArray
+    OrganizerColor = 128, // module 'O'; payload: ParticipantColorMessage
 
     // This program's own.
-    PresenterRefused = 140,        // module message 5; sender: who refused
-    RemoteControlRefused = 141,    // module message 6
-    PauseCleared = 142,            // module message 7
-    PresenterAnnounced = 143,      // module message 1 on a viewer: the window steps
+    PresenterRefused = 140,        // module 5; a: who refused; payload: NoPayload::Value
+    RemoteControlRefused = 141,    // module 6; a: who refused; payload: NoPayload::Value
+    PauseCleared = 142,            // module 7; a: the sender; payload: NoPayload::Value
+    PresenterAnnounced = 143,      // module 1 on a viewer (the window steps); a: the sender; payload: NoPayload::Value
     FilesDropped = 144,            // payload: QStringList of local paths
-    SessionSettingsReceived = 145, // module message 21; payload: QByteArray XML
+    SessionSettingsReceived = 145, // module 21; payload: XmlNode (the SessionSettings)
     FileOffer = 146,               // routed 230; sender: who offers; payload: Array<FileRequestInfo>
 };
 

@@ -13,9 +13,7 @@
 #include "app/core/settings/ProfileAnswers.h"
 #include "app/core/settings/Settings.h"
 #include "app/core/update/VersionNumber.h"
-#include "app/messages/KeyCombinationMessage.h"
 #include "app/messages/ModuleSenderPolicy.h"
-#include "app/messages/ModuleSubtype.h"
 #include "engine/presenter/InputDesktop.h"
 #include "engine/viewer/ViewerControlChannel.h"
 #include "engine/viewer/ViewerScreenChannel.h"
@@ -248,7 +246,8 @@ void Jux::dispatch(ControllerEvent& event) {
                                          .remoteControllerId = m_engines.presenter.remoteController(),
                                          .isPresenter = isPresenter(),
                                          .acceptedSwitchFrom = m_switch.acceptedFrom(),
-                                         .askedToPresent = m_participants.switchTarget().id};
+                                         .askedToPresent = m_participants.switchTarget().id,
+                                         .holdsRemoteControl = m_engines.viewer.isRemoteControlled()};
     };
     if (!ModuleEventCheck::accepts(event, roles)) {
         if (m_refusalLogThrottle.allow(&m_log, event.sender))

@@ -27,11 +27,11 @@
 #include "app/core/desktop/ServiceManager.h"
 #include "app/core/handlers/HandlerFamilies.h"
 #include "app/core/handlers/RecordingCommands.h"
-#include "app/core/handlers/RoutedSend.h"
 #include "app/core/listeners/ControllerListenerHost.h"
 #include "app/core/listeners/FileReceiveListener.h"
 #include "app/core/listeners/ProviderEventListener.h"
 #include "app/core/listeners/ViewerEventListener.h"
+#include "app/core/messages/ModuleSender.h"
 #include "app/core/session/FileNameJoin.h"
 #include "app/core/session/ParticipantList.h"
 #include "app/core/session/PresenterSwitch.h"
@@ -127,11 +127,12 @@ public:
     void setDialogHooks(DialogHooks hooks) { m_out.setDialogHooks(std::move(hooks)); }
     const DialogHooks& dialogHooks() const { return m_out.dialogHooks(); }
     // Where received clipboard text goes (the application object); before init.
-    void setClipboardSink(std::function<void(const String&)> sink) { m_listenerHost.setClipboardSink(std::move(sink)); }
-    void sendClipboard(const QByteArray& payload) { m_listenerHost.sendClipboard(payload); }
-    void sendRoutedMessage(int subtype, int targetId, const QByteArray& payload = {}) {
-        sendRouted(m_engines.driver, subtype, targetId, payload);
+    void setClipboardSink(std::function<void(const QString&)> sink) {
+        m_listenerHost.setClipboardSink(std::move(sink));
     }
+    void sendClipboard(const QString& text) { m_listenerHost.sendClipboard(text); }
+    // The one sender of module messages: a kind and its value to one participant.
+    const ModuleSender& messages() const { return m_messages; }
     void toggleBackMonitor() { m_out.toggleBackMonitor(isPresenter()); }
     void hideBackMonitor() { m_out.hideBackMonitor(); }
     bool isBackMonitorVisible() const { return m_out.ui().isBackMonitorVisible(); }
@@ -280,6 +281,7 @@ private:
     SessionEngines m_engines;
     CurtainChoiceStore m_curtainChoices{m_engines.curtain};
     ControllerListenerHost m_listenerHost;
+    ModuleSender m_messages{m_engines.driver};
     ProviderEventListener m_providerListener{m_listenerHost};
     ViewerEventListener m_viewerListener{m_listenerHost};
     RecordingCommands m_recording{m_engines.recorder, m_config, m_engines.presenter, m_engines.viewer, m_out};

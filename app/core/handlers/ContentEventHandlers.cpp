@@ -5,8 +5,8 @@
 #include "app/core/controller/CredentialExchange.h"
 #include "app/core/controller/IControllerLoop.h"
 #include "app/core/curtain/CurtainChoiceStore.h"
-#include "app/core/handlers/RoutedSend.h"
 #include "app/core/handlers/SessionEventHandlers.h"
+#include "app/core/messages/ModuleSender.h"
 #include "app/core/session/ParticipantList.h"
 #include "app/core/session/SessionColours.h"
 #include "app/core/session/SessionState.h"
@@ -21,7 +21,7 @@
 #include "app/messages/ScreenNameMessage.h"
 #include "app/messages/SessionSettings.h"
 #include "app/messages/StatusSignMessage.h"
-#include "app/messages/XmlPayload.h"
+#include "app/messages/WhiteboardShapeMessage.h"
 #include "engine/presenter/ProviderCommunicator.h"
 #include "engine/viewer/ViewerCommunicator.h"
 #include "foundation/text/ForeignText.h"
@@ -36,6 +36,8 @@
 #include <QImageReader>
 
 namespace velmio {
+
+ModuleSender ContentEventHandlers::messages() const { return ModuleSender(m_c.driver); }
 
 void ContentEventHandlers::handle(ControllerEvent& event) {
     using namespace EventType;
@@ -119,12 +121,10 @@ void ContentEventHandlers::onWhiteboardMessage(ControllerEvent& event) {
     case EventType::DrawingRevoked:
         panel->onRevoke(event.sender);
         return;
-    case EventType::WhiteboardData: {
-        const QByteArray* bytes = event.payloadAs<QByteArray>();
-        if (bytes)
-            panel->onWhiteboardData(event.sender, bytes->constData(), static_cast<int>(bytes->size()));
+    case EventType::WhiteboardData:
+        if (const WhiteboardShapeMessage* shape = event.payloadAs<WhiteboardShapeMessage>())
+            panel->onWhiteboardData(event.sender, *shape);
         return;
-    }
     case EventType::PointerAck:
         panel->onPointerAck(event.sender);
         return;
@@ -286,7 +286,7 @@ void ContentEventHandlers::sendStatusChange(int targetId, int participantId, int
     message.participantId = participantId;
     message.status = status;
     message.notify = notify;
-    sendRouted(m_c.driver, ModuleSubtype::STATUS_SIGN, targetId, message.encode());
+    messages().send(ModuleSubtype::STATUS_SIGN, targetId, message);
 }
 
 void ContentEventHandlers::sendParticipantName(int targetId, int participantId, const QString& name, bool notify) {
@@ -294,7 +294,7 @@ void ContentEventHandlers::sendParticipantName(int targetId, int participantId, 
     message.participantId = participantId;
     message.notify = notify;
     message.name = name;
-    sendRouted(m_c.driver, ModuleSubtype::SCREEN_NAME, targetId, message.encode());
+    messages().send(ModuleSubtype::SCREEN_NAME, targetId, message);
     refreshClickPointer(participantId);
 }
 
@@ -302,7 +302,7 @@ void ContentEventHandlers::sendColor(int targetId, int participantId, const QCol
     ParticipantColorMessage message;
     message.participantId = participantId;
     message.color = colour;
-    sendRouted(m_c.driver, ModuleSubtype::PARTICIPANT_COLOR, targetId, message.encode());
+    messages().send(ModuleSubtype::PARTICIPANT_COLOR, targetId, message);
 }
 
 void ContentEventHandlers::broadcastColor(int participantId, const QColor& colour, bool includeOwner) {
@@ -331,7 +331,7 @@ void ContentEventHandlers::setParticipantColor(const QColor& colour, int partici
     ParticipantColorMessage message;
     message.participantId = driver.ownPartyId();
     message.color = colour;
-    sendRouted(m_c.driver, ModuleSubtype::OWN_COLOR_TO_ORGANIZER, driver.organizerId(), message.encode());
+    messages().send(ModuleSubtype::OWN_COLOR_TO_ORGANIZER, driver.organizerId(), message);
 }
 
 void ContentEventHandlers::refreshClickPointer(int participantId) {
@@ -342,7 +342,7 @@ void ContentEventHandlers::refreshClickPointer(int participantId) {
 void ContentEventHandlers::sendSessionSettings(int targetId) {
     XmlNode settings;
     m_c.sessionSettings.toXml(settings);
-    sendRouted(m_c.driver, ModuleSubtype::SESSION_SETTINGS, targetId, XmlPayload::encode(settings));
+    messages().send(ModuleSubtype::SESSION_SETTINGS, targetId, settings);
 }
 
 std::optional<CompanyLogoMessage> ContentEventHandlers::readCompanyLogo(const QString& path) {
@@ -374,7 +374,7 @@ void ContentEventHandlers::sendCompanyLogo(int targetId) {
     std::optional<CompanyLogoMessage> logo = readCompanyLogo(m_c.config.get(Settings::PFN_COMPANY_LOGO));
     if (!logo)
         return;
-    sendRouted(m_c.driver, ModuleSubtype::COMPANY_LOGO, targetId, logo->encode());
+    messages().send(ModuleSubtype::COMPANY_LOGO, targetId, *logo);
 }
 
 void ContentEventHandlers::sendChatLine(int targetId, const QString& text) {
@@ -386,7 +386,7 @@ void ContentEventHandlers::sendChatLine(int targetId, const QString& text) {
 }
 
 void ContentEventHandlers::sendChatLine(int targetId, const ChatLineMessage& line) {
-    sendRouted(m_c.driver, ModuleSubtype::CHAT_LINE, targetId, line.encode());
+    messages().send(ModuleSubtype::CHAT_LINE, targetId, line);
 }
 
 void ContentEventHandlers::setScreenName(const QString& name) {

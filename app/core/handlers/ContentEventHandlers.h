@@ -6,16 +6,16 @@
 // and the session settings are kept here.
 //
 // The senders of these messages are here too (names, status signs, colours, the logo, the
-// session settings, chat lines): each builds the payload and sends it to its target with
-// sendRouted, as the remote-control family does.
+// session settings, chat lines): each hands its value to the one module sender
+// (ModuleSender), as the other families do; the bytes are the messages library's.
 //
 // A pushed web address is shown as plain text and opened only when it is http or https and
 // the user said yes; other addresses are only shown, and at most a few questions are open.
 // Received group-chat switches are followed, not passed on. The logo is scaled to at most 1024 x 1024 before it is
 // sent.
 //
-// GUI thread only. Who sent what was checked before these handlers run
-// (ModuleSenderPolicy).
+// GUI thread only. Who sent what was checked before these handlers run (the rule the table
+// of kinds names, ModuleSenderPolicy).
 //
 // Whiteboard messages go to the whiteboard panel with their sender. A file offer (one per
 // participant at a time, counted in its sender's bound on the way) goes to the
@@ -39,6 +39,7 @@ class CurtainChoiceStore;
 class FileReceive;
 class FileTransferDispatcher;
 class IControllerLoop;
+class ModuleSender;
 class ParticipantList;
 class PresenterFeatures;
 class ProviderCommunicator;
@@ -126,6 +127,8 @@ public:
     QImage presenterLogo() const { return m_presenterLogo; }
 
 private:
+    // The sender of every module message this family sends.
+    ModuleSender messages() const;
     void onProxyCredentialsRequested(uint64_t serial);
     void onSessionSettings(ControllerEvent& event);
     void onWhiteboardMessage(ControllerEvent& event);

@@ -7,9 +7,9 @@
 #include "app/core/desktop/AeroManager.h"
 #include "app/core/handlers/ContentEventHandlers.h"
 #include "app/core/handlers/RemoteControlEventHandlers.h"
-#include "app/core/handlers/RoutedSend.h"
 #include "app/core/handlers/SessionEventHandlers.h"
 #include "app/core/handlers/SessionLifecycle.h"
+#include "app/core/messages/ModuleSender.h"
 #include "app/core/session/ParticipantList.h"
 #include "app/core/session/PresenterSwitch.h"
 #include "app/core/session/SessionColours.h"
@@ -17,6 +17,7 @@
 #include "app/core/settings/ApplicationSettings.h"
 #include "app/core/ui/IWhiteboardPanel.h"
 #include "app/messages/ModuleSubtype.h"
+#include "app/messages/WatchRequestMessage.h"
 #include "engine/presenter/DesktopMonitor.h"
 #include "engine/presenter/DriverPresenterSession.h"
 #include "engine/presenter/ProviderCommunicator.h"
@@ -26,6 +27,8 @@
 #include "session/driver/SessionCommunicator.h"
 
 namespace velmio {
+
+ModuleSender ParticipantEventHandlers::messages() const { return ModuleSender(m_c.driver); }
 
 namespace {
 
@@ -117,8 +120,9 @@ void ParticipantEventHandlers::handle(ControllerEvent& event) {
         onBecomePresenterDeclined();
         return;
     case WatchAnswer:
-        if (const int* colours = event.payloadAs<int>())
-            m_c.state.setColourMode(*colours);
+        if (const WatchRequestMessage* request = event.payloadAs<WatchRequestMessage>();
+            request && request->screenColors)
+            m_c.state.setColourMode(*request->screenColors);
         onWatchRequest(static_cast<int>(event.a), static_cast<int>(event.b));
         return;
     case PresenterRefused:
@@ -351,8 +355,7 @@ void ParticipantEventHandlers::onBecomePresenterAccepted() {
     m_c.desktop.stopCaptureTimer();
     const int target = m_c.participants.switchTarget().id;
     if (target != 0)
-        sendRouted(m_c.driver, driver.isLocked() ? ModuleSubtype::SESSION_LOCKED : ModuleSubtype::SESSION_NOT_LOCKED,
-                   target);
+        messages().send(driver.isLocked() ? ModuleSubtype::SESSION_LOCKED : ModuleSubtype::SESSION_NOT_LOCKED, target);
 }
 
 void ParticipantEventHandlers::onBecomePresenterDeclined() {
@@ -451,7 +454,7 @@ void ParticipantEventHandlers::becomePresenter() {
     for (int i = 0; i < list.count(); ++i) {
         const int id = list.at(i)->id;
         if (id != 0 && id != ownId)
-            sendRouted(m_c.driver, ModuleSubtype::GROUP_CHAT_ALLOWED, id);
+            messages().send(ModuleSubtype::GROUP_CHAT_ALLOWED, id);
     }
 }
 
@@ -463,7 +466,7 @@ void ParticipantEventHandlers::onWatchRequest(int subtype, int senderId) {
     // (the viewer engine's routed send drops them).
     if (m_c.presenterSwitch.acceptedMode() != 0) {
         m_out.log("OnWatchOrWatchControl::MM_RESP_WATCH_CONTROL_ALREADY_CONFIRMED");
-        sendRouted(m_c.driver, ModuleSubtype::WATCH_ALREADY_CONFIRMED, senderId);
+        messages().send(ModuleSubtype::WATCH_ALREADY_CONFIRMED, senderId);
         ViewerDlg& window = m_c.viewerWindow;
         window.leaveFullScreen();
         window.raise();
@@ -471,7 +474,7 @@ void ParticipantEventHandlers::onWatchRequest(int subtype, int senderId) {
         return;
     }
     m_out.log("OnWatchOrWatchControl::MM_RESP_WATCH_CONTROL_OK");
-    sendRouted(m_c.driver, ModuleSubtype::WATCH_ACCEPTED, senderId);
+    messages().send(ModuleSubtype::WATCH_ACCEPTED, senderId);
 }
 
 // --- Operations ---

@@ -27,6 +27,7 @@ class DesktopMonitor;
 class DriverPresenterSession;
 class DriverViewerSession;
 class IControllerLoop;
+class ModuleSender;
 class ParticipantList;
 class PresenterSwitch;
 class ProviderCommunicator;
@@ -82,6 +83,8 @@ public:
     void ensureOwnParticipant();
 
 private:
+    // The sender of every module message this family sends.
+    ModuleSender messages() const;
     void onViewerJoined(ControllerEvent& event);
     void onViewerLeft(bool notify, int id);
     void onPresenterInfo(bool notify, int id);

@@ -3,7 +3,7 @@
 #include "app/core/controller/ControllerEventType.h"
 #include "app/core/controller/ControllerOutlets.h"
 #include "app/core/desktop/KeyCombinationInjector.h"
-#include "app/core/handlers/RoutedSend.h"
+#include "app/core/messages/ModuleSender.h"
 #include "app/core/session/ParticipantList.h"
 #include "app/core/session/SessionState.h"
 #include "app/messages/KeyCombinationMessage.h"
@@ -17,6 +17,8 @@
 #include <algorithm>
 
 namespace velmio {
+
+ModuleSender RemoteControlEventHandlers::messages() const { return ModuleSender(m_c.driver); }
 
 void RemoteControlEventHandlers::handle(ControllerEvent& event) {
     using namespace EventType;
@@ -181,14 +183,14 @@ void RemoteControlEventHandlers::requestRemoteControl() {
     ParticipantInfo* presenter = m_c.participants.presenter();
     if (!presenter || m_c.state.isPresenter())
         return;
-    sendRouted(m_c.driver, ModuleSubtype::REMOTE_CONTROL_REQUESTED, presenter->id);
+    messages().send(ModuleSubtype::REMOTE_CONTROL_REQUESTED, presenter->id);
 }
 
 void RemoteControlEventHandlers::sendRemoteControlState(int targetId, int viewerId, bool started) {
     RemoteControlStateMessage message;
     message.viewerId = viewerId;
     message.started = started;
-    sendRouted(m_c.driver, ModuleSubtype::REMOTE_CONTROL_STATE, targetId, message.encode());
+    messages().send(ModuleSubtype::REMOTE_CONTROL_STATE, targetId, message);
 }
 
 void RemoteControlEventHandlers::broadcastRemoteControlState(int viewerId, bool started) {
@@ -210,7 +212,7 @@ void RemoteControlEventHandlers::sendAltF4ToPresenter() {
         return;
     KeyCombinationMessage message;
     message.code = KeyCombinationMessage::AltF4;
-    sendRouted(m_c.driver, ModuleSubtype::KEY_COMBINATION, presenter->id, message.encode());
+    messages().send(ModuleSubtype::KEY_COMBINATION, presenter->id, message);
 }
 
 } // namespace velmio

@@ -24,6 +24,7 @@
 namespace velmio {
 
 class KeyCombinationInjector;
+class ModuleSender;
 class ParticipantList;
 class ProviderCommunicator;
 class SessionCommunicator;
@@ -69,6 +70,8 @@ public:
     void sendAltF4ToPresenter();
 
 private:
+    // The sender of every module message this family sends.
+    ModuleSender messages() const;
     void onRequested(int viewerId);
     // Asks the user about the viewer's request.
     void ask(int viewerId, const QString& name);

@@ -123,7 +123,7 @@ class SwitchPanel : public IWhiteboardPanel {
 public:
     bool onGrant(int) override { return true; }
     bool onRevoke(int) override { return true; }
-    bool onWhiteboardData(int, const char*, int) override { return true; }
+    bool onWhiteboardData(int, const WhiteboardShapeMessage&) override { return true; }
     bool onPointerAck(int) override { return true; }
     void clearDrawingRight() override { calls.push_back("clear"); }
     void closeForPresenterSwitch() override { calls.push_back("close"); }

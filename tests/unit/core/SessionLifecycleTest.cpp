@@ -19,6 +19,7 @@
 #include "app/core/handlers/SessionLifecycle.h"
 #include "app/core/messages/ModuleEventCheck.h"
 #include "app/core/messages/ModuleEventFactory.h"
+#include "app/core/messages/ModuleKindTable.h"
 #include "app/core/session/ParticipantList.h"
 #include "app/core/session/SessionErrorTexts.h"
 #include "app/core/settings/ProfileAnswers.h"
@@ -87,21 +88,24 @@ TEST(SessionErrorTextsTest, ProxyTypesSelectTheirRowAndRowsGiveTheirType) {
 }
 
 TEST(ModuleEventCheckTest, EveryQueuedModuleMessageIsCheckedAsItsSubtype) {
-    // What the factory makes of a subtype is checked as that subtype again.
-    for (int subtype = 0; subtype < 224; ++subtype) {
-        const int type = ModuleEventFactory::eventTypeOf(subtype);
-        if (type == 0)
-            continue;
-        ControllerEvent event(type, 0, 0, 9);
-        EXPECT_EQ(subtype, ModuleEventCheck::subtypeOf(event)) << "event " << type;
+    // What the factory makes of a subtype is checked as that subtype again (here the kinds
+    // an empty payload makes; the table's own test makes every kind of a sample payload).
+    for (const ModuleKindTable::Row& kind : ModuleKindTable::rows()) {
+        if (std::unique_ptr<ControllerEvent> event = ModuleEventFactory::make(9, kind.code, nullptr, 0)) {
+            EXPECT_EQ(kind.code, ModuleEventCheck::subtypeOf(*event)) << "event " << kind.event;
+        }
     }
     // The events the listeners make of the role messages.
     const std::pair<int, int> listened[] = {{E::PresenterAnnounced, ModuleSubtype::PRESENTER_ACTIVE},
                                             {E::PresenterRefused, ModuleSubtype::PRESENTER_ROLE_REFUSED},
                                             {E::RemoteControlRefused, ModuleSubtype::REMOTE_CONTROL_REFUSED},
                                             {E::PauseCleared, ModuleSubtype::WATCH_ALREADY_CONFIRMED}};
-    for (const auto& [type, subtype] : listened)
-        EXPECT_EQ(subtype, ModuleEventCheck::subtypeOf(ControllerEvent(type))) << "event " << type;
+    for (const auto& [type, subtype] : listened) {
+        std::unique_ptr<ControllerEvent> event = ModuleEventFactory::make(9, subtype, nullptr, 0);
+        ASSERT_NE(nullptr, event) << "event " << type;
+        EXPECT_EQ(type, event->type);
+        EXPECT_EQ(subtype, ModuleEventCheck::subtypeOf(*event)) << "event " << type;
+    }
 }
 
 TEST(ModuleEventCheckTest, TheSubjectIsReadFromTheDecodedPayload) {

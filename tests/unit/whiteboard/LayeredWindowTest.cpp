@@ -57,8 +57,10 @@ protected:
         host.panelOpen = panelOpen;
         surface = std::make_unique<LayeredWindow>(true, host, nullptr, QColor(Qt::red));
     }
+    // As the controller hands it on: decoded (what does not decode never arrives).
     void deliver(const QByteArray& payload) {
-        surface->onWhiteboardData(payload.constData(), static_cast<int>(payload.size()));
+        if (auto shape = WhiteboardShapeMessage::decode(payload.constData(), static_cast<int>(payload.size())))
+            surface->onWhiteboardData(*shape);
     }
 };
 
@@ -359,7 +361,8 @@ TEST_F(ViewerSurface, AHeldPointerIsPacedByAcknowledgementsAndEndsWithOneRemoval
         RoutedMessage m = shared.front();
         shared.pop_front();
         if (m.to == kPresenter && m.subtype == LayeredWindow::DataSubtype)
-            presenter.onWhiteboardData(m.payload.constData(), static_cast<int>(m.payload.size()));
+            presenter.onWhiteboardData(
+                *WhiteboardShapeMessage::decode(m.payload.constData(), static_cast<int>(m.payload.size())));
         else if (m.to == kViewer && m.subtype == LayeredWindow::PointerAckSubtype)
             surface->sendPointerState();
         return true;

@@ -123,7 +123,8 @@ TEST_F(ViewerTextTest, OkGivesATransparentPictureThatTheNextLeftPressSends) {
     presenterHost.panelOpen = false;
     presenterHost.monitorOffset = QPoint(10, 20); // one monitor shared: moved by its offset
     LayeredWindow presenter(true, presenterHost, nullptr, QColor(Qt::red));
-    presenter.onWhiteboardData(wire.front().payload.constData(), static_cast<int>(wire.front().payload.size()));
+    const QByteArray& sent = wire.front().payload;
+    presenter.onWhiteboardData(*WhiteboardShapeMessage::decode(sent.constData(), static_cast<int>(sent.size())));
     ASSERT_FALSE(presenterHost.published.empty());
     const QPoint at(shape->x1 + 10, shape->y1 + 20);
     EXPECT_TRUE(samePremultiplied(presenterHost.published.back().copy(QRect(at, picture.size())), picture));

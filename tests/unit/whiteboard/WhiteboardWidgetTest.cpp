@@ -4,6 +4,7 @@
 #include "tests/support/FakeWhiteboardHost.h"
 
 #include "app/core/session/ParticipantList.h"
+#include "app/messages/WhiteboardShapeMessage.h"
 #include "app/whiteboard/HighlightToolbar.h"
 #include "app/whiteboard/LayeredWindow.h"
 #include "app/whiteboard/WhiteboardWidget.h"
@@ -56,7 +57,9 @@ protected:
         wire.clear();
     }
     bool deliver(int sender, const QByteArray& payload) {
-        return board->onWhiteboardData(sender, payload.constData(), static_cast<int>(payload.size()));
+        // As the controller hands it on: decoded (what does not decode never arrives).
+        auto shape = WhiteboardShapeMessage::decode(payload.constData(), static_cast<int>(payload.size()));
+        return shape && board->onWhiteboardData(sender, *shape);
     }
 };
 
@@ -185,7 +188,9 @@ TEST(ViewerWhiteboard, MessagesAreTakenOnlyFromThePresenter) {
     EXPECT_TRUE(board.onRevoke(kWidgetPresenter));
     EXPECT_FALSE(board.hasDrawingRight());
     // A viewer takes no shapes.
-    EXPECT_FALSE(board.onWhiteboardData(kWidgetPresenter, kRectangle.constData(), static_cast<int>(kRectangle.size())));
+    EXPECT_FALSE(
+        board.onWhiteboardData(kWidgetPresenter, *WhiteboardShapeMessage::decode(kRectangle.constData(),
+                                                                                 static_cast<int>(kRectangle.size()))));
 }
 
 } // namespace
