@@ -124,8 +124,10 @@ void RemoteControlEventHandlers::onStopped() {
     refuseOpenRequests();
     m_out.ui().notice(tr("Remote keyboard and mouse control disabled."));
     m_out.ui().trayChanged();
+    // Whoever the list still names as the holder (the engine ended its control: a hotkey,
+    // or the holder's departure, told just before it) is told of, once.
     if (ParticipantInfo* holder = m_c.participants.remoteController())
-        stopRemoteControl(holder->id);
+        releaseControlOf(holder->id);
     m_out.ui().sessionStateChanged();
 }
 
@@ -169,6 +171,10 @@ void RemoteControlEventHandlers::stopRemoteControl(int participantId) {
         m_c.viewer.endRemoteControl();
     m_out.ui().notice(tr("Remote keyboard and mouse control disabled."));
     m_out.ui().trayChanged();
+    releaseControlOf(participantId);
+}
+
+void RemoteControlEventHandlers::releaseControlOf(int participantId) {
     m_c.participants.setRemoteControl(participantId, false);
     m_out.ui().remoteControlChanged(participantId, false);
     broadcastRemoteControlState(participantId, false);

@@ -78,6 +78,8 @@ private:
     // The next waiting requester still in the session is asked, if any.
     void askNextRequester();
     void onStopped();
+    // The participant holds control no more: the list, the panels and every participant hear.
+    void releaseControlOf(int participantId);
     void onState(ControllerEvent& event);
 
     Collaborators m_c;

@@ -32,6 +32,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <mutex>
 #include <string>
@@ -206,6 +207,22 @@ TEST_F(ControllerRoleSwitchTest, AnAcceptedSwitchClosesTheWhiteboardAndHandsTheL
     EXPECT_EQ(std::vector<std::string>{"close"}, panel.calls);
     EXPECT_TRUE(jux->groupChatAllowed());
     EXPECT_EQ(std::vector<std::string>{"78>2"}, sent.routed(ModuleSubtype::SESSION_NOT_LOCKED));
+}
+
+// The viewer holding control leaves: the engine has ended its control and says so just
+// before the session tells of the departure. Everybody hears once that control stopped.
+TEST_F(ControllerRoleSwitchTest, TheHolderOfControlLeavingIsToldOfOnce) {
+    jux->setRoles(true, false);
+    jux->setSessionMode(1);
+    jux->commands().grantRemoteControl(2);
+    ASSERT_NE(nullptr, jux->participantList().remoteController());
+    sent.clear();
+    handle(E::RemoteControlStopped);
+    handle(E::ViewerLeft, 1, 2);
+    const std::vector<std::string> lines = ui.lines();
+    EXPECT_EQ(1, std::count(lines.begin(), lines.end(), "notice Remote keyboard and mouse control disabled."));
+    EXPECT_EQ(nullptr, jux->participantList().remoteController());
+    EXPECT_EQ((std::vector<std::string>{"68>1", "68>2"}), sent.routed(ModuleSubtype::REMOTE_CONTROL_STATE));
 }
 
 // A viewer that has accepted no switch answers a watch request of the presenter with 4;
