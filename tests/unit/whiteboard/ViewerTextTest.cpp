@@ -4,6 +4,7 @@
 #include "ShapeTestSupport.h"
 #include "tests/support/FakeWhiteboardHost.h"
 
+#include "app/messages/ModuleSubtype.h"
 #include "app/messages/WhiteboardShapeMessage.h"
 #include "app/whiteboard/GTextViewer.h"
 #include "app/whiteboard/LayeredWindow.h"
@@ -106,7 +107,7 @@ TEST_F(ViewerTextTest, OkGivesATransparentPictureThatTheNextLeftPressSends) {
     EXPECT_FALSE(surface->isVisible());
     ASSERT_EQ(wire.size(), 1u);
     EXPECT_EQ(wire.front().to, kTextPresenter);
-    EXPECT_EQ(wire.front().subtype, LayeredWindow::DataSubtype);
+    EXPECT_EQ(wire.front().subtype, ModuleSubtype::WHITEBOARD_DATA);
     auto shape = WhiteboardShapeMessage::decode(wire.front().payload.constData(),
                                                 static_cast<int>(wire.front().payload.size()));
     ASSERT_TRUE(shape);
