@@ -9,6 +9,7 @@
 #include "app/core/controller/ControllerEventType.h"
 #include "app/core/listeners/ProviderEventListener.h"
 #include "app/core/listeners/ViewerEventListener.h"
+#include "app/core/messages/ModuleEventCheck.h"
 #include "app/core/messages/ModuleEventFactory.h"
 #include "app/core/messages/ModuleKindTable.h"
 #include "app/core/messages/ModulePayloadCodec.h"
@@ -79,7 +80,7 @@ TEST(ModuleKindTableTest, EveryRowRoundTripsThroughItsCodecAndBecomesItsEvent) {
 
 // Every code the table does not name, from the presenter, the organizer, the viewer holding
 // control and anybody else, to either role's listener, with a payload it would take: no
-// event, no answer, nothing for the clipboard.
+// event, no answer, nothing for the clipboard; nor does a record naming it pass the dispatch.
 TEST(ModuleKindTableTest, AKindTheTableDoesNotNameIsRefusedFromAnyoneInBothRoles) {
     RecordingListenerHost host;
     host.presenterParty = 1;
@@ -96,12 +97,21 @@ TEST(ModuleKindTableTest, AKindTheTableDoesNotNameIsRefusedFromAnyoneInBothRoles
         ++unlisted;
         for (int sender : {1, 2, 3, 9}) {
             for (const QByteArray& payload : payloads) {
-                presenter.onModuleMessage(sender, code, payload.constData(), static_cast<int>(payload.size()));
-                viewer.onModuleMessage(sender, code, payload.constData(), static_cast<int>(payload.size()));
+                const int length = static_cast<int>(payload.size());
+                presenter.onModuleMessage(sender, code, payload.constData(), length);
+                viewer.onModuleMessage(sender, code, payload.constData(), length);
+                EXPECT_EQ(nullptr, ModuleEventFactory::make(sender, code, payload.constData(), length)) << code;
             }
             for (bool asPresenter : {true, false}) {
                 ModuleSenderPolicy::Roles roles{7, 1, 2, 3, asPresenter, 9, 9, 9, true};
                 EXPECT_FALSE(ModuleKindTable::accepts(code, sender, roles, sender, true)) << code;
+                // A record that names the kind is refused at the dispatch too (a record's
+                // kind 0 says it was made of no module message).
+                ControllerEvent record(EventType::ChatLine, 0, 0, sender);
+                record.kind = code;
+                if (code != 0) {
+                    EXPECT_FALSE(ModuleEventCheck::accepts(record, [&] { return roles; })) << code;
+                }
             }
         }
     }
