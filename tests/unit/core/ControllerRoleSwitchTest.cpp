@@ -7,6 +7,7 @@
 // request for remote control is answered across a switch.
 #include "ControllerTestOptions.h"
 #include "tests/support/ControllerParticipants.h"
+#include "tests/support/ControllerRoles.h"
 #include "tests/support/CoreDoubles.h"
 #include "tests/support/CoreTestSupport.h"
 #include "tests/support/PosixListener.h"
@@ -179,11 +180,10 @@ TEST_F(ControllerRoleSwitchTest, TheSessionModeFollowsTheRoleAndGroupChatOpens) 
         {"this presenter becomes a viewer", E::PresenterRoleTakenFromMe, 1, false, 2, {}},
         {"and the presenter again", E::PresenterRoleGiven, 0, true, 1, {"62>1", "62>2"}},
     };
-    jux->setRoles(false, true);
-    jux->setSessionMode(2);
+    becomeViewer(*jux);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        jux->setGroupChatAllowed(false); // restricted by the former presenter
+        jux->participantCommands().allowGroupChat(false); // restricted by the former presenter
         sent.clear();
         handle(c.event, c.a);
         EXPECT_EQ(c.presenter, jux->isPresenter());
@@ -198,9 +198,8 @@ TEST_F(ControllerRoleSwitchTest, TheSessionModeFollowsTheRoleAndGroupChatOpens) 
 // The presenter's side of an accepted switch: the whiteboard closes, group chat opens and the
 // target learns whether the session is locked.
 TEST_F(ControllerRoleSwitchTest, AnAcceptedSwitchClosesTheWhiteboardAndHandsTheLockOver) {
-    jux->setRoles(true, false);
-    jux->setSessionMode(1);
-    jux->setGroupChatAllowed(false);
+    becomePresenter(*jux);
+    jux->participantCommands().allowGroupChat(false);
     jux->commands().requestPresenterSwitch(2);
     handle(E::BecomePresenterAccepted);
     EXPECT_EQ(std::vector<std::string>{"close"}, panel.calls);
@@ -221,9 +220,8 @@ TEST(ControllerWatchRequest, AViewerAnswersThePresentersWatchRequest) {
     Jux& jux = t.jux;
     jux.setPrompts(&prompts);
     jux.setUi(&ui);
-    ASSERT_TRUE(session.join(jux));
+    ASSERT_TRUE(session.join(jux)); // a viewer from here on
     jux.recordMessagesTo(&sent);
-    jux.setRoles(false, true);
     const int presenter = session.presenterId();
     const std::pair<int, int> requests[] = {{ModuleSubtype::WATCH_REQUEST, presenter},
                                             {ModuleSubtype::WATCH_AND_CONTROL_REQUEST, presenter},
@@ -248,12 +246,12 @@ TEST_F(ControllerRoleSwitchTest, ThePresenterSendsItsLogoToEachNewcomerOnce) {
     ASSERT_TRUE(logo.save(file, "PNG"));
     controller->config.set(Settings::PFN_COMPANY_LOGO, file);
     ASSERT_FALSE(jux->sessionDriver().isOrganizer());
-    jux->setRoles(true, false);
+    becomePresenter(*jux);
     joinParticipant(*jux, participant(4, "Cy"));
     joinParticipant(*jux, participant(4, "Cy")); // the notice again, after a reconnect
     EXPECT_EQ(std::vector<std::string>{"76>4"}, sent.routed(ModuleSubtype::COMPANY_LOGO));
     sent.clear();
-    jux->setRoles(false, true);
+    becomeViewer(*jux);
     joinParticipant(*jux, participant(5, "Dee"));
     EXPECT_TRUE(sent.routed(ModuleSubtype::COMPANY_LOGO).empty());
 }
@@ -275,8 +273,7 @@ TEST(ControllerRemoteControlRequests, EveryRequestIsAnsweredAcrossASwitch) {
     jux.setPrompts(&prompts);
     jux.setUi(&ui);
     ASSERT_TRUE(session.join(jux));
-    jux.setRoles(false, true);
-    jux.setSessionMode(2);
+    becomeViewer(jux);
     for (auto [id, name] : {std::pair{2, "Ann"}, {3, "Bob"}})
         joinParticipant(jux, participant(id, name));
     auto handle = [&jux](int type, int64_t a = 0) {

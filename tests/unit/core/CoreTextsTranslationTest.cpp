@@ -16,6 +16,7 @@
 #include "app/core/session/SessionErrorTexts.h"
 #include "engine/viewer/ViewerDlg.h"
 #include "tests/support/ControllerParticipants.h"
+#include "tests/support/ControllerRoles.h"
 #include "tests/support/PseudoTranslation.h"
 
 #include <gtest/gtest.h>
@@ -120,7 +121,8 @@ protected:
 TEST_F(CoreTextsTest, RemoteControlNoticesAreTranslated) {
     // A refusal counts only on a presenter, from the participant it asked to present.
     joinParticipant(*jux, participant(2, "Ann"));
-    jux->setRoles(true, false);
+    jux->setUpEngines();
+    becomePresenter(*jux);
     jux->commands().requestPresenterSwitch(2);
     ExtractedTextsScope scope;
     for (int type :
@@ -135,8 +137,7 @@ TEST_F(CoreTextsTest, RemoteControlNoticesAreTranslated) {
 }
 
 TEST_F(CoreTextsTest, TheViewerTitleIsTranslated) {
-    joinParticipant(*jux, participant(7, "Ann", true));
-    jux->setRoles(false, true);
+    joinParticipant(*jux, participant(7, "Ann", true)); // the title is a viewer's
     jux->commands().updateViewerTitle();
     const QString english = jux->viewerWindow().windowTitle();
     EXPECT_TRUE(english.contains(QLatin1String(" - Ann / "))) << english.toStdString();
