@@ -2,9 +2,11 @@
 // session driver is asked to send: the role and the session mode move together, group chat
 // opens for everybody under a new presenter, an accepted switch closes the whiteboard and
 // hands the lock state over, a viewer answers a watch request, the session's end shows the
-// main window, an organizer who started with start mode 1 or 2 asks the first newcomer
-// that may present to take the role, the presenter brings newcomers its logo, and every
-// request for remote control is answered across a switch.
+// main window and silences leaves until the next session, the tray's Join Session forgets
+// only a presenter role, a participant's record follows its notices and renames, an
+// organizer who started with start mode 1 or 2 asks the first newcomer that may present to
+// take the role, the presenter brings newcomers its logo, and every request for remote
+// control is answered across a switch.
 #include "ControllerTestOptions.h"
 #include "tests/support/ControllerParticipants.h"
 #include "tests/support/ControllerRoles.h"
@@ -18,6 +20,7 @@
 #include "app/core/controller/Jux.h"
 #include "app/core/handlers/ParticipantEventHandlers.h"
 #include "app/core/session/ParticipantList.h"
+#include "app/core/session/SessionState.h"
 #include "app/core/settings/Settings.h"
 #include "app/core/ui/IWhiteboardPanel.h"
 #include "app/messages/ModuleSubtype.h"
@@ -36,6 +39,7 @@
 #include <cstdlib>
 #include <mutex>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -118,6 +122,9 @@ public:
     void groupChatChanged(bool allowed) override { add(allowed ? "group chat on" : "group chat off"); }
     void showHiddenMainWindow() override { add("show window"); }
     void restoreMinimizedMainWindow() override { add("restore window"); }
+    void participantRenamed(int id, const QString& name) override {
+        add("renamed " + std::to_string(id) + " " + name.toStdString());
+    }
 };
 
 class SwitchPanel : public IWhiteboardPanel {
@@ -321,6 +328,72 @@ TEST_F(ControllerRoleSwitchTest, TheSessionsEndShowsTheMainWindow) {
     handle(E::SessionEnded);
     EXPECT_EQ("Session ended.", jux->statusText().toStdString());
     EXPECT_TRUE(ui.has("show window"));
+}
+
+// Once the organizer ended the session, nobody's leaving is told (the end is); the next start
+// or join resets that with the rest of the session.
+TEST_F(ControllerRoleSwitchTest, AfterTheSessionsEndLeavesAreToldOnlyInTheNextSession) {
+    handle(E::SessionEnded);
+    handle(E::ViewerLeft, 1, 2);
+    EXPECT_FALSE(jux->participantList().find(2));
+    EXPECT_FALSE(ui.has("notice Ann\nhas left the session."));
+
+    jux->commands().startSession("111222333", QString(), QString(), true); // no profile: the reset only
+    EXPECT_EQ(0, jux->participantList().count());
+    EXPECT_TRUE(jux->statusText().isEmpty());
+    joinParticipant(*jux, participant(3, "Bob"));
+    handle(E::ViewerLeft, 1, 3);
+    EXPECT_TRUE(ui.has("notice Bob\nhas left the session."));
+}
+
+// The tray's Join Session forgets a presenter role (of a session that is not running); a
+// viewer's role stays.
+TEST_F(ControllerRoleSwitchTest, JoinSessionFromTheTrayForgetsOnlyAPresenterRole) {
+    becomePresenter(*jux);
+    jux->commands().forgetPresenterRole();
+    EXPECT_FALSE(jux->isPresenter());
+    EXPECT_FALSE(jux->isViewer());
+    becomeViewer(*jux);
+    jux->commands().forgetPresenterRole();
+    EXPECT_FALSE(jux->isPresenter());
+    EXPECT_TRUE(jux->isViewer());
+}
+
+// The controller lends the session's state and the participant list out read only: their
+// owners (the session's life, the participant family) alone change them.
+static_assert(std::is_same_v<decltype(std::declval<const Jux&>().state()), const SessionState&>);
+static_assert(std::is_same_v<decltype(std::declval<const Jux&>().participantList()), const ParticipantList&>);
+
+// A participant's record follows the relay's notices and the user's renames: connected goes
+// off and on, a second join notice keeps the place and the presenter flag and takes the new
+// name, a rename reaches the list, the panels and every participant, and leaving removes it.
+TEST_F(ControllerRoleSwitchTest, AParticipantsRecordFollowsItsNoticesAndRenames) {
+    const ParticipantList& list = jux->participantList();
+    handle(E::ParticipantFlagOff, 0, 2);
+    EXPECT_FALSE(list.find(2)->connected);
+    ControllerEvent on(E::ParticipantFlagOn);
+    on.carry(participant(2, "Ann"));
+    jux->dispatch(on);
+    EXPECT_TRUE(list.find(2)->connected);
+
+    joinParticipant(*jux, participant(1, "Patricia")); // Pat's notice again, after a reconnect
+    int index = -1;
+    ASSERT_TRUE(list.find(1, &index));
+    EXPECT_EQ(0, index);
+    EXPECT_EQ("Patricia", list.find(1)->name.toStdString());
+    EXPECT_TRUE(list.find(1)->isPresenter);
+    EXPECT_TRUE(list.find(1)->rejoined);
+    EXPECT_EQ(2, list.count());
+
+    jux->participantCommands().renameParticipant(2, QStringLiteral("Anne"));
+    EXPECT_EQ("Anne", list.find(2)->name.toStdString());
+    EXPECT_TRUE(ui.has("renamed 2 Anne"));
+    EXPECT_EQ((std::vector<std::string>{"66>1", "66>2"}), sent.routed(ModuleSubtype::SCREEN_NAME));
+
+    handle(E::ViewerLeft, 1, 2);
+    EXPECT_FALSE(list.find(2));
+    EXPECT_EQ(1, list.count());
+    EXPECT_TRUE(ui.has("notice Anne\nhas left the session."));
 }
 
 // An organizer who started with start mode 1 or 2 hands the presenter role to the first
