@@ -5,9 +5,9 @@
 // so the controller's engines must run (Jux::setUpEngines).
 // Header only; the programs that include it link app/core.
 
-#include "app/core/controller/ControllerEvent.h"
-#include "app/core/controller/ControllerEventType.h"
 #include "app/core/controller/Jux.h"
+#include "app/core/controller/events/ControllerEvent.h"
+#include "app/core/controller/events/ControllerEventType.h"
 
 namespace velmio::test {
 

@@ -1,7 +1,7 @@
 #include "app/core/controller/Jux.h"
 
-#include "app/core/controller/ControllerEventTable.h"
-#include "app/core/controller/ControllerEventType.h"
+#include "app/core/controller/events/ControllerEventTable.h"
+#include "app/core/controller/events/ControllerEventType.h"
 #include "app/core/handlers/ParticipantEventHandlers.h"
 #include "app/core/handlers/ProgramEventHandlers.h"
 #include "app/core/handlers/RemoteControlEventHandlers.h"

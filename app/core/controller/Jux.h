@@ -14,15 +14,15 @@
 // the GUI thread, except postEvent, post and isQuitting (any thread). Nothing throws.
 
 #include "app/core/controller/AppExitThread.h"
-#include "app/core/controller/ControllerEventQueue.h"
 #include "app/core/controller/ControllerOptions.h"
-#include "app/core/controller/ControllerOutlets.h"
-#include "app/core/controller/ControllerRecords.h"
 #include "app/core/controller/CredentialExchange.h"
 #include "app/core/controller/IControllerLoop.h"
 #include "app/core/controller/RequestWorkerHost.h"
 #include "app/core/controller/SessionEngines.h"
 #include "app/core/controller/StopperThread.h"
+#include "app/core/controller/events/ControllerEventQueue.h"
+#include "app/core/controller/events/ControllerOutlets.h"
+#include "app/core/controller/events/ControllerRecords.h"
 #include "app/core/curtain/CurtainChoiceStore.h"
 #include "app/core/desktop/KeyCombinationInjector.h"
 #include "app/core/desktop/ServiceManager.h"

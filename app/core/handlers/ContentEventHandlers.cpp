@@ -1,9 +1,9 @@
 #include "app/core/handlers/ContentEventHandlers.h"
 
-#include "app/core/controller/ControllerEventType.h"
-#include "app/core/controller/ControllerOutlets.h"
 #include "app/core/controller/CredentialExchange.h"
 #include "app/core/controller/IControllerLoop.h"
+#include "app/core/controller/events/ControllerEventType.h"
+#include "app/core/controller/events/ControllerOutlets.h"
 #include "app/core/curtain/CurtainChoiceStore.h"
 #include "app/core/handlers/ParticipantEventHandlers.h"
 #include "app/core/handlers/RoutedSend.h"

@@ -1,7 +1,7 @@
 #include "app/core/handlers/RemoteControlEventHandlers.h"
 
-#include "app/core/controller/ControllerEventType.h"
-#include "app/core/controller/ControllerOutlets.h"
+#include "app/core/controller/events/ControllerEventType.h"
+#include "app/core/controller/events/ControllerOutlets.h"
 #include "app/core/desktop/KeyCombinationInjector.h"
 #include "app/core/handlers/ParticipantEventHandlers.h"
 #include "app/core/handlers/RoutedSend.h"

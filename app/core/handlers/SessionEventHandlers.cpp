@@ -1,8 +1,8 @@
 #include "app/core/handlers/SessionEventHandlers.h"
 
-#include "app/core/controller/ControllerEventType.h"
-#include "app/core/controller/ControllerOutlets.h"
 #include "app/core/controller/IControllerLoop.h"
+#include "app/core/controller/events/ControllerEventType.h"
+#include "app/core/controller/events/ControllerOutlets.h"
 #include "app/core/curtain/CurtainChoiceStore.h"
 #include "app/core/curtain/WhiteboardImage.h"
 #include "app/core/desktop/AeroManager.h"

@@ -1,8 +1,8 @@
 #include "app/core/handlers/SessionLifecycle.h"
 
-#include "app/core/controller/ControllerEventType.h"
-#include "app/core/controller/ControllerOutlets.h"
 #include "app/core/controller/IControllerLoop.h"
+#include "app/core/controller/events/ControllerEventType.h"
+#include "app/core/controller/events/ControllerOutlets.h"
 #include "app/core/curtain/WelcomeInfo.h"
 #include "app/core/handlers/ParticipantEventHandlers.h"
 #include "app/core/handlers/RecordingCommands.h"

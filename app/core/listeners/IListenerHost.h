@@ -6,7 +6,7 @@
 // Every operation may be called from the engine threads (the session driver, the channel
 // threads) as well as the GUI thread; implementations read atomics or lock. None throws.
 
-#include "app/core/controller/ControllerEvent.h"
+#include "app/core/controller/events/ControllerEvent.h"
 #include "foundation/text/String.h"
 
 #include <QImage>

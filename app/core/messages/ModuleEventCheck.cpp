@@ -1,6 +1,6 @@
 #include "app/core/messages/ModuleEventCheck.h"
 
-#include "app/core/controller/ControllerEventType.h"
+#include "app/core/controller/events/ControllerEventType.h"
 #include "app/messages/ModuleSubtype.h"
 #include "app/messages/ParticipantColorMessage.h"
 #include "app/messages/RemoteControlStateMessage.h"

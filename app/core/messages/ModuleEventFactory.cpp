@@ -1,6 +1,6 @@
 #include "app/core/messages/ModuleEventFactory.h"
 
-#include "app/core/controller/ControllerEventType.h"
+#include "app/core/controller/events/ControllerEventType.h"
 #include "app/messages/ChatLineMessage.h"
 #include "app/messages/CompanyLogoMessage.h"
 #include "app/messages/HexTextPayload.h"

@@ -8,7 +8,7 @@
 // Which role handles which subtype is the caller's business (ModuleSubtype::isHandled);
 // the role-specific subtypes (1-7, 20, 64) are not made here. Pure; any thread.
 
-#include "app/core/controller/ControllerEvent.h"
+#include "app/core/controller/events/ControllerEvent.h"
 
 #include <memory>
 

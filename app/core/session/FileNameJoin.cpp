@@ -1,6 +1,6 @@
 #include "app/core/session/FileNameJoin.h"
 
-#include "app/core/controller/ControllerOutlets.h"
+#include "app/core/controller/events/ControllerOutlets.h"
 #include "app/core/settings/ConfigurationManager.h"
 
 #include <algorithm>

@@ -10,8 +10,8 @@
 #include "tests/support/CoreTestSupport.h"
 #include "tests/support/QtTestSupport.h"
 
-#include "app/core/controller/ControllerEventType.h"
 #include "app/core/controller/Jux.h"
+#include "app/core/controller/events/ControllerEventType.h"
 #include "app/core/handlers/ContentEventHandlers.h"
 #include "app/core/handlers/SessionEventHandlers.h"
 #include "app/core/session/ParticipantList.h"

@@ -13,8 +13,8 @@
 #include "tests/support/QtTestSupport.h"
 #include "tests/support/ScriptedPresenterSession.h"
 
-#include "app/core/controller/ControllerEventType.h"
 #include "app/core/controller/Jux.h"
+#include "app/core/controller/events/ControllerEventType.h"
 #include "app/core/desktop/KeyCombinationInjector.h"
 #include "app/core/handlers/ContentEventHandlers.h"
 #include "app/core/handlers/SessionLifecycle.h"

@@ -12,9 +12,9 @@
 #include "tests/support/QtTestSupport.h"
 
 #include "app/core/controller/Application.h"
-#include "app/core/controller/ControllerEvent.h"
-#include "app/core/controller/ControllerEventType.h"
 #include "app/core/controller/Jux.h"
+#include "app/core/controller/events/ControllerEvent.h"
+#include "app/core/controller/events/ControllerEventType.h"
 #include "app/core/handlers/ParticipantEventHandlers.h"
 #include "app/core/handlers/RemoteControlEventHandlers.h"
 #include "app/core/session/ParticipantList.h"

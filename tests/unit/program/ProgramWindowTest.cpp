@@ -15,7 +15,7 @@
 #include "tests/support/QtTestSupport.h"
 
 #include "app/core/controller/Application.h"
-#include "app/core/controller/ControllerEventType.h"
+#include "app/core/controller/events/ControllerEventType.h"
 #include "app/core/handlers/ContentEventHandlers.h"
 #include "app/core/handlers/ParticipantEventHandlers.h"
 #include "app/core/session/ParticipantList.h"
