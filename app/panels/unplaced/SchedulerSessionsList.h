@@ -11,7 +11,7 @@
 //
 // The rows own their reservations. GUI thread only.
 
-#include "app/panels/ReservationData.h"
+#include "app/panels/unplaced/ReservationData.h"
 
 #include <QWidget>
 
