@@ -26,10 +26,7 @@ void JuxPanelCore::leaveSession() { m_app.controller().commands().leaveSession()
 
 void JuxPanelCore::quickStartSession() { m_app.controller().commands().quickStartSession(true); }
 
-void JuxPanelCore::clearPresenterFlag() {
-    Jux& jux = m_app.controller();
-    jux.setRoles(false, jux.isViewer());
-}
+void JuxPanelCore::clearPresenterFlag() { m_app.controller().commands().forgetPresenterRole(); }
 
 void JuxPanelCore::exitApplication() { m_app.controller().exitApplication(); }
 
@@ -307,7 +304,9 @@ bool JuxPanelCore::viewerStretched() const { return m_app.controller().viewerWin
 
 bool JuxPanelCore::groupChatAllowed() const { return m_app.controller().groupChatAllowed(); }
 
-void JuxPanelCore::setGroupChatAllowed(bool allowed) { m_app.controller().setGroupChatAllowed(allowed); }
+void JuxPanelCore::setGroupChatAllowed(bool allowed) {
+    m_app.controller().participantCommands().allowGroupChat(allowed);
+}
 
 void JuxPanelCore::sendChatLine(int targetId, const ChatLineMessage& line) {
     m_app.controller().participantCommands().sendChatLine(targetId, line);

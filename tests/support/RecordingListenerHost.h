@@ -54,7 +54,6 @@ public:
     bool hasRemoteControlGrant() const override { return grant.load(); }
     bool groupChatAllowed() const override { return groupChat.load(); }
     int colourMode() const override { return mode.load(); }
-    void setColourMode(int value) override { mode.store(value); }
     WelcomeInfo& welcome() override { return welcomeInfo; }
     ICurtain& curtain() override { return curtainSeam; }
     QImage whiteboardImage() const override { return whiteboard; }

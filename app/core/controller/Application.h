@@ -2,7 +2,7 @@
 // Application: the program's QApplication. It holds the configuration and the session
 // controller by value (built with it, the configuration first, and destroyed in the reverse
 // order: the configuration outlives the controller), runs the start-up before the event
-// loop (init), keeps the session mode the panels read, and synchronises clipboard text
+// loop (init), reads out the session mode the panels show, and synchronises clipboard text
 // with the peer that holds remote control (module message 20).
 //
 // "-asp" among the arguments starts the program without showing its window (start at
@@ -41,7 +41,6 @@ public:
     LanguageManager& languages() { return m_languages; }
     // 0 no session, 1 presenting, 2 viewing (kept by the controller).
     int sessionMode() const { return m_controller.sessionMode(); }
-    void setSessionMode(int mode) { m_controller.setSessionMode(mode); }
     bool startsHidden() const { return m_startHidden; }
     static bool hasArgument(const QStringList& arguments, const QString& argument);
 

@@ -1,11 +1,13 @@
 #include "app/core/handlers/ContentEventHandlers.h"
 
-#include "app/core/controller/ControllerEventType.h"
-#include "app/core/controller/ControllerOutlets.h"
 #include "app/core/controller/CredentialExchange.h"
 #include "app/core/controller/IControllerLoop.h"
+#include "app/core/controller/events/ControllerEventType.h"
+#include "app/core/controller/events/ControllerOutlets.h"
 #include "app/core/curtain/CurtainChoiceStore.h"
+#include "app/core/handlers/ParticipantEventHandlers.h"
 #include "app/core/handlers/SessionEventHandlers.h"
+#include "app/core/handlers/SessionLifecycle.h"
 #include "app/core/messages/ModuleSender.h"
 #include "app/core/session/ParticipantList.h"
 #include "app/core/session/SessionColours.h"
@@ -79,7 +81,7 @@ void ContentEventHandlers::handle(ControllerEvent& event) {
     case GroupChatNotAllowed: {
         // Followed here only: passing it on would send it round the session again.
         const bool allowed = event.type == GroupChatAllowed;
-        m_c.state.setGroupChatAllowed(allowed);
+        m_c.lifecycle.groupChatSwitched(allowed);
         m_out.ui().groupChatChanged(allowed);
         return;
     }
@@ -170,7 +172,7 @@ void ContentEventHandlers::applySessionSettings() {
     m_c.presenter.setClickPointersAllowed(settings.viewerFeatures().pointer());
     m_c.presenter.setInstantScreen(settings.profileConfigurationPreferences().instantScreenBuildup());
     m_c.curtainChoices.applySelection(settings.applicationSelectionPreferences(), false);
-    m_c.state.setColourMode(settings.pictureQuality());
+    m_c.lifecycle.colourModeChosen(settings.pictureQuality());
     m_c.loop.announceAllowedPanels();
 }
 
@@ -182,7 +184,7 @@ void ContentEventHandlers::onSettingsChange(ControllerEvent& event) {
     session.fromXml(*settings);
     m_out.ui().sessionStateChanged();
     m_c.presenter.setClickPointersAllowed(session.viewerFeatures().pointer());
-    m_c.state.setColourMode(session.pictureQuality());
+    m_c.lifecycle.colourModeChosen(session.pictureQuality());
     m_out.ui().trayChanged();
 }
 
@@ -217,11 +219,9 @@ void ContentEventHandlers::onScreenName(ControllerEvent& event) {
     ScreenNameMessage* message = event.payloadAs<ScreenNameMessage>();
     if (!message)
         return;
-    ParticipantList& list = m_c.participants;
-    ParticipantInfo* participant = list.find(message->participantId);
+    const ParticipantInfo* participant = m_c.participants.find(message->participantId);
     if (participant) {
-        list.setName(message->participantId, message->name);
-        m_out.ui().participantRenamed(message->participantId, message->name);
+        m_c.participantEvents.renamed(message->participantId, message->name);
         if (message->participantId == m_c.driver.ownPartyId())
             setScreenName(message->name);
         if (participant->isPresenter && m_c.state.isViewer())
@@ -237,9 +237,8 @@ void ContentEventHandlers::onStatusSign(ControllerEvent& event) {
     StatusSignMessage* message = event.payloadAs<StatusSignMessage>();
     if (!message)
         return;
-    ParticipantList& list = m_c.participants;
-    if (list.find(message->participantId))
-        list.setStatus(message->participantId, message->status);
+    if (m_c.participants.find(message->participantId))
+        m_c.participantEvents.statusChanged(message->participantId, message->status);
     if (message->notify)
         m_out.ui().attention(PanelId::ParticipantList);
     m_out.ui().sessionStateChanged();
@@ -250,7 +249,7 @@ void ContentEventHandlers::onColor(ControllerEvent& event, bool forOrganizer) {
     if (!message)
         return;
     const int id = message->participantId;
-    m_c.participants.setColor(id, message->color);
+    m_c.participantEvents.colourChanged(id, message->color);
     m_c.colours.current().setColor(id, message->color);
     refreshClickPointer(id);
     m_out.ui().sessionStateChanged();
@@ -306,10 +305,10 @@ void ContentEventHandlers::sendColor(int targetId, int participantId, const QCol
 }
 
 void ContentEventHandlers::broadcastColor(int participantId, const QColor& colour, bool includeOwner) {
-    ParticipantList& list = m_c.participants;
+    const ParticipantList& list = m_c.participants;
     const int ownId = m_c.driver.ownPartyId();
     for (int i = 0; i < list.count(); ++i) {
-        ParticipantInfo* participant = list.at(i);
+        const ParticipantInfo* participant = list.at(i);
         if (participant->isOrganizer || participant->id == ownId)
             continue;
         if (participant->id == participantId && !includeOwner)
@@ -392,18 +391,17 @@ void ContentEventHandlers::sendChatLine(int targetId, const ChatLineMessage& lin
 void ContentEventHandlers::setScreenName(const QString& name) {
     if (name == m_c.state.screenName())
         return;
-    m_c.state.setScreenName(name);
+    m_c.lifecycle.screenNameChanged(name);
     m_c.driver.setScreenName(name);
     if (m_c.state.isViewer())
         m_c.viewer.setScreenName(name);
 }
 
 void ContentEventHandlers::renameParticipant(int id, const QString& name) {
-    ParticipantList& list = m_c.participants;
+    const ParticipantList& list = m_c.participants;
     if (!list.find(id))
         return;
-    list.setName(id, name);
-    m_out.ui().participantRenamed(id, name);
+    m_c.participantEvents.renamed(id, name);
     const int own = m_c.driver.ownPartyId();
     if (id == own)
         setScreenName(name);
@@ -417,17 +415,17 @@ void ContentEventHandlers::renameParticipant(int id, const QString& name) {
 
 void ContentEventHandlers::chooseParticipantColor(int id, const QColor& colour) {
     m_c.colours.current().setColor(id, colour);
-    m_c.participants.setColor(id, colour);
+    m_c.participantEvents.colourChanged(id, colour);
     setParticipantColor(colour, id);
 }
 
-void ContentEventHandlers::setParticipantStatus(int id, int status) { m_c.participants.setStatus(id, status); }
+void ContentEventHandlers::setParticipantStatus(int id, int status) { m_c.participantEvents.statusChanged(id, status); }
 
 QColor ContentEventHandlers::participantColour(int id) { return m_c.colours.current().getColor(id); }
 
 void ContentEventHandlers::setSessionPictureQuality(int quality) {
     m_c.sessionSettings.setPictureQuality(quality);
-    m_c.state.setColourMode(quality);
+    m_c.lifecycle.colourModeChosen(quality);
 }
 
 void ContentEventHandlers::setInstantScreenBuildup(bool on) {
@@ -445,7 +443,7 @@ void ContentEventHandlers::offerFilesToPresenter() {
         return;
     m_out.prompts()->askOpenFiles(QCoreApplication::translate("Jux", "Send files"), QString(), QString(),
                                   [this](const QStringList& files) {
-                                      ParticipantInfo* presenter = m_c.participants.presenter();
+                                      const ParticipantInfo* presenter = m_c.participants.presenter();
                                       if (files.isEmpty() || !presenter)
                                           return;
                                       Array<QString> paths;

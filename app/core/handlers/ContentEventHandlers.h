@@ -2,8 +2,10 @@
 // ContentEventHandlers: the module messages with content (chat lines, web-address pushes,
 // screen names, status signs, colours, the company logo, the whiteboard, session texts,
 // session settings and their changes), previews, dropped files, and the proxy-credential
-// question of the network threads. Each goes to whatever shows it; the participant list
-// and the session settings are kept here.
+// question of the network threads. Each goes to whatever shows it; the session settings
+// are kept here, the participant list's names, status signs and colours through the
+// participant family's transitions, the session's own values (colour mode, group chat, own
+// screen name) through the session's life's.
 //
 // The senders of these messages are here too (names, status signs, colours, the logo, the
 // session settings, chat lines): each hands its value to the one module sender
@@ -40,12 +42,14 @@ class FileReceive;
 class FileTransferDispatcher;
 class IControllerLoop;
 class ModuleSender;
+class ParticipantEventHandlers;
 class ParticipantList;
 class PresenterFeatures;
 class ProviderCommunicator;
 class SessionColours;
 class SessionCommunicator;
 class SessionEventHandlers;
+class SessionLifecycle;
 class SessionSettings;
 class SessionState;
 class ViewerCommunicator;
@@ -59,8 +63,8 @@ public:
 
     struct Collaborators {
         IControllerLoop& loop;
-        SessionState& state;
-        ParticipantList& participants;
+        const SessionState& state;
+        const ParticipantList& participants;
         SessionColours& colours;
         SessionSettings& sessionSettings;
         ConfigurationManager& config;
@@ -72,6 +76,8 @@ public:
         FileTransferDispatcher& fileTransfer;
         FileReceive& fileReceive;
         SessionEventHandlers& sessionEvents;
+        SessionLifecycle& lifecycle;
+        ParticipantEventHandlers& participantEvents;
     };
 
     ContentEventHandlers(ControllerOutlets& out, Collaborators collaborators)

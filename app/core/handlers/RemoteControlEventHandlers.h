@@ -25,6 +25,7 @@ namespace velmio {
 
 class KeyCombinationInjector;
 class ModuleSender;
+class ParticipantEventHandlers;
 class ParticipantList;
 class ProviderCommunicator;
 class SessionCommunicator;
@@ -38,7 +39,9 @@ class RemoteControlEventHandlers : public EventHandlerFamily {
 public:
     struct Collaborators {
         const SessionState& state;
-        ParticipantList& participants;
+        const ParticipantList& participants;
+        // Who holds control is kept in the list through its owner.
+        ParticipantEventHandlers& participantEvents;
         SessionCommunicator& driver;
         ProviderCommunicator& presenter;
         ViewerCommunicator& viewer;

@@ -45,8 +45,6 @@ bool ControllerListenerHost::groupChatAllowed() const { return m_c.state.groupCh
 
 int ControllerListenerHost::colourMode() const { return m_c.state.colourMode(); }
 
-void ControllerListenerHost::setColourMode(int mode) { m_c.state.setColourMode(mode); }
-
 ICurtain& ControllerListenerHost::curtain() { return m_c.curtain; }
 
 QImage ControllerListenerHost::whiteboardImage() const { return m_c.whiteboardLayer.take(); }

@@ -34,7 +34,7 @@ class ControllerListenerHost : public IListenerHost {
 public:
     struct Collaborators {
         IControllerLoop& loop;
-        SessionState& state;
+        const SessionState& state;
         const ParticipantList& participants;
         CredentialExchange& credentials;
         SessionCommunicator& driver;
@@ -68,7 +68,6 @@ public:
     bool hasRemoteControlGrant() const override;
     bool groupChatAllowed() const override;
     int colourMode() const override;
-    void setColourMode(int mode) override;
     WelcomeInfo& welcome() override { return m_c.welcome; }
     ICurtain& curtain() override;
     QImage whiteboardImage() const override;

@@ -7,7 +7,7 @@
 // Every operation may be called from the engine threads (the session driver, the channel
 // threads) as well as the GUI thread; implementations read atomics or lock. None throws.
 
-#include "app/core/controller/ControllerEvent.h"
+#include "app/core/controller/events/ControllerEvent.h"
 #include "session/wire/IRoutedSender.h"
 
 #include <QImage>
@@ -49,8 +49,8 @@ public:
 
     // The picture-quality colour mode (0 16 greys, 1-3 bits per channel 3, 4, 5; other
     // values: unchanged).
+    // Read only: the colour mode is the session's state, changed by its owner.
     virtual int colourMode() const = 0;
-    virtual void setColourMode(int mode) = 0;
 
     virtual WelcomeInfo& welcome() = 0;
     virtual ICurtain& curtain() = 0;

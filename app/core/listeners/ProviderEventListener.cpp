@@ -1,6 +1,6 @@
 #include "app/core/listeners/ProviderEventListener.h"
 
-#include "app/core/controller/ClickPointerPayload.h"
+#include "app/core/controller/events/ClickPointerPayload.h"
 #include "app/core/curtain/ICurtain.h"
 
 namespace velmio {

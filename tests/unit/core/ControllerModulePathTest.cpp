@@ -6,9 +6,9 @@
 #include "tests/support/CoreTestSupport.h"
 #include "tests/support/ScriptedPresenterSession.h"
 
-#include "app/core/controller/ControllerEvent.h"
-#include "app/core/controller/ControllerEventType.h"
 #include "app/core/controller/Jux.h"
+#include "app/core/controller/events/ControllerEvent.h"
+#include "app/core/controller/events/ControllerEventType.h"
 #include "app/messages/ChatLineMessage.h"
 #include "app/messages/ModuleSubtype.h"
 

@@ -5,9 +5,9 @@
 #include "tests/support/CoreTestSupport.h"
 #include "tests/support/ScriptedPresenterSession.h"
 
-#include "app/core/controller/ControllerEvent.h"
-#include "app/core/controller/ControllerEventType.h"
 #include "app/core/controller/Jux.h"
+#include "app/core/controller/events/ControllerEvent.h"
+#include "app/core/controller/events/ControllerEventType.h"
 #include "app/core/ui/IWhiteboardPanel.h"
 
 #include <gtest/gtest.h>

@@ -5,8 +5,8 @@
 #include "tests/support/ModuleSamples.h"
 #include "tests/support/RecordingListenerHost.h"
 
-#include "app/core/controller/ClickPointerPayload.h"
-#include "app/core/controller/ControllerEventType.h"
+#include "app/core/controller/events/ClickPointerPayload.h"
+#include "app/core/controller/events/ControllerEventType.h"
 #include "app/core/curtain/WhiteboardImage.h"
 #include "app/core/listeners/ProviderEventListener.h"
 #include "app/core/listeners/ViewerEventListener.h"

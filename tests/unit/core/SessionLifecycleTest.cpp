@@ -6,14 +6,15 @@
 
 #include "ControllerTestOptions.h"
 #include "tests/support/ControllerParticipants.h"
+#include "tests/support/ControllerRoles.h"
 #include "tests/support/CoreDoubles.h"
 #include "tests/support/CoreTestSupport.h"
 #include "tests/support/PosixListener.h"
 #include "tests/support/QtTestSupport.h"
 #include "tests/support/ScriptedPresenterSession.h"
 
-#include "app/core/controller/ControllerEventType.h"
 #include "app/core/controller/Jux.h"
+#include "app/core/controller/events/ControllerEventType.h"
 #include "app/core/desktop/KeyCombinationInjector.h"
 #include "app/core/handlers/ContentEventHandlers.h"
 #include "app/core/handlers/SessionLifecycle.h"
@@ -295,8 +296,8 @@ TEST_F(SessionLifecycleTest, WithoutAnyProfileNothingStarts) {
 
 TEST_F(SessionLifecycleTest, ClearingTwiceIsHarmlessAndLeavesNoSession) {
     joinParticipant(*jux, participant(12, "Bob"));
-    jux->setRoles(true, false);
-    jux->setSessionMode(1);
+    jux->setUpEngines();
+    becomePresenter(*jux);
     for (int i = 0; i < 2; ++i)
         jux->commands().clearSession(false, i == 0 ? QString("Session ended.") : QString());
     EXPECT_EQ(0, jux->participantList().count());
@@ -415,11 +416,23 @@ TEST_F(SessionLifecycleTest, TheJoinPanelFollowsAJoinFromConnectingToItsEntryFor
               entry);
 
     // An unknown session ID answered by the web service says so in the same line; a
-    // presenter's failed start leaves the join panel alone.
-    jux->setRoles(false, true);
+    // presenter's failed start leaves the join panel alone. Each on a controller of its own
+    // whose join or start is under way.
+    auto underWay = [this](bool presenter) {
+        jux = nullptr;
+        controller.reset();
+        makeController();
+        jux->setUpEngines();
+        giveStandardProfile();
+        if (presenter)
+            jux->commands().startSession("111222333", QString(), QString(), true);
+        else
+            jux->commands().joinSession("123456789", QString(), "Anna");
+    };
+    underWay(false);
     dispatch(E::ServerError, 3);
     EXPECT_TRUE(ui.has("join failed Incorrect session ID. Please check and try again."));
-    jux->setRoles(true, false);
+    underWay(true);
     before = ui.lines().size();
     dispatch(E::ServerError, 8);
     lines = ui.lines();
@@ -518,7 +531,8 @@ TEST_F(SessionLifecycleTest, ChatLinesAndGroupChatSwitchesGoToThePanelOnly) {
 }
 
 TEST_F(SessionLifecycleTest, SessionSettingsFromAnyoneButTheOrganizerChangeNothing) {
-    jux->setRoles(false, true);
+    jux->setUpEngines();
+    becomeViewer(*jux);
     XmlNode settings;
     SessionSettings changed;
     changed.setPictureQuality(0);
