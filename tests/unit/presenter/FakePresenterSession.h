@@ -45,12 +45,17 @@ public:
     void sendControlMessage(std::unique_ptr<SessionMessage> message) override { recordControl(std::move(message)); }
     void sendScreenMessage(std::unique_ptr<SessionMessage> message) override {
         auto when = std::chrono::steady_clock::now(); // not later than the message is there
-        if (message && message->compressedMode >= 0)
-            noteCompressedAhead(*message);
-        if (recordScreen(std::move(message)).empty())
+        if (!message || message->isEmpty())
             return;
-        std::lock_guard<std::mutex> guard(m_lock);
-        m_screenTimes.push_back(when);
+        if (message->compressedMode >= 0)
+            noteCompressedAhead(*message);
+        // The time is noted before the message can be seen: a test that saw the message and
+        // then clears the times clears its time too.
+        {
+            std::lock_guard<std::mutex> guard(m_lock);
+            m_screenTimes.push_back(when);
+        }
+        recordScreen(std::move(message));
     }
     void sendRoutedMessage(int subtype, const Array<int>& targetIds, const char* payload, int length) override {
         recordRouted(subtype, targetIds, payload, length);

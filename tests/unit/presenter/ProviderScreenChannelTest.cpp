@@ -384,8 +384,7 @@ TEST_F(ScreenChannel, NoticesToWaitingViewersAreSpaced) {
         EXPECT_EQ(static_cast<uint8_t>(sent[i][0]), 238);
         EXPECT_EQ(static_cast<uint8_t>(sent[i][1]), i + 2);
     }
-    // The time of a message is noted just after the message itself.
-    ASSERT_TRUE(waitUntil([&] { return session.screenTimes().size() >= 3; }));
+    // The time of a message is noted before the message is there.
     std::vector<std::chrono::steady_clock::time_point> times = session.screenTimes();
     ASSERT_EQ(times.size(), 3u);
     for (size_t i = 1; i < 3; ++i)
