@@ -205,22 +205,23 @@ const VideoFrame& frame() {
     return f;
 }
 
-void channelIdle(benchmark::State& state, bool filtered) {
+// Runs a presenter engine on producer's pictures against session: `warm` round trips first
+// (the full screen among them), then one per benchmark iteration.
+void runRoundTrips(benchmark::State& state, IScreenProducer& producer, MemorySession& session, int warm,
+                   bool compressAhead, ProviderCommunicator::EventListener* listener = nullptr) {
     RecordingInputInjector injector;
     FakeCursorSource cursors;
     FakeHotkeySource hotkeys;
-    StillProducer producer(frame());
-    MemorySession session;
-    FilteringListener filtering;
     ProviderCommunicator engine(injector, cursors, hotkeys);
     engine.setPollInterval(5);
-    if (filtered)
-        engine.setListener(&filtering);
+    if (listener)
+        engine.setListener(listener);
     engine.setScreenProducer(&producer);
+    engine.screenChannel().setCompressWhileEncoding(compressAhead);
     engine.startThreads();
     engine.attachSession(&session);
     uint8_t id = 1;
-    for (int i = 0; i < 3; ++i) // the full screen, then warm
+    for (int i = 0; i < warm; ++i)
         session.roundTrip(id++);
     for (auto _ : state) {
         session.roundTrip(id);
@@ -228,6 +229,13 @@ void channelIdle(benchmark::State& state, bool filtered) {
     }
     engine.detachSession();
     engine.stopThreads();
+}
+
+void channelIdle(benchmark::State& state, bool filtered) {
+    StillProducer producer(frame());
+    MemorySession session;
+    FilteringListener filtering;
+    runRoundTrips(state, producer, session, 3, true, filtered ? &filtering : nullptr);
 }
 
 VideoFrame frameOf(const QImage& image) {
@@ -242,26 +250,9 @@ VideoFrame frameOf(const QImage& image) {
 void photoFrame(benchmark::State& state, bool ahead, bool packets) {
     static const VideoFrame first = frameOf(scenes::photoViewer(0));
     static const VideoFrame second = frameOf(scenes::photoViewer(1));
-    RecordingInputInjector injector;
-    FakeCursorSource cursors;
-    FakeHotkeySource hotkeys;
     AlternatingProducer producer(first, second);
     MemorySession session(packets);
-    ProviderCommunicator engine(injector, cursors, hotkeys);
-    engine.setPollInterval(5);
-    engine.setScreenProducer(&producer);
-    engine.screenChannel().setCompressWhileEncoding(ahead);
-    engine.startThreads();
-    engine.attachSession(&session);
-    uint8_t id = 1;
-    for (int i = 0; i < 3; ++i) // the full screen, then warm
-        session.roundTrip(id++);
-    for (auto _ : state) {
-        session.roundTrip(id);
-        id = id == 255 ? 1 : id + 1;
-    }
-    engine.detachSession();
-    engine.stopThreads();
+    runRoundTrips(state, producer, session, 3, ahead); // the full screen, then warm
 }
 
 // The photograph of the full-screen case: RainDrops' middle 1920 x 1080 pixels, or the photo
@@ -278,26 +269,9 @@ const VideoFrame& photographFrame() {
 }
 
 void fullScreen(benchmark::State& state, const VideoFrame* picture) {
-    RecordingInputInjector injector;
-    FakeCursorSource cursors;
-    FakeHotkeySource hotkeys;
     StillProducer producer(*picture);
     MemorySession session(true, true);
-    ProviderCommunicator engine(injector, cursors, hotkeys);
-    engine.setPollInterval(5);
-    engine.setScreenProducer(&producer);
-    engine.screenChannel().setCompressWhileEncoding(true);
-    engine.startThreads();
-    engine.attachSession(&session);
-    uint8_t id = 1;
-    for (int i = 0; i < 2; ++i) // warm
-        session.roundTrip(id++);
-    for (auto _ : state) {
-        session.roundTrip(id);
-        id = id == 255 ? 1 : id + 1;
-    }
-    engine.detachSession();
-    engine.stopThreads();
+    runRoundTrips(state, producer, session, 2, true);
     const std::vector<char> message = session.lastMessage();
     Array<char> onePass;
     zlibCompressBuffer(message.data(), static_cast<int>(message.size()), &onePass, kZlibDefaultLevel);

@@ -176,13 +176,15 @@ void forwardBlock(const uint32_t* pixels, int stride, const float* luminance, co
     }
 }
 
-void inverseDct(const int16_t* coefficients, const float* dequant, uint8_t* out) {
+// One block's inverse transform up to the samples (0..255 once clamped), row i in d[i] as
+// 32-bit lanes: the dequantized coefficients, columns first (each lane is one column), then
+// rows in the transposed block, floored, descaled and centred.
+inline void inverseSamples(const int16_t* coefficients, const float* dequant, __m256i* d) {
     F8 r[8];
     for (int i = 0; i < 8; ++i) {
         __m256i c = _mm256_cvtepi16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(coefficients + i * 8)));
         r[i].v = _mm256_mul_ps(_mm256_cvtepi32_ps(c), _mm256_loadu_ps(dequant + i * 8));
     }
-    // Columns first (each lane is one column), then rows in the transposed block.
     inversePass(r);
     transpose(r);
     inversePass(r);
@@ -190,9 +192,16 @@ void inverseDct(const int16_t* coefficients, const float* dequant, uint8_t* out)
     const __m256i four = _mm256_set1_epi32(4);
     const __m256i centre = _mm256_set1_epi32(128);
     for (int i = 0; i < 8; ++i) {
-        __m256i d = _mm256_srai_epi32(_mm256_add_epi32(floorVector(r[i].v), four), 3);
-        d = _mm256_add_epi32(_mm256_srai_epi32(_mm256_slli_epi32(d, 22), 22), centre);
-        __m128i w = _mm_packs_epi32(_mm256_castsi256_si128(d), _mm256_extracti128_si256(d, 1));
+        d[i] = _mm256_srai_epi32(_mm256_add_epi32(floorVector(r[i].v), four), 3);
+        d[i] = _mm256_add_epi32(_mm256_srai_epi32(_mm256_slli_epi32(d[i], 22), 22), centre);
+    }
+}
+
+void inverseDct(const int16_t* coefficients, const float* dequant, uint8_t* out) {
+    __m256i d[8];
+    inverseSamples(coefficients, dequant, d);
+    for (int i = 0; i < 8; ++i) {
+        __m128i w = _mm_packs_epi32(_mm256_castsi256_si128(d[i]), _mm256_extracti128_si256(d[i], 1));
         _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i * 8), _mm_packus_epi16(w, w));
     }
 }
@@ -231,22 +240,8 @@ void yccToRgb(const uint8_t* y, const uint8_t* cb, const uint8_t* cr, uint32_t* 
 // samples[p] as 16-bit words the way packs_epi32 leaves them: in each 128-bit half, four
 // columns of row 2p, then the same four of row 2p + 1.
 inline void inverseRows(const int16_t* coefficients, const float* dequant, __m256i* samples) {
-    F8 r[8];
-    for (int i = 0; i < 8; ++i) {
-        __m256i c = _mm256_cvtepi16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(coefficients + i * 8)));
-        r[i].v = _mm256_mul_ps(_mm256_cvtepi32_ps(c), _mm256_loadu_ps(dequant + i * 8));
-    }
-    inversePass(r);
-    transpose(r);
-    inversePass(r);
-    transpose(r);
-    const __m256i four = _mm256_set1_epi32(4);
-    const __m256i centre = _mm256_set1_epi32(128);
     __m256i d[8];
-    for (int i = 0; i < 8; ++i) {
-        d[i] = _mm256_srai_epi32(_mm256_add_epi32(floorVector(r[i].v), four), 3);
-        d[i] = _mm256_add_epi32(_mm256_srai_epi32(_mm256_slli_epi32(d[i], 22), 22), centre);
-    }
+    inverseSamples(coefficients, dequant, d);
     const __m256i zero = _mm256_setzero_si256();
     const __m256i top = _mm256_set1_epi16(255);
     for (int p = 0; p < 4; ++p)

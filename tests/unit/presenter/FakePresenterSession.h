@@ -45,15 +45,13 @@ public:
     void sendControlMessage(std::unique_ptr<SessionMessage> message) override { recordControl(std::move(message)); }
     void sendScreenMessage(std::unique_ptr<SessionMessage> message) override {
         auto when = std::chrono::steady_clock::now(); // not later than the message is there
-        if (!message || message->isEmpty())
-            return;
-        if (message->compressedMode >= 0)
+        if (message && message->compressedMode >= 0)
             noteCompressedAhead(*message);
-        // The time is noted before the message can be seen: a test that saw the message and
-        // then clears the times clears its time too.
-        {
+        if (message && message->data.count >= 2) {
+            // Noted before the message is recorded: whoever sees the message finds its time.
             std::lock_guard<std::mutex> guard(m_lock);
-            m_screenTimes.push_back(when);
+            m_screenTimes.push_back(
+                {static_cast<uint8_t>(message->data.data[0]), static_cast<uint8_t>(message->data.data[1]), when});
         }
         recordScreen(std::move(message));
     }
@@ -100,14 +98,15 @@ public:
         std::lock_guard<std::mutex> guard(m_lock);
         return m_events;
     }
-    // When each screen message sent so far was sent (since the last clearScreenTimes).
-    std::vector<std::chrono::steady_clock::time_point> screenTimes() {
+    // When each screen message sent so far was sent, with its code and request id.
+    struct ScreenTime {
+        int code;
+        int requestId;
+        std::chrono::steady_clock::time_point when;
+    };
+    std::vector<ScreenTime> screenTimes() {
         std::lock_guard<std::mutex> guard(m_lock);
         return m_screenTimes;
-    }
-    void clearScreenTimes() {
-        std::lock_guard<std::mutex> guard(m_lock);
-        m_screenTimes.clear();
     }
 
 private:
@@ -126,7 +125,7 @@ private:
     std::vector<Ahead> m_ahead;
     std::vector<Denied> m_denied;
     std::vector<std::string> m_events;
-    std::vector<std::chrono::steady_clock::time_point> m_screenTimes;
+    std::vector<ScreenTime> m_screenTimes;
 };
 
 } // namespace velmio::test

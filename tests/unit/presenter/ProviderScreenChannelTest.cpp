@@ -375,7 +375,6 @@ TEST_F(ScreenChannel, NoticesToWaitingViewersAreSpaced) {
     // Three viewers' requests wait together: each gets its notice, one spacing apart,
     // because every viewer pauses on every notice it receives.
     session.clearSent();
-    session.clearScreenTimes();
     for (int id : {2, 3, 4})
         session.pushScreen(bytes({kUpdate, id}));
     std::vector<Bytes> sent = session.waitScreen(3);
@@ -384,8 +383,12 @@ TEST_F(ScreenChannel, NoticesToWaitingViewersAreSpaced) {
         EXPECT_EQ(static_cast<uint8_t>(sent[i][0]), 238);
         EXPECT_EQ(static_cast<uint8_t>(sent[i][1]), i + 2);
     }
-    // The time of a message is noted before the message is there.
-    std::vector<std::chrono::steady_clock::time_point> times = session.screenTimes();
+    // Each notice's time, noted as it was handed to the session (the answers to the first
+    // request may still be noted around them).
+    std::vector<std::chrono::steady_clock::time_point> times;
+    for (const FakePresenterSession::ScreenTime& t : session.screenTimes())
+        if (t.code == 238)
+            times.push_back(t.when);
     ASSERT_EQ(times.size(), 3u);
     for (size_t i = 1; i < 3; ++i)
         EXPECT_GE(times[i] - times[i - 1], std::chrono::milliseconds(ProviderScreenChannel::UnavailableSpacingMs));
