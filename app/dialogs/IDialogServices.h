@@ -81,8 +81,8 @@ public:
     virtual void setZoomPercent(int percent) = 0;
     // The presenter engine's display of the viewers' click pointers.
     virtual void setViewerPointers(bool on) = 0;
-    // A module message with an XML body to one participant.
-    virtual void sendXmlMessage(int subtype, int targetId, const XmlNode& xml) = 0;
+    // The session settings as changed (their XML form) to one participant.
+    virtual void sendSettingsChange(int targetId, const XmlNode& settings) = 0;
     // The tray's recording entry follows the session settings (the tray's hook; nothing
     // while the program has no tray).
     virtual void updateRecordingState() = 0;

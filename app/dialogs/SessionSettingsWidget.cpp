@@ -276,7 +276,7 @@ void SessionSettingsWidget::broadcastSessionSettings() {
     const int own = services().ownParticipantId();
     for (int id : services().participantIds()) {
         if (id != own)
-            services().sendXmlMessage(SettingsSubtype, id, xml);
+            services().sendSettingsChange(id, xml);
     }
 }
 

@@ -12,7 +12,6 @@
 // GUI thread only; nothing is thrown. Owned by its panel.
 
 #include "app/dialogs/SettingsForm.h"
-#include "app/messages/ModuleSubtype.h"
 #include "app/panels/IPanelWidget.h"
 
 #include <QTimer>
@@ -41,7 +40,6 @@ class SessionSettingsWidget : public IPanelWidget {
 public:
     static constexpr int kWidth = 250;
     static constexpr int kHeight = 450;
-    static constexpr int SettingsSubtype = ModuleSubtype::SETTINGS_CHANGE;
     static constexpr int FeatureCount = 10;
     // The feature boxes: 0-4 presenter, 5-9 viewer.
     enum Feature : int {

@@ -4,7 +4,7 @@
 #include "app/core/languages/LanguageManager.h"
 #include "app/core/session/ParticipantList.h"
 #include "app/core/session/SessionErrorTexts.h"
-#include "app/messages/XmlPayload.h"
+#include "app/messages/ModuleSubtype.h"
 #include "foundation/xml/XmlNode.h"
 
 namespace velmio {
@@ -94,9 +94,8 @@ void JuxDialogServices::setZoomPercent(int percent) { jux().setZoomPercent(perce
 
 void JuxDialogServices::setViewerPointers(bool on) { jux().setClickPointersAllowed(on); }
 
-void JuxDialogServices::sendXmlMessage(int subtype, int targetId, const XmlNode& xml) {
-    const QByteArray payload = XmlPayload::encode(xml);
-    jux().sendRoutedMessage(subtype, targetId, payload);
+void JuxDialogServices::sendSettingsChange(int targetId, const XmlNode& settings) {
+    jux().messages().send(ModuleSubtype::SETTINGS_CHANGE, targetId, settings);
 }
 
 void JuxDialogServices::updateRecordingState() { jux().ui().trayChanged(); }

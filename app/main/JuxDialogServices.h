@@ -45,7 +45,7 @@ public:
     void setSessionFeatures(const PresenterFeatures& presenter, const ViewerFeatures& viewer) override;
     void setZoomPercent(int percent) override;
     void setViewerPointers(bool on) override;
-    void sendXmlMessage(int subtype, int targetId, const XmlNode& xml) override;
+    void sendSettingsChange(int targetId, const XmlNode& settings) override;
     void updateRecordingState() override;
     int serviceStatus() const override;
     bool hasHelperService() const override { return false; }

@@ -7,7 +7,6 @@
 #include "app/core/session/ParticipantList.h"
 #include "app/core/session/SessionErrorTexts.h"
 #include "app/core/settings/Settings.h"
-#include "app/messages/HexTextPayload.h"
 #include "app/messages/KeyCombinationMessage.h"
 #include "app/messages/ModuleSubtype.h"
 
@@ -27,10 +26,7 @@ void JuxPanelCore::leaveSession() { m_app.controller().commands().leaveSession()
 
 void JuxPanelCore::quickStartSession() { m_app.controller().commands().quickStartSession(true); }
 
-void JuxPanelCore::clearPresenterFlag() {
-    Jux& jux = m_app.controller();
-    jux.setRoles(false, jux.isViewer());
-}
+void JuxPanelCore::clearPresenterFlag() { m_app.controller().commands().forgetPresenterRole(); }
 
 void JuxPanelCore::exitApplication() { m_app.controller().exitApplication(); }
 
@@ -308,27 +304,25 @@ bool JuxPanelCore::viewerStretched() const { return m_app.controller().viewerWin
 
 bool JuxPanelCore::groupChatAllowed() const { return m_app.controller().groupChatAllowed(); }
 
-void JuxPanelCore::setGroupChatAllowed(bool allowed) { m_app.controller().setGroupChatAllowed(allowed); }
+void JuxPanelCore::setGroupChatAllowed(bool allowed) {
+    m_app.controller().participantCommands().allowGroupChat(allowed);
+}
 
 void JuxPanelCore::sendChatLine(int targetId, const ChatLineMessage& line) {
     m_app.controller().participantCommands().sendChatLine(targetId, line);
 }
 
 void JuxPanelCore::sendGroupChatState(int targetId, bool allowed) {
-    const int subtype = allowed ? ModuleSubtype::GROUP_CHAT_ALLOWED : ModuleSubtype::GROUP_CHAT_NOT_ALLOWED;
-    m_app.controller().sendRoutedMessage(subtype, targetId);
+    m_app.controller().messages().send(
+        allowed ? ModuleSubtype::GROUP_CHAT_ALLOWED : ModuleSubtype::GROUP_CHAT_NOT_ALLOWED, targetId);
 }
 
 void JuxPanelCore::pushUrl(int targetId, const QString& address) {
-    const QByteArray payload = HexTextPayload::encode(address);
-    m_app.controller().sendRoutedMessage(ModuleSubtype::URL_PUSH, targetId, payload);
+    m_app.controller().messages().send(ModuleSubtype::URL_PUSH, targetId, address);
 }
 
 void JuxPanelCore::sendKeyCombination(int targetId, int code) {
-    KeyCombinationMessage key;
-    key.code = code;
-    const QByteArray payload = key.encode();
-    m_app.controller().sendRoutedMessage(ModuleSubtype::KEY_COMBINATION, targetId, payload);
+    m_app.controller().messages().send(ModuleSubtype::KEY_COMBINATION, targetId, KeyCombinationMessage{code});
 }
 
 void JuxPanelCore::setParticipantStatus(int id, int status) {

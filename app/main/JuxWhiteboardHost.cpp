@@ -5,6 +5,7 @@
 #include "app/core/ui/IPrompts.h"
 #include "app/dialogs/FileDialog.h"
 #include "app/messages/ModuleSubtype.h"
+#include "app/messages/WhiteboardShapeMessage.h"
 #include "app/panels/MainWindow.h"
 #include "app/panels/Panel.h"
 
@@ -24,17 +25,16 @@ void JuxWhiteboardHost::whenWhiteboardImageWanted(std::function<void()> publish)
 void JuxWhiteboardHost::setWhiteboardShown(bool shown) { m_jux.setWhiteboardShown(shown); }
 
 void JuxWhiteboardHost::sendShape(int targetId, const WhiteboardShapeMessage& shape) {
-    const QByteArray payload = shape.encode();
-    m_jux.sendRoutedMessage(ModuleSubtype::WHITEBOARD_DATA, targetId, payload);
+    m_jux.messages().send(ModuleSubtype::WHITEBOARD_DATA, targetId, shape);
 }
 
 void JuxWhiteboardHost::sendDrawingRight(int targetId, bool granted) {
-    m_jux.sendRoutedMessage(granted ? ModuleSubtype::DRAWING_RIGHT_GRANTED : ModuleSubtype::DRAWING_RIGHT_REVOKED,
-                            targetId);
+    m_jux.messages().send(granted ? ModuleSubtype::DRAWING_RIGHT_GRANTED : ModuleSubtype::DRAWING_RIGHT_REVOKED,
+                          targetId);
 }
 
 void JuxWhiteboardHost::acknowledgePointer(int targetId) {
-    m_jux.sendRoutedMessage(ModuleSubtype::POINTER_ACKNOWLEDGED, targetId);
+    m_jux.messages().send(ModuleSubtype::POINTER_ACKNOWLEDGED, targetId);
 }
 
 int JuxWhiteboardHost::presenterParticipantId() const {

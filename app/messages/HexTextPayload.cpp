@@ -5,19 +5,15 @@
 
 namespace velmio {
 
-namespace HexTextPayload {
-
-QByteArray encode(const QString& text) {
+QByteArray HexTextPayload::encode(const QString& text) {
     String hex = qStringToHex(text);
     return QByteArray(hex.c_str(), hex.length());
 }
 
-std::optional<QString> decode(const char* data, int length) {
+std::optional<QString> HexTextPayload::decode(const char* data, int length) {
     if (!ModulePayload::isAcceptableLength(data, length))
         return std::nullopt;
     return hexToQString(String(data, length));
 }
-
-} // namespace HexTextPayload
 
 } // namespace velmio

@@ -2,7 +2,7 @@
 // HexTextPayload: the clipboard (20) and URL push ('<') payloads: every UTF-16 unit of the
 // text as four upper-case hexadecimal digits, 8-bit, without terminator.
 //
-// Pure functions; any thread.
+// The codec of those kinds (ModuleKind): the value is the text. Pure functions; any thread.
 
 #include <QByteArray>
 #include <QString>
@@ -11,13 +11,13 @@
 
 namespace velmio {
 
-namespace HexTextPayload {
+struct HexTextPayload {
+    using Value = QString;
 
-QByteArray encode(const QString& text);
-// Groups of four digits of either case (other characters count as 0); a trailing group of
-// fewer than four is dropped. Nothing for a payload beyond ModulePayload::MaxLength.
-std::optional<QString> decode(const char* data, int length);
-
-} // namespace HexTextPayload
+    static QByteArray encode(const QString& text);
+    // Groups of four digits of either case (other characters count as 0); a trailing group of
+    // fewer than four is dropped. Nothing for a payload beyond ModulePayload::MaxLength.
+    static std::optional<QString> decode(const char* data, int length);
+};
 
 } // namespace velmio

@@ -5,6 +5,8 @@
 //
 // A plain value; any thread.
 
+#include "app/messages/ModuleSubject.h"
+
 #include <QByteArray>
 #include <QColor>
 
@@ -23,6 +25,8 @@ struct ParticipantColorMessage {
     // Nothing for fewer than 20 bytes or a component above 255; bytes after the 20th are
     // ignored.
     static std::optional<ParticipantColorMessage> decode(const char* data, int length);
+    // About the participant whose colour it is.
+    ModuleSubject subject() const { return {participantId, false}; }
 };
 
 } // namespace velmio

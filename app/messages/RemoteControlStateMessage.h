@@ -5,6 +5,8 @@
 //
 // A plain value; any thread.
 
+#include "app/messages/ModuleSubject.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -23,6 +25,8 @@ struct RemoteControlStateMessage {
     // The id runs up to the first ";" (malformed: 0), the second field is compared with
     // "start", the third is the system code (empty when missing). Nothing without a ";".
     static std::optional<RemoteControlStateMessage> decode(const char* data, int length);
+    // About the viewer named; a stop when not started.
+    ModuleSubject subject() const { return {viewerId, !started}; }
 };
 
 } // namespace velmio

@@ -5,6 +5,8 @@
 //
 // A plain value; any thread.
 
+#include "app/messages/ModuleSubject.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -27,6 +29,8 @@ struct ScreenNameMessage {
     // Nothing when the text has fewer than three comma-separated fields; malformed numbers
     // read as 0.
     static std::optional<ScreenNameMessage> decode(const char* data, int length);
+    // About the participant renamed.
+    ModuleSubject subject() const { return {participantId, false}; }
 };
 
 } // namespace velmio

@@ -4,6 +4,8 @@
 //
 // A plain value; any thread.
 
+#include "app/messages/ModuleSubject.h"
+
 #include <QByteArray>
 
 #include <optional>
@@ -20,6 +22,8 @@ struct StatusSignMessage {
     // runs up to the first ";" and the status follows it. Malformed numbers read as 0.
     // Nothing when the text holds no ";".
     static std::optional<StatusSignMessage> decode(const char* data, int length);
+    // About the participant whose sign it is.
+    ModuleSubject subject() const { return {participantId, false}; }
 };
 
 } // namespace velmio

@@ -8,9 +8,7 @@
 
 namespace velmio {
 
-namespace WideText {
-
-QByteArray encode(const QString& text) {
+QByteArray WideText::encode(const QString& text) {
     QByteArray out;
     out.reserve((text.size() + 1) * 2);
     for (QChar c : text) {
@@ -22,7 +20,7 @@ QByteArray encode(const QString& text) {
     return out;
 }
 
-std::optional<QString> decode(const char* data, int length, int maxUnits) {
+std::optional<QString> WideText::decode(const char* data, int length, int maxUnits) {
     if (!ModulePayload::isAcceptableLength(data, length))
         return std::nullopt;
     if (maxUnits >= 0 && length / 2 > maxUnits)
@@ -44,7 +42,5 @@ std::optional<QString> decode(const char* data, int length, int maxUnits) {
     }
     return text;
 }
-
-} // namespace WideText
 
 } // namespace velmio

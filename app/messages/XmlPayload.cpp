@@ -5,21 +5,26 @@
 
 namespace velmio {
 
-namespace XmlPayload {
-
-QByteArray encode(const XmlNode& node) {
+QByteArray XmlPayload::encode(const XmlNode& node) {
     String text;
     node.toCompactString(text, true);
     return QByteArray(text.c_str(), text.length());
 }
 
-bool decode(const char* data, int length, XmlNode& out) {
+bool XmlPayload::decode(const char* data, int length, XmlNode& out) {
     if (length <= 0 || !ModulePayload::isAcceptableLength(data, length))
         return false;
     return out.parse(data, length);
 }
 
-std::optional<int> screenColors(const XmlNode& request) {
+std::optional<XmlNode> XmlPayload::decode(const char* data, int length) {
+    XmlNode node;
+    if (!decode(data, length, node))
+        return std::nullopt;
+    return node;
+}
+
+std::optional<int> XmlPayload::screenColors(const XmlNode& request) {
     int index = request.indexOfChild("screen_colors");
     if (index < 0)
         return std::nullopt;
@@ -29,7 +34,5 @@ std::optional<int> screenColors(const XmlNode& request) {
         return std::nullopt;
     return static_cast<int>(*value);
 }
-
-} // namespace XmlPayload
 
 } // namespace velmio

@@ -3,7 +3,8 @@
 // settings change 22): the compact text of an XmlNode (leaf children as attributes, short
 // empty tags), 8-bit, without terminator.
 //
-// Pure functions; any thread.
+// The codec of those kinds (ModuleKind): the value is the element tree. Pure functions; any
+// thread.
 
 #include "foundation/xml/XmlNode.h"
 
@@ -13,16 +14,18 @@
 
 namespace velmio {
 
-namespace XmlPayload {
+struct XmlPayload {
+    using Value = XmlNode;
 
-QByteArray encode(const XmlNode& node);
-// Parses the payload (up to its end or a first zero byte) into out. False for an empty
-// payload, one beyond ModulePayload::MaxLength, or text the parser refuses.
-bool decode(const char* data, int length, XmlNode& out);
-// The colour mode a watch request asks for: the child "screen_colors" as a decimal number
-// from 0 to 255; nothing when absent or malformed.
-std::optional<int> screenColors(const XmlNode& request);
-
-} // namespace XmlPayload
+    static QByteArray encode(const XmlNode& node);
+    // Parses the payload (up to its end or a first zero byte) into out. False for an empty
+    // payload, one beyond ModulePayload::MaxLength, or text the parser refuses.
+    static bool decode(const char* data, int length, XmlNode& out);
+    // The same as a value: nothing where the form above answers false.
+    static std::optional<XmlNode> decode(const char* data, int length);
+    // The colour mode a watch request asks for: the child "screen_colors" as a decimal number
+    // from 0 to 255; nothing when absent or malformed.
+    static std::optional<int> screenColors(const XmlNode& request);
+};
 
 } // namespace velmio

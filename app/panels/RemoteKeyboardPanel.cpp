@@ -1,5 +1,6 @@
 #include "app/panels/RemoteKeyboardPanel.h"
 
+#include "app/messages/KeyCombinationMessage.h"
 #include "app/panels/BalloonTooltip.h"
 #include "app/panels/IPanelCore.h"
 #include "app/panels/MainWindow.h"
@@ -56,9 +57,10 @@ RemoteKeyboardWidget::RemoteKeyboardWidget(RemoteKeyboardPanel* panel, QWidget* 
     for (QPushButton* b : {m_btnCtrlAltDel, m_btnAltEsc, m_btnWinE})
         setStyleClass(b, QStringLiteral("remotekey"));
     panel->setTitleBar(m_frTitle);
-    connect(m_btnCtrlAltDel, &QPushButton::clicked, this, [this] { sendKeyCombination(CtrlShiftEsc); });
-    connect(m_btnAltEsc, &QPushButton::clicked, this, [this] { sendKeyCombination(AltEsc); });
-    connect(m_btnWinE, &QPushButton::clicked, this, [this] { sendKeyCombination(WinE); });
+    using Key = KeyCombinationMessage;
+    connect(m_btnCtrlAltDel, &QPushButton::clicked, this, [this] { sendKeyCombination(Key::CtrlShiftEsc); });
+    connect(m_btnAltEsc, &QPushButton::clicked, this, [this] { sendKeyCombination(Key::AltEsc); });
+    connect(m_btnWinE, &QPushButton::clicked, this, [this] { sendKeyCombination(Key::WinE); });
     connect(m_frTitle, &PanelTitle::btnClosePanel, this, [this] { m_panel->close(); });
     connect(m_frTitle, &PanelTitle::btnRollPanel, panel, &Panel::onBtnRollPanel);
     setHeights(60, 23);
@@ -86,6 +88,8 @@ void RemoteKeyboardWidget::sendKeyCombination(int code) {
         return;
     }
 }
+
+void RemoteKeyboardWidget::sendAltF4() { sendKeyCombination(KeyCombinationMessage::AltF4); }
 
 void RemoteKeyboardWidget::setPresenterOs(const QString& code) {
     const RemoteKeyLabels labels = RemoteKeyLabels::forSystem(code);

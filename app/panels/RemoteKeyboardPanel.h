@@ -29,8 +29,6 @@ struct RemoteKeyLabels {
 class RemoteKeyboardWidget : public IPanelWidget {
     Q_OBJECT
 public:
-    enum Code { CtrlAltDel = 0, AltEsc = 1, WinE = 2, CtrlShiftEsc = 3, AltF4 = 4 };
-
     RemoteKeyboardWidget(RemoteKeyboardPanel* panel, QWidget* parent);
 
     HelpBalloon helpBalloon() const override { return HelpBalloon::RemoteKeyboard; }
@@ -38,8 +36,9 @@ public:
     BalloonTooltip* balloonTooltip() const override;
 
     // To the presenter (the first participant with the presenter flag); nothing without one.
+    // The codes are KeyCombinationMessage's.
     void sendKeyCombination(int code);
-    void sendAltF4() { sendKeyCombination(AltF4); }
+    void sendAltF4();
     void setPresenterOs(const QString& code);
     QString presenterOs() const { return m_presenterOs; }
     void retranslate();

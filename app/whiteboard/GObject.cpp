@@ -77,9 +77,13 @@ void GObject::serialize(Array<char>& out) {
 
 bool GObject::deserialize(const char* data, int length) {
     auto message = WhiteboardShapeMessage::decode(data, length);
-    if (!message || message->type != m_type)
+    return message && assign(*message);
+}
+
+bool GObject::assign(const WhiteboardShapeMessage& message) {
+    if (message.type != m_type)
         return false;
-    fromMessage(*message);
+    fromMessage(message);
     return true;
 }
 

@@ -37,6 +37,9 @@ public:
     // Reads the byte form of a whole payload (type included, which must be this shape's).
     // False, with the shape unchanged, for a payload the reader refuses.
     virtual bool deserialize(const char* data, int length);
+    // Takes a received shape's values (its type must be this shape's). False, with the shape
+    // unchanged, for a shape of another type.
+    virtual bool assign(const WhiteboardShapeMessage& message);
     // From a viewer's view to the presenter's screen: c -> trunc((c - o) * s + 0.5).
     virtual void scale(double sx, double sy, int ox, int oy);
     virtual void translate(QPoint offset);

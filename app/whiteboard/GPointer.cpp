@@ -9,12 +9,11 @@ void GPointer::zoom(int percent) {
     m_y1 = zoomCoordinate(m_y1, percent);
 }
 
-bool GPointer::deserialize(const char* data, int length) {
-    auto message = WhiteboardShapeMessage::decode(data, length);
-    if (!message || (message->type != GPointerType && message->type != GPointerRemovedType))
+bool GPointer::assign(const WhiteboardShapeMessage& message) {
+    if (message.type != GPointerType && message.type != GPointerRemovedType)
         return false;
-    m_type = message->type;
-    fromMessage(*message);
+    m_type = message.type;
+    fromMessage(message);
     return true;
 }
 

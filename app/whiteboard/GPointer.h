@@ -13,7 +13,8 @@ public:
 
     void draw(QPainter* painter, bool inProgress) override;
     void zoom(int percent) override;
-    bool deserialize(const char* data, int length) override;
+    // Either pointer record (11 or 16); the shape takes its type.
+    bool assign(const WhiteboardShapeMessage& message) override;
 
     int participantId() const { return m_participantId; }
     void setParticipantId(int id) { m_participantId = id; }

@@ -345,9 +345,9 @@ void HighlightToolbar::onBtnParticipantsClicked() {
 
 void HighlightToolbar::setParticipantsButtonEnabled(bool enabled) { m_btnParticipants->setEnabled(enabled); }
 
-void HighlightToolbar::send(int subtype, int participantId) {
-    m_host.sendDrawingRight(participantId, subtype == GrantSubtype);
-    if (subtype == RevokeSubtype)
+void HighlightToolbar::setDrawingRight(int participantId, bool granted) {
+    m_host.sendDrawingRight(participantId, granted);
+    if (!granted)
         emit rightRevoked(participantId);
 }
 
@@ -356,7 +356,7 @@ void HighlightToolbar::revokeAllDrawingRights() {
     const bool everybody = all && all->isChecked();
     for (QAction* entry : participantActions())
         if (everybody || entry->isChecked()) {
-            send(RevokeSubtype, entry->data().toInt());
+            setDrawingRight(entry->data().toInt(), false);
             entry->setChecked(false);
         }
     if (all)
@@ -443,11 +443,11 @@ void HighlightToolbar::onParticipantActionTriggered(QAction* action) {
                 if (entry->isChecked())
                     entry->setChecked(false); // keeps the right it holds
                 else
-                    send(GrantSubtype, entry->data().toInt());
+                    setDrawingRight(entry->data().toInt(), true);
             }
         } else {
             for (QAction* entry : entries)
-                send(RevokeSubtype, entry->data().toInt());
+                setDrawingRight(entry->data().toInt(), false);
         }
         return;
     }
@@ -456,12 +456,12 @@ void HighlightToolbar::onParticipantActionTriggered(QAction* action) {
             all->setChecked(false);
             for (QAction* entry : entries)
                 if (entry != action)
-                    send(RevokeSubtype, entry->data().toInt());
+                    setDrawingRight(entry->data().toInt(), false);
         } else {
-            send(GrantSubtype, action->data().toInt());
+            setDrawingRight(action->data().toInt(), true);
         }
     } else {
-        send(RevokeSubtype, action->data().toInt());
+        setDrawingRight(action->data().toInt(), false);
     }
 }
 

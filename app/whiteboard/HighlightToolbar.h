@@ -12,7 +12,6 @@
 // GUI thread. The surface and the host must outlive the bar; the pop-ups are the bar's.
 
 #include "app/core/session/ParticipantInfo.h"
-#include "app/messages/ModuleSubtype.h"
 
 #include "app/panels/IPanelWidget.h"
 #include <QColor>
@@ -39,8 +38,6 @@ class ParticipantList;
 class HighlightToolbar : public IPanelWidget {
     Q_OBJECT
 public:
-    static constexpr int GrantSubtype = ModuleSubtype::DRAWING_RIGHT_GRANTED;
-    static constexpr int RevokeSubtype = ModuleSubtype::DRAWING_RIGHT_REVOKED;
     static constexpr int Width = 250;
     static constexpr int Height = 60;
     static constexpr int TitleHeight = 23;
@@ -128,7 +125,8 @@ private:
     void setButtonPicture(QPushButton* button, const QString& picture, bool submenu);
     void retranslate();
     void makeBalloon();
-    void send(int subtype, int participantId);
+    // The participant is given the drawing right or loses it (the host tells it).
+    void setDrawingRight(int participantId, bool granted);
     QList<QAction*> participantActions() const;
 
     LayeredWindow* m_surface;

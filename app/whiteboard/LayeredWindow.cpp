@@ -490,19 +490,19 @@ void LayeredWindow::blankSurface() {
     m_image = kept;
 }
 
-void LayeredWindow::onWhiteboardData(const char* data, int length) {
+void LayeredWindow::onWhiteboardData(const WhiteboardShapeMessage& shape) {
     if (!m_presenterMode)
         return;
     const int percent = m_host.scalePercent();
     const QPoint offset = m_host.sharedMonitorOffset();
-    ShapeCanvas::Outcome outcome = ShapeCanvas::apply(m_image, data, length, percent, offset);
+    ShapeCanvas::Outcome outcome = ShapeCanvas::apply(m_image, shape, percent, offset);
     switch (outcome.result) {
     case ShapeCanvas::Result::Rejected:
         return;
     case ShapeCanvas::Result::Drawn:
         if (m_drawing) {
             // The stroke being drawn lives in the backup: the shape goes there too.
-            ShapeCanvas::apply(m_backup, data, length, percent, offset);
+            ShapeCanvas::apply(m_backup, shape, percent, offset);
         }
         publish(Published::Drawing);
         update(outcome.repaint);
@@ -520,7 +520,7 @@ void LayeredWindow::onWhiteboardData(const char* data, int length) {
     }
     if (outcome.type == GPointerType) {
         GPointer pointer;
-        if (!pointer.deserialize(data, length))
+        if (!pointer.assign(shape))
             return;
         pointer.zoom(percent);
         QPixmap shown = picture("cursor_pointer_on.png");

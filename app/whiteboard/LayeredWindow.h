@@ -28,7 +28,6 @@
 // GUI thread. The host and the viewer window must outlive the surface; the surface
 // registers itself with the viewer window and unregisters when destroyed.
 
-#include "app/messages/ModuleSubtype.h"
 #include "app/whiteboard/GObject.h"
 #include "app/whiteboard/GPointer.h"
 #include "app/whiteboard/GTextViewer.h"
@@ -52,8 +51,6 @@ class ViewerTextEdit;
 class LayeredWindow : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int DataSubtype = ModuleSubtype::WHITEBOARD_DATA;
-    static constexpr int PointerAckSubtype = ModuleSubtype::POINTER_ACKNOWLEDGED;
     static constexpr int DefaultPenWidth = 11;
     static constexpr double Veil = 0.05;
     static constexpr double DrawingOpacity = 0.85;
@@ -81,8 +78,8 @@ public:
     void setTool(int tool);
     // Right click or Escape: cancels a stroke being dragged, else lets the tool go.
     void releaseTool();
-    // Presenter: one 'I' payload a viewer sent; refused payloads change nothing.
-    void onWhiteboardData(const char* data, int length);
+    // Presenter: one shape a viewer sent ('I', decoded).
+    void onWhiteboardData(const WhiteboardShapeMessage& shape);
     // Presenter: takes down the remote pointer of that participant (who left or lost the
     // right), as a "pointer removed" record would.
     void dropPointerOf(int participantId);

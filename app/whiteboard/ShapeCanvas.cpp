@@ -8,23 +8,26 @@
 namespace velmio {
 
 ShapeCanvas::Outcome ShapeCanvas::apply(QImage& image, const char* data, int length, int percent, QPoint offset) {
-    Outcome outcome;
     auto message = WhiteboardShapeMessage::decode(data, length);
-    if (!message)
-        return outcome;
-    outcome.type = message->type;
-    if (message->type == GEraseAllType) {
+    return message ? apply(image, *message, percent, offset) : Outcome();
+}
+
+ShapeCanvas::Outcome ShapeCanvas::apply(QImage& image, const WhiteboardShapeMessage& message, int percent,
+                                        QPoint offset) {
+    Outcome outcome;
+    outcome.type = message.type;
+    if (message.type == GEraseAllType) {
         image.fill(Qt::transparent);
         outcome.result = Result::Cleared;
         return outcome;
     }
-    const bool drawable = (message->type >= GLineType && message->type <= GFLeftArrowType) ||
-                          message->type == GTextViewerType;
+    const bool drawable = (message.type >= GLineType && message.type <= GFLeftArrowType) ||
+                          message.type == GTextViewerType;
     if (!drawable) {
         outcome.result = Result::Other;
         return outcome;
     }
-    auto shape = ShapeFactory::fromPayload(data, length);
+    auto shape = ShapeFactory::fromMessage(message);
     if (!shape)
         return outcome;
     shape->zoom(percent);

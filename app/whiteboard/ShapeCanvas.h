@@ -13,6 +13,8 @@
 
 namespace velmio {
 
+struct WhiteboardShapeMessage;
+
 class ShapeCanvas {
 public:
     enum class Result {
@@ -31,6 +33,8 @@ public:
     // percent is the presenter's capture scale (<= 0 counts as 100); offset the shared
     // monitor's position within the desktop, (0, 0) when the whole desktop is shared.
     static Outcome apply(QImage& image, const char* data, int length, int percent, QPoint offset);
+    // The same for a payload already decoded.
+    static Outcome apply(QImage& image, const WhiteboardShapeMessage& message, int percent, QPoint offset);
 };
 
 } // namespace velmio

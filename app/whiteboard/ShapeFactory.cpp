@@ -52,10 +52,12 @@ std::unique_ptr<GObject> ShapeFactory::create(int type) {
 
 std::unique_ptr<GObject> ShapeFactory::fromPayload(const char* data, int length) {
     auto message = WhiteboardShapeMessage::decode(data, length);
-    if (!message)
-        return nullptr;
-    auto shape = create(message->type);
-    if (!shape || !shape->deserialize(data, length))
+    return message ? fromMessage(*message) : nullptr;
+}
+
+std::unique_ptr<GObject> ShapeFactory::fromMessage(const WhiteboardShapeMessage& message) {
+    auto shape = create(message.type);
+    if (!shape || !shape->assign(message))
         return nullptr;
     return shape;
 }

@@ -17,6 +17,8 @@ public:
     // refuses (too short for its layout, unknown type, values beyond their limits) and for
     // erase all (13).
     static std::unique_ptr<GObject> fromPayload(const char* data, int length);
+    // The same for a payload already decoded.
+    static std::unique_ptr<GObject> fromMessage(const WhiteboardShapeMessage& message);
 };
 
 } // namespace velmio

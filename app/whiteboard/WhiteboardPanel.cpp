@@ -180,9 +180,9 @@ void WhiteboardPanel::closeForPresenterSwitch() {
     mainWindow().updateActionButtons();
 }
 
-bool WhiteboardPanel::onWhiteboardData(int sender, const char* data, int length) {
+bool WhiteboardPanel::onWhiteboardData(int sender, const WhiteboardShapeMessage& shape) {
     WhiteboardWidget* wb = whiteboard();
-    return wb && wb->onWhiteboardData(sender, data, length);
+    return wb && wb->onWhiteboardData(sender, shape);
 }
 
 bool WhiteboardPanel::onPointerAck(int sender) {

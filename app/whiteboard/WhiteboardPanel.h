@@ -82,7 +82,7 @@ public:
     // The messages (controller events 118 to 121); false when dropped.
     bool onGrant(int sender) override;
     bool onRevoke(int sender) override;
-    bool onWhiteboardData(int sender, const char* data, int length) override;
+    bool onWhiteboardData(int sender, const WhiteboardShapeMessage& shape) override;
     bool onPointerAck(int sender) override;
 
     // Leaving the session or a presenter switch.

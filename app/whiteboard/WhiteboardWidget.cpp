@@ -4,7 +4,6 @@
 #include "app/whiteboard/HighlightToolbar.h"
 #include "app/whiteboard/IWhiteboardHost.h"
 #include "app/whiteboard/LayeredWindow.h"
-#include "foundation/base/ByteReader.h"
 
 namespace velmio {
 
@@ -81,24 +80,13 @@ bool WhiteboardWidget::onRevoke(int sender) {
     return true;
 }
 
-bool WhiteboardWidget::onWhiteboardData(int sender, const char* data, int length) {
-    if (!m_presenterMode || !m_toolbar->holdsDrawingRight(sender) || length < 4 || !data)
+bool WhiteboardWidget::onWhiteboardData(int sender, const WhiteboardShapeMessage& shape) {
+    if (!m_presenterMode || !m_toolbar->holdsDrawingRight(sender))
         return false;
-    try {
-        ByteReader reader(data, length);
-        if (reader.readI32() == GPointerType) {
-            // A pointer names its owner, who must be the sender.
-            if (length < 16)
-                return false;
-            reader.readI32();
-            reader.readI32();
-            if (reader.readI32() != sender)
-                return false;
-        }
-    } catch (const FormatException&) {
+    // A pointer names its owner, who must be the sender.
+    if (shape.type == GPointerType && shape.participantId != sender)
         return false;
-    }
-    m_surface->onWhiteboardData(data, length);
+    m_surface->onWhiteboardData(shape);
     return true;
 }
 

@@ -26,6 +26,7 @@ class HighlightToolbar;
 class IWhiteboardHost;
 class LayeredWindow;
 class ViewerDlg;
+struct WhiteboardShapeMessage;
 
 class WhiteboardWidget : public QObject {
     Q_OBJECT
@@ -45,7 +46,7 @@ public:
     // The incoming messages with their sender; false when dropped.
     bool onGrant(int sender);
     bool onRevoke(int sender);
-    bool onWhiteboardData(int sender, const char* data, int length);
+    bool onWhiteboardData(int sender, const WhiteboardShapeMessage& shape);
     bool onPointerAck(int sender);
 
     void onParticipantAdded(const ParticipantInfo& participant);

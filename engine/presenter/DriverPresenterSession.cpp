@@ -7,7 +7,9 @@
 namespace velmio {
 
 void DriverPresenterSession::setCallbackListener(SessionCommunicator::CallbackListener* listener) {
-    m_driver.setCallbackListener(listener);
+    m_driver.setEngineListener(listener);
+    if (m_roleListener)
+        m_driver.setCallbackListener(m_roleListener);
 }
 
 int DriverPresenterSession::receiveControlMessage(Array<char>* out) { return m_driver.receiveControlMessage(out); }

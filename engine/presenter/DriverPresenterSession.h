@@ -1,6 +1,7 @@
 #pragma once
 // DriverPresenterSession: the session driver as the presenter engine uses it. The engine
-// attaches to this object; it hands the callback listener to the driver, reads the driver's
+// attaches to this object; it hands the engine's session steps to the driver (and makes
+// the application's listener of its role the driver's listener), reads the driver's
 // channel queues and queues the engine's messages on the driver's channels, each offered
 // to the session recorder first.
 //
@@ -19,6 +20,9 @@ public:
     explicit DriverPresenterSession(SessionCommunicator& driver, ISessionRecorder* recorder = nullptr)
         : m_driver(driver), m_recorder(recorder) {}
 
+    // The application's listener of this role (not owned; null: none): the engine's attach
+    // makes it the driver's listener.
+    void setRoleListener(SessionCommunicator::CallbackListener* listener) { m_roleListener = listener; }
     void setCallbackListener(SessionCommunicator::CallbackListener* listener) override;
     int receiveControlMessage(Array<char>* out) override;
     int receiveScreenMessage(Array<char>* out) override;
@@ -31,6 +35,7 @@ public:
 private:
     SessionCommunicator& m_driver;
     ISessionRecorder* m_recorder;
+    SessionCommunicator::CallbackListener* m_roleListener = nullptr;
 };
 
 } // namespace velmio

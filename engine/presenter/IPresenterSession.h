@@ -21,8 +21,9 @@ class IPresenterSession {
 public:
     virtual ~IPresenterSession() = default;
 
-    // Installs the listener that receives every session callback from now on (null: the
-    // null listener). Not owned. Called by ProviderCommunicator::attachSession.
+    // Installs the engine's own session steps: told every session callback from now on, just
+    // before the application's listener hears it (null: none). Not owned. Called by
+    // ProviderCommunicator::attachSession; the steps stay installed until another engine attaches.
     virtual void setCallbackListener(SessionCommunicator::CallbackListener* listener) = 0;
 
     // The next message received on the control (screen) channel, copied into out; its

@@ -144,12 +144,9 @@ void ProviderCommunicator::onHotkey(int modifiers, int key) {
         listener().onRemoteControlStopped();
 }
 
-// --- Session callbacks: the rest are forwarded unchanged by SessionCallbackForwarder --------
-
-SessionCommunicator::CallbackListener& ProviderCommunicator::forwardTarget() const { return listener(); }
+// --- Session callbacks: the engine's steps (the application's listener hears each next) ----
 
 void ProviderCommunicator::onConnectionLost() {
-    SessionCallbackForwarder::onConnectionLost();
     // The viewers may have lost part of a frame: the first update after the reconnection
     // is a full screen.
     m_screen.forceFullScreen();
@@ -158,37 +155,26 @@ void ProviderCommunicator::onConnectionLost() {
 void ProviderCommunicator::onSessionLeft() {
     m_control.stopRelay(false);
     m_screen.stopRelay(true);
-    SessionCallbackForwarder::onSessionLeft();
 }
 
-void ProviderCommunicator::onSessionEnded() {
-    m_control.requestKeyRelease();
-    SessionCallbackForwarder::onSessionEnded();
-}
+void ProviderCommunicator::onSessionEnded() { m_control.requestKeyRelease(); }
 
 void ProviderCommunicator::onRoutedMessage(int senderId, int subtype, const char* payload, int length) {
     m_control.onCursorRequest(senderId, subtype, payload, length);
-    SessionCallbackForwarder::onRoutedMessage(senderId, subtype, payload, length);
 }
 
-void ProviderCommunicator::onViewerLeft(const QString& name, int id, bool flag) {
+void ProviderCommunicator::onViewerLeft(const QString&, int id, bool) {
     m_control.clicks().removeViewerPointers(id);
     // A viewer that leaves while holding control gives it up.
-    bool heldControl = m_control.endRemoteControlOf(id);
-    SessionCallbackForwarder::onViewerLeft(name, id, flag);
-    if (heldControl)
+    if (m_control.endRemoteControlOf(id))
         listener().onRemoteControlStopped();
 }
 
-void ProviderCommunicator::onRequestSwitchProvider(int requesterId, const QString& requesterName, bool remoteControl) {
+void ProviderCommunicator::onRequestSwitchProvider(int, const QString&, bool) {
     if (IPresenterSession* session = m_session.load())
         session->sendBecomePresenterDenied(kAlreadyPresenterCode, "Already presenter");
-    SessionCallbackForwarder::onRequestSwitchProvider(requesterId, requesterName, remoteControl);
 }
 
-void ProviderCommunicator::onGivePresenterRole() {
-    sendControlMessage(ControlMessage::makePresenterRoleTaken(true));
-    SessionCallbackForwarder::onGivePresenterRole();
-}
+void ProviderCommunicator::onGivePresenterRole() { sendControlMessage(ControlMessage::makePresenterRoleTaken(true)); }
 
 } // namespace velmio

@@ -1,7 +1,8 @@
 #pragma once
-// ProviderCommunicator: the presenter's half of the screen-sharing engine. It sits between
-// the session driver, whose callbacks it receives while attached, and the application, to
-// which it reports through its EventListener. It owns the two presenter channel threads
+// ProviderCommunicator: the presenter's half of the screen-sharing engine. While attached it
+// takes the steps of its own that session callbacks call for (the driver tells it each one
+// just before the application's listener), and it reports what the engine itself sees to the
+// application through its EventListener. It owns the two presenter channel threads
 // (ProviderControlChannel, ProviderScreenChannel) and the remote-control hotkeys, and holds
 // the presenter-side state the channels read: pause and its text, zoom, instant build-up,
 // click pointers and the forced full screen.
@@ -11,8 +12,7 @@
 // detaches it afterwards. The destructor stops the hotkeys and both threads.
 //
 // Threads:
-// - Session callbacks arrive on the session driver's thread and are forwarded to the
-//   listener on that thread.
+// - Session callbacks arrive on the session driver's thread; the engine's steps run there.
 // - The flags (paused, zoom, instant screen, click pointers allowed, forced full screen)
 //   are atomic: written by the controller's thread, read by the channel threads.
 // - attachSession and detachSession block the calling thread (normally the GUI thread) in
@@ -30,7 +30,7 @@
 #include "foundation/pixels/VideoFrame.h"
 #include "platform/Rect.h"
 #include "platform/WindowInfo.h"
-#include "session/driver/SessionCallbackForwarder.h"
+#include "session/driver/NullSessionCallbacks.h"
 #include "session/driver/SessionCommunicator.h"
 #include "session/recorder/ISessionRecorder.h"
 
@@ -49,7 +49,7 @@ class IScreenProducer;
 class Log;
 
 class ProviderCommunicator : public HotkeyHandler::HotkeyListener,
-                             public SessionCallbackForwarder,
+                             public NullSessionCallbacks<SessionCommunicator::CallbackListener>,
                              public ISessionRecorder::ScreenSource {
 public:
     class EventListener;
@@ -89,8 +89,8 @@ public:
     IScreenProducer* screenProducer() const;
 
     // --- Session (the controller's thread) ---
-    // Stores the session, installs the engine as its callback listener and starts relaying
-    // on the control channel, then on the screen channel. False when a channel did not start
+    // Stores the session, installs the engine's session steps on it and starts relaying on
+    // the control channel, then on the screen channel. False when a channel did not start
     // in time.
     bool attachSession(IPresenterSession* session);
     // Stops relaying on both channels, waiting for each. False when one did not stop in time.
@@ -150,8 +150,8 @@ public:
     // revokes it and tells the listener (onRemoteControlStopped).
     void onHotkey(int modifiers, int key) override;
 
-    // SessionCommunicator::CallbackListener: every slot is forwarded to the listener
-    // (SessionCallbackForwarder). These do more before or after forwarding (see the .cpp).
+    // SessionCommunicator::CallbackListener: the engine's own steps; the application's
+    // listener hears each callback from the driver right after (see the .cpp).
     void onConnectionLost() override;
     void onSessionLeft() override;
     void onSessionEnded() override;
@@ -161,9 +161,6 @@ public:
     void onGivePresenterRole() override;
 
 private:
-    // The listener, read once per call.
-    SessionCommunicator::CallbackListener& forwardTarget() const override;
-
     PrefixedLog logLine; // first: the channels read log() while they are built
     std::atomic<EventListener*> m_listener;
     std::atomic<IPresenterSession*> m_session{nullptr};
@@ -177,8 +174,9 @@ private:
     ProviderScreenChannel m_screen;
 };
 
-// What the engine reports to the application. Slots 0 to 41 are the session callbacks; the
-// engine adds the ones below. Unless said otherwise they are called on the thread named.
+// The application's presenter listener. Slots 0 to 41 are the session callbacks, which the
+// session driver tells it directly while the presenter engine is attached; the engine itself
+// reports the ones below. Unless said otherwise they are called on the thread named.
 class ProviderCommunicator::EventListener : public SessionCommunicator::CallbackListener {
 public:
     // Screen thread, once per captured frame: edit the frame in place (welcome image,

@@ -7,7 +7,9 @@
 namespace velmio {
 
 void DriverViewerSession::setCallbackListener(SessionCommunicator::CallbackListener* listener) {
-    m_driver.setCallbackListener(listener);
+    m_driver.setEngineListener(listener);
+    if (m_roleListener)
+        m_driver.setCallbackListener(m_roleListener);
 }
 
 int DriverViewerSession::sessionState() const { return m_driver.sessionState(); }

@@ -20,6 +20,9 @@ public:
         : m_driver(driver), m_recorder(recorder) {}
 
     void setCallbackListener(SessionCommunicator::CallbackListener* listener) override;
+    // The viewer's listener of the application (not owned; null: none), which the engine's
+    // attach makes the driver's listener.
+    void setRoleListener(SessionCommunicator::CallbackListener* listener) { m_roleListener = listener; }
     int sessionState() const override;
     int ownPartyId() const override;
     int presenterId() const override;
@@ -33,6 +36,7 @@ public:
 private:
     SessionCommunicator& m_driver;
     ISessionRecorder* m_recorder;
+    SessionCommunicator::CallbackListener* m_roleListener = nullptr;
 };
 
 } // namespace velmio

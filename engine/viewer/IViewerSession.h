@@ -23,8 +23,9 @@ class IViewerSession {
 public:
     virtual ~IViewerSession() = default;
 
-    // Installs the listener that receives every session callback from now on (null: the
-    // null listener). Not owned. Called by ViewerCommunicator::attachSession.
+    // Installs the engine's own session steps: told every session callback from now on, just
+    // before the application's listener hears it (null: none). Not owned. Called by
+    // ViewerCommunicator::attachSession; the steps stay installed until another engine attaches.
     virtual void setCallbackListener(SessionCommunicator::CallbackListener* listener) = 0;
 
     // The driver's session state (SessionCommunicator::State).

@@ -222,31 +222,26 @@ SpecialKeysState ViewerCommunicator::specialKeys() const {
     return m_specialKeys;
 }
 
-// --- Callbacks: SessionCallbackForwarder passes the rest on unchanged. ---
-
-SessionCommunicator::CallbackListener& ViewerCommunicator::forwardTarget() const { return listener(); }
+// --- Callbacks: the engine's steps (the application's listener hears each next). ---
 
 void ViewerCommunicator::onSessionJoined() {
     copyOwnIdentity();
     // Attached before the join, the screen thread's first request went nowhere.
     m_screen->requestFullScreenNow();
     m_control->onJoined();
-    SessionCallbackForwarder::onSessionJoined();
 }
 void ViewerCommunicator::onSessionLeft() {
     m_control->stopRelay(false);
     m_screen->stopRelay(true);
-    SessionCallbackForwarder::onSessionLeft();
 }
 void ViewerCommunicator::onRoutedMessage(int senderId, int subtype, const char* payload, int length) {
-    // Cursor shapes are the presenter's answers; from anyone else they are only passed on.
+    // Cursor shapes are the presenter's answers; the engine leaves anyone else's alone.
     if (subtype == RoutedSubtype::CURSOR_SHAPE && senderId > 0 && senderId == m_presenterId.load() && payload &&
         length >= 4) {
         ByteReader in(payload, length);
         int handle = static_cast<int>(in.readU32());
         view()->onCursorShape(handle, payload + 4, length - 4);
     }
-    SessionCallbackForwarder::onRoutedMessage(senderId, subtype, payload, length);
 }
 void ViewerCommunicator::onPresenterInfo(int id, bool flag) {
     m_presenterId.store(id);
@@ -259,12 +254,8 @@ void ViewerCommunicator::onPresenterInfo(int id, bool flag) {
     }
     // The former presenter no longer answers: the new one is asked where its pointer is.
     m_control->requestPointerFromPresenter();
-    SessionCallbackForwarder::onPresenterInfo(id, flag);
     view()->setPresenterId(id, flag);
 }
-void ViewerCommunicator::onTakePresenterRole() {
-    sendControlMessage(ControlCode::REQ_PRESENTER_ROLE_RELEASED);
-    SessionCallbackForwarder::onTakePresenterRole();
-}
+void ViewerCommunicator::onTakePresenterRole() { sendControlMessage(ControlCode::REQ_PRESENTER_ROLE_RELEASED); }
 
 } // namespace velmio

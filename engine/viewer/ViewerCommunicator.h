@@ -1,7 +1,9 @@
 #pragma once
-// ViewerCommunicator: the viewer side of the screen-sharing engine. It sits between the
-// session driver, whose callback listener it is while attached, and two consumers: the
-// viewer window (IViewerView) and the application's viewer listener (IEventListener). It
+// ViewerCommunicator: the viewer side of the screen-sharing engine. While attached it takes
+// the steps of its own that session callbacks call for (the driver tells it each one just
+// before the application's listener), and it serves two consumers: the viewer window
+// (IViewerView) and the application's viewer listener (IEventListener), which hears what
+// the engine itself sees. It
 // owns the screen channel and the control channel threads, the queue of input events
 // waiting to go to the presenter, the state of the special keys and the status texts.
 //
@@ -9,7 +11,7 @@
 // detachSession per session, stopThreads at exit (the destructor stops them too).
 //
 // Threads: the GUI thread calls the operations (attach, detach, queueInputEvent, the
-// senders); the driver thread calls the CallbackListener slots; the channel threads use
+// senders); the driver thread calls the CallbackListener slots (the engine's steps); the channel threads use
 // the accessors and takeInputEvents. The input queue and the special keys are under one
 // lock; the flags and the status number are atomics. No operation throws by itself.
 //
@@ -25,7 +27,6 @@
 #include "foundation/base/PrefixedLog.h"
 #include "foundation/text/String.h"
 #include "session/driver/NullSessionCallbacks.h"
-#include "session/driver/SessionCallbackForwarder.h"
 #include "session/driver/SessionCommunicator.h"
 #include "session/recorder/ISessionRecorder.h"
 
@@ -44,7 +45,8 @@ class Log;
 class ViewerControlChannel;
 class ViewerScreenChannel;
 
-class ViewerCommunicator : public SessionCallbackForwarder, public ISessionRecorder::ScreenSource {
+class ViewerCommunicator : public NullSessionCallbacks<SessionCommunicator::CallbackListener>,
+                           public ISessionRecorder::ScreenSource {
 public:
     class IEventListener;
     class NullEventListener;
@@ -80,7 +82,7 @@ public:
     void stopThreads(bool wait);
 
     // --- A session (GUI thread) ---
-    // Clears the view, installs this engine as the driver's listener, copies the own id and
+    // Clears the view, installs the engine's session steps on the session, copies the own id and
     // name, clears the remote-control flag, the input queue and the special keys, and
     // starts the control relay, then the screen relay.
     void attachSession(IViewerSession* session);
@@ -139,8 +141,8 @@ public:
     PrefixedLog logLine{"VIEWER: "};
 
     // --- SessionCommunicator::CallbackListener (driver thread) ---
-    // Every slot is passed on to the listener (SessionCallbackForwarder); these take a step
-    // of the engine's own before or after passing it on (see the .cpp).
+    // The engine's own steps; the application's listener hears each callback from the driver
+    // right after (see the .cpp).
     void onSessionJoined() override;
     void onSessionLeft() override;
     void onRoutedMessage(int senderId, int subtype, const char* payload, int length) override;
@@ -148,8 +150,6 @@ public:
     void onTakePresenterRole() override;
 
 private:
-    // The listener, read once per call.
-    SessionCommunicator::CallbackListener& forwardTarget() const override;
     void copyOwnIdentity();
 
     std::atomic<IViewerSession*> m_session{nullptr};
@@ -172,7 +172,8 @@ private:
     std::unique_ptr<ViewerScreenChannel> m_screen;
 };
 
-// The application's viewer listener: the session callbacks and the engine's own.
+// The application's viewer listener: the session callbacks, which the session driver tells it
+// directly while the viewer engine is attached, and the engine's own reports below.
 class ViewerCommunicator::IEventListener : public SessionCommunicator::CallbackListener {
 public:
     // Screen thread: after the first part and after the last part of each frame; first is

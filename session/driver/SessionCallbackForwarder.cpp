@@ -2,86 +2,98 @@
 
 namespace velmio {
 
+using ForwardedListener = SessionCommunicator::CallbackListener;
+
 void SessionCallbackForwarder::onSessionCreated(const QString& sessionKey, int maxSessionTime, int maxSessionIdleTime) {
-    forwardTarget().onSessionCreated(sessionKey, maxSessionTime, maxSessionIdleTime);
+    pass(&ForwardedListener::onSessionCreated, sessionKey, maxSessionTime, maxSessionIdleTime);
 }
 void SessionCallbackForwarder::onSessionNotCreated(int code, const char* text) {
-    forwardTarget().onSessionNotCreated(code, text);
+    pass(&ForwardedListener::onSessionNotCreated, code, text);
 }
-void SessionCallbackForwarder::onSessionJoined() { forwardTarget().onSessionJoined(); }
+void SessionCallbackForwarder::onSessionJoined() { pass(&ForwardedListener::onSessionJoined); }
 void SessionCallbackForwarder::onJoinFailed(int code, const char* reason) {
-    forwardTarget().onJoinFailed(code, reason);
+    pass(&ForwardedListener::onJoinFailed, code, reason);
 }
-void SessionCallbackForwarder::onConnectCancelled() { forwardTarget().onConnectCancelled(); }
-void SessionCallbackForwarder::onCannotConnect() { forwardTarget().onCannotConnect(); }
-void SessionCallbackForwarder::onCannotJoin() { forwardTarget().onCannotJoin(); }
-void SessionCallbackForwarder::onTestingConnection(int attempt) { forwardTarget().onTestingConnection(attempt); }
-void SessionCallbackForwarder::onTestingConnectionCompleted() { forwardTarget().onTestingConnectionCompleted(); }
-void SessionCallbackForwarder::onTestingConnectionFailed() { forwardTarget().onTestingConnectionFailed(); }
-void SessionCallbackForwarder::onServerError(int errorCode) { forwardTarget().onServerError(errorCode); }
+void SessionCallbackForwarder::onConnectCancelled() { pass(&ForwardedListener::onConnectCancelled); }
+void SessionCallbackForwarder::onCannotConnect() { pass(&ForwardedListener::onCannotConnect); }
+void SessionCallbackForwarder::onCannotJoin() { pass(&ForwardedListener::onCannotJoin); }
+void SessionCallbackForwarder::onTestingConnection(int attempt) {
+    pass(&ForwardedListener::onTestingConnection, attempt);
+}
+void SessionCallbackForwarder::onTestingConnectionCompleted() {
+    pass(&ForwardedListener::onTestingConnectionCompleted);
+}
+void SessionCallbackForwarder::onTestingConnectionFailed() { pass(&ForwardedListener::onTestingConnectionFailed); }
+void SessionCallbackForwarder::onServerError(int errorCode) { pass(&ForwardedListener::onServerError, errorCode); }
 bool SessionCallbackForwarder::onProxyAuthenticationRequired(const char* proxyHost, int port, int proxyType, char* user,
                                                              int userSize, char* password, int passwordSize) {
-    return forwardTarget().onProxyAuthenticationRequired(proxyHost, port, proxyType, user, userSize, password,
-                                                         passwordSize);
+    return pass(&ForwardedListener::onProxyAuthenticationRequired, proxyHost, port, proxyType, user, userSize, password,
+                passwordSize);
 }
 bool SessionCallbackForwarder::onProxyNtlmAuthenticationRequired(const char* proxyHost, int port, int proxyType,
                                                                  char* user, int userSize, char* password,
                                                                  int passwordSize, char* domain, int domainSize) {
-    return forwardTarget().onProxyNtlmAuthenticationRequired(proxyHost, port, proxyType, user, userSize, password,
-                                                             passwordSize, domain, domainSize);
+    return pass(&ForwardedListener::onProxyNtlmAuthenticationRequired, proxyHost, port, proxyType, user, userSize,
+                password, passwordSize, domain, domainSize);
 }
 void SessionCallbackForwarder::onProxyUnknownAuthentication(const char* proxyHost, int port, int proxyType) {
-    forwardTarget().onProxyUnknownAuthentication(proxyHost, port, proxyType);
+    pass(&ForwardedListener::onProxyUnknownAuthentication, proxyHost, port, proxyType);
 }
-void SessionCallbackForwarder::onPasswordRequired() { forwardTarget().onPasswordRequired(); }
+void SessionCallbackForwarder::onPasswordRequired() { pass(&ForwardedListener::onPasswordRequired); }
 void SessionCallbackForwarder::onSessionReserved(const char* sessionXml) {
-    forwardTarget().onSessionReserved(sessionXml);
+    pass(&ForwardedListener::onSessionReserved, sessionXml);
 }
-void SessionCallbackForwarder::onConnectionLost() { forwardTarget().onConnectionLost(); }
-void SessionCallbackForwarder::onSessionReconnected() { forwardTarget().onSessionReconnected(); }
+void SessionCallbackForwarder::onConnectionLost() { pass(&ForwardedListener::onConnectionLost); }
+void SessionCallbackForwarder::onSessionReconnected() { pass(&ForwardedListener::onSessionReconnected); }
 void SessionCallbackForwarder::onSessionReconnectFailed(int code, const char* text) {
-    forwardTarget().onSessionReconnectFailed(code, text);
+    pass(&ForwardedListener::onSessionReconnectFailed, code, text);
 }
-void SessionCallbackForwarder::onDisconnectedByPresenter() { forwardTarget().onDisconnectedByPresenter(); }
-void SessionCallbackForwarder::onSessionLeft() { forwardTarget().onSessionLeft(); }
-void SessionCallbackForwarder::onSessionEnded() { forwardTarget().onSessionEnded(); }
+void SessionCallbackForwarder::onDisconnectedByPresenter() { pass(&ForwardedListener::onDisconnectedByPresenter); }
+void SessionCallbackForwarder::onSessionLeft() { pass(&ForwardedListener::onSessionLeft); }
+void SessionCallbackForwarder::onSessionEnded() { pass(&ForwardedListener::onSessionEnded); }
 void SessionCallbackForwarder::onRoutedMessage(int senderId, int subtype, const char* payload, int length) {
-    forwardTarget().onRoutedMessage(senderId, subtype, payload, length);
+    pass(&ForwardedListener::onRoutedMessage, senderId, subtype, payload, length);
 }
 void SessionCallbackForwarder::onModuleMessage(int senderId, int subtype, const char* payload, int length) {
-    forwardTarget().onModuleMessage(senderId, subtype, payload, length);
+    pass(&ForwardedListener::onModuleMessage, senderId, subtype, payload, length);
 }
 void SessionCallbackForwarder::onViewerJoined(const QString& name, int id, bool flag, const char* featuresXml) {
-    forwardTarget().onViewerJoined(name, id, flag, featuresXml);
+    pass(&ForwardedListener::onViewerJoined, name, id, flag, featuresXml);
 }
 void SessionCallbackForwarder::onViewerLeft(const QString& name, int id, bool flag) {
-    forwardTarget().onViewerLeft(name, id, flag);
+    pass(&ForwardedListener::onViewerLeft, name, id, flag);
 }
 void SessionCallbackForwarder::onParticipantFlagOff(const QString& name, int id, bool flag) {
-    forwardTarget().onParticipantFlagOff(name, id, flag);
+    pass(&ForwardedListener::onParticipantFlagOff, name, id, flag);
 }
 void SessionCallbackForwarder::onParticipantFlagOn(const QString& name, int id, bool flag, const char* featuresXml) {
-    forwardTarget().onParticipantFlagOn(name, id, flag, featuresXml);
+    pass(&ForwardedListener::onParticipantFlagOn, name, id, flag, featuresXml);
 }
-void SessionCallbackForwarder::onOrganizerInfo(int id, bool flag) { forwardTarget().onOrganizerInfo(id, flag); }
-void SessionCallbackForwarder::onPresenterInfo(int id, bool flag) { forwardTarget().onPresenterInfo(id, flag); }
+void SessionCallbackForwarder::onOrganizerInfo(int id, bool flag) {
+    pass(&ForwardedListener::onOrganizerInfo, id, flag);
+}
+void SessionCallbackForwarder::onPresenterInfo(int id, bool flag) {
+    pass(&ForwardedListener::onPresenterInfo, id, flag);
+}
 void SessionCallbackForwarder::onSessionTimeInfo(int kind, int value) {
-    forwardTarget().onSessionTimeInfo(kind, value);
+    pass(&ForwardedListener::onSessionTimeInfo, kind, value);
 }
-void SessionCallbackForwarder::onBecomeOrganizer() { forwardTarget().onBecomeOrganizer(); }
+void SessionCallbackForwarder::onBecomeOrganizer() { pass(&ForwardedListener::onBecomeOrganizer); }
 void SessionCallbackForwarder::onRequestSwitchProvider(int requesterId, const QString& requesterName,
                                                        bool remoteControl) {
-    forwardTarget().onRequestSwitchProvider(requesterId, requesterName, remoteControl);
+    pass(&ForwardedListener::onRequestSwitchProvider, requesterId, requesterName, remoteControl);
 }
-void SessionCallbackForwarder::onRequestCancelSwitchProvider() { forwardTarget().onRequestCancelSwitchProvider(); }
-void SessionCallbackForwarder::onBecomePresenterAccepted() { forwardTarget().onBecomePresenterAccepted(); }
+void SessionCallbackForwarder::onRequestCancelSwitchProvider() {
+    pass(&ForwardedListener::onRequestCancelSwitchProvider);
+}
+void SessionCallbackForwarder::onBecomePresenterAccepted() { pass(&ForwardedListener::onBecomePresenterAccepted); }
 void SessionCallbackForwarder::onBecomePresenterDeclined(int code, const char* description) {
-    forwardTarget().onBecomePresenterDeclined(code, description);
+    pass(&ForwardedListener::onBecomePresenterDeclined, code, description);
 }
-void SessionCallbackForwarder::onTakePresenterRole() { forwardTarget().onTakePresenterRole(); }
-void SessionCallbackForwarder::onGivePresenterRole() { forwardTarget().onGivePresenterRole(); }
-void SessionCallbackForwarder::onPresenterRoleReleased() { forwardTarget().onPresenterRoleReleased(); }
-void SessionCallbackForwarder::onPresenterRoleTaken() { forwardTarget().onPresenterRoleTaken(); }
-void SessionCallbackForwarder::onPresenterSwitchEnded() { forwardTarget().onPresenterSwitchEnded(); }
+void SessionCallbackForwarder::onTakePresenterRole() { pass(&ForwardedListener::onTakePresenterRole); }
+void SessionCallbackForwarder::onGivePresenterRole() { pass(&ForwardedListener::onGivePresenterRole); }
+void SessionCallbackForwarder::onPresenterRoleReleased() { pass(&ForwardedListener::onPresenterRoleReleased); }
+void SessionCallbackForwarder::onPresenterRoleTaken() { pass(&ForwardedListener::onPresenterRoleTaken); }
+void SessionCallbackForwarder::onPresenterSwitchEnded() { pass(&ForwardedListener::onPresenterSwitchEnded); }
 
 } // namespace velmio

@@ -1,12 +1,13 @@
 #pragma once
 // SessionCallbackForwarder: a session callback listener that passes every slot on, arguments
-// unchanged, to the listener forwardTarget() names (for the credential slots, its answer and
-// what it wrote into the buffers come back too). The engines derive from it and override only
-// the slots where they do work of their own, calling the forwarder's slot for the forward.
+// unchanged, first to the listener leadingTarget() names, when there is one, then to the one
+// forwardTarget() names (for the credential slots, the second's answer and what it wrote into
+// the buffers come back). The session driver hands its callbacks out through one: first to
+// the attached engine's own session steps, then to the application's listener.
 //
-// Threads: each slot runs on the caller's thread (the session driver's) and asks
-// forwardTarget() once, then calls the target on that same thread; a target that may change
-// meanwhile is read from an atomic by the implementation of forwardTarget().
+// Threads: each slot runs on the caller's thread (the session driver's) and asks each target
+// once, then calls it on that same thread; a target that may change meanwhile is read from an
+// atomic by the implementations of leadingTarget() and forwardTarget().
 
 #include "session/driver/SessionCommunicator.h"
 
@@ -63,6 +64,18 @@ public:
 protected:
     // The listener the slots are passed on to; never this object itself. Not owned.
     virtual SessionCommunicator::CallbackListener& forwardTarget() const = 0;
+    // The listener that hears each slot before forwardTarget() (null: none). Not owned.
+    virtual SessionCommunicator::CallbackListener* leadingTarget() const { return nullptr; }
+
+private:
+    // The slot called on the leading target, when there is one, then on forwardTarget();
+    // the second's answer is returned.
+    template <class Result, class... Parameters, class... Arguments>
+    Result pass(Result (SessionCommunicator::CallbackListener::*slot)(Parameters...), Arguments&&... arguments) const {
+        if (SessionCommunicator::CallbackListener* first = leadingTarget())
+            (first->*slot)(arguments...);
+        return (forwardTarget().*slot)(arguments...);
+    }
 };
 
 } // namespace velmio

@@ -1,5 +1,7 @@
 #include "session/driver/SessionCommunicator.h"
 
+#include "session/driver/SessionCallbackForwarder.h"
+
 #include "foundation/base/Clock.h"
 #include "foundation/base/Log.h"
 #include "foundation/base/SecureWipe.h"
@@ -25,9 +27,23 @@ QString normalizedKey(const QString& key) { return removeDashes(key.trimmed()); 
 
 } // namespace
 
+// Every callback: the engine's steps first, then the application's listener.
+class SessionCommunicator::Callbacks final : public SessionCallbackForwarder {
+public:
+    explicit Callbacks(const SessionCommunicator& driver) : m_driver(driver) {}
+
+protected:
+    CallbackListener& forwardTarget() const override { return *m_driver.m_listener.load(); }
+    CallbackListener* leadingTarget() const override { return m_driver.m_engineListener.load(); }
+
+private:
+    const SessionCommunicator& m_driver;
+};
+
 SessionCommunicator::SessionCommunicator()
-    : m_listener(&nullListener()), m_recorder(&NullSessionRecorder::instance()),
-      m_info(std::make_unique<SessionServerInfo>()), m_dispatcher(std::make_unique<SessionDispatcher>(*this)) {
+    : m_listener(&nullListener()), m_callbacks(std::make_unique<Callbacks>(*this)),
+      m_recorder(&NullSessionRecorder::instance()), m_info(std::make_unique<SessionServerInfo>()),
+      m_dispatcher(std::make_unique<SessionDispatcher>(*this)) {
     setName("session");
     m_control.setWakeup(&m_relayWakeup);
     m_screen.setWakeup(&m_relayWakeup);
@@ -50,6 +66,10 @@ void SessionCommunicator::onStopRequested() {
 void SessionCommunicator::setCallbackListener(CallbackListener* newListener) {
     m_listener.store(newListener ? newListener : &nullListener());
 }
+
+void SessionCommunicator::setEngineListener(CallbackListener* engine) { m_engineListener.store(engine); }
+
+SessionCommunicator::CallbackListener& SessionCommunicator::listener() const { return *m_callbacks; }
 
 void SessionCommunicator::setFileTransferHandler(FileTransferHandler* handler) { m_fileHandler.store(handler); }
 

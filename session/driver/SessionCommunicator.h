@@ -5,7 +5,8 @@
 // the two relay channels (ServerConnector), runs the relay loop that moves packets between
 // the sockets and the channel queues, answers pings, watches for silence, reconnects after a
 // connection loss, acts on the session-control codes (SessionDispatcher) and reports
-// everything through its listener (CallbackListener, below).
+// everything through its listener (CallbackListener, below): the application's listener,
+// told each callback after the attached engine's own session steps (the engine listener).
 //
 // Threads:
 // - The driver thread (named "session") alone touches the relay sockets, the connector, the web-service client
@@ -110,7 +111,12 @@ public:
     // The answer to callback 15: stores the password, then marks it supplied.
     void supplySessionPassword(const QString& password);
 
-    void setCallbackListener(CallbackListener* listener);      // null: the null listener; not owned
+    // The application's listener of the role being played: every callback reaches it. Null:
+    // the null listener; not owned.
+    void setCallbackListener(CallbackListener* listener);
+    // The attached engine's session steps: told each callback just before the application's
+    // listener (null: none); not owned. Set by the engine's attach, cleared by its detach.
+    void setEngineListener(CallbackListener* listener);
     void setFileTransferHandler(FileTransferHandler* handler); // null: none; not owned
     void setRecorder(ISessionRecorder* recorder);              // null: the null recorder; not owned
     void setLog(Log* log);                                     // null: no logging; not owned
@@ -219,7 +225,8 @@ private:
     };
 
     PrefixedLog log;
-    CallbackListener& listener() const { return *m_listener.load(); }
+    // The engine's steps, then the application's listener (Callbacks).
+    CallbackListener& listener() const;
     ISessionRecorder& recorder() const { return *m_recorder.load(); }
     Log* logger() const { return log.sink(); }
 
@@ -269,7 +276,10 @@ private:
     std::atomic<int> m_askedPartyId{0};
     std::atomic<int> m_requesterId{0};
     std::atomic<unsigned> m_requestSerial{0};
+    class Callbacks;
     std::atomic<CallbackListener*> m_listener;
+    std::atomic<CallbackListener*> m_engineListener{nullptr};
+    std::unique_ptr<Callbacks> m_callbacks;
     std::atomic<ISessionRecorder*> m_recorder;
     std::atomic<FileTransferHandler*> m_fileHandler{nullptr};
     std::atomic<int> m_pingMs{DefaultPingMs};

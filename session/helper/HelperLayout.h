@@ -1,4 +1,5 @@
 #pragma once
+// Not placed in this configuration: X11 has no secure desktop, so no helper service runs to talk to.
 // HelperLayout: the layouts inside the helper-service mappings, written and read with their
 // bounds checked. Every reader takes each length or count from the mapping once and checks
 // it against the mapping's capacity before using it, so a malformed or changing mapping can

@@ -1,4 +1,5 @@
 #pragma once
+// Not placed in this configuration: X11 has no secure desktop, so no helper service runs to talk to.
 // HelperObjectNames: the names of the events and shared mappings through which the client
 // and the helper service talk, and their POSIX form.
 //

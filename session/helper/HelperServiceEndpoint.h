@@ -1,4 +1,5 @@
 #pragma once
+// Not placed in this configuration: X11 has no secure desktop, so no helper service runs to talk to.
 // HelperServiceEndpoint: the helper service's side of the exchanges: it creates the events
 // and the mappings, waits for a request, and answers by setting the response event (for a
 // capture after writing the frame with HelperLayout::writeCapture). Requests are read with

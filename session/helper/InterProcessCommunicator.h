@@ -1,4 +1,5 @@
 #pragma once
+// Not placed in this configuration: X11 has no secure desktop, so no helper service runs to talk to.
 // InterProcessCommunicator: a named shared-memory mapping (POSIX shm_open + mmap) through which
 // the client and the helper service pass requests and answers. The service creates the
 // mappings; the client opens them.

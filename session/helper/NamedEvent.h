@@ -1,4 +1,5 @@
 #pragma once
+// Not placed in this configuration: X11 has no secure desktop, so no helper service runs to talk to.
 // NamedEvent: an auto-reset event shared between processes by name, over a POSIX named
 // semaphore. It is created non-signalled; signal() sets it (a set event stays set once), and
 // one wait() that sees it set takes it back to not set.

@@ -88,7 +88,7 @@ protected:
     void TearDown() override {
         if (engine) {
             engine->detachSession();
-            presenter->driver.setCallbackListener(&presenter->listener);
+            presenter->driver.setEngineListener(nullptr); // the engine goes: its steps with it
             engine.reset();
         }
         viewer.reset();

@@ -121,18 +121,20 @@ protected:
         viewerEngine->setPollInterval(10);
         viewerEngine->startThreads();
         viewerLink = std::make_unique<DriverViewerSession>(viewer->driver);
+        viewerLink->setRoleListener(&events); // the driver's callbacks reach it as the application's
         viewerEngine->attachSession(viewerLink.get());
     }
     void TearDown() override {
         if (viewerEngine) {
             viewerEngine->detachSession();
+            viewer->driver.setEngineListener(nullptr); // the engine goes: its steps with it
             viewer->driver.setCallbackListener(&viewer->listener);
             viewerEngine.reset();
         }
         window.reset();
         if (presenterEngine) {
             presenterEngine->detachSession();
-            presenter->driver.setCallbackListener(&presenter->listener);
+            presenter->driver.setEngineListener(nullptr);
             presenterEngine.reset();
         }
         viewer.reset();

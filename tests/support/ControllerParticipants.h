@@ -3,9 +3,9 @@
 // and presenter records through the controller's dispatch.
 // Header only; the programs that include it link app/core.
 
-#include "app/core/controller/ControllerEvent.h"
-#include "app/core/controller/ControllerEventType.h"
 #include "app/core/controller/Jux.h"
+#include "app/core/controller/events/ControllerEvent.h"
+#include "app/core/controller/events/ControllerEventType.h"
 #include "app/core/session/ParticipantInfo.h"
 
 namespace velmio::test {

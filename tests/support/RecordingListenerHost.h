@@ -6,6 +6,7 @@
 #include "app/core/curtain/SharedCurtain.h"
 #include "app/core/curtain/WelcomeInfo.h"
 #include "app/core/listeners/IListenerHost.h"
+#include "app/messages/HexTextPayload.h"
 #include "tests/support/RecordingLog.h"
 
 #include <atomic>
@@ -53,14 +54,16 @@ public:
     bool hasRemoteControlGrant() const override { return grant.load(); }
     bool groupChatAllowed() const override { return groupChat.load(); }
     int colourMode() const override { return mode.load(); }
-    void setColourMode(int value) override { mode.store(value); }
     WelcomeInfo& welcome() override { return welcomeInfo; }
     ICurtain& curtain() override { return curtainSeam; }
     QImage whiteboardImage() const override { return whiteboard; }
     QRect whiteboardSource() const override { return whiteboardArea; }
     bool isInputDesktopOurs() const override { return true; }
     bool whiteboardInGrab() const override { return inGrab.load(); }
-    void setRemoteClipboardText(const String& hexText) override { clipboard.push_back(hexText.c_str()); }
+    // Kept in its wire form (the hex text), as the peer sent it.
+    void setRemoteClipboardText(const QString& text) override {
+        clipboard.push_back(HexTextPayload::encode(text).toStdString());
+    }
     void sendRoutedMessage(int subtype, int targetId, const char*, int length) override {
         sent.push_back({subtype, targetId, length});
     }

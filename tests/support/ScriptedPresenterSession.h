@@ -13,11 +13,16 @@
 #include "tests/support/WaitUntil.h"
 
 #include "app/core/controller/Jux.h"
+#include "session/wire/RoutedMessage.h"
 #include "testservice/TestServiceThread.h"
 
+#include <QByteArray>
 #include <QDir>
 
 #include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
 
 namespace velmio::test {
 
@@ -39,6 +44,26 @@ public:
 
     // The participant id the relay gave Alice.
     int presenterId() const { return m_alice.id; }
+
+    // Alice sends a module message to one participant, as another client would.
+    void sendModule(int subtype, int targetId, const QByteArray& payload = QByteArray()) {
+        m_alice.control.send(
+            RoutedMessage::build(subtype, m_alice.id, targetId, payload.constData(), static_cast<int>(payload.size())));
+    }
+    // The subtypes of the module messages that reach Alice, in their order, up to and with
+    // the first of subtype last (waits for it; without it when it never comes).
+    std::vector<int> modulesUntil(int last) {
+        std::vector<int> subtypes;
+        while (std::optional<Array<char>> message = m_alice.control.receive()) {
+            std::optional<RoutedMessage> routed = RoutedMessage::parse(message->data, message->count);
+            if (!routed || routed->subtype >= 224)
+                continue;
+            subtypes.push_back(routed->subtype);
+            if (routed->subtype == last)
+                break;
+        }
+        return subtypes;
+    }
 
     // Points the configuration in home's data folder at this service's web database; call
     // before the controller is built.

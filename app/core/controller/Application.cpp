@@ -9,9 +9,8 @@ namespace velmio {
 
 Application::Application(int& argc, char** argv, Jux::Options options)
     : QApplication(argc, argv), m_config(options.configuration), m_controller(m_config, std::move(options)),
-      m_clipboardSync(QGuiApplication::clipboard(),
-                      [this](const QByteArray& payload) { m_controller.sendClipboard(payload); }) {
-    m_controller.setClipboardSink([this](const String& text) { setRemoteClipboardText(text); });
+      m_clipboardSync(QGuiApplication::clipboard(), [this](const QString& text) { m_controller.sendClipboard(text); }) {
+    m_controller.setClipboardSink([this](const QString& text) { setRemoteClipboardText(text); });
 }
 
 Application::~Application() = default;

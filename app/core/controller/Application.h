@@ -2,9 +2,8 @@
 // Application: the program's QApplication. It holds the configuration and the session
 // controller by value (built with it, the configuration first, and destroyed in the reverse
 // order: the configuration outlives the controller), runs the start-up before the event
-// loop (init), keeps the session mode the panels read, and synchronises clipboard text
-// with the peer that holds remote control (module message 20, the text in its hexadecimal
-// form).
+// loop (init), reads out the session mode the panels show, and synchronises clipboard text
+// with the peer that holds remote control (module message 20).
 //
 // "-asp" among the arguments starts the program without showing its window (start at
 // log-on); "-service" and a process id, meant for a helper service that this system does
@@ -16,7 +15,6 @@
 #include "app/core/controller/Jux.h"
 #include "app/core/languages/LanguageManager.h"
 #include "app/core/messages/ClipboardSync.h"
-#include "foundation/text/String.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -43,13 +41,12 @@ public:
     LanguageManager& languages() { return m_languages; }
     // 0 no session, 1 presenting, 2 viewing (kept by the controller).
     int sessionMode() const { return m_controller.sessionMode(); }
-    void setSessionMode(int mode) { m_controller.setSessionMode(mode); }
     bool startsHidden() const { return m_startHidden; }
     static bool hasArgument(const QStringList& arguments, const QString& argument);
 
-    // Any thread: text from the peer's clipboard (hex form). Empty or unchanged text is
-    // ignored; otherwise the GUI thread puts it on the clipboard.
-    void setRemoteClipboardText(const String& hexText) { m_clipboardSync.setRemoteText(hexText); }
+    // Any thread: text from the peer's clipboard. Empty or unchanged text is ignored;
+    // otherwise the GUI thread puts it on the clipboard.
+    void setRemoteClipboardText(const QString& text) { m_clipboardSync.setRemoteText(text); }
     // The rule the style sheet ends with.
     static QString participantListRule();
 

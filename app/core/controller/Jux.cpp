@@ -1,7 +1,7 @@
 #include "app/core/controller/Jux.h"
 
-#include "app/core/controller/ControllerEventTable.h"
-#include "app/core/controller/ControllerEventType.h"
+#include "app/core/controller/events/ControllerEventTable.h"
+#include "app/core/controller/events/ControllerEventType.h"
 #include "app/core/handlers/ParticipantEventHandlers.h"
 #include "app/core/handlers/ProgramEventHandlers.h"
 #include "app/core/handlers/RemoteControlEventHandlers.h"
@@ -13,9 +13,7 @@
 #include "app/core/settings/ProfileAnswers.h"
 #include "app/core/settings/Settings.h"
 #include "app/core/update/VersionNumber.h"
-#include "app/messages/KeyCombinationMessage.h"
 #include "app/messages/ModuleSenderPolicy.h"
-#include "app/messages/ModuleSubtype.h"
 #include "engine/presenter/InputDesktop.h"
 #include "engine/viewer/ViewerControlChannel.h"
 #include "engine/viewer/ViewerScreenChannel.h"
@@ -44,9 +42,6 @@ Jux::Jux(ConfigurationManager& config, Options options)
       m_keyInjector(m_options.makeKeyInjector(m_options.startupLog ? m_options.startupLog : &m_log)),
       m_keys(std::make_unique<KeyCombinationInjector>(*m_keyInjector)),
       m_engines(*m_platform, m_log, m_options.recorder),
-      m_listenerHost({*this, m_state, m_participants, m_credentials, m_engines.driver, m_engines.presenter,
-                      m_engines.viewer, m_records.welcome, m_engines.curtain, m_records.whiteboard, m_engines.desktop,
-                      *m_platform, m_log}),
       m_workerHost(m_out, {*this, m_config, m_records.connections, m_account, m_credentials, m_families.profileAnswers,
                            m_downloads, m_autoUpdate, m_fileNameJoin, m_families.lifecycle}),
       m_updateHost(m_out, {*this, m_config, m_worker, [this] { return versionString(); },
@@ -55,9 +50,11 @@ Jux::Jux(ConfigurationManager& config, Options options)
       m_stopper([this] { postEvent(EventType::TerminateRequest); }, &m_log),
       m_credentials([this](uint64_t serial) { postEvent(EventType::ProxyCredentials, static_cast<int64_t>(serial)); }),
       m_queue([this](ControllerEvent& event) { dispatch(event); }),
-      m_families({m_out, *this, m_state, m_switch, m_timed, m_account, m_participants, m_colours, m_config, m_records,
-                  m_credentials, m_curtainChoices, m_engines, m_worker, m_workerHost, *m_platform, m_recording,
-                  *m_keys}) {
+      m_families({m_out, *this, m_switch, m_timed, m_account, m_colours, m_config, m_records, m_credentials,
+                  m_curtainChoices, m_engines, m_worker, m_workerHost, *m_platform, m_recording, *m_keys}),
+      m_listenerHost({*this, state(), participantList(), m_credentials, m_engines.driver, m_engines.presenter,
+                      m_engines.viewer, m_records.welcome, m_engines.curtain, m_records.whiteboard, m_engines.desktop,
+                      *m_platform, m_log}) {
     g_instance.store(this);
     // Viewers' click pointers: the arrow in the viewer's colour, asked each time of the
     // session's colour manager (each session has its own); the name dark red on a pale box.
@@ -69,7 +66,7 @@ Jux::Jux(ConfigurationManager& config, Options options)
         [this](VideoFrame& frame, Array<Rect>& rectangles) { m_providerListener.onFilterScreen(&frame, &rectangles); });
     m_records.welcome.setImageLoader(&WelcomeInfo::readImageFile);
     m_engines.curtain.setPresentingProbe(
-        [this] { return SessionCommunicator::isInSession(m_engines.driver.sessionState()) && m_state.isPresenter(); });
+        [this] { return SessionCommunicator::isInSession(m_engines.driver.sessionState()) && isPresenter(); });
     m_queue.reportTo(&m_log);
     m_worker.setLog(&m_log);
     m_worker.setTimeoutSeconds(m_options.webTimeoutSeconds);
@@ -137,18 +134,22 @@ void Jux::init() {
     m_engines.curtain.init(m_curtainChoices.choices());
     m_records.connections.load();
     m_worker.requestProfilesLoad();
-    m_state.reset();
-    m_families.lifecycle.resetSwitchState();
+    m_families.lifecycle.resetAtStartUp();
     m_curtainChoices.reset();
     m_stopper.createEvent();
     m_stopper.start(QThread::InheritPriority);
     m_stopper.setState(StopperThread::Waiting);
-    m_fileNameJoin.fromArguments(QCoreApplication::arguments());
+    joinFromFileName(QCoreApplication::arguments());
     checkForUpdates();
     if (QString missing = m_config.missingWebServiceAddressMessage(); !missing.isEmpty())
         m_out.ui().notice(missing);
     if (m_options.autoSessionTick)
         m_autoSessionTick.start();
+}
+
+void Jux::joinFromFileName(const QStringList& arguments) {
+    if (std::optional<FileNameJoin::Session> named = m_fileNameJoin.fromArguments(arguments))
+        m_families.lifecycle.sessionNamed(named->sessionId, named->password, named->screenName);
 }
 
 void Jux::setUpEngines() {
@@ -248,7 +249,8 @@ void Jux::dispatch(ControllerEvent& event) {
                                          .remoteControllerId = m_engines.presenter.remoteController(),
                                          .isPresenter = isPresenter(),
                                          .acceptedSwitchFrom = m_switch.acceptedFrom(),
-                                         .askedToPresent = m_participants.switchTarget().id};
+                                         .askedToPresent = participantList().switchTarget().id,
+                                         .holdsRemoteControl = m_engines.viewer.isRemoteControlled()};
     };
     if (!ModuleEventCheck::accepts(event, roles)) {
         if (m_refusalLogThrottle.allow(&m_log, event.sender))

@@ -3,9 +3,10 @@
 // Jux::instance(). It owns the platform objects, the engines, the
 // worker threads and every object below, and keeps the queue through which worker threads
 // reach the user interface (the GUI thread hands each record to one family), the start-up
-// and the shut-down. A session's state belongs to the objects that write it (SessionState,
-// PresenterSwitch, TimedSessions, AccountState, ParticipantList, the families); the
-// operations below that name their work forward to them.
+// and the shut-down. A session's state belongs to the objects that write it (SessionState to
+// the session's life, ParticipantList to the participant family, PresenterSwitch,
+// TimedSessions, AccountState); the controller reads the first two through const views and
+// the operations below that name their work forward to their owners.
 //
 // Life: construct (GUI thread, after the QApplication), init() once (starts the seven
 // worker threads), the event loop, exitApplication() (or a terminate request) which starts
@@ -13,30 +14,28 @@
 // the GUI thread, except postEvent, post and isQuitting (any thread). Nothing throws.
 
 #include "app/core/controller/AppExitThread.h"
-#include "app/core/controller/ControllerEventQueue.h"
 #include "app/core/controller/ControllerOptions.h"
-#include "app/core/controller/ControllerOutlets.h"
-#include "app/core/controller/ControllerRecords.h"
 #include "app/core/controller/CredentialExchange.h"
 #include "app/core/controller/IControllerLoop.h"
 #include "app/core/controller/RequestWorkerHost.h"
 #include "app/core/controller/SessionEngines.h"
 #include "app/core/controller/StopperThread.h"
+#include "app/core/controller/events/ControllerEventQueue.h"
+#include "app/core/controller/events/ControllerOutlets.h"
+#include "app/core/controller/events/ControllerRecords.h"
 #include "app/core/curtain/CurtainChoiceStore.h"
 #include "app/core/desktop/KeyCombinationInjector.h"
 #include "app/core/desktop/ServiceManager.h"
 #include "app/core/handlers/HandlerFamilies.h"
 #include "app/core/handlers/RecordingCommands.h"
-#include "app/core/handlers/RoutedSend.h"
 #include "app/core/listeners/ControllerListenerHost.h"
 #include "app/core/listeners/FileReceiveListener.h"
 #include "app/core/listeners/ProviderEventListener.h"
 #include "app/core/listeners/ViewerEventListener.h"
+#include "app/core/messages/ModuleSender.h"
 #include "app/core/session/FileNameJoin.h"
-#include "app/core/session/ParticipantList.h"
 #include "app/core/session/PresenterSwitch.h"
 #include "app/core/session/SessionColours.h"
-#include "app/core/session/SessionState.h"
 #include "app/core/session/TimedSessions.h"
 #include "app/core/settings/AccountState.h"
 #include "app/core/update/AutoUpdate.h"
@@ -85,7 +84,9 @@ public:
     void setUpEngines();
     void applyProvisioningFiles();
     void setConnectionLogEnabled(bool on);
-    void joinFromFileName(const QStringList& arguments) { m_fileNameJoin.fromArguments(arguments); }
+    // A session named by the program's file name among the arguments waits for the
+    // account data (fileNameJoinPending).
+    void joinFromFileName(const QStringList& arguments);
     void loadAccount() { m_account.load(m_config); }
     bool isDefaultAccount() const { return m_account.isDefault(m_config.installation()); }
 
@@ -127,11 +128,12 @@ public:
     void setDialogHooks(DialogHooks hooks) { m_out.setDialogHooks(std::move(hooks)); }
     const DialogHooks& dialogHooks() const { return m_out.dialogHooks(); }
     // Where received clipboard text goes (the application object); before init.
-    void setClipboardSink(std::function<void(const String&)> sink) { m_listenerHost.setClipboardSink(std::move(sink)); }
-    void sendClipboard(const QByteArray& payload) { m_listenerHost.sendClipboard(payload); }
-    void sendRoutedMessage(int subtype, int targetId, const QByteArray& payload = {}) {
-        sendRouted(m_engines.driver, subtype, targetId, payload);
+    void setClipboardSink(std::function<void(const QString&)> sink) {
+        m_listenerHost.setClipboardSink(std::move(sink));
     }
+    void sendClipboard(const QString& text) { m_listenerHost.sendClipboard(text); }
+    // The one sender of module messages: a kind and its value to one participant.
+    const ModuleSender& messages() const { return m_messages; }
     void toggleBackMonitor() { m_out.toggleBackMonitor(isPresenter()); }
     void hideBackMonitor() { m_out.hideBackMonitor(); }
     bool isBackMonitorVisible() const { return m_out.ui().isBackMonitorVisible(); }
@@ -141,25 +143,24 @@ public:
     QString versionString() const { return QLatin1String(Version) + QLatin1Char('.') + m_buildStamp; }
     bool enginesReady() const { return m_enginesReady; }
 
-    // --- The session's state, read (the objects that hold it change it) ---
-    bool isPresenter() const { return m_state.isPresenter(); }
-    bool isViewer() const { return m_state.isViewer(); }
-    void setRoles(bool presenter, bool viewer) { m_state.setRoles(presenter, viewer); }
-    int sessionMode() const { return m_state.sessionMode(); }
-    void setSessionMode(int mode) { m_state.setSessionMode(mode); }
-    int startMode() const { return m_state.startMode(); }
-    QString sessionId() const { return m_state.sessionId(); }
-    QString screenName() const { return m_state.screenName(); }
-    QString statusText() const { return m_state.statusText(); }
-    bool isAwaitingPresenter() const { return m_state.isAwaitingPresenter(); }
-    bool groupChatAllowed() const { return m_state.groupChatAllowed(); }
-    void setGroupChatAllowed(bool allowed) { m_state.setGroupChatAllowed(allowed); }
+    // --- The session's state, read (its owners change it: the session's life and the
+    // participant family, through their transitions) ---
+    const SessionState& state() const { return m_families.lifecycle.state(); }
+    bool isPresenter() const { return state().isPresenter(); }
+    bool isViewer() const { return state().isViewer(); }
+    int sessionMode() const { return state().sessionMode(); }
+    int startMode() const { return state().startMode(); }
+    QString sessionId() const { return state().sessionId(); }
+    QString screenName() const { return state().screenName(); }
+    QString statusText() const { return state().statusText(); }
+    bool isAwaitingPresenter() const { return state().isAwaitingPresenter(); }
+    bool groupChatAllowed() const { return state().groupChatAllowed(); }
     int sessionState() const { return m_engines.driver.sessionState(); }
     QImage presenterLogo() const { return m_families.content.presenterLogo(); }
     bool autoSessionStarted() const { return m_timed.sessionStarted(); }
     bool fileNameJoinPending() const { return m_fileNameJoin.pending(); }
-    QString pendingSessionPassword() const { return m_state.sessionPassword(); }
-    const ParticipantList& participantList() const { return m_participants; }
+    QString pendingSessionPassword() const { return state().sessionPassword(); }
+    const ParticipantList& participantList() const { return m_families.participants.participants(); }
 
     // --- The parts the program's panels and dialogs drive ---
     const SessionCommunicator& sessionDriver() const { return m_engines.driver; }
@@ -259,14 +260,13 @@ private:
     QString m_buildStamp;
     QString m_productTitle;
 
-    // The state, each group with the one object that writes it.
-    SessionState m_state{m_out};
+    // The state, each group with the one object that writes it (the session's state and the
+    // participant list are the families').
     PresenterSwitch m_switch;
     TimedSessions m_timed;
     AccountState m_account;
-    ParticipantList m_participants;
     SessionColours m_colours;
-    FileNameJoin m_fileNameJoin{m_state, m_config, m_out};
+    FileNameJoin m_fileNameJoin{m_config, m_out};
 
     ControllerRecords m_records;
     ServiceManager m_service;
@@ -279,9 +279,7 @@ private:
     // Engines and their threads.
     SessionEngines m_engines;
     CurtainChoiceStore m_curtainChoices{m_engines.curtain};
-    ControllerListenerHost m_listenerHost;
-    ProviderEventListener m_providerListener{m_listenerHost};
-    ViewerEventListener m_viewerListener{m_listenerHost};
+    ModuleSender m_messages{m_engines.driver};
     RecordingCommands m_recording{m_engines.recorder, m_config, m_engines.presenter, m_engines.viewer, m_out};
     RequestWorkerHost m_workerHost;
     CommThread m_worker{m_workerHost};
@@ -299,6 +297,10 @@ private:
         [this](std::unique_ptr<ControllerEvent> event) { return m_queue.post(std::move(event)); },
         [this](int sender, int64_t bytes) { return m_queue.admit(sender, bytes); }};
     HandlerFamilies m_families;
+    // What the engines' listeners read: built after the families that own it.
+    ControllerListenerHost m_listenerHost;
+    ProviderEventListener m_providerListener{m_listenerHost};
+    ViewerEventListener m_viewerListener{m_listenerHost};
 };
 
 } // namespace velmio

@@ -1,10 +1,10 @@
 #include "app/core/controller/RequestWorkerHost.h"
 
-#include "app/core/controller/ControllerEvent.h"
-#include "app/core/controller/ControllerEventType.h"
-#include "app/core/controller/ControllerOutlets.h"
 #include "app/core/controller/CredentialExchange.h"
 #include "app/core/controller/IControllerLoop.h"
+#include "app/core/controller/events/ControllerEvent.h"
+#include "app/core/controller/events/ControllerEventType.h"
+#include "app/core/controller/events/ControllerOutlets.h"
 #include "app/core/handlers/SessionLifecycle.h"
 #include "app/core/session/FileNameJoin.h"
 #include "app/core/settings/AccountState.h"

@@ -19,6 +19,9 @@ SessionEngines::SessionEngines(DesktopPlatform& platform, LogFile& log, SessionR
 void SessionEngines::start(const std::string& applicationId, const std::string& tunnelUrl, LogFile& log,
                            IFileReceive& receiveListener, ViewerCommunicator::IEventListener& viewerListener,
                            ProviderCommunicator::EventListener& presenterListener, bool clickPointersAllowed) {
+    // Each engine's attach makes its role's listener the driver's (after the engine's steps).
+    presenterLink.setRoleListener(&presenterListener);
+    viewerLink.setRoleListener(&viewerListener);
     driver.setApplicationId(applicationId.c_str());
     fileTransfer.setListeners(&fileSend, &receiveListener);
     fileTransfer.setOwnNameSource([this] { return driver.screenName(); });

@@ -38,7 +38,9 @@ struct SessionEngines {
     // Starts the threads (GUI thread, once): the file transfer (its receiving side reporting
     // to receiveListener, which outlives the engines) and the driver (under applicationId,
     // through tunnelUrl when not empty), the viewer engine with its window (hidden) and
-    // listener, the presenter engine with its listener. The pictures come from the program's
+    // listener, the presenter engine with its listener. Each listener is also its role's
+    // listener of the driver: attaching an engine makes it the one the driver tells every
+    // session callback (after the engine's own steps). The pictures come from the program's
     // resources.
     void start(const std::string& applicationId, const std::string& tunnelUrl, LogFile& log,
                IFileReceive& receiveListener, ViewerCommunicator::IEventListener& viewerListener,

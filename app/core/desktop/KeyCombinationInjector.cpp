@@ -1,5 +1,7 @@
 #include "app/core/desktop/KeyCombinationInjector.h"
 
+#include "app/messages/KeyCombinationMessage.h"
+
 #include "platform/IInputInjector.h"
 
 #include <chrono>
@@ -30,16 +32,17 @@ KeyCombinationInjector::KeyCombinationInjector(IInputInjector& injector, Sleep s
 }
 
 std::vector<uint32_t> KeyCombinationInjector::keysymsOf(int code) {
+    using Key = KeyCombinationMessage;
     switch (code) {
-    case 0:
+    case Key::CtrlAltDel:
         return {ControlL, AltL, Delete};
-    case 1:
+    case Key::AltEsc:
         return {AltL, Escape};
-    case 2:
+    case Key::WinE:
         return {SuperL, SmallE};
-    case 3:
+    case Key::CtrlShiftEsc:
         return {ControlL, ShiftL, Escape};
-    case 4:
+    case Key::AltF4:
         return {AltL, F4};
     default:
         return {};

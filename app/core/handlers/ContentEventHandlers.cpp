@@ -1,12 +1,14 @@
 #include "app/core/handlers/ContentEventHandlers.h"
 
-#include "app/core/controller/ControllerEventType.h"
-#include "app/core/controller/ControllerOutlets.h"
 #include "app/core/controller/CredentialExchange.h"
 #include "app/core/controller/IControllerLoop.h"
+#include "app/core/controller/events/ControllerEventType.h"
+#include "app/core/controller/events/ControllerOutlets.h"
 #include "app/core/curtain/CurtainChoiceStore.h"
-#include "app/core/handlers/RoutedSend.h"
+#include "app/core/handlers/ParticipantEventHandlers.h"
 #include "app/core/handlers/SessionEventHandlers.h"
+#include "app/core/handlers/SessionLifecycle.h"
+#include "app/core/messages/ModuleSender.h"
 #include "app/core/session/ParticipantList.h"
 #include "app/core/session/SessionColours.h"
 #include "app/core/session/SessionState.h"
@@ -21,7 +23,7 @@
 #include "app/messages/ScreenNameMessage.h"
 #include "app/messages/SessionSettings.h"
 #include "app/messages/StatusSignMessage.h"
-#include "app/messages/XmlPayload.h"
+#include "app/messages/WhiteboardShapeMessage.h"
 #include "engine/presenter/ProviderCommunicator.h"
 #include "engine/viewer/ViewerCommunicator.h"
 #include "foundation/text/ForeignText.h"
@@ -36,6 +38,8 @@
 #include <QImageReader>
 
 namespace velmio {
+
+ModuleSender ContentEventHandlers::messages() const { return ModuleSender(m_c.driver); }
 
 void ContentEventHandlers::handle(ControllerEvent& event) {
     using namespace EventType;
@@ -77,7 +81,7 @@ void ContentEventHandlers::handle(ControllerEvent& event) {
     case GroupChatNotAllowed: {
         // Followed here only: passing it on would send it round the session again.
         const bool allowed = event.type == GroupChatAllowed;
-        m_c.state.setGroupChatAllowed(allowed);
+        m_c.lifecycle.groupChatSwitched(allowed);
         m_out.ui().groupChatChanged(allowed);
         return;
     }
@@ -119,12 +123,10 @@ void ContentEventHandlers::onWhiteboardMessage(ControllerEvent& event) {
     case EventType::DrawingRevoked:
         panel->onRevoke(event.sender);
         return;
-    case EventType::WhiteboardData: {
-        const QByteArray* bytes = event.payloadAs<QByteArray>();
-        if (bytes)
-            panel->onWhiteboardData(event.sender, bytes->constData(), static_cast<int>(bytes->size()));
+    case EventType::WhiteboardData:
+        if (const WhiteboardShapeMessage* shape = event.payloadAs<WhiteboardShapeMessage>())
+            panel->onWhiteboardData(event.sender, *shape);
         return;
-    }
     case EventType::PointerAck:
         panel->onPointerAck(event.sender);
         return;
@@ -170,7 +172,7 @@ void ContentEventHandlers::applySessionSettings() {
     m_c.presenter.setClickPointersAllowed(settings.viewerFeatures().pointer());
     m_c.presenter.setInstantScreen(settings.profileConfigurationPreferences().instantScreenBuildup());
     m_c.curtainChoices.applySelection(settings.applicationSelectionPreferences(), false);
-    m_c.state.setColourMode(settings.pictureQuality());
+    m_c.lifecycle.colourModeChosen(settings.pictureQuality());
     m_c.loop.announceAllowedPanels();
 }
 
@@ -182,7 +184,7 @@ void ContentEventHandlers::onSettingsChange(ControllerEvent& event) {
     session.fromXml(*settings);
     m_out.ui().sessionStateChanged();
     m_c.presenter.setClickPointersAllowed(session.viewerFeatures().pointer());
-    m_c.state.setColourMode(session.pictureQuality());
+    m_c.lifecycle.colourModeChosen(session.pictureQuality());
     m_out.ui().trayChanged();
 }
 
@@ -217,11 +219,9 @@ void ContentEventHandlers::onScreenName(ControllerEvent& event) {
     ScreenNameMessage* message = event.payloadAs<ScreenNameMessage>();
     if (!message)
         return;
-    ParticipantList& list = m_c.participants;
-    ParticipantInfo* participant = list.find(message->participantId);
+    const ParticipantInfo* participant = m_c.participants.find(message->participantId);
     if (participant) {
-        list.setName(message->participantId, message->name);
-        m_out.ui().participantRenamed(message->participantId, message->name);
+        m_c.participantEvents.renamed(message->participantId, message->name);
         if (message->participantId == m_c.driver.ownPartyId())
             setScreenName(message->name);
         if (participant->isPresenter && m_c.state.isViewer())
@@ -237,9 +237,8 @@ void ContentEventHandlers::onStatusSign(ControllerEvent& event) {
     StatusSignMessage* message = event.payloadAs<StatusSignMessage>();
     if (!message)
         return;
-    ParticipantList& list = m_c.participants;
-    if (list.find(message->participantId))
-        list.setStatus(message->participantId, message->status);
+    if (m_c.participants.find(message->participantId))
+        m_c.participantEvents.statusChanged(message->participantId, message->status);
     if (message->notify)
         m_out.ui().attention(PanelId::ParticipantList);
     m_out.ui().sessionStateChanged();
@@ -250,7 +249,7 @@ void ContentEventHandlers::onColor(ControllerEvent& event, bool forOrganizer) {
     if (!message)
         return;
     const int id = message->participantId;
-    m_c.participants.setColor(id, message->color);
+    m_c.participantEvents.colourChanged(id, message->color);
     m_c.colours.current().setColor(id, message->color);
     refreshClickPointer(id);
     m_out.ui().sessionStateChanged();
@@ -286,7 +285,7 @@ void ContentEventHandlers::sendStatusChange(int targetId, int participantId, int
     message.participantId = participantId;
     message.status = status;
     message.notify = notify;
-    sendRouted(m_c.driver, ModuleSubtype::STATUS_SIGN, targetId, message.encode());
+    messages().send(ModuleSubtype::STATUS_SIGN, targetId, message);
 }
 
 void ContentEventHandlers::sendParticipantName(int targetId, int participantId, const QString& name, bool notify) {
@@ -294,7 +293,7 @@ void ContentEventHandlers::sendParticipantName(int targetId, int participantId, 
     message.participantId = participantId;
     message.notify = notify;
     message.name = name;
-    sendRouted(m_c.driver, ModuleSubtype::SCREEN_NAME, targetId, message.encode());
+    messages().send(ModuleSubtype::SCREEN_NAME, targetId, message);
     refreshClickPointer(participantId);
 }
 
@@ -302,14 +301,14 @@ void ContentEventHandlers::sendColor(int targetId, int participantId, const QCol
     ParticipantColorMessage message;
     message.participantId = participantId;
     message.color = colour;
-    sendRouted(m_c.driver, ModuleSubtype::PARTICIPANT_COLOR, targetId, message.encode());
+    messages().send(ModuleSubtype::PARTICIPANT_COLOR, targetId, message);
 }
 
 void ContentEventHandlers::broadcastColor(int participantId, const QColor& colour, bool includeOwner) {
-    ParticipantList& list = m_c.participants;
+    const ParticipantList& list = m_c.participants;
     const int ownId = m_c.driver.ownPartyId();
     for (int i = 0; i < list.count(); ++i) {
-        ParticipantInfo* participant = list.at(i);
+        const ParticipantInfo* participant = list.at(i);
         if (participant->isOrganizer || participant->id == ownId)
             continue;
         if (participant->id == participantId && !includeOwner)
@@ -331,7 +330,7 @@ void ContentEventHandlers::setParticipantColor(const QColor& colour, int partici
     ParticipantColorMessage message;
     message.participantId = driver.ownPartyId();
     message.color = colour;
-    sendRouted(m_c.driver, ModuleSubtype::OWN_COLOR_TO_ORGANIZER, driver.organizerId(), message.encode());
+    messages().send(ModuleSubtype::OWN_COLOR_TO_ORGANIZER, driver.organizerId(), message);
 }
 
 void ContentEventHandlers::refreshClickPointer(int participantId) {
@@ -342,7 +341,7 @@ void ContentEventHandlers::refreshClickPointer(int participantId) {
 void ContentEventHandlers::sendSessionSettings(int targetId) {
     XmlNode settings;
     m_c.sessionSettings.toXml(settings);
-    sendRouted(m_c.driver, ModuleSubtype::SESSION_SETTINGS, targetId, XmlPayload::encode(settings));
+    messages().send(ModuleSubtype::SESSION_SETTINGS, targetId, settings);
 }
 
 std::optional<CompanyLogoMessage> ContentEventHandlers::readCompanyLogo(const QString& path) {
@@ -374,7 +373,7 @@ void ContentEventHandlers::sendCompanyLogo(int targetId) {
     std::optional<CompanyLogoMessage> logo = readCompanyLogo(m_c.config.get(Settings::PFN_COMPANY_LOGO));
     if (!logo)
         return;
-    sendRouted(m_c.driver, ModuleSubtype::COMPANY_LOGO, targetId, logo->encode());
+    messages().send(ModuleSubtype::COMPANY_LOGO, targetId, *logo);
 }
 
 void ContentEventHandlers::sendChatLine(int targetId, const QString& text) {
@@ -386,24 +385,23 @@ void ContentEventHandlers::sendChatLine(int targetId, const QString& text) {
 }
 
 void ContentEventHandlers::sendChatLine(int targetId, const ChatLineMessage& line) {
-    sendRouted(m_c.driver, ModuleSubtype::CHAT_LINE, targetId, line.encode());
+    messages().send(ModuleSubtype::CHAT_LINE, targetId, line);
 }
 
 void ContentEventHandlers::setScreenName(const QString& name) {
     if (name == m_c.state.screenName())
         return;
-    m_c.state.setScreenName(name);
+    m_c.lifecycle.screenNameChanged(name);
     m_c.driver.setScreenName(name);
     if (m_c.state.isViewer())
         m_c.viewer.setScreenName(name);
 }
 
 void ContentEventHandlers::renameParticipant(int id, const QString& name) {
-    ParticipantList& list = m_c.participants;
+    const ParticipantList& list = m_c.participants;
     if (!list.find(id))
         return;
-    list.setName(id, name);
-    m_out.ui().participantRenamed(id, name);
+    m_c.participantEvents.renamed(id, name);
     const int own = m_c.driver.ownPartyId();
     if (id == own)
         setScreenName(name);
@@ -417,17 +415,17 @@ void ContentEventHandlers::renameParticipant(int id, const QString& name) {
 
 void ContentEventHandlers::chooseParticipantColor(int id, const QColor& colour) {
     m_c.colours.current().setColor(id, colour);
-    m_c.participants.setColor(id, colour);
+    m_c.participantEvents.colourChanged(id, colour);
     setParticipantColor(colour, id);
 }
 
-void ContentEventHandlers::setParticipantStatus(int id, int status) { m_c.participants.setStatus(id, status); }
+void ContentEventHandlers::setParticipantStatus(int id, int status) { m_c.participantEvents.statusChanged(id, status); }
 
 QColor ContentEventHandlers::participantColour(int id) { return m_c.colours.current().getColor(id); }
 
 void ContentEventHandlers::setSessionPictureQuality(int quality) {
     m_c.sessionSettings.setPictureQuality(quality);
-    m_c.state.setColourMode(quality);
+    m_c.lifecycle.colourModeChosen(quality);
 }
 
 void ContentEventHandlers::setInstantScreenBuildup(bool on) {
@@ -445,7 +443,7 @@ void ContentEventHandlers::offerFilesToPresenter() {
         return;
     m_out.prompts()->askOpenFiles(QCoreApplication::translate("Jux", "Send files"), QString(), QString(),
                                   [this](const QStringList& files) {
-                                      ParticipantInfo* presenter = m_c.participants.presenter();
+                                      const ParticipantInfo* presenter = m_c.participants.presenter();
                                       if (files.isEmpty() || !presenter)
                                           return;
                                       Array<QString> paths;

@@ -2,20 +2,22 @@
 // ContentEventHandlers: the module messages with content (chat lines, web-address pushes,
 // screen names, status signs, colours, the company logo, the whiteboard, session texts,
 // session settings and their changes), previews, dropped files, and the proxy-credential
-// question of the network threads. Each goes to whatever shows it; the participant list
-// and the session settings are kept here.
+// question of the network threads. Each goes to whatever shows it; the session settings
+// are kept here, the participant list's names, status signs and colours through the
+// participant family's transitions, the session's own values (colour mode, group chat, own
+// screen name) through the session's life's.
 //
 // The senders of these messages are here too (names, status signs, colours, the logo, the
-// session settings, chat lines): each builds the payload and sends it to its target with
-// sendRouted, as the remote-control family does.
+// session settings, chat lines): each hands its value to the one module sender
+// (ModuleSender), as the other families do; the bytes are the messages library's.
 //
 // A pushed web address is shown as plain text and opened only when it is http or https and
 // the user said yes; other addresses are only shown, and at most a few questions are open.
 // Received group-chat switches are followed, not passed on. The logo is scaled to at most 1024 x 1024 before it is
 // sent.
 //
-// GUI thread only. Who sent what was checked before these handlers run
-// (ModuleSenderPolicy).
+// GUI thread only. Who sent what was checked before these handlers run (the rule the table
+// of kinds names, ModuleSenderPolicy).
 //
 // Whiteboard messages go to the whiteboard panel with their sender. A file offer (one per
 // participant at a time, counted in its sender's bound on the way) goes to the
@@ -39,12 +41,15 @@ class CurtainChoiceStore;
 class FileReceive;
 class FileTransferDispatcher;
 class IControllerLoop;
+class ModuleSender;
+class ParticipantEventHandlers;
 class ParticipantList;
 class PresenterFeatures;
 class ProviderCommunicator;
 class SessionColours;
 class SessionCommunicator;
 class SessionEventHandlers;
+class SessionLifecycle;
 class SessionSettings;
 class SessionState;
 class ViewerCommunicator;
@@ -58,8 +63,8 @@ public:
 
     struct Collaborators {
         IControllerLoop& loop;
-        SessionState& state;
-        ParticipantList& participants;
+        const SessionState& state;
+        const ParticipantList& participants;
         SessionColours& colours;
         SessionSettings& sessionSettings;
         ConfigurationManager& config;
@@ -71,6 +76,8 @@ public:
         FileTransferDispatcher& fileTransfer;
         FileReceive& fileReceive;
         SessionEventHandlers& sessionEvents;
+        SessionLifecycle& lifecycle;
+        ParticipantEventHandlers& participantEvents;
     };
 
     ContentEventHandlers(ControllerOutlets& out, Collaborators collaborators)
@@ -126,6 +133,8 @@ public:
     QImage presenterLogo() const { return m_presenterLogo; }
 
 private:
+    // The sender of every module message this family sends.
+    ModuleSender messages() const;
     void onProxyCredentialsRequested(uint64_t serial);
     void onSessionSettings(ControllerEvent& event);
     void onWhiteboardMessage(ControllerEvent& event);

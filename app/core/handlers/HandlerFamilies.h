@@ -6,6 +6,10 @@
 // each event record to one family. The user interface's session and participant commands
 // (ISessionCommands, IParticipantCommands) go through here to the family that owns that state.
 //
+// Two families own state the others read: the session's life (SessionLifecycle) the session's
+// state, the participant family the participant list. Each is built before the families that
+// hold a const view of what it owns (the session's life first, the participant family next).
+//
 // GUI thread only. Nothing throws.
 
 #include "app/core/handlers/ContentEventHandlers.h"
@@ -29,12 +33,10 @@ class CurtainChoiceStore;
 class IControllerLoop;
 class DesktopPlatform;
 class KeyCombinationInjector;
-class ParticipantList;
 class PresenterSwitch;
 class RecordingCommands;
 class RequestWorkerHost;
 class SessionColours;
-class SessionState;
 class TimedSessions;
 struct ControllerRecords;
 struct SessionEngines;
@@ -44,11 +46,9 @@ struct HandlerFamilies final : ISessionCommands, IParticipantCommands {
     struct Parts {
         ControllerOutlets& out;
         IControllerLoop& loop;
-        SessionState& state;
         PresenterSwitch& presenterSwitch;
         TimedSessions& timed;
         AccountState& account;
-        ParticipantList& participants;
         SessionColours& colours;
         ConfigurationManager& config;
         ControllerRecords& records;
@@ -80,6 +80,7 @@ struct HandlerFamilies final : ISessionCommands, IParticipantCommands {
         lifecycle.clearSession(afterSession, message, std::move(then));
     }
     void checkAutoSession(int64_t now) override { lifecycle.checkAutoSession(now); }
+    void forgetPresenterRole() override { lifecycle.forgetPresenterRole(); }
     void requestPresenterSwitch(int viewerId) override { participants.requestPresenterSwitch(viewerId); }
     void cancelPresenterSwitch() override { participants.cancelPresenterSwitch(); }
     void forgetSwitchTarget() override { participants.forgetSwitchTarget(); }
@@ -111,11 +112,12 @@ struct HandlerFamilies final : ISessionCommands, IParticipantCommands {
     void renameParticipant(int id, const QString& name) override { content.renameParticipant(id, name); }
     void chooseParticipantColor(int id, const QColor& colour) override { content.chooseParticipantColor(id, colour); }
     QColor participantColour(int id) override { return content.participantColour(id); }
+    void allowGroupChat(bool allowed) override { lifecycle.groupChatSwitched(allowed); }
 
     SessionLifecycle lifecycle;
+    ParticipantEventHandlers participants;
     ProfileAnswers profileAnswers;
     SessionEventHandlers session;
-    ParticipantEventHandlers participants;
     RemoteControlEventHandlers remoteControl;
     ContentEventHandlers content;
     ProgramEventHandlers program;

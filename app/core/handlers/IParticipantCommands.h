@@ -1,7 +1,8 @@
 #pragma once
 // IParticipantCommands: what the user interface (participant list, chat) asks about the
-// session's participants: chat lines, status signs, names and colours. The controller's
-// handler families implement it; the messages go out through the content family.
+// session's participants: chat lines, status signs, names, colours and whether they may
+// chat with each other. The controller's handler families implement it; the messages go
+// out through the content family.
 //
 // GUI thread only. Nothing throws.
 
@@ -29,6 +30,9 @@ public:
     virtual void chooseParticipantColor(int id, const QColor& colour) = 0;
     // The participant's colour in this session; an id without one is given the next one.
     virtual QColor participantColour(int id) = 0;
+    // Whether participants may chat with each other, not only with the organizer (the chat
+    // panel tells them itself).
+    virtual void allowGroupChat(bool allowed) = 0;
 };
 
 } // namespace velmio

@@ -39,6 +39,9 @@ public:
     virtual void clearSession(bool afterSession, const QString& message, std::function<void()> then = {}) = 0;
     // The timed start and join; now: seconds since 1970.
     virtual void checkAutoSession(int64_t now) = 0;
+    // The tray's Join Session: a presenter role of a session that is not running is
+    // forgotten (a viewer's stays).
+    virtual void forgetPresenterRole() = 0;
 
     // The presenter asks a viewer to take the presenter role, or withdraws that.
     virtual void requestPresenterSwitch(int viewerId) = 0;

@@ -1,15 +1,15 @@
 #include "app/core/handlers/ParticipantEventHandlers.h"
 
-#include "app/core/controller/ControllerEventType.h"
-#include "app/core/controller/ControllerOutlets.h"
 #include "app/core/controller/IControllerLoop.h"
+#include "app/core/controller/events/ControllerEventType.h"
+#include "app/core/controller/events/ControllerOutlets.h"
 #include "app/core/curtain/CurtainChoiceStore.h"
 #include "app/core/desktop/AeroManager.h"
 #include "app/core/handlers/ContentEventHandlers.h"
 #include "app/core/handlers/RemoteControlEventHandlers.h"
-#include "app/core/handlers/RoutedSend.h"
 #include "app/core/handlers/SessionEventHandlers.h"
 #include "app/core/handlers/SessionLifecycle.h"
+#include "app/core/messages/ModuleSender.h"
 #include "app/core/session/ParticipantList.h"
 #include "app/core/session/PresenterSwitch.h"
 #include "app/core/session/SessionColours.h"
@@ -17,6 +17,7 @@
 #include "app/core/settings/ApplicationSettings.h"
 #include "app/core/ui/IWhiteboardPanel.h"
 #include "app/messages/ModuleSubtype.h"
+#include "app/messages/WatchRequestMessage.h"
 #include "engine/presenter/DesktopMonitor.h"
 #include "engine/presenter/DriverPresenterSession.h"
 #include "engine/presenter/ProviderCommunicator.h"
@@ -26,6 +27,8 @@
 #include "session/driver/SessionCommunicator.h"
 
 namespace velmio {
+
+ModuleSender ParticipantEventHandlers::messages() const { return ModuleSender(m_c.driver); }
 
 namespace {
 
@@ -38,20 +41,18 @@ QString withName(QString result, const char* token, const QString& name) {
 
 void ParticipantEventHandlers::handle(ControllerEvent& event) {
     using namespace EventType;
-    ParticipantList& list = m_c.participants;
+    ParticipantList& list = m_list;
     const int id = static_cast<int>(event.b);
     switch (event.type) {
     case SessionEnded:
         onSessionEnded();
         return;
     case ParticipantFlagOff:
-        if (ParticipantInfo* participant = list.find(id))
-            participant->connected = false;
+        list.setConnected(id, false);
         return;
     case ParticipantFlagOn:
         if (ParticipantInfo* record = event.payloadAs<ParticipantInfo>())
-            if (ParticipantInfo* participant = list.find(record->id))
-                participant->connected = true;
+            list.setConnected(record->id, true);
         return;
     case ViewerJoined:
         onViewerJoined(event);
@@ -92,7 +93,7 @@ void ParticipantEventHandlers::handle(ControllerEvent& event) {
     case PresenterRoleTaken:
         list.setSwitchTarget(ParticipantInfo());
         m_out.ui().trayChanged();
-        m_c.state.setStartMode(0);
+        m_c.lifecycle.presenterHandedOver();
         return;
     case PresenterSwitchEnded:
         list.setSwitchTarget(ParticipantInfo());
@@ -117,8 +118,9 @@ void ParticipantEventHandlers::handle(ControllerEvent& event) {
         onBecomePresenterDeclined();
         return;
     case WatchAnswer:
-        if (const int* colours = event.payloadAs<int>())
-            m_c.state.setColourMode(*colours);
+        if (const WatchRequestMessage* request = event.payloadAs<WatchRequestMessage>();
+            request && request->screenColors)
+            m_c.lifecycle.colourModeChosen(*request->screenColors);
         onWatchRequest(static_cast<int>(event.a), static_cast<int>(event.b));
         return;
     case PresenterRefused:
@@ -153,10 +155,9 @@ void ParticipantEventHandlers::ensureOwnParticipant() {
     const int ownId = driver.ownPartyId();
     if (ownId == 0)
         return;
-    ParticipantList& list = m_c.participants;
-    if (ParticipantInfo* own = list.find(ownId)) {
-        own->isPresenter = m_c.state.isPresenter();
-        own->isOrganizer = driver.isOrganizer();
+    ParticipantList& list = m_list;
+    if (list.find(ownId)) {
+        list.setRoleFlags(ownId, m_c.state.isPresenter(), driver.isOrganizer());
         m_out.ui().sessionStateChanged();
         return;
     }
@@ -173,31 +174,29 @@ void ParticipantEventHandlers::onViewerJoined(ControllerEvent& event) {
     ParticipantInfo* incoming = event.payloadAs<ParticipantInfo>();
     if (!incoming || incoming->id == 0)
         return;
-    ParticipantList& list = m_c.participants;
+    ParticipantList& list = m_list;
     SessionCommunicator& driver = m_c.driver;
     const int count = list.count();
     const int ownId = driver.ownPartyId();
     auto* record = new ParticipantInfo(*incoming);
-    if (ParticipantInfo* known = list.find(record->id); known && !record->color.isValid())
+    if (const ParticipantInfo* known = list.find(record->id); known && !record->color.isValid())
         record->color = known->color; // a second notice keeps what the first one brought
     const bool known = list.find(record->id) != nullptr;
-    ParticipantInfo* joined = list.join(record, &m_c.sessionInfo);
+    const ParticipantInfo* joined = list.join(record, &m_c.sessionInfo);
     if (!joined)
         return;
     const int id = joined->id;
     // The presenter and organizer notices may have come before this participant's (the
     // organizer's even made a nameless record of it).
-    if (driver.presenterId() != 0)
-        joined->isPresenter = id == driver.presenterId();
-    if (driver.organizerId() != 0)
-        joined->isOrganizer = id == driver.organizerId();
+    list.setRoleFlags(id, driver.presenterId() != 0 ? id == driver.presenterId() : joined->isPresenter,
+                      driver.organizerId() != 0 ? id == driver.organizerId() : joined->isOrganizer);
     if (!known)
         m_out.ui().participantAdded(id);
     // The relay tells a newcomer about itself too; nothing is sent to oneself.
     const bool isSelf = id == ownId;
     ContentEventHandlers& content = m_c.content;
     if (driver.isOrganizer()) {
-        joined->color = m_c.colours.current().assignColor(id);
+        list.setColor(id, m_c.colours.current().assignColor(id));
         m_out.ui().sessionStateChanged();
         if (!isSelf)
             content.sendColor(id, id, joined->color);
@@ -206,7 +205,7 @@ void ParticipantEventHandlers::onViewerJoined(ControllerEvent& event) {
         const int organizerId = driver.organizerId();
         if (organizerId != 0 && id != organizerId)
             content.sendColor(id, ownId, m_c.colours.current().getColor(ownId));
-        if (ParticipantInfo* own = list.find(ownId)) {
+        if (const ParticipantInfo* own = list.find(ownId)) {
             content.sendStatusChange(id, ownId, own->status, false);
             content.sendParticipantName(id, ownId, m_c.state.screenName(), false);
         }
@@ -236,8 +235,8 @@ void ParticipantEventHandlers::onViewerJoined(ControllerEvent& event) {
 
 void ParticipantEventHandlers::onViewerLeft(bool notify, int id) {
     m_out.log("OnViewerLeft, viewer_id: %d", id);
-    ParticipantList& list = m_c.participants;
-    ParticipantInfo* record = list.find(id);
+    ParticipantList& list = m_list;
+    const ParticipantInfo* record = list.find(id);
     bool wasPresenter = false;
     if (record) {
         wasPresenter = record->isPresenter;
@@ -265,42 +264,40 @@ void ParticipantEventHandlers::onPresenterInfo(bool notify, int id) {
     m_out.log("OnPresenterInfo: id: %d", id);
     if (id == 0)
         return;
-    ParticipantList& list = m_c.participants;
+    ParticipantList& list = m_list;
     list.setPresenter(id);
     m_out.ui().sessionStateChanged();
     if (m_c.state.isPresenter() && id != m_c.driver.ownPartyId())
         becomeViewer(false);
     m_out.ui().trayChanged();
-    ParticipantInfo* presenter = list.find(id);
-    if (m_c.state.presenterKnown() && list.count() > 1 && presenter) {
+    const ParticipantInfo* presenter = list.find(id);
+    if (m_c.lifecycle.presenterAnnounced() && list.count() > 1 && presenter) {
         m_out.ui().notice(
             withName(notify ? tr("<presenter_name>\nis now the presenter") : tr("<presenter_name>\nis the presenter"),
                      "<presenter_name>", presenter->name));
     }
-    m_c.state.setPresenterKnown(true);
     m_c.sessionEvents.updateViewerTitle();
     m_c.sessionEvents.showRemoteScreenUnavailableText();
-    if (m_c.state.setAwaitingPresenter(false))
+    if (m_c.lifecycle.awaitPresenter(false))
         m_out.ui().sessionStateChanged();
     m_out.ui().awaitingPresenterChanged(false);
     if (notify) {
-        if (ParticipantInfo* holder = list.remoteController())
-            holder->hasRemoteControl = false;
+        if (const ParticipantInfo* holder = list.remoteController())
+            list.setRemoteControl(holder->id, false);
     }
     m_out.ui().trayChanged();
 }
 
 void ParticipantEventHandlers::onSessionEnded() {
     m_out.log("OnSessionEnded");
-    m_c.state.setStatusText(tr("Session ended."));
-    m_c.state.setSessionEnded(true);
+    m_c.lifecycle.ended(tr("Session ended."));
     m_c.aero.restoreState();
     m_out.ui().showHiddenMainWindow();
     m_out.ui().sessionStateChanged();
 }
 
 void ParticipantEventHandlers::showAwaitingPresenter() {
-    m_c.state.setAwaitingPresenter(true);
+    m_c.lifecycle.awaitPresenter(true);
     m_out.ui().awaitingPresenterChanged(true);
     m_out.ui().sessionStateChanged();
     m_out.ui().trayChanged();
@@ -317,8 +314,8 @@ void ParticipantEventHandlers::onSessionReserved(ControllerEvent& event) {
 // --- The presenter switch, presenter side ---
 
 void ParticipantEventHandlers::requestPresenterSwitch(int viewerId) {
-    ParticipantList& list = m_c.participants;
-    ParticipantInfo* viewer = list.find(viewerId);
+    ParticipantList& list = m_list;
+    const ParticipantInfo* viewer = list.find(viewerId);
     if (!viewer || !m_c.state.isPresenter())
         return;
     list.setSwitchTarget(viewer->id, viewer->name);
@@ -328,18 +325,48 @@ void ParticipantEventHandlers::requestPresenterSwitch(int viewerId) {
 
 void ParticipantEventHandlers::cancelPresenterSwitch() {
     m_c.driver.cancelBecomePresenterRequest();
-    m_c.participants.setSwitchTarget(ParticipantInfo());
+    m_list.setSwitchTarget(ParticipantInfo());
     m_out.ui().trayChanged();
     m_out.ui().sessionStateChanged();
 }
 
-void ParticipantEventHandlers::forgetSwitchTarget() { m_c.participants.setSwitchTarget(ParticipantInfo()); }
+void ParticipantEventHandlers::forgetSwitchTarget() { m_list.setSwitchTarget(ParticipantInfo()); }
+
+// --- The list's transitions for the other families ---
+
+void ParticipantEventHandlers::sessionCleared() {
+    m_list.setSwitchTarget(ParticipantInfo());
+    m_list.clear();
+}
+
+void ParticipantEventHandlers::ensureOwnViewer() {
+    const int ownId = m_c.driver.ownPartyId();
+    if (ownId == 0 || m_list.find(ownId))
+        return;
+    auto* own = new ParticipantInfo(ownId, m_c.driver.screenName());
+    own->color = m_c.colours.current().getColor(ownId);
+    own->connected = true;
+    m_list.add(own);
+}
+
+void ParticipantEventHandlers::renamed(int id, const QString& name) {
+    if (!m_list.find(id))
+        return;
+    m_list.setName(id, name);
+    m_out.ui().participantRenamed(id, name);
+}
+
+void ParticipantEventHandlers::statusChanged(int id, int status) { m_list.setStatus(id, status); }
+
+void ParticipantEventHandlers::colourChanged(int id, const QColor& colour) { m_list.setColor(id, colour); }
+
+void ParticipantEventHandlers::remoteControlChanged(int id, bool holds) { m_list.setRemoteControl(id, holds); }
 
 void ParticipantEventHandlers::onBecomePresenterAccepted() {
     m_out.log("OnBecomePresenterAccepted");
     if (IWhiteboardPanel* whiteboard = m_out.whiteboardPanel())
         whiteboard->closeForPresenterSwitch();
-    m_c.state.setGroupChatAllowed(true);
+    m_c.lifecycle.groupChatSwitched(true);
     m_out.ui().groupChatChanged(true);
     // The role goes: viewers still asking for control hear no now, while this client may
     // still answer them.
@@ -349,15 +376,14 @@ void ParticipantEventHandlers::onBecomePresenterAccepted() {
     SessionCommunicator& driver = m_c.driver;
     driver.sendTakePresenterRole();
     m_c.desktop.stopCaptureTimer();
-    const int target = m_c.participants.switchTarget().id;
+    const int target = m_list.switchTarget().id;
     if (target != 0)
-        sendRouted(m_c.driver, driver.isLocked() ? ModuleSubtype::SESSION_LOCKED : ModuleSubtype::SESSION_NOT_LOCKED,
-                   target);
+        messages().send(driver.isLocked() ? ModuleSubtype::SESSION_LOCKED : ModuleSubtype::SESSION_NOT_LOCKED, target);
 }
 
 void ParticipantEventHandlers::onBecomePresenterDeclined() {
     m_out.log("OnBecomePresenterDeclined");
-    ParticipantList& list = m_c.participants;
+    ParticipantList& list = m_list;
     QString text = withName(tr("<screen_name> refused to become the presenter."), "<screen_name>",
                             list.switchTarget().name);
     list.setSwitchTarget(ParticipantInfo());
@@ -373,9 +399,7 @@ void ParticipantEventHandlers::becomeViewer(bool report) {
     // Requests for control of this presenter end with the role (mostly refused at the
     // accepted switch already).
     m_c.remoteControl.refuseOpenRequests();
-    m_c.state.setRoles(false, true);
-    // Viewing from now on: everything that asks whether this client presents follows.
-    m_c.state.setSessionMode(2);
+    m_c.lifecycle.roleSwitched(false); // viewing from now on
     m_c.desktop.stopCaptureTimer();
     m_c.lifecycle.detachPresenter();
     m_c.viewer.attachSession(&m_c.viewerLink);
@@ -384,7 +408,7 @@ void ParticipantEventHandlers::becomeViewer(bool report) {
     m_out.ui().trayChanged();
     m_c.aero.restoreState();
     // Whatever the former presenter restricted, the new one decides now.
-    m_c.state.setGroupChatAllowed(true);
+    m_c.lifecycle.groupChatSwitched(true);
     m_out.ui().sessionStateChanged();
     m_out.ui().groupChatChanged(true);
 }
@@ -413,7 +437,7 @@ void ParticipantEventHandlers::answerSwitchRequest(int requesterId, bool withRem
     SessionCommunicator& driver = m_c.driver;
     if (!accepted) {
         driver.sendBecomePresenterDenied(2, "Deny");
-        if (!m_c.participants.presenter())
+        if (!m_list.presenter())
             showAwaitingPresenter();
         return;
     }
@@ -427,9 +451,8 @@ void ParticipantEventHandlers::becomePresenter() {
     if (m_c.loop.isQuitting())
         return;
     m_out.log("becoming the presenter");
-    m_c.state.setRoles(true, false);
     // Presenting from now on: the panels, the tool bar and the whiteboard follow the mode.
-    m_c.state.setSessionMode(1);
+    m_c.lifecycle.roleSwitched(true);
     m_c.desktop.startCaptureTimer();
     m_c.lifecycle.detachViewer();
     m_c.presenter.attachSession(&m_c.presenterLink);
@@ -437,21 +460,21 @@ void ParticipantEventHandlers::becomePresenter() {
     m_c.driver.sendPresenterRoleTaken();
     ensureOwnParticipant();
     const int grantee = m_c.presenterSwitch.takeGrantee();
-    if (grantee != 0 && m_c.participants.find(grantee))
+    if (grantee != 0 && m_list.find(grantee))
         m_c.remoteControl.startRemoteControl(grantee);
     m_out.ui().trayChanged();
     m_c.aero.setCompositionEnabled(!m_c.applicationSettings.disableAeroEffect());
     m_out.ui().sessionStateChanged();
     // Group chat starts open under the new presenter: everybody hears it, and viewers the
     // former presenter had restricted may write to all again.
-    m_c.state.setGroupChatAllowed(true);
+    m_c.lifecycle.groupChatSwitched(true);
     m_out.ui().groupChatChanged(true);
-    ParticipantList& list = m_c.participants;
+    ParticipantList& list = m_list;
     const int ownId = m_c.driver.ownPartyId();
     for (int i = 0; i < list.count(); ++i) {
         const int id = list.at(i)->id;
         if (id != 0 && id != ownId)
-            sendRouted(m_c.driver, ModuleSubtype::GROUP_CHAT_ALLOWED, id);
+            messages().send(ModuleSubtype::GROUP_CHAT_ALLOWED, id);
     }
 }
 
@@ -463,7 +486,7 @@ void ParticipantEventHandlers::onWatchRequest(int subtype, int senderId) {
     // (the viewer engine's routed send drops them).
     if (m_c.presenterSwitch.acceptedMode() != 0) {
         m_out.log("OnWatchOrWatchControl::MM_RESP_WATCH_CONTROL_ALREADY_CONFIRMED");
-        sendRouted(m_c.driver, ModuleSubtype::WATCH_ALREADY_CONFIRMED, senderId);
+        messages().send(ModuleSubtype::WATCH_ALREADY_CONFIRMED, senderId);
         ViewerDlg& window = m_c.viewerWindow;
         window.leaveFullScreen();
         window.raise();
@@ -471,7 +494,7 @@ void ParticipantEventHandlers::onWatchRequest(int subtype, int senderId) {
         return;
     }
     m_out.log("OnWatchOrWatchControl::MM_RESP_WATCH_CONTROL_OK");
-    sendRouted(m_c.driver, ModuleSubtype::WATCH_ACCEPTED, senderId);
+    messages().send(ModuleSubtype::WATCH_ACCEPTED, senderId);
 }
 
 // --- Operations ---

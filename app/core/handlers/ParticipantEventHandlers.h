@@ -6,6 +6,11 @@
 // request). They keep the participant list and the role flags right, send the module
 // messages that bring a newcomer up to date, and move the engines when the role changes.
 //
+// The family owns the participant list: the only writable instance is its member, read by
+// everyone through participants() and changed only through the transitions below. The
+// role flags and the rest of the session's state are the session's life's (SessionLifecycle),
+// changed through its transitions.
+//
 // Operations for the panels and the tray: ask a participant to present, withdraw that,
 // hand over the organizer role, lock or unlock the session, disconnect a viewer, put the
 // own participant into the list.
@@ -14,8 +19,11 @@
 // dropped when the session ended meanwhile.
 
 #include "app/core/handlers/EventHandlerFamily.h"
+#include "app/core/session/ParticipantList.h"
 
+#include <QColor>
 #include <QCoreApplication>
+#include <QString>
 
 namespace velmio {
 
@@ -27,7 +35,7 @@ class DesktopMonitor;
 class DriverPresenterSession;
 class DriverViewerSession;
 class IControllerLoop;
-class ParticipantList;
+class ModuleSender;
 class PresenterSwitch;
 class ProviderCommunicator;
 class RemoteControlEventHandlers;
@@ -46,9 +54,8 @@ class ParticipantEventHandlers : public EventHandlerFamily {
 public:
     struct Collaborators {
         IControllerLoop& loop;
-        SessionState& state;
+        const SessionState& state;
         PresenterSwitch& presenterSwitch;
-        ParticipantList& participants;
         SessionColours& colours;
         SessionInfo& sessionInfo;
         AeroManager& aero;
@@ -71,6 +78,22 @@ public:
         : EventHandlerFamily(out), m_c(collaborators) {}
     void handle(ControllerEvent& event) override;
 
+    // --- The participant list: read by everyone, written only through what follows ---
+    const ParticipantList& participants() const { return m_list; }
+
+    // The session is over: nobody is asked to present and every record goes (the panels
+    // are refreshed by the caller).
+    void sessionCleared();
+    // A viewer's first picture: the own participant is put into the list when missing
+    // (the driver's screen name, the colour the session gives its id).
+    void ensureOwnViewer();
+    // A participant's screen name changed (unknown ids: nothing); the panels are told.
+    void renamed(int id, const QString& name);
+    void statusChanged(int id, int status);
+    void colourChanged(int id, const QColor& colour);
+    // Whether the participant holds remote control of the presenter.
+    void remoteControlChanged(int id, bool holds);
+
     void requestPresenterSwitch(int viewerId);
     void cancelPresenterSwitch();
     // Nobody is being asked to present any more (the relay is not told).
@@ -82,6 +105,8 @@ public:
     void ensureOwnParticipant();
 
 private:
+    // The sender of every module message this family sends.
+    ModuleSender messages() const;
     void onViewerJoined(ControllerEvent& event);
     void onViewerLeft(bool notify, int id);
     void onPresenterInfo(bool notify, int id);
@@ -99,6 +124,7 @@ private:
     void showAwaitingPresenter();
 
     Collaborators m_c;
+    ParticipantList m_list;
 };
 
 } // namespace velmio

@@ -1,9 +1,9 @@
 #include "app/core/handlers/ProgramEventHandlers.h"
 
-#include "app/core/controller/ClickPointerPayload.h"
-#include "app/core/controller/ControllerEventType.h"
-#include "app/core/controller/ControllerOutlets.h"
 #include "app/core/controller/IControllerLoop.h"
+#include "app/core/controller/events/ClickPointerPayload.h"
+#include "app/core/controller/events/ControllerEventType.h"
+#include "app/core/controller/events/ControllerOutlets.h"
 #include "app/core/handlers/SessionLifecycle.h"
 #include "app/core/session/SessionInfo.h"
 #include "app/core/session/SessionState.h"

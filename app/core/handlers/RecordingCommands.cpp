@@ -1,6 +1,6 @@
 #include "app/core/handlers/RecordingCommands.h"
 
-#include "app/core/controller/ControllerOutlets.h"
+#include "app/core/controller/events/ControllerOutlets.h"
 #include "app/core/settings/ConfigurationManager.h"
 #include "app/core/settings/Settings.h"
 #include "engine/presenter/ProviderCommunicator.h"

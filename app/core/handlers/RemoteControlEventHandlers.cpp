@@ -1,9 +1,10 @@
 #include "app/core/handlers/RemoteControlEventHandlers.h"
 
-#include "app/core/controller/ControllerEventType.h"
-#include "app/core/controller/ControllerOutlets.h"
+#include "app/core/controller/events/ControllerEventType.h"
+#include "app/core/controller/events/ControllerOutlets.h"
 #include "app/core/desktop/KeyCombinationInjector.h"
-#include "app/core/handlers/RoutedSend.h"
+#include "app/core/handlers/ParticipantEventHandlers.h"
+#include "app/core/messages/ModuleSender.h"
 #include "app/core/session/ParticipantList.h"
 #include "app/core/session/SessionState.h"
 #include "app/messages/KeyCombinationMessage.h"
@@ -17,6 +18,8 @@
 #include <algorithm>
 
 namespace velmio {
+
+ModuleSender RemoteControlEventHandlers::messages() const { return ModuleSender(m_c.driver); }
 
 void RemoteControlEventHandlers::handle(ControllerEvent& event) {
     using namespace EventType;
@@ -56,7 +59,7 @@ void RemoteControlEventHandlers::handle(ControllerEvent& event) {
 }
 
 void RemoteControlEventHandlers::onRequested(int viewerId) {
-    ParticipantInfo* requester = m_c.participants.find(viewerId);
+    const ParticipantInfo* requester = m_c.participants.find(viewerId);
     if (!requester || !m_c.state.isPresenter())
         return; // unknown requesters are ignored
     if (!m_out.prompts()) {
@@ -96,7 +99,7 @@ void RemoteControlEventHandlers::askNextRequester() {
         const int next = m_waitingRequesters.front();
         m_waitingRequesters.pop_front();
         // Whoever left meanwhile needs no answer.
-        if (ParticipantInfo* requester = m_c.participants.find(next))
+        if (const ParticipantInfo* requester = m_c.participants.find(next))
             ask(next, requester->name);
     }
 }
@@ -122,8 +125,10 @@ void RemoteControlEventHandlers::onStopped() {
     refuseOpenRequests();
     m_out.ui().notice(tr("Remote keyboard and mouse control disabled."));
     m_out.ui().trayChanged();
-    if (ParticipantInfo* holder = m_c.participants.remoteController())
-        stopRemoteControl(holder->id);
+    // Whoever the list still names as the holder (the engine ended its control: a hotkey,
+    // or the holder's departure, told just before it) is told of, once.
+    if (const ParticipantInfo* holder = m_c.participants.remoteController())
+        releaseControlOf(holder->id);
     m_out.ui().sessionStateChanged();
 }
 
@@ -131,7 +136,7 @@ void RemoteControlEventHandlers::onState(ControllerEvent& event) {
     RemoteControlStateMessage* state = event.payloadAs<RemoteControlStateMessage>();
     if (!state)
         return;
-    m_c.participants.setRemoteControl(state->viewerId, state->started);
+    m_c.participantEvents.remoteControlChanged(state->viewerId, state->started);
     m_out.ui().remoteControlChanged(state->viewerId, state->started);
     m_out.ui().sessionStateChanged();
     m_out.ui().remoteControlState(state->viewerId, state->started, state->systemCode);
@@ -139,8 +144,7 @@ void RemoteControlEventHandlers::onState(ControllerEvent& event) {
 
 void RemoteControlEventHandlers::startRemoteControl(int viewerId) {
     m_out.log("startRemoteControl, viewer_id: %d", viewerId);
-    ParticipantList& list = m_c.participants;
-    ParticipantInfo* viewer = list.find(viewerId);
+    const ParticipantInfo* viewer = m_c.participants.find(viewerId);
     if (!viewer || !m_c.state.isPresenter())
         return;
     const int previous = m_c.presenter.remoteController();
@@ -148,9 +152,9 @@ void RemoteControlEventHandlers::startRemoteControl(int viewerId) {
     QString notice = tr("<viewer_name>\nhas remote control.\nPress Ctrl + F12 to regain keyboard and mouse control.");
     notice.replace(QStringLiteral("<viewer_name>"), viewer->name);
     m_out.ui().notice(notice);
-    list.setRemoteControl(viewerId, true);
+    m_c.participantEvents.remoteControlChanged(viewerId, true);
     if (previous != 0 && previous != viewerId) {
-        list.setRemoteControl(previous, false);
+        m_c.participantEvents.remoteControlChanged(previous, false);
         broadcastRemoteControlState(previous, false);
         m_out.ui().remoteControlChanged(previous, false);
     }
@@ -167,7 +171,11 @@ void RemoteControlEventHandlers::stopRemoteControl(int participantId) {
         m_c.viewer.endRemoteControl();
     m_out.ui().notice(tr("Remote keyboard and mouse control disabled."));
     m_out.ui().trayChanged();
-    m_c.participants.setRemoteControl(participantId, false);
+    releaseControlOf(participantId);
+}
+
+void RemoteControlEventHandlers::releaseControlOf(int participantId) {
+    m_c.participantEvents.remoteControlChanged(participantId, false);
     m_out.ui().remoteControlChanged(participantId, false);
     broadcastRemoteControlState(participantId, false);
 }
@@ -178,21 +186,21 @@ void RemoteControlEventHandlers::denyRemoteControl(int viewerId) {
 }
 
 void RemoteControlEventHandlers::requestRemoteControl() {
-    ParticipantInfo* presenter = m_c.participants.presenter();
+    const ParticipantInfo* presenter = m_c.participants.presenter();
     if (!presenter || m_c.state.isPresenter())
         return;
-    sendRouted(m_c.driver, ModuleSubtype::REMOTE_CONTROL_REQUESTED, presenter->id);
+    messages().send(ModuleSubtype::REMOTE_CONTROL_REQUESTED, presenter->id);
 }
 
 void RemoteControlEventHandlers::sendRemoteControlState(int targetId, int viewerId, bool started) {
     RemoteControlStateMessage message;
     message.viewerId = viewerId;
     message.started = started;
-    sendRouted(m_c.driver, ModuleSubtype::REMOTE_CONTROL_STATE, targetId, message.encode());
+    messages().send(ModuleSubtype::REMOTE_CONTROL_STATE, targetId, message);
 }
 
 void RemoteControlEventHandlers::broadcastRemoteControlState(int viewerId, bool started) {
-    ParticipantList& list = m_c.participants;
+    const ParticipantList& list = m_c.participants;
     for (int i = 0; i < list.count(); ++i)
         sendRemoteControlState(list.at(i)->id, viewerId, started);
 }
@@ -205,12 +213,12 @@ void RemoteControlEventHandlers::onMenuPauseSession() {
 }
 
 void RemoteControlEventHandlers::sendAltF4ToPresenter() {
-    ParticipantInfo* presenter = m_c.participants.presenter();
+    const ParticipantInfo* presenter = m_c.participants.presenter();
     if (!presenter || !m_c.state.isViewer())
         return;
     KeyCombinationMessage message;
     message.code = KeyCombinationMessage::AltF4;
-    sendRouted(m_c.driver, ModuleSubtype::KEY_COMBINATION, presenter->id, message.encode());
+    messages().send(ModuleSubtype::KEY_COMBINATION, presenter->id, message);
 }
 
 } // namespace velmio

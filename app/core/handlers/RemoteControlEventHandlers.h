@@ -24,6 +24,8 @@
 namespace velmio {
 
 class KeyCombinationInjector;
+class ModuleSender;
+class ParticipantEventHandlers;
 class ParticipantList;
 class ProviderCommunicator;
 class SessionCommunicator;
@@ -37,7 +39,9 @@ class RemoteControlEventHandlers : public EventHandlerFamily {
 public:
     struct Collaborators {
         const SessionState& state;
-        ParticipantList& participants;
+        const ParticipantList& participants;
+        // Who holds control is kept in the list through its owner.
+        ParticipantEventHandlers& participantEvents;
         SessionCommunicator& driver;
         ProviderCommunicator& presenter;
         ViewerCommunicator& viewer;
@@ -69,12 +73,16 @@ public:
     void sendAltF4ToPresenter();
 
 private:
+    // The sender of every module message this family sends.
+    ModuleSender messages() const;
     void onRequested(int viewerId);
     // Asks the user about the viewer's request.
     void ask(int viewerId, const QString& name);
     // The next waiting requester still in the session is asked, if any.
     void askNextRequester();
     void onStopped();
+    // The participant holds control no more: the list, the panels and every participant hear.
+    void releaseControlOf(int participantId);
     void onState(ControllerEvent& event);
 
     Collaborators m_c;

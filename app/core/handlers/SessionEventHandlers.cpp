@@ -1,8 +1,8 @@
 #include "app/core/handlers/SessionEventHandlers.h"
 
-#include "app/core/controller/ControllerEventType.h"
-#include "app/core/controller/ControllerOutlets.h"
 #include "app/core/controller/IControllerLoop.h"
+#include "app/core/controller/events/ControllerEventType.h"
+#include "app/core/controller/events/ControllerOutlets.h"
 #include "app/core/curtain/CurtainChoiceStore.h"
 #include "app/core/curtain/WhiteboardImage.h"
 #include "app/core/desktop/AeroManager.h"
@@ -10,7 +10,6 @@
 #include "app/core/handlers/RecordingCommands.h"
 #include "app/core/handlers/SessionLifecycle.h"
 #include "app/core/session/ParticipantList.h"
-#include "app/core/session/SessionColours.h"
 #include "app/core/session/SessionErrorTexts.h"
 #include "app/core/session/SessionIdText.h"
 #include "app/core/session/SessionState.h"
@@ -71,7 +70,7 @@ void SessionEventHandlers::handle(ControllerEvent& event) {
     case DisconnectedByPresenter: {
         QString text = tr("Session ended.\nYou have been disconnected by the presenter.");
         m_out.ui().notice(text);
-        m_c.state.setStatusText(text); // shown again when the session is left
+        m_c.lifecycle.disconnectedByPresenter(text); // shown again when the session is left
         return;
     }
     case ConnectCancelled:
@@ -112,15 +111,14 @@ void SessionEventHandlers::handle(ControllerEvent& event) {
 
 void SessionEventHandlers::takeServerError(ControllerEvent& event) {
     QString* text = event.payloadAs<QString>();
-    m_c.state.setServerErrorText(static_cast<int>(event.a), text ? *text : QString());
+    m_c.lifecycle.serverErrorReceived(static_cast<int>(event.a), text ? *text : QString());
 }
 
 void SessionEventHandlers::quitSoon() { m_c.loop.exitApplicationSoon(); }
 
 void SessionEventHandlers::onSessionCreated(ControllerEvent& event) {
-    if (QString* key = event.payloadAs<QString>(); key && !key->isEmpty())
-        m_c.state.setSessionId(*key);
-    m_c.state.setSessionMode(1);
+    const QString* key = event.payloadAs<QString>();
+    m_c.lifecycle.created(key ? *key : QString());
     m_out.log("OnSessionCreated: %s", m_c.state.sessionId().toUtf8().constData());
     m_c.lifecycle.saveWorkingConnection();
     m_c.participantHandlers.ensureOwnParticipant();
@@ -161,7 +159,7 @@ void SessionEventHandlers::onSessionNotCreated(ControllerEvent& event) {
     m_out.log("OnSessionNotCreated");
     m_c.lifecycle.clearSession(false, QString());
     m_out.ui().trayChanged();
-    m_out.ui().notice(SessionErrorTexts::sessionNotCreated(m_c.state.takeErrorText()));
+    m_out.ui().notice(SessionErrorTexts::sessionNotCreated(m_c.lifecycle.takeErrorText()));
 }
 
 void SessionEventHandlers::onSessionLeft() {
@@ -191,14 +189,14 @@ void SessionEventHandlers::onConnectionLost(bool presenter) {
     m_out.log(presenter ? "OnConnectionLost Presenter" : "OnConnectionLost Viewer");
     m_out.ui().connectionLost(presenter);
     m_out.ui().trayChanged();
-    m_c.state.setPresenterKnown(false);
+    m_c.lifecycle.connectionLost();
 }
 
 void SessionEventHandlers::onPasswordRequired() {
     m_out.log("OnViewerAskPassword");
     auto cancel = [this] {
         m_c.driver.leaveSession();
-        m_c.state.setFailureDialogOnCancel(false);
+        m_c.lifecycle.passwordCancelled();
         m_c.lifecycle.clearSession(false, QString());
         m_c.loop.exitApplication();
     };
@@ -216,7 +214,7 @@ void SessionEventHandlers::onPasswordRequired() {
             }
             if (!SessionCommunicator::isConnecting(m_c.driver.sessionState()))
                 return; // the join ended meanwhile
-            m_c.state.setSessionPassword(password);
+            m_c.lifecycle.passwordSupplied(password);
             m_c.driver.supplySessionPassword(password);
         });
 }
@@ -233,7 +231,7 @@ void SessionEventHandlers::onJoinFailed(ControllerEvent& event) {
     takeServerError(event);
     m_out.log("OnViewerJoinFailed");
     m_c.lifecycle.clearSession(false, QString());
-    const QString text = SessionErrorTexts::joinFailed(m_c.state.takeErrorText());
+    const QString text = SessionErrorTexts::joinFailed(m_c.lifecycle.takeErrorText());
     m_out.ui().notice(text);
     m_out.ui().joinFailed(text);
 }
@@ -241,8 +239,7 @@ void SessionEventHandlers::onJoinFailed(ControllerEvent& event) {
 void SessionEventHandlers::onJoined() {
     m_out.log("OnViewerJoinSuccess");
     m_c.lifecycle.saveWorkingConnection();
-    m_c.state.setRoles(m_c.state.isPresenter(), true);
-    if (m_c.state.setAwaitingPresenter(false))
+    if (m_c.lifecycle.joined()) // no presenter is awaited any more
         m_out.ui().sessionStateChanged();
     m_out.ui().awaitingPresenterChanged(false);
     m_out.ui().trayChanged();
@@ -252,20 +249,19 @@ void SessionEventHandlers::onJoinCancelled() {
     m_out.log("OnJoinCancelled");
     withdrawPasswordQuestion();
     m_c.lifecycle.clearSession(false, QString());
-    if (m_c.state.setAwaitingPresenter(false))
+    if (m_c.lifecycle.awaitPresenter(false))
         m_out.ui().sessionStateChanged();
-    if (m_c.state.failureDialogOnCancel() && !m_c.loop.isQuitting()) {
+    if (m_c.lifecycle.takeFailureQuestionOnCancel() && !m_c.loop.isQuitting()) {
         m_out.ui().closeAllPanels();
         showConnectionFailureDialog();
     }
-    m_c.state.setFailureDialogOnCancel(true);
     m_out.ui().trayChanged();
 }
 
 void SessionEventHandlers::onReconnectFailed(ControllerEvent& event) {
     takeServerError(event);
     m_out.log("OnSessionReconnectFailed: %s", m_c.state.sessionId().toUtf8().constData());
-    m_out.ui().notice(m_c.state.takeErrorText());
+    m_out.ui().notice(m_c.lifecycle.takeErrorText());
     m_c.lifecycle.clearSession(false, QString());
     m_out.ui().trayChanged();
     m_c.loop.exitApplication();
@@ -276,14 +272,7 @@ void SessionEventHandlers::onFirstScreenReceived() {
     // A picture that was under way when this client became the presenter shows nothing.
     if (m_c.state.isPresenter() && !m_c.state.isViewer())
         return;
-    ParticipantList& list = m_c.participants;
-    const int ownId = m_c.driver.ownPartyId();
-    if (ownId != 0 && !list.find(ownId)) {
-        auto* own = new ParticipantInfo(ownId, m_c.driver.screenName());
-        own->color = m_c.colours.current().getColor(ownId);
-        own->connected = true;
-        list.add(own);
-    }
+    m_c.participantHandlers.ensureOwnViewer();
     updateViewerTitle();
     ViewerDlg& window = m_c.viewerWindow;
     window.placeOnDesktop(m_out.mainWindowWidget());
@@ -291,7 +280,7 @@ void SessionEventHandlers::onFirstScreenReceived() {
     window.show();
     window.raise();
     window.activateWindow();
-    m_c.state.setSessionMode(2);
+    m_c.lifecycle.firstScreenShown();
     if (m_c.config.get(Settings::TIMED_JOIN.time) == 0)
         m_out.ui().joinPanelMode(1, false);
     m_out.ui().sessionStateChanged();
@@ -361,7 +350,7 @@ void SessionEventHandlers::showRemoteScreenUnavailableText() {
 }
 
 void SessionEventHandlers::updateViewerTitle() {
-    ParticipantInfo* presenter = m_c.participants.presenter();
+    const ParticipantInfo* presenter = m_c.participants.presenter();
     //: Follows the product name in the viewer window's title.
     QString title = tr(" - <presenter_name> / <session_id>");
     title.replace(QStringLiteral("<presenter_name>"), presenter ? presenter->name : QString());

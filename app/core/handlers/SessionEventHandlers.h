@@ -2,9 +2,9 @@
 // SessionEventHandlers: the events about the life of the session itself: created, not
 // created, joined, first screen, connection tests, connection lost and regained, the
 // session password, failures, cancels, the viewer window's close button, web-service
-// errors and leaving. They set the role flags and the session mode, tell the user
-// interface (notices, tray, session state), show the viewer window with the first picture,
-// ask through the prompts, and in three cases end the program: a cancelled session
+// errors and leaving. They move the session's state through the session's life's
+// transitions (SessionLifecycle owns it), tell the user interface (notices, tray, session state), show the viewer
+// window with the first picture, ask through the prompts, and in three cases end the program: a cancelled session
 // password, a reconnection that ran out, and the end of every session.
 //
 // GUI thread only. A prompt's answer re-checks the session before it acts.
@@ -29,7 +29,6 @@ class IControllerLoop;
 class ParticipantEventHandlers;
 class ParticipantList;
 class RecordingCommands;
-class SessionColours;
 class SessionCommunicator;
 class SessionLifecycle;
 class SessionState;
@@ -43,10 +42,9 @@ class SessionEventHandlers : public EventHandlerFamily {
 public:
     struct Collaborators {
         IControllerLoop& loop;
-        SessionState& state;
+        const SessionState& state;
         TimedSessions& timed;
-        ParticipantList& participants;
-        SessionColours& colours;
+        const ParticipantList& participants;
         ConfigurationManager& config;
         AeroManager& aero;
         ApplicationSettings& applicationSettings;

@@ -1,15 +1,15 @@
 #include "app/core/handlers/SessionLifecycle.h"
 
-#include "app/core/controller/ControllerEventType.h"
-#include "app/core/controller/ControllerOutlets.h"
 #include "app/core/controller/IControllerLoop.h"
+#include "app/core/controller/events/ControllerEventType.h"
+#include "app/core/controller/events/ControllerOutlets.h"
 #include "app/core/curtain/WelcomeInfo.h"
+#include "app/core/handlers/ParticipantEventHandlers.h"
 #include "app/core/handlers/RecordingCommands.h"
 #include "app/core/session/ParticipantList.h"
 #include "app/core/session/PresenterSwitch.h"
 #include "app/core/session/SessionColours.h"
 #include "app/core/session/SessionInfo.h"
-#include "app/core/session/SessionState.h"
 #include "app/core/session/TimedSessions.h"
 #include "app/core/settings/AccountState.h"
 #include "app/core/settings/ApplicationSettings.h"
@@ -35,8 +35,79 @@ namespace velmio {
 
 void SessionLifecycle::resetSwitchState() {
     m_c.presenterSwitch.reset();
-    m_c.participants.setSwitchTarget(ParticipantInfo());
+    m_c.participantEvents.forgetSwitchTarget();
 }
+
+// --- The session's state ---
+
+void SessionLifecycle::resetAtStartUp() {
+    m_state.reset();
+    resetSwitchState();
+}
+
+void SessionLifecycle::sessionNamed(const QString& sessionId, const QString& password, const QString& screenName) {
+    m_state.setSession(sessionId, password, screenName);
+}
+
+void SessionLifecycle::created(const QString& key) {
+    if (!key.isEmpty())
+        m_state.setSessionId(key);
+    m_state.setSessionMode(1);
+}
+
+bool SessionLifecycle::joined() {
+    m_state.setRoles(m_state.isPresenter(), true);
+    return m_state.setAwaitingPresenter(false);
+}
+
+void SessionLifecycle::firstScreenShown() { m_state.setSessionMode(2); }
+
+void SessionLifecycle::roleSwitched(bool presenter) {
+    m_state.setRoles(presenter, !presenter);
+    // Everything that asks whether this client presents follows the mode.
+    m_state.setSessionMode(presenter ? 1 : 2);
+}
+
+void SessionLifecycle::forgetPresenterRole() { m_state.setRoles(false, m_state.isViewer()); }
+
+void SessionLifecycle::ended(const QString& statusText) {
+    m_state.setStatusText(statusText);
+    m_state.setSessionEnded(true);
+}
+
+void SessionLifecycle::disconnectedByPresenter(const QString& notice) { m_state.setStatusText(notice); }
+
+void SessionLifecycle::serverErrorReceived(int code, const QString& text) { m_state.setServerErrorText(code, text); }
+
+QString SessionLifecycle::takeErrorText() { return m_state.takeErrorText(); }
+
+void SessionLifecycle::connectionLost() { m_state.setPresenterKnown(false); }
+
+bool SessionLifecycle::presenterAnnounced() {
+    const bool known = m_state.presenterKnown();
+    m_state.setPresenterKnown(true);
+    return known;
+}
+
+void SessionLifecycle::presenterHandedOver() { m_state.setStartMode(0); }
+
+bool SessionLifecycle::awaitPresenter(bool awaiting) { return m_state.setAwaitingPresenter(awaiting); }
+
+void SessionLifecycle::passwordSupplied(const QString& password) { m_state.setSessionPassword(password); }
+
+void SessionLifecycle::passwordCancelled() { m_state.setFailureDialogOnCancel(false); }
+
+bool SessionLifecycle::takeFailureQuestionOnCancel() {
+    const bool due = m_state.failureDialogOnCancel();
+    m_state.setFailureDialogOnCancel(true);
+    return due;
+}
+
+void SessionLifecycle::colourModeChosen(int mode) { m_state.setColourMode(mode); }
+
+void SessionLifecycle::groupChatSwitched(bool allowed) { m_state.setGroupChatAllowed(allowed); }
+
+void SessionLifecycle::screenNameChanged(const QString& name) { m_state.setScreenName(name); }
 
 void SessionLifecycle::detachPresenter() {
     if (!m_c.loop.isQuitting())
@@ -68,7 +139,7 @@ void SessionLifecycle::startWelcomeImage() {
 
 void SessionLifecycle::startSession(const QString& key, const QString& password, const QString& screenName,
                                     bool strictKey) {
-    m_c.state.setSessionEnded(false);
+    m_state.setSessionEnded(false);
     if (m_c.driver.sessionState() != SessionCommunicator::CS_IDLE)
         return; // a session or a connection exists
     clearSession(false, QString());
@@ -83,19 +154,19 @@ void SessionLifecycle::startSession(const QString& key, const QString& password,
         m_out.log("no profile to start a session with");
         return;
     }
-    m_c.state.setRoles(true, false);
+    m_state.setRoles(true, false);
     resetSwitchState();
     config.setSelectedProfileId(profile->id());
     m_c.sessionSettings.applyProfile(*profile);
-    m_c.state.setColourMode(profile->pictureQuality());
+    m_state.setColourMode(profile->pictureQuality());
     m_c.colours.renew();
     doStartSession(key, password, screenName, strictKey, profile->initialViewingDirection());
 }
 
 void SessionLifecycle::doStartSession(const QString& key, const QString& password, const QString& screenName,
                                       bool strictKey, int startMode) {
-    m_c.state.setStartMode(startMode);
-    m_c.state.setPresenterKnown(startMode == 0);
+    m_state.setStartMode(startMode);
+    m_state.setPresenterKnown(startMode == 0);
     QString sessionKey = key;
     QString sessionPassword = password;
     QString name = screenName;
@@ -105,7 +176,7 @@ void SessionLifecycle::doStartSession(const QString& key, const QString& passwor
     m_c.applicationSettings.reloadWithProfile(m_c.config);
     setProxySettingsToCommunicator();
     applySessionSettingsToEngine();
-    m_c.state.setSession(sessionKey, sessionPassword, name);
+    m_state.setSession(sessionKey, sessionPassword, name);
 
     SessionCommunicator& driver = m_c.driver;
     driver.setShowParticipants(m_c.config.get(Settings::SHOW_PARTICIPANTS));
@@ -114,10 +185,10 @@ void SessionLifecycle::doStartSession(const QString& key, const QString& passwor
     driver.setScreenSize(primary.width(), primary.height());
     m_c.presenter.setPaused(false);
     if (startMode == 0) {
-        m_c.state.setRoles(true, false);
+        m_state.setRoles(true, false);
         m_c.presenter.attachSession(&m_c.presenterLink);
     } else {
-        m_c.state.setRoles(false, true);
+        m_state.setRoles(false, true);
         m_c.viewer.attachSession(&m_c.viewerLink);
     }
     m_c.sessionInfo.reset();
@@ -170,7 +241,7 @@ void SessionLifecycle::useDefaultAccountAndStart() {
 // --- Joining ---
 
 void SessionLifecycle::joinSession(const QString& sessionId, const QString& password, const QString& screenName) {
-    m_c.state.setSessionEnded(false);
+    m_state.setSessionEnded(false);
     if (m_c.driver.sessionState() != SessionCommunicator::CS_IDLE)
         return;
     clearSession(false, QString());
@@ -178,16 +249,16 @@ void SessionLifecycle::joinSession(const QString& sessionId, const QString& pass
     m_c.applicationSettings.reloadWithProfile(m_c.config);
     if (!m_c.connections.hasEntries())
         m_out.log("Need connection test");
-    m_c.state.setRoles(false, true);
-    m_c.state.setStartMode(0);
-    m_c.state.setPresenterKnown(false);
+    m_state.setRoles(false, true);
+    m_state.setStartMode(0);
+    m_state.setPresenterKnown(false);
     resetSwitchState();
     m_c.presenter.setPaused(false);
     setProxySettingsToCommunicator();
     // A join the user started shows the join panel's connecting form; the timed join does not.
     if (m_c.config.get(Settings::TIMED_JOIN.time) == 0)
         m_out.ui().joinPanelMode(0, true);
-    m_c.state.setSession(sessionId, password, screenName);
+    m_state.setSession(sessionId, password, screenName);
     m_out.ui().trayChanged();
     m_c.recording.prepare(sessionId);
     m_out.log("Joining");
@@ -196,12 +267,12 @@ void SessionLifecycle::joinSession(const QString& sessionId, const QString& pass
 }
 
 void SessionLifecycle::autoJoin() {
-    m_c.state.setRoles(m_c.state.isPresenter(), true);
-    joinSession(m_c.state.sessionId(), m_c.state.sessionPassword(), m_c.state.screenName());
+    m_state.setRoles(m_state.isPresenter(), true);
+    joinSession(m_state.sessionId(), m_state.sessionPassword(), m_state.screenName());
 }
 
 void SessionLifecycle::cancelJoin() {
-    m_c.state.setFailureDialogOnCancel(false);
+    m_state.setFailureDialogOnCancel(false);
     m_c.loop.postEvent(EventType::UserCancelledJoin);
 }
 
@@ -213,7 +284,7 @@ void SessionLifecycle::leaveSession() {
     SessionCommunicator& driver = m_c.driver;
     auto leaveNow = [this] {
         m_c.driver.leaveSession();
-        m_c.state.setSessionMode(0);
+        m_state.setSessionMode(0);
         detachViewer();
     };
     if (!driver.isOrganizer()) {
@@ -231,7 +302,7 @@ void SessionLifecycle::leaveSession() {
         } else if (choice == IPrompts::HandOver) {
             // Without a participant chosen (or one who left meanwhile) the session is left
             // without a hand-over.
-            if (m_c.participants.find(participantId))
+            if (m_c.participantEvents.participants().find(participantId))
                 m_c.driver.sendOrganizerSwitch(participantId);
             leaveNow();
         }
@@ -254,37 +325,35 @@ void SessionLifecycle::endSession() {
     } else if (SessionCommunicator::isConnecting(state)) {
         driver.leaveSession();
     }
-    m_c.state.setSessionMode(0);
+    m_state.setSessionMode(0);
 }
 
 void SessionLifecycle::clearSession(bool afterSession, const QString& message, std::function<void()> then) {
     m_out.log("clearSession");
-    const bool wasViewer = m_c.state.isViewer();
+    const bool wasViewer = m_state.isViewer();
     const bool wasOrganizer = m_c.driver.isOrganizer();
-    const bool wasPresenter = m_c.state.isPresenter();
-    m_c.state.setSessionMode(0);
+    const bool wasPresenter = m_state.isPresenter();
+    m_state.setSessionMode(0);
     m_c.viewerWindow.hide();
     // The join panel goes back to its entry form: shown again after a viewer's session or
     // join, only prepared after presenting.
     if (wasPresenter || wasViewer)
         m_out.ui().joinPanelMode(1, !wasPresenter);
-    m_c.state.setAwaitingPresenter(false);
+    m_state.setAwaitingPresenter(false);
     m_out.ui().awaitingPresenterChanged(false);
     m_out.ui().switchBoxesReset(true);
     if (IPrompts::Ticket question = m_c.presenterSwitch.takeQuestion(); question && m_out.prompts())
         m_out.prompts()->withdraw(question);
     m_c.presenter.revokeRemoteControl();
-    ParticipantList& list = m_c.participants;
-    list.setSwitchTarget(ParticipantInfo());
-    list.clear();
+    m_c.participantEvents.sessionCleared();
     if (!message.isEmpty())
         m_out.ui().notice(message);
 
     // Everything of the session is reset before the end notice is shown: events that
     // arrive while it is open find no session.
-    m_c.state.setStatusText(QString());
-    m_c.state.setSessionPassword(QString());
-    m_c.state.setRoles(false, false);
+    m_state.setStatusText(QString());
+    m_state.setSessionPassword(QString());
+    m_state.setRoles(false, false);
     m_out.ui().trayChanged();
     m_out.hideBackMonitor();
     m_out.ui().sessionStateChanged();
@@ -347,7 +416,7 @@ void SessionLifecycle::saveWorkingConnection() {
 // --- The timed start and join ---
 
 void SessionLifecycle::checkAutoSession(int64_t now) {
-    if (!m_c.config.isAccountDataLoaded() || m_c.state.isPresenter() || m_c.state.isViewer())
+    if (!m_c.config.isAccountDataLoaded() || m_state.isPresenter() || m_state.isViewer())
         return;
     ConfigurationManager& config = m_c.config;
     const TimedSessions::Due due = m_c.timed.due(now, config);

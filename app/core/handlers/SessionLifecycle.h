@@ -11,12 +11,17 @@
 // before every start and join and after every way a session ends; each of its steps is
 // harmless when there was no session.
 //
-// It writes the session's state, the presenter switch's reset and the timed sessions' start
-// times through their operations; the collaborators are the controller's, held by reference.
+// It owns the session's state (SessionState): the only writable instance is its member, and
+// the other families, the controller and the user interface read it through state() and
+// change it only through the named transitions below. It writes the presenter switch's reset
+// and the timed sessions' start times through their operations, and the participant list
+// through the participant family's; the collaborators are the controller's, held by
+// reference.
 //
 // GUI thread only. Questions (the organizer's leave, the session-end notice) go through
 // the prompts and continue when answered. Nothing throws.
 
+#include "app/core/session/SessionState.h"
 #include "platform/Rect.h"
 
 #include <QString>
@@ -36,7 +41,7 @@ class DriverViewerSession;
 class ICommThreadHost;
 class IControllerLoop;
 class IMonitorSource;
-class ParticipantList;
+class ParticipantEventHandlers;
 class PresenterSwitch;
 class ProviderCommunicator;
 class RecordingCommands;
@@ -44,7 +49,6 @@ class SessionColours;
 class SessionCommunicator;
 class SessionInfo;
 class SessionSettings;
-class SessionState;
 class TimedSessions;
 class ViewerCommunicator;
 class ViewerDlg;
@@ -55,11 +59,11 @@ class SessionLifecycle {
 public:
     struct Collaborators {
         IControllerLoop& loop;
-        SessionState& state;
         PresenterSwitch& presenterSwitch;
         TimedSessions& timed;
         AccountState& account;
-        ParticipantList& participants;
+        // The participant list's owner (built after this family: used only once all are).
+        ParticipantEventHandlers& participantEvents;
         SessionColours& colours;
         ConfigurationManager& config;
         WorkingConnectionList& connections;
@@ -79,9 +83,61 @@ public:
         RecordingCommands& recording;
     };
 
-    SessionLifecycle(ControllerOutlets& out, Collaborators collaborators) : m_out(out), m_c(collaborators) {}
+    SessionLifecycle(ControllerOutlets& out, Collaborators collaborators)
+        : m_out(out), m_c(collaborators), m_state(out) {}
     SessionLifecycle(const SessionLifecycle&) = delete;
     SessionLifecycle& operator=(const SessionLifecycle&) = delete;
+
+    // --- The session's state: read by everyone, written only through what follows ---
+    const SessionState& state() const { return m_state; }
+
+    // The start-up's reset: no role, start mode 0, the connection-failure question armed,
+    // no presenter switch under way.
+    void resetAtStartUp();
+    // The program's file name named a session to join (joined once the account data arrive).
+    void sessionNamed(const QString& sessionId, const QString& password, const QString& screenName);
+    // The relay created the session: presenting (session mode 1); a key the server gave
+    // (not empty) becomes the session id.
+    void created(const QString& key);
+    // The relay let this client in as a viewer (the presenter flag stays as it is). Returns
+    // whether a presenter was awaited until now.
+    bool joined();
+    // A viewer's first picture arrived: viewing (session mode 2).
+    void firstScreenShown();
+    // This client took the presenter role (true: presenter only, session mode 1) or handed
+    // it over (false: viewer only, session mode 2).
+    void roleSwitched(bool presenter);
+    // The tray's Join Session: a presenter role of a session not running is forgotten.
+    void forgetPresenterRole();
+    // The organizer ended the session: statusText is shown when it is left, and nobody's
+    // leaving is told any more.
+    void ended(const QString& statusText);
+    // The presenter disconnected this viewer: the notice is shown again when it is left.
+    void disconnectedByPresenter(const QString& notice);
+    // A server's error code and text become the error text, kept until taken (emptied).
+    void serverErrorReceived(int code, const QString& text);
+    QString takeErrorText();
+    // The connection was lost: the next presenter announcement counts as the first.
+    void connectionLost();
+    // The relay named the presenter. Returns whether one had been named before in this
+    // session.
+    bool presenterAnnounced();
+    // The start mode's hand-over is done (the new presenter took the role).
+    void presenterHandedOver();
+    // The session waits for its presenter, or no longer. Returns whether that changed.
+    bool awaitPresenter(bool awaiting);
+    // The user's answer to the session-password question.
+    void passwordSupplied(const QString& password);
+    void passwordCancelled();
+    // A connection attempt ended cancelled. Returns whether the connection-failure question
+    // is due (no user cancelled it); the question is armed again for the next attempt.
+    bool takeFailureQuestionOnCancel();
+    // The colour reduction of the presenter's frames (the picture quality).
+    void colourModeChosen(int mode);
+    // Whether participants may chat with each other (not only with the organizer).
+    void groupChatSwitched(bool allowed);
+    // The own screen name in the session.
+    void screenNameChanged(const QString& name);
 
     // Starts a session as its creator with the selected, default or first standard profile
     // (no profile: nothing happens).
@@ -138,16 +194,17 @@ public:
     void detachPresenter();
     void detachViewer();
 
+private:
     // The presenter-switch and remote-control fields of a new session.
     void resetSwitchState();
 
-private:
     // The primary monitor (the first one when none is marked; empty without monitors): its
     // size goes to the web service with a session's creation.
     Rect primaryMonitor() const;
 
     ControllerOutlets& m_out;
     Collaborators m_c;
+    SessionState m_state;
 };
 
 } // namespace velmio

@@ -4,6 +4,7 @@
 #include "app/core/controller/IControllerLoop.h"
 #include "app/core/curtain/CurtainManager.h"
 #include "app/core/curtain/WhiteboardImage.h"
+#include "app/core/messages/ModuleSender.h"
 #include "app/core/session/ParticipantList.h"
 #include "app/core/session/SessionState.h"
 #include "app/messages/ModuleSubtype.h"
@@ -44,8 +45,6 @@ bool ControllerListenerHost::groupChatAllowed() const { return m_c.state.groupCh
 
 int ControllerListenerHost::colourMode() const { return m_c.state.colourMode(); }
 
-void ControllerListenerHost::setColourMode(int mode) { m_c.state.setColourMode(mode); }
-
 ICurtain& ControllerListenerHost::curtain() { return m_c.curtain; }
 
 QImage ControllerListenerHost::whiteboardImage() const { return m_c.whiteboardLayer.take(); }
@@ -64,30 +63,23 @@ bool ControllerListenerHost::whiteboardInGrab() const {
     return m_c.whiteboardLayer.isShownOnScreen() && m_c.platform.grabber().showsOwnWindows();
 }
 
-void ControllerListenerHost::setRemoteClipboardText(const String& hexText) {
+void ControllerListenerHost::setRemoteClipboardText(const QString& text) {
     if (m_clipboardSink)
-        m_clipboardSink(hexText);
+        m_clipboardSink(text);
 }
 
-void ControllerListenerHost::sendClipboard(const QByteArray& payload) {
+void ControllerListenerHost::sendClipboard(const QString& text) {
     if (!SessionCommunicator::isInSession(m_c.driver.sessionState()))
         return;
-    Array<int> targets;
+    int peer = 0;
     if (m_c.state.isPresenter()) {
-        const int viewer = m_c.presenter.remoteController();
-        if (viewer == 0)
-            return;
-        targets.add(viewer);
-        m_c.presenter.sendModuleMessage(ModuleSubtype::CLIPBOARD, targets, payload.constData(),
-                                        static_cast<int>(payload.size()));
+        peer = m_c.presenter.remoteController();
     } else if (m_c.viewer.isRemoteControlled()) {
         const ParticipantInfo* presenter = m_c.participants.presenter();
-        if (!presenter)
-            return;
-        targets.add(presenter->id);
-        m_c.viewer.sendModuleMessage(ModuleSubtype::CLIPBOARD, targets, payload.constData(),
-                                     static_cast<int>(payload.size()));
+        peer = presenter ? presenter->id : 0;
     }
+    if (peer != 0)
+        ModuleSender(*this).send(ModuleSubtype::CLIPBOARD, peer, text);
 }
 
 void ControllerListenerHost::sendRoutedMessage(int subtype, int targetId, const char* data, int length) {

@@ -11,7 +11,7 @@
 
 #include "app/core/listeners/IListenerHost.h"
 
-#include <QByteArray>
+#include <QString>
 
 #include <functional>
 
@@ -34,7 +34,7 @@ class ControllerListenerHost : public IListenerHost {
 public:
     struct Collaborators {
         IControllerLoop& loop;
-        SessionState& state;
+        const SessionState& state;
         const ParticipantList& participants;
         CredentialExchange& credentials;
         SessionCommunicator& driver;
@@ -51,10 +51,10 @@ public:
     explicit ControllerListenerHost(Collaborators collaborators) : m_c(collaborators) {}
 
     // Where received clipboard text goes (the application object); null: dropped.
-    void setClipboardSink(std::function<void(const String&)> sink) { m_clipboardSink = std::move(sink); }
-    // GUI thread: a local clipboard payload to the peer that shares control (the viewer
+    void setClipboardSink(std::function<void(const QString&)> sink) { m_clipboardSink = std::move(sink); }
+    // GUI thread: the local clipboard's text to the peer that shares control (the viewer
     // holding remote control, or the presenter while this viewer holds it), if any.
-    void sendClipboard(const QByteArray& payload);
+    void sendClipboard(const QString& text);
 
     void post(std::unique_ptr<ControllerEvent> event) override;
     bool admits(int sender, int64_t bytes) override;
@@ -68,20 +68,19 @@ public:
     bool hasRemoteControlGrant() const override;
     bool groupChatAllowed() const override;
     int colourMode() const override;
-    void setColourMode(int mode) override;
     WelcomeInfo& welcome() override { return m_c.welcome; }
     ICurtain& curtain() override;
     QImage whiteboardImage() const override;
     QRect whiteboardSource() const override;
     bool isInputDesktopOurs() const override;
     bool whiteboardInGrab() const override;
-    void setRemoteClipboardText(const String& hexText) override;
+    void setRemoteClipboardText(const QString& text) override;
     void sendRoutedMessage(int subtype, int targetId, const char* data, int length) override;
     Log* log() const override;
 
 private:
     Collaborators m_c;
-    std::function<void(const String&)> m_clipboardSink;
+    std::function<void(const QString&)> m_clipboardSink;
 };
 
 } // namespace velmio

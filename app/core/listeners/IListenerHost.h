@@ -1,16 +1,18 @@
 #pragma once
 // IListenerHost: what the two application listeners (ProviderEventListener,
-// ViewerEventListener) and the presenter's frame filter need of the controller. The
+// ViewerEventListener) and the presenter's frame filter need of the controller, and the
+// routed sender through which a listener answers at once. The
 // controller implements it; tests give a recording stand-in.
 //
 // Every operation may be called from the engine threads (the session driver, the channel
 // threads) as well as the GUI thread; implementations read atomics or lock. None throws.
 
-#include "app/core/controller/ControllerEvent.h"
-#include "foundation/text/String.h"
+#include "app/core/controller/events/ControllerEvent.h"
+#include "session/wire/IRoutedSender.h"
 
 #include <QImage>
 #include <QRect>
+#include <QString>
 
 #include <memory>
 
@@ -20,7 +22,7 @@ class ICurtain;
 class Log;
 class WelcomeInfo;
 
-class IListenerHost {
+class IListenerHost : public IRoutedSender {
 public:
     virtual ~IListenerHost() = default;
 
@@ -47,8 +49,8 @@ public:
 
     // The picture-quality colour mode (0 16 greys, 1-3 bits per channel 3, 4, 5; other
     // values: unchanged).
+    // Read only: the colour mode is the session's state, changed by its owner.
     virtual int colourMode() const = 0;
-    virtual void setColourMode(int mode) = 0;
 
     virtual WelcomeInfo& welcome() = 0;
     virtual ICurtain& curtain() = 0;
@@ -60,10 +62,10 @@ public:
     // display): the layer must not be blended in a second time.
     virtual bool whiteboardInGrab() const { return false; }
 
-    // Text from the peer's clipboard (hex form), for the GUI thread to put on the clipboard.
-    virtual void setRemoteClipboardText(const String& hexText) = 0;
-    // A routed message from this participant to one other (may be empty).
-    virtual void sendRoutedMessage(int subtype, int targetId, const char* data, int length) = 0;
+    // Text from the peer's clipboard, for the GUI thread to put on the clipboard.
+    virtual void setRemoteClipboardText(const QString& text) = 0;
+    // sendRoutedMessage (IRoutedSender): a module message from this participant to one
+    // other, as ModuleSender makes it.
 
     virtual Log* log() const = 0; // may be null
 };

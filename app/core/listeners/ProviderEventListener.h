@@ -1,7 +1,8 @@
 #pragma once
 // ProviderEventListener: how the presenter engine, and through it the session driver,
 // report to the application. Almost every slot only posts a controller event; the module
-// messages are sorted by subtype (their payloads decoded first, hostile ones dropped), each
+// messages are sorted by the table of kinds (their payloads decoded first, hostile ones
+// dropped), each
 // captured frame goes through the frame filter, and the curtain's questions are answered
 // directly.
 //
@@ -38,8 +39,7 @@ public:
 
 protected:
     const char* roleName() const override { return "Presenter"; }
-    bool takesModuleMessage(int subtype) const override;
-    bool handleModuleMessage(int sender, int subtype, const char* data, int length) override;
+    bool isPresenterRole() const override { return true; }
 
 private:
     PresenterFrameFilter m_filter;

@@ -8,11 +8,13 @@
 // key, the server's error text, a participant record), so nothing is written into the
 // controller on the driver's thread. Slots run on the session driver's thread.
 
-#include "app/core/controller/ControllerEvent.h"
-#include "app/core/controller/ControllerEventType.h"
+#include "app/core/controller/events/ControllerEvent.h"
+#include "app/core/controller/events/ControllerEventType.h"
 #include "app/core/listeners/ChatLineBudget.h"
 #include "app/core/listeners/IListenerHost.h"
 #include "app/core/messages/ModuleEventFactory.h"
+#include "app/core/messages/ModuleKindTable.h"
+#include "app/core/messages/ModuleSender.h"
 #include "app/core/session/ParticipantInfo.h"
 #include "app/messages/ModuleSenderPolicy.h"
 #include "app/messages/ModuleSubtype.h"
@@ -88,29 +90,35 @@ public:
     void onPresenterRoleTaken() override { post(EventType::PresenterRoleTaken); }
     void onPresenterSwitchEnded() override { post(EventType::PresenterSwitchEnded); }
     // A module message: logged (a participant's flood once, LogThrottle); kept only when the
-    // table of who may send what names its subtype and the role takes it; then either the
-    // role handles it itself or it becomes its controller event: refused undecoded when it is
-    // a chat line beyond what the pane shows of its sender (ChatLineBudget) or while the
-    // sender is at its bounds in the queue (the queue counts and reports the drop), else
-    // decoded first (a malformed one is dropped with a log line).
+    // table of kinds names it and the role handles it (ModuleKindTable); then either taken at
+    // once, when its sender may send it, or turned into its controller event: refused
+    // undecoded when it is a chat line beyond what the pane shows of its sender
+    // (ChatLineBudget) or while the sender is at its bounds in the queue (the queue counts and
+    // reports the drop), else decoded first (a malformed one is dropped with a log line). Its
+    // sender is checked when the event is dispatched.
     void onModuleMessage(int sender, int subtype, const char* data, int length) override {
         Log* log = m_host.log();
         if (log && !m_logThrottle.allow(log, sender))
             log = nullptr;
         if (log)
             log->log("onModuleMessage %s: sender: %d, command: %d", roleName(), sender, subtype);
-        if (!ModuleSenderPolicy::isListed(subtype) || sender == 0) {
+        const ModuleKindTable::Row* kind = ModuleKindTable::find(subtype);
+        if (!kind || sender == 0) {
             if (log)
                 log->log("onModuleMessage %s: message %d dropped (no participant may send it)", roleName(), subtype);
             return;
         }
-        if (!takesModuleMessage(subtype) || handleModuleMessage(sender, subtype, data, length))
+        if (!kind->handledBy(isPresenterRole()))
             return;
+        if (kind->atOnce != ModuleKindTable::AtOnce::No) {
+            takeAtOnce(*kind, sender, data, length, log);
+            return;
+        }
         if (subtype == ModuleSubtype::CHAT_LINE && !m_chatBudget.take(sender))
             return;
         if (!m_host.admits(sender, length))
             return;
-        if (std::unique_ptr<ControllerEvent> event = ModuleEventFactory::make(sender, subtype, data, length))
+        if (std::unique_ptr<ControllerEvent> event = ModuleEventFactory::make(*kind, sender, data, length))
             post(std::move(event));
         else if (log)
             log->log("onModuleMessage %s: message %d dropped (malformed)", roleName(), subtype);
@@ -119,11 +127,8 @@ public:
 protected:
     // The role's name in log lines ("Presenter", "Viewer").
     virtual const char* roleName() const = 0;
-    // Whether the role takes module messages of this subtype at all.
-    virtual bool takesModuleMessage(int subtype) const = 0;
-    // The role's own handling of a module message it takes; true when it is done with it,
-    // false to have it turned into its controller event.
-    virtual bool handleModuleMessage(int sender, int subtype, const char* data, int length) = 0;
+    // Whether this is the presenter's listener (else the viewer's).
+    virtual bool isPresenterRole() const = 0;
 
     void post(std::unique_ptr<ControllerEvent> event) { m_host.post(std::move(event)); }
     void post(int type, int64_t a = 0, int64_t b = 0, int sender = 0) {
@@ -140,6 +145,34 @@ protected:
     IListenerHost& m_host;
     LogThrottle m_logThrottle;
     ChatLineBudget m_chatBudget;
+
+private:
+    // A kind handled here on the driver's thread, once decoded and its sender checked.
+    void takeAtOnce(const ModuleKindTable::Row& kind, int sender, const char* data, int length, Log* log) {
+        std::unique_ptr<ControllerEvent> decoded = ModuleEventFactory::decode(kind, sender, data, length);
+        const ModuleSenderPolicy::Roles roles{.presenterId = m_host.presenterId(),
+                                              .remoteControllerId = m_host.remoteControllerId(),
+                                              .isPresenter = isPresenterRole(),
+                                              .holdsRemoteControl = m_host.hasRemoteControlGrant()};
+        if (!decoded || !ModuleSenderPolicy::allows(kind.sender, sender, roles, ModuleSubject{})) {
+            if (log)
+                log->log("onModuleMessage %s: message %d from %d dropped", roleName(), kind.code, sender);
+            return;
+        }
+        switch (kind.atOnce) {
+        case ModuleKindTable::AtOnce::TakeClipboard:
+            if (const QString* text = decoded->payloadAs<QString>())
+                m_host.setRemoteClipboardText(*text);
+            return;
+        case ModuleKindTable::AtOnce::AnswerGroupChat:
+            ModuleSender(m_host).send(m_host.groupChatAllowed() ? ModuleSubtype::GROUP_CHAT_ALLOWED
+                                                                : ModuleSubtype::GROUP_CHAT_NOT_ALLOWED,
+                                      sender);
+            return;
+        case ModuleKindTable::AtOnce::No:
+            return;
+        }
+    }
 };
 
 } // namespace velmio

@@ -40,8 +40,7 @@ public:
 
 protected:
     const char* roleName() const override { return "Viewer"; }
-    bool takesModuleMessage(int subtype) const override;
-    bool handleModuleMessage(int sender, int subtype, const char* data, int length) override;
+    bool isPresenterRole() const override { return false; }
 };
 
 } // namespace velmio

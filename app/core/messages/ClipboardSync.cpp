@@ -1,45 +1,42 @@
 #include "app/core/messages/ClipboardSync.h"
 
-#include "app/messages/HexTextPayload.h"
-
 namespace velmio {
 
-ClipboardSync::ClipboardSync(QClipboard* clipboard, std::function<void(const QByteArray&)> send, QObject* parent)
+ClipboardSync::ClipboardSync(QClipboard* clipboard, std::function<void(const QString&)> send, QObject* parent)
     : QObject(parent), m_clipboard(clipboard), m_send(std::move(send)) {
     connect(this, &ClipboardSync::remoteTextReceived, this, &ClipboardSync::onRemoteText, Qt::QueuedConnection);
     if (m_clipboard)
         connect(m_clipboard, &QClipboard::changed, this, &ClipboardSync::onClipboardChanged);
 }
 
-void ClipboardSync::setRemoteText(const String& hexText) {
-    if (hexText.isEmpty())
+void ClipboardSync::setRemoteText(const QString& text) {
+    if (text.isEmpty())
         return;
     {
         std::lock_guard<std::mutex> lock(m_lock);
-        if (hexText == m_remote)
+        if (text == m_remote)
             return;
-        m_remote = hexText;
+        m_remote = text;
     }
     emit remoteTextReceived();
 }
 
 void ClipboardSync::onRemoteText() {
-    String hex;
+    QString text;
     {
         std::lock_guard<std::mutex> lock(m_lock);
-        hex = m_remote;
+        text = m_remote;
     }
-    std::optional<QString> text = HexTextPayload::decode(hex.c_str(), hex.length());
-    if (!text || !m_clipboard || m_clipboard->text() == *text)
+    if (!m_clipboard || m_clipboard->text() == text)
         return;
     m_clipboard->clear();
-    m_clipboard->setText(*text);
+    m_clipboard->setText(text);
 }
 
 void ClipboardSync::onClipboardChanged(QClipboard::Mode mode) {
     if (mode != QClipboard::Clipboard || !m_clipboard || !m_send)
         return;
-    m_send(HexTextPayload::encode(m_clipboard->text()));
+    m_send(m_clipboard->text());
 }
 
 } // namespace velmio

@@ -1,14 +1,10 @@
 #pragma once
 // ClipboardSync: clipboard text between the presenter and the viewer that holds remote
-// control (module message 20, the text in its hexadecimal form). Received text is kept
-// under a lock (the listeners hand it over on the session driver's thread) and put on the
-// clipboard on the GUI thread; a text equal to the one kept, or to what the clipboard holds,
-// is not set again, which also stops the echo between the peers. A local change is sent to
-// the peer while a session runs.
+// control (module message 20). Received text is kept under a lock (the listeners hand it
+// over on the session driver's thread) and put on the clipboard on the GUI thread; a text
+// equal to the one kept, or to what the clipboard holds, is not set again, which also stops
+// the echo between the peers. A local change is handed to send while a session runs.
 
-#include "foundation/text/String.h"
-
-#include <QByteArray>
 #include <QClipboard>
 #include <QObject>
 
@@ -20,13 +16,12 @@ namespace velmio {
 class ClipboardSync : public QObject {
     Q_OBJECT
 public:
-    // send: hands a local clipboard payload to the peer (GUI thread); it decides whether a
+    // send: hands the local clipboard's text to the peer (GUI thread); it decides whether a
     // session and a peer exist.
-    explicit ClipboardSync(QClipboard* clipboard, std::function<void(const QByteArray&)> send,
-                           QObject* parent = nullptr);
+    explicit ClipboardSync(QClipboard* clipboard, std::function<void(const QString&)> send, QObject* parent = nullptr);
 
     // Any thread. Empty or unchanged text is ignored.
-    void setRemoteText(const String& hexText);
+    void setRemoteText(const QString& text);
 
 signals:
     void remoteTextReceived();
@@ -38,9 +33,9 @@ public slots:
 
 private:
     QClipboard* m_clipboard;
-    std::function<void(const QByteArray&)> m_send;
+    std::function<void(const QString&)> m_send;
     std::mutex m_lock;
-    String m_remote;
+    QString m_remote;
 };
 
 } // namespace velmio

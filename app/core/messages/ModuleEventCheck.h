@@ -1,12 +1,15 @@
 #pragma once
-// ModuleEventCheck: the sender check of ModuleSenderPolicy applied to a record of the
-// controller's queue. The record's type names the module subtype it came from; the subject
-// (the participant a status, name, colour or remote-control state is about) is read from
-// its decoded payload. A record that did not come from a module message passes.
+// ModuleEventCheck: the sender check of a record of the controller's queue that was made of
+// a module message: the rule its kind names in ModuleKindTable, weighed against whom its
+// decoded payload is about (ModuleSenderPolicy). The kind is the one the record names
+// (ModuleEventFactory sets it); a record that names none but has a sender and the type of an
+// event a kind becomes is checked as that kind all the same (no other source gives such a
+// record a sender). A record that was not made of a module message passes, and the roles are
+// not even gathered for it.
 //
 // GUI thread (the dispatch), or any thread for a record it holds. Nothing is thrown.
 
-#include "app/core/controller/ControllerEvent.h"
+#include "app/core/controller/events/ControllerEvent.h"
 #include "app/messages/ModuleSenderPolicy.h"
 
 #include <functional>
@@ -15,14 +18,12 @@ namespace velmio {
 
 class ModuleEventCheck {
 public:
-    // The module subtype the event came from (a watch answer: the subtype it carries);
-    // 0 for an event that is not a module message.
+    // The module kind the event was made of; 0 for an event that was not made of one.
     static int subtypeOf(const ControllerEvent& event);
-    // The participant the decoded payload names (0 when none) and whether it is a
-    // remote-control stop.
-    static void subjectOf(ControllerEvent& event, int& aboutId, bool& stop);
-    // Whether the sender may send the event. The roles are asked for only when the event
-    // is one the policy checks (most records pass without them).
+    // Whom the decoded payload is about (nobody when it names nobody).
+    static ModuleSubject subjectOf(ControllerEvent& event);
+    // Whether the sender may send the event. The roles are asked for only for a module
+    // message's record.
     static bool accepts(ControllerEvent& event, const std::function<ModuleSenderPolicy::Roles()>& roles);
 };
 

@@ -1,14 +1,15 @@
 #pragma once
-// ModuleEventFactory: turns a received module message with content (chat, names, colours,
-// settings, remote-control state, keys, the whiteboard, the logo, the session flags) into
-// the controller event that carries it to the GUI thread. The payload is decoded here,
-// through the payload decoders, and travels decoded; a payload that does not decode gives
-// no event at all, so a hostile message never reaches a handler.
+// ModuleEventFactory: turns a received module message into the controller event its kind
+// becomes (ModuleKindTable): the payload is decoded by the kind's codec and travels as its
+// typed value; the event names its kind, its sender and the payload's size, and a and b
+// carry what the table says. A payload that does not decode gives no event at all, so a
+// hostile message never reaches a handler.
 //
-// Which role handles which subtype is the caller's business (ModuleSubtype::isHandled);
-// the role-specific subtypes (1-7, 20, 64) are not made here. Pure; any thread.
+// Which role handles which kind, and the kinds handled at once, are the listeners' business.
+// Pure; any thread.
 
-#include "app/core/controller/ControllerEvent.h"
+#include "app/core/controller/events/ControllerEvent.h"
+#include "app/core/messages/ModuleKindTable.h"
 
 #include <memory>
 
@@ -16,14 +17,15 @@ namespace velmio {
 
 class ModuleEventFactory {
 public:
-    // The event for the message, or null for a subtype not made here or a payload that
-    // does not decode. The event's sender is senderId, its bytes the payload's length.
+    // The event for the message, or null for a kind that becomes no event or a payload that
+    // does not decode.
     static std::unique_ptr<ControllerEvent> make(int senderId, int subtype, const char* data, int length);
-    // The event type a content subtype becomes (0 for none).
-    static int eventTypeOf(int subtype);
-
-private:
-    static std::unique_ptr<ControllerEvent> decode(int senderId, int subtype, const char* data, int length);
+    static std::unique_ptr<ControllerEvent> make(const ModuleKindTable::Row& kind, int senderId, const char* data,
+                                                 int length);
+    // The payload decoded into a record that is no event (type 0), for a kind handled at
+    // once; null when it does not decode.
+    static std::unique_ptr<ControllerEvent> decode(const ModuleKindTable::Row& kind, int senderId, const char* data,
+                                                   int length);
 };
 
 } // namespace velmio

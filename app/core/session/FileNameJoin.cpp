@@ -1,7 +1,6 @@
 #include "app/core/session/FileNameJoin.h"
 
-#include "app/core/controller/ControllerOutlets.h"
-#include "app/core/session/SessionState.h"
+#include "app/core/controller/events/ControllerOutlets.h"
 #include "app/core/settings/ConfigurationManager.h"
 
 #include <algorithm>
@@ -64,7 +63,7 @@ QString FileNameJoin::decodeField(const QString& field) {
     return text;
 }
 
-void FileNameJoin::fromArguments(const QStringList& arguments) {
+std::optional<FileNameJoin::Session> FileNameJoin::fromArguments(const QStringList& arguments) {
     for (const QString& argument : arguments) {
         if (!looksLikeFilePath(argument))
             continue;
@@ -75,14 +74,14 @@ void FileNameJoin::fromArguments(const QStringList& arguments) {
         QString sessionId = fields.size() > 1 ? decodeField(fields[1]) : QString();
         QString screenName = fields.size() > 2 ? decodeField(fields[2]) : QString();
         QString password = fields.size() > 3 ? decodeField(fields[3]) : QString();
-        if (!sessionId.isEmpty()) {
-            m_state.setSession(sessionId, password, screenName);
-            m_config.setDisplayName(screenName);
-            m_pending = true;
-            m_out.log("a session to join came with the program's file name");
-        }
-        return;
+        if (sessionId.isEmpty())
+            return std::nullopt;
+        m_config.setDisplayName(screenName);
+        m_pending = true;
+        m_out.log("a session to join came with the program's file name");
+        return Session{sessionId, password, screenName};
     }
+    return std::nullopt;
 }
 
 bool FileNameJoin::take() {

@@ -51,17 +51,11 @@ const ParticipantInfo* ParticipantList::remoteController() const {
     return nullptr;
 }
 
-// The writable overloads hand out the same records as the const ones: the list owns them.
-ParticipantInfo* ParticipantList::at(int index) { return const_cast<ParticipantInfo*>(std::as_const(*this).at(index)); }
-
-ParticipantInfo* ParticipantList::find(int id, int* index) {
-    return const_cast<ParticipantInfo*>(std::as_const(*this).find(id, index));
-}
-
-ParticipantInfo* ParticipantList::presenter() { return const_cast<ParticipantInfo*>(std::as_const(*this).presenter()); }
-
-ParticipantInfo* ParticipantList::remoteController() {
-    return const_cast<ParticipantInfo*>(std::as_const(*this).remoteController());
+ParticipantInfo* ParticipantList::writable(int id) {
+    for (auto& held : m_records)
+        if (held->id == id)
+            return held.get();
+    return nullptr;
 }
 
 void ParticipantList::add(ParticipantInfo* record) {
@@ -76,7 +70,7 @@ void ParticipantList::add(ParticipantInfo* record) {
         m_listener->participantAdded(*record);
 }
 
-void ParticipantList::remove(ParticipantInfo* record) {
+void ParticipantList::remove(const ParticipantInfo* record) {
     auto it = std::find_if(m_records.begin(), m_records.end(),
                            [record](const auto& held) { return held.get() == record; });
     if (!record || it == m_records.end())
@@ -117,16 +111,31 @@ void ParticipantList::setColor(int id, const QColor& colour) {
             record->color = colour;
 }
 
+void ParticipantList::setConnected(int id, bool connected) {
+    for (auto& record : m_records)
+        if (record->id == id)
+            record->connected = connected;
+}
+
+void ParticipantList::setRoleFlags(int id, bool presenter, bool organizer) {
+    for (auto& record : m_records) {
+        if (record->id == id) {
+            record->isPresenter = presenter;
+            record->isOrganizer = organizer;
+        }
+    }
+}
+
 void ParticipantList::setSwitchTarget(int id, const QString& name) {
     m_switchTarget.id = id;
     m_switchTarget.name = name;
 }
 
-ParticipantInfo* ParticipantList::join(ParticipantInfo* record, SessionInfo* session) {
+const ParticipantInfo* ParticipantList::join(ParticipantInfo* record, SessionInfo* session) {
     if (!record)
         return nullptr;
     std::unique_ptr<ParticipantInfo> incoming(record);
-    ParticipantInfo* known = find(incoming->id);
+    ParticipantInfo* known = writable(incoming->id);
     if (known) {
         if (known == incoming.get()) { // already ours: nothing to merge
             incoming.release();
@@ -149,13 +158,13 @@ ParticipantInfo* ParticipantList::join(ParticipantInfo* record, SessionInfo* ses
 }
 
 void ParticipantList::leave(int id, SessionInfo* session) {
-    ParticipantInfo* record = find(id);
-    if (!record)
+    ParticipantInfo* leaving = writable(id);
+    if (!leaving)
         return;
-    record->connected = false;
+    leaving->connected = false;
     if (session)
         session->setParticipantCount(count());
-    remove(record);
+    remove(leaving);
 }
 
 void ParticipantList::setPresenter(int id) {

@@ -2,10 +2,11 @@
 // ParticipantList: every participant of the current session, in order of arrival, and the
 // participant last asked to become presenter (the switch target).
 //
-// The controller holds the session's list; the panels read it through their core. The list
-// owns its records. A listener (the main window, which tells its panels) hears
-// of each addition and of each removal; a removal is told before the record is deleted,
-// so the listener may still read it.
+// One writer: the participant family (ParticipantEventHandlers) holds the session's list
+// and changes it through its named transitions; everyone else reads it through a const
+// ParticipantList&, which hands out read-only records. The list owns its records. A listener (the main window, which
+// tells its panels) hears of each addition and of each removal; a removal is told before the record is deleted, so the
+// listener may still read it.
 //
 // Threads: the GUI thread alone reads and changes the list. The presenter's capture
 // thread needs only the number of participants: atomicCount() may be read from any thread.
@@ -41,24 +42,20 @@ public:
 
     int count() const { return static_cast<int>(m_records.size()); }
     int atomicCount() const { return m_count.load(std::memory_order_relaxed); }
-    // Null for an index outside [0, count()). A const list hands out read-only records.
+    // Null for an index outside [0, count()). Records change only through the list.
     const ParticipantInfo* at(int index) const;
-    ParticipantInfo* at(int index);
     // The first record with the id, or null; index (when given) receives its place or -1.
     const ParticipantInfo* find(int id, int* index = nullptr) const;
-    ParticipantInfo* find(int id, int* index = nullptr);
     const ParticipantInfo* presenter() const;
-    ParticipantInfo* presenter();
     int viewerCount() const;
     const ParticipantInfo* remoteController() const;
-    ParticipantInfo* remoteController();
 
     // Appends and takes ownership, then tells the listener. Null, or a record the list
     // already holds, is ignored.
     void add(ParticipantInfo* record);
     // Takes the record out, tells the listener, then deletes it. A record the list does
     // not hold is left alone.
-    void remove(ParticipantInfo* record);
+    void remove(const ParticipantInfo* record);
     // Deletes every record without telling the listener (the caller refreshes the panels).
     void clear();
 
@@ -67,6 +64,8 @@ public:
     void setName(int id, const QString& name);
     void setRemoteControl(int id, bool holds);
     void setColor(int id, const QColor& colour);
+    void setConnected(int id, bool connected);
+    void setRoleFlags(int id, bool presenter, bool organizer);
 
     ParticipantInfo switchTarget() const { return m_switchTarget; }
     void setSwitchTarget(const ParticipantInfo& target) { m_switchTarget = target; }
@@ -77,7 +76,7 @@ public:
     // rejoined, and record is deleted. An unknown id is added after the session's
     // participant count has been set to the count before the addition. Either way the
     // record in the list is marked connected and returned. Null: nothing, null returned.
-    ParticipantInfo* join(ParticipantInfo* record, SessionInfo* session = nullptr);
+    const ParticipantInfo* join(ParticipantInfo* record, SessionInfo* session = nullptr);
     // A participant left: it is marked not connected, the session's participant count is
     // set to the count before the removal, and it is removed. Unknown ids are ignored.
     void leave(int id, SessionInfo* session = nullptr);
@@ -89,6 +88,8 @@ public:
 
 private:
     void publishCount();
+    // The record with the id, writable (the list's own changes only); null when unknown.
+    ParticipantInfo* writable(int id);
 
     std::vector<std::unique_ptr<ParticipantInfo>> m_records;
     std::atomic<int> m_count{0};

@@ -1,6 +1,6 @@
 #include "app/core/session/SessionState.h"
 
-#include "app/core/controller/ControllerOutlets.h"
+#include "app/core/controller/events/ControllerOutlets.h"
 #include "app/core/session/SessionErrorTexts.h"
 
 namespace velmio {

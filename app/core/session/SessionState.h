@@ -2,8 +2,11 @@
 // SessionState: the session as the user interface sees it: the own roles, the session mode
 // the panels read, the start mode and what it decided, the session's id, password and own
 // screen name, the texts kept for the user (the last server error, the status at the end),
-// the waiting for a presenter, the colour mode and whether group chat is allowed. The
-// handler families change it through these operations; everyone else reads it.
+// the waiting for a presenter, the colour mode and whether group chat is allowed.
+//
+// One writer: the session's life (SessionLifecycle) holds the only writable instance and
+// changes it through its named transitions; everyone else, the other handler families
+// included, reads it through a const SessionState&.
 //
 // Threads: the roles, the colour mode and the group-chat flag are atomics (engine threads
 // read them); everything else is the GUI thread's. A change of the session mode is told to

@@ -1,6 +1,6 @@
 #include "app/core/settings/ProfileAnswers.h"
 
-#include "app/core/controller/ControllerOutlets.h"
+#include "app/core/controller/events/ControllerOutlets.h"
 #include "app/core/settings/ConfigurationManager.h"
 #include "app/messages/Profile.h"
 #include "foundation/text/DecimalParse.h"

@@ -1,7 +1,7 @@
 #include "app/core/update/ControllerUpdateHost.h"
 
-#include "app/core/controller/ControllerOutlets.h"
 #include "app/core/controller/IControllerLoop.h"
+#include "app/core/controller/events/ControllerOutlets.h"
 #include "app/core/session/SessionErrorTexts.h"
 #include "app/core/settings/ConfigurationManager.h"
 #include "session/worker/CommThread.h"

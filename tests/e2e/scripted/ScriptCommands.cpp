@@ -11,9 +11,9 @@
 #include "app/core/handlers/RemoteControlEventHandlers.h"
 #include "app/core/listeners/PresenterFrameFilter.h"
 #include "app/core/session/ParticipantList.h"
-#include "app/messages/HexTextPayload.h"
 #include "app/messages/KeyCombinationMessage.h"
 #include "app/messages/ModuleSubtype.h"
+#include "app/messages/WatchRequestMessage.h"
 
 #include <QImage>
 #include <QRegularExpression>
@@ -75,25 +75,23 @@ void ScriptCommands::run(const QString& line) {
             if (list.at(i)->id != own)
                 m_jux.participantCommands().sendChatLine(list.at(i)->id, rest);
     } else if (command == QLatin1String("url")) {
-        QByteArray payload = HexTextPayload::encode(rest);
         for (int i = 0; i < list.count(); ++i)
             if (list.at(i)->id != own)
-                m_jux.sendRoutedMessage(ModuleSubtype::URL_PUSH, list.at(i)->id, payload);
+                m_jux.messages().send(ModuleSubtype::URL_PUSH, list.at(i)->id, rest);
     } else if (command == QLatin1String("request-control")) {
         m_jux.commands().requestRemoteControl();
     } else if (command == QLatin1String("key") && !words.isEmpty()) {
         KeyCombinationMessage key;
         key.code = words.value(0).toInt();
-        QByteArray payload = key.encode();
         if (const ParticipantInfo* presenter = list.presenter())
-            m_jux.sendRoutedMessage(ModuleSubtype::KEY_COMBINATION, presenter->id, payload);
+            m_jux.messages().send(ModuleSubtype::KEY_COMBINATION, presenter->id, key);
     } else if (command == QLatin1String("stop-control")) {
         int holder = m_jux.isPresenter() ? m_jux.presenterEngine().remoteController() : own;
         if (holder)
             m_jux.commands().stopRemoteControl(holder);
     } else if (command == QLatin1String("watch")) {
         // A watch request (module message 2) to the first other participant.
-        m_jux.sendRoutedMessage(ModuleSubtype::WATCH_REQUEST, firstOtherParticipant(), QByteArray("<xml></xml>"));
+        m_jux.messages().send(ModuleSubtype::WATCH_REQUEST, firstOtherParticipant(), WatchRequestMessage{});
     } else if (command == QLatin1String("pause")) {
         m_jux.commands().togglePause();
     } else if (command == QLatin1String("state")) {

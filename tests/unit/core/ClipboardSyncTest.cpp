@@ -17,14 +17,14 @@ namespace {
 
 TEST(ClipboardSyncTest, ReceivedTextLandsOnceAndLocalChangesAreSent) {
     QClipboard* clipboard = QGuiApplication::clipboard();
-    std::vector<QByteArray> sent;
-    ClipboardSync sync(clipboard, [&](const QByteArray& payload) { sent.push_back(payload); });
+    std::vector<QByteArray> sent; // in the wire form the peer gets
+    ClipboardSync sync(clipboard, [&](const QString& text) { sent.push_back(HexTextPayload::encode(text)); });
 
     QByteArray hello = HexTextPayload::encode(QString::fromUtf8("hello é"));
     std::thread driver([&] {
-        sync.setRemoteText(String(hello.constData(), static_cast<int>(hello.size())));
-        sync.setRemoteText(String(hello.constData(), static_cast<int>(hello.size()))); // the same again
-        sync.setRemoteText(String());                                                  // empty
+        sync.setRemoteText(QString::fromUtf8("hello é"));
+        sync.setRemoteText(QString::fromUtf8("hello é")); // the same again
+        sync.setRemoteText(QString());                    // empty
     });
     driver.join();
     ASSERT_TRUE(waitUntil([&] { return clipboard->text() == QString::fromUtf8("hello é"); }));

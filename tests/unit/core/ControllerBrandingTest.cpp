@@ -4,9 +4,9 @@
 #include "ControllerTestOptions.h"
 #include "tests/support/CoreTestSupport.h"
 
-#include "app/core/controller/ControllerEvent.h"
-#include "app/core/controller/ControllerEventType.h"
 #include "app/core/controller/Jux.h"
+#include "app/core/controller/events/ControllerEvent.h"
+#include "app/core/controller/events/ControllerEventType.h"
 #include "app/core/settings/Settings.h"
 #include "app/messages/Profile.h"
 

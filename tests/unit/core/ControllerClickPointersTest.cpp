@@ -9,9 +9,9 @@
 #include "tests/support/CoreTestSupport.h"
 #include "tests/support/PosixListener.h"
 
-#include "app/core/controller/ClickPointerPayload.h"
-#include "app/core/controller/ControllerEventType.h"
 #include "app/core/controller/Jux.h"
+#include "app/core/controller/events/ClickPointerPayload.h"
+#include "app/core/controller/events/ControllerEventType.h"
 #include "app/core/handlers/ContentEventHandlers.h"
 #include "app/core/session/ParticipantList.h"
 #include "app/messages/ParticipantColorMessage.h"

@@ -2,21 +2,25 @@
 // session driver is asked to send: the role and the session mode move together, group chat
 // opens for everybody under a new presenter, an accepted switch closes the whiteboard and
 // hands the lock state over, a viewer answers a watch request, the session's end shows the
-// main window, an organizer who started with start mode 1 or 2 asks the first newcomer
-// that may present to take the role, the presenter brings newcomers its logo, and every
-// request for remote control is answered across a switch.
+// main window and silences leaves until the next session, the tray's Join Session forgets
+// only a presenter role, a participant's record follows its notices and renames, an
+// organizer who started with start mode 1 or 2 asks the first newcomer that may present to
+// take the role, the presenter brings newcomers its logo, and every request for remote
+// control is answered across a switch.
 #include "ControllerTestOptions.h"
 #include "tests/support/ControllerParticipants.h"
+#include "tests/support/ControllerRoles.h"
 #include "tests/support/CoreDoubles.h"
 #include "tests/support/CoreTestSupport.h"
 #include "tests/support/PosixListener.h"
 #include "tests/support/ScriptedPresenterSession.h"
 
-#include "app/core/controller/ControllerEvent.h"
-#include "app/core/controller/ControllerEventType.h"
 #include "app/core/controller/Jux.h"
+#include "app/core/controller/events/ControllerEvent.h"
+#include "app/core/controller/events/ControllerEventType.h"
 #include "app/core/handlers/ParticipantEventHandlers.h"
 #include "app/core/session/ParticipantList.h"
+#include "app/core/session/SessionState.h"
 #include "app/core/settings/Settings.h"
 #include "app/core/ui/IWhiteboardPanel.h"
 #include "app/messages/ModuleSubtype.h"
@@ -32,9 +36,11 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <mutex>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -117,13 +123,16 @@ public:
     void groupChatChanged(bool allowed) override { add(allowed ? "group chat on" : "group chat off"); }
     void showHiddenMainWindow() override { add("show window"); }
     void restoreMinimizedMainWindow() override { add("restore window"); }
+    void participantRenamed(int id, const QString& name) override {
+        add("renamed " + std::to_string(id) + " " + name.toStdString());
+    }
 };
 
 class SwitchPanel : public IWhiteboardPanel {
 public:
     bool onGrant(int) override { return true; }
     bool onRevoke(int) override { return true; }
-    bool onWhiteboardData(int, const char*, int) override { return true; }
+    bool onWhiteboardData(int, const WhiteboardShapeMessage&) override { return true; }
     bool onPointerAck(int) override { return true; }
     void clearDrawingRight() override { calls.push_back("clear"); }
     void closeForPresenterSwitch() override { calls.push_back("close"); }
@@ -179,11 +188,10 @@ TEST_F(ControllerRoleSwitchTest, TheSessionModeFollowsTheRoleAndGroupChatOpens) 
         {"this presenter becomes a viewer", E::PresenterRoleTakenFromMe, 1, false, 2, {}},
         {"and the presenter again", E::PresenterRoleGiven, 0, true, 1, {"62>1", "62>2"}},
     };
-    jux->setRoles(false, true);
-    jux->setSessionMode(2);
+    becomeViewer(*jux);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        jux->setGroupChatAllowed(false); // restricted by the former presenter
+        jux->participantCommands().allowGroupChat(false); // restricted by the former presenter
         sent.clear();
         handle(c.event, c.a);
         EXPECT_EQ(c.presenter, jux->isPresenter());
@@ -198,14 +206,28 @@ TEST_F(ControllerRoleSwitchTest, TheSessionModeFollowsTheRoleAndGroupChatOpens) 
 // The presenter's side of an accepted switch: the whiteboard closes, group chat opens and the
 // target learns whether the session is locked.
 TEST_F(ControllerRoleSwitchTest, AnAcceptedSwitchClosesTheWhiteboardAndHandsTheLockOver) {
-    jux->setRoles(true, false);
-    jux->setSessionMode(1);
-    jux->setGroupChatAllowed(false);
+    becomePresenter(*jux);
+    jux->participantCommands().allowGroupChat(false);
     jux->commands().requestPresenterSwitch(2);
     handle(E::BecomePresenterAccepted);
     EXPECT_EQ(std::vector<std::string>{"close"}, panel.calls);
     EXPECT_TRUE(jux->groupChatAllowed());
     EXPECT_EQ(std::vector<std::string>{"78>2"}, sent.routed(ModuleSubtype::SESSION_NOT_LOCKED));
+}
+
+// The viewer holding control leaves: the engine has ended its control and says so just
+// before the session tells of the departure. Everybody hears once that control stopped.
+TEST_F(ControllerRoleSwitchTest, TheHolderOfControlLeavingIsToldOfOnce) {
+    becomePresenter(*jux);
+    jux->commands().grantRemoteControl(2);
+    ASSERT_NE(nullptr, jux->participantList().remoteController());
+    sent.clear();
+    handle(E::RemoteControlStopped);
+    handle(E::ViewerLeft, 1, 2);
+    const std::vector<std::string> lines = ui.lines();
+    EXPECT_EQ(1, std::count(lines.begin(), lines.end(), "notice Remote keyboard and mouse control disabled."));
+    EXPECT_EQ(nullptr, jux->participantList().remoteController());
+    EXPECT_EQ((std::vector<std::string>{"68>1", "68>2"}), sent.routed(ModuleSubtype::REMOTE_CONTROL_STATE));
 }
 
 // A viewer that has accepted no switch answers a watch request of the presenter with 4;
@@ -221,9 +243,8 @@ TEST(ControllerWatchRequest, AViewerAnswersThePresentersWatchRequest) {
     Jux& jux = t.jux;
     jux.setPrompts(&prompts);
     jux.setUi(&ui);
-    ASSERT_TRUE(session.join(jux));
+    ASSERT_TRUE(session.join(jux)); // a viewer from here on
     jux.recordMessagesTo(&sent);
-    jux.setRoles(false, true);
     const int presenter = session.presenterId();
     const std::pair<int, int> requests[] = {{ModuleSubtype::WATCH_REQUEST, presenter},
                                             {ModuleSubtype::WATCH_AND_CONTROL_REQUEST, presenter},
@@ -248,12 +269,12 @@ TEST_F(ControllerRoleSwitchTest, ThePresenterSendsItsLogoToEachNewcomerOnce) {
     ASSERT_TRUE(logo.save(file, "PNG"));
     controller->config.set(Settings::PFN_COMPANY_LOGO, file);
     ASSERT_FALSE(jux->sessionDriver().isOrganizer());
-    jux->setRoles(true, false);
+    becomePresenter(*jux);
     joinParticipant(*jux, participant(4, "Cy"));
     joinParticipant(*jux, participant(4, "Cy")); // the notice again, after a reconnect
     EXPECT_EQ(std::vector<std::string>{"76>4"}, sent.routed(ModuleSubtype::COMPANY_LOGO));
     sent.clear();
-    jux->setRoles(false, true);
+    becomeViewer(*jux);
     joinParticipant(*jux, participant(5, "Dee"));
     EXPECT_TRUE(sent.routed(ModuleSubtype::COMPANY_LOGO).empty());
 }
@@ -275,8 +296,7 @@ TEST(ControllerRemoteControlRequests, EveryRequestIsAnsweredAcrossASwitch) {
     jux.setPrompts(&prompts);
     jux.setUi(&ui);
     ASSERT_TRUE(session.join(jux));
-    jux.setRoles(false, true);
-    jux.setSessionMode(2);
+    becomeViewer(jux);
     for (auto [id, name] : {std::pair{2, "Ann"}, {3, "Bob"}})
         joinParticipant(jux, participant(id, name));
     auto handle = [&jux](int type, int64_t a = 0) {
@@ -324,6 +344,72 @@ TEST_F(ControllerRoleSwitchTest, TheSessionsEndShowsTheMainWindow) {
     handle(E::SessionEnded);
     EXPECT_EQ("Session ended.", jux->statusText().toStdString());
     EXPECT_TRUE(ui.has("show window"));
+}
+
+// Once the organizer ended the session, nobody's leaving is told (the end is); the next start
+// or join resets that with the rest of the session.
+TEST_F(ControllerRoleSwitchTest, AfterTheSessionsEndLeavesAreToldOnlyInTheNextSession) {
+    handle(E::SessionEnded);
+    handle(E::ViewerLeft, 1, 2);
+    EXPECT_FALSE(jux->participantList().find(2));
+    EXPECT_FALSE(ui.has("notice Ann\nhas left the session."));
+
+    jux->commands().startSession("111222333", QString(), QString(), true); // no profile: the reset only
+    EXPECT_EQ(0, jux->participantList().count());
+    EXPECT_TRUE(jux->statusText().isEmpty());
+    joinParticipant(*jux, participant(3, "Bob"));
+    handle(E::ViewerLeft, 1, 3);
+    EXPECT_TRUE(ui.has("notice Bob\nhas left the session."));
+}
+
+// The tray's Join Session forgets a presenter role (of a session that is not running); a
+// viewer's role stays.
+TEST_F(ControllerRoleSwitchTest, JoinSessionFromTheTrayForgetsOnlyAPresenterRole) {
+    becomePresenter(*jux);
+    jux->commands().forgetPresenterRole();
+    EXPECT_FALSE(jux->isPresenter());
+    EXPECT_FALSE(jux->isViewer());
+    becomeViewer(*jux);
+    jux->commands().forgetPresenterRole();
+    EXPECT_FALSE(jux->isPresenter());
+    EXPECT_TRUE(jux->isViewer());
+}
+
+// The controller lends the session's state and the participant list out read only: their
+// owners (the session's life, the participant family) alone change them.
+static_assert(std::is_same_v<decltype(std::declval<const Jux&>().state()), const SessionState&>);
+static_assert(std::is_same_v<decltype(std::declval<const Jux&>().participantList()), const ParticipantList&>);
+
+// A participant's record follows the relay's notices and the user's renames: connected goes
+// off and on, a second join notice keeps the place and the presenter flag and takes the new
+// name, a rename reaches the list, the panels and every participant, and leaving removes it.
+TEST_F(ControllerRoleSwitchTest, AParticipantsRecordFollowsItsNoticesAndRenames) {
+    const ParticipantList& list = jux->participantList();
+    handle(E::ParticipantFlagOff, 0, 2);
+    EXPECT_FALSE(list.find(2)->connected);
+    ControllerEvent on(E::ParticipantFlagOn);
+    on.carry(participant(2, "Ann"));
+    jux->dispatch(on);
+    EXPECT_TRUE(list.find(2)->connected);
+
+    joinParticipant(*jux, participant(1, "Patricia")); // Pat's notice again, after a reconnect
+    int index = -1;
+    ASSERT_TRUE(list.find(1, &index));
+    EXPECT_EQ(0, index);
+    EXPECT_EQ("Patricia", list.find(1)->name.toStdString());
+    EXPECT_TRUE(list.find(1)->isPresenter);
+    EXPECT_TRUE(list.find(1)->rejoined);
+    EXPECT_EQ(2, list.count());
+
+    jux->participantCommands().renameParticipant(2, QStringLiteral("Anne"));
+    EXPECT_EQ("Anne", list.find(2)->name.toStdString());
+    EXPECT_TRUE(ui.has("renamed 2 Anne"));
+    EXPECT_EQ((std::vector<std::string>{"66>1", "66>2"}), sent.routed(ModuleSubtype::SCREEN_NAME));
+
+    handle(E::ViewerLeft, 1, 2);
+    EXPECT_FALSE(list.find(2));
+    EXPECT_EQ(1, list.count());
+    EXPECT_TRUE(ui.has("notice Anne\nhas left the session."));
 }
 
 // An organizer who started with start mode 1 or 2 hands the presenter role to the first

@@ -5,12 +5,13 @@
 
 #include "ControllerTestOptions.h"
 #include "tests/support/ControllerParticipants.h"
+#include "tests/support/ControllerRoles.h"
 #include "tests/support/CoreDoubles.h"
 #include "tests/support/CoreTestSupport.h"
 #include "tests/support/QtTestSupport.h"
 
-#include "app/core/controller/ControllerEventType.h"
 #include "app/core/controller/Jux.h"
+#include "app/core/controller/events/ControllerEventType.h"
 #include "app/core/handlers/ContentEventHandlers.h"
 #include "app/core/handlers/SessionEventHandlers.h"
 #include "app/core/session/ParticipantList.h"
@@ -114,7 +115,8 @@ TEST_F(ControllerUiNoticesTest, RenamesDropsAndPreviewsReachTheUserInterface) {
 TEST_F(ControllerUiNoticesTest, ThePreviewWindowShowsOnlyForThePresenterAndGoesWithTheSession) {
     jux->toggleBackMonitor(); // no session: nothing to preview
     EXPECT_FALSE(jux->isBackMonitorVisible());
-    jux->setRoles(true, false);
+    jux->setUpEngines();
+    becomePresenter(*jux);
     jux->toggleBackMonitor();
     EXPECT_TRUE(jux->isBackMonitorVisible());
     jux->toggleBackMonitor();
@@ -152,7 +154,8 @@ TEST_F(ControllerUiNoticesTest, LeavingOffersSignUpToEndTheProgramOnlyWithoutAnO
             takeSignUpOffers();
         if (c.ownAccount)
             giveOwnAccount();
-        jux->setRoles(true, false);
+        jux->setUpEngines();
+        becomePresenter(*jux);
         ControllerEvent left(E::SessionLeft);
         jux->dispatch(left);
         EXPECT_EQ(c.offers, offers);
@@ -169,7 +172,8 @@ TEST_F(ControllerUiNoticesTest, LeavingOffersSignUpToEndTheProgramOnlyWithoutAnO
 // the form, which then also ends the program.
 TEST_F(ControllerUiNoticesTest, AViewerIsOfferedSignUpAfterTheEndNotice) {
     takeSignUpOffers();
-    jux->setRoles(false, true);
+    jux->setUpEngines();
+    becomeViewer(*jux);
     ControllerEvent disconnected(E::DisconnectedByPresenter);
     jux->dispatch(disconnected); // the reason shown again at the end
     ASSERT_FALSE(jux->statusText().isEmpty());

@@ -5,9 +5,9 @@
 #include "tests/support/CoreTestSupport.h"
 #include "tests/support/ScriptedPresenterSession.h"
 
-#include "app/core/controller/ControllerEvent.h"
-#include "app/core/controller/ControllerEventType.h"
 #include "app/core/controller/Jux.h"
+#include "app/core/controller/events/ControllerEvent.h"
+#include "app/core/controller/events/ControllerEventType.h"
 #include "app/core/ui/IWhiteboardPanel.h"
 
 #include <gtest/gtest.h>
@@ -25,8 +25,8 @@ class RecordingPanel : public IWhiteboardPanel {
 public:
     bool onGrant(int sender) override { return note(QStringLiteral("G%1").arg(sender)); }
     bool onRevoke(int sender) override { return note(QStringLiteral("H%1").arg(sender)); }
-    bool onWhiteboardData(int sender, const char* data, int length) override {
-        return note(QStringLiteral("I%1:%2").arg(sender).arg(QString::fromLatin1(QByteArray(data, length).toHex())));
+    bool onWhiteboardData(int sender, const WhiteboardShapeMessage& shape) override {
+        return note(QStringLiteral("I%1:%2").arg(sender).arg(QString::fromLatin1(shape.encode().toHex())));
     }
     bool onPointerAck(int sender) override { return note(QStringLiteral("J%1").arg(sender)); }
     void clearDrawingRight() override { calls << QStringLiteral("clear"); }
@@ -55,7 +55,8 @@ TEST(ControllerWhiteboard, MessagesReachThePanelWithTheirSender) {
     ControllerEvent grant(EventType::DrawingGranted, 0, 0, presenter);
     ControllerEvent revoke(EventType::DrawingRevoked, 0, 0, presenter);
     ControllerEvent data(EventType::WhiteboardData, 0, 0, 6);
-    data.carry(QByteArray::fromHex("0000000d"));
+    const QByteArray eraseAll = QByteArray::fromHex("0000000d");
+    data.carry(*WhiteboardShapeMessage::decode(eraseAll.constData(), static_cast<int>(eraseAll.size())));
     ControllerEvent empty(EventType::WhiteboardData, 0, 0, 6); // no payload: nothing to hand on
     ControllerEvent ack(EventType::PointerAck, 0, 0, presenter);
     for (ControllerEvent* event : {&grant, &revoke, &data, &empty, &ack})

@@ -7,8 +7,8 @@
 #include "tests/support/CoreDoubles.h"
 #include "tests/support/CoreTestSupport.h"
 
-#include "app/core/controller/ControllerEventType.h"
 #include "app/core/controller/Jux.h"
+#include "app/core/controller/events/ControllerEventType.h"
 #include "app/core/handlers/RemoteControlEventHandlers.h"
 #include "app/core/handlers/SessionEventHandlers.h"
 #include "app/core/session/ParticipantInfo.h"
@@ -16,6 +16,7 @@
 #include "app/core/session/SessionErrorTexts.h"
 #include "engine/viewer/ViewerDlg.h"
 #include "tests/support/ControllerParticipants.h"
+#include "tests/support/ControllerRoles.h"
 #include "tests/support/PseudoTranslation.h"
 
 #include <gtest/gtest.h>
@@ -120,7 +121,8 @@ protected:
 TEST_F(CoreTextsTest, RemoteControlNoticesAreTranslated) {
     // A refusal counts only on a presenter, from the participant it asked to present.
     joinParticipant(*jux, participant(2, "Ann"));
-    jux->setRoles(true, false);
+    jux->setUpEngines();
+    becomePresenter(*jux);
     jux->commands().requestPresenterSwitch(2);
     ExtractedTextsScope scope;
     for (int type :
@@ -135,8 +137,7 @@ TEST_F(CoreTextsTest, RemoteControlNoticesAreTranslated) {
 }
 
 TEST_F(CoreTextsTest, TheViewerTitleIsTranslated) {
-    joinParticipant(*jux, participant(7, "Ann", true));
-    jux->setRoles(false, true);
+    joinParticipant(*jux, participant(7, "Ann", true)); // the title is a viewer's
     jux->commands().updateViewerTitle();
     const QString english = jux->viewerWindow().windowTitle();
     EXPECT_TRUE(english.contains(QLatin1String(" - Ann / "))) << english.toStdString();

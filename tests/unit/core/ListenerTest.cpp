@@ -2,10 +2,11 @@
 // hostile payloads never become one, the role rules (clipboard, '@', colour mode), and the
 // presenter's frame filter.
 
+#include "tests/support/ModuleSamples.h"
 #include "tests/support/RecordingListenerHost.h"
 
-#include "app/core/controller/ClickPointerPayload.h"
-#include "app/core/controller/ControllerEventType.h"
+#include "app/core/controller/events/ClickPointerPayload.h"
+#include "app/core/controller/events/ControllerEventType.h"
 #include "app/core/curtain/WhiteboardImage.h"
 #include "app/core/listeners/ProviderEventListener.h"
 #include "app/core/listeners/ViewerEventListener.h"
@@ -18,6 +19,7 @@
 #include "app/messages/RemoteControlStateMessage.h"
 #include "app/messages/ScreenNameMessage.h"
 #include "app/messages/StatusSignMessage.h"
+#include "app/messages/WatchRequestMessage.h"
 #include "app/messages/WhiteboardShapeMessage.h"
 #include "app/messages/WideText.h"
 #include "app/messages/XmlPayload.h"
@@ -205,55 +207,6 @@ TEST(ListenerTest, ThePresentersOwnSlotsPostTheirEventsAndAnUnhandledClickPointe
     EXPECT_TRUE(listener.isKeyInputShared());
 }
 
-// One valid payload per subtype.
-QByteArray validPayload(int subtype) {
-    using M = ModuleSubtype;
-    XmlNode xml("SessionSettings");
-    switch (subtype) {
-    case M::WATCH_REQUEST:
-    case M::WATCH_AND_CONTROL_REQUEST: {
-        XmlNode watch;
-        watch.addChild("screen_colors", "1");
-        return XmlPayload::encode(watch);
-    }
-    case M::CLIPBOARD:
-        return HexTextPayload::encode("clip");
-    case M::SESSION_SETTINGS:
-    case M::SETTINGS_CHANGE:
-        return XmlPayload::encode(xml);
-    case M::URL_PUSH:
-        return HexTextPayload::encode("http://example.org/");
-    case M::CHAT_LINE:
-        return ChatLineMessage{"#ff0000", "[Ann] ", "hello"}.encode();
-    case M::STATUS_SIGN:
-        return StatusSignMessage{7, 3, true}.encode();
-    case M::SCREEN_NAME:
-        return ScreenNameMessage{7, true, "Ann"}.encode();
-    case M::REMOTE_CONTROL_STATE: {
-        RemoteControlStateMessage state;
-        state.viewerId = 7;
-        state.started = true;
-        return state.encode();
-    }
-    case M::SESSION_TEXT:
-        return WideText::encode("text");
-    case M::KEY_COMBINATION:
-        return KeyCombinationMessage{4}.encode();
-    case M::WHITEBOARD_DATA: {
-        WhiteboardShapeMessage shape;
-        shape.type = WhiteboardShapeMessage::EraseAll;
-        return shape.encode();
-    }
-    case M::PARTICIPANT_COLOR:
-    case M::OWN_COLOR_TO_ORGANIZER:
-        return ParticipantColorMessage{7, QColor(1, 2, 3)}.encode();
-    case M::COMPANY_LOGO:
-        return CompanyLogoMessage{1, 1, {0xFF00FF00u}}.encode();
-    default:
-        return QByteArray();
-    }
-}
-
 QByteArray listenerBe32(std::initializer_list<uint32_t> values) {
     QByteArray out;
     for (uint32_t v : values) {
@@ -318,7 +271,7 @@ void checkModuleTable(const std::map<int, int>& table) {
     for (int subtype = 0; subtype < 224; ++subtype) {
         SCOPED_TRACE(subtype);
         host.clear();
-        QByteArray payload = validPayload(subtype);
+        QByteArray payload = moduleSample(subtype);
         listener.onModuleMessage(42, subtype, payload.constData(), static_cast<int>(payload.size()));
         auto expected = table.find(subtype);
         if (expected == table.end()) {
@@ -340,7 +293,7 @@ TEST(ListenerTest, AFloodOfOneParticipantIsLoggedOnce) {
     RecordingListenerHost host;
     host.keepLog = true;
     ViewerEventListener viewer(host);
-    const QByteArray status = validPayload(ModuleSubtype::STATUS_SIGN);
+    const QByteArray status = moduleSample(ModuleSubtype::STATUS_SIGN);
     for (int i = 0; i < 5000; ++i)
         viewer.onModuleMessage(42, 200, status.constData(), static_cast<int>(status.size())); // no such kind
     viewer.onModuleMessage(43, ModuleSubtype::CHAT_LINE, nullptr, 0);
@@ -360,7 +313,7 @@ TEST(ListenerTest, ASenderTheQueueDoesNotAdmitIsRefusedBeforeDecoding) {
     host.refusedSender = 42;
     ProviderEventListener provider(host);
     ViewerEventListener viewer(host);
-    const QByteArray line = validPayload(ModuleSubtype::CHAT_LINE);
+    const QByteArray line = moduleSample(ModuleSubtype::CHAT_LINE);
     const QByteArray broken = line.left(3);
     for (int sender : {42, 43}) {
         provider.onModuleMessage(sender, ModuleSubtype::CHAT_LINE, line.constData(), static_cast<int>(line.size()));
@@ -380,7 +333,7 @@ TEST(ListenerTest, ASenderTheQueueDoesNotAdmitIsRefusedBeforeDecoding) {
 TEST(ListenerTest, AChatFloodIsDecodedOnlyAsFarAsThePaneShowsIt) {
     RecordingListenerHost host;
     ViewerEventListener viewer(host);
-    const QByteArray line = validPayload(ModuleSubtype::CHAT_LINE);
+    const QByteArray line = moduleSample(ModuleSubtype::CHAT_LINE);
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < 5000; ++i)
         viewer.onModuleMessage(42, ModuleSubtype::CHAT_LINE, line.constData(), static_cast<int>(line.size()));
@@ -450,7 +403,7 @@ TEST(ListenerTest, APresenterAnswersTheGroupChatQuestionAtOnceAndAViewerNever) {
 TEST(ListenerTest, AWatchRequestCarriesItsColourModeToTheCheckedEventAndAMalformedOneStillPosts) {
     RecordingListenerHost host;
     ViewerEventListener viewer(host);
-    QByteArray watch = validPayload(ModuleSubtype::WATCH_REQUEST);
+    QByteArray watch = moduleSample(ModuleSubtype::WATCH_REQUEST);
     host.mode = 2;
     viewer.onModuleMessage(3, ModuleSubtype::WATCH_REQUEST, watch.constData(), static_cast<int>(watch.size()));
     // Not taken on the session thread: only once the sender is checked.
@@ -460,10 +413,11 @@ TEST(ListenerTest, AWatchRequestCarriesItsColourModeToTheCheckedEventAndAMalform
     EXPECT_EQ(2, host.events[0]->a);
     EXPECT_EQ(3, host.events[0]->b);
     EXPECT_EQ(3, host.events[0]->sender);
-    ASSERT_NE(nullptr, host.events[0]->payloadAs<int>());
-    EXPECT_EQ(1, *host.events[0]->payloadAs<int>());
+    ASSERT_NE(nullptr, host.events[0]->payloadAs<WatchRequestMessage>());
+    EXPECT_EQ(1, host.events[0]->payloadAs<WatchRequestMessage>()->screenColors);
     EXPECT_EQ(3, host.events[1]->a);
-    EXPECT_EQ(nullptr, host.events[1]->payloadAs<int>());
+    ASSERT_NE(nullptr, host.events[1]->payloadAs<WatchRequestMessage>());
+    EXPECT_EQ(std::nullopt, host.events[1]->payloadAs<WatchRequestMessage>()->screenColors);
 
     host.clear();
     QByteArray key = KeyCombinationMessage{4}.encode();

@@ -46,7 +46,7 @@ TEST(ParticipantList, AJoinOfAKnownIdMergesInPlaceAndFreesTheNewRecord) {
 
     auto* again = new TrackedInfo(2, "bobby", &deletions);
     again->canChat = true;
-    ParticipantInfo* merged = list.join(again, &session);
+    const ParticipantInfo* merged = list.join(again, &session);
     EXPECT_EQ(deletions, 1); // the incoming record, not needed any more
     ASSERT_EQ(list.count(), 3);
     EXPECT_EQ(list.at(1), merged);
@@ -94,7 +94,7 @@ TEST(ParticipantList, OrganizerInfoForAnUnknownIdAddsANamelessOrganizer) {
     list.setOrganizer(5);
     ASSERT_EQ(list.count(), 2);
     int index = -1;
-    ParticipantInfo* organizer = list.find(5, &index);
+    const ParticipantInfo* organizer = list.find(5, &index);
     ASSERT_NE(organizer, nullptr);
     EXPECT_EQ(index, 1);
     EXPECT_TRUE(organizer->name.isEmpty());

@@ -6,19 +6,21 @@
 
 #include "ControllerTestOptions.h"
 #include "tests/support/ControllerParticipants.h"
+#include "tests/support/ControllerRoles.h"
 #include "tests/support/CoreDoubles.h"
 #include "tests/support/CoreTestSupport.h"
 #include "tests/support/PosixListener.h"
 #include "tests/support/QtTestSupport.h"
 #include "tests/support/ScriptedPresenterSession.h"
 
-#include "app/core/controller/ControllerEventType.h"
 #include "app/core/controller/Jux.h"
+#include "app/core/controller/events/ControllerEventType.h"
 #include "app/core/desktop/KeyCombinationInjector.h"
 #include "app/core/handlers/ContentEventHandlers.h"
 #include "app/core/handlers/SessionLifecycle.h"
 #include "app/core/messages/ModuleEventCheck.h"
 #include "app/core/messages/ModuleEventFactory.h"
+#include "app/core/messages/ModuleKindTable.h"
 #include "app/core/session/ParticipantList.h"
 #include "app/core/session/SessionErrorTexts.h"
 #include "app/core/settings/ProfileAnswers.h"
@@ -87,21 +89,24 @@ TEST(SessionErrorTextsTest, ProxyTypesSelectTheirRowAndRowsGiveTheirType) {
 }
 
 TEST(ModuleEventCheckTest, EveryQueuedModuleMessageIsCheckedAsItsSubtype) {
-    // What the factory makes of a subtype is checked as that subtype again.
-    for (int subtype = 0; subtype < 224; ++subtype) {
-        const int type = ModuleEventFactory::eventTypeOf(subtype);
-        if (type == 0)
-            continue;
-        ControllerEvent event(type, 0, 0, 9);
-        EXPECT_EQ(subtype, ModuleEventCheck::subtypeOf(event)) << "event " << type;
+    // What the factory makes of a subtype is checked as that subtype again (here the kinds
+    // an empty payload makes; the table's own test makes every kind of a sample payload).
+    for (const ModuleKindTable::Row& kind : ModuleKindTable::rows()) {
+        if (std::unique_ptr<ControllerEvent> event = ModuleEventFactory::make(9, kind.code, nullptr, 0)) {
+            EXPECT_EQ(kind.code, ModuleEventCheck::subtypeOf(*event)) << "event " << kind.event;
+        }
     }
     // The events the listeners make of the role messages.
     const std::pair<int, int> listened[] = {{E::PresenterAnnounced, ModuleSubtype::PRESENTER_ACTIVE},
                                             {E::PresenterRefused, ModuleSubtype::PRESENTER_ROLE_REFUSED},
                                             {E::RemoteControlRefused, ModuleSubtype::REMOTE_CONTROL_REFUSED},
                                             {E::PauseCleared, ModuleSubtype::WATCH_ALREADY_CONFIRMED}};
-    for (const auto& [type, subtype] : listened)
-        EXPECT_EQ(subtype, ModuleEventCheck::subtypeOf(ControllerEvent(type))) << "event " << type;
+    for (const auto& [type, subtype] : listened) {
+        std::unique_ptr<ControllerEvent> event = ModuleEventFactory::make(9, subtype, nullptr, 0);
+        ASSERT_NE(nullptr, event) << "event " << type;
+        EXPECT_EQ(type, event->type);
+        EXPECT_EQ(subtype, ModuleEventCheck::subtypeOf(*event)) << "event " << type;
+    }
 }
 
 TEST(ModuleEventCheckTest, TheSubjectIsReadFromTheDecodedPayload) {
@@ -291,8 +296,8 @@ TEST_F(SessionLifecycleTest, WithoutAnyProfileNothingStarts) {
 
 TEST_F(SessionLifecycleTest, ClearingTwiceIsHarmlessAndLeavesNoSession) {
     joinParticipant(*jux, participant(12, "Bob"));
-    jux->setRoles(true, false);
-    jux->setSessionMode(1);
+    jux->setUpEngines();
+    becomePresenter(*jux);
     for (int i = 0; i < 2; ++i)
         jux->commands().clearSession(false, i == 0 ? QString("Session ended.") : QString());
     EXPECT_EQ(0, jux->participantList().count());
@@ -411,11 +416,23 @@ TEST_F(SessionLifecycleTest, TheJoinPanelFollowsAJoinFromConnectingToItsEntryFor
               entry);
 
     // An unknown session ID answered by the web service says so in the same line; a
-    // presenter's failed start leaves the join panel alone.
-    jux->setRoles(false, true);
+    // presenter's failed start leaves the join panel alone. Each on a controller of its own
+    // whose join or start is under way.
+    auto underWay = [this](bool presenter) {
+        jux = nullptr;
+        controller.reset();
+        makeController();
+        jux->setUpEngines();
+        giveStandardProfile();
+        if (presenter)
+            jux->commands().startSession("111222333", QString(), QString(), true);
+        else
+            jux->commands().joinSession("123456789", QString(), "Anna");
+    };
+    underWay(false);
     dispatch(E::ServerError, 3);
     EXPECT_TRUE(ui.has("join failed Incorrect session ID. Please check and try again."));
-    jux->setRoles(true, false);
+    underWay(true);
     before = ui.lines().size();
     dispatch(E::ServerError, 8);
     lines = ui.lines();
@@ -514,7 +531,8 @@ TEST_F(SessionLifecycleTest, ChatLinesAndGroupChatSwitchesGoToThePanelOnly) {
 }
 
 TEST_F(SessionLifecycleTest, SessionSettingsFromAnyoneButTheOrganizerChangeNothing) {
-    jux->setRoles(false, true);
+    jux->setUpEngines();
+    becomeViewer(*jux);
     XmlNode settings;
     SessionSettings changed;
     changed.setPictureQuality(0);

@@ -8,6 +8,7 @@
 #include "app/core/settings/ConfigurationManager.h"
 #include "app/core/ui/IPrompts.h"
 #include "app/dialogs/IDialogServices.h"
+#include "app/messages/ModuleSubtype.h"
 #include "app/messages/SessionSettings.h"
 #include "app/panels/IPanelCore.h"
 #include "app/widgets/IPromptSink.h"
@@ -200,8 +201,8 @@ public:
     }
     void setZoomPercent(int percent) override { zoom.append(percent); }
     void setViewerPointers(bool on) override { viewerPointers.append(on); }
-    void sendXmlMessage(int subtype, int target, const XmlNode& xml) override {
-        sent.push_back({subtype, target, QString::fromUtf8(xml.toCompactString(true).c_str())});
+    void sendSettingsChange(int target, const XmlNode& xml) override {
+        sent.push_back({ModuleSubtype::SETTINGS_CHANGE, target, QString::fromUtf8(xml.toCompactString(true).c_str())});
     }
     void updateRecordingState() override { ++recordingUpdates; }
     int serviceStatus() const override { return 6; }

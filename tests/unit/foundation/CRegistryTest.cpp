@@ -1,4 +1,4 @@
-#include "foundation/base/CRegistry.h"
+#include "foundation/unplaced/CRegistry.h"
 
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+#include "app/core/messages/ModuleKindTable.h"
 #include "app/messages/ChatLineMessage.h"
 #include "app/messages/CompanyLogoMessage.h"
 #include "app/messages/HexTextPayload.h"
@@ -240,7 +241,7 @@ TEST(ModulePayloads, EachRoleHandlesItsSubtypesOnly) {
         bool viewer = subtype == 1 || subtype == 2 || subtype == 3 || subtype == 20 || subtype == 21 || subtype == 22 ||
                       (subtype >= 60 && subtype <= 63) || (subtype >= 65 && subtype <= 72) ||
                       (subtype >= 74 && subtype <= 79);
-        EXPECT_EQ(ModuleSubtype::isHandled(subtype, true), presenter) << subtype;
-        EXPECT_EQ(ModuleSubtype::isHandled(subtype, false), viewer) << subtype;
+        EXPECT_EQ(ModuleKindTable::isHandled(subtype, true), presenter) << subtype;
+        EXPECT_EQ(ModuleKindTable::isHandled(subtype, false), viewer) << subtype;
     }
 }

@@ -1,6 +1,6 @@
-// Who may send which module message: the table of ModuleSenderPolicy over the roles a
-// client knows.
-#include "app/messages/ModuleSenderPolicy.h"
+// Who may send which module message: the rules of ModuleSenderPolicy, as the table of kinds
+// names them, over the roles a client knows.
+#include "app/core/messages/ModuleKindTable.h"
 #include "app/messages/ModuleSubtype.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +19,7 @@ TEST(ModuleSenderPolicyTest, EachMessageComesOnlyFromWhoMaySendIt) {
     // role; 9 is anybody else.
     ModuleSenderPolicy::Roles viewer{7, 1, 2, 0, false, 5, 0, 0};
     ModuleSenderPolicy::Roles presenter{1, 1, 2, 3, true, 0, 4, 0};
+    ModuleSenderPolicy::Roles controlling{7, 1, 2, 0, false, 0, 0, 0, true}; // a viewer holding control
     struct Case {
         int subtype;
         int sender;
@@ -90,8 +91,14 @@ TEST(ModuleSenderPolicyTest, EachMessageComesOnlyFromWhoMaySendIt) {
         {M::WATCH_ALREADY_CONFIRMED, 9, presenter, 0, false, false},
         {M::WATCH_ALREADY_CONFIRMED, 0, presenter, 0, false, false},
         {M::REMOTE_CONTROL_REQUESTED, 9, presenter, 0, false, true}, // any viewer may ask
+        // Clipboard text: from the holder to the presenter, from the presenter to the holder.
+        {M::CLIPBOARD, 3, presenter, 0, false, true},
+        {M::CLIPBOARD, 9, presenter, 0, false, false},
+        {M::CLIPBOARD, 1, controlling, 0, false, true},
+        {M::CLIPBOARD, 1, viewer, 0, false, false}, // not while this viewer holds no control
+        {M::CLIPBOARD, 9, controlling, 0, false, false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(c.accepted, ModuleSenderPolicy::accepts(c.subtype, c.sender, c.roles, c.about, c.stop))
+        EXPECT_EQ(c.accepted, ModuleKindTable::accepts(c.subtype, c.sender, c.roles, c.about, c.stop))
             << "subtype " << c.subtype << " from " << c.sender;
 }

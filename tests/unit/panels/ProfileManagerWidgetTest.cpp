@@ -2,7 +2,7 @@
 // ids and the standard flag on the rows, the selected (else the default) profile current,
 // the default profile's row tinted, and the four buttons usable only with a profile.
 
-#include "app/panels/ProfileManagerWidget.h"
+#include "app/panels/unplaced/ProfileManagerWidget.h"
 #include "app/messages/Profile.h"
 
 #include <gtest/gtest.h>

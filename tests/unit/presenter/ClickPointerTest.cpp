@@ -151,7 +151,7 @@ TEST_F(ClickPointers, APointerGoesAtOnceWhenItsViewerLeaves) {
     show(0, 0, 12, "Ann");
     show(0, 0, 13, "Bob");
     QPointer<ViewerClickPointer> ann = clicks().findPointer(12, QString());
-    session.listener()->onViewerLeft("Ann", 12, false);
+    driver().onViewerLeft("Ann", 12, false);
     EXPECT_EQ(clicks().pointerCount(), 1);
     EXPECT_EQ(handleEvents(), 1);
     EXPECT_TRUE(ann.isNull());

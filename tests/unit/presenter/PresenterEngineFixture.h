@@ -3,6 +3,7 @@
 // runs the engine with a short poll interval.
 
 #include "FakePresenterSession.h"
+#include "tests/support/DriverCallbacks.h"
 #include "tests/support/ScreenTestSupport.h"
 #include "tests/support/TestScreenProducer.h"
 
@@ -119,6 +120,9 @@ protected:
     }
     // Set-up of a derived fixture before the threads start.
     virtual void configureEngine() {}
+    // The session callbacks as the driver hands them out: the engine's steps (as the attach
+    // installed them on the session), then the listener, standing for the application's.
+    test::DriverCallbacks driver() { return test::DriverCallbacks(session.listener(), listener); }
     void TearDown() override {
         if (engine)
             engine->detachSession();

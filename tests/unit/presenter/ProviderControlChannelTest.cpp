@@ -175,9 +175,9 @@ TEST_F(ControlChannel, TheEndOfControlReleasesHeldKeysAndStopsInput) {
 TEST_F(ControlChannel, AControllerThatLeavesLosesControl) {
     engine->grantRemoteControl(5);
     session.waitControl(1);
-    session.listener()->onViewerLeft("Other", 9, false);
+    driver().onViewerLeft("Other", 9, false);
     EXPECT_EQ(engine->remoteController(), 5);
-    session.listener()->onViewerLeft("Ann", 5, false);
+    driver().onViewerLeft("Ann", 5, false);
     EXPECT_EQ(engine->remoteController(), 0);
     EXPECT_EQ(listener.stoppedCount(), 1);
     Bytes press = batch({ControlEvent::key(ControlEvent::KeyDown, 'A')});
@@ -217,7 +217,7 @@ TEST_F(ControlChannel, CursorRequestsAreAnsweredForReportedHandlesOnly) {
     ask(bytes({ControlCode::REQ_MOUSE_INFO}));
     Array<char> request;
     PresenterCursors::buildRequest(77, request);
-    session.listener()->onRoutedMessage(9, RoutedSubtype::CURSOR_HANDLE, request.data, request.count);
+    driver().onRoutedMessage(9, RoutedSubtype::CURSOR_HANDLE, request.data, request.count);
     std::vector<FakePresenterSession::Routed> routed = session.waitRouted(1);
     ASSERT_EQ(routed.size(), 1u);
     EXPECT_EQ(routed[0].subtype, RoutedSubtype::CURSOR_SHAPE);
@@ -230,9 +230,9 @@ TEST_F(ControlChannel, CursorRequestsAreAnsweredForReportedHandlesOnly) {
 
     // An unknown handle, a short request and another subtype get no answer.
     PresenterCursors::buildRequest(78, request);
-    session.listener()->onRoutedMessage(9, RoutedSubtype::CURSOR_HANDLE, request.data, request.count);
-    session.listener()->onRoutedMessage(9, RoutedSubtype::CURSOR_HANDLE, request.data, 3);
-    session.listener()->onRoutedMessage(9, RoutedSubtype::FILE_OFFER, request.data, request.count);
+    driver().onRoutedMessage(9, RoutedSubtype::CURSOR_HANDLE, request.data, request.count);
+    driver().onRoutedMessage(9, RoutedSubtype::CURSOR_HANDLE, request.data, 3);
+    driver().onRoutedMessage(9, RoutedSubtype::FILE_OFFER, request.data, request.count);
     EXPECT_EQ(session.waitRouted(0).size(), 1u); // the answers are made on the calling thread
 }
 
@@ -259,18 +259,18 @@ TEST_F(ControlChannel, ClickPointersAreScaledToTheDesktopAndChecked) {
 
 TEST_F(ControlChannel, SessionCallbacksDoTheirPresenterWork) {
     // A request to become presenter is declined before the application hears of it.
-    session.listener()->onRequestSwitchProvider(4, "Bob", false);
+    driver().onRequestSwitchProvider(4, "Bob", false);
     EXPECT_EQ(session.events(), (std::vector<std::string>{"denied", "listener"}));
     ASSERT_EQ(session.denied().size(), 1u);
     EXPECT_EQ(session.denied()[0].code, 1);
     EXPECT_EQ(session.denied()[0].text, "Already presenter");
 
     // Handing the presenter role on announces it with [77][1].
-    session.listener()->onGivePresenterRole();
+    driver().onGivePresenterRole();
     EXPECT_EQ(session.waitControl(1), (std::vector<Bytes>{bytes({ControlCode::REQ_PRESENTER_ROLE_TAKEN, 1})}));
 
     // Leaving the session stops both channels.
-    session.listener()->onSessionLeft();
+    driver().onSessionLeft();
     EXPECT_EQ(engine->screenChannel().relayState(), ChannelThread::Idle); // waited for
     EXPECT_TRUE(waitUntil([&] { return engine->controlChannel().relayState() == ChannelThread::Idle; }));
 }

@@ -146,7 +146,7 @@ TEST_F(ScreenChannel, AReconnectionLeadsToAFullScreen) {
     viewer.apply(request(kFull, 1));
     EXPECT_EQ(codes(request(kUpdate, 2)), (std::vector<int>{235}));
 
-    session.listener()->onConnectionLost();
+    driver().onConnectionLost();
     EXPECT_EQ(listener.connectionLost, 1);
     VideoFrame changed = stripes(100, 60, 2);
     producer.setPicture(changed);

@@ -14,6 +14,7 @@
 #include "app/tray/TrayManager.h"
 #include "engine/viewer/ViewerDlg.h"
 #include "tests/support/ControllerParticipants.h"
+#include "tests/support/ControllerRoles.h"
 #include "tests/support/CoreDoubles.h"
 
 #include <gtest/gtest.h>
@@ -47,9 +48,7 @@ TEST(ProgramLanguage, ChoosingALanguageTranslatesTheTrayTheToolBarAndTheViewerTi
     // The viewer's title, written before the presenter was known, is stale once Ann presents.
     jux.commands().updateViewerTitle();
     joinParticipant(jux, participant(7, "Ann", true));
-    jux.setRoles(false, true);
-    jux.setSessionMode(2);
-    jux.ui().sessionStateChanged();
+    becomeViewer(jux);
     auto* bar = static_cast<SessionToolbarPanel*>(window->window().panel(SessionToolbarPanel::Id));
     ASSERT_TRUE(bar && bar->toolbarWidget());
     // The tool bar builds its actions anew with each language.
@@ -80,9 +79,7 @@ TEST(ProgramLanguage, ChoosingALanguageTranslatesTheTrayTheToolBarAndTheViewerTi
     EXPECT_TRUE(texts(window->tray().idleMenu()).contains(QStringLiteral("Join Session")));
     EXPECT_TRUE(zoomTip().startsWith(QLatin1String("Zoom On"))) << zoomTip().toStdString();
 
-    jux.setSessionMode(0);
-    jux.setRoles(false, false);
-    jux.commands().clearSession(false, QString());
+    leaveRoles(jux);
     window.reset();
 }
 

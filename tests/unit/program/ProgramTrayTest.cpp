@@ -7,13 +7,14 @@
 #include "ProgramTestApplication.h"
 
 #include "tests/support/ControllerParticipants.h"
+#include "tests/support/ControllerRoles.h"
 #include "tests/support/CoreDoubles.h"
 #include "tests/support/QtTestSupport.h"
 
 #include "app/core/controller/Application.h"
-#include "app/core/controller/ControllerEvent.h"
-#include "app/core/controller/ControllerEventType.h"
 #include "app/core/controller/Jux.h"
+#include "app/core/controller/events/ControllerEvent.h"
+#include "app/core/controller/events/ControllerEventType.h"
 #include "app/core/handlers/ParticipantEventHandlers.h"
 #include "app/core/handlers/RemoteControlEventHandlers.h"
 #include "app/core/session/ParticipantList.h"
@@ -107,13 +108,13 @@ protected:
     void TearDown() override {
         jux().recordMessagesTo(nullptr);
         if (const int holder = jux().presenterEngine().remoteController()) {
-            jux().setRoles(true, false); // the presenter takes control back
+            if (!jux().isPresenter())
+                becomePresenter(jux()); // the presenter takes control back
             jux().commands().stopRemoteControl(holder);
         }
-        jux().commands().clearSession(false, QString());
+        leaveRoles(jux());
         prompts.withdrawAll();
         jux().setPrompts(nullptr);
-        jux().setRoles(false, false);
         window.reset();
     }
     Jux& jux() { return programApplication().controller(); }
@@ -140,7 +141,8 @@ protected:
 };
 
 TEST_F(ProgramTrayTest, GrantingASecondViewerStopsTheFirstForEveryoneThenStartsTheSecond) {
-    jux().setRoles(true, false);
+    becomePresenter(jux());
+    sent.take(); // what the new presenter tells everybody
     window->tray().startRemoteControl(2);
     EXPECT_EQ(hex({routed('D', 0, 1, wide("2;start;w")), routed('D', 0, 2, wide("2;start;w")),
                    routed('D', 0, 3, wide("2;start;w"))}),
@@ -169,7 +171,7 @@ TEST_F(ProgramTrayTest, GrantingASecondViewerStopsTheFirstForEveryoneThenStartsT
 }
 
 TEST_F(ProgramTrayTest, TheRequestOfAnOrganizerWhoIsNotPresentingIsAnEmptyC) {
-    jux().setRoles(false, true);
+    becomeViewer(jux());
     jux().commands().requestRemoteControl();
     EXPECT_EQ(hex({routed('C', 0, 1, "")}), hex(sent.take()));
     // No presenter in the list: nothing goes.
@@ -179,9 +181,7 @@ TEST_F(ProgramTrayTest, TheRequestOfAnOrganizerWhoIsNotPresentingIsAnEmptyC) {
 }
 
 TEST_F(ProgramTrayTest, TheSessionToolBarFollowsLockAndPauseChosenInTheTray) {
-    jux().setRoles(true, false);
-    jux().setSessionMode(1);
-    jux().ui().sessionStateChanged();
+    becomePresenter(jux());
     auto* bar = static_cast<SessionToolbarPanel*>(window->window().panel(SessionToolbarPanel::Id));
     ASSERT_TRUE(bar && bar->toolbarWidget());
     auto tip = [bar](int number) {
@@ -199,7 +199,6 @@ TEST_F(ProgramTrayTest, TheSessionToolBarFollowsLockAndPauseChosenInTheTray) {
     window->tray().onMenuPauseSession();
     EXPECT_TRUE(waitUntil([&] { return tip(SessionToolbarPanel::Lock) == "Lock"; }));
     EXPECT_TRUE(waitUntil([&] { return tip(SessionToolbarPanel::Pause) == "Pause"; }));
-    jux().setSessionMode(0);
 }
 
 TEST_F(ProgramTrayTest, WhileAPresenterIsAwaitedTheControlBarStaysOff) {
@@ -235,20 +234,18 @@ TEST_F(ProgramTrayTest, EntriesWhosePanelTheProgramLacksAreNotOffered) {
                 out << a->text();
         return out.join(u'|').toStdString();
     };
-    jux().setRoles(false, false);
+    ASSERT_FALSE(jux().isPresenter() || jux().isViewer());
     window->tray().customizeMenu();
     EXPECT_EQ("Panel|Join Session|Settings|Exit", shown(window->tray().idleMenu()));
-    jux().setRoles(true, false);
-    jux().setSessionMode(1);
+    becomePresenter(jux());
     window->tray().customizeMenu();
     const std::string presenter = shown(window->tray().presenterMenu());
     EXPECT_EQ(std::string::npos, presenter.find("Scheduler")) << presenter;
     EXPECT_NE(std::string::npos, presenter.find("End Session")) << presenter;
-    jux().setSessionMode(0);
 }
 
 TEST_F(ProgramTrayTest, TheParticipantListFollowsTheTrayTickAndTheSwitchOutcome) {
-    jux().setRoles(true, false);
+    becomePresenter(jux());
     auto* info = static_cast<SessionInformationPanel*>(window->window().panel(SessionInformationPanel::Id));
     info->createWidget(window->window().centralWidget());
     SessionInformationWidget* widget = info->infoWidget();

@@ -9,12 +9,13 @@
 #include "ProgramTestApplication.h"
 
 #include "tests/support/ControllerParticipants.h"
+#include "tests/support/ControllerRoles.h"
 #include "tests/support/CoreDoubles.h"
 #include "tests/support/CoreTestSupport.h"
 #include "tests/support/QtTestSupport.h"
 
 #include "app/core/controller/Application.h"
-#include "app/core/controller/ControllerEventType.h"
+#include "app/core/controller/events/ControllerEventType.h"
 #include "app/core/handlers/ContentEventHandlers.h"
 #include "app/core/handlers/ParticipantEventHandlers.h"
 #include "app/core/session/ParticipantList.h"
@@ -63,7 +64,7 @@ protected:
         jux().setPrompts(&prompts);
     }
     void TearDown() override {
-        jux().commands().clearSession(false, QString());
+        leaveRoles(jux());
         prompts.withdrawAll();
         jux().setPrompts(nullptr);
         jux().setEventObserver({});
@@ -140,9 +141,7 @@ TEST_F(ProgramWindowTest, TheTrayOperationShowsThePreviewWindowForThePresenterUn
     jux().toggleBackMonitor(); // not presenting
     EXPECT_FALSE(preview->QWidget::isVisible());
 
-    jux().setRoles(true, false);
-    jux().setSessionMode(1);
-    jux().ui().sessionStateChanged();
+    becomePresenter(jux());
     jux().toggleBackMonitor();
     EXPECT_TRUE(preview->QWidget::isVisible());
     EXPECT_TRUE(jux().isBackMonitorVisible());
@@ -154,13 +153,9 @@ TEST_F(ProgramWindowTest, TheTrayOperationShowsThePreviewWindowForThePresenterUn
     // Becoming a viewer hides it, and so does the end of the session.
     jux().toggleBackMonitor();
     ASSERT_TRUE(preview->QWidget::isVisible());
-    jux().setRoles(false, true);
-    jux().setSessionMode(2);
-    jux().ui().sessionStateChanged();
+    becomeViewer(jux());
     EXPECT_FALSE(preview->QWidget::isVisible());
-    jux().setRoles(true, false);
-    jux().setSessionMode(1);
-    jux().ui().sessionStateChanged();
+    becomePresenter(jux());
     jux().toggleBackMonitor();
     ASSERT_TRUE(preview->QWidget::isVisible());
     jux().commands().clearSession(false, QString());
@@ -210,8 +205,7 @@ TEST_F(ProgramWindowTest, LeavingRestoresAMinimisedWindowAndTheSessionEndShowsAH
     main.show();
     main.showMinimized();
     ASSERT_TRUE(waitUntil([&] { return main.isMinimized(); }));
-    jux().setRoles(false, true);
-    jux().setSessionMode(2);
+    becomeViewer(jux());
     jux().commands().leaveSession();
     EXPECT_TRUE(waitUntil([&] { return !main.isMinimized(); }));
     EXPECT_TRUE(main.isVisible());
@@ -243,18 +237,17 @@ TEST_F(ProgramWindowTest, TheToolBarFollowsTheRoleAndALanguageChangeRenewsItsTex
     };
     for (Step step : {Step{true, 1, "Pause"}, Step{false, 2, "Zoom On"}, Step{true, 1, "Pause"}}) {
         SCOPED_TRACE(step.mode);
-        jux().setRoles(step.presenter, !step.presenter);
-        jux().setSessionMode(step.mode);
-        jux().ui().sessionStateChanged();
+        if (step.presenter)
+            becomePresenter(jux());
+        else
+            becomeViewer(jux());
         EXPECT_TRUE(bar->isOpen());
         EXPECT_EQ(step.mode, bar->mode());
         EXPECT_EQ(0u, tips().rfind(step.first, 0)) << tips();
     }
 
     // A language change: the tool bar's tooltips and a viewer's window title are written again.
-    jux().setRoles(false, true);
-    jux().setSessionMode(2);
-    jux().ui().sessionStateChanged();
+    becomeViewer(jux());
     QAction* zoom = bar->toolbarWidget()->findAction(SessionToolbarPanel::Zoom);
     ASSERT_TRUE(zoom);
     zoom->setToolTip(QStringLiteral("stale"));
@@ -269,7 +262,6 @@ TEST_F(ProgramWindowTest, TheToolBarFollowsTheRoleAndALanguageChangeRenewsItsTex
     EXPECT_EQ(0u, tips().rfind("Zoom On", 0)) << tips();
     EXPECT_EQ(0u, jux().viewerWindow().windowTitle().toStdString().rfind("Velmio - ", 0))
         << jux().viewerWindow().windowTitle().toStdString();
-    jux().setSessionMode(0);
 }
 
 // The participant list opens with a viewer's first screen (session mode 2), and for a viewer
@@ -278,20 +270,15 @@ TEST_F(ProgramWindowTest, TheParticipantListOpensForAViewerAndForANewPresenter) 
     auto* info = static_cast<SessionInformationPanel*>(window->window().panel(SessionInformationPanel::Id));
     ASSERT_TRUE(info);
     ASSERT_FALSE(info->isOpen());
-    jux().setRoles(false, true);
-    jux().setSessionMode(2);
-    jux().ui().sessionStateChanged();
+    becomeViewer(jux());
     EXPECT_TRUE(info->isOpen());
     info->close(); // the viewer closes it
 
-    jux().setRoles(true, false);
-    jux().setSessionMode(1);
-    jux().ui().sessionStateChanged();
+    becomePresenter(jux());
     EXPECT_TRUE(info->isOpen());
     ASSERT_TRUE(info->infoWidget());
     EXPECT_FALSE(info->infoWidget()->sessionIdLabel()->isHidden());
     EXPECT_FALSE(info->infoWidget()->sessionCaption()->isHidden());
-    jux().setSessionMode(0);
 }
 
 // This configuration has no start-session panel (6) and no scheduler panel (10): the

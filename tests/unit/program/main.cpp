@@ -36,6 +36,9 @@ int main(int argc, char** argv) {
     options.quit = [](int) {};
     Application app(argc, argv, std::move(options));
     test::g_application = &app;
+    // The engines run as in the program (a role change attaches the new role's engine); the
+    // rest of the start-up is the tests' own.
+    app.controller().setUpEngines();
     test::GalleryLanguage language; // the gallery in another language, when asked
     ::testing::InitGoogleTest(&argc, argv);
     const int result = RUN_ALL_TESTS();

@@ -37,13 +37,15 @@ TEST(SessionCommunicator, NullListenerIgnoresEverySlotAndLeavesCredentialsEmpty)
     EXPECT_FALSE(SessionCommunicator::isConnecting(SessionCommunicator::CS_IDLE));
 }
 
-// Forwards to whatever target points at when the slot is called.
+// Forwards to whatever target points at when the slot is called, after leading when set.
 class SwitchableForwarder : public SessionCallbackForwarder {
 public:
     SessionCommunicator::CallbackListener* target = &SessionCommunicator::nullListener();
+    SessionCommunicator::CallbackListener* leading = nullptr;
 
 protected:
     SessionCommunicator::CallbackListener& forwardTarget() const override { return *target; }
+    SessionCommunicator::CallbackListener* leadingTarget() const override { return leading; }
 };
 
 TEST(SessionCallbackForwarder, PassesEverySlotOnWithItsArgumentsAndTheCredentialAnswers) {
@@ -157,6 +159,33 @@ TEST(SessionCallbackForwarder, PassesEverySlotOnWithItsArgumentsAndTheCredential
     listener.onSessionEnded();
     EXPECT_EQ(expected.size(), recorder.events().size());
     EXPECT_STREQ("", user);
+}
+
+// As the session driver hands its callbacks out: the engine's steps hear each slot first,
+// then the application's listener, whose credential answer is the one that counts.
+TEST(SessionCallbackForwarder, TheLeadingTargetHearsEachSlotFirstAndTheSecondAnswers) {
+    struct Order : SessionCommunicator::NullCallbackListener {
+        Order(std::vector<std::string>& log, const char* who) : calls(log), name(who) {}
+        void onSessionLeft() override { calls.push_back(name); }
+        std::vector<std::string>& calls;
+        const char* name;
+    };
+    std::vector<std::string> calls;
+    Order engine(calls, "engine");
+    test::RecordingListener application;
+    application.proxyUser = "bob";
+    SwitchableForwarder forwarder;
+    forwarder.leading = &engine;
+    forwarder.target = &application;
+    SessionCommunicator::CallbackListener& listener = forwarder;
+    listener.onSessionLeft();
+    calls.push_back(application.events().back());
+    EXPECT_EQ((std::vector<std::string>{"engine", "onSessionLeft"}), calls);
+
+    char user[16] = "";
+    char password[16] = "";
+    EXPECT_TRUE(listener.onProxyAuthenticationRequired("proxy", 8080, 1, user, sizeof user, password, sizeof password));
+    EXPECT_STREQ("bob", user);
 }
 
 } // namespace

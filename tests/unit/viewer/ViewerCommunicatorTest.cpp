@@ -68,7 +68,7 @@ TEST_F(EngineTest, AttachStartsBothRelaysWithTheOwnIdentityAndDetachStopsThem) {
 
     // The join copies the identity again and is passed on.
     session.ownId.store(43);
-    engine.onSessionJoined();
+    driver().onSessionJoined();
     EXPECT_EQ(engine.ownPartyId(), 43);
     EXPECT_EQ(listener.joined.load(), 1);
 
@@ -79,7 +79,7 @@ TEST_F(EngineTest, AttachStartsBothRelaysWithTheOwnIdentityAndDetachStopsThem) {
 
 TEST_F(EngineTest, SessionLeftStopsTheRelaysAndALaterDetachOnlyLogs) {
     engine.attachSession(&session);
-    engine.onSessionLeft();
+    driver().onSessionLeft();
     EXPECT_EQ(listener.left.load(), 1);
     EXPECT_EQ(engine.screenChannel().relayState(), ViewerChannelThread::Idle);
     ASSERT_TRUE(waitUntil([&] { return engine.controlChannel().relayState() == ViewerChannelThread::Idle; }));
@@ -91,10 +91,10 @@ TEST_F(EngineTest, ANewPresenterEndsControlAndEmptiesTheQueueEvenWithANullListen
     engine.setEventListener(nullptr);
     engine.setRemoteControlled(true);
     engine.queueInputEvent(kClick);
-    engine.onPresenterInfo(5, false);
+    driver().onPresenterInfo(5, false);
     EXPECT_TRUE(engine.isRemoteControlled());
     EXPECT_EQ(view.presenterId.load(), 5);
-    engine.onPresenterInfo(6, true);
+    driver().onPresenterInfo(6, true);
     EXPECT_FALSE(engine.isRemoteControlled());
     EXPECT_EQ(engine.queuedInputEvents(), 0);
     EXPECT_EQ(view.presenterId.load(), 6);
@@ -102,19 +102,19 @@ TEST_F(EngineTest, ANewPresenterEndsControlAndEmptiesTheQueueEvenWithANullListen
 
 TEST_F(EngineTest, CursorShapesGoToTheViewAndShortOnesAreOnlyPassedOn) {
     const char shape[] = {0, 0, 1, 2, 9, 9, 9};
-    engine.onPresenterInfo(3, false);
-    engine.onRoutedMessage(3, RoutedSubtype::CURSOR_SHAPE, shape, 7);
-    engine.onRoutedMessage(3, RoutedSubtype::CURSOR_SHAPE, shape, 3);
-    engine.onRoutedMessage(3, RoutedSubtype::FILE_OFFER, shape, 7);
+    driver().onPresenterInfo(3, false);
+    driver().onRoutedMessage(3, RoutedSubtype::CURSOR_SHAPE, shape, 7);
+    driver().onRoutedMessage(3, RoutedSubtype::CURSOR_SHAPE, shape, 3);
+    driver().onRoutedMessage(3, RoutedSubtype::FILE_OFFER, shape, 7);
     ASSERT_EQ(view.shapeCalls().size(), 1u);
     EXPECT_EQ(view.shapeCalls()[0], (std::pair<int, int>{0x102, 3}));
     EXPECT_EQ(listener.routed.load(), 3);
 
     // Only the presenter answers shape requests: another participant's shape, or one before
     // any presenter is known, is only passed on.
-    engine.onRoutedMessage(4, RoutedSubtype::CURSOR_SHAPE, shape, 7);
-    engine.onPresenterInfo(0, false);
-    engine.onRoutedMessage(0, RoutedSubtype::CURSOR_SHAPE, shape, 7);
+    driver().onRoutedMessage(4, RoutedSubtype::CURSOR_SHAPE, shape, 7);
+    driver().onPresenterInfo(0, false);
+    driver().onRoutedMessage(0, RoutedSubtype::CURSOR_SHAPE, shape, 7);
     EXPECT_EQ(view.shapeCalls().size(), 1u);
     EXPECT_EQ(listener.routed.load(), 5);
 }
@@ -124,7 +124,7 @@ TEST_F(EngineTest, APresenterAnnouncedBeforeTheAttachIsKnown) {
     engine.attachSession(&session);
     EXPECT_EQ(view.presenterId.load(), 9);
     const char shape[] = {0, 0, 1, 2, 9, 9, 9};
-    engine.onRoutedMessage(9, RoutedSubtype::CURSOR_SHAPE, shape, 7);
+    driver().onRoutedMessage(9, RoutedSubtype::CURSOR_SHAPE, shape, 7);
     EXPECT_EQ(view.shapeCalls().size(), 1u);
     engine.detachSession();
 }
@@ -134,7 +134,7 @@ TEST_F(EngineTest, SendersBuildTheirControlMessages) {
     engine.setRemoteControlled(true);
     engine.endRemoteControl();
     EXPECT_FALSE(engine.isRemoteControlled());
-    engine.onTakePresenterRole();
+    driver().onTakePresenterRole();
     Array<int> targets;
     targets.add(4);
     engine.sendModuleMessage(12, targets, "xy", 2);
@@ -165,7 +165,7 @@ TEST(ViewerRelayWaits, ACallerThatIsAStoppingThreadGivesUpAtOnce) {
     engine.screenChannel().setRelayTimeout(60000);
     test::FunctionThread caller([&](test::FunctionThread&) {
         Thread::sleep(60000); // ends when the stop request comes
-        engine.onSessionLeft();
+        test::DriverCallbacks(&engine, listener).onSessionLeft();
     });
     caller.start();
     auto begin = std::chrono::steady_clock::now();

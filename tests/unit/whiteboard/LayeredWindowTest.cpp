@@ -4,6 +4,7 @@
 #include "ShapeTestSupport.h"
 #include "tests/support/FakeWhiteboardHost.h"
 
+#include "app/messages/ModuleSubtype.h"
 #include "app/messages/WhiteboardShapeMessage.h"
 #include "app/whiteboard/LayeredWindow.h"
 
@@ -57,8 +58,10 @@ protected:
         host.panelOpen = panelOpen;
         surface = std::make_unique<LayeredWindow>(true, host, nullptr, QColor(Qt::red));
     }
+    // As the controller hands it on: decoded (what does not decode never arrives).
     void deliver(const QByteArray& payload) {
-        surface->onWhiteboardData(payload.constData(), static_cast<int>(payload.size()));
+        if (auto shape = WhiteboardShapeMessage::decode(payload.constData(), static_cast<int>(payload.size())))
+            surface->onWhiteboardData(*shape);
     }
 };
 
@@ -246,7 +249,7 @@ TEST_F(PresenterSurface, ARemotePointerIsAcknowledgedAndRemoved) {
     surface->showOverlay();                                   // switched on, no tool
     deliver(hexBytes("0000000b 00000064 00000032 00000007")); // (100, 50) from participant 7
     ASSERT_EQ(wire.size(), 1u);
-    EXPECT_EQ(wire.front().subtype, LayeredWindow::PointerAckSubtype);
+    EXPECT_EQ(wire.front().subtype, ModuleSubtype::POINTER_ACKNOWLEDGED);
     EXPECT_EQ(wire.front().to, kViewer);
     EXPECT_TRUE(wire.front().payload.isEmpty());
     ASSERT_FALSE(surface->pointerOverlay().isNull());
@@ -290,7 +293,7 @@ TEST_F(ViewerSurface, AFinishedStrokeIsSentAtPictureCoordinatesAndClearedLocally
     // Factors 2.0: (10, 10)-(20, 30) becomes (20, 20)-(40, 60).
     drag(surface.get(), {QPoint(10, 10), QPoint(20, 30)});
     ASSERT_EQ(wire.size(), 1u);
-    EXPECT_EQ(wire.front().subtype, LayeredWindow::DataSubtype);
+    EXPECT_EQ(wire.front().subtype, ModuleSubtype::WHITEBOARD_DATA);
     EXPECT_EQ(wire.front().to, kPresenter);
     auto shape = shapeOf(wire.front());
     ASSERT_TRUE(shape);
@@ -358,16 +361,17 @@ TEST_F(ViewerSurface, AHeldPointerIsPacedByAcknowledgementsAndEndsWithOneRemoval
             return false;
         RoutedMessage m = shared.front();
         shared.pop_front();
-        if (m.to == kPresenter && m.subtype == LayeredWindow::DataSubtype)
-            presenter.onWhiteboardData(m.payload.constData(), static_cast<int>(m.payload.size()));
-        else if (m.to == kViewer && m.subtype == LayeredWindow::PointerAckSubtype)
+        if (m.to == kPresenter && m.subtype == ModuleSubtype::WHITEBOARD_DATA)
+            presenter.onWhiteboardData(
+                *WhiteboardShapeMessage::decode(m.payload.constData(), static_cast<int>(m.payload.size())));
+        else if (m.to == kViewer && m.subtype == ModuleSubtype::POINTER_ACKNOWLEDGED)
             surface->sendPointerState();
         return true;
     };
     std::vector<int> types;
     auto record = [&] {
         for (const RoutedMessage& m : shared)
-            if (m.subtype == LayeredWindow::DataSubtype)
+            if (m.subtype == ModuleSubtype::WHITEBOARD_DATA)
                 types.push_back(shapeOf(m)->type);
     };
 

@@ -4,6 +4,7 @@
 #include "ShapeTestSupport.h"
 #include "tests/support/FakeWhiteboardHost.h"
 
+#include "app/messages/ModuleSubtype.h"
 #include "app/messages/WhiteboardShapeMessage.h"
 #include "app/whiteboard/GTextViewer.h"
 #include "app/whiteboard/LayeredWindow.h"
@@ -106,7 +107,7 @@ TEST_F(ViewerTextTest, OkGivesATransparentPictureThatTheNextLeftPressSends) {
     EXPECT_FALSE(surface->isVisible());
     ASSERT_EQ(wire.size(), 1u);
     EXPECT_EQ(wire.front().to, kTextPresenter);
-    EXPECT_EQ(wire.front().subtype, LayeredWindow::DataSubtype);
+    EXPECT_EQ(wire.front().subtype, ModuleSubtype::WHITEBOARD_DATA);
     auto shape = WhiteboardShapeMessage::decode(wire.front().payload.constData(),
                                                 static_cast<int>(wire.front().payload.size()));
     ASSERT_TRUE(shape);
@@ -123,7 +124,8 @@ TEST_F(ViewerTextTest, OkGivesATransparentPictureThatTheNextLeftPressSends) {
     presenterHost.panelOpen = false;
     presenterHost.monitorOffset = QPoint(10, 20); // one monitor shared: moved by its offset
     LayeredWindow presenter(true, presenterHost, nullptr, QColor(Qt::red));
-    presenter.onWhiteboardData(wire.front().payload.constData(), static_cast<int>(wire.front().payload.size()));
+    const QByteArray& sent = wire.front().payload;
+    presenter.onWhiteboardData(*WhiteboardShapeMessage::decode(sent.constData(), static_cast<int>(sent.size())));
     ASSERT_FALSE(presenterHost.published.empty());
     const QPoint at(shape->x1 + 10, shape->y1 + 20);
     EXPECT_TRUE(samePremultiplied(presenterHost.published.back().copy(QRect(at, picture.size())), picture));

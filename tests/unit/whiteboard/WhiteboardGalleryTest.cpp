@@ -8,6 +8,7 @@
 #include "tests/support/PanelTestSupport.h"
 
 #include "app/core/session/ParticipantList.h"
+#include "app/messages/WhiteboardShapeMessage.h"
 #include "app/whiteboard/ColorWindow.h"
 #include "app/whiteboard/GText.h"
 #include "app/whiteboard/HighlightToolbar.h"
@@ -121,7 +122,7 @@ TEST(WhiteboardGallery, EachShapeOnAPresenterSurface) {
         Array<char> bytes;
         shape->serialize(bytes);
         surface.setTool(LayeredWindow::EraseAllTool);
-        surface.onWhiteboardData(bytes.data, bytes.count);
+        surface.onWhiteboardData(*WhiteboardShapeMessage::decode(bytes.data, bytes.count));
         QImage drawing = surface.drawingImage().copy(0, 0, 200, 120);
         saveGalleryPicture(overDesktop(drawing),
                            QStringLiteral("whiteboard_shape_%1.png").arg(type, 2, 10, QLatin1Char('0')));

@@ -7,6 +7,7 @@
 #include "tests/support/PanelTestSupport.h"
 
 #include "app/core/session/ParticipantList.h"
+#include "app/messages/WhiteboardShapeMessage.h"
 #include "app/panels/BalloonTooltip.h"
 #include "app/panels/BlinkingManager.h"
 #include "app/whiteboard/HighlightToolbar.h"
@@ -352,7 +353,8 @@ TEST(WhiteboardPanel, ShapeAndPointerAckWithoutWidgetAreDropped) {
     PanelRig presenter(kPanelPresenter, 1);
     const QByteArray rectangle = hexBytes(
         "00000004 00000005 00000005 0000000a 0000000a 00000001 000000ff 00000000 00000000 000000ff");
-    EXPECT_FALSE(presenter.panel->onWhiteboardData(kPanelViewer, rectangle.constData(), int(rectangle.size())));
+    EXPECT_FALSE(presenter.panel->onWhiteboardData(
+        kPanelViewer, *WhiteboardShapeMessage::decode(rectangle.constData(), int(rectangle.size()))));
     PanelRig viewer(kPanelViewer, 2);
     EXPECT_FALSE(viewer.panel->onPointerAck(kPanelPresenter));
     // A presenter ignores grants.

@@ -4,6 +4,8 @@
 #include "tests/support/FakeWhiteboardHost.h"
 
 #include "app/core/session/ParticipantList.h"
+#include "app/messages/ModuleSubtype.h"
+#include "app/messages/WhiteboardShapeMessage.h"
 #include "app/whiteboard/HighlightToolbar.h"
 #include "app/whiteboard/LayeredWindow.h"
 #include "app/whiteboard/WhiteboardWidget.h"
@@ -56,7 +58,9 @@ protected:
         wire.clear();
     }
     bool deliver(int sender, const QByteArray& payload) {
-        return board->onWhiteboardData(sender, payload.constData(), static_cast<int>(payload.size()));
+        // As the controller hands it on: decoded (what does not decode never arrives).
+        auto shape = WhiteboardShapeMessage::decode(payload.constData(), static_cast<int>(payload.size()));
+        return shape && board->onWhiteboardData(sender, *shape);
     }
 };
 
@@ -73,7 +77,7 @@ TEST_F(PresenterWhiteboard, ShapesAreTakenOnlyFromRightHolders) {
     EXPECT_TRUE(wire.empty());
     EXPECT_TRUE(deliver(kHolder, pointerAt(40, 40, kHolder)));
     ASSERT_EQ(wire.size(), 1u);
-    EXPECT_EQ(wire.front().subtype, LayeredWindow::PointerAckSubtype);
+    EXPECT_EQ(wire.front().subtype, ModuleSubtype::POINTER_ACKNOWLEDGED);
     EXPECT_EQ(wire.front().to, kHolder);
     wire.clear();
     EXPECT_FALSE(board->surface()->pointerOverlay().isNull());
@@ -87,7 +91,7 @@ TEST_F(PresenterWhiteboard, ShapesAreTakenOnlyFromRightHolders) {
     entry->setChecked(false);
     board->toolbar()->onParticipantActionTriggered(entry);
     ASSERT_EQ(wire.size(), 1u);
-    EXPECT_EQ(wire.front().subtype, HighlightToolbar::RevokeSubtype);
+    EXPECT_EQ(wire.front().subtype, ModuleSubtype::DRAWING_RIGHT_REVOKED);
     EXPECT_TRUE(board->surface()->pointerOverlay().isNull());
     const size_t published = host.published.size();
     EXPECT_FALSE(deliver(kHolder, kRectangle));
@@ -113,7 +117,7 @@ TEST_F(PresenterWhiteboard, SwitchingOffRevokesAndHidesTheDrawingsOnBringsThemBa
     board->onActionButtonClicked(false);
     EXPECT_TRUE(host.published.back().isNull());
     ASSERT_EQ(wire.size(), 1u);
-    EXPECT_EQ(wire.front().subtype, HighlightToolbar::RevokeSubtype);
+    EXPECT_EQ(wire.front().subtype, ModuleSubtype::DRAWING_RIGHT_REVOKED);
     EXPECT_EQ(wire.front().to, kHolder);
     EXPECT_FALSE(board->surface()->isVisible());
     EXPECT_FALSE(board->toolbar()->holdsDrawingRight(kHolder));
@@ -185,7 +189,9 @@ TEST(ViewerWhiteboard, MessagesAreTakenOnlyFromThePresenter) {
     EXPECT_TRUE(board.onRevoke(kWidgetPresenter));
     EXPECT_FALSE(board.hasDrawingRight());
     // A viewer takes no shapes.
-    EXPECT_FALSE(board.onWhiteboardData(kWidgetPresenter, kRectangle.constData(), static_cast<int>(kRectangle.size())));
+    EXPECT_FALSE(
+        board.onWhiteboardData(kWidgetPresenter, *WhiteboardShapeMessage::decode(kRectangle.constData(),
+                                                                                 static_cast<int>(kRectangle.size()))));
 }
 
 } // namespace

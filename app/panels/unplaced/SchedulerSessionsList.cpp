@@ -1,4 +1,4 @@
-#include "app/panels/SchedulerSessionsList.h"
+#include "app/panels/unplaced/SchedulerSessionsList.h"
 
 #include "foundation/text/String.h"
 #include "foundation/xml/XmlNode.h"

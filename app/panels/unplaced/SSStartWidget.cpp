@@ -1,4 +1,4 @@
-#include "app/panels/SSStartWidget.h"
+#include "app/panels/unplaced/SSStartWidget.h"
 
 #include <QEvent>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "app/panels/ReservationData.h"
+#include "app/panels/unplaced/ReservationData.h"
 
 #include "foundation/text/String.h"
 #include "foundation/text/TextHelpers.h"

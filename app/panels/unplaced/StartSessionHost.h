@@ -4,7 +4,7 @@
 // is not part of this program's main window; a build with the panel sets them). Unset hooks
 // do nothing and answer empty. GUI thread only.
 
-#include "app/panels/ReservationData.h"
+#include "app/panels/unplaced/ReservationData.h"
 
 #include <QDateTime>
 #include <QList>

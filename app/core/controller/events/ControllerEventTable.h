@@ -1,7 +1,8 @@
 #pragma once
 // ControllerEventTable: which family of handlers the controller hands each event type to.
-// A type without a family (60, and every number not in the table) is dropped unhandled; its
-// payload goes with the record. Pure; any thread.
+// The events module messages become take the family their kinds name (ModuleKindTable);
+// the others are listed here, one entry each. A type without a family (60, and every number
+// in neither table) is dropped unhandled; its payload goes with the record. Pure; any thread.
 
 namespace velmio {
 
@@ -15,6 +16,15 @@ public:
         Content,       // chat, names, colours, the whiteboard, settings, previews, credentials
         Program,       // the request worker, click pointers, locks, time information, terminate
     };
+
+    struct Entry {
+        int type;
+        Family family;
+    };
+
+    // The events no module message becomes, with their families.
+    static const Entry* begin();
+    static const Entry* end();
 
     static Family familyOf(int type);
 };

@@ -1,10 +1,10 @@
-#include "app/panels/StartSessionWidget.h"
+#include "app/panels/unplaced/StartSessionWidget.h"
 
 #include "app/panels/PanelTitle.h"
-#include "app/panels/SSProfileWidget.h"
-#include "app/panels/SSStartWidget.h"
-#include "app/panels/SSTodayWidget.h"
-#include "app/panels/StartSessionHost.h"
+#include "app/panels/unplaced/SSProfileWidget.h"
+#include "app/panels/unplaced/SSStartWidget.h"
+#include "app/panels/unplaced/SSTodayWidget.h"
+#include "app/panels/unplaced/StartSessionHost.h"
 
 #include <QFrame>
 

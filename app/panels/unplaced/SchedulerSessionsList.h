@@ -1,17 +1,17 @@
 #pragma once
+// Not placed in this configuration: no scheduler panel; sessions start from the tray menu (default profile).
 // SchedulerSessionsList: the list of the account's scheduled sessions: one row per
 // reservation (sorted by next start), four buttons (the first creates, the others act on
 // the selected row), a loading indicator and an empty-list notice, and the handling of the
 // web service's replies to list, create, update and delete requests.
 //
-// Not placed in this configuration: no scheduler panel; sessions start from the tray menu (default profile).
-// The actions (requests, tray notices, message
-// boxes, the retry question, the clock) are hooks set by the owner; create, edit, delete and
-// start have no form in this program and do nothing.
+// The actions (requests, tray notices, message boxes, the retry question, the clock) are
+// hooks set by the owner; create, edit, delete and start have no form in this program and
+// do nothing.
 //
 // The rows own their reservations. GUI thread only.
 
-#include "app/panels/ReservationData.h"
+#include "app/panels/unplaced/ReservationData.h"
 
 #include <QWidget>
 

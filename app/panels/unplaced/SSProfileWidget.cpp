@@ -1,8 +1,8 @@
-#include "app/panels/SSProfileWidget.h"
+#include "app/panels/unplaced/SSProfileWidget.h"
 
 #include "app/messages/Profile.h"
 #include "app/panels/PanelTitle.h"
-#include "app/panels/StartSessionHost.h"
+#include "app/panels/unplaced/StartSessionHost.h"
 #include "app/widgets/QCustomComboBox.h"
 #include <QEvent>
 

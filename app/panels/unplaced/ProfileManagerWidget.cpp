@@ -1,4 +1,4 @@
-#include "app/panels/ProfileManagerWidget.h"
+#include "app/panels/unplaced/ProfileManagerWidget.h"
 
 #include "app/messages/Profile.h"
 

@@ -1,4 +1,4 @@
-#include "app/core/controller/ControllerEventQueue.h"
+#include "app/core/controller/events/ControllerEventQueue.h"
 
 #include "foundation/base/Log.h"
 

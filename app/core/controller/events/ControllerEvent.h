@@ -2,11 +2,12 @@
 // ControllerEvent: one record of the controller's event queue. Worker threads and the
 // listeners build it, the queue carries it to the GUI thread, where one handler runs and the
 // record is deleted. {type, a, b} are the event's two values; sender is the participant the
-// relay reported as the sender (0 when the event has none); bytes is the size of what a
+// relay reported as the sender (0 when the event has none); kind is the module message kind
+// it was made of (0: it was not made of one; ModuleKindTable); bytes is the size of what a
 // participant sent to make it (the queue bounds a sender's waiting bytes with it); payload is
-// whatever the handler
-// needs beyond two numbers (a copy of a module message, a participant record, a finished web
-// request, a text), owned by the record, so a record dropped unhandled frees it too.
+// whatever the handler needs beyond two numbers, as a typed value (a decoded module message,
+// a participant record, a finished web request, a text), owned by the record, so a record
+// dropped unhandled frees it too. ControllerEventType.h says what each type carries.
 //
 // A record belongs to one thread at a time; it is never shared.
 
@@ -58,6 +59,7 @@ public:
     int64_t a;
     int64_t b;
     int sender;
+    int kind = 0;
     int64_t bytes = 0;
     std::unique_ptr<Payload> payload;
 };

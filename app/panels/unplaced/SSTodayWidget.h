@@ -6,7 +6,7 @@
 // the service for the list when shown, at most every 600 seconds. The rows own their
 // reservations. GUI thread only.
 
-#include "app/panels/ReservationData.h"
+#include "app/panels/unplaced/ReservationData.h"
 
 #include <QWidget>
 

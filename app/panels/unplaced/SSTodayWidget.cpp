@@ -1,6 +1,6 @@
-#include "app/panels/SSTodayWidget.h"
+#include "app/panels/unplaced/SSTodayWidget.h"
 
-#include "app/panels/StartSessionHost.h"
+#include "app/panels/unplaced/StartSessionHost.h"
 #include "app/widgets/StyleClass.h"
 #include "foundation/text/String.h"
 #include "foundation/xml/XmlNode.h"
