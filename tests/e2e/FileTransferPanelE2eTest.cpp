@@ -114,9 +114,12 @@ TEST_F(FileTransferPanelE2e, ACancelInTheMiddleClearsBothSides) {
     // Somewhere in the middle, the receiver cancels.
     ASSERT_GE(expectLine(*viewer, "ft-progress receive "), 0);
     viewer->send("ft-cancel");
+    // The rows go while the click is handled, before the step says it is done: each line
+    // is waited for, whichever comes first.
+    const int cancelled = expectLine(*viewer, "ft-cancelled");
     expectLine(*viewer, "ft-row-removed ", receiving);
     expectLine(*presenter, "ft-row-removed ", sending);
-    EXPECT_LT(viewer->indexOf("ft-progress receive "), viewer->indexOf("ft-cancelled"));
+    EXPECT_LT(viewer->indexOf("ft-progress receive "), cancelled);
     EXPECT_FALSE(std::filesystem::exists(folder + "/big.bin") &&
                  std::filesystem::file_size(folder + "/big.bin") == 48u * 1024 * 1024)
         << "the whole file arrived before the cancel";
