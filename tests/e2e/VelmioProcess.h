@@ -145,11 +145,26 @@ public:
     bool waitUntilWatching(int ms = 20000) {
         auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
         while (std::chrono::steady_clock::now() < until) {
-            if (QFile::exists(socketPath()))
+            if (listening())
                 return true;
             if (waitForExit(0) != -1)
                 return false;
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return false;
+    }
+
+    // Whether the program listens on its socket: the file appears when the socket is bound,
+    // a moment before it listens, so the kernel's socket table is read for the listening flag.
+    bool listening() const {
+        QFile table(QStringLiteral("/proc/net/unix"));
+        if (!table.open(QIODevice::ReadOnly))
+            return false;
+        const QByteArray path = socketPath().toLocal8Bit();
+        for (const QByteArray& line : table.readAll().split('\n')) {
+            const QList<QByteArray> fields = line.simplified().split(' ');
+            if (fields.size() >= 8 && fields[7] == path && fields[3] == "00010000")
+                return true;
         }
         return false;
     }
