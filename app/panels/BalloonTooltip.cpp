@@ -5,8 +5,10 @@
 #include "app/panels/IPanelWidget.h"
 #include "app/widgets/StyleClass.h"
 
+#include <QApplication>
 #include <QBitmap>
 #include <QCheckBox>
+#include <QEvent>
 #include <QImage>
 #include <QLabel>
 #include <QLinearGradient>
@@ -138,6 +140,52 @@ void BalloonTooltip::updatePosition() {
 }
 
 void BalloonTooltip::onMainWindowMoved(int, int) { updatePosition(); }
+
+void BalloonTooltip::showEvent(QShowEvent* event) {
+    if (!m_watching) {
+        qApp->installEventFilter(this);
+        m_watching = true;
+    }
+    QWidget::showEvent(event);
+}
+
+void BalloonTooltip::hideEvent(QHideEvent* event) {
+    if (m_watching && !m_asideForModal) {
+        qApp->removeEventFilter(this);
+        m_watching = false;
+    }
+    QWidget::hideEvent(event);
+}
+
+bool BalloonTooltip::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if ((type != QEvent::Show && type != QEvent::Hide) || watched == this || !watched->isWidgetType())
+        return false;
+    const auto* widget = static_cast<QWidget*>(watched);
+    if (!widget->isWindow())
+        return false;
+    if (type == QEvent::Show && widget->isModal() && isVisible()) {
+        m_asideForModal = true;
+        hide();
+    } else if (type == QEvent::Hide && m_asideForModal) {
+        // The dialog still counts as modal while its hide runs: look once it is done.
+        QMetaObject::invokeMethod(this, &BalloonTooltip::comeBackAfterModal, Qt::QueuedConnection);
+    }
+    return false;
+}
+
+void BalloonTooltip::comeBackAfterModal() {
+    if (!m_asideForModal || QApplication::activeModalWidget())
+        return;
+    m_asideForModal = false;
+    // The panel may have closed or the window gone to the tray meanwhile.
+    if (m_owner->isVisible())
+        showBalloon();
+    if (!isVisible() && m_watching) {
+        qApp->removeEventFilter(this);
+        m_watching = false;
+    }
+}
 
 QPoint BalloonTooltip::fitToScreen(QPoint p, int& shift) {
     const QRect r = m_workArea ? m_workArea() : QRect();

@@ -10,7 +10,11 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QDialog>
 #include <QPushButton>
+
+#include <memory>
 
 using namespace velmio;
 using namespace velmio::test;
@@ -79,6 +83,45 @@ TEST(Balloon, HidesWithTheWindowAndFollowsIt) {
     EXPECT_EQ(b->pos(), before - QPoint(100, 50));
     rig.window.hideWindow();
     EXPECT_FALSE(b->isVisible());
+}
+
+// A modal dialog blocks the balloon's close button and check box: the balloon steps out of
+// the dialog's way while it is open and comes back when it closes, unless its panel or the
+// window went meanwhile.
+TEST(Balloon, StepsAsideForAModalDialog) {
+    for (const bool windowHidden : {false, true}) {
+        SCOPED_TRACE(windowHidden);
+        BalloonRig rig;
+        BalloonTooltip* b = rig.open();
+        ASSERT_TRUE(b->isVisible());
+        const QPoint at = b->pos();
+        auto dialog = std::make_unique<QDialog>(&rig.window);
+        dialog->setWindowModality(Qt::ApplicationModal);
+        dialog->show();
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(b->isVisible());
+        EXPECT_TRUE(rig.window.balloonFilter().visibleBalloons().isEmpty());
+        if (windowHidden)
+            rig.window.hideWindow();
+        dialog.reset();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(b->isVisible(), !windowHidden);
+        if (!windowHidden) {
+            EXPECT_EQ(b->pos(), at);
+            EXPECT_EQ(rig.window.balloonFilter().visibleBalloons().size(), 1);
+        }
+        // A balloon the user closed stays closed through the next dialog.
+        if (!windowHidden) {
+            b->closeButton()->click();
+            QDialog again(&rig.window);
+            again.setWindowModality(Qt::ApplicationModal);
+            again.show();
+            QCoreApplication::processEvents();
+            again.hide();
+            QCoreApplication::processEvents();
+            EXPECT_FALSE(b->isVisible());
+        }
+    }
 }
 
 TEST(Balloon, PlacementAtTheEdges) {
