@@ -563,6 +563,16 @@ TEST_P(LiveGalleryE2e, OneSessionWithItsPopups) {
     // without a tray).
     openBox(p, pd, "0/m_comboRemoteControl", "09-presenter-control-box");
     openAndLook(p, pd, "0/m_lstParticipants", "10-presenter-row-menu", 1, "cell 4 Viewer");
+    // The row menu's address push: its modal dialog opens beside the participant list, the
+    // help balloon steps aside for it and comes back when it closes.
+    click(pd, where(p, "0/m_lstParticipants", "cell 4 Viewer"));
+    EXPECT_EQ(ok("wait", "popup/active"), step(p, "ui wait popup/active visible true"));
+    // Its third entry (Rename, Disconnect, URL Push) in every language, taken with the keys.
+    EXPECT_TRUE(pd.input("key Down Down Down Return"));
+    lookAt(p, pd, "top/PushUrlDialogClass", "10a-presenter-url-push");
+    EXPECT_EQ(ok("wait", "top/BalloonTooltip"), step(p, "ui wait top/BalloonTooltip visible false"));
+    EXPECT_TRUE(pd.input("key Escape"));
+    lookAtBalloon(p, pd, "10b-presenter-balloon-back");
     openAndLook(p, pd, "0/m_btnInvitation", "11-presenter-invitation-menu");
     EXPECT_EQ(0u, step(p, "ui tray-menu popup 700 40").rfind("ui ok tray-menu popup presenter", 0));
     lookAt(p, pd, "popup/active", "12-presenter-tray-menu");
