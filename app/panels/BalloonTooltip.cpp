@@ -5,10 +5,8 @@
 #include "app/panels/IPanelWidget.h"
 #include "app/widgets/StyleClass.h"
 
-#include <QApplication>
 #include <QBitmap>
 #include <QCheckBox>
-#include <QEvent>
 #include <QImage>
 #include <QLabel>
 #include <QLinearGradient>
@@ -21,7 +19,7 @@ namespace velmio {
 
 BalloonTooltip::BalloonTooltip(const QString& text, IPanelWidget* owner, IPanelCore& core, BalloonEventFilter& filter,
                                std::function<QRect()> workArea)
-    : QWidget(owner), m_owner(owner), m_core(core), m_workArea(std::move(workArea)) {
+    : QWidget(owner), m_owner(owner), m_core(core), m_filter(filter), m_workArea(std::move(workArea)) {
     setObjectName(QStringLiteral("BalloonTooltip"));
     setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground, m_core.hasCompositingManager());
@@ -108,7 +106,7 @@ bool BalloonTooltip::mayShow() {
 }
 
 void BalloonTooltip::showBalloon() {
-    if (!mayShow())
+    if (!mayShow() || m_filter.holdBack(this))
         return;
     followCompositing();
     updatePosition();
@@ -141,50 +139,10 @@ void BalloonTooltip::updatePosition() {
 
 void BalloonTooltip::onMainWindowMoved(int, int) { updatePosition(); }
 
-void BalloonTooltip::showEvent(QShowEvent* event) {
-    if (!m_watching) {
-        qApp->installEventFilter(this);
-        m_watching = true;
-    }
-    QWidget::showEvent(event);
-}
-
-void BalloonTooltip::hideEvent(QHideEvent* event) {
-    if (m_watching && !m_asideForModal) {
-        qApp->removeEventFilter(this);
-        m_watching = false;
-    }
-    QWidget::hideEvent(event);
-}
-
-bool BalloonTooltip::eventFilter(QObject* watched, QEvent* event) {
-    const QEvent::Type type = event->type();
-    if ((type != QEvent::Show && type != QEvent::Hide) || watched == this || !watched->isWidgetType())
-        return false;
-    const auto* widget = static_cast<QWidget*>(watched);
-    if (!widget->isWindow())
-        return false;
-    if (type == QEvent::Show && widget->isModal() && isVisible()) {
-        m_asideForModal = true;
-        hide();
-    } else if (type == QEvent::Hide && m_asideForModal) {
-        // The dialog still counts as modal while its hide runs: look once it is done.
-        QMetaObject::invokeMethod(this, &BalloonTooltip::comeBackAfterModal, Qt::QueuedConnection);
-    }
-    return false;
-}
-
-void BalloonTooltip::comeBackAfterModal() {
-    if (!m_asideForModal || QApplication::activeModalWidget())
-        return;
-    m_asideForModal = false;
-    // The panel may have closed or the window gone to the tray meanwhile.
-    if (m_owner->isVisible())
+void BalloonTooltip::showAfterModal() {
+    const QWidget* window = m_owner->window();
+    if (m_owner->isVisible() && !window->isMinimized())
         showBalloon();
-    if (!isVisible() && m_watching) {
-        qApp->removeEventFilter(this);
-        m_watching = false;
-    }
 }
 
 QPoint BalloonTooltip::fitToScreen(QPoint p, int& shift) {

@@ -8,9 +8,8 @@
 // unchecking the box tells the core to show it no more. It stands left of the owner with the arrow on its right, or
 // right of it when the left screen edge is in the way; it is pushed inside the work area vertically, its arrow still
 // pointing at the title. Where a compositing manager runs the window is translucent around its outline; elsewhere it is
-// opaque and shaped to the outline (checked again at each show). While a modal dialog blocks
-// it (its close button and check box could not be clicked) it steps out of the dialog's way
-// and comes back when the dialog closes, if its owner is still on screen. GUI thread only.
+// opaque and shaped to the outline (checked again at each show). While a modal dialog is open
+// it stands aside (see BalloonEventFilter). GUI thread only.
 
 #include <QPolygon>
 #include <QWidget>
@@ -44,6 +43,9 @@ public:
                    std::function<QRect()> workArea);
 
     void showBalloon();
+    // After the modal dialogs it stood aside for have closed: shows again if its panel is
+    // still in a window on the screen.
+    void showAfterModal();
     bool mayShow();
     void updatePosition();
     void onMainWindowMoved(int dx, int dy);
@@ -59,12 +61,6 @@ public slots:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
-    // While shown (or stepped aside), the application's windows are watched for a modal
-    // dialog coming and going. Qt does not tell a tool-tip window that a modal dialog blocks
-    // it, yet drops the clicks it gets.
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QPoint fitToScreen(QPoint p, int& shift);
@@ -79,11 +75,10 @@ private:
     // Makes the window translucent or opaque as the desktop's compositing now allows.
     void followCompositing();
     void paintOutline(QPainter& painter) const;
-    // Shows the balloon again once no modal dialog is left, if it stepped aside for one.
-    void comeBackAfterModal();
 
     IPanelWidget* m_owner;
     IPanelCore& m_core;
+    BalloonEventFilter& m_filter;
     std::function<QRect()> m_workArea;
     QLabel* m_icon;
     QLabel* m_text;
@@ -96,8 +91,6 @@ private:
     bool m_arrowOnRight = true;
     int m_textHeight = 0;
     int m_arrowY = 0;
-    bool m_asideForModal = false; // hidden while a modal dialog blocks it, to show again after
-    bool m_watching = false;      // the application filter is installed
 };
 
 } // namespace velmio

@@ -86,11 +86,14 @@ TEST(Balloon, HidesWithTheWindowAndFollowsIt) {
 }
 
 // A modal dialog blocks the balloon's close button and check box: the balloon steps out of
-// the dialog's way while it is open and comes back when it closes, unless its panel or the
-// window went meanwhile.
+// the dialog's way while it is open and comes back when it closes, unless the window hid
+// or minimized, or another panel's opening hid the balloons, meanwhile. A balloon asked to
+// show while the dialog is open waits for it.
 TEST(Balloon, StepsAsideForAModalDialog) {
-    for (const bool windowHidden : {false, true}) {
-        SCOPED_TRACE(windowHidden);
+    enum class Meanwhile { Nothing, WindowHidden, WindowMinimized, BalloonsHidden, ShownAgain };
+    for (const Meanwhile meanwhile : {Meanwhile::Nothing, Meanwhile::WindowHidden, Meanwhile::WindowMinimized,
+                                      Meanwhile::BalloonsHidden, Meanwhile::ShownAgain}) {
+        SCOPED_TRACE(static_cast<int>(meanwhile));
         BalloonRig rig;
         BalloonTooltip* b = rig.open();
         ASSERT_TRUE(b->isVisible());
@@ -101,27 +104,56 @@ TEST(Balloon, StepsAsideForAModalDialog) {
         QCoreApplication::processEvents();
         EXPECT_FALSE(b->isVisible());
         EXPECT_TRUE(rig.window.balloonFilter().visibleBalloons().isEmpty());
-        if (windowHidden)
+        switch (meanwhile) {
+        case Meanwhile::WindowHidden:
             rig.window.hideWindow();
+            break;
+        case Meanwhile::WindowMinimized:
+            rig.window.showMinimized();
+            break;
+        case Meanwhile::BalloonsHidden:
+            rig.window.balloonFilter().hideAllBalloons();
+            break;
+        case Meanwhile::ShownAgain:
+            b->showBalloon();
+            EXPECT_FALSE(b->isVisible());
+            break;
+        case Meanwhile::Nothing:
+            break;
+        }
         dialog.reset();
         QCoreApplication::processEvents();
-        EXPECT_EQ(b->isVisible(), !windowHidden);
-        if (!windowHidden) {
+        const bool back = meanwhile == Meanwhile::Nothing || meanwhile == Meanwhile::ShownAgain;
+        EXPECT_EQ(b->isVisible(), back);
+        EXPECT_EQ(rig.window.balloonFilter().visibleBalloons().size(), back ? 1 : 0);
+        if (back) {
             EXPECT_EQ(b->pos(), at);
-            EXPECT_EQ(rig.window.balloonFilter().visibleBalloons().size(), 1);
-        }
-        // A balloon the user closed stays closed through the next dialog.
-        if (!windowHidden) {
-            b->closeButton()->click();
-            QDialog again(&rig.window);
-            again.setWindowModality(Qt::ApplicationModal);
-            again.show();
-            QCoreApplication::processEvents();
-            again.hide();
-            QCoreApplication::processEvents();
-            EXPECT_FALSE(b->isVisible());
         }
     }
+}
+
+// A balloon that is to show while a modal dialog is open waits for the dialog; one the user
+// closed stays closed through the next dialog.
+TEST(Balloon, WaitsForAModalDialogAndStaysClosed) {
+    BalloonRig rig;
+    rig.window.show();
+    QDialog dialog(&rig.window);
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.show();
+    rig.join->button()->click();
+    BalloonTooltip* b = rig.join->entryWidget()->balloonTooltip();
+    ASSERT_NE(b, nullptr);
+    EXPECT_FALSE(b->isVisible());
+    dialog.hide();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(b->isVisible());
+
+    b->closeButton()->click();
+    dialog.show();
+    QCoreApplication::processEvents();
+    dialog.hide();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(b->isVisible());
 }
 
 TEST(Balloon, PlacementAtTheEdges) {
