@@ -153,11 +153,8 @@ void RemoteControlEventHandlers::startRemoteControl(int viewerId) {
     notice.replace(QStringLiteral("<viewer_name>"), viewer->name);
     m_out.ui().notice(notice);
     m_c.participantEvents.remoteControlChanged(viewerId, true);
-    if (previous != 0 && previous != viewerId) {
-        m_c.participantEvents.remoteControlChanged(previous, false);
-        broadcastRemoteControlState(previous, false);
-        m_out.ui().remoteControlChanged(previous, false);
-    }
+    if (previous != 0 && previous != viewerId)
+        releaseControlOf(previous);
     m_out.ui().remoteControlChanged(viewerId, true);
     broadcastRemoteControlState(viewerId, true);
     m_out.ui().trayChanged();

@@ -147,14 +147,17 @@ protected:
     ChatLineBudget m_chatBudget;
 
 private:
-    // A kind handled here on the driver's thread, once decoded and its sender checked.
+    // A kind handled here on the driver's thread, once its sender is checked and it is
+    // decoded (a sender it may not come from costs no decoding).
     void takeAtOnce(const ModuleKindTable::Row& kind, int sender, const char* data, int length, Log* log) {
-        std::unique_ptr<ControllerEvent> decoded = ModuleEventFactory::decode(kind, sender, data, length);
         const ModuleSenderPolicy::Roles roles{.presenterId = m_host.presenterId(),
                                               .remoteControllerId = m_host.remoteControllerId(),
                                               .isPresenter = isPresenterRole(),
                                               .holdsRemoteControl = m_host.hasRemoteControlGrant()};
-        if (!decoded || !ModuleSenderPolicy::allows(kind.sender, sender, roles, ModuleSubject{})) {
+        std::unique_ptr<ControllerEvent> decoded;
+        if (ModuleSenderPolicy::allows(kind.sender, sender, roles, ModuleSubject{}))
+            decoded = ModuleEventFactory::decode(kind, sender, data, length);
+        if (!decoded) {
             if (log)
                 log->log("onModuleMessage %s: message %d from %d dropped", roleName(), kind.code, sender);
             return;

@@ -36,7 +36,10 @@ void ClipboardSync::onRemoteText() {
 void ClipboardSync::onClipboardChanged(QClipboard::Mode mode) {
     if (mode != QClipboard::Clipboard || !m_clipboard || !m_send)
         return;
-    m_send(m_clipboard->text());
+    // A clipboard without text (an image, say) has nothing to share.
+    const QString text = m_clipboard->text();
+    if (!text.isEmpty())
+        m_send(text);
 }
 
 } // namespace velmio

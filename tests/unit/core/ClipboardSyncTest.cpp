@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <QImage>
 
 #include <thread>
 
@@ -38,6 +39,16 @@ TEST(ClipboardSyncTest, ReceivedTextLandsOnceAndLocalChangesAreSent) {
     clipboard->setText("local");
     ASSERT_TRUE(waitUntil([&] { return sent.size() > sends; }));
     EXPECT_EQ(HexTextPayload::encode("local"), sent.back());
+
+    // A clipboard without text (an image) sends nothing: the next text is the next message.
+    sends = sent.size();
+    QImage picture(4, 4, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    clipboard->setImage(picture);
+    clipboard->setText("after");
+    ASSERT_TRUE(waitUntil([&] { return sent.size() > sends; }));
+    EXPECT_EQ(sends + 1, sent.size());
+    EXPECT_EQ(HexTextPayload::encode("after"), sent.back());
 }
 
 } // namespace
