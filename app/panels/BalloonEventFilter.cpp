@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QEvent>
 
+#include <utility>
+
 namespace velmio {
 
 BalloonEventFilter::BalloonEventFilter() : m_watch(*this) {}
@@ -16,6 +18,8 @@ bool BalloonEventFilter::eventFilter(QObject* watched, QEvent* event) {
     } else if (event->type() == QEvent::Hide || event->type() == QEvent::Destroy) {
         // A balloon being destroyed is a plain QObject by now: compare addresses only.
         m_visible.removeIf([watched](BalloonTooltip* b) { return static_cast<QObject*>(b) == watched; });
+        if (event->type() == QEvent::Destroy)
+            m_aside.removeAll(watched);
     }
     updateWatch();
     return false;
@@ -64,9 +68,9 @@ void BalloonEventFilter::stepAside() {
 void BalloonEventFilter::comeBack() {
     if (m_aside.isEmpty() || QApplication::activeModalWidget())
         return;
-    const QList<QPointer<BalloonTooltip>> waiting = std::exchange(m_aside, {});
-    for (const QPointer<BalloonTooltip>& balloon : waiting)
-        if (balloon)
+    const QList<QPointer<QObject>> waiting = std::exchange(m_aside, {});
+    for (const QPointer<QObject>& held : waiting)
+        if (auto* balloon = qobject_cast<BalloonTooltip*>(held.data()))
             balloon->showAfterModal();
     updateWatch();
 }

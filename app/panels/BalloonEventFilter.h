@@ -46,7 +46,9 @@ private:
     void updateWatch();
 
     QList<BalloonTooltip*> m_visible;
-    QList<QPointer<BalloonTooltip>> m_aside; // waiting for the modal dialogs to close
+    // Waiting for the modal dialogs to close. Held as plain objects: a balloon being
+    // destroyed is one by the time the filter hears of it.
+    QList<QPointer<QObject>> m_aside;
     ModalWatch m_watch;
     bool m_watching = false;
 };
