@@ -53,6 +53,8 @@ public:
     void onCaptureTimer() { m_capturer.onTimer(); }
     // Any thread: another thread's capture waits for the next tick.
     bool isCaptureWaiting() const { return m_capturer.isRequestWaiting(); }
+    // User-interface thread: when another thread's current or last capture began.
+    std::chrono::steady_clock::time_point lastCaptureStart() const { return m_capturer.lastCaptureStart(); }
 
     // The platform index of the shared monitor when exactly one is shared, else -1.
     int selectedMonitor() const;

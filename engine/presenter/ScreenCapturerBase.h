@@ -53,6 +53,9 @@ public:
     bool isRequestWaiting() const;
     // User-interface thread: runs the waiting request, if any.
     void onTimer();
+    // User-interface thread: when the capture for another thread that runs now, or ran
+    // last, began (the period is kept between these).
+    std::chrono::steady_clock::time_point lastCaptureStart() const { return m_lastCapture; }
 
 private:
     // User-interface thread: fires the Qt timer for a waiting request, keeping the period.

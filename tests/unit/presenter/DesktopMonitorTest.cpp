@@ -205,16 +205,20 @@ TEST(DesktopMonitor, WorkerCapturesAreAtLeastOnePeriodApart) {
     char name[] = "presenter_tests";
     char* argv[] = {name, nullptr};
     QCoreApplication app(argc, argv);
-    // Records when each grab happens (on this, the user-interface thread).
+    // Records, at each grab (on this, the user-interface thread), when its capture began:
+    // the period is kept between the starts, and this thread may be put off between a
+    // start and its grab.
     struct TimedScreen : FakeScreen {
         TimedScreen() : FakeScreen(16, 8) {}
         bool grab(const Rect& area, VideoFrame& frame) override {
-            times.push_back(std::chrono::steady_clock::now());
+            times.push_back(desktop->lastCaptureStart());
             return FakeScreen::grab(area, frame);
         }
+        const DesktopMonitor* desktop = nullptr;
         std::vector<std::chrono::steady_clock::time_point> times;
     } screen;
     DesktopMonitor desktop(screen, screen);
+    screen.desktop = &desktop;
     desktop.startCaptureTimer();
     // A worker that asks again the moment it has its frame, as several viewers would.
     constexpr int Captures = 5;
