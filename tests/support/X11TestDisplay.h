@@ -106,6 +106,6 @@ public:
 
 #define VELMIO_REQUIRE_X11(testDisplay)                                                                                \
     if (!(testDisplay).display)                                                                                        \
-    GTEST_SKIP() << "no X display (scripts/test runs these under xvfb-run)"
+    GTEST_SKIP() << "no X display (scripts/test runs these on an Xvfb server of its own)"
 
 } // namespace velmio::test

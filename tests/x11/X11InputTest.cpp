@@ -41,7 +41,7 @@ struct InputWindow {
 TEST(X11Input, MovesClicksAndKeysReachATestWindow) {
     InputWindow t;
     if (!t.open())
-        GTEST_SKIP() << "no X display (scripts/test runs these under xvfb-run)";
+        GTEST_SKIP() << "no X display (scripts/test runs these on an Xvfb server of its own)";
     X11InputInjector injector;
     ASSERT_TRUE(injector.canInject());
     XEvent event;
@@ -74,7 +74,7 @@ TEST(X11Input, MovesClicksAndKeysReachATestWindow) {
 TEST(X11Input, ReplayedBatchLandsInTheSharedArea) {
     InputWindow t;
     if (!t.open())
-        GTEST_SKIP() << "no X display (scripts/test runs these under xvfb-run)";
+        GTEST_SKIP() << "no X display (scripts/test runs these on an Xvfb server of its own)";
     X11InputInjector injector;
     RemoteControlPlayer player(injector);
     player.setSharedArea([] { return Rect::fromSize(InputWindow::kLeft, InputWindow::kTop, 200, 150); });

@@ -1,4 +1,4 @@
-// Windows with rounded corners on an X server without a compositing manager (xvfb-run runs
+// Windows with rounded corners on an X server without a compositing manager (scripts/with-xvfb runs
 // none): the help balloon and the notice popup are shaped, so around their outlines the
 // screen shows what lies under them, not black.
 #include <gtest/gtest.h> // first: Xlib's macros clash with gtest's names
@@ -72,7 +72,7 @@ class ShapedWindowsX11 : public ::testing::Test {
 protected:
     void SetUp() override {
         if (QGuiApplication::platformName() != QLatin1String("xcb") || !x.display)
-            GTEST_SKIP() << "no X display (scripts/test runs these under xvfb-run)";
+            GTEST_SKIP() << "no X display (scripts/test runs these on an Xvfb server of its own)";
         desk = x.makeWindow(0, 0, 1280, 1024, [](int, int) { return kDesk; });
         // In the program's look, as the program shows them.
         qApp->setStyleSheet(applicationStyleSheet());

@@ -1,4 +1,4 @@
-// The main-window tests on X: a QApplication on the X display that xvfb-run gives. Without
+// The main-window tests on X: a QApplication on the X display of the Xvfb server scripts/test starts. Without
 // a display (listing the tests, or a run without Xvfb) it starts offscreen and the tests
 // skip themselves.
 #include <gtest/gtest.h>
