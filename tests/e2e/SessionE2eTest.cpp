@@ -36,7 +36,7 @@ namespace {
 
 // One client: a session driver with its listener and log.
 struct DriverParticipant {
-    explicit DriverParticipant(const std::string& webUrl, int pingMs = 300, int idleMs = 3000) {
+    DriverParticipant(const std::string& webUrl, int pingMs, int idleMs) {
         driver.setLog(&log);
         driver.setCallbackListener(&listener);
         driver.setApplicationId("Velmio");
@@ -84,7 +84,11 @@ protected:
         ASSERT_TRUE(service->isUp()) << "velmio-testservice did not start";
     }
 
-    std::unique_ptr<DriverParticipant> participant(int pingMs = 300, int idleMs = 3000) {
+    // The program's own ping and idle times unless a test is about them: a short idle time
+    // is a clock the test does not hold, and a machine busy for that long would make a
+    // participant count its connection lost in the middle of a test about something else.
+    std::unique_ptr<DriverParticipant> participant(int pingMs = SessionCommunicator::DefaultPingMs,
+                                                   int idleMs = SessionCommunicator::DefaultIdleMs) {
         return std::make_unique<DriverParticipant>(service->webUrl(), pingMs, idleMs);
     }
 

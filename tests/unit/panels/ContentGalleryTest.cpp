@@ -109,6 +109,8 @@ TEST_F(ContentGallery, RequestDialog) {
 }
 
 TEST_F(ContentGallery, ApplicationSelectionWithPreviewAndTwoMonitors) {
+    const VideoFrame frame = desktopFrame(1920, 1080);
+    core.showDesktop(frame); // the curtain's own previews show the same desktop
     core.makeCurtain();
     core.wallpaperHideable = false; // as on X11: no wallpaper row
     MainWindow window(core, nullptr);
@@ -127,7 +129,6 @@ TEST_F(ContentGallery, ApplicationSelectionWithPreviewAndTwoMonitors) {
                     QIcon(QStringLiteral(":/images/app_sel/desktop.png")), true);
     sel->entryAdded(22, QStringLiteral("Mail - Inbox"), QString(),
                     QIcon(QStringLiteral(":/images/app_sel/new_apps.png")), false);
-    const VideoFrame frame = desktopFrame(1920, 1080);
     sel->previewFrame(frame);
     ASSERT_TRUE(waitUntil([&] { return sel->scaler().delivered() >= 1; }));
     QApplication::processEvents();

@@ -120,6 +120,20 @@ public:
     void setCapturedAreaColor(int rgb) override { capturedColors.append(rgb); }
     void toggleCapturedMonitor(int n) override { toggledMonitors.append(n); }
 
+    // The fake desktop becomes picture: one primary monitor of its size showing it. The
+    // curtain's timer previews this desktop while the application selection is shown, so a
+    // test that shows a preview of its own shows this picture: one of another shape would
+    // move the rows below the preview between two measurements.
+    void showDesktop(const VideoFrame& picture) {
+        Array<MonitorGeometry> monitors;
+        MonitorGeometry monitor;
+        monitor.geometry = Rect::fromSize(0, 0, picture.width, picture.height);
+        monitor.primary = true;
+        monitors.add(monitor);
+        screen.setMonitors(monitors);
+        screen.scriptImage(picture);
+    }
+
     // A curtain manager over fake windows (not started).
     void makeCurtain() {
         curtain = std::make_unique<CurtainManager>(windows, desktop);

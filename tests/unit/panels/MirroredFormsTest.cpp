@@ -30,6 +30,12 @@ TEST(MirroredForms, TransferSelectionAndPushFormsInEveryRightToLeftLanguage) {
     ContentCore core;
     core.addParticipant(1, QStringLiteral("Ann"));
     core.addParticipant(2, QStringLiteral("Bob"));
+    // The preview as a session shows it: the curtain's own previews of the desktop and the
+    // first picture below have one shape, and that picture sets the preview's height.
+    VideoFrame desktop;
+    desktop.setSize(1920, 1080);
+    desktop.fill(0x5a6e82);
+    core.showDesktop(desktop);
     core.makeCurtain();
     MainWindow window(core, nullptr);
     window.setAvailableAreaSource([] { return QRect(0, 0, 1280, 1000); });
@@ -47,10 +53,7 @@ TEST(MirroredForms, TransferSelectionAndPushFormsInEveryRightToLeftLanguage) {
     ApplicationSelectionWidget* apps = selection->selectionWidget();
     ASSERT_TRUE(apps);
     apps->layoutMonitors(2);
-    // The preview as a session shows it: its first picture sets its height.
-    VideoFrame frame;
-    frame.setSize(1920, 1080);
-    apps->previewFrame(frame);
+    apps->previewFrame(desktop);
     ASSERT_TRUE(waitUntil([&] { return apps->scaler().delivered() >= 1; }));
     QApplication::processEvents();
 
