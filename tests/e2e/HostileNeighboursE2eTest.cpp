@@ -168,7 +168,8 @@ struct HostileParticipant {
         driver.setApplicationId("Velmio");
         driver.addServerUrl(webUrl.c_str());
         driver.setWebTimeoutSeconds(5);
-        driver.setIdleTimes(300, 3000);
+        // The program's own ping and idle times: a short idle time would let a machine busy
+        // for that long open a connection more than the count below expects.
         Array<ProxyInfo> tunnelOnly;
         ProxyInfo tunnel;
         tunnel.set(ProxyClient::kTunnel, "", 0, "", "", "");
