@@ -288,6 +288,29 @@ TEST_F(SessionLifecycleTest, AStartOrJoinIsTakenOnlyFromAnIdleDriver) {
     EXPECT_FALSE(jux->isViewer());
 }
 
+// The session password of the settings is kept encrypted; one written by hand in plain text
+// is taken as written and from then on kept encrypted.
+TEST_F(SessionLifecycleTest, TheSettingsSessionPasswordIsReadInEitherFormAndKeptEncrypted) {
+    const Setting<QString> byHand{Settings::SESSION_PASSWORD.path, ""};
+    for (bool encrypted : {true, false}) {
+        SCOPED_TRACE(encrypted ? "stored encrypted" : "written by hand");
+        controller.reset();
+        makeController();
+        ConfigurationManager& config = controller->config;
+        config.set(Settings::USE_SESSION_PASSWORD, true);
+        if (encrypted)
+            config.set(Settings::SESSION_PASSWORD, QStringLiteral("open-sesame"));
+        else
+            config.set(byHand, QStringLiteral("open-sesame"));
+        jux->setUpEngines();
+        giveStandardProfile();
+        jux->commands().startSession("111222333", QString(), QString(), true);
+        EXPECT_EQ("open-sesame", jux->pendingSessionPassword().toStdString());
+        EXPECT_FALSE(fileBytes(config.settingsFilePath()).contains("open-sesame"));
+        EXPECT_EQ("open-sesame", config.get(Settings::SESSION_PASSWORD).toStdString());
+    }
+}
+
 TEST_F(SessionLifecycleTest, WithoutAnyProfileNothingStarts) {
     jux->commands().startSession("111222333", QString(), QString(), true);
     EXPECT_EQ(SessionCommunicator::CS_IDLE, jux->sessionDriver().sessionState());
