@@ -171,16 +171,16 @@ TEST(KeyCombinationInjectorTest, KeysGoDownInOrderWaitAndComeUpInReverse) {
     EXPECT_EQ(std::vector<int>(5, 100), waits);
 }
 
-TEST(CompanyLogoTest, APictureLargerThan1024IsScaledDownBeforeItIsSent) {
+TEST(CompanyLogoTest, APictureLargerThanTheLargestLogoIsScaledDownBeforeItIsSent) {
     TempHome home;
     QImage wide(3000, 600, QImage::Format_RGB32);
     wide.fill(Qt::blue);
     ASSERT_TRUE(wide.save(home / "wide.png", "PNG"));
     std::optional<CompanyLogoMessage> logo = ContentEventHandlers::readCompanyLogo(home / "wide.png");
     ASSERT_TRUE(logo);
-    EXPECT_EQ(1024, logo->width);
-    EXPECT_EQ(204, logo->height);
-    EXPECT_EQ(static_cast<size_t>(1024 * 204), logo->pixels.size());
+    EXPECT_EQ(ContentEventHandlers::MaxLogoSide, logo->width);
+    EXPECT_EQ(ContentEventHandlers::MaxLogoSide / 5, logo->height);
+    EXPECT_EQ(static_cast<size_t>(logo->width * logo->height), logo->pixels.size());
     EXPECT_EQ(0xff0000ffu, logo->pixels[0]);
 
     QImage small(16, 8, QImage::Format_ARGB32);
