@@ -71,17 +71,40 @@ Participant* Relay::findParticipant(int partyId, SessionRecord** session) {
 void Relay::onReadable(RelayConnection& connection, int64_t now) {
     if (connection.state == RelayConnection::Closing || connection.state == RelayConnection::Dead)
         return;
-    RelayConnection::ReceiveResult result = connection.receive(m_scratch.data, maxBodyOf(connection));
-    if (result == RelayConnection::OverBudget) {
-        ++m_stats.overBudget;
-        log("party %d: a packet would take the relay's input beyond %d bytes; connection dropped", connection.partyId,
-            m_options.maxBufferedBytes);
-    }
-    if (result != RelayConnection::Received) {
+    int count = connection.readSome(m_scratch.data);
+    if (count < 0) {
         dropConnection(connection, now);
         return;
     }
+    if (count > 0) {
+        int maxBody = maxBodyOf(connection);
+        if (!makeRoom(connection, connection.growthFor(m_scratch.data, count, maxBody), now))
+            return;
+        connection.take(m_scratch.data, count, maxBody, now);
+    }
     readMessages(connection, now);
+}
+
+bool Relay::makeRoom(RelayConnection& asking, int64_t growth, int64_t now) {
+    while (growth > 0 && m_inputBudget.used + growth > m_inputBudget.limit) {
+        // Whoever holds the most gives way: the one asking when it would hold the most itself.
+        RelayConnection* holder = &asking;
+        int64_t most = asking.bufferedBytes() + growth;
+        for (auto& other : m_connections) {
+            if (other.get() != &asking && other->bufferedBytes() > most) {
+                holder = other.get();
+                most = other->bufferedBytes();
+            }
+        }
+        ++m_stats.overBudget;
+        log("party %d: holds %lld bytes of a packet not yet whole, the most when the relay's input reached %d bytes; "
+            "connection dropped",
+            holder->partyId, static_cast<long long>(most), m_options.maxBufferedBytes);
+        dropConnection(*holder, now);
+        if (holder == &asking)
+            return false;
+    }
+    return true;
 }
 
 int Relay::maxBodyOf(const RelayConnection& connection) {
@@ -121,7 +144,7 @@ void Relay::readMessages(RelayConnection& connection, int64_t now) {
             if (state != RelayConnection::AwaitJoinRequest && state != RelayConnection::AwaitJoinDetails &&
                 state != RelayConnection::Joined)
                 return;
-            if (!connection.nextMessage(m_message, maxBodyOf(connection)))
+            if (!connection.nextMessage(m_message, maxBodyOf(connection), now))
                 return;
             if (state == RelayConnection::AwaitJoinRequest) {
                 onJoinRequest(connection, m_message, now);
@@ -553,9 +576,15 @@ void Relay::tick(int64_t now) {
         RelayConnection::State state = connection->state;
         bool joining = state == RelayConnection::AwaitMagic || state == RelayConnection::AwaitJoinRequest ||
                        state == RelayConnection::AwaitJoinDetails;
+        bool framed = joining || state == RelayConnection::Joined;
         if (joining && now >= connection->deadline) {
             log("a join did not complete in time");
             connection->closeNow();
+        } else if (framed && connection->partialSince() &&
+                   now - connection->partialSince() >= m_options.packetTimeoutMs) {
+            ++m_stats.stalled;
+            log("party %d: a packet did not complete in time; connection dropped", connection->partyId);
+            dropConnection(*connection, now);
         } else if (state == RelayConnection::Closing && (!connection->hasOutput() || now >= connection->deadline)) {
             connection->closeNow();
         }
@@ -666,13 +695,13 @@ String Relay::status() {
                                          p->announced ? 1 : 0));
         }
     }
-    out.append(String::formatted("relay accepted=%d joined=%d rejoined=%d refused=%d last_refusal=%d forwarded=%d "
-                                 "dropped=%d forged=%d pings=%d lost=%d connections=%d buffered=%lld over_budget=%d "
-                                 "compressed=%d\n",
-                                 m_stats.accepted, m_stats.joined, m_stats.rejoined, m_stats.refused,
-                                 m_stats.lastRefusal, m_stats.forwarded, m_stats.dropped, m_stats.forged, m_stats.pings,
-                                 m_stats.lost, static_cast<int>(m_connections.size()),
-                                 static_cast<long long>(m_inputBudget.used), m_stats.overBudget, m_stats.compressions));
+    out.append(String::formatted(
+        "relay accepted=%d joined=%d rejoined=%d refused=%d last_refusal=%d forwarded=%d "
+        "dropped=%d forged=%d pings=%d lost=%d connections=%d buffered=%lld over_budget=%d "
+        "stalled=%d compressed=%d\n",
+        m_stats.accepted, m_stats.joined, m_stats.rejoined, m_stats.refused, m_stats.lastRefusal, m_stats.forwarded,
+        m_stats.dropped, m_stats.forged, m_stats.pings, m_stats.lost, static_cast<int>(m_connections.size()),
+        static_cast<long long>(m_inputBudget.used), m_stats.overBudget, m_stats.stalled, m_stats.compressions));
     return out;
 }
 

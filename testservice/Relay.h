@@ -60,6 +60,7 @@ public:
         int lost = 0;         // joined connections that failed or were killed
         int lastRefusal = 0;  // reason code of the last refusal
         int overBudget = 0;   // connections dropped for the relay's input bound
+        int stalled = 0;      // connections dropped for a packet that did not complete in time
     };
 
     Relay(const TestServiceOptions& options, SessionRegistry& sessions);
@@ -123,6 +124,9 @@ public:
 
 private:
     void readMessages(RelayConnection& connection, int64_t now);
+    // Makes growth bytes of room in the input budget for asking by dropping the connection
+    // that holds the most (asking itself when it would). False when asking was dropped.
+    bool makeRoom(RelayConnection& asking, int64_t growth, int64_t now);
     // The largest packet body the connection may send now: a join's until its participant
     // is announced, the client's limit after that.
     int maxBodyOf(const RelayConnection& connection);

@@ -30,22 +30,35 @@ void RelayConnection::resizeInput(int capacity) {
     m_budget.used += m_input.capacity - before;
 }
 
-int64_t RelayConnection::announcedPacket(int maxBody) const {
-    if (state != AwaitJoinRequest && state != AwaitJoinDetails && state != Joined)
+int64_t RelayConnection::growthFor(const char* scratch, int count, int maxBody) const {
+    const int64_t left = m_input.count - m_inputOffset;
+    const int64_t needed = left + count;
+    if (needed <= m_input.capacity)
         return 0;
-    if (m_input.count - m_inputOffset < XPacket::HeaderLength)
-        return 0;
-    try {
-        XPacket::Header header = XPacket::checkHeader(m_input.data + m_inputOffset);
-        if (header.bodyLength > static_cast<uint32_t>(maxBody))
-            return 0; // refused when it is cut out
-        return XPacket::HeaderLength + static_cast<int64_t>(header.bodyLength);
-    } catch (const Exception&) {
-        return 0;
+    int64_t room = needed + std::max<int64_t>(ReadChunk, std::min<int64_t>(m_input.capacity, MaxGrowthStep));
+    // The packet in progress ends where its header says: no room beyond it.
+    bool framed = state == AwaitJoinRequest || state == AwaitJoinDetails || state == Joined;
+    if (framed && needed >= XPacket::HeaderLength) {
+        char header[XPacket::HeaderLength];
+        int fromBuffer = static_cast<int>(std::min<int64_t>(left, XPacket::HeaderLength));
+        if (fromBuffer > 0)
+            std::memcpy(header, m_input.data + m_inputOffset, static_cast<size_t>(fromBuffer));
+        std::memcpy(header + fromBuffer, scratch, static_cast<size_t>(XPacket::HeaderLength - fromBuffer));
+        try {
+            XPacket::Header parsed = XPacket::checkHeader(header);
+            int64_t packet = XPacket::HeaderLength + static_cast<int64_t>(parsed.bodyLength);
+            if (parsed.bodyLength > static_cast<uint32_t>(maxBody) || packet <= needed)
+                room = needed; // refused when it is cut out, or whole with these bytes
+            else
+                room = std::min(room, packet);
+        } catch (const Exception&) {
+            room = needed; // refused when it is cut out
+        }
     }
+    return room - m_input.capacity;
 }
 
-RelayConnection::ReceiveResult RelayConnection::receive(char* scratch, int maxBody) {
+int RelayConnection::readSome(char* scratch) {
     ssize_t n;
     for (;;) {
         n = ::recv(m_handle, scratch, ReadChunk, MSG_DONTWAIT);
@@ -53,10 +66,16 @@ RelayConnection::ReceiveResult RelayConnection::receive(char* scratch, int maxBo
             break;
     }
     if (n == 0)
-        return PeerClosed;
+        return -1;
     if (n < 0)
-        return errno == EAGAIN || errno == EWOULDBLOCK ? Received : PeerClosed;
+        return errno == EAGAIN || errno == EWOULDBLOCK ? 0 : -1;
+    return static_cast<int>(n);
+}
 
+void RelayConnection::take(const char* scratch, int count, int maxBody, int64_t now) {
+    if (count <= 0)
+        return;
+    int64_t growth = growthFor(scratch, count, maxBody);
     // What is left of the buffer moves to the front.
     int left = m_input.count - m_inputOffset;
     if (m_inputOffset > 0) {
@@ -65,36 +84,26 @@ RelayConnection::ReceiveResult RelayConnection::receive(char* scratch, int maxBo
         m_input.setCount(left);
         m_inputOffset = 0;
     }
-    int64_t needed = static_cast<int64_t>(left) + n;
-    if (needed > m_input.capacity) {
-        // Room for the whole packet when its header says how long it is, else for what came
-        // (at least twice the old room, so that a packet of unknown length does not copy
-        // itself over and over).
-        int64_t room = std::max(needed, announcedPacket(maxBody));
-        if (room == needed)
-            room = std::max(needed, std::min<int64_t>(2 * m_input.capacity, needed + ReadChunk));
-        if (m_budget.used - m_input.capacity + room > m_budget.limit)
-            return OverBudget;
-        resizeInput(static_cast<int>(room));
-    }
-    m_input.append(scratch, static_cast<int>(n));
-    if (announcedPacket(maxBody) > m_input.capacity) {
-        // The header arrived with this read: make room for the rest now, or not at all.
-        int64_t room = announcedPacket(maxBody);
-        if (m_budget.used - m_input.capacity + room > m_budget.limit)
-            return OverBudget;
-        resizeInput(static_cast<int>(room));
-    }
-    return Received;
+    if (growth > 0)
+        resizeInput(static_cast<int>(m_input.capacity + growth));
+    if (left == 0)
+        m_partialSince = now; // a new packet begins with these bytes
+    m_input.append(scratch, count);
 }
 
 int RelayConnection::takeByte() {
     if (m_inputOffset >= m_input.count)
         return -1;
-    return static_cast<uint8_t>(m_input.data[m_inputOffset++]);
+    int byte = static_cast<uint8_t>(m_input.data[m_inputOffset++]);
+    if (m_inputOffset == m_input.count) {
+        m_inputOffset = 0;
+        m_partialSince = 0;
+        resizeInput(0);
+    }
+    return byte;
 }
 
-bool RelayConnection::nextMessage(Array<char>& out, int maxBody) {
+bool RelayConnection::nextMessage(Array<char>& out, int maxBody, int64_t now) {
     int available = m_input.count - m_inputOffset;
     if (available < XPacket::HeaderLength)
         return false;
@@ -106,8 +115,10 @@ bool RelayConnection::nextMessage(Array<char>& out, int maxBody) {
     if (available < total)
         return false;
     m_inputOffset += total; // consumed whether it decodes or not
+    const bool emptied = m_inputOffset == m_input.count;
+    m_partialSince = emptied ? 0 : now; // else the next packet is on its way
     m_codec.decode(start, total, &out);
-    if (m_inputOffset == m_input.count) {
+    if (emptied) {
         m_inputOffset = 0;
         resizeInput(0); // nothing held between packets
     }
@@ -162,6 +173,7 @@ void RelayConnection::closeNow() {
     m_handle = -1;
     m_output.clear();
     m_inputOffset = 0;
+    m_partialSince = 0;
     resizeInput(0);
     state = Dead;
 }

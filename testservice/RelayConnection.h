@@ -5,9 +5,11 @@
 //
 // Reading takes what the socket has, at most ReadChunk bytes per call, so one busy peer
 // cannot starve the others; packets are cut out of the buffer once whole. The buffer holds
-// only what is not whole yet, is let go once empty, and is counted in an InputBudget that
-// all connections of the relay share. Writing never waits (OutputQueue). The owner (Relay)
-// decides what a message means.
+// only what is not whole yet, grows with the bytes that arrived (never with the length a
+// header claims), is let go once empty, and is counted in an InputBudget that all
+// connections of the relay share. The moment the packet in progress began is kept, so that
+// the owner can close a connection whose packet stalls. Writing never waits (OutputQueue).
+// The owner (Relay) decides what a message means and who gives way when the budget is full.
 //
 // Used by the service thread only. The destructor closes the socket.
 
@@ -43,12 +45,8 @@ public:
     static constexpr int ReadChunk = 64 * 1024;
     // Largest packet body taken before the join completes (the join messages are small).
     static constexpr int MaxJoinBody = 16 * 1024;
-
-    enum ReceiveResult {
-        Received,   // what the socket had (possibly nothing) was read
-        PeerClosed, // the peer closed the connection or it failed
-        OverBudget, // holding what arrived would take the budget beyond its limit
-    };
+    // The most the input buffer grows by at once.
+    static constexpr int MaxGrowthStep = 1024 * 1024;
 
     // budget (not owned) must outlive the connection.
     RelayConnection(int handle, int64_t now, InputBudget& budget);
@@ -58,18 +56,28 @@ public:
 
     int handle() const { return m_handle; }
 
-    // Reads what the socket has now (up to ReadChunk bytes, through scratch, which holds
-    // at least ReadChunk). maxBody is the largest packet body the connection may send now:
-    // a packet announced within it gets its whole room at once.
-    ReceiveResult receive(char* scratch, int maxBody);
+    // Reads what the socket has now (up to ReadChunk bytes) into scratch, which holds at
+    // least ReadChunk. Returns the count (0: nothing yet), -1 when the peer closed the
+    // connection or it failed. The bytes are kept only by take().
+    int readSome(char* scratch);
+    // How much the input buffer's storage grows to take count more bytes (0: it has room).
+    // The growth follows what arrived: at most one more read's worth, or as much again as
+    // the buffer holds up to 1 MiB, and never past the end of the packet in progress.
+    int64_t growthFor(const char* scratch, int count, int maxBody) const;
+    // Keeps count bytes of scratch, growing the buffer by growthFor() (counted in the budget).
+    // now starts the clock of a packet that begins with them.
+    void take(const char* scratch, int count, int maxBody, int64_t now);
     // Storage of the input buffer (what the budget counts for this connection).
     int64_t bufferedBytes() const { return m_input.capacity; }
+    // When the first bytes of the packet not yet whole arrived (monotonic ms); 0: none.
+    int64_t partialSince() const { return m_partialSince; }
     // Takes the magic byte; -1 when none arrived yet, else the byte.
     int takeByte();
     // Cuts the next whole packet out of the buffer and decodes it into out. False when no
     // whole packet is there yet. Throws XPacket::FormatException for a bad header, a body
     // above maxBody or a body that does not decode.
-    bool nextMessage(Array<char>& out, int maxBody);
+    // now starts the clock of the next packet when some of it is already there.
+    bool nextMessage(Array<char>& out, int maxBody, int64_t now);
 
     // Encodes one message with the codec as it stands and queues the packet.
     void send(const char* data, int length);
@@ -104,14 +112,12 @@ public:
 private:
     // Resizes the input buffer to capacity bytes (0: lets it go), keeping the budget.
     void resizeInput(int capacity);
-    // Header and body of the packet at the front of the buffer when its header is there and
-    // announces a body of at most maxBody; else 0.
-    int64_t announcedPacket(int maxBody) const;
 
     InputBudget& m_budget;
     int m_handle;
     Array<char> m_input;
     int m_inputOffset = 0;
+    int64_t m_partialSince = 0;
     XPacketZipAes m_codec;
     OutputQueue m_output;
     Array<char> m_packet;

@@ -180,6 +180,9 @@ bool TestServiceOptions::parse(int argc, const char* const* argv, String& error)
         } else if (name == "--max-buffered-bytes") {
             if (!intValue(1024 * 1024, INT_MAX, maxBufferedBytes))
                 return false;
+        } else if (name == "--packet-timeout-ms") {
+            if (!intValue(100, INT_MAX, packetTimeoutMs))
+                return false;
         } else if (name == "--request-timeout-ms") {
             if (!intValue(100, INT_MAX, requestTimeoutMs))
                 return false;
@@ -228,6 +231,7 @@ const char* TestServiceOptions::usage() {
            "  --refuse CODE[:TEXT]           refuse every relay join with this code\n"
            "  --max-queued-bytes N           output per connection before it is dropped\n"
            "  --max-buffered-bytes N         unfinished relay input, all connections (96 MiB)\n"
+           "  --packet-timeout-ms MS         a relay packet must arrive within it (30000)\n"
            "  --verbose, --log FILE          log to stderr or to a file\n"
            "  --no-stdin                     do not read commands from stdin\n"
            "  --exit-on-stdin-eof            stop when stdin ends\n"

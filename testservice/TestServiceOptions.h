@@ -59,9 +59,12 @@ public:
     int refuseCode = 0;          // non-zero: every relay join is refused with it
     String refuseReason;
     int maxQueuedBytes = 64 * 1024 * 1024; // per connection; a slower reader is dropped
-    // Input all relay connections together may hold in packets not yet whole; a connection
-    // that would take the total beyond it is dropped.
+    // Input all relay connections together may hold in packets not yet whole (the bytes that
+    // arrived); when it is reached, the connection holding the most is dropped.
     int maxBufferedBytes = 96 * 1024 * 1024;
+    // A relay packet must arrive whole within it of its first byte, else its connection is
+    // dropped (a stalled packet holds the budget for nothing).
+    int packetTimeoutMs = 30000;
 
     // Program.
     bool verbose = false;

@@ -175,7 +175,8 @@ void SessionDispatcher::onRoutedMessage(const SessionMessage& message) {
         auto request = RoutedXml::parseBecomePresenterRequest(payload, length);
         const int presenter = m_driver.presenterId();
         if (!request || request->id != sender || (presenter != 0 && presenter != sender)) {
-            m_driver.log("onRoutedMessage(): presenter request of %d dropped", sender);
+            if (m_logThrottle.allow(m_driver.logger(), sender))
+                m_driver.log("onRoutedMessage(): presenter request of %d dropped", sender);
             return;
         }
         m_driver.m_requesterId.store(sender);

@@ -8,10 +8,13 @@
 // Messages from other participants are checked against the sender the relay reports before
 // anything acts on them: a presenter-switch request whose XML names another sender than the
 // relay's is dropped, and its answers count only from the participant that was asked.
-// Malformed messages are dropped by the bounds-checked parsers (and still passed on).
+// Malformed messages are dropped by the bounds-checked parsers (and still passed on). Lines
+// about what a participant sent go through a per-participant LogThrottle: a flood costs the
+// log two lines.
 //
 // Driver thread only.
 
+#include "foundation/base/LogThrottle.h"
 #include "session/wire/SessionMessage.h"
 
 namespace velmio {
@@ -35,6 +38,7 @@ private:
     void leaveAfterNotice();
 
     SessionCommunicator& m_driver;
+    LogThrottle m_logThrottle;
 };
 
 } // namespace velmio

@@ -88,6 +88,14 @@ bool FileNaming::createUnique(const QString& path, File& file, QString* created)
 
 bool FileNaming::lockPartial(const File& file) { return file.isOpen() && ::flock(file.fd(), LOCK_EX | LOCK_NB) == 0; }
 
+QString FileNaming::outsidePartialNames(const QString& path) {
+    const QString suffix = partialSuffix();
+    if (!path.endsWith(suffix, Qt::CaseInsensitive))
+        return path;
+    const qsizetype dot = path.size() - suffix.size();
+    return path.left(dot) + QLatin1Char('_') + path.mid(dot + 1);
+}
+
 int FileNaming::removeStalePartials(const QString& folder) {
     const QDir dir(folder);
     const QStringList names = dir.entryList(QStringList{QStringLiteral("*") + partialSuffix()},

@@ -49,6 +49,11 @@ public:
     // many went.
     static int removeStalePartials(const QString& folder);
     static constexpr int StalePartialSeconds = 60;
+    // The path a received file is saved under: path itself, unless its name ends in the
+    // partial suffix (in any case, as the sweep matches it), which would make the finished
+    // file look like a partial one left over; then the suffix's dot becomes "_"
+    // ("x.velmio-part" is saved as "x_velmio-part").
+    static QString outsidePartialNames(const QString& path);
 };
 
 } // namespace velmio

@@ -227,7 +227,9 @@ bool FileReceiveManager::finishFile(FileInfo& f) {
     if (::futimens(f.file.fd(), times) != 0)
         return false;
     // Renamed while still open and locked, so no sweep elsewhere takes it for left over.
-    f.savedAs = FileNaming::renameToUnique(f.partPath, f.target);
+    // The target stays as the sender echoes it; only the file's own name keeps clear of the
+    // partial files' names.
+    f.savedAs = FileNaming::renameToUnique(f.partPath, FileNaming::outsidePartialNames(f.target));
     try {
         f.file.close();
     } catch (const FileException&) {

@@ -6,12 +6,13 @@
 // What arrives is written to a temporary file next to the target ("<target>.velmio-part",
 // or a numbered variant when that exists), created exclusively and locked while written
 // (FileNaming); the first file of a transfer into a folder removes the temporary files a
-// receiver killed in the middle left there. Only a complete file (every byte
-// of its announced size, no more) is given the sender's modification time and renamed to its
-// target name, and never over an existing file: a name in use gets " (n)" before its
-// extension. A chunk that would pass the announced size or leave a gap, a file that cannot be
-// created or written, or an end of file before all bytes arrived ends the participant's
-// transfer (receivefilesCanceledForUser without receiveTransferCompleted) and removes only the
+// receiver killed in the middle left there. Only a complete file (every byte of its announced
+// size, no more) is given the sender's modification time and renamed to its target name, and
+// never over an existing file: a name in use gets " (n)" before its extension. A target whose
+// name ends in the partial suffix is saved as FileNaming::outsidePartialNames names it, so
+// that no sweep takes the finished file for one left over. A chunk that would pass the
+// announced size or leave a gap, a file that cannot be created or written, or an end of file before all bytes arrived
+// ends the participant's transfer (receivefilesCanceledForUser without receiveTransferCompleted) and removes only the
 // temporary file. Cancelling removes the temporary file of the file in progress; finished
 // files stay.
 //

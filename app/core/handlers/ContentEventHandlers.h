@@ -23,6 +23,7 @@
 // participant at a time, counted in its sender's bound on the way) goes to the
 // file-transfer adapter's fileRequest, which the file-transfer panel answers.
 
+#include "app/core/controller/events/ControllerEventQueue.h"
 #include "app/core/handlers/EventHandlerFamily.h"
 #include "app/messages/CompanyLogoMessage.h"
 
@@ -57,7 +58,12 @@ class ViewerFeatures;
 
 class ContentEventHandlers : public EventHandlerFamily {
 public:
-    static constexpr int MaxLogoSide = 1024;
+    // The strip shows a logo in 250 x 56 pixels; a logo of at most 512 per side (1 MiB) is
+    // sharp there and arrives whole at a newcomer behind the other messages of its join,
+    // well within what the receiver's queue holds of one sender.
+    static constexpr int MaxLogoSide = 512;
+    static_assert(8 + 4LL * MaxLogoSide * MaxLogoSide <= ControllerEventQueue::MaxWaitingBytesPerSender / 2,
+                  "the largest logo must leave room for the rest of a join");
     // Pushed web addresses waiting for an answer at most.
     static constexpr int MaxOpenPushQuestions = 3;
 

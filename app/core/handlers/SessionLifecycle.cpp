@@ -225,7 +225,7 @@ void SessionLifecycle::sessionParametersFromSettings(QString& key, QString& pass
     if (config.get(Settings::USE_PREFERRED_SESSION_KEY))
         key = config.get(Settings::PREFERRED_SESSION_KEY);
     if (config.get(Settings::USE_SESSION_PASSWORD))
-        password = config.get(Settings::SESSION_PASSWORD);
+        password = config.take(Settings::SESSION_PASSWORD);
     screenName = m_c.account.displayNameOrDefault();
 }
 

@@ -51,7 +51,8 @@ struct Settings {
     static constexpr Setting<bool> USE_PREFERRED_SESSION_KEY{settingpaths::app(K::USE_PREFERRED_SESSION_KEY), false};
     static constexpr Setting<QString> PREFERRED_SESSION_KEY{settingpaths::app(K::PREFERRED_SESSION_KEY), ""};
     static constexpr Setting<bool> USE_SESSION_PASSWORD{settingpaths::app(K::USE_SESSION_PASSWORD), false};
-    static constexpr Setting<QString> SESSION_PASSWORD{settingpaths::app(K::SESSION_PASSWORD), ""};
+    // Stored encrypted; one written by hand in plain text is read as such (ConfigurationManager::take).
+    static constexpr SecretSetting SESSION_PASSWORD{settingpaths::app(K::SESSION_PASSWORD)};
     static constexpr Setting<bool> SAVE_ACCOUNT_INFO{settingpaths::app(K::SAVE_ACCOUNT_INFO), true};
     // "": the recordings folder of the documents (ConfigurationManager::defaultRecordingsFolder).
     static constexpr Setting<QString> RECORDER_FOLDER{settingpaths::app(K::RECORDER_FOLDER), ""};

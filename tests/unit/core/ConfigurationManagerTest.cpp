@@ -133,7 +133,6 @@ TEST_F(ConfigurationTest, EveryDeclarationReadsItsDefaultAndRoundTrips) {
          {S::SAVED_REC_LOCATION, "APPLICATION_SETTINGS/SAVED_REC_LOCATION", QString(), text},
          {S::TCP_HTTP_URL, "APPLICATION_SETTINGS/TCP_HTTP_URL", QString(), text},
          {S::PREFERRED_SESSION_KEY, "APPLICATION_SETTINGS/PREFERRED_SESSION_KEY", QString(), text},
-         {S::SESSION_PASSWORD, "APPLICATION_SETTINGS/SESSION_PASSWORD", QString(), text},
          {S::RECORDER_FOLDER, "APPLICATION_SETTINGS/RECORDER_FOLDER", QString(), text},
          {S::WELCOME_SCREEN_IMAGE_FILE, "APPLICATION_SETTINGS/WELCOME_SCREEN_IMAGE_FILE", QString(), text},
          {S::PFN_COMPANY_LOGO, "APPLICATION_SETTINGS/PFN_COMPANY_LOGO", QString(), text},
@@ -163,6 +162,7 @@ TEST_F(ConfigurationTest, EveryDeclarationReadsItsDefaultAndRoundTrips) {
                    {S::WEB_PROXY_DOMAIN, "APPLICATION_SETTINGS/LAST_CONFIG_SETTINGS/WEB_PROXY_DOMAIN"},
                    {S::TIMED_START.password, "APPLICATION_SETTINGS/AUTO_CREATE_SESSION/PASSWORD"},
                    {S::TIMED_JOIN.password, "APPLICATION_SETTINGS/AUTO_JOIN_SESSION/PASSWORD"},
+                   {S::SESSION_PASSWORD, "APPLICATION_SETTINGS/SESSION_PASSWORD"},
                    {S::ACCOUNT_PASSWORD, "ACCOUNT_INFORMATION/password"}};
     for (const auto& row : secrets) {
         SCOPED_TRACE(row.place);

@@ -2,12 +2,15 @@
 // hostile payloads never become one, the role rules (clipboard, '@', colour mode), and the
 // presenter's frame filter.
 
+#include "tests/support/CoreTestSupport.h"
 #include "tests/support/ModuleSamples.h"
 #include "tests/support/RecordingListenerHost.h"
 
 #include "app/core/controller/events/ClickPointerPayload.h"
+#include "app/core/controller/events/ControllerEventQueue.h"
 #include "app/core/controller/events/ControllerEventType.h"
 #include "app/core/curtain/WhiteboardImage.h"
+#include "app/core/handlers/ContentEventHandlers.h"
 #include "app/core/listeners/ProviderEventListener.h"
 #include "app/core/listeners/ViewerEventListener.h"
 #include "app/messages/ChatLineMessage.h"
@@ -30,8 +33,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+
+#include <algorithm>
 #include <chrono>
 #include <map>
+#include <optional>
 
 namespace velmio::test {
 namespace {
@@ -343,6 +350,53 @@ TEST(ListenerTest, AChatFloodIsDecodedOnlyAsFarAsThePaneShowsIt) {
     EXPECT_LE(host.events.size(), shown + 1) << ms.count() << " ms";
     ASSERT_FALSE(host.events.empty());
     EXPECT_EQ(43, host.events.back()->sender);
+}
+
+// A newcomer's join: the presenter's colour, status, name and settings, then the largest
+// logo the presenter makes, all waiting in the controller's real queue at once: the logo is
+// among what the queue hands on, whole.
+TEST(ListenerTest, TheJoinBurstWithTheLargestLogoPassesTheQueue) {
+    class QueueHost : public RecordingListenerHost {
+    public:
+        explicit QueueHost(ControllerEventQueue& queue) : m_queue(queue) {}
+        void post(std::unique_ptr<ControllerEvent> event) override { m_queue.post(std::move(event)); }
+        bool admits(int sender, int64_t bytes) override { return m_queue.admit(sender, bytes); }
+
+    private:
+        ControllerEventQueue& m_queue;
+    };
+    TempHome home;
+    QImage picture(3000, 3000, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    ASSERT_TRUE(picture.save(home / "logo.png", "PNG"));
+    std::optional<CompanyLogoMessage> largest = ContentEventHandlers::readCompanyLogo(home / "logo.png");
+    ASSERT_TRUE(largest);
+    ASSERT_EQ(ContentEventHandlers::MaxLogoSide, largest->width);
+    ASSERT_EQ(ContentEventHandlers::MaxLogoSide, largest->height);
+
+    std::vector<int> handled;
+    std::optional<CompanyLogoMessage> arrived;
+    ControllerEventQueue queue([&](ControllerEvent& event) {
+        handled.push_back(event.type);
+        if (event.type == T::CompanyLogo)
+            if (const CompanyLogoMessage* logo = event.payloadAs<CompanyLogoMessage>())
+                arrived = *logo;
+    });
+    QueueHost host(queue);
+    ViewerEventListener viewer(host);
+    const int presenter = 5;
+    for (int subtype : {int(ModuleSubtype::PARTICIPANT_COLOR), int(ModuleSubtype::STATUS_SIGN),
+                        int(ModuleSubtype::SCREEN_NAME), int(ModuleSubtype::SESSION_SETTINGS)}) {
+        const QByteArray sample = moduleSample(subtype);
+        viewer.onModuleMessage(presenter, subtype, sample.constData(), static_cast<int>(sample.size()));
+    }
+    const QByteArray logo = largest->encode();
+    viewer.onModuleMessage(presenter, ModuleSubtype::COMPANY_LOGO, logo.constData(), static_cast<int>(logo.size()));
+    queue.drain();
+    EXPECT_EQ(1, std::count(handled.begin(), handled.end(), T::CompanyLogo)) << handled.size() << " handled";
+    ASSERT_TRUE(arrived);
+    EXPECT_EQ(largest->width, arrived->width);
+    EXPECT_EQ(largest->pixels, arrived->pixels);
 }
 
 TEST(ListenerTest, HostilePayloadsReachNoHandler) {

@@ -171,16 +171,16 @@ TEST(KeyCombinationInjectorTest, KeysGoDownInOrderWaitAndComeUpInReverse) {
     EXPECT_EQ(std::vector<int>(5, 100), waits);
 }
 
-TEST(CompanyLogoTest, APictureLargerThan1024IsScaledDownBeforeItIsSent) {
+TEST(CompanyLogoTest, APictureLargerThanTheLargestLogoIsScaledDownBeforeItIsSent) {
     TempHome home;
     QImage wide(3000, 600, QImage::Format_RGB32);
     wide.fill(Qt::blue);
     ASSERT_TRUE(wide.save(home / "wide.png", "PNG"));
     std::optional<CompanyLogoMessage> logo = ContentEventHandlers::readCompanyLogo(home / "wide.png");
     ASSERT_TRUE(logo);
-    EXPECT_EQ(1024, logo->width);
-    EXPECT_EQ(204, logo->height);
-    EXPECT_EQ(static_cast<size_t>(1024 * 204), logo->pixels.size());
+    EXPECT_EQ(ContentEventHandlers::MaxLogoSide, logo->width);
+    EXPECT_EQ(ContentEventHandlers::MaxLogoSide / 5, logo->height);
+    EXPECT_EQ(static_cast<size_t>(logo->width * logo->height), logo->pixels.size());
     EXPECT_EQ(0xff0000ffu, logo->pixels[0]);
 
     QImage small(16, 8, QImage::Format_ARGB32);
@@ -286,6 +286,29 @@ TEST_F(SessionLifecycleTest, AStartOrJoinIsTakenOnlyFromAnIdleDriver) {
     EXPECT_EQ("111222333", jux->sessionId().toStdString());
     EXPECT_TRUE(jux->isPresenter());
     EXPECT_FALSE(jux->isViewer());
+}
+
+// The session password of the settings is kept encrypted; one written by hand in plain text
+// is taken as written and from then on kept encrypted.
+TEST_F(SessionLifecycleTest, TheSettingsSessionPasswordIsReadInEitherFormAndKeptEncrypted) {
+    const Setting<QString> byHand{Settings::SESSION_PASSWORD.path, ""};
+    for (bool encrypted : {true, false}) {
+        SCOPED_TRACE(encrypted ? "stored encrypted" : "written by hand");
+        controller.reset();
+        makeController();
+        ConfigurationManager& config = controller->config;
+        config.set(Settings::USE_SESSION_PASSWORD, true);
+        if (encrypted)
+            config.set(Settings::SESSION_PASSWORD, QStringLiteral("open-sesame"));
+        else
+            config.set(byHand, QStringLiteral("open-sesame"));
+        jux->setUpEngines();
+        giveStandardProfile();
+        jux->commands().startSession("111222333", QString(), QString(), true);
+        EXPECT_EQ("open-sesame", jux->pendingSessionPassword().toStdString());
+        EXPECT_FALSE(fileBytes(config.settingsFilePath()).contains("open-sesame"));
+        EXPECT_EQ("open-sesame", config.get(Settings::SESSION_PASSWORD).toStdString());
+    }
 }
 
 TEST_F(SessionLifecycleTest, WithoutAnyProfileNothingStarts) {

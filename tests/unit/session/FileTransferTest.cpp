@@ -557,6 +557,23 @@ TEST_F(FileTransferTest, PartialFilesLeftByAKilledReceiverGoAtTheNextTransfer) {
     EXPECT_EQ((QStringList{"browser.part", "new.txt", "next.txt", "recent.velmio-part"}), namesIn(inbox()));
 }
 
+// A file whose own name ends in the partial suffix (in any case) is saved under a name the
+// sweep never takes: it is still there, whole, after the next transfer into the folder.
+TEST_F(FileTransferTest, AReceivedNameLikeAPartialFileIsSavedOutsideTheSweep) {
+    offerAndAnswer(pathsOf({makeFile("x.velmio-part", "first"), makeFile("Y.Velmio-Part", "second"),
+                            makeFile(".velmio-part", "third")}),
+                   true);
+    offerAndAnswer(pathsOf({makeFile("next.txt", "again")}), true);
+    QStringList names = namesIn(inbox());
+    names.sort();
+    QStringList expected{"_velmio-part", "next.txt", "x_velmio-part", "Y_Velmio-Part"};
+    expected.sort();
+    EXPECT_EQ(expected, names);
+    EXPECT_EQ("first", test::readFileForTest(inbox() + "/x_velmio-part"));
+    EXPECT_EQ("second", test::readFileForTest(inbox() + "/Y_Velmio-Part"));
+    EXPECT_EQ("third", test::readFileForTest(inbox() + "/_velmio-part"));
+}
+
 // The participant leaving ends both directions and forgets the offers made to it.
 TEST_F(FileTransferTest, ParticipantLeavingEndsEverything) {
     offerAndAnswer(pathsOf({makeFile("big", test::randomBytes(200000))}), true, 0);

@@ -11,6 +11,7 @@
 #include "tests/support/ThreadWaits.h"
 
 #include "foundation/base/Clock.h"
+#include "foundation/base/LogThrottle.h"
 #include "foundation/text/TextHelpers.h"
 #include "session/driver/ConnectionConfigurationList.h"
 #include "session/driver/SessionCommunicator.h"
@@ -401,6 +402,28 @@ TEST_F(Driver, RoutedMessagesStayOffTheEnginesControlQueue) {
     ASSERT_FALSE(first.empty());
     EXPECT_EQ(ControlCode::REMOTE_CONTROL_REQUESTED, static_cast<uint8_t>(first[0]));
     EXPECT_EQ("", engineControl());
+}
+
+// A flood of forged presenter requests costs the log the throttle's lines a second, not one
+// line per request.
+TEST_F(Driver, ForgedPresenterRequestsAreLoggedAtTheThrottlesRate) {
+    start();
+    created();
+    relay.send(0, bytes(ControlMessage::makeRoleInfo(ControlCode::NOTIF_PRESENTER_INFO, 0, 5)));
+    const int64_t began = currentTimeMillis();
+    const int forged = 500;
+    for (int i = 0; i < forged; ++i)
+        relay.send(0, bytes(RoutedXml::makeBecomePresenterRequest(9, 17, "Eve", true)));
+    relay.send(0, bytes(ControlMessage::makeSessionTime(0x03, 15)));
+    ASSERT_TRUE(listener.waitFor("onSessionTimeInfo"));
+    const int64_t windows = (currentTimeMillis() - began) / 1000 + 2;
+    int written = 0;
+    for (const std::string& line : log.lines())
+        written += line.find("presenter request of 9 dropped") != std::string::npos ? 1 : 0;
+    EXPECT_GT(written, 0);
+    EXPECT_LE(written, LogThrottle::LinesPerSecond * windows) << "of " << forged;
+    EXPECT_TRUE(log.contains("participant 9: more than"));
+    EXPECT_EQ(0, listener.count("onRequestSwitchProvider"));
 }
 
 TEST_F(Driver, DispatchChecksSendersAndReportsInOrder) {

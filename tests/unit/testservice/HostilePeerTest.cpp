@@ -1,6 +1,6 @@
 // The test service against hostile peers on 127.0.0.1: web requests that trickle in,
 // requests pipelined in one write, requested session keys of any form, relay connections
-// that hold partial packets, and who may read the log file.
+// that hold partial packets or stall in the middle of one, and who may read the log file.
 
 #include "ServiceFixture.h"
 
@@ -8,11 +8,14 @@
 #include "tests/support/WaitUntil.h"
 
 #include "foundation/base/Clock.h"
+#include "session/wire/RoutedMessage.h"
+#include "session/wire/SessionCodes.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
+#include <random>
 
 namespace velmio::test {
 namespace {
@@ -106,6 +109,12 @@ TEST_F(HostilePeerTest, OnlyNineDigitKeysAreTakenAsRequested) {
     EXPECT_EQ(std::string::npos, command("status").find("7777777777"));
 }
 
+// The number after name in a status text; -1 when it is not there.
+long long counter(const std::string& status, const std::string& name) {
+    size_t at = status.find(name);
+    return at == std::string::npos ? -1 : std::atoll(status.c_str() + at + name.size());
+}
+
 // A relay packet header announcing a plain body of length bytes.
 std::string packetHeader(uint32_t length) {
     return std::string{0x23,
@@ -139,12 +148,12 @@ TEST_F(HostilePeerTest, PartialPacketsOfAllConnectionsStayWithinOneBound) {
         viewers.push_back(std::make_unique<RawParticipant>());
         ASSERT_TRUE(viewers.back()->join(relayPort(), params(session, name)).ok);
     }
-    // Each of the four announces a 3 MiB packet and sends a third of it: together they would
-    // hold 12 MiB, and the bound is 4 MiB.
+    // Each of the four announces a 3 MiB packet and sends two thirds of it: together they
+    // would hold 8 MiB, and the bound is 4 MiB.
     std::vector<RawChannel*> senders = {&presenter.control};
     for (auto& viewer : viewers)
         senders.push_back(&viewer->control);
-    std::string part(1 << 20, 'x');
+    std::string part(2 << 20, 'x');
     for (RawChannel* sender : senders) {
         sendRaw(*sender, packetHeader(3 << 20));
         sendRaw(*sender, part);
@@ -154,11 +163,84 @@ TEST_F(HostilePeerTest, PartialPacketsOfAllConnectionsStayWithinOneBound) {
         closed += sender->closedByPeer(1000) ? 1 : 0;
     EXPECT_GE(closed, 3);
     std::string status = command("status");
-    size_t at = status.find("buffered=");
-    ASSERT_NE(std::string::npos, at);
-    EXPECT_LE(std::atoll(status.c_str() + at + 9), 4 << 20);
-    EXPECT_NE(std::string::npos, status.find("over_budget=")) << status;
-    EXPECT_EQ(std::string::npos, status.find("over_budget=0")) << status;
+    EXPECT_LE(counter(status, "buffered="), 4 << 20);
+    EXPECT_GT(counter(status, "over_budget="), 0) << status;
+}
+
+// Three viewers send the header of a large packet and stall; the presenter keeps sending.
+class StallingViewersTest : public HostilePeerTest {
+protected:
+    void joinAll() {
+        start();
+        session = create();
+        joinPresenter(session, presenter);
+        joinViewer(session, b, "B", {&presenter});
+        joinViewer(session, c, "C", {&presenter, &b});
+        joinViewer(session, d, "D", {&presenter, &b, &c});
+        joinViewer(session, e, "E", {&presenter, &b, &c, &d});
+    }
+    // The status line of one participant.
+    std::string partyLine(int id) {
+        std::string status = command("status");
+        size_t at = status.find("party " + std::to_string(id) + " ");
+        return at == std::string::npos ? std::string() : status.substr(at, status.find('\n', at) - at);
+    }
+    bool bothChannelsUp(int id) { return partyLine(id).find("control=up screen=up") != std::string::npos; }
+
+    CreatedSession session;
+    RawParticipant presenter, b, c, d, e;
+};
+
+TEST_F(StallingViewersTest, AClaimedLengthCostsNothingAndTheLargestHolderGivesWay) {
+    options.maxBufferedBytes = 4 << 20;
+    joinAll();
+    // B and C claim the largest packet there is and send 1000 bytes of it.
+    for (RawParticipant* viewer : {&b, &c}) {
+        sendRaw(viewer->control, packetHeader(32 << 20));
+        sendRaw(viewer->control, std::string(1000, 'x'));
+    }
+    // D sends 2.5 MiB of a 3 MiB packet: it holds the most.
+    sendRaw(d.control, packetHeader(3 << 20));
+    sendRaw(d.control, std::string(5 << 19, 'x'));
+    ASSERT_TRUE(waitUntil([&] { return counter(command("status"), "buffered=") >= (5 << 19); })) << command("status");
+
+    // The presenter sends 1.5 MiB to E: there is room once D is gone, not before.
+    std::string payload(3 << 19, '\0');
+    std::mt19937 random(7);
+    for (char& byte : payload)
+        byte = static_cast<char>(random());
+    presenter.control.send(
+        RoutedMessage::build(61, presenter.id, e.id, payload.data(), static_cast<int>(payload.size())));
+    Array<char> got = e.control.expect(ControlCode::REQ_ROUTED_MESSAGE);
+    std::optional<RoutedMessage> routed = RoutedMessage::parse(got.data, got.count);
+    ASSERT_TRUE(routed);
+    EXPECT_TRUE(payload == std::string(routed->payload, static_cast<size_t>(routed->payloadLength)));
+
+    EXPECT_TRUE(d.control.closedByPeer());
+    for (RawParticipant* kept : {&presenter, &b, &c})
+        EXPECT_TRUE(bothChannelsUp(kept->id)) << partyLine(kept->id);
+    EXPECT_EQ(1, counter(command("status"), "over_budget="));
+}
+
+TEST_F(StallingViewersTest, AStalledPacketClosesItsOwnConnectionAndNoOther) {
+    options.packetTimeoutMs = 500;
+    joinAll();
+    for (RawParticipant* viewer : {&b, &c, &d}) {
+        sendRaw(viewer->control, packetHeader(32 << 20));
+        sendRaw(viewer->control, std::string(1000, 'x'));
+    }
+    for (RawParticipant* viewer : {&b, &c, &d})
+        EXPECT_TRUE(viewer->control.closedByPeer());
+    EXPECT_EQ(3, counter(command("status"), "stalled="));
+    EXPECT_EQ(0, counter(command("status"), "buffered="));
+
+    // The session goes on: the presenter is heard and newcomers get in.
+    presenter.control.send(RoutedMessage::build(61, presenter.id, e.id, "still here", 10));
+    e.control.expect(ControlCode::REQ_ROUTED_MESSAGE);
+    RawParticipant late;
+    EXPECT_TRUE(late.join(relayPort(), params(session, "Late")).ok);
+    EXPECT_TRUE(bothChannelsUp(presenter.id)) << partyLine(presenter.id);
+    EXPECT_NE(std::string::npos, command("status").find("ending=0"));
 }
 
 TEST_F(HostilePeerTest, ANotYetAnnouncedParticipantSendsOnlySmallPackets) {
