@@ -80,6 +80,9 @@ public:
     static constexpr int DefaultPingMs = 10000;   // silence before a ping is sent
     static constexpr int ReservedRetryMs = 10000; // a viewer's wait before asking again for a reserved session
     static constexpr int FailureGraceMs = 150;    // after a relay error: what still arrives is acted on
+    // Screen messages the engine has not taken yet, in bytes held: a few frames. Beyond it the
+    // screen connection is left unread until the engine catches up.
+    static constexpr long long ScreenReceiveBytes = 4LL * 1024 * 1024;
     static constexpr int CreateAttempts = 4;
     static constexpr int ReconnectFailedCode = 151;
 
