@@ -195,7 +195,8 @@ public:
     // --- The engines' channel threads ---
     // The next received message of the channel (waiting up to 100 ms): copied into out, its
     // length returned; 0 when none. Routed messages (code 40) are not among the control
-    // channel's: the driver hands them to its listener and file transfer alone.
+    // channel's: the driver hands them to its listener and file transfer alone. A screen
+    // message is not copied: out takes its storage.
     int receiveControlMessage(Array<char>* out);
     int receiveScreenMessage(Array<char>* out);
     // The channels themselves, for engines that queue their own messages (SessionChannel::send
