@@ -9,8 +9,21 @@ namespace velmio {
 
 void PictureBuffer::setScreenSize(int width, int height) {
     std::lock_guard<std::mutex> lock(m_lock);
-    if (m_bitmap.width != width || m_bitmap.height != height)
-        m_bitmap.setSize(width, height);
+    if (m_bitmap.width != width || m_bitmap.height != height) {
+        const int64_t needed = static_cast<int64_t>(width) * height;
+        if (width >= 0 && height >= 0 && m_bitmap.pixels.capacity > 2 * needed) {
+            // A much smaller screen gives back what the larger one held (the frame itself
+            // keeps its storage when it shrinks). Sized aside first: a failure leaves the
+            // bitmap as it was.
+            VideoFrame smaller;
+            smaller.setSize(width, height);
+            m_bitmap.pixels = std::move(smaller.pixels);
+            m_bitmap.width = smaller.width;
+            m_bitmap.height = smaller.height;
+        } else {
+            m_bitmap.setSize(width, height);
+        }
+    }
     m_bitmap.fill(kBlack);
     m_dirty = QRect(0, 0, width, height);
     m_changed.store(true);
@@ -19,6 +32,7 @@ void PictureBuffer::setScreenSize(int width, int height) {
 void PictureBuffer::clear() {
     std::lock_guard<std::mutex> lock(m_lock);
     m_bitmap.setSize(0, 0);
+    m_bitmap.pixels.setCapacity(0);
     m_dirty = QRect();
     m_changed.store(true);
 }
@@ -77,6 +91,11 @@ bool PictureBuffer::draw(QPainter& painter, const QRectF& target, const QRectF& 
     else
         painter.drawImage(target, view, source);
     return true;
+}
+
+int64_t PictureBuffer::heldPixels() const {
+    std::lock_guard<std::mutex> lock(m_lock);
+    return m_bitmap.pixels.capacity;
 }
 
 QSize PictureBuffer::size() const {

@@ -28,7 +28,8 @@ class PictureBuffer {
 public:
     static constexpr uint32_t kBlack = 0xFF000000u;
 
-    // The presenter's new screen size: the bitmap takes it and becomes opaque black.
+    // The presenter's new screen size: the bitmap takes it and becomes opaque black. Storage
+    // more than twice the new size needs is let go.
     void setScreenSize(int width, int height);
     // No picture: 0 x 0.
     void clear();
@@ -38,6 +39,9 @@ public:
     void drawBox(const VideoFrame& box, int x, int y, int w, int h);
 
     QSize size() const;
+    // Pixels the bitmap's storage holds (at least width x height; a smaller screen than the
+    // last gives most of the rest back).
+    int64_t heldPixels() const;
     VideoFrame copy() const;
     bool isChanged() const { return m_changed.load(); }
 

@@ -8,6 +8,8 @@
 #include "foundation/text/TextHelpers.h"
 #include "session/wire/SessionCodes.h"
 
+#include <algorithm>
+#include <cstring>
 #include <random>
 
 namespace velmio {
@@ -45,17 +47,23 @@ void ViewerScreenChannel::send(int code, int rid) {
 void ViewerScreenChannel::sendScreenUpdateRequest(int code, int rid) {
     int last = m_lastRequestId.load();
     if (rid != 0 && rid != last) {
-        log("sendScreenUpdateRequest() DROPPED: (rid) %d != %d (last rid )", rid, last);
+        if (mayLogAnswer())
+            log("sendScreenUpdateRequest() DROPPED: (rid) %d != %d (last rid )", rid, last);
         return;
     }
     if (code == ScreenCode::REQ_FULL_SCREEN || (code == ScreenCode::REQ_SCREEN_UPDATE && m_sendFullNext.load())) {
         m_sendFullNext.store(false);
         code = ScreenCode::REQ_FULL_SCREEN;
     }
+    if (code == ScreenCode::REQ_FULL_SCREEN)
+        m_fullAwaited = true;
+    m_retryAt = 0; // a notice's request, if one was due, is this one
     int next = last >= 255 ? 1 : last + 1;
     m_lastRequestId.store(next);
     send(code, next);
 }
+
+bool ViewerScreenChannel::mayLogAnswer() { return m_logThrottle.allow(logger(), m_engine.presenterId(), "presenter"); }
 
 void ViewerScreenChannel::doRelay() {
     IViewerView* view = m_engine.view();
@@ -78,6 +86,9 @@ void ViewerScreenChannel::doRelay() {
     }
     m_lastRequestId.store(first - 1); // the request below takes the next id: first
     m_unavailableShown = false;
+    m_fullAwaited = false;
+    m_headerRefused = false;
+    m_pictureWidth = m_pictureHeight = 0;
     sendScreenUpdateRequest(ScreenCode::REQ_FULL_SCREEN, 0);
     int64_t deadline = currentTimeMillis() + m_watchdogMs.load();
     m_headerSeen = false;
@@ -90,6 +101,8 @@ void ViewerScreenChannel::doRelay() {
             sendScreenUpdateRequest(ScreenCode::REQ_FULL_SCREEN, 0);
             deadline = currentTimeMillis() + m_watchdogMs.load();
         }
+        if (m_retryAt != 0 && currentTimeMillis() >= m_retryAt)
+            sendScreenUpdateRequest(ScreenCode::REQ_SCREEN_UPDATE, m_retryId);
         if (currentTimeMillis() >= deadline) {
             log("Screen Channel not received any data for %d seconds. Force new REQ_FULL_SCREEN",
                 m_watchdogMs.load() / 1000);
@@ -101,6 +114,9 @@ void ViewerScreenChannel::doRelay() {
             continue;
         deadline = currentTimeMillis() + m_watchdogMs.load();
         handle(m_buffer, deadline);
+        // A large message's storage is not kept for the rest of the session.
+        if (m_buffer.capacity > KeptBufferBytes)
+            m_buffer.setCapacity(0);
         // The presenter's notice went away with this message: paint it away.
         if (!m_engine.isScreenUnavailable() && m_unavailableShown) {
             m_engine.view()->refresh();
@@ -133,7 +149,18 @@ void ViewerScreenChannel::handle(const Array<char>& message, int64_t& deadline) 
         break;
     }
     case ScreenCode::SCREEN_SIZE:
+        if (!takesHeader(message, rid)) {
+            // Not asked for: what follows it is not drawn into this picture, and the next
+            // request asks for a full screen.
+            if (mayLogAnswer())
+                log("Screen size not asked for: (rid) %d != %d (last rid )", rid, m_lastRequestId.load());
+            m_headerSeen = false;
+            m_headerRefused = true;
+            m_sendFullNext.store(true);
+            break;
+        }
         m_headerSeen = true;
+        m_headerRefused = false;
         m_engine.setScreenUnavailable(false);
         screenHeader(message);
         break;
@@ -149,8 +176,11 @@ void ViewerScreenChannel::handle(const Array<char>& message, int64_t& deadline) 
             decode(message, deadline);
         break;
     case ScreenCode::FRAME_WHOLE:
-        if (!m_headerSeen)
+        if (!m_headerSeen) {
+            if (m_headerRefused) // the chain goes on, to a full screen
+                sendScreenUpdateRequest(ScreenCode::REQ_SCREEN_UPDATE, rid);
             break;
+        }
         sendScreenUpdateRequest(ScreenCode::REQ_SCREEN_UPDATE, rid);
         view->beginFrame();
         decode(message, deadline);
@@ -159,8 +189,11 @@ void ViewerScreenChannel::handle(const Array<char>& message, int64_t& deadline) 
         m_decoder.setInstantBuildUp(false);
         break;
     case ScreenCode::FRAME_LAST_PART:
-        if (!m_headerSeen)
+        if (!m_headerSeen) {
+            if (m_headerRefused)
+                sendScreenUpdateRequest(ScreenCode::REQ_SCREEN_UPDATE, rid);
             break;
+        }
         sendScreenUpdateRequest(ScreenCode::REQ_SCREEN_UPDATE, rid);
         decode(message, deadline);
         view->flushUpdate();
@@ -187,6 +220,16 @@ void ViewerScreenChannel::decode(const Array<char>& message, int64_t& deadline) 
         m_decoder.decode(message.data + 2, message.count - 2);
 }
 
+bool ViewerScreenChannel::takesHeader(const Array<char>& message, int rid) const {
+    if (rid == m_lastRequestId.load() || m_fullAwaited)
+        return true;
+    if (!m_headerSeen || message.count < 6)
+        return false;
+    const int width = (static_cast<uint8_t>(message.data[2]) << 8) | static_cast<uint8_t>(message.data[3]);
+    const int height = (static_cast<uint8_t>(message.data[4]) << 8) | static_cast<uint8_t>(message.data[5]);
+    return width == m_pictureWidth && height == m_pictureHeight;
+}
+
 void ViewerScreenChannel::screenHeader(const Array<char>& message) {
     const char* header = message.data + (message.count > 2 ? 2 : message.count);
     int length = message.count > 2 ? message.count - 2 : 0;
@@ -210,32 +253,40 @@ void ViewerScreenChannel::screenHeader(const Array<char>& message) {
         view->refresh();
         return;
     }
+    m_fullAwaited = false; // a picture this viewer asked for, or one it may take
     view->blankPicture();
+    m_pictureWidth = m_pictureHeight = 0; // until the decoder took it
     m_decoder.setSize(header, length);
+    m_pictureWidth = width;
+    m_pictureHeight = height;
 }
 
 void ViewerScreenChannel::screenUnavailable(const Array<char>& message, int64_t& deadline) {
     int rid = message.count > 1 ? static_cast<uint8_t>(message.data[1]) : 0;
-    m_sendFullNext.store(!m_headerSeen);
-    // The notice: "1" when the capture failed, then the text as hexadecimal UTF-16.
-    String text;
-    if (message.count > 2) {
-        ByteReader in(message.data + 2, message.count - 2);
-        try {
-            text = in.readCString();
-        } catch (const FormatException&) {
-            text = String(message.data + 2, message.count - 2); // no terminator: the rest
-        }
+    const int last = m_lastRequestId.load();
+    if (rid != last || m_retryAt != 0) {
+        // Not the answer to the latest request (or that one was answered already).
+        if (mayLogAnswer())
+            log("Screen unavailable notice DROPPED: (rid) %d != %d (last rid )", rid, last);
+        return;
     }
-    bool captureFailed = text.length() > 0 && text.c_str()[0] == '1';
-    String hex = text.length() > 0 ? String(text.c_str() + 1, text.length() - 1) : String();
+    m_sendFullNext.store(!m_headerSeen);
+    // The notice: "1" when the capture failed, then the text as hexadecimal UTF-16, cut to
+    // what is shown (the bytes up to the terminator or the end, no further).
+    const char* notice = message.data + (message.count > 2 ? 2 : message.count);
+    const int available = message.count > 2 ? message.count - 2 : 0;
+    const void* end = std::memchr(notice, '\0', static_cast<size_t>(available));
+    const int length = end ? static_cast<int>(static_cast<const char*>(end) - notice) : available;
+    const bool captureFailed = length > 0 && notice[0] == '1';
+    const int hexLength = length > 0 ? std::min(length - 1, 4 * MaxNoticeChars) : 0;
+    const String hex = hexLength > 0 ? String(notice + 1, hexLength) : String();
     IViewerView* view = m_engine.view();
     view->setUnavailableText(hexToQString(hex));
     view->setCaptureFailed(captureFailed);
     m_engine.setScreenUnavailable(true);
-    Thread::sleep(m_unavailableRetryMs.load());
-    checkStop();
-    sendScreenUpdateRequest(ScreenCode::REQ_SCREEN_UPDATE, rid);
+    // The next request follows after the pause, sent by the loop.
+    m_retryId = rid;
+    m_retryAt = currentTimeMillis() + std::max(0, m_unavailableRetryMs.load());
     m_unavailableShown = true;
     deadline = currentTimeMillis() + m_watchdogMs.load();
 }

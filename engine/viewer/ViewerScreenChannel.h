@@ -27,15 +27,31 @@
 // zero or whose sides differ by more than 100 times shows no picture (the decoder stays
 // unsized and the parts that follow draw nothing) until a usable header comes.
 //
+// A header is taken as the answer to this viewer's own request (its id is the latest), while
+// a full screen this viewer asked for is awaited (another viewer's full screen served it
+// too), or when it keeps the size of the picture. Any other header is not taken: the parts
+// after it are not drawn, and the viewer's next request asks for a full screen. So a
+// presenter resizes this viewer's picture at most once per request of the viewer.
+//
+// A "screen unavailable" notice (238) is taken only as the answer to the latest request; its
+// text is cut to MaxNoticeChars characters, and the request that follows it goes out
+// UnavailableRetryMs later from the loop, never by sleeping.
+//
+// The lines about answers that start no new request go through a LogThrottle keyed by the
+// presenter (a presenter sending frames nobody asked for costs two lines, not one each).
+//
 // Threads: the channel's own thread reads the SCREEN queue and drives the decoder and the
 // view; forceFullScreen and the setters from any thread.
 
 #include "engine/codec/GridDecoder.h"
 #include "engine/viewer/ViewerChannelThread.h"
 #include "foundation/base/Array.h"
+#include "foundation/base/Clock.h"
+#include "foundation/base/LogThrottle.h"
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 
 namespace velmio {
 
@@ -47,6 +63,10 @@ public:
     static constexpr int kDefaultUnavailableRetryMs = 300;
     // Sides whose ratio is beyond this make no picture.
     static constexpr int kMaxAspect = 100;
+    // Characters of a presenter's unavailable notice shown, as many as a chat line's.
+    static constexpr int MaxNoticeChars = 2000;
+    // Storage of the message buffer kept between messages; a larger message's is let go.
+    static constexpr int KeptBufferBytes = 1024 * 1024;
 
     explicit ViewerScreenChannel(ViewerCommunicator& engine);
     ~ViewerScreenChannel() override;
@@ -74,7 +94,10 @@ public:
     static int firstRequestId(int partyId, uint32_t random);
     // No message for this long: a new full-screen request.
     void setWatchdog(int ms) { m_watchdogMs.store(ms); }
-    // Pause after a 238 before the next request.
+    // The clock of the log's flood throttle (ms, monotonic; tests freeze it). Before the
+    // relay starts.
+    void setLogClock(std::function<int64_t()> clock) { m_logClock = std::move(clock); }
+    // Pause after a 238 before the next request (the loop sends it; nothing sleeps).
     void setUnavailableRetry(int ms) { m_unavailableRetryMs.store(ms); }
 
     // Whether a header's size can make a picture.
@@ -90,6 +113,10 @@ private:
     void screenUnavailable(const Array<char>& message, int64_t& deadline);
     void send(int code, int rid);
     void reportFrame();
+    // Whether a header of this size and id is taken (see above).
+    bool takesHeader(const Array<char>& message, int rid) const;
+    // Whether a line about an answer that starts nothing may be logged now.
+    bool mayLogAnswer();
 
     ViewerCommunicator& m_engine;
     GridDecoder m_decoder;
@@ -104,6 +131,14 @@ private:
     bool m_unavailableShown = false;
     bool m_headerSeen = false;
     bool m_firstFrame = true;
+    bool m_fullAwaited = false;   // a full screen was asked for and no header taken since
+    bool m_headerRefused = false; // the last header was not taken: the picture waits for one
+    int m_pictureWidth = 0;       // the size of the last header taken
+    int m_pictureHeight = 0;
+    int64_t m_retryAt = 0; // when the request after a notice goes out; 0: none due
+    int m_retryId = 0;     // the notice's id
+    std::function<int64_t()> m_logClock;
+    LogThrottle m_logThrottle{[this] { return m_logClock ? m_logClock() : currentTimeMillis(); }};
 };
 
 } // namespace velmio

@@ -47,6 +47,7 @@ SessionCommunicator::SessionCommunicator()
     setName("session");
     m_control.setWakeup(&m_relayWakeup);
     m_screen.setWakeup(&m_relayWakeup);
+    m_screen.setReceiveLimit(ScreenReceiveBytes);
     m_web = std::make_unique<SessionWebService>([this]() -> CallbackListener& { return listener(); },
                                                 [this] { return cancelRequested(); }, &m_aborter);
 }
@@ -351,7 +352,7 @@ int SessionCommunicator::receiveScreenMessage(Array<char>* out) {
     auto message = m_screen.takeReceived();
     if (!message || !out)
         return 0;
-    *out = message->data;
+    *out = std::move(message->data); // a frame's part is not copied
     return out->count;
 }
 
@@ -758,6 +759,11 @@ void SessionCommunicator::relayPass(SocketGroup& group) {
     // the time-out.
     group.setWriteWanted(controlHandle, m_control.unsentBytes() > 0 || m_control.sendQueueLength() > 0);
     group.setWriteWanted(screenHandle, m_screen.unsentBytes() > 0 || m_screen.sendQueueLength() > 0);
+    // Screen data the engine has not taken yet is bounded: while it holds its limit the
+    // screen socket is left unread (TCP and the relay hold the sender back), the control
+    // channel goes on, and the engine's take that makes room wakes the select.
+    const bool screenFull = m_screen.isReceiveFull();
+    group.setReadWanted(screenHandle, !screenFull);
     group.select();
     // Taken before the flush below: whatever is queued after this wakes the next select.
     if (group.isReadable(m_relayWakeup.handle()))
@@ -772,6 +778,10 @@ void SessionCommunicator::relayPass(SocketGroup& group) {
     // A control message may have ended the session (server close, leave).
     if (!isInSession(m_state.load()) || !m_control.isAttached())
         return;
+    // Unread on purpose, the screen connection is not silent.
+    if (screenFull)
+        armIdleTimers();
+    // Readable while unwanted: its end or an error, which the read reports.
     if (group.isReadable(screenHandle)) {
         if (auto message = m_screen.readMessage()) {
             m_dispatcher->onScreenData(*message);
@@ -795,8 +805,10 @@ void SessionCommunicator::drainAfterFailure() {
         SocketGroup group;
         if (controlOpen)
             group.add(m_control.socketHandle());
-        if (screenOpen)
+        if (screenOpen) {
             group.add(m_screen.socketHandle());
+            group.setReadWanted(m_screen.socketHandle(), !m_screen.isReceiveFull());
+        }
         group.setTimeout(static_cast<int>(left));
         try {
             if (group.select() == 0)

@@ -80,6 +80,9 @@ public:
     static constexpr int DefaultPingMs = 10000;   // silence before a ping is sent
     static constexpr int ReservedRetryMs = 10000; // a viewer's wait before asking again for a reserved session
     static constexpr int FailureGraceMs = 150;    // after a relay error: what still arrives is acted on
+    // Screen messages the engine has not taken yet, in bytes held: a few frames. Beyond it the
+    // screen connection is left unread until the engine catches up.
+    static constexpr long long ScreenReceiveBytes = 4LL * 1024 * 1024;
     static constexpr int CreateAttempts = 4;
     static constexpr int ReconnectFailedCode = 151;
 
@@ -192,7 +195,8 @@ public:
     // --- The engines' channel threads ---
     // The next received message of the channel (waiting up to 100 ms): copied into out, its
     // length returned; 0 when none. Routed messages (code 40) are not among the control
-    // channel's: the driver hands them to its listener and file transfer alone.
+    // channel's: the driver hands them to its listener and file transfer alone. A screen
+    // message is not copied: out takes its storage.
     int receiveControlMessage(Array<char>* out);
     int receiveScreenMessage(Array<char>* out);
     // The channels themselves, for engines that queue their own messages (SessionChannel::send

@@ -5,6 +5,15 @@
 
 namespace velmio {
 
+namespace {
+
+// What a received message holds in memory: its storage, not only what it says it carries.
+long long heldBytes(const SessionMessage& message) {
+    return static_cast<long long>(message.data.capacity) + message.compressed.capacity;
+}
+
+} // namespace
+
 SessionChannel::SessionChannel() { m_codec.setTimeout(0); }
 
 SessionChannel::~SessionChannel() { close(); }
@@ -27,13 +36,25 @@ void SessionChannel::send(std::unique_ptr<SessionMessage> message) {
 }
 
 std::unique_ptr<SessionMessage> SessionChannel::takeReceived(int waitMs) {
-    MonitorLocker lock(m_receiveMonitor);
-    if (m_receiveList.empty() && waitMs != 0)
-        m_receiveMonitor.wait(waitMs);
-    if (m_receiveList.empty())
-        return nullptr;
-    std::unique_ptr<SessionMessage> message = std::move(m_receiveList.front());
-    m_receiveList.pop_front();
+    std::unique_ptr<SessionMessage> message;
+    bool reopened = false;
+    {
+        MonitorLocker lock(m_receiveMonitor);
+        if (m_receiveList.empty() && waitMs != 0)
+            m_receiveMonitor.wait(waitMs);
+        if (m_receiveList.empty())
+            return nullptr;
+        message = std::move(m_receiveList.front());
+        m_receiveList.pop_front();
+        const long long limit = m_receiveLimit.load();
+        const bool wasFull = limit > 0 && m_receiveBytes >= limit;
+        m_receiveBytes -= heldBytes(*message);
+        reopened = wasFull && m_receiveBytes < limit;
+    }
+    // The driver left the socket unread while the queue was full: it reads again now.
+    if (reopened)
+        if (PollWakeup* wakeup = m_wakeup.load())
+            wakeup->notify();
     return message;
 }
 
@@ -41,8 +62,22 @@ void SessionChannel::queueReceived(std::unique_ptr<SessionMessage> message) {
     if (!message)
         return;
     MonitorLocker lock(m_receiveMonitor);
+    m_receiveBytes += heldBytes(*message);
     m_receiveList.push_back(std::move(message));
     m_receiveMonitor.notify();
+}
+
+bool SessionChannel::isReceiveFull() {
+    const long long limit = m_receiveLimit.load();
+    if (limit <= 0)
+        return false;
+    MonitorLocker lock(m_receiveMonitor);
+    return m_receiveBytes >= limit;
+}
+
+long long SessionChannel::receivedBytes() {
+    MonitorLocker lock(m_receiveMonitor);
+    return m_receiveBytes;
 }
 
 std::unique_ptr<SessionMessage> SessionChannel::readMessage() {
@@ -158,6 +193,7 @@ void SessionChannel::close() {
     MonitorLocker lock(m_receiveMonitor);
     m_pendingRead.reset();
     m_receiveList.clear();
+    m_receiveBytes = 0;
 }
 
 int SessionChannel::sendQueueLength() {

@@ -15,6 +15,11 @@
 //
 // A message queued on an empty send queue notifies the channel's wakeup (when one is set),
 // so a driver waiting in poll() sends it at once instead of at the end of its wait.
+//
+// The receive queue may be bounded in bytes (setReceiveLimit): once it holds that much the
+// channel is full, and the driver reads no more from its socket until the consumer has taken
+// enough, so the sender is held back by TCP and the relay instead of filling this process.
+// The consumer's take that ends a full state notifies the wakeup, so reading resumes at once.
 
 #include "foundation/base/Array.h"
 #include "foundation/base/Monitor.h"
@@ -55,8 +60,17 @@ public:
     std::unique_ptr<SessionMessage> takeReceived(int waitMs = ReceiveWaitMs);
 
     // Driver thread. Appends to the receive queue and wakes a waiting consumer. Null is
-    // ignored.
+    // ignored. Always appends: the driver asks isReceiveFull() before it reads.
     void queueReceived(std::unique_ptr<SessionMessage> message);
+
+    // Bytes the receive queue may hold before the channel counts as full; 0 (the default):
+    // no bound. Set before relaying.
+    void setReceiveLimit(long long bytes) { m_receiveLimit.store(bytes > 0 ? bytes : 0); }
+    // Any thread. Whether the receive queue holds its limit or more (the driver then leaves
+    // the socket unread).
+    bool isReceiveFull();
+    // Any thread. Bytes of the messages on the receive queue.
+    long long receivedBytes();
 
     // Driver thread. The next message if a whole packet has arrived, else null (the partial
     // packet is kept for the next call; an empty packet is dropped). Throws
@@ -113,6 +127,8 @@ private:
     std::deque<std::unique_ptr<SessionMessage>> m_sendList;
     Monitor m_receiveMonitor;
     std::deque<std::unique_ptr<SessionMessage>> m_receiveList;
+    long long m_receiveBytes = 0; // under m_receiveMonitor
+    std::atomic<long long> m_receiveLimit{0};
     std::unique_ptr<SessionMessage> m_pendingRead;
     PrefixedLog log{"SessionChannel: "};
     std::atomic<PollWakeup*> m_wakeup{nullptr};

@@ -18,6 +18,7 @@ bool SocketGroup::add(int handle) {
     m_sockets.add(handle);
     m_ready.add(0);
     m_wantWrite.add(0);
+    m_wantRead.add(1);
     return true;
 }
 
@@ -27,11 +28,18 @@ void SocketGroup::setWriteWanted(int handle, bool wanted) {
             m_wantWrite[i] = wanted ? 1 : 0;
 }
 
+void SocketGroup::setReadWanted(int handle, bool wanted) {
+    for (int i = 0; i < m_sockets.count; ++i)
+        if (m_sockets[i] == handle)
+            m_wantRead[i] = wanted ? 1 : 0;
+}
+
 int SocketGroup::select() {
     pollfd entries[MaxSockets];
     int n = m_sockets.count;
     for (int i = 0; i < n; ++i) {
-        entries[i] = pollfd{m_sockets[i], static_cast<short>(m_wantWrite[i] ? POLLIN | POLLOUT : POLLIN), 0};
+        const short events = static_cast<short>((m_wantRead[i] ? POLLIN : 0) | (m_wantWrite[i] ? POLLOUT : 0));
+        entries[i] = pollfd{m_sockets[i], events, 0};
         m_ready[i] = 0;
     }
     int64_t deadline = m_timeoutMs < 0 ? -1 : currentTimeMillis() + m_timeoutMs;

@@ -23,6 +23,9 @@ public:
 
     // Whether select() also wakes when handle can take more output (false after add()).
     void setWriteWanted(int handle, bool wanted);
+    // Whether select() wakes when handle has input (true after add()). A socket whose input
+    // is not wanted still reports an error or a hang-up as readable, so its end is seen.
+    void setReadWanted(int handle, bool wanted);
 
     // Time-out of select() in ms; negative waits without limit. 0 at construction.
     void setTimeout(int ms) { m_timeoutMs = ms; }
@@ -42,6 +45,7 @@ private:
     Array<int> m_sockets;
     Array<short> m_ready; // bit 0 readable, bit 1 writable
     Array<short> m_wantWrite;
+    Array<short> m_wantRead;
     int m_timeoutMs = 0;
 };
 

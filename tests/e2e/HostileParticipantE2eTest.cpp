@@ -11,6 +11,7 @@
 
 #include "foundation/text/TextHelpers.h"
 #include "session/transfer/FileTransferXml.h"
+#include "session/wire/PacketCompression.h"
 #include "session/wire/RoutedMessage.h"
 #include "session/wire/SessionCodes.h"
 
@@ -682,6 +683,150 @@ TEST_F(HostileParticipantE2e, WhiteboardShapesFromAParticipantWithThePenLeaveThe
     const std::string published = step(*presenter, "ui wb-image 15 " + files.path() + "/board.png");
     ASSERT_EQ(0u, published.rfind("ui ok wb-image", 0)) << published;
     EXPECT_NE("ui ok wb-image 15 0x0", published) << "the sound shapes were not drawn";
+    quitBoth();
+}
+
+// The viewer's largest resident set so far, in kB (VmHWM).
+long long peakResidentKb(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::atoll(line.c_str() + 6);
+    return -1;
+}
+
+// A presenter of the tests' own: the raw participant creates the session and answers the
+// real viewer's screen requests itself.
+class HostilePresenterE2e : public HostileParticipantE2e {
+protected:
+    void startAsPresenter() {
+        WebClient web(service->webPort());
+        XmlNode reply = web.request(createRequest(String()), hexName("alice").c_str(), "");
+        ASSERT_EQ("-1", std::string(reply.child("err_code").text.c_str()));
+        JoinParams params;
+        params.sessionId = parseInt(reply.child("session_id").text);
+        params.sessionKey = reply.child("session_key").text;
+        params.nameHex = hexName("Mallory");
+        JoinResult joined = hostile.join(parseInt(reply.child("server_info").child("port").text), params);
+        ASSERT_TRUE(joined.ok) << joined.reasonCode;
+        viewerHome = home("viewer", timedJoin(std::string(params.sessionKey.c_str())));
+        viewer = scripted(*viewerHome);
+        const Array<char> first = awaitRequest();
+        ASSERT_EQ(ScreenCode::REQ_FULL_SCREEN, codeOf(first));
+        ASSERT_EQ(2, first.count);
+        sendScreen(header(first[1], 64, 48));
+        sendScreen(frame(ScreenCode::FRAME_WHOLE, first[1], 0x123456));
+        ASSERT_GE(viewer->waitForPrefix(eventLine(28), 30000), 0) << viewerHome->stderrText();
+    }
+
+    // The viewer's next screen request (226 or 227); what else comes is read and dropped.
+    Array<char> awaitRequest(int ms = kPatienceMs) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+        while (std::chrono::steady_clock::now() < until) {
+            while (hostile.control.receive(0)) {
+            }
+            std::optional<Array<char>> message = hostile.screen.receive(100);
+            if (message && message->count >= 2 &&
+                (codeOf(*message) == ScreenCode::REQ_FULL_SCREEN || codeOf(*message) == ScreenCode::REQ_SCREEN_UPDATE))
+                return *message;
+        }
+        ADD_FAILURE() << "the viewer asked for no screen";
+        return Array<char>();
+    }
+
+    void sendScreen(const std::string& message) { hostile.screen.send(toArray(message)); }
+
+    static std::string header(char rid, int width, int height) {
+        return {char(ScreenCode::SCREEN_SIZE),
+                rid,
+                char(width >> 8),
+                char(width),
+                char(height >> 8),
+                char(height),
+                char(26),
+                char(100)};
+    }
+    static std::string frame(int code, char rid, uint32_t colour) {
+        return {char(code), rid, char(201), 0, char(200), 1, char(colour >> 16), char(colour >> 8), char(colour)};
+    }
+
+    // A message sent as it was compressed once: a flood of large parts costs the sender only
+    // their encryption.
+    void sendPrecompressed(const Array<char>& message, const Array<char>& zlib) {
+        Array<char> packet;
+        hostile.screen.codec.encodeCompressed(message.data, message.count, XPacketFilterZipAes::ModeZlibDefault,
+                                              XPacket::FlagZlib, zlib.data, zlib.count, &packet);
+        sendAll(hostile.screen.socket.handle, packet.data, packet.count);
+    }
+};
+
+// A presenter floods its viewer's screen channel: a part slow to draw, then parts of 30 KB
+// that inflate to 30 MiB of skip codes each, frames nobody asked for and notices for no
+// request. The screen data the viewer holds undecoded stays within a few frames (it stops
+// reading the screen connection meanwhile), its other channel still answers at once, and
+// the presenter's next answer reaches it. VELMIO_FLOOD_SECONDS makes it longer.
+TEST_F(HostilePresenterE2e, AScreenFloodLeavesTheViewersMemoryBoundedAndItAnswering) {
+    startAsPresenter();
+    ASSERT_FALSE(HasFatalFailure());
+    const int seconds = environmentNumber("VELMIO_FLOOD_SECONDS", 3);
+    // A picture of 2048 x 2048 (16,384 boxes) that the parts below draw over and over.
+    Array<char> asked = awaitRequest();
+    ASSERT_EQ(2, asked.count);
+    sendScreen(header(asked[1], 2048, 2048));
+    sendScreen(frame(ScreenCode::FRAME_WHOLE, asked[1], 0x204060));
+    asked = awaitRequest();
+    ASSERT_EQ(2, asked.count);
+    const char rid = asked[1];
+    const char stale = static_cast<char>(rid == 1 ? 255 : static_cast<uint8_t>(rid) - 1);
+    const long long residentBefore = residentKb(viewer->pid());
+    const long long peakBefore = peakResidentKb(viewer->pid());
+
+    // Slow to draw: pass after pass, each a run of 16,384 solid boxes, in 3,360 bytes.
+    std::string slow = {char(ScreenCode::FRAME_FIRST_PART), rid, char(201), 0};
+    for (int i = 0; i < 480; ++i)
+        slow += {char(200), char(43), char(i), char(i * 3), char(i * 7), char(0x40), char(0x00)};
+    sendScreen(slow);
+    Array<char> skips;
+    skips.setCount(30 * 1024 * 1024);
+    std::fill(skips.begin(), skips.end(), 0); // skip one box, over and over
+    skips[0] = static_cast<char>(ScreenCode::FRAME_NEXT_PART);
+    skips[1] = rid;
+    Array<char> zlib;
+    ASSERT_TRUE(zlibCompressBuffer(skips.data, skips.count, &zlib, kZlibDefaultLevel));
+    const std::string notice = std::string{char(ScreenCode::SCREEN_UNAVAILABLE), stale, '0'} +
+                               std::string(1024 * 1024, 'A') + std::string(1, '\0');
+    const auto start = std::chrono::steady_clock::now();
+    long long parts = 0;
+    while (std::chrono::steady_clock::now() < start + std::chrono::seconds(seconds)) {
+        sendPrecompressed(skips, zlib);
+        ++parts;
+        for (int i = 0; i < 100; ++i)
+            sendScreen(frame(ScreenCode::FRAME_WHOLE, stale, 0xFF0000));
+        sendScreen(notice);
+        while (hostile.control.receive(0)) {
+        }
+        while (hostile.screen.receive(0)) {
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50)); // about 20 parts a second
+    }
+    const long long residentAtEnd = residentKb(viewer->pid());
+    const long long worked = questionPathMs(viewer->pid());
+    EXPECT_NE("no state", state(*viewer));
+    const long long work = questionPathMs(viewer->pid()) - worked;
+    EXPECT_LT(work, 1000) << "the viewer worked " << work << " ms before it answered";
+
+    // The answer to its request, after all of it: drawn, and the next request follows.
+    sendScreen(frame(ScreenCode::FRAME_LAST_PART, rid, 0x0A0B0C));
+    const Array<char> next = awaitRequest(120000);
+    ASSERT_EQ(2, next.count);
+    EXPECT_EQ(static_cast<char>(rid == char(255) ? 1 : static_cast<uint8_t>(rid) + 1), next[1]);
+    const long long grewKb = peakResidentKb(viewer->pid()) - peakBefore;
+    std::cout << parts << " parts of " << zlib.count << " bytes (" << skips.count << " inflated) in " << seconds
+              << " s; viewer resident " << residentBefore << " -> " << residentAtEnd << " -> "
+              << residentKb(viewer->pid()) << " kB, its peak grew by " << grewKb << " kB\n";
+    // A few frames' worth, the part being drawn and the allocator's reserve, not the flood.
+    EXPECT_LT(grewKb, 768 * 1024);
     quitBoth();
 }
 

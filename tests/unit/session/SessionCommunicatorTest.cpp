@@ -472,3 +472,36 @@ TEST_F(Driver, DispatchChecksSendersAndReportsInOrder) {
     EXPECT_EQ(5, parsed->targets[0]);
     EXPECT_FALSE(relay.receiveCode(0, ControlCode::REQ_ROUTED_MESSAGE, &message, 300));
 }
+
+// Screen messages the engine has not taken are bounded in bytes held: once the queue holds
+// its limit the driver leaves the screen socket unread (the relay and TCP hold the rest),
+// while the control channel goes on. Taking them reopens the socket, and every message
+// arrives, in order.
+TEST_F(Driver, UntakenScreenDataIsBoundedWithoutStallingControlOrLosingAny) {
+    start();
+    created();
+    constexpr int kParts = 40;
+    constexpr int kPartBytes = 1024 * 1024; // a megabyte each once inflated, a kilobyte sent
+    for (int i = 0; i < kParts; ++i) {
+        std::string part(kPartBytes, '\0');
+        part[0] = static_cast<char>(ScreenCode::FRAME_NEXT_PART);
+        part[1] = static_cast<char>(i);
+        relay.send(1, part);
+    }
+    const long long limit = SessionCommunicator::ScreenReceiveBytes;
+    ASSERT_TRUE(waitUntil([&] { return driver->screen().receivedBytes() >= limit; }));
+    // A control message sent after all of them still gets through.
+    relay.send(0, bytes(ControlMessage::makeWithId(ControlCode::REMOTE_CONTROL_REQUESTED, 9)));
+    const std::string control = engineControl();
+    ASSERT_FALSE(control.empty());
+    EXPECT_EQ(ControlCode::REMOTE_CONTROL_REQUESTED, static_cast<uint8_t>(control[0]));
+    EXPECT_LT(driver->screen().receivedBytes(), limit + 2 * kPartBytes);
+    for (int i = 0; i < kParts; ++i) {
+        SCOPED_TRACE(i);
+        const std::string part = engineScreen();
+        ASSERT_EQ(static_cast<size_t>(kPartBytes), part.size());
+        EXPECT_EQ(i, static_cast<uint8_t>(part[1]));
+        EXPECT_LT(driver->screen().receivedBytes(), limit + 2 * kPartBytes);
+    }
+    EXPECT_EQ(0, driver->screen().receivedBytes());
+}

@@ -88,5 +88,35 @@ TEST(PictureBuffer, ANewSizeIsBlackAndTheGuiCopyFollowsTheBitmap) {
     EXPECT_TRUE(image.isNull());
 }
 
+// A screen that shrinks gives back the larger one's storage (a presenter's one huge header
+// must not hold a gigabyte for the rest of the session); a small change keeps it.
+TEST(PictureBuffer, AShrinkingScreenGivesItsStorageBack) {
+    struct Step {
+        int width, height;
+        int64_t mostHeld;
+    };
+    const Step steps[] = {{4096, 4096, 4096LL * 4096 * 2},
+                          {1024, 768, 1024LL * 768 * 2},
+                          {1000, 760, 1024LL * 768 * 2},
+                          {4096, 4096, 4096LL * 4096 * 2},
+                          {0, 0, 0},
+                          {64, 48, 64LL * 48 * 2}};
+    PictureBuffer picture;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(std::to_string(step.width) + " x " + std::to_string(step.height));
+        if (step.width == 0)
+            picture.clear();
+        else
+            picture.setScreenSize(step.width, step.height);
+        EXPECT_EQ(picture.size(), QSize(step.width, step.height));
+        EXPECT_GE(picture.heldPixels(), static_cast<int64_t>(step.width) * step.height);
+        EXPECT_LE(picture.heldPixels(), step.mostHeld);
+    }
+    // What is kept is still the whole picture, black.
+    VideoFrame got = picture.copy();
+    ASSERT_EQ(64 * 48, got.pixels.count);
+    EXPECT_EQ(PictureBuffer::kBlack, got.pixels[64 * 48 - 1]);
+}
+
 } // namespace
 } // namespace velmio

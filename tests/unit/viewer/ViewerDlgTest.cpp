@@ -113,7 +113,9 @@ TEST_F(ViewerDlgTest, TheBitmapFollowsThePresentersPictureAndIsPainted) {
 TEST_F(ViewerDlgTest, AZeroSizeHeaderShowsNoPicture) {
     showPicture(blocks(64, 48, 0));
     presenter.silent.store(true);
-    session.pushScreen({ScreenCode::SCREEN_SIZE, 2, 0, 0, 0, 0, 26, 100});
+    // The answer to the viewer's latest request.
+    const auto rid = static_cast<uint8_t>(engine.screenChannel().lastRequestId());
+    session.pushScreen({ScreenCode::SCREEN_SIZE, rid, 0, 0, 0, 0, 26, 100});
     ASSERT_TRUE(waitUntil([&] { return dlg->pictureSize().isEmpty(); }));
     EXPECT_EQ(dlg->bitmapCopy().width, 0);
     EXPECT_TRUE(dlg->displayRect().isEmpty());

@@ -1,3 +1,4 @@
+#include "tests/support/RecordingLog.h"
 #include "tests/support/ViewerTestSupport.h"
 
 #include "engine/viewer/ViewerCommunicator.h"
@@ -332,6 +333,94 @@ TEST_F(ScreenChannelTest, PartsBeforeAnyHeaderAreNotDecoded) {
     handledAll();
     EXPECT_EQ(listener.frames.load(), 0);
     EXPECT_EQ(requests().size(), 1u);
+}
+
+// A header is taken as the answer to this viewer's request, or while its own full screen is
+// awaited, or when it keeps the picture's size; a presenter's other headers resize nothing,
+// what follows them is not drawn, and the viewer's next request asks for the full screen.
+TEST_F(ScreenChannelTest, AHeaderIsTakenOnlyAsTheAnswerAskedFor) {
+    presenter.setFrame(blocks(64, 48, 0));
+    attach();
+    ASSERT_TRUE(waitUntil([&] { return requests().size() == 2 && listener.frames.load() == 1; }));
+    presenter.silent.store(true);
+    const int sizes = view.sizes.load();
+    const int blanks = view.blanks.load();
+    // Another id, the same size: a full screen another viewer asked for; drawn.
+    session.pushScreen({ScreenCode::SCREEN_SIZE, 1, 0, 64, 0, 48, 26, 100});
+    session.pushScreen({ScreenCode::FRAME_WHOLE, 1, 201, 0, 200, 1, 0x12, 0x34, 0x56});
+    ASSERT_TRUE(waitUntil([&] { return listener.frames.load() == 2; }));
+    EXPECT_EQ(blanks + 1, view.blanks.load());
+    EXPECT_EQ(0x123456u, view.copy().pixels[0] & 0xFFFFFF);
+    // Another id and another size: not taken; the frame after it is not drawn.
+    session.pushScreen({ScreenCode::SCREEN_SIZE, 1, 0x10, 0, 0x10, 0, 26, 100});
+    session.pushScreen({ScreenCode::FRAME_WHOLE, 1, 201, 0, 200, 1, 0x65, 0x43, 0x21});
+    handledAll();
+    EXPECT_EQ(sizes, view.sizes.load());
+    EXPECT_EQ(64, view.copy().width);
+    EXPECT_EQ(0x123456u, view.copy().pixels[0] & 0xFFFFFF);
+    EXPECT_EQ(2, listener.frames.load());
+    // The answer to its own request asks for the full screen next, which is taken.
+    session.pushScreen({ScreenCode::FRAME_WHOLE, 2, 201, 0, 200, 1, 0x65, 0x43, 0x21});
+    ASSERT_TRUE(waitUntil([&] { return requests().size() == 3; }));
+    EXPECT_EQ((Bytes{ScreenCode::REQ_FULL_SCREEN, 3}), requests()[2]);
+    session.pushScreen({ScreenCode::SCREEN_SIZE, 3, 0, 32, 0, 16, 26, 100});
+    session.pushScreen({ScreenCode::FRAME_WHOLE, 3, 201, 0, 200, 1, 0x65, 0x43, 0x21});
+    ASSERT_TRUE(waitUntil([&] { return view.copy().width == 32 && requests().size() == 4; }));
+    EXPECT_EQ(0x654321u, view.copy().pixels[0] & 0xFFFFFF);
+}
+
+// A notice is taken only as the answer to the latest request, its text cut to what a chat
+// line shows, and the request after it waits without holding the thread: a presenter's
+// notices cost no sleep each.
+TEST_F(ScreenChannelTest, NoticesAreTakenForTheLatestRequestCutAndNeverSlept) {
+    engine.screenChannel().setUnavailableRetry(600000);
+    presenter.silent.store(true);
+    attach();
+    ASSERT_TRUE(waitUntil([&] { return requests().size() == 1; }));
+    auto notice = [](int rid, const QString& text) {
+        const String hex = String("0") + qStringToHex(text);
+        Bytes message{ScreenCode::SCREEN_UNAVAILABLE, static_cast<uint8_t>(rid)};
+        message.insert(message.end(), hex.c_str(), hex.c_str() + hex.length());
+        message.push_back(0);
+        return message;
+    };
+    session.pushScreen(notice(9, QStringLiteral("OTHER")));
+    handledAll();
+    EXPECT_FALSE(engine.isScreenUnavailable());
+    const QString longText(3000, QChar('n'));
+    session.pushScreen(notice(1, longText));
+    ASSERT_TRUE(waitUntil([&] { return engine.isScreenUnavailable(); }));
+    EXPECT_EQ(longText.left(ViewerScreenChannel::MaxNoticeChars), view.text());
+    // Its answer is due only after the pause; further notices change nothing meanwhile.
+    for (int rid : {1, 2, 9})
+        session.pushScreen(notice(rid, QStringLiteral("AGAIN")));
+    handledAll();
+    EXPECT_EQ(longText.left(ViewerScreenChannel::MaxNoticeChars), view.text());
+    EXPECT_EQ(1u, requests().size());
+    // The thread is not asleep: a reconnection is answered at once.
+    session.pushScreen({ScreenCode::LOCAL_CHANNEL_RECONNECTED});
+    ASSERT_TRUE(waitUntil([&] { return requests().size() == 2; }));
+    EXPECT_EQ((Bytes{ScreenCode::REQ_FULL_SCREEN, 2}), requests()[1]);
+}
+
+// Answers that start no new request are logged as a presenter's flood, not a line each.
+TEST_F(ScreenChannelTest, StaleAnswersAreLoggedAsAFloodNotALineEach) {
+    test::RecordingLog log;
+    engine.setLog(&log);
+    engine.screenChannel().setLogClock([] { return int64_t{1000}; }); // all within one second
+    presenter.setFrame(blocks(64, 48, 0));
+    attach();
+    ASSERT_TRUE(waitUntil([&] { return requests().size() == 2 && listener.frames.load() == 1; }));
+    presenter.silent.store(true);
+    for (int i = 0; i < 500; ++i)
+        session.pushScreen({ScreenCode::FRAME_WHOLE, 1, 201, 0, 200, 1, 0x12, 0x34, 0x56});
+    ASSERT_TRUE(waitUntil([&] { return listener.frames.load() == 501; }));
+    handledAll();
+    int dropped = 0;
+    for (const std::string& line : log.lines())
+        dropped += line.find("DROPPED") != std::string::npos ? 1 : 0;
+    EXPECT_EQ(LogThrottle::LinesPerSecond, dropped);
+    engine.setLog(nullptr);
 }
 
 TEST_F(ScreenChannelTest, ARequestReachingTheViewerIsAnsweredWithNoScreen) {
