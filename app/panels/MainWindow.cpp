@@ -21,6 +21,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace velmio {
 
 namespace {
@@ -253,6 +255,10 @@ void MainWindow::resizePanel(Panel* panel, int oldHeight, int newHeight) {
     m_height += newHeight - oldHeight;
     applyHeight();
     m_layout->update();
+    // A panel that grows by itself (a participant joins, the role changes) must not push
+    // the window off the work area either.
+    if (newHeight > oldHeight)
+        fitToScreen();
 }
 
 void MainWindow::addFixedWidget(QWidget* widget, bool top) {
@@ -268,6 +274,7 @@ void MainWindow::addFixedWidget(QWidget* widget, bool top) {
     m_height += widget->height();
     applyHeight();
     widget->show();
+    fitToScreen();
 }
 
 void MainWindow::removeFixedWidget(QWidget* widget, bool top) {
@@ -388,20 +395,32 @@ void MainWindow::moveToDefaultPosition() {
     move(area.x() + area.width() - frame.width(), area.y() + area.height() / 10);
 }
 
+int MainWindow::frameExtra() const {
+    // The window manager frames the window after its first show: measured while it stands,
+    // the value of the first show where nothing is known (yet).
+    const int extra = frameGeometry().height() - geometry().height();
+    return extra > 0 ? extra : m_frameExtra;
+}
+
 void MainWindow::fitToScreen() {
     const QRect area = availableArea();
     const int x = pos().x();
-    const int y = pos().y();
-    const int bottom = m_frameExtra + m_height + y - 1;
-    const int overflow = bottom - area.bottom();
-    if (overflow <= 0)
+    int y = pos().y();
+    // Never above the work area: what stands there (a panel, the tray) stays reachable.
+    if (y < area.top()) {
+        y = area.top();
+        move(x, y);
+    }
+    const int frame = frameExtra();
+    auto overflow = [&] { return frame + m_height + y - 1 - area.bottom(); };
+    if (overflow() <= 0)
         return;
-    if (y - overflow >= area.top()) {
-        move(x, y - overflow);
+    if (y - overflow() >= area.top()) {
+        move(x, y - overflow());
         return;
     }
     for (int i = m_layout->count() - m_bottomFixed - 1; i >= m_topFixed; --i) {
-        if (m_frameExtra + m_height + y - 1 <= area.bottom())
+        if (overflow() <= 0)
             break;
         QWidget* w = m_layout->itemAt(i) ? m_layout->itemAt(i)->widget() : nullptr;
         for (Panel* p : m_panels) {
@@ -412,6 +431,9 @@ void MainWindow::fitToScreen() {
             break;
         }
     }
+    // Every panel rolled up and still too low: as high as the work area lets it stand.
+    if (overflow() > 0 && y > area.top())
+        move(x, std::max(area.top(), y - overflow()));
 }
 
 void MainWindow::retranslate() {

@@ -124,6 +124,8 @@ private:
     void applyHeight();
     void windowFlagsForMode();
     void snapAfterMove();
+    // Frame height minus client height (title bar and borders).
+    int frameExtra() const;
 
     IPanelCore& m_core;
     IWindowShell* m_shell;

@@ -450,12 +450,15 @@ void SessionInformationWidget::updateRoleView() {
     m_sessionPassword = core().sessionPassword();
     if (core().isPresenter()) {
         placePresenterLines();
-        m_currentBoxY = presenterBoxY();
         showLoginAddress();
-    } else {
-        const int direction = core().initialViewingDirection();
-        m_currentBoxY = (direction == 1 || direction == 2) ? BoxNoPassword : BoxViewer;
+    } else if (m_balloon) {
+        // The presenter's help (the drop-downs, inviting) is no help to a viewer: a switch
+        // takes it away with the role.
+        m_balloon->hide();
     }
+    // The box stands where the layout below puts it, so that the height counted from it
+    // leaves no empty band under the list.
+    m_currentBoxY = boxYForRole();
     moveInForm(m_frameParticipantList, 0, m_currentBoxY);
     updateInfoVisibility();
 
@@ -872,6 +875,13 @@ int SessionInformationWidget::presenterBoxY() const {
     return boxes[lines];
 }
 
+int SessionInformationWidget::boxYForRole() const {
+    // A viewer sees the session line at most (none after a timed start or join).
+    if (core().isViewer())
+        return core().autoSessionStarted() ? BoxAutoViewer : BoxViewer;
+    return presenterBoxY();
+}
+
 void SessionInformationWidget::placePresenterLines() {
     // The lines close up from the top: a session started at its set time shows no session
     // line, so its password (or login) line takes that place.
@@ -902,26 +912,20 @@ void SessionInformationWidget::moveLoginLine(int y) {
 
 void SessionInformationWidget::layoutSessionInfo() {
     const bool viewer = core().isViewer();
-    const bool automatic = core().autoSessionStarted();
     if (m_sessionPassword.isEmpty()) {
         m_lblPassword->setText(QString());
         m_lblPassword->hide();
         m_lblPasswordTxt->hide();
         moveLoginLine(30);
-        m_currentBoxY = BoxNoPassword;
     } else {
         m_lblPassword->setText(bold(m_sessionPassword));
         m_lblPassword->setVisible(!viewer);
         m_lblPasswordTxt->setVisible(!viewer);
         moveLoginLine(50);
-        m_currentBoxY = BoxFull;
     }
-    if (viewer) {
-        m_currentBoxY = automatic ? BoxAutoViewer : BoxViewer;
-    } else {
+    if (!viewer)
         placePresenterLines();
-        m_currentBoxY = presenterBoxY();
-    }
+    m_currentBoxY = boxYForRole();
     moveInForm(m_frameParticipantList, 0, m_currentBoxY);
     m_frameSessionInformation->setFixedHeight(m_currentBoxY);
     const int boxHeight = m_lstParticipants->y() + m_lstParticipants->height() + 6;

@@ -150,6 +150,9 @@ public:
     QLabel* timeLeftLabel() const { return m_lblTimeLeft; }
     QLabel* remoteControlPicture() const { return m_lblImgRemoteCtrl; }
     QToolButton* invitationButton() const { return m_btnInvitation; }
+    QFrame* invitationStrip() const { return m_frameInvite; }
+    // The help balloon, whatever the role (balloonTooltip answers only a presenter).
+    BalloonTooltip* ownBalloon() const { return m_balloon; }
     int currentBoxY() const { return m_currentBoxY; }
     int remoteShownId() const { return m_remoteShownId; }
 
@@ -178,6 +181,8 @@ private:
     bool hasLoginAddress() const;
     // The participant box's y for the presenter: under the last line shown.
     int presenterBoxY() const;
+    // The participant box's y for the role played now (the one the layout gives it).
+    int boxYForRole() const;
     // Moves the presenter's password and login lines up to the first free line.
     void placePresenterLines();
     // The login line's text, elided to the label with the whole address as its tooltip.

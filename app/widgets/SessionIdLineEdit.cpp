@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
@@ -27,6 +28,10 @@ SessionIdLineEdit::SessionIdLineEdit(QWidget* parent)
     connect(idCopy_, &QAction::triggered, this, &SessionIdLineEdit::onActionCopy);
     connect(idPaste_, &QAction::triggered, this, &SessionIdLineEdit::onActionPaste);
     connect(this, &QLineEdit::textEdited, this, &SessionIdLineEdit::onTextEdited);
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& now) {
+        if (digitsOnly(now).isEmpty())
+            freshEntry_ = true;
+    });
     setMaxLength(kMaxLength);
 }
 
@@ -106,7 +111,7 @@ void SessionIdLineEdit::typeDigit(QChar digit) {
         setFormattedText(all);
         setCursorPosition(position + 1);
     }
-    if (cursorPosition() >= kMaxLength)
+    if (cursorPosition() >= kMaxLength && freshEntry_)
         emit textEdited(text());
 }
 
@@ -145,7 +150,31 @@ void SessionIdLineEdit::deleteKey(int position) {
     setCursorPosition(position);
 }
 
+void SessionIdLineEdit::cutSelection() {
+    if (!hasSelectedText())
+        return;
+    copy();
+    deleteKey(selectionStart());
+}
+
+bool SessionIdLineEdit::standardEditKey(QKeyEvent* event) {
+    if (event->matches(QKeySequence::SelectAll))
+        selectAll();
+    else if (event->matches(QKeySequence::Cut))
+        cutSelection();
+    else if (event->matches(QKeySequence::Copy))
+        copy();
+    else if (event->matches(QKeySequence::Paste))
+        onActionPaste();
+    else
+        return false;
+    event->accept();
+    return true;
+}
+
 void SessionIdLineEdit::keyPressEvent(QKeyEvent* event) {
+    if (standardEditKey(event))
+        return;
     const int key = event->key();
     const int position = cursorPosition();
     if (key >= Qt::Key_0 && key <= Qt::Key_9) {
@@ -163,10 +192,13 @@ void SessionIdLineEdit::keyPressEvent(QKeyEvent* event) {
     } else {
         event->ignore();
     }
-    if (event->matches(QKeySequence::Paste))
-        onActionPaste();
-    else if (event->matches(QKeySequence::Copy))
-        copy();
+}
+
+void SessionIdLineEdit::focusInEvent(QFocusEvent* event) {
+    // Coming back from another window or a menu continues the same entry.
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+        freshEntry_ = digitsOnly(text()).isEmpty();
+    QCustomLineEdit::focusInEvent(event);
 }
 
 void SessionIdLineEdit::contextMenuEvent(QContextMenuEvent* event) {

@@ -5,10 +5,17 @@
 //
 // Keys: digits go in at the cursor (right after a dash when the cursor stands just before
 // one); Backspace and Delete remove a digit together with the dash next to it; Tab, Home,
-// End, Left and Right move as usual; every other key is ignored and passes on to the parent
-// (Enter reaches the form). Ctrl+V pastes through the formatting, Ctrl+C copies the selection.
-// When the cursor reaches the eleventh position after a digit, textEdited is emitted with the
-// full text (the form moves on to its next field).
+// End, Left and Right move (and select, with Shift) as usual; Select All, Cut, Copy and Paste
+// (Ctrl+A, Ctrl+X, Ctrl+C, Ctrl+V and their other platform keys) act on the entry, Cut and
+// Paste through the formatting; every other key is ignored and passes on to the parent
+// (Enter reaches the form).
+//
+// When a typed digit brings the cursor to the eleventh position, textEdited is emitted with
+// the full text (the form moves on to its next field), but only for an ID entered afresh:
+// the field was empty when it got the focus, or has been emptied since. Digits typed into
+// what an earlier entry left there only complete the field: a user who types a whole ID
+// over a part of an old one would otherwise see the focus leave mid-ID and the rest of it
+// land in the next field.
 //
 // The right-click menu is this entry's own: Copy (the whole ID with its dashes) and Paste.
 //
@@ -58,6 +65,7 @@ public slots:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void changeEvent(QEvent* event) override;
 
@@ -66,10 +74,15 @@ private:
     void typeDigit(QChar digit);
     void backspaceKey(int position);
     void deleteKey(int position);
+    void cutSelection();
+    bool standardEditKey(QKeyEvent* event);
 
     QMenu* idMenu_;
     QAction* idCopy_;
     QAction* idPaste_;
+    // The digits in the field were all entered since it last got the focus empty (or was
+    // emptied): a full ID then moves the focus on.
+    bool freshEntry_ = true;
 };
 
 } // namespace velmio

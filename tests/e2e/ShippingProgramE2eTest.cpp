@@ -14,8 +14,11 @@
 // offer's question and the file arrives byte for byte; the presenter hands the presenter role
 // to the viewer from the participant list's drop-down and gets it back the same way; a chat
 // line of the presenter shows in the viewer's chat; the presenter opens the whiteboard from
-// the tray menu. What happened is read from the programs' connection logs, the files, the
-// windows and the screen; pictures of the screens go into gallery/shipping/. openbox, a
+// the tray menu. On the same desks (1024 x 768, the presenter's tray keeping a strip at the
+// top free), the presenter's main window with three panels open stays inside the work area
+// and off the tray icon through a presenter switch and back. What happened is read from the
+// programs' connection logs, the files, the windows and the screen; pictures of the screens
+// go into gallery/shipping/. openbox, a
 // compositing manager, trayer and xdotool come with scripts/deps; without them the test is
 // skipped with a message.
 
@@ -417,6 +420,113 @@ TEST_F(ShippingDesktopE2e, ANewUserJoinsTakesAFileSwitchesThePresenterAndBackAnd
         << "no whiteboard over the screen; the presenter's windows:\n"
         << p.desk->describeWindows(presenter->pid());
     picture(p, "07-presenter-whiteboard.png");
+
+    presenter->signal(SIGTERM);
+    viewer->signal(SIGTERM);
+    EXPECT_EQ(0, viewer->waitExit(static_cast<int>(kPatience.count()))) << viewerHome->stderrText();
+    EXPECT_EQ(0, presenter->waitExit(static_cast<int>(kPatience.count()))) << presenterHome->stderrText();
+}
+
+// --- The main window inside the work area -------------------------------------------------
+//
+// The presenter's desk is 1024 x 768 with the tray's strip at the top (a strut: the work
+// area starts under it). The presenter opens three panels (file transfer, chat, the
+// participant list on top) and hands the presenter role to the viewer from that list, and
+// the viewer hands it back: in each state the presenter's main window, frame and all, stands
+// inside the work area and leaves the tray icon free.
+
+class ShippingWorkAreaE2e : public ShippingDesktopE2e {
+protected:
+    // The user's main window with its frame, once the window manager has done what the
+    // program asked of it so far; checked against the work area and the tray icon.
+    static void expectInsideTheWorkArea(const User& user, const std::string& state, const std::string& pictureName) {
+        ASSERT_TRUE(user.desk->settle()) << "the window manager did not answer";
+        const UserDesktop::Window window = mainWindow(user);
+        ASSERT_NE(0u, window.id);
+        const QRect frame = user.desk->withFrame(window);
+        const QRect area = user.desk->workArea();
+        picture(user, pictureName);
+        auto text = [](const QRect& r) {
+            return std::to_string(r.width()) + " x " + std::to_string(r.height()) + " at " + std::to_string(r.x()) +
+                   "," + std::to_string(r.y());
+        };
+        EXPECT_TRUE(area.contains(frame)) << "the " << user.name << "'s main window " << state << ": " << text(frame)
+                                          << ", outside the work area " << text(area);
+        if (const std::optional<UserDesktop::Window> icon = user.desk->trayIconOf(user.program->pid())) {
+            const QRect iconRect(icon->x, icon->y, icon->width, icon->height);
+            EXPECT_FALSE(frame.intersects(iconRect))
+                << "the " << user.name << "'s main window " << state << " covers the tray icon at " << text(iconRect);
+        }
+    }
+
+    // The presenter (from) opens three panels, the participant list last (on top).
+    static void openThreePanels(const User& from) {
+        UserDesktop::Window window = openPanelAlone(from, place::PresenterFileTransfer);
+        for (int button : {place::PresenterChat, place::PresenterParticipants}) {
+            // Where the window stands once the window manager has moved it too.
+            ASSERT_TRUE(from.desk->settle());
+            window = mainWindow(from);
+            const int before = window.height;
+            clickIn(from, window, place::panelButton(button));
+            window = mainWindow(from, [&](const UserDesktop::Window& w) { return w.height != before; });
+        }
+    }
+
+    // The presenter (from) picks the other participant in the presenter box of its open
+    // participant list (the top panel of its main window); the other (to) says yes; both
+    // have their new roles and from's viewer window shows the new presenter's screen.
+    void switchFromTheOpenList(const User& from, const User& to) {
+        const UserDesktop::Window window = mainWindow(from);
+        size_t fromLog = from.home->connectionLog().size();
+        size_t toLog = to.home->connectionLog().size();
+        clickIn(from, window, place::presenterBox(true));
+        const std::optional<UserDesktop::Window> list = from.desk->waitForWindow(
+            from.program->pid(),
+            [](const UserDesktop::Window& w) { return w.width == place::kBoxWidth && w.height > 10; });
+        ASSERT_TRUE(list) << "the presenter box's list did not open; the " << from.name << "'s windows:\n"
+                          << from.desk->describeWindows(from.program->pid());
+        ASSERT_TRUE(from.desk->click(list->x + list->width / 2, list->y + list->height - 9));
+        const UserDesktop::Window question = dialog(to, "Switch Presenter Request", 295, 200);
+        ASSERT_NE(0u, question.id);
+        clickIn(to, question, place::becomePresenter());
+        EXPECT_TRUE(waitForLog(*to.home, "becoming the presenter", &toLog)) << to.home->connectionLog();
+        EXPECT_TRUE(waitForLog(*from.home, "becoming a viewer", &fromLog)) << from.home->connectionLog();
+        EXPECT_TRUE(waitForLog(*from.home, "OnFirstScreenReceived", &fromLog)) << from.home->connectionLog();
+        // The viewer window is up: what the program asked before it is done.
+        EXPECT_TRUE(from.desk->waitForWindow(
+            from.program->pid(), [](const UserDesktop::Window& w) { return w.width > 300 && w.title != "Velmio"; }))
+            << "no viewer window; the " << from.name << "'s windows:\n"
+            << from.desk->describeWindows(from.program->pid());
+    }
+};
+
+TEST_F(ShippingWorkAreaE2e, ThePresentersWindowStaysInsideTheWorkAreaThroughASwitchAndBack) {
+    presenterHome = home("presenter", timedStart(kSessionKey));
+    presenter = run(VELMIO_PROGRAM, *presenterHome, {"DISPLAY=" + presenterDesk->name()});
+    ASSERT_TRUE(waitForLog(*presenterHome, "OnSessionCreated", nullptr, kStartUp)) << presenterHome->stderrText();
+    viewerHome = home("viewer", timedJoin(kSessionKey));
+    viewer = run(VELMIO_PROGRAM, *viewerHome, {"DISPLAY=" + viewerDesk->name()});
+    ASSERT_TRUE(waitForLog(*viewerHome, "OnFirstScreenReceived", nullptr, kStartUp))
+        << viewerHome->stderrText() << viewerHome->connectionLog();
+    const User p = presenterUser();
+    const User v = viewerUser();
+    ASSERT_TRUE(p.desk->settle());
+    const QRect area = p.desk->workArea();
+    ASSERT_EQ(QRect(0, 24, 1024, 744), area) << "the tray's strut does not shape the work area";
+    ASSERT_TRUE(p.desk->trayIconOf(presenter->pid())) << "no icon in the tray";
+
+    openThreePanels(p);
+    ASSERT_FALSE(HasFatalFailure());
+    expectInsideTheWorkArea(p, "with three panels open", "08-presenter-three-panels.png");
+
+    switchFromTheOpenList(p, v);
+    ASSERT_FALSE(HasFatalFailure());
+    expectInsideTheWorkArea(p, "after handing the presenter role on", "09-former-presenter-viewing.png");
+
+    // Back: the viewer of the timed join hands the role back from its own participant list.
+    switchPresenter(v, p, true, "10-presenter-box-back");
+    ASSERT_FALSE(HasFatalFailure());
+    expectInsideTheWorkArea(p, "presenting again", "11-presenter-again.png");
 
     presenter->signal(SIGTERM);
     viewer->signal(SIGTERM);

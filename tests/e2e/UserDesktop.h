@@ -2,7 +2,8 @@
 // UserDesktop: a user's desktop for the end-to-end tests that drive the shipping program from
 // outside, as a user does: a private X display (Xvfb) with a window manager (openbox) and a
 // compositing manager (xcompmgr, else picom), and on request a system tray (trayer) at the
-// top edge. The test finds the program's windows as the X server has them (the windows
+// top edge, a panel that keeps its strip free of windows (a strut: the work area starts
+// under it). The test finds the program's windows as the X server has them (the windows
 // whose _NET_WM_PID names the program's process, their title, place and size) and works them
 // with real pointer and key input (xdotool, which sends it through the XTEST extension):
 // nothing inside the program helps. Everything started here ends with the object.
@@ -10,6 +11,7 @@
 // The test's thread. Nothing is thrown; a tool that fails makes the calling step fail.
 
 #include <QImage>
+#include <QRect>
 #include <QString>
 
 #include "ProgramProcess.h"
@@ -76,11 +78,11 @@ public:
             m_compositor = std::make_unique<ProgramProcess>(
                 findProgram("picom"), std::vector<std::string>{"--backend", "xrender", "--no-vsync"}, env, "/dev/null");
         if (withTray)
-            m_tray = std::make_unique<ProgramProcess>(findProgram("trayer"),
-                                                      std::vector<std::string>{"--edge", "top", "--align", "right",
-                                                                               "--widthtype", "request", "--height",
-                                                                               "24", "--SetDockType", "true"},
-                                                      env, "/dev/null");
+            m_tray = std::make_unique<ProgramProcess>(
+                findProgram("trayer"),
+                std::vector<std::string>{"--edge", "top", "--align", "right", "--widthtype", "request", "--height",
+                                         "24", "--SetDockType", "true", "--SetPartialStrut", "true"},
+                env, "/dev/null");
     }
     ~UserDesktop() {
         m_tray.reset();
@@ -173,6 +175,45 @@ public:
         return text;
     }
 
+    // --- The work area and the frames the window manager puts round windows ---
+
+    // The work area the window manager announces (_NET_WORKAREA of the first desktop): the
+    // screen without the struts of panels and trays. Empty when none is announced.
+    QRect workArea() const {
+        const std::vector<long> values = cardinals(DefaultRootWindow(m_display), "_NET_WORKAREA", 4);
+        if (values.size() < 4)
+            return QRect();
+        return QRect(static_cast<int>(values[0]), static_cast<int>(values[1]), static_cast<int>(values[2]),
+                     static_cast<int>(values[3]));
+    }
+    // A window with its frame (title bar and borders, _NET_FRAME_EXTENTS), on the screen.
+    QRect withFrame(const Window& window) const {
+        QRect rect(window.x, window.y, window.width, window.height);
+        const std::vector<long> e = cardinals(window.id, "_NET_FRAME_EXTENTS", 4); // left, right, top, bottom
+        if (e.size() == 4)
+            rect.adjust(-static_cast<int>(e[0]), -static_cast<int>(e[2]), static_cast<int>(e[1]),
+                        static_cast<int>(e[3]));
+        return rect;
+    }
+    // Waits until the window manager has handled every request made before the call: it
+    // handles them in the order they came, so once a window of ours, mapped now, is up,
+    // the programs' earlier moves and resizes have been carried out (and stand on the server).
+    bool settle() const {
+        const ::Window probe = XCreateSimpleWindow(m_display, DefaultRootWindow(m_display), 0, 0, 1, 1, 0, 0, 0);
+        XSizeHints hints{};
+        hints.flags = USPosition;
+        XSetWMNormalHints(m_display, probe, &hints);
+        XMapWindow(m_display, probe);
+        XSync(m_display, False);
+        const bool mapped = waitUntil([&] {
+            XWindowAttributes attributes;
+            return XGetWindowAttributes(m_display, probe, &attributes) && attributes.map_state == IsViewable;
+        });
+        XDestroyWindow(m_display, probe);
+        XSync(m_display, False);
+        return mapped;
+    }
+
     // The whole screen as the server shows it (its root window: what the compositing
     // manager painted).
     QImage screen() const { return rootPicture(m_display); }
@@ -240,6 +281,25 @@ private:
         }
         if (children)
             XFree(children);
+    }
+
+    // Up to count 32-bit values of a CARDINAL property (empty when it is not there).
+    std::vector<long> cardinals(::Window window, const char* property, long count) const {
+        Atom type = 0;
+        int format = 0;
+        unsigned long got = 0, after = 0;
+        unsigned char* data = nullptr;
+        std::vector<long> values;
+        Quiet quiet(m_display);
+        if (XGetWindowProperty(m_display, window, XInternAtom(m_display, property, False), 0, count, False, XA_CARDINAL,
+                               &type, &format, &got, &after, &data) == Success &&
+            data && format == 32) {
+            const long* items = reinterpret_cast<const long*>(data);
+            values.assign(items, items + got);
+        }
+        if (data)
+            XFree(data);
+        return values;
     }
 
     pid_t pidOf(::Window window) const {

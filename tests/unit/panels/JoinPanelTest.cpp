@@ -97,6 +97,31 @@ TEST(JoinPanel, FocusMovesOnTheEleventhCharacterAndEnterJoins) {
     EXPECT_EQ(rig.core.joins.size(), 2);
 }
 
+// A whole ID typed over what an earlier entry left in the field: the digits that fill it
+// stay there, the focus stays, and nothing reaches the name. Emptied first (select all),
+// the field takes the ID and moves on to the name as usual.
+TEST(JoinPanel, AnIdTypedOverAnOldOneStaysOutOfTheName) {
+    JoinRig rig;
+    QApplication::setActiveWindow(&rig.window);
+    SessionIdLineEdit* id = rig.entry->sessionIdEdit();
+    DisplayNameLineEdit* name = rig.entry->nameEdit();
+    const QString nameBefore = name->text();
+    id->setText(QStringLiteral("123-456-7"));
+    name->setFocus();
+    id->setFocus(Qt::MouseFocusReason); // the user clicks into the field
+    ASSERT_TRUE(id->hasFocus());
+    QTest::keyClicks(id, QStringLiteral("987654321"));
+    EXPECT_TRUE(id->hasFocus());
+    EXPECT_EQ(id->text(), QStringLiteral("123-456-798"));
+    EXPECT_EQ(name->text(), nameBefore);
+
+    QTest::keyClick(id, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(id, QStringLiteral("987654321"));
+    EXPECT_EQ(id->text(), QStringLiteral("987-654-321"));
+    EXPECT_TRUE(name->hasFocus());
+    EXPECT_EQ(name->text(), nameBefore);
+}
+
 TEST(JoinPanel, ErrorLineAndHeights) {
     JoinRig rig;
     EXPECT_EQ(rig.entry->maximumHeight(), 170);

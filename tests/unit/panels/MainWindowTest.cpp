@@ -15,6 +15,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <functional>
+
 using namespace velmio;
 using namespace velmio::test;
 
@@ -162,6 +164,56 @@ TEST(MainWindow, FitToScreenMovesUpThenRollsUpTheLowestPanel) {
         EXPECT_EQ(rig.window.windowHeight(), 44 + 120 + 23 + 23);
         EXPECT_LE(rig.window.y() + frame + rig.window.windowHeight() - 1, area.bottom());
         checkInvariants(rig, "fitted");
+    }
+}
+
+// A 1024 x 768 screen with a 24-pixel panel at the top: whatever makes the window higher
+// (a panel that grows by itself, as the participant list does after a presenter switch, or
+// the session toolbar coming back), the window stays inside the work area, moved up first,
+// then with its lowest panels rolled up; and a window that stands above the area comes
+// down into it.
+TEST(MainWindow, EveryGrowthKeepsTheWindowInsideTheWorkArea) {
+    const QRect area(0, 24, 1024, 744);
+    struct Case {
+        const char* what;
+        std::function<void(Rig&)> grow;
+    };
+    auto growFirst = [](int by) {
+        return [by](Rig& rig) {
+            FakeWidget* w = rig.fakes[0]->m_widget;
+            const int old = w->expandedHeight();
+            w->setHeights(old + by, 23);
+            w->setFixedHeight(old + by);
+            rig.window.resizePanel(rig.fakes[0], old, old + by);
+        };
+    };
+    const Case cases[] = {
+        {"the top panel grows a little", growFirst(60)},
+        {"the top panel grows past the room left", growFirst(260)},
+        {"a strip comes on top",
+         [](Rig& rig) {
+             auto* strip = new QWidget(rig.window.centralWidget());
+             strip->setFixedSize(250, 128);
+             rig.window.addFixedWidget(strip, true);
+         }},
+        {"the window stood above the area",
+         [growFirst](Rig& rig) {
+             rig.window.move(rig.window.x(), 0);
+             growFirst(20)(rig);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Rig rig(area, {230, 200, 260});
+        rig.core.mode = 1;
+        rig.window.show();
+        for (int i = 2; i >= 0; --i) // the first panel opened last stands on top
+            rig.fakes[i]->button()->click();
+        c.grow(rig);
+        const QRect frame = rig.window.frameGeometry();
+        EXPECT_GE(frame.top(), area.top());
+        EXPECT_LE(frame.top() + (frame.height() - rig.window.height()) + rig.window.windowHeight() - 1, area.bottom());
+        checkInvariants(rig, c.what);
     }
 }
 

@@ -144,6 +144,25 @@ TEST_F(SessionGallery, PresenterWithElevenParticipants) {
     saveGalleryPicture(shot(), QStringLiteral("session_presenter_11.png"));
 }
 
+// A presenter of a timed start with a two-way profile hands the role on: the list as the
+// former presenter sees it then (no presenter's help, no empty band under the list).
+TEST_F(SessionGallery, FormerPresenterAfterASwitch) {
+    core.automatic = true;
+    core.direction = 1;
+    core.password.clear();
+    presenterSession(3);
+    saveGalleryPicture(shot(), QStringLiteral("session_presenter_timed.png"));
+    core.find(1)->isPresenter = false;
+    core.find(2)->isPresenter = true;
+    core.presenter = false;
+    core.viewer = true;
+    core.mode = 2;
+    window->updateActionButtons();
+    info->onSessionStateChanged();
+    EXPECT_FALSE(info->infoWidget()->ownBalloon()->isVisible());
+    saveGalleryPicture(shot(), QStringLiteral("session_former_presenter.png"));
+}
+
 TEST_F(SessionGallery, ViewerAndChat) {
     core.mode = 2;
     core.presenter = false;

@@ -2,6 +2,7 @@
 // timed start, the log-in line, the invitation and its e-mail address, the copies, and the
 // time-left label, and the help balloon with and without a login address.
 
+#include "app/panels/BalloonTooltip.h"
 #include "app/panels/InvitationText.h"
 #include "app/panels/SessionInformationPanel.h"
 #include "app/panels/SessionInformationWidget.h"
@@ -107,6 +108,63 @@ TEST(SessionInformation, LayoutByRolePasswordAndTimedStart) {
         }
         EXPECT_EQ(!w->sessionIdLabel()->isHidden(), c.sessionShown) << c.what;
         EXPECT_EQ(!w->invitationButton()->isHidden(), c.invitationShown) << c.what;
+    }
+}
+
+// A presenter switch both ways with the list open: the invitation strip stays the widget's
+// last line (no empty band under the list) and the presenter's help balloon leaves with
+// the role.
+TEST(SessionInformation, ASwitchKeepsTheListTightAndTakesThePresentersBalloon) {
+    struct Case {
+        const char* what;
+        bool automatic;
+        int direction;
+        QString password;
+    };
+    const Case cases[] = {
+        {"timed presenter of a two-way profile", true, 1, ""},
+        {"timed presenter", true, 0, ""},
+        {"presenter of a two-way profile", false, 2, "pw"},
+        {"presenter", false, 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        InfoRig rig;
+        rig.core.add(2, QStringLiteral("Bob"));
+        rig.core.automatic = c.automatic;
+        rig.core.direction = c.direction;
+        rig.core.password = c.password;
+        rig.window.show();
+        SessionInformationWidget* w = rig.widget();
+        ASSERT_NE(w, nullptr);
+        rig.panel->onSessionStateChanged();
+        ASSERT_TRUE(w->ownBalloon()->isVisible());
+        auto tight = [&](const char* when) {
+            SCOPED_TRACE(when);
+            const int stripEnd = w->invitationStrip()->y() + w->invitationStrip()->height();
+            EXPECT_EQ(w->expandedHeight(), stripEnd);
+            EXPECT_EQ(w->height(), stripEnd);
+            EXPECT_EQ(w->participantBox()->y() + w->participantBox()->height(), w->invitationStrip()->y());
+            EXPECT_EQ(rig.window.windowHeight(), 44 + stripEnd);
+        };
+        tight("presenting");
+
+        rig.core.find(1)->isPresenter = false; // Bob presents now
+        rig.core.find(2)->isPresenter = true;
+        rig.core.presenter = false;
+        rig.core.viewer = true;
+        rig.core.mode = 2;
+        rig.panel->onSessionStateChanged();
+        EXPECT_FALSE(w->ownBalloon()->isVisible());
+        tight("viewing");
+
+        rig.core.find(1)->isPresenter = true; // and back
+        rig.core.find(2)->isPresenter = false;
+        rig.core.presenter = true;
+        rig.core.viewer = false;
+        rig.core.mode = 1;
+        rig.panel->onSessionStateChanged();
+        tight("presenting again");
     }
 }
 

@@ -11,6 +11,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <vector>
+
 using namespace velmio;
 
 namespace {
@@ -150,6 +152,51 @@ TEST_F(SessionId, TheNinthDigitAnnouncesTheCompleteId) {
     edit.onTextEdited(QStringLiteral("98765"));
     EXPECT_EQ(changed.last().at(0).toString(), QStringLiteral("987-65"));
     EXPECT_EQ(edit.text(), QStringLiteral("123-456-789"));
+}
+
+// The usual editing keys: select all, cut, and selections made with Shift, each followed by
+// what a user types next.
+TEST_F(SessionId, SelectAllCutAndShiftSelectionsWork) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    struct Step {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    };
+    const Step selectAll{Qt::Key_A, Qt::ControlModifier};
+    const Step cut{Qt::Key_X, Qt::ControlModifier};
+    const Step backspace{Qt::Key_Backspace, Qt::NoModifier};
+    const Step shiftHome{Qt::Key_Home, Qt::ShiftModifier};
+    const Step shiftLeft{Qt::Key_Left, Qt::ShiftModifier};
+    const Step five{Qt::Key_5, Qt::NoModifier};
+    struct Case {
+        const char* start;
+        int cursor;
+        std::vector<Step> keys;
+        const char* text;
+        const char* clip; // null: the clipboard is left as it was
+    };
+    const Case cases[] = {
+        {"123-456-789", 11, {selectAll, backspace}, "", nullptr},
+        {"123-456-789", 4, {selectAll, five}, "5", nullptr},
+        {"123-456-789", 11, {selectAll, cut}, "", "123-456-789"},
+        {"123-456-789", 11, {shiftLeft, shiftLeft, cut}, "123-456-7", "89"},
+        {"123-456-789", 5, {shiftHome, five}, "556-789-", nullptr},
+        {"123-45", 6, {cut}, "123-45", nullptr}, // nothing selected: nothing cut
+    };
+    for (const Case& c : cases) {
+        clipboard->setText(QStringLiteral("untouched"));
+        start(QString::fromLatin1(c.start), c.cursor);
+        for (const Step& step : c.keys)
+            QTest::keyClick(&edit, step.key, step.modifiers);
+        EXPECT_EQ(edit.text(), QLatin1String(c.text)) << c.start << " at " << c.cursor;
+        EXPECT_EQ(clipboard->text(), QLatin1String(c.clip ? c.clip : "untouched")) << c.start << " at " << c.cursor;
+    }
+    // None of them went on to the form (the lone Ctrl and Shift presses do, as anywhere).
+    QList<int> passedOn;
+    for (int key : parent.keys)
+        if (key != Qt::Key_Control && key != Qt::Key_Shift)
+            passedOn << key;
+    EXPECT_EQ(passedOn, QList<int>());
 }
 
 TEST_F(SessionId, PasteGoesThroughTheFormat) {
