@@ -337,59 +337,7 @@ The remote computer may require local input in order to continue.</source>
     </message>
 </context>
 <context>
-    <name>StandardDialogPrompts</name>
-    <message>
-        <source>Password of session %1:</source>
-        <translation>گذرواژه جلسه %1:</translation>
-    </message>
-    <message>
-        <source>User name:</source>
-        <translation>نام کاربری:</translation>
-    </message>
-    <message>
-        <source>Password:</source>
-        <translation>گذرواژه:</translation>
-    </message>
-    <message>
-        <source>Domain:</source>
-        <translation>دامنه:</translation>
-    </message>
-    <message>
-        <source>%1 asks to control your keyboard and mouse. Allow it?</source>
-        <translation>%1 درخواست کنترل صفحه‌کلید و ماوس شما را دارد. اجازه می‌دهید؟</translation>
-    </message>
-    <message>
-        <source>You are asked to become the presenter and give remote control. Accept?</source>
-        <translation>از شما خواسته شده است ارائه‌دهنده شوید و کنترل از راه دور را واگذار کنید. می‌پذیرید؟</translation>
-    </message>
-    <message>
-        <source>You are asked to become the presenter. Accept?</source>
-        <translation>از شما خواسته شده است ارائه‌دهنده شوید. می‌پذیرید؟</translation>
-    </message>
-    <message>
-        <source>End the session for all participants?</source>
-        <translation>جلسه برای همه شرکت‌کنندگان پایان یابد؟</translation>
-    </message>
-    <message>
-        <source>No Proxy</source>
-        <translation>بدون پروکسی</translation>
-    </message>
-    <message>
-        <source>Proxy type:</source>
-        <translation>نوع پروکسی:</translation>
-    </message>
-    <message>
-        <source>Proxy host:</source>
-        <translation>میزبان پروکسی:</translation>
-    </message>
-    <message>
-        <source>Proxy port:</source>
-        <translation>درگاه پروکسی:</translation>
-    </message>
-    <message>
-        <source>Continue without your own account?</source>
-        <translation>بدون حساب شخصی ادامه می‌دهید؟</translation>
-    </message>
+    <name>DialogPrompts</name>
     <message>
         <source>Are you sure you want to quit the session?</source>
         <translation>آیا مطمئن هستید که می‌خواهید جلسه را ترک کنید؟</translation>

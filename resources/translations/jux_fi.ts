@@ -337,59 +337,7 @@ Etätietokone saattaa vaatia paikallista syötettä jatkaakseen.</translation>
     </message>
 </context>
 <context>
-    <name>StandardDialogPrompts</name>
-    <message>
-        <source>Password of session %1:</source>
-        <translation>Istunnon %1 salasana:</translation>
-    </message>
-    <message>
-        <source>User name:</source>
-        <translation>Käyttäjänimi:</translation>
-    </message>
-    <message>
-        <source>Password:</source>
-        <translation>Salasana:</translation>
-    </message>
-    <message>
-        <source>Domain:</source>
-        <translation>Toimialue:</translation>
-    </message>
-    <message>
-        <source>%1 asks to control your keyboard and mouse. Allow it?</source>
-        <translation>%1 pyytää saada ohjata näppäimistöäsi ja hiirtäsi. Sallitaanko?</translation>
-    </message>
-    <message>
-        <source>You are asked to become the presenter and give remote control. Accept?</source>
-        <translation>Sinua pyydetään esittäjäksi ja antamaan etäohjaus. Hyväksytäänkö?</translation>
-    </message>
-    <message>
-        <source>You are asked to become the presenter. Accept?</source>
-        <translation>Sinua pyydetään esittäjäksi. Hyväksytäänkö?</translation>
-    </message>
-    <message>
-        <source>End the session for all participants?</source>
-        <translation>Lopetetaanko istunto kaikilta osallistujilta?</translation>
-    </message>
-    <message>
-        <source>No Proxy</source>
-        <translation>Ei välityspalvelinta</translation>
-    </message>
-    <message>
-        <source>Proxy type:</source>
-        <translation>Välityspalvelimen tyyppi:</translation>
-    </message>
-    <message>
-        <source>Proxy host:</source>
-        <translation>Välityspalvelimen isäntä:</translation>
-    </message>
-    <message>
-        <source>Proxy port:</source>
-        <translation>Välityspalvelimen portti:</translation>
-    </message>
-    <message>
-        <source>Continue without your own account?</source>
-        <translation>Jatketaanko ilman omaa tiliä?</translation>
-    </message>
+    <name>DialogPrompts</name>
     <message>
         <source>Are you sure you want to quit the session?</source>
         <translation>Haluatko varmasti poistua istunnosta?</translation>

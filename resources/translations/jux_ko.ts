@@ -337,59 +337,7 @@ The remote computer may require local input in order to continue.</source>
     </message>
 </context>
 <context>
-    <name>StandardDialogPrompts</name>
-    <message>
-        <source>Password of session %1:</source>
-        <translation>세션 %1의 암호:</translation>
-    </message>
-    <message>
-        <source>User name:</source>
-        <translation>사용자 이름:</translation>
-    </message>
-    <message>
-        <source>Password:</source>
-        <translation>암호:</translation>
-    </message>
-    <message>
-        <source>Domain:</source>
-        <translation>도메인:</translation>
-    </message>
-    <message>
-        <source>%1 asks to control your keyboard and mouse. Allow it?</source>
-        <translation>%1 님이 키보드와 마우스 제어를 요청합니다. 허용하시겠습니까?</translation>
-    </message>
-    <message>
-        <source>You are asked to become the presenter and give remote control. Accept?</source>
-        <translation>발표자가 되어 원격 제어 권한을 주도록 요청받았습니다. 수락하시겠습니까?</translation>
-    </message>
-    <message>
-        <source>You are asked to become the presenter. Accept?</source>
-        <translation>발표자가 되도록 요청받았습니다. 수락하시겠습니까?</translation>
-    </message>
-    <message>
-        <source>End the session for all participants?</source>
-        <translation>모든 참가자의 세션을 종료하시겠습니까?</translation>
-    </message>
-    <message>
-        <source>No Proxy</source>
-        <translation>프록시 없음</translation>
-    </message>
-    <message>
-        <source>Proxy type:</source>
-        <translation>프록시 유형:</translation>
-    </message>
-    <message>
-        <source>Proxy host:</source>
-        <translation>프록시 호스트:</translation>
-    </message>
-    <message>
-        <source>Proxy port:</source>
-        <translation>프록시 포트:</translation>
-    </message>
-    <message>
-        <source>Continue without your own account?</source>
-        <translation>내 계정 없이 계속하시겠습니까?</translation>
-    </message>
+    <name>DialogPrompts</name>
     <message>
         <source>Are you sure you want to quit the session?</source>
         <translation>세션에서 나가시겠습니까?</translation>

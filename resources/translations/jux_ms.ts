@@ -337,59 +337,7 @@ Komputer jauh mungkin memerlukan input setempat untuk meneruskan.</translation>
     </message>
 </context>
 <context>
-    <name>StandardDialogPrompts</name>
-    <message>
-        <source>Password of session %1:</source>
-        <translation>Kata laluan sesi %1:</translation>
-    </message>
-    <message>
-        <source>User name:</source>
-        <translation>Nama pengguna:</translation>
-    </message>
-    <message>
-        <source>Password:</source>
-        <translation>Kata laluan:</translation>
-    </message>
-    <message>
-        <source>Domain:</source>
-        <translation>Domain:</translation>
-    </message>
-    <message>
-        <source>%1 asks to control your keyboard and mouse. Allow it?</source>
-        <translation>%1 meminta untuk mengawal papan kekunci dan tetikus anda. Benarkan?</translation>
-    </message>
-    <message>
-        <source>You are asked to become the presenter and give remote control. Accept?</source>
-        <translation>Anda diminta menjadi penyampai dan memberi kawalan jauh. Terima?</translation>
-    </message>
-    <message>
-        <source>You are asked to become the presenter. Accept?</source>
-        <translation>Anda diminta menjadi penyampai. Terima?</translation>
-    </message>
-    <message>
-        <source>End the session for all participants?</source>
-        <translation>Tamatkan sesi untuk semua peserta?</translation>
-    </message>
-    <message>
-        <source>No Proxy</source>
-        <translation>Tiada Proksi</translation>
-    </message>
-    <message>
-        <source>Proxy type:</source>
-        <translation>Jenis proksi:</translation>
-    </message>
-    <message>
-        <source>Proxy host:</source>
-        <translation>Hos proksi:</translation>
-    </message>
-    <message>
-        <source>Proxy port:</source>
-        <translation>Port proksi:</translation>
-    </message>
-    <message>
-        <source>Continue without your own account?</source>
-        <translation>Teruskan tanpa akaun sendiri?</translation>
-    </message>
+    <name>DialogPrompts</name>
     <message>
         <source>Are you sure you want to quit the session?</source>
         <translation>Adakah anda pasti ingin meninggalkan sesi?</translation>

@@ -337,59 +337,7 @@ Den eksterne datamaskina kan krevje lokal inndata for å halde fram.</translatio
     </message>
 </context>
 <context>
-    <name>StandardDialogPrompts</name>
-    <message>
-        <source>Password of session %1:</source>
-        <translation>Passord for økt %1:</translation>
-    </message>
-    <message>
-        <source>User name:</source>
-        <translation>Brukarnamn:</translation>
-    </message>
-    <message>
-        <source>Password:</source>
-        <translation>Passord:</translation>
-    </message>
-    <message>
-        <source>Domain:</source>
-        <translation>Domene:</translation>
-    </message>
-    <message>
-        <source>%1 asks to control your keyboard and mouse. Allow it?</source>
-        <translation>%1 ber om å styre tastaturet og musa di. Vil du tillate det?</translation>
-    </message>
-    <message>
-        <source>You are asked to become the presenter and give remote control. Accept?</source>
-        <translation>Du vert beden om å bli presentatør og gi fjernstyring. Godta?</translation>
-    </message>
-    <message>
-        <source>You are asked to become the presenter. Accept?</source>
-        <translation>Du vert beden om å bli presentatør. Godta?</translation>
-    </message>
-    <message>
-        <source>End the session for all participants?</source>
-        <translation>Vil du avslutte økta for alle deltakarane?</translation>
-    </message>
-    <message>
-        <source>No Proxy</source>
-        <translation>Ingen proxy</translation>
-    </message>
-    <message>
-        <source>Proxy type:</source>
-        <translation>Proxy-type:</translation>
-    </message>
-    <message>
-        <source>Proxy host:</source>
-        <translation>Proxy-vert:</translation>
-    </message>
-    <message>
-        <source>Proxy port:</source>
-        <translation>Proxy-port:</translation>
-    </message>
-    <message>
-        <source>Continue without your own account?</source>
-        <translation>Halde fram utan eigen konto?</translation>
-    </message>
+    <name>DialogPrompts</name>
     <message>
         <source>Are you sure you want to quit the session?</source>
         <translation>Er du sikker på at du vil forlate økta?</translation>

@@ -337,59 +337,7 @@ Komputer zdalny może wymagać lokalnego działania, aby kontynuować.</translat
     </message>
 </context>
 <context>
-    <name>StandardDialogPrompts</name>
-    <message>
-        <source>Password of session %1:</source>
-        <translation>Hasło sesji %1:</translation>
-    </message>
-    <message>
-        <source>User name:</source>
-        <translation>Nazwa użytkownika:</translation>
-    </message>
-    <message>
-        <source>Password:</source>
-        <translation>Hasło:</translation>
-    </message>
-    <message>
-        <source>Domain:</source>
-        <translation>Domena:</translation>
-    </message>
-    <message>
-        <source>%1 asks to control your keyboard and mouse. Allow it?</source>
-        <translation>%1 prosi o sterowanie Twoją klawiaturą i myszą. Zezwolić?</translation>
-    </message>
-    <message>
-        <source>You are asked to become the presenter and give remote control. Accept?</source>
-        <translation>Poproszono Cię o zostanie prezenterem i przekazanie zdalnego sterowania. Akceptujesz?</translation>
-    </message>
-    <message>
-        <source>You are asked to become the presenter. Accept?</source>
-        <translation>Poproszono Cię o zostanie prezenterem. Akceptujesz?</translation>
-    </message>
-    <message>
-        <source>End the session for all participants?</source>
-        <translation>Zakończyć sesję dla wszystkich uczestników?</translation>
-    </message>
-    <message>
-        <source>No Proxy</source>
-        <translation>Bez proxy</translation>
-    </message>
-    <message>
-        <source>Proxy type:</source>
-        <translation>Typ proxy:</translation>
-    </message>
-    <message>
-        <source>Proxy host:</source>
-        <translation>Host proxy:</translation>
-    </message>
-    <message>
-        <source>Proxy port:</source>
-        <translation>Port proxy:</translation>
-    </message>
-    <message>
-        <source>Continue without your own account?</source>
-        <translation>Kontynuować bez własnego konta?</translation>
-    </message>
+    <name>DialogPrompts</name>
     <message>
         <source>Are you sure you want to quit the session?</source>
         <translation>Czy na pewno chcesz opuścić sesję?</translation>

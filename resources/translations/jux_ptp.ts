@@ -337,59 +337,7 @@ O computador remoto pode necessitar de uma introdução local para continuar.</t
     </message>
 </context>
 <context>
-    <name>StandardDialogPrompts</name>
-    <message>
-        <source>Password of session %1:</source>
-        <translation>Palavra-passe da sessão %1:</translation>
-    </message>
-    <message>
-        <source>User name:</source>
-        <translation>Nome de utilizador:</translation>
-    </message>
-    <message>
-        <source>Password:</source>
-        <translation>Palavra-passe:</translation>
-    </message>
-    <message>
-        <source>Domain:</source>
-        <translation>Domínio:</translation>
-    </message>
-    <message>
-        <source>%1 asks to control your keyboard and mouse. Allow it?</source>
-        <translation>%1 pede para controlar o seu teclado e rato. Permitir?</translation>
-    </message>
-    <message>
-        <source>You are asked to become the presenter and give remote control. Accept?</source>
-        <translation>É-lhe pedido que se torne o apresentador e dê o controlo remoto. Aceitar?</translation>
-    </message>
-    <message>
-        <source>You are asked to become the presenter. Accept?</source>
-        <translation>É-lhe pedido que se torne o apresentador. Aceitar?</translation>
-    </message>
-    <message>
-        <source>End the session for all participants?</source>
-        <translation>Terminar a sessão para todos os participantes?</translation>
-    </message>
-    <message>
-        <source>No Proxy</source>
-        <translation>Sem proxy</translation>
-    </message>
-    <message>
-        <source>Proxy type:</source>
-        <translation>Tipo de proxy:</translation>
-    </message>
-    <message>
-        <source>Proxy host:</source>
-        <translation>Anfitrião do proxy:</translation>
-    </message>
-    <message>
-        <source>Proxy port:</source>
-        <translation>Porta do proxy:</translation>
-    </message>
-    <message>
-        <source>Continue without your own account?</source>
-        <translation>Continuar sem conta própria?</translation>
-    </message>
+    <name>DialogPrompts</name>
     <message>
         <source>Are you sure you want to quit the session?</source>
         <translation>Tem a certeza de que pretende sair da sessão?</translation>

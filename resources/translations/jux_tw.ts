@@ -337,59 +337,7 @@ The remote computer may require local input in order to continue.</source>
     </message>
 </context>
 <context>
-    <name>StandardDialogPrompts</name>
-    <message>
-        <source>Password of session %1:</source>
-        <translation>工作階段 %1 的密碼：</translation>
-    </message>
-    <message>
-        <source>User name:</source>
-        <translation>使用者名稱：</translation>
-    </message>
-    <message>
-        <source>Password:</source>
-        <translation>密碼：</translation>
-    </message>
-    <message>
-        <source>Domain:</source>
-        <translation>網域：</translation>
-    </message>
-    <message>
-        <source>%1 asks to control your keyboard and mouse. Allow it?</source>
-        <translation>%1 要求控制您的鍵盤和滑鼠。是否允許？</translation>
-    </message>
-    <message>
-        <source>You are asked to become the presenter and give remote control. Accept?</source>
-        <translation>您受邀成為簡報者並授與遠端控制權。是否接受？</translation>
-    </message>
-    <message>
-        <source>You are asked to become the presenter. Accept?</source>
-        <translation>您受邀成為簡報者。是否接受？</translation>
-    </message>
-    <message>
-        <source>End the session for all participants?</source>
-        <translation>為所有參與者結束工作階段？</translation>
-    </message>
-    <message>
-        <source>No Proxy</source>
-        <translation>不使用 Proxy</translation>
-    </message>
-    <message>
-        <source>Proxy type:</source>
-        <translation>Proxy 類型：</translation>
-    </message>
-    <message>
-        <source>Proxy host:</source>
-        <translation>Proxy 主機：</translation>
-    </message>
-    <message>
-        <source>Proxy port:</source>
-        <translation>Proxy 連接埠：</translation>
-    </message>
-    <message>
-        <source>Continue without your own account?</source>
-        <translation>不使用自己的帳戶繼續？</translation>
-    </message>
+    <name>DialogPrompts</name>
     <message>
         <source>Are you sure you want to quit the session?</source>
         <translation>確定要離開工作階段嗎？</translation>

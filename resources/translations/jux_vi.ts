@@ -337,59 +337,7 @@ Máy tính từ xa có thể cần thao tác nhập cục bộ để tiếp tụ
     </message>
 </context>
 <context>
-    <name>StandardDialogPrompts</name>
-    <message>
-        <source>Password of session %1:</source>
-        <translation>Mật khẩu của phiên %1:</translation>
-    </message>
-    <message>
-        <source>User name:</source>
-        <translation>Tên người dùng:</translation>
-    </message>
-    <message>
-        <source>Password:</source>
-        <translation>Mật khẩu:</translation>
-    </message>
-    <message>
-        <source>Domain:</source>
-        <translation>Miền:</translation>
-    </message>
-    <message>
-        <source>%1 asks to control your keyboard and mouse. Allow it?</source>
-        <translation>%1 yêu cầu điều khiển bàn phím và chuột của bạn. Cho phép?</translation>
-    </message>
-    <message>
-        <source>You are asked to become the presenter and give remote control. Accept?</source>
-        <translation>Bạn được mời trở thành người trình bày và trao quyền điều khiển từ xa. Đồng ý?</translation>
-    </message>
-    <message>
-        <source>You are asked to become the presenter. Accept?</source>
-        <translation>Bạn được mời trở thành người trình bày. Đồng ý?</translation>
-    </message>
-    <message>
-        <source>End the session for all participants?</source>
-        <translation>Kết thúc phiên cho tất cả người tham gia?</translation>
-    </message>
-    <message>
-        <source>No Proxy</source>
-        <translation>Không dùng proxy</translation>
-    </message>
-    <message>
-        <source>Proxy type:</source>
-        <translation>Loại proxy:</translation>
-    </message>
-    <message>
-        <source>Proxy host:</source>
-        <translation>Máy chủ proxy:</translation>
-    </message>
-    <message>
-        <source>Proxy port:</source>
-        <translation>Cổng proxy:</translation>
-    </message>
-    <message>
-        <source>Continue without your own account?</source>
-        <translation>Tiếp tục mà không có tài khoản riêng?</translation>
-    </message>
+    <name>DialogPrompts</name>
     <message>
         <source>Are you sure you want to quit the session?</source>
         <translation>Bạn có chắc muốn rời phiên không?</translation>
