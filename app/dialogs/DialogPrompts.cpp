@@ -120,9 +120,9 @@ void DialogPrompts::presenterSwitchEnded() {
     }
 }
 
-IPrompts::Ticket DialogPrompts::askOrganizerSwitch(std::function<void(int, int)> done) {
-    auto* dialog = new OrganizerSwitchRequestDialog(m_candidates ? m_candidates()
-                                                                 : QList<OrganizerSwitchRequestDialog::Candidate>());
+IPrompts::Ticket DialogPrompts::askOrganizerSwitch(bool presenting, std::function<void(int, int)> done) {
+    auto* dialog = new OrganizerSwitchRequestDialog(
+        m_candidates ? m_candidates() : QList<OrganizerSwitchRequestDialog::Candidate>(), presenting);
     return open(dialog, [dialog, done](int result) {
         if (result != QDialog::Accepted) {
             done(StayInSession, 0);

@@ -54,7 +54,7 @@ public:
                                std::function<void(bool, Credentials)> done) override;
     Ticket askRemoteControl(const QString& participantName, std::function<void(bool)> done) override;
     Ticket askBecomePresenter(bool withRemoteControl, std::function<void(bool)> done) override;
-    Ticket askOrganizerSwitch(std::function<void(int, int)> done) override;
+    Ticket askOrganizerSwitch(bool presenting, std::function<void(int, int)> done) override;
     Ticket askConnectionFailure(const ProxySettings& current, std::function<void(bool, ProxySettings)> done) override;
     Ticket askFreeAccount(std::function<void(bool)> done) override;
     Ticket askQuitSession(std::function<void(bool)> done) override;

@@ -1017,6 +1017,10 @@ een minuut.</translation>
         <translation>Organiseerder verlaat die sessie</translation>
     </message>
     <message>
+        <source>You are the presenter and the session organizer. When you quit, the session ends for all participants.</source>
+        <translation>U is die aanbieder en die sessie-organiseerder. Wanneer u die sessie verlaat, eindig die sessie vir alle deelnemers.</translation>
+    </message>
+    <message>
         <source>You are the session organizer. When you quit the session, you can end the session for all participants or switch the organizer role to somebody else.</source>
         <translation>U is die sessie-organiseerder. Wanneer u die sessie verlaat, kan u die sessie vir alle deelnemers beëindig of die organiseerderrol aan iemand anders oordra.</translation>
     </message>

@@ -1029,6 +1029,10 @@ one minute.</source>
         <translation>المنظّم يغادر الجلسة</translation>
     </message>
     <message>
+        <source>You are the presenter and the session organizer. When you quit, the session ends for all participants.</source>
+        <translation>أنت مقدّم العرض ومنظّم الجلسة. عند مغادرتك تنتهي الجلسة لجميع المشاركين.</translation>
+    </message>
+    <message>
         <source>You are the session organizer. When you quit the session, you can end the session for all participants or switch the organizer role to somebody else.</source>
         <translation>أنت منظّم الجلسة. عند مغادرة الجلسة، يمكنك إنهاء الجلسة لجميع المشاركين أو نقل دور المنظّم إلى شخص آخر.</translation>
     </message>

@@ -1017,6 +1017,10 @@ one minute.</source>
         <translation>Организаторът напуска сесията</translation>
     </message>
     <message>
+        <source>You are the presenter and the session organizer. When you quit, the session ends for all participants.</source>
+        <translation>Вие сте презентаторът и организаторът. Когато напуснете, сесията приключва за всички участници.</translation>
+    </message>
+    <message>
         <source>You are the session organizer. When you quit the session, you can end the session for all participants or switch the organizer role to somebody else.</source>
         <translation>Вие сте организаторът. Когато напуснете сесията, можете да я прекратите за всички или да прехвърлите ролята на организатор на друг участник.</translation>
     </message>

@@ -1020,6 +1020,10 @@ jednu minutu.</translation>
         <translation>Organizator napušta sesiju</translation>
     </message>
     <message>
+        <source>You are the presenter and the session organizer. When you quit, the session ends for all participants.</source>
+        <translation>Vi ste prezenter i organizator sesije. Kada napustite sesiju, ona se završava za sve učesnike.</translation>
+    </message>
+    <message>
         <source>You are the session organizer. When you quit the session, you can end the session for all participants or switch the organizer role to somebody else.</source>
         <translation>Vi ste organizator sesije. Kada napustite sesiju, možete je završiti za sve učesnike ili prenijeti ulogu organizatora na nekog drugog.</translation>
     </message>

@@ -1017,6 +1017,10 @@ un minut.</translation>
         <translation>L&apos;organitzador abandona la sessió</translation>
     </message>
     <message>
+        <source>You are the presenter and the session organizer. When you quit, the session ends for all participants.</source>
+        <translation>Sou el presentador i l&apos;organitzador de la sessió. Quan l&apos;abandoneu, la sessió finalitza per a tots els participants.</translation>
+    </message>
+    <message>
         <source>You are the session organizer. When you quit the session, you can end the session for all participants or switch the organizer role to somebody else.</source>
         <translation>Sou l&apos;organitzador de la sessió. Quan abandoneu la sessió, podeu finalitzar-la per a tots els participants o passar el rol d&apos;organitzador a una altra persona.</translation>
     </message>

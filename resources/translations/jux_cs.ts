@@ -1020,6 +1020,10 @@ jednu minutu.</translation>
         <translation>Organizátor opouští relaci</translation>
     </message>
     <message>
+        <source>You are the presenter and the session organizer. When you quit, the session ends for all participants.</source>
+        <translation>Jste prezentující a organizátor relace. Když relaci opustíte, skončí pro všechny účastníky.</translation>
+    </message>
+    <message>
         <source>You are the session organizer. When you quit the session, you can end the session for all participants or switch the organizer role to somebody else.</source>
         <translation>Jste organizátorem relace. Když relaci opustíte, můžete ji ukončit pro všechny účastníky nebo předat roli organizátora někomu jinému.</translation>
     </message>

@@ -1017,6 +1017,10 @@ et minut.</translation>
         <translation>Arrangøren forlader sessionen</translation>
     </message>
     <message>
+        <source>You are the presenter and the session organizer. When you quit, the session ends for all participants.</source>
+        <translation>Du er præsentator og arrangør af sessionen. Når du forlader den, afsluttes sessionen for alle deltagere.</translation>
+    </message>
+    <message>
         <source>You are the session organizer. When you quit the session, you can end the session for all participants or switch the organizer role to somebody else.</source>
         <translation>Du er arrangør af sessionen. Når du forlader sessionen, kan du afslutte den for alle deltagere eller overdrage arrangørrollen til en anden.</translation>
     </message>

@@ -1017,6 +1017,10 @@ einer Minute ab.</translation>
         <translation>Organisator verlässt die Sitzung</translation>
     </message>
     <message>
+        <source>You are the presenter and the session organizer. When you quit, the session ends for all participants.</source>
+        <translation>Sie sind Präsentator und Organisator der Sitzung. Wenn Sie sie verlassen, endet die Sitzung für alle Teilnehmer.</translation>
+    </message>
+    <message>
         <source>You are the session organizer. When you quit the session, you can end the session for all participants or switch the organizer role to somebody else.</source>
         <translation>Sie sind der Organisator der Sitzung. Wenn Sie die Sitzung verlassen, können Sie sie für alle Teilnehmer beenden oder die Organisatorrolle an eine andere Person übergeben.</translation>
     </message>

@@ -1017,6 +1017,10 @@ one minute.</source>
         <translation>Ο διοργανωτής αποχωρεί από τη συνεδρία</translation>
     </message>
     <message>
+        <source>You are the presenter and the session organizer. When you quit, the session ends for all participants.</source>
+        <translation>Είστε ο παρουσιαστής και ο διοργανωτής. Όταν αποχωρήσετε, η συνεδρία τερματίζεται για όλους τους συμμετέχοντες.</translation>
+    </message>
+    <message>
         <source>You are the session organizer. When you quit the session, you can end the session for all participants or switch the organizer role to somebody else.</source>
         <translation>Είστε ο διοργανωτής. Όταν αποχωρήσετε, μπορείτε να τερματίσετε τη συνεδρία για όλους ή να μεταβιβάσετε τον ρόλο του διοργανωτή σε κάποιον άλλο.</translation>
     </message>

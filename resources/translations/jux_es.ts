@@ -1017,6 +1017,10 @@ un minuto.</translation>
         <translation>El organizador abandona la sesión</translation>
     </message>
     <message>
+        <source>You are the presenter and the session organizer. When you quit, the session ends for all participants.</source>
+        <translation>Usted es el presentador y el organizador de la sesión. Al abandonarla, la sesión finaliza para todos los participantes.</translation>
+    </message>
+    <message>
         <source>You are the session organizer. When you quit the session, you can end the session for all participants or switch the organizer role to somebody else.</source>
         <translation>Usted es el organizador de la sesión. Al abandonar la sesión, puede finalizarla para todos los participantes o pasar el rol de organizador a otra persona.</translation>
     </message>

@@ -1017,6 +1017,10 @@ one minute.</source>
         <translation>Korraldaja lahkub seansist</translation>
     </message>
     <message>
+        <source>You are the presenter and the session organizer. When you quit, the session ends for all participants.</source>
+        <translation>Olete seansi esitaja ja korraldaja. Kui lahkute, lõpeb seanss kõigi osalejate jaoks.</translation>
+    </message>
+    <message>
         <source>You are the session organizer. When you quit the session, you can end the session for all participants or switch the organizer role to somebody else.</source>
         <translation>Olete seansi korraldaja. Seansist lahkudes saate lõpetada seansi kõigi osalejate jaoks või anda korraldaja rolli kellelegi teisele.</translation>
     </message>

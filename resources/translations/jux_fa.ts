@@ -1014,6 +1014,10 @@ one minute.</source>
         <translation>برگزارکننده در حال ترک جلسه است</translation>
     </message>
     <message>
+        <source>You are the presenter and the session organizer. When you quit, the session ends for all participants.</source>
+        <translation>شما ارائه‌دهنده و برگزارکننده جلسه هستید. با ترک شما، جلسه برای همه شرکت‌کنندگان پایان می‌یابد.</translation>
+    </message>
+    <message>
         <source>You are the session organizer. When you quit the session, you can end the session for all participants or switch the organizer role to somebody else.</source>
         <translation>شما برگزارکننده جلسه هستید. هنگام ترک جلسه می‌توانید جلسه را برای همه شرکت‌کنندگان پایان دهید یا نقش برگزارکننده را به شخص دیگری واگذار کنید.</translation>
     </message>

@@ -1017,6 +1017,10 @@ minuutin kuluttua.</translation>
         <translation>Järjestäjä poistuu istunnosta</translation>
     </message>
     <message>
+        <source>You are the presenter and the session organizer. When you quit, the session ends for all participants.</source>
+        <translation>Olet istunnon esittäjä ja järjestäjä. Kun poistut, istunto päättyy kaikilta osallistujilta.</translation>
+    </message>
+    <message>
         <source>You are the session organizer. When you quit the session, you can end the session for all participants or switch the organizer role to somebody else.</source>
         <translation>Olet istunnon järjestäjä. Kun poistut istunnosta, voit lopettaa istunnon kaikilta osallistujilta tai siirtää järjestäjän roolin jollekulle toiselle.</translation>
     </message>

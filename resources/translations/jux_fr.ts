@@ -1017,6 +1017,10 @@ une minute.</translation>
         <translation>L&apos;organisateur quitte la session</translation>
     </message>
     <message>
+        <source>You are the presenter and the session organizer. When you quit, the session ends for all participants.</source>
+        <translation>Vous êtes le présentateur et l&apos;organisateur de la session. Lorsque vous la quittez, la session prend fin pour tous les participants.</translation>
+    </message>
+    <message>
         <source>You are the session organizer. When you quit the session, you can end the session for all participants or switch the organizer role to somebody else.</source>
         <translation>Vous êtes l&apos;organisateur de la session. Lorsque vous quittez la session, vous pouvez y mettre fin pour tous les participants ou confier le rôle d&apos;organisateur à une autre personne.</translation>
     </message>

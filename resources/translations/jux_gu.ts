@@ -1017,6 +1017,10 @@ one minute.</source>
         <translation>આયોજક સત્ર છોડી રહ્યા છે</translation>
     </message>
     <message>
+        <source>You are the presenter and the session organizer. When you quit, the session ends for all participants.</source>
+        <translation>તમે સત્રના પ્રસ્તુતકર્તા અને આયોજક છો. તમે છોડશો ત્યારે સત્ર બધા સહભાગીઓ માટે સમાપ્ત થશે.</translation>
+    </message>
+    <message>
         <source>You are the session organizer. When you quit the session, you can end the session for all participants or switch the organizer role to somebody else.</source>
         <translation>તમે સત્રના આયોજક છો. સત્ર છોડતી વખતે, તમે બધા સહભાગીઓ માટે સત્ર સમાપ્ત કરી શકો છો અથવા આયોજકની ભૂમિકા બીજા કોઈને સોંપી શકો છો.</translation>
     </message>

@@ -1017,6 +1017,10 @@ one minute.</source>
         <translation>המארגן עוזב את הפגישה</translation>
     </message>
     <message>
+        <source>You are the presenter and the session organizer. When you quit, the session ends for all participants.</source>
+        <translation>אתה המציג והמארגן של הפגישה. כשתעזוב, הפגישה תסתיים עבור כל המשתתפים.</translation>
+    </message>
+    <message>
         <source>You are the session organizer. When you quit the session, you can end the session for all participants or switch the organizer role to somebody else.</source>
         <translation>אתה המארגן של הפגישה. בעת עזיבת הפגישה, ניתן לסיים אותה עבור כל המשתתפים או להעביר את תפקיד המארגן למישהו אחר.</translation>
     </message>

@@ -1017,6 +1017,10 @@ one minute.</source>
         <translation>आयोजक सत्र छोड़ रहा है</translation>
     </message>
     <message>
+        <source>You are the presenter and the session organizer. When you quit, the session ends for all participants.</source>
+        <translation>आप सत्र के प्रस्तुतकर्ता और आयोजक हैं। आपके छोड़ने पर सत्र सभी प्रतिभागियों के लिए समाप्त हो जाएगा।</translation>
+    </message>
+    <message>
         <source>You are the session organizer. When you quit the session, you can end the session for all participants or switch the organizer role to somebody else.</source>
         <translation>आप सत्र के आयोजक हैं। सत्र छोड़ते समय आप सभी प्रतिभागियों के लिए सत्र समाप्त कर सकते हैं या आयोजक की भूमिका किसी और को सौंप सकते हैं।</translation>
     </message>

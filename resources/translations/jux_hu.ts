@@ -1014,6 +1014,10 @@ egy perc múlva.</translation>
         <translation>A szervező kilép a munkamenetből</translation>
     </message>
     <message>
+        <source>You are the presenter and the session organizer. When you quit, the session ends for all participants.</source>
+        <translation>Ön a munkamenet előadója és szervezője. Ha kilép, a munkamenet minden résztvevő számára véget ér.</translation>
+    </message>
+    <message>
         <source>You are the session organizer. When you quit the session, you can end the session for all participants or switch the organizer role to somebody else.</source>
         <translation>Ön a munkamenet szervezője. Kilépéskor befejezheti a munkamenetet minden résztvevő számára, vagy átadhatja a szervezői szerepet valaki másnak.</translation>
     </message>

@@ -1014,6 +1014,10 @@ satu menit.</translation>
         <translation>Penyelenggara meninggalkan sesi</translation>
     </message>
     <message>
+        <source>You are the presenter and the session organizer. When you quit, the session ends for all participants.</source>
+        <translation>Anda adalah presenter dan penyelenggara sesi. Saat Anda keluar, sesi berakhir untuk semua peserta.</translation>
+    </message>
+    <message>
         <source>You are the session organizer. When you quit the session, you can end the session for all participants or switch the organizer role to somebody else.</source>
         <translation>Anda adalah penyelenggara sesi. Saat meninggalkan sesi, Anda dapat mengakhiri sesi untuk semua peserta atau mengalihkan peran penyelenggara kepada orang lain.</translation>
     </message>

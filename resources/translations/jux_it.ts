@@ -1017,6 +1017,10 @@ un minuto.</translation>
         <translation>L&apos;organizzatore sta abbandonando la sessione</translation>
     </message>
     <message>
+        <source>You are the presenter and the session organizer. When you quit, the session ends for all participants.</source>
+        <translation>Lei è il relatore e l&apos;organizzatore della sessione. Quando la abbandona, la sessione termina per tutti i partecipanti.</translation>
+    </message>
+    <message>
         <source>You are the session organizer. When you quit the session, you can end the session for all participants or switch the organizer role to somebody else.</source>
         <translation>Lei è l&apos;organizzatore della sessione. Quando abbandona la sessione, può terminarla per tutti i partecipanti o cedere il ruolo di organizzatore a un&apos;altra persona.</translation>
     </message>

@@ -1014,6 +1014,10 @@ one minute.</source>
         <translation>主催者がセッションから退出します</translation>
     </message>
     <message>
+        <source>You are the presenter and the session organizer. When you quit, the session ends for all participants.</source>
+        <translation>あなたは発表者でありセッションの主催者です。退出すると、全参加者のセッションが終了します。</translation>
+    </message>
+    <message>
         <source>You are the session organizer. When you quit the session, you can end the session for all participants or switch the organizer role to somebody else.</source>
         <translation>あなたはセッションの主催者です。セッションから退出する際に、全参加者のセッションを終了するか、主催者の役割を他の人に切り替えることができます。</translation>
     </message>

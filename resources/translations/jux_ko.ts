@@ -1014,6 +1014,10 @@ one minute.</source>
         <translation>주최자가 세션에서 나가는 중</translation>
     </message>
     <message>
+        <source>You are the presenter and the session organizer. When you quit, the session ends for all participants.</source>
+        <translation>귀하는 발표자이자 세션 주최자입니다. 나가면 모든 참가자의 세션이 종료됩니다.</translation>
+    </message>
+    <message>
         <source>You are the session organizer. When you quit the session, you can end the session for all participants or switch the organizer role to somebody else.</source>
         <translation>귀하는 세션 주최자입니다. 세션에서 나갈 때 모든 참가자의 세션을 종료하거나 주최자 역할을 다른 사람에게 넘길 수 있습니다.</translation>
     </message>

@@ -1020,6 +1020,10 @@ vienas minūtes.</translation>
         <translation>Organizators pamet sesiju</translation>
     </message>
     <message>
+        <source>You are the presenter and the session organizer. When you quit, the session ends for all participants.</source>
+        <translation>Jūs esat sesijas prezentētājs un organizators. Kad jūs aiziesiet, sesija beigsies visiem dalībniekiem.</translation>
+    </message>
+    <message>
         <source>You are the session organizer. When you quit the session, you can end the session for all participants or switch the organizer role to somebody else.</source>
         <translation>Jūs esat sesijas organizators. Pametot sesiju, varat beigt sesiju visiem dalībniekiem vai nodot organizatora lomu kādam citam.</translation>
     </message>

@@ -1014,6 +1014,10 @@ satu minit.</translation>
         <translation>Penganjur sedang meninggalkan sesi</translation>
     </message>
     <message>
+        <source>You are the presenter and the session organizer. When you quit, the session ends for all participants.</source>
+        <translation>Anda ialah penyampai dan penganjur sesi. Apabila anda keluar, sesi tamat untuk semua peserta.</translation>
+    </message>
+    <message>
         <source>You are the session organizer. When you quit the session, you can end the session for all participants or switch the organizer role to somebody else.</source>
         <translation>Anda ialah penganjur sesi. Apabila meninggalkan sesi, anda boleh menamatkan sesi untuk semua peserta atau menukar peranan penganjur kepada orang lain.</translation>
     </message>

@@ -1023,6 +1023,10 @@ minuta.</translation>
         <translation>L-organizzatur qed jitlaq mis-sessjoni</translation>
     </message>
     <message>
+        <source>You are the presenter and the session organizer. When you quit, the session ends for all participants.</source>
+        <translation>Int il-preżentatur u l-organizzatur tas-sessjoni. Meta titlaq, is-sessjoni tintemm għall-parteċipanti kollha.</translation>
+    </message>
+    <message>
         <source>You are the session organizer. When you quit the session, you can end the session for all participants or switch the organizer role to somebody else.</source>
         <translation>Int l-organizzatur tas-sessjoni. Meta titlaq mis-sessjoni, tista&apos; ttemm is-sessjoni għall-parteċipanti kollha jew tgħaddi r-rwol ta&apos; organizzatur lil xi ħadd ieħor.</translation>
     </message>

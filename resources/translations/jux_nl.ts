@@ -1017,6 +1017,10 @@ one minute.</source>
         <translation>Organisator verlaat de sessie</translation>
     </message>
     <message>
+        <source>You are the presenter and the session organizer. When you quit, the session ends for all participants.</source>
+        <translation>U bent de presentator en de organisator van de sessie. Wanneer u vertrekt, eindigt de sessie voor alle deelnemers.</translation>
+    </message>
+    <message>
         <source>You are the session organizer. When you quit the session, you can end the session for all participants or switch the organizer role to somebody else.</source>
         <translation>U bent de organisator van de sessie. Wanneer u de sessie verlaat, kunt u de sessie voor alle deelnemers beëindigen of de organisatorrol aan iemand anders overdragen.</translation>
     </message>

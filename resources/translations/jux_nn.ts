@@ -1017,6 +1017,10 @@ eitt minutt.</translation>
         <translation>Organisatoren forlèt økta</translation>
     </message>
     <message>
+        <source>You are the presenter and the session organizer. When you quit, the session ends for all participants.</source>
+        <translation>Du er presentatør og organisator for økta. Når du går ut, blir økta avslutta for alle deltakarane.</translation>
+    </message>
+    <message>
         <source>You are the session organizer. When you quit the session, you can end the session for all participants or switch the organizer role to somebody else.</source>
         <translation>Du er organisator for økta. Når du forlèt økta, kan du avslutte ho for alle deltakarane eller overføre organisatorrolla til nokon andre.</translation>
     </message>

@@ -1017,6 +1017,10 @@ ett minutt.</translation>
         <translation>Organisatoren forlater økten</translation>
     </message>
     <message>
+        <source>You are the presenter and the session organizer. When you quit, the session ends for all participants.</source>
+        <translation>Du er presentatør og organisator for økten. Når du går ut, avsluttes økten for alle deltakerne.</translation>
+    </message>
+    <message>
         <source>You are the session organizer. When you quit the session, you can end the session for all participants or switch the organizer role to somebody else.</source>
         <translation>Du er organisator for økten. Når du forlater økten, kan du avslutte den for alle deltakerne eller overføre organisatorrollen til noen andre.</translation>
     </message>

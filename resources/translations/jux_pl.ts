@@ -1020,6 +1020,10 @@ jedną minutę.</translation>
         <translation>Organizator opuszcza sesję</translation>
     </message>
     <message>
+        <source>You are the presenter and the session organizer. When you quit, the session ends for all participants.</source>
+        <translation>Jesteś prezenterem i organizatorem sesji. Gdy ją opuścisz, sesja zakończy się dla wszystkich uczestników.</translation>
+    </message>
+    <message>
         <source>You are the session organizer. When you quit the session, you can end the session for all participants or switch the organizer role to somebody else.</source>
         <translation>Jesteś organizatorem sesji. Opuszczając sesję, możesz zakończyć ją dla wszystkich uczestników lub przekazać rolę organizatora innej osobie.</translation>
     </message>

@@ -1017,6 +1017,10 @@ um minuto.</translation>
         <translation>O organizador está saindo da sessão</translation>
     </message>
     <message>
+        <source>You are the presenter and the session organizer. When you quit, the session ends for all participants.</source>
+        <translation>Você é o apresentador e o organizador da sessão. Ao sair, a sessão é encerrada para todos os participantes.</translation>
+    </message>
+    <message>
         <source>You are the session organizer. When you quit the session, you can end the session for all participants or switch the organizer role to somebody else.</source>
         <translation>Você é o organizador da sessão. Ao sair da sessão, você pode encerrá-la para todos os participantes ou passar a função de organizador para outra pessoa.</translation>
     </message>

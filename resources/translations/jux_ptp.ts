@@ -1017,6 +1017,10 @@ um minuto.</translation>
         <translation>O organizador está a sair da sessão</translation>
     </message>
     <message>
+        <source>You are the presenter and the session organizer. When you quit, the session ends for all participants.</source>
+        <translation>É o apresentador e o organizador da sessão. Ao sair, a sessão termina para todos os participantes.</translation>
+    </message>
+    <message>
         <source>You are the session organizer. When you quit the session, you can end the session for all participants or switch the organizer role to somebody else.</source>
         <translation>É o organizador da sessão. Ao sair da sessão, pode terminá-la para todos os participantes ou passar a função de organizador para outra pessoa.</translation>
     </message>

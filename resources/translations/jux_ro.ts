@@ -1020,6 +1020,10 @@ minut.</translation>
         <translation>Organizatorul părăsește sesiunea</translation>
     </message>
     <message>
+        <source>You are the presenter and the session organizer. When you quit, the session ends for all participants.</source>
+        <translation>Sunteți prezentatorul și organizatorul sesiunii. Când plecați, sesiunea se încheie pentru toți participanții.</translation>
+    </message>
+    <message>
         <source>You are the session organizer. When you quit the session, you can end the session for all participants or switch the organizer role to somebody else.</source>
         <translation>Sunteți organizatorul sesiunii. Când părăsiți sesiunea, puteți încheia sesiunea pentru toți participanții sau puteți transfera rolul de organizator altei persoane.</translation>
     </message>

@@ -1020,6 +1020,10 @@ one minute.</source>
         <translation>Организатор покидает сеанс</translation>
     </message>
     <message>
+        <source>You are the presenter and the session organizer. When you quit, the session ends for all participants.</source>
+        <translation>Вы — ведущий и организатор сеанса. Когда вы выйдете, сеанс завершится для всех участников.</translation>
+    </message>
+    <message>
         <source>You are the session organizer. When you quit the session, you can end the session for all participants or switch the organizer role to somebody else.</source>
         <translation>Вы — организатор сеанса. Покидая сеанс, вы можете завершить его для всех участников или передать роль организатора другому участнику.</translation>
     </message>

@@ -1020,6 +1020,10 @@ jednu minútu.</translation>
         <translation>Organizátor opúšťa reláciu</translation>
     </message>
     <message>
+        <source>You are the presenter and the session organizer. When you quit, the session ends for all participants.</source>
+        <translation>Ste prezentujúci a organizátor relácie. Keď reláciu opustíte, skončí pre všetkých účastníkov.</translation>
+    </message>
+    <message>
         <source>You are the session organizer. When you quit the session, you can end the session for all participants or switch the organizer role to somebody else.</source>
         <translation>Ste organizátorom relácie. Keď reláciu opustíte, môžete ju ukončiť pre všetkých účastníkov alebo odovzdať rolu organizátora niekomu inému.</translation>
     </message>

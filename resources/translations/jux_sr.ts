@@ -1020,6 +1020,10 @@ one minute.</source>
         <translation>Организатор напушта сесију</translation>
     </message>
     <message>
+        <source>You are the presenter and the session organizer. When you quit, the session ends for all participants.</source>
+        <translation>Ви сте презентер и организатор сесије. Када напустите сесију, она се завршава за све учеснике.</translation>
+    </message>
+    <message>
         <source>You are the session organizer. When you quit the session, you can end the session for all participants or switch the organizer role to somebody else.</source>
         <translation>Ви сте организатор сесије. Када напустите сесију, можете је завршити за све учеснике или пренети улогу организатора на неког другог.</translation>
     </message>

@@ -1017,6 +1017,10 @@ en minut.</translation>
         <translation>Organisatören lämnar sessionen</translation>
     </message>
     <message>
+        <source>You are the presenter and the session organizer. When you quit, the session ends for all participants.</source>
+        <translation>Du är presentatör och organisatör för sessionen. När du lämnar avslutas sessionen för alla deltagare.</translation>
+    </message>
+    <message>
         <source>You are the session organizer. When you quit the session, you can end the session for all participants or switch the organizer role to somebody else.</source>
         <translation>Du är organisatör för sessionen. När du lämnar sessionen kan du avsluta den för alla deltagare eller överlåta organisatörsrollen till någon annan.</translation>
     </message>

@@ -1017,6 +1017,10 @@ dakika moja.</translation>
         <translation>Mratibu anaondoka kwenye kipindi</translation>
     </message>
     <message>
+        <source>You are the presenter and the session organizer. When you quit, the session ends for all participants.</source>
+        <translation>Wewe ndiye mwasilishaji na mratibu wa kipindi. Ukiondoka, kipindi kinaisha kwa washiriki wote.</translation>
+    </message>
+    <message>
         <source>You are the session organizer. When you quit the session, you can end the session for all participants or switch the organizer role to somebody else.</source>
         <translation>Wewe ndiye mratibu wa kipindi. Ukiondoka kwenye kipindi, unaweza kukimaliza kipindi kwa washiriki wote au kukabidhi jukumu la mratibu kwa mtu mwingine.</translation>
     </message>

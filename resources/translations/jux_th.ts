@@ -1014,6 +1014,10 @@ one minute.</source>
         <translation>ผู้จัดกำลังออกจากเซสชัน</translation>
     </message>
     <message>
+        <source>You are the presenter and the session organizer. When you quit, the session ends for all participants.</source>
+        <translation>คุณเป็นผู้นำเสนอและผู้จัดเซสชัน เมื่อคุณออก เซสชันจะสิ้นสุดสำหรับผู้เข้าร่วมทุกคน</translation>
+    </message>
+    <message>
         <source>You are the session organizer. When you quit the session, you can end the session for all participants or switch the organizer role to somebody else.</source>
         <translation>คุณเป็นผู้จัดเซสชัน เมื่อออกจากเซสชัน คุณสามารถสิ้นสุดเซสชันสำหรับผู้เข้าร่วมทุกคน หรือโอนบทบาทผู้จัดให้ผู้อื่นได้</translation>
     </message>

@@ -1014,6 +1014,10 @@ bir dakika içinde dolacak.</translation>
         <translation>Düzenleyici oturumdan ayrılıyor</translation>
     </message>
     <message>
+        <source>You are the presenter and the session organizer. When you quit, the session ends for all participants.</source>
+        <translation>Oturumun sunum yapanı ve düzenleyicisi sizsiniz. Ayrıldığınızda oturum tüm katılımcılar için sona erer.</translation>
+    </message>
+    <message>
         <source>You are the session organizer. When you quit the session, you can end the session for all participants or switch the organizer role to somebody else.</source>
         <translation>Oturumun düzenleyicisi sizsiniz. Oturumdan ayrılırken oturumu tüm katılımcılar için sonlandırabilir veya düzenleyici rolünü başka birine devredebilirsiniz.</translation>
     </message>

@@ -1014,6 +1014,10 @@ one minute.</source>
         <translation>召集人即將離開工作階段</translation>
     </message>
     <message>
+        <source>You are the presenter and the session organizer. When you quit, the session ends for all participants.</source>
+        <translation>您是簡報者，也是工作階段召集人。您離開後，工作階段將為所有參與者結束。</translation>
+    </message>
+    <message>
         <source>You are the session organizer. When you quit the session, you can end the session for all participants or switch the organizer role to somebody else.</source>
         <translation>您是工作階段召集人。離開工作階段時，您可以為所有參與者結束工作階段，或將召集人角色轉交給其他人。</translation>
     </message>

@@ -1020,6 +1020,10 @@ one minute.</source>
         <translation>Організатор покидає сеанс</translation>
     </message>
     <message>
+        <source>You are the presenter and the session organizer. When you quit, the session ends for all participants.</source>
+        <translation>Ви — доповідач і організатор сеансу. Коли ви вийдете, сеанс завершиться для всіх учасників.</translation>
+    </message>
+    <message>
         <source>You are the session organizer. When you quit the session, you can end the session for all participants or switch the organizer role to somebody else.</source>
         <translation>Ви — організатор сеансу. Покидаючи сеанс, ви можете завершити його для всіх учасників або передати роль організатора іншому учаснику.</translation>
     </message>

@@ -1017,6 +1017,10 @@ one minute.</source>
         <translation>منتظم سیشن چھوڑ رہا ہے</translation>
     </message>
     <message>
+        <source>You are the presenter and the session organizer. When you quit, the session ends for all participants.</source>
+        <translation>آپ سیشن کے پیش کنندہ اور منتظم ہیں۔ آپ کے جانے پر سیشن تمام شرکاء کے لیے ختم ہو جائے گا۔</translation>
+    </message>
+    <message>
         <source>You are the session organizer. When you quit the session, you can end the session for all participants or switch the organizer role to somebody else.</source>
         <translation>آپ سیشن کے منتظم ہیں۔ سیشن چھوڑتے وقت آپ تمام شرکاء کے لیے سیشن ختم کر سکتے ہیں یا منتظم کا کردار کسی اور کو منتقل کر سکتے ہیں۔</translation>
     </message>

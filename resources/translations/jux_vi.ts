@@ -1014,6 +1014,10 @@ một phút.</translation>
         <translation>Người tổ chức đang rời phiên</translation>
     </message>
     <message>
+        <source>You are the presenter and the session organizer. When you quit, the session ends for all participants.</source>
+        <translation>Bạn là người trình bày và người tổ chức phiên. Khi bạn rời đi, phiên sẽ kết thúc cho tất cả người tham gia.</translation>
+    </message>
+    <message>
         <source>You are the session organizer. When you quit the session, you can end the session for all participants or switch the organizer role to somebody else.</source>
         <translation>Bạn là người tổ chức phiên. Khi rời phiên, bạn có thể kết thúc phiên cho tất cả người tham gia hoặc chuyển vai trò người tổ chức cho người khác.</translation>
     </message>

@@ -1014,6 +1014,10 @@ one minute.</source>
         <translation>组织者正在离开会话</translation>
     </message>
     <message>
+        <source>You are the presenter and the session organizer. When you quit, the session ends for all participants.</source>
+        <translation>您是演示者，也是会话组织者。您离开后，会话将为所有参与者结束。</translation>
+    </message>
+    <message>
         <source>You are the session organizer. When you quit the session, you can end the session for all participants or switch the organizer role to somebody else.</source>
         <translation>您是会话组织者。离开会话时，您可以为所有参与者结束会话，或将组织者角色移交给其他人。</translation>
     </message>

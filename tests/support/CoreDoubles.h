@@ -39,9 +39,14 @@ public:
     Ticket askBecomePresenter(bool, std::function<void(bool)> done) override {
         return add({BecomePresenter, {}, false, {}, std::move(done), {}});
     }
-    Ticket askOrganizerSwitch(std::function<void(int, int)> done) override {
-        return add(
-            {OrganizerSwitch, {}, false, {}, [done](bool end) { done(end ? EndForAll : StayInSession, 0); }, {}});
+    // The question's text is "presenting" when the organizer presents as well.
+    Ticket askOrganizerSwitch(bool presenting, std::function<void(int, int)> done) override {
+        return add({OrganizerSwitch,
+                    presenting ? QStringLiteral("presenting") : QString(),
+                    false,
+                    {},
+                    [done](bool end) { done(end ? EndForAll : StayInSession, 0); },
+                    {}});
     }
     Ticket askConnectionFailure(const ProxySettings&, std::function<void(bool, ProxySettings)> done) override {
         return add({ConnectionFailure, {}, false, {}, {}, std::move(done)});

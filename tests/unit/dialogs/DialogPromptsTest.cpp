@@ -155,22 +155,27 @@ TEST_F(DialogPromptsTest, OrganizerChoicesFromTheParticipantList) {
     list.add(new ParticipantInfo(7, QStringLiteral("Vic")));
 
     std::vector<std::pair<int, int>> answers;
-    auto ticket = prompts.askOrganizerSwitch([&](int choice, int id) { answers.emplace_back(choice, id); });
+    // The organizer presents: leaving ends the session for all, and the question says so
+    // rather than offering a session that goes on.
+    auto ticket = prompts.askOrganizerSwitch(true, [&](int choice, int id) { answers.emplace_back(choice, id); });
     auto* dialog = openDialog<OrganizerSwitchRequestDialog>(prompts, ticket);
     ASSERT_NE(dialog, nullptr);
+    auto explanation = [&dialog] { return dialog->findChild<QLabel*>(QStringLiteral("label"))->text().toStdString(); };
+    EXPECT_NE(explanation().find("the session ends for all participants"), std::string::npos) << explanation();
     ASSERT_EQ(dialog->participantList()->count(), 1) << "not the organizer itself, not who may not organize";
     QListWidget* rows = dialog->participantList();
     emit rows->itemDoubleClicked(rows->item(0));
     ASSERT_EQ(answers.size(), 1u);
     EXPECT_EQ(answers[0], std::make_pair(int(IPrompts::HandOver), 6));
 
-    ticket = prompts.askOrganizerSwitch([&](int choice, int id) { answers.emplace_back(choice, id); });
+    ticket = prompts.askOrganizerSwitch(false, [&](int choice, int id) { answers.emplace_back(choice, id); });
     dialog = openDialog<OrganizerSwitchRequestDialog>(prompts, ticket);
+    EXPECT_EQ(explanation().find("ends for all"), std::string::npos) << "a viewer's leaving ends nothing";
     dialog->close();
     ASSERT_EQ(answers.size(), 2u);
     EXPECT_EQ(answers[1], std::make_pair(int(IPrompts::StayInSession), 0));
 
-    ticket = prompts.askOrganizerSwitch([&](int choice, int id) { answers.emplace_back(choice, id); });
+    ticket = prompts.askOrganizerSwitch(false, [&](int choice, int id) { answers.emplace_back(choice, id); });
     dialog = openDialog<OrganizerSwitchRequestDialog>(prompts, ticket);
     dialog->radioButton(1)->click();
     dialog->okButton()->click();

@@ -152,7 +152,10 @@ const DialogCase kDialogs[] = {
      },
      {}},
     {"About", [](FakeDialogServices& s) { return new JUXInfoDialog(s); }, {}},
-    {"OrganizerSwitch", [](FakeDialogServices&) { return new OrganizerSwitchRequestDialog(kCandidates); }, {}},
+    {"OrganizerSwitch", [](FakeDialogServices&) { return new OrganizerSwitchRequestDialog(kCandidates, false); }, {}},
+    {"OrganizerSwitchPresenting",
+     [](FakeDialogServices&) { return new OrganizerSwitchRequestDialog(kCandidates, true); },
+     {}},
     {"PresenterSwitchProgress", [](FakeDialogServices&) { return new PresenterSwitchProgressDialog(); }, {}},
     {"ProxyCredentials",
      [](FakeDialogServices&) {

@@ -69,7 +69,7 @@ TEST_F(ProgramPromptsTest, EveryQuestionOpensADialogAndWaitsForTheUser) {
          }},
         {"remote control", [&] { return prompts.askRemoteControl("Olaf", [&](bool) { ++answered; }); }},
         {"become presenter", [&] { return prompts.askBecomePresenter(false, [&](bool) { ++answered; }); }},
-        {"organizer switch", [&] { return prompts.askOrganizerSwitch([&](int, int) { ++answered; }); }},
+        {"organizer switch", [&] { return prompts.askOrganizerSwitch(false, [&](int, int) { ++answered; }); }},
         {"connection failure",
          [&] { return prompts.askConnectionFailure({}, [&](bool, IPrompts::ProxySettings) { ++answered; }); }},
         {"free account", [&] { return prompts.askFreeAccount([&](bool) { ++answered; }); }},
