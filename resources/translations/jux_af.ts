@@ -346,10 +346,6 @@ Die afgeleë rekenaar benodig dalk plaaslike invoer om voort te gaan.</translati
         <source>Version %1 is available. Download it now?</source>
         <translation>Weergawe %1 is beskikbaar. Laai dit nou af?</translation>
     </message>
-    <message>
-        <source>The session has ended.</source>
-        <translation>Die sessie is beëindig.</translation>
-    </message>
 </context>
 <context>
     <name>ViewerNotices</name>

@@ -346,10 +346,6 @@ The remote computer may require local input in order to continue.</source>
         <source>Version %1 is available. Download it now?</source>
         <translation>يتوفر الإصدار %1. هل تريد تنزيله الآن؟</translation>
     </message>
-    <message>
-        <source>The session has ended.</source>
-        <translation>انتهت الجلسة.</translation>
-    </message>
 </context>
 <context>
     <name>ViewerNotices</name>

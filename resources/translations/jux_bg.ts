@@ -346,10 +346,6 @@ The remote computer may require local input in order to continue.</source>
         <source>Version %1 is available. Download it now?</source>
         <translation>Налична е версия %1. Да се изтегли ли сега?</translation>
     </message>
-    <message>
-        <source>The session has ended.</source>
-        <translation>Сесията приключи.</translation>
-    </message>
 </context>
 <context>
     <name>ViewerNotices</name>

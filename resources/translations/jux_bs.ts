@@ -346,10 +346,6 @@ Udaljeni računar možda zahtijeva lokalni unos da bi nastavio.</translation>
         <source>Version %1 is available. Download it now?</source>
         <translation>Dostupna je verzija %1. Preuzeti je sada?</translation>
     </message>
-    <message>
-        <source>The session has ended.</source>
-        <translation>Sesija je završena.</translation>
-    </message>
 </context>
 <context>
     <name>ViewerNotices</name>

@@ -346,10 +346,6 @@ No es pot veure la pantalla de l&apos;ordinador remot.
         <source>Version %1 is available. Download it now?</source>
         <translation>La versió %1 està disponible. La voleu baixar ara?</translation>
     </message>
-    <message>
-        <source>The session has ended.</source>
-        <translation>La sessió ha finalitzat.</translation>
-    </message>
 </context>
 <context>
     <name>ViewerNotices</name>

@@ -346,10 +346,6 @@ Vzdálený počítač možná vyžaduje místní vstup, aby mohl pokračovat.</t
         <source>Version %1 is available. Download it now?</source>
         <translation>Je k dispozici verze %1. Stáhnout ji nyní?</translation>
     </message>
-    <message>
-        <source>The session has ended.</source>
-        <translation>Relace skončila.</translation>
-    </message>
 </context>
 <context>
     <name>ViewerNotices</name>

@@ -346,10 +346,6 @@ Fjerncomputeren kræver muligvis lokalt input for at fortsætte.</translation>
         <source>Version %1 is available. Download it now?</source>
         <translation>Version %1 er tilgængelig. Vil du downloade den nu?</translation>
     </message>
-    <message>
-        <source>The session has ended.</source>
-        <translation>Sessionen er afsluttet.</translation>
-    </message>
 </context>
 <context>
     <name>ViewerNotices</name>

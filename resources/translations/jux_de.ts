@@ -346,10 +346,6 @@ Der entfernte Computer erfordert möglicherweise eine lokale Eingabe, um fortzuf
         <source>Version %1 is available. Download it now?</source>
         <translation>Version %1 ist verfügbar. Jetzt herunterladen?</translation>
     </message>
-    <message>
-        <source>The session has ended.</source>
-        <translation>Die Sitzung wurde beendet.</translation>
-    </message>
 </context>
 <context>
     <name>ViewerNotices</name>

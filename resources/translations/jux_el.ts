@@ -346,10 +346,6 @@ The remote computer may require local input in order to continue.</source>
         <source>Version %1 is available. Download it now?</source>
         <translation>Η έκδοση %1 είναι διαθέσιμη. Λήψη τώρα;</translation>
     </message>
-    <message>
-        <source>The session has ended.</source>
-        <translation>Η συνεδρία τερματίστηκε.</translation>
-    </message>
 </context>
 <context>
     <name>ViewerNotices</name>

@@ -346,10 +346,6 @@ Es posible que el equipo remoto requiera una entrada local para continuar.</tran
         <source>Version %1 is available. Download it now?</source>
         <translation>La versión %1 está disponible. ¿Descargarla ahora?</translation>
     </message>
-    <message>
-        <source>The session has ended.</source>
-        <translation>La sesión ha finalizado.</translation>
-    </message>
 </context>
 <context>
     <name>ViewerNotices</name>

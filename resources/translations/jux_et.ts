@@ -346,10 +346,6 @@ Kaugarvuti võib jätkamiseks vajada kohalikku sisestust.</translation>
         <source>Version %1 is available. Download it now?</source>
         <translation>Saadaval on versioon %1. Kas laadida see kohe alla?</translation>
     </message>
-    <message>
-        <source>The session has ended.</source>
-        <translation>Seanss on lõppenud.</translation>
-    </message>
 </context>
 <context>
     <name>ViewerNotices</name>

@@ -346,10 +346,6 @@ The remote computer may require local input in order to continue.</source>
         <source>Version %1 is available. Download it now?</source>
         <translation>نسخه %1 موجود است. اکنون بارگیری شود؟</translation>
     </message>
-    <message>
-        <source>The session has ended.</source>
-        <translation>جلسه پایان یافته است.</translation>
-    </message>
 </context>
 <context>
     <name>ViewerNotices</name>

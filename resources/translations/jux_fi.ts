@@ -346,10 +346,6 @@ Etätietokone saattaa vaatia paikallista syötettä jatkaakseen.</translation>
         <source>Version %1 is available. Download it now?</source>
         <translation>Versio %1 on saatavilla. Ladataanko nyt?</translation>
     </message>
-    <message>
-        <source>The session has ended.</source>
-        <translation>Istunto on päättynyt.</translation>
-    </message>
 </context>
 <context>
     <name>ViewerNotices</name>

@@ -346,10 +346,6 @@ L&apos;ordinateur distant nécessite peut-être une saisie locale pour continuer
         <source>Version %1 is available. Download it now?</source>
         <translation>La version %1 est disponible. La télécharger maintenant&#xa0;?</translation>
     </message>
-    <message>
-        <source>The session has ended.</source>
-        <translation>La session est terminée.</translation>
-    </message>
 </context>
 <context>
     <name>ViewerNotices</name>

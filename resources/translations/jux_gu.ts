@@ -346,10 +346,6 @@ The remote computer may require local input in order to continue.</source>
         <source>Version %1 is available. Download it now?</source>
         <translation>સંસ્કરણ %1 ઉપલબ્ધ છે. શું હમણાં ડાઉનલોડ કરવું છે?</translation>
     </message>
-    <message>
-        <source>The session has ended.</source>
-        <translation>સત્ર સમાપ્ત થયું છે.</translation>
-    </message>
 </context>
 <context>
     <name>ViewerNotices</name>

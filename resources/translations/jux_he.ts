@@ -346,10 +346,6 @@ The remote computer may require local input in order to continue.</source>
         <source>Version %1 is available. Download it now?</source>
         <translation>גרסה %1 זמינה. להוריד אותה עכשיו?</translation>
     </message>
-    <message>
-        <source>The session has ended.</source>
-        <translation>הפגישה הסתיימה.</translation>
-    </message>
 </context>
 <context>
     <name>ViewerNotices</name>

@@ -346,10 +346,6 @@ The remote computer may require local input in order to continue.</source>
         <source>Version %1 is available. Download it now?</source>
         <translation>संस्करण %1 उपलब्ध है। अभी डाउनलोड करें?</translation>
     </message>
-    <message>
-        <source>The session has ended.</source>
-        <translation>सत्र समाप्त हो गया है।</translation>
-    </message>
 </context>
 <context>
     <name>ViewerNotices</name>

@@ -346,10 +346,6 @@ Udaljeno računalo možda zahtijeva lokalni unos za nastavak.</translation>
         <source>Version %1 is available. Download it now?</source>
         <translation>Dostupna je verzija %1. Preuzeti je sada?</translation>
     </message>
-    <message>
-        <source>The session has ended.</source>
-        <translation>Sesija je završena.</translation>
-    </message>
 </context>
 <context>
     <name>ViewerNotices</name>

@@ -346,10 +346,6 @@ Lehet, hogy a távoli számítógép helyi beavatkozást igényel a folytatásho
         <source>Version %1 is available. Download it now?</source>
         <translation>Elérhető a(z) %1 verzió. Letölti most?</translation>
     </message>
-    <message>
-        <source>The session has ended.</source>
-        <translation>A munkamenet véget ért.</translation>
-    </message>
 </context>
 <context>
     <name>ViewerNotices</name>

@@ -346,10 +346,6 @@ Komputer jarak jauh mungkin memerlukan input lokal untuk melanjutkan.</translati
         <source>Version %1 is available. Download it now?</source>
         <translation>Versi %1 tersedia. Unduh sekarang?</translation>
     </message>
-    <message>
-        <source>The session has ended.</source>
-        <translation>Sesi telah berakhir.</translation>
-    </message>
 </context>
 <context>
     <name>ViewerNotices</name>

@@ -346,10 +346,6 @@ Il computer remoto potrebbe richiedere un input locale per continuare.</translat
         <source>Version %1 is available. Download it now?</source>
         <translation>È disponibile la versione %1. Scaricarla ora?</translation>
     </message>
-    <message>
-        <source>The session has ended.</source>
-        <translation>La sessione è terminata.</translation>
-    </message>
 </context>
 <context>
     <name>ViewerNotices</name>

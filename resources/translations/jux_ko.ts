@@ -346,10 +346,6 @@ The remote computer may require local input in order to continue.</source>
         <source>Version %1 is available. Download it now?</source>
         <translation>버전 %1을(를) 사용할 수 있습니다. 지금 다운로드하시겠습니까?</translation>
     </message>
-    <message>
-        <source>The session has ended.</source>
-        <translation>세션이 종료되었습니다.</translation>
-    </message>
 </context>
 <context>
     <name>ViewerNotices</name>
@@ -1627,7 +1623,7 @@ Please enter the name and password you use to connect to the Internet or log int
     <message>
         <source>Set</source>
         <extracomment>Applies the chosen presenter scale.</extracomment>
-        <translation>설정</translation>
+        <translation>적용</translation>
     </message>
     <message>
         <source>File Transfer</source>

@@ -346,10 +346,6 @@ Iespējams, attālajam datoram, lai turpinātu, nepieciešama lokāla ievade.</t
         <source>Version %1 is available. Download it now?</source>
         <translation>Ir pieejama versija %1. Vai lejupielādēt tūlīt?</translation>
     </message>
-    <message>
-        <source>The session has ended.</source>
-        <translation>Sesija ir beigusies.</translation>
-    </message>
 </context>
 <context>
     <name>ViewerNotices</name>

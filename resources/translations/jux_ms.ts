@@ -346,10 +346,6 @@ Komputer jauh mungkin memerlukan input setempat untuk meneruskan.</translation>
         <source>Version %1 is available. Download it now?</source>
         <translation>Versi %1 tersedia. Muat turun sekarang?</translation>
     </message>
-    <message>
-        <source>The session has ended.</source>
-        <translation>Sesi telah tamat.</translation>
-    </message>
 </context>
 <context>
     <name>ViewerNotices</name>

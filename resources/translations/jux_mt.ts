@@ -346,10 +346,6 @@ Il-kompjuter remot jista&apos; jeħtieġ input lokali biex ikompli.</translation
         <source>Version %1 is available. Download it now?</source>
         <translation>Il-verżjoni %1 hija disponibbli. Tniżżilha issa?</translation>
     </message>
-    <message>
-        <source>The session has ended.</source>
-        <translation>Is-sessjoni ntemmet.</translation>
-    </message>
 </context>
 <context>
     <name>ViewerNotices</name>

@@ -346,10 +346,6 @@ Mogelijk is lokale invoer op de externe computer nodig om door te gaan.</transla
         <source>Version %1 is available. Download it now?</source>
         <translation>Versie %1 is beschikbaar. Nu downloaden?</translation>
     </message>
-    <message>
-        <source>The session has ended.</source>
-        <translation>De sessie is beëindigd.</translation>
-    </message>
 </context>
 <context>
     <name>ViewerNotices</name>

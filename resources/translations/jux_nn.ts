@@ -346,10 +346,6 @@ Den eksterne datamaskina kan krevje lokal inndata for å halde fram.</translatio
         <source>Version %1 is available. Download it now?</source>
         <translation>Versjon %1 er tilgjengeleg. Vil du laste han ned no?</translation>
     </message>
-    <message>
-        <source>The session has ended.</source>
-        <translation>Økta er avslutta.</translation>
-    </message>
 </context>
 <context>
     <name>ViewerNotices</name>

@@ -346,10 +346,6 @@ Den eksterne datamaskinen kan kreve lokal inndata for å fortsette.</translation
         <source>Version %1 is available. Download it now?</source>
         <translation>Versjon %1 er tilgjengelig. Vil du laste den ned nå?</translation>
     </message>
-    <message>
-        <source>The session has ended.</source>
-        <translation>Økten er avsluttet.</translation>
-    </message>
 </context>
 <context>
     <name>ViewerNotices</name>

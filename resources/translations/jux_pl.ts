@@ -346,10 +346,6 @@ Komputer zdalny może wymagać lokalnego działania, aby kontynuować.</translat
         <source>Version %1 is available. Download it now?</source>
         <translation>Dostępna jest wersja %1. Pobrać ją teraz?</translation>
     </message>
-    <message>
-        <source>The session has ended.</source>
-        <translation>Sesja została zakończona.</translation>
-    </message>
 </context>
 <context>
     <name>ViewerNotices</name>
@@ -999,7 +995,7 @@ jedną minutę.</translation>
     </message>
     <message>
         <source>Your Name</source>
-        <translation>Twoja nazwa</translation>
+        <translation>Twoje imię</translation>
     </message>
 </context>
 <context>
@@ -1973,7 +1969,7 @@ z podstawowymi funkcjami, używając wbudowanego bezpłatnego konta?</translatio
 Your Name: &lt;screen_name&gt;
 Session ID: &lt;session_id&gt;</source>
         <translation>Nazwa prezentera: &lt;presenter_name&gt;
-Twoja nazwa: &lt;screen_name&gt;
+Twoje imię: &lt;screen_name&gt;
 Identyfikator sesji: &lt;session_id&gt;</translation>
     </message>
     <message>

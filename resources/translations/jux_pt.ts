@@ -346,10 +346,6 @@ O computador remoto pode exigir uma entrada local para continuar.</translation>
         <source>Version %1 is available. Download it now?</source>
         <translation>A versão %1 está disponível. Baixar agora?</translation>
     </message>
-    <message>
-        <source>The session has ended.</source>
-        <translation>A sessão foi encerrada.</translation>
-    </message>
 </context>
 <context>
     <name>ViewerNotices</name>

@@ -346,10 +346,6 @@ O computador remoto pode necessitar de uma introdução local para continuar.</t
         <source>Version %1 is available. Download it now?</source>
         <translation>A versão %1 está disponível. Transferir agora?</translation>
     </message>
-    <message>
-        <source>The session has ended.</source>
-        <translation>A sessão terminou.</translation>
-    </message>
 </context>
 <context>
     <name>ViewerNotices</name>

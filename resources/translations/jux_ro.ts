@@ -346,10 +346,6 @@ Este posibil ca acesta să necesite o intervenție locală pentru a continua.</t
         <source>Version %1 is available. Download it now?</source>
         <translation>Versiunea %1 este disponibilă. O descărcați acum?</translation>
     </message>
-    <message>
-        <source>The session has ended.</source>
-        <translation>Sesiunea s-a încheiat.</translation>
-    </message>
 </context>
 <context>
     <name>ViewerNotices</name>

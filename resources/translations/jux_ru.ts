@@ -346,10 +346,6 @@ The remote computer may require local input in order to continue.</source>
         <source>Version %1 is available. Download it now?</source>
         <translation>Доступна версия %1. Скачать сейчас?</translation>
     </message>
-    <message>
-        <source>The session has ended.</source>
-        <translation>Сеанс завершён.</translation>
-    </message>
 </context>
 <context>
     <name>ViewerNotices</name>

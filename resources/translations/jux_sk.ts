@@ -346,10 +346,6 @@ Vzdialený počítač možno vyžaduje miestny vstup, aby mohol pokračovať.</t
         <source>Version %1 is available. Download it now?</source>
         <translation>K dispozícii je verzia %1. Stiahnuť ju teraz?</translation>
     </message>
-    <message>
-        <source>The session has ended.</source>
-        <translation>Relácia sa skončila.</translation>
-    </message>
 </context>
 <context>
     <name>ViewerNotices</name>

@@ -346,10 +346,6 @@ The remote computer may require local input in order to continue.</source>
         <source>Version %1 is available. Download it now?</source>
         <translation>Доступна је верзија %1. Преузети је сада?</translation>
     </message>
-    <message>
-        <source>The session has ended.</source>
-        <translation>Сесија је завршена.</translation>
-    </message>
 </context>
 <context>
     <name>ViewerNotices</name>

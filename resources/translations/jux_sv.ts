@@ -346,10 +346,6 @@ Fjärrdatorn kan kräva lokala indata för att fortsätta.</translation>
         <source>Version %1 is available. Download it now?</source>
         <translation>Version %1 är tillgänglig. Vill du ladda ned den nu?</translation>
     </message>
-    <message>
-        <source>The session has ended.</source>
-        <translation>Sessionen har avslutats.</translation>
-    </message>
 </context>
 <context>
     <name>ViewerNotices</name>

@@ -346,10 +346,6 @@ Huenda kompyuta ya mbali inahitaji ingizo la karibu ili kuendelea.</translation>
         <source>Version %1 is available. Download it now?</source>
         <translation>Toleo %1 linapatikana. Pakua sasa?</translation>
     </message>
-    <message>
-        <source>The session has ended.</source>
-        <translation>Kipindi kimeisha.</translation>
-    </message>
 </context>
 <context>
     <name>ViewerNotices</name>

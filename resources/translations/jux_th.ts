@@ -346,10 +346,6 @@ The remote computer may require local input in order to continue.</source>
         <source>Version %1 is available. Download it now?</source>
         <translation>มีเวอร์ชัน %1 แล้ว ดาวน์โหลดตอนนี้หรือไม่</translation>
     </message>
-    <message>
-        <source>The session has ended.</source>
-        <translation>เซสชันสิ้นสุดแล้ว</translation>
-    </message>
 </context>
 <context>
     <name>ViewerNotices</name>

@@ -346,10 +346,6 @@ Uzak bilgisayar devam etmek için yerel giriş gerektiriyor olabilir.</translati
         <source>Version %1 is available. Download it now?</source>
         <translation>%1 sürümü kullanılabilir. Şimdi indirilsin mi?</translation>
     </message>
-    <message>
-        <source>The session has ended.</source>
-        <translation>Oturum sona erdi.</translation>
-    </message>
 </context>
 <context>
     <name>ViewerNotices</name>

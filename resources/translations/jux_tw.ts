@@ -24,7 +24,7 @@
     <name>DisplayNameLineEdit</name>
     <message>
         <source>Please enter your name.</source>
-        <translation>請輸入您的名稱。</translation>
+        <translation>請輸入您的姓名。</translation>
     </message>
 </context>
 <context>
@@ -345,10 +345,6 @@ The remote computer may require local input in order to continue.</source>
     <message>
         <source>Version %1 is available. Download it now?</source>
         <translation>已有版本 %1。是否立即下載？</translation>
-    </message>
-    <message>
-        <source>The session has ended.</source>
-        <translation>工作階段已結束。</translation>
     </message>
 </context>
 <context>
@@ -993,7 +989,7 @@ one minute.</source>
     </message>
     <message>
         <source>Your Name</source>
-        <translation>您的名稱</translation>
+        <translation>您的姓名</translation>
     </message>
 </context>
 <context>
@@ -1627,7 +1623,7 @@ Please enter the name and password you use to connect to the Internet or log int
     <message>
         <source>Set</source>
         <extracomment>Applies the chosen presenter scale.</extracomment>
-        <translation>設定</translation>
+        <translation>套用</translation>
     </message>
     <message>
         <source>File Transfer</source>
@@ -1961,7 +1957,7 @@ with basic features using the built-in free account?</source>
 Your Name: &lt;screen_name&gt;
 Session ID: &lt;session_id&gt;</source>
         <translation>簡報者名稱：&lt;presenter_name&gt;
-您的名稱：&lt;screen_name&gt;
+您的姓名：&lt;screen_name&gt;
 工作階段 ID：&lt;session_id&gt;</translation>
     </message>
     <message>

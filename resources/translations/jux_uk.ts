@@ -346,10 +346,6 @@ The remote computer may require local input in order to continue.</source>
         <source>Version %1 is available. Download it now?</source>
         <translation>Доступна версія %1. Завантажити зараз?</translation>
     </message>
-    <message>
-        <source>The session has ended.</source>
-        <translation>Сеанс завершено.</translation>
-    </message>
 </context>
 <context>
     <name>ViewerNotices</name>

@@ -346,10 +346,6 @@ The remote computer may require local input in order to continue.</source>
         <source>Version %1 is available. Download it now?</source>
         <translation>ورژن %1 دستیاب ہے۔ ابھی ڈاؤن لوڈ کریں؟</translation>
     </message>
-    <message>
-        <source>The session has ended.</source>
-        <translation>سیشن ختم ہو گیا ہے۔</translation>
-    </message>
 </context>
 <context>
     <name>ViewerNotices</name>

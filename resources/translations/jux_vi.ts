@@ -346,10 +346,6 @@ Máy tính từ xa có thể cần thao tác nhập cục bộ để tiếp tụ
         <source>Version %1 is available. Download it now?</source>
         <translation>Đã có phiên bản %1. Tải xuống ngay?</translation>
     </message>
-    <message>
-        <source>The session has ended.</source>
-        <translation>Phiên đã kết thúc.</translation>
-    </message>
 </context>
 <context>
     <name>ViewerNotices</name>

@@ -346,10 +346,6 @@ The remote computer may require local input in order to continue.</source>
         <source>Version %1 is available. Download it now?</source>
         <translation>版本 %1 已发布。是否立即下载？</translation>
     </message>
-    <message>
-        <source>The session has ended.</source>
-        <translation>会话已结束。</translation>
-    </message>
 </context>
 <context>
     <name>ViewerNotices</name>
@@ -1627,7 +1623,7 @@ Please enter the name and password you use to connect to the Internet or log int
     <message>
         <source>Set</source>
         <extracomment>Applies the chosen presenter scale.</extracomment>
-        <translation>设置</translation>
+        <translation>应用</translation>
     </message>
     <message>
         <source>File Transfer</source>
