@@ -1968,7 +1968,7 @@ z podstawowymi funkcjami, używając wbudowanego bezpłatnego konta?</translatio
         <source>Presenter Name: &lt;presenter_name&gt;
 Your Name: &lt;screen_name&gt;
 Session ID: &lt;session_id&gt;</source>
-        <translation>Nazwa prezentera: &lt;presenter_name&gt;
+        <translation>Imię prezentera: &lt;presenter_name&gt;
 Twoje imię: &lt;screen_name&gt;
 Identyfikator sesji: &lt;session_id&gt;</translation>
     </message>

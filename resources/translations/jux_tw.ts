@@ -1956,7 +1956,7 @@ with basic features using the built-in free account?</source>
         <source>Presenter Name: &lt;presenter_name&gt;
 Your Name: &lt;screen_name&gt;
 Session ID: &lt;session_id&gt;</source>
-        <translation>簡報者名稱：&lt;presenter_name&gt;
+        <translation>簡報者姓名：&lt;presenter_name&gt;
 您的姓名：&lt;screen_name&gt;
 工作階段 ID：&lt;session_id&gt;</translation>
     </message>
