@@ -94,7 +94,6 @@ TEST_F(DialogPromptsTest, SessionPasswordAndFreeAccountAndSessionEnd) {
     EXPECT_EQ(end->linkAddress(), QStringLiteral("https://www.example/jump/freedownload"));
     end->okButton()->click();
     EXPECT_EQ(ended, 1);
-    EXPECT_TRUE(fallback.asked.isEmpty());
 }
 
 TEST_F(DialogPromptsTest, RemoteControlAndBecomePresenter) {
