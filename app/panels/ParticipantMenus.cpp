@@ -1,7 +1,6 @@
 #include "app/panels/ParticipantMenus.h"
 
 #include "app/panels/IPanelCore.h"
-#include "foundation/text/ForeignText.h"
 
 #include <QAction>
 #include <QMenu>
@@ -9,7 +8,7 @@
 namespace velmio {
 
 QString ParticipantMenus::menuText(const QString& name) {
-    QString text = ForeignText::isolated(name);
+    QString text = name;
     text.replace(QLatin1Char('&'), QStringLiteral("&&"));
     return text;
 }

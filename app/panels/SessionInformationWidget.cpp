@@ -1,5 +1,4 @@
 #include "app/panels/SessionInformationWidget.h"
-#include "foundation/text/ForeignText.h"
 
 #include "app/panels/BalloonTooltip.h"
 #include "app/panels/IPanelCore.h"
@@ -385,7 +384,7 @@ void SessionInformationWidget::refreshRow(QTreeWidgetItem* row, const PanelParti
     if (!colour.isValid())
         colour = p.color;
     row->setIcon(0, QIcon(colorSquare(colour)));
-    row->setText(1, ForeignText::isolated(p.name));
+    row->setText(1, p.name);
     row->setToolTip(1, PlainText::toolTip(p.name));
     row->setData(1, kNameRole, p.id);
     setRowMood(row, p.status);
@@ -410,7 +409,7 @@ void SessionInformationWidget::addParticipant(int id) {
         row = appendRow(id);
     refreshRow(row, *p);
     if (p->hasRemoteControl)
-        m_comboRemoteControl->setText(ForeignText::isolated(p->name));
+        m_comboRemoteControl->setText(p->name);
     recomputeListHeight();
     populateSwitchPresenterCombo();
     populateRemoteControlCombo();
@@ -641,21 +640,21 @@ void SessionInformationWidget::askRename(int id, const QString& initial) {
 
 void SessionInformationWidget::renameParticipant(int id, const QString& name) {
     if (m_remoteShownId == id)
-        m_comboRemoteControl->setText(ForeignText::isolated(name));
+        m_comboRemoteControl->setText(name);
     QTreeWidgetItem* row = findRow(id);
     if (!row)
         return;
     std::optional<PanelParticipant> p = core().participant(id);
-    row->setText(1, ForeignText::isolated(name));
+    row->setText(1, name);
     row->setToolTip(1, PlainText::toolTip(name));
     if (!p)
         return;
     if (p->isOrganizer || p->isPresenter)
-        m_comboSwitchPresenter->setText(ForeignText::isolated(name));
+        m_comboSwitchPresenter->setText(name);
     if (p->isPresenter && core().remoteControlHolderId() == 0)
-        m_comboRemoteControl->setText(ForeignText::isolated(name));
+        m_comboRemoteControl->setText(name);
     if (p->hasRemoteControl)
-        m_comboRemoteControl->setText(ForeignText::isolated(name));
+        m_comboRemoteControl->setText(name);
 }
 
 void SessionInformationWidget::onDisconnect() {
@@ -665,7 +664,7 @@ void SessionInformationWidget::onDisconnect() {
     const int id = p->id;
     //: <participant> is the participant's name.
     QString text = tr("Are you sure you want to disconnect \n <participant>?");
-    text.replace(QStringLiteral("<participant>"), ForeignText::isolated(p->name));
+    text.replace(QStringLiteral("<participant>"), p->name);
     IPanelCore* c = &core();
     core().askYesNo(text, [c, id](bool yes) {
         if (!yes)
@@ -710,12 +709,12 @@ void SessionInformationWidget::updateRemoteControl(int participantId, bool grant
     if (granted)
         m_remoteShownId = participantId;
     else if (presenter && findRow(presenter->id))
-        m_comboRemoteControl->setText(ForeignText::isolated(presenter->name));
+        m_comboRemoteControl->setText(presenter->name);
     for (int r = 0; r < rowCount(); ++r)
         m_lstParticipants->topLevelItem(r)->setIcon(3, QIcon());
     if (QTreeWidgetItem* row = findRow(participantId); row && granted) {
         row->setIcon(3, m_icons[0]);
-        m_comboRemoteControl->setText(row->text(1)); // isolated already
+        m_comboRemoteControl->setText(row->text(1));
     }
     m_lblImgRemoteCtrl->setPixmap(m_remotePictures[granted ? 1 : 0]);
 }
@@ -727,9 +726,7 @@ bool SessionInformationWidget::isRemoteControlGiven() const {
     return false;
 }
 
-void SessionInformationWidget::setRemoteControlText(const QString& name) {
-    m_comboRemoteControl->setText(ForeignText::isolated(name));
-}
+void SessionInformationWidget::setRemoteControlText(const QString& name) { m_comboRemoteControl->setText(name); }
 
 void SessionInformationWidget::clearBoxTexts() {
     m_comboSwitchPresenter->setText(QString());
@@ -740,7 +737,7 @@ void SessionInformationWidget::resetPresenterCombo() {
     m_comboSwitchPresenter->setText(QString());
     for (const PanelParticipant& p : core().participants())
         if (p.isPresenter && findRow(p.id)) {
-            m_comboSwitchPresenter->setText(ForeignText::isolated(p.name));
+            m_comboSwitchPresenter->setText(p.name);
             return;
         }
 }
@@ -798,7 +795,7 @@ void SessionInformationWidget::populateSwitchPresenterCombo() {
     fillBox(m_comboSwitchPresenter, m_switchMenu, QStringLiteral(":/images/decoration/presenter.png"));
     for (const PanelParticipant& p : core().participants())
         if (p.isPresenter && findRow(p.id)) {
-            m_comboSwitchPresenter->setText(ForeignText::isolated(p.name));
+            m_comboSwitchPresenter->setText(p.name);
             break;
         }
 }
@@ -815,7 +812,7 @@ void SessionInformationWidget::populateRemoteControlCombo() {
         if (p.isPresenter)
             presenter = p.name;
     }
-    m_comboRemoteControl->setText(ForeignText::isolated(!holder.isEmpty() ? holder : presenter));
+    m_comboRemoteControl->setText(!holder.isEmpty() ? holder : presenter);
 }
 
 void SessionInformationWidget::updateComboAvailability() {

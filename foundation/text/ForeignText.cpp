@@ -33,12 +33,6 @@ QString ForeignText::withoutBidiControls(const QString& text) {
     return out;
 }
 
-QString ForeignText::isolated(const QString& text) {
-    if (text.isEmpty())
-        return text;
-    return QChar(0x2068) + text + QChar(0x2069);
-}
-
 QString ForeignText::addressWithVisibleControls(const QString& address) {
     if (!hasBidiControls(address))
         return address;

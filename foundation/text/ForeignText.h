@@ -26,12 +26,6 @@ public:
     // At most maxUnits UTF-16 units of the text, one fewer when the cut would split a
     // surrogate pair. A text handed over (moved) is cut in place, without a copy.
     static QString cut(QString text, int maxUnits);
-    // A name (or other foreign text) as it stands in the program's own text, in a list or a
-    // menu: between U+2068 FIRST STRONG ISOLATE and U+2069 POP DIRECTIONAL ISOLATE, so that
-    // it reads in the direction of its own first letter and the text around it keeps its
-    // own ("Cy." in an Arabic sentence keeps its full stop at its end). The text is expected
-    // without controls (shown); an empty text stays empty.
-    static QString isolated(const QString& text);
     // withoutBidiControls, then cut. A text handed over without controls is kept as it is.
     static QString shown(QString text, int maxUnits);
     // The same of a part of a longer text: only what is kept is copied (unless the part

@@ -160,9 +160,9 @@ TEST(OrganizerSwitchRequestDialog, ListsThePresenterFirstThenWhoMayOrganize) {
     OrganizerSwitchRequestDialog dialog(someParticipants(), false);
     QListWidget* list = dialog.participantList();
     ASSERT_EQ(list->count(), 3);
-    EXPECT_EQ(list->item(0)->text(), QStringLiteral("\u2068Pia\u2069 (Presenter)"));
-    EXPECT_EQ(list->item(1)->text(), QStringLiteral("\u2068Olaf\u2069"));
-    EXPECT_EQ(list->item(2)->text(), QStringLiteral("\u2068Uma\u2069"));
+    EXPECT_EQ(list->item(0)->text(), QStringLiteral("Pia (Presenter)"));
+    EXPECT_EQ(list->item(1)->text(), QStringLiteral("Olaf"));
+    EXPECT_EQ(list->item(2)->text(), QStringLiteral("Uma"));
     EXPECT_EQ(list->item(0)->data(Qt::UserRole).toInt(), 5);
     EXPECT_EQ(dialog.size(), QSize(302, 303));
     EXPECT_TRUE(dialog.radioButton(0)->isChecked());

@@ -157,8 +157,7 @@ TEST(Chat, ReceivedLinesReadAndShowLiterally) {
     EXPECT_EQ(line->text, QStringLiteral("txt.exea"));
 
     // Markup in sender and text is shown as written; a colour that is not #rrggbb is not
-    // used; a line stays one line of the pane whatever breaks it holds. The sender stands
-    // isolated (its names keep their order; the line reads in the direction of its text).
+    // used; a line stays one line of the pane whatever breaks it holds.
     ChatRig rig;
     rig.w->appendMessage(QStringLiteral("#112233"), QStringLiteral("[<i>Eve</i>] "), QStringLiteral("<b>x</b> & y"));
     rig.w->appendMessage(QStringLiteral("red;background:url(x)"), QStringLiteral("[A]"),
@@ -166,18 +165,17 @@ TEST(Chat, ReceivedLinesReadAndShowLiterally) {
                              QChar(0xFDD0) + QStringLiteral("<a href=\"x\">&</a>"));
     QTextDocument* document = rig.w->receivedPane()->document();
     ASSERT_EQ(2, document->blockCount());
-    const QString fsi(QChar(0x2068)), pdi(QChar(0x2069));
-    EXPECT_EQ(document->firstBlock().text(), fsi + "[<i>Eve</i>] " + pdi + "<b>x</b> & y");
+    EXPECT_EQ(document->firstBlock().text(), QStringLiteral("[<i>Eve</i>] <b>x</b> & y"));
     const QString br(QChar::LineSeparator);
     EXPECT_EQ(document->lastBlock().text(),
-              fsi + "[A]" + pdi + " t" + br + "u" + br + "v" + br + "w" + br + "z" + br + "<a href=\"x\">&</a>");
+              QStringLiteral("[A] t") + br + "u" + br + "v" + br + "w" + br + "z" + br + "<a href=\"x\">&</a>");
     auto colourAt = [&](const QTextBlock& block, int offset) {
         QTextCursor at(block);
         at.setPosition(block.position() + offset + 1); // the format of the character before
         return at.charFormat();
     };
     EXPECT_EQ(colourAt(document->firstBlock(), 0).foreground().color(), QColor(0x11, 0x22, 0x33));
-    EXPECT_FALSE(colourAt(document->firstBlock(), 16).hasProperty(QTextFormat::ForegroundBrush)); // the text
+    EXPECT_FALSE(colourAt(document->firstBlock(), 14).hasProperty(QTextFormat::ForegroundBrush)); // the text
     EXPECT_FALSE(colourAt(document->lastBlock(), 0).hasProperty(QTextFormat::ForegroundBrush));
     for (const char* colour : {"#11223", "#1122334", "112233#", "#11g233", "#\u0661\u0662\u0663456"})
         EXPECT_FALSE(ChatWidget::isLineColour(QString::fromUtf8(colour))) << colour;

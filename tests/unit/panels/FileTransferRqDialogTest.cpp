@@ -53,7 +53,7 @@ TEST_F(RequestDialogTest, ListsTheFilesWithTheirSizes) {
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(tree->topLevelItem(i)->text(1), QLatin1String(sizes[i])) << i;
     EXPECT_EQ(dialog.infoLabel()->text(),
-              "\u2068Bob\u2069 wants to transfer 3 file(s) to your computer.\nThe total size of all files is 3.000 KB");
+              "Bob wants to transfer 3 file(s) to your computer.\nThe total size of all files is 3.000 KB");
     EXPECT_EQ(dialog.size(), QSize(362, 254));
     EXPECT_TRUE(dialog.windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_FALSE(dialog.isAlwaysApply());
@@ -145,7 +145,7 @@ TEST(RequestDialogOfferTest, AHugeOfferIsListedInPartAndItsTotalHoldsTheLargestS
     EXPECT_EQ(tree->topLevelItem(FileTransferRqDialog::MaxShownFiles)->text(0),
               QStringLiteral("... and %1 more file(s)").arg(10000 - FileTransferRqDialog::MaxShownFiles));
     EXPECT_TRUE(dialog.infoLabel()->text().startsWith(
-        QStringLiteral("\u2068Mallory\u2069 wants to transfer 10000 file(s) to your computer.")))
+        QStringLiteral("Mallory wants to transfer 10000 file(s) to your computer.")))
         << dialog.infoLabel()->text().toStdString();
     EXPECT_EQ(dialog.size(), QSize(362, 254));
 }

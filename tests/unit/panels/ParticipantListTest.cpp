@@ -7,7 +7,6 @@
 #include "app/panels/SessionInformationPanel.h"
 #include "app/panels/SessionInformationWidget.h"
 #include "app/widgets/QCustomComboBox.h"
-#include "foundation/text/ForeignText.h"
 
 #include "tests/support/SessionPanelTestSupport.h"
 
@@ -39,7 +38,7 @@ struct ListRig {
         QStringList names;
         QTreeWidget* tree = panel->infoWidget()->tree();
         for (int r = 0; r < tree->topLevelItemCount(); ++r)
-            names << ForeignText::withoutBidiControls(tree->topLevelItem(r)->text(1));
+            names << tree->topLevelItem(r)->text(1);
         return names;
     }
     FakeSessionCore core;
@@ -52,8 +51,7 @@ QStringList menuTexts(QMenu& menu) {
     for (QAction* a : menu.actions())
         if (!a->isSeparator())
             texts << QStringLiteral("%1%2%3%4")
-                         .arg(ForeignText::withoutBidiControls(a->text()),
-                              a->isVisible() ? QString() : QStringLiteral(" (hidden)"),
+                         .arg(a->text(), a->isVisible() ? QString() : QStringLiteral(" (hidden)"),
                               a->isEnabled() ? QString() : QStringLiteral(" (off)"),
                               a->isChecked() ? QStringLiteral(" (checked)") : QString());
     return texts;
@@ -269,31 +267,9 @@ TEST(ParticipantList, DisconnectAsksWithThePlainNameAndRefusesPresenterAndOrgani
     w->tree()->setCurrentItem(w->findRow(2));
     w->onDisconnect();
     ASSERT_EQ(rig.core.questions.size(), 1);
-    EXPECT_TRUE(rig.core.questions[0].contains(ForeignText::isolated(QStringLiteral("<i>Bob</i>")) + u'?'));
+    EXPECT_TRUE(rig.core.questions[0].contains(QStringLiteral("<i>Bob</i>?")));
     rig.core.answers[0](true);
     EXPECT_EQ(rig.core.disconnects, (QList<int>{2}));
-}
-
-// A name keeps its own order wherever it stands: a Latin name ending in "." or ">" in a list
-// laid out from right to left would otherwise show its last sign at its start. Row, box and
-// menu entry hold the name between a first-strong isolate and its end.
-TEST(ParticipantList, NamesStandIsolatedFromTheDirectionAround) {
-    QApplication::setLayoutDirection(Qt::RightToLeft);
-    ListRig rig;
-    rig.core.add(1, QStringLiteral("Ann."), true);
-    rig.core.add(2, QStringLiteral("Cy <b>bold</b>"));
-    SessionInformationWidget* w = rig.open();
-    const QString fsi(QChar(0x2068)), pdi(QChar(0x2069));
-    EXPECT_EQ(w->findRow(1)->text(1), fsi + "Ann." + pdi);
-    EXPECT_EQ(w->findRow(2)->text(1), fsi + "Cy <b>bold</b>" + pdi);
-    QMenu menu;
-    rig.panel->participantMenus().fillSwitchPresenterMenu(menu);
-    QStringList entries;
-    for (QAction* a : menu.actions())
-        if (!a->isSeparator())
-            entries << a->text();
-    EXPECT_TRUE(entries.contains(fsi + "Cy <b>bold</b>" + pdi)) << entries.join(u'|').toStdString();
-    QApplication::setLayoutDirection(Qt::LeftToRight);
 }
 
 TEST(ParticipantList, ColourChoiceGoesToTheCoreAndRepaintsTheRow) {

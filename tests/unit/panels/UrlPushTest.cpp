@@ -7,7 +7,6 @@
 #include "app/messages/HexTextPayload.h"
 #include "app/messages/PushedUrl.h"
 #include "app/widgets/QCustomLineEdit.h"
-#include "foundation/text/ForeignText.h"
 
 #include "UrlRecorder.h"
 #include "tests/support/SessionPanelTestSupport.h"
@@ -40,8 +39,8 @@ TEST(UrlPush, RecipientsAndSends) {
         PushUrlDialog dialog(nullptr, core);
         dialog.setRecipients(1);
         ASSERT_EQ(dialog.recipients()->count(), 3);
-        EXPECT_EQ(dialog.recipients()->itemText(1), QStringLiteral("\u2068Bob\u2069"));
-        EXPECT_EQ(dialog.recipients()->itemText(2), QStringLiteral("\u2068Dee\u2069"));
+        EXPECT_EQ(dialog.recipients()->itemText(1), QStringLiteral("Bob"));
+        EXPECT_EQ(dialog.recipients()->itemText(2), QStringLiteral("Dee"));
         EXPECT_TRUE(dialog.recipients()->isEnabled());
         EXPECT_EQ(dialog.recipients()->currentIndex(), 0);
         dialog.addressEdit()->setText(QStringLiteral("Hi"));
