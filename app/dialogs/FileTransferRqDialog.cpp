@@ -101,10 +101,10 @@ FileTransferRqDialog::FileTransferRqDialog(QWidget* parent) : QDialog(parent) {
     m_lblAlwaysApply->installEventFilter(this);
     m_btnAccept = new QPushButton(this);
     m_btnAccept->setObjectName(QStringLiteral("m_btnAccept"));
-    setFormGeometry(m_btnAccept, 10, 220, 90, 24);
+    setFormGeometry(m_btnAccept, 10, 220, 100, 24); // room for "Accepteren", "Отклонить"
     m_btnDecline = new QPushButton(this);
     m_btnDecline->setObjectName(QStringLiteral("m_btnDecline"));
-    setFormGeometry(m_btnDecline, 260, 220, 90, 24);
+    setFormGeometry(m_btnDecline, 250, 220, 100, 24);
 
     retranslate();
     setTargetFolder(QDir::homePath());
@@ -145,7 +145,7 @@ void FileTransferRqDialog::fitTexts() {
     resizeInForm(m_lblAlwaysApply, 350 - textX, check);
     const int below = down + check - kCheckHeight;
     moveInForm(m_btnAccept, 10, 220 + below);
-    moveInForm(m_btnDecline, 260, 220 + below);
+    moveInForm(m_btnDecline, 250, 220 + below);
     if (height() != kHeight + below)
         setFixedSize(kWidth, kHeight + below);
 }
