@@ -1,22 +1,38 @@
 #include "app/dialogs/DialogPrompts.h"
 
 #include "app/core/session/ParticipantList.h"
+#include "app/core/session/SessionErrorTexts.h"
 #include "app/dialogs/BecomePresenterRequestDialog.h"
 #include "app/dialogs/ConnectionFailureNotificationDialog.h"
+#include "app/dialogs/FileDialog.h"
+#include "app/dialogs/FileTransferRqDialog.h"
 #include "app/dialogs/PresenterSwitchProgressDialog.h"
+#include "app/dialogs/ProgramMessageBox.h"
 #include "app/dialogs/ProxyAuthenticationRequestDialog.h"
 #include "app/dialogs/RemoteControlRequestDialog.h"
 #include "app/dialogs/SessionEndNotificationDialog.h"
 #include "app/dialogs/SessionPasswordRequestDialog.h"
 #include "app/dialogs/StartFreeAccountSessionDialog.h"
+#include "app/dialogs/UrlPushOpenDialog.h"
 #include "app/widgets/DialogPlacement.h"
 #include "app/widgets/QCustomLineEdit.h"
 
-#include <QComboBox>
+#include <QColorDialog>
+#include <QInputDialog>
+#include <QMessageBox>
 
 namespace velmio {
 
-DialogPrompts::DialogPrompts(IPrompts& fallback) : m_fallback(fallback) {}
+namespace {
+
+// A message box of the program's own, titled with the product name.
+QMessageBox* messageBox(const QString& text, QMessageBox::StandardButtons buttons, bool warning = false,
+                        QWidget* parent = nullptr) {
+    return ProgramMessageBox::create(warning ? ProgramMessageBox::Sign::Warning : ProgramMessageBox::Sign::Information,
+                                     SessionErrorTexts::productName(), text, buttons, parent);
+}
+
+} // namespace
 
 DialogPrompts::~DialogPrompts() {
     withdrawAll();
@@ -46,13 +62,6 @@ IPrompts::Ticket DialogPrompts::open(QDialog* dialog, std::function<void(int)> o
     // must not open below it where the two meet.
     dialog->setWindowFlag(Qt::WindowStaysOnTopHint);
     dialog->open();
-    return ticket;
-}
-
-IPrompts::Ticket DialogPrompts::forwarded(Ticket fallbackTicket) {
-    const Ticket ticket = m_next++;
-    if (fallbackTicket)
-        m_forwarded[ticket] = fallbackTicket;
     return ticket;
 }
 
@@ -111,9 +120,9 @@ void DialogPrompts::presenterSwitchEnded() {
     }
 }
 
-IPrompts::Ticket DialogPrompts::askOrganizerSwitch(std::function<void(int, int)> done) {
-    auto* dialog = new OrganizerSwitchRequestDialog(m_candidates ? m_candidates()
-                                                                 : QList<OrganizerSwitchRequestDialog::Candidate>());
+IPrompts::Ticket DialogPrompts::askOrganizerSwitch(bool presenting, std::function<void(int, int)> done) {
+    auto* dialog = new OrganizerSwitchRequestDialog(
+        m_candidates ? m_candidates() : QList<OrganizerSwitchRequestDialog::Candidate>(), presenting);
     return open(dialog, [dialog, done](int result) {
         if (result != QDialog::Accepted) {
             done(StayInSession, 0);
@@ -152,58 +161,161 @@ IPrompts::Ticket DialogPrompts::showSessionEnd(std::function<void()> done) {
     return open(dialog, [done](int) { done(); });
 }
 
+IPrompts::Ticket DialogPrompts::yesNo(const QString& text, std::function<void(bool)> done) {
+    QMessageBox* box = messageBox(text, QMessageBox::Yes | QMessageBox::No);
+    box->setDefaultButton(QMessageBox::Yes);
+    return open(box, [done](int result) { done(result == QMessageBox::Yes); });
+}
+
 IPrompts::Ticket DialogPrompts::askQuitSession(std::function<void(bool)> done) {
-    return forwarded(m_fallback.askQuitSession(std::move(done)));
+    return yesNo(tr("Are you sure you want to quit the session?"), std::move(done));
 }
 
 IPrompts::Ticket DialogPrompts::askUpdate(const QString& version, std::function<void(bool)> done) {
-    return forwarded(m_fallback.askUpdate(version, std::move(done)));
+    return yesNo(tr("Version %1 is available. Download it now?").arg(version), std::move(done));
 }
 
 IPrompts::Ticket DialogPrompts::showMessage(const QString& text, int buttons, bool warning,
                                             std::function<void(int)> done) {
-    return forwarded(m_fallback.showMessage(text, buttons, warning, std::move(done)));
+    QMessageBox::StandardButtons standard;
+    if (buttons & Ok)
+        standard |= QMessageBox::Ok;
+    if (buttons & Cancel)
+        standard |= QMessageBox::Cancel;
+    if (buttons & Yes)
+        standard |= QMessageBox::Yes;
+    if (buttons & No)
+        standard |= QMessageBox::No;
+    if (buttons & Retry)
+        standard |= QMessageBox::Retry;
+    QMessageBox* box = messageBox(text, standard ? standard : QMessageBox::StandardButtons(QMessageBox::Ok), warning);
+    box->setTextFormat(Qt::PlainText);
+    if (standard & QMessageBox::Yes)
+        box->setDefaultButton(QMessageBox::Yes); // the panels' questions default to Yes
+    return open(box, [done](int result) {
+        int pressed = Ok;
+        switch (result) {
+        case QMessageBox::Cancel:
+            pressed = Cancel;
+            break;
+        case QMessageBox::Yes:
+            pressed = Yes;
+            break;
+        case QMessageBox::No:
+            pressed = No;
+            break;
+        case QMessageBox::Retry:
+            pressed = Retry;
+            break;
+        default:
+            break;
+        }
+        done(pressed);
+    });
+}
+
+IPrompts::Ticket DialogPrompts::pushDialog(const QString& address, bool openable, std::function<void(bool)> done) {
+    Ticket ticket = m_next++;
+    auto* dialog = new UrlPushOpenDialog();
+    dialog->setProductName(SessionErrorTexts::productName());
+    dialog->setUrl(address, openable);
+    m_open[ticket] = dialog;
+    QObject::connect(dialog, &UrlPushOpenDialog::answered, dialog, [this, ticket, done](bool open) {
+        if (m_open.erase(ticket) && done)
+            done(open);
+    });
+    dialog->setWindowFlag(Qt::WindowStaysOnTopHint);
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
+    return ticket;
 }
 
 IPrompts::Ticket DialogPrompts::askOpenWebAddress(const QString& address, std::function<void(bool)> done) {
-    return forwarded(m_fallback.askOpenWebAddress(address, std::move(done)));
+    return pushDialog(address, true, std::move(done));
 }
 
 IPrompts::Ticket DialogPrompts::showWebAddress(const QString& address, std::function<void()> done) {
-    return forwarded(m_fallback.showWebAddress(address, std::move(done)));
-}
-
-IPrompts::Ticket DialogPrompts::askOpenFiles(const QString& caption, const QString& folder, const QString& filter,
-                                             std::function<void(QStringList)> done) {
-    return forwarded(m_fallback.askOpenFiles(caption, folder, filter, std::move(done)));
-}
-
-IPrompts::Ticket DialogPrompts::askColor(int rgb, std::function<void(bool, int)> done) {
-    return forwarded(m_fallback.askColor(rgb, std::move(done)));
-}
-
-IPrompts::Ticket DialogPrompts::askFileRequest(const QString& participantName, const Array<FileRequestInfo>& files,
-                                               const QString& folder, std::function<void(bool, QString, bool)> done) {
-    return forwarded(m_fallback.askFileRequest(participantName, files, folder, std::move(done)));
+    return pushDialog(address, false, [done](bool) { done(); });
 }
 
 IPrompts::Ticket DialogPrompts::askText(const QString& label, const QString& initial,
                                         std::function<void(bool, QString)> done) {
-    return forwarded(m_fallback.askText(label, initial, std::move(done)));
+    auto* dialog = new QInputDialog();
+    dialog->setWindowTitle(SessionErrorTexts::productName());
+    dialog->setLabelText(label);
+    dialog->setTextValue(initial);
+    dialog->setWindowOpacity(0.99);
+    return open(dialog, [done, dialog](int result) { done(result == QDialog::Accepted, dialog->textValue()); });
 }
 
 IPrompts::Ticket DialogPrompts::askFolder(const QString& caption, std::function<void(const QString&)> done) {
-    return forwarded(m_fallback.askFolder(caption, std::move(done)));
+    auto* dialog = new FileDialog(nullptr, caption);
+    dialog->setFileMode(QFileDialog::Directory);
+    dialog->setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    return open(dialog, [dialog, done](int result) {
+        const QStringList chosen = dialog->selectedFiles();
+        done(result == QDialog::Accepted && !chosen.isEmpty() ? chosen.first() : QString());
+    });
+}
+
+IPrompts::Ticket DialogPrompts::askOpenFiles(const QString& caption, const QString& folder, const QString& filter,
+                                             std::function<void(QStringList)> done) {
+    auto* dialog = new FileDialog(nullptr, caption, folder, filter);
+    dialog->setFileMode(QFileDialog::ExistingFiles);
+    return open(dialog, [done, dialog](int result) {
+        done(result == QDialog::Accepted ? dialog->selectedFiles() : QStringList());
+    });
+}
+
+IPrompts::Ticket DialogPrompts::askColor(int rgb, std::function<void(bool, int)> done) {
+    auto* dialog = new QColorDialog(QColor(QRgb(0xff000000u | static_cast<unsigned>(rgb & 0xffffff))));
+    return open(dialog, [done, dialog, rgb](int result) {
+        if (result != QDialog::Accepted) {
+            done(false, rgb);
+            return;
+        }
+        done(true, static_cast<int>(dialog->selectedColor().rgb() & 0xffffff));
+    });
+}
+
+IPrompts::Ticket DialogPrompts::askFileRequest(const QString& participantName, const Array<FileRequestInfo>& files,
+                                               const QString& folder, std::function<void(bool, QString, bool)> done) {
+    auto* dialog = new FileTransferRqDialog;
+    dialog->setRequest(0, participantName, files);
+    dialog->setTargetFolder(folder);
+    QPointer<FileTransferRqDialog> guard(dialog);
+    dialog->setFolderChooser(
+        [guard](const QString& caption, const QString& start, std::function<void(QString)> chosen) {
+            auto* chooser = new FileDialog(guard, caption, start);
+            chooser->setFileMode(QFileDialog::Directory);
+            chooser->setOption(QFileDialog::ShowDirsOnly, true);
+            chooser->setAttribute(Qt::WA_DeleteOnClose);
+            QObject::connect(chooser, &QFileDialog::finished, chooser, [chooser, chosen](int result) {
+                const QStringList picked = chooser->selectedFiles();
+                chosen(result == QDialog::Accepted && !picked.isEmpty() ? picked.first() : QString());
+            });
+            chooser->open();
+        });
+    dialog->setQuestion([guard](const QString& text, std::function<void(bool)> answer) {
+        QMessageBox* box = messageBox(text, QMessageBox::Yes | QMessageBox::No, true, guard);
+        box->setDefaultButton(QMessageBox::Yes);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        QObject::connect(box, &QMessageBox::finished, box,
+                         [answer](int result) { answer(result == QMessageBox::Yes); });
+        box->open();
+    });
+    dialog->setNotice([guard](const QString& text) {
+        QMessageBox* box = messageBox(text, QMessageBox::Ok, false, guard);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->open();
+    });
+    return open(dialog, [done, dialog](int result) {
+        done(result == QDialog::Accepted, dialog->targetFolder(), dialog->isAlwaysApply());
+    });
 }
 
 void DialogPrompts::withdraw(Ticket ticket) {
-    auto fallback = m_forwarded.find(ticket);
-    if (fallback != m_forwarded.end()) {
-        const Ticket inner = fallback->second;
-        m_forwarded.erase(fallback);
-        m_fallback.withdraw(inner);
-        return;
-    }
     auto found = m_open.find(ticket);
     if (found == m_open.end())
         return;
@@ -219,8 +331,6 @@ void DialogPrompts::withdrawAll() {
     for (auto& [ticket, dialog] : open)
         if (dialog)
             dialog->reject();
-    m_forwarded.clear();
-    m_fallback.withdrawAll();
 }
 
 } // namespace velmio

@@ -1,23 +1,25 @@
 #pragma once
-// DialogPrompts: the core's questions answered by the program's own dialogs: the session
+// DialogPrompts: every question of the core, answered by the program's dialogs: the session
 // password, proxy credentials, remote control, becoming the presenter, the leaving
-// organizer's choice, the connection failure, the free-account offer and the session-end
-// notice. Every other question (leaving the session, the update, message boxes, pushed web
-// addresses, offered files, files and folders to choose, colours, a new name) goes to the
-// prompts given as fallback (in the program: StandardDialogPrompts, which shows the offered
-// files in the program's FileTransferRqDialog and the rest in Qt's standard dialogs).
+// organizer's choice, the connection failure, the free-account offer, the session-end
+// notice, pushed web addresses (UrlPushOpenDialog, not modal, several may be open) and
+// offered files (FileTransferRqDialog, whose folder chooser, same-name question and notices
+// are asked here as well) in the program's own dialogs; leaving the session, the update and
+// other messages in the program's message box; files and folders to choose, colours and a
+// new name in Qt's standard dialogs.
 //
 // Dialogs are shown without blocking (open, then act on finished) and delete themselves
 // when closed; a withdrawn question closes its dialog as rejected without calling back. A
 // become-presenter answer of Yes shows the "Switching Presenter..." notice until
 // presenterSwitchEnded().
 //
-// GUI thread only. The fallback outlives this object. Nothing is thrown.
+// GUI thread only. Nothing is thrown.
 
 #include "app/core/ui/IPrompts.h"
 #include "app/dialogs/ApplicationSelectionSlot.h"
 #include "app/dialogs/OrganizerSwitchRequestDialog.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 
 #include <functional>
@@ -31,8 +33,10 @@ class ParticipantList;
 class PresenterSwitchProgressDialog;
 
 class DialogPrompts : public IPrompts {
+    Q_DECLARE_TR_FUNCTIONS(DialogPrompts)
+
 public:
-    explicit DialogPrompts(IPrompts& fallback);
+    DialogPrompts() = default;
     ~DialogPrompts() override;
 
     // The product web site whose pages the dialogs link to.
@@ -50,7 +54,7 @@ public:
                                std::function<void(bool, Credentials)> done) override;
     Ticket askRemoteControl(const QString& participantName, std::function<void(bool)> done) override;
     Ticket askBecomePresenter(bool withRemoteControl, std::function<void(bool)> done) override;
-    Ticket askOrganizerSwitch(std::function<void(int, int)> done) override;
+    Ticket askOrganizerSwitch(bool presenting, std::function<void(int, int)> done) override;
     Ticket askConnectionFailure(const ProxySettings& current, std::function<void(bool, ProxySettings)> done) override;
     Ticket askFreeAccount(std::function<void(bool)> done) override;
     Ticket askQuitSession(std::function<void(bool)> done) override;
@@ -81,15 +85,15 @@ public:
 
 private:
     Ticket open(QDialog* dialog, std::function<void(int result)> onFinished);
-    Ticket forwarded(Ticket fallbackTicket);
+    Ticket yesNo(const QString& text, std::function<void(bool)> done);
+    // The push question: not modal, several may be open.
+    Ticket pushDialog(const QString& address, bool openable, std::function<void(bool)> done);
     void showProgress();
 
-    IPrompts& m_fallback;
     QString m_site;
     ApplicationSelectionSlot m_selection;
     std::function<QList<OrganizerSwitchRequestDialog::Candidate>()> m_candidates;
     std::map<Ticket, QPointer<QDialog>> m_open;
-    std::map<Ticket, Ticket> m_forwarded;
     QPointer<PresenterSwitchProgressDialog> m_progress;
     Ticket m_next = 1;
 };

@@ -1,5 +1,6 @@
 #include "app/dialogs/FileTransferRqDialog.h"
 
+#include "app/dialogs/FitText.h"
 #include "app/widgets/FormGeometry.h"
 #include "app/widgets/QCustomLineEdit.h"
 #include "foundation/text/String.h"
@@ -14,6 +15,7 @@
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -23,6 +25,12 @@
 namespace velmio {
 
 namespace {
+
+// The form's width and height, and the heights its wrapped texts have at one line or two.
+constexpr int kWidth = 362;
+constexpr int kHeight = 254;
+constexpr int kInfoHeight = 31;
+constexpr int kCheckHeight = 18;
 
 // The size as the program writes it ("48.213 KB"), its unit in the user's language.
 QString byteSize(int64_t bytes) {
@@ -47,12 +55,13 @@ QString byteSize(int64_t bytes) {
 FileTransferRqDialog::FileTransferRqDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FileTransferRqDialog"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
-    setFixedSize(362, 254);
+    setFixedSize(kWidth, kHeight);
 
     m_lblInfo = new QLabel(this);
     m_lblInfo->setObjectName(QStringLiteral("m_lblInfo"));
-    setFormGeometry(m_lblInfo, 10, 10, 340, 31);
+    setFormGeometry(m_lblInfo, 10, 10, 340, kInfoHeight);
     m_lblInfo->setTextFormat(Qt::PlainText);
+    m_lblInfo->setWordWrap(true);
     m_lblInfo->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     m_treeFiles = new QTreeWidget(this);
@@ -82,13 +91,20 @@ FileTransferRqDialog::FileTransferRqDialog(QWidget* parent) : QDialog(parent) {
     m_btnBrowse->setStyleSheet(QStringLiteral("padding: 0px;"));
     m_chkAlwaysApply = new QCheckBox(this);
     m_chkAlwaysApply->setObjectName(QStringLiteral("m_chkAlwaysApply"));
-    setFormGeometry(m_chkAlwaysApply, 10, 194, 340, 18);
+    setFormGeometry(m_chkAlwaysApply, 10, 194, 18, kCheckHeight);
+    m_lblAlwaysApply = new QLabel(this);
+    m_lblAlwaysApply->setObjectName(QStringLiteral("m_lblAlwaysApply"));
+    m_lblAlwaysApply->setTextFormat(Qt::PlainText);
+    m_lblAlwaysApply->setWordWrap(true);
+    m_lblAlwaysApply->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_lblAlwaysApply->setBuddy(m_chkAlwaysApply);
+    m_lblAlwaysApply->installEventFilter(this);
     m_btnAccept = new QPushButton(this);
     m_btnAccept->setObjectName(QStringLiteral("m_btnAccept"));
-    setFormGeometry(m_btnAccept, 10, 220, 90, 24);
+    setFormGeometry(m_btnAccept, 10, 220, 100, 24); // room for "Accepteren", "Отклонить"
     m_btnDecline = new QPushButton(this);
     m_btnDecline->setObjectName(QStringLiteral("m_btnDecline"));
-    setFormGeometry(m_btnDecline, 260, 220, 90, 24);
+    setFormGeometry(m_btnDecline, 250, 220, 100, 24);
 
     retranslate();
     setTargetFolder(QDir::homePath());
@@ -100,11 +116,54 @@ FileTransferRqDialog::FileTransferRqDialog(QWidget* parent) : QDialog(parent) {
 void FileTransferRqDialog::retranslate() {
     setWindowTitle(tr("File Transfer"));
     m_btnBrowse->setText(QStringLiteral("..."));
-    m_chkAlwaysApply->setText(tr("Always apply to files transferred by this user"));
+    m_lblAlwaysApply->setText(tr("Always apply to files transferred by this user"));
+    m_chkAlwaysApply->setAccessibleName(m_lblAlwaysApply->text());
     m_btnAccept->setText(tr("Accept"));
     m_btnDecline->setText(tr("Decline"));
     if (m_files.count > 0)
         setRequest(m_participant, m_participantName, Array<FileRequestInfo>(m_files));
+    fitTexts();
+}
+
+void FileTransferRqDialog::fitTexts() {
+    // The question at its width, as many lines as it needs (two at least).
+    resizeInForm(m_lblInfo, 340, kInfoHeight);
+    const int info = FitText::wrappedHeight(m_lblInfo, kInfoHeight);
+    resizeInForm(m_lblInfo, 340, info);
+    const int down = info - kInfoHeight;
+    moveInForm(m_treeFiles, 10, 50 + down);
+    moveInForm(m_editLocation, 12, 167 + down);
+    moveInForm(m_btnBrowse, 329, 165 + down);
+    // The box as wide as its indicator; its text beside it, wrapped.
+    const int box = qMax(13, m_chkAlwaysApply->sizeHint().width());
+    moveInForm(m_chkAlwaysApply, 10, 194 + down);
+    resizeInForm(m_chkAlwaysApply, box, kCheckHeight);
+    const int textX = 10 + box + 4;
+    moveInForm(m_lblAlwaysApply, textX, 194 + down);
+    resizeInForm(m_lblAlwaysApply, 350 - textX, kCheckHeight);
+    const int check = FitText::wrappedHeight(m_lblAlwaysApply, kCheckHeight);
+    resizeInForm(m_lblAlwaysApply, 350 - textX, check);
+    const int below = down + check - kCheckHeight;
+    moveInForm(m_btnAccept, 10, 220 + below);
+    moveInForm(m_btnDecline, 250, 220 + below);
+    if (height() != kHeight + below)
+        setFixedSize(kWidth, kHeight + below);
+}
+
+void FileTransferRqDialog::showEvent(QShowEvent* event) {
+    fitTexts(); // the style sheet's fonts and indicator are known now
+    QDialog::showEvent(event);
+}
+
+bool FileTransferRqDialog::eventFilter(QObject* watched, QEvent* event) {
+    // A click on the box's text toggles it, as on a check box's own text.
+    if (watched == m_lblAlwaysApply && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && m_chkAlwaysApply->isEnabled()) {
+        m_chkAlwaysApply->toggle();
+        m_chkAlwaysApply->setFocus(Qt::MouseFocusReason);
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void FileTransferRqDialog::changeEvent(QEvent* event) {
@@ -154,6 +213,7 @@ void FileTransferRqDialog::setRequest(int participantId, const QString& particip
     m_lblInfo->setText(tr("%1 wants to transfer %n file(s) to your computer.\nThe total size of all files is %2",
                           nullptr, m_files.count)
                            .arg(who, byteSize(total)));
+    fitTexts();
     m_btnAccept->setFocus();
 }
 

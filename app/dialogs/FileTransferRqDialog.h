@@ -1,6 +1,8 @@
 #pragma once
 // FileTransferRqDialog: asks whether to accept the files another participant offers, and
-// where to store them (362 x 254, on top). It sends nothing itself: the caller reads the
+// where to store them (362 x 254, on top). The question and the "Always apply" line wrap:
+// where a long name or a long language needs more lines, the controls below move down and
+// the dialog grows by as much; its width stays. It sends nothing itself: the caller reads the
 // result (Accepted or Rejected), targetFolder() and isAlwaysApply() when it finishes.
 //
 // Accept checks the folder box: an empty box, or a folder that cannot be created, keeps
@@ -59,7 +61,9 @@ public:
     QTreeWidget* filesTree() const { return m_treeFiles; }
     QCustomLineEdit* folderEdit() const { return m_editLocation; }
     QPushButton* browseButton() const { return m_btnBrowse; }
+    // The box alone; its text stands in alwaysApplyLabel (it wraps), which a click on toggles.
     QCheckBox* alwaysApplyBox() const { return m_chkAlwaysApply; }
+    QLabel* alwaysApplyLabel() const { return m_lblAlwaysApply; }
     QPushButton* acceptButton() const { return m_btnAccept; }
     QPushButton* declineButton() const { return m_btnDecline; }
     int participantId() const { return m_participant; }
@@ -71,9 +75,13 @@ public slots:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void retranslate();
+    // The wrapped texts take the lines they need; what stands below them follows.
+    void fitTexts();
     void tell(const QString& text);
 
     QLabel* m_lblInfo;
@@ -81,6 +89,7 @@ private:
     QCustomLineEdit* m_editLocation;
     QPushButton* m_btnBrowse;
     QCheckBox* m_chkAlwaysApply;
+    QLabel* m_lblAlwaysApply;
     QPushButton* m_btnAccept;
     QPushButton* m_btnDecline;
 

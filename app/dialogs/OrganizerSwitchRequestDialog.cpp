@@ -14,8 +14,9 @@
 
 namespace velmio {
 
-OrganizerSwitchRequestDialog::OrganizerSwitchRequestDialog(const QList<Candidate>& participants, QWidget* parent)
-    : QDialog(parent), m_candidates(participants) {
+OrganizerSwitchRequestDialog::OrganizerSwitchRequestDialog(const QList<Candidate>& participants, bool presenting,
+                                                           QWidget* parent)
+    : QDialog(parent), m_candidates(participants), m_presenting(presenting) {
     setObjectName(QStringLiteral("OrganizerSwitchRequestDialog"));
     setWindowIcon(QIcon(QStringLiteral(":/images/tray/jux_icon.png")));
     m_label = new QLabel(this);
@@ -77,8 +78,13 @@ OrganizerSwitchRequestDialog::OrganizerSwitchRequestDialog(const QList<Candidate
 
 void OrganizerSwitchRequestDialog::retranslate() {
     setWindowTitle(tr("Organizer is quitting the session"));
-    m_label->setText(tr("You are the session organizer. When you quit the session, you can end the session for all "
-                        "participants or switch the organizer role to somebody else."));
+    // A session cannot go on without its presenter: the presenter's leaving ends it for all,
+    // also after a hand-over, and the question must not promise otherwise.
+    m_label->setText(m_presenting
+                         ? tr("You are the presenter and the session organizer. When you quit, the session ends for "
+                              "all participants.")
+                         : tr("You are the session organizer. When you quit the session, you can end the session for "
+                              "all participants or switch the organizer role to somebody else."));
     m_label2->setText(tr("What do you want to do?"));
     m_radioButton1->setText(tr("Return back to the session."));
     m_radioButton2->setText(tr("End the session for all."));

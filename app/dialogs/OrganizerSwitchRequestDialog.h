@@ -6,8 +6,9 @@
 // hand-over). A double-click on a participant does what OK does for that participant.
 //
 // The list holds the presenter first ("<name> (Presenter)"), then in the given order every
-// other candidate that may become organizer. The dialog only reports the choice; the caller
-// acts on it. User-interface thread only; nothing is thrown.
+// other candidate that may become organizer. An organizer who presents as well is told that
+// leaving ends the session for all (the session needs its presenter), whatever the choice.
+// The dialog only reports the choice; the caller acts on it. User-interface thread only; nothing is thrown.
 
 #include <QDialog>
 #include <QList>
@@ -31,7 +32,8 @@ public:
         bool canOrganizer = false;
     };
 
-    explicit OrganizerSwitchRequestDialog(const QList<Candidate>& participants, QWidget* parent = nullptr);
+    // presenting: the leaving organizer is the presenter too.
+    OrganizerSwitchRequestDialog(const QList<Candidate>& participants, bool presenting, QWidget* parent = nullptr);
 
     int choice() const { return m_choice; }
     // The participant chosen for the role: the current item's id, 0 when none.
@@ -61,6 +63,7 @@ private:
     void chooseSwitch();
 
     QList<Candidate> m_candidates;
+    bool m_presenting;
     int m_choice = ReturnToSession;
     QLabel* m_label;
     QLabel* m_label2;

@@ -1,5 +1,6 @@
 #include "app/dialogs/UrlPushOpenDialog.h"
 
+#include "app/dialogs/FitText.h"
 #include "app/panels/PlainText.h"
 #include "app/widgets/FormGeometry.h"
 #include <QEvent>
@@ -67,6 +68,14 @@ void UrlPushOpenDialog::retranslate() {
         moveInForm(m_btnNo, 10, 90);
         m_btnNo->setDefault(true);
     }
+    // The question takes the lines its language needs; the address and buttons follow it.
+    resizeInForm(m_lblInfo, 310, 41);
+    const int down = FitText::wrappedHeight(m_lblInfo, 41) - 41;
+    resizeInForm(m_lblInfo, 310, 41 + down);
+    moveInForm(m_lblLink, 10, 60 + down);
+    moveInForm(m_btnYes, 10, 90 + down);
+    moveInForm(m_btnNo, m_openable ? 90 : 10, 90 + down);
+    resize(330, 119 + down);
 }
 
 void UrlPushOpenDialog::done(int result) {

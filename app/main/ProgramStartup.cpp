@@ -3,7 +3,6 @@
 #include "app/core/controller/Application.h"
 #include "app/dialogs/DialogPrompts.h"
 #include "app/main/ProgramWindow.h"
-#include "app/main/StandardDialogPrompts.h"
 #include "foundation/base/Exception.h"
 
 #include <QCoreApplication>
@@ -30,8 +29,7 @@ Jux::Options startupOptions(const InstallationSettings& installation, Log* start
 
 int runProgram(int argc, char** argv, Jux::Options options, Log* startupLog, const ProgramHooks& hooks) {
     Application app(argc, argv, std::move(options));
-    StandardDialogPrompts standardPrompts; // the questions without a dialog of their own
-    DialogPrompts prompts(standardPrompts);
+    DialogPrompts prompts;
     prompts.setProductSite(app.configuration().installation().productSiteAddress);
     prompts.setCandidateSource(
         [&app] { return DialogPrompts::participantCandidates(app.controller().participantList()); });

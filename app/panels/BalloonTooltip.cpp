@@ -7,6 +7,7 @@
 
 #include <QBitmap>
 #include <QCheckBox>
+#include <QEvent>
 #include <QImage>
 #include <QLabel>
 #include <QLinearGradient>
@@ -26,6 +27,7 @@ BalloonTooltip::BalloonTooltip(const QString& text, IPanelWidget* owner, IPanelC
     setFixedWidth(kWidth);
 
     m_icon = new QLabel(this);
+    m_icon->setObjectName(QStringLiteral("m_lblIcon"));
     m_icon->setAlignment(Qt::AlignCenter);
     m_icon->setPixmap(QPixmap(QStringLiteral(":/images/decoration/information.png")));
 
@@ -217,11 +219,21 @@ void BalloonTooltip::addCornerArc(int cx, int cy, int r, int sx, int sy, bool cl
 
 void BalloonTooltip::layoutChildren() {
     const int tw = m_text->width() - 1;
-    const int dx = m_arrowOnRight ? 0 : 10;
-    m_icon->setGeometry(6 + dx, 6, 22, 22);
-    m_text->move(kCheckX + dx, 6);
-    m_close->setGeometry(tw + 41 + dx, 3, 16, 16);
-    m_check->move(kCheckX + dx, m_textHeight + 12);
+    const int body = m_arrowOnRight ? 0 : 10; // the body's left edge (the arrow is outside it)
+    const bool mirrored = layoutDirection() == Qt::RightToLeft;
+    auto place = [body, mirrored](QWidget* child, int x, int y, int width, int height) {
+        child->setGeometry(mirrored ? body + kBodyWidth - x - width : body + x, y, width, height);
+    };
+    place(m_icon, 6, 6, 22, 22);
+    place(m_text, kCheckX, 6, m_text->width(), m_text->height());
+    place(m_close, tw + 41, 3, 16, 16);
+    place(m_check, kCheckX, m_textHeight + 12, m_check->width(), m_check->height());
+}
+
+void BalloonTooltip::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LayoutDirectionChange)
+        layoutChildren();
+    QWidget::changeEvent(event);
 }
 
 void BalloonTooltip::onChkbShowClicked(bool checked) {

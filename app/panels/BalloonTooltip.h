@@ -61,11 +61,15 @@ public slots:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // A change of the reading direction (a language change) mirrors the children.
+    void changeEvent(QEvent* event) override;
 
 private:
     QPoint fitToScreen(QPoint p, int& shift);
     void buildOutline(int shift, bool right);
     void addCornerArc(int cx, int cy, int r, int sx, int sy, bool clip);
+    // The icon, text, close button and check box in the body, from the body's start in the
+    // reading direction: mirrored in a language written from right to left.
     void layoutChildren();
     // The check box's text with line breaks where it would pass the body's edge.
     QString wrappedCheckText(const QString& text);

@@ -337,59 +337,7 @@ Die afgeleë rekenaar benodig dalk plaaslike invoer om voort te gaan.</translati
     </message>
 </context>
 <context>
-    <name>StandardDialogPrompts</name>
-    <message>
-        <source>Password of session %1:</source>
-        <translation>Wagwoord van sessie %1:</translation>
-    </message>
-    <message>
-        <source>User name:</source>
-        <translation>Gebruikernaam:</translation>
-    </message>
-    <message>
-        <source>Password:</source>
-        <translation>Wagwoord:</translation>
-    </message>
-    <message>
-        <source>Domain:</source>
-        <translation>Domein:</translation>
-    </message>
-    <message>
-        <source>%1 asks to control your keyboard and mouse. Allow it?</source>
-        <translation>%1 vra om u sleutelbord en muis te beheer. Toelaat?</translation>
-    </message>
-    <message>
-        <source>You are asked to become the presenter and give remote control. Accept?</source>
-        <translation>U word gevra om die aanbieder te word en afstandbeheer te gee. Aanvaar?</translation>
-    </message>
-    <message>
-        <source>You are asked to become the presenter. Accept?</source>
-        <translation>U word gevra om die aanbieder te word. Aanvaar?</translation>
-    </message>
-    <message>
-        <source>End the session for all participants?</source>
-        <translation>Beëindig die sessie vir alle deelnemers?</translation>
-    </message>
-    <message>
-        <source>No Proxy</source>
-        <translation>Geen instaanbediener</translation>
-    </message>
-    <message>
-        <source>Proxy type:</source>
-        <translation>Instaanbedienertipe:</translation>
-    </message>
-    <message>
-        <source>Proxy host:</source>
-        <translation>Instaanbedienergasheer:</translation>
-    </message>
-    <message>
-        <source>Proxy port:</source>
-        <translation>Instaanbedienerpoort:</translation>
-    </message>
-    <message>
-        <source>Continue without your own account?</source>
-        <translation>Gaan voort sonder u eie rekening?</translation>
-    </message>
+    <name>DialogPrompts</name>
     <message>
         <source>Are you sure you want to quit the session?</source>
         <translation>Is u seker u wil die sessie verlaat?</translation>
@@ -397,10 +345,6 @@ Die afgeleë rekenaar benodig dalk plaaslike invoer om voort te gaan.</translati
     <message>
         <source>Version %1 is available. Download it now?</source>
         <translation>Weergawe %1 is beskikbaar. Laai dit nou af?</translation>
-    </message>
-    <message>
-        <source>The session has ended.</source>
-        <translation>Die sessie is beëindig.</translation>
     </message>
 </context>
 <context>
@@ -1067,6 +1011,10 @@ een minuut.</translation>
     <message>
         <source>Organizer is quitting the session</source>
         <translation>Organiseerder verlaat die sessie</translation>
+    </message>
+    <message>
+        <source>You are the presenter and the session organizer. When you quit, the session ends for all participants.</source>
+        <translation>U is die aanbieder en die sessie-organiseerder. Wanneer u die sessie verlaat, eindig die sessie vir alle deelnemers.</translation>
     </message>
     <message>
         <source>You are the session organizer. When you quit the session, you can end the session for all participants or switch the organizer role to somebody else.</source>

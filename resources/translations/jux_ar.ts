@@ -337,59 +337,7 @@ The remote computer may require local input in order to continue.</source>
     </message>
 </context>
 <context>
-    <name>StandardDialogPrompts</name>
-    <message>
-        <source>Password of session %1:</source>
-        <translation>كلمة مرور الجلسة %1:</translation>
-    </message>
-    <message>
-        <source>User name:</source>
-        <translation>اسم المستخدم:</translation>
-    </message>
-    <message>
-        <source>Password:</source>
-        <translation>كلمة المرور:</translation>
-    </message>
-    <message>
-        <source>Domain:</source>
-        <translation>المجال:</translation>
-    </message>
-    <message>
-        <source>%1 asks to control your keyboard and mouse. Allow it?</source>
-        <translation>يطلب %1 التحكم في لوحة المفاتيح والماوس. هل تسمح بذلك؟</translation>
-    </message>
-    <message>
-        <source>You are asked to become the presenter and give remote control. Accept?</source>
-        <translation>طُلب منك أن تصبح مقدّم العرض وأن تمنح التحكم عن بُعد. هل توافق؟</translation>
-    </message>
-    <message>
-        <source>You are asked to become the presenter. Accept?</source>
-        <translation>طُلب منك أن تصبح مقدّم العرض. هل توافق؟</translation>
-    </message>
-    <message>
-        <source>End the session for all participants?</source>
-        <translation>هل تريد إنهاء الجلسة لجميع المشاركين؟</translation>
-    </message>
-    <message>
-        <source>No Proxy</source>
-        <translation>بدون وكيل</translation>
-    </message>
-    <message>
-        <source>Proxy type:</source>
-        <translation>نوع الوكيل:</translation>
-    </message>
-    <message>
-        <source>Proxy host:</source>
-        <translation>مضيف الوكيل:</translation>
-    </message>
-    <message>
-        <source>Proxy port:</source>
-        <translation>منفذ الوكيل:</translation>
-    </message>
-    <message>
-        <source>Continue without your own account?</source>
-        <translation>هل تريد المتابعة بدون حساب خاص بك؟</translation>
-    </message>
+    <name>DialogPrompts</name>
     <message>
         <source>Are you sure you want to quit the session?</source>
         <translation>هل تريد بالتأكيد مغادرة الجلسة؟</translation>
@@ -397,10 +345,6 @@ The remote computer may require local input in order to continue.</source>
     <message>
         <source>Version %1 is available. Download it now?</source>
         <translation>يتوفر الإصدار %1. هل تريد تنزيله الآن؟</translation>
-    </message>
-    <message>
-        <source>The session has ended.</source>
-        <translation>انتهت الجلسة.</translation>
     </message>
 </context>
 <context>
@@ -1079,6 +1023,10 @@ one minute.</source>
     <message>
         <source>Organizer is quitting the session</source>
         <translation>المنظّم يغادر الجلسة</translation>
+    </message>
+    <message>
+        <source>You are the presenter and the session organizer. When you quit, the session ends for all participants.</source>
+        <translation>أنت مقدّم العرض ومنظّم الجلسة. عند مغادرتك تنتهي الجلسة لجميع المشاركين.</translation>
     </message>
     <message>
         <source>You are the session organizer. When you quit the session, you can end the session for all participants or switch the organizer role to somebody else.</source>

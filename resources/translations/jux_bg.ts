@@ -337,59 +337,7 @@ The remote computer may require local input in order to continue.</source>
     </message>
 </context>
 <context>
-    <name>StandardDialogPrompts</name>
-    <message>
-        <source>Password of session %1:</source>
-        <translation>Парола за сесия %1:</translation>
-    </message>
-    <message>
-        <source>User name:</source>
-        <translation>Потребителско име:</translation>
-    </message>
-    <message>
-        <source>Password:</source>
-        <translation>Парола:</translation>
-    </message>
-    <message>
-        <source>Domain:</source>
-        <translation>Домейн:</translation>
-    </message>
-    <message>
-        <source>%1 asks to control your keyboard and mouse. Allow it?</source>
-        <translation>%1 иска да управлява клавиатурата и мишката ви. Разрешавате ли?</translation>
-    </message>
-    <message>
-        <source>You are asked to become the presenter and give remote control. Accept?</source>
-        <translation>Поканени сте да станете презентатор и да дадете отдалечено управление. Приемате ли?</translation>
-    </message>
-    <message>
-        <source>You are asked to become the presenter. Accept?</source>
-        <translation>Поканени сте да станете презентатор. Приемате ли?</translation>
-    </message>
-    <message>
-        <source>End the session for all participants?</source>
-        <translation>Прекратяване на сесията за всички участници?</translation>
-    </message>
-    <message>
-        <source>No Proxy</source>
-        <translation>Без прокси</translation>
-    </message>
-    <message>
-        <source>Proxy type:</source>
-        <translation>Тип прокси:</translation>
-    </message>
-    <message>
-        <source>Proxy host:</source>
-        <translation>Прокси хост:</translation>
-    </message>
-    <message>
-        <source>Proxy port:</source>
-        <translation>Прокси порт:</translation>
-    </message>
-    <message>
-        <source>Continue without your own account?</source>
-        <translation>Продължаване без собствен акаунт?</translation>
-    </message>
+    <name>DialogPrompts</name>
     <message>
         <source>Are you sure you want to quit the session?</source>
         <translation>Наистина ли искате да напуснете сесията?</translation>
@@ -397,10 +345,6 @@ The remote computer may require local input in order to continue.</source>
     <message>
         <source>Version %1 is available. Download it now?</source>
         <translation>Налична е версия %1. Да се изтегли ли сега?</translation>
-    </message>
-    <message>
-        <source>The session has ended.</source>
-        <translation>Сесията приключи.</translation>
     </message>
 </context>
 <context>
@@ -1067,6 +1011,10 @@ one minute.</source>
     <message>
         <source>Organizer is quitting the session</source>
         <translation>Организаторът напуска сесията</translation>
+    </message>
+    <message>
+        <source>You are the presenter and the session organizer. When you quit, the session ends for all participants.</source>
+        <translation>Вие сте презентаторът и организаторът. Когато напуснете, сесията приключва за всички участници.</translation>
     </message>
     <message>
         <source>You are the session organizer. When you quit the session, you can end the session for all participants or switch the organizer role to somebody else.</source>

@@ -337,59 +337,7 @@ No es pot veure la pantalla de l&apos;ordinador remot.
     </message>
 </context>
 <context>
-    <name>StandardDialogPrompts</name>
-    <message>
-        <source>Password of session %1:</source>
-        <translation>Contrasenya de la sessió %1:</translation>
-    </message>
-    <message>
-        <source>User name:</source>
-        <translation>Nom d&apos;usuari:</translation>
-    </message>
-    <message>
-        <source>Password:</source>
-        <translation>Contrasenya:</translation>
-    </message>
-    <message>
-        <source>Domain:</source>
-        <translation>Domini:</translation>
-    </message>
-    <message>
-        <source>%1 asks to control your keyboard and mouse. Allow it?</source>
-        <translation>%1 demana controlar el vostre teclat i ratolí. Ho permeteu?</translation>
-    </message>
-    <message>
-        <source>You are asked to become the presenter and give remote control. Accept?</source>
-        <translation>Se us demana que sigueu el presentador i que cediu el control remot. Hi accepteu?</translation>
-    </message>
-    <message>
-        <source>You are asked to become the presenter. Accept?</source>
-        <translation>Se us demana que sigueu el presentador. Hi accepteu?</translation>
-    </message>
-    <message>
-        <source>End the session for all participants?</source>
-        <translation>Voleu finalitzar la sessió per a tots els participants?</translation>
-    </message>
-    <message>
-        <source>No Proxy</source>
-        <translation>Sense proxy</translation>
-    </message>
-    <message>
-        <source>Proxy type:</source>
-        <translation>Tipus de proxy:</translation>
-    </message>
-    <message>
-        <source>Proxy host:</source>
-        <translation>Amfitrió del proxy:</translation>
-    </message>
-    <message>
-        <source>Proxy port:</source>
-        <translation>Port del proxy:</translation>
-    </message>
-    <message>
-        <source>Continue without your own account?</source>
-        <translation>Voleu continuar sense un compte propi?</translation>
-    </message>
+    <name>DialogPrompts</name>
     <message>
         <source>Are you sure you want to quit the session?</source>
         <translation>Segur que voleu abandonar la sessió?</translation>
@@ -397,10 +345,6 @@ No es pot veure la pantalla de l&apos;ordinador remot.
     <message>
         <source>Version %1 is available. Download it now?</source>
         <translation>La versió %1 està disponible. La voleu baixar ara?</translation>
-    </message>
-    <message>
-        <source>The session has ended.</source>
-        <translation>La sessió ha finalitzat.</translation>
     </message>
 </context>
 <context>
@@ -1067,6 +1011,10 @@ un minut.</translation>
     <message>
         <source>Organizer is quitting the session</source>
         <translation>L&apos;organitzador abandona la sessió</translation>
+    </message>
+    <message>
+        <source>You are the presenter and the session organizer. When you quit, the session ends for all participants.</source>
+        <translation>Sou el presentador i l&apos;organitzador de la sessió. Quan l&apos;abandoneu, la sessió finalitza per a tots els participants.</translation>
     </message>
     <message>
         <source>You are the session organizer. When you quit the session, you can end the session for all participants or switch the organizer role to somebody else.</source>

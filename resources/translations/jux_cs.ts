@@ -337,59 +337,7 @@ Vzdálený počítač možná vyžaduje místní vstup, aby mohl pokračovat.</t
     </message>
 </context>
 <context>
-    <name>StandardDialogPrompts</name>
-    <message>
-        <source>Password of session %1:</source>
-        <translation>Heslo relace %1:</translation>
-    </message>
-    <message>
-        <source>User name:</source>
-        <translation>Uživatelské jméno:</translation>
-    </message>
-    <message>
-        <source>Password:</source>
-        <translation>Heslo:</translation>
-    </message>
-    <message>
-        <source>Domain:</source>
-        <translation>Doména:</translation>
-    </message>
-    <message>
-        <source>%1 asks to control your keyboard and mouse. Allow it?</source>
-        <translation>%1 žádá o ovládání vaší klávesnice a myši. Povolit?</translation>
-    </message>
-    <message>
-        <source>You are asked to become the presenter and give remote control. Accept?</source>
-        <translation>Jste žádáni, abyste se stali prezentujícím a předali vzdálené ovládání. Přijmout?</translation>
-    </message>
-    <message>
-        <source>You are asked to become the presenter. Accept?</source>
-        <translation>Jste žádáni, abyste se stali prezentujícím. Přijmout?</translation>
-    </message>
-    <message>
-        <source>End the session for all participants?</source>
-        <translation>Ukončit relaci pro všechny účastníky?</translation>
-    </message>
-    <message>
-        <source>No Proxy</source>
-        <translation>Bez proxy</translation>
-    </message>
-    <message>
-        <source>Proxy type:</source>
-        <translation>Typ proxy:</translation>
-    </message>
-    <message>
-        <source>Proxy host:</source>
-        <translation>Hostitel proxy:</translation>
-    </message>
-    <message>
-        <source>Proxy port:</source>
-        <translation>Port proxy:</translation>
-    </message>
-    <message>
-        <source>Continue without your own account?</source>
-        <translation>Pokračovat bez vlastního účtu?</translation>
-    </message>
+    <name>DialogPrompts</name>
     <message>
         <source>Are you sure you want to quit the session?</source>
         <translation>Opravdu chcete relaci opustit?</translation>
@@ -397,10 +345,6 @@ Vzdálený počítač možná vyžaduje místní vstup, aby mohl pokračovat.</t
     <message>
         <source>Version %1 is available. Download it now?</source>
         <translation>Je k dispozici verze %1. Stáhnout ji nyní?</translation>
-    </message>
-    <message>
-        <source>The session has ended.</source>
-        <translation>Relace skončila.</translation>
     </message>
 </context>
 <context>
@@ -1070,6 +1014,10 @@ jednu minutu.</translation>
     <message>
         <source>Organizer is quitting the session</source>
         <translation>Organizátor opouští relaci</translation>
+    </message>
+    <message>
+        <source>You are the presenter and the session organizer. When you quit, the session ends for all participants.</source>
+        <translation>Jste prezentující a organizátor relace. Když relaci opustíte, skončí pro všechny účastníky.</translation>
     </message>
     <message>
         <source>You are the session organizer. When you quit the session, you can end the session for all participants or switch the organizer role to somebody else.</source>

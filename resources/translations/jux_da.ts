@@ -337,59 +337,7 @@ Fjerncomputeren kræver muligvis lokalt input for at fortsætte.</translation>
     </message>
 </context>
 <context>
-    <name>StandardDialogPrompts</name>
-    <message>
-        <source>Password of session %1:</source>
-        <translation>Adgangskode til session %1:</translation>
-    </message>
-    <message>
-        <source>User name:</source>
-        <translation>Brugernavn:</translation>
-    </message>
-    <message>
-        <source>Password:</source>
-        <translation>Adgangskode:</translation>
-    </message>
-    <message>
-        <source>Domain:</source>
-        <translation>Domæne:</translation>
-    </message>
-    <message>
-        <source>%1 asks to control your keyboard and mouse. Allow it?</source>
-        <translation>%1 beder om at styre dit tastatur og din mus. Vil du tillade det?</translation>
-    </message>
-    <message>
-        <source>You are asked to become the presenter and give remote control. Accept?</source>
-        <translation>Du bliver bedt om at blive præsentator og give fjernstyring. Vil du acceptere?</translation>
-    </message>
-    <message>
-        <source>You are asked to become the presenter. Accept?</source>
-        <translation>Du bliver bedt om at blive præsentator. Vil du acceptere?</translation>
-    </message>
-    <message>
-        <source>End the session for all participants?</source>
-        <translation>Vil du afslutte sessionen for alle deltagere?</translation>
-    </message>
-    <message>
-        <source>No Proxy</source>
-        <translation>Ingen proxy</translation>
-    </message>
-    <message>
-        <source>Proxy type:</source>
-        <translation>Proxytype:</translation>
-    </message>
-    <message>
-        <source>Proxy host:</source>
-        <translation>Proxyvært:</translation>
-    </message>
-    <message>
-        <source>Proxy port:</source>
-        <translation>Proxyport:</translation>
-    </message>
-    <message>
-        <source>Continue without your own account?</source>
-        <translation>Vil du fortsætte uden din egen konto?</translation>
-    </message>
+    <name>DialogPrompts</name>
     <message>
         <source>Are you sure you want to quit the session?</source>
         <translation>Er du sikker på, at du vil forlade sessionen?</translation>
@@ -397,10 +345,6 @@ Fjerncomputeren kræver muligvis lokalt input for at fortsætte.</translation>
     <message>
         <source>Version %1 is available. Download it now?</source>
         <translation>Version %1 er tilgængelig. Vil du downloade den nu?</translation>
-    </message>
-    <message>
-        <source>The session has ended.</source>
-        <translation>Sessionen er afsluttet.</translation>
     </message>
 </context>
 <context>
@@ -1067,6 +1011,10 @@ et minut.</translation>
     <message>
         <source>Organizer is quitting the session</source>
         <translation>Arrangøren forlader sessionen</translation>
+    </message>
+    <message>
+        <source>You are the presenter and the session organizer. When you quit, the session ends for all participants.</source>
+        <translation>Du er præsentator og arrangør af sessionen. Når du forlader den, afsluttes sessionen for alle deltagere.</translation>
     </message>
     <message>
         <source>You are the session organizer. When you quit the session, you can end the session for all participants or switch the organizer role to somebody else.</source>

@@ -337,59 +337,7 @@ Der entfernte Computer erfordert möglicherweise eine lokale Eingabe, um fortzuf
     </message>
 </context>
 <context>
-    <name>StandardDialogPrompts</name>
-    <message>
-        <source>Password of session %1:</source>
-        <translation>Passwort der Sitzung %1:</translation>
-    </message>
-    <message>
-        <source>User name:</source>
-        <translation>Benutzername:</translation>
-    </message>
-    <message>
-        <source>Password:</source>
-        <translation>Passwort:</translation>
-    </message>
-    <message>
-        <source>Domain:</source>
-        <translation>Domäne:</translation>
-    </message>
-    <message>
-        <source>%1 asks to control your keyboard and mouse. Allow it?</source>
-        <translation>%1 möchte Ihre Tastatur und Maus steuern. Zulassen?</translation>
-    </message>
-    <message>
-        <source>You are asked to become the presenter and give remote control. Accept?</source>
-        <translation>Sie werden gebeten, Präsentator zu werden und die Fernsteuerung zu übergeben. Annehmen?</translation>
-    </message>
-    <message>
-        <source>You are asked to become the presenter. Accept?</source>
-        <translation>Sie werden gebeten, Präsentator zu werden. Annehmen?</translation>
-    </message>
-    <message>
-        <source>End the session for all participants?</source>
-        <translation>Sitzung für alle Teilnehmer beenden?</translation>
-    </message>
-    <message>
-        <source>No Proxy</source>
-        <translation>Kein Proxy</translation>
-    </message>
-    <message>
-        <source>Proxy type:</source>
-        <translation>Proxy-Typ:</translation>
-    </message>
-    <message>
-        <source>Proxy host:</source>
-        <translation>Proxy-Host:</translation>
-    </message>
-    <message>
-        <source>Proxy port:</source>
-        <translation>Proxy-Port:</translation>
-    </message>
-    <message>
-        <source>Continue without your own account?</source>
-        <translation>Ohne eigenes Konto fortfahren?</translation>
-    </message>
+    <name>DialogPrompts</name>
     <message>
         <source>Are you sure you want to quit the session?</source>
         <translation>Möchten Sie die Sitzung wirklich verlassen?</translation>
@@ -397,10 +345,6 @@ Der entfernte Computer erfordert möglicherweise eine lokale Eingabe, um fortzuf
     <message>
         <source>Version %1 is available. Download it now?</source>
         <translation>Version %1 ist verfügbar. Jetzt herunterladen?</translation>
-    </message>
-    <message>
-        <source>The session has ended.</source>
-        <translation>Die Sitzung wurde beendet.</translation>
     </message>
 </context>
 <context>
@@ -1067,6 +1011,10 @@ einer Minute ab.</translation>
     <message>
         <source>Organizer is quitting the session</source>
         <translation>Organisator verlässt die Sitzung</translation>
+    </message>
+    <message>
+        <source>You are the presenter and the session organizer. When you quit, the session ends for all participants.</source>
+        <translation>Sie sind Präsentator und Organisator der Sitzung. Wenn Sie sie verlassen, endet die Sitzung für alle Teilnehmer.</translation>
     </message>
     <message>
         <source>You are the session organizer. When you quit the session, you can end the session for all participants or switch the organizer role to somebody else.</source>

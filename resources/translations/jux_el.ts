@@ -337,59 +337,7 @@ The remote computer may require local input in order to continue.</source>
     </message>
 </context>
 <context>
-    <name>StandardDialogPrompts</name>
-    <message>
-        <source>Password of session %1:</source>
-        <translation>Κωδικός πρόσβασης συνεδρίας %1:</translation>
-    </message>
-    <message>
-        <source>User name:</source>
-        <translation>Όνομα χρήστη:</translation>
-    </message>
-    <message>
-        <source>Password:</source>
-        <translation>Κωδικός πρόσβασης:</translation>
-    </message>
-    <message>
-        <source>Domain:</source>
-        <translation>Τομέας:</translation>
-    </message>
-    <message>
-        <source>%1 asks to control your keyboard and mouse. Allow it?</source>
-        <translation>Ο χρήστης %1 ζητά τον έλεγχο του πληκτρολογίου και του ποντικιού σας. Να επιτραπεί;</translation>
-    </message>
-    <message>
-        <source>You are asked to become the presenter and give remote control. Accept?</source>
-        <translation>Σας ζητείται να γίνετε παρουσιαστής και να παραχωρήσετε απομακρυσμένο έλεγχο. Αποδοχή;</translation>
-    </message>
-    <message>
-        <source>You are asked to become the presenter. Accept?</source>
-        <translation>Σας ζητείται να γίνετε παρουσιαστής. Αποδοχή;</translation>
-    </message>
-    <message>
-        <source>End the session for all participants?</source>
-        <translation>Τερματισμός της συνεδρίας για όλους τους συμμετέχοντες;</translation>
-    </message>
-    <message>
-        <source>No Proxy</source>
-        <translation>Χωρίς proxy</translation>
-    </message>
-    <message>
-        <source>Proxy type:</source>
-        <translation>Τύπος proxy:</translation>
-    </message>
-    <message>
-        <source>Proxy host:</source>
-        <translation>Κεντρικός υπολογιστής proxy:</translation>
-    </message>
-    <message>
-        <source>Proxy port:</source>
-        <translation>Θύρα proxy:</translation>
-    </message>
-    <message>
-        <source>Continue without your own account?</source>
-        <translation>Συνέχεια χωρίς δικό σας λογαριασμό;</translation>
-    </message>
+    <name>DialogPrompts</name>
     <message>
         <source>Are you sure you want to quit the session?</source>
         <translation>Θέλετε σίγουρα να αποχωρήσετε από τη συνεδρία;</translation>
@@ -397,10 +345,6 @@ The remote computer may require local input in order to continue.</source>
     <message>
         <source>Version %1 is available. Download it now?</source>
         <translation>Η έκδοση %1 είναι διαθέσιμη. Λήψη τώρα;</translation>
-    </message>
-    <message>
-        <source>The session has ended.</source>
-        <translation>Η συνεδρία τερματίστηκε.</translation>
     </message>
 </context>
 <context>
@@ -1067,6 +1011,10 @@ one minute.</source>
     <message>
         <source>Organizer is quitting the session</source>
         <translation>Ο διοργανωτής αποχωρεί από τη συνεδρία</translation>
+    </message>
+    <message>
+        <source>You are the presenter and the session organizer. When you quit, the session ends for all participants.</source>
+        <translation>Είστε ο παρουσιαστής και ο διοργανωτής. Όταν αποχωρήσετε, η συνεδρία τερματίζεται για όλους τους συμμετέχοντες.</translation>
     </message>
     <message>
         <source>You are the session organizer. When you quit the session, you can end the session for all participants or switch the organizer role to somebody else.</source>

@@ -337,59 +337,7 @@ Es posible que el equipo remoto requiera una entrada local para continuar.</tran
     </message>
 </context>
 <context>
-    <name>StandardDialogPrompts</name>
-    <message>
-        <source>Password of session %1:</source>
-        <translation>Contraseña de la sesión %1:</translation>
-    </message>
-    <message>
-        <source>User name:</source>
-        <translation>Nombre de usuario:</translation>
-    </message>
-    <message>
-        <source>Password:</source>
-        <translation>Contraseña:</translation>
-    </message>
-    <message>
-        <source>Domain:</source>
-        <translation>Dominio:</translation>
-    </message>
-    <message>
-        <source>%1 asks to control your keyboard and mouse. Allow it?</source>
-        <translation>%1 solicita controlar su teclado y ratón. ¿Permitirlo?</translation>
-    </message>
-    <message>
-        <source>You are asked to become the presenter and give remote control. Accept?</source>
-        <translation>Se le pide que sea el presentador y ceda el control remoto. ¿Acepta?</translation>
-    </message>
-    <message>
-        <source>You are asked to become the presenter. Accept?</source>
-        <translation>Se le pide que sea el presentador. ¿Acepta?</translation>
-    </message>
-    <message>
-        <source>End the session for all participants?</source>
-        <translation>¿Finalizar la sesión para todos los participantes?</translation>
-    </message>
-    <message>
-        <source>No Proxy</source>
-        <translation>Sin proxy</translation>
-    </message>
-    <message>
-        <source>Proxy type:</source>
-        <translation>Tipo de proxy:</translation>
-    </message>
-    <message>
-        <source>Proxy host:</source>
-        <translation>Host del proxy:</translation>
-    </message>
-    <message>
-        <source>Proxy port:</source>
-        <translation>Puerto del proxy:</translation>
-    </message>
-    <message>
-        <source>Continue without your own account?</source>
-        <translation>¿Continuar sin cuenta propia?</translation>
-    </message>
+    <name>DialogPrompts</name>
     <message>
         <source>Are you sure you want to quit the session?</source>
         <translation>¿Seguro que desea abandonar la sesión?</translation>
@@ -397,10 +345,6 @@ Es posible que el equipo remoto requiera una entrada local para continuar.</tran
     <message>
         <source>Version %1 is available. Download it now?</source>
         <translation>La versión %1 está disponible. ¿Descargarla ahora?</translation>
-    </message>
-    <message>
-        <source>The session has ended.</source>
-        <translation>La sesión ha finalizado.</translation>
     </message>
 </context>
 <context>
@@ -1067,6 +1011,10 @@ un minuto.</translation>
     <message>
         <source>Organizer is quitting the session</source>
         <translation>El organizador abandona la sesión</translation>
+    </message>
+    <message>
+        <source>You are the presenter and the session organizer. When you quit, the session ends for all participants.</source>
+        <translation>Usted es el presentador y el organizador de la sesión. Al abandonarla, la sesión finaliza para todos los participantes.</translation>
     </message>
     <message>
         <source>You are the session organizer. When you quit the session, you can end the session for all participants or switch the organizer role to somebody else.</source>

@@ -337,59 +337,7 @@ Kaugarvuti võib jätkamiseks vajada kohalikku sisestust.</translation>
     </message>
 </context>
 <context>
-    <name>StandardDialogPrompts</name>
-    <message>
-        <source>Password of session %1:</source>
-        <translation>Seansi %1 parool:</translation>
-    </message>
-    <message>
-        <source>User name:</source>
-        <translation>Kasutajanimi:</translation>
-    </message>
-    <message>
-        <source>Password:</source>
-        <translation>Parool:</translation>
-    </message>
-    <message>
-        <source>Domain:</source>
-        <translation>Domeen:</translation>
-    </message>
-    <message>
-        <source>%1 asks to control your keyboard and mouse. Allow it?</source>
-        <translation>%1 soovib juhtida teie klaviatuuri ja hiirt. Kas lubada?</translation>
-    </message>
-    <message>
-        <source>You are asked to become the presenter and give remote control. Accept?</source>
-        <translation>Teil palutakse saada esitajaks ja anda kaugjuhtimine. Kas nõustute?</translation>
-    </message>
-    <message>
-        <source>You are asked to become the presenter. Accept?</source>
-        <translation>Teil palutakse saada esitajaks. Kas nõustute?</translation>
-    </message>
-    <message>
-        <source>End the session for all participants?</source>
-        <translation>Kas lõpetada seanss kõigi osalejate jaoks?</translation>
-    </message>
-    <message>
-        <source>No Proxy</source>
-        <translation>Puhverserverita</translation>
-    </message>
-    <message>
-        <source>Proxy type:</source>
-        <translation>Puhverserveri tüüp:</translation>
-    </message>
-    <message>
-        <source>Proxy host:</source>
-        <translation>Puhverserveri host:</translation>
-    </message>
-    <message>
-        <source>Proxy port:</source>
-        <translation>Puhverserveri port:</translation>
-    </message>
-    <message>
-        <source>Continue without your own account?</source>
-        <translation>Kas jätkata ilma oma kontota?</translation>
-    </message>
+    <name>DialogPrompts</name>
     <message>
         <source>Are you sure you want to quit the session?</source>
         <translation>Kas soovite kindlasti seansist lahkuda?</translation>
@@ -397,10 +345,6 @@ Kaugarvuti võib jätkamiseks vajada kohalikku sisestust.</translation>
     <message>
         <source>Version %1 is available. Download it now?</source>
         <translation>Saadaval on versioon %1. Kas laadida see kohe alla?</translation>
-    </message>
-    <message>
-        <source>The session has ended.</source>
-        <translation>Seanss on lõppenud.</translation>
     </message>
 </context>
 <context>
@@ -1067,6 +1011,10 @@ one minute.</source>
     <message>
         <source>Organizer is quitting the session</source>
         <translation>Korraldaja lahkub seansist</translation>
+    </message>
+    <message>
+        <source>You are the presenter and the session organizer. When you quit, the session ends for all participants.</source>
+        <translation>Olete seansi esitaja ja korraldaja. Kui lahkute, lõpeb seanss kõigi osalejate jaoks.</translation>
     </message>
     <message>
         <source>You are the session organizer. When you quit the session, you can end the session for all participants or switch the organizer role to somebody else.</source>

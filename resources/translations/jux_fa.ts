@@ -337,59 +337,7 @@ The remote computer may require local input in order to continue.</source>
     </message>
 </context>
 <context>
-    <name>StandardDialogPrompts</name>
-    <message>
-        <source>Password of session %1:</source>
-        <translation>گذرواژه جلسه %1:</translation>
-    </message>
-    <message>
-        <source>User name:</source>
-        <translation>نام کاربری:</translation>
-    </message>
-    <message>
-        <source>Password:</source>
-        <translation>گذرواژه:</translation>
-    </message>
-    <message>
-        <source>Domain:</source>
-        <translation>دامنه:</translation>
-    </message>
-    <message>
-        <source>%1 asks to control your keyboard and mouse. Allow it?</source>
-        <translation>%1 درخواست کنترل صفحه‌کلید و ماوس شما را دارد. اجازه می‌دهید؟</translation>
-    </message>
-    <message>
-        <source>You are asked to become the presenter and give remote control. Accept?</source>
-        <translation>از شما خواسته شده است ارائه‌دهنده شوید و کنترل از راه دور را واگذار کنید. می‌پذیرید؟</translation>
-    </message>
-    <message>
-        <source>You are asked to become the presenter. Accept?</source>
-        <translation>از شما خواسته شده است ارائه‌دهنده شوید. می‌پذیرید؟</translation>
-    </message>
-    <message>
-        <source>End the session for all participants?</source>
-        <translation>جلسه برای همه شرکت‌کنندگان پایان یابد؟</translation>
-    </message>
-    <message>
-        <source>No Proxy</source>
-        <translation>بدون پروکسی</translation>
-    </message>
-    <message>
-        <source>Proxy type:</source>
-        <translation>نوع پروکسی:</translation>
-    </message>
-    <message>
-        <source>Proxy host:</source>
-        <translation>میزبان پروکسی:</translation>
-    </message>
-    <message>
-        <source>Proxy port:</source>
-        <translation>درگاه پروکسی:</translation>
-    </message>
-    <message>
-        <source>Continue without your own account?</source>
-        <translation>بدون حساب شخصی ادامه می‌دهید؟</translation>
-    </message>
+    <name>DialogPrompts</name>
     <message>
         <source>Are you sure you want to quit the session?</source>
         <translation>آیا مطمئن هستید که می‌خواهید جلسه را ترک کنید؟</translation>
@@ -397,10 +345,6 @@ The remote computer may require local input in order to continue.</source>
     <message>
         <source>Version %1 is available. Download it now?</source>
         <translation>نسخه %1 موجود است. اکنون بارگیری شود؟</translation>
-    </message>
-    <message>
-        <source>The session has ended.</source>
-        <translation>جلسه پایان یافته است.</translation>
     </message>
 </context>
 <context>
@@ -1064,6 +1008,10 @@ one minute.</source>
     <message>
         <source>Organizer is quitting the session</source>
         <translation>برگزارکننده در حال ترک جلسه است</translation>
+    </message>
+    <message>
+        <source>You are the presenter and the session organizer. When you quit, the session ends for all participants.</source>
+        <translation>شما ارائه‌دهنده و برگزارکننده جلسه هستید. با ترک شما، جلسه برای همه شرکت‌کنندگان پایان می‌یابد.</translation>
     </message>
     <message>
         <source>You are the session organizer. When you quit the session, you can end the session for all participants or switch the organizer role to somebody else.</source>

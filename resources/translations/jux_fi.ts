@@ -337,59 +337,7 @@ Etätietokone saattaa vaatia paikallista syötettä jatkaakseen.</translation>
     </message>
 </context>
 <context>
-    <name>StandardDialogPrompts</name>
-    <message>
-        <source>Password of session %1:</source>
-        <translation>Istunnon %1 salasana:</translation>
-    </message>
-    <message>
-        <source>User name:</source>
-        <translation>Käyttäjänimi:</translation>
-    </message>
-    <message>
-        <source>Password:</source>
-        <translation>Salasana:</translation>
-    </message>
-    <message>
-        <source>Domain:</source>
-        <translation>Toimialue:</translation>
-    </message>
-    <message>
-        <source>%1 asks to control your keyboard and mouse. Allow it?</source>
-        <translation>%1 pyytää saada ohjata näppäimistöäsi ja hiirtäsi. Sallitaanko?</translation>
-    </message>
-    <message>
-        <source>You are asked to become the presenter and give remote control. Accept?</source>
-        <translation>Sinua pyydetään esittäjäksi ja antamaan etäohjaus. Hyväksytäänkö?</translation>
-    </message>
-    <message>
-        <source>You are asked to become the presenter. Accept?</source>
-        <translation>Sinua pyydetään esittäjäksi. Hyväksytäänkö?</translation>
-    </message>
-    <message>
-        <source>End the session for all participants?</source>
-        <translation>Lopetetaanko istunto kaikilta osallistujilta?</translation>
-    </message>
-    <message>
-        <source>No Proxy</source>
-        <translation>Ei välityspalvelinta</translation>
-    </message>
-    <message>
-        <source>Proxy type:</source>
-        <translation>Välityspalvelimen tyyppi:</translation>
-    </message>
-    <message>
-        <source>Proxy host:</source>
-        <translation>Välityspalvelimen isäntä:</translation>
-    </message>
-    <message>
-        <source>Proxy port:</source>
-        <translation>Välityspalvelimen portti:</translation>
-    </message>
-    <message>
-        <source>Continue without your own account?</source>
-        <translation>Jatketaanko ilman omaa tiliä?</translation>
-    </message>
+    <name>DialogPrompts</name>
     <message>
         <source>Are you sure you want to quit the session?</source>
         <translation>Haluatko varmasti poistua istunnosta?</translation>
@@ -397,10 +345,6 @@ Etätietokone saattaa vaatia paikallista syötettä jatkaakseen.</translation>
     <message>
         <source>Version %1 is available. Download it now?</source>
         <translation>Versio %1 on saatavilla. Ladataanko nyt?</translation>
-    </message>
-    <message>
-        <source>The session has ended.</source>
-        <translation>Istunto on päättynyt.</translation>
     </message>
 </context>
 <context>
@@ -1067,6 +1011,10 @@ minuutin kuluttua.</translation>
     <message>
         <source>Organizer is quitting the session</source>
         <translation>Järjestäjä poistuu istunnosta</translation>
+    </message>
+    <message>
+        <source>You are the presenter and the session organizer. When you quit, the session ends for all participants.</source>
+        <translation>Olet istunnon esittäjä ja järjestäjä. Kun poistut, istunto päättyy kaikilta osallistujilta.</translation>
     </message>
     <message>
         <source>You are the session organizer. When you quit the session, you can end the session for all participants or switch the organizer role to somebody else.</source>

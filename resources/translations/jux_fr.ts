@@ -337,59 +337,7 @@ L&apos;ordinateur distant nécessite peut-être une saisie locale pour continuer
     </message>
 </context>
 <context>
-    <name>StandardDialogPrompts</name>
-    <message>
-        <source>Password of session %1:</source>
-        <translation>Mot de passe de la session %1&#xa0;:</translation>
-    </message>
-    <message>
-        <source>User name:</source>
-        <translation>Nom d&apos;utilisateur&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Password:</source>
-        <translation>Mot de passe&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Domain:</source>
-        <translation>Domaine&#xa0;:</translation>
-    </message>
-    <message>
-        <source>%1 asks to control your keyboard and mouse. Allow it?</source>
-        <translation>%1 demande à contrôler votre clavier et votre souris. Autoriser&#xa0;?</translation>
-    </message>
-    <message>
-        <source>You are asked to become the presenter and give remote control. Accept?</source>
-        <translation>Il vous est demandé de devenir présentateur et de donner le contrôle à distance. Accepter&#xa0;?</translation>
-    </message>
-    <message>
-        <source>You are asked to become the presenter. Accept?</source>
-        <translation>Il vous est demandé de devenir présentateur. Accepter&#xa0;?</translation>
-    </message>
-    <message>
-        <source>End the session for all participants?</source>
-        <translation>Mettre fin à la session pour tous les participants&#xa0;?</translation>
-    </message>
-    <message>
-        <source>No Proxy</source>
-        <translation>Aucun proxy</translation>
-    </message>
-    <message>
-        <source>Proxy type:</source>
-        <translation>Type de proxy&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Proxy host:</source>
-        <translation>Hôte du proxy&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Proxy port:</source>
-        <translation>Port du proxy&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Continue without your own account?</source>
-        <translation>Continuer sans votre propre compte&#xa0;?</translation>
-    </message>
+    <name>DialogPrompts</name>
     <message>
         <source>Are you sure you want to quit the session?</source>
         <translation>Voulez-vous vraiment quitter la session&#xa0;?</translation>
@@ -397,10 +345,6 @@ L&apos;ordinateur distant nécessite peut-être une saisie locale pour continuer
     <message>
         <source>Version %1 is available. Download it now?</source>
         <translation>La version %1 est disponible. La télécharger maintenant&#xa0;?</translation>
-    </message>
-    <message>
-        <source>The session has ended.</source>
-        <translation>La session est terminée.</translation>
     </message>
 </context>
 <context>
@@ -1067,6 +1011,10 @@ une minute.</translation>
     <message>
         <source>Organizer is quitting the session</source>
         <translation>L&apos;organisateur quitte la session</translation>
+    </message>
+    <message>
+        <source>You are the presenter and the session organizer. When you quit, the session ends for all participants.</source>
+        <translation>Vous êtes le présentateur et l&apos;organisateur de la session. Lorsque vous la quittez, la session prend fin pour tous les participants.</translation>
     </message>
     <message>
         <source>You are the session organizer. When you quit the session, you can end the session for all participants or switch the organizer role to somebody else.</source>

@@ -337,59 +337,7 @@ The remote computer may require local input in order to continue.</source>
     </message>
 </context>
 <context>
-    <name>StandardDialogPrompts</name>
-    <message>
-        <source>Password of session %1:</source>
-        <translation>સત્ર %1 નો પાસવર્ડ:</translation>
-    </message>
-    <message>
-        <source>User name:</source>
-        <translation>વપરાશકર્તાનામ:</translation>
-    </message>
-    <message>
-        <source>Password:</source>
-        <translation>પાસવર્ડ:</translation>
-    </message>
-    <message>
-        <source>Domain:</source>
-        <translation>ડોમેન:</translation>
-    </message>
-    <message>
-        <source>%1 asks to control your keyboard and mouse. Allow it?</source>
-        <translation>%1 તમારા કીબોર્ડ અને માઉસને નિયંત્રિત કરવા માંગે છે. શું તમે મંજૂરી આપો છો?</translation>
-    </message>
-    <message>
-        <source>You are asked to become the presenter and give remote control. Accept?</source>
-        <translation>તમને પ્રસ્તુતકર્તા બનવા અને રિમોટ કંટ્રોલ આપવા કહેવામાં આવ્યું છે. શું તમે સ્વીકારો છો?</translation>
-    </message>
-    <message>
-        <source>You are asked to become the presenter. Accept?</source>
-        <translation>તમને પ્રસ્તુતકર્તા બનવા કહેવામાં આવ્યું છે. શું તમે સ્વીકારો છો?</translation>
-    </message>
-    <message>
-        <source>End the session for all participants?</source>
-        <translation>શું બધા સહભાગીઓ માટે સત્ર સમાપ્ત કરવું છે?</translation>
-    </message>
-    <message>
-        <source>No Proxy</source>
-        <translation>કોઈ પ્રોક્સી નહીં</translation>
-    </message>
-    <message>
-        <source>Proxy type:</source>
-        <translation>પ્રોક્સી પ્રકાર:</translation>
-    </message>
-    <message>
-        <source>Proxy host:</source>
-        <translation>પ્રોક્સી હોસ્ટ:</translation>
-    </message>
-    <message>
-        <source>Proxy port:</source>
-        <translation>પ્રોક્સી પોર્ટ:</translation>
-    </message>
-    <message>
-        <source>Continue without your own account?</source>
-        <translation>શું પોતાના એકાઉન્ટ વિના ચાલુ રાખવું છે?</translation>
-    </message>
+    <name>DialogPrompts</name>
     <message>
         <source>Are you sure you want to quit the session?</source>
         <translation>શું તમે ખરેખર સત્ર છોડવા માંગો છો?</translation>
@@ -397,10 +345,6 @@ The remote computer may require local input in order to continue.</source>
     <message>
         <source>Version %1 is available. Download it now?</source>
         <translation>સંસ્કરણ %1 ઉપલબ્ધ છે. શું હમણાં ડાઉનલોડ કરવું છે?</translation>
-    </message>
-    <message>
-        <source>The session has ended.</source>
-        <translation>સત્ર સમાપ્ત થયું છે.</translation>
     </message>
 </context>
 <context>
@@ -1067,6 +1011,10 @@ one minute.</source>
     <message>
         <source>Organizer is quitting the session</source>
         <translation>આયોજક સત્ર છોડી રહ્યા છે</translation>
+    </message>
+    <message>
+        <source>You are the presenter and the session organizer. When you quit, the session ends for all participants.</source>
+        <translation>તમે સત્રના પ્રસ્તુતકર્તા અને આયોજક છો. તમે છોડશો ત્યારે સત્ર બધા સહભાગીઓ માટે સમાપ્ત થશે.</translation>
     </message>
     <message>
         <source>You are the session organizer. When you quit the session, you can end the session for all participants or switch the organizer role to somebody else.</source>

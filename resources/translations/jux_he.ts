@@ -337,59 +337,7 @@ The remote computer may require local input in order to continue.</source>
     </message>
 </context>
 <context>
-    <name>StandardDialogPrompts</name>
-    <message>
-        <source>Password of session %1:</source>
-        <translation>סיסמת הפגישה %1:</translation>
-    </message>
-    <message>
-        <source>User name:</source>
-        <translation>שם משתמש:</translation>
-    </message>
-    <message>
-        <source>Password:</source>
-        <translation>סיסמה:</translation>
-    </message>
-    <message>
-        <source>Domain:</source>
-        <translation>תחום:</translation>
-    </message>
-    <message>
-        <source>%1 asks to control your keyboard and mouse. Allow it?</source>
-        <translation>%1 מבקש לשלוט במקלדת ובעכבר שלך. לאפשר?</translation>
-    </message>
-    <message>
-        <source>You are asked to become the presenter and give remote control. Accept?</source>
-        <translation>התבקשת להפוך למציג ולמסור שליטה מרחוק. לאשר?</translation>
-    </message>
-    <message>
-        <source>You are asked to become the presenter. Accept?</source>
-        <translation>התבקשת להפוך למציג. לאשר?</translation>
-    </message>
-    <message>
-        <source>End the session for all participants?</source>
-        <translation>לסיים את הפגישה עבור כל המשתתפים?</translation>
-    </message>
-    <message>
-        <source>No Proxy</source>
-        <translation>ללא Proxy</translation>
-    </message>
-    <message>
-        <source>Proxy type:</source>
-        <translation>סוג Proxy:</translation>
-    </message>
-    <message>
-        <source>Proxy host:</source>
-        <translation>מארח Proxy:</translation>
-    </message>
-    <message>
-        <source>Proxy port:</source>
-        <translation>יציאת Proxy:</translation>
-    </message>
-    <message>
-        <source>Continue without your own account?</source>
-        <translation>להמשיך ללא חשבון משלך?</translation>
-    </message>
+    <name>DialogPrompts</name>
     <message>
         <source>Are you sure you want to quit the session?</source>
         <translation>האם לעזוב את הפגישה?</translation>
@@ -397,10 +345,6 @@ The remote computer may require local input in order to continue.</source>
     <message>
         <source>Version %1 is available. Download it now?</source>
         <translation>גרסה %1 זמינה. להוריד אותה עכשיו?</translation>
-    </message>
-    <message>
-        <source>The session has ended.</source>
-        <translation>הפגישה הסתיימה.</translation>
     </message>
 </context>
 <context>
@@ -1067,6 +1011,10 @@ one minute.</source>
     <message>
         <source>Organizer is quitting the session</source>
         <translation>המארגן עוזב את הפגישה</translation>
+    </message>
+    <message>
+        <source>You are the presenter and the session organizer. When you quit, the session ends for all participants.</source>
+        <translation>אתה המציג והמארגן של הפגישה. כשתעזוב, הפגישה תסתיים עבור כל המשתתפים.</translation>
     </message>
     <message>
         <source>You are the session organizer. When you quit the session, you can end the session for all participants or switch the organizer role to somebody else.</source>

@@ -337,59 +337,7 @@ The remote computer may require local input in order to continue.</source>
     </message>
 </context>
 <context>
-    <name>StandardDialogPrompts</name>
-    <message>
-        <source>Password of session %1:</source>
-        <translation>सत्र %1 का पासवर्ड:</translation>
-    </message>
-    <message>
-        <source>User name:</source>
-        <translation>उपयोगकर्ता नाम:</translation>
-    </message>
-    <message>
-        <source>Password:</source>
-        <translation>पासवर्ड:</translation>
-    </message>
-    <message>
-        <source>Domain:</source>
-        <translation>डोमेन:</translation>
-    </message>
-    <message>
-        <source>%1 asks to control your keyboard and mouse. Allow it?</source>
-        <translation>%1 आपके कीबोर्ड और माउस को नियंत्रित करना चाहता है। अनुमति दें?</translation>
-    </message>
-    <message>
-        <source>You are asked to become the presenter and give remote control. Accept?</source>
-        <translation>आपसे प्रस्तुतकर्ता बनने और रिमोट कंट्रोल देने के लिए कहा गया है। स्वीकार करें?</translation>
-    </message>
-    <message>
-        <source>You are asked to become the presenter. Accept?</source>
-        <translation>आपसे प्रस्तुतकर्ता बनने के लिए कहा गया है। स्वीकार करें?</translation>
-    </message>
-    <message>
-        <source>End the session for all participants?</source>
-        <translation>सभी प्रतिभागियों के लिए सत्र समाप्त करें?</translation>
-    </message>
-    <message>
-        <source>No Proxy</source>
-        <translation>कोई प्रॉक्सी नहीं</translation>
-    </message>
-    <message>
-        <source>Proxy type:</source>
-        <translation>प्रॉक्सी प्रकार:</translation>
-    </message>
-    <message>
-        <source>Proxy host:</source>
-        <translation>प्रॉक्सी होस्ट:</translation>
-    </message>
-    <message>
-        <source>Proxy port:</source>
-        <translation>प्रॉक्सी पोर्ट:</translation>
-    </message>
-    <message>
-        <source>Continue without your own account?</source>
-        <translation>अपने खाते के बिना जारी रखें?</translation>
-    </message>
+    <name>DialogPrompts</name>
     <message>
         <source>Are you sure you want to quit the session?</source>
         <translation>क्या आप वाकई सत्र छोड़ना चाहते हैं?</translation>
@@ -397,10 +345,6 @@ The remote computer may require local input in order to continue.</source>
     <message>
         <source>Version %1 is available. Download it now?</source>
         <translation>संस्करण %1 उपलब्ध है। अभी डाउनलोड करें?</translation>
-    </message>
-    <message>
-        <source>The session has ended.</source>
-        <translation>सत्र समाप्त हो गया है।</translation>
     </message>
 </context>
 <context>
@@ -1067,6 +1011,10 @@ one minute.</source>
     <message>
         <source>Organizer is quitting the session</source>
         <translation>आयोजक सत्र छोड़ रहा है</translation>
+    </message>
+    <message>
+        <source>You are the presenter and the session organizer. When you quit, the session ends for all participants.</source>
+        <translation>आप सत्र के प्रस्तुतकर्ता और आयोजक हैं। आपके छोड़ने पर सत्र सभी प्रतिभागियों के लिए समाप्त हो जाएगा।</translation>
     </message>
     <message>
         <source>You are the session organizer. When you quit the session, you can end the session for all participants or switch the organizer role to somebody else.</source>

@@ -337,59 +337,7 @@ Udaljeno računalo možda zahtijeva lokalni unos za nastavak.</translation>
     </message>
 </context>
 <context>
-    <name>StandardDialogPrompts</name>
-    <message>
-        <source>Password of session %1:</source>
-        <translation>Lozinka sesije %1:</translation>
-    </message>
-    <message>
-        <source>User name:</source>
-        <translation>Korisničko ime:</translation>
-    </message>
-    <message>
-        <source>Password:</source>
-        <translation>Lozinka:</translation>
-    </message>
-    <message>
-        <source>Domain:</source>
-        <translation>Domena:</translation>
-    </message>
-    <message>
-        <source>%1 asks to control your keyboard and mouse. Allow it?</source>
-        <translation>%1 traži kontrolu nad vašom tipkovnicom i mišem. Dopustiti?</translation>
-    </message>
-    <message>
-        <source>You are asked to become the presenter and give remote control. Accept?</source>
-        <translation>Pozvani ste da postanete prezentator i date daljinsko upravljanje. Prihvaćate li?</translation>
-    </message>
-    <message>
-        <source>You are asked to become the presenter. Accept?</source>
-        <translation>Pozvani ste da postanete prezentator. Prihvaćate li?</translation>
-    </message>
-    <message>
-        <source>End the session for all participants?</source>
-        <translation>Završiti sesiju za sve sudionike?</translation>
-    </message>
-    <message>
-        <source>No Proxy</source>
-        <translation>Bez proxyja</translation>
-    </message>
-    <message>
-        <source>Proxy type:</source>
-        <translation>Vrsta proxyja:</translation>
-    </message>
-    <message>
-        <source>Proxy host:</source>
-        <translation>Adresa proxyja:</translation>
-    </message>
-    <message>
-        <source>Proxy port:</source>
-        <translation>Port proxyja:</translation>
-    </message>
-    <message>
-        <source>Continue without your own account?</source>
-        <translation>Nastaviti bez vlastitog računa?</translation>
-    </message>
+    <name>DialogPrompts</name>
     <message>
         <source>Are you sure you want to quit the session?</source>
         <translation>Želite li zaista napustiti sesiju?</translation>
@@ -397,10 +345,6 @@ Udaljeno računalo možda zahtijeva lokalni unos za nastavak.</translation>
     <message>
         <source>Version %1 is available. Download it now?</source>
         <translation>Dostupna je verzija %1. Preuzeti je sada?</translation>
-    </message>
-    <message>
-        <source>The session has ended.</source>
-        <translation>Sesija je završena.</translation>
     </message>
 </context>
 <context>
@@ -1070,6 +1014,10 @@ jednu minutu.</translation>
     <message>
         <source>Organizer is quitting the session</source>
         <translation>Organizator napušta sesiju</translation>
+    </message>
+    <message>
+        <source>You are the presenter and the session organizer. When you quit, the session ends for all participants.</source>
+        <translation>Vi ste prezentator i organizator sesije. Kada napustite sesiju, ona završava za sve sudionike.</translation>
     </message>
     <message>
         <source>You are the session organizer. When you quit the session, you can end the session for all participants or switch the organizer role to somebody else.</source>

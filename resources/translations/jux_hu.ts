@@ -337,59 +337,7 @@ Lehet, hogy a távoli számítógép helyi beavatkozást igényel a folytatásho
     </message>
 </context>
 <context>
-    <name>StandardDialogPrompts</name>
-    <message>
-        <source>Password of session %1:</source>
-        <translation>A(z) %1 munkamenet jelszava:</translation>
-    </message>
-    <message>
-        <source>User name:</source>
-        <translation>Felhasználónév:</translation>
-    </message>
-    <message>
-        <source>Password:</source>
-        <translation>Jelszó:</translation>
-    </message>
-    <message>
-        <source>Domain:</source>
-        <translation>Tartomány:</translation>
-    </message>
-    <message>
-        <source>%1 asks to control your keyboard and mouse. Allow it?</source>
-        <translation>%1 vezérelni szeretné a billentyűzetét és az egerét. Engedélyezi?</translation>
-    </message>
-    <message>
-        <source>You are asked to become the presenter and give remote control. Accept?</source>
-        <translation>Felkérték, hogy legyen az előadó, és adja át a távvezérlést. Elfogadja?</translation>
-    </message>
-    <message>
-        <source>You are asked to become the presenter. Accept?</source>
-        <translation>Felkérték, hogy legyen az előadó. Elfogadja?</translation>
-    </message>
-    <message>
-        <source>End the session for all participants?</source>
-        <translation>Befejezi a munkamenetet minden résztvevő számára?</translation>
-    </message>
-    <message>
-        <source>No Proxy</source>
-        <translation>Nincs proxy</translation>
-    </message>
-    <message>
-        <source>Proxy type:</source>
-        <translation>Proxy típusa:</translation>
-    </message>
-    <message>
-        <source>Proxy host:</source>
-        <translation>Proxy gazdagépe:</translation>
-    </message>
-    <message>
-        <source>Proxy port:</source>
-        <translation>Proxy portja:</translation>
-    </message>
-    <message>
-        <source>Continue without your own account?</source>
-        <translation>Folytatja saját fiók nélkül?</translation>
-    </message>
+    <name>DialogPrompts</name>
     <message>
         <source>Are you sure you want to quit the session?</source>
         <translation>Biztosan kilép a munkamenetből?</translation>
@@ -397,10 +345,6 @@ Lehet, hogy a távoli számítógép helyi beavatkozást igényel a folytatásho
     <message>
         <source>Version %1 is available. Download it now?</source>
         <translation>Elérhető a(z) %1 verzió. Letölti most?</translation>
-    </message>
-    <message>
-        <source>The session has ended.</source>
-        <translation>A munkamenet véget ért.</translation>
     </message>
 </context>
 <context>
@@ -1064,6 +1008,10 @@ egy perc múlva.</translation>
     <message>
         <source>Organizer is quitting the session</source>
         <translation>A szervező kilép a munkamenetből</translation>
+    </message>
+    <message>
+        <source>You are the presenter and the session organizer. When you quit, the session ends for all participants.</source>
+        <translation>Ön a munkamenet előadója és szervezője. Ha kilép, a munkamenet minden résztvevő számára véget ér.</translation>
     </message>
     <message>
         <source>You are the session organizer. When you quit the session, you can end the session for all participants or switch the organizer role to somebody else.</source>

@@ -337,59 +337,7 @@ Komputer jarak jauh mungkin memerlukan input lokal untuk melanjutkan.</translati
     </message>
 </context>
 <context>
-    <name>StandardDialogPrompts</name>
-    <message>
-        <source>Password of session %1:</source>
-        <translation>Kata sandi sesi %1:</translation>
-    </message>
-    <message>
-        <source>User name:</source>
-        <translation>Nama pengguna:</translation>
-    </message>
-    <message>
-        <source>Password:</source>
-        <translation>Kata sandi:</translation>
-    </message>
-    <message>
-        <source>Domain:</source>
-        <translation>Domain:</translation>
-    </message>
-    <message>
-        <source>%1 asks to control your keyboard and mouse. Allow it?</source>
-        <translation>%1 meminta kontrol keyboard dan mouse Anda. Izinkan?</translation>
-    </message>
-    <message>
-        <source>You are asked to become the presenter and give remote control. Accept?</source>
-        <translation>Anda diminta menjadi presenter dan memberikan kontrol jarak jauh. Setuju?</translation>
-    </message>
-    <message>
-        <source>You are asked to become the presenter. Accept?</source>
-        <translation>Anda diminta menjadi presenter. Setuju?</translation>
-    </message>
-    <message>
-        <source>End the session for all participants?</source>
-        <translation>Akhiri sesi untuk semua peserta?</translation>
-    </message>
-    <message>
-        <source>No Proxy</source>
-        <translation>Tanpa Proksi</translation>
-    </message>
-    <message>
-        <source>Proxy type:</source>
-        <translation>Jenis proksi:</translation>
-    </message>
-    <message>
-        <source>Proxy host:</source>
-        <translation>Host proksi:</translation>
-    </message>
-    <message>
-        <source>Proxy port:</source>
-        <translation>Port proksi:</translation>
-    </message>
-    <message>
-        <source>Continue without your own account?</source>
-        <translation>Lanjutkan tanpa akun sendiri?</translation>
-    </message>
+    <name>DialogPrompts</name>
     <message>
         <source>Are you sure you want to quit the session?</source>
         <translation>Yakin ingin meninggalkan sesi?</translation>
@@ -397,10 +345,6 @@ Komputer jarak jauh mungkin memerlukan input lokal untuk melanjutkan.</translati
     <message>
         <source>Version %1 is available. Download it now?</source>
         <translation>Versi %1 tersedia. Unduh sekarang?</translation>
-    </message>
-    <message>
-        <source>The session has ended.</source>
-        <translation>Sesi telah berakhir.</translation>
     </message>
 </context>
 <context>
@@ -1064,6 +1008,10 @@ satu menit.</translation>
     <message>
         <source>Organizer is quitting the session</source>
         <translation>Penyelenggara meninggalkan sesi</translation>
+    </message>
+    <message>
+        <source>You are the presenter and the session organizer. When you quit, the session ends for all participants.</source>
+        <translation>Anda adalah presenter dan penyelenggara sesi. Saat Anda keluar, sesi berakhir untuk semua peserta.</translation>
     </message>
     <message>
         <source>You are the session organizer. When you quit the session, you can end the session for all participants or switch the organizer role to somebody else.</source>

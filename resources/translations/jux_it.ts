@@ -337,59 +337,7 @@ Il computer remoto potrebbe richiedere un input locale per continuare.</translat
     </message>
 </context>
 <context>
-    <name>StandardDialogPrompts</name>
-    <message>
-        <source>Password of session %1:</source>
-        <translation>Password della sessione %1:</translation>
-    </message>
-    <message>
-        <source>User name:</source>
-        <translation>Nome utente:</translation>
-    </message>
-    <message>
-        <source>Password:</source>
-        <translation>Password:</translation>
-    </message>
-    <message>
-        <source>Domain:</source>
-        <translation>Dominio:</translation>
-    </message>
-    <message>
-        <source>%1 asks to control your keyboard and mouse. Allow it?</source>
-        <translation>%1 chiede di controllare tastiera e mouse. Consentire?</translation>
-    </message>
-    <message>
-        <source>You are asked to become the presenter and give remote control. Accept?</source>
-        <translation>Le viene chiesto di diventare relatore e di cedere il controllo remoto. Accettare?</translation>
-    </message>
-    <message>
-        <source>You are asked to become the presenter. Accept?</source>
-        <translation>Le viene chiesto di diventare relatore. Accettare?</translation>
-    </message>
-    <message>
-        <source>End the session for all participants?</source>
-        <translation>Terminare la sessione per tutti i partecipanti?</translation>
-    </message>
-    <message>
-        <source>No Proxy</source>
-        <translation>Nessun proxy</translation>
-    </message>
-    <message>
-        <source>Proxy type:</source>
-        <translation>Tipo di proxy:</translation>
-    </message>
-    <message>
-        <source>Proxy host:</source>
-        <translation>Host proxy:</translation>
-    </message>
-    <message>
-        <source>Proxy port:</source>
-        <translation>Porta proxy:</translation>
-    </message>
-    <message>
-        <source>Continue without your own account?</source>
-        <translation>Continuare senza un account personale?</translation>
-    </message>
+    <name>DialogPrompts</name>
     <message>
         <source>Are you sure you want to quit the session?</source>
         <translation>Abbandonare la sessione?</translation>
@@ -397,10 +345,6 @@ Il computer remoto potrebbe richiedere un input locale per continuare.</translat
     <message>
         <source>Version %1 is available. Download it now?</source>
         <translation>È disponibile la versione %1. Scaricarla ora?</translation>
-    </message>
-    <message>
-        <source>The session has ended.</source>
-        <translation>La sessione è terminata.</translation>
     </message>
 </context>
 <context>
@@ -1067,6 +1011,10 @@ un minuto.</translation>
     <message>
         <source>Organizer is quitting the session</source>
         <translation>L&apos;organizzatore sta abbandonando la sessione</translation>
+    </message>
+    <message>
+        <source>You are the presenter and the session organizer. When you quit, the session ends for all participants.</source>
+        <translation>Lei è il relatore e l&apos;organizzatore della sessione. Quando la abbandona, la sessione termina per tutti i partecipanti.</translation>
     </message>
     <message>
         <source>You are the session organizer. When you quit the session, you can end the session for all participants or switch the organizer role to somebody else.</source>

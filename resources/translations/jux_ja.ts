@@ -337,59 +337,7 @@ The remote computer may require local input in order to continue.</source>
     </message>
 </context>
 <context>
-    <name>StandardDialogPrompts</name>
-    <message>
-        <source>Password of session %1:</source>
-        <translation>セッション %1 のパスワード:</translation>
-    </message>
-    <message>
-        <source>User name:</source>
-        <translation>ユーザー名:</translation>
-    </message>
-    <message>
-        <source>Password:</source>
-        <translation>パスワード:</translation>
-    </message>
-    <message>
-        <source>Domain:</source>
-        <translation>ドメイン:</translation>
-    </message>
-    <message>
-        <source>%1 asks to control your keyboard and mouse. Allow it?</source>
-        <translation>%1 がキーボードとマウスの操作を求めています。許可しますか?</translation>
-    </message>
-    <message>
-        <source>You are asked to become the presenter and give remote control. Accept?</source>
-        <translation>発表者になり、リモート操作を許可するよう求められています。承諾しますか?</translation>
-    </message>
-    <message>
-        <source>You are asked to become the presenter. Accept?</source>
-        <translation>発表者になるよう求められています。承諾しますか?</translation>
-    </message>
-    <message>
-        <source>End the session for all participants?</source>
-        <translation>全参加者のセッションを終了しますか?</translation>
-    </message>
-    <message>
-        <source>No Proxy</source>
-        <translation>プロキシなし</translation>
-    </message>
-    <message>
-        <source>Proxy type:</source>
-        <translation>プロキシの種類:</translation>
-    </message>
-    <message>
-        <source>Proxy host:</source>
-        <translation>プロキシ ホスト:</translation>
-    </message>
-    <message>
-        <source>Proxy port:</source>
-        <translation>プロキシ ポート:</translation>
-    </message>
-    <message>
-        <source>Continue without your own account?</source>
-        <translation>自分のアカウントなしで続行しますか?</translation>
-    </message>
+    <name>DialogPrompts</name>
     <message>
         <source>Are you sure you want to quit the session?</source>
         <translation>セッションから退出してもよろしいですか?</translation>
@@ -397,10 +345,6 @@ The remote computer may require local input in order to continue.</source>
     <message>
         <source>Version %1 is available. Download it now?</source>
         <translation>バージョン %1 が利用可能です。今すぐダウンロードしますか?</translation>
-    </message>
-    <message>
-        <source>The session has ended.</source>
-        <translation>セッションが終了しました。</translation>
     </message>
 </context>
 <context>
@@ -1066,6 +1010,10 @@ one minute.</source>
         <translation>主催者がセッションから退出します</translation>
     </message>
     <message>
+        <source>You are the presenter and the session organizer. When you quit, the session ends for all participants.</source>
+        <translation>あなたは発表者でありセッションの主催者です。退出すると、全参加者のセッションが終了します。</translation>
+    </message>
+    <message>
         <source>You are the session organizer. When you quit the session, you can end the session for all participants or switch the organizer role to somebody else.</source>
         <translation>あなたはセッションの主催者です。セッションから退出する際に、全参加者のセッションを終了するか、主催者の役割を他の人に切り替えることができます。</translation>
     </message>
@@ -1675,7 +1623,7 @@ Please enter the name and password you use to connect to the Internet or log int
     <message>
         <source>Set</source>
         <extracomment>Applies the chosen presenter scale.</extracomment>
-        <translation>設定</translation>
+        <translation>適用</translation>
     </message>
     <message>
         <source>File Transfer</source>

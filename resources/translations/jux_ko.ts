@@ -337,59 +337,7 @@ The remote computer may require local input in order to continue.</source>
     </message>
 </context>
 <context>
-    <name>StandardDialogPrompts</name>
-    <message>
-        <source>Password of session %1:</source>
-        <translation>세션 %1의 암호:</translation>
-    </message>
-    <message>
-        <source>User name:</source>
-        <translation>사용자 이름:</translation>
-    </message>
-    <message>
-        <source>Password:</source>
-        <translation>암호:</translation>
-    </message>
-    <message>
-        <source>Domain:</source>
-        <translation>도메인:</translation>
-    </message>
-    <message>
-        <source>%1 asks to control your keyboard and mouse. Allow it?</source>
-        <translation>%1 님이 키보드와 마우스 제어를 요청합니다. 허용하시겠습니까?</translation>
-    </message>
-    <message>
-        <source>You are asked to become the presenter and give remote control. Accept?</source>
-        <translation>발표자가 되어 원격 제어 권한을 주도록 요청받았습니다. 수락하시겠습니까?</translation>
-    </message>
-    <message>
-        <source>You are asked to become the presenter. Accept?</source>
-        <translation>발표자가 되도록 요청받았습니다. 수락하시겠습니까?</translation>
-    </message>
-    <message>
-        <source>End the session for all participants?</source>
-        <translation>모든 참가자의 세션을 종료하시겠습니까?</translation>
-    </message>
-    <message>
-        <source>No Proxy</source>
-        <translation>프록시 없음</translation>
-    </message>
-    <message>
-        <source>Proxy type:</source>
-        <translation>프록시 유형:</translation>
-    </message>
-    <message>
-        <source>Proxy host:</source>
-        <translation>프록시 호스트:</translation>
-    </message>
-    <message>
-        <source>Proxy port:</source>
-        <translation>프록시 포트:</translation>
-    </message>
-    <message>
-        <source>Continue without your own account?</source>
-        <translation>내 계정 없이 계속하시겠습니까?</translation>
-    </message>
+    <name>DialogPrompts</name>
     <message>
         <source>Are you sure you want to quit the session?</source>
         <translation>세션에서 나가시겠습니까?</translation>
@@ -397,10 +345,6 @@ The remote computer may require local input in order to continue.</source>
     <message>
         <source>Version %1 is available. Download it now?</source>
         <translation>버전 %1을(를) 사용할 수 있습니다. 지금 다운로드하시겠습니까?</translation>
-    </message>
-    <message>
-        <source>The session has ended.</source>
-        <translation>세션이 종료되었습니다.</translation>
     </message>
 </context>
 <context>
@@ -1066,6 +1010,10 @@ one minute.</source>
         <translation>주최자가 세션에서 나가는 중</translation>
     </message>
     <message>
+        <source>You are the presenter and the session organizer. When you quit, the session ends for all participants.</source>
+        <translation>귀하는 발표자이자 세션 주최자입니다. 나가면 모든 참가자의 세션이 종료됩니다.</translation>
+    </message>
+    <message>
         <source>You are the session organizer. When you quit the session, you can end the session for all participants or switch the organizer role to somebody else.</source>
         <translation>귀하는 세션 주최자입니다. 세션에서 나갈 때 모든 참가자의 세션을 종료하거나 주최자 역할을 다른 사람에게 넘길 수 있습니다.</translation>
     </message>
@@ -1675,7 +1623,7 @@ Please enter the name and password you use to connect to the Internet or log int
     <message>
         <source>Set</source>
         <extracomment>Applies the chosen presenter scale.</extracomment>
-        <translation>설정</translation>
+        <translation>적용</translation>
     </message>
     <message>
         <source>File Transfer</source>

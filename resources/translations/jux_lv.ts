@@ -337,59 +337,7 @@ Iespējams, attālajam datoram, lai turpinātu, nepieciešama lokāla ievade.</t
     </message>
 </context>
 <context>
-    <name>StandardDialogPrompts</name>
-    <message>
-        <source>Password of session %1:</source>
-        <translation>Sesijas %1 parole:</translation>
-    </message>
-    <message>
-        <source>User name:</source>
-        <translation>Lietotājvārds:</translation>
-    </message>
-    <message>
-        <source>Password:</source>
-        <translation>Parole:</translation>
-    </message>
-    <message>
-        <source>Domain:</source>
-        <translation>Domēns:</translation>
-    </message>
-    <message>
-        <source>%1 asks to control your keyboard and mouse. Allow it?</source>
-        <translation>%1 lūdz atļauju vadīt jūsu tastatūru un peli. Vai atļaut?</translation>
-    </message>
-    <message>
-        <source>You are asked to become the presenter and give remote control. Accept?</source>
-        <translation>Jums lūdz kļūt par prezentētāju un nodot attālo vadību. Vai piekrītat?</translation>
-    </message>
-    <message>
-        <source>You are asked to become the presenter. Accept?</source>
-        <translation>Jums lūdz kļūt par prezentētāju. Vai piekrītat?</translation>
-    </message>
-    <message>
-        <source>End the session for all participants?</source>
-        <translation>Vai beigt sesiju visiem dalībniekiem?</translation>
-    </message>
-    <message>
-        <source>No Proxy</source>
-        <translation>Bez starpniekservera</translation>
-    </message>
-    <message>
-        <source>Proxy type:</source>
-        <translation>Starpniekservera tips:</translation>
-    </message>
-    <message>
-        <source>Proxy host:</source>
-        <translation>Starpniekservera resursdators:</translation>
-    </message>
-    <message>
-        <source>Proxy port:</source>
-        <translation>Starpniekservera ports:</translation>
-    </message>
-    <message>
-        <source>Continue without your own account?</source>
-        <translation>Vai turpināt bez sava konta?</translation>
-    </message>
+    <name>DialogPrompts</name>
     <message>
         <source>Are you sure you want to quit the session?</source>
         <translation>Vai tiešām vēlaties pamest sesiju?</translation>
@@ -397,10 +345,6 @@ Iespējams, attālajam datoram, lai turpinātu, nepieciešama lokāla ievade.</t
     <message>
         <source>Version %1 is available. Download it now?</source>
         <translation>Ir pieejama versija %1. Vai lejupielādēt tūlīt?</translation>
-    </message>
-    <message>
-        <source>The session has ended.</source>
-        <translation>Sesija ir beigusies.</translation>
     </message>
 </context>
 <context>
@@ -1070,6 +1014,10 @@ vienas minūtes.</translation>
     <message>
         <source>Organizer is quitting the session</source>
         <translation>Organizators pamet sesiju</translation>
+    </message>
+    <message>
+        <source>You are the presenter and the session organizer. When you quit, the session ends for all participants.</source>
+        <translation>Jūs esat sesijas prezentētājs un organizators. Kad jūs aiziesiet, sesija beigsies visiem dalībniekiem.</translation>
     </message>
     <message>
         <source>You are the session organizer. When you quit the session, you can end the session for all participants or switch the organizer role to somebody else.</source>

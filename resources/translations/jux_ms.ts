@@ -337,59 +337,7 @@ Komputer jauh mungkin memerlukan input setempat untuk meneruskan.</translation>
     </message>
 </context>
 <context>
-    <name>StandardDialogPrompts</name>
-    <message>
-        <source>Password of session %1:</source>
-        <translation>Kata laluan sesi %1:</translation>
-    </message>
-    <message>
-        <source>User name:</source>
-        <translation>Nama pengguna:</translation>
-    </message>
-    <message>
-        <source>Password:</source>
-        <translation>Kata laluan:</translation>
-    </message>
-    <message>
-        <source>Domain:</source>
-        <translation>Domain:</translation>
-    </message>
-    <message>
-        <source>%1 asks to control your keyboard and mouse. Allow it?</source>
-        <translation>%1 meminta untuk mengawal papan kekunci dan tetikus anda. Benarkan?</translation>
-    </message>
-    <message>
-        <source>You are asked to become the presenter and give remote control. Accept?</source>
-        <translation>Anda diminta menjadi penyampai dan memberi kawalan jauh. Terima?</translation>
-    </message>
-    <message>
-        <source>You are asked to become the presenter. Accept?</source>
-        <translation>Anda diminta menjadi penyampai. Terima?</translation>
-    </message>
-    <message>
-        <source>End the session for all participants?</source>
-        <translation>Tamatkan sesi untuk semua peserta?</translation>
-    </message>
-    <message>
-        <source>No Proxy</source>
-        <translation>Tiada Proksi</translation>
-    </message>
-    <message>
-        <source>Proxy type:</source>
-        <translation>Jenis proksi:</translation>
-    </message>
-    <message>
-        <source>Proxy host:</source>
-        <translation>Hos proksi:</translation>
-    </message>
-    <message>
-        <source>Proxy port:</source>
-        <translation>Port proksi:</translation>
-    </message>
-    <message>
-        <source>Continue without your own account?</source>
-        <translation>Teruskan tanpa akaun sendiri?</translation>
-    </message>
+    <name>DialogPrompts</name>
     <message>
         <source>Are you sure you want to quit the session?</source>
         <translation>Adakah anda pasti ingin meninggalkan sesi?</translation>
@@ -397,10 +345,6 @@ Komputer jauh mungkin memerlukan input setempat untuk meneruskan.</translation>
     <message>
         <source>Version %1 is available. Download it now?</source>
         <translation>Versi %1 tersedia. Muat turun sekarang?</translation>
-    </message>
-    <message>
-        <source>The session has ended.</source>
-        <translation>Sesi telah tamat.</translation>
     </message>
 </context>
 <context>
@@ -1064,6 +1008,10 @@ satu minit.</translation>
     <message>
         <source>Organizer is quitting the session</source>
         <translation>Penganjur sedang meninggalkan sesi</translation>
+    </message>
+    <message>
+        <source>You are the presenter and the session organizer. When you quit, the session ends for all participants.</source>
+        <translation>Anda ialah penyampai dan penganjur sesi. Apabila anda keluar, sesi tamat untuk semua peserta.</translation>
     </message>
     <message>
         <source>You are the session organizer. When you quit the session, you can end the session for all participants or switch the organizer role to somebody else.</source>

@@ -337,59 +337,7 @@ Il-kompjuter remot jista&apos; jeħtieġ input lokali biex ikompli.</translation
     </message>
 </context>
 <context>
-    <name>StandardDialogPrompts</name>
-    <message>
-        <source>Password of session %1:</source>
-        <translation>Password tas-sessjoni %1:</translation>
-    </message>
-    <message>
-        <source>User name:</source>
-        <translation>Isem tal-utent:</translation>
-    </message>
-    <message>
-        <source>Password:</source>
-        <translation>Password:</translation>
-    </message>
-    <message>
-        <source>Domain:</source>
-        <translation>Dominju:</translation>
-    </message>
-    <message>
-        <source>%1 asks to control your keyboard and mouse. Allow it?</source>
-        <translation>%1 qed jitlob li jikkontrolla t-tastiera u l-maws tiegħek. Tippermetti?</translation>
-    </message>
-    <message>
-        <source>You are asked to become the presenter and give remote control. Accept?</source>
-        <translation>Qed tintalab issir preżentatur u tagħti kontroll mill-bogħod. Taċċetta?</translation>
-    </message>
-    <message>
-        <source>You are asked to become the presenter. Accept?</source>
-        <translation>Qed tintalab issir preżentatur. Taċċetta?</translation>
-    </message>
-    <message>
-        <source>End the session for all participants?</source>
-        <translation>Ittemm is-sessjoni għall-parteċipanti kollha?</translation>
-    </message>
-    <message>
-        <source>No Proxy</source>
-        <translation>Mingħajr Proxy</translation>
-    </message>
-    <message>
-        <source>Proxy type:</source>
-        <translation>Tip ta&apos; proxy:</translation>
-    </message>
-    <message>
-        <source>Proxy host:</source>
-        <translation>Host tal-proxy:</translation>
-    </message>
-    <message>
-        <source>Proxy port:</source>
-        <translation>Port tal-proxy:</translation>
-    </message>
-    <message>
-        <source>Continue without your own account?</source>
-        <translation>Tkompli mingħajr kont tiegħek?</translation>
-    </message>
+    <name>DialogPrompts</name>
     <message>
         <source>Are you sure you want to quit the session?</source>
         <translation>Żgur li trid titlaq mis-sessjoni?</translation>
@@ -397,10 +345,6 @@ Il-kompjuter remot jista&apos; jeħtieġ input lokali biex ikompli.</translation
     <message>
         <source>Version %1 is available. Download it now?</source>
         <translation>Il-verżjoni %1 hija disponibbli. Tniżżilha issa?</translation>
-    </message>
-    <message>
-        <source>The session has ended.</source>
-        <translation>Is-sessjoni ntemmet.</translation>
     </message>
 </context>
 <context>
@@ -1073,6 +1017,10 @@ minuta.</translation>
     <message>
         <source>Organizer is quitting the session</source>
         <translation>L-organizzatur qed jitlaq mis-sessjoni</translation>
+    </message>
+    <message>
+        <source>You are the presenter and the session organizer. When you quit, the session ends for all participants.</source>
+        <translation>Int il-preżentatur u l-organizzatur tas-sessjoni. Meta titlaq, is-sessjoni tintemm għall-parteċipanti kollha.</translation>
     </message>
     <message>
         <source>You are the session organizer. When you quit the session, you can end the session for all participants or switch the organizer role to somebody else.</source>

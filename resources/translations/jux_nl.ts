@@ -337,59 +337,7 @@ Mogelijk is lokale invoer op de externe computer nodig om door te gaan.</transla
     </message>
 </context>
 <context>
-    <name>StandardDialogPrompts</name>
-    <message>
-        <source>Password of session %1:</source>
-        <translation>Wachtwoord van sessie %1:</translation>
-    </message>
-    <message>
-        <source>User name:</source>
-        <translation>Gebruikersnaam:</translation>
-    </message>
-    <message>
-        <source>Password:</source>
-        <translation>Wachtwoord:</translation>
-    </message>
-    <message>
-        <source>Domain:</source>
-        <translation>Domein:</translation>
-    </message>
-    <message>
-        <source>%1 asks to control your keyboard and mouse. Allow it?</source>
-        <translation>%1 vraagt om uw toetsenbord en muis te besturen. Toestaan?</translation>
-    </message>
-    <message>
-        <source>You are asked to become the presenter and give remote control. Accept?</source>
-        <translation>U wordt gevraagd presentator te worden en externe besturing te geven. Accepteren?</translation>
-    </message>
-    <message>
-        <source>You are asked to become the presenter. Accept?</source>
-        <translation>U wordt gevraagd presentator te worden. Accepteren?</translation>
-    </message>
-    <message>
-        <source>End the session for all participants?</source>
-        <translation>Sessie voor alle deelnemers beëindigen?</translation>
-    </message>
-    <message>
-        <source>No Proxy</source>
-        <translation>Geen proxy</translation>
-    </message>
-    <message>
-        <source>Proxy type:</source>
-        <translation>Proxytype:</translation>
-    </message>
-    <message>
-        <source>Proxy host:</source>
-        <translation>Proxyhost:</translation>
-    </message>
-    <message>
-        <source>Proxy port:</source>
-        <translation>Proxypoort:</translation>
-    </message>
-    <message>
-        <source>Continue without your own account?</source>
-        <translation>Doorgaan zonder eigen account?</translation>
-    </message>
+    <name>DialogPrompts</name>
     <message>
         <source>Are you sure you want to quit the session?</source>
         <translation>Weet u zeker dat u de sessie wilt verlaten?</translation>
@@ -397,10 +345,6 @@ Mogelijk is lokale invoer op de externe computer nodig om door te gaan.</transla
     <message>
         <source>Version %1 is available. Download it now?</source>
         <translation>Versie %1 is beschikbaar. Nu downloaden?</translation>
-    </message>
-    <message>
-        <source>The session has ended.</source>
-        <translation>De sessie is beëindigd.</translation>
     </message>
 </context>
 <context>
@@ -1067,6 +1011,10 @@ one minute.</source>
     <message>
         <source>Organizer is quitting the session</source>
         <translation>Organisator verlaat de sessie</translation>
+    </message>
+    <message>
+        <source>You are the presenter and the session organizer. When you quit, the session ends for all participants.</source>
+        <translation>U bent de presentator en de organisator van de sessie. Wanneer u vertrekt, eindigt de sessie voor alle deelnemers.</translation>
     </message>
     <message>
         <source>You are the session organizer. When you quit the session, you can end the session for all participants or switch the organizer role to somebody else.</source>

@@ -337,59 +337,7 @@ Den eksterne datamaskina kan krevje lokal inndata for å halde fram.</translatio
     </message>
 </context>
 <context>
-    <name>StandardDialogPrompts</name>
-    <message>
-        <source>Password of session %1:</source>
-        <translation>Passord for økt %1:</translation>
-    </message>
-    <message>
-        <source>User name:</source>
-        <translation>Brukarnamn:</translation>
-    </message>
-    <message>
-        <source>Password:</source>
-        <translation>Passord:</translation>
-    </message>
-    <message>
-        <source>Domain:</source>
-        <translation>Domene:</translation>
-    </message>
-    <message>
-        <source>%1 asks to control your keyboard and mouse. Allow it?</source>
-        <translation>%1 ber om å styre tastaturet og musa di. Vil du tillate det?</translation>
-    </message>
-    <message>
-        <source>You are asked to become the presenter and give remote control. Accept?</source>
-        <translation>Du vert beden om å bli presentatør og gi fjernstyring. Godta?</translation>
-    </message>
-    <message>
-        <source>You are asked to become the presenter. Accept?</source>
-        <translation>Du vert beden om å bli presentatør. Godta?</translation>
-    </message>
-    <message>
-        <source>End the session for all participants?</source>
-        <translation>Vil du avslutte økta for alle deltakarane?</translation>
-    </message>
-    <message>
-        <source>No Proxy</source>
-        <translation>Ingen proxy</translation>
-    </message>
-    <message>
-        <source>Proxy type:</source>
-        <translation>Proxy-type:</translation>
-    </message>
-    <message>
-        <source>Proxy host:</source>
-        <translation>Proxy-vert:</translation>
-    </message>
-    <message>
-        <source>Proxy port:</source>
-        <translation>Proxy-port:</translation>
-    </message>
-    <message>
-        <source>Continue without your own account?</source>
-        <translation>Halde fram utan eigen konto?</translation>
-    </message>
+    <name>DialogPrompts</name>
     <message>
         <source>Are you sure you want to quit the session?</source>
         <translation>Er du sikker på at du vil forlate økta?</translation>
@@ -397,10 +345,6 @@ Den eksterne datamaskina kan krevje lokal inndata for å halde fram.</translatio
     <message>
         <source>Version %1 is available. Download it now?</source>
         <translation>Versjon %1 er tilgjengeleg. Vil du laste han ned no?</translation>
-    </message>
-    <message>
-        <source>The session has ended.</source>
-        <translation>Økta er avslutta.</translation>
     </message>
 </context>
 <context>
@@ -1067,6 +1011,10 @@ eitt minutt.</translation>
     <message>
         <source>Organizer is quitting the session</source>
         <translation>Organisatoren forlèt økta</translation>
+    </message>
+    <message>
+        <source>You are the presenter and the session organizer. When you quit, the session ends for all participants.</source>
+        <translation>Du er presentatør og organisator for økta. Når du går ut, blir økta avslutta for alle deltakarane.</translation>
     </message>
     <message>
         <source>You are the session organizer. When you quit the session, you can end the session for all participants or switch the organizer role to somebody else.</source>

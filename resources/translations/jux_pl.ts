@@ -337,59 +337,7 @@ Komputer zdalny może wymagać lokalnego działania, aby kontynuować.</translat
     </message>
 </context>
 <context>
-    <name>StandardDialogPrompts</name>
-    <message>
-        <source>Password of session %1:</source>
-        <translation>Hasło sesji %1:</translation>
-    </message>
-    <message>
-        <source>User name:</source>
-        <translation>Nazwa użytkownika:</translation>
-    </message>
-    <message>
-        <source>Password:</source>
-        <translation>Hasło:</translation>
-    </message>
-    <message>
-        <source>Domain:</source>
-        <translation>Domena:</translation>
-    </message>
-    <message>
-        <source>%1 asks to control your keyboard and mouse. Allow it?</source>
-        <translation>%1 prosi o sterowanie Twoją klawiaturą i myszą. Zezwolić?</translation>
-    </message>
-    <message>
-        <source>You are asked to become the presenter and give remote control. Accept?</source>
-        <translation>Poproszono Cię o zostanie prezenterem i przekazanie zdalnego sterowania. Akceptujesz?</translation>
-    </message>
-    <message>
-        <source>You are asked to become the presenter. Accept?</source>
-        <translation>Poproszono Cię o zostanie prezenterem. Akceptujesz?</translation>
-    </message>
-    <message>
-        <source>End the session for all participants?</source>
-        <translation>Zakończyć sesję dla wszystkich uczestników?</translation>
-    </message>
-    <message>
-        <source>No Proxy</source>
-        <translation>Bez proxy</translation>
-    </message>
-    <message>
-        <source>Proxy type:</source>
-        <translation>Typ proxy:</translation>
-    </message>
-    <message>
-        <source>Proxy host:</source>
-        <translation>Host proxy:</translation>
-    </message>
-    <message>
-        <source>Proxy port:</source>
-        <translation>Port proxy:</translation>
-    </message>
-    <message>
-        <source>Continue without your own account?</source>
-        <translation>Kontynuować bez własnego konta?</translation>
-    </message>
+    <name>DialogPrompts</name>
     <message>
         <source>Are you sure you want to quit the session?</source>
         <translation>Czy na pewno chcesz opuścić sesję?</translation>
@@ -397,10 +345,6 @@ Komputer zdalny może wymagać lokalnego działania, aby kontynuować.</translat
     <message>
         <source>Version %1 is available. Download it now?</source>
         <translation>Dostępna jest wersja %1. Pobrać ją teraz?</translation>
-    </message>
-    <message>
-        <source>The session has ended.</source>
-        <translation>Sesja została zakończona.</translation>
     </message>
 </context>
 <context>
@@ -1051,7 +995,7 @@ jedną minutę.</translation>
     </message>
     <message>
         <source>Your Name</source>
-        <translation>Twoja nazwa</translation>
+        <translation>Twoje imię</translation>
     </message>
 </context>
 <context>
@@ -1070,6 +1014,10 @@ jedną minutę.</translation>
     <message>
         <source>Organizer is quitting the session</source>
         <translation>Organizator opuszcza sesję</translation>
+    </message>
+    <message>
+        <source>You are the presenter and the session organizer. When you quit, the session ends for all participants.</source>
+        <translation>Jesteś prezenterem i organizatorem sesji. Gdy ją opuścisz, sesja zakończy się dla wszystkich uczestników.</translation>
     </message>
     <message>
         <source>You are the session organizer. When you quit the session, you can end the session for all participants or switch the organizer role to somebody else.</source>
@@ -2020,8 +1968,8 @@ z podstawowymi funkcjami, używając wbudowanego bezpłatnego konta?</translatio
         <source>Presenter Name: &lt;presenter_name&gt;
 Your Name: &lt;screen_name&gt;
 Session ID: &lt;session_id&gt;</source>
-        <translation>Nazwa prezentera: &lt;presenter_name&gt;
-Twoja nazwa: &lt;screen_name&gt;
+        <translation>Imię prezentera: &lt;presenter_name&gt;
+Twoje imię: &lt;screen_name&gt;
 Identyfikator sesji: &lt;session_id&gt;</translation>
     </message>
     <message>

@@ -337,59 +337,7 @@ O computador remoto pode exigir uma entrada local para continuar.</translation>
     </message>
 </context>
 <context>
-    <name>StandardDialogPrompts</name>
-    <message>
-        <source>Password of session %1:</source>
-        <translation>Senha da sessão %1:</translation>
-    </message>
-    <message>
-        <source>User name:</source>
-        <translation>Nome de usuário:</translation>
-    </message>
-    <message>
-        <source>Password:</source>
-        <translation>Senha:</translation>
-    </message>
-    <message>
-        <source>Domain:</source>
-        <translation>Domínio:</translation>
-    </message>
-    <message>
-        <source>%1 asks to control your keyboard and mouse. Allow it?</source>
-        <translation>%1 solicita o controle do seu teclado e mouse. Permitir?</translation>
-    </message>
-    <message>
-        <source>You are asked to become the presenter and give remote control. Accept?</source>
-        <translation>Você foi convidado a se tornar o apresentador e dar o controle remoto. Aceitar?</translation>
-    </message>
-    <message>
-        <source>You are asked to become the presenter. Accept?</source>
-        <translation>Você foi convidado a se tornar o apresentador. Aceitar?</translation>
-    </message>
-    <message>
-        <source>End the session for all participants?</source>
-        <translation>Encerrar a sessão para todos os participantes?</translation>
-    </message>
-    <message>
-        <source>No Proxy</source>
-        <translation>Sem proxy</translation>
-    </message>
-    <message>
-        <source>Proxy type:</source>
-        <translation>Tipo de proxy:</translation>
-    </message>
-    <message>
-        <source>Proxy host:</source>
-        <translation>Host do proxy:</translation>
-    </message>
-    <message>
-        <source>Proxy port:</source>
-        <translation>Porta do proxy:</translation>
-    </message>
-    <message>
-        <source>Continue without your own account?</source>
-        <translation>Continuar sem uma conta própria?</translation>
-    </message>
+    <name>DialogPrompts</name>
     <message>
         <source>Are you sure you want to quit the session?</source>
         <translation>Tem certeza de que deseja sair da sessão?</translation>
@@ -397,10 +345,6 @@ O computador remoto pode exigir uma entrada local para continuar.</translation>
     <message>
         <source>Version %1 is available. Download it now?</source>
         <translation>A versão %1 está disponível. Baixar agora?</translation>
-    </message>
-    <message>
-        <source>The session has ended.</source>
-        <translation>A sessão foi encerrada.</translation>
     </message>
 </context>
 <context>
@@ -1067,6 +1011,10 @@ um minuto.</translation>
     <message>
         <source>Organizer is quitting the session</source>
         <translation>O organizador está saindo da sessão</translation>
+    </message>
+    <message>
+        <source>You are the presenter and the session organizer. When you quit, the session ends for all participants.</source>
+        <translation>Você é o apresentador e o organizador da sessão. Ao sair, a sessão é encerrada para todos os participantes.</translation>
     </message>
     <message>
         <source>You are the session organizer. When you quit the session, you can end the session for all participants or switch the organizer role to somebody else.</source>

@@ -337,59 +337,7 @@ O computador remoto pode necessitar de uma introdução local para continuar.</t
     </message>
 </context>
 <context>
-    <name>StandardDialogPrompts</name>
-    <message>
-        <source>Password of session %1:</source>
-        <translation>Palavra-passe da sessão %1:</translation>
-    </message>
-    <message>
-        <source>User name:</source>
-        <translation>Nome de utilizador:</translation>
-    </message>
-    <message>
-        <source>Password:</source>
-        <translation>Palavra-passe:</translation>
-    </message>
-    <message>
-        <source>Domain:</source>
-        <translation>Domínio:</translation>
-    </message>
-    <message>
-        <source>%1 asks to control your keyboard and mouse. Allow it?</source>
-        <translation>%1 pede para controlar o seu teclado e rato. Permitir?</translation>
-    </message>
-    <message>
-        <source>You are asked to become the presenter and give remote control. Accept?</source>
-        <translation>É-lhe pedido que se torne o apresentador e dê o controlo remoto. Aceitar?</translation>
-    </message>
-    <message>
-        <source>You are asked to become the presenter. Accept?</source>
-        <translation>É-lhe pedido que se torne o apresentador. Aceitar?</translation>
-    </message>
-    <message>
-        <source>End the session for all participants?</source>
-        <translation>Terminar a sessão para todos os participantes?</translation>
-    </message>
-    <message>
-        <source>No Proxy</source>
-        <translation>Sem proxy</translation>
-    </message>
-    <message>
-        <source>Proxy type:</source>
-        <translation>Tipo de proxy:</translation>
-    </message>
-    <message>
-        <source>Proxy host:</source>
-        <translation>Anfitrião do proxy:</translation>
-    </message>
-    <message>
-        <source>Proxy port:</source>
-        <translation>Porta do proxy:</translation>
-    </message>
-    <message>
-        <source>Continue without your own account?</source>
-        <translation>Continuar sem conta própria?</translation>
-    </message>
+    <name>DialogPrompts</name>
     <message>
         <source>Are you sure you want to quit the session?</source>
         <translation>Tem a certeza de que pretende sair da sessão?</translation>
@@ -397,10 +345,6 @@ O computador remoto pode necessitar de uma introdução local para continuar.</t
     <message>
         <source>Version %1 is available. Download it now?</source>
         <translation>A versão %1 está disponível. Transferir agora?</translation>
-    </message>
-    <message>
-        <source>The session has ended.</source>
-        <translation>A sessão terminou.</translation>
     </message>
 </context>
 <context>
@@ -1067,6 +1011,10 @@ um minuto.</translation>
     <message>
         <source>Organizer is quitting the session</source>
         <translation>O organizador está a sair da sessão</translation>
+    </message>
+    <message>
+        <source>You are the presenter and the session organizer. When you quit, the session ends for all participants.</source>
+        <translation>É o apresentador e o organizador da sessão. Ao sair, a sessão termina para todos os participantes.</translation>
     </message>
     <message>
         <source>You are the session organizer. When you quit the session, you can end the session for all participants or switch the organizer role to somebody else.</source>

@@ -337,59 +337,7 @@ Este posibil ca acesta să necesite o intervenție locală pentru a continua.</t
     </message>
 </context>
 <context>
-    <name>StandardDialogPrompts</name>
-    <message>
-        <source>Password of session %1:</source>
-        <translation>Parola sesiunii %1:</translation>
-    </message>
-    <message>
-        <source>User name:</source>
-        <translation>Nume utilizator:</translation>
-    </message>
-    <message>
-        <source>Password:</source>
-        <translation>Parolă:</translation>
-    </message>
-    <message>
-        <source>Domain:</source>
-        <translation>Domeniu:</translation>
-    </message>
-    <message>
-        <source>%1 asks to control your keyboard and mouse. Allow it?</source>
-        <translation>%1 cere să vă controleze tastatura și mouse-ul. Permiteți?</translation>
-    </message>
-    <message>
-        <source>You are asked to become the presenter and give remote control. Accept?</source>
-        <translation>Vi se cere să deveniți prezentator și să cedați controlul de la distanță. Acceptați?</translation>
-    </message>
-    <message>
-        <source>You are asked to become the presenter. Accept?</source>
-        <translation>Vi se cere să deveniți prezentator. Acceptați?</translation>
-    </message>
-    <message>
-        <source>End the session for all participants?</source>
-        <translation>Încheiați sesiunea pentru toți participanții?</translation>
-    </message>
-    <message>
-        <source>No Proxy</source>
-        <translation>Fără proxy</translation>
-    </message>
-    <message>
-        <source>Proxy type:</source>
-        <translation>Tip proxy:</translation>
-    </message>
-    <message>
-        <source>Proxy host:</source>
-        <translation>Gazdă proxy:</translation>
-    </message>
-    <message>
-        <source>Proxy port:</source>
-        <translation>Port proxy:</translation>
-    </message>
-    <message>
-        <source>Continue without your own account?</source>
-        <translation>Continuați fără cont propriu?</translation>
-    </message>
+    <name>DialogPrompts</name>
     <message>
         <source>Are you sure you want to quit the session?</source>
         <translation>Sigur doriți să părăsiți sesiunea?</translation>
@@ -397,10 +345,6 @@ Este posibil ca acesta să necesite o intervenție locală pentru a continua.</t
     <message>
         <source>Version %1 is available. Download it now?</source>
         <translation>Versiunea %1 este disponibilă. O descărcați acum?</translation>
-    </message>
-    <message>
-        <source>The session has ended.</source>
-        <translation>Sesiunea s-a încheiat.</translation>
     </message>
 </context>
 <context>
@@ -1070,6 +1014,10 @@ minut.</translation>
     <message>
         <source>Organizer is quitting the session</source>
         <translation>Organizatorul părăsește sesiunea</translation>
+    </message>
+    <message>
+        <source>You are the presenter and the session organizer. When you quit, the session ends for all participants.</source>
+        <translation>Sunteți prezentatorul și organizatorul sesiunii. Când plecați, sesiunea se încheie pentru toți participanții.</translation>
     </message>
     <message>
         <source>You are the session organizer. When you quit the session, you can end the session for all participants or switch the organizer role to somebody else.</source>

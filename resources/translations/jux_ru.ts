@@ -337,59 +337,7 @@ The remote computer may require local input in order to continue.</source>
     </message>
 </context>
 <context>
-    <name>StandardDialogPrompts</name>
-    <message>
-        <source>Password of session %1:</source>
-        <translation>Пароль сеанса %1:</translation>
-    </message>
-    <message>
-        <source>User name:</source>
-        <translation>Имя пользователя:</translation>
-    </message>
-    <message>
-        <source>Password:</source>
-        <translation>Пароль:</translation>
-    </message>
-    <message>
-        <source>Domain:</source>
-        <translation>Домен:</translation>
-    </message>
-    <message>
-        <source>%1 asks to control your keyboard and mouse. Allow it?</source>
-        <translation>%1 запрашивает управление вашей клавиатурой и мышью. Разрешить?</translation>
-    </message>
-    <message>
-        <source>You are asked to become the presenter and give remote control. Accept?</source>
-        <translation>Вам предлагают стать ведущим и передать удалённое управление. Принять?</translation>
-    </message>
-    <message>
-        <source>You are asked to become the presenter. Accept?</source>
-        <translation>Вам предлагают стать ведущим. Принять?</translation>
-    </message>
-    <message>
-        <source>End the session for all participants?</source>
-        <translation>Завершить сеанс для всех участников?</translation>
-    </message>
-    <message>
-        <source>No Proxy</source>
-        <translation>Без прокси-сервера</translation>
-    </message>
-    <message>
-        <source>Proxy type:</source>
-        <translation>Тип прокси-сервера:</translation>
-    </message>
-    <message>
-        <source>Proxy host:</source>
-        <translation>Узел прокси-сервера:</translation>
-    </message>
-    <message>
-        <source>Proxy port:</source>
-        <translation>Порт прокси-сервера:</translation>
-    </message>
-    <message>
-        <source>Continue without your own account?</source>
-        <translation>Продолжить без собственной учётной записи?</translation>
-    </message>
+    <name>DialogPrompts</name>
     <message>
         <source>Are you sure you want to quit the session?</source>
         <translation>Вы действительно хотите покинуть сеанс?</translation>
@@ -397,10 +345,6 @@ The remote computer may require local input in order to continue.</source>
     <message>
         <source>Version %1 is available. Download it now?</source>
         <translation>Доступна версия %1. Скачать сейчас?</translation>
-    </message>
-    <message>
-        <source>The session has ended.</source>
-        <translation>Сеанс завершён.</translation>
     </message>
 </context>
 <context>
@@ -1070,6 +1014,10 @@ one minute.</source>
     <message>
         <source>Organizer is quitting the session</source>
         <translation>Организатор покидает сеанс</translation>
+    </message>
+    <message>
+        <source>You are the presenter and the session organizer. When you quit, the session ends for all participants.</source>
+        <translation>Вы — ведущий и организатор сеанса. Когда вы выйдете, сеанс завершится для всех участников.</translation>
     </message>
     <message>
         <source>You are the session organizer. When you quit the session, you can end the session for all participants or switch the organizer role to somebody else.</source>

@@ -337,59 +337,7 @@ Vzdialený počítač možno vyžaduje miestny vstup, aby mohol pokračovať.</t
     </message>
 </context>
 <context>
-    <name>StandardDialogPrompts</name>
-    <message>
-        <source>Password of session %1:</source>
-        <translation>Heslo relácie %1:</translation>
-    </message>
-    <message>
-        <source>User name:</source>
-        <translation>Používateľské meno:</translation>
-    </message>
-    <message>
-        <source>Password:</source>
-        <translation>Heslo:</translation>
-    </message>
-    <message>
-        <source>Domain:</source>
-        <translation>Doména:</translation>
-    </message>
-    <message>
-        <source>%1 asks to control your keyboard and mouse. Allow it?</source>
-        <translation>%1 žiada o ovládanie vašej klávesnice a myši. Povoliť?</translation>
-    </message>
-    <message>
-        <source>You are asked to become the presenter and give remote control. Accept?</source>
-        <translation>Ste žiadaní, aby ste sa stali prezentujúcim a odovzdali vzdialené ovládanie. Prijať?</translation>
-    </message>
-    <message>
-        <source>You are asked to become the presenter. Accept?</source>
-        <translation>Ste žiadaní, aby ste sa stali prezentujúcim. Prijať?</translation>
-    </message>
-    <message>
-        <source>End the session for all participants?</source>
-        <translation>Ukončiť reláciu pre všetkých účastníkov?</translation>
-    </message>
-    <message>
-        <source>No Proxy</source>
-        <translation>Bez proxy</translation>
-    </message>
-    <message>
-        <source>Proxy type:</source>
-        <translation>Typ proxy:</translation>
-    </message>
-    <message>
-        <source>Proxy host:</source>
-        <translation>Hostiteľ proxy:</translation>
-    </message>
-    <message>
-        <source>Proxy port:</source>
-        <translation>Port proxy:</translation>
-    </message>
-    <message>
-        <source>Continue without your own account?</source>
-        <translation>Pokračovať bez vlastného účtu?</translation>
-    </message>
+    <name>DialogPrompts</name>
     <message>
         <source>Are you sure you want to quit the session?</source>
         <translation>Naozaj chcete opustiť reláciu?</translation>
@@ -397,10 +345,6 @@ Vzdialený počítač možno vyžaduje miestny vstup, aby mohol pokračovať.</t
     <message>
         <source>Version %1 is available. Download it now?</source>
         <translation>K dispozícii je verzia %1. Stiahnuť ju teraz?</translation>
-    </message>
-    <message>
-        <source>The session has ended.</source>
-        <translation>Relácia sa skončila.</translation>
     </message>
 </context>
 <context>
@@ -1070,6 +1014,10 @@ jednu minútu.</translation>
     <message>
         <source>Organizer is quitting the session</source>
         <translation>Organizátor opúšťa reláciu</translation>
+    </message>
+    <message>
+        <source>You are the presenter and the session organizer. When you quit, the session ends for all participants.</source>
+        <translation>Ste prezentujúci a organizátor relácie. Keď reláciu opustíte, skončí pre všetkých účastníkov.</translation>
     </message>
     <message>
         <source>You are the session organizer. When you quit the session, you can end the session for all participants or switch the organizer role to somebody else.</source>

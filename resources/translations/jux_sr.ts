@@ -337,59 +337,7 @@ The remote computer may require local input in order to continue.</source>
     </message>
 </context>
 <context>
-    <name>StandardDialogPrompts</name>
-    <message>
-        <source>Password of session %1:</source>
-        <translation>Лозинка сесије %1:</translation>
-    </message>
-    <message>
-        <source>User name:</source>
-        <translation>Корисничко име:</translation>
-    </message>
-    <message>
-        <source>Password:</source>
-        <translation>Лозинка:</translation>
-    </message>
-    <message>
-        <source>Domain:</source>
-        <translation>Домен:</translation>
-    </message>
-    <message>
-        <source>%1 asks to control your keyboard and mouse. Allow it?</source>
-        <translation>%1 тражи контролу над вашом тастатуром и мишем. Дозволити?</translation>
-    </message>
-    <message>
-        <source>You are asked to become the presenter and give remote control. Accept?</source>
-        <translation>Позвани сте да постанете презентер и дате даљинско управљање. Прихватате ли?</translation>
-    </message>
-    <message>
-        <source>You are asked to become the presenter. Accept?</source>
-        <translation>Позвани сте да постанете презентер. Прихватате ли?</translation>
-    </message>
-    <message>
-        <source>End the session for all participants?</source>
-        <translation>Завршити сесију за све учеснике?</translation>
-    </message>
-    <message>
-        <source>No Proxy</source>
-        <translation>Без проксија</translation>
-    </message>
-    <message>
-        <source>Proxy type:</source>
-        <translation>Тип проксија:</translation>
-    </message>
-    <message>
-        <source>Proxy host:</source>
-        <translation>Прокси хост:</translation>
-    </message>
-    <message>
-        <source>Proxy port:</source>
-        <translation>Прокси порт:</translation>
-    </message>
-    <message>
-        <source>Continue without your own account?</source>
-        <translation>Наставити без сопственог налога?</translation>
-    </message>
+    <name>DialogPrompts</name>
     <message>
         <source>Are you sure you want to quit the session?</source>
         <translation>Желите ли заиста да напустите сесију?</translation>
@@ -397,10 +345,6 @@ The remote computer may require local input in order to continue.</source>
     <message>
         <source>Version %1 is available. Download it now?</source>
         <translation>Доступна је верзија %1. Преузети је сада?</translation>
-    </message>
-    <message>
-        <source>The session has ended.</source>
-        <translation>Сесија је завршена.</translation>
     </message>
 </context>
 <context>
@@ -1070,6 +1014,10 @@ one minute.</source>
     <message>
         <source>Organizer is quitting the session</source>
         <translation>Организатор напушта сесију</translation>
+    </message>
+    <message>
+        <source>You are the presenter and the session organizer. When you quit, the session ends for all participants.</source>
+        <translation>Ви сте презентер и организатор сесије. Када напустите сесију, она се завршава за све учеснике.</translation>
     </message>
     <message>
         <source>You are the session organizer. When you quit the session, you can end the session for all participants or switch the organizer role to somebody else.</source>

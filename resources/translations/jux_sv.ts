@@ -337,59 +337,7 @@ Fjärrdatorn kan kräva lokala indata för att fortsätta.</translation>
     </message>
 </context>
 <context>
-    <name>StandardDialogPrompts</name>
-    <message>
-        <source>Password of session %1:</source>
-        <translation>Lösenord för session %1:</translation>
-    </message>
-    <message>
-        <source>User name:</source>
-        <translation>Användarnamn:</translation>
-    </message>
-    <message>
-        <source>Password:</source>
-        <translation>Lösenord:</translation>
-    </message>
-    <message>
-        <source>Domain:</source>
-        <translation>Domän:</translation>
-    </message>
-    <message>
-        <source>%1 asks to control your keyboard and mouse. Allow it?</source>
-        <translation>%1 vill styra ditt tangentbord och din mus. Tillåta?</translation>
-    </message>
-    <message>
-        <source>You are asked to become the presenter and give remote control. Accept?</source>
-        <translation>Du ombeds bli presentatör och ge fjärrstyrning. Godkänna?</translation>
-    </message>
-    <message>
-        <source>You are asked to become the presenter. Accept?</source>
-        <translation>Du ombeds bli presentatör. Godkänna?</translation>
-    </message>
-    <message>
-        <source>End the session for all participants?</source>
-        <translation>Avsluta sessionen för alla deltagare?</translation>
-    </message>
-    <message>
-        <source>No Proxy</source>
-        <translation>Ingen proxy</translation>
-    </message>
-    <message>
-        <source>Proxy type:</source>
-        <translation>Proxytyp:</translation>
-    </message>
-    <message>
-        <source>Proxy host:</source>
-        <translation>Proxyvärd:</translation>
-    </message>
-    <message>
-        <source>Proxy port:</source>
-        <translation>Proxyport:</translation>
-    </message>
-    <message>
-        <source>Continue without your own account?</source>
-        <translation>Fortsätta utan eget konto?</translation>
-    </message>
+    <name>DialogPrompts</name>
     <message>
         <source>Are you sure you want to quit the session?</source>
         <translation>Vill du lämna sessionen?</translation>
@@ -397,10 +345,6 @@ Fjärrdatorn kan kräva lokala indata för att fortsätta.</translation>
     <message>
         <source>Version %1 is available. Download it now?</source>
         <translation>Version %1 är tillgänglig. Vill du ladda ned den nu?</translation>
-    </message>
-    <message>
-        <source>The session has ended.</source>
-        <translation>Sessionen har avslutats.</translation>
     </message>
 </context>
 <context>
@@ -1067,6 +1011,10 @@ en minut.</translation>
     <message>
         <source>Organizer is quitting the session</source>
         <translation>Organisatören lämnar sessionen</translation>
+    </message>
+    <message>
+        <source>You are the presenter and the session organizer. When you quit, the session ends for all participants.</source>
+        <translation>Du är presentatör och organisatör för sessionen. När du lämnar avslutas sessionen för alla deltagare.</translation>
     </message>
     <message>
         <source>You are the session organizer. When you quit the session, you can end the session for all participants or switch the organizer role to somebody else.</source>

@@ -337,59 +337,7 @@ Huenda kompyuta ya mbali inahitaji ingizo la karibu ili kuendelea.</translation>
     </message>
 </context>
 <context>
-    <name>StandardDialogPrompts</name>
-    <message>
-        <source>Password of session %1:</source>
-        <translation>Nenosiri la kipindi %1:</translation>
-    </message>
-    <message>
-        <source>User name:</source>
-        <translation>Jina la mtumiaji:</translation>
-    </message>
-    <message>
-        <source>Password:</source>
-        <translation>Nenosiri:</translation>
-    </message>
-    <message>
-        <source>Domain:</source>
-        <translation>Kikoa:</translation>
-    </message>
-    <message>
-        <source>%1 asks to control your keyboard and mouse. Allow it?</source>
-        <translation>%1 anaomba kudhibiti kibodi na kipanya chako. Ruhusu?</translation>
-    </message>
-    <message>
-        <source>You are asked to become the presenter and give remote control. Accept?</source>
-        <translation>Unaombwa kuwa mwasilishaji na kutoa udhibiti wa mbali. Ukubali?</translation>
-    </message>
-    <message>
-        <source>You are asked to become the presenter. Accept?</source>
-        <translation>Unaombwa kuwa mwasilishaji. Ukubali?</translation>
-    </message>
-    <message>
-        <source>End the session for all participants?</source>
-        <translation>Maliza kipindi kwa washiriki wote?</translation>
-    </message>
-    <message>
-        <source>No Proxy</source>
-        <translation>Hakuna Proksi</translation>
-    </message>
-    <message>
-        <source>Proxy type:</source>
-        <translation>Aina ya proksi:</translation>
-    </message>
-    <message>
-        <source>Proxy host:</source>
-        <translation>Seva pangishi ya proksi:</translation>
-    </message>
-    <message>
-        <source>Proxy port:</source>
-        <translation>Mlango wa proksi:</translation>
-    </message>
-    <message>
-        <source>Continue without your own account?</source>
-        <translation>Endelea bila akaunti yako mwenyewe?</translation>
-    </message>
+    <name>DialogPrompts</name>
     <message>
         <source>Are you sure you want to quit the session?</source>
         <translation>Una uhakika unataka kuondoka kwenye kipindi?</translation>
@@ -397,10 +345,6 @@ Huenda kompyuta ya mbali inahitaji ingizo la karibu ili kuendelea.</translation>
     <message>
         <source>Version %1 is available. Download it now?</source>
         <translation>Toleo %1 linapatikana. Pakua sasa?</translation>
-    </message>
-    <message>
-        <source>The session has ended.</source>
-        <translation>Kipindi kimeisha.</translation>
     </message>
 </context>
 <context>
@@ -1067,6 +1011,10 @@ dakika moja.</translation>
     <message>
         <source>Organizer is quitting the session</source>
         <translation>Mratibu anaondoka kwenye kipindi</translation>
+    </message>
+    <message>
+        <source>You are the presenter and the session organizer. When you quit, the session ends for all participants.</source>
+        <translation>Wewe ndiye mwasilishaji na mratibu wa kipindi. Ukiondoka, kipindi kinaisha kwa washiriki wote.</translation>
     </message>
     <message>
         <source>You are the session organizer. When you quit the session, you can end the session for all participants or switch the organizer role to somebody else.</source>

@@ -337,59 +337,7 @@ The remote computer may require local input in order to continue.</source>
     </message>
 </context>
 <context>
-    <name>StandardDialogPrompts</name>
-    <message>
-        <source>Password of session %1:</source>
-        <translation>รหัสผ่านของเซสชัน %1:</translation>
-    </message>
-    <message>
-        <source>User name:</source>
-        <translation>ชื่อผู้ใช้:</translation>
-    </message>
-    <message>
-        <source>Password:</source>
-        <translation>รหัสผ่าน:</translation>
-    </message>
-    <message>
-        <source>Domain:</source>
-        <translation>โดเมน:</translation>
-    </message>
-    <message>
-        <source>%1 asks to control your keyboard and mouse. Allow it?</source>
-        <translation>%1 ขอควบคุมแป้นพิมพ์และเมาส์ของคุณ อนุญาตหรือไม่</translation>
-    </message>
-    <message>
-        <source>You are asked to become the presenter and give remote control. Accept?</source>
-        <translation>คุณได้รับคำขอให้เป็นผู้นำเสนอและให้การควบคุมระยะไกล ยอมรับหรือไม่</translation>
-    </message>
-    <message>
-        <source>You are asked to become the presenter. Accept?</source>
-        <translation>คุณได้รับคำขอให้เป็นผู้นำเสนอ ยอมรับหรือไม่</translation>
-    </message>
-    <message>
-        <source>End the session for all participants?</source>
-        <translation>สิ้นสุดเซสชันสำหรับผู้เข้าร่วมทุกคนหรือไม่</translation>
-    </message>
-    <message>
-        <source>No Proxy</source>
-        <translation>ไม่ใช้พร็อกซี</translation>
-    </message>
-    <message>
-        <source>Proxy type:</source>
-        <translation>ประเภทพร็อกซี:</translation>
-    </message>
-    <message>
-        <source>Proxy host:</source>
-        <translation>โฮสต์พร็อกซี:</translation>
-    </message>
-    <message>
-        <source>Proxy port:</source>
-        <translation>พอร์ตพร็อกซี:</translation>
-    </message>
-    <message>
-        <source>Continue without your own account?</source>
-        <translation>ดำเนินการต่อโดยไม่มีบัญชีของคุณเองหรือไม่</translation>
-    </message>
+    <name>DialogPrompts</name>
     <message>
         <source>Are you sure you want to quit the session?</source>
         <translation>คุณแน่ใจหรือไม่ว่าต้องการออกจากเซสชัน</translation>
@@ -397,10 +345,6 @@ The remote computer may require local input in order to continue.</source>
     <message>
         <source>Version %1 is available. Download it now?</source>
         <translation>มีเวอร์ชัน %1 แล้ว ดาวน์โหลดตอนนี้หรือไม่</translation>
-    </message>
-    <message>
-        <source>The session has ended.</source>
-        <translation>เซสชันสิ้นสุดแล้ว</translation>
     </message>
 </context>
 <context>
@@ -1064,6 +1008,10 @@ one minute.</source>
     <message>
         <source>Organizer is quitting the session</source>
         <translation>ผู้จัดกำลังออกจากเซสชัน</translation>
+    </message>
+    <message>
+        <source>You are the presenter and the session organizer. When you quit, the session ends for all participants.</source>
+        <translation>คุณเป็นผู้นำเสนอและผู้จัดเซสชัน เมื่อคุณออก เซสชันจะสิ้นสุดสำหรับผู้เข้าร่วมทุกคน</translation>
     </message>
     <message>
         <source>You are the session organizer. When you quit the session, you can end the session for all participants or switch the organizer role to somebody else.</source>

@@ -337,59 +337,7 @@ Uzak bilgisayar devam etmek için yerel giriş gerektiriyor olabilir.</translati
     </message>
 </context>
 <context>
-    <name>StandardDialogPrompts</name>
-    <message>
-        <source>Password of session %1:</source>
-        <translation>%1 oturumunun parolası:</translation>
-    </message>
-    <message>
-        <source>User name:</source>
-        <translation>Kullanıcı adı:</translation>
-    </message>
-    <message>
-        <source>Password:</source>
-        <translation>Parola:</translation>
-    </message>
-    <message>
-        <source>Domain:</source>
-        <translation>Etki alanı:</translation>
-    </message>
-    <message>
-        <source>%1 asks to control your keyboard and mouse. Allow it?</source>
-        <translation>%1 klavyenizi ve farenizi kontrol etmek istiyor. İzin verilsin mi?</translation>
-    </message>
-    <message>
-        <source>You are asked to become the presenter and give remote control. Accept?</source>
-        <translation>Sunum yapan olmanız ve uzaktan kontrol vermeniz isteniyor. Kabul ediyor musunuz?</translation>
-    </message>
-    <message>
-        <source>You are asked to become the presenter. Accept?</source>
-        <translation>Sunum yapan olmanız isteniyor. Kabul ediyor musunuz?</translation>
-    </message>
-    <message>
-        <source>End the session for all participants?</source>
-        <translation>Oturum tüm katılımcılar için sonlandırılsın mı?</translation>
-    </message>
-    <message>
-        <source>No Proxy</source>
-        <translation>Proxy Yok</translation>
-    </message>
-    <message>
-        <source>Proxy type:</source>
-        <translation>Proxy türü:</translation>
-    </message>
-    <message>
-        <source>Proxy host:</source>
-        <translation>Proxy ana bilgisayarı:</translation>
-    </message>
-    <message>
-        <source>Proxy port:</source>
-        <translation>Proxy bağlantı noktası:</translation>
-    </message>
-    <message>
-        <source>Continue without your own account?</source>
-        <translation>Kendi hesabınız olmadan devam edilsin mi?</translation>
-    </message>
+    <name>DialogPrompts</name>
     <message>
         <source>Are you sure you want to quit the session?</source>
         <translation>Oturumdan ayrılmak istediğinizden emin misiniz?</translation>
@@ -397,10 +345,6 @@ Uzak bilgisayar devam etmek için yerel giriş gerektiriyor olabilir.</translati
     <message>
         <source>Version %1 is available. Download it now?</source>
         <translation>%1 sürümü kullanılabilir. Şimdi indirilsin mi?</translation>
-    </message>
-    <message>
-        <source>The session has ended.</source>
-        <translation>Oturum sona erdi.</translation>
     </message>
 </context>
 <context>
@@ -1064,6 +1008,10 @@ bir dakika içinde dolacak.</translation>
     <message>
         <source>Organizer is quitting the session</source>
         <translation>Düzenleyici oturumdan ayrılıyor</translation>
+    </message>
+    <message>
+        <source>You are the presenter and the session organizer. When you quit, the session ends for all participants.</source>
+        <translation>Oturumun sunum yapanı ve düzenleyicisi sizsiniz. Ayrıldığınızda oturum tüm katılımcılar için sona erer.</translation>
     </message>
     <message>
         <source>You are the session organizer. When you quit the session, you can end the session for all participants or switch the organizer role to somebody else.</source>

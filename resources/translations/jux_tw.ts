@@ -24,7 +24,7 @@
     <name>DisplayNameLineEdit</name>
     <message>
         <source>Please enter your name.</source>
-        <translation>請輸入您的名稱。</translation>
+        <translation>請輸入您的姓名。</translation>
     </message>
 </context>
 <context>
@@ -337,59 +337,7 @@ The remote computer may require local input in order to continue.</source>
     </message>
 </context>
 <context>
-    <name>StandardDialogPrompts</name>
-    <message>
-        <source>Password of session %1:</source>
-        <translation>工作階段 %1 的密碼：</translation>
-    </message>
-    <message>
-        <source>User name:</source>
-        <translation>使用者名稱：</translation>
-    </message>
-    <message>
-        <source>Password:</source>
-        <translation>密碼：</translation>
-    </message>
-    <message>
-        <source>Domain:</source>
-        <translation>網域：</translation>
-    </message>
-    <message>
-        <source>%1 asks to control your keyboard and mouse. Allow it?</source>
-        <translation>%1 要求控制您的鍵盤和滑鼠。是否允許？</translation>
-    </message>
-    <message>
-        <source>You are asked to become the presenter and give remote control. Accept?</source>
-        <translation>您受邀成為簡報者並授與遠端控制權。是否接受？</translation>
-    </message>
-    <message>
-        <source>You are asked to become the presenter. Accept?</source>
-        <translation>您受邀成為簡報者。是否接受？</translation>
-    </message>
-    <message>
-        <source>End the session for all participants?</source>
-        <translation>為所有參與者結束工作階段？</translation>
-    </message>
-    <message>
-        <source>No Proxy</source>
-        <translation>不使用 Proxy</translation>
-    </message>
-    <message>
-        <source>Proxy type:</source>
-        <translation>Proxy 類型：</translation>
-    </message>
-    <message>
-        <source>Proxy host:</source>
-        <translation>Proxy 主機：</translation>
-    </message>
-    <message>
-        <source>Proxy port:</source>
-        <translation>Proxy 連接埠：</translation>
-    </message>
-    <message>
-        <source>Continue without your own account?</source>
-        <translation>不使用自己的帳戶繼續？</translation>
-    </message>
+    <name>DialogPrompts</name>
     <message>
         <source>Are you sure you want to quit the session?</source>
         <translation>確定要離開工作階段嗎？</translation>
@@ -397,10 +345,6 @@ The remote computer may require local input in order to continue.</source>
     <message>
         <source>Version %1 is available. Download it now?</source>
         <translation>已有版本 %1。是否立即下載？</translation>
-    </message>
-    <message>
-        <source>The session has ended.</source>
-        <translation>工作階段已結束。</translation>
     </message>
 </context>
 <context>
@@ -1045,7 +989,7 @@ one minute.</source>
     </message>
     <message>
         <source>Your Name</source>
-        <translation>您的名稱</translation>
+        <translation>您的姓名</translation>
     </message>
 </context>
 <context>
@@ -1064,6 +1008,10 @@ one minute.</source>
     <message>
         <source>Organizer is quitting the session</source>
         <translation>召集人即將離開工作階段</translation>
+    </message>
+    <message>
+        <source>You are the presenter and the session organizer. When you quit, the session ends for all participants.</source>
+        <translation>您是簡報者，也是工作階段召集人。您離開後，工作階段將為所有參與者結束。</translation>
     </message>
     <message>
         <source>You are the session organizer. When you quit the session, you can end the session for all participants or switch the organizer role to somebody else.</source>
@@ -1675,7 +1623,7 @@ Please enter the name and password you use to connect to the Internet or log int
     <message>
         <source>Set</source>
         <extracomment>Applies the chosen presenter scale.</extracomment>
-        <translation>設定</translation>
+        <translation>套用</translation>
     </message>
     <message>
         <source>File Transfer</source>
@@ -2008,8 +1956,8 @@ with basic features using the built-in free account?</source>
         <source>Presenter Name: &lt;presenter_name&gt;
 Your Name: &lt;screen_name&gt;
 Session ID: &lt;session_id&gt;</source>
-        <translation>簡報者名稱：&lt;presenter_name&gt;
-您的名稱：&lt;screen_name&gt;
+        <translation>簡報者姓名：&lt;presenter_name&gt;
+您的姓名：&lt;screen_name&gt;
 工作階段 ID：&lt;session_id&gt;</translation>
     </message>
     <message>

@@ -337,59 +337,7 @@ The remote computer may require local input in order to continue.</source>
     </message>
 </context>
 <context>
-    <name>StandardDialogPrompts</name>
-    <message>
-        <source>Password of session %1:</source>
-        <translation>Пароль сеансу %1:</translation>
-    </message>
-    <message>
-        <source>User name:</source>
-        <translation>Ім&apos;я користувача:</translation>
-    </message>
-    <message>
-        <source>Password:</source>
-        <translation>Пароль:</translation>
-    </message>
-    <message>
-        <source>Domain:</source>
-        <translation>Домен:</translation>
-    </message>
-    <message>
-        <source>%1 asks to control your keyboard and mouse. Allow it?</source>
-        <translation>%1 запитує керування вашою клавіатурою та мишею. Дозволити?</translation>
-    </message>
-    <message>
-        <source>You are asked to become the presenter and give remote control. Accept?</source>
-        <translation>Вам пропонують стати доповідачем і передати віддалене керування. Прийняти?</translation>
-    </message>
-    <message>
-        <source>You are asked to become the presenter. Accept?</source>
-        <translation>Вам пропонують стати доповідачем. Прийняти?</translation>
-    </message>
-    <message>
-        <source>End the session for all participants?</source>
-        <translation>Завершити сеанс для всіх учасників?</translation>
-    </message>
-    <message>
-        <source>No Proxy</source>
-        <translation>Без проксі-сервера</translation>
-    </message>
-    <message>
-        <source>Proxy type:</source>
-        <translation>Тип проксі-сервера:</translation>
-    </message>
-    <message>
-        <source>Proxy host:</source>
-        <translation>Вузол проксі-сервера:</translation>
-    </message>
-    <message>
-        <source>Proxy port:</source>
-        <translation>Порт проксі-сервера:</translation>
-    </message>
-    <message>
-        <source>Continue without your own account?</source>
-        <translation>Продовжити без власного облікового запису?</translation>
-    </message>
+    <name>DialogPrompts</name>
     <message>
         <source>Are you sure you want to quit the session?</source>
         <translation>Справді покинути сеанс?</translation>
@@ -397,10 +345,6 @@ The remote computer may require local input in order to continue.</source>
     <message>
         <source>Version %1 is available. Download it now?</source>
         <translation>Доступна версія %1. Завантажити зараз?</translation>
-    </message>
-    <message>
-        <source>The session has ended.</source>
-        <translation>Сеанс завершено.</translation>
     </message>
 </context>
 <context>
@@ -1070,6 +1014,10 @@ one minute.</source>
     <message>
         <source>Organizer is quitting the session</source>
         <translation>Організатор покидає сеанс</translation>
+    </message>
+    <message>
+        <source>You are the presenter and the session organizer. When you quit, the session ends for all participants.</source>
+        <translation>Ви — доповідач і організатор сеансу. Коли ви вийдете, сеанс завершиться для всіх учасників.</translation>
     </message>
     <message>
         <source>You are the session organizer. When you quit the session, you can end the session for all participants or switch the organizer role to somebody else.</source>

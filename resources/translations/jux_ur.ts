@@ -337,59 +337,7 @@ The remote computer may require local input in order to continue.</source>
     </message>
 </context>
 <context>
-    <name>StandardDialogPrompts</name>
-    <message>
-        <source>Password of session %1:</source>
-        <translation>سیشن %1 کا پاس ورڈ:</translation>
-    </message>
-    <message>
-        <source>User name:</source>
-        <translation>صارف نام:</translation>
-    </message>
-    <message>
-        <source>Password:</source>
-        <translation>پاس ورڈ:</translation>
-    </message>
-    <message>
-        <source>Domain:</source>
-        <translation>ڈومین:</translation>
-    </message>
-    <message>
-        <source>%1 asks to control your keyboard and mouse. Allow it?</source>
-        <translation>%1 آپ کے کی بورڈ اور ماؤس کو کنٹرول کرنا چاہتا ہے۔ اجازت دیں؟</translation>
-    </message>
-    <message>
-        <source>You are asked to become the presenter and give remote control. Accept?</source>
-        <translation>آپ سے پیش کنندہ بننے اور ریموٹ کنٹرول دینے کو کہا گیا ہے۔ قبول کریں؟</translation>
-    </message>
-    <message>
-        <source>You are asked to become the presenter. Accept?</source>
-        <translation>آپ سے پیش کنندہ بننے کو کہا گیا ہے۔ قبول کریں؟</translation>
-    </message>
-    <message>
-        <source>End the session for all participants?</source>
-        <translation>تمام شرکاء کے لیے سیشن ختم کریں؟</translation>
-    </message>
-    <message>
-        <source>No Proxy</source>
-        <translation>کوئی پراکسی نہیں</translation>
-    </message>
-    <message>
-        <source>Proxy type:</source>
-        <translation>پراکسی کی قسم:</translation>
-    </message>
-    <message>
-        <source>Proxy host:</source>
-        <translation>پراکسی ہوسٹ:</translation>
-    </message>
-    <message>
-        <source>Proxy port:</source>
-        <translation>پراکسی پورٹ:</translation>
-    </message>
-    <message>
-        <source>Continue without your own account?</source>
-        <translation>اپنے اکاؤنٹ کے بغیر جاری رکھیں؟</translation>
-    </message>
+    <name>DialogPrompts</name>
     <message>
         <source>Are you sure you want to quit the session?</source>
         <translation>کیا آپ واقعی سیشن چھوڑنا چاہتے ہیں؟</translation>
@@ -397,10 +345,6 @@ The remote computer may require local input in order to continue.</source>
     <message>
         <source>Version %1 is available. Download it now?</source>
         <translation>ورژن %1 دستیاب ہے۔ ابھی ڈاؤن لوڈ کریں؟</translation>
-    </message>
-    <message>
-        <source>The session has ended.</source>
-        <translation>سیشن ختم ہو گیا ہے۔</translation>
     </message>
 </context>
 <context>
@@ -1067,6 +1011,10 @@ one minute.</source>
     <message>
         <source>Organizer is quitting the session</source>
         <translation>منتظم سیشن چھوڑ رہا ہے</translation>
+    </message>
+    <message>
+        <source>You are the presenter and the session organizer. When you quit, the session ends for all participants.</source>
+        <translation>آپ سیشن کے پیش کنندہ اور منتظم ہیں۔ آپ کے جانے پر سیشن تمام شرکاء کے لیے ختم ہو جائے گا۔</translation>
     </message>
     <message>
         <source>You are the session organizer. When you quit the session, you can end the session for all participants or switch the organizer role to somebody else.</source>

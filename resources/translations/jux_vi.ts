@@ -337,59 +337,7 @@ Máy tính từ xa có thể cần thao tác nhập cục bộ để tiếp tụ
     </message>
 </context>
 <context>
-    <name>StandardDialogPrompts</name>
-    <message>
-        <source>Password of session %1:</source>
-        <translation>Mật khẩu của phiên %1:</translation>
-    </message>
-    <message>
-        <source>User name:</source>
-        <translation>Tên người dùng:</translation>
-    </message>
-    <message>
-        <source>Password:</source>
-        <translation>Mật khẩu:</translation>
-    </message>
-    <message>
-        <source>Domain:</source>
-        <translation>Miền:</translation>
-    </message>
-    <message>
-        <source>%1 asks to control your keyboard and mouse. Allow it?</source>
-        <translation>%1 yêu cầu điều khiển bàn phím và chuột của bạn. Cho phép?</translation>
-    </message>
-    <message>
-        <source>You are asked to become the presenter and give remote control. Accept?</source>
-        <translation>Bạn được mời trở thành người trình bày và trao quyền điều khiển từ xa. Đồng ý?</translation>
-    </message>
-    <message>
-        <source>You are asked to become the presenter. Accept?</source>
-        <translation>Bạn được mời trở thành người trình bày. Đồng ý?</translation>
-    </message>
-    <message>
-        <source>End the session for all participants?</source>
-        <translation>Kết thúc phiên cho tất cả người tham gia?</translation>
-    </message>
-    <message>
-        <source>No Proxy</source>
-        <translation>Không dùng proxy</translation>
-    </message>
-    <message>
-        <source>Proxy type:</source>
-        <translation>Loại proxy:</translation>
-    </message>
-    <message>
-        <source>Proxy host:</source>
-        <translation>Máy chủ proxy:</translation>
-    </message>
-    <message>
-        <source>Proxy port:</source>
-        <translation>Cổng proxy:</translation>
-    </message>
-    <message>
-        <source>Continue without your own account?</source>
-        <translation>Tiếp tục mà không có tài khoản riêng?</translation>
-    </message>
+    <name>DialogPrompts</name>
     <message>
         <source>Are you sure you want to quit the session?</source>
         <translation>Bạn có chắc muốn rời phiên không?</translation>
@@ -397,10 +345,6 @@ Máy tính từ xa có thể cần thao tác nhập cục bộ để tiếp tụ
     <message>
         <source>Version %1 is available. Download it now?</source>
         <translation>Đã có phiên bản %1. Tải xuống ngay?</translation>
-    </message>
-    <message>
-        <source>The session has ended.</source>
-        <translation>Phiên đã kết thúc.</translation>
     </message>
 </context>
 <context>
@@ -1064,6 +1008,10 @@ một phút.</translation>
     <message>
         <source>Organizer is quitting the session</source>
         <translation>Người tổ chức đang rời phiên</translation>
+    </message>
+    <message>
+        <source>You are the presenter and the session organizer. When you quit, the session ends for all participants.</source>
+        <translation>Bạn là người trình bày và người tổ chức phiên. Khi bạn rời đi, phiên sẽ kết thúc cho tất cả người tham gia.</translation>
     </message>
     <message>
         <source>You are the session organizer. When you quit the session, you can end the session for all participants or switch the organizer role to somebody else.</source>

@@ -337,59 +337,7 @@ The remote computer may require local input in order to continue.</source>
     </message>
 </context>
 <context>
-    <name>StandardDialogPrompts</name>
-    <message>
-        <source>Password of session %1:</source>
-        <translation>会话 %1 的密码：</translation>
-    </message>
-    <message>
-        <source>User name:</source>
-        <translation>用户名：</translation>
-    </message>
-    <message>
-        <source>Password:</source>
-        <translation>密码：</translation>
-    </message>
-    <message>
-        <source>Domain:</source>
-        <translation>域：</translation>
-    </message>
-    <message>
-        <source>%1 asks to control your keyboard and mouse. Allow it?</source>
-        <translation>%1 请求控制您的键盘和鼠标。是否允许？</translation>
-    </message>
-    <message>
-        <source>You are asked to become the presenter and give remote control. Accept?</source>
-        <translation>您被邀请成为演示者并授予远程控制权。是否接受？</translation>
-    </message>
-    <message>
-        <source>You are asked to become the presenter. Accept?</source>
-        <translation>您被邀请成为演示者。是否接受？</translation>
-    </message>
-    <message>
-        <source>End the session for all participants?</source>
-        <translation>为所有参与者结束会话？</translation>
-    </message>
-    <message>
-        <source>No Proxy</source>
-        <translation>不使用代理</translation>
-    </message>
-    <message>
-        <source>Proxy type:</source>
-        <translation>代理类型：</translation>
-    </message>
-    <message>
-        <source>Proxy host:</source>
-        <translation>代理主机：</translation>
-    </message>
-    <message>
-        <source>Proxy port:</source>
-        <translation>代理端口：</translation>
-    </message>
-    <message>
-        <source>Continue without your own account?</source>
-        <translation>不使用自己的帐户继续？</translation>
-    </message>
+    <name>DialogPrompts</name>
     <message>
         <source>Are you sure you want to quit the session?</source>
         <translation>确定要离开会话吗？</translation>
@@ -397,10 +345,6 @@ The remote computer may require local input in order to continue.</source>
     <message>
         <source>Version %1 is available. Download it now?</source>
         <translation>版本 %1 已发布。是否立即下载？</translation>
-    </message>
-    <message>
-        <source>The session has ended.</source>
-        <translation>会话已结束。</translation>
     </message>
 </context>
 <context>
@@ -1066,6 +1010,10 @@ one minute.</source>
         <translation>组织者正在离开会话</translation>
     </message>
     <message>
+        <source>You are the presenter and the session organizer. When you quit, the session ends for all participants.</source>
+        <translation>您是演示者，也是会话组织者。您离开后，会话将为所有参与者结束。</translation>
+    </message>
+    <message>
         <source>You are the session organizer. When you quit the session, you can end the session for all participants or switch the organizer role to somebody else.</source>
         <translation>您是会话组织者。离开会话时，您可以为所有参与者结束会话，或将组织者角色移交给其他人。</translation>
     </message>
@@ -1675,7 +1623,7 @@ Please enter the name and password you use to connect to the Internet or log int
     <message>
         <source>Set</source>
         <extracomment>Applies the chosen presenter scale.</extracomment>
-        <translation>设置</translation>
+        <translation>应用</translation>
     </message>
     <message>
         <source>File Transfer</source>

@@ -49,7 +49,7 @@ public:
         done(false);
         return ++m_ticket;
     }
-    Ticket askOrganizerSwitch(std::function<void(int, int)> done) override {
+    Ticket askOrganizerSwitch(bool, std::function<void(int, int)> done) override {
         done(StayInSession, 0);
         return ++m_ticket;
     }

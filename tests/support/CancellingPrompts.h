@@ -25,7 +25,7 @@ public:
         done(false);
         return 0;
     }
-    Ticket askOrganizerSwitch(std::function<void(int, int)> done) override {
+    Ticket askOrganizerSwitch(bool, std::function<void(int, int)> done) override {
         done(StayInSession, 0);
         return 0;
     }

@@ -39,9 +39,14 @@ public:
     Ticket askBecomePresenter(bool, std::function<void(bool)> done) override {
         return add({BecomePresenter, {}, false, {}, std::move(done), {}});
     }
-    Ticket askOrganizerSwitch(std::function<void(int, int)> done) override {
-        return add(
-            {OrganizerSwitch, {}, false, {}, [done](bool end) { done(end ? EndForAll : StayInSession, 0); }, {}});
+    // The question's text is "presenting" when the organizer presents as well.
+    Ticket askOrganizerSwitch(bool presenting, std::function<void(int, int)> done) override {
+        return add({OrganizerSwitch,
+                    presenting ? QStringLiteral("presenting") : QString(),
+                    false,
+                    {},
+                    [done](bool end) { done(end ? EndForAll : StayInSession, 0); },
+                    {}});
     }
     Ticket askConnectionFailure(const ProxySettings&, std::function<void(bool, ProxySettings)> done) override {
         return add({ConnectionFailure, {}, false, {}, {}, std::move(done)});
@@ -140,6 +145,27 @@ public:
     void joinFailed(const QString& text) override { add("join failed " + text.toStdString()); }
     void awaitingPresenterChanged(bool awaiting) override { add(awaiting ? "awaiting on" : "awaiting off"); }
     void presenterLogoReceived() override { add("presenter logo"); }
+    void restoreMinimizedMainWindow() override { add("restore minimized"); }
+    void showHiddenMainWindow() override { add("show hidden"); }
+    void remoteControlChanged(int id, bool holds) override {
+        add("control " + std::to_string(id) + (holds ? " on" : " off"));
+    }
+    void remoteControlState(int id, bool holds, const QString& systemCode) override {
+        add("control state " + std::to_string(id) + (holds ? " on " : " off ") + systemCode.toStdString());
+    }
+    void chatLine(int senderId, const QString&, const QString& sender, const QString& text) override {
+        add("chat " + std::to_string(senderId) + " " + sender.toStdString() + ": " + text.toStdString());
+    }
+    void groupChatChanged(bool allowed) override { add(allowed ? "group chat on" : "group chat off"); }
+    void switchBoxesReset(bool empty) override { add(empty ? "switch boxes emptied" : "switch boxes reset"); }
+    void participantRenamed(int id, const QString& name) override {
+        add("renamed " + std::to_string(id) + " " + name.toStdString());
+    }
+    void filesDropped(const QStringList& paths) override { add("dropped " + std::to_string(paths.size())); }
+    void selectionPreview(const QImage&) override { add("preview"); }
+    void setBackMonitorVisible(bool visible) override { add(visible ? "back monitor on" : "back monitor off"); }
+    bool isBackMonitorVisible() const override { return false; }
+    void connectionLost(bool presenter) override { add(presenter ? "lost presenter" : "lost viewer"); }
 
     std::vector<std::string> lines() {
         std::lock_guard<std::mutex> lock(m_mutex);

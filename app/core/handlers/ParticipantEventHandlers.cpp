@@ -247,6 +247,8 @@ void ParticipantEventHandlers::onViewerLeft(bool notify, int id) {
         m_c.presenter.revokeRemoteControl();
         m_out.ui().trayChanged();
     }
+    // A question about a participant who is gone asks nothing any more.
+    m_c.remoteControl.requesterLeft(id);
     if (record) {
         m_out.ui().participantRemoved(id);
         list.leave(id, &m_c.sessionInfo);

@@ -119,6 +119,21 @@ void RemoteControlEventHandlers::refuseOpenRequests() {
     m_waitingRequesters.clear();
 }
 
+void RemoteControlEventHandlers::requesterLeft(int participantId) {
+    if (participantId == 0)
+        return;
+    m_waitingRequesters.erase(std::remove(m_waitingRequesters.begin(), m_waitingRequesters.end(), participantId),
+                              m_waitingRequesters.end());
+    if (participantId != m_askedRequester || !m_remoteControlQuestion)
+        return;
+    const IPrompts::Ticket ticket = m_remoteControlQuestion;
+    m_remoteControlQuestion = 0;
+    m_askedRequester = 0;
+    if (m_out.prompts())
+        m_out.prompts()->withdraw(ticket);
+    askNextRequester();
+}
+
 void RemoteControlEventHandlers::onStopped() {
     m_out.log("OnRemoteControlStopped");
     // The open question closes as refused, and so do the requests waiting their turn.

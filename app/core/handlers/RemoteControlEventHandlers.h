@@ -63,6 +63,9 @@ public:
     // Presenter: the open question and every waiting request are refused (the role goes).
     // Call it while the presenter engine is still attached, so the refusals reach the relay.
     void refuseOpenRequests();
+    // Presenter: a participant left. Its open question is withdrawn (the next waiting
+    // requester is asked) and its waiting request dropped; neither needs an answer.
+    void requesterLeft(int participantId);
     // 'D' to one participant; to every participant of the list.
     void sendRemoteControlState(int targetId, int viewerId, bool started);
     void broadcastRemoteControlState(int viewerId, bool started);

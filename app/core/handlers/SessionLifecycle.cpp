@@ -294,7 +294,7 @@ void SessionLifecycle::leaveSession() {
     if (!SessionCommunicator::isInSession(driver.sessionState()) || !m_out.prompts())
         return;
     // The organizer hands the role over or ends the session for everybody first.
-    m_out.prompts()->askOrganizerSwitch([this, leaveNow](int choice, int participantId) {
+    m_out.prompts()->askOrganizerSwitch(m_state.isPresenter(), [this, leaveNow](int choice, int participantId) {
         if (!SessionCommunicator::isInSession(m_c.driver.sessionState()))
             return; // the session ended meanwhile
         if (choice == IPrompts::EndForAll) {

@@ -65,7 +65,9 @@ public:
                                        std::function<void(bool accepted, Credentials answer)> done) = 0;
     virtual Ticket askRemoteControl(const QString& participantName, std::function<void(bool allow)> done) = 0;
     virtual Ticket askBecomePresenter(bool withRemoteControl, std::function<void(bool accept)> done) = 0;
-    virtual Ticket askOrganizerSwitch(std::function<void(int choice, int participantId)> done) = 0;
+    // The organizer leaves: hand the role over, end the session for all or stay. presenting:
+    // the organizer presents as well, so leaving ends the session for all whatever it chooses.
+    virtual Ticket askOrganizerSwitch(bool presenting, std::function<void(int choice, int participantId)> done) = 0;
     // The connection failed: the user may correct the proxy settings (accepted true).
     virtual Ticket askConnectionFailure(const ProxySettings& current,
                                         std::function<void(bool accepted, ProxySettings settings)> done) = 0;

@@ -31,7 +31,25 @@ public:
     void showBusy(const QString& text) override;
     void closeAllPanels() override;
     bool isMainWindowVisible() const override { return m_visible.load(); }
+    void restoreMinimizedMainWindow() override;
+    void showHiddenMainWindow() override;
     void remoteControlChanged(int participantId, bool holds) override;
+    void remoteControlState(int participantId, bool holds, const QString& systemCode) override;
+    // Only that a line came and from whom: what participants write stays out of logs.
+    void chatLine(int senderId, const QString& colour, const QString& sender, const QString& text) override;
+    void groupChatChanged(bool allowed) override;
+    void joinPanelMode(int mode, bool show) override;
+    void joinFailed(const QString& text) override;
+    void awaitingPresenterChanged(bool awaiting) override;
+    void switchBoxesReset(bool empty) override;
+    void presenterLogoReceived() override;
+    void participantRenamed(int id, const QString& name) override;
+    void filesDropped(const QStringList& paths) override;
+    // Nothing to show a preview in.
+    void selectionPreview(const QImage& image) override;
+    void setBackMonitorVisible(bool visible) override;
+    bool isBackMonitorVisible() const override { return false; }
+    void connectionLost(bool presenter) override;
 
 private:
     void line(const char* fmt, ...) __attribute__((format(printf, 2, 3)));

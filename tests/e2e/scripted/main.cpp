@@ -1,7 +1,7 @@
 // velmio-scripted: the velmio program as the end-to-end tests drive it. It is velmio, started
 // by the same runProgram (app/main/ProgramStartup): the application object and controller,
-// the program's own prompts and dialogs (DialogPrompts over StandardDialogPrompts), the main
-// window with its panels and the tray. A script on standard input works it as a user does:
+// the program's own prompts and dialogs (DialogPrompts), the main window with its panels and
+// the tray. A script on standard input works it as a user does:
 // steps on its widgets (UiSteps, by panel id and object name), questions answered on the
 // open dialog's widgets (DialogSteps: "dialog <name> click <button>", "dialog <name> set
 // <field> <text>"), the tray's menu, the file-transfer panel and the whiteboard; standard

@@ -281,7 +281,8 @@ TEST_F(ControllerRoleSwitchTest, ThePresenterSendsItsLogoToEachNewcomerOnce) {
 
 // Two viewers ask this presenter for remote control: the user is asked about each in turn.
 // The presenter role goes while a question is open: the question is withdrawn and each
-// requester hears a refusal; presenting again, a new request is asked at once.
+// requester hears a refusal; presenting again, a new request is asked at once. A requester
+// who leaves takes its question (or its place in the queue) along.
 TEST(ControllerRemoteControlRequests, EveryRequestIsAnsweredAcrossASwitch) {
     ScriptedPresenterSession session;
     TempHome home;
@@ -337,6 +338,27 @@ TEST(ControllerRemoteControlRequests, EveryRequestIsAnsweredAcrossASwitch) {
     handle(E::RemoteControlRequested, 3);
     EXPECT_EQ(std::vector<std::string>{"Bob"}, asked());
     EXPECT_TRUE(refusals.take().empty());
+
+    // Ann waits behind Bob; Bob leaves while asked: his question goes and Ann is asked.
+    handle(E::RemoteControlRequested, 2);
+    auto leaves = [&jux](int id) {
+        ControllerEvent left(E::ViewerLeft, 1, id);
+        jux.dispatch(left);
+    };
+    leaves(3);
+    EXPECT_EQ(std::vector<std::string>{"Ann"}, asked()) << "the question about Bob outlived him";
+    leaves(2);
+    EXPECT_TRUE(asked().empty());
+    EXPECT_TRUE(refusals.take().empty()) << "nobody is left to hear a refusal";
+    // A waiting requester who leaves is not asked about later.
+    for (auto [id, name] : {std::pair{5, "Dee"}, {6, "Eve"}})
+        joinParticipant(jux, participant(id, name));
+    handle(E::RemoteControlRequested, 5);
+    handle(E::RemoteControlRequested, 6);
+    leaves(6);
+    ASSERT_TRUE(prompts.answer(IPrompts::RemoteControl, false));
+    EXPECT_TRUE(asked().empty()) << "Eve left before her turn";
+    EXPECT_EQ(std::vector<int>{5}, refusals.take());
 }
 
 // The session's end: its status text, and a hidden main window shown again.

@@ -1,6 +1,5 @@
 // The prompt interface answered by the dialogs: each question's answer, withdrawn questions,
-// the questions handed to the fallback, and the proxy-credential exchange with a worker
-// thread waiting for the user.
+// and the proxy-credential exchange with a worker thread waiting for the user.
 
 #include "app/dialogs/DialogPrompts.h"
 #include "app/core/controller/CredentialExchange.h"
@@ -16,7 +15,6 @@
 #include "app/widgets/QCustomLineEdit.h"
 
 #include "DialogTestSupport.h"
-#include "tests/support/CancellingPrompts.h"
 
 #include <gtest/gtest.h>
 
@@ -39,52 +37,6 @@ using namespace velmio::test;
 
 namespace {
 
-// The fallback: records what reaches it and keeps the answers for the test.
-class RecordingPrompts : public CancellingPrompts {
-public:
-    Ticket askSessionPassword(const QString&, std::function<void(bool, QString)>) override { return note("password"); }
-    Ticket askProxyCredentials(const QString&, int, bool, std::function<void(bool, Credentials)>) override {
-        return note("proxy");
-    }
-    Ticket askRemoteControl(const QString&, std::function<void(bool)>) override { return note("remote"); }
-    Ticket askBecomePresenter(bool, std::function<void(bool)>) override { return note("presenter"); }
-    Ticket askOrganizerSwitch(std::function<void(int, int)>) override { return note("organizer"); }
-    Ticket askConnectionFailure(const ProxySettings&, std::function<void(bool, ProxySettings)>) override {
-        return note("failure");
-    }
-    Ticket askFreeAccount(std::function<void(bool)>) override { return note("free"); }
-    Ticket askQuitSession(std::function<void(bool)> done) override {
-        quit = std::move(done);
-        return note("quit");
-    }
-    Ticket askUpdate(const QString&, std::function<void(bool)>) override { return note("update"); }
-    Ticket showSessionEnd(std::function<void()>) override { return note("end"); }
-    Ticket showMessage(const QString&, int, bool, std::function<void(int)>) override { return note("message"); }
-    Ticket askOpenWebAddress(const QString&, std::function<void(bool)>) override { return note("url"); }
-    Ticket showWebAddress(const QString&, std::function<void()>) override { return note("url-shown"); }
-    Ticket askOpenFiles(const QString&, const QString&, const QString&, std::function<void(QStringList)>) override {
-        return note("open-files");
-    }
-    Ticket askColor(int, std::function<void(bool, int)>) override { return note("color"); }
-    Ticket askFileRequest(const QString&, const Array<FileRequestInfo>&, const QString&,
-                          std::function<void(bool, QString, bool)>) override {
-        return note("file-request");
-    }
-    Ticket askText(const QString&, const QString&, std::function<void(bool, QString)>) override { return note("text"); }
-    Ticket askFolder(const QString&, std::function<void(const QString&)>) override { return note("folder"); }
-    void withdraw(Ticket ticket) override { withdrawn.append(ticket); }
-    void withdrawAll() override { ++withdrawnAll; }
-
-    Ticket note(const char* kind) {
-        asked.append(QString::fromLatin1(kind));
-        return 100 + static_cast<Ticket>(asked.size());
-    }
-    QStringList asked;
-    QList<Ticket> withdrawn;
-    int withdrawnAll = 0;
-    std::function<void(bool)> quit;
-};
-
 template <typename T>
 T* openDialog(DialogPrompts& prompts, IPrompts::Ticket ticket) {
     QDialog* dialog = prompts.dialog(ticket);
@@ -99,9 +51,8 @@ protected:
         list.clear();
         QApplication::processEvents();
     }
-    RecordingPrompts fallback;
     ParticipantList list;
-    DialogPrompts prompts{fallback};
+    DialogPrompts prompts;
 };
 
 } // namespace
@@ -143,7 +94,6 @@ TEST_F(DialogPromptsTest, SessionPasswordAndFreeAccountAndSessionEnd) {
     EXPECT_EQ(end->linkAddress(), QStringLiteral("https://www.example/jump/freedownload"));
     end->okButton()->click();
     EXPECT_EQ(ended, 1);
-    EXPECT_TRUE(fallback.asked.isEmpty());
 }
 
 TEST_F(DialogPromptsTest, RemoteControlAndBecomePresenter) {
@@ -189,33 +139,6 @@ TEST_F(DialogPromptsTest, WithdrawnQuestionClosesWithoutAnAnswer) {
     prompts.askFreeAccount([&](bool) { ++answers; });
     prompts.withdrawAll();
     EXPECT_EQ(answers, 0);
-    EXPECT_EQ(fallback.withdrawnAll, 1);
-}
-
-TEST_F(DialogPromptsTest, OtherQuestionsGoToTheFallback) {
-    std::optional<bool> quit;
-    auto ticket = prompts.askQuitSession([&](bool yes) { quit = yes; });
-    prompts.askUpdate(QStringLiteral("2.0"), [](bool) {});
-    prompts.showMessage(QStringLiteral("m"), IPrompts::Ok, false, [](int) {});
-    // None of these may be answered on the user's behalf: each reaches the fallback, which
-    // shows it.
-    prompts.askOpenWebAddress(QStringLiteral("https://example.org/"), [](bool) {});
-    prompts.showWebAddress(QStringLiteral("file:///etc/passwd"), [] {});
-    prompts.askOpenFiles(QStringLiteral("c"), QString(), QString(), [](QStringList) {});
-    prompts.askColor(0x123456, [](bool, int) {});
-    Array<FileRequestInfo> files;
-    files.add(FileRequestInfo());
-    const auto offer = prompts.askFileRequest(QStringLiteral("Olaf"), files, QStringLiteral("/tmp"),
-                                              [](bool, QString, bool) {});
-    prompts.askText(QStringLiteral("Enter new name"), QStringLiteral("Olaf"), [](bool, QString) {});
-    prompts.askFolder(QStringLiteral("Select"), [](const QString&) {});
-    EXPECT_EQ(fallback.asked, QStringList({"quit", "update", "message", "url", "url-shown", "open-files", "color",
-                                           "file-request", "text", "folder"}));
-    fallback.quit(true);
-    EXPECT_EQ(quit, std::optional<bool>(true));
-    prompts.withdraw(ticket);
-    prompts.withdraw(offer);
-    EXPECT_EQ(fallback.withdrawn, QList<IPrompts::Ticket>({101, 108}));
 }
 
 TEST_F(DialogPromptsTest, OrganizerChoicesFromTheParticipantList) {
@@ -231,22 +154,27 @@ TEST_F(DialogPromptsTest, OrganizerChoicesFromTheParticipantList) {
     list.add(new ParticipantInfo(7, QStringLiteral("Vic")));
 
     std::vector<std::pair<int, int>> answers;
-    auto ticket = prompts.askOrganizerSwitch([&](int choice, int id) { answers.emplace_back(choice, id); });
+    // The organizer presents: leaving ends the session for all, and the question says so
+    // rather than offering a session that goes on.
+    auto ticket = prompts.askOrganizerSwitch(true, [&](int choice, int id) { answers.emplace_back(choice, id); });
     auto* dialog = openDialog<OrganizerSwitchRequestDialog>(prompts, ticket);
     ASSERT_NE(dialog, nullptr);
+    auto explanation = [&dialog] { return dialog->findChild<QLabel*>(QStringLiteral("label"))->text().toStdString(); };
+    EXPECT_NE(explanation().find("the session ends for all participants"), std::string::npos) << explanation();
     ASSERT_EQ(dialog->participantList()->count(), 1) << "not the organizer itself, not who may not organize";
     QListWidget* rows = dialog->participantList();
     emit rows->itemDoubleClicked(rows->item(0));
     ASSERT_EQ(answers.size(), 1u);
     EXPECT_EQ(answers[0], std::make_pair(int(IPrompts::HandOver), 6));
 
-    ticket = prompts.askOrganizerSwitch([&](int choice, int id) { answers.emplace_back(choice, id); });
+    ticket = prompts.askOrganizerSwitch(false, [&](int choice, int id) { answers.emplace_back(choice, id); });
     dialog = openDialog<OrganizerSwitchRequestDialog>(prompts, ticket);
+    EXPECT_EQ(explanation().find("ends for all"), std::string::npos) << "a viewer's leaving ends nothing";
     dialog->close();
     ASSERT_EQ(answers.size(), 2u);
     EXPECT_EQ(answers[1], std::make_pair(int(IPrompts::StayInSession), 0));
 
-    ticket = prompts.askOrganizerSwitch([&](int choice, int id) { answers.emplace_back(choice, id); });
+    ticket = prompts.askOrganizerSwitch(false, [&](int choice, int id) { answers.emplace_back(choice, id); });
     dialog = openDialog<OrganizerSwitchRequestDialog>(prompts, ticket);
     dialog->radioButton(1)->click();
     dialog->okButton()->click();

@@ -9,6 +9,7 @@
 #include "app/dialogs/AccountRegistrationDialog.h"
 #include "app/dialogs/BecomePresenterRequestDialog.h"
 #include "app/dialogs/ConnectionFailureNotificationDialog.h"
+#include "app/dialogs/FileTransferRqDialog.h"
 #include "app/dialogs/JUXInfoDialog.h"
 #include "app/dialogs/OrganizerSwitchRequestDialog.h"
 #include "app/dialogs/PresenterSwitchProgressDialog.h"
@@ -24,6 +25,7 @@
 #include "app/dialogs/SettingsWidget.h"
 #include "app/dialogs/StartFreeAccountSessionDialog.h"
 #include "app/dialogs/UpdateDialog.h"
+#include "app/dialogs/UrlPushOpenDialog.h"
 #include "app/dialogs/WaitingDialog.h"
 #include "app/dialogs/WaitingLoungeDialog.h"
 #include "app/panels/ControlbarPanel.h"
@@ -121,6 +123,30 @@ QByteArray loungeXml() {
         .toUtf8();
 }
 
+// A sender whose name is 24 letters long, offering three files.
+FileTransferRqDialog* fileRequest(FakeDialogServices&) {
+    auto* dialog = new FileTransferRqDialog;
+    Array<FileRequestInfo> files;
+    for (const char* name : {"report.pdf", "figures.xlsx", "minutes.txt"}) {
+        FileRequestInfo file;
+        file.name = QString::fromLatin1(name);
+        file.size = 1500000;
+        files.add(file);
+    }
+    dialog->setRequest(7, QStringLiteral("Konstantina Papadimitriou"), files);
+    return dialog;
+}
+
+UrlPushOpenDialog* pushedAddress(bool openable) {
+    auto* dialog = new UrlPushOpenDialog;
+    dialog->setAttribute(Qt::WA_DeleteOnClose, false); // the test owns it
+    dialog->setProductName(QStringLiteral("Velmio"));
+    dialog->setUrl(openable ? QStringLiteral("https://www.example.org/agenda/2026/review-of-the-quarter.html")
+                            : QStringLiteral("file:///home/konstantina/agenda.txt"),
+                   openable);
+    return dialog;
+}
+
 AccountRegistrationDialog* signUp(FakeDialogServices& services) {
     auto* dialog = new AccountRegistrationDialog(services);
     dialog->showDialog();
@@ -152,7 +178,10 @@ const DialogCase kDialogs[] = {
      },
      {}},
     {"About", [](FakeDialogServices& s) { return new JUXInfoDialog(s); }, {}},
-    {"OrganizerSwitch", [](FakeDialogServices&) { return new OrganizerSwitchRequestDialog(kCandidates); }, {}},
+    {"OrganizerSwitch", [](FakeDialogServices&) { return new OrganizerSwitchRequestDialog(kCandidates, false); }, {}},
+    {"OrganizerSwitchPresenting",
+     [](FakeDialogServices&) { return new OrganizerSwitchRequestDialog(kCandidates, true); },
+     {}},
     {"PresenterSwitchProgress", [](FakeDialogServices&) { return new PresenterSwitchProgressDialog(); }, {}},
     {"ProxyCredentials",
      [](FakeDialogServices&) {
@@ -174,6 +203,9 @@ const DialogCase kDialogs[] = {
      [](FakeDialogServices&) { return new SessionPasswordRequestDialog(QStringLiteral("123-456-789")); },
      {}},
     {"FreeAccount", [](FakeDialogServices&) { return new StartFreeAccountSessionDialog(); }, {}},
+    {"FileRequestFromALongName", fileRequest, {}},
+    {"PushedAddress", [](FakeDialogServices&) { return pushedAddress(true); }, {}},
+    {"PushedAddressNotOpened", [](FakeDialogServices&) { return pushedAddress(false); }, {}},
     {"WaitingLounge",
      [](FakeDialogServices& s) {
          auto* dialog = new WaitingLoungeDialog(s);

@@ -111,11 +111,16 @@ TEST_F(DialogGallery, RequestDialogs) {
         saveGalleryPicture(shot(&dialog), QStringLiteral("dialog_become_presenter_expanded.png"));
     }
     {
-        OrganizerSwitchRequestDialog dialog({{5, QStringLiteral("Pia"), true, false},
-                                             {6, QStringLiteral("Olaf"), false, true},
-                                             {8, QStringLiteral("Uma"), false, true}});
+        const QList<OrganizerSwitchRequestDialog::Candidate> candidates = {{5, QStringLiteral("Pia"), true, false},
+                                                                           {6, QStringLiteral("Olaf"), false, true},
+                                                                           {8, QStringLiteral("Uma"), false, true}};
+        OrganizerSwitchRequestDialog dialog(candidates, false);
         dialog.participantList()->setCurrentRow(1);
         saveGalleryPicture(shot(&dialog), QStringLiteral("dialog_organizer_switch.png"));
+        // The organizer presents: leaving ends the session for all, and the dialog says so.
+        OrganizerSwitchRequestDialog presenting(candidates, true);
+        presenting.participantList()->setCurrentRow(1);
+        saveGalleryPicture(shot(&presenting), QStringLiteral("dialog_organizer_switch_presenting.png"));
     }
     {
         PresenterSwitchProgressDialog dialog;

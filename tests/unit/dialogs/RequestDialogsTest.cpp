@@ -157,7 +157,7 @@ int countOrganizerDialogs() {
 } // namespace
 
 TEST(OrganizerSwitchRequestDialog, ListsThePresenterFirstThenWhoMayOrganize) {
-    OrganizerSwitchRequestDialog dialog(someParticipants());
+    OrganizerSwitchRequestDialog dialog(someParticipants(), false);
     QListWidget* list = dialog.participantList();
     ASSERT_EQ(list->count(), 3);
     EXPECT_EQ(list->item(0)->text(), QStringLiteral("Pia (Presenter)"));
@@ -219,7 +219,7 @@ TEST(OrganizerSwitchRequestDialog, Choices) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        OrganizerSwitchRequestDialog dialog(c.participants);
+        OrganizerSwitchRequestDialog dialog(c.participants, false);
         int finished = -1, calls = 0;
         QObject::connect(&dialog, &QDialog::finished, [&](int r) {
             finished = r;

@@ -99,7 +99,7 @@ public:
     Ticket askProxyCredentials(const QString&, int, bool, std::function<void(bool, Credentials)>) override { return 0; }
     Ticket askRemoteControl(const QString&, std::function<void(bool)>) override { return 0; }
     Ticket askBecomePresenter(bool, std::function<void(bool)>) override { return 0; }
-    Ticket askOrganizerSwitch(std::function<void(int, int)>) override { return 0; }
+    Ticket askOrganizerSwitch(bool, std::function<void(int, int)>) override { return 0; }
     Ticket askConnectionFailure(const ProxySettings&, std::function<void(bool, ProxySettings)>) override { return 0; }
     Ticket askFreeAccount(std::function<void(bool)>) override { return 0; }
     Ticket askQuitSession(std::function<void(bool)>) override { return 0; }

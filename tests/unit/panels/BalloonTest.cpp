@@ -211,3 +211,40 @@ TEST(Balloon, TranslucentOnlyWhereACompositingManagerRuns) {
         EXPECT_EQ(b->mask().isEmpty(), compositing);
     }
 }
+
+// In a language written from right to left the body reads mirrored: the "i" at the right,
+// the close button at the left, away from the text's first word; with the arrow on either
+// side. Each child keeps its distance from the body's start in the reading direction.
+TEST(Balloon, ItsBodyIsMirroredFromRightToLeft) {
+    struct Case {
+        const char* name;
+        Qt::LayoutDirection direction;
+        QPoint window;
+    } cases[] = {
+        {"left to right", Qt::LeftToRight, QPoint(900, 300)},
+        {"right to left", Qt::RightToLeft, QPoint(900, 300)},
+        {"right to left, arrow at the left", Qt::RightToLeft, QPoint(20, 300)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QApplication::setLayoutDirection(c.direction);
+        BalloonRig rig;
+        BalloonTooltip* b = rig.open();
+        rig.window.move(c.window);
+        b->updatePosition();
+        const int body = b->arrowOnRight() ? 0 : 10;
+        auto fromStart = [&](const char* name) {
+            const QWidget* child = b->findChild<QWidget*>(QString::fromLatin1(name));
+            EXPECT_NE(child, nullptr) << name;
+            if (!child)
+                return -1;
+            const QRect g = child->geometry();
+            return c.direction == Qt::LeftToRight ? g.left() - body : body + BalloonTooltip::kBodyWidth - 1 - g.right();
+        };
+        EXPECT_EQ(fromStart("m_lblIcon"), 6);
+        EXPECT_EQ(fromStart("m_lblText"), BalloonTooltip::kCheckX);
+        EXPECT_EQ(fromStart("m_chkbShow"), BalloonTooltip::kCheckX);
+        EXPECT_EQ(fromStart("m_btnClose"), BalloonTooltip::kCheckX + 175 - 1 + 7);
+    }
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+}

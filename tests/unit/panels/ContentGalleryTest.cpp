@@ -106,6 +106,10 @@ TEST_F(ContentGallery, RequestDialog) {
     dialog.show();
     QApplication::processEvents();
     saveGalleryPicture(dialog.grab().toImage(), QStringLiteral("file_request_dialog.png"));
+    // A sender with a 24-letter name: the question wraps and the dialog grows.
+    dialog.setRequest(2, QStringLiteral("Konstantina Papadimitriou"), *files);
+    QApplication::processEvents();
+    saveGalleryPicture(dialog.grab().toImage(), QStringLiteral("file_request_dialog_long_name.png"));
 }
 
 TEST_F(ContentGallery, ApplicationSelectionWithPreviewAndTwoMonitors) {

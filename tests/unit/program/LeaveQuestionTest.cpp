@@ -6,8 +6,8 @@
 // also where the desktop's theme would put its own pictures on dialog buttons (X11 desktops
 // without a desktop environment do). Its picture goes to the gallery (leave_question.png).
 
+#include "app/dialogs/DialogPrompts.h"
 #include "app/dialogs/ProgramMessageBox.h"
-#include "app/main/StandardDialogPrompts.h"
 #include "resources/generator/Palette.h"
 #include "tests/support/GalleryPicture.h"
 #include "tests/support/StyledTest.h"
@@ -72,8 +72,8 @@ int colourPixelsIn(const QImage& image, QRgb colour) {
 }
 
 TEST_F(LeaveQuestion, ShowsTheProgramsOwnSignAndButtonsWithoutPicturesOnEveryRoad) {
-    StandardDialogPrompts prompts;
-    const QString leave = StandardDialogPrompts::tr("Are you sure you want to quit the session?");
+    DialogPrompts prompts;
+    const QString leave = DialogPrompts::tr("Are you sure you want to quit the session?");
     struct Case {
         const char* name;
         std::function<IPrompts::Ticket()> ask;

@@ -1,11 +1,9 @@
-// The program's own prompts as velmio puts them together (DialogPrompts over
-// StandardDialogPrompts): every question opens a dialog and waits for the user, none is
-// answered on the user's behalf; a withdrawn question closes its dialog. The offered files
-// are asked in the program's FileTransferRqDialog, and what the user does there comes back.
+// The program's own prompts as velmio puts them together (DialogPrompts): every question opens a dialog and waits for
+// the user, none is answered on the user's behalf; a withdrawn question closes its dialog. The offered files are asked
+// in the program's FileTransferRqDialog, and what the user does there comes back.
 
 #include "app/dialogs/DialogPrompts.h"
 #include "app/dialogs/FileTransferRqDialog.h"
-#include "app/main/StandardDialogPrompts.h"
 #include "app/widgets/QCustomLineEdit.h"
 
 #include "tests/support/TempFolder.h"
@@ -50,8 +48,7 @@ protected:
         prompts.withdrawAll();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    StandardDialogPrompts standard;
-    DialogPrompts prompts{standard};
+    DialogPrompts prompts;
 };
 
 TEST_F(ProgramPromptsTest, EveryQuestionOpensADialogAndWaitsForTheUser) {
@@ -72,7 +69,7 @@ TEST_F(ProgramPromptsTest, EveryQuestionOpensADialogAndWaitsForTheUser) {
          }},
         {"remote control", [&] { return prompts.askRemoteControl("Olaf", [&](bool) { ++answered; }); }},
         {"become presenter", [&] { return prompts.askBecomePresenter(false, [&](bool) { ++answered; }); }},
-        {"organizer switch", [&] { return prompts.askOrganizerSwitch([&](int, int) { ++answered; }); }},
+        {"organizer switch", [&] { return prompts.askOrganizerSwitch(false, [&](int, int) { ++answered; }); }},
         {"connection failure",
          [&] { return prompts.askConnectionFailure({}, [&](bool, IPrompts::ProxySettings) { ++answered; }); }},
         {"free account", [&] { return prompts.askFreeAccount([&](bool) { ++answered; }); }},

@@ -251,4 +251,57 @@ TEST(TranslationFiles, FrenchKeepsItsSignsOnTheirLine) {
     }
 }
 
+// Slips a native reader found, as a table: in the language, the text's translation (also
+// where it labels a line of a longer text) holds the right word and not the wrong one (a
+// person's name is not the name of a thing).
+TEST(TranslationFiles, WordsNativeReadersCorrected) {
+    struct Case {
+        const char* code;
+        const char* source;
+        const char* wrong;
+        const char* right;
+    };
+    const Case cases[] = {
+        {"pl", "Your Name", "nazwa", "imię"},
+        {"tw", "Your Name", "名稱", "姓名"},
+        {"tw", "Please enter your name.", "名稱", "姓名"},
+    };
+    int seen = 0;
+    for (const Case& c : cases)
+        for (const TsFile& file : files()) {
+            if (file.code != QLatin1String(c.code))
+                continue;
+            for (const TsMessage& message : file.messages) {
+                // The text alone, or as a line's label inside a longer text.
+                const QString source = QString::fromUtf8(c.source);
+                if (message.source != source && !message.source.contains(QLatin1Char('\n') + source + QLatin1Char(':')))
+                    continue;
+                ++seen;
+                for (const QString& form : message.forms) {
+                    EXPECT_FALSE(form.contains(QString::fromUtf8(c.wrong))) << c.code << ": " << quoted(form);
+                    EXPECT_TRUE(form.contains(QString::fromUtf8(c.right))) << c.code << ": " << quoted(form);
+                }
+            }
+        }
+    EXPECT_EQ(seen, 5) << "each text, and the session information's line for two of them";
+}
+
+// The button that applies the presenter's scale is a verb ("set", "apply"): read as the
+// noun the settings pages are called by, it promises another window.
+TEST(TranslationFiles, TheScalesSetButtonIsNotCalledSettings) {
+    for (const TsFile& file : files()) {
+        QSet<QString> settings;
+        QString set;
+        for (const TsMessage& message : file.messages) {
+            if (message.source == QLatin1String("Settings"))
+                settings.insert(shownText(message.forms.value(0)));
+            else if (message.source == QLatin1String("Set") &&
+                     message.context == QLatin1String("velmio::SessionSettingsWidget"))
+                set = shownText(message.forms.value(0));
+        }
+        ASSERT_FALSE(set.isEmpty()) << file.code.toStdString();
+        EXPECT_FALSE(settings.contains(set)) << file.code.toStdString() << ": " << quoted(set);
+    }
+}
+
 } // namespace

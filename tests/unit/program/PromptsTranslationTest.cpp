@@ -1,7 +1,7 @@
-// The standard questions of the program (StandardDialogPrompts) show only translated texts:
+// The program's questions (DialogPrompts) show only translated texts:
 // with a pseudo-translator installed, every label, title and list row of each dialog comes
 // back marked, except Qt's own button texts and the values passed in.
-#include "app/main/StandardDialogPrompts.h"
+#include "app/dialogs/DialogPrompts.h"
 #include "tests/support/PseudoTranslation.h"
 
 #include <gtest/gtest.h>
@@ -20,9 +20,9 @@ QDialog* newestDialog(const QList<QWidget*>& before) {
     return nullptr;
 }
 
-TEST(StandardPromptsTexts, EveryQuestionIsTranslated) {
+TEST(PromptsTexts, EveryQuestionIsTranslated) {
     PseudoTranslationScope scope;
-    StandardDialogPrompts prompts;
+    DialogPrompts prompts;
     const QStringList allowed = {QStringLiteral("Yes"),    QStringLiteral("No"),     QStringLiteral("OK"),
                                  QStringLiteral("Cancel"), QStringLiteral("HTTP"),   QStringLiteral("HTTPS"),
                                  QStringLiteral("SOCKS4"), QStringLiteral("SOCKS5"), QStringLiteral("proxy : 8080")};
@@ -35,7 +35,8 @@ TEST(StandardPromptsTexts, EveryQuestionIsTranslated) {
         {"proxy credentials", [&] { return prompts.askProxyCredentials(QStringLiteral("proxy : 8080"), 0, true, {}); }},
         {"become presenter", [&] { return prompts.askBecomePresenter(false, {}); }},
         {"become presenter with control", [&] { return prompts.askBecomePresenter(true, {}); }},
-        {"organizer switch", [&] { return prompts.askOrganizerSwitch({}); }},
+        {"organizer switch", [&] { return prompts.askOrganizerSwitch(false, {}); }},
+        {"presenting organizer switch", [&] { return prompts.askOrganizerSwitch(true, {}); }},
         {"connection failure", [&] { return prompts.askConnectionFailure({}, {}); }},
         {"free account", [&] { return prompts.askFreeAccount({}); }},
         {"quit session", [&] { return prompts.askQuitSession({}); }},
