@@ -90,6 +90,13 @@ void ProviderCommunicator::denyRemoteControl(int viewerId) {
     sendControlMessage(ControlMessage::makeWithId(ControlCode::REMOTE_CONTROL_DENIED, viewerId));
 }
 
+bool ProviderCommunicator::endRemoteControlOf(int viewerId) {
+    if (!m_control.endRemoteControlOf(viewerId))
+        return false;
+    listener().onRemoteControlStopped();
+    return true;
+}
+
 int ProviderCommunicator::remoteController() const { return m_control.controller(); }
 
 void ProviderCommunicator::sendModuleMessage(int subtype, const Array<int>& targetIds, const char* data, int length) {

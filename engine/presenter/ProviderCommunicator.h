@@ -105,6 +105,10 @@ public:
     void revokeRemoteControl();
     // Sends [27] and the viewer's id.
     void denyRemoteControl(int viewerId);
+    // The viewer gave control up (by a message other than [28]): when it holds control, its
+    // control ends as by [28] (no message to it, the hotkeys stop) and the listener hears it
+    // (onRemoteControlStopped). True when it held control.
+    bool endRemoteControlOf(int viewerId);
     // The viewer that holds control, 0 for nobody.
     int remoteController() const;
 

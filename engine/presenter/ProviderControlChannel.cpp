@@ -235,7 +235,8 @@ void ProviderControlChannel::onMouseInfo() {
 void ProviderControlChannel::onInputBatch(const char* data, int length) {
     // Pending revokes are acted on before the batch: input never follows the end of control.
     runPendingCommands();
-    if (!m_engine.isPaused() && m_controller.load() != 0)
+    m_batchController = m_controller.load();
+    if (!m_engine.isPaused() && m_batchController != 0)
         m_player.play(data, length, m_engine.zoomPercent());
     auto ack = ControlMessage::make(ControlCode::INPUT_BATCH_ACKNOWLEDGED);
     ack->appendByte(1);
@@ -301,5 +302,9 @@ void ProviderControlChannel::onCursorRequest(int senderId, int subtype, const ch
 bool ProviderControlChannel::isInputAllowed(int x, int y) { return m_engine.listener().isPointShared(x, y); }
 
 bool ProviderControlChannel::isKeyInputAllowed() { return m_engine.listener().isKeyInputShared(); }
+
+bool ProviderControlChannel::mayReplayGoOn() {
+    return m_controller.load() == m_batchController && isRelaying() && !stopRequested();
+}
 
 } // namespace velmio

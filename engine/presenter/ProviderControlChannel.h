@@ -24,8 +24,9 @@
 // Remote control: grant and revoke run on any thread (GUI, hotkey, driver) under one lock,
 // so [23] and [22] of a grant leave in that order. Input is replayed only while a viewer
 // holds control and the presenter is not paused; the relay forwards batches only from the
-// viewer that holds control. The keys and buttons the replay holds are released on this
-// thread when control ends, whoever ended it.
+// viewer that holds control. The end of control (or a grant to another viewer) stops a
+// batch in progress before its next event. The keys and buttons the replay holds are
+// released on this thread when control ends, whoever ended it.
 
 #include "engine/presenter/PresenterCursors.h"
 #include "engine/presenter/RemoteControlPlayer.h"
@@ -93,6 +94,7 @@ private:
     // RemoteControlPlayer::EventListener
     bool isInputAllowed(int x, int y) override;
     bool isKeyInputAllowed() override;
+    bool mayReplayGoOn() override;
 
     ProviderCommunicator& m_engine;
     ICursorSource& m_cursorSource;
@@ -104,6 +106,7 @@ private:
     std::atomic<int> m_controller{0};
     std::atomic<int> m_hotkeyCommand{HotkeysNone};
     std::atomic<bool> m_releasePending{false};
+    int m_batchController = 0; // this thread: the controller whose batch is being replayed
     std::atomic<int> m_savedX{0};
     std::atomic<int> m_savedY{0};
     int m_lastX = 0; // the last position read, used when the pointer cannot be read

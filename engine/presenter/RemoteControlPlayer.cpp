@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 
 namespace velmio {
 
@@ -30,8 +31,8 @@ void RemoteControlPlayer::play(const void* batch, int length, int zoomPercent) {
     try {
         InputBatch::parse(batch, length, m_events);
     } catch (const FormatException&) {
-        if (m_log)
-            m_log->log("RemoteControlPlayer: malformed input batch of %d bytes dropped", length);
+        if (m_log && m_refusalLog.allow(m_log, 0, "controller"))
+            m_log->log("RemoteControlPlayer: malformed or oversized input batch of %d bytes dropped", length);
         return;
     }
     if (m_events.count == 0)
@@ -53,8 +54,17 @@ void RemoteControlPlayer::play(const void* batch, int length, int zoomPercent) {
         return;
     }
     Rect area = m_sharedArea ? m_sharedArea() : Rect::fromSize(0, 0, 65536, 65536);
-    for (const ControlEvent& e : m_events)
+    m_batchNotches = 0;
+    int replayed = 0;
+    for (const ControlEvent& e : m_events) {
+        if (m_listener && !m_listener->mayReplayGoOn()) {
+            if (m_log)
+                m_log->log("RemoteControlPlayer: replay ended after %d of %d event(s)", replayed, m_events.count);
+            return;
+        }
         replay(e, area);
+        ++replayed;
+    }
 }
 
 void RemoteControlPlayer::replay(const ControlEvent& e, const Rect& area) {
@@ -173,6 +183,10 @@ void RemoteControlPlayer::wheel(const ControlEvent& e, const Rect& area) {
     m_wheelRemainder += delta;
     int notches = m_wheelRemainder / ControlEvent::kWheelNotch;
     m_wheelRemainder -= notches * ControlEvent::kWheelNotch;
+    // What is beyond the batch's budget is dropped, not carried into the next batch.
+    const int left = kMaxWheelNotchesPerBatch - m_batchNotches;
+    notches = std::clamp(notches, -left, left);
+    m_batchNotches += std::abs(notches);
     if (notches != 0)
         m_injector.scroll(notches);
 }

@@ -11,6 +11,11 @@
 // released is released by releaseModifierKeys, when control ends; releasing a key or
 // button it holds is never vetoed.
 //
+// What one batch costs is bounded: at most InputBatch::kMaxEvents events (a larger batch
+// is refused whole), and at most kMaxWheelNotchesPerBatch wheel notches (what is beyond
+// them is dropped). Between events the listener is asked whether the replay may go on, so
+// the end of control stops a batch in progress before its next event.
+//
 // Owned by the presenter's control channel; play, releaseModifierKeys and clear run on
 // its thread. Keys travel as virtual-key codes and are injected as X keysyms (see
 // VirtualKeys.h). On X11 capture and input always reach the user's desktop, so there is
@@ -18,6 +23,7 @@
 
 #include "engine/protocol/ControlEvent.h"
 #include "foundation/base/Array.h"
+#include "foundation/base/LogThrottle.h"
 #include "platform/Rect.h"
 
 #include <atomic>
@@ -39,10 +45,16 @@ public:
         virtual bool isInputAllowed(int x, int y) = 0;
         // May keys reach the window that has the keyboard focus?
         virtual bool isKeyInputAllowed() = 0;
+        // Asked before each event of a batch: may the batch's replay go on? False (control
+        // ended, the thread stops) drops the rest of the batch.
+        virtual bool mayReplayGoOn() = 0;
     };
 
     using Clock = std::function<int64_t()>; // milliseconds
     static constexpr int kRecentInputMs = 600;
+    // The wheel notches one batch may turn, both ways together: a fast spin of a real wheel
+    // between two batches stays well below it.
+    static constexpr int kMaxWheelNotchesPerBatch = 60;
 
     // injector is not owned and must outlive the player. clock: null reads the system
     // clock (milliseconds since 1970).
@@ -86,7 +98,9 @@ private:
     std::set<uint32_t> m_heldKeys;
     bool m_heldButtons[4] = {};
     int m_wheelRemainder = 0;
+    int m_batchNotches = 0; // the notches the batch being replayed has turned
     Array<ControlEvent> m_events;
+    LogThrottle m_refusalLog; // batches refused: a flood of them is logged as one
 };
 
 } // namespace velmio

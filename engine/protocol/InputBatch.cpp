@@ -14,13 +14,9 @@ void InputBatch::parse(const void* message, int length, Array<ControlEvent>& eve
     int high = reader.readU8();
     int low = reader.readU8();
     int held = reader.remaining() / kEventSize;
-    int count;
-    if ((held & 0xFF) == low && ((held >> 16) & 0xFF) == high)
-        count = held; // the count with its middle byte lost in transit
-    else
-        count = std::min(high << 16 | low, held);
-    if (count > kMaxEvents)
-        throw FormatException();
+    if (high != 0 || held > kMaxEvents)
+        throw FormatException(); // larger than any viewer's batch
+    int count = std::min(low, held);
     if (count > events.capacity)
         events.setCapacity(count);
     for (int i = 0; i < count; ++i) {

@@ -11,6 +11,8 @@
 
 namespace velmio {
 
+static_assert(ViewerCommunicator::kMaxBatchEvents <= InputBatch::kMaxEvents, "a presenter refuses larger batches");
+
 ViewerControlChannel::ViewerControlChannel(ViewerCommunicator& engine)
     : ViewerChannelThread("VIEWER CONTROL: "), m_engine(engine), m_buffer(1000), m_batch(100) {
     m_buffer.setCapacity(4000);

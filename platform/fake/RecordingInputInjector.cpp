@@ -2,20 +2,26 @@
 
 namespace velmio {
 
-void RecordingInputInjector::moveTo(int x, int y) { actions.push_back(move(x, y)); }
+void RecordingInputInjector::record(const Action& action) {
+    actions.push_back(action);
+    if (onAction)
+        onAction(action);
+}
 
-void RecordingInputInjector::button(int b, bool down) { actions.push_back(press(b, down)); }
+void RecordingInputInjector::moveTo(int x, int y) { record(move(x, y)); }
 
-void RecordingInputInjector::scroll(int notches) { actions.push_back(wheel(notches)); }
+void RecordingInputInjector::button(int b, bool down) { record(press(b, down)); }
+
+void RecordingInputInjector::scroll(int notches) { record(wheel(notches)); }
 
 bool RecordingInputInjector::key(uint32_t keysym, bool down) {
     if (m_unknown.count(keysym))
         return false;
-    actions.push_back(keyAction(keysym, down));
     if (down)
         m_down.insert(keysym);
     else
         m_down.erase(keysym);
+    record(keyAction(keysym, down));
     return true;
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 // RecordingInputInjector: records every injected action in order instead of acting, and
 // keeps its own key state so that "already down" answers follow what was injected. Used by
-// one thread at a time.
+// one thread at a time; onAction, when set, is called on that thread after each action is
+// recorded (a test acts there, in the middle of a replay).
 
 #include "platform/IInputInjector.h"
 
+#include <functional>
 #include <set>
 #include <vector>
 
@@ -27,6 +29,7 @@ public:
     };
 
     std::vector<Action> actions;
+    std::function<void(const Action&)> onAction;
 
     // A key that is down without our doing (the presenter holds it).
     void holdKey(uint32_t keysym) { m_down.insert(keysym); }
@@ -45,6 +48,8 @@ public:
     static Action keyAction(uint32_t keysym, bool down) { return {Key, 0, 0, 0, down, 0, keysym}; }
 
 private:
+    void record(const Action& action);
+
     std::set<uint32_t> m_down;
     std::set<uint32_t> m_unknown;
 };

@@ -4,9 +4,6 @@
 
 #include "platform/IInputInjector.h"
 
-#include <chrono>
-#include <thread>
-
 namespace velmio {
 
 namespace {
@@ -21,15 +18,17 @@ constexpr uint32_t Escape = 0xff1b;
 constexpr uint32_t F4 = 0xffc1;
 constexpr uint32_t SmallE = 0x0065;
 
-constexpr int HoldMs = 100;
-
 } // namespace
 
-KeyCombinationInjector::KeyCombinationInjector(IInputInjector& injector, Sleep sleep)
-    : m_injector(injector), m_sleep(std::move(sleep)) {
-    if (!m_sleep)
-        m_sleep = [](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); };
+KeyCombinationInjector::KeyCombinationInjector(IInputInjector& injector, StartHold startHold)
+    : m_injector(injector), m_startHold(std::move(startHold)) {
+    m_timer.setSingleShot(true);
+    QObject::connect(&m_timer, &QTimer::timeout, [this] { release(); });
+    if (!m_startHold)
+        m_startHold = [this](int ms) { m_timer.start(ms); };
 }
+
+KeyCombinationInjector::~KeyCombinationInjector() { release(); }
 
 std::vector<uint32_t> KeyCombinationInjector::keysymsOf(int code) {
     using Key = KeyCombinationMessage;
@@ -49,16 +48,25 @@ std::vector<uint32_t> KeyCombinationInjector::keysymsOf(int code) {
     }
 }
 
-bool KeyCombinationInjector::inject(int code) {
+KeyCombinationInjector::Result KeyCombinationInjector::inject(int code) {
     std::vector<uint32_t> keys = keysymsOf(code);
     if (keys.empty())
-        return false;
+        return Result::Unknown;
+    if (isHolding())
+        return Result::Busy;
     for (uint32_t key : keys)
         m_injector.key(key, true);
-    m_sleep(HoldMs);
-    for (auto key = keys.rbegin(); key != keys.rend(); ++key)
+    m_held = std::move(keys);
+    m_startHold(kHoldMs);
+    return Result::Pressed;
+}
+
+void KeyCombinationInjector::release() {
+    m_timer.stop();
+    std::vector<uint32_t> held = std::move(m_held);
+    m_held.clear();
+    for (auto key = held.rbegin(); key != held.rend(); ++key)
         m_injector.key(*key, false);
-    return true;
 }
 
 } // namespace velmio

@@ -34,9 +34,7 @@ void RemoteControlEventHandlers::handle(ControllerEvent& event) {
         onState(event);
         return;
     case RemoteKey:
-        // The sender was checked: the viewer holding control of this presenter.
-        m_out.log("key combination %d from participant %d", static_cast<int>(event.a), event.sender);
-        m_c.keys.inject(static_cast<int>(event.a));
+        onKeyCombination(static_cast<int>(event.a), event.sender);
         return;
     case RemoteControlGranted:
         m_out.ui().notice(tr("You have remote keyboard and mouse control."));
@@ -151,10 +149,29 @@ void RemoteControlEventHandlers::onState(ControllerEvent& event) {
     RemoteControlStateMessage* state = event.payloadAs<RemoteControlStateMessage>();
     if (!state)
         return;
+    // On a presenter a viewer may only say that it gave control up (the sender check). When
+    // it holds control, the engine's grant ends with it: the list never shows less control
+    // than the engine grants, and nothing more of that viewer is replayed.
+    if (m_c.state.isPresenter() && !state->started && event.sender != 0 && state->viewerId == event.sender &&
+        m_c.presenter.endRemoteControlOf(state->viewerId))
+        m_out.log("participant %d gave remote control up", event.sender);
     m_c.participantEvents.remoteControlChanged(state->viewerId, state->started);
     m_out.ui().remoteControlChanged(state->viewerId, state->started);
     m_out.ui().sessionStateChanged();
     m_out.ui().remoteControlState(state->viewerId, state->started, state->systemCode);
+}
+
+void RemoteControlEventHandlers::onKeyCombination(int code, int sender) {
+    // The sender was checked: the viewer holding control of this presenter. Its keys are
+    // held on a timer; one that arrives while another combination is held is dropped.
+    switch (m_c.keys.inject(code)) {
+    case KeyCombinationInjector::Result::Pressed:
+        m_out.log("key combination %d from participant %d", code, sender);
+        return;
+    case KeyCombinationInjector::Result::Busy: // dropped unlogged: a flood would fill the log
+    case KeyCombinationInjector::Result::Unknown:
+        return;
+    }
 }
 
 void RemoteControlEventHandlers::startRemoteControl(int viewerId) {

@@ -12,7 +12,8 @@
 // requester at a time, the others wait their turn (each viewer once); losing the presenter
 // role or the end of control refuses the open question and every waiting request.
 //
-// GUI thread only. A key combination blocks this thread for its 100 ms hold.
+// GUI thread only. A key combination's keys are held on a timer (KeyCombinationInjector),
+// one combination at a time.
 
 #include "app/core/handlers/EventHandlerFamily.h"
 #include "app/core/ui/IPrompts.h"
@@ -87,6 +88,7 @@ private:
     // The participant holds control no more: the list, the panels and every participant hear.
     void releaseControlOf(int participantId);
     void onState(ControllerEvent& event);
+    void onKeyCombination(int code, int sender);
 
     Collaborators m_c;
     // The open question of a viewer asking for control (0: none), whom it is about, and the

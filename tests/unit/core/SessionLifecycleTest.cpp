@@ -138,14 +138,12 @@ TEST(ModuleEventCheckTest, TheSubjectIsReadFromTheDecodedPayload) {
     EXPECT_FALSE(ModuleEventCheck::accepts(watch, roles));
 }
 
-TEST(KeyCombinationInjectorTest, KeysGoDownInOrderWaitAndComeUpInReverse) {
+TEST(KeyCombinationInjectorTest, KeysGoDownInOrderAreHeldAndComeUpInReverse) {
     RecordingInputInjector input;
-    std::vector<int> waits;
-    KeyCombinationInjector keys(input, [&](int ms) {
-        waits.push_back(ms);
-        input.moveTo(-1, -1); // marks the wait among the keys
-    });
+    std::vector<int> holds;
+    KeyCombinationInjector keys(input, [&](int ms) { holds.push_back(ms); });
     using A = RecordingInputInjector;
+    using R = KeyCombinationInjector::Result;
     const std::pair<int, std::vector<uint32_t>> table[] = {
         {0, {0xffe3, 0xffe9, 0xffff}}, // Control_L, Alt_L, Delete
         {1, {0xffe9, 0xff1b}},         // Alt_L, Escape
@@ -155,20 +153,33 @@ TEST(KeyCombinationInjectorTest, KeysGoDownInOrderWaitAndComeUpInReverse) {
     };
     for (const auto& [code, syms] : table) {
         input.actions.clear();
-        ASSERT_TRUE(keys.inject(code));
+        ASSERT_EQ(R::Pressed, keys.inject(code));
         std::vector<A::Action> expected;
         for (uint32_t key : syms)
             expected.push_back(A::keyAction(key, true));
-        expected.push_back(A::move(-1, -1));
+        EXPECT_EQ(expected, input.actions) << code;
+        EXPECT_EQ(R::Busy, keys.inject(code)); // while held: dropped
+        EXPECT_EQ(R::Busy, keys.inject((code + 1) % 5));
+        EXPECT_EQ(expected, input.actions) << code;
+        keys.release(); // the hold is over
         for (auto key = syms.rbegin(); key != syms.rend(); ++key)
             expected.push_back(A::keyAction(*key, false));
         EXPECT_EQ(expected, input.actions) << code;
     }
     input.actions.clear();
-    EXPECT_FALSE(keys.inject(5));
-    EXPECT_FALSE(keys.inject(-1));
+    EXPECT_EQ(R::Unknown, keys.inject(5));
+    EXPECT_EQ(R::Unknown, keys.inject(-1));
+    keys.release();
     EXPECT_TRUE(input.actions.empty());
-    EXPECT_EQ(std::vector<int>(5, 100), waits);
+    EXPECT_EQ(std::vector<int>(5, 100), holds);
+    // Keys still held when it goes go up.
+    {
+        KeyCombinationInjector held(input, [](int) {});
+        held.inject(4);
+    }
+    EXPECT_EQ((std::vector<A::Action>{A::keyAction(0xffe9, true), A::keyAction(0xffc1, true),
+                                      A::keyAction(0xffc1, false), A::keyAction(0xffe9, false)}),
+              input.actions);
 }
 
 TEST(CompanyLogoTest, APictureLargerThanTheLargestLogoIsScaledDownBeforeItIsSent) {

@@ -9,6 +9,9 @@
 
 #include <X11/keysym.h>
 
+#include <algorithm>
+#include <functional>
+
 using namespace velmio;
 using namespace velmio::test;
 using Rec = RecordingInputInjector;
@@ -170,6 +173,45 @@ TEST_F(ControlChannel, TheEndOfControlReleasesHeldKeysAndStopsInput) {
     session.pushControl(bytes({ControlCode::REMOTE_CONTROL_GIVEN_UP}));
     sync();
     EXPECT_EQ(listener.stoppedCount(), 1);
+}
+
+// The end of control during a batch of wheel events stops it before its next event, by
+// each way control ends: the presenter's revoke, its Ctrl+F12, a grant to another viewer.
+TEST_F(ControlChannel, TheEndOfControlStopsABatchInProgress) {
+    const uint32_t f12 = keysymForVirtualKey(VkF12, false);
+    struct Case {
+        const char* name;
+        std::function<void()> end;
+    };
+    const Case cases[] = {
+        {"revoke", [&] { engine->revokeRemoteControl(); }},
+        {"Ctrl+F12", [&] { EXPECT_TRUE(hotkeys.press(HotkeyControl, f12)); }},
+        {"grant to another viewer", [&] { engine->grantRemoteControl(6); }},
+    };
+    std::vector<ControlEvent> wheel(255, ControlEvent::mouse(ControlEvent::Wheel, 10, 20, 120 << 16));
+    const Bytes wheels = batch(wheel);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine->revokeRemoteControl();
+        engine->grantRemoteControl(5);
+        ASSERT_TRUE(waitUntil([&] { return hotkeys.isRunning(); }));
+        int scrolls = 0;
+        injector.actions.clear();
+        injector.onAction = [&](const Rec::Action& action) {
+            if (action.kind == Rec::Scroll && ++scrolls == 3)
+                c.end(); // on the control thread, in the middle of the replay
+        };
+        const size_t before = session.controlSent().size();
+        session.pushControl(wheels);
+        ASSERT_TRUE(waitUntil([&] {
+            std::vector<Bytes> sent = sentSince(before);
+            return std::find(sent.begin(), sent.end(), kAck) != sent.end();
+        }));
+        sync();
+        injector.onAction = nullptr;
+        EXPECT_EQ(scrolls, 3);
+        EXPECT_EQ(injector.actions.size(), 6u); // a move and a notch each
+    }
 }
 
 TEST_F(ControlChannel, AControllerThatLeavesLosesControl) {

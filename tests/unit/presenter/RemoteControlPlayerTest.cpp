@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <utility>
 #include <vector>
 
@@ -36,6 +37,13 @@ struct RecordingListener : RemoteControlPlayer::EventListener {
     bool isKeyInputAllowed() override {
         ++keyQuestions;
         return allowKeys;
+    }
+    // The replay may go on for this many more events (-1: always).
+    int eventsLeft = -1;
+    bool mayReplayGoOn() override {
+        if (eventsLeft < 0)
+            return true;
+        return eventsLeft-- > 0;
     }
 };
 
@@ -84,13 +92,71 @@ TEST_F(PlayerFixture, RepeatedKeyDownsAreNotInjectedButReleasesAre) {
     EXPECT_EQ(injector.actions, want);
 }
 
-TEST_F(PlayerFixture, BatchOf300EventsAllArrive) {
+// A viewer's batch holds at most 255 events (its count has no bits 8-15): a larger one is
+// refused whole, whatever it announces, and so costs the presenter nothing.
+TEST_F(PlayerFixture, BatchesOfUpTo255EventsArriveLargerOnesAreRefusedWhole) {
+    struct Case {
+        int events;
+        int announced; // -1: the count the batch holds
+        size_t replayed;
+    };
+    const Case cases[] = {{255, -1, 255}, {256, -1, 0}, {300, -1, 0}, {256, 0x10000, 0}, {256, 5, 0}, {3, 0x10003, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.events);
+        injector.actions.clear();
+        std::vector<ControlEvent> events;
+        for (int i = 0; i < c.events; ++i)
+            events.push_back(mouse(512, i % 800, i % 7));
+        Array<char> bytes = batchOf(events);
+        if (c.announced >= 0) {
+            bytes[1] = static_cast<char>(c.announced >> 16);
+            bytes[2] = static_cast<char>(c.announced);
+        }
+        player.play(bytes.data, bytes.count, 100);
+        ASSERT_EQ(injector.actions.size(), c.replayed);
+        if (c.replayed > 0) {
+            EXPECT_EQ(injector.actions.back(), Rec::move(1000 + 254, 200 + 254 % 7));
+        }
+    }
+}
+
+// The wheel turns at most kMaxWheelNotchesPerBatch notches per batch, both ways together;
+// the next batch has its own budget.
+TEST_F(PlayerFixture, WheelNotchesPerBatchAreCapped) {
+    const int most = RemoteControlPlayer::kMaxWheelNotchesPerBatch;
+    auto notches = [&] {
+        int total = 0;
+        for (const Action& a : injector.actions)
+            total += a.kind == Rec::Scroll ? std::abs(a.notches) : 0;
+        return total;
+    };
+    std::vector<ControlEvent> flood(255, mouse(522, 7, 8, 32767 << 16));
+    play(flood);
+    EXPECT_EQ(notches(), most);
+    injector.actions.clear();
+    std::vector<ControlEvent> mixed = {mouse(522, 7, 8, (most - 2) * 120 << 16), mouse(522, 7, 8, -5 * 120 * 65536),
+                                       mouse(522, 7, 8, 120 << 16)};
+    play(mixed);
+    std::vector<Action> scrolls;
+    for (const Action& a : injector.actions)
+        if (a.kind == Rec::Scroll)
+            scrolls.push_back(a);
+    EXPECT_EQ(scrolls, (std::vector<Action>{Rec::wheel(most - 2), Rec::wheel(-2)}));
+    injector.actions.clear();
+    play({mouse(522, 7, 8, 120 << 16)});
+    EXPECT_EQ(notches(), 1);
+}
+
+// The listener is asked before each event: once it says no, the rest of the batch is
+// dropped (control ended during the replay).
+TEST_F(PlayerFixture, ABatchStopsBeforeTheNextEventOnceTheReplayMayNotGoOn) {
     std::vector<ControlEvent> events;
-    for (int i = 0; i < 300; ++i)
-        events.push_back(mouse(512, i, i % 7));
+    for (int i = 0; i < 200; ++i)
+        events.push_back(mouse(512, i, 0));
+    listener.eventsLeft = 10;
     play(events);
-    ASSERT_EQ(injector.actions.size(), 300u);
-    EXPECT_EQ(injector.actions[299], Rec::move(1000 + 299, 200 + 299 % 7));
+    ASSERT_EQ(injector.actions.size(), 10u);
+    EXPECT_EQ(injector.actions.back(), Rec::move(1009, 200));
 }
 
 TEST_F(PlayerFixture, DoubleClicksAndWheel) {

@@ -33,13 +33,16 @@ TEST(InputBatch, CountBytesAndLayout) {
     EXPECT_EQ(r.readU32(), (50u << 16) | 100u);
     EXPECT_EQ(r.readU32(), 0u);
 
-    std::vector<ControlEvent> many(300, mouse(512, 1, 1));
-    Array<char> big = batchOf(many);
-    EXPECT_EQ(static_cast<uint8_t>(big[1]), 0);
-    EXPECT_EQ(static_cast<uint8_t>(big[2]), 44);
+    std::vector<ControlEvent> most(255, mouse(512, 1, 1));
+    Array<char> full = batchOf(most);
     Array<ControlEvent> parsed;
-    InputBatch::parse(big.data, big.count, parsed);
-    EXPECT_EQ(parsed.count, 300); // bits 8-15 of the count are restored from the length
+    InputBatch::parse(full.data, full.count, parsed);
+    EXPECT_EQ(parsed.count, 255);
+    // More than a viewer's batch holds (bits 8-15 of its count do not travel): refused.
+    most.push_back(mouse(512, 1, 1));
+    Array<char> big = batchOf(most);
+    EXPECT_THROW(InputBatch::parse(big.data, big.count, parsed), FormatException);
+    EXPECT_EQ(parsed.count, 0);
 
     Array<char> empty = batchOf({});
     InputBatch::parse(empty.data, empty.count, parsed);
