@@ -465,18 +465,26 @@ void HighlightToolbar::onParticipantActionTriggered(QAction* action) {
     }
 }
 
+QString HighlightToolbar::saveFolder() const {
+    // The folder saved to last, else the desktop; a folder that is not there (a fresh home
+    // has no desktop folder) would leave the dialog in the program's working folder, so the
+    // home folder stands in for it.
+    for (const QString& folder : {m_host.whiteboardFolder(), m_defaultSaveFolder})
+        if (!folder.isEmpty() && QFileInfo(folder).isDir())
+            return folder;
+    return QDir::homePath();
+}
+
 void HighlightToolbar::onBtnSaveClicked() {
-    QString folder = m_host.whiteboardFolder();
-    if (folder.isEmpty())
-        folder = m_defaultSaveFolder;
-    const QString proposed = folder + QDir::separator() + QStringLiteral("Untitled");
+    const QString proposed = saveFolder() + QDir::separator() + QStringLiteral("Untitled");
+    // The screen as the user saw it when asking: taken before the dialog shows on it.
+    const QImage picture = m_host.whiteboardPicture();
     m_host.askSaveFileName(
-        tr("Save File"), proposed, saveFilter(), QStringLiteral("png"), [this](const QString& fileName) {
+        tr("Save File"), proposed, saveFilter(), QStringLiteral("png"), [this, picture](const QString& fileName) {
             if (fileName.isEmpty())
                 return;
             const QFileInfo file(fileName);
             m_host.setWhiteboardFolder(QDir::toNativeSeparators(file.absolutePath()));
-            const QImage picture = m_host.whiteboardPicture();
             // The suffix names the format; a name without one is written as PNG.
             const QByteArray format = file.suffix().isEmpty() ? QByteArrayLiteral("png") : file.suffix().toLatin1();
             if (picture.isNull() || !picture.save(fileName, format.constData()))
@@ -485,12 +493,12 @@ void HighlightToolbar::onBtnSaveClicked() {
 }
 
 QString HighlightToolbar::saveFilter() {
-    QString filter;
+    QStringList entries;
     for (const QByteArray& format : QImageWriter::supportedImageFormats()) {
         const QString name = QString::fromLatin1(format);
-        filter += QStringLiteral(";;") + name.toUpper() + QStringLiteral(" (*.") + name.toLower() + QLatin1Char(')');
+        entries << name.toUpper() + QStringLiteral(" (*.") + name.toLower() + QLatin1Char(')');
     }
-    return filter;
+    return entries.join(QStringLiteral(";;"));
 }
 
 } // namespace velmio

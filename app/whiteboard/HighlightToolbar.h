@@ -62,8 +62,8 @@ public:
     // Whether the participant holds the drawing right as the menu records it.
     bool holdsDrawingRight(int participantId) const;
 
-    // The save dialog's filter: ";;PNG (*.png)" and so on for each format the image writer
-    // supports, in its order.
+    // The save dialog's filter: "BMP (*.bmp);;...;;PNG (*.png);;..." with one entry for each
+    // format the image writer supports, in its order (no empty entry).
     static QString saveFilter();
     // The outline colour of a colour swatch: +120 on each channel for a dark colour (average
     // at most 128), -120 otherwise, clamped.
@@ -122,6 +122,8 @@ protected:
 
 private:
     QPushButton* makeButton(int x, const QString& picture, bool submenu);
+    // The folder the save dialog starts in.
+    QString saveFolder() const;
     void setButtonPicture(QPushButton* button, const QString& picture, bool submenu);
     void retranslate();
     void makeBalloon();

@@ -55,7 +55,8 @@ public:
     // file name (a name typed without a suffix gets defaultSuffix; done gets an empty name
     // when the user cancels; it may run later), the picture to save: the presenter's whole
     // desktop with the whiteboard on it, or the viewer window's picture of the presenter's
-    // screen, and a warning for the user when it could not be written.
+    // screen (taken before the question, which would show in it), and a warning for the user
+    // when it could not be written.
     virtual QString whiteboardFolder() const = 0;
     virtual void setWhiteboardFolder(const QString& folder) = 0;
     virtual void askSaveFileName(const QString& title, const QString& proposed, const QString& filter,

@@ -126,10 +126,59 @@ void LayeredWindow::showOverlay() {
         winId(); // the native window, to be made transient for the viewer's
         windowHandle()->setTransientParent(m_viewer->windowHandle());
     }
+    showSurface();
+}
+
+void LayeredWindow::showSurface() {
+    m_overlayWanted = true;
     show();
     raise();
+    if (m_presenterMode) {
+        // The window manager hands no keyboard to this window and none back from it: the
+        // keyboard stays where the user has it (the chat entry, say) until a text box is
+        // opened for typing.
+        holdPointer();
+    } else {
+        activateWindow();
+        setFocus();
+    }
+}
+
+void LayeredWindow::holdPointer() {
+    // An unmapped window loses its pointer grab: each showing with a tool takes it again.
+    if (m_presenterMode && m_veil > 0 && isVisible())
+        grabMouse();
+}
+
+bool LayeredWindow::isOwnWindow(const QWidget* widget) const {
+    for (const QWidget* w = widget; w; w = w->parentWidget())
+        if (w == this)
+            return true;
+    return false;
+}
+
+void LayeredWindow::takeKeyboard() {
+    if (!m_presenterMode)
+        return;
+    if (!m_keyboardTaken) {
+        QWidget* active = QApplication::activeWindow();
+        m_keyboardOwner = isOwnWindow(active) ? nullptr : active;
+        m_keyboardTaken = true;
+    }
     activateWindow();
-    setFocus();
+}
+
+void LayeredWindow::giveKeyboardBack() {
+    if (!m_keyboardTaken)
+        return;
+    m_keyboardTaken = false;
+    QPointer<QWidget> owner = m_keyboardOwner ? m_keyboardOwner : QPointer<QWidget>(m_host.mainWindow());
+    m_keyboardOwner = nullptr;
+    // Only when the keyboard is still this surface's (or, the surface gone from the screen,
+    // nobody's): once the user has moved it on it stays there.
+    QWidget* active = QApplication::activeWindow();
+    if (owner && owner->isVisible() && (!active || isOwnWindow(active)))
+        owner->activateWindow();
 }
 
 void LayeredWindow::hideOverlay() {
@@ -151,10 +200,10 @@ void LayeredWindow::setVeil(double opacity) {
         }
         reshape();
         // Shaped to its drawings, the surface takes the clicks around them by a grab.
-        if (!passThrough && isVisible())
-            grabMouse();
-        else
+        if (passThrough)
             releaseMouse();
+        else
+            holdPointer();
     }
     repaint();
 }
@@ -200,8 +249,10 @@ void LayeredWindow::applyShape() {
     } else {
         setMask(m_shapeRegion);
     }
-    if (m_overlayWanted && !isVisible())
+    if (m_overlayWanted && !isVisible()) {
         show();
+        holdPointer();
+    }
 }
 
 void LayeredWindow::hideSurface() {
@@ -248,6 +299,10 @@ void LayeredWindow::showEvent(QShowEvent* event) {
 
 void LayeredWindow::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
+    // A grab left with a window off the screen would take every click of the program.
+    if (QWidget::mouseGrabber() == this)
+        releaseMouse();
+    giveKeyboardBack();
     if (m_presenterMode)
         m_host.setWhiteboardShown(false);
 }
@@ -268,13 +323,8 @@ void LayeredWindow::createShapeForTool(int tool) {
 void LayeredWindow::setTool(int tool) {
     if (!m_presenterMode)
         m_surfaceActive = true;
-    if (m_presenterMode || (m_viewer && !m_viewer->isMinimized())) {
-        m_overlayWanted = true;
-        show();
-        raise();
-        activateWindow();
-        setFocus();
-    }
+    if (m_presenterMode || (m_viewer && !m_viewer->isMinimized()))
+        showSurface();
     const int previous = m_tool;
     if (tool != EraseAllTool) {
         // What was typed in an open box stays: another tool, colour or width commits it.
@@ -374,6 +424,7 @@ void LayeredWindow::releaseTool() {
         m_textIdle = true;
         setMouseTracking(false);
         update(whole);
+        giveKeyboardBack();
     }
     m_shape.reset();
     unsetCursor();
@@ -614,10 +665,28 @@ bool LayeredWindow::forwardToOwnWindow(QMouseEvent* event) {
     QPointer<QWidget> target = m_forwardTarget;
     if (event->type() == QEvent::MouseButtonRelease && event->buttons() == Qt::NoButton)
         m_forwardTarget = nullptr;
+    if (event->type() == QEvent::MouseButtonPress)
+        giveClickFocus(target);
     QMouseEvent forwarded(event->type(), target->mapFromGlobal(global), global, event->button(), event->buttons(),
                           event->modifiers());
     QApplication::sendEvent(target, &forwarded);
     return true;
+}
+
+void LayeredWindow::giveClickFocus(QWidget* target) {
+    // What a click of the user's own gives (a forwarded click is no click of the user's for
+    // Qt): the keyboard to the clicked widget, or the nearest one above it that takes it,
+    // and its window activated. A text box's font bar keeps the keyboard in the box.
+    if (isOwnWindow(target))
+        return;
+    for (QWidget* w = target; w; w = w->isWindow() ? nullptr : w->parentWidget()) {
+        if (w->isEnabled() && (w->focusPolicy() & Qt::ClickFocus)) {
+            if (!w->isActiveWindow())
+                w->activateWindow();
+            w->setFocus(Qt::MouseFocusReason);
+            return;
+        }
+    }
 }
 
 void LayeredWindow::mousePressEvent(QMouseEvent* event) {
@@ -840,6 +909,7 @@ void LayeredWindow::commitText() {
     publish(Published::Drawing);
     setMouseTracking(false);
     reshape();
+    giveKeyboardBack();
 }
 
 void LayeredWindow::updateTextCursor(QPoint position) {
@@ -908,6 +978,7 @@ void LayeredWindow::finishTextEditing() {
     }
     reshape();
     m_textIdle = false;
+    takeKeyboard();
     text->focusEditor();
 }
 
@@ -958,13 +1029,8 @@ void LayeredWindow::addViewerText(const QPixmap& rendered) {
     scaleViewerText();
     m_surfaceActive = true;
     m_viewerTextHover = false;
-    if (m_presenterMode || (m_viewer && !m_viewer->isMinimized())) {
-        m_overlayWanted = true;
-        show();
-        raise();
-        activateWindow();
-        setFocus();
-    }
+    if (m_presenterMode || (m_viewer && !m_viewer->isMinimized()))
+        showSurface();
     setMouseTracking(true);
     setCursor(Qt::ArrowCursor);
 }

@@ -8,7 +8,10 @@
 // through to the windows below (Qt::WindowTransparentForInput: X11 hands a click to a
 // window by its area, not its alpha); with a tool it takes every click (a pointer grab).
 // Without a compositing manager an ARGB window shows opaque, so the window is shaped to
-// what is drawn and hidden while nothing is drawn and no tool is held.
+// what is drawn and hidden while nothing is drawn and no tool is held. The window manager
+// neither manages this window nor moves the keyboard to it or from it: it leaves the
+// keyboard where the user has it, takes it only while a text box is open for typing and
+// then hands it back itself.
 //
 // Viewer: a frameless translucent tool window over the viewer window's picture, shown only
 // while a tool is in use. A finished shape is mapped to the presenter's picture (ViewMapping),
@@ -88,6 +91,8 @@ public:
     void resolvePresenterId();
     // Sends nothing while no presenter is known.
     void sendToPresenter(const WhiteboardShapeMessage& shape);
+    // Shown (presenter always; viewer while its window is not minimized) and raised; a
+    // viewer's surface also takes the keyboard, a presenter's only for a text box.
     void showOverlay();
     // Switched off: hidden until showOverlay or setTool, whatever arrives meanwhile.
     void hideOverlay();
@@ -126,6 +131,8 @@ public:
     int tool() const { return m_tool; }
     bool isDrawing() const { return m_drawing; }
     GObject* currentShape() const { return m_shape.get(); }
+    // A tool is in hand: a press on the surface draws, points or places text.
+    bool holdsTool() const { return m_shape || (m_tool == PointerTool) || (!m_presenterMode && m_tool == TextTool); }
     double veilOpacity() const { return m_veil; }
     bool isSurfaceActive() const { return m_surfaceActive; }
     int penWidth() const { return m_penWidth; }
@@ -175,6 +182,16 @@ private:
     // Presenter: the veil at opacity (0 or 0.05), repainted at once; with 0 clicks pass through.
     void setVeil(double opacity);
     void hideSurface();
+    void showSurface();
+    // Presenter with a tool: the pointer grab that takes the clicks around the drawings.
+    void holdPointer();
+    // Presenter: the keyboard for a text box, taken from the window that has it and given
+    // back to it (else to the main window) once the box is done or the surface hidden: the
+    // window manager manages neither this window nor its focus.
+    void takeKeyboard();
+    void giveKeyboardBack();
+    bool isOwnWindow(const QWidget* widget) const;
+    void giveClickFocus(QWidget* target);
     // Presenter: the window is shaped to its drawn pixels (plus the shape being dragged),
     // so that without a compositing manager it never blacks out the desktop; with nothing
     // drawn and no tool held it is hidden.
@@ -221,6 +238,8 @@ private:
     bool m_textIdle = true;
     bool m_viewerTextHover = false;
     QPointer<QWidget> m_forwardTarget;
+    QPointer<QWidget> m_keyboardOwner;
+    bool m_keyboardTaken = false;
 };
 
 } // namespace velmio

@@ -39,9 +39,10 @@ void WhiteboardWidget::onActionButtonClicked(bool on) {
             m_surface->resolvePresenterId();
             m_toolbar->onUsedTool(LayeredWindow::FreeHandTool);
             setResetPending(false);
-        } else if (!m_presenterMode && m_surface->tool() == LayeredWindow::NoTool) {
-            // A viewer opens the whiteboard to draw: with the pen, whenever the surface was
-            // made before the panel counted as open.
+        } else if (!m_surface->holdsTool()) {
+            // The whiteboard is opened to draw: with the pen, each time it is opened without
+            // a tool in hand (the surface made before the panel counted as open, or the tool
+            // let go with a right click before it was closed).
             m_surface->setTool(LayeredWindow::FreeHandTool);
             m_toolbar->onUsedTool(LayeredWindow::FreeHandTool);
         }

@@ -24,6 +24,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QRect>
 
 #include "ProgramE2eSupport.h"
 #include "UserDesktop.h"
@@ -31,6 +32,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -155,6 +157,13 @@ inline Point acceptFiles() { return {10 + 45, 220 + 12}; }
 inline Point becomePresenter() { return {10 + 40, 80 + 12}; }
 } // namespace place
 
+// The whiteboard's places: its button in the presenter's control bar, and Save in its bar
+// (250 x 60 under its title) while it is the only panel open.
+namespace whiteboardPlace {
+constexpr int kButton = 1;
+inline place::Point save() { return {169 + 15, place::kPanelTop + 25 + 15}; }
+} // namespace whiteboardPlace
+
 std::string randomBytes(size_t size) {
     std::mt19937 generator(11);
     std::string bytes(size, '\0');
@@ -174,6 +183,20 @@ int darkPixels(const QImage& screen, int x, int y, int width, int height) {
     for (int row = y; row < y + height; ++row)
         for (int column = x; column < x + width; ++column)
             count += qGray(screen.pixel(column, row)) < 110;
+    return count;
+}
+
+int colourDistance(QRgb a, QRgb b) {
+    return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+}
+
+// Pixels of a rectangle that differ between two pictures of the screen.
+int changedPixels(const QImage& before, const QImage& after, const QRect& area) {
+    const QRect inside = area.intersected(before.rect()).intersected(after.rect());
+    int count = 0;
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            count += colourDistance(before.pixel(x, y), after.pixel(x, y)) > 48;
     return count;
 }
 
@@ -312,6 +335,94 @@ protected:
         EXPECT_TRUE(waitForLog(*from.home, "OnFirstScreenReceived", &fromLog)) << from.home->connectionLog();
     }
 
+    // --- The whiteboard opened, closed and opened again, as a presenter uses it ---
+
+    // Whether the whiteboard's layer covers the user's screen.
+    static bool whiteboardShown(const User& user) {
+        for (const UserDesktop::Window& w : user.desk->windowsOf(user.program->pid()))
+            if (w.x == 0 && w.y == 0 && w.width == 1024 && w.height == 768)
+                return true;
+        return false;
+    }
+
+    // The presenter closes the whiteboard (its panel's close button, with the other panels'),
+    // opens the chat, clicks into the entry and types a line: the line reaches the viewer's
+    // chat, whose panel is open.
+    void chatAfterTheWhiteboard(const User& p, const User& v) {
+        const UserDesktop::Window viewerWindow = mainWindow(v);
+        auto paneInk = [&] {
+            return darkPixels(v.desk->screen(), viewerWindow.x + place::kChatPane[0] + 3,
+                              viewerWindow.y + place::kChatPane[1] + 3, place::kChatPane[2] - 6,
+                              place::kChatPane[3] - 6);
+        };
+        const int inkBefore = paneInk();
+        const UserDesktop::Window window = openPanelAlone(p, place::PresenterChat);
+        EXPECT_TRUE(waitUntil([&] { return !whiteboardShown(p); })) << "the whiteboard stays over the screen";
+        clickIn(p, window, place::chatEntry());
+        ASSERT_TRUE(p.desk->waitForFocus(window)) << "the main window has not the keyboard";
+        ASSERT_TRUE(p.desk->type("Typed after the whiteboard"));
+        ASSERT_TRUE(p.desk->key("Return"));
+        EXPECT_TRUE(waitUntil([&] { return paneInk() > inkBefore + 40; }))
+            << "the line typed after the whiteboard did not reach the viewer's chat";
+        picture(p, "08-presenter-chat-after-whiteboard.png");
+        picture(v, "08-viewer-chat-after-whiteboard.png");
+    }
+
+    // The presenter opens the whiteboard a second time (its button) and drags with the pen
+    // at once, away from the main window: the stroke shows on the screen.
+    void drawOnTheReopenedWhiteboard(const User& p) {
+        const UserDesktop::Window window = openPanelAlone(p, whiteboardPlace::kButton);
+        ASSERT_TRUE(waitUntil([&] { return whiteboardShown(p); })) << "no whiteboard over the screen";
+        const QRect stroke(window.x > 512 ? 100 : 600, 500, 240, 40);
+        ASSERT_FALSE(stroke.intersects(QRect(window.x, window.y, window.width, window.height)));
+        const QImage before = p.desk->screen();
+        ASSERT_TRUE(p.desk->drag({{stroke.left(), stroke.top()},
+                                  {stroke.center().x(), stroke.center().y()},
+                                  {stroke.right(), stroke.bottom()}}));
+        EXPECT_TRUE(waitUntil([&] {
+            return changedPixels(before, p.desk->screen(), stroke.adjusted(-8, -8, 8, 8)) > 100;
+        })) << "the drag on the whiteboard opened again drew nothing";
+        picture(p, "09-presenter-whiteboard-drawn.png");
+    }
+
+    // Save in the whiteboard's bar: the question proposes the home folder (a fresh home has
+    // no desktop folder); Return saves there, and the picture holds the screen as it was on
+    // asking, without the question's dialog.
+    void saveTheWhiteboard(const User& p) {
+        const UserDesktop::Window window = mainWindow(p);
+        const QImage seen = p.desk->screen();
+        clickIn(p, window, whiteboardPlace::save());
+        const UserDesktop::Window question = dialog(p, "Save File", 0, 0);
+        ASSERT_NE(0u, question.id);
+        pictureOnceDrawn(p, question, "10-presenter-save-question.png");
+        ASSERT_TRUE(p.desk->waitForFocus(question)) << "the question has not the keyboard";
+        ASSERT_TRUE(p.desk->key("Return"));
+        const QString saved = QString::fromStdString(p.home->root() + "/Untitled.png");
+        QImage picture;
+        EXPECT_TRUE(waitUntil([&] {
+            picture = QImage(saved);
+            return !picture.isNull();
+        })) << "no Untitled.png in the home folder";
+        ASSERT_FALSE(picture.isNull());
+        picture.save(QString::fromStdString(galleryFolder("shipping") + "/11-presenter-saved-whiteboard.png"));
+        ASSERT_EQ(picture.size(), seen.size());
+        // Where the dialog stood (the main window left out: its Save button was pressed) the
+        // picture shows what the screen showed before.
+        const QRect dialogArea =
+            QRect(question.x, question.y, question.width, question.height).intersected(seen.rect());
+        const QRect mainArea(window.x, window.y, window.width, window.height);
+        int differing = 0, compared = 0;
+        for (int y = dialogArea.top(); y <= dialogArea.bottom(); ++y)
+            for (int x = dialogArea.left(); x <= dialogArea.right(); ++x) {
+                if (mainArea.contains(x, y))
+                    continue;
+                ++compared;
+                differing += colourDistance(seen.pixel(x, y), picture.pixel(x, y)) > 48;
+            }
+        EXPECT_LT(differing, compared / 20) << "the saved picture shows the dialog: " << differing << " of " << compared
+                                            << " pixels where it stood differ from the screen";
+    }
+
     std::unique_ptr<UserDesktop> presenterDesk;
     std::unique_ptr<UserDesktop> viewerDesk;
 };
@@ -420,6 +531,14 @@ TEST_F(ShippingDesktopE2e, ANewUserJoinsTakesAFileSwitchesThePresenterAndBackAnd
         << "no whiteboard over the screen; the presenter's windows:\n"
         << p.desk->describeWindows(presenter->pid());
     picture(p, "07-presenter-whiteboard.png");
+
+    // The whiteboard closed, the chat used, the whiteboard opened again, drawn on and saved.
+    chatAfterTheWhiteboard(p, v);
+    ASSERT_FALSE(HasFatalFailure());
+    drawOnTheReopenedWhiteboard(p);
+    ASSERT_FALSE(HasFatalFailure());
+    saveTheWhiteboard(p);
+    ASSERT_FALSE(HasFatalFailure());
 
     presenter->signal(SIGTERM);
     viewer->signal(SIGTERM);

@@ -33,6 +33,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace velmio::test {
@@ -225,6 +226,17 @@ public:
     // the click after it in order.
     bool click(int x, int y, int button = 1) const {
         return run("mousemove " + std::to_string(x) + " " + std::to_string(y) + " click " + std::to_string(button));
+    }
+    // A drag with the left button held: pressed at the first point, moved through the others,
+    // released at the last.
+    bool drag(const std::vector<std::pair<int, int>>& points) const {
+        std::string command;
+        for (size_t i = 0; i < points.size(); ++i) {
+            command += "mousemove " + std::to_string(points[i].first) + " " + std::to_string(points[i].second) + " ";
+            if (i == 0)
+                command += "mousedown 1 ";
+        }
+        return run(command + "mouseup 1");
     }
     bool type(const std::string& text) const {
         std::string quoted = "'";

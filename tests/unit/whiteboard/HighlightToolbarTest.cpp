@@ -249,8 +249,10 @@ TEST_F(ToolbarTest, ThePickersOpenBesideTheirButtonsAndStayOnTheScreen) {
 
 TEST_F(ToolbarTest, SaveAsksForANameAndWritesThePicture) {
     QString filter = HighlightToolbar::saveFilter();
-    EXPECT_TRUE(filter.startsWith(QStringLiteral(";;")));
-    EXPECT_TRUE(filter.contains(QStringLiteral(";;PNG (*.png)")));
+    // One entry per format, none of them empty (an empty first entry would head the list).
+    const QStringList entries = filter.split(QStringLiteral(";;"));
+    EXPECT_TRUE(entries.contains(QStringLiteral("PNG (*.png)"))) << filter.toStdString();
+    EXPECT_FALSE(entries.contains(QString())) << filter.toStdString();
 
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -278,6 +280,58 @@ TEST_F(ToolbarTest, SaveAsksForANameAndWritesThePicture) {
     EXPECT_EQ(written.size(), QSize(32, 16));
     EXPECT_EQ(written.pixel(5, 5), qRgb(10, 200, 30));
     EXPECT_TRUE(host.warnings.empty());
+}
+
+// The picture saved is the screen as the user saw it on asking, not what shows while the
+// question is on the screen (the dialog itself).
+TEST_F(ToolbarTest, SaveWritesThePictureTakenBeforeTheQuestion) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    host.picture = QImage(16, 16, QImage::Format_ARGB32);
+    host.picture.fill(qRgb(10, 200, 30)); // the drawing
+    bar->saveButton()->click();
+    ASSERT_TRUE(host.pendingSave);
+    host.picture.fill(qRgb(240, 240, 240)); // the dialog over it
+    const QString file = dir.path() + QStringLiteral("/board.png");
+    host.pendingSave(file);
+    EXPECT_EQ(QImage(file).pixel(8, 8), qRgb(10, 200, 30));
+}
+
+// The folder the question starts in: the one saved to last, else the desktop folder, else,
+// when that is not there (a fresh home), the home folder; never the program's working folder.
+TEST_F(ToolbarTest, SaveProposesAFolderThatIsThere) {
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const QByteArray oldHome = qgetenv("HOME");
+    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", home.path().toUtf8());
+    qunsetenv("XDG_CONFIG_HOME");
+    const QString desktop = home.path() + QStringLiteral("/Desktop");
+    const QString kept = home.path() + QStringLiteral("/boards");
+    struct Case {
+        const char* what;
+        bool desktopThere;
+        QString stored;
+        QString proposed;
+    } cases[] = {
+        {"a fresh home", false, QString(), home.path()},
+        {"a home with a desktop", true, QString(), desktop},
+        {"a folder saved to before", true, kept, kept},
+        {"a folder saved to before, gone since", true, home.path() + QStringLiteral("/gone"), desktop},
+    };
+    QDir(home.path()).mkdir(QStringLiteral("boards"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.desktopThere)
+            QDir(home.path()).mkdir(QStringLiteral("Desktop"));
+        HighlightToolbar fresh(surface.get(), host, true); // the desktop folder is read when made
+        host.folder = c.stored;
+        fresh.saveButton()->click();
+        EXPECT_EQ(host.askedProposed, c.proposed + QDir::separator() + QStringLiteral("Untitled"));
+    }
+    qputenv("HOME", oldHome);
+    if (!oldConfig.isEmpty())
+        qputenv("XDG_CONFIG_HOME", oldConfig);
 }
 
 // A picture that cannot be written (no such folder, a format the writer does not know)

@@ -6,13 +6,17 @@
 
 #include "app/messages/ModuleSubtype.h"
 #include "app/messages/WhiteboardShapeMessage.h"
+#include "app/whiteboard/GText.h"
 #include "app/whiteboard/LayeredWindow.h"
+#include "tests/support/WaitUntil.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextEdit>
 
 #include <gtest/gtest.h>
 
@@ -242,6 +246,47 @@ TEST_F(PresenterSurface, WithAToolAClickOnTheProgramsOwnWindowReachesIt) {
     drag(surface.get(), {QPoint(20, 20), QPoint(40, 40)});
     EXPECT_EQ(host.published.size(), 1u);
     EXPECT_EQ(clicked.count(), 1);
+}
+
+// The presenter's surface leaves the keyboard with the program's window that has it: while
+// shown with the pen and once switched off. A click forwarded to a field there gives it the
+// keyboard as the user's own click would. A text box takes the keyboard for typing and
+// hands it back when it is committed.
+TEST_F(PresenterSurface, TheKeyboardStaysWithTheProgramsWindow) {
+    QWidget window;
+    window.setGeometry(600, 500, 220, 80);
+    QLineEdit entry(&window);
+    entry.setGeometry(10, 10, 150, 25);
+    QPushButton other(&window);
+    other.setGeometry(10, 45, 80, 25);
+    window.show();
+    window.activateWindow();
+    other.setFocus();
+    ASSERT_TRUE(waitUntil([&] { return QApplication::activeWindow() == &window; }));
+    host.main = &window;
+    auto keyboardAt = [](QWidget* active, QWidget* focus) {
+        // What the surface asked for is through once the window system's events are handled.
+        QApplication::processEvents();
+        return QApplication::activeWindow() == active && QApplication::focusWidget() == focus;
+    };
+
+    make(true); // shown with the pen
+    ASSERT_TRUE(surface->isVisible());
+    EXPECT_TRUE(keyboardAt(&window, &other)) << "taken by showing the surface";
+    drag(surface.get(), {surface->mapFromGlobal(entry.mapToGlobal(QPoint(20, 10)))});
+    EXPECT_TRUE(keyboardAt(&window, &entry)) << "a click on the entry did not give it the keyboard";
+
+    surface->setTool(LayeredWindow::TextTool);
+    drag(surface.get(), {QPoint(100, 100), QPoint(300, 200)});
+    ASSERT_NE(surface->textBox(), nullptr);
+    QTextEdit* box = surface->textBox()->textEdit();
+    EXPECT_TRUE(waitUntil([&] { return keyboardAt(surface.get(), box); })) << "the text box has no keyboard";
+    surface->setTool(LayeredWindow::FreeHandTool); // commits the box
+    EXPECT_TRUE(waitUntil([&] { return keyboardAt(&window, &entry); })) << "not handed back after the text box";
+
+    surface->hideOverlay();
+    EXPECT_TRUE(keyboardAt(&window, &entry)) << "switched off";
+    EXPECT_NE(QWidget::mouseGrabber(), surface.get()) << "a hidden surface holds the program's clicks";
 }
 
 TEST_F(PresenterSurface, ARemotePointerIsAcknowledgedAndRemoved) {

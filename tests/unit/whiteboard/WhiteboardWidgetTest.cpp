@@ -11,7 +11,9 @@
 #include "app/whiteboard/WhiteboardWidget.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -126,6 +128,45 @@ TEST_F(PresenterWhiteboard, SwitchingOffRevokesAndHidesTheDrawingsOnBringsThemBa
     EXPECT_EQ(paintedRect(host.published.back()), QRect(QPoint(5, 5), QPoint(10, 10)));
 }
 
+void mouse(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
+    QMouseEvent event(type, QPointF(at), w->mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
+    QApplication::sendEvent(w, &event);
+}
+
+void rightClick(QWidget* w) {
+    mouse(w, QEvent::MouseButtonPress, QPoint(5, 5), Qt::RightButton, Qt::RightButton);
+    mouse(w, QEvent::MouseButtonRelease, QPoint(5, 5), Qt::RightButton, Qt::NoButton);
+}
+
+void dragAcross(QWidget* w, QPoint from, QPoint to) {
+    mouse(w, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    mouse(w, QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+    mouse(w, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+}
+
+// Each opening of the whiteboard draws on a drag at once: closed with the pen in hand or
+// after a right click let the pen go. A closed surface keeps no grab of the program's
+// clicks; an opened one takes the grab again (the server dropped it with the window).
+TEST_F(PresenterWhiteboard, EachOpeningDrawsOnADrag) {
+    for (bool letGo : {false, true}) {
+        SCOPED_TRACE(letGo ? "pen let go by a right click" : "closed with the pen");
+        board->onActionButtonClicked(true);
+        LayeredWindow* surface = board->surface();
+        if (letGo)
+            rightClick(surface);
+        board->onActionButtonClicked(false);
+        EXPECT_NE(QWidget::mouseGrabber(), surface);
+        board->onActionButtonClicked(true);
+        EXPECT_EQ(QWidget::mouseGrabber(), surface);
+        EXPECT_EQ(surface->tool(), LayeredWindow::FreeHandTool);
+        const size_t before = host.published.size();
+        dragAcross(surface, QPoint(50, 60), QPoint(90, 60));
+        ASSERT_GT(host.published.size(), before);
+        EXPECT_TRUE(paintedRect(host.published.back()).contains(QPoint(70, 60)));
+        board->onActionButtonClicked(false);
+    }
+}
+
 // A viewer's surface made while the panel did not count as open has no tool; switching the
 // whiteboard on gives it the pen, and the surface lies inside the viewer window.
 TEST(ViewerWhiteboard, SwitchingOnGivesAToollessSurfaceThePen) {
@@ -149,6 +190,28 @@ TEST(ViewerWhiteboard, SwitchingOnGivesAToollessSurfaceThePen) {
     EXPECT_EQ(board.surface()->tool(), LayeredWindow::FreeHandTool);
     EXPECT_TRUE(board.surface()->isVisible());
     EXPECT_NE(board.surface()->currentShape(), nullptr);
+}
+
+// A viewer who let the pen go with a right click and opens the whiteboard again draws.
+TEST(ViewerWhiteboard, OpenedAgainAfterARightClickItDrawsOnADrag) {
+    std::deque<RoutedMessage> wire;
+    FakeWhiteboardHost host(kHolder, wire);
+    host.presenterId = kWidgetPresenter;
+    ViewerDlg viewer;
+    viewer.onScreenSize(400, 300);
+    viewer.resize(400, 300);
+    viewer.show();
+    QWidget parent;
+    host.viewerWindow = &viewer;
+    WhiteboardWidget board(false, host, &viewer, QColor(Qt::blue), &parent);
+    board.onActionButtonClicked(true);
+    rightClick(board.surface());
+    board.onActionButtonClicked(false);
+    board.onActionButtonClicked(true);
+    ASSERT_TRUE(board.surface()->isVisible());
+    dragAcross(board.surface(), QPoint(50, 60), QPoint(90, 60));
+    ASSERT_EQ(wire.size(), 1u);
+    EXPECT_EQ(wire.front().subtype, ModuleSubtype::WHITEBOARD_DATA);
 }
 
 TEST(ViewerWhiteboard, MessagesAreTakenOnlyFromThePresenter) {

@@ -1,8 +1,9 @@
 // The presenter's surface on a real X server: without a tool a click reaches the window under
-// it, drawings or not; with a tool the surface takes the click; and a surface with nothing
-// drawn leaves a screen grab unchanged. Each step waits until the server has what the
-// surface asked of it (Qt's connection synchronised, the input shape as it must be) before
-// the test clicks or looks.
+// it, drawings or not; with a tool the surface takes the click, also when switched on again;
+// a surface with nothing drawn leaves a screen grab unchanged; and the keyboard stays with
+// the program's window (no window manager hands it back from a window it does not manage). Each step waits until the
+// server has what the surface asked of it (Qt's connection synchronised, the input shape as it must be) before the test
+// clicks or looks.
 #include <gtest/gtest.h>
 
 // Qt before Xlib, whose macros (Bool, Status) clash with Qt's headers.
@@ -10,8 +11,14 @@
 #include "tests/support/FakeWhiteboardHost.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMouseEvent>
+#include <QPushButton>
+#include <QTextEdit>
 #include <QWindow>
+
+#include "app/whiteboard/GText.h"
+#include "app/whiteboard/TextToolBar.h"
 
 #include "tests/support/QtX11Sync.h"
 #include "tests/support/X11TestDisplay.h"
@@ -78,6 +85,27 @@ std::vector<uint32_t> grab(X11TestDisplay& x, int width, int height) {
 }
 
 uint32_t checks(int px, int py) { return ((px / 8 + py / 8) & 1) ? 0x3070C0u : 0xE0D040u; }
+
+void press(Display* display, int x, int y, bool down) {
+    XTestFakeMotionEvent(display, -1, x, y, 0);
+    XTestFakeButtonEvent(display, 1, down ? True : False, 0);
+    XSync(display, False);
+}
+
+// Keys typed on the server's keyboard (lower-case letters): they go where the server has the
+// keyboard focus.
+void type(Display* display, const char* letters) {
+    for (const char* c = letters; *c; ++c) {
+        const char name[2] = {*c, 0};
+        const KeyCode code = XKeysymToKeycode(display, XStringToKeysym(name));
+        XTestFakeKeyEvent(display, code, True, 0);
+        XTestFakeKeyEvent(display, code, False, 0);
+    }
+    XSync(display, False);
+}
+
+QString textOf(const QLineEdit* field) { return field->text(); }
+QString textOf(const QTextEdit* field) { return field->toPlainText(); }
 
 void mouse(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButtons held) {
     QMouseEvent event(type, QPointF(at), w->mapToGlobal(QPointF(at)), Qt::LeftButton, held, Qt::NoModifier);
@@ -163,4 +191,78 @@ TEST(WhiteboardX11, ASurfaceSwitchedOnLaterLeavesTheScreenUnchanged) {
     shownAtServer(surface);
     EXPECT_TRUE(grab(x, 200, 160) == without) << "tool taken again";
     XDestroyWindow(x.display, content);
+}
+
+// Switched off and on again, the surface with the pen takes a drag where nothing is drawn
+// (the server dropped its pointer grab with the window).
+TEST(WhiteboardX11, ASurfaceSwitchedOnAgainTakesADrag) {
+    X11TestDisplay x;
+    VELMIO_REQUIRE_X11(x);
+    std::deque<RoutedMessage> wire;
+    FakeWhiteboardHost host(1, wire);
+    LayeredWindow surface(true, host, nullptr, QColor(Qt::red));
+    ASSERT_EQ(surface.tool(), LayeredWindow::FreeHandTool);
+    surface.hideOverlay();
+    shownAtServer(surface);
+    surface.showOverlay();
+    ASSERT_TRUE(surface.isVisible());
+    shownAtServer(surface);
+    press(x.display, 300, 300, true);
+    XTestFakeMotionEvent(x.display, -1, 340, 310, 0);
+    press(x.display, 380, 320, false);
+    EXPECT_TRUE(waitUntil([&] { return !host.published.empty(); })) << "the drag drew nothing";
+}
+
+// The keyboard on a server without a window manager: typed keys reach the field of the
+// program's window while the surface is shown with the pen and after it is switched off; a
+// text box takes the keyboard and hands it back once committed; and a click on the field
+// after switching off gives it the keyboard (no grab left with the hidden surface).
+TEST(WhiteboardX11, TheKeyboardStaysWithTheProgramsWindow) {
+    X11TestDisplay x;
+    VELMIO_REQUIRE_X11(x);
+    QWidget window;
+    window.setGeometry(600, 500, 220, 80);
+    QLineEdit entry(&window);
+    entry.setGeometry(10, 10, 150, 25);
+    QPushButton other(&window);
+    other.setGeometry(10, 45, 80, 25);
+    window.show();
+    ASSERT_TRUE(waitUntil([&] { return window.windowHandle() && window.windowHandle()->isExposed(); }));
+    window.activateWindow();
+    entry.setFocus();
+    ASSERT_TRUE(waitUntil([&] { return QApplication::activeWindow() == &window; }));
+    // The pointer away from the window: keys go by the focus alone.
+    XTestFakeMotionEvent(x.display, -1, 5, 5, 0);
+    auto typedInto = [&](auto* field, const char* letters) {
+        field->clear();
+        type(x.display, letters);
+        return waitUntil([&] { return textOf(field) == QLatin1String(letters); });
+    };
+    QLineEdit* line = &entry;
+
+    std::deque<RoutedMessage> wire;
+    FakeWhiteboardHost host(1, wire);
+    host.main = &window;
+    LayeredWindow surface(true, host, nullptr, QColor(Qt::red)); // shown with the pen
+    shownAtServer(surface);
+    EXPECT_TRUE(typedInto(line, "ab")) << "while the surface is shown with the pen";
+
+    surface.setTool(LayeredWindow::TextTool);
+    mouse(&surface, QEvent::MouseButtonPress, QPoint(100, 100), Qt::LeftButton);
+    mouse(&surface, QEvent::MouseMove, QPoint(300, 200), Qt::LeftButton);
+    mouse(&surface, QEvent::MouseButtonRelease, QPoint(300, 200), Qt::NoButton);
+    ASSERT_NE(surface.textBox(), nullptr);
+    QTextEdit* box = surface.textBox()->textEdit();
+    ASSERT_TRUE(waitUntil([&] { return QApplication::focusWidget() == box; }));
+    EXPECT_TRUE(typedInto(box, "cd")) << "in the text box";
+    surface.setTool(LayeredWindow::FreeHandTool); // commits the box
+    EXPECT_TRUE(typedInto(line, "ef")) << "after the text box";
+
+    surface.hideOverlay();
+    shownAtServer(surface);
+    EXPECT_TRUE(typedInto(line, "gh")) << "switched off";
+    other.setFocus();
+    const QPoint field = entry.mapToGlobal(QPoint(20, 12));
+    click(x.display, field.x(), field.y());
+    EXPECT_TRUE(waitUntil([&] { return QApplication::focusWidget() == &entry; })) << "the click went elsewhere";
 }
