@@ -636,16 +636,16 @@ TEST_F(ShippingWorkAreaE2e, ThePresentersWindowStaysInsideTheWorkAreaThroughASwi
 
     openThreePanels(p);
     ASSERT_FALSE(HasFatalFailure());
-    expectInsideTheWorkArea(p, "with three panels open", "08-presenter-three-panels.png");
+    expectInsideTheWorkArea(p, "with three panels open", "12-presenter-three-panels.png");
 
     switchFromTheOpenList(p, v);
     ASSERT_FALSE(HasFatalFailure());
-    expectInsideTheWorkArea(p, "after handing the presenter role on", "09-former-presenter-viewing.png");
+    expectInsideTheWorkArea(p, "after handing the presenter role on", "13-former-presenter-viewing.png");
 
     // Back: the viewer of the timed join hands the role back from its own participant list.
-    switchPresenter(v, p, true, "10-presenter-box-back");
+    switchPresenter(v, p, true, "14-presenter-box-back");
     ASSERT_FALSE(HasFatalFailure());
-    expectInsideTheWorkArea(p, "presenting again", "11-presenter-again.png");
+    expectInsideTheWorkArea(p, "presenting again", "15-presenter-again.png");
 
     presenter->signal(SIGTERM);
     viewer->signal(SIGTERM);
