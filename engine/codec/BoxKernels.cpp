@@ -1,5 +1,7 @@
 #include "engine/codec/BoxKernels.h"
 
+#include "engine/codec/KernelLimit.h"
+
 #include <cstring>
 
 #if defined(__SSE2__) && !defined(VELMIO_CODEC_NO_SIMD)
@@ -159,7 +161,14 @@ const BoxKernels::Compare* BoxKernels::compareAvx2() {
 }
 
 const BoxKernels::Compare& BoxKernels::compare() {
-    static const Compare* chosen = compareAvx2() ? compareAvx2() : (compareSse2() ? compareSse2() : &scalarCompare);
+    static const Compare* chosen = [] {
+        const KernelLimit limit = kernelLimit();
+        if (limit >= KernelLimit::Avx2 && compareAvx2())
+            return compareAvx2();
+        if (limit >= KernelLimit::Sse2 && compareSse2())
+            return compareSse2();
+        return &scalarCompare;
+    }();
     return *chosen;
 }
 
