@@ -176,9 +176,10 @@ one_run() {
   wait_line "$work/viewer/Documents/Velmio/Logs/*" 60 'OnFirstScreenReceived' >/dev/null ||
     fail "no picture arrived at the viewer"
   local window=""
-  for ((i = 0; i < 300 && -z "$window"; i++)); do
+  for ((i = 0; i < 300; i++)); do
     window=$(xwininfo -display "$viewer_display" -root -tree 2>/dev/null | awk '/"Velmio - / { print $1; exit }')
-    [[ -n "$window" ]] || sleep 0.1
+    [[ -z "$window" ]] || break
+    sleep 0.1
   done
   [[ -n "$window" ]] || fail "the viewer window did not appear"
 
