@@ -20,6 +20,8 @@
 #include "BenchSummary.h"
 #include "codec_scenes.h"
 
+#include "engine/codec/BoxKernels.h"
+#include "engine/codec/JpegKernels.h"
 #include "engine/presenter/IPresenterSession.h"
 #include "engine/presenter/IScreenProducer.h"
 #include "engine/presenter/ProviderCommunicator.h"
@@ -311,8 +313,9 @@ void registerAll() {
 }
 
 void printSummary(const BenchSummary& summary) {
-    std::printf("\nCPU: %s\n\n%-14s %-18s %10s %10s\n", BenchSummary::cpuModel().c_str(), "case", "implementation",
-                "ms", "vs memcmp");
+    std::printf("\nCPU: %s\nVector sets: JPEG %s, box kernels %s (VELMIO_CODEC_KERNELS=avx2 holds both to AVX2)\n",
+                BenchSummary::cpuModel().c_str(), JpegKernels::best().name, BoxKernels::compare().name);
+    std::printf("\n%-14s %-18s %10s %10s\n", "case", "implementation", "ms", "vs memcmp");
     for (const auto& [group, impls] : summary.cases()) {
         auto reference = impls.find("memcmp");
         for (const auto& [impl, result] : impls) {

@@ -19,6 +19,7 @@
 #include "engine/codec/GridEncoder.h"
 #include "engine/codec/JPEGDecoder.h"
 #include "engine/codec/JPEGEncoder.h"
+#include "engine/codec/JpegKernels.h"
 
 #include "foundation/pixels/VideoFrame.h"
 #include "tests/support/SeededRandom.h"
@@ -385,7 +386,14 @@ void boxesEncodeOurs(benchmark::State& state, const BoxSet* set) {
     const auto& boxes = *set;
     JPEGEncoder encoder;
     encoder.setQuality(90, 16, 16);
+    // Room for every box at its largest, taken and touched once before the timing: a buffer
+    // grown box by box would copy what it holds nearly every box, and how much of that the
+    // figure carried would depend on how many rounds the bench runs (only the first round
+    // grows it).
     ByteArray out;
+    out.setCapacity(static_cast<int>(boxes.size()) * JPEGEncoder::maxEncodedSize(16, 16));
+    for (const auto& box : boxes)
+        encoder.encodeAppend(box.data(), 16, out);
     for (auto _ : state) {
         out.clear();
         for (const auto& box : boxes)
@@ -464,8 +472,9 @@ void boxesDecodeLibjpeg(benchmark::State& state, const BoxSet* set) {
 // ---- summary ----
 
 void printSummary(const BenchSummary& summary) {
-    std::printf("\nCPU: %s\nS5 photograph: %s\nS6 photograph: %s\nS7 photograph: %s\n\n",
-                BenchSummary::cpuModel().c_str(), scenesData().photographFrom[0].c_str(),
+    std::printf("\nCPU: %s\nVector sets: JPEG %s, box kernels %s (VELMIO_CODEC_KERNELS=avx2 holds both to AVX2)\n",
+                BenchSummary::cpuModel().c_str(), JpegKernels::best().name, BoxKernels::compare().name);
+    std::printf("S5 photograph: %s\nS6 photograph: %s\nS7 photograph: %s\n\n", scenesData().photographFrom[0].c_str(),
                 scenesData().photographFrom[1].c_str(), scenesData().photographFrom[2].c_str());
     std::printf("%-22s %-15s %10s %9s %10s %8s  %s\n", "case", "implementation", "ms/frame", "MP/s", "bytes", "vs ref",
                 "boxes: solid/pal2/pal4/pal8/pal16/jpeg (same)");

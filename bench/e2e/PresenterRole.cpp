@@ -3,6 +3,8 @@
 #include "StampMarker.h"
 #include "StdinCommands.h"
 
+#include "app/core/listeners/PresenterFrameFilter.h"
+#include "app/messages/SettingsXml.h"
 #include "engine/presenter/DesktopMonitor.h"
 #include "engine/presenter/DriverPresenterSession.h"
 #include "engine/presenter/ProviderCommunicator.h"
@@ -277,6 +279,30 @@ private:
     }
 };
 
+// The program's frame filter as a session runs it on a plain screen (no curtain, no
+// whiteboard, no welcome image): the colour reduction of the picture quality on every
+// frame, the whole frame sent again when the quality changes. quality -1: no filter (the
+// engine then encodes the captured frame itself).
+class FilteringListener : public ProviderCommunicatorNullEventListener {
+public:
+    explicit FilteringListener(int quality) : m_quality(quality) {}
+    bool filtersScreen() override { return m_quality >= 0; }
+    void onFilterScreen(VideoFrame* frame, Array<Rect>* rectangles) override {
+        if (!frame || !rectangles)
+            return;
+        rectangles->setCount(0);
+        PresenterFrameFilter::reduceColours(*frame, m_quality);
+        if (m_quality != m_lastQuality) {
+            rectangles->add(PresenterFrameFilter::fullFrame(*frame));
+            m_lastQuality = m_quality;
+        }
+    }
+
+private:
+    const int m_quality;
+    int m_lastQuality = -1;
+};
+
 } // namespace
 
 int runPresenter(int argc, char** argv, const QStringList& args) {
@@ -303,7 +329,11 @@ int runPresenter(int argc, char** argv, const QStringList& args) {
 
     SessionCommunicator driver;
     CreateListener creation;
-    ProviderCommunicatorNullEventListener presenting;
+    // --quality N: the picture quality (colour mode) the frame filter applies; -1 none.
+    int quality = DefaultPictureQuality;
+    if (int at = args.indexOf("--quality"); at >= 0)
+        quality = args.value(at + 1).toInt();
+    FilteringListener presenting(quality);
     ProviderCommunicator engine(x11->injector(), x11->cursors(), x11->hotkeys(), nullptr);
     DriverPresenterSession driverLink(driver);
     TimedSession link(driverLink, chain, meter.get());

@@ -12,6 +12,11 @@
 //              when every viewer has pictures and the warm-up is over, "done" after the
 //              measured seconds, then "result ..." with updates per second of every viewer
 //              and the decoding viewer's change-to-decoded latencies.
+//   repaints:  counts the repaints of --window (default: the whole screen) on its display
+//              for --seconds (X DAMAGE; the pieces of one repaint, drawn within a few ms,
+//              count once) and
+//              prints "repaints=N ... per_second=R". Needs no stdin; bench/two_programs.sh
+//              counts a real viewer's updates with it.
 
 #include <QStringList>
 
@@ -20,5 +25,6 @@ namespace velmio::bench {
 int runScene(int argc, char** argv, const QStringList& args);
 int runPresenter(int argc, char** argv, const QStringList& args);
 int runViewers(int argc, char** argv, const QStringList& args);
+int runRepaints(const QStringList& args);
 
 } // namespace velmio::bench

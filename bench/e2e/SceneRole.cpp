@@ -23,6 +23,10 @@ QString photographFile(const QString& scene) {
         return QStringLiteral("/usr/share/backgrounds/mate/nature/Aqua.jpg");
     if (scene == "twowings")
         return QStringLiteral("/usr/share/backgrounds/mate/nature/TwoWings.jpg");
+    if (scene == "ladybird")
+        return QStringLiteral("/usr/share/backgrounds/mate/nature/LadyBird.jpg");
+    if (scene.startsWith('/'))
+        return scene; // any JPEG file
     return QString();
 }
 

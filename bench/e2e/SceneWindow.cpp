@@ -129,8 +129,9 @@ QImage SceneWindow::makePhoto(int width, int height, int grain, bool independent
 }
 
 QRect SceneWindow::photoFrame() const {
-    // 160, 80, 1600 x 900 at 1920 x 1080.
-    return QRect(m_size.width() / 12, m_size.height() * 2 / 27, m_size.width() * 5 / 6, m_size.height() * 5 / 6);
+    // The whole screen, as a photograph shown full screen (every box of it changes when it
+    // pans).
+    return QRect(QPoint(0, 0), m_size);
 }
 
 QImage SceneWindow::makeWorkspace(int index) const {
@@ -243,14 +244,12 @@ void SceneWindow::paintEvent(QPaintEvent*) {
     if (m_kind == Desktop) {
         paintDesktop(p);
     } else if (m_kind == Photo || m_kind == Grainy || m_kind == Picture) {
-        // A photo viewer: dark surround, a title bar, and the photograph panned inside its
-        // frame, 6 pixels a frame to the side and 2 down, back and forth.
-        p.fillRect(rect(), QColor(32, 32, 36));
-        p.fillRect(QRect(0, 0, width(), m_size.height() * 48 / 1080), QColor(45, 45, 50));
+        // A photograph filling the screen, panned 3 pixels a frame to the side and 2 down,
+        // back and forth.
         const QRect frame = photoFrame();
         int spanX = std::max(m_photo.width() - frame.width(), 1);
         int spanY = std::max(m_photo.height() - frame.height(), 1);
-        int ox = (m_frame * 6) % (2 * spanX);
+        int ox = (m_frame * 3) % (2 * spanX);
         int oy = (m_frame * 2) % (2 * spanY);
         if (ox > spanX)
             ox = 2 * spanX - ox;

@@ -3,14 +3,13 @@
 // screen on its own X display, with the time stamp of StampMarker along the top edge.
 //   Pattern: colour bars, a gradient and a square that travels across the screen, with a
 //            frame counter: a small area changes every frame.
-//   Photo:   a photo viewer whose photograph (drawn once, half as large again as its frame)
-//            is panned a few pixels every frame: every box of the photo changes every
-//            frame. The frame is five sixths of the screen each way (1600 x 900 at
-//            1920 x 1080, about 5,600 of the screen's 8,160 boxes) and grows with it.
-//   Grainy:  the photo viewer with a grainier photograph (strong sensor noise in every
+//   Photo:   a photograph (drawn once, half as large again as the screen) filling the
+//            screen, panned 3 pixels to the side and 2 down every frame: every box of the
+//            screen changes every frame.
+//   Grainy:  the same with a grainier photograph (strong sensor noise in every
 //            channel): frames of about twice the photo's bytes.
-//   Picture: the photo viewer with a real photograph from a JPEG file, scaled to cover the
-//            area the generated one has.
+//   Picture: the same with a real photograph from a JPEG file, scaled to cover the area
+//            the generated one has.
 //   Desktop: windows and text: an editor where a line is typed, a file list and a terminal
 //            that scrolls; every DesktopSwitchFrames frames the screen switches to another
 //            workspace of other windows, so that every box changes (a full screen's worth).
@@ -50,7 +49,7 @@ protected:
 private:
     // grain: the largest change of a channel by noise; independent: each channel its own.
     static QImage makePhoto(int width, int height, int grain, bool independent);
-    // The photo viewer's frame on this screen.
+    // Where the photograph is shown on this screen.
     QRect photoFrame() const;
     // One workspace of the desktop (0 or 1), drawn once.
     QImage makeWorkspace(int index) const;

@@ -9,14 +9,18 @@
 //
 //   e2e_bench [--scenes pattern,photo,grainy] [--viewers 1,10,50] [--idle-viewers 10]
 //             [--seconds 10] [--warmup 3] [--instant] [--size WxH] [--runs N]
-//             [--presenter-cpus LIST] [--testservice PATH]
+//             [--presenter-cpus LIST] [--quality N] [--testservice PATH]
 //
 // Scenes (SceneWindow): pattern, photo, grainy, desktop, still, and the real photographs
-// raindrops, aqua and twowings (skipped when Debian's mate-backgrounds is not installed).
+// raindrops, aqua, twowings and ladybird (skipped when Debian's mate-backgrounds is not
+// installed), or the path of any JPEG file.
 // --instant turns the presenter's instant screen build-up on (frames leave in parts of
 // about 20 KB while they are encoded); the engine's default is off. --runs repeats every
 // row and adds a line of min / median / max over the runs. --presenter-cpus holds the
 // presenter process to those processors (e.g. 0,1: the two cores of the CI machine). For
+// --quality sets the picture quality whose colour reduction the presenter's frame filter
+// applies to every frame, as the program's does (default 3, the program's default: 5 bits
+// a channel; -1: no filter). For
 // the desktop scene the presenter also measures what one zlib pass makes of each frame (on
 // a thread of its own, left out of its processor time).
 //
@@ -24,6 +28,8 @@
 
 #include "ChildProcess.h"
 #include "Roles.h"
+
+#include "engine/codec/JpegKernels.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -135,6 +141,7 @@ struct Setup {
     bool instant = false;
     std::string size = "1920x1080";
     std::string presenterCpus;
+    int quality = 3; // the program's default picture quality (5 bits a channel)
     Display* presenterDisplay = nullptr;
     Display* viewerDisplay = nullptr;
     ChildProcess* relay = nullptr;
@@ -170,6 +177,8 @@ Result runScenario(const Setup& setup, const std::string& scene, int viewers) {
     }
     if (scene == "desktop")
         presenterArgs.push_back("--one-pass");
+    presenterArgs.push_back("--quality");
+    presenterArgs.push_back(std::to_string(setup.quality));
     if (!presenter.start(setup.self, presenterArgs,
                          {{"DISPLAY", setup.presenterDisplay->name}, {"QT_QPA_PLATFORM", "offscreen"}})) {
         std::fprintf(stderr, "e2e_bench: the presenter did not start\n");
@@ -311,6 +320,7 @@ int orchestrate(const QStringList& args) {
     setup.instant = args.contains("--instant");
     setup.size = value("--size", "1920x1080").toStdString();
     setup.presenterCpus = value("--presenter-cpus", "").toStdString();
+    setup.quality = value("--quality", "3").toInt();
     const int runs = std::max(1, value("--runs", "1").toInt());
     std::vector<std::string> scenes = split(value("--scenes", "pattern,photo,grainy").toStdString());
     std::vector<std::string> counts = split(value("--viewers", "1,10,50").toStdString());
@@ -338,9 +348,9 @@ int orchestrate(const QStringList& args) {
     setup.relay = &relay;
 
     std::printf("e2e_bench: %s, %d s measured after %d s of warm-up per row; instant screen build-up %s; "
-                "%ld processors (%s)%s%s\n",
-                setup.size.c_str(), setup.seconds, setup.warmup, setup.instant ? "on" : "off",
-                ::sysconf(_SC_NPROCESSORS_ONLN), cpuName().c_str(),
+                "picture quality %d; codec vector set %s; %ld processors (%s)%s%s\n",
+                setup.size.c_str(), setup.seconds, setup.warmup, setup.instant ? "on" : "off", setup.quality,
+                velmio::JpegKernels::best().name, ::sysconf(_SC_NPROCESSORS_ONLN), cpuName().c_str(),
                 setup.presenterCpus.empty() ? "" : "; presenter held to processors ", setup.presenterCpus.c_str());
     std::printf("| scene   | viewers | decoding viewer updates/s | all viewers updates/s min / median / max | "
                 "latency median ms | p95 ms | samples | presenter CPU | relay CPU | viewers CPU (ms per update) | "
@@ -384,6 +394,8 @@ int main(int argc, char** argv) {
             return runPresenter(argc, argv, args);
         if (name == "viewers")
             return runViewers(argc, argv, args);
+        if (name == "repaints")
+            return runRepaints(args);
         std::fprintf(stderr, "e2e_bench: unknown role %s\n", qPrintable(name));
         return 2;
     }

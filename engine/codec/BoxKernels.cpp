@@ -1,5 +1,7 @@
 #include "engine/codec/BoxKernels.h"
 
+#include "engine/codec/KernelLimit.h"
+
 #include <cstring>
 
 #if defined(__SSE2__) && !defined(VELMIO_CODEC_NO_SIMD)
@@ -64,7 +66,14 @@ int countColoursScalar(const uint32_t* pixels, int stride, uint32_t* palette) {
     return count;
 }
 
-const BoxKernels::Compare scalarCompare = {"scalar", equalsScalar, isUniformScalar, countColoursScalar};
+// The palette of the box is the one classify finds again, so its indexes are classify's.
+void indexColoursByClassify(const uint32_t* pixels, int stride, const uint32_t*, int, uint8_t* indexes) {
+    uint32_t palette[16];
+    BoxKernels::classify(pixels, stride, palette, indexes);
+}
+
+const BoxKernels::Compare scalarCompare = {"scalar", equalsScalar, isUniformScalar, countColoursScalar,
+                                           indexColoursByClassify};
 
 #ifdef VELMIO_BOX_SSE2
 inline __m128i load(const uint32_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
@@ -129,7 +138,7 @@ int countColoursSse2(const uint32_t* pixels, int stride, uint32_t* palette) {
     return count;
 }
 
-const BoxKernels::Compare sse2Compare = {"sse2", equalsSse2, isUniformSse2, countColoursSse2};
+const BoxKernels::Compare sse2Compare = {"sse2", equalsSse2, isUniformSse2, countColoursSse2, indexColoursByClassify};
 #endif
 
 } // namespace
@@ -159,7 +168,14 @@ const BoxKernels::Compare* BoxKernels::compareAvx2() {
 }
 
 const BoxKernels::Compare& BoxKernels::compare() {
-    static const Compare* chosen = compareAvx2() ? compareAvx2() : (compareSse2() ? compareSse2() : &scalarCompare);
+    static const Compare* chosen = [] {
+        const KernelLimit limit = kernelLimit();
+        if (limit >= KernelLimit::Avx2 && compareAvx2())
+            return compareAvx2();
+        if (limit >= KernelLimit::Sse2 && compareSse2())
+            return compareSse2();
+        return &scalarCompare;
+    }();
     return *chosen;
 }
 

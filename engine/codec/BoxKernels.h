@@ -21,6 +21,9 @@ struct BoxKernels {
         // appearance: the count 1..16 with palette[0..count), or 17 as soon as a 17th colour
         // appears. Decides a box's kind without the per-pixel indexes of classify.
         int (*countColours)(const uint32_t* pixels, int stride, uint32_t* palette);
+        // The palette index of every pixel of the box, given the palette countColours found
+        // for it (count 2..16): the indexes classify gives.
+        void (*indexColours)(const uint32_t* pixels, int stride, const uint32_t* palette, int count, uint8_t* indexes);
     };
     // The fastest form this processor runs (chosen once).
     static const Compare& compare();

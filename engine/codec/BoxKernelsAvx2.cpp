@@ -94,10 +94,34 @@ int countColours(const uint32_t* pixels, int stride, uint32_t* palette) {
     return count;
 }
 
+// Eight pixels at a time: each palette entry's lanes take its index (every pixel matches
+// exactly one entry), then a row's sixteen indexes are narrowed to bytes.
+void indexColours(const uint32_t* pixels, int stride, const uint32_t* palette, int count, uint8_t* indexes) {
+    __m256i entries[16];
+    for (int i = 0; i < count; ++i)
+        entries[i] = _mm256_set1_epi32(static_cast<int>(palette[i]));
+    const __m256i order = _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7);
+    for (int row = 0; row < 16; ++row) {
+        const uint32_t* line = pixels + static_cast<intptr_t>(row) * stride;
+        const __m256i a = load(line), b = load(line + 8);
+        __m256i ia = _mm256_setzero_si256(), ib = _mm256_setzero_si256();
+        for (int i = 1; i < count; ++i) {
+            const __m256i value = _mm256_set1_epi32(i);
+            ia = _mm256_or_si256(ia, _mm256_and_si256(_mm256_cmpeq_epi32(a, entries[i]), value));
+            ib = _mm256_or_si256(ib, _mm256_and_si256(_mm256_cmpeq_epi32(b, entries[i]), value));
+        }
+        // Words [a0-3 b0-3 | a4-7 b4-7], bytes likewise in each lane's low half; the 32-bit
+        // groups a0-3, a4-7, b0-3, b4-7 are then put in order.
+        const __m256i words = _mm256_packs_epi32(ia, ib);
+        const __m256i bytes = _mm256_permutevar8x32_epi32(_mm256_packus_epi16(words, words), order);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(indexes + row * 16), _mm256_castsi256_si128(bytes));
+    }
+}
+
 } // namespace
 
 extern const BoxKernels::Compare boxCompareAvx2;
-const BoxKernels::Compare boxCompareAvx2 = {"avx2", equals, isUniform, countColours};
+const BoxKernels::Compare boxCompareAvx2 = {"avx2", equals, isUniform, countColours, indexColours};
 
 } // namespace velmio
 

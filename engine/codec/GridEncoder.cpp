@@ -445,7 +445,7 @@ void GridEncoder::considerBox(const uint32_t* pixels, int stride, int index, int
         }
         // Only a palette box needs every pixel's index.
         alignas(16) uint8_t indexes[BoxStream::boxPixels];
-        BoxKernels::classify(pixels, stride, palette, indexes);
+        m_compare.indexColours(pixels, stride, palette, colours, indexes);
         int entries = BoxStream::paletteSize(type);
         for (int i = colours; i < entries; ++i)
             palette[i] = unusedEntry;

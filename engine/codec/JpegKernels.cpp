@@ -1,5 +1,7 @@
 #include "engine/codec/JpegKernels.h"
 
+#include "engine/codec/KernelLimit.h"
+
 #include "engine/codec/JpegDecodeScan.h"
 #include "engine/codec/JpegScan.h"
 #include "engine/codec/JpegTransforms.h"
@@ -397,7 +399,16 @@ const JpegKernels::Set* JpegKernels::avx512() {
 }
 
 const JpegKernels::Set& JpegKernels::best() {
-    static const Set* chosen = avx512() ? avx512() : (avx2() ? avx2() : (sse2() ? sse2() : &scalarSet));
+    static const Set* chosen = [] {
+        const KernelLimit limit = kernelLimit();
+        if (limit >= KernelLimit::Any && avx512())
+            return avx512();
+        if (limit >= KernelLimit::Avx2 && avx2())
+            return avx2();
+        if (limit >= KernelLimit::Sse2 && sse2())
+            return sse2();
+        return &scalarSet;
+    }();
     return *chosen;
 }
 

@@ -169,36 +169,13 @@ bool FrameCompressor::compressNext(std::unique_lock<std::mutex>& lock, Scratch& 
     const uint64_t message = m_message;
     const int level = m_level;
     std::shared_ptr<Stripe> stripe = m_stripes[index];
-    // The stripes whose bytes prime this one: as many before it as the window reaches (every
-    // stripe but the last is StripeBytes long).
-    constexpr int beforeMost = (PrimeBytes + StripeBytes - 1) / StripeBytes;
-    std::shared_ptr<Stripe> before[beforeMost];
-    int beforeCount = 0;
-    for (size_t at = index, reach = 0; at > 0 && reach < static_cast<size_t>(PrimeBytes) && beforeCount < beforeMost;
-         --at) {
-        before[beforeCount] = m_stripes[at - 1];
-        reach += before[beforeCount++]->bytes.size();
-    }
     lock.unlock();
     bool ok = false;
     uint32_t adler = 1;
     try {
-        // The last PrimeBytes before the stripe, oldest first.
-        std::vector<char>& prime = scratch.prime;
-        prime.clear();
-        size_t reach = 0;
-        for (int i = 0; i < beforeCount; ++i)
-            reach += before[i]->bytes.size();
-        size_t skip = reach > static_cast<size_t>(PrimeBytes) ? reach - static_cast<size_t>(PrimeBytes) : 0;
-        for (int i = beforeCount - 1; i >= 0; --i) {
-            const std::vector<char>& older = before[i]->bytes;
-            const size_t from = std::min(skip, older.size());
-            skip -= from;
-            prime.insert(prime.end(), older.begin() + static_cast<std::ptrdiff_t>(from), older.end());
-        }
         const std::vector<char>& bytes = stripe->bytes;
-        ok = scratch.zlib.compress(level, prime.data(), static_cast<int>(prime.size()), bytes.data(),
-                                   static_cast<int>(bytes.size()), stripe->last, &scratch.deflated);
+        ok = scratch.zlib.compress(level, bytes.data(), static_cast<int>(bytes.size()), stripe->last,
+                                   &scratch.deflated);
         adler = ZlibStripeCompressor::adler32(bytes.data(), static_cast<int>(bytes.size()));
     } catch (...) {
         ok = false; // no memory: the message fails, the caller compresses as usual

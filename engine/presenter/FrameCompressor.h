@@ -3,12 +3,11 @@
 // still encoding it, so that the frame is ready to go soon after its last box instead of
 // waiting for a whole compression on the session driver. The message is cut into stripes
 // of StripeBytes; each stripe is compressed as soon as it is complete, by whichever worker is
-// free, primed with the whole deflate window of the message before it (PrimeBytes: the
-// stripes before it are complete, so this waits for nothing), and finish() joins them into
-// the message's zlib stream (ZlibStripeCompressor), which the channel sends instead of
-// compressing (SessionMessage::compressed). With the whole window every match one pass over
-// the message could find is found here too, so the stream stays within a percent of one
-// pass's; what it adds is a block end per stripe.
+// free, on its own, and finish() joins them into the message's zlib stream
+// (ZlibStripeCompressor), which the channel sends instead of compressing
+// (SessionMessage::compressed). The stripes are long enough that what a stripe cannot reach
+// back for, and a block end per stripe, keep the stream within a percent or two of one
+// zlib pass over the message.
 //
 // One message at a time: begin() opens it, add() hands over bytes in order (copied), finish()
 // waits until every stripe is compressed and hands the stream over. begin() and abandon()
@@ -37,11 +36,12 @@ namespace velmio {
 
 class FrameCompressor {
 public:
-    static constexpr int StripeBytes = 16 * 1024;
-    // Bytes before a stripe that prime its compression: deflate's whole window. A desktop's
-    // repeats (the same glyphs, title bars, icons) lie up to the window's reach back; a
-    // shorter prime made full screens of windows and text a quarter longer than one pass.
-    static constexpr int PrimeBytes = ZlibStripeCompressor::WindowBytes;
+    // Long enough that a full screen of windows and text, whose repeats lie up to deflate's
+    // whole window back, loses nothing at the cuts (a 1080p desktop of 300 KB: 128 KiB
+    // stripes gave 2.4 % more than one zlib pass, 256 KiB none); short enough that a
+    // photograph's frame at the default picture quality (0.8-1 MB) gives every worker a
+    // stripe.
+    static constexpr int StripeBytes = 256 * 1024;
 
     explicit FrameCompressor(int workers = 2);
     ~FrameCompressor();
@@ -93,12 +93,10 @@ private:
         FrameCompressor& m_owner;
     };
 
-    // What one thread compresses with: its deflate state, its output and the prime gathered
-    // from the stripes before.
+    // What one thread compresses with: its compressor and its output.
     struct Scratch {
         ZlibStripeCompressor zlib;
         Array<char> deflated;
-        std::vector<char> prime;
     };
 
     // Compresses the next stripe no one has taken (the lock held on entry and on return,

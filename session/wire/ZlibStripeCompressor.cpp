@@ -1,5 +1,6 @@
 #include "session/wire/ZlibStripeCompressor.h"
 
+#include <libdeflate.h>
 #include <zlib.h>
 
 #include <climits>
@@ -7,12 +8,17 @@
 namespace velmio {
 
 struct ZlibStripeCompressor::State {
-    z_stream stream{};
-    int level = 0;
-    bool ready = false;
+    libdeflate_compressor* compressor = nullptr;
+    int level = -2;
+    // Reads a stripe back to find where its blocks begin and end.
+    z_stream inflater{};
+    bool inflaterReady = false;
+    Array<char> scratch;
     ~State() {
-        if (ready)
-            deflateEnd(&stream);
+        if (compressor)
+            libdeflate_free_compressor(compressor);
+        if (inflaterReady)
+            inflateEnd(&inflater);
     }
 };
 
@@ -20,49 +26,93 @@ ZlibStripeCompressor::ZlibStripeCompressor() : m_state(std::make_unique<State>()
 
 ZlibStripeCompressor::~ZlibStripeCompressor() = default;
 
-bool ZlibStripeCompressor::compress(int level, const char* prime, int primeLength, const char* data, int length,
-                                    bool last, Array<char>* out) {
+bool ZlibStripeCompressor::compress(int level, const char* data, int length, bool last, Array<char>* out) {
     out->setCount(0);
     if (level < Z_DEFAULT_COMPRESSION || level > 9 || length < 0 || (length > 0 && !data))
         return false;
     State& s = *m_state;
-    if (s.ready && s.level != level) {
-        deflateEnd(&s.stream);
-        s.stream = z_stream{};
-        s.ready = false;
-    }
-    if (!s.ready) {
-        // Raw deflate (no header of its own), the window and memory of zlib's defaults.
-        if (deflateInit2(&s.stream, level, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK)
-            return false;
-        s.ready = true;
+    if (s.level != level) {
+        if (s.compressor)
+            libdeflate_free_compressor(s.compressor);
+        // libdeflate's levels 0-9 mean what zlib's do; its default is zlib's default too.
+        s.compressor = libdeflate_alloc_compressor(level == Z_DEFAULT_COMPRESSION ? 6 : level);
+        if (!s.compressor) {
+            s.level = -2;
+            throw MemoryException();
+        }
         s.level = level;
-    } else if (deflateReset(&s.stream) != Z_OK) {
-        return false;
     }
-    z_stream& stream = s.stream;
-    if (prime && primeLength > 0) {
-        int used = primeLength < WindowBytes ? primeLength : WindowBytes;
-        if (deflateSetDictionary(&stream, reinterpret_cast<const Bytef*>(prime + primeLength - used),
-                                 static_cast<uInt>(used)) != Z_OK)
-            return false;
-    }
-    // deflateBound covers the data; the flush adds at most a few bytes.
-    uLong bound = deflateBound(&stream, static_cast<uLong>(length)) + 16;
+    // The bound covers the data; the stored block after it adds five bytes.
+    const size_t bound = libdeflate_deflate_compress_bound(s.compressor, static_cast<size_t>(length)) + 8;
     if (bound > INT_MAX)
         return false;
     out->setCount(static_cast<int>(bound));
-    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data));
-    stream.avail_in = static_cast<uInt>(length);
-    stream.next_out = reinterpret_cast<Bytef*>(out->data);
-    stream.avail_out = static_cast<uInt>(bound);
-    int rc = deflate(&stream, last ? Z_FINISH : Z_SYNC_FLUSH);
-    bool done = last ? rc == Z_STREAM_END : rc == Z_OK && stream.avail_in == 0 && stream.avail_out != 0;
-    if (!done) {
+    const size_t written = libdeflate_deflate_compress(s.compressor, data, static_cast<size_t>(length), out->data,
+                                                       bound);
+    if (written == 0) {
         out->setCount(0);
         return false;
     }
-    out->setCount(static_cast<int>(bound - stream.avail_out));
+    out->setCount(static_cast<int>(written));
+    if (!last && !continueAfter(out)) {
+        out->setCount(0);
+        return false;
+    }
+    return true;
+}
+
+bool ZlibStripeCompressor::continueAfter(Array<char>* out) {
+    State& s = *m_state;
+    if (!s.inflaterReady) {
+        if (inflateInit2(&s.inflater, -15) != Z_OK)
+            throw MemoryException();
+        s.inflaterReady = true;
+    } else if (inflateReset(&s.inflater) != Z_OK) {
+        return false;
+    }
+    if (s.scratch.capacity < 64 * 1024)
+        s.scratch.setCapacity(64 * 1024);
+    z_stream& z = s.inflater;
+    z.next_in = reinterpret_cast<Bytef*>(out->data);
+    z.avail_in = static_cast<uInt>(out->count);
+    // Bit positions: where the last block's header begins (the first block's at 0), and
+    // where the final block ends. Z_BLOCK stops after every block's end code; data_type
+    // then has 128 set, 64 when that block was the final one, and in its low bits how many
+    // bits of the last byte read are not yet used.
+    int64_t lastHeader = 0;
+    int64_t end = -1;
+    for (;;) {
+        z.next_out = reinterpret_cast<Bytef*>(s.scratch.data);
+        z.avail_out = static_cast<uInt>(s.scratch.capacity);
+        const int rc = inflate(&z, Z_BLOCK);
+        if (z.data_type & 128) {
+            const int64_t at = static_cast<int64_t>(z.total_in) * 8 - (z.data_type & 7);
+            if (z.data_type & 64)
+                end = at;
+            else
+                lastHeader = at;
+        }
+        if (rc == Z_STREAM_END)
+            break;
+        if (rc != Z_OK)
+            return false;
+    }
+    if (end < 0 || z.total_in != static_cast<uLong>(out->count))
+        return false;
+    auto* bytes = reinterpret_cast<unsigned char*>(out->data);
+    bytes[lastHeader / 8] = static_cast<unsigned char>(bytes[lastHeader / 8] & ~(1u << (lastHeader % 8)));
+    // An empty stored block: three zero bits (not final, stored), zeros to the byte's end,
+    // then the lengths 0 and 0xFFFF.
+    const int64_t headerEnd = end + 3;
+    const int whole = static_cast<int>((headerEnd + 7) / 8);
+    if (end % 8)
+        bytes[end / 8] = static_cast<unsigned char>(bytes[end / 8] & ((1u << (end % 8)) - 1));
+    out->setCount(whole); // the bound left room for the marker
+    bytes = reinterpret_cast<unsigned char*>(out->data);
+    for (int64_t i = (end + 7) / 8; i < whole; ++i)
+        bytes[i] = 0;
+    const char marker[4] = {0, 0, static_cast<char>(0xFF), static_cast<char>(0xFF)};
+    out->append(marker, 4);
     return true;
 }
 
@@ -78,10 +128,10 @@ void ZlibStripeCompressor::appendHeader(int level, Array<char>* out) {
 }
 
 uint32_t ZlibStripeCompressor::adler32(const char* data, int length) {
-    uLong value = ::adler32(0L, Z_NULL, 0);
+    uint32_t value = libdeflate_adler32(1, nullptr, 0);
     if (data && length > 0)
-        value = ::adler32(value, reinterpret_cast<const Bytef*>(data), static_cast<uInt>(length));
-    return static_cast<uint32_t>(value);
+        value = libdeflate_adler32(value, data, static_cast<size_t>(length));
+    return value;
 }
 
 uint32_t ZlibStripeCompressor::joinAdler32(uint32_t a, uint32_t b, int64_t lengthOfB) {

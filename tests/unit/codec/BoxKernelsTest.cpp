@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <vector>
 
 using namespace velmio;
@@ -41,8 +42,8 @@ TEST(BoxKernels, EveryCompareFormFindsEveryDifference) {
     }
 }
 
-// Every form counts the colours of a box as classify does, palette order included, and
-// stops at the seventeenth.
+// Every form counts the colours of a box as classify does, palette order included, stops
+// at the seventeenth, and gives a palette box the indexes classify gives.
 TEST(BoxKernels, EveryFormCountsColoursLikeClassify) {
     std::vector<const BoxKernels::Compare*> forms = {&BoxKernels::compareScalar()};
     for (const BoxKernels::Compare* form : {BoxKernels::compareSse2(), BoxKernels::compareAvx2()})
@@ -72,6 +73,13 @@ TEST(BoxKernels, EveryFormCountsColoursLikeClassify) {
             ASSERT_EQ(count, expected) << round;
             for (int i = 0; i < (count <= 16 ? count : 0); ++i)
                 ASSERT_EQ(palette[i], expectedPalette[i]) << round;
+            if (count < 2 || count > 16)
+                continue;
+            uint8_t got[256];
+            std::memset(got, 0xEE, sizeof got);
+            form->indexColours(frame.data(), stride, palette, count, got);
+            for (int i = 0; i < 256; ++i)
+                ASSERT_EQ(got[i], indexes[i]) << round << " pixel " << i;
         }
     }
 }

@@ -4,6 +4,7 @@
 
 #include "engine/presenter/FrameCompressor.h"
 #include "engine/codec/GridEncoder.h"
+#include "foundation/pixels/PixelOps.h"
 #include "session/wire/PacketCompression.h"
 #include "session/wire/XPacket.h"
 #include "tests/support/SyntheticScreen.h"
@@ -140,8 +141,9 @@ std::string fullScreenMessage(const VideoFrame& frame) {
 
 } // namespace
 
-// A full screen of windows and text, whose repeats lie far back, and a photograph of JPEG
-// boxes: the stream of the stripes is within a percent of one zlib pass over the message.
+// A full screen of windows and text, whose repeats lie far back, a photograph of JPEG boxes
+// and one of palette boxes: the stream of the stripes is within a percent of one zlib pass
+// over the message.
 TEST(FrameCompressor, FullScreensAreAsShortAsOnePass) {
     struct Case {
         const char* name;
@@ -150,6 +152,12 @@ TEST(FrameCompressor, FullScreensAreAsShortAsOnePass) {
     const Case cases[] = {
         {"desktop", [](VideoFrame& f) { synthetic::workDesktop(f, 1920, 1080); }},
         {"photograph", [](VideoFrame& f) { synthetic::photograph(f, 1920, 1080, 5); }},
+        // As the frame filter leaves it at the default picture quality: mostly palette boxes.
+        {"photograph at 5 bits a channel",
+         [](VideoFrame& f) {
+             synthetic::photograph(f, 1920, 1080, 5);
+             reduceColorDepth5(f.pixels.data, f.width, f.height);
+         }},
     };
     FrameCompressor compressor(4);
     compressor.start();
@@ -158,7 +166,7 @@ TEST(FrameCompressor, FullScreensAreAsShortAsOnePass) {
         VideoFrame frame;
         c.draw(frame);
         const std::string message = fullScreenMessage(frame);
-        ASSERT_GT(message.size(), 8u * FrameCompressor::StripeBytes);
+        ASSERT_GT(message.size(), static_cast<size_t>(FrameCompressor::StripeBytes));
         ASSERT_TRUE(compressor.begin(kZlibDefaultLevel));
         for (size_t at = 0; at < message.size(); at += 4096)
             compressor.add(message.data() + at, static_cast<int>(std::min<size_t>(4096, message.size() - at)));

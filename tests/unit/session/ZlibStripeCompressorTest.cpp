@@ -50,8 +50,7 @@ Array<char> striped(const std::string& data, int stripe, int level) {
         int at = cuts[i];
         int length = std::min(stripe, int(data.size()) - at);
         Array<char> part;
-        EXPECT_TRUE(
-            workers[i % 2].compress(level, data.data(), at, data.data() + at, length, i + 1 == cuts.size(), &part));
+        EXPECT_TRUE(workers[i % 2].compress(level, data.data() + at, length, i + 1 == cuts.size(), &part));
         stream.append(part.data, part.count);
         adler = ZlibStripeCompressor::joinAdler32(adler, ZlibStripeCompressor::adler32(data.data() + at, length),
                                                   length);
@@ -78,8 +77,14 @@ TEST(ZlibStripeCompressor, StripesMakeOneStreamOfTheMessage) {
             EXPECT_LE(stream.count, oneShot.count + oneShot.count / 50 + 16 * (int(data.size()) / stripe + 1));
         }
     }
-    // An empty message and one that ends exactly on a stripe's end.
-    for (const std::string& edge : {std::string(), data.substr(0, 65536)}) {
+    // An empty message, one that ends exactly on a stripe's end, and noise (stored blocks).
+    std::string noise(100000, '\0');
+    uint32_t seed = 11;
+    for (char& c : noise) {
+        seed = seed * 1103515245u + 12345u;
+        c = static_cast<char>(seed >> 24);
+    }
+    for (const std::string& edge : {std::string(), data.substr(0, 65536), noise}) {
         Array<char> back;
         ASSERT_TRUE(zlibUncompressBuffer(striped(edge, 32768, kZlibDefaultLevel), &back));
         EXPECT_EQ(toString(back), edge);
@@ -90,12 +95,12 @@ TEST(ZlibStripeCompressor, RefusesWhatItCannotCompress) {
     ZlibStripeCompressor zlib;
     Array<char> out;
     out.add('x');
-    EXPECT_FALSE(zlib.compress(10, nullptr, 0, "abc", 3, true, &out));
+    EXPECT_FALSE(zlib.compress(10, "abc", 3, true, &out));
     EXPECT_EQ(out.count, 0);
-    EXPECT_FALSE(zlib.compress(-2, nullptr, 0, "abc", 3, true, &out));
-    EXPECT_FALSE(zlib.compress(6, nullptr, 0, nullptr, 3, true, &out));
+    EXPECT_FALSE(zlib.compress(-2, "abc", 3, true, &out));
+    EXPECT_FALSE(zlib.compress(6, nullptr, 3, true, &out));
     // The same object goes on after a refusal, at another level too.
-    ASSERT_TRUE(zlib.compress(1, nullptr, 0, "abcabcabc", 9, true, &out));
+    ASSERT_TRUE(zlib.compress(1, "abcabcabc", 9, true, &out));
     Array<char> stream;
     ZlibStripeCompressor::appendHeader(1, &stream);
     stream.append(out.data, out.count);
