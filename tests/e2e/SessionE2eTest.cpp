@@ -36,7 +36,8 @@ namespace {
 
 // One client: a session driver with its listener and log.
 struct DriverParticipant {
-    DriverParticipant(const std::string& webUrl, int pingMs, int idleMs) {
+    explicit DriverParticipant(const std::string& webUrl, int pingMs = SessionCommunicator::DefaultPingMs,
+                               int idleMs = SessionCommunicator::DefaultIdleMs) {
         driver.setLog(&log);
         driver.setCallbackListener(&listener);
         driver.setApplicationId("Velmio");
