@@ -147,7 +147,11 @@ TEST(RequestDialogOfferTest, AHugeOfferIsListedInPartAndItsTotalHoldsTheLargestS
     EXPECT_TRUE(dialog.infoLabel()->text().startsWith(
         QStringLiteral("Mallory wants to transfer 10000 file(s) to your computer.")))
         << dialog.infoLabel()->text().toStdString();
-    EXPECT_EQ(dialog.size(), QSize(362, 254));
+    // Ten thousand names do not grow the form: only the question's wrapped lines may, and
+    // this one takes a line more than the form's two.
+    EXPECT_EQ(dialog.width(), 362);
+    EXPECT_GE(dialog.height(), 254);
+    EXPECT_LT(dialog.height(), 254 + 2 * dialog.infoLabel()->fontMetrics().lineSpacing());
 }
 
 } // namespace

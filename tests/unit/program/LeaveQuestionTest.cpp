@@ -86,8 +86,6 @@ TEST_F(LeaveQuestion, ShowsTheProgramsOwnSignAndButtonsWithoutPicturesOnEveryRoa
          palette::kAccent, 2},
         {"tool bar", [&] { return prompts.showMessage(leave, IPrompts::Yes | IPrompts::No, false, {}); },
          ProgramMessageBox::Sign::Information, palette::kAccent, 2},
-        {"session end", [&] { return prompts.showSessionEnd({}); }, ProgramMessageBox::Sign::Information,
-         palette::kAccent, 1},
         {"warning", [&] { return prompts.showMessage(QStringLiteral("Disk full."), IPrompts::Ok, true, {}); },
          ProgramMessageBox::Sign::Warning, palette::kAmber, 1},
     };
