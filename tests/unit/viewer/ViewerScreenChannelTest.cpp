@@ -365,8 +365,12 @@ TEST_F(ScreenChannelTest, AHeaderIsTakenOnlyAsTheAnswerAskedFor) {
     EXPECT_EQ((Bytes{ScreenCode::REQ_FULL_SCREEN, 3}), requests()[2]);
     session.pushScreen({ScreenCode::SCREEN_SIZE, 3, 0, 32, 0, 16, 26, 100});
     session.pushScreen({ScreenCode::FRAME_WHOLE, 3, 201, 0, 200, 1, 0x65, 0x43, 0x21});
-    ASSERT_TRUE(waitUntil([&] { return view.copy().width == 32 && requests().size() == 4; }));
-    EXPECT_EQ(0x654321u, view.copy().pixels[0] & 0xFFFFFF);
+    // The viewer asks for the next update before it draws the frame: wait for the drawing.
+    ASSERT_TRUE(waitUntil([&] {
+        const VideoFrame shown = view.copy();
+        return shown.width == 32 && (shown.pixels[0] & 0xFFFFFF) == 0x654321u;
+    }));
+    EXPECT_EQ(4u, requests().size());
 }
 
 // A notice is taken only as the answer to the latest request, its text cut to what a chat
