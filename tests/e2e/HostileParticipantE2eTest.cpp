@@ -11,6 +11,7 @@
 
 #include "foundation/text/TextHelpers.h"
 #include "session/transfer/FileTransferXml.h"
+#include "session/wire/ControlMessage.h"
 #include "session/wire/PacketCompression.h"
 #include "session/wire/RoutedMessage.h"
 #include "session/wire/SessionCodes.h"
@@ -332,6 +333,63 @@ TEST_F(HostileParticipantE2e, APlainParticipantNeitherEndsThePauseNorReplacesThe
     EXPECT_EQ(-1, viewer->indexOf(eventLine(123) + "0 0 " + std::to_string(hostile.id))) << tailOf(*viewer);
     // The hostile participant is still in the session (a refusal removed it before).
     EXPECT_FALSE(hostile.control.closedByPeer(300));
+    quitBoth();
+}
+
+// An input batch of count wheel events, each turning the wheel notches notches away from
+// the user at picture point (10, 10): the layout a viewer sends (code 24, the count's bits
+// 16-23 and 0-7, then message, reserved, lParam, wParam of each event, big-endian).
+Array<char> wheelBatch(int count, int notches) {
+    std::string event = bigEndian(522) + bigEndian(0) + bigEndian(10u << 16 | 10u) +
+                        bigEndian(static_cast<uint32_t>(notches * 120) << 16);
+    std::string bytes = {24, static_cast<char>(count >> 16), static_cast<char>(count & 0xff)};
+    bytes.reserve(3 + event.size() * static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i)
+        bytes += event;
+    Array<char> message;
+    message.append(bytes.data(), static_cast<int>(bytes.size()));
+    return message;
+}
+
+// The participant is given remote control, then sends one batch of 65,536 wheel events
+// (1 MiB; a viewer's own batches hold at most 255 events) and one of 255, each event worth
+// 50 notches. The first is refused whole, the second turns the wheel no more than one batch
+// may; both are acknowledged. The presenter's Ctrl+F12 then takes control back.
+TEST_F(HostileParticipantE2e, AHugeWheelBatchFromTheControllerIsRefusedAndTheNextIsCapped) {
+    startWithHostile();
+    ASSERT_FALSE(HasFatalFailure());
+    hostile.control.send(ControlMessage::makeWithId(ControlCode::REMOTE_CONTROL_REQUESTED, hostile.id));
+    ASSERT_GE(waitForDialog(*presenter, "RemoteControlRequestDialog", 20000, 0, "Mallory"), 0) << tailOf(*presenter);
+    ASSERT_TRUE(onDialog(*presenter, "RemoteControlRequestDialog click m_buttonYes"));
+    ASSERT_EQ(ControlCode::REMOTE_CONTROL_GRANTED,
+              codeOf(hostile.control.waitFor(ControlCode::REMOTE_CONTROL_GRANTED)));
+
+    const long long worked = processorMs(presenter->pid());
+    const auto sent = std::chrono::steady_clock::now();
+    hostile.control.send(wheelBatch(65536, 50));
+    hostile.control.send(wheelBatch(255, 50));
+    for (int ack = 0; ack < 2; ++ack)
+        ASSERT_EQ(ControlCode::INPUT_BATCH_ACKNOWLEDGED,
+                  codeOf(hostile.control.waitFor(ControlCode::INPUT_BATCH_ACKNOWLEDGED)));
+    std::cout << "both batches acknowledged after "
+              << std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - sent).count()
+              << " ms, presenter processor time " << processorMs(presenter->pid()) - worked << " ms\n";
+    auto replayed = [&] {
+        const int from = static_cast<int>(presenter->lines().size());
+        presenter->send("replayed");
+        const int line = presenter->waitForPrefix("replayed ", 10000, from);
+        return line >= 0 ? presenter->lines()[static_cast<size_t>(line)] : std::string("no answer");
+    };
+    // The 255 events' moves, and 60 notches (the most one batch may turn) in two steps.
+    EXPECT_EQ("replayed actions 257 notches 60", replayed()) << tailOf(*presenter);
+
+    const int from = static_cast<int>(presenter->lines().size());
+    presenter->send("hotkey ctrl-f12");
+    ASSERT_GE(presenter->waitForPrefix("hotkey fired", 10000, from), 0) << tailOf(*presenter);
+    ASSERT_EQ(ControlCode::REMOTE_CONTROL_REVOKED,
+              codeOf(hostile.control.waitFor(ControlCode::REMOTE_CONTROL_REVOKED)));
+    EXPECT_GE(presenter->waitForPrefix(eventLine(30), 10000, from), 0) << tailOf(*presenter);
+    EXPECT_EQ("replayed actions 257 notches 60", replayed());
     quitBoth();
 }
 

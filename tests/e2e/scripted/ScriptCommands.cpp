@@ -14,6 +14,8 @@
 #include "app/messages/KeyCombinationMessage.h"
 #include "app/messages/ModuleSubtype.h"
 #include "app/messages/WatchRequestMessage.h"
+#include "platform/IHotkeySource.h"
+#include "platform/VirtualKeys.h"
 
 #include <QImage>
 #include <QRegularExpression>
@@ -89,6 +91,15 @@ void ScriptCommands::run(const QString& line) {
         int holder = m_jux.isPresenter() ? m_jux.presenterEngine().remoteController() : own;
         if (holder)
             m_jux.commands().stopRemoteControl(holder);
+    } else if (command == QLatin1String("replayed")) {
+        // What the presenter's replay of remote input injected so far.
+        traceLine(QStringLiteral("replayed actions %1 notches %2")
+                      .arg(m_platform.replay.actions.load())
+                      .arg(m_platform.replay.notches.load()));
+    } else if (command == QLatin1String("hotkey") && words.value(0) == QLatin1String("ctrl-f12")) {
+        // The presenter's Ctrl+F12, as the hotkey source reports it while a viewer has control.
+        const bool fired = m_platform.hotkeySource.press(HotkeyControl, keysymForVirtualKey(VkF12, false));
+        traceLine(fired ? QStringLiteral("hotkey fired") : QStringLiteral("hotkey not grabbed"));
     } else if (command == QLatin1String("watch")) {
         // A watch request (module message 2) to the first other participant.
         m_jux.messages().send(ModuleSubtype::WATCH_REQUEST, firstOtherParticipant(), WatchRequestMessage{});

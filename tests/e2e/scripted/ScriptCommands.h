@@ -11,6 +11,10 @@
 //   request-control           a viewer asks the presenter for remote control
 //   key <code>                a key combination to the presenter
 //   stop-control              the presenter takes control back / the viewer gives it up
+//   hotkey ctrl-f12           the presenter's Ctrl+F12 ("hotkey fired", or "hotkey not
+//                             grabbed" while nobody has control)
+//   replayed                  "replayed actions <n> notches <n>": what the presenter's replay
+//                             of remote input has injected (counted, not injected)
 //   switch                    the presenter asks the first other participant to present
 //   watch                     a watch request (module message 2) to the first other participant
 //   pause                     the presenter pauses the transmission, or resumes it

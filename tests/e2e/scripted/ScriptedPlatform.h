@@ -1,16 +1,58 @@
 #pragma once
 // ScriptedPlatform: the platform of the scripted program: a fake screen showing a fixed
-// picture of flat colour blocks (what the presenter shares), recorded input for the
-// presenter's replay, and a key injector that traces every key ("key <keysym> down|up").
+// picture of flat colour blocks (what the presenter shares), counted input for the
+// presenter's replay (ReplayCounter), and a key injector that traces every key ("key
+// <keysym> down|up").
 
 #include "ScriptOutput.h"
 
 #include "platform/fake/FakeDesktopPlatform.h"
 
+#include <atomic>
+#include <cstdlib>
+#include <mutex>
+#include <set>
+
 namespace velmio::scripted {
+
+// The presenter's replay injects nothing and counts what it would have injected: every
+// action, and the wheel's notches. The control thread injects; the counts are read by the
+// script's thread.
+class ReplayCounter : public IInputInjector {
+public:
+    void moveTo(int, int) override { ++actions; }
+    void button(int, bool) override { ++actions; }
+    void scroll(int n) override {
+        ++actions;
+        notches += std::abs(n);
+    }
+    bool key(uint32_t keysym, bool down) override {
+        ++actions;
+        std::lock_guard<std::mutex> lock(m_lock);
+        if (down)
+            m_down.insert(keysym);
+        else
+            m_down.erase(keysym);
+        return true;
+    }
+    bool isKeyDown(uint32_t keysym) override {
+        std::lock_guard<std::mutex> lock(m_lock);
+        return m_down.count(keysym) != 0;
+    }
+
+    std::atomic<long long> actions{0};
+    std::atomic<long long> notches{0};
+
+private:
+    std::mutex m_lock;
+    std::set<uint32_t> m_down;
+};
 
 class ScriptedPlatform : public FakeDesktopPlatform {
 public:
+    IInputInjector& injector() override { return replay; }
+    ReplayCounter replay;
+
     static constexpr int Width = 640;
     static constexpr int Height = 480;
 
