@@ -404,13 +404,15 @@ int MainWindow::frameExtra() const {
 
 void MainWindow::fitToScreen() {
     const QRect area = availableArea();
-    const int x = pos().x();
-    int y = pos().y();
+    // The frame as it stands: the window manager frames the window only after the first
+    // show, so the default place, taken before, can leave the frame's right border past
+    // the area's edge. Every fit puts the whole frame back inside, across as well as down.
+    const int frameWidth = frameGeometry().width();
+    const int x = std::max(area.left(), std::min(pos().x(), area.right() + 1 - frameWidth));
+    int y = std::max(pos().y(), area.top());
     // Never above the work area: what stands there (a panel, the tray) stays reachable.
-    if (y < area.top()) {
-        y = area.top();
+    if (x != pos().x() || y != pos().y())
         move(x, y);
-    }
     const int frame = frameExtra();
     auto overflow = [&] { return frame + m_height + y - 1 - area.bottom(); };
     if (overflow() <= 0)

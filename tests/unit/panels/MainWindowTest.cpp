@@ -201,6 +201,17 @@ TEST(MainWindow, EveryGrowthKeepsTheWindowInsideTheWorkArea) {
              rig.window.move(rig.window.x(), 0);
              growFirst(20)(rig);
          }},
+        // As the first show leaves it when the window manager's border comes later.
+        {"the frame stood a pixel past the right edge",
+         [area, growFirst](Rig& rig) {
+             rig.window.move(area.right() + 2 - rig.window.frameGeometry().width(), rig.window.y());
+             growFirst(20)(rig);
+         }},
+        {"the frame stood past the left edge",
+         [area, growFirst](Rig& rig) {
+             rig.window.move(area.left() - 5, rig.window.y());
+             growFirst(20)(rig);
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -212,6 +223,8 @@ TEST(MainWindow, EveryGrowthKeepsTheWindowInsideTheWorkArea) {
         c.grow(rig);
         const QRect frame = rig.window.frameGeometry();
         EXPECT_GE(frame.top(), area.top());
+        EXPECT_GE(frame.left(), area.left());
+        EXPECT_LE(frame.right(), area.right());
         EXPECT_LE(frame.top() + (frame.height() - rig.window.height()) + rig.window.windowHeight() - 1, area.bottom());
         checkInvariants(rig, c.what);
     }
