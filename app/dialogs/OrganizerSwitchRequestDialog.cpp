@@ -3,6 +3,7 @@
 #include "app/widgets/DialogPlacement.h"
 #include "app/widgets/FormGeometry.h"
 #include "app/widgets/StyleClass.h"
+#include "foundation/text/ForeignText.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -96,7 +97,8 @@ void OrganizerSwitchRequestDialog::retranslate() {
         QListWidgetItem* item = m_listParticipants->item(row);
         if (item->data(Qt::UserRole + 1).toBool()) {
             QString text = tr("<presenter_name> (Presenter)");
-            text.replace(QStringLiteral("<presenter_name>"), item->data(Qt::UserRole + 2).toString());
+            text.replace(QStringLiteral("<presenter_name>"),
+                         ForeignText::isolated(item->data(Qt::UserRole + 2).toString()));
             item->setText(text);
         }
     }
@@ -110,7 +112,7 @@ void OrganizerSwitchRequestDialog::changeEvent(QEvent* event) {
 
 void OrganizerSwitchRequestDialog::fillParticipants() {
     auto addItem = [this](const Candidate& candidate, bool presenter) {
-        auto* item = new QListWidgetItem(candidate.name);
+        auto* item = new QListWidgetItem(ForeignText::isolated(candidate.name));
         item->setData(Qt::UserRole, candidate.id);
         item->setData(Qt::UserRole + 1, presenter);
         item->setData(Qt::UserRole + 2, candidate.name);

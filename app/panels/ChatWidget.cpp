@@ -1,4 +1,5 @@
 #include "app/panels/ChatWidget.h"
+#include "foundation/text/ForeignText.h"
 
 #include "app/panels/ChatPanel.h"
 #include "app/panels/IPanelCore.h"
@@ -170,7 +171,8 @@ void ChatWidget::appendLines(const std::deque<Line>& lines) {
         if (isLineColour(line.colour))
             senderFormat.setForeground(QColor(line.colour));
         const QString sender = withinOneLine(line.sender);
-        cursor.insertText(sender, senderFormat);
+        // Isolated: the names keep their order, and the line reads in the direction of its text.
+        cursor.insertText(ForeignText::isolated(sender), senderFormat);
         // One blank between sender and text, as the sender's own prefix may end in it.
         if (!sender.isEmpty() && !sender.back().isSpace())
             cursor.insertText(QStringLiteral(" "), plain);
@@ -274,7 +276,7 @@ QIcon ChatWidget::dot(const QColor& colour) {
 void ChatWidget::renameParticipant(int id, const QString& name) {
     const int row = m_comboBoxSelectParticipant->findData(id);
     if (row > 0)
-        m_comboBoxSelectParticipant->setItemText(row, name);
+        m_comboBoxSelectParticipant->setItemText(row, ForeignText::isolated(name));
 }
 
 void ChatWidget::addParticipant(int id) {
@@ -284,7 +286,8 @@ void ChatWidget::addParticipant(int id) {
     if (m_comboBoxSelectParticipant->findData(p->id) > 0)
         return;
     QColor colour = core().participantColor(p->id);
-    m_comboBoxSelectParticipant->addItem(dot(colour.isValid() ? colour : p->color), p->name, p->id);
+    m_comboBoxSelectParticipant->addItem(dot(colour.isValid() ? colour : p->color), ForeignText::isolated(p->name),
+                                         p->id);
 }
 
 void ChatWidget::removeParticipant(int id) {

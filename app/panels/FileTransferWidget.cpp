@@ -1,4 +1,5 @@
 #include "app/panels/FileTransferWidget.h"
+#include "foundation/text/ForeignText.h"
 
 #include "app/core/session/ParticipantList.h"
 #include "app/panels/BalloonTooltip.h"
@@ -229,7 +230,7 @@ void FileTransferWidget::addRecipient(int participantId) {
         if (m_treeRecipients->topLevelItem(i)->data(0, Path).toInt() == participantId)
             return;
     auto* item = new QTreeWidgetItem;
-    item->setText(0, p->name);
+    item->setText(0, ForeignText::isolated(p->name));
     item->setData(0, Path, participantId);
     // Whole rows in the list's height: two of them, never one and a half.
     item->setSizeHint(0, QSize(0, kRecipientRowHeight));
@@ -270,10 +271,10 @@ void FileTransferWidget::renameParticipant(int participantId, const QString& new
     for (int i = 0; i < m_treeRecipients->topLevelItemCount(); ++i) {
         QTreeWidgetItem* item = m_treeRecipients->topLevelItem(i);
         if (item->data(0, Path).toInt() == participantId)
-            item->setText(0, newName);
+            item->setText(0, ForeignText::isolated(newName));
     }
     if (QTreeWidgetItem* row = m_rows.value(participantId))
-        row->setText(0, newName);
+        row->setText(0, ForeignText::isolated(newName));
 }
 
 void FileTransferWidget::updateButtons() {
@@ -398,7 +399,7 @@ void FileTransferWidget::addTransferRow(int participantId, int role) {
     m_treeTransfers->setColumnWidth(1, 230 - first);
     auto* row = new QTreeWidgetItem;
     row->setSizeHint(0, QSize(first, kRowHeight));
-    row->setText(0, p->name);
+    row->setText(0, ForeignText::isolated(p->name));
     row->setData(0, ParticipantId, participantId);
     row->setData(0, Receiving, false);
     row->setData(0, Sending, false);

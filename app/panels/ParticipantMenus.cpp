@@ -1,6 +1,7 @@
 #include "app/panels/ParticipantMenus.h"
 
 #include "app/panels/IPanelCore.h"
+#include "foundation/text/ForeignText.h"
 
 #include <QAction>
 #include <QMenu>
@@ -8,7 +9,7 @@
 namespace velmio {
 
 QString ParticipantMenus::menuText(const QString& name) {
-    QString text = name;
+    QString text = ForeignText::isolated(name);
     text.replace(QLatin1Char('&'), QStringLiteral("&&"));
     return text;
 }

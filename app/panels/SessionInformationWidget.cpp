@@ -1,4 +1,5 @@
 #include "app/panels/SessionInformationWidget.h"
+#include "foundation/text/ForeignText.h"
 
 #include "app/panels/BalloonTooltip.h"
 #include "app/panels/IPanelCore.h"
@@ -384,7 +385,7 @@ void SessionInformationWidget::refreshRow(QTreeWidgetItem* row, const PanelParti
     if (!colour.isValid())
         colour = p.color;
     row->setIcon(0, QIcon(colorSquare(colour)));
-    row->setText(1, p.name);
+    row->setText(1, ForeignText::isolated(p.name));
     row->setToolTip(1, PlainText::toolTip(p.name));
     row->setData(1, kNameRole, p.id);
     setRowMood(row, p.status);
@@ -409,7 +410,7 @@ void SessionInformationWidget::addParticipant(int id) {
         row = appendRow(id);
     refreshRow(row, *p);
     if (p->hasRemoteControl)
-        m_comboRemoteControl->setText(p->name);
+        m_comboRemoteControl->setText(ForeignText::isolated(p->name));
     recomputeListHeight();
     populateSwitchPresenterCombo();
     populateRemoteControlCombo();
@@ -643,21 +644,21 @@ void SessionInformationWidget::askRename(int id, const QString& initial) {
 
 void SessionInformationWidget::renameParticipant(int id, const QString& name) {
     if (m_remoteShownId == id)
-        m_comboRemoteControl->setText(name);
+        m_comboRemoteControl->setText(ForeignText::isolated(name));
     QTreeWidgetItem* row = findRow(id);
     if (!row)
         return;
     std::optional<PanelParticipant> p = core().participant(id);
-    row->setText(1, name);
+    row->setText(1, ForeignText::isolated(name));
     row->setToolTip(1, PlainText::toolTip(name));
     if (!p)
         return;
     if (p->isOrganizer || p->isPresenter)
-        m_comboSwitchPresenter->setText(name);
+        m_comboSwitchPresenter->setText(ForeignText::isolated(name));
     if (p->isPresenter && core().remoteControlHolderId() == 0)
-        m_comboRemoteControl->setText(name);
+        m_comboRemoteControl->setText(ForeignText::isolated(name));
     if (p->hasRemoteControl)
-        m_comboRemoteControl->setText(name);
+        m_comboRemoteControl->setText(ForeignText::isolated(name));
 }
 
 void SessionInformationWidget::onDisconnect() {
@@ -667,7 +668,7 @@ void SessionInformationWidget::onDisconnect() {
     const int id = p->id;
     //: <participant> is the participant's name.
     QString text = tr("Are you sure you want to disconnect \n <participant>?");
-    text.replace(QStringLiteral("<participant>"), p->name);
+    text.replace(QStringLiteral("<participant>"), ForeignText::isolated(p->name));
     IPanelCore* c = &core();
     core().askYesNo(text, [c, id](bool yes) {
         if (!yes)
@@ -712,12 +713,12 @@ void SessionInformationWidget::updateRemoteControl(int participantId, bool grant
     if (granted)
         m_remoteShownId = participantId;
     else if (presenter && findRow(presenter->id))
-        m_comboRemoteControl->setText(presenter->name);
+        m_comboRemoteControl->setText(ForeignText::isolated(presenter->name));
     for (int r = 0; r < rowCount(); ++r)
         m_lstParticipants->topLevelItem(r)->setIcon(3, QIcon());
     if (QTreeWidgetItem* row = findRow(participantId); row && granted) {
         row->setIcon(3, m_icons[0]);
-        m_comboRemoteControl->setText(row->text(1));
+        m_comboRemoteControl->setText(row->text(1)); // isolated already
     }
     m_lblImgRemoteCtrl->setPixmap(m_remotePictures[granted ? 1 : 0]);
 }
@@ -729,7 +730,9 @@ bool SessionInformationWidget::isRemoteControlGiven() const {
     return false;
 }
 
-void SessionInformationWidget::setRemoteControlText(const QString& name) { m_comboRemoteControl->setText(name); }
+void SessionInformationWidget::setRemoteControlText(const QString& name) {
+    m_comboRemoteControl->setText(ForeignText::isolated(name));
+}
 
 void SessionInformationWidget::clearBoxTexts() {
     m_comboSwitchPresenter->setText(QString());
@@ -740,7 +743,7 @@ void SessionInformationWidget::resetPresenterCombo() {
     m_comboSwitchPresenter->setText(QString());
     for (const PanelParticipant& p : core().participants())
         if (p.isPresenter && findRow(p.id)) {
-            m_comboSwitchPresenter->setText(p.name);
+            m_comboSwitchPresenter->setText(ForeignText::isolated(p.name));
             return;
         }
 }
@@ -798,7 +801,7 @@ void SessionInformationWidget::populateSwitchPresenterCombo() {
     fillBox(m_comboSwitchPresenter, m_switchMenu, QStringLiteral(":/images/decoration/presenter.png"));
     for (const PanelParticipant& p : core().participants())
         if (p.isPresenter && findRow(p.id)) {
-            m_comboSwitchPresenter->setText(p.name);
+            m_comboSwitchPresenter->setText(ForeignText::isolated(p.name));
             break;
         }
 }
@@ -815,7 +818,7 @@ void SessionInformationWidget::populateRemoteControlCombo() {
         if (p.isPresenter)
             presenter = p.name;
     }
-    m_comboRemoteControl->setText(!holder.isEmpty() ? holder : presenter);
+    m_comboRemoteControl->setText(ForeignText::isolated(!holder.isEmpty() ? holder : presenter));
 }
 
 void SessionInformationWidget::updateComboAvailability() {

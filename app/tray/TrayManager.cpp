@@ -9,6 +9,7 @@
 #include "app/tray/ITrayHost.h"
 #include "app/tray/JUXTray.h"
 #include "app/tray/PopupFrame.h"
+#include "foundation/text/ForeignText.h"
 
 #include <QAction>
 #include <QEvent>
@@ -589,8 +590,8 @@ TrayManager::Look TrayManager::look() const {
             }
         tip = tr("Presenter Name: <presenter_name>\nYour Name: <screen_name>\nSession ID: <session_id>");
         tip.replace(QStringLiteral("<session_id>"), sessionId);
-        tip.replace(QStringLiteral("<screen_name>"), m_core.screenName());
-        tip.replace(QStringLiteral("<presenter_name>"), presenterName);
+        tip.replace(QStringLiteral("<screen_name>"), ForeignText::isolated(m_core.screenName()));
+        tip.replace(QStringLiteral("<presenter_name>"), ForeignText::isolated(presenterName));
     } else if (m_core.isPresenter() && connecting()) {
         icon = QStringLiteral(":/images/tray/ti_connecting.png");
         blink = icon;
@@ -619,7 +620,7 @@ TrayManager::Look TrayManager::look() const {
             if (std::optional<PanelParticipant> p = m_core.participant(holder)) {
                 tip = tr("Remote keyboard and mouse control by <viewer_name>.\nPress Ctrl + F12 to regain keyboard "
                          "and mouse control.");
-                tip.replace(QStringLiteral("<viewer_name>"), p->name);
+                tip.replace(QStringLiteral("<viewer_name>"), ForeignText::isolated(p->name));
             }
         }
         if (m_core.presenterSwitchPending()) {

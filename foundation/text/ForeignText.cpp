@@ -33,6 +33,26 @@ QString ForeignText::withoutBidiControls(const QString& text) {
     return out;
 }
 
+QString ForeignText::isolated(const QString& text) {
+    // The text's own controls go first: a stray pop would end the embedding early.
+    const QString own = withoutBidiControls(text);
+    if (own.isEmpty())
+        return own;
+    bool rightToLeft = false;
+    for (QChar c : own) {
+        const QChar::Direction d = c.direction();
+        if (d == QChar::DirL)
+            break;
+        if (d == QChar::DirR || d == QChar::DirAL) {
+            rightToLeft = true;
+            break;
+        }
+    }
+    // An embedding, not an isolate (U+2068/U+2069): the common interface fonts lack the
+    // isolates, and a line holding one takes the taller fallback font's line height.
+    return QChar(rightToLeft ? 0x202B : 0x202A) + own + QChar(0x202C);
+}
+
 QString ForeignText::addressWithVisibleControls(const QString& address) {
     if (!hasBidiControls(address))
         return address;

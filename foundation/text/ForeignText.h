@@ -26,6 +26,13 @@ public:
     // At most maxUnits UTF-16 units of the text, one fewer when the cut would split a
     // surrogate pair. A text handed over (moved) is cut in place, without a copy.
     static QString cut(QString text, int maxUnits);
+    // A name (or other foreign text) as it stands in the program's own text, in a list or a
+    // menu: embedded in the direction of its own first strong letter (between U+202A LEFT-TO-
+    // RIGHT or U+202B RIGHT-TO-LEFT EMBEDDING and U+202C POP DIRECTIONAL FORMATTING; left to
+    // right when it has none), so that it reads in its own direction and its neutral signs
+    // stay with it ("Cy." in an Arabic sentence keeps its full stop at its end). Controls of
+    // its own are removed first; an empty text stays empty.
+    static QString isolated(const QString& text);
     // withoutBidiControls, then cut. A text handed over without controls is kept as it is.
     static QString shown(QString text, int maxUnits);
     // The same of a part of a longer text: only what is kept is copied (unless the part

@@ -5,6 +5,8 @@
 //
 // GUI thread only (QtWidgets). Header only: include it from test programs that link Qt Widgets.
 
+#include "foundation/text/ForeignText.h"
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -87,7 +89,8 @@ inline QString widgetName(const QWidget* w) {
 
 inline void check(QStringList& out, const QString& where, const QString& what, const QString& text,
                   const QStringList& allowed) {
-    const QString plain = text.trimmed();
+    // A participant's name stands embedded in its own direction: the marks are not text.
+    const QString plain = ForeignText::withoutBidiControls(text).trimmed();
     if (plain.isEmpty() || pseudoTranslated(plain) || allowed.contains(plain))
         return;
     out << QStringLiteral("%1 [%2]: \"%3\"").arg(where, what, plain);

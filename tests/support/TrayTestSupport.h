@@ -9,6 +9,7 @@
 #include "app/tray/TrayManager.h"
 
 #include "app/widgets/DialogPlacement.h"
+#include "foundation/text/ForeignText.h"
 #include "tests/support/SessionPanelTestSupport.h"
 
 #include <QAction>
@@ -79,7 +80,10 @@ inline QStringList visibleEntries(const QMenu& menu) {
                 out.append(QStringLiteral("-"));
             continue;
         }
-        QString text = a->menu() ? a->menu()->title() + QStringLiteral(">") : a->text();
+        // A participant's name stands embedded in its own direction; the entries are
+        // compared as read.
+        QString text = ForeignText::withoutBidiControls(a->menu() ? a->menu()->title() + QStringLiteral(">")
+                                                                  : a->text());
         if (a->isChecked())
             text += QStringLiteral(" [x]");
         if (!a->isEnabled())

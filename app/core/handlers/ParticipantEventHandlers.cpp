@@ -24,6 +24,7 @@
 #include "engine/viewer/DriverViewerSession.h"
 #include "engine/viewer/ViewerCommunicator.h"
 #include "engine/viewer/ViewerDlg.h"
+#include "foundation/text/ForeignText.h"
 #include "session/driver/SessionCommunicator.h"
 
 namespace velmio {
@@ -32,8 +33,9 @@ ModuleSender ParticipantEventHandlers::messages() const { return ModuleSender(m_
 
 namespace {
 
+// The name stands isolated from the text's direction (a Latin name in an Arabic notice).
 QString withName(QString result, const char* token, const QString& name) {
-    result.replace(QString::fromLatin1(token), name);
+    result.replace(QString::fromLatin1(token), ForeignText::isolated(name));
     return result;
 }
 

@@ -9,6 +9,7 @@
 #include "app/widgets/BusySpinner.h"
 
 #include "DialogTestSupport.h"
+#include "foundation/text/ForeignText.h"
 
 #include <gtest/gtest.h>
 
@@ -160,9 +161,9 @@ TEST(OrganizerSwitchRequestDialog, ListsThePresenterFirstThenWhoMayOrganize) {
     OrganizerSwitchRequestDialog dialog(someParticipants(), false);
     QListWidget* list = dialog.participantList();
     ASSERT_EQ(list->count(), 3);
-    EXPECT_EQ(list->item(0)->text(), QStringLiteral("Pia (Presenter)"));
-    EXPECT_EQ(list->item(1)->text(), QStringLiteral("Olaf"));
-    EXPECT_EQ(list->item(2)->text(), QStringLiteral("Uma"));
+    EXPECT_EQ(list->item(0)->text(), QStringLiteral("\u202APia\u202C (Presenter)"));
+    EXPECT_EQ(list->item(1)->text(), QStringLiteral("\u202AOlaf\u202C"));
+    EXPECT_EQ(list->item(2)->text(), QStringLiteral("\u202AUma\u202C"));
     EXPECT_EQ(list->item(0)->data(Qt::UserRole).toInt(), 5);
     EXPECT_EQ(dialog.size(), QSize(302, 303));
     EXPECT_TRUE(dialog.radioButton(0)->isChecked());
@@ -242,7 +243,7 @@ TEST(RemoteControlRequestDialog, NameIsShownAsTyped) {
     dialog.show();
     EXPECT_EQ(dialog.questionLabel()->textFormat(), Qt::PlainText);
     EXPECT_EQ(dialog.questionLabel()->text(),
-              QStringLiteral("Do you want to give keyboard and mouse control to <b>Boss</b>?"));
+              "Do you want to give keyboard and mouse control to " + ForeignText::isolated("<b>Boss</b>") + "?");
     EXPECT_EQ(dialog.height(), 139);
     EXPECT_GE(dialog.width(), 338) << "wider only when the font needs it";
     dialog.yesButton()->click();
@@ -260,7 +261,8 @@ TEST(RemoteControlRequestDialog, TheQuestionIsOneSentenceThatGrowsTheDialog) {
         "%1 さんにキーボードとマウスの操作を許可しますか？");
     {
         ScopedTranslator scoped(japanese);
-        EXPECT_EQ(dialog.questionLabel()->text(), QStringLiteral("Ann さんにキーボードとマウスの操作を許可しますか？"));
+        EXPECT_EQ(dialog.questionLabel()->text(),
+                  ForeignText::isolated("Ann") + QStringLiteral(" さんにキーボードとマウスの操作を許可しますか？"));
     }
 
     const QString longName = QStringLiteral("Ann Marie Catherine Elisabeth of the Northern Regional Sales Office");
@@ -308,7 +310,7 @@ TEST(RemoteControlRequestDialog, LongYesTextWidensButtonHintAndDialogAlike) {
         EXPECT_EQ(dialog.cancelButton()->width(), 75);
         EXPECT_EQ(dialog.width(), 338 + extra);
         EXPECT_EQ(dialog.questionLabel()->text(),
-                  QStringLiteral("Do you want to give keyboard and mouse control to Ann?"));
+                  "Do you want to give keyboard and mouse control to " + ForeignText::isolated("Ann") + "?");
     }
     // Back to the source language: measured again from the form's sizes.
     EXPECT_EQ(dialog.yesButton()->width(), 171 + english);

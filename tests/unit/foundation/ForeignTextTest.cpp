@@ -29,6 +29,29 @@ TEST(ForeignTextTest, DirectionControlsAreRemovedFromTextsAndEscapedInAddresses)
               QStringLiteral("http://host/a"));
 }
 
+// A name embedded in the program's text reads in its own direction, whatever controls of its
+// own it was written with (a stray pop would end the embedding early).
+TEST(ForeignTextTest, ANameIsEmbeddedInTheDirectionOfItsFirstLetter) {
+    const QChar lre(0x202A), rle(0x202B), pdf(0x202C);
+    struct Case {
+        const char* what;
+        QString name;
+        QString shown;
+    };
+    const Case cases[] = {
+        {"Latin, a sign at its end", QStringLiteral("Cy."), lre + QStringLiteral("Cy.") + pdf},
+        {"Hebrew", QString::fromUtf8("שלום 2"), rle + QString::fromUtf8("שלום 2") + pdf},
+        {"Arabic after digits", QString::fromUtf8("12 سارة"), rle + QString::fromUtf8("12 سارة") + pdf},
+        {"no letter at all", QStringLiteral("42!"), lre + QStringLiteral("42!") + pdf},
+        {"its own pop and override", pdf + QStringLiteral("Eve") + QChar(0x202E) + QStringLiteral("x"),
+         lre + QStringLiteral("Evex") + pdf},
+        {"only controls", QString(pdf) + QChar(0x2069), QString()},
+        {"empty", QString(), QString()},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ForeignText::isolated(c.name), c.shown) << c.what;
+}
+
 TEST(ForeignTextTest, CutsKeepSurrogatePairsWhole) {
     const QString face = QString::fromUtf8("\xF0\x9F\x98\x80"); // one character, two units
     EXPECT_EQ(ForeignText::cut(QStringLiteral("abcd"), 3), QStringLiteral("abc"));

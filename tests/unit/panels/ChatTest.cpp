@@ -8,6 +8,7 @@
 #include "app/widgets/QCustomComboBox.h"
 #include "app/widgets/QCustomTextEdit.h"
 
+#include "foundation/text/ForeignText.h"
 #include "tests/support/SessionPanelTestSupport.h"
 #include "tests/support/WaitUntil.h"
 
@@ -157,7 +158,8 @@ TEST(Chat, ReceivedLinesReadAndShowLiterally) {
     EXPECT_EQ(line->text, QStringLiteral("txt.exea"));
 
     // Markup in sender and text is shown as written; a colour that is not #rrggbb is not
-    // used; a line stays one line of the pane whatever breaks it holds.
+    // used; a line stays one line of the pane whatever breaks it holds. The sender stands
+    // isolated (its names keep their order; the line reads in the direction of its text).
     ChatRig rig;
     rig.w->appendMessage(QStringLiteral("#112233"), QStringLiteral("[<i>Eve</i>] "), QStringLiteral("<b>x</b> & y"));
     rig.w->appendMessage(QStringLiteral("red;background:url(x)"), QStringLiteral("[A]"),
@@ -165,17 +167,18 @@ TEST(Chat, ReceivedLinesReadAndShowLiterally) {
                              QChar(0xFDD0) + QStringLiteral("<a href=\"x\">&</a>"));
     QTextDocument* document = rig.w->receivedPane()->document();
     ASSERT_EQ(2, document->blockCount());
-    EXPECT_EQ(document->firstBlock().text(), QStringLiteral("[<i>Eve</i>] <b>x</b> & y"));
+    const QString lre(QChar(0x202A)), pdf(QChar(0x202C));
+    EXPECT_EQ(document->firstBlock().text(), lre + "[<i>Eve</i>] " + pdf + "<b>x</b> & y");
     const QString br(QChar::LineSeparator);
     EXPECT_EQ(document->lastBlock().text(),
-              QStringLiteral("[A] t") + br + "u" + br + "v" + br + "w" + br + "z" + br + "<a href=\"x\">&</a>");
+              lre + "[A]" + pdf + " t" + br + "u" + br + "v" + br + "w" + br + "z" + br + "<a href=\"x\">&</a>");
     auto colourAt = [&](const QTextBlock& block, int offset) {
         QTextCursor at(block);
         at.setPosition(block.position() + offset + 1); // the format of the character before
         return at.charFormat();
     };
     EXPECT_EQ(colourAt(document->firstBlock(), 0).foreground().color(), QColor(0x11, 0x22, 0x33));
-    EXPECT_FALSE(colourAt(document->firstBlock(), 14).hasProperty(QTextFormat::ForegroundBrush)); // the text
+    EXPECT_FALSE(colourAt(document->firstBlock(), 16).hasProperty(QTextFormat::ForegroundBrush)); // the text
     EXPECT_FALSE(colourAt(document->lastBlock(), 0).hasProperty(QTextFormat::ForegroundBrush));
     for (const char* colour : {"#11223", "#1122334", "112233#", "#11g233", "#\u0661\u0662\u0663456"})
         EXPECT_FALSE(ChatWidget::isLineColour(QString::fromUtf8(colour))) << colour;
@@ -263,7 +266,7 @@ TEST(Chat, RecipientRowsFollowParticipants) {
     rig.panel->onParticipantAdded(5);
     EXPECT_EQ(box->listWidget()->count(), 4);
     rig.w->renameParticipant(5, QStringLiteral("<b>Eva</b>"));
-    EXPECT_EQ(box->listWidget()->item(3)->text(), QStringLiteral("<b>Eva</b>"));
+    EXPECT_EQ(box->listWidget()->item(3)->text(), ForeignText::isolated("<b>Eva</b>"));
     rig.panel->onParticipantRemoved(2);
     EXPECT_EQ(box->listWidget()->count(), 3);
     EXPECT_EQ(box->itemData(1).toInt(), 3);

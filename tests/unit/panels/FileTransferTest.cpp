@@ -3,6 +3,7 @@
 // cancelling, and offers answered one dialog at a time.
 
 #include "ContentTestSupport.h"
+#include "foundation/text/ForeignText.h"
 
 #include "app/panels/FileTransferPanel.h"
 #include "app/panels/FileTransferWidget.h"
@@ -54,7 +55,7 @@ protected:
     QStringList recipientNames() const {
         QStringList names;
         for (int i = 0; i < w->recipientsTree()->topLevelItemCount(); ++i)
-            names.append(w->recipientsTree()->topLevelItem(i)->text(0));
+            names.append(ForeignText::withoutBidiControls(w->recipientsTree()->topLevelItem(i)->text(0)));
         return names;
     }
     QStringList fileNames() const {
@@ -187,8 +188,8 @@ TEST_F(FileTransferTest, RowsPerParticipantFromWorkerReports) {
     EXPECT_EQ(window->windowHeight(), windowHeight + 90);
     QTreeWidgetItem* bob = w->transferRow(2);
     QTreeWidgetItem* cid = w->transferRow(3);
-    EXPECT_EQ(bob->text(0), "Bob");
-    EXPECT_EQ(w->transferRow(4)->text(0), "Bob");
+    EXPECT_EQ(bob->text(0), "\u202ABob\u202C"); // isolated from the list's direction
+    EXPECT_EQ(w->transferRow(4)->text(0), "\u202ABob\u202C");
     EXPECT_TRUE(bob->data(0, Sending).toBool());
     EXPECT_TRUE(bob->data(0, Receiving).toBool());
     EXPECT_EQ(bob->data(1, SendFilePercent).toInt(), 80);

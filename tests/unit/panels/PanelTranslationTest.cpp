@@ -360,8 +360,8 @@ TEST(PanelTranslationTest, CountsKeepTheirEnglishWording) {
     std::unique_ptr<Array<FileRequestInfo>> offer(offered({{"a.txt", 1}, {"b.txt", 2}}));
     FileTransferRqDialog request;
     request.setRequest(2, QStringLiteral("Bob"), *offer);
-    EXPECT_TRUE(
-        request.infoLabel()->text().startsWith(QStringLiteral("Bob wants to transfer 2 file(s) to your computer.\n")))
+    EXPECT_TRUE(request.infoLabel()->text().startsWith(
+        QStringLiteral("\u202ABob\u202C wants to transfer 2 file(s) to your computer.\n")))
         << request.infoLabel()->text().toStdString();
 }
 

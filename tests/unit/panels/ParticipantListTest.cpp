@@ -7,6 +7,7 @@
 #include "app/panels/SessionInformationPanel.h"
 #include "app/panels/SessionInformationWidget.h"
 #include "app/widgets/QCustomComboBox.h"
+#include "foundation/text/ForeignText.h"
 
 #include "tests/support/SessionPanelTestSupport.h"
 
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QTextLayout>
 #include <QTreeWidget>
 
 using namespace velmio;
@@ -38,7 +40,7 @@ struct ListRig {
         QStringList names;
         QTreeWidget* tree = panel->infoWidget()->tree();
         for (int r = 0; r < tree->topLevelItemCount(); ++r)
-            names << tree->topLevelItem(r)->text(1);
+            names << ForeignText::withoutBidiControls(tree->topLevelItem(r)->text(1));
         return names;
     }
     FakeSessionCore core;
@@ -51,7 +53,8 @@ QStringList menuTexts(QMenu& menu) {
     for (QAction* a : menu.actions())
         if (!a->isSeparator())
             texts << QStringLiteral("%1%2%3%4")
-                         .arg(a->text(), a->isVisible() ? QString() : QStringLiteral(" (hidden)"),
+                         .arg(ForeignText::withoutBidiControls(a->text()),
+                              a->isVisible() ? QString() : QStringLiteral(" (hidden)"),
                               a->isEnabled() ? QString() : QStringLiteral(" (off)"),
                               a->isChecked() ? QStringLiteral(" (checked)") : QString());
     return texts;
@@ -228,7 +231,7 @@ TEST(ParticipantList, RenameAsksAgainOnEmptyCutsAndShowsMarkupAsText) {
     rig.core.textAnswers[1](true, longName);
     ASSERT_EQ(rig.core.renames.size(), 1);
     EXPECT_EQ(rig.core.renames[0].second, longName.left(25));
-    EXPECT_EQ(w->findRow(2)->text(1), longName.left(25));
+    EXPECT_EQ(w->findRow(2)->text(1), ForeignText::isolated(longName.left(25)));
     EXPECT_EQ(w->findRow(2)->toolTip(1),
               QStringLiteral("<qt>&lt;b&gt;Bo, b&lt;/b&gt;") + QString(13, 'x') + QStringLiteral("</qt>"));
 
@@ -267,9 +270,41 @@ TEST(ParticipantList, DisconnectAsksWithThePlainNameAndRefusesPresenterAndOrgani
     w->tree()->setCurrentItem(w->findRow(2));
     w->onDisconnect();
     ASSERT_EQ(rig.core.questions.size(), 1);
-    EXPECT_TRUE(rig.core.questions[0].contains(QStringLiteral("<i>Bob</i>?")));
+    EXPECT_TRUE(rig.core.questions[0].contains(ForeignText::isolated(QStringLiteral("<i>Bob</i>")) + u'?'));
     rig.core.answers[0](true);
     EXPECT_EQ(rig.core.disconnects, (QList<int>{2}));
+}
+
+// A name keeps its own order wherever it stands: a Latin name ending in "." or ">" in a list
+// laid out from right to left would otherwise show its last sign at its start. Row, box and
+// menu entry hold the name embedded in its own direction, and a row holding one is as high
+// as a row holding a plain name (the isolate characters, which the usual interface fonts
+// lack, made it take a taller fallback font's line height).
+TEST(ParticipantList, NamesStandIsolatedFromTheDirectionAround) {
+    QApplication::setLayoutDirection(Qt::RightToLeft);
+    ListRig rig;
+    rig.core.add(1, QStringLiteral("Ann."), true);
+    rig.core.add(2, QStringLiteral("Cy <b>bold</b>"));
+    SessionInformationWidget* w = rig.open();
+    const QString lre(QChar(0x202A)), pdf(QChar(0x202C));
+    EXPECT_EQ(w->findRow(1)->text(1), lre + "Ann." + pdf);
+    EXPECT_EQ(w->findRow(2)->text(1), lre + "Cy <b>bold</b>" + pdf);
+    QMenu menu;
+    rig.panel->participantMenus().fillSwitchPresenterMenu(menu);
+    QStringList entries;
+    for (QAction* a : menu.actions())
+        if (!a->isSeparator())
+            entries << a->text();
+    EXPECT_TRUE(entries.contains(lre + "Cy <b>bold</b>" + pdf)) << entries.join(u'|').toStdString();
+    auto lineHeight = [&](const QString& text) {
+        QTextLayout layout(text, w->font());
+        layout.beginLayout();
+        const QTextLine line = layout.createLine();
+        layout.endLayout();
+        return line.height();
+    };
+    EXPECT_EQ(lineHeight(w->findRow(1)->text(1)), lineHeight(QStringLiteral("Ann.")));
+    QApplication::setLayoutDirection(Qt::LeftToRight);
 }
 
 TEST(ParticipantList, ColourChoiceGoesToTheCoreAndRepaintsTheRow) {
@@ -297,11 +332,11 @@ TEST(ParticipantList, RemoteControlIconsAndPictures) {
     w->updateRemoteControl(5, true);
     EXPECT_TRUE(w->findRow(6)->icon(3).isNull());
     EXPECT_FALSE(w->findRow(5)->icon(3).isNull());
-    EXPECT_EQ(w->remoteControlBox()->shownText(), QStringLiteral("Eve"));
+    EXPECT_EQ(w->remoteControlBox()->shownText(), ForeignText::isolated("Eve"));
     EXPECT_EQ(w->remoteShownId(), 5);
     w->updateRemoteControl(5, false);
     EXPECT_TRUE(w->findRow(5)->icon(3).isNull());
-    EXPECT_EQ(w->remoteControlBox()->shownText(), QStringLiteral("Ann"));
+    EXPECT_EQ(w->remoteControlBox()->shownText(), ForeignText::isolated("Ann"));
 }
 
 TEST(ParticipantList, BoxesAreForPresenterOrOrganizerWithTwoParticipants) {
@@ -313,7 +348,7 @@ TEST(ParticipantList, BoxesAreForPresenterOrOrganizerWithTwoParticipants) {
     rig.core.add(2, QStringLiteral("Bob"));
     rig.panel->onParticipantAdded(2);
     EXPECT_TRUE(w->switchPresenterBox()->isEnabled());
-    EXPECT_EQ(w->switchPresenterBox()->shownText(), QStringLiteral("Ann"));
+    EXPECT_EQ(w->switchPresenterBox()->shownText(), ForeignText::isolated("Ann"));
     rig.core.presenter = false;
     rig.core.viewer = true;
     rig.panel->onSessionStateChanged();
@@ -332,7 +367,7 @@ TEST(ParticipantList, BoxRowsActOnTheParticipantIdNotThePlace) {
     w->populateRemoteControlCombo();
     QListWidget* rows = w->remoteControlBox()->listWidget();
     ASSERT_EQ(rows->count(), 2);
-    EXPECT_EQ(rows->item(0)->text(), QStringLiteral("Bob"));
+    EXPECT_EQ(rows->item(0)->text(), ForeignText::isolated("Bob"));
     rig.core.removeId(2); // Bob leaves; Cy moves to his place in the list
     w->onComboRemoteControlItemClicked(rows->item(0));
     EXPECT_TRUE(rig.core.calls.isEmpty());

@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/text/ForeignText.h"
 #include "tests/support/GalleryPicture.h"
 
 #include <QDir>
@@ -115,7 +116,7 @@ TEST_F(SessionGallery, PresenterWithThreeParticipants) {
     saveGalleryPicture(menu->grab().toImage(), QStringLiteral("session_row_menu.png"));
     menu->hide();
     w->populateRemoteControlCombo();
-    EXPECT_EQ(w->remoteControlBox()->shownText(), QStringLiteral("Bob"));
+    EXPECT_EQ(w->remoteControlBox()->shownText(), ForeignText::isolated("Bob"));
 }
 
 TEST_F(SessionGallery, TheInformationPopUpIsMadeHiddenAndShowsBesideItsButton) {

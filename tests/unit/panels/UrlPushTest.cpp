@@ -7,6 +7,7 @@
 #include "app/messages/HexTextPayload.h"
 #include "app/messages/PushedUrl.h"
 #include "app/widgets/QCustomLineEdit.h"
+#include "foundation/text/ForeignText.h"
 
 #include "UrlRecorder.h"
 #include "tests/support/SessionPanelTestSupport.h"
@@ -39,8 +40,8 @@ TEST(UrlPush, RecipientsAndSends) {
         PushUrlDialog dialog(nullptr, core);
         dialog.setRecipients(1);
         ASSERT_EQ(dialog.recipients()->count(), 3);
-        EXPECT_EQ(dialog.recipients()->itemText(1), QStringLiteral("Bob"));
-        EXPECT_EQ(dialog.recipients()->itemText(2), QStringLiteral("Dee"));
+        EXPECT_EQ(dialog.recipients()->itemText(1), QStringLiteral("\u202ABob\u202C"));
+        EXPECT_EQ(dialog.recipients()->itemText(2), QStringLiteral("\u202ADee\u202C"));
         EXPECT_TRUE(dialog.recipients()->isEnabled());
         EXPECT_EQ(dialog.recipients()->currentIndex(), 0);
         dialog.addressEdit()->setText(QStringLiteral("Hi"));
@@ -60,7 +61,7 @@ TEST(UrlPush, RecipientsAndSends) {
         PushUrlDialog dialog(nullptr, core);
         dialog.setRecipients(4);
         EXPECT_FALSE(dialog.recipients()->isEnabled());
-        EXPECT_EQ(dialog.recipients()->currentText(), QStringLiteral("Dee"));
+        EXPECT_EQ(dialog.recipients()->currentText(), ForeignText::isolated("Dee"));
         dialog.onBtnSend(); // empty address: nothing
         EXPECT_EQ(dialog.result(), QDialog::Rejected);
         dialog.addressEdit()->setText(QStringLiteral("x.org"));

@@ -28,6 +28,7 @@
 #include "app/tray/PopupFrame.h"
 #include "app/tray/TrayManager.h"
 #include "app/widgets/QCustomComboBox.h"
+#include "foundation/text/ForeignText.h"
 #include "session/recorder/NullSessionRecorder.h"
 
 #include <gtest/gtest.h>
@@ -260,7 +261,7 @@ TEST_F(ProgramTrayTest, TheParticipantListFollowsTheTrayTickAndTheSwitchOutcome)
     jux().commands().requestPresenterSwitch(2);
     ControllerEvent declined(EventType::BecomePresenterDeclined);
     jux().dispatch(declined);
-    EXPECT_EQ("Pat", widget->switchPresenterBox()->shownText().toStdString());
+    EXPECT_EQ(ForeignText::isolated("Pat"), widget->switchPresenterBox()->shownText());
     jux().commands().clearSession(false, QString());
     EXPECT_EQ("", widget->switchPresenterBox()->shownText().toStdString());
 }

@@ -5,6 +5,7 @@
 
 #include "app/tray/PopupFrame.h"
 
+#include "foundation/text/ForeignText.h"
 #include "tests/support/TrayTestSupport.h"
 #include "tests/support/WaitUntil.h"
 
@@ -285,7 +286,7 @@ TEST(TrayManagerTest, IconAndTooltipFollowRoleAndState) {
                   icon.iconPath().toStdString())
             << c.name;
         EXPECT_EQ(c.blinking, icon.isBlinking()) << c.name;
-        EXPECT_EQ(c.tip, rig.tray.toolTip().toStdString()) << c.name;
+        EXPECT_EQ(c.tip, ForeignText::withoutBidiControls(rig.tray.toolTip()).toStdString()) << c.name;
         EXPECT_FALSE(rig.tray.toolTip().contains(QStringLiteral("s3cret"))) << c.name;
         EXPECT_FALSE(QIcon(icon.iconPath()).isNull()) << c.name;
     }
