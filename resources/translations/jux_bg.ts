@@ -1014,7 +1014,7 @@ one minute.</source>
     </message>
     <message>
         <source>You are the presenter and the session organizer. When you quit, the session ends for all participants.</source>
-        <translation>Вие сте презентаторът и организаторът. Когато напуснете, сесията приключва за всички участници.</translation>
+        <translation>Вие сте презентаторът и организаторът на сесията. Когато напуснете сесията, тя приключва за всички участници.</translation>
     </message>
     <message>
         <source>You are the session organizer. When you quit the session, you can end the session for all participants or switch the organizer role to somebody else.</source>

@@ -1014,7 +1014,7 @@ einer Minute ab.</translation>
     </message>
     <message>
         <source>You are the presenter and the session organizer. When you quit, the session ends for all participants.</source>
-        <translation>Sie sind Präsentator und Organisator der Sitzung. Wenn Sie sie verlassen, endet die Sitzung für alle Teilnehmer.</translation>
+        <translation>Sie sind Präsentator und Organisator der Sitzung. Wenn Sie die Sitzung verlassen, endet sie für alle Teilnehmer.</translation>
     </message>
     <message>
         <source>You are the session organizer. When you quit the session, you can end the session for all participants or switch the organizer role to somebody else.</source>

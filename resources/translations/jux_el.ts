@@ -1014,7 +1014,7 @@ one minute.</source>
     </message>
     <message>
         <source>You are the presenter and the session organizer. When you quit, the session ends for all participants.</source>
-        <translation>Είστε ο παρουσιαστής και ο διοργανωτής. Όταν αποχωρήσετε, η συνεδρία τερματίζεται για όλους τους συμμετέχοντες.</translation>
+        <translation>Είστε ο παρουσιαστής και ο διοργανωτής της συνεδρίας. Όταν αποχωρήσετε, η συνεδρία τερματίζεται για όλους τους συμμετέχοντες.</translation>
     </message>
     <message>
         <source>You are the session organizer. When you quit the session, you can end the session for all participants or switch the organizer role to somebody else.</source>

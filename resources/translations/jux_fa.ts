@@ -1011,7 +1011,7 @@ one minute.</source>
     </message>
     <message>
         <source>You are the presenter and the session organizer. When you quit, the session ends for all participants.</source>
-        <translation>شما ارائه‌دهنده و برگزارکننده جلسه هستید. با ترک شما، جلسه برای همه شرکت‌کنندگان پایان می‌یابد.</translation>
+        <translation>شما ارائه‌دهنده و برگزارکننده جلسه هستید. هنگامی که جلسه را ترک کنید، جلسه برای همه شرکت‌کنندگان پایان می‌یابد.</translation>
     </message>
     <message>
         <source>You are the session organizer. When you quit the session, you can end the session for all participants or switch the organizer role to somebody else.</source>

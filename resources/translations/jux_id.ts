@@ -1011,7 +1011,7 @@ satu menit.</translation>
     </message>
     <message>
         <source>You are the presenter and the session organizer. When you quit, the session ends for all participants.</source>
-        <translation>Anda adalah presenter dan penyelenggara sesi. Saat Anda keluar, sesi berakhir untuk semua peserta.</translation>
+        <translation>Anda adalah presenter dan penyelenggara sesi. Saat Anda meninggalkan sesi, sesi berakhir untuk semua peserta.</translation>
     </message>
     <message>
         <source>You are the session organizer. When you quit the session, you can end the session for all participants or switch the organizer role to somebody else.</source>

@@ -1014,7 +1014,7 @@ un minuto.</translation>
     </message>
     <message>
         <source>You are the presenter and the session organizer. When you quit, the session ends for all participants.</source>
-        <translation>Lei è il relatore e l&apos;organizzatore della sessione. Quando la abbandona, la sessione termina per tutti i partecipanti.</translation>
+        <translation>Lei è il relatore e l&apos;organizzatore della sessione. Quando abbandona la sessione, questa termina per tutti i partecipanti.</translation>
     </message>
     <message>
         <source>You are the session organizer. When you quit the session, you can end the session for all participants or switch the organizer role to somebody else.</source>

@@ -1017,7 +1017,7 @@ vienas minūtes.</translation>
     </message>
     <message>
         <source>You are the presenter and the session organizer. When you quit, the session ends for all participants.</source>
-        <translation>Jūs esat sesijas prezentētājs un organizators. Kad jūs aiziesiet, sesija beigsies visiem dalībniekiem.</translation>
+        <translation>Jūs esat sesijas prezentētājs un organizators. Kad pametīsiet sesiju, tā beigsies visiem dalībniekiem.</translation>
     </message>
     <message>
         <source>You are the session organizer. When you quit the session, you can end the session for all participants or switch the organizer role to somebody else.</source>

@@ -1011,7 +1011,7 @@ satu minit.</translation>
     </message>
     <message>
         <source>You are the presenter and the session organizer. When you quit, the session ends for all participants.</source>
-        <translation>Anda ialah penyampai dan penganjur sesi. Apabila anda keluar, sesi tamat untuk semua peserta.</translation>
+        <translation>Anda ialah penyampai dan penganjur sesi. Apabila anda meninggalkan sesi, sesi tamat untuk semua peserta.</translation>
     </message>
     <message>
         <source>You are the session organizer. When you quit the session, you can end the session for all participants or switch the organizer role to somebody else.</source>

@@ -1014,7 +1014,7 @@ one minute.</source>
     </message>
     <message>
         <source>You are the presenter and the session organizer. When you quit, the session ends for all participants.</source>
-        <translation>U bent de presentator en de organisator van de sessie. Wanneer u vertrekt, eindigt de sessie voor alle deelnemers.</translation>
+        <translation>U bent de presentator en de organisator van de sessie. Wanneer u de sessie verlaat, eindigt deze voor alle deelnemers.</translation>
     </message>
     <message>
         <source>You are the session organizer. When you quit the session, you can end the session for all participants or switch the organizer role to somebody else.</source>

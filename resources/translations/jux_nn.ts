@@ -1014,7 +1014,7 @@ eitt minutt.</translation>
     </message>
     <message>
         <source>You are the presenter and the session organizer. When you quit, the session ends for all participants.</source>
-        <translation>Du er presentatør og organisator for økta. Når du går ut, blir økta avslutta for alle deltakarane.</translation>
+        <translation>Du er presentatør og organisator for økta. Når du forlèt økta, blir ho avslutta for alle deltakarane.</translation>
     </message>
     <message>
         <source>You are the session organizer. When you quit the session, you can end the session for all participants or switch the organizer role to somebody else.</source>

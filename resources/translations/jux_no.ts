@@ -1014,7 +1014,7 @@ ett minutt.</translation>
     </message>
     <message>
         <source>You are the presenter and the session organizer. When you quit, the session ends for all participants.</source>
-        <translation>Du er presentatør og organisator for økten. Når du går ut, avsluttes økten for alle deltakerne.</translation>
+        <translation>Du er presentatør og organisator for økten. Når du forlater økten, avsluttes den for alle deltakerne.</translation>
     </message>
     <message>
         <source>You are the session organizer. When you quit the session, you can end the session for all participants or switch the organizer role to somebody else.</source>

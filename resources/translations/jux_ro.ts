@@ -1017,7 +1017,7 @@ minut.</translation>
     </message>
     <message>
         <source>You are the presenter and the session organizer. When you quit, the session ends for all participants.</source>
-        <translation>Sunteți prezentatorul și organizatorul sesiunii. Când plecați, sesiunea se încheie pentru toți participanții.</translation>
+        <translation>Sunteți prezentatorul și organizatorul sesiunii. Când părăsiți sesiunea, aceasta se încheie pentru toți participanții.</translation>
     </message>
     <message>
         <source>You are the session organizer. When you quit the session, you can end the session for all participants or switch the organizer role to somebody else.</source>

@@ -1017,7 +1017,7 @@ one minute.</source>
     </message>
     <message>
         <source>You are the presenter and the session organizer. When you quit, the session ends for all participants.</source>
-        <translation>Вы — ведущий и организатор сеанса. Когда вы выйдете, сеанс завершится для всех участников.</translation>
+        <translation>Вы — ведущий и организатор сеанса. Когда вы покинете сеанс, он завершится для всех участников.</translation>
     </message>
     <message>
         <source>You are the session organizer. When you quit the session, you can end the session for all participants or switch the organizer role to somebody else.</source>

@@ -1014,7 +1014,7 @@ en minut.</translation>
     </message>
     <message>
         <source>You are the presenter and the session organizer. When you quit, the session ends for all participants.</source>
-        <translation>Du är presentatör och organisatör för sessionen. När du lämnar avslutas sessionen för alla deltagare.</translation>
+        <translation>Du är presentatör och organisatör för sessionen. När du lämnar sessionen avslutas den för alla deltagare.</translation>
     </message>
     <message>
         <source>You are the session organizer. When you quit the session, you can end the session for all participants or switch the organizer role to somebody else.</source>

@@ -1014,7 +1014,7 @@ dakika moja.</translation>
     </message>
     <message>
         <source>You are the presenter and the session organizer. When you quit, the session ends for all participants.</source>
-        <translation>Wewe ndiye mwasilishaji na mratibu wa kipindi. Ukiondoka, kipindi kinaisha kwa washiriki wote.</translation>
+        <translation>Wewe ndiye mwasilishaji na mratibu wa kipindi. Ukiondoka, kipindi kitaisha kwa washiriki wote.</translation>
     </message>
     <message>
         <source>You are the session organizer. When you quit the session, you can end the session for all participants or switch the organizer role to somebody else.</source>

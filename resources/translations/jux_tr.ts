@@ -1011,7 +1011,7 @@ bir dakika içinde dolacak.</translation>
     </message>
     <message>
         <source>You are the presenter and the session organizer. When you quit, the session ends for all participants.</source>
-        <translation>Oturumun sunum yapanı ve düzenleyicisi sizsiniz. Ayrıldığınızda oturum tüm katılımcılar için sona erer.</translation>
+        <translation>Hem sunum yapan hem de oturumun düzenleyicisi sizsiniz. Ayrıldığınızda oturum tüm katılımcılar için sona erer.</translation>
     </message>
     <message>
         <source>You are the session organizer. When you quit the session, you can end the session for all participants or switch the organizer role to somebody else.</source>

@@ -1017,7 +1017,7 @@ one minute.</source>
     </message>
     <message>
         <source>You are the presenter and the session organizer. When you quit, the session ends for all participants.</source>
-        <translation>Ви — доповідач і організатор сеансу. Коли ви вийдете, сеанс завершиться для всіх учасників.</translation>
+        <translation>Ви — доповідач і організатор сеансу. Коли ви покинете сеанс, він завершиться для всіх учасників.</translation>
     </message>
     <message>
         <source>You are the session organizer. When you quit the session, you can end the session for all participants or switch the organizer role to somebody else.</source>
