@@ -75,7 +75,7 @@ QString shownText(QDialog* dialog) {
                 parts << list->item(i)->text();
         }
     }
-    QString text = parts.join(QStringLiteral(" | "));
+    QString text = asRead(parts.join(QStringLiteral(" | ")));
     if (text.size() > kMaxShown)
         text = text.left(kMaxShown) + QStringLiteral("...");
     return escaped(text);

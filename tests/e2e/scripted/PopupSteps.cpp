@@ -37,7 +37,7 @@
 namespace velmio::scripted {
 namespace {
 
-QString plain(QString text) { return text.remove(QLatin1Char('&')); }
+QString plain(const QString& text) { return asRead(text).remove(QLatin1Char('&')); }
 
 QString rectText(const QRect& r) {
     return QStringLiteral("%1 %2 %3 %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
@@ -55,13 +55,13 @@ QRect rowOnScreen(QWidget* widget, const QString& text, int column) {
                 return onScreen(menu, menu->actionGeometry(action));
     } else if (auto* list = qobject_cast<QListWidget*>(widget)) {
         for (int i = 0; i < list->count(); ++i)
-            if (list->item(i)->text() == text)
+            if (asRead(list->item(i)->text()) == text)
                 return onScreen(list->viewport(), list->visualItemRect(list->item(i)));
     } else if (auto* tree = qobject_cast<QTreeWidget*>(widget)) {
         for (int i = 0; i < tree->topLevelItemCount(); ++i) {
             QTreeWidgetItem* row = tree->topLevelItem(i);
             for (int c = 0; c < tree->columnCount(); ++c) {
-                if (row->text(c) != text)
+                if (asRead(row->text(c)) != text)
                     continue;
                 QRect cell = tree->visualItemRect(row);
                 if (column >= 0)

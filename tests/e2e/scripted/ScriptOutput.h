@@ -7,11 +7,17 @@
 // a text are written as "\n". GUI thread (the key injector's lines too: key combinations
 // run on it).
 
+#include "foundation/text/ForeignText.h"
+
 #include <QString>
 
 #include <cstdio>
 
 namespace velmio::scripted {
+
+// A text as the user reads it: without the direction marks around the names it holds
+// (the program embeds each participant's name in its own direction).
+inline QString asRead(const QString& text) { return ForeignText::withoutBidiControls(text); }
 
 inline QString escaped(const QString& text) {
     QString out = text;

@@ -42,7 +42,7 @@
 namespace velmio::scripted {
 namespace {
 
-QString plainActionText(const QAction* action) { return QString(action->text()).remove(QLatin1Char('&')); }
+QString plainActionText(const QAction* action) { return asRead(action->text()).remove(QLatin1Char('&')); }
 
 QString iconColour(const QIcon& icon) {
     if (icon.isNull())
@@ -59,7 +59,7 @@ QString comboRows(QCustomComboBox* box) {
     for (int i = 0; i < list->count(); ++i) {
         QListWidgetItem* item = list->item(i);
         rows << QStringLiteral("%1|%2|%3")
-                    .arg(item->text(), item->data(Qt::UserRole).toString(), iconColour(item->icon()));
+                    .arg(asRead(item->text()), item->data(Qt::UserRole).toString(), iconColour(item->icon()));
     }
     return rows.join(QLatin1Char(';'));
 }
@@ -69,8 +69,8 @@ QString treeRows(QTreeWidget* tree) {
     for (int i = 0; i < tree->topLevelItemCount(); ++i) {
         QTreeWidgetItem* row = tree->topLevelItem(i);
         rows << QStringLiteral("%1|%2|%3|%4|%5")
-                    .arg(row->data(1, Qt::UserRole).toString(), row->text(1), iconColour(row->icon(0)), row->toolTip(2),
-                         row->icon(3).isNull() ? QStringLiteral("-") : QStringLiteral("control"));
+                    .arg(row->data(1, Qt::UserRole).toString(), asRead(row->text(1)), iconColour(row->icon(0)),
+                         row->toolTip(2), row->icon(3).isNull() ? QStringLiteral("-") : QStringLiteral("control"));
     }
     return rows.join(QLatin1Char(';'));
 }
@@ -85,9 +85,9 @@ T* ancestorOrChild(QWidget* widget) {
 
 QString widgetText(QWidget* widget) {
     if (auto* edit = qobject_cast<QTextEdit*>(widget))
-        return edit->toPlainText();
+        return asRead(edit->toPlainText());
     if (auto* box = qobject_cast<QCustomComboBox*>(widget))
-        return box->shownText();
+        return asRead(box->shownText());
     return QString();
 }
 
@@ -111,12 +111,14 @@ const UiStepRegistration pick("pick", [](const UiStep& step) {
         // Qt's own box (in a dialog): the row chosen from its list.
         if (!plain->isEnabled() || !plain->isVisible())
             return step.fail(QStringLiteral("disabled or hidden"));
-        const int row = plain->findText(step.text);
+        int row = plain->count() - 1;
+        while (row >= 0 && asRead(plain->itemText(row)) != step.text)
+            --row;
         if (row < 0)
             return step.fail(QStringLiteral("no row ") + step.text);
         plain->setCurrentIndex(row);
         emit plain->activated(row);
-        emit plain->textActivated(step.text);
+        emit plain->textActivated(plain->itemText(row));
         return step.ok();
     }
     if (!box)
@@ -126,7 +128,7 @@ const UiStepRegistration pick("pick", [](const UiStep& step) {
     QListWidget* list = box->listWidget();
     for (int i = 0; i < list->count(); ++i) {
         QListWidgetItem* item = list->item(i);
-        if (item->text() != step.text)
+        if (asRead(item->text()) != step.text)
             continue;
         if (!(item->flags() & Qt::ItemIsEnabled))
             return step.fail(QStringLiteral("row disabled"));

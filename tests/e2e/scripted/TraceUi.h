@@ -21,7 +21,7 @@ public:
     void attention(PanelId panel) override { m_inner.attention(panel); }
     void trayChanged() override { m_inner.trayChanged(); }
     void notice(const QString& text) override {
-        traceLine(QStringLiteral("notice ") + escaped(text));
+        traceLine(QStringLiteral("notice ") + escaped(asRead(text)));
         m_inner.notice(text);
     }
     void showBusy(const QString& text) override { m_inner.showBusy(text); }

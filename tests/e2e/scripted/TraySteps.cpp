@@ -23,7 +23,7 @@ namespace {
 TrayManager* g_tray = nullptr;
 
 QString shownText(const QAction* action) {
-    QString text = action->menu() ? action->menu()->title() : action->text();
+    QString text = asRead(action->menu() ? action->menu()->title() : action->text());
     text.replace(QStringLiteral("&&"), QStringLiteral("&"));
     return text;
 }
@@ -124,7 +124,8 @@ const UiStepRegistration iconRegistration("tray-icon", [](const UiStep& step) {
         return;
     }
     if (step.target == QLatin1String("tooltip")) {
-        step.ok(QStringLiteral("visible=%1 %2").arg(QToolTip::isVisible() ? "true" : "false", QToolTip::text()));
+        step.ok(
+            QStringLiteral("visible=%1 %2").arg(QToolTip::isVisible() ? "true" : "false", asRead(QToolTip::text())));
         return;
     }
     if (step.target != QLatin1String("state")) {
@@ -179,7 +180,7 @@ const UiStepRegistration registration("tray-menu", [](const UiStep& step) {
     if (step.target == QLatin1String("show")) {
         step.ok(menu ? describe(*menu) : QString());
     } else if (step.target == QLatin1String("tip")) {
-        step.ok(g_tray->toolTip());
+        step.ok(asRead(g_tray->toolTip()));
     } else if (step.target == QLatin1String("popup") && menu) {
         // Where a desktop has no tray to click: the menu opens at the given point of the
         // screen, as a right-click on an icon there would open it.

@@ -63,6 +63,7 @@ bool textOf(QWidget* widget, QString* text) {
         *text = group->title();
     else
         return false;
+    *text = asRead(*text);
     return true;
 }
 

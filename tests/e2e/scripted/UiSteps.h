@@ -63,6 +63,8 @@
 //
 // GUI thread only.
 
+#include "ScriptOutput.h"
+
 #include <QPointer>
 #include <QString>
 #include <QStringList>
