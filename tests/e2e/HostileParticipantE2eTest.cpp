@@ -883,6 +883,12 @@ TEST_F(HostilePresenterE2e, AScreenFloodLeavesTheViewersMemoryBoundedAndItAnswer
     std::cout << parts << " parts of " << zlib.count << " bytes (" << skips.count << " inflated) in " << seconds
               << " s; viewer resident " << residentBefore << " -> " << residentAtEnd << " -> "
               << residentKb(viewer->pid()) << " kB, its peak grew by " << grewKb << " kB\n";
+    // For the figures only (bench/README.md): what the viewer keeps a while after the flood.
+    if (const int after = environmentNumber("VELMIO_FLOOD_AFTER_SECONDS", 0); after > 0) {
+        std::this_thread::sleep_for(std::chrono::seconds(after));
+        EXPECT_NE("no state", state(*viewer));
+        std::cout << "viewer resident " << residentKb(viewer->pid()) << " kB " << after << " s after the flood\n";
+    }
     // A few frames' worth, the part being drawn and the allocator's reserve, not the flood.
     EXPECT_LT(grewKb, 768 * 1024);
     quitBoth();
