@@ -96,7 +96,13 @@ void GridDecoder::decode(const char* data, int length) {
         return;
     ByteReader in(data, length);
     int64_t index = 0;
+    int64_t work = 0; // records read and boxes drawn since the last stop check
     while (!in.atEnd()) {
+        if (++work >= StopCheckWork) {
+            work = 0;
+            if (m_stopCheck)
+                m_stopCheck();
+        }
         Record record;
         try {
             record.code = in.readU8();
@@ -180,6 +186,7 @@ void GridDecoder::decode(const char* data, int length) {
             int count = record.count > 0 ? record.count : 1; // a run of 0 draws one box
             draw(m_cache.lookup(m_palette[0]), index, count);
             index += count;
+            work += count;
             break;
         }
         case BoxStream::twoColours:

@@ -12,6 +12,9 @@
 // decoded into one scratch frame. Nothing is allocated per box.
 //
 // One thread (the viewer's screen channel) calls everything; listener calls are made on it.
+// A part can be long to read (tens of megabytes of skips, or runs drawing millions of
+// boxes): every so much work the decoder calls the owner's stop check, which may throw to
+// abandon the part.
 
 #include "engine/codec/BoxCache.h"
 #include "engine/codec/IDecoder.h"
@@ -20,6 +23,7 @@
 #include "foundation/pixels/VideoFrame.h"
 
 #include <cstdint>
+#include <functional>
 
 namespace velmio {
 
@@ -49,6 +53,10 @@ public:
     bool instantBuildUp() const { return m_instant; }
     void setInstantBuildUp(bool on) { m_instant = on; }
     const BoxCache& cache() const { return m_cache; }
+    // Called from decode after about every StopCheckWork records and boxes drawn; whatever
+    // it throws ends the part there. Empty: never called.
+    void setStopCheck(std::function<void()> check) { m_stopCheck = std::move(check); }
+    static constexpr int64_t StopCheckWork = 1 << 16;
 
 private:
     void draw(const VideoFrame& box, int64_t index, int count);
@@ -64,6 +72,7 @@ private:
     VideoFrame m_scratch;
     JPEGDecoder m_jpeg;
     BoxCache m_cache;
+    std::function<void()> m_stopCheck;
 };
 
 } // namespace velmio

@@ -17,6 +17,8 @@ namespace velmio {
 ViewerScreenChannel::ViewerScreenChannel(ViewerCommunicator& engine)
     : ViewerChannelThread("VIEWER SCREEN:  "), m_engine(engine), m_buffer(1000) {
     m_buffer.setCapacity(40000);
+    // A stop (the program quitting) does not wait for the rest of a long part.
+    m_decoder.setStopCheck([this] { checkStop(); });
 }
 
 ViewerScreenChannel::~ViewerScreenChannel() { stop(true); }

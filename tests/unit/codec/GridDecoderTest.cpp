@@ -186,6 +186,29 @@ TEST(GridDecoder, OutOfGridAndBadLengthsAreFormatErrors) {
     EXPECT_EQ(f.recorder.boxes.size(), 1u);
 }
 
+// A long part asks its stop check as it goes, by records read and boxes drawn alike, and
+// ends where the check throws.
+TEST(GridDecoder, ALongPartAsksItsStopCheckAsItGoes) {
+    struct Stop {};
+    Bytes skips(4 * GridDecoder::StopCheckWork, 0); // skip one box, over and over
+    skips.insert(skips.end(), {200, 1, 1, 2, 3});   // then a box: never reached
+    Bytes runs;
+    for (int pass = 0; pass < 40; ++pass) // 40 passes of one run over the 16,384 boxes
+        runs.insert(runs.end(), {200, 43, 1, 2, 3, 0x40, 0x00});
+    for (const Bytes* part : {&skips, &runs}) {
+        SCOPED_TRACE(part == &skips ? "skips" : "runs");
+        DecoderFixture f(2048, 2048);
+        int checks = 0;
+        f.decoder.setStopCheck([&] {
+            if (++checks == 2)
+                throw Stop();
+        });
+        EXPECT_THROW(f.decode(*part), Stop);
+        EXPECT_EQ(2, checks);
+        EXPECT_LE(f.recorder.boxes.size(), size_t(2 * GridDecoder::StopCheckWork));
+    }
+}
+
 TEST(BoxCache, KeepsTwentyColoursAndReplacesTheLeastUsed) {
     BoxCache cache;
     for (uint32_t c = 1; c <= 20; ++c)

@@ -2,6 +2,7 @@
 #include "tests/support/ViewerTestSupport.h"
 
 #include "engine/viewer/ViewerCommunicator.h"
+#include "engine/viewer/ViewerControlChannel.h"
 #include "engine/viewer/ViewerScreenChannel.h"
 #include "foundation/text/TextHelpers.h"
 
@@ -455,6 +456,38 @@ TEST_F(ScreenChannelTest, ADetachDuringTheRelayReturnsPromptlyAndAReattachStarts
     attach();
     ASSERT_TRUE(waitUntil([&] { return view.relayStarts.load() == starts + 1; }));
     ASSERT_TRUE(pictureIs(picture));
+}
+
+// The program quitting asks the screen thread to stop in the middle of a long part (30 MiB
+// of skips, as a flooding presenter sends them): the thread ends there, and the quit does
+// not wait for the rest of the part.
+TEST_F(ScreenChannelTest, AStopEndsAPartBeingDecoded) {
+    struct StoppingView : RecordingView {
+        ViewerCommunicator* engine = nullptr;
+        std::atomic<int> draws{0};
+        void drawBox(const VideoFrame& box, int x, int y, int w, int h) override {
+            if (++draws == 1)
+                engine->stopThreads(false);
+            RecordingView::drawBox(box, x, y, w, h);
+        }
+    } stopping;
+    stopping.engine = &engine;
+    engine.setView(&stopping);
+    presenter.silent.store(true);
+    session.receiveWaitMs.store(5);
+    attach();
+    ASSERT_TRUE(waitUntil([&] { return requests().size() == 1; }));
+    session.pushScreen({ScreenCode::SCREEN_SIZE, 1, 0, 64, 0, 48, 26, 100});
+    Bytes part = {ScreenCode::FRAME_WHOLE, 1, 201, 0, 200, 1, 0x12, 0x34, 0x56};
+    part.resize(part.size() + 30 * 1024 * 1024, 0); // skip one box, over and over
+    part.insert(part.end(), {200, 1, 0x65, 0x43, 0x21});
+    session.pushScreen(part);
+    ASSERT_TRUE(waitUntil([&] { return engine.screenChannel().state() == Thread::StateFinished; }));
+    EXPECT_EQ(1, stopping.draws.load()) << "the part was read to its end after the stop";
+    // Both threads have ended: nothing is left to answer a detach.
+    engine.screenChannel().setRelayTimeout(0);
+    engine.controlChannel().setRelayTimeout(0);
+    engine.setView(&view); // the stopping view ends before the engine
 }
 
 } // namespace
