@@ -7,8 +7,9 @@
 // Owned by the curtain manager, which sets the choices. Every public operation holds the
 // engine's lock: calls come from the presenter's screen thread (every frame), its control
 // thread (input checks) and the user-interface thread (previews, choices). The windows
-// are read afresh for every computation; only the choices, the always-visible windows and
-// the last two lists of covered windows are kept.
+// are asked of the source for every computation (which answers from what it knows while
+// nothing changed); only the choices, the always-visible windows and the last two lists of
+// covered windows are kept here.
 
 #include "engine/presenter/RectRegion.h"
 #include "foundation/base/Mutex.h"

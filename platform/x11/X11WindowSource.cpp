@@ -1,14 +1,19 @@
 #include "platform/x11/X11WindowSource.h"
 
 #include "foundation/base/Log.h"
+#include "foundation/base/Thread.h"
 #include "platform/x11/X11ErrorTrap.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/shape.h>
 
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <cstring>
-#include <unordered_set>
 #include <vector>
 
 namespace velmio {
@@ -51,7 +56,33 @@ String cutUtf8(const char* text, size_t length, int max) {
     return String(text, static_cast<int>(end));
 }
 
+int64_t nowMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// How often the watcher looks at the time when no event comes.
+constexpr int WatchLookMs = 500;
+
 } // namespace
+
+class X11WindowSource::Watcher : public Thread {
+public:
+    explicit Watcher(X11WindowSource& owner) : m_owner(owner) { setName("window-follow"); }
+    ~Watcher() override { stop(true); }
+
+protected:
+    void run() override { m_owner.runWatcher(*this); }
+    bool isAutoDelete() override { return false; }
+    void onStopRequested() override {
+        uint64_t one = 1;
+        if (m_owner.m_wake >= 0)
+            (void)!write(m_owner.m_wake, &one, sizeof one);
+    }
+
+private:
+    X11WindowSource& m_owner;
+};
 
 X11WindowSource::X11WindowSource(Log* log, const char* displayName)
     : m_connection(displayName, "window list for the curtain", log) {
@@ -69,6 +100,112 @@ X11WindowSource::X11WindowSource(Log* log, const char* displayName)
     m_netName = XInternAtom(dpy, "_NET_WM_NAME", False);
     m_utf8 = XInternAtom(dpy, "UTF8_STRING", False);
     m_icon = XInternAtom(dpy, "_NET_WM_ICON", False);
+    m_wake = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+}
+
+X11WindowSource::~X11WindowSource() {
+    if (m_watcher)
+        m_watcher->stop(true); // without the lock: the watcher may be waiting for it
+    m_watcher.reset();
+    if (m_wake >= 0)
+        close(m_wake);
+}
+
+void X11WindowSource::setFollowIdle(int ms) {
+    MutexLocker locker(m_connection.lock());
+    m_followIdleMs = ms < 0 ? 0 : ms;
+}
+
+bool X11WindowSource::isFollowing() {
+    MutexLocker locker(m_connection.lock());
+    return m_following;
+}
+
+void X11WindowSource::follow() {
+    m_lastUse = nowMs();
+    if (m_following || m_followBroken)
+        return;
+    if (m_watcher) {
+        // It ended the last following and left its loop without the lock: this only joins it.
+        m_watcher->stop(true);
+        m_watcher.reset();
+    }
+    if (m_wake < 0) {
+        m_followBroken = true;
+        return;
+    }
+    m_watcher = std::make_unique<Watcher>(*this);
+    try {
+        m_watcher->start();
+    } catch (const ThreadCreateException&) {
+        m_watcher.reset();
+        m_followBroken = true;
+        return;
+    }
+    // The watcher waits for the lock, which is ours until this call ends.
+    XSelectInput(m_connection.display(), m_connection.root(), SubstructureNotifyMask | PropertyChangeMask);
+    m_following = true;
+    m_listValid = false;
+    m_activeValid = false;
+}
+
+void X11WindowSource::takeQueued() {
+    Display* dpy = m_connection.display();
+    while (XPending(dpy) > 0) {
+        XEvent event;
+        XNextEvent(dpy, &event);
+        if (event.type == PropertyNotify) {
+            if (event.xproperty.atom == m_active)
+                m_activeValid = false;
+            continue;
+        }
+        m_listValid = false; // a child of the root, or a listed window's shape, changed
+    }
+}
+
+void X11WindowSource::takeEvents() {
+    // The server sends the events of every request it handled before our XSync ahead of
+    // its reply: those of any change another client made before this call among them.
+    XSync(m_connection.display(), False);
+    takeQueued();
+}
+
+void X11WindowSource::stopFollowing() {
+    Display* dpy = m_connection.display();
+    {
+        X11ErrorTrap trap(dpy); // shaped windows may be gone
+        XSelectInput(dpy, m_connection.root(), NoEventMask);
+        if (m_hasShape)
+            for (Window frame : m_shapeWatched)
+                XShapeSelectInput(dpy, frame, NoEventMask);
+        trap.sync();
+    }
+    takeQueued(); // what came before the server stopped sending
+    m_shapeWatched.clear();
+    m_following = false;
+    m_listValid = false;
+    m_activeValid = false;
+    m_list.setCount(0);
+}
+
+void X11WindowSource::runWatcher(Watcher& watcher) {
+    Display* dpy = m_connection.display();
+    uint64_t count = 0;
+    (void)!read(m_wake, &count, sizeof count); // the last watcher's stop is not ours
+    pollfd watch[2] = {{ConnectionNumber(dpy), POLLIN, 0}, {m_wake, POLLIN, 0}};
+    while (!watcher.stopRequested()) {
+        poll(watch, 2, WatchLookMs);
+        if (watcher.stopRequested())
+            break;
+        MutexLocker locker(m_connection.lock());
+        if (!m_following || !m_connection.isOpen())
+            break;
+        takeQueued();
+        if (nowMs() - m_lastUse >= m_followIdleMs) {
+            stopFollowing();
+            break;
+        }
+    }
 }
 
 Rect X11WindowSource::rootRect() {
@@ -189,6 +326,14 @@ bool X11WindowSource::listWindows(Array<WindowInfo>& out) {
     if (!m_connection.isOpen())
         return false;
     Display* dpy = m_connection.display();
+    follow();
+    if (m_following) {
+        takeEvents();
+        if (m_listValid) {
+            out = m_list;
+            return true;
+        }
+    }
     X11ErrorTrap trap(dpy); // windows may vanish while we read them
     Window rootReturn = 0, parent = 0;
     Window* children = nullptr;
@@ -198,8 +343,15 @@ bool X11WindowSource::listWindows(Array<WindowInfo>& out) {
 
     out.setCount(0);
     std::unordered_set<Window> mapped;
+    std::unordered_set<Window> present;
     for (unsigned i = n; i > 0; --i) { // the last child is the topmost
         Window frame = children[i - 1];
+        if (m_following && m_hasShape) {
+            // Before its shape is read: a change after that sends its event.
+            present.insert(frame);
+            if (m_shapeWatched.insert(frame).second)
+                XShapeSelectInput(dpy, frame, ShapeNotifyMask);
+        }
         XWindowAttributes attributes;
         if (!XGetWindowAttributes(dpy, frame, &attributes) || attributes.c_class == InputOnly)
             continue;
@@ -233,13 +385,21 @@ bool X11WindowSource::listWindows(Array<WindowInfo>& out) {
         XFree(children);
     for (auto it = m_cache.begin(); it != m_cache.end();)
         it = mapped.count(it->first) ? std::next(it) : m_cache.erase(it);
+    for (auto it = m_shapeWatched.begin(); it != m_shapeWatched.end();)
+        it = present.count(*it) ? std::next(it) : m_shapeWatched.erase(it); // gone from the root
 
     WindowInfo desktop;
     desktop.id = m_connection.root();
     desktop.role = WindowRole::Desktop;
     desktop.rects.add(rootRect());
     out.add(desktop);
-    trap.sync();
+    // A window that vanished while it was read sends its event too; a read with errors is
+    // not kept all the same.
+    bool clean = trap.sync() == 0;
+    if (m_following && clean) {
+        m_list = out;
+        m_listValid = true;
+    }
     return true;
 }
 
@@ -266,18 +426,32 @@ WindowId X11WindowSource::foregroundWindow() {
     if (!m_connection.isOpen())
         return 0;
     Display* dpy = m_connection.display();
+    follow();
+    if (m_following) {
+        takeEvents();
+        if (m_activeValid && m_activeWindow)
+            return m_activeWindow;
+    }
     X11ErrorTrap trap(dpy);
-    Atom actual = None;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char* value = nullptr;
     Window active = 0;
-    if (XGetWindowProperty(dpy, m_connection.root(), m_active, 0, 1, False, XA_WINDOW, &actual, &format, &count, &after,
-                           &value) == Success &&
-        value) {
-        if (format == 32 && count == 1)
-            active = static_cast<Window>(*reinterpret_cast<const unsigned long*>(value));
-        XFree(value);
+    if (m_following && m_activeValid) {
+        active = m_activeWindow; // no active window named: the focus decides below
+    } else {
+        Atom actual = None;
+        int format = 0;
+        unsigned long count = 0, after = 0;
+        unsigned char* value = nullptr;
+        if (XGetWindowProperty(dpy, m_connection.root(), m_active, 0, 1, False, XA_WINDOW, &actual, &format, &count,
+                               &after, &value) == Success &&
+            value) {
+            if (format == 32 && count == 1)
+                active = static_cast<Window>(*reinterpret_cast<const unsigned long*>(value));
+            XFree(value);
+        }
+        if (m_following) {
+            m_activeWindow = active;
+            m_activeValid = true;
+        }
     }
     if (active)
         return active;

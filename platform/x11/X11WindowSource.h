@@ -10,6 +10,15 @@
 // per frame while it stays mapped. Probes SHAPE at start; without it, shaped windows
 // count as their bounding rectangles (logged once). Any thread; calls are serialised.
 //
+// The curtain asks for the list with every frame, and reading it costs a few X round trips
+// per window. So while it is asked for, the source follows what changes the list: the root
+// window's children come, go, move, restack, map and unmap (SubstructureNotify), the
+// listed windows' shapes change (ShapeNotify) and the active window changes (PropertyNotify
+// on the root). A call first waits for the server to have sent every event of the changes
+// made before it (one round trip) and answers from the last read when none came. A watcher
+// thread takes the events as they come, so the server never holds them for us, and ends
+// the following once FollowIdleMs pass without a call; the next call reads afresh.
+//
 // Titles come from _NET_WM_NAME (UTF-8), else WM_NAME (converted to UTF-8); icons from
 // _NET_WM_ICON, read up to MaxIconItems and checked entry by entry against the property's
 // real length (WindowIcon::pickNearest). Both are read afresh on each call.
@@ -17,7 +26,10 @@
 #include "platform/IWindowSource.h"
 #include "platform/x11/X11Connection.h"
 
+#include <cstdint>
+#include <memory>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace velmio {
 
@@ -26,6 +38,9 @@ class Log;
 class X11WindowSource : public IWindowSource {
 public:
     explicit X11WindowSource(Log* log = nullptr, const char* displayName = nullptr);
+    ~X11WindowSource() override;
+    X11WindowSource(const X11WindowSource&) = delete;
+    X11WindowSource& operator=(const X11WindowSource&) = delete;
 
     bool isOpen() const { return m_connection.isOpen(); }
 
@@ -38,6 +53,13 @@ public:
     // The largest part of an icon property read, in 32-bit items: room for the largest
     // entry taken (WindowIcon::MaxSide squared) and the smaller ones before it.
     static constexpr long MaxIconItems = 2L * 1024 * 1024;
+
+    // How long the source follows the changes after the last call.
+    static constexpr int FollowIdleMs = 2000;
+    // Tests: another time (0 ends the following at the watcher's next look).
+    void setFollowIdle(int ms);
+    // Whether the source follows the changes now.
+    bool isFollowing();
 
 private:
     struct ClientData {
@@ -53,6 +75,14 @@ private:
     Window topLevelOf(Window window);
     Rect rootRect();
 
+    class Watcher;
+    // All with the connection's lock held.
+    void follow();
+    void takeEvents(); // waits for the server's events of every change made so far
+    void takeQueued(); // only those that arrived
+    void stopFollowing();
+    void runWatcher(Watcher& watcher);
+
     X11Connection m_connection;
     bool m_hasShape = false;
     Atom m_wmState = 0;
@@ -63,6 +93,18 @@ private:
     Atom m_utf8 = 0;
     Atom m_icon = 0;
     std::unordered_map<Window, ClientData> m_cache; // mapped frames
+
+    bool m_following = false;    // the events below are selected
+    bool m_followBroken = false; // no watcher could be started: read each time
+    int m_followIdleMs = FollowIdleMs;
+    int64_t m_lastUse = 0;    // steady clock, ms
+    bool m_listValid = false; // m_list is what a read would give now
+    Array<WindowInfo> m_list;
+    bool m_activeValid = false; // m_active's value is m_activeWindow
+    Window m_activeWindow = 0;
+    std::unordered_set<Window> m_shapeWatched; // frames whose ShapeNotify we selected
+    int m_wake = -1;                           // eventfd: ends the watcher's wait
+    std::unique_ptr<Watcher> m_watcher;
 };
 
 } // namespace velmio

@@ -2,6 +2,7 @@
 
 #include "engine/presenter/CurtainEngine.h"
 #include "engine/presenter/DesktopMonitor.h"
+#include "foundation/base/Thread.h"
 #include "platform/x11/X11MonitorSource.h"
 #include "platform/x11/X11ScreenGrabber.h"
 #include "platform/x11/X11WindowSource.h"
@@ -118,4 +119,130 @@ TEST(X11Curtain, WindowSourceReadsRolesOwnersProcessesShapesAndFocus) {
     EXPECT_FALSE(t->has(WindowInfo::Visible));
     for (Window w : {main, tip, popup})
         XDestroyWindow(x.display, w);
+}
+
+namespace {
+
+// Two lists read from the same screen say the same: the same windows in the same order,
+// with the same roles, owners, processes, states and shapes.
+::testing::AssertionResult sameList(const Array<WindowInfo>& got, const Array<WindowInfo>& fresh) {
+    if (got.count != fresh.count)
+        return ::testing::AssertionFailure() << got.count << " windows listed, a fresh read lists " << fresh.count;
+    for (int i = 0; i < got.count; ++i) {
+        const WindowInfo& a = got[i];
+        const WindowInfo& b = fresh[i];
+        bool same = a.id == b.id && a.role == b.role && a.owner == b.owner && a.process == b.process &&
+                    a.flags == b.flags && a.rects.count == b.rects.count;
+        for (int k = 0; same && k < a.rects.count; ++k)
+            same = a.rects[k] == b.rects[k];
+        if (!same)
+            return ::testing::AssertionFailure() << "window " << i << " (0x" << std::hex << a.id << ") differs from "
+                                                 << "a fresh read's (0x" << b.id << ")";
+    }
+    return ::testing::AssertionSuccess();
+}
+
+} // namespace
+
+// The source answers from its last read while no change came: every change another client
+// makes before a call shows in that call's answer, whether the source follows the changes
+// all along or stops following between calls.
+TEST(X11Curtain, WindowSourceAnswersEveryChangeMadeBeforeTheCall) {
+    X11TestDisplay x;
+    VELMIO_REQUIRE_X11(x);
+    Atom active = XInternAtom(x.display, "_NET_ACTIVE_WINDOW", False);
+    auto setActive = [&](Window w) {
+        XChangeProperty(x.display, x.root(), active, XA_WINDOW, 32, PropModeReplace,
+                        reinterpret_cast<unsigned char*>(&w), 1);
+        XSync(x.display, False);
+    };
+
+    for (int idleMs : {X11WindowSource::FollowIdleMs, 0}) {
+        SCOPED_TRACE(idleMs ? "following all along" : "following ends between calls");
+        Window a = x.makeWindow(10, 10, 120, 90, stripes);
+        x.setWindowType(a, "_NET_WM_WINDOW_TYPE_NORMAL");
+        Window b = x.makeWindow(200, 40, 60, 60, dots);
+        Window c = 0;
+        setActive(a);
+
+        X11WindowSource source;
+        source.setFollowIdle(idleMs);
+        Array<WindowInfo> list, fresh;
+        auto check = [&](const char* step) {
+            SCOPED_TRACE(step);
+            XSync(x.display, False);
+            ASSERT_TRUE(source.listWindows(list));
+            X11WindowSource reader;
+            ASSERT_TRUE(reader.listWindows(fresh));
+            EXPECT_TRUE(sameList(list, fresh));
+        };
+        check("first read");
+        EXPECT_EQ(source.foregroundWindow(), a);
+        check("nothing changed");
+
+        XMoveResizeWindow(x.display, a, 30, 20, 150, 100);
+        check("moved and resized");
+        EXPECT_EQ(findWindow(list, a)->bounds(), Rect::fromSize(30, 20, 150, 100));
+        XRaiseWindow(x.display, a);
+        check("raised");
+        int aAt = -1, bAt = -1;
+        findWindow(list, a, &aAt);
+        findWindow(list, b, &bAt);
+        EXPECT_LT(aAt, bAt);
+        XRectangle parts[1] = {{0, 0, 20, 20}};
+        XShapeCombineRectangles(x.display, b, ShapeBounding, 0, 0, parts, 1, ShapeSet, Unsorted);
+        check("shaped");
+        ASSERT_EQ(findWindow(list, b)->rects.count, 1);
+        EXPECT_EQ(findWindow(list, b)->rects[0], Rect::fromSize(200, 40, 20, 20));
+        XUnmapWindow(x.display, a);
+        check("unmapped");
+        EXPECT_FALSE(findWindow(list, a)->has(WindowInfo::Visible));
+        XMapWindow(x.display, a);
+        check("mapped again");
+        EXPECT_TRUE(findWindow(list, a)->has(WindowInfo::Visible));
+        XDestroyWindow(x.display, b);
+        check("destroyed");
+        EXPECT_EQ(findWindow(list, b), nullptr);
+        c = x.makeWindow(300, 300, 40, 40, dots);
+        x.setWindowType(c, "_NET_WM_WINDOW_TYPE_TOOLTIP");
+        XSetTransientForHint(x.display, c, a);
+        XUnmapWindow(x.display, c); // its properties are read when it maps
+        XMapWindow(x.display, c);
+        check("made");
+        ASSERT_NE(findWindow(list, c), nullptr);
+        EXPECT_EQ(findWindow(list, c)->role, WindowRole::Tooltip);
+        EXPECT_EQ(findWindow(list, c)->owner, a);
+
+        setActive(c);
+        EXPECT_EQ(source.foregroundWindow(), c);
+        XDeleteProperty(x.display, x.root(), active);
+        XSetInputFocus(x.display, a, RevertToPointerRoot, CurrentTime);
+        XSync(x.display, False);
+        EXPECT_EQ(source.foregroundWindow(), a); // no active window named: the focus
+        setActive(c);
+        EXPECT_EQ(source.foregroundWindow(), c);
+        XDeleteProperty(x.display, x.root(), active);
+        for (Window w : {a, c})
+            XDestroyWindow(x.display, w);
+        XSync(x.display, False);
+    }
+}
+
+// Nobody asks for the list any more: the source stops following, so the server keeps no
+// events for it, and its next answer is a fresh read.
+TEST(X11Curtain, WindowSourceStopsFollowingWhenNobodyAsks) {
+    X11TestDisplay x;
+    VELMIO_REQUIRE_X11(x);
+    X11WindowSource source;
+    Array<WindowInfo> list;
+    ASSERT_TRUE(source.listWindows(list));
+    EXPECT_TRUE(source.isFollowing());
+    source.setFollowIdle(0);
+    while (source.isFollowing())
+        Thread::sleep(10);
+    Window a = x.makeWindow(10, 10, 50, 50, dots);
+    ASSERT_TRUE(source.listWindows(list));
+    EXPECT_NE(findWindow(list, a), nullptr);
+    XDestroyWindow(x.display, a);
+    XSync(x.display, False);
 }
