@@ -181,10 +181,22 @@ void SessionCommunicator::resetShared() {
     m_requesterId.store(0);
 }
 
+void SessionCommunicator::publishRequest(int state) {
+    // Under the lock the driver takes a request up with (beginHandling). Whatever exchange is
+    // running belongs to the request before: the abort breaks it off after the serial that
+    // tells its handler it was superseded, and before the driver can take up the new request,
+    // whose first exchange clears the abort. An abort that came after that would break off
+    // the new request's own exchange, reported as a cancelled connection nobody asked for.
+    ++m_requestSerial;
+    m_state.store(state);
+    m_aborter.abort();
+}
+
 void SessionCommunicator::createSession(const QString& user, const QString& passwordHash, const QString& sessionKey,
                                         const QString& sessionPassword, bool strictKey) {
     log("createSession");
     resetShared();
+    m_isOrganizer.store(true);
     {
         std::lock_guard<std::mutex> lock(m_paramsLock);
         m_params.userName = user;
@@ -192,11 +204,8 @@ void SessionCommunicator::createSession(const QString& user, const QString& pass
         m_params.sessionKey = normalizedKey(sessionKey);
         m_params.sessionPassword = sessionPassword;
         m_params.strictKey = strictKey;
+        publishRequest(CS_CREATE_SESSION);
     }
-    m_isOrganizer.store(true);
-    ++m_requestSerial;
-    m_state.store(CS_CREATE_SESSION);
-    m_aborter.abort(); // whatever exchange is running belongs to the old request
     wake();
 }
 
@@ -212,10 +221,8 @@ void SessionCommunicator::joinSession(const QString& sessionKey, const QString& 
         m_params.sessionPassword = sessionPassword;
         m_params.screenName = screenName;
         m_params.strictKey = false;
+        publishRequest(CS_JOIN_SESSION);
     }
-    ++m_requestSerial;
-    m_state.store(CS_JOIN_SESSION);
-    m_aborter.abort();
     wake();
 }
 
@@ -380,10 +387,10 @@ void SessionCommunicator::closeChannels() {
 
 void SessionCommunicator::beginHandling(int state, bool newSession) {
     m_handling = state;
-    m_handlingSerial = m_requestSerial.load();
     Log* sink = logger();
     {
-        std::lock_guard<std::mutex> lock(m_paramsLock);
+        std::lock_guard<std::mutex> lock(m_paramsLock); // after the request's publishRequest
+        m_handlingSerial = m_requestSerial.load();
         m_session = m_params;
         if (m_configurationsChanged) {
             m_web = std::make_unique<SessionWebService>([this]() -> CallbackListener& { return listener(); },

@@ -238,6 +238,8 @@ private:
     // controller made meanwhile is never overwritten. False when the state was not from.
     bool moveState(int from, int to);
     void resetShared();
+    // m_paramsLock held: the new request's serial and state, and the old request's abort.
+    void publishRequest(int state);
     void wake() {
         m_wake.set();
         m_relayWakeup.notify();
