@@ -3,8 +3,8 @@
 // (so no display number is guessed) and stopped by the destructor. The program tests, the
 // viewer tests and the shipping program's tests all use it.
 
+#include <errno.h>
 #include <fcntl.h>
-#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -24,11 +24,12 @@ public:
         int fds[2];
         if (::pipe2(fds, O_CLOEXEC) != 0)
             return;
-        int writeEnd = ::fcntl(fds[1], F_DUPFD, 10); // without close-on-exec: Xvfb writes to it
+        // Only Xvfb gets the write end (as its descriptor 3): no program another thread starts
+        // meanwhile holds it, so the pipe ends when Xvfb does.
+        int writeEnd = ::fcntl(fds[1], F_DUPFD_CLOEXEC, 10);
         ::close(fds[1]);
-        std::string fd = std::to_string(writeEnd);
         std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
-        std::vector<std::string> args = {"Xvfb", "-displayfd", fd, "-screen", "0", screen, "-nolisten", "tcp"};
+        std::vector<std::string> args = {"Xvfb", "-displayfd", "3", "-screen", "0", screen, "-nolisten", "tcp"};
         std::vector<char*> argv;
         for (std::string& a : args)
             argv.push_back(a.data());
@@ -36,15 +37,20 @@ public:
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_adddup2(&actions, writeEnd, 3);
         if (posix_spawnp(&m_pid, "Xvfb", &actions, nullptr, argv.data(), environ) != 0)
             m_pid = -1;
         posix_spawn_file_actions_destroy(&actions);
         ::close(writeEnd);
+        // Until the server writes its display number, or the pipe ends because the server
+        // did: a server that starts slowly on a busy machine is waited for, never timed out.
         std::string number;
-        pollfd entry{fds[0], POLLIN, 0};
-        while (m_pid > 0 && ::poll(&entry, 1, 10000) > 0) {
+        while (m_pid > 0) {
             char c;
-            if (::read(fds[0], &c, 1) != 1 || c == '\n')
+            ssize_t n = ::read(fds[0], &c, 1);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n != 1 || c == '\n')
                 break;
             number += c;
         }
