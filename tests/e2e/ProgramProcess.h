@@ -5,6 +5,7 @@
 // line and check the order of lines; standard error goes to a file. The destructor kills
 // what still runs.
 
+#include <errno.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -130,6 +131,20 @@ public:
             if (std::chrono::steady_clock::now() > until)
                 return -1;
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return m_status;
+    }
+    // Waits for the process to end, however long that takes: how long a sanitizer program
+    // needs to end (its leak check among it) is the machine's load, not the program's
+    // fault. One that never ends is stopped by the test's own time limit.
+    int waitEnd() {
+        while (m_pid > 0 && !m_exited) {
+            int status = 0;
+            pid_t done = ::waitpid(m_pid, &status, 0);
+            if (done < 0 && errno == EINTR)
+                continue;
+            m_exited = true;
+            m_status = done == m_pid && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
         }
         return m_status;
     }

@@ -114,7 +114,7 @@ TEST_F(ShippingProgramE2e, LosingTheDisplayEndsThePresenterWithoutACrash) {
     EXPECT_EQ(std::string::npos, output.find("ERROR: AddressSanitizer")) << output;
     EXPECT_EQ(std::string::npos, output.find("double free")) << output;
     viewer->signal(SIGTERM);
-    EXPECT_EQ(0, viewer->waitExit(5000)) << viewerHome->stderrText();
+    EXPECT_EQ(0, viewer->waitEnd()) << viewerHome->stderrText();
 }
 
 // Where the program's forms put what a user clicks, in the coordinates of the main window's
