@@ -65,20 +65,8 @@ void ask(X11WindowSource& source, Array<WindowInfo>& list) {
     benchmark::DoNotOptimize(source.foregroundWindow());
 }
 
-void Unchanged(benchmark::State& state) {
-    Desktop& d = desktop();
-    if (!d.display) {
-        state.SkipWithError("no X display");
-        return;
-    }
-    X11WindowSource source;
-    Array<WindowInfo> list;
-    for (auto _ : state)
-        ask(source, list);
-    state.counters["windows"] = list.count;
-}
-
-void AWindowMoves(benchmark::State& state) {
+// moves: a window of the bench moves before every frame, so that every call reads afresh.
+void frames(benchmark::State& state, bool moves) {
     Desktop& d = desktop();
     if (!d.display) {
         state.SkipWithError("no X display");
@@ -88,12 +76,17 @@ void AWindowMoves(benchmark::State& state) {
     Array<WindowInfo> list;
     int step = 0;
     for (auto _ : state) {
-        XMoveWindow(d.display, d.windows[0], 20 + (step++ & 63), 20);
-        XSync(d.display, False);
+        if (moves) {
+            XMoveWindow(d.display, d.windows[0], 20 + (step++ & 63), 20);
+            XSync(d.display, False);
+        }
         ask(source, list);
     }
     state.counters["windows"] = list.count;
 }
+
+void Unchanged(benchmark::State& state) { frames(state, false); }
+void AWindowMoves(benchmark::State& state) { frames(state, true); }
 
 BENCHMARK(Unchanged)->Unit(benchmark::kMicrosecond);
 BENCHMARK(AWindowMoves)->Unit(benchmark::kMicrosecond);
