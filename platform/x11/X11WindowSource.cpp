@@ -433,10 +433,8 @@ WindowId X11WindowSource::foregroundWindow() {
             return m_activeWindow;
     }
     X11ErrorTrap trap(dpy);
-    Window active = 0;
-    if (m_following && m_activeValid) {
-        active = m_activeWindow; // no active window named: the focus decides below
-    } else {
+    if (!m_following || !m_activeValid) { // else it is known to name no window
+        Window active = 0;
         Atom actual = None;
         int format = 0;
         unsigned long count = 0, after = 0;
@@ -452,10 +450,10 @@ WindowId X11WindowSource::foregroundWindow() {
             m_activeWindow = active;
             m_activeValid = true;
         }
+        if (active)
+            return active;
     }
-    if (active)
-        return active;
-
+    // No active window named: the focus decides.
     Window focus = 0;
     int revert = 0;
     XGetInputFocus(dpy, &focus, &revert);
