@@ -1,5 +1,7 @@
 #include "session/wire/ZlibStripeCompressor.h"
 
+#include "session/wire/DeflateBlocks.h"
+
 #include <libdeflate.h>
 #include <zlib.h>
 
@@ -10,15 +12,9 @@ namespace velmio {
 struct ZlibStripeCompressor::State {
     libdeflate_compressor* compressor = nullptr;
     int level = -2;
-    // Reads a stripe back to find where its blocks begin and end.
-    z_stream inflater{};
-    bool inflaterReady = false;
-    Array<char> scratch;
     ~State() {
         if (compressor)
             libdeflate_free_compressor(compressor);
-        if (inflaterReady)
-            inflateEnd(&inflater);
     }
 };
 
@@ -62,43 +58,12 @@ bool ZlibStripeCompressor::compress(int level, const char* data, int length, boo
 }
 
 bool ZlibStripeCompressor::continueAfter(Array<char>* out) {
-    State& s = *m_state;
-    if (!s.inflaterReady) {
-        if (inflateInit2(&s.inflater, -15) != Z_OK)
-            throw MemoryException();
-        s.inflaterReady = true;
-    } else if (inflateReset(&s.inflater) != Z_OK) {
+    DeflateBlockEnds ends;
+    if (!findDeflateBlockEnds(reinterpret_cast<const unsigned char*>(out->data), static_cast<size_t>(out->count),
+                              &ends))
         return false;
-    }
-    if (s.scratch.capacity < 64 * 1024)
-        s.scratch.setCapacity(64 * 1024);
-    z_stream& z = s.inflater;
-    z.next_in = reinterpret_cast<Bytef*>(out->data);
-    z.avail_in = static_cast<uInt>(out->count);
-    // Bit positions: where the last block's header begins (the first block's at 0), and
-    // where the final block ends. Z_BLOCK stops after every block's end code; data_type
-    // then has 128 set, 64 when that block was the final one, and in its low bits how many
-    // bits of the last byte read are not yet used.
-    int64_t lastHeader = 0;
-    int64_t end = -1;
-    for (;;) {
-        z.next_out = reinterpret_cast<Bytef*>(s.scratch.data);
-        z.avail_out = static_cast<uInt>(s.scratch.capacity);
-        const int rc = inflate(&z, Z_BLOCK);
-        if (z.data_type & 128) {
-            const int64_t at = static_cast<int64_t>(z.total_in) * 8 - (z.data_type & 7);
-            if (z.data_type & 64)
-                end = at;
-            else
-                lastHeader = at;
-        }
-        if (rc == Z_STREAM_END)
-            break;
-        if (rc != Z_OK)
-            return false;
-    }
-    if (end < 0 || z.total_in != static_cast<uLong>(out->count))
-        return false;
+    const int64_t lastHeader = ends.lastHeaderBit;
+    const int64_t end = ends.endBit;
     auto* bytes = reinterpret_cast<unsigned char*>(out->data);
     bytes[lastHeader / 8] = static_cast<unsigned char>(bytes[lastHeader / 8] & ~(1u << (lastHeader % 8)));
     // An empty stored block: three zero bits (not final, stored), zeros to the byte's end,
