@@ -354,7 +354,8 @@ void ApplicationSelectionWidget::previewFrame(const VideoFrame& frame) {
     if (th < 1.0 || th > 4096.0)
         return;
     const int height = static_cast<int>(th);
-    m_scaler->offer(frame, QSize(tw, height), [tw, height](int w, int h) { return w / 2 > tw || h / 2 > height; });
+    m_scaler->offer(frame, QSize(tw, height),
+                    [height](int w, int h) { return w / 2 > kPreviewWidth || h / 2 > height; });
 }
 
 void ApplicationSelectionWidget::setColorStyle(int rgb) {

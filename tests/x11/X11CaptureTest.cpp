@@ -79,14 +79,14 @@ TEST_P(X11Capture, GrabChangesNamesTheRowsThatChanged) {
     Window small = x.makeWindow(150, 70, 5, 8, [](int, int) { return 0x00FF0000u; });
     ASSERT_TRUE(grabber.grabChanges(area, frame, changed));
     ASSERT_EQ(changed.count, 1);
-    EXPECT_EQ(changed[0], Rect(0, 20, 89, 27));
+    EXPECT_EQ(changed[0], (Rect{0, 20, 89, 27}));
     EXPECT_EQ(frame.pixels.data[20 * 90 + 60], 0xFFFF0000u);
     // Gone again: the same band, and the picture is the pattern once more.
     XDestroyWindow(x.display, small);
     XSync(x.display, False);
     ASSERT_TRUE(grabber.grabChanges(area, frame, changed));
     ASSERT_EQ(changed.count, 1);
-    EXPECT_EQ(changed[0], Rect(0, 20, 89, 27));
+    EXPECT_EQ(changed[0], (Rect{0, 20, 89, 27}));
     EXPECT_EQ(frame.pixels.data[20 * 90 + 60], 0xFF000000u | pattern(50, 10));
 
     // Drawing into a window that stays: the rows drawn on.
@@ -97,7 +97,7 @@ TEST_P(X11Capture, GrabChangesNamesTheRowsThatChanged) {
     XSync(x.display, False);
     ASSERT_TRUE(grabber.grabChanges(area, frame, changed));
     ASSERT_EQ(changed.count, 1);
-    EXPECT_EQ(changed[0], Rect(0, 40, 89, 41));
+    EXPECT_EQ(changed[0], (Rect{0, 40, 89, 41}));
     EXPECT_EQ(frame.pixels.data[40 * 90 + 13], 0xFF0000FFu);
 
     // Another frame: all of it, whatever the first frame held.

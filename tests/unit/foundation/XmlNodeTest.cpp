@@ -205,7 +205,8 @@ TEST(XmlNode, CopyClearAndMove) {
 
     XmlNode assigned("other");
     assigned = copy;
-    assigned = assigned;
+    XmlNode& self = assigned;
+    assigned = self;
     EXPECT_EQ(shape(assigned), shape(copy));
     XmlNode moved(std::move(assigned));
     EXPECT_EQ(shape(moved), shape(copy));

@@ -76,12 +76,12 @@ TEST_F(ThreeMonitors, TwoOfThreeCaptureTheirBoundingBoxAndPaintEverythingElse) {
     Array<Rect> list;
     VideoFrame* frame = desktop.capture(&list, 100);
     EXPECT_FALSE(desktop.captureFailed());
-    EXPECT_EQ(screen.lastGrabArea(), Rect(-40, 0, 95, 47));
-    EXPECT_EQ(desktop.sharedArea(), Rect(-40, 0, 95, 47));
+    EXPECT_EQ(screen.lastGrabArea(), (Rect{-40, 0, 95, 47}));
+    EXPECT_EQ(desktop.sharedArea(), (Rect{-40, 0, 95, 47}));
     ASSERT_EQ(frame->width, 136);
     ASSERT_EQ(frame->height, 48);
     ASSERT_EQ(list.count, 1);
-    EXPECT_EQ(list[0], Rect(0, 0, 135, 47));
+    EXPECT_EQ(list[0], (Rect{0, 0, 135, 47}));
     EXPECT_TRUE(framePixelsAre(*frame, [](int x, int y) {
         int dx = x - 40; // desktop coordinates
         bool shared = Rect::fromSize(-40, 0, 40, 20).contains(dx, y) || Rect::fromSize(64, 0, 32, 48).contains(dx, y);

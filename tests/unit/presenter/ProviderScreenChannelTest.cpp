@@ -257,7 +257,7 @@ TEST_F(ScreenChannel, UpdatesCompareWhatTheProducerReportsOnlyWhileTheEncoderHol
     EXPECT_EQ(request(kUpdate, 2), (std::vector<Bytes>{bytes({235, 2, 201, 0, 200, 200, 200, 200, 200, 200})}));
     // It names the rows of a change: the boxes there are compared and the change goes.
     change(16, 0xFF00FF00u);
-    producer.reportChanges(std::vector<Rect>{Rect(0, 0, 99, 15)});
+    producer.reportChanges(std::vector<Rect>{Rect{0, 0, 99, 15}});
     EXPECT_EQ(boxesSent(3), 2); // this change and the one it kept quiet about
     EXPECT_TRUE(sameRgb(viewer.screen.picture, picture));
 
