@@ -5,11 +5,10 @@
 #include "app/core/controller/events/ControllerEvent.h"
 #include "app/core/controller/events/ControllerEventType.h"
 #include "app/core/controller/events/ControllerOutlets.h"
-#include "app/core/handlers/SessionLifecycle.h"
+#include "app/core/handlers/HandlerFamilies.h"
 #include "app/core/session/FileNameJoin.h"
 #include "app/core/settings/AccountState.h"
 #include "app/core/settings/ConfigurationManager.h"
-#include "app/core/settings/ProfileAnswers.h"
 #include "app/core/settings/Settings.h"
 #include "app/core/update/AutoUpdate.h"
 #include "app/core/update/DownloadManager.h"
@@ -107,7 +106,7 @@ void RequestWorkerHost::onReservationsFailed(int, const XmlNode&, int64_t, int) 
 void RequestWorkerHost::onProfilesReply(int type, const XmlNode& answer, int profileId) {
     m_out.log("profiles answer (request %d, profile %d): err_code %s", type, profileId,
               answer.child("err_code").text.c_str());
-    m_c.profileAnswers.onReply(type, answer, profileId);
+    m_c.families.profileAnswers.onReply(type, answer, profileId);
 }
 
 void RequestWorkerHost::onProfilesRequestFailed(int type, const XmlNode&, int result) {
@@ -123,7 +122,7 @@ void RequestWorkerHost::onAccountDataLoaded() {
     // The join that came with the program's file name runs once, not at every later
     // arrival of the account data.
     if (m_c.fileNameJoin.take())
-        m_c.lifecycle.autoJoin();
+        m_c.families.lifecycle.autoJoin();
 }
 
 void RequestWorkerHost::onAccountDataLoaded(const QString& waitingLounge, const QString& welcomeScreen,

@@ -24,8 +24,7 @@ class CredentialExchange;
 class DownloadManager;
 class FileNameJoin;
 class IControllerLoop;
-class ProfileAnswers;
-class SessionLifecycle;
+struct HandlerFamilies;
 class WorkingConnectionList;
 
 class RequestWorkerHost : public ICommThreadHost, public ICommResultHandler {
@@ -39,11 +38,13 @@ public:
         WorkingConnectionList& connections;
         AccountState& account;
         CredentialExchange& credentials;
-        ProfileAnswers& profileAnswers;
         DownloadManager& downloads;
         AutoUpdate& autoUpdate;
         FileNameJoin& fileNameJoin;
-        SessionLifecycle& lifecycle;
+        // The profile answers and the session lifecycle live in the controller's handler
+        // families, which are built after this host (they need it): only the whole is bound
+        // here, its members are reached once answers arrive.
+        HandlerFamilies& families;
     };
 
     RequestWorkerHost(ControllerOutlets& out, Collaborators collaborators) : m_out(out), m_c(collaborators) {}
