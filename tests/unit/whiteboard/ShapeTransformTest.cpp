@@ -30,7 +30,7 @@ TEST(ShapeTransform, ZoomUndoesTheCaptureScale) {
     for (const Case& c : cases) {
         GLine line;
         line.setStartPoint(QPoint(c.in, c.in));
-        line.setEndPoint(QPoint(-c.in / 2, c.in));
+        line.setEndPoint(QPoint(-(c.in / 2), c.in));
         line.zoom(c.percent);
         EXPECT_EQ(line.startPoint(), QPoint(c.out, c.out)) << c.percent << " " << c.in;
         EXPECT_EQ(line.endPoint().y(), c.out) << c.percent << " " << c.in;
