@@ -13,14 +13,15 @@ namespace {
 
 using namespace viewertest;
 
-// Counts the frames the screen channel reports.
+// Counts the frames the screen channel reports. The tests wait on frames and then read
+// firsts: a first frame is counted in firsts before frames shows it.
 struct FrameListener : ViewerCommunicator::NullEventListener {
     std::atomic<int> frames{0};
     std::atomic<int> firsts{0};
     void onScreenReceived(bool first) override {
-        ++frames;
         if (first)
             ++firsts;
+        ++frames;
     }
 };
 
