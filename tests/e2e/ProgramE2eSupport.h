@@ -139,7 +139,10 @@ protected:
         ASSERT_GE(viewer->waitForPrefix(eventLine(28), 30000), 0) << viewerHome->stderrText();
     }
 
-    // Both programs quit and end with status 0.
+    // Both programs quit and end with status 0. Their end is waited for without a clock: a
+    // sanitizer program's teardown is processor time that load stretches (after a screen
+    // flood, more than 10 s with eight such tests on two processors); one that never ends
+    // is stopped by the test's own limit.
     void quitBoth() {
         for (ProgramProcess* process : {presenter.get(), viewer.get()}) {
             if (process)
@@ -147,7 +150,7 @@ protected:
         }
         for (ProgramProcess* process : {presenter.get(), viewer.get()}) {
             if (process) {
-                EXPECT_EQ(0, process->waitExit(10000));
+                EXPECT_EQ(0, process->waitEnd());
             }
         }
     }
