@@ -1,5 +1,8 @@
 #include "session/wire/PacketCompression.h"
 
+#include "foundation/base/Exception.h"
+
+#include <libdeflate.h>
 #include <lzo1x.h>
 #include <zlib.h>
 
@@ -49,19 +52,10 @@ struct Deflater {
     }
 };
 
-struct Inflater {
-    z_stream stream{};
-    bool ready = false;
-    ~Inflater() {
-        if (ready)
-            inflateEnd(&stream);
-    }
-    bool start() {
-        if (ready)
-            return inflateReset(&stream) == Z_OK;
-        ready = inflateInit(&stream) == Z_OK;
-        return ready;
-    }
+// One decompressor per thread: it holds no state between calls, only its tables.
+struct Decompressor {
+    libdeflate_decompressor* decompressor = libdeflate_alloc_decompressor();
+    ~Decompressor() { libdeflate_free_decompressor(decompressor); }
 };
 
 // First output size of a decompression: max(capacity, 4 x input), within [1, maxOutput].
@@ -108,35 +102,25 @@ bool zlibUncompressBuffer(const char* data, int length, Array<char>* out, int ma
     out->setCount(0);
     if (!data || length <= 0 || maxOutput <= 0)
         return false;
-    thread_local Inflater inflater;
-    if (!inflater.start())
-        return false;
-    z_stream& stream = inflater.stream;
-
+    thread_local Decompressor inflater;
+    if (!inflater.decompressor)
+        throw MemoryException();
+    // libdeflate inflates a whole stream into one buffer (in about half of zlib's time):
+    // when the buffer is too small the stream is inflated again into one twice as large, so
+    // a stream costs at most about twice its inflation, and never more than the bound.
     int size = firstOutputSize(*out, length, maxOutput);
-    out->setCount(size);
-    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data));
-    stream.avail_in = static_cast<uInt>(length);
-    stream.next_out = reinterpret_cast<Bytef*>(out->data);
-    stream.avail_out = static_cast<uInt>(size);
     for (;;) {
-        int rc = inflate(&stream, Z_NO_FLUSH);
-        if (rc == Z_STREAM_END) {
-            out->setCount(static_cast<int>(stream.total_out));
+        out->setCount(0); // a larger buffer copies nothing of the attempt before
+        out->setCount(size);
+        size_t produced = 0;
+        libdeflate_result rc = libdeflate_zlib_decompress(inflater.decompressor, data, static_cast<size_t>(length),
+                                                          out->data, static_cast<size_t>(size), &produced);
+        if (rc == LIBDEFLATE_SUCCESS) {
+            out->setCount(static_cast<int>(produced));
             return true;
         }
-        if (rc != Z_OK && rc != Z_BUF_ERROR)
-            break; // damaged data, dictionary wanted, no memory
-        if (stream.avail_out == 0) {
-            if (!growOutput(size, maxOutput))
-                break; // would expand beyond the bound
-            int produced = static_cast<int>(stream.total_out);
-            out->setCount(size);
-            stream.next_out = reinterpret_cast<Bytef*>(out->data + produced);
-            stream.avail_out = static_cast<uInt>(size - produced);
-        } else if (stream.avail_in == 0) {
-            break; // the stream ends before its end marker
-        }
+        if (rc != LIBDEFLATE_INSUFFICIENT_SPACE || !growOutput(size, maxOutput))
+            break; // damaged or truncated data, or beyond the bound
     }
     out->setCount(0);
     return false;

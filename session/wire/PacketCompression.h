@@ -1,6 +1,6 @@
 #pragma once
-// The compression helpers of the relay packet filter: zlib (compress2 / inflate) and LZO1X-1,
-// one function per library and direction.
+// The compression helpers of the relay packet filter: zlib streams (made by zlib, inflated by
+// libdeflate) and LZO1X-1 blocks, one function per format and direction.
 //
 // Each returns true on success and leaves out empty (count 0) on failure; out is owned by the
 // caller and reused (its storage only grows). Decompression never produces more than

@@ -219,6 +219,15 @@ TEST(XPacket, TruncatedCompressedStreamsAreRefused) {
     EXPECT_EQ(text, toString(out));
     ASSERT_TRUE(lzoUncompressBuffer(l, &out));
     EXPECT_EQ(text, toString(out));
+
+    // A zlib stream's checksum is checked; bytes after the stream are not read.
+    std::string damaged = toString(z);
+    damaged.back() = char(damaged.back() ^ 1);
+    EXPECT_FALSE(zlibUncompressBuffer(damaged.data(), int(damaged.size()), &out));
+    EXPECT_EQ(0, out.count);
+    std::string followed = toString(z) + "tail";
+    ASSERT_TRUE(zlibUncompressBuffer(followed.data(), int(followed.size()), &out));
+    EXPECT_EQ(text, toString(out));
 }
 
 // Compression bombs: refused once the output reaches the bound, memory stays near it.
