@@ -335,6 +335,8 @@ void Relay::onJoinDetails(RelayConnection& connection, const Array<char>& messag
     reply(connection, text);
     filter.setKey(channelKey.data, channelKey.count);
     filter.setMode(m_options.relayCompression);
+    // A screen connection's frames pass on in the zlib stream their presenter made.
+    filter.setKeepZlibStream(channel == 1);
 
     connection.state = RelayConnection::Joined;
     connection.partyId = participant->id;
@@ -425,8 +427,11 @@ void Relay::afterQueued(Participant& to, int channel, RelayConnection& connectio
     }
 }
 
-void Relay::sendToAll(SessionRecord& session, int channel, const char* data, int length, int exceptId) {
+void Relay::sendToAll(SessionRecord& session, int channel, const char* data, int length, int exceptId,
+                      const Array<char>* zlibStream) {
     SharedMessage message(data, length);
+    if (zlibStream)
+        message.setZlibStream(zlibStream->data, zlibStream->count);
     std::vector<int> order = session.joinOrder;
     for (int id : order) {
         if (id == exceptId)

@@ -86,7 +86,9 @@ public:
     void sendTo(Participant& to, int channel, const char* data, int length);
     // The same to every announced participant of the session but exceptId. The message is
     // compressed once and encrypted for each receiver.
-    void sendToAll(SessionRecord& session, int channel, const char* data, int length, int exceptId);
+    // zlibStream (may be null or empty): the zlib stream the message arrived as, passed on.
+    void sendToAll(SessionRecord& session, int channel, const char* data, int length, int exceptId,
+                   const Array<char>* zlibStream = nullptr);
     // Removes a participant now: both connections closed after their output, 61 to the others
     // (when it was announced and the session is not ending), the session ended when it was
     // the presenter, forgotten when it was the last one.

@@ -67,7 +67,7 @@ void RelayRouter::route(SessionRecord& session, Participant& sender, RelayConnec
     if (connection.channelType == 0)
         control(session, sender, message, now);
     else
-        screen(session, sender, message);
+        screen(session, sender, connection, message);
 }
 
 void RelayRouter::control(SessionRecord& session, Participant& sender, const Array<char>& message, int64_t now) {
@@ -350,7 +350,8 @@ void RelayRouter::routed(SessionRecord& session, Participant& sender, const Arra
     }
 }
 
-void RelayRouter::screen(SessionRecord& session, Participant& sender, const Array<char>& message) {
+void RelayRouter::screen(SessionRecord& session, Participant& sender, RelayConnection& connection,
+                         const Array<char>& message) {
     int code = static_cast<uint8_t>(message[0]);
     if (code == ScreenCode::REQ_SCREEN_PING) {
         m_scratch = message;
@@ -386,7 +387,8 @@ void RelayRouter::screen(SessionRecord& session, Participant& sender, const Arra
             drop();
             return;
         }
-        m_relay.sendToAll(session, 1, message.data, message.count, sender.id);
+        m_relay.sendToAll(session, 1, message.data, message.count, sender.id,
+                          &connection.codec().zipAes().zlibStream());
         return;
     default:
         drop();

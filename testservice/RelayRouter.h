@@ -28,7 +28,8 @@ public:
 
 private:
     void control(SessionRecord& session, Participant& sender, const Array<char>& message, int64_t now);
-    void screen(SessionRecord& session, Participant& sender, const Array<char>& message);
+    // connection: the sender's screen connection (its frames pass on as they arrived).
+    void screen(SessionRecord& session, Participant& sender, RelayConnection& connection, const Array<char>& message);
     void routed(SessionRecord& session, Participant& sender, const Array<char>& message);
     void presenterSwitch(SessionRecord& session, Participant& sender, const Array<char>& message);
     // Sends to the participant with that id when it is announced; false (and counted as

@@ -6,6 +6,10 @@
 // (RelayConnection::send(SharedMessage&)). The packets are byte for byte those that encoding
 // the message on each connection would give.
 //
+// A message that arrived as a zlib stream (a presenter's frame) may carry that stream: it then
+// leaves as that stream whatever the mode, so the relay neither compresses it again nor makes
+// the receivers decompress another format.
+//
 // The message bytes are not copied: they must stay valid while the SharedMessage is used.
 // Used by the service thread only.
 
@@ -21,6 +25,11 @@ public:
 
     const char* data() const { return m_data; }
     int length() const { return m_length; }
+    // The zlib stream the message arrived as (not copied either); null or empty: none.
+    void setZlibStream(const char* stream, int length) {
+        m_stream = stream;
+        m_streamLength = stream ? length : 0;
+    }
 
     // The body to encrypt for a connection of this filter mode: sets body and bodyLength and
     // returns the compression flag (0: the message itself).
@@ -31,6 +40,8 @@ public:
 private:
     const char* m_data;
     int m_length;
+    const char* m_stream = nullptr;
+    int m_streamLength = 0;
     int m_mode = -1; // the mode m_body was made for; -1: none yet
     int m_flag = 0;
     int m_compressions = 0;

@@ -68,6 +68,7 @@ int XPacketFilterZipAes::encode(const char* data, int length, Array<char>* out) 
 
 bool XPacketFilterZipAes::decode(const char* data, int length, Array<char>* out, uint8_t flags) {
     out->setCount(0);
+    m_zlibStream.setCount(0);
     if (length < 0 || (!data && length > 0))
         return false;
     int padding = flags & XPacket::PaddingMask;
@@ -107,8 +108,12 @@ bool XPacketFilterZipAes::decode(const char* data, int length, Array<char>* out,
     Array<char>* target = direct ? out : &m_unpacked;
     const bool unpacked = zlib ? zlibUncompressBuffer(plain, plainLength, target)
                                : lzoUncompressBuffer(plain, plainLength, target);
-    if (unpacked && !direct)
-        out->append(m_unpacked.data, m_unpacked.count);
+    if (unpacked) {
+        if (!direct)
+            out->append(m_unpacked.data, m_unpacked.count);
+        if (zlib && aes && m_keepZlibStream)
+            m_zlibStream.append(plain, plainLength);
+    }
     if (m_unpacked.capacity > KeptUnpackedCapacity)
         m_unpacked.setCapacity(0); // a large picture's buffer is not kept
     return unpacked;

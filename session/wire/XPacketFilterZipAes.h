@@ -53,6 +53,15 @@ public:
     void setKey(const char* key, int length);
     const AES& cipher() const { return m_aes; }
 
+    // For a relay that passes a sender's compressed messages on: while on, decode() keeps the
+    // zlib stream of an encrypted zlib packet (as it arrived, decrypted) in zlibStream(),
+    // which is empty after any other packet. Off by default: nothing is kept.
+    void setKeepZlibStream(bool on) {
+        m_keepZlibStream = on;
+        m_zlibStream.setCapacity(0);
+    }
+    const Array<char>& zlibStream() const { return m_zlibStream; }
+
 private:
     bool m_aesEnabled = true;
     int m_mode = ModeLzo;
@@ -61,6 +70,8 @@ private:
     // Decompressed output before it is copied out; kept up to this capacity.
     static constexpr int KeptUnpackedCapacity = 1 << 20;
     Array<char> m_unpacked;
+    bool m_keepZlibStream = false;
+    Array<char> m_zlibStream;
 };
 
 } // namespace velmio

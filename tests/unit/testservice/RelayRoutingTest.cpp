@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "session/wire/ControlMessage.h"
+#include "session/wire/PacketCompression.h"
 #include "session/wire/RoutedMessage.h"
 #include "session/wire/SessionCodes.h"
 
@@ -269,8 +270,15 @@ TEST_F(RelayLoadTest, DozensOfViewersGetEveryFrame) {
         ASSERT_TRUE(viewers.back()->join(relayPort(), params(session, "Viewer")).ok);
     }
     std::string frame = std::string(1, '\xEB') + '\x01' + std::string(256 * 1024, '\0');
-    for (size_t i = 2; i < frame.size(); ++i)
-        frame[i] = static_cast<char>((i * 2654435761u) >> 13); // incompressible enough
+    // Noise: zlib cannot shorten it, so it reaches the relay uncompressed and the relay
+    // compresses it itself.
+    uint64_t state = 0x9E3779B97F4A7C15ull;
+    for (size_t i = 2; i < frame.size(); ++i) {
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
+        frame[i] = static_cast<char>(state >> 32);
+    }
     const int compressedBefore = compressions();
     presenter.screen.send(toArray(frame));
     presenter.screen.send(toArray(frame));
@@ -286,6 +294,43 @@ TEST_F(RelayLoadTest, DozensOfViewersGetEveryFrame) {
     EXPECT_TRUE(statusShows("participants=26"));
     // Each frame was compressed once for all 25 receivers (and the pong once).
     EXPECT_EQ(compressions() - compressedBefore, 3);
+}
+
+// A frame its presenter compressed reaches every viewer as that same zlib stream, only
+// encrypted again, and the relay compresses nothing for it; a message that arrived
+// uncompressed is still the relay's to compress, in its own mode (LZO by default).
+TEST_F(RelayLoadTest, AFramesZlibStreamPassesOnAsItArrived) {
+    start();
+    CreatedSession session = create("pw");
+    RawParticipant presenter, first, second;
+    joinPresenter(session, presenter);
+    joinViewer(session, first, "Bob", {&presenter});
+    joinViewer(session, second, "Carol", {&presenter, &first});
+    for (RawParticipant* viewer : {&first, &second})
+        viewer->screen.codec.zipAes().setKeepZlibStream(true);
+
+    std::string frame = std::string(1, '\xEB') + '\x01';
+    for (int i = 0; frame.size() < 300000; ++i)
+        frame += "box " + std::to_string(i % 977) + ";";
+    Array<char> stream;
+    ASSERT_TRUE(zlibCompressBuffer(frame.data(), int(frame.size()), &stream, kZlibDefaultLevel));
+    const int compressedBefore = compressions();
+    presenter.screen.send(toArray(frame));
+    for (RawParticipant* viewer : {&first, &second}) {
+        Array<char> received = viewer->screen.expect(ScreenCode::FRAME_WHOLE);
+        EXPECT_TRUE(toString(received) == frame);
+        EXPECT_TRUE(toString(viewer->screen.codec.zipAes().zlibStream()) == toString(stream));
+    }
+    EXPECT_EQ(compressions() - compressedBefore, 0);
+
+    // Too short to gain from compression: it travels uncompressed to the relay.
+    const std::string notice = std::string(1, '\xEE') + '\x02' + "1" + '\0';
+    presenter.screen.send(toArray(notice));
+    for (RawParticipant* viewer : {&first, &second}) {
+        EXPECT_EQ(notice, toString(viewer->screen.expect(ScreenCode::SCREEN_UNAVAILABLE)));
+        EXPECT_EQ(0, viewer->screen.codec.zipAes().zlibStream().count); // not a zlib packet
+    }
+    EXPECT_EQ(compressions() - compressedBefore, 1);
 }
 
 } // namespace
