@@ -30,6 +30,7 @@ public:
     // IDecoderListener
     void onScreenSize(int width, int height) override { m_window.onScreenSize(width, height); }
     void drawBox(const VideoFrame& box, int x, int y, int w, int h) override;
+    void endBoxes() override { m_window.endBoxes(); }
     void onFrameDecoded() override { m_window.onFrameDecoded(); }
     void flushUpdate() override;
 

@@ -201,6 +201,24 @@ void BoxKernels::copyStreaming(const uint32_t* pixels, int stride, uint32_t* sto
     copy(pixels, stride, stored);
 }
 
+void BoxKernels::placeStreaming(const uint32_t* stored, uint32_t* pixels, int stride) {
+#ifdef VELMIO_BOX_SSE2
+    if ((reinterpret_cast<uintptr_t>(pixels) & 15) == 0 && (stride & 3) == 0) {
+        for (int row = 0; row < 16; ++row) {
+            const uint32_t* a = stored + row * 16;
+            __m128i* b = reinterpret_cast<__m128i*>(pixels + static_cast<intptr_t>(row) * stride);
+            _mm_stream_si128(b, load(a));
+            _mm_stream_si128(b + 1, load(a + 4));
+            _mm_stream_si128(b + 2, load(a + 8));
+            _mm_stream_si128(b + 3, load(a + 12));
+        }
+        return;
+    }
+#endif
+    for (int row = 0; row < 16; ++row)
+        std::memcpy(pixels + static_cast<intptr_t>(row) * stride, stored + row * 16, 16 * sizeof(uint32_t));
+}
+
 void BoxKernels::storeFence() {
 #ifdef VELMIO_BOX_SSE2
     _mm_sfence();

@@ -45,6 +45,11 @@ struct BoxKernels {
     // The same past the caches (stored 16-byte aligned): for a store of many boxes that is
     // read again only by the next frame. Call storeFence before another thread reads it.
     static void copyStreaming(const uint32_t* pixels, int stride, uint32_t* stored);
+    // The reverse, past the caches: a contiguous box into a picture with a row stride (for a
+    // picture too large to stay in the caches, whose rows would otherwise each be read in
+    // before being overwritten). Streamed when every row of the destination is 16-byte
+    // aligned, else copied. Call storeFence before another thread reads it.
+    static void placeStreaming(const uint32_t* stored, uint32_t* pixels, int stride);
     static void storeFence();
     static void fill(uint32_t* box, uint32_t colour);
 

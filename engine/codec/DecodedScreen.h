@@ -14,6 +14,7 @@ public:
     // Takes the size; the picture becomes black (0).
     void onScreenSize(int width, int height) override;
     void drawBox(const VideoFrame& box, int x, int y, int w, int h) override;
+    void endBoxes() override {} // one thread, no lock
     void onFrameDecoded() override { ++framesShown; }
     void flushUpdate() override {}
 

@@ -94,6 +94,23 @@ void GridDecoder::draw(const VideoFrame& box, int64_t index, int count) {
 void GridDecoder::decode(const char* data, int length) {
     if (m_boxCount == 0)
         return;
+    {
+        // The listener hears the end of the boxes however the loop ends (a bad record, a
+        // stop), and before anything else of this part.
+        struct EndBoxes {
+            IDecoderListener* listener;
+            ~EndBoxes() {
+                if (listener)
+                    listener->endBoxes();
+            }
+        } endBoxes{m_listener};
+        decodeRecords(data, length);
+    }
+    if (m_listener && m_instant)
+        m_listener->onFrameDecoded();
+}
+
+void GridDecoder::decodeRecords(const char* data, int length) {
     ByteReader in(data, length);
     int64_t index = 0;
     int64_t work = 0; // records read and boxes drawn since the last stop check
@@ -237,8 +254,6 @@ void GridDecoder::decode(const char* data, int length) {
         if (index > m_boxCount)
             index = m_boxCount + 1;
     }
-    if (m_listener && m_instant)
-        m_listener->onFrameDecoded();
 }
 
 } // namespace velmio

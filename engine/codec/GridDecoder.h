@@ -59,6 +59,8 @@ public:
     static constexpr int64_t StopCheckWork = 1 << 16;
 
 private:
+    // The records of a part, drawn.
+    void decodeRecords(const char* data, int length);
     void draw(const VideoFrame& box, int64_t index, int count);
     void resetPalette();
 

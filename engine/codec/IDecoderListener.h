@@ -14,6 +14,10 @@ public:
     // Copy the top-left w x h pixels of the 16 x 16 box to (x, y). The box belongs to the
     // decoder and is valid only during the call.
     virtual void drawBox(const VideoFrame& box, int x, int y, int w, int h) = 0;
+    // The boxes of one decode are over (also when it fails). A listener may hold its lock
+    // from the first drawBox of a decode until here: the decoder calls nothing else of it in
+    // between.
+    virtual void endBoxes() = 0;
     // A part of an instantly built frame was decoded: show what has arrived.
     virtual void onFrameDecoded() = 0;
     virtual void flushUpdate() = 0;

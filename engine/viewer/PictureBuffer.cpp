@@ -1,5 +1,7 @@
 #include "engine/viewer/PictureBuffer.h"
 
+#include "engine/codec/BoxKernels.h"
+
 #include <QPainter>
 
 #include <algorithm>
@@ -7,8 +9,17 @@
 
 namespace velmio {
 
+std::unique_lock<std::mutex> PictureBuffer::access() const {
+    if (m_boxesHolder.load(std::memory_order_relaxed) == std::this_thread::get_id())
+        return {};
+    m_waiting.fetch_add(1, std::memory_order_relaxed);
+    std::unique_lock<std::mutex> lock(m_lock);
+    m_waiting.fetch_sub(1, std::memory_order_release);
+    return lock;
+}
+
 void PictureBuffer::setScreenSize(int width, int height) {
-    std::lock_guard<std::mutex> lock(m_lock);
+    auto lock = access();
     if (m_bitmap.width != width || m_bitmap.height != height) {
         const int64_t needed = static_cast<int64_t>(width) * height;
         if (width >= 0 && height >= 0 && m_bitmap.pixels.capacity > 2 * needed) {
@@ -30,7 +41,7 @@ void PictureBuffer::setScreenSize(int width, int height) {
 }
 
 void PictureBuffer::clear() {
-    std::lock_guard<std::mutex> lock(m_lock);
+    auto lock = access();
     m_bitmap.setSize(0, 0);
     m_bitmap.pixels.setCapacity(0);
     m_dirty = QRect();
@@ -38,7 +49,7 @@ void PictureBuffer::clear() {
 }
 
 void PictureBuffer::fill(uint32_t colour) {
-    std::lock_guard<std::mutex> lock(m_lock);
+    auto lock = access();
     m_bitmap.fill(colour);
     m_dirty = QRect(0, 0, m_bitmap.width, m_bitmap.height);
     m_changed.store(true);
@@ -47,7 +58,21 @@ void PictureBuffer::fill(uint32_t colour) {
 void PictureBuffer::drawBox(const VideoFrame& box, int x, int y, int w, int h) {
     w = std::min(w, box.width);
     h = std::min(h, box.height);
-    std::lock_guard<std::mutex> lock(m_lock);
+    const std::thread::id self = std::this_thread::get_id();
+    if (m_boxesHolder.load(std::memory_order_relaxed) != self) {
+        m_boxes.lock();
+        m_boxesHolder.store(self, std::memory_order_relaxed);
+    } else if (m_waiting.load(std::memory_order_relaxed) != 0) {
+        // Somebody waits for the lock (a paint): it goes first. Once every waiter has it (or
+        // has had it) the boxes go on, after it.
+        m_boxesHolder.store(std::thread::id(), std::memory_order_relaxed);
+        BoxKernels::storeFence(); // the streamed rows before the lock's release
+        m_boxes.unlock();
+        while (m_waiting.load(std::memory_order_acquire) != 0)
+            std::this_thread::yield();
+        m_boxes.lock();
+        m_boxesHolder.store(self, std::memory_order_relaxed);
+    }
     int left = std::max(x, 0);
     int top = std::max(y, 0);
     int right = std::min(x + w, m_bitmap.width);
@@ -56,7 +81,12 @@ void PictureBuffer::drawBox(const VideoFrame& box, int x, int y, int w, int h) {
         return;
     uint32_t* to = &m_bitmap.pixels[top * m_bitmap.width + left];
     const uint32_t* from = &box.pixels[(top - y) * box.width + (left - x)];
-    if (right - left == 16) {
+    if (right - left == 16 && bottom - top == 16 && box.width == 16) {
+        // A whole box: its rows go past the caches. A picture of a large screen does not stay
+        // in them, and each row of the box would otherwise be read in before being written
+        // over (sixteen misses a box, which cost more than the rest of its decoding).
+        BoxKernels::placeStreaming(from, to, m_bitmap.width);
+    } else if (right - left == 16) {
         // A whole box row: a copy of known size, which the compiler makes a few vector moves
         // instead of a library call per row.
         for (int row = top; row < bottom; ++row, to += m_bitmap.width, from += box.width)
@@ -66,11 +96,19 @@ void PictureBuffer::drawBox(const VideoFrame& box, int x, int y, int w, int h) {
             std::memcpy(to, from, static_cast<size_t>(right - left) * sizeof(uint32_t));
     }
     m_dirty |= QRect(left, top, right - left, bottom - top);
-    m_changed.store(true);
+    m_changed.store(true, std::memory_order_relaxed); // published by the lock's release
+}
+
+void PictureBuffer::endBoxes() {
+    if (m_boxesHolder.load(std::memory_order_relaxed) != std::this_thread::get_id())
+        return;
+    m_boxesHolder.store(std::thread::id(), std::memory_order_relaxed);
+    BoxKernels::storeFence();
+    m_boxes.unlock();
 }
 
 QRect PictureBuffer::takeDirty() {
-    std::lock_guard<std::mutex> lock(m_lock);
+    auto lock = access();
     QRect dirty = m_dirty;
     m_dirty = QRect();
     return dirty;
@@ -78,7 +116,7 @@ QRect PictureBuffer::takeDirty() {
 
 bool PictureBuffer::draw(QPainter& painter, const QRectF& target, const QRectF& source, QSize expected,
                          bool smooth) const {
-    std::lock_guard<std::mutex> lock(m_lock);
+    auto lock = access();
     if (m_bitmap.width <= 0 || m_bitmap.height <= 0 || QSize(m_bitmap.width, m_bitmap.height) != expected)
         return false;
     // A view of the bitmap's pixels (bits 24-31 ignored), valid while the lock is held; the
@@ -94,22 +132,22 @@ bool PictureBuffer::draw(QPainter& painter, const QRectF& target, const QRectF& 
 }
 
 int64_t PictureBuffer::heldPixels() const {
-    std::lock_guard<std::mutex> lock(m_lock);
+    auto lock = access();
     return m_bitmap.pixels.capacity;
 }
 
 QSize PictureBuffer::size() const {
-    std::lock_guard<std::mutex> lock(m_lock);
+    auto lock = access();
     return {m_bitmap.width, m_bitmap.height};
 }
 
 VideoFrame PictureBuffer::copy() const {
-    std::lock_guard<std::mutex> lock(m_lock);
+    auto lock = access();
     return m_bitmap;
 }
 
 void PictureBuffer::copyTo(QImage& image) {
-    std::lock_guard<std::mutex> lock(m_lock);
+    auto lock = access();
     if (m_bitmap.width <= 0 || m_bitmap.height <= 0) {
         image = QImage();
     } else {

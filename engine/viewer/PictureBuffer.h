@@ -6,7 +6,12 @@
 // thread last took it.
 //
 // Threads: every operation may come from any thread; the bitmap is under the buffer's own
-// lock and the flag is atomic. Operations that size the bitmap throw MemoryException (from
+// lock and the flag is atomic. The boxes of one decode are drawn under one hold of the lock:
+// the first drawBox takes it and endBoxes gives it back (a lock per box cost more than the
+// box's copy, because each unlock waits until the box's stores have reached memory). Another
+// thread that asks for the lock meanwhile (a paint) is let in at the next box, and the
+// boxes go on once it has the lock. The thread that holds it for its boxes may call any
+// other operation. Operations that size the bitmap throw MemoryException (from
 // VideoFrame) when the size cannot be held, leaving the bitmap as it was; nothing else
 // throws.
 
@@ -19,6 +24,7 @@
 #include <atomic>
 #include <cstdint>
 #include <mutex>
+#include <thread>
 
 class QPainter;
 
@@ -35,8 +41,11 @@ public:
     void clear();
     void fill(uint32_t colour);
     // Copies the top-left w x h pixels of box to (x, y), clipped to the bitmap (a part
-    // outside is dropped, never written).
+    // outside is dropped, never written). One drawing thread at a time (the decoder's).
     void drawBox(const VideoFrame& box, int x, int y, int w, int h);
+    // The boxes of a decode are over: the lock drawBox took is given back (nothing when this
+    // thread does not hold it).
+    void endBoxes();
 
     QSize size() const;
     // Pixels the bitmap's storage holds (at least width x height; a smaller screen than the
@@ -59,7 +68,15 @@ public:
     bool draw(QPainter& painter, const QRectF& target, const QRectF& source, QSize expected, bool smooth) const;
 
 private:
+    // The lock, unless this thread holds it for its boxes (then an empty lock). Others waiting
+    // for it are counted, so that drawBox lets them in.
+    std::unique_lock<std::mutex> access() const;
+
     mutable std::mutex m_lock;
+    // The drawing thread's hold of m_lock for its boxes, and who holds it (no thread: none).
+    std::unique_lock<std::mutex> m_boxes{m_lock, std::defer_lock};
+    std::atomic<std::thread::id> m_boxesHolder{};
+    mutable std::atomic<int> m_waiting{0};
     VideoFrame m_bitmap;
     QRect m_dirty;
     std::atomic<bool> m_changed{false};

@@ -17,6 +17,7 @@ class NullViewerView : public IViewerView {
 public:
     void onScreenSize(int, int) override {}
     void drawBox(const VideoFrame&, int, int, int, int) override {}
+    void endBoxes() override {}
     void onFrameDecoded() override {}
     void flushUpdate() override {}
     void setCommunicator(ViewerCommunicator*) override {}

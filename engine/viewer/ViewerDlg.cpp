@@ -283,6 +283,8 @@ void ViewerDlg::applyScreenSize(int width, int height) {
 
 void ViewerDlg::drawBox(const VideoFrame& box, int x, int y, int w, int h) { m_picture.drawBox(box, x, y, w, h); }
 
+void ViewerDlg::endBoxes() { m_picture.endBoxes(); }
+
 void ViewerDlg::onFrameDecoded() {
     if (m_throttle.frameDecoded(m_picture.isChanged()))
         emit updateScreen();

@@ -150,6 +150,7 @@ public:
     void setCommunicator(ViewerCommunicator* engine) override;
     void onScreenSize(int width, int height) override;
     void drawBox(const VideoFrame& box, int x, int y, int w, int h) override;
+    void endBoxes() override;
     void onFrameDecoded() override;
     void flushUpdate() override;
     void clearScreen() override;

@@ -38,6 +38,7 @@ struct CheckingScreen : IDecoderListener {
         if (picture)
             picture->drawBox(box, x, y, w, h);
     }
+    void endBoxes() override {}
     void onFrameDecoded() override {}
     void flushUpdate() override {}
 };

@@ -226,6 +226,7 @@ public:
                 if (x + col < picture.width && y + row < picture.height)
                     picture.pixels[(y + row) * picture.width + x + col] = box.pixels[row * box.width + col];
     }
+    void endBoxes() override {} // a lock per box
     void onFrameDecoded() override { ++framesDecoded; }
     void flushUpdate() override { ++flushes; }
     void clearScreen() override {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -123,3 +124,38 @@ TEST(BoxKernels, ClassifyStopsAtTheSeventeenthColour) {
         }
     }
 }
+
+namespace velmio {
+namespace {
+
+// The streamed copies move every pixel where a plain copy would, at every alignment of the
+// strided side (streamed when its rows are 16-byte aligned, copied otherwise), and touch
+// nothing around the box.
+TEST(BoxKernels, StreamedCopiesMatchThePlainCopy) {
+    constexpr int Stride = 64 + 3;
+    std::vector<uint32_t> box(256), picture(static_cast<size_t>(Stride) * 20 + 8);
+    for (int i = 0; i < 256; ++i)
+        box[i] = 0xFF000000u | static_cast<uint32_t>(i * 2654435761u >> 8);
+    for (int stride : {64, Stride}) {
+        for (int offset = 0; offset < 4; ++offset) {
+            SCOPED_TRACE(testing::Message() << "stride " << stride << ", offset " << offset);
+            std::fill(picture.begin(), picture.end(), 0x12345678u);
+            uint32_t* at = picture.data() + stride + offset;
+            BoxKernels::placeStreaming(box.data(), at, stride);
+            BoxKernels::storeFence();
+            for (size_t i = 0; i < picture.size(); ++i) {
+                const int64_t rel = static_cast<int64_t>(i) - stride - offset;
+                const int64_t row = rel >= 0 ? rel / stride : -1, col = rel >= 0 ? rel % stride : -1;
+                const bool inside = row >= 0 && row < 16 && col < 16;
+                ASSERT_EQ(picture[i], inside ? box[row * 16 + col] : 0x12345678u) << i;
+            }
+            alignas(16) uint32_t back[256];
+            BoxKernels::copyStreaming(at, stride, back);
+            BoxKernels::storeFence();
+            ASSERT_TRUE(std::equal(box.begin(), box.end(), back));
+        }
+    }
+}
+
+} // namespace
+} // namespace velmio

@@ -22,11 +22,17 @@ struct Recorder : IDecoderListener {
     std::vector<Drawn> boxes;
     std::vector<std::pair<int, int>> sizes;
     int framesDecoded = 0;
+    std::string calls; // b: a box, e: the end of a part's boxes, f: a part shown
     void onScreenSize(int width, int height) override { sizes.emplace_back(width, height); }
     void drawBox(const VideoFrame& box, int x, int y, int w, int h) override {
         boxes.push_back({x, y, w, h, box.pixels[0]});
+        calls += 'b';
     }
-    void onFrameDecoded() override { ++framesDecoded; }
+    void endBoxes() override { calls += 'e'; }
+    void onFrameDecoded() override {
+        ++framesDecoded;
+        calls += 'f';
+    }
     void flushUpdate() override {}
 };
 
@@ -142,6 +148,9 @@ TEST(GridDecoder, InstantFlagGivesOneNoticePerPart) {
     f.decoder.setInstantBuildUp(true); // as the screen channel does when a relay starts
     f.decode(bytes({20, 1, 21}));
     EXPECT_EQ(f.recorder.framesDecoded, 3);
+    // Each part's boxes end before the part is shown (a listener may hold its lock over
+    // them).
+    EXPECT_EQ(f.recorder.calls, "befbefebef");
 }
 
 // Every cut of a valid part decodes its complete records and stops; nothing is read past
@@ -175,6 +184,7 @@ TEST(GridDecoder, OutOfGridAndBadLengthsAreFormatErrors) {
         if (data[2] == 22)
             data.insert(data.end(), 31, 0);
         EXPECT_THROW(f.decode(data), FormatException);
+        EXPECT_EQ('e', f.recorder.calls.back()); // a failed part ends its boxes too
     }
     // Skips far past the grid are harmless until something would be drawn there.
     DecoderFixture f(64, 16);
@@ -204,6 +214,7 @@ TEST(GridDecoder, ALongPartAsksItsStopCheckAsItGoes) {
                 throw Stop();
         });
         EXPECT_THROW(f.decode(*part), Stop);
+        EXPECT_EQ('e', f.recorder.calls.back());
         EXPECT_EQ(2, checks);
         EXPECT_LE(f.recorder.boxes.size(), size_t(2 * GridDecoder::StopCheckWork));
     }

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <future>
+#include <thread>
+
 namespace velmio {
 namespace {
 
@@ -116,6 +120,46 @@ TEST(PictureBuffer, AShrinkingScreenGivesItsStorageBack) {
     VideoFrame got = picture.copy();
     ASSERT_EQ(64 * 48, got.pixels.count);
     EXPECT_EQ(PictureBuffer::kBlack, got.pixels[64 * 48 - 1]);
+}
+
+} // namespace
+} // namespace velmio
+
+namespace velmio {
+namespace {
+
+// The drawing thread holds the lock from its first box until endBoxes; a paint on another
+// thread meanwhile gets in at the next box, sees what was drawn before it, and the boxes go
+// on after it. The drawing thread's own calls never wait for itself.
+TEST(PictureBuffer, APaintGetsInBetweenTheBoxesOfADecode) {
+    PictureBuffer picture;
+    picture.setScreenSize(64, 16);
+    VideoFrame red, blue;
+    red.setSize(16, 16);
+    red.fill(0xFFFF0000u);
+    blue.setSize(16, 16);
+    blue.fill(0xFF0000FFu);
+    std::promise<void> firstDrawn;
+    std::atomic<bool> painted{false};
+    int boxesAfter = 0;
+    std::thread decoder([&] {
+        picture.drawBox(red, 0, 0, 16, 16);
+        EXPECT_EQ(picture.takeDirty(), QRect(0, 0, 64, 16)); // its own call, under its hold
+        firstDrawn.set_value();
+        while (!painted.load()) {
+            picture.drawBox(blue, 16, 0, 16, 16);
+            ++boxesAfter;
+        }
+        picture.endBoxes();
+    });
+    firstDrawn.get_future().wait();
+    VideoFrame seen = picture.copy(); // waits for the next box, not for endBoxes
+    painted.store(true);
+    decoder.join();
+    EXPECT_EQ(0xFFFF0000u, seen.pixels[0]);
+    EXPECT_GE(boxesAfter, 1);
+    EXPECT_EQ(0xFF0000FFu, picture.copy().pixels[16]); // the boxes went on
+    EXPECT_EQ(picture.takeDirty(), QRect(16, 0, 16, 16));
 }
 
 } // namespace
