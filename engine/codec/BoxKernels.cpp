@@ -78,6 +78,19 @@ const BoxKernels::Compare scalarCompare = {"scalar", equalsScalar, isUniformScal
 #ifdef VELMIO_BOX_SSE2
 inline __m128i load(const uint32_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
 
+// The 16 rows of a box from one row stride to another (in pixels), written past the caches;
+// every destination row is 16-byte aligned.
+inline void streamBox(const uint32_t* from, int fromStride, uint32_t* to, int toStride) {
+    for (int row = 0; row < 16; ++row) {
+        const uint32_t* a = from + static_cast<intptr_t>(row) * fromStride;
+        __m128i* b = reinterpret_cast<__m128i*>(to + static_cast<intptr_t>(row) * toStride);
+        _mm_stream_si128(b, load(a));
+        _mm_stream_si128(b + 1, load(a + 4));
+        _mm_stream_si128(b + 2, load(a + 8));
+        _mm_stream_si128(b + 3, load(a + 12));
+    }
+}
+
 bool equalsSse2(const uint32_t* pixels, int stride, const uint32_t* stored) {
     __m128i diff = _mm_setzero_si128();
     for (int row = 0; row < 16; ++row) {
@@ -187,14 +200,7 @@ void BoxKernels::copy(const uint32_t* pixels, int stride, uint32_t* stored) {
 void BoxKernels::copyStreaming(const uint32_t* pixels, int stride, uint32_t* stored) {
 #ifdef VELMIO_BOX_SSE2
     if ((reinterpret_cast<uintptr_t>(stored) & 15) == 0) {
-        for (int row = 0; row < 16; ++row) {
-            const uint32_t* a = pixels + static_cast<intptr_t>(row) * stride;
-            __m128i* b = reinterpret_cast<__m128i*>(stored + row * 16);
-            _mm_stream_si128(b, load(a));
-            _mm_stream_si128(b + 1, load(a + 4));
-            _mm_stream_si128(b + 2, load(a + 8));
-            _mm_stream_si128(b + 3, load(a + 12));
-        }
+        streamBox(pixels, stride, stored, 16);
         return;
     }
 #endif
@@ -204,14 +210,7 @@ void BoxKernels::copyStreaming(const uint32_t* pixels, int stride, uint32_t* sto
 void BoxKernels::placeStreaming(const uint32_t* stored, uint32_t* pixels, int stride) {
 #ifdef VELMIO_BOX_SSE2
     if ((reinterpret_cast<uintptr_t>(pixels) & 15) == 0 && (stride & 3) == 0) {
-        for (int row = 0; row < 16; ++row) {
-            const uint32_t* a = stored + row * 16;
-            __m128i* b = reinterpret_cast<__m128i*>(pixels + static_cast<intptr_t>(row) * stride);
-            _mm_stream_si128(b, load(a));
-            _mm_stream_si128(b + 1, load(a + 4));
-            _mm_stream_si128(b + 2, load(a + 8));
-            _mm_stream_si128(b + 3, load(a + 12));
-        }
+        streamBox(stored, 16, pixels, stride);
         return;
     }
 #endif
