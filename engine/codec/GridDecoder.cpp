@@ -117,6 +117,11 @@ void GridDecoder::decodeRecords(const char* data, int length) {
     while (!in.atEnd()) {
         if (++work >= StopCheckWork) {
             work = 0;
+            // A long stretch that draws nothing (skips a presenter may send by the million)
+            // holds no lock the listener took for its boxes: a paint waits for one stretch at
+            // most, not for the whole part.
+            if (m_listener)
+                m_listener->endBoxes();
             if (m_stopCheck)
                 m_stopCheck();
         }

@@ -53,8 +53,8 @@ public:
     bool instantBuildUp() const { return m_instant; }
     void setInstantBuildUp(bool on) { m_instant = on; }
     const BoxCache& cache() const { return m_cache; }
-    // Called from decode after about every StopCheckWork records and boxes drawn; whatever
-    // it throws ends the part there. Empty: never called.
+    // Called from decode after about every StopCheckWork records and boxes drawn (right after
+    // the listener's endBoxes); whatever it throws ends the part there. Empty: never called.
     void setStopCheck(std::function<void()> check) { m_stopCheck = std::move(check); }
     static constexpr int64_t StopCheckWork = 1 << 16;
 

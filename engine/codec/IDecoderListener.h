@@ -14,9 +14,9 @@ public:
     // Copy the top-left w x h pixels of the 16 x 16 box to (x, y). The box belongs to the
     // decoder and is valid only during the call.
     virtual void drawBox(const VideoFrame& box, int x, int y, int w, int h) = 0;
-    // The boxes of one decode are over (also when it fails). A listener may hold its lock
-    // from the first drawBox of a decode until here: the decoder calls nothing else of it in
-    // between.
+    // The boxes drawn so far give way: at the end of every decode (also a failed one) and
+    // after about every GridDecoder::StopCheckWork records within one. A listener may hold
+    // its lock from a drawBox until here: the decoder calls nothing else of it in between.
     virtual void endBoxes() = 0;
     // A part of an instantly built frame was decoded: show what has arrived.
     virtual void onFrameDecoded() = 0;

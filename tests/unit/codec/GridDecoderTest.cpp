@@ -215,9 +215,22 @@ TEST(GridDecoder, ALongPartAsksItsStopCheckAsItGoes) {
         });
         EXPECT_THROW(f.decode(*part), Stop);
         EXPECT_EQ('e', f.recorder.calls.back());
+        // The boxes gave way at each check, before it ran.
+        EXPECT_GE(std::count(f.recorder.calls.begin(), f.recorder.calls.end(), 'e'), 2);
         EXPECT_EQ(2, checks);
         EXPECT_LE(f.recorder.boxes.size(), size_t(2 * GridDecoder::StopCheckWork));
     }
+}
+
+// A long stretch of a part that draws nothing (here skips) lets the boxes drawn before it
+// give way: a listener that holds its lock over its boxes holds it for one stretch at most.
+TEST(GridDecoder, ALongStretchWithoutBoxesLetsTheBoxesGiveWay) {
+    DecoderFixture f(64, 16);
+    Bytes part = {200, 1, 1, 2, 3};                             // a box
+    part.insert(part.end(), 3 * GridDecoder::StopCheckWork, 0); // skip one box, over and over
+    part.insert(part.end(), {200, 21});                         // another box
+    f.decode(part);
+    EXPECT_EQ(f.recorder.calls, "beeebe");
 }
 
 TEST(BoxCache, KeepsTwentyColoursAndReplacesTheLeastUsed) {
