@@ -72,6 +72,31 @@ bool growOutput(int& size, int maxOutput) {
     return true;
 }
 
+enum class Attempt { Done, TooSmall, Failed };
+
+// Decompresses whole into out with attempt(buffer, size, &produced), a decompressor that
+// wants all of its output room at once: a buffer found too small is doubled and the input
+// decompressed again from its start, so a stream costs at most about twice its
+// decompression, and never more room than maxOutput.
+template <class Decompress>
+bool decompressWhole(int length, Array<char>* out, int maxOutput, Decompress attempt) {
+    int size = firstOutputSize(*out, length, maxOutput);
+    for (;;) {
+        out->setCount(0); // a larger buffer copies nothing of the attempt before
+        out->setCount(size);
+        size_t produced = 0;
+        const Attempt result = attempt(out->data, static_cast<size_t>(size), &produced);
+        if (result == Attempt::Done) {
+            out->setCount(static_cast<int>(produced));
+            return true;
+        }
+        if (result == Attempt::Failed || !growOutput(size, maxOutput))
+            break; // damaged or truncated data, or beyond the bound
+    }
+    out->setCount(0);
+    return false;
+}
+
 } // namespace
 
 bool zlibCompressBuffer(const char* data, int length, Array<char>* out, int level) {
@@ -105,25 +130,18 @@ bool zlibUncompressBuffer(const char* data, int length, Array<char>* out, int ma
     thread_local Decompressor inflater;
     if (!inflater.decompressor)
         throw MemoryException();
-    // libdeflate inflates a whole stream into one buffer (in about half of zlib's time):
-    // when the buffer is too small the stream is inflated again into one twice as large, so
-    // a stream costs at most about twice its inflation, and never more than the bound.
-    int size = firstOutputSize(*out, length, maxOutput);
-    for (;;) {
-        out->setCount(0); // a larger buffer copies nothing of the attempt before
-        out->setCount(size);
-        size_t produced = 0;
-        libdeflate_result rc = libdeflate_zlib_decompress(inflater.decompressor, data, static_cast<size_t>(length),
-                                                          out->data, static_cast<size_t>(size), &produced);
-        if (rc == LIBDEFLATE_SUCCESS) {
-            out->setCount(static_cast<int>(produced));
-            return true;
+    // libdeflate inflates a whole stream into one buffer, in about half of zlib's time.
+    return decompressWhole(length, out, maxOutput, [&](char* buffer, size_t size, size_t* produced) {
+        switch (libdeflate_zlib_decompress(inflater.decompressor, data, static_cast<size_t>(length), buffer, size,
+                                           produced)) {
+        case LIBDEFLATE_SUCCESS:
+            return Attempt::Done;
+        case LIBDEFLATE_INSUFFICIENT_SPACE:
+            return Attempt::TooSmall;
+        default:
+            return Attempt::Failed;
         }
-        if (rc != LIBDEFLATE_INSUFFICIENT_SPACE || !growOutput(size, maxOutput))
-            break; // damaged or truncated data, or beyond the bound
-    }
-    out->setCount(0);
-    return false;
+    });
 }
 
 bool zlibUncompressBuffer(const Array<char>& data, Array<char>* out, int maxOutput) {
@@ -156,21 +174,14 @@ bool lzoUncompressBuffer(const char* data, int length, Array<char>* out, int max
     out->setCount(0);
     if (!data || length <= 0 || maxOutput <= 0 || !lzoReady())
         return false;
-    int size = firstOutputSize(*out, length, maxOutput);
-    for (;;) {
-        out->setCount(size);
-        lzo_uint produced = static_cast<lzo_uint>(size);
-        int rc = lzo1x_decompress_safe(reinterpret_cast<const unsigned char*>(data), static_cast<lzo_uint>(length),
-                                       reinterpret_cast<unsigned char*>(out->data), &produced, nullptr);
-        if (rc == LZO_E_OK) {
-            out->setCount(static_cast<int>(produced));
-            return true;
-        }
-        if (rc != LZO_E_OUTPUT_OVERRUN || !growOutput(size, maxOutput))
-            break;
-    }
-    out->setCount(0);
-    return false;
+    return decompressWhole(length, out, maxOutput, [&](char* buffer, size_t size, size_t* produced) {
+        lzo_uint made = static_cast<lzo_uint>(size);
+        const int rc = lzo1x_decompress_safe(reinterpret_cast<const unsigned char*>(data),
+                                             static_cast<lzo_uint>(length), reinterpret_cast<unsigned char*>(buffer),
+                                             &made, nullptr);
+        *produced = static_cast<size_t>(made);
+        return rc == LZO_E_OK ? Attempt::Done : rc == LZO_E_OUTPUT_OVERRUN ? Attempt::TooSmall : Attempt::Failed;
+    });
 }
 
 bool lzoUncompressBuffer(const Array<char>& data, Array<char>* out, int maxOutput) {
