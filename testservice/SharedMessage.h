@@ -3,8 +3,8 @@
 // presenter to every viewer). Compression depends only on the filter mode, which every
 // joined connection shares, so the message is compressed once per mode; each connection then
 // only encrypts the result with its own key and frames the packet
-// (RelayConnection::send(SharedMessage&)). The packets are byte for byte those that encoding
-// the message on each connection would give.
+// (RelayConnection::send(SharedMessage&)). Without a stream (below) the packets are byte for
+// byte those that encoding the message on each connection would give.
 //
 // A message that arrived as a zlib stream (a presenter's frame) may carry that stream: it then
 // leaves as that stream whatever the mode, so the relay neither compresses it again nor makes
