@@ -1,6 +1,7 @@
 #include "engine/viewer/PictureBuffer.h"
 
 #include "engine/codec/BoxKernels.h"
+#include "engine/viewer/PictureScaler.h"
 
 #include <QPainter>
 
@@ -128,6 +129,15 @@ bool PictureBuffer::draw(QPainter& painter, const QRectF& target, const QRectF& 
         painter.drawImage(target.topLeft(), view, source);
     else
         painter.drawImage(target, view, source);
+    return true;
+}
+
+bool PictureBuffer::scale(PictureScaler& scaler, QRect part, uint32_t* out, int outStride, QSize expected) const {
+    auto lock = access();
+    if (m_bitmap.width <= 0 || m_bitmap.height <= 0 || QSize(m_bitmap.width, m_bitmap.height) != expected ||
+        scaler.pictureSize() != expected)
+        return false;
+    scaler.scale(m_bitmap.pixels.data, m_bitmap.width, part, out, outStride);
     return true;
 }
 

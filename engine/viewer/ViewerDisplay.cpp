@@ -80,14 +80,30 @@ bool ViewerDisplay::paint(QPainter& painter, QRect display, const QRegion& damag
     const double sx = static_cast<double>(m_pictureSize.width()) / display.width();
     const double sy = static_cast<double>(m_pictureSize.height()) / display.height();
     const bool scaled = display.size() != m_pictureSize;
+    // Scaled by our own scaler unless the painter scales too (then its own smooth scaling).
+    const bool ownScaling = scaled && painter.deviceTransform().type() <= QTransform::TxTranslate;
+    if (ownScaling)
+        m_scaler.setSizes(m_pictureSize, display.size());
     bool drawn = false;
     // In bands of rows: the screen thread, which draws boxes under the same lock, waits for
-    // one band at a time, not for the whole paint.
-    constexpr int bandRows = 64;
+    // one band at a time, not for the whole paint. A band scaled by us is small enough for
+    // the processor's caches until it is drawn.
+    const int bandRows = ownScaling ? 16 : 64;
     const QRegion area = damaged & display;
     for (const QRect& part : area) {
         for (int top = part.top(); top <= part.bottom(); top += bandRows) {
             QRect r(part.left(), top, part.width(), std::min(bandRows, part.bottom() + 1 - top));
+            if (ownScaling) {
+                m_band.resize(static_cast<size_t>(r.width()) * static_cast<size_t>(r.height()));
+                if (!m_buffer->scale(m_scaler, r.translated(-display.topLeft()), m_band.data(), r.width(),
+                                     m_pictureSize))
+                    continue;
+                const QImage band(reinterpret_cast<const uchar*>(m_band.data()), r.width(), r.height(),
+                                  static_cast<qsizetype>(r.width()) * 4, QImage::Format_RGB32);
+                painter.drawImage(r.topLeft(), band);
+                drawn = true;
+                continue;
+            }
             QRectF source((r.x() - display.x()) * sx, (r.y() - display.y()) * sy, r.width() * sx, r.height() * sy);
             drawn |= m_buffer->draw(painter, QRectF(r), source, m_pictureSize, scaled);
         }

@@ -6,9 +6,11 @@
 //         top-left corner in a window, centred when full screen.
 // It paints straight from the picture buffer (no copy of the picture of its own): a paint
 // draws, and scales, only the damaged part of the window, so an update that changed a few
-// boxes costs a few boxes. It holds the picture's size as last taken, the mode and the two
-// scroll bars (children of the window, hidden while stretched or without a picture). An
-// empty picture shows nothing: an empty display rectangle, no bars.
+// boxes costs a few boxes. Stretched, the picture is scaled by PictureScaler (bilinear,
+// vectorised) a band of rows at a time, and each band is drawn unscaled; a painter that
+// scales itself (a high-density screen) gets the painter's own smooth scaling instead. It holds the picture's size as
+// last taken, the mode and the two scroll bars (children of the window, hidden while stretched or without a picture).
+// An empty picture shows nothing: an empty display rectangle, no bars.
 //
 // The window's own reactions to a mode change (aspect-locked frame, size, header button,
 // signals) stay with the window; this class only shows.
@@ -17,12 +19,15 @@
 // bars belong to the window (Qt parent). Nothing throws except allocation failures of
 // QImage, which leave a null image (nothing drawn).
 
+#include "engine/viewer/PictureScaler.h"
+
 #include <QImage>
 #include <QRect>
 #include <QRegion>
 #include <QSize>
 
 #include <cstdint>
+#include <vector>
 
 class QPainter;
 class QScrollBar;
@@ -81,6 +86,10 @@ private:
     bool m_stretched = true;
     PictureBuffer* m_buffer = nullptr;
     QSize m_pictureSize;
+    // Stretched: the scaling, and the band of the window it scales into before the band is
+    // drawn.
+    PictureScaler m_scaler;
+    std::vector<uint32_t> m_band;
 };
 
 } // namespace velmio
