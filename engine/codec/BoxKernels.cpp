@@ -72,8 +72,20 @@ void indexColoursByClassify(const uint32_t* pixels, int stride, const uint32_t*,
     BoxKernels::classify(pixels, stride, palette, indexes);
 }
 
-const BoxKernels::Compare scalarCompare = {"scalar", equalsScalar, isUniformScalar, countColoursScalar,
-                                           indexColoursByClassify};
+// Each eight pixels' fields are `bits` bytes, the first pixel's in the lowest bits.
+void unpackFieldsScalar(const uint8_t* packed, int bits, const uint32_t* byField, uint32_t* out) {
+    const uint32_t mask = (1u << bits) - 1;
+    for (int group = 0; group < 32; ++group, packed += bits, out += 8) {
+        uint32_t fields = 0;
+        for (int b = 0; b < bits; ++b)
+            fields |= static_cast<uint32_t>(packed[b]) << (8 * b);
+        for (int m = 0; m < 8; ++m)
+            out[m] = byField[(fields >> (bits * m)) & mask];
+    }
+}
+
+const BoxKernels::Compare scalarCompare = {"scalar",           equalsScalar,           isUniformScalar,
+                                           countColoursScalar, indexColoursByClassify, unpackFieldsScalar};
 
 #ifdef VELMIO_BOX_SSE2
 inline __m128i load(const uint32_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
@@ -151,7 +163,8 @@ int countColoursSse2(const uint32_t* pixels, int stride, uint32_t* palette) {
     return count;
 }
 
-const BoxKernels::Compare sse2Compare = {"sse2", equalsSse2, isUniformSse2, countColoursSse2, indexColoursByClassify};
+const BoxKernels::Compare sse2Compare = {
+    "sse2", equalsSse2, isUniformSse2, countColoursSse2, indexColoursByClassify, unpackFieldsScalar};
 #endif
 
 } // namespace
@@ -345,37 +358,15 @@ void BoxKernels::packIndexes(const uint8_t* indexes, int bits, uint8_t* out) {
 }
 
 void BoxKernels::unpackIndexes(const uint8_t* packed, int bits, const uint32_t* palette, uint32_t* out) {
-    switch (bits) {
-    case 1:
-        for (int j = 0; j < 32; ++j) {
-            unsigned b = packed[j];
-            for (int k = 0; k < 8; ++k)
-                out[8 * j + k] = palette[(b >> k) & 1];
-        }
-        break;
-    case 2:
-        for (int j = 0; j < 64; ++j) {
-            unsigned b = packed[j];
-            for (int m = 0; m < 4; ++m)
-                out[4 * j + m] = palette[reversed2[(b >> (2 * m)) & 3]];
-        }
-        break;
-    case 3:
-        for (int g = 0; g < 32; ++g) {
-            uint32_t v = packed[3 * g] | static_cast<uint32_t>(packed[3 * g + 1]) << 8 |
-                         static_cast<uint32_t>(packed[3 * g + 2]) << 16;
-            for (int m = 0; m < 8; ++m)
-                out[8 * g + m] = palette[reversed3[(v >> (3 * m)) & 7]];
-        }
-        break;
-    default:
-        for (int j = 0; j < 128; ++j) {
-            unsigned b = packed[j];
-            out[2 * j] = palette[reversed4[b & 15]];
-            out[2 * j + 1] = palette[reversed4[b >> 4]];
-        }
-        break;
-    }
+    // The palette in the order of the fields' values: the bit-reversed indexes.
+    static constexpr uint8_t reversed1[2] = {0, 1};
+    const uint8_t* reversed = bits == 1 ? reversed1 : bits == 2 ? reversed2 : bits == 3 ? reversed3 : reversed4;
+    if (bits < 1 || bits > 4)
+        bits = 4;
+    uint32_t byField[16] = {};
+    for (int field = 0; field < 1 << bits; ++field)
+        byField[field] = palette[reversed[field]];
+    compare().unpackFields(packed, bits, byField, out);
 }
 
 } // namespace velmio

@@ -24,6 +24,9 @@ struct BoxKernels {
         // The palette index of every pixel of the box, given the palette countColours found
         // for it (count 2..16): the indexes classify gives.
         void (*indexColours)(const uint32_t* pixels, int stride, const uint32_t* palette, int count, uint8_t* indexes);
+        // 256 pixels from the packed indexes of `bits` (1..4) bits each (see packIndexes),
+        // as the fields stand: a field's colour is byField[field], 16 entries.
+        void (*unpackFields)(const uint8_t* packed, int bits, const uint32_t* byField, uint32_t* out);
     };
     // The fastest form this processor runs (chosen once).
     static const Compare& compare();

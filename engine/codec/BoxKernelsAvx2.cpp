@@ -6,6 +6,8 @@
 #if defined(VELMIO_CODEC_AVX2) && !defined(VELMIO_CODEC_NO_SIMD) && defined(__AVX2__)
 #include <immintrin.h>
 
+#include <cstring>
+
 namespace velmio {
 
 namespace {
@@ -118,10 +120,60 @@ void indexColours(const uint32_t* pixels, int stride, const uint32_t* palette, i
     }
 }
 
+// The `Bits` bytes of eight pixels' fields, little-endian, read whole (a value put together
+// in memory and read back would wait for its stores).
+template <int Bits>
+inline uint32_t readFields(const uint8_t* packed) {
+    uint16_t two = 0;
+    uint32_t four = 0;
+    if constexpr (Bits == 1)
+        return packed[0];
+    if constexpr (Bits == 4) {
+        std::memcpy(&four, packed, 4);
+        return four;
+    }
+    std::memcpy(&two, packed, 2);
+    return Bits == 2 ? two : two | static_cast<uint32_t>(packed[2]) << 16;
+}
+
+// Eight pixels at a time: their fields (`Bits` bytes) shifted into eight lanes pick the
+// colours from the sixteen-entry table with a lane permutation (two and a blend for four bits).
+template <int Bits>
+void unpackFieldsOf(const uint8_t* packed, const uint32_t* byField, uint32_t* out) {
+    const __m256i shifts = _mm256_setr_epi32(0, Bits, 2 * Bits, 3 * Bits, 4 * Bits, 5 * Bits, 6 * Bits, 7 * Bits);
+    const __m256i mask = _mm256_set1_epi32((1 << Bits) - 1);
+    const __m256i low = load(byField);
+    const __m256i high = load(byField + 8);
+    for (int group = 0; group < 32; ++group, packed += Bits, out += 8) {
+        const uint32_t fields = readFields<Bits>(packed);
+        const __m256i index = _mm256_and_si256(_mm256_srlv_epi32(_mm256_set1_epi32(static_cast<int>(fields)), shifts),
+                                               mask);
+        __m256i pixels = _mm256_permutevar8x32_epi32(low, index);
+        if constexpr (Bits == 4)
+            pixels = _mm256_castps_si256(_mm256_blendv_ps(_mm256_castsi256_ps(pixels),
+                                                          _mm256_castsi256_ps(_mm256_permutevar8x32_epi32(high, index)),
+                                                          _mm256_castsi256_ps(_mm256_slli_epi32(index, 28))));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), pixels);
+    }
+}
+
+void unpackFields(const uint8_t* packed, int bits, const uint32_t* byField, uint32_t* out) {
+    switch (bits) {
+    case 1:
+        return unpackFieldsOf<1>(packed, byField, out);
+    case 2:
+        return unpackFieldsOf<2>(packed, byField, out);
+    case 3:
+        return unpackFieldsOf<3>(packed, byField, out);
+    default:
+        return unpackFieldsOf<4>(packed, byField, out);
+    }
+}
+
 } // namespace
 
 extern const BoxKernels::Compare boxCompareAvx2;
-const BoxKernels::Compare boxCompareAvx2 = {"avx2", equals, isUniform, countColours, indexColours};
+const BoxKernels::Compare boxCompareAvx2 = {"avx2", equals, isUniform, countColours, indexColours, unpackFields};
 
 } // namespace velmio
 

@@ -103,6 +103,29 @@ TEST(BoxKernels, IndexPackingRoundTrips) {
     }
 }
 
+// Every form unpacks any packed bytes to the colours the portable form gives.
+TEST(BoxKernels, EveryFormUnpacksIndexesAlike) {
+    test::SeededRandom random(9);
+    uint32_t byField[16];
+    for (uint32_t& colour : byField)
+        colour = random.next();
+    for (int bits = 1; bits <= 4; ++bits) {
+        uint8_t packed[128];
+        for (uint8_t& b : packed)
+            b = static_cast<uint8_t>(random.next());
+        uint32_t expected[256];
+        BoxKernels::compareScalar().unpackFields(packed, bits, byField, expected);
+        for (const BoxKernels::Compare* form : {BoxKernels::compareSse2(), BoxKernels::compareAvx2()}) {
+            if (!form)
+                continue;
+            uint32_t out[256];
+            form->unpackFields(packed, bits, byField, out);
+            for (int i = 0; i < 256; ++i)
+                ASSERT_EQ(out[i], expected[i]) << form->name << " " << bits << " " << i;
+        }
+    }
+}
+
 TEST(BoxKernels, ClassifyStopsAtTheSeventeenthColour) {
     uint32_t box[256], palette[16];
     uint8_t indexes[256];
