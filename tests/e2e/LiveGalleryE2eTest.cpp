@@ -381,6 +381,22 @@ protected:
         EXPECT_TRUE(box.valid()) << "no place on the screen for " << target << " " << how;
         return box;
     }
+    // Where target is, once the server shows its window where the program put it: a window
+    // that grew or moved (a panel opened, the window kept on the work area) stands at its new
+    // place in the program at once, on the screen only when the window manager has placed it,
+    // and a click before that goes where the window was.
+    static Box whereShown(ProgramProcess& process, Desktop& desk, const std::string& target,
+                          const std::string& how = {}) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        Box window = boxOf(detail(process, "where", target, "window"));
+        while (desk.depthAt(window.rect()) == 0 && std::chrono::steady_clock::now() < until) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            window = boxOf(detail(process, "where", target, "window"));
+        }
+        EXPECT_NE(0, desk.depthAt(window.rect())) << "the window of " << target << " is not shown at " << window.x
+                                                  << "," << window.y << " " << window.width << "x" << window.height;
+        return where(process, target, how);
+    }
 
     // A picture of the desk once it has settled (two shots in a row alike) and shows what
     // `done` waits for (if given), or at the deadline; saved as name.
@@ -472,7 +488,7 @@ protected:
     // with Escape.
     void openAndLook(ProgramProcess& process, Desktop& desk, const std::string& target, const std::string& name,
                      int button = 1, const std::string& how = {}) {
-        click(desk, where(process, target, how), button);
+        click(desk, whereShown(process, desk, target, how), button);
         lookAt(process, desk, "popup/active", name);
         closePopup(process, desk);
     }
@@ -482,7 +498,7 @@ protected:
     }
     // A program combo box opened with a click, its list looked at and closed with Escape.
     void openBox(ProgramProcess& process, Desktop& desk, const std::string& box, const std::string& name) {
-        click(desk, where(process, box));
+        click(desk, whereShown(process, desk, box));
         lookAt(process, desk, "popup/" + box, name);
         EXPECT_TRUE(desk.input("key Escape"));
         EXPECT_EQ(ok("wait", "popup/" + box), step(process, "ui wait popup/" + box + " visible false"));
@@ -524,7 +540,7 @@ TEST_P(LiveGalleryE2e, OneSessionWithItsPopups) {
     expectNoCutText(v, "settings");
     // The settings rolled the join panel up: its title's roll button unrolls it.
     EXPECT_EQ(ok("close", "5"), step(v, "ui close 5"));
-    click(vd, where(v, "3/m_btnRoll"));
+    click(vd, whereShown(v, vd, "3/m_btnRoll"));
     EXPECT_EQ(ok("wait", "3"), step(v, "ui wait 3 rolled false"));
     EXPECT_EQ(ok("set", "3/m_editSessionId"), step(v, "ui set 3/m_editSessionId 123456789"));
     EXPECT_EQ(ok("set", "3/m_editYourName"), step(v, "ui set 3/m_editYourName Viewer"));
@@ -532,7 +548,7 @@ TEST_P(LiveGalleryE2e, OneSessionWithItsPopups) {
 
     // Joining: the connecting form stands while the session asks for its password in the
     // program's own dialog.
-    click(vd, where(v, "3/m_btnJoinSession"));
+    click(vd, whereShown(v, vd, "3/m_btnJoinSession"));
     ASSERT_GE(waitForDialog(v, "SessionPasswordRequestDialog"), 0) << traceOf(v);
     EXPECT_EQ(ok("wait", "3/m_lblConnectingSession"), step(v, "ui wait 3/m_lblConnectingSession visible true"));
     EXPECT_EQ(ok("wait", "3"), step(v, "ui wait 3 height 71"));
@@ -565,7 +581,7 @@ TEST_P(LiveGalleryE2e, OneSessionWithItsPopups) {
     openAndLook(p, pd, "0/m_lstParticipants", "10-presenter-row-menu", 1, "cell 4 Viewer");
     // The row menu's address push: its modal dialog opens beside the participant list, the
     // help balloon steps aside for it and comes back when it closes.
-    click(pd, where(p, "0/m_lstParticipants", "cell 4 Viewer"));
+    click(pd, whereShown(p, pd, "0/m_lstParticipants", "cell 4 Viewer"));
     EXPECT_EQ(ok("wait", "popup/active"), step(p, "ui wait popup/active visible true"));
     // Its third entry (Rename, Disconnect, URL Push) in every language, taken with the keys.
     EXPECT_TRUE(pd.input("key Down Down Down Return"));
@@ -609,14 +625,14 @@ TEST_P(LiveGalleryE2e, OneSessionWithItsPopups) {
     EXPECT_EQ(ok("close", "17"), step(p, "ui close 17"));
     EXPECT_EQ(ok("close", "16"), step(v, "ui close 16"));
     // The settings rolled the participant list up: its title's roll button unrolls it.
-    click(pd, where(p, "0/m_btnRoll"));
+    click(pd, whereShown(p, pd, "0/m_btnRoll"));
     EXPECT_EQ(ok("wait", "0"), step(p, "ui wait 0 rolled false"));
 
     // The presenter asks the viewer to present, from the presenter box with the mouse: the
     // viewer's own dialog with the application selection opened in it; the viewer says no.
-    click(pd, where(p, "0/m_comboSwitchPresenter"));
+    click(pd, whereShown(p, pd, "0/m_comboSwitchPresenter"));
     lookAt(p, pd, "popup/0/m_comboSwitchPresenter", "20-presenter-switch-box");
-    click(pd, where(p, "popup/0/m_comboSwitchPresenter", "row Viewer"));
+    click(pd, whereShown(p, pd, "popup/0/m_comboSwitchPresenter", "row Viewer"));
     ASSERT_GE(waitForDialog(v, "BecomePresenterRequestDialog"), 0) << traceOf(p) << traceOf(v);
     const std::string dialog = "top/BecomePresenterRequestDialog";
     lookAt(v, vd, dialog, "21-viewer-asked-to-present");
@@ -629,7 +645,7 @@ TEST_P(LiveGalleryE2e, OneSessionWithItsPopups) {
     // Asked again with the keys: the box takes the focus with a click and closes its list
     // (Escape), Down browses to the viewer, Enter asks; the viewer says no again.
     const int beforeKeys = static_cast<int>(v.lines().size());
-    click(pd, where(p, "0/m_comboSwitchPresenter"));
+    click(pd, whereShown(p, pd, "0/m_comboSwitchPresenter"));
     EXPECT_EQ(ok("wait", "popup/0/m_comboSwitchPresenter"),
               step(p, "ui wait popup/0/m_comboSwitchPresenter visible true"));
     EXPECT_TRUE(pd.input("key Escape"));

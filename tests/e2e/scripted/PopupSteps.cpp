@@ -7,6 +7,8 @@
 //                                 menu entry whose text is <text>
 //   ui where <target> cell <column> <text>   the rectangle of that column of the tree row
 //                                 whose text is <text>
+//   ui where <target> window      the rectangle of the target's window (its client area) as
+//                                 the program has placed it
 //   ui grab <target> <file>       writes what the target's window draws (its own picture,
 //                                 transparent where it draws nothing or outside its shape)
 //                                 to <file> as PNG and answers with the window's rectangle
@@ -90,13 +92,15 @@ const UiStepRegistration where("where", [](const UiStep& step) {
     const QString how = step.words.value(0);
     if (how.isEmpty())
         return step.ok(rectText(onScreen(widget, widget->rect())));
+    if (how == QLatin1String("window"))
+        return step.ok(rectText(onScreen(widget->window(), widget->window()->rect())));
     QRect found;
     if (how == QLatin1String("row"))
         found = rowOnScreen(widget, step.text.section(QLatin1Char(' '), 1), -1);
     else if (how == QLatin1String("cell"))
         found = rowOnScreen(widget, step.text.section(QLatin1Char(' '), 2), step.words.value(1).toInt());
     else
-        return step.fail(QStringLiteral("row or cell, not ") + how);
+        return step.fail(QStringLiteral("row, cell or window, not ") + how);
     if (found.isNull())
         return step.fail(QStringLiteral("no row ") + step.text);
     step.ok(rectText(found));
