@@ -48,6 +48,9 @@ public:
     static const Kernels& kernels();
     static const Kernels& kernelsScalar();
     static const Kernels* kernelsAvx2();
+    // Whether kernels() is a vector form: the portable form takes several times as long as
+    // the painter's own smooth scaling, so a paint uses the scaler only when this holds.
+    static bool isVectorised() { return &kernels() != &kernelsScalar(); }
 
     explicit PictureScaler(const Kernels& kernels = PictureScaler::kernels()) : m_kernels(kernels) {}
 

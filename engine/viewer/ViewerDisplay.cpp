@@ -80,8 +80,10 @@ bool ViewerDisplay::paint(QPainter& painter, QRect display, const QRegion& damag
     const double sx = static_cast<double>(m_pictureSize.width()) / display.width();
     const double sy = static_cast<double>(m_pictureSize.height()) / display.height();
     const bool scaled = display.size() != m_pictureSize;
-    // Scaled by our own scaler unless the painter scales too (then its own smooth scaling).
-    const bool ownScaling = scaled && painter.deviceTransform().type() <= QTransform::TxTranslate;
+    // Scaled by our own scaler when it runs in vectors and the painter does not scale too;
+    // else by the painter's own smooth scaling.
+    const bool ownScaling = scaled && PictureScaler::isVectorised() &&
+                            painter.deviceTransform().type() <= QTransform::TxTranslate;
     if (ownScaling)
         m_scaler.setSizes(m_pictureSize, display.size());
     bool drawn = false;

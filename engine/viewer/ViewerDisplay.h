@@ -8,7 +8,8 @@
 // draws, and scales, only the damaged part of the window, so an update that changed a few
 // boxes costs a few boxes. Stretched, the picture is scaled by PictureScaler (bilinear,
 // vectorised) a band of rows at a time, and each band is drawn unscaled; a painter that
-// scales itself (a high-density screen) gets the painter's own smooth scaling instead. It holds the picture's size as
+// scales itself (a high-density screen), or a processor without the scaler's vector form,
+// gets the painter's own smooth scaling instead. It holds the picture's size as
 // last taken, the mode and the two scroll bars (children of the window, hidden while stretched or without a picture).
 // An empty picture shows nothing: an empty display rectangle, no bars.
 //
