@@ -93,9 +93,10 @@ TEST(PictureScaler, EveryPixelIsTheBilinearBlendAtItsPlaceAndOpaque) {
             }
         // Weights in 64ths, rounded twice: at most four steps from the exact blend of noise.
         EXPECT_LE(worst, 4);
-        if (sizes.picture == sizes.display)
+        if (sizes.picture == sizes.display) {
             for (size_t i = 0; i < out.size(); ++i)
                 ASSERT_EQ(out[i], picture.pixels[i] | 0xFF000000u) << i;
+        }
     }
 }
 

@@ -1,12 +1,15 @@
 #include "engine/viewer/ViewerDisplay.h"
 
 #include "engine/viewer/PictureBuffer.h"
+#include "engine/viewer/PictureScaler.h"
 
 #include <QPainter>
 #include <QScrollBar>
 #include <QWidget>
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace velmio {
 namespace {
@@ -142,6 +145,49 @@ TEST_F(ViewerDisplayTest, OnlyTheChangedAreaIsPaintedAgain) {
         EXPECT_EQ(image.pixel(area.right() + 3, area.center().y()), 0xFFFF0000u);
         EXPECT_EQ(image.pixel(area.center().x(), area.top() - 3), 0xFFFF0000u);
     }
+}
+
+// Stretched and centred (full screen), a repaint of parts of the window shows there the
+// picture as the scaler scales the whole of it, and leaves the rest of the window alone.
+TEST_F(ViewerDisplayTest, AStretchedRepaintShowsTheScaledPictureWhereItStands) {
+    if (!PictureScaler::isVectorised())
+        GTEST_SKIP() << "no vector form of the scaler here: the painter scales";
+    const QSize picture(160, 96), client(300, 260);
+    buffer.setScreenSize(picture.width(), picture.height());
+    VideoFrame box;
+    box.setSize(16, 16);
+    uint32_t seed = 7;
+    for (int y = 0; y < picture.height(); y += 16)
+        for (int x = 0; x < picture.width(); x += 16) {
+            for (int i = 0; i < 256; ++i)
+                box.pixels.data[i] = 0xFF000000u | (seed = seed * 1103515245u + 12345u) >> 8;
+            buffer.drawBox(box, x, y, 16, 16);
+        }
+    buffer.endBoxes();
+    display.takePicture(buffer, client);
+    const QRect shown = display.displayRect(client, true);
+    ASSERT_GT(shown.y(), 0); // centred: the picture does not start at the window's corner
+    PictureScaler scaler;
+    scaler.setSizes(picture, shown.size());
+    std::vector<uint32_t> whole(static_cast<size_t>(shown.width()) * shown.height());
+    const VideoFrame pixels = buffer.copy();
+    scaler.scale(pixels.pixels.data, picture.width(), QRect(QPoint(0, 0), shown.size()), whole.data(), shown.width());
+
+    QImage image(client, QImage::Format_RGB32);
+    image.fill(Qt::gray);
+    const QRegion damaged = QRegion(3, 40, 101, 90) + QRegion(150, 70, 140, 30);
+    {
+        QPainter painter(&image);
+        EXPECT_TRUE(display.paint(painter, shown, damaged));
+    }
+    const QRegion drawn = damaged & shown;
+    for (int y = 0; y < client.height(); ++y)
+        for (int x = 0; x < client.width(); ++x) {
+            const uint32_t want = drawn.contains(QPoint(x, y))
+                                      ? whole[static_cast<size_t>(y - shown.y()) * shown.width() + x - shown.x()]
+                                      : QColor(Qt::gray).rgb();
+            ASSERT_EQ(image.pixel(x, y), want) << x << "," << y;
+        }
 }
 
 } // namespace
