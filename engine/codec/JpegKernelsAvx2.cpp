@@ -53,11 +53,10 @@ inline void transpose(F8* r) {
     r[7].v = _mm256_permute2f128_ps(u3, u7, 0x31);
 }
 
-// floor as the SSE2 set computes it (truncate, then one less where that rounded up).
-inline __m256i floorVector(__m256 x) {
-    __m256i t = _mm256_cvttps_epi32(x);
-    return _mm256_add_epi32(t, _mm256_castps_si256(_mm256_cmp_ps(x, _mm256_cvtepi32_ps(t), _CMP_LT_OQ)));
-}
+// floor, rounded in floats and then converted. Where the other sets' floor (truncate, then
+// one less where that rounded up) gives something else, below -2^31, it gives INT_MAX where
+// this gives INT_MIN; the sample keeps bits 3-12 of the value plus 4, which both leave 0.
+inline __m256i floorVector(__m256 x) { return _mm256_cvttps_epi32(_mm256_floor_ps(x)); }
 
 void rgbToYcc(const uint32_t* pixels, int stride, float* y, float* cb, float* cr) {
     const __m256i mask = _mm256_set1_epi32(0xFF);
@@ -176,10 +175,11 @@ void forwardBlock(const uint32_t* pixels, int stride, const float* luminance, co
     }
 }
 
-// One block's inverse transform up to the samples (0..255 once clamped), row i in d[i] as
-// 32-bit lanes: the dequantized coefficients, columns first (each lane is one column), then
-// rows in the transposed block, floored, descaled and centred.
-inline void inverseSamples(const int16_t* coefficients, const float* dequant, __m256i* d) {
+// One block's inverse transform up to the samples (0..255 once clamped), left in columns:
+// column i in d[i] as 32-bit lanes (each lane one row). The dequantized coefficients are
+// transformed columns first (each lane is one column), then rows in the transposed block,
+// floored, descaled and centred: bits 3-12 of the floor plus 4, sign-extended, plus 128.
+inline void inverseColumns(const int16_t* coefficients, const float* dequant, __m256i* d) {
     F8 r[8];
     for (int i = 0; i < 8; ++i) {
         __m256i c = _mm256_cvtepi16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(coefficients + i * 8)));
@@ -188,13 +188,22 @@ inline void inverseSamples(const int16_t* coefficients, const float* dequant, __
     inversePass(r);
     transpose(r);
     inversePass(r);
-    transpose(r);
     const __m256i four = _mm256_set1_epi32(4);
     const __m256i centre = _mm256_set1_epi32(128);
-    for (int i = 0; i < 8; ++i) {
-        d[i] = _mm256_srai_epi32(_mm256_add_epi32(floorVector(r[i].v), four), 3);
-        d[i] = _mm256_add_epi32(_mm256_srai_epi32(_mm256_slli_epi32(d[i], 22), 22), centre);
-    }
+    for (int i = 0; i < 8; ++i)
+        d[i] = _mm256_add_epi32(
+            _mm256_srai_epi32(_mm256_slli_epi32(_mm256_add_epi32(floorVector(r[i].v), four), 19), 22), centre);
+}
+
+// The same with row i in d[i].
+inline void inverseSamples(const int16_t* coefficients, const float* dequant, __m256i* d) {
+    inverseColumns(coefficients, dequant, d);
+    F8 r[8];
+    for (int i = 0; i < 8; ++i)
+        r[i].v = _mm256_castsi256_ps(d[i]);
+    transpose(r); // moves bits unchanged
+    for (int i = 0; i < 8; ++i)
+        d[i] = _mm256_castps_si256(r[i].v);
 }
 
 void inverseDct(const int16_t* coefficients, const float* dequant, uint8_t* out) {
@@ -236,23 +245,23 @@ void yccToRgb(const uint8_t* y, const uint8_t* cb, const uint8_t* cr, uint32_t* 
     }
 }
 
-// The samples of one block as inverseDct makes them (0..255), rows 2p and 2p + 1 in
+// The samples of one block as inverseDct makes them (0..255), columns 2p and 2p + 1 in
 // samples[p] as 16-bit words the way packs_epi32 leaves them: in each 128-bit half, four
-// columns of row 2p, then the same four of row 2p + 1.
-inline void inverseRows(const int16_t* coefficients, const float* dequant, __m256i* samples) {
+// rows of column 2p, then the same four of column 2p + 1.
+inline void inverseColumnSamples(const int16_t* coefficients, const float* dequant, __m256i* samples) {
     __m256i d[8];
-    inverseSamples(coefficients, dequant, d);
+    inverseColumns(coefficients, dequant, d);
     const __m256i zero = _mm256_setzero_si256();
     const __m256i top = _mm256_set1_epi16(255);
     for (int p = 0; p < 4; ++p)
         samples[p] = _mm256_min_epi16(_mm256_max_epi16(_mm256_packs_epi32(d[2 * p], d[2 * p + 1]), zero), top);
 }
 
-// Sixteen pixels from 16-bit Y, Cb and Cr samples laid out as inverseRows lays them: rows 2p
-// and 2p + 1 go to first and second. The offsets are yccToRgb's 16.16 products, rounded, in
-// exact integers: 91881 = 65536 + 26345, 116130 = 2 x 65536 - 14942 and -46802 = -65536 +
-// 18734, so that each multiple of 65536 leaves the shift whole and the rest fits 16 bits.
-inline void colourRows(__m256i y, __m256i cb, __m256i cr, uint32_t* first, uint32_t* second) {
+// Sixteen pixels from 16-bit Y, Cb and Cr samples laid out as inverseColumnSamples lays
+// them: columns 2p and 2p + 1 (each top to bottom) into first and second. The offsets are yccToRgb's 16.16 products,
+// rounded, in exact integers: 91881 = 65536 + 26345, 116130 = 2 x 65536 - 14942 and -46802 = -65536 + 18734, so that
+// each multiple of 65536 leaves the shift whole and the rest fits 16 bits.
+inline void colourColumns(__m256i y, __m256i cb, __m256i cr, __m256i& first, __m256i& second) {
     const __m256i centre = _mm256_set1_epi16(128);
     const __m256i two = _mm256_set1_epi16(2);
     cb = _mm256_sub_epi16(cb, centre);
@@ -281,12 +290,13 @@ inline void colourRows(__m256i y, __m256i cb, __m256i cr, uint32_t* first, uint3
     __m256i b = _mm256_min_epi16(_mm256_max_epi16(_mm256_add_epi16(y, blue), zero), top);
     __m256i blueGreen = _mm256_or_si256(b, _mm256_slli_epi16(g, 8));
     __m256i redAlpha = _mm256_or_si256(r, _mm256_set1_epi16(static_cast<short>(0xFF00)));
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(first), _mm256_unpacklo_epi16(blueGreen, redAlpha));
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(second), _mm256_unpackhi_epi16(blueGreen, redAlpha));
+    first = _mm256_unpacklo_epi16(blueGreen, redAlpha);
+    second = _mm256_unpackhi_epi16(blueGreen, redAlpha);
 }
 
-// The decoder's MCUs: each block transformed straight into 16-bit samples and converted to
-// pixels without going through bytes.
+// The decoder's MCUs: each block transformed straight into 16-bit samples, left in columns,
+// and converted to pixels without going through bytes; the pixels are put in rows once,
+// instead of each component's samples.
 struct Avx2Mcu {
     static constexpr int Mcus = 2;
     static void pixels(const int16_t (*coefficients)[64], const bool* ac, int mcus, const float* luminance,
@@ -297,17 +307,24 @@ struct Avx2Mcu {
                 const float* dequant = c == 0 ? luminance : chrominance;
                 const int16_t* block = coefficients[3 * m + c];
                 if (ac[3 * m + c]) {
-                    inverseRows(block, dequant, samples[c]);
+                    inverseColumnSamples(block, dequant, samples[c]);
                 } else {
                     __m256i flat = _mm256_set1_epi16(static_cast<short>(JpegKernels::descale(block[0] * dequant[0])));
                     for (__m256i& v : samples[c])
                         v = flat;
                 }
             }
+            F8 columns[8];
+            for (int p = 0; p < 4; ++p) {
+                __m256i first, second;
+                colourColumns(samples[0][p], samples[1][p], samples[2][p], first, second);
+                columns[2 * p].v = _mm256_castsi256_ps(first);
+                columns[2 * p + 1].v = _mm256_castsi256_ps(second);
+            }
+            transpose(columns); // moves bits unchanged: the pixels' rows
             uint32_t* o = out + 8 * m;
-            for (int p = 0; p < 4; ++p)
-                colourRows(samples[0][p], samples[1][p], samples[2][p], o + static_cast<int64_t>(2 * p) * stride,
-                           o + static_cast<int64_t>(2 * p + 1) * stride);
+            for (int row = 0; row < 8; ++row)
+                _mm256_storeu_ps(reinterpret_cast<float*>(o + static_cast<int64_t>(row) * stride), columns[row].v);
         }
     }
 };

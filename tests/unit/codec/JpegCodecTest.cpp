@@ -118,14 +118,19 @@ TEST(JpegKernels, VectorFormsEqualScalarForms) {
             scalar.forwardDctQuantize(s[2], chromaDivisors, expected[2]);
             ASSERT_EQ(0, std::memcmp(whole, expected, sizeof whole));
 
-            // Coefficients from plausible to absurd (corrupt data must not break either form).
+            // Coefficients from plausible to absurd (corrupt data must not break either form),
+            // the last rounds with steps so large that the transform leaves the int range.
             int16_t coefficients[64];
             int range = round < 100 ? 64 : 32767;
             for (int16_t& c : coefficients)
                 c = static_cast<int16_t>(random.below(2 * range + 1) - range);
+            float huge[64];
+            for (int i = 0; i < 64; ++i)
+                huge[i] = dequant[i] * 65536.0f;
+            const float* steps = round < 150 ? dequant : huge;
             uint8_t outA[64], outB[64];
-            set->inverseDct(coefficients, dequant, outA);
-            scalar.inverseDct(coefficients, dequant, outB);
+            set->inverseDct(coefficients, steps, outA);
+            scalar.inverseDct(coefficients, steps, outB);
             ASSERT_EQ(0, std::memcmp(outA, outB, sizeof outA));
 
             uint8_t planes[3][64];
