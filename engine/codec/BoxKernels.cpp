@@ -360,9 +360,9 @@ void BoxKernels::packIndexes(const uint8_t* indexes, int bits, uint8_t* out) {
 void BoxKernels::unpackIndexes(const uint8_t* packed, int bits, const uint32_t* palette, uint32_t* out) {
     // The palette in the order of the fields' values: the bit-reversed indexes.
     static constexpr uint8_t reversed1[2] = {0, 1};
-    const uint8_t* reversed = bits == 1 ? reversed1 : bits == 2 ? reversed2 : bits == 3 ? reversed3 : reversed4;
     if (bits < 1 || bits > 4)
         bits = 4;
+    const uint8_t* reversed = bits == 1 ? reversed1 : bits == 2 ? reversed2 : bits == 3 ? reversed3 : reversed4;
     uint32_t byField[16] = {};
     for (int field = 0; field < 1 << bits; ++field)
         byField[field] = palette[reversed[field]];

@@ -132,10 +132,9 @@ bool PictureBuffer::draw(QPainter& painter, const QRectF& target, const QRectF& 
     return true;
 }
 
-bool PictureBuffer::scale(PictureScaler& scaler, QRect part, uint32_t* out, int outStride, QSize expected) const {
+bool PictureBuffer::scale(PictureScaler& scaler, QRect part, uint32_t* out, int outStride) const {
     auto lock = access();
-    if (m_bitmap.width <= 0 || m_bitmap.height <= 0 || QSize(m_bitmap.width, m_bitmap.height) != expected ||
-        scaler.pictureSize() != expected)
+    if (m_bitmap.width <= 0 || m_bitmap.height <= 0 || QSize(m_bitmap.width, m_bitmap.height) != scaler.pictureSize())
         return false;
     scaler.scale(m_bitmap.pixels.data, m_bitmap.width, part, out, outStride);
     return true;

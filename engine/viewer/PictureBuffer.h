@@ -68,10 +68,10 @@ public:
     // Nothing, and false, when the bitmap is not of size expected (it changed since the GUI
     // thread took it: a repaint follows).
     bool draw(QPainter& painter, const QRectF& target, const QRectF& source, QSize expected, bool smooth) const;
-    // Scales the part (display pixels) of the bitmap with scaler (whose picture size is
-    // expected) into out (row stride in pixels), under the lock. Nothing, and false, when the
-    // bitmap is not of size expected.
-    bool scale(PictureScaler& scaler, QRect part, uint32_t* out, int outStride, QSize expected) const;
+    // Scales the part (display pixels) of the bitmap with scaler into out (row stride in
+    // pixels), under the lock. Nothing, and false, when the bitmap is not of the scaler's
+    // picture size (it changed since the GUI thread took it: a repaint follows).
+    bool scale(PictureScaler& scaler, QRect part, uint32_t* out, int outStride) const;
 
 private:
     // The lock, unless this thread holds it for its boxes (then an empty lock). Others waiting

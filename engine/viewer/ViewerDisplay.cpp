@@ -97,8 +97,7 @@ bool ViewerDisplay::paint(QPainter& painter, QRect display, const QRegion& damag
             QRect r(part.left(), top, part.width(), std::min(bandRows, part.bottom() + 1 - top));
             if (ownScaling) {
                 m_band.resize(static_cast<size_t>(r.width()) * static_cast<size_t>(r.height()));
-                if (!m_buffer->scale(m_scaler, r.translated(-display.topLeft()), m_band.data(), r.width(),
-                                     m_pictureSize))
+                if (!m_buffer->scale(m_scaler, r.translated(-display.topLeft()), m_band.data(), r.width()))
                     continue;
                 const QImage band(reinterpret_cast<const uchar*>(m_band.data()), r.width(), r.height(),
                                   static_cast<qsizetype>(r.width()) * 4, QImage::Format_RGB32);

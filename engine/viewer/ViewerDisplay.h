@@ -9,9 +9,9 @@
 // boxes costs a few boxes. Stretched, the picture is scaled by PictureScaler (bilinear,
 // vectorised) a band of rows at a time, and each band is drawn unscaled; a painter that
 // scales itself (a high-density screen), or a processor without the scaler's vector form,
-// gets the painter's own smooth scaling instead. It holds the picture's size as
-// last taken, the mode and the two scroll bars (children of the window, hidden while stretched or without a picture).
-// An empty picture shows nothing: an empty display rectangle, no bars.
+// gets the painter's own smooth scaling instead. It holds the picture's size as last taken,
+// the mode and the two scroll bars (children of the window, hidden while stretched or
+// without a picture). An empty picture shows nothing: an empty display rectangle, no bars.
 //
 // The window's own reactions to a mode change (aspect-locked frame, size, header button,
 // signals) stay with the window; this class only shows.

@@ -389,12 +389,14 @@ protected:
                           const std::string& how = {}) {
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         Box window = boxOf(detail(process, "where", target, "window"));
-        while (desk.depthAt(window.rect()) == 0 && std::chrono::steady_clock::now() < until) {
+        int depth = desk.depthAt(window.rect());
+        while (depth == 0 && std::chrono::steady_clock::now() < until) {
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
             window = boxOf(detail(process, "where", target, "window"));
+            depth = desk.depthAt(window.rect());
         }
-        EXPECT_NE(0, desk.depthAt(window.rect())) << "the window of " << target << " is not shown at " << window.x
-                                                  << "," << window.y << " " << window.width << "x" << window.height;
+        EXPECT_NE(0, depth) << "the window of " << target << " is not shown at " << window.x << "," << window.y << " "
+                            << window.width << "x" << window.height;
         return where(process, target, how);
     }
 
