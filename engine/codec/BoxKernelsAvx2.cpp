@@ -39,11 +39,9 @@ bool isUniform(const uint32_t* pixels, int stride, uint32_t colour) {
     return true;
 }
 
-// Eight pixels at a time are matched against every colour found so far; a pixel that
-// matches none adds its colour (the leftmost first, so the order is that of appearance).
-// When the eight pixels differ from one another (as in a photograph), every miss is a new
-// colour and all of them are taken at once; otherwise they are taken one by one, matching
-// the group again after each.
+// Eight pixels at a time are matched against every colour found so far; the pixels that
+// match none and whose colour no pixel to their left in the group has are new colours,
+// taken in the order of appearance.
 int countColours(const uint32_t* pixels, int stride, uint32_t* palette) {
     __m256i entries[16];
     palette[0] = pixels[0];
@@ -63,34 +61,27 @@ int countColours(const uint32_t* pixels, int stride, uint32_t* palette) {
             unsigned miss = ~static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(hit))) & 0xFF;
             if (miss == 0)
                 continue;
-            // Rotations by 1 to 4 pair every lane with every other.
-            __m256i twins = _mm256_or_si256(
-                _mm256_or_si256(_mm256_cmpeq_epi32(v, _mm256_permutevar8x32_epi32(v, rotate1)),
-                                _mm256_cmpeq_epi32(v, _mm256_permutevar8x32_epi32(v, rotate2))),
-                _mm256_or_si256(_mm256_cmpeq_epi32(v, _mm256_permutevar8x32_epi32(v, rotate3)),
-                                _mm256_cmpeq_epi32(v, _mm256_permutevar8x32_epi32(v, rotate4))));
-            if (_mm256_testz_si256(twins, twins)) {
-                if (count + __builtin_popcount(miss) > 16)
-                    return 17;
-                do {
-                    uint32_t p = line[half + __builtin_ctz(miss)];
-                    miss &= miss - 1;
-                    palette[count] = p;
-                    entries[count] = _mm256_set1_epi32(static_cast<int>(p));
-                    ++count;
-                } while (miss);
-                continue;
+            // Rotations by 1 to 4 pair every lane with every other: bit i of equal[r - 1]
+            // says lane i equals lane i + r (mod 8). Of each equal pair the right-hand lane
+            // is a repeat: lane i + r where i + r < 8, else lane i.
+            unsigned repeats = 0;
+            const __m256i rotations[4] = {rotate1, rotate2, rotate3, rotate4};
+            for (int r = 1; r <= 4; ++r) {
+                __m256i same = _mm256_cmpeq_epi32(v, _mm256_permutevar8x32_epi32(v, rotations[r - 1]));
+                unsigned equal = static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(same)));
+                unsigned inside = (1u << (8 - r)) - 1;
+                repeats |= ((equal & inside) << r) | (equal & ~inside);
             }
-            while (miss) {
-                if (count == 16)
-                    return 17;
-                uint32_t p = line[half + __builtin_ctz(miss)];
+            unsigned fresh = miss & ~repeats;
+            if (count + __builtin_popcount(fresh) > 16)
+                return 17;
+            do {
+                uint32_t p = line[half + __builtin_ctz(fresh)];
+                fresh &= fresh - 1;
                 palette[count] = p;
                 entries[count] = _mm256_set1_epi32(static_cast<int>(p));
-                hit = _mm256_or_si256(hit, _mm256_cmpeq_epi32(v, entries[count]));
                 ++count;
-                miss = ~static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(hit))) & 0xFF;
-            }
+            } while (fresh);
         }
     }
     return count;

@@ -53,15 +53,18 @@ TEST(BoxKernels, EveryFormCountsColoursLikeClassify) {
     const int stride = 21;
     test::SeededRandom random(12);
     std::vector<uint32_t> frame(static_cast<size_t>(stride) * 16);
-    for (int round = 0; round < 400; ++round) {
-        // 1 to 20 colours, spread thinly or in runs, new colours arriving anywhere.
+    for (int round = 0; round < 600; ++round) {
+        // 1 to 20 colours, spread thinly or in runs, new colours arriving anywhere; from
+        // round 400 each pixel picks one at random, so that the eight pixels of a group
+        // repeat one another in every pattern, new colours and known ones mixed.
         int n = 1 + round % 20;
         std::vector<uint32_t> colours;
         for (int i = 0; i < n; ++i)
             colours.push_back(random.next());
         int run = 1 + static_cast<int>(random.below(40));
         for (int i = 0; i < 16 * stride; ++i)
-            frame[static_cast<size_t>(i)] = colours[static_cast<size_t>((i / run + (round & 1) * i) % n)];
+            frame[static_cast<size_t>(i)] = colours[round < 400 ? static_cast<size_t>((i / run + (round & 1) * i) % n)
+                                                                : static_cast<size_t>(random.below(n))];
         uint32_t box[256], expectedPalette[16];
         uint8_t indexes[256];
         for (int i = 0; i < 256; ++i)
