@@ -5,6 +5,7 @@
 #include "engine/codec/JpegTables.h"
 
 #include <cstring>
+#include <memory>
 
 namespace velmio {
 
@@ -24,8 +25,9 @@ void buildCodes(const JpegTables::Huffman& table, uint32_t* entry) {
     }
 }
 
-JpegScanTables makeScanTables() {
-    JpegScanTables t{};
+std::unique_ptr<JpegScanTables> makeScanTables() {
+    auto made = std::make_unique<JpegScanTables>();
+    JpegScanTables& t = *made;
     buildCodes(JpegTables::dcLuminance, t.dc[0]);
     buildCodes(JpegTables::dcChrominance, t.dc[1]);
     buildCodes(JpegTables::acLuminance, t.ac[0]);
@@ -39,14 +41,20 @@ JpegScanTables makeScanTables() {
             t.zigzag[row][b] = m;
         }
     }
-    return t;
+    for (int i = 0; i < 65536; ++i) {
+        int v = static_cast<int16_t>(i);
+        int n = v == 0 ? 0 : 32 - __builtin_clz(static_cast<unsigned>(v < 0 ? -v : v));
+        uint32_t extra = static_cast<uint32_t>(v < 0 ? v - 1 : v) & ((1u << n) - 1);
+        t.bits[i] = extra << 5 | static_cast<uint32_t>(n);
+    }
+    return made;
 }
 
 } // namespace
 
 const JpegScanTables& JpegScanTables::get() {
-    static const JpegScanTables tables = makeScanTables();
-    return tables;
+    static const std::unique_ptr<JpegScanTables> tables = makeScanTables();
+    return *tables;
 }
 
 JPEGEncoder::JPEGEncoder() {

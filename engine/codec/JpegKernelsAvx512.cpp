@@ -232,7 +232,7 @@ uint8_t* encodeScan(const uint32_t* pixels, int stride, int width, int height, c
                     int table = c == 0 ? 0 : 1;
                     jpegscan::encodeCoefficients(
                         out, zz[0], masks[3 * b + c], [zz](int k) { return static_cast<int>(zz[k]); }, predictor[c],
-                        tables.dc[table], tables.ac[table]);
+                        tables.dc[table], tables.ac[table], tables.bits);
                 }
             }
         }

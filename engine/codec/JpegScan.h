@@ -29,6 +29,9 @@ struct JpegScanTables {
     // (bit c of b set: column c of that row non-zero), so that a natural-order mask becomes
     // a zigzag-order mask with eight look-ups.
     uint64_t zigzag[8][256];
+    // bits[(uint16_t)v]: the category n of coefficient v in bits 0-4, its n additional
+    // bits above them.
+    uint32_t bits[65536];
 
     static const JpegScanTables& get();
 };
@@ -146,17 +149,13 @@ inline uint64_t nonZeroZigzagMask(const int16_t* natural, const uint64_t (*table
 // non-zero coefficient k of the zigzag sequence (bit 0 ignored), at(k) gives coefficient k.
 template <class K, class At>
 inline void encodeCoefficients(BitWriter<K>& out, int dcValue, uint64_t mask, At at, int& predictor, const uint32_t* dc,
-                               const uint32_t* ac) {
+                               const uint32_t* ac, const uint32_t* bits) {
+    // Coefficients of 8-bit samples lie within +-2048, so the difference fits the table
+    // (category 0 and no additional bits for no difference).
     int diff = dcValue - predictor;
     predictor = dcValue;
-    if (diff == 0) {
-        putSymbol(out, dc, 0, 0, 0);
-    } else {
-        unsigned magnitude = static_cast<unsigned>(diff < 0 ? -diff : diff);
-        int n = 32 - __builtin_clz(magnitude);
-        uint32_t extra = static_cast<uint32_t>(diff < 0 ? diff - 1 : diff) & ((1u << n) - 1);
-        putSymbol(out, dc, n, extra, n);
-    }
+    uint32_t d = bits[static_cast<uint16_t>(diff)];
+    putSymbol(out, dc, static_cast<int>(d & 31), d >> 5, static_cast<int>(d & 31));
 
     mask &= ~uint64_t(1);
     if (mask == 0) {
@@ -173,11 +172,9 @@ inline void encodeCoefficients(BitWriter<K>& out, int dcValue, uint64_t mask, At
             putSymbol(out, ac, 0xF0, 0, 0);
             run -= 16;
         }
-        int v = at(k);
-        // v is not zero here.
-        int n = 32 - __builtin_clz(static_cast<unsigned>(v < 0 ? -v : v));
-        uint32_t extra = static_cast<uint32_t>(v < 0 ? v - 1 : v) & ((1u << n) - 1);
-        putSymbol(out, ac, (run << 4) | n, extra, n);
+        uint32_t e = bits[static_cast<uint16_t>(at(k))];
+        int n = static_cast<int>(e & 31);
+        putSymbol(out, ac, (run << 4) | n, e >> 5, n);
         next = k + 1;
     }
     if (last != 63)
@@ -187,24 +184,29 @@ inline void encodeCoefficients(BitWriter<K>& out, int dcValue, uint64_t mask, At
 // One data unit of 64 coefficients in natural order.
 template <class K>
 inline void encodeDataUnit(BitWriter<K>& out, const int16_t* natural, int& predictor, const uint32_t* dc,
-                           const uint32_t* ac, const uint64_t (*zigzag)[256]) {
+                           const uint32_t* ac, const uint64_t (*zigzag)[256], const uint32_t* bits) {
     encodeCoefficients(
         out, natural[0], nonZeroZigzagMask<K>(natural, zigzag),
-        [natural](int k) { return static_cast<int>(natural[JpegTables::naturalOrder[k]]); }, predictor, dc, ac);
+        [natural](int k) { return static_cast<int>(natural[JpegTables::naturalOrder[k]]); }, predictor, dc, ac, bits);
 }
 
 // Codes width x height pixels (stride in pixels) as one interleaved 4:4:4 scan closed by
-// padding and EOI; returns the end of what was written at destination.
+// padding and EOI; returns the end of what was written at destination. Up to four blocks
+// (a 16x16 box) are transformed before any of them is coded: their transforms do not wait
+// for one another, while the coding of a block waits on its branches.
 template <class K>
 uint8_t* encodeScan(const uint32_t* pixels, int stride, int width, int height, const float* luminance,
                     const float* chrominance, uint8_t* destination) {
     const JpegScanTables& tables = JpegScanTables::get();
     BitWriter<K> out(destination);
+    constexpr int batch = 4;
     alignas(16) uint32_t edge[64];
-    alignas(32) int16_t coefficients[3 * 64];
+    alignas(32) int16_t coefficients[batch][3 * 64];
     int predictor[3] = {0, 0, 0};
-    for (int y = 0; y < height; y += 8) {
-        for (int x = 0; x < width; x += 8) {
+    int x = 0, y = 0; // the next block to transform
+    while (y < height) {
+        int count = 0;
+        for (; count < batch && y < height; ++count) {
             const uint32_t* block = pixels + static_cast<int64_t>(y) * stride + x;
             int blockStride = stride;
             if (x + 8 > width || y + 8 > height) {
@@ -219,10 +221,18 @@ uint8_t* encodeScan(const uint32_t* pixels, int stride, int width, int height, c
                 block = edge;
                 blockStride = 8;
             }
-            K::forwardBlock(block, blockStride, luminance, chrominance, coefficients);
-            encodeDataUnit(out, coefficients, predictor[0], tables.dc[0], tables.ac[0], tables.zigzag);
-            encodeDataUnit(out, coefficients + 64, predictor[1], tables.dc[1], tables.ac[1], tables.zigzag);
-            encodeDataUnit(out, coefficients + 128, predictor[2], tables.dc[1], tables.ac[1], tables.zigzag);
+            K::forwardBlock(block, blockStride, luminance, chrominance, coefficients[count]);
+            x += 8;
+            if (x >= width) {
+                x = 0;
+                y += 8;
+            }
+        }
+        for (int b = 0; b < count; ++b) {
+            const int16_t* c = coefficients[b];
+            encodeDataUnit(out, c, predictor[0], tables.dc[0], tables.ac[0], tables.zigzag, tables.bits);
+            encodeDataUnit(out, c + 64, predictor[1], tables.dc[1], tables.ac[1], tables.zigzag, tables.bits);
+            encodeDataUnit(out, c + 128, predictor[2], tables.dc[1], tables.ac[1], tables.zigzag, tables.bits);
         }
     }
     return out.finish();

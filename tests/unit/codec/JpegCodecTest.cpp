@@ -378,6 +378,21 @@ TEST(JpegCrossCheck, OurScansDecodeInLibjpeg) {
         double theirPsnr = psnr(theirs.pixels.data(), box.pixels.data(), n);
         EXPECT_GE(oursPsnr, std::min(theirPsnr, 50.0) - 1.0) << "libjpeg round trip " << theirPsnr;
 
+        // The scalar set codes the same scan, so that the scan loop the scalar, SSE2 and
+        // AVX2 sets share is held to libjpeg's reading where the encoder runs a set with a
+        // loop of its own (the other sets are held to the scalar one elsewhere).
+        float luminance[64], chrominance[64];
+        for (int i = 0; i < 64; ++i) {
+            double aan = JpegTables::aan[i / 8] * JpegTables::aan[i % 8] * 8.0;
+            luminance[i] = static_cast<float>(1.0 / (encoder.quantTable(0)[JpegTables::zigzag[i]] * aan));
+            chrominance[i] = static_cast<float>(1.0 / (encoder.quantTable(1)[JpegTables::zigzag[i]] * aan));
+        }
+        std::vector<uint8_t> scalarScan(static_cast<size_t>(JPEGEncoder::maxEncodedSize(box.width, box.height)));
+        uint8_t* end = JpegKernels::scalar().encodeScan(box.pixels.data(), box.width, box.width, box.height, luminance,
+                                                        chrominance, scalarScan.data());
+        scalarScan.resize(static_cast<size_t>(end - scalarScan.data()));
+        EXPECT_EQ(scalarScan, scan);
+
         // Our decoder reads our scan to the same picture within the rounding of the two
         // inverse transforms.
         Pixels own = decodeBox(scan, 26, box.width, box.height);
