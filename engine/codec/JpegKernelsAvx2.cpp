@@ -142,15 +142,17 @@ inline void dctQuantizeTransposed(F8* r, const float* divisors, int16_t* out) {
     forwardPass(r);
     transpose(r);
     forwardPass(r);
+    // The biased values lie between 0 and 32767 (with quantisation steps of 1 or more, a
+    // coefficient of samples -128..127 stays within +-2048), so they are packed to words
+    // before the bias is taken off.
     const __m256 bias = _mm256_set1_ps(16384.5f);
-    const __m256i unbias = _mm256_set1_epi32(16384);
+    const __m256i unbias = _mm256_set1_epi16(16384);
     for (int i = 0; i < 8; i += 2) {
         __m256 q0 = _mm256_add_ps(_mm256_mul_ps(r[i].v, _mm256_loadu_ps(divisors + i * 8)), bias);
         __m256 q1 = _mm256_add_ps(_mm256_mul_ps(r[i + 1].v, _mm256_loadu_ps(divisors + i * 8 + 8)), bias);
-        __m256i v0 = _mm256_sub_epi32(_mm256_cvttps_epi32(q0), unbias);
-        __m256i v1 = _mm256_sub_epi32(_mm256_cvttps_epi32(q1), unbias);
         // packs works within 128-bit lanes: rows i and i+1 come out interleaved by halves.
-        __m256i packed = _mm256_permute4x64_epi64(_mm256_packs_epi32(v0, v1), 0xD8);
+        __m256i packed = _mm256_packs_epi32(_mm256_cvttps_epi32(q0), _mm256_cvttps_epi32(q1));
+        packed = _mm256_permute4x64_epi64(_mm256_sub_epi16(packed, unbias), 0xD8);
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i * 8), packed);
     }
 }
