@@ -26,6 +26,23 @@ inline F8 operator+(F8 a, F8 b) { return {_mm256_add_ps(a.v, b.v)}; }
 inline F8 operator-(F8 a, F8 b) { return {_mm256_sub_ps(a.v, b.v)}; }
 inline F8 operator*(F8 a, float c) { return {_mm256_mul_ps(a.v, _mm256_set1_ps(c))}; }
 
+// One row of eight floats of each of a block's three components, so that the steps of the
+// three transforms alternate in the code: each step has three independent operations to
+// offer the processor where one transform alone leaves it waiting on the step before.
+struct F8T {
+    __m256 v[3];
+};
+inline F8T operator+(F8T x, F8T y) {
+    return {{_mm256_add_ps(x.v[0], y.v[0]), _mm256_add_ps(x.v[1], y.v[1]), _mm256_add_ps(x.v[2], y.v[2])}};
+}
+inline F8T operator-(F8T x, F8T y) {
+    return {{_mm256_sub_ps(x.v[0], y.v[0]), _mm256_sub_ps(x.v[1], y.v[1]), _mm256_sub_ps(x.v[2], y.v[2])}};
+}
+inline F8T operator*(F8T x, float c) {
+    const __m256 k = _mm256_set1_ps(c);
+    return {{_mm256_mul_ps(x.v[0], k), _mm256_mul_ps(x.v[1], k), _mm256_mul_ps(x.v[2], k)}};
+}
+
 inline void transpose(F8* r) {
     __m256 t0 = _mm256_unpacklo_ps(r[0].v, r[1].v);
     __m256 t1 = _mm256_unpackhi_ps(r[0].v, r[1].v);
@@ -136,24 +153,35 @@ inline void componentColumns(const __m256i* columns, __m256* y, __m256* cb, __m2
     }
 }
 
-// The DCT of transposed samples (each lane one row): the row pass, then the column pass,
-// then quantisation into natural order.
-inline void dctQuantizeTransposed(F8* r, const float* divisors, int16_t* out) {
+// The DCT of the three components' transposed samples (each lane one row): the row pass,
+// then the column pass, then quantisation into natural order (Y with the luminance
+// divisors, Cb and Cr with the chrominance ones) at out, out + 64 and out + 128. The biased
+// quantised values lie between 0 and 32767 (with quantisation steps of 1 or more, a
+// coefficient of samples -128..127 stays within +-2048), so they are packed to words
+// before the bias is taken off.
+inline void dctQuantizeTransposed(F8T* r, const float* luminance, const float* chrominance, int16_t* out) {
     forwardPass(r);
-    transpose(r);
+    for (int c = 0; c < 3; ++c) {
+        F8 a[8];
+        for (int i = 0; i < 8; ++i)
+            a[i].v = r[i].v[c];
+        transpose(a);
+        for (int i = 0; i < 8; ++i)
+            r[i].v[c] = a[i].v;
+    }
     forwardPass(r);
-    // The biased values lie between 0 and 32767 (with quantisation steps of 1 or more, a
-    // coefficient of samples -128..127 stays within +-2048), so they are packed to words
-    // before the bias is taken off.
     const __m256 bias = _mm256_set1_ps(16384.5f);
     const __m256i unbias = _mm256_set1_epi16(16384);
     for (int i = 0; i < 8; i += 2) {
-        __m256 q0 = _mm256_add_ps(_mm256_mul_ps(r[i].v, _mm256_loadu_ps(divisors + i * 8)), bias);
-        __m256 q1 = _mm256_add_ps(_mm256_mul_ps(r[i + 1].v, _mm256_loadu_ps(divisors + i * 8 + 8)), bias);
-        // packs works within 128-bit lanes: rows i and i+1 come out interleaved by halves.
-        __m256i packed = _mm256_packs_epi32(_mm256_cvttps_epi32(q0), _mm256_cvttps_epi32(q1));
-        packed = _mm256_permute4x64_epi64(_mm256_sub_epi16(packed, unbias), 0xD8);
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i * 8), packed);
+        for (int c = 0; c < 3; ++c) {
+            const float* divisors = c == 0 ? luminance : chrominance;
+            __m256 q0 = _mm256_add_ps(_mm256_mul_ps(r[i].v[c], _mm256_loadu_ps(divisors + i * 8)), bias);
+            __m256 q1 = _mm256_add_ps(_mm256_mul_ps(r[i + 1].v[c], _mm256_loadu_ps(divisors + i * 8 + 8)), bias);
+            // packs works within 128-bit lanes: rows i and i+1 come out interleaved by halves.
+            __m256i p = _mm256_packs_epi32(_mm256_cvttps_epi32(q0), _mm256_cvttps_epi32(q1));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + 64 * c + i * 8),
+                                _mm256_permute4x64_epi64(_mm256_sub_epi16(p, unbias), 0xD8));
+        }
     }
 }
 
@@ -170,11 +198,10 @@ void forwardBlock(const uint32_t* pixels, int stride, const float* luminance, co
         columns[k] = _mm256_castps_si256(r[k].v);
     alignas(32) __m256 samples[3][8];
     componentColumns(columns, samples[0], samples[1], samples[2]);
-    for (int c = 0; c < 3; ++c) {
-        for (int k = 0; k < 8; ++k)
-            r[k].v = samples[c][k];
-        dctQuantizeTransposed(r, c == 0 ? luminance : chrominance, out + 64 * c);
-    }
+    F8T three[8];
+    for (int k = 0; k < 8; ++k)
+        three[k] = {{samples[0][k], samples[1][k], samples[2][k]}};
+    dctQuantizeTransposed(three, luminance, chrominance, out);
 }
 
 // One block's inverse transform up to the samples (0..255 once clamped), left in columns:
