@@ -12,14 +12,19 @@ namespace velmio {
 namespace {
 
 // Code and length of every symbol of one Huffman table, assigned canonically.
-void buildCodes(const JpegTables::Huffman& table, uint32_t* entry) {
-    std::memset(entry, 0, 256 * sizeof(uint32_t));
+// Codes are assigned canonically; each entry holds the code followed by room for the
+// symbol's additional bits (see JpegScanTables).
+void buildCodes(const JpegTables::Huffman& table, bool dc, uint32_t* entry) {
+    auto extraBits = [dc](int symbol) { return static_cast<unsigned>(dc ? symbol : symbol & 15); };
+    for (int symbol = 0; symbol < 256; ++symbol)
+        entry[symbol] = extraBits(symbol);
     unsigned next = 0;
     int k = 0;
     for (int len = 1; len <= 16; ++len) {
         for (int i = 0; i < table.counts[len - 1]; ++i) {
             uint8_t symbol = table.symbols[k++];
-            entry[symbol] = next++ << 5 | static_cast<unsigned>(len);
+            unsigned n = extraBits(symbol);
+            entry[symbol] = (next++ << n) << 5 | (static_cast<unsigned>(len) + n);
         }
         next <<= 1;
     }
@@ -28,10 +33,10 @@ void buildCodes(const JpegTables::Huffman& table, uint32_t* entry) {
 std::unique_ptr<JpegScanTables> makeScanTables() {
     auto made = std::make_unique<JpegScanTables>();
     JpegScanTables& t = *made;
-    buildCodes(JpegTables::dcLuminance, t.dc[0]);
-    buildCodes(JpegTables::dcChrominance, t.dc[1]);
-    buildCodes(JpegTables::acLuminance, t.ac[0]);
-    buildCodes(JpegTables::acChrominance, t.ac[1]);
+    buildCodes(JpegTables::dcLuminance, true, t.dc[0]);
+    buildCodes(JpegTables::dcChrominance, true, t.dc[1]);
+    buildCodes(JpegTables::acLuminance, false, t.ac[0]);
+    buildCodes(JpegTables::acChrominance, false, t.ac[1]);
     for (int row = 0; row < 8; ++row) {
         for (int b = 0; b < 256; ++b) {
             uint64_t m = 0;

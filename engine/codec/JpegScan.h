@@ -21,8 +21,10 @@ namespace velmio {
 
 // The encoder's Huffman codes and the zigzag look-up, built once (JPEGEncoder.cpp).
 struct JpegScanTables {
-    // Code and length of every symbol in one word: the code above bit 5, the length (1..16,
-    // 0 for no code) in bits 0-4. [0] luminance, [1] chrominance.
+    // Every symbol's code shifted left by the number of additional bits its category n
+    // brings (n is the symbol for DC, its low four bits for AC), above bit 5; the length of
+    // code and additional bits together (n alone for no code) in bits 0-4. [0] luminance,
+    // [1] chrominance.
     uint32_t dc[2][256];
     uint32_t ac[2][256];
     // zigzag[row][b]: the zigzag-order mask bits of the non-zero coefficients of one row
@@ -98,11 +100,12 @@ private:
     int m_free = 64; // bits still free in the word
 };
 
-// The code of symbol followed by n additional bits.
+// The code of symbol followed by its additional bits (extra, as many as the symbol's
+// category says).
 template <class K>
-inline void putSymbol(BitWriter<K>& out, const uint32_t* codes, int symbol, uint32_t extra, int n) {
+inline void putSymbol(BitWriter<K>& out, const uint32_t* codes, int symbol, uint32_t extra) {
     uint32_t e = codes[symbol];
-    out.put((e >> 5 << n) | extra, static_cast<int>(e & 31) + n);
+    out.put(e >> 5 | extra, static_cast<int>(e & 31));
 }
 
 // Bit k set when coefficient k of the zigzag sequence is non-zero.
@@ -155,11 +158,11 @@ inline void encodeCoefficients(BitWriter<K>& out, int dcValue, uint64_t mask, At
     int diff = dcValue - predictor;
     predictor = dcValue;
     uint32_t d = bits[static_cast<uint16_t>(diff)];
-    putSymbol(out, dc, static_cast<int>(d & 31), d >> 5, static_cast<int>(d & 31));
+    putSymbol(out, dc, static_cast<int>(d & 31), d >> 5);
 
     mask &= ~uint64_t(1);
     if (mask == 0) {
-        putSymbol(out, ac, 0x00, 0, 0);
+        putSymbol(out, ac, 0x00, 0);
         return;
     }
     int last = 63 - __builtin_clzll(mask);
@@ -169,16 +172,16 @@ inline void encodeCoefficients(BitWriter<K>& out, int dcValue, uint64_t mask, At
         mask &= mask - 1;
         int run = k - next;
         while (run >= 16) {
-            putSymbol(out, ac, 0xF0, 0, 0);
+            putSymbol(out, ac, 0xF0, 0);
             run -= 16;
         }
         uint32_t e = bits[static_cast<uint16_t>(at(k))];
         int n = static_cast<int>(e & 31);
-        putSymbol(out, ac, (run << 4) | n, e >> 5, n);
+        putSymbol(out, ac, (run << 4) | n, e >> 5);
         next = k + 1;
     }
     if (last != 63)
-        putSymbol(out, ac, 0x00, 0, 0);
+        putSymbol(out, ac, 0x00, 0);
 }
 
 // One data unit of 64 coefficients in natural order.
