@@ -84,8 +84,43 @@ void unpackFieldsScalar(const uint8_t* packed, int bits, const uint32_t* byField
     }
 }
 
+void packIndexesScalar(const uint8_t* indexes, int bits, uint8_t* out) {
+    switch (bits) {
+    case 1:
+        for (int j = 0; j < 32; ++j) {
+            const uint8_t* p = indexes + 8 * j;
+            out[j] = static_cast<uint8_t>(p[0] | p[1] << 1 | p[2] << 2 | p[3] << 3 | p[4] << 4 | p[5] << 5 | p[6] << 6 |
+                                          p[7] << 7);
+        }
+        break;
+    case 2:
+        for (int j = 0; j < 64; ++j) {
+            const uint8_t* p = indexes + 4 * j;
+            out[j] = static_cast<uint8_t>(reversed2[p[0]] | reversed2[p[1]] << 2 | reversed2[p[2]] << 4 |
+                                          reversed2[p[3]] << 6);
+        }
+        break;
+    case 3:
+        for (int g = 0; g < 32; ++g) {
+            const uint8_t* p = indexes + 8 * g;
+            uint32_t v = 0;
+            for (int m = 0; m < 8; ++m)
+                v |= static_cast<uint32_t>(reversed3[p[m]]) << (3 * m);
+            out[3 * g] = static_cast<uint8_t>(v);
+            out[3 * g + 1] = static_cast<uint8_t>(v >> 8);
+            out[3 * g + 2] = static_cast<uint8_t>(v >> 16);
+        }
+        break;
+    default:
+        for (int j = 0; j < 128; ++j)
+            out[j] = static_cast<uint8_t>(reversed4[indexes[2 * j]] | reversed4[indexes[2 * j + 1]] << 4);
+        break;
+    }
+}
+
 const BoxKernels::Compare scalarCompare = {"scalar",           equalsScalar,           isUniformScalar,
-                                           countColoursScalar, indexColoursByClassify, unpackFieldsScalar};
+                                           countColoursScalar, indexColoursByClassify, unpackFieldsScalar,
+                                           packIndexesScalar};
 
 #ifdef VELMIO_BOX_SSE2
 inline __m128i load(const uint32_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
@@ -164,7 +199,7 @@ int countColoursSse2(const uint32_t* pixels, int stride, uint32_t* palette) {
 }
 
 const BoxKernels::Compare sse2Compare = {
-    "sse2", equalsSse2, isUniformSse2, countColoursSse2, indexColoursByClassify, unpackFieldsScalar};
+    "sse2", equalsSse2, isUniformSse2, countColoursSse2, indexColoursByClassify, unpackFieldsScalar, packIndexesScalar};
 #endif
 
 } // namespace
@@ -324,37 +359,7 @@ int BoxKernels::typeOfColourCount(int count) {
 }
 
 void BoxKernels::packIndexes(const uint8_t* indexes, int bits, uint8_t* out) {
-    switch (bits) {
-    case 1:
-        for (int j = 0; j < 32; ++j) {
-            const uint8_t* p = indexes + 8 * j;
-            out[j] = static_cast<uint8_t>(p[0] | p[1] << 1 | p[2] << 2 | p[3] << 3 | p[4] << 4 | p[5] << 5 | p[6] << 6 |
-                                          p[7] << 7);
-        }
-        break;
-    case 2:
-        for (int j = 0; j < 64; ++j) {
-            const uint8_t* p = indexes + 4 * j;
-            out[j] = static_cast<uint8_t>(reversed2[p[0]] | reversed2[p[1]] << 2 | reversed2[p[2]] << 4 |
-                                          reversed2[p[3]] << 6);
-        }
-        break;
-    case 3:
-        for (int g = 0; g < 32; ++g) {
-            const uint8_t* p = indexes + 8 * g;
-            uint32_t v = 0;
-            for (int m = 0; m < 8; ++m)
-                v |= static_cast<uint32_t>(reversed3[p[m]]) << (3 * m);
-            out[3 * g] = static_cast<uint8_t>(v);
-            out[3 * g + 1] = static_cast<uint8_t>(v >> 8);
-            out[3 * g + 2] = static_cast<uint8_t>(v >> 16);
-        }
-        break;
-    default:
-        for (int j = 0; j < 128; ++j)
-            out[j] = static_cast<uint8_t>(reversed4[indexes[2 * j]] | reversed4[indexes[2 * j + 1]] << 4);
-        break;
-    }
+    compare().packIndexes(indexes, bits, out);
 }
 
 void BoxKernels::unpackIndexes(const uint8_t* packed, int bits, const uint32_t* palette, uint32_t* out) {

@@ -27,6 +27,8 @@ struct BoxKernels {
         // 256 pixels from the packed indexes of `bits` (1..4) bits each (see packIndexes),
         // as the fields stand: a field's colour is byField[field], 16 entries.
         void (*unpackFields)(const uint8_t* packed, int bits, const uint32_t* byField, uint32_t* out);
+        // packIndexes below.
+        void (*packIndexes)(const uint8_t* indexes, int bits, uint8_t* out);
     };
     // The fastest form this processor runs (chosen once).
     static const Compare& compare();

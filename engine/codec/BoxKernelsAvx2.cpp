@@ -161,10 +161,75 @@ void unpackFields(const uint8_t* packed, int bits, const uint32_t* byField, uint
     }
 }
 
+// 32 bytes of fields at a time: each index becomes its field (its bits reversed) by a byte
+// shuffle, then multiply-adds put two, four or eight fields side by side in a word, a
+// doubleword or a quadword.
+void packIndexes(const uint8_t* indexes, int bits, uint8_t* out) {
+    const __m128i reversed = bits == 1   ? _mm_setr_epi8(0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0)
+                             : bits == 2 ? _mm_setr_epi8(0, 2, 1, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0)
+                             : bits == 3 ? _mm_setr_epi8(0, 4, 2, 6, 1, 5, 3, 7, 0, 0, 0, 0, 0, 0, 0, 0)
+                                         : _mm_setr_epi8(0, 8, 4, 12, 2, 10, 6, 14, 1, 9, 5, 13, 3, 11, 7, 15);
+    const __m256i table = _mm256_broadcastsi128_si256(reversed);
+    auto fields = [&](const uint8_t* at) {
+        return _mm256_shuffle_epi8(table, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at)));
+    };
+    switch (bits) {
+    case 1:
+        // Each field to its byte's top bit; the byte mask is the packed bytes.
+        for (int i = 0; i < 8; ++i) {
+            const uint32_t m = static_cast<uint32_t>(
+                _mm256_movemask_epi8(_mm256_slli_epi16(fields(indexes + 32 * i), 7)));
+            std::memcpy(out + 4 * i, &m, 4);
+        }
+        return;
+    case 2:
+        for (int i = 0; i < 2; ++i) {
+            __m256i d[4];
+            for (int k = 0; k < 4; ++k)
+                d[k] = _mm256_madd_epi16(_mm256_maddubs_epi16(fields(indexes + 128 * i + 32 * k),
+                                                              _mm256_set1_epi16(0x0401)),
+                                         _mm256_set1_epi32(0x00100001));
+            // packs works within 128-bit lanes: the doublewords come out as d0-d3 of the low
+            // halves, then of the high halves.
+            const __m256i bytes = _mm256_packus_epi16(_mm256_packs_epi32(d[0], d[1]), _mm256_packs_epi32(d[2], d[3]));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + 32 * i),
+                                _mm256_permutevar8x32_epi32(bytes, _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7)));
+        }
+        return;
+    case 3:
+        for (int i = 0; i < 8; ++i) {
+            const __m256i d = _mm256_madd_epi16(_mm256_maddubs_epi16(fields(indexes + 32 * i),
+                                                                     _mm256_set1_epi16(0x0801)),
+                                                _mm256_set1_epi32(0x00400001));
+            // Two twelve-bit doublewords to 24 bits in each quadword, then their three bytes
+            // side by side in each 128-bit lane.
+            const __m256i q = _mm256_or_si256(_mm256_and_si256(d, _mm256_set1_epi64x(0xFFFFFFFF)),
+                                              _mm256_srli_epi64(d, 20));
+            const __m256i c = _mm256_shuffle_epi8(q, _mm256_setr_epi8(0, 1, 2, 8, 9, 10, -1, -1, -1, -1, -1, -1, -1, -1,
+                                                                      -1, -1, 0, 1, 2, 8, 9, 10, -1, -1, -1, -1, -1, -1,
+                                                                      -1, -1, -1, -1));
+            const uint64_t low = static_cast<uint64_t>(_mm_cvtsi128_si64(_mm256_castsi256_si128(c)));
+            const uint64_t high = static_cast<uint64_t>(_mm_cvtsi128_si64(_mm256_extracti128_si256(c, 1)));
+            std::memcpy(out + 12 * i, &low, 6);
+            std::memcpy(out + 12 * i + 6, &high, 6);
+        }
+        return;
+    default:
+        for (int i = 0; i < 4; ++i) {
+            const __m256i a = _mm256_maddubs_epi16(fields(indexes + 64 * i), _mm256_set1_epi16(0x1001));
+            const __m256i b = _mm256_maddubs_epi16(fields(indexes + 64 * i + 32), _mm256_set1_epi16(0x1001));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + 32 * i),
+                                _mm256_permute4x64_epi64(_mm256_packus_epi16(a, b), 0xD8));
+        }
+        return;
+    }
+}
+
 } // namespace
 
 extern const BoxKernels::Compare boxCompareAvx2;
-const BoxKernels::Compare boxCompareAvx2 = {"avx2", equals, isUniform, countColours, indexColours, unpackFields};
+const BoxKernels::Compare boxCompareAvx2 = {"avx2",       equals,       isUniform,  countColours,
+                                            indexColours, unpackFields, packIndexes};
 
 } // namespace velmio
 

@@ -106,6 +106,32 @@ TEST(BoxKernels, IndexPackingRoundTrips) {
     }
 }
 
+// Every form packs indexes of 1 to 4 bits to the portable form's bytes, and writes no byte
+// past them.
+TEST(BoxKernels, EveryFormPacksIndexesAlike) {
+    test::SeededRandom random(10);
+    for (int bits = 1; bits <= 4; ++bits) {
+        for (int round = 0; round < 20; ++round) {
+            uint8_t indexes[256];
+            for (uint8_t& v : indexes)
+                v = static_cast<uint8_t>(random.below(1 << bits));
+            uint8_t expected[128];
+            BoxKernels::compareScalar().packIndexes(indexes, bits, expected);
+            for (const BoxKernels::Compare* form : {BoxKernels::compareSse2(), BoxKernels::compareAvx2()}) {
+                if (!form)
+                    continue;
+                SCOPED_TRACE(form->name);
+                uint8_t got[129];
+                std::memset(got, 0xEE, sizeof got);
+                form->packIndexes(indexes, bits, got);
+                ASSERT_EQ(0, std::memcmp(got, expected, static_cast<size_t>(32 * bits))) << bits;
+                for (int i = 32 * bits; i < 129; ++i)
+                    ASSERT_EQ(got[i], 0xEE) << bits << " byte " << i;
+            }
+        }
+    }
+}
+
 // Every form unpacks any packed bytes to the colours the portable form gives.
 TEST(BoxKernels, EveryFormUnpacksIndexesAlike) {
     test::SeededRandom random(9);
