@@ -47,10 +47,8 @@ int countColours(const uint32_t* pixels, int stride, uint32_t* palette) {
     palette[0] = pixels[0];
     entries[0] = _mm256_set1_epi32(static_cast<int>(pixels[0]));
     int count = 1;
-    const __m256i rotate1 = _mm256_setr_epi32(1, 2, 3, 4, 5, 6, 7, 0);
-    const __m256i rotate2 = _mm256_setr_epi32(2, 3, 4, 5, 6, 7, 0, 1);
-    const __m256i rotate3 = _mm256_setr_epi32(3, 4, 5, 6, 7, 0, 1, 2);
-    const __m256i rotate4 = _mm256_setr_epi32(4, 5, 6, 7, 0, 1, 2, 3);
+    const __m256i rotations[4] = {_mm256_setr_epi32(1, 2, 3, 4, 5, 6, 7, 0), _mm256_setr_epi32(2, 3, 4, 5, 6, 7, 0, 1),
+                                  _mm256_setr_epi32(3, 4, 5, 6, 7, 0, 1, 2), _mm256_setr_epi32(4, 5, 6, 7, 0, 1, 2, 3)};
     for (int row = 0; row < 16; ++row) {
         const uint32_t* line = pixels + static_cast<intptr_t>(row) * stride;
         for (int half = 0; half < 16; half += 8) {
@@ -65,7 +63,6 @@ int countColours(const uint32_t* pixels, int stride, uint32_t* palette) {
             // says lane i equals lane i + r (mod 8). Of each equal pair the right-hand lane
             // is a repeat: lane i + r where i + r < 8, else lane i.
             unsigned repeats = 0;
-            const __m256i rotations[4] = {rotate1, rotate2, rotate3, rotate4};
             for (int r = 1; r <= 4; ++r) {
                 __m256i same = _mm256_cmpeq_epi32(v, _mm256_permutevar8x32_epi32(v, rotations[r - 1]));
                 unsigned equal = static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(same)));

@@ -44,6 +44,8 @@ public:
     // The quantisation table (0 luminance, 1 chrominance) in zigzag order, as a DQT segment
     // would carry it.
     const uint8_t* quantTable(int which) const { return m_quant[which & 1]; }
+    // The divisors the scan is coded with (0 luminance, 1 chrominance), natural order.
+    const float* divisors(int which) const { return m_divisors[which & 1]; }
 
     // Encodes width x height pixels (row stride = width; red in bits 16-23, green 8-15, blue
     // 0-7, bits 24-31 ignored). The result replaces the content of out.

@@ -287,9 +287,10 @@ inline void inverseColumnSamples(const int16_t* coefficients, const float* dequa
 }
 
 // Sixteen pixels from 16-bit Y, Cb and Cr samples laid out as inverseColumnSamples lays
-// them: columns 2p and 2p + 1 (each top to bottom) into first and second. The offsets are yccToRgb's 16.16 products,
-// rounded, in exact integers: 91881 = 65536 + 26345, 116130 = 2 x 65536 - 14942 and -46802 = -65536 + 18734, so that
-// each multiple of 65536 leaves the shift whole and the rest fits 16 bits.
+// them: columns 2p and 2p + 1 (each top to bottom) into first and second. The offsets are
+// yccToRgb's 16.16 products, rounded, in exact integers: 91881 = 65536 + 26345, 116130 =
+// 2 x 65536 - 14942 and -46802 = -65536 + 18734, so that each multiple of 65536 leaves the
+// shift whole and the rest fits 16 bits.
 inline void colourColumns(__m256i y, __m256i cb, __m256i cr, __m256i& first, __m256i& second) {
     const __m256i centre = _mm256_set1_epi16(128);
     const __m256i two = _mm256_set1_epi16(2);

@@ -153,13 +153,9 @@ TEST(JpegKernels, VectorFormsEqualScalarForms) {
 // multiples of eight or sixteen (replicated edges, a last block without a right neighbour).
 TEST(JpegKernels, EverySetCodesTheSameScan) {
     const JpegKernels::Set& scalar = JpegKernels::scalar();
-    float luminance[64], chrominance[64];
-    for (int i = 0; i < 64; ++i) {
-        int q = JpegTables::quantValue(JpegTables::luminanceQuant, i, 26);
-        luminance[i] = static_cast<float>(1.0 / (q * JpegTables::aan[i / 8] * JpegTables::aan[i % 8] * 8.0));
-        int qc = JpegTables::quantValue(JpegTables::chrominanceQuant, i, 26);
-        chrominance[i] = static_cast<float>(1.0 / (qc * JpegTables::aan[i / 8] * JpegTables::aan[i % 8] * 8.0));
-    }
+    JPEGEncoder encoder; // quantisation scale 26
+    const float* luminance = encoder.divisors(0);
+    const float* chrominance = encoder.divisors(1);
     enum Pattern { noise, gradient, extremes, spectrum };
     struct Case {
         int width, height;
@@ -381,15 +377,9 @@ TEST(JpegCrossCheck, OurScansDecodeInLibjpeg) {
         // The scalar set codes the same scan, so that the scan loop the scalar, SSE2 and
         // AVX2 sets share is held to libjpeg's reading where the encoder runs a set with a
         // loop of its own (the other sets are held to the scalar one elsewhere).
-        float luminance[64], chrominance[64];
-        for (int i = 0; i < 64; ++i) {
-            double aan = JpegTables::aan[i / 8] * JpegTables::aan[i % 8] * 8.0;
-            luminance[i] = static_cast<float>(1.0 / (encoder.quantTable(0)[JpegTables::zigzag[i]] * aan));
-            chrominance[i] = static_cast<float>(1.0 / (encoder.quantTable(1)[JpegTables::zigzag[i]] * aan));
-        }
         std::vector<uint8_t> scalarScan(static_cast<size_t>(JPEGEncoder::maxEncodedSize(box.width, box.height)));
-        uint8_t* end = JpegKernels::scalar().encodeScan(box.pixels.data(), box.width, box.width, box.height, luminance,
-                                                        chrominance, scalarScan.data());
+        uint8_t* end = JpegKernels::scalar().encodeScan(box.pixels.data(), box.width, box.width, box.height,
+                                                        encoder.divisors(0), encoder.divisors(1), scalarScan.data());
         scalarScan.resize(static_cast<size_t>(end - scalarScan.data()));
         EXPECT_EQ(scalarScan, scan);
 
