@@ -39,11 +39,13 @@ void JuxTrayHost::hideBusy() {
         m_busy.hide();
 }
 
-bool JuxTrayHost::isBackMonitorVisible() const { return m_preview.isVisible(); }
+bool JuxTrayHost::isBackMonitorVisible() const { return m_jux.isBackMonitorVisible(); }
 
-void JuxTrayHost::toggleBackMonitor() { m_preview.setVisible(!m_preview.isVisible()); }
+// Through the controller: shown, the window becomes a curtain listener and gets the pictures
+// viewers get; hidden, it stops being one.
+void JuxTrayHost::toggleBackMonitor() { m_jux.toggleBackMonitor(); }
 
-void JuxTrayHost::hideBackMonitor() { m_preview.hide(); }
+void JuxTrayHost::hideBackMonitor() { m_jux.hideBackMonitor(); }
 
 void JuxTrayHost::log(const QString& line) { m_jux.log("%s", line.toUtf8().constData()); }
 

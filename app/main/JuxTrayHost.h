@@ -1,14 +1,13 @@
 #pragma once
 // JuxTrayHost: the tray's view of the controller (ITrayHost over Jux): session state, busy
 // popup, the session's expiry and Notifications switches, the switch target, the timed
-// start, the viewer window's disconnection indication and the presenter's preview window.
+// start, the viewer window's disconnection indication and the presenter's preview window
+// (shown and hidden through the controller, which makes it a curtain listener while shown).
 //
-// GUI thread. The controller, the busy popup and the preview window are not owned and must
-// outlive this object. Nothing is thrown.
+// GUI thread. The controller and the busy popup are not owned and must outlive this object.
+// Nothing is thrown.
 
 #include "app/tray/ITrayHost.h"
-
-class QWidget;
 
 namespace velmio {
 
@@ -17,7 +16,7 @@ class WaitingDialog;
 
 class JuxTrayHost : public ITrayHost {
 public:
-    JuxTrayHost(Jux& jux, WaitingDialog& busy, QWidget& preview) : m_jux(jux), m_busy(busy), m_preview(preview) {}
+    JuxTrayHost(Jux& jux, WaitingDialog& busy) : m_jux(jux), m_busy(busy) {}
 
     int sessionState() const override;
     bool isBusy() const override;
@@ -40,7 +39,6 @@ public:
 private:
     Jux& m_jux;
     WaitingDialog& m_busy;
-    QWidget& m_preview;
 };
 
 } // namespace velmio

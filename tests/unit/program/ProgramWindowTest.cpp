@@ -1,10 +1,11 @@
 // The running program's window and the controller's notices: a renamed participant is
 // renamed in the file-transfer panel, files dropped on the viewer window join its file list,
-// a preview event reaches the application selection, the tray's operation shows the
-// presenter's preview window (fed by the curtain while shown) and the end of the session or
-// of the presenter role hides it, the sign-up form is offered after a session, closing the
-// main window closes the waiting lounge (leaving the join), the participant list opens for a
-// viewer and for a new presenter, and panels 6 and 10 do not exist.
+// a preview event reaches the application selection, the controller's operation and the
+// tray's Back Monitor entry show the presenter's preview window (fed by the curtain while
+// shown) and the end of the session or of the presenter role hides it, the sign-up form is
+// offered after a session, closing the main window closes the waiting lounge (leaving the
+// join), the participant list opens for a viewer and for a new presenter, and panels 6 and
+// 10 do not exist.
 
 #include "ProgramTestApplication.h"
 
@@ -16,6 +17,7 @@
 
 #include "app/core/controller/Application.h"
 #include "app/core/controller/events/ControllerEventType.h"
+#include "app/core/curtain/ICurtain.h"
 #include "app/core/handlers/ContentEventHandlers.h"
 #include "app/core/handlers/ParticipantEventHandlers.h"
 #include "app/core/session/ParticipantList.h"
@@ -33,13 +35,17 @@
 #include "app/panels/SessionInformationWidget.h"
 #include "app/panels/SessionToolbarPanel.h"
 #include "app/panels/SessionToolbarWidget.h"
+#include "app/tray/TrayManager.h"
+#include "foundation/pixels/VideoFrame.h"
 #include "foundation/xml/XmlNode.h"
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
+#include <QMenu>
 #include <QPixmap>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -160,6 +166,31 @@ TEST_F(ProgramWindowTest, TheTrayOperationShowsThePreviewWindowForThePresenterUn
     ASSERT_TRUE(preview->QWidget::isVisible());
     jux().commands().clearSession(false, QString());
     EXPECT_FALSE(preview->QWidget::isVisible());
+
+    // The tray's entry, the one a user has, goes the same way: shown, the window is a
+    // curtain listener and the pictures the curtain hands on reach it.
+    becomePresenter(jux());
+    QAction* entry = nullptr;
+    for (QAction* action : window->tray().presenterMenu()->actions())
+        if (action->text() == QStringLiteral("Back Monitor"))
+            entry = action;
+    ASSERT_TRUE(entry);
+    entry->trigger();
+    ASSERT_TRUE(preview->QWidget::isVisible());
+    EXPECT_TRUE(jux().isBackMonitorVisible());
+    VideoFrame frame;
+    frame.setSize(1024, 768);
+    std::fill(frame.pixels.data, frame.pixels.data + 1024 * 768, 0xff3366cc);
+    // What the presenter's frame filter hands on (on the GUI thread: straight to the listeners).
+    dynamic_cast<ICurtain&>(jux().curtain()).previewFrame(frame);
+    ASSERT_TRUE(waitUntil([&] {
+        const QImage shown = preview->image();
+        return !shown.isNull() && shown.pixel(5, 5) == qRgb(0x33, 0x66, 0xcc);
+    })) << "the preview window did not get the picture";
+    EXPECT_EQ(QSize(preview->width() - 2, preview->height() - 2), preview->image().size());
+    entry->trigger();
+    EXPECT_FALSE(preview->QWidget::isVisible());
+    EXPECT_FALSE(jux().isBackMonitorVisible());
 }
 
 TEST_F(ProgramWindowTest, SignUpIsOfferedThroughTheFormWithItsQuitFlag) {
