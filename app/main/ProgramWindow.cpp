@@ -101,8 +101,10 @@ ProgramWindow::ProgramWindow(Application& app, Log* startupLog)
          new SessionToolbarPanel(m_window, m_panelCore), new CompanyLogoPanel(m_window, m_panelCore)});
     // The file list takes files before the panel first opens; offers arrive while it is closed.
     fileTransfer->createWidget(m_window.centralWidget());
-    // The presenter's preview window: hidden; files dropped on it are offered.
+    // The presenter's preview window: hidden, without a task-bar entry; files dropped on it
+    // are offered.
     m_preview.hide();
+    m_preview.setWindowShell(m_shell->isOpen() ? m_shell.get() : nullptr);
     m_preview.setDropTarget([fileTransfer](const QStringList& files) {
         if (FileTransferWidget* w = fileTransfer->transferWidget())
             w->addFiles(files);

@@ -70,7 +70,7 @@ private:
     PanelUiNotifier m_notifier;
     WaitingDialog m_busy;
     JuxDialogServices m_dialogServices;
-    QWidget m_previewOwner; // the preview window has no task-bar entry of its own
+    QWidget m_previewOwner; // the preview window's parent, never shown
     BackMonitorDialog m_preview;
     AccountRegistrationDialog m_signUp;
     WaitingLoungeDialog m_lounge;

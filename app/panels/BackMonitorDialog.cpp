@@ -3,6 +3,7 @@
 #include "app/panels/PreviewScaler.h"
 #include "app/panels/TransferTreeWidget.h"
 #include "app/widgets/WindowSnap.h"
+#include "platform/IWindowShell.h"
 
 #include <QDragEnterEvent>
 #include <QGuiApplication>
@@ -112,6 +113,9 @@ void BackMonitorDialog::paintEvent(QPaintEvent* event) {
 }
 
 void BackMonitorDialog::showEvent(QShowEvent* event) {
+    // Before the window is mapped: the window manager reads the state when it maps it.
+    if (m_shell)
+        m_shell->setTaskbarEntry(static_cast<WindowId>(winId()), false);
     m_scaler->start();
     m_listening.store(true);
     QFrame::showEvent(event);

@@ -2,7 +2,8 @@
 // BackMonitorDialog: the presenter's small floating preview of what viewers see:
 // frameless, on top, dragged anywhere (snapping to the work areas' edges, half transparent
 // while held), and a drop target for files to send (handed to the file-transfer list).
-// Shown and hidden by the program; while shown it is a curtain preview listener.
+// Shown and hidden by the program; while shown it is a curtain preview listener. It has no
+// task-bar entry of its own (through the window shell, when one is given).
 //
 // Threads: GUI thread, except previewFrame (any thread): the frame is scaled in the
 // scaler's own buffers and the picture reaches the window by a queued call; the window's
@@ -21,6 +22,7 @@
 
 namespace velmio {
 
+class IWindowShell;
 class PreviewScaler;
 
 class BackMonitorDialog : public QFrame, public CurtainManager::EventListener {
@@ -33,6 +35,9 @@ public:
     // Where dropped files go (the file-transfer panel's addFiles).
     void setDropTarget(std::function<void(const QStringList&)> target) { m_dropTarget = std::move(target); }
     void setAvailableArea(const QRect& area) { m_available = area; }
+    // The window manager's side (not owned; null: none), through which each show keeps the
+    // window out of the task bar.
+    void setWindowShell(IWindowShell* shell) { m_shell = shell; }
 
     // The window size for a frame of fw x fh when the window is now `current`: the same
     // aspect (in hundredths) keeps the size; otherwise 15.625 % of the frame width. An empty
@@ -81,6 +86,7 @@ private:
     bool m_dragging = false;
     QRect m_available;
     std::function<void(const QStringList&)> m_dropTarget;
+    IWindowShell* m_shell = nullptr;
     PreviewScaler* m_scaler;
     std::atomic<int> m_width{200};
     std::atomic<int> m_height{160};
