@@ -16,11 +16,11 @@
 // line of the presenter shows in the viewer's chat; the presenter opens the whiteboard from
 // the tray menu. On the same desks (1024 x 768, the presenter's tray keeping a strip at the
 // top free), the presenter's main window with three panels open stays inside the work area
-// and off the tray icon through a presenter switch and back. What happened is read from the
-// programs' connection logs, the files, the windows and the screen; pictures of the screens
-// go into gallery/shipping/. openbox, a
-// compositing manager, trayer and xdotool come with scripts/deps; without them the test is
-// skipped with a message.
+// and off the tray icon through a presenter switch and back. The presenter's preview window,
+// opened from the tray menu, shows what the viewer's window shows and snaps to an edge.
+// What happened is read from the programs' connection logs, the files, the windows and the
+// screen; pictures of the screens go into gallery/shipping/. openbox, a compositing manager,
+// trayer and xdotool come with scripts/deps; without them the test is skipped with a message.
 
 #include <QColor>
 #include <QImage>
@@ -32,6 +32,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -646,6 +647,200 @@ TEST_F(ShippingWorkAreaE2e, ThePresentersWindowStaysInsideTheWorkAreaThroughASwi
     switchPresenter(v, p, true, "14-presenter-box-back");
     ASSERT_FALSE(HasFatalFailure());
     expectInsideTheWorkArea(p, "presenting again", "15-presenter-again.png");
+
+    presenter->signal(SIGTERM);
+    viewer->signal(SIGTERM);
+    EXPECT_EQ(0, viewer->waitExit(static_cast<int>(kPatience.count()))) << viewerHome->stderrText();
+    EXPECT_EQ(0, presenter->waitExit(static_cast<int>(kPatience.count()))) << presenterHome->stderrText();
+}
+
+// --- The presenter's preview window (Back Monitor) from the tray -------------------------
+//
+// The presenter opens Back Monitor from the tray menu: a small window at the bottom right
+// of the work area, without a task-bar entry, shows what the viewer's window shows, scaled
+// down. Compared by the mean colours of a coarse grid (the two pictures are scaled
+// differently and the pointer is drawn only in the viewer's). Dragged near the screen's
+// edge it snaps onto it; it still follows the picture with the viewer in control and once
+// the whiteboard covers the presenter's screen.
+
+// Whether a window's _NET_WM_STATE holds the named state (as the window manager keeps it).
+bool hasWindowState(const UserDesktop& desk, unsigned long window, const char* state) {
+    Display* display = XOpenDisplay(desk.name().c_str());
+    if (!display)
+        return false;
+    const Atom wanted = XInternAtom(display, state, False);
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    bool found = false;
+    if (XGetWindowProperty(display, window, XInternAtom(display, "_NET_WM_STATE", False), 0, 64, False, XA_ATOM, &type,
+                           &format, &count, &after, &data) == Success &&
+        data && format == 32) {
+        const auto* atoms = reinterpret_cast<const Atom*>(data);
+        found = std::find(atoms, atoms + count, wanted) != atoms + count;
+    }
+    if (data)
+        XFree(data);
+    XCloseDisplay(display);
+    return found;
+}
+
+// The mean colours of a grid of columns x rows cells over an area of a picture.
+std::vector<QRgb> meanColours(const QImage& picture, const QRect& area, int columns, int rows) {
+    std::vector<QRgb> means;
+    for (int row = 0; row < rows; ++row)
+        for (int column = 0; column < columns; ++column) {
+            const QRect cell(area.x() + area.width() * column / columns, area.y() + area.height() * row / rows,
+                             area.width() / columns, area.height() / rows);
+            long long r = 0, g = 0, b = 0, count = 0;
+            for (int y = cell.top(); y <= cell.bottom(); ++y)
+                for (int x = cell.left(); x <= cell.right(); ++x) {
+                    const QRgb pixel = picture.pixel(x, y);
+                    r += qRed(pixel);
+                    g += qGreen(pixel);
+                    b += qBlue(pixel);
+                    ++count;
+                }
+            count = std::max(count, 1LL);
+            means.push_back(
+                qRgb(static_cast<int>(r / count), static_cast<int>(g / count), static_cast<int>(b / count)));
+        }
+    return means;
+}
+
+class ShippingBackMonitorE2e : public ShippingDesktopE2e {
+protected:
+    static constexpr int kColumns = 8, kRows = 6;
+
+    // What the presenter's preview window and the viewer's window show now, as grids of mean
+    // colours; false while either window is not there.
+    struct Grids {
+        std::vector<QRgb> preview, viewer;
+        QRect previewArea, viewerArea;
+    };
+    static bool grids(const User& p, const User& v, Grids& out) {
+        std::optional<UserDesktop::Window> preview;
+        for (const UserDesktop::Window& w : p.desk->windowsOf(p.program->pid()))
+            if (w.width == kPreviewWidth && w.height == kPreviewHeight)
+                preview = w;
+        std::optional<UserDesktop::Window> viewerWindow;
+        for (const UserDesktop::Window& w : v.desk->windowsOf(v.program->pid()))
+            if (w.width > 300 && w.title != "Velmio")
+                viewerWindow = w;
+        if (!preview || !viewerWindow)
+            return false;
+        // Inside the preview's one-pixel border.
+        out.previewArea = QRect(preview->x + 1, preview->y + 1, preview->width - 2, preview->height - 2);
+        out.viewerArea = QRect(viewerWindow->x, viewerWindow->y, viewerWindow->width, viewerWindow->height);
+        out.preview = meanColours(p.desk->screen(), out.previewArea, kColumns, kRows);
+        out.viewer = meanColours(v.desk->screen(), out.viewerArea, kColumns, kRows);
+        return true;
+    }
+    // Cells whose colours differ between the two pictures.
+    static int differingCells(const Grids& g) {
+        int count = 0;
+        for (size_t i = 0; i < g.preview.size(); ++i)
+            count += colourDistance(g.preview[i], g.viewer[i]) > 60;
+        return count;
+    }
+    // Whether the preview shows a picture (not one colour, as an empty window does).
+    static bool showsAPicture(const Grids& g) {
+        for (QRgb cell : g.preview)
+            if (colourDistance(cell, g.preview.front()) > 90)
+                return true;
+        return false;
+    }
+    static std::string describe(const Grids& g) {
+        std::string text;
+        char cell[32];
+        for (size_t i = 0; i < g.preview.size(); ++i) {
+            std::snprintf(cell, sizeof cell, "%06x/%06x%s", g.preview[i] & 0xffffffu, g.viewer[i] & 0xffffffu,
+                          (i + 1) % kColumns ? " " : "\n");
+            text += cell;
+        }
+        return text;
+    }
+    // Waits until the preview shows a picture that agrees with the viewer's, all but two
+    // cells (the pointer, a frame on its way); a picture of both screens goes to the gallery.
+    static void expectThePreviewShowsWhatTheViewerSees(const User& p, const User& v, const std::string& state) {
+        Grids g;
+        EXPECT_TRUE(waitUntil([&] { return grids(p, v, g) && showsAPicture(g) && differingCells(g) <= 2; }))
+            << "the preview window (" << state << ") does not show what the viewer sees; preview/viewer cells:\n"
+            << describe(g) << "the presenter's windows:\n"
+            << p.desk->describeWindows(p.program->pid());
+        picture(p, "back-monitor-" + state + "-presenter.png");
+        picture(v, "back-monitor-" + state + "-viewer.png");
+    }
+    // A right click on the tray icon, then the keys (the presenter's menu: Panel, Back
+    // Monitor | Participant List, Switch Presenter, Give Control | Whiteboard, ...).
+    static void trayMenu(const User& p, const std::string& keys) {
+        const std::optional<UserDesktop::Window> icon = p.desk->trayIconOf(p.program->pid());
+        ASSERT_TRUE(icon) << "no icon in the tray";
+        const std::vector<unsigned long> before = windowIds(p);
+        ASSERT_TRUE(p.desk->click(icon->x + icon->width / 2, icon->y + icon->height / 2, 3));
+        ASSERT_TRUE(p.desk->waitForWindow(p.program->pid(),
+                                          [&](const UserDesktop::Window& w) {
+                                              return w.height > 100 &&
+                                                     std::find(before.begin(), before.end(), w.id) == before.end();
+                                          }))
+            << "no menu; the presenter's windows:\n"
+            << p.desk->describeWindows(p.program->pid());
+        ASSERT_TRUE(p.desk->key(keys));
+    }
+
+    // 15.625 % of the presenter's 1024 x 768 screen, of its aspect.
+    static constexpr int kPreviewWidth = 160, kPreviewHeight = 120;
+};
+
+TEST_F(ShippingBackMonitorE2e, BackMonitorFromTheTrayShowsWhatTheViewerSees) {
+    presenterHome = home("presenter", timedStart(kSessionKey));
+    presenter = run(VELMIO_PROGRAM, *presenterHome, {"DISPLAY=" + presenterDesk->name()});
+    ASSERT_TRUE(waitForLog(*presenterHome, "OnSessionCreated", nullptr, kStartUp)) << presenterHome->stderrText();
+    viewerHome = home("viewer", timedJoin(kSessionKey));
+    viewer = run(VELMIO_PROGRAM, *viewerHome, {"DISPLAY=" + viewerDesk->name()});
+    ASSERT_TRUE(waitForLog(*viewerHome, "OnFirstScreenReceived", nullptr, kStartUp))
+        << viewerHome->stderrText() << viewerHome->connectionLog();
+    const User p = presenterUser();
+    const User v = viewerUser();
+
+    trayMenu(p, "Down Down Return");
+    ASSERT_FALSE(HasFatalFailure());
+    const std::optional<UserDesktop::Window> preview = p.desk->waitForWindow(
+        presenter->pid(),
+        [](const UserDesktop::Window& w) { return w.width == kPreviewWidth && w.height == kPreviewHeight; });
+    ASSERT_TRUE(preview) << "no preview window; the presenter's windows:\n"
+                         << p.desk->describeWindows(presenter->pid());
+    // At the bottom right of the work area.
+    ASSERT_TRUE(p.desk->settle());
+    const QRect area = p.desk->workArea();
+    EXPECT_EQ(QPoint(area.right() - kPreviewWidth, area.bottom() - kPreviewHeight), QPoint(preview->x, preview->y));
+    // A window of the program's own, without a task-bar entry of its own.
+    EXPECT_TRUE(hasWindowState(*p.desk, preview->id, "_NET_WM_STATE_SKIP_TASKBAR"))
+        << "the preview window has an entry in the task bar";
+    expectThePreviewShowsWhatTheViewerSees(p, v, "session");
+
+    // Dragged to a few pixels from the screen's left edge, it snaps onto the edge.
+    const int grabX = preview->x + kPreviewWidth / 2, grabY = preview->y + kPreviewHeight / 2;
+    ASSERT_TRUE(p.desk->drag({{grabX, grabY}, {grabX - 300, grabY - 20}, {grabX - preview->x + 6, grabY}}));
+    EXPECT_TRUE(p.desk->waitForWindow(presenter->pid(),
+                                      [](const UserDesktop::Window& w) {
+                                          return w.width == kPreviewWidth && w.height == kPreviewHeight && w.x == 0;
+                                      }))
+        << "the preview window did not snap to the left edge; the presenter's windows:\n"
+        << p.desk->describeWindows(presenter->pid());
+
+    // With the viewer in control (Give Control, its one entry), and with the whiteboard over
+    // the presenter's screen besides, it still follows the picture.
+    size_t logFrom = presenterHome->connectionLog().size();
+    trayMenu(p, "Down Down Down Down Down Right Return");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(waitForLog(*presenterHome, "startRemoteControl", &logFrom)) << presenterHome->connectionLog();
+    expectThePreviewShowsWhatTheViewerSees(p, v, "control");
+    trayMenu(p, "Down Down Down Down Down Down Return");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(waitUntil([&] { return whiteboardShown(p); })) << "no whiteboard over the screen";
+    expectThePreviewShowsWhatTheViewerSees(p, v, "whiteboard");
 
     presenter->signal(SIGTERM);
     viewer->signal(SIGTERM);
