@@ -240,6 +240,18 @@ protected:
     User presenterUser() { return {presenterDesk.get(), presenter.get(), presenterHome.get(), "presenter"}; }
     User viewerUser() { return {viewerDesk.get(), viewer.get(), viewerHome.get(), "viewer"}; }
 
+    // The presenter's session (timed start) on its desk, joined by the viewer (timed join) on
+    // its own, with the viewer's first picture.
+    void startTimedSession() {
+        presenterHome = home("presenter", timedStart(kSessionKey));
+        presenter = run(VELMIO_PROGRAM, *presenterHome, {"DISPLAY=" + presenterDesk->name()});
+        ASSERT_TRUE(waitForLog(*presenterHome, "OnSessionCreated", nullptr, kStartUp)) << presenterHome->stderrText();
+        viewerHome = home("viewer", timedJoin(kSessionKey));
+        viewer = run(VELMIO_PROGRAM, *viewerHome, {"DISPLAY=" + viewerDesk->name()});
+        ASSERT_TRUE(waitForLog(*viewerHome, "OnFirstScreenReceived", nullptr, kStartUp))
+            << viewerHome->stderrText() << viewerHome->connectionLog();
+    }
+
     // A picture of a desk in gallery/shipping/, for whoever looks at what the user saw.
     static void picture(const User& user, const std::string& name) {
         user.desk->shot(galleryFolder("shipping") + "/" + name);
@@ -621,13 +633,8 @@ protected:
 };
 
 TEST_F(ShippingWorkAreaE2e, ThePresentersWindowStaysInsideTheWorkAreaThroughASwitchAndBack) {
-    presenterHome = home("presenter", timedStart(kSessionKey));
-    presenter = run(VELMIO_PROGRAM, *presenterHome, {"DISPLAY=" + presenterDesk->name()});
-    ASSERT_TRUE(waitForLog(*presenterHome, "OnSessionCreated", nullptr, kStartUp)) << presenterHome->stderrText();
-    viewerHome = home("viewer", timedJoin(kSessionKey));
-    viewer = run(VELMIO_PROGRAM, *viewerHome, {"DISPLAY=" + viewerDesk->name()});
-    ASSERT_TRUE(waitForLog(*viewerHome, "OnFirstScreenReceived", nullptr, kStartUp))
-        << viewerHome->stderrText() << viewerHome->connectionLog();
+    startTimedSession();
+    ASSERT_FALSE(HasFatalFailure());
     const User p = presenterUser();
     const User v = viewerUser();
     ASSERT_TRUE(p.desk->settle());
@@ -794,13 +801,8 @@ protected:
 };
 
 TEST_F(ShippingBackMonitorE2e, BackMonitorFromTheTrayShowsWhatTheViewerSees) {
-    presenterHome = home("presenter", timedStart(kSessionKey));
-    presenter = run(VELMIO_PROGRAM, *presenterHome, {"DISPLAY=" + presenterDesk->name()});
-    ASSERT_TRUE(waitForLog(*presenterHome, "OnSessionCreated", nullptr, kStartUp)) << presenterHome->stderrText();
-    viewerHome = home("viewer", timedJoin(kSessionKey));
-    viewer = run(VELMIO_PROGRAM, *viewerHome, {"DISPLAY=" + viewerDesk->name()});
-    ASSERT_TRUE(waitForLog(*viewerHome, "OnFirstScreenReceived", nullptr, kStartUp))
-        << viewerHome->stderrText() << viewerHome->connectionLog();
+    startTimedSession();
+    ASSERT_FALSE(HasFatalFailure());
     const User p = presenterUser();
     const User v = viewerUser();
 
