@@ -323,9 +323,10 @@ void printSummary(const BenchSummary& summary) {
             if (reference != impls.end() && impl != "memcmp")
                 std::snprintf(ratio, sizeof ratio, "%.2fx", result->seconds / reference->second->seconds);
             std::printf("%-14s %-18s %10.3f %10s", group.c_str(), impl.c_str(), result->seconds * 1e3, ratio);
-            auto counter = [&](const char* n) {
-                auto it = result->counters.find(n);
-                return it == result->counters.end() ? 0.0 : it->second;
+            // The counters by name (an init-capture: clang 14 cannot capture a structured binding).
+            auto counter = [&counters = result->counters](const char* n) {
+                auto it = counters.find(n);
+                return it == counters.end() ? 0.0 : it->second;
             };
             if (counter("one_pass") > 0)
                 std::printf("   frame %.0f B, stream %.0f B, one zlib pass %.0f B (%+.2f %%)", counter("frame"),

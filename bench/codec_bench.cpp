@@ -489,9 +489,10 @@ void printSummary(const BenchSummary& summary) {
             char ratio[16] = "-";
             if (reference && result != reference)
                 std::snprintf(ratio, sizeof ratio, "%.2fx", result->seconds / reference->seconds);
-            auto counter = [&](const char* n) {
-                auto it = result->counters.find(n);
-                return it == result->counters.end() ? 0.0 : it->second;
+            // The counters by name (an init-capture: clang 14 cannot capture a structured binding).
+            auto counter = [&counters = result->counters](const char* n) {
+                auto it = counters.find(n);
+                return it == counters.end() ? 0.0 : it->second;
             };
             if (perBox) {
                 double boxes = counter("boxes");
