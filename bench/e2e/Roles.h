@@ -2,8 +2,10 @@
 // The processes of the end-to-end benchmark besides the orchestrator. Each is the benchmark
 // program started again with --role; each reads commands from stdin (StdinCommands), prints
 // key=value lines on stdout and ends when stdin ends.
-//   scene:     the screen the presenter shares (SceneWindow), full screen on its display.
-//              Prints "ready" once shown; "stats" prints "frames=N" (pictures painted).
+//   scene:     the screen the presenter shares (SceneWindow), full screen on its display;
+//              --kind names it, --scale magnifies a photograph (default 1: its own scale).
+//              Prints "ready" once shown (a photograph's with "scale=S shown=WxH pan=XxY");
+//              "stats" prints "frames=N" (pictures painted).
 //   presenter: the presenter engine on the session driver, sharing its display through the
 //              desktop monitor and X11 capture. Prints "session=KEY" once the session
 //              exists; "stats" prints "captures=N".

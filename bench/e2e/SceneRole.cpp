@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace velmio::bench {
@@ -37,13 +38,18 @@ int runScene(int argc, char** argv, const QStringList& args) {
     QString kind = args.value(args.indexOf("--kind") + 1);
     const QString picture = photographFile(kind);
     const QSize size = app.primaryScreen()->geometry().size();
-    SceneWindow window(!picture.isEmpty()  ? SceneWindow::Picture
-                       : kind == "photo"   ? SceneWindow::Photo
-                       : kind == "grainy"  ? SceneWindow::Grainy
-                       : kind == "desktop" ? SceneWindow::Desktop
-                       : kind == "still"   ? SceneWindow::Still
-                                           : SceneWindow::Pattern,
-                       size, picture);
+    // A photograph's magnification: 1 (its own scale) unless --scale says more.
+    const int at = args.indexOf("--scale");
+    const double scale = at >= 0 ? std::clamp(args.value(at + 1).toDouble(), 1.0, 8.0) : 1.0;
+    SceneWindow window(!picture.isEmpty()   ? SceneWindow::Picture
+                       : kind == "photo"    ? SceneWindow::Photo
+                       : kind == "grainy"   ? SceneWindow::Grainy
+                       : kind == "desktop"  ? SceneWindow::Desktop
+                       : kind == "document" ? SceneWindow::Document
+                       : kind == "windows"  ? SceneWindow::Windows
+                       : kind == "still"    ? SceneWindow::Still
+                                            : SceneWindow::Pattern,
+                       size, picture, scale);
     if (!window.isReady()) {
         std::printf("missing %s\n", qPrintable(picture));
         std::fflush(stdout);
@@ -57,8 +63,9 @@ int runScene(int argc, char** argv, const QStringList& args) {
             std::fflush(stdout);
         }
     });
-    QTimer::singleShot(1000, &app, [] {
-        std::printf("ready\n");
+    QTimer::singleShot(1000, &app, [&window] {
+        const QString description = window.description();
+        std::printf("ready%s%s\n", description.isEmpty() ? "" : " ", qPrintable(description));
         std::fflush(stdout);
     });
     return app.exec();

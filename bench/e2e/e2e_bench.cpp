@@ -9,11 +9,13 @@
 //
 //   e2e_bench [--scenes pattern,photo,grainy] [--viewers 1,10,50] [--idle-viewers 10]
 //             [--seconds 10] [--warmup 3] [--instant] [--size WxH] [--runs N]
-//             [--presenter-cpus LIST] [--quality N] [--testservice PATH]
+//             [--presenter-cpus LIST] [--quality N] [--scale S] [--testservice PATH]
 //
-// Scenes (SceneWindow): pattern, photo, grainy, desktop, still, and the real photographs
-// raindrops, aqua, twowings and ladybird (skipped when Debian's mate-backgrounds is not
-// installed), or the path of any JPEG file.
+// Scenes (SceneWindow): pattern, photo, grainy, desktop, document, windows, still, and the
+// real photographs raindrops, aqua, twowings and ladybird (skipped when Debian's
+// mate-backgrounds is not installed), or the path of any JPEG file. The real photographs
+// are shown at their own scale (magnified only as far as filling the screen needs);
+// --scale S magnifies them S times (1.5: the scenes of the earlier figures).
 // --instant turns the presenter's instant screen build-up on (frames leave in parts of
 // about 20 KB while they are encoded); the engine's default is off. --runs repeats every
 // row and adds a line of min / median / max over the runs. --presenter-cpus holds the
@@ -140,6 +142,7 @@ struct Setup {
     int warmup = 3;
     bool instant = false;
     std::string size = "1920x1080";
+    std::string scale = "1"; // a photograph's magnification (1: its own scale)
     std::string presenterCpus;
     int quality = 3; // the program's default picture quality (5 bits a channel)
     Display* presenterDisplay = nullptr;
@@ -156,7 +159,8 @@ Result runScenario(const Setup& setup, const std::string& scene, int viewers) {
     const std::map<std::string, std::string> onPresenterDisplay{{"DISPLAY", setup.presenterDisplay->name},
                                                                 {"QT_QPA_PLATFORM", "xcb"}};
     std::string first;
-    if (sceneProcess.start(setup.self, {"e2e_bench", "--role", "scene", "--kind", scene}, onPresenterDisplay))
+    if (sceneProcess.start(setup.self, {"e2e_bench", "--role", "scene", "--kind", scene, "--scale", setup.scale},
+                           onPresenterDisplay))
         first = sceneProcess.waitFor("", 30000);
     if (first.rfind("missing", 0) == 0) {
         std::fprintf(stderr, "e2e_bench: %s skipped: %s (scripts/deps --bench installs it)\n", scene.c_str(),
@@ -164,10 +168,12 @@ Result runScenario(const Setup& setup, const std::string& scene, int viewers) {
         result.skipped = result.ok = true;
         return result;
     }
-    if (first != "ready") {
+    if (first.rfind("ready", 0) != 0) {
         std::fprintf(stderr, "e2e_bench: the scene did not start\n");
         return result;
     }
+    if (first.size() > 6)
+        std::fprintf(stderr, "e2e_bench: %s shown at %s\n", scene.c_str(), first.c_str() + 6);
     std::vector<std::string> presenterArgs{"e2e_bench", "--role", "presenter", "--web", setup.web};
     if (setup.instant)
         presenterArgs.push_back("--instant");
@@ -320,6 +326,7 @@ int orchestrate(const QStringList& args) {
     setup.instant = args.contains("--instant");
     setup.size = value("--size", "1920x1080").toStdString();
     setup.presenterCpus = value("--presenter-cpus", "").toStdString();
+    setup.scale = value("--scale", "1").toStdString();
     setup.quality = value("--quality", "3").toInt();
     const int runs = std::max(1, value("--runs", "1").toInt());
     std::vector<std::string> scenes = split(value("--scenes", "pattern,photo,grainy").toStdString());
@@ -348,10 +355,12 @@ int orchestrate(const QStringList& args) {
     setup.relay = &relay;
 
     std::printf("e2e_bench: %s, %d s measured after %d s of warm-up per row; instant screen build-up %s; "
-                "picture quality %d; codec vector set %s; %ld processors (%s)%s%s\n",
+                "picture quality %d; photographs at %sx their own scale (at least filling the screen); codec "
+                "vector set %s; %ld processors (%s)%s%s\n",
                 setup.size.c_str(), setup.seconds, setup.warmup, setup.instant ? "on" : "off", setup.quality,
-                velmio::JpegKernels::best().name, ::sysconf(_SC_NPROCESSORS_ONLN), cpuName().c_str(),
-                setup.presenterCpus.empty() ? "" : "; presenter held to processors ", setup.presenterCpus.c_str());
+                setup.scale.c_str(), velmio::JpegKernels::best().name, ::sysconf(_SC_NPROCESSORS_ONLN),
+                cpuName().c_str(), setup.presenterCpus.empty() ? "" : "; presenter held to processors ",
+                setup.presenterCpus.c_str());
     std::printf("| scene   | viewers | decoding viewer updates/s | all viewers updates/s min / median / max | "
                 "latency median ms | p95 ms | samples | presenter CPU | relay CPU | viewers CPU (ms per update) | "
                 "captures/s / changes/s | load |\n");
