@@ -15,6 +15,15 @@
 // mate-backgrounds, the photo viewer's picture without it), with the bytes of the frame, of
 // its compressed stream and of one zlib pass over the same message at the same level.
 //
+// pan_update: what a presenter sharing a photograph at its own scale spends on one update,
+// as the program does it: the photograph (RainDrops at 1920x1080, LadyBird at 2560x1440, from
+// Debian's mate-backgrounds) panned 2 rows down between updates, every update through the
+// frame filter's colour reduction at the default picture quality, encoded, compressed while
+// encoding and made into its packet (AES), with the channel's band and compression workers.
+// Beside the real time per update: the processor time of the whole process per update
+// (cpu_ms; the X server's copy into the capture is not in it), the frame's bytes and its
+// compressed stream's.
+//
 //   build/bench/bench/channel_bench --benchmark_repetitions=9 --benchmark_report_aggregates_only=true
 
 #include "BenchSummary.h"
@@ -26,6 +35,7 @@
 #include "engine/presenter/IScreenProducer.h"
 #include "engine/presenter/ProviderCommunicator.h"
 #include "engine/presenter/ProviderCommunicatorNullEventListener.h"
+#include "foundation/pixels/PixelOps.h"
 #include "platform/fake/FakeCursorSource.h"
 #include "platform/fake/FakeHotkeySource.h"
 #include "platform/fake/RecordingInputInjector.h"
@@ -41,6 +51,7 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <deque>
 #include <memory>
 #include <mutex>
@@ -148,6 +159,8 @@ public:
         }
         std::lock_guard<std::mutex> guard(m_lock);
         if (message->code() == ScreenCode::FRAME_WHOLE || message->code() == ScreenCode::FRAME_LAST_PART) {
+            m_lastFrameBytes = message->data.count;
+            m_lastStreamBytes = message->compressed.count;
             if (m_full) {
                 m_lastMessage.assign(message->data.data, message->data.data + message->data.count);
                 m_lastStream = message->compressed.count;
@@ -170,6 +183,15 @@ public:
     // The last frame's message and the length of its stream compressed ahead (0: none).
     std::vector<char> lastMessage() const { return m_lastMessage; }
     int lastStream() const { return m_lastStream; }
+    // The last frame's bytes and its stream's, whatever the request.
+    int lastFrameBytes() {
+        std::lock_guard<std::mutex> guard(m_lock);
+        return m_lastFrameBytes;
+    }
+    int lastStreamBytes() {
+        std::lock_guard<std::mutex> guard(m_lock);
+        return m_lastStreamBytes;
+    }
 
 private:
     int take(Array<char>* out, int waitMs) {
@@ -192,6 +214,8 @@ private:
     bool m_full;
     std::vector<char> m_lastMessage;
     int m_lastStream = 0;
+    int m_lastFrameBytes = 0;
+    int m_lastStreamBytes = 0;
     XPacketZipAes m_codec; // the screen thread's only
     Array<char> m_packet;
 };
@@ -200,6 +224,44 @@ class FilteringListener : public ProviderCommunicatorNullEventListener {
 public:
     bool filtersScreen() override { return true; }
     void onFilterScreen(VideoFrame*, Array<Rect>*) override {}
+};
+
+// The colour reduction of the default picture quality (5 bits a channel), as the program's
+// frame filter applies it to every frame.
+class ColourReducingListener : public ProviderCommunicatorNullEventListener {
+public:
+    bool filtersScreen() override { return true; }
+    void onFilterScreen(VideoFrame* frame, Array<Rect>*) override {
+        reduceColorDepth5(frame->pixels.data, frame->width, frame->height);
+    }
+};
+
+// A photograph panned down: frame i shows the photograph's rows from 2i on, the whole frame
+// reported as changed; after the last frame it starts again.
+class PanningProducer : public IScreenProducer {
+public:
+    explicit PanningProducer(std::vector<VideoFrame> frames) : m_frames(std::move(frames)) {}
+    void initCapture(int) override {}
+    void freeCapture() override {}
+    bool checkResolutionChange() override { return false; }
+    void setGrabMode(bool) override {}
+    int width() override { return m_frames[0].width; }
+    int height() override { return m_frames[0].height; }
+    VideoFrame* capture(Array<Rect>* list, int) override {
+        m_next = (m_next + 1) % m_frames.size();
+        if (list) {
+            list->setCount(0);
+            list->add(Rect::fromSize(0, 0, width(), height()));
+        }
+        return &m_frames[m_next];
+    }
+    VideoFrame* lastFrame() override { return &m_frames[m_next]; }
+    bool captureFailed() override { return false; }
+    Rect sharedArea() override { return Rect::fromSize(0, 0, width(), height()); }
+
+private:
+    std::vector<VideoFrame> m_frames;
+    size_t m_next = 0;
 };
 
 const VideoFrame& frame() {
@@ -282,6 +344,64 @@ void fullScreen(benchmark::State& state, const VideoFrame* picture) {
     state.counters["one_pass"] = onePass.count;
 }
 
+// The screens of a photograph at its own scale panned 2 rows at a time (16 steps), or
+// nothing when the file is missing or smaller than the screen.
+std::vector<VideoFrame> pannedPhotograph(const char* file, int width, int height) {
+    QImage image(QString::fromUtf8(file));
+    std::vector<VideoFrame> frames;
+    constexpr int Steps = 16;
+    if (image.width() < width || image.height() < height + 2 * Steps)
+        return frames;
+    image = image.convertToFormat(QImage::Format_RGB32);
+    const int left = (image.width() - width) / 2;
+    for (int i = 0; i < Steps; ++i)
+        frames.push_back(frameOf(image.copy(left, 2 * i, width, height)));
+    return frames;
+}
+
+double processSeconds() {
+    timespec t;
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+void panUpdate(benchmark::State& state, const char* file, int width, int height) {
+    std::vector<VideoFrame> frames = pannedPhotograph(file, width, height);
+    if (frames.empty()) {
+        state.SkipWithError("the photograph is not installed (scripts/deps --bench)");
+        return;
+    }
+    PanningProducer producer(std::move(frames));
+    MemorySession session(true);
+    ColourReducingListener reducing;
+    double cpu = 0;
+    int64_t updates = 0;
+    RecordingInputInjector injector;
+    FakeCursorSource cursors;
+    FakeHotkeySource hotkeys;
+    ProviderCommunicator engine(injector, cursors, hotkeys);
+    engine.setPollInterval(5);
+    engine.setListener(&reducing);
+    engine.setScreenProducer(&producer);
+    engine.startThreads();
+    engine.attachSession(&session);
+    uint8_t id = 1;
+    for (int i = 0; i < 3; ++i) // the full screen, then warm
+        session.roundTrip(id++);
+    for (auto _ : state) {
+        const double before = processSeconds();
+        session.roundTrip(id);
+        cpu += processSeconds() - before;
+        ++updates;
+        id = id == 255 ? 1 : id + 1;
+    }
+    engine.detachSession();
+    engine.stopThreads();
+    state.counters["cpu_ms"] = updates ? 1e3 * cpu / static_cast<double>(updates) : 0;
+    state.counters["frame"] = static_cast<double>(session.lastFrameBytes());
+    state.counters["stream"] = static_cast<double>(session.lastStreamBytes());
+}
+
 void memcmpFrames(benchmark::State& state) {
     VideoFrame a = frame();
     VideoFrame b = frame();
@@ -310,6 +430,14 @@ void registerAll() {
     benchmark::RegisterBenchmark("full_screen/photograph", fullScreen, &photographFrame())
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
+    benchmark::RegisterBenchmark("pan_update_1080p/raindrops", panUpdate,
+                                 "/usr/share/backgrounds/mate/nature/RainDrops.jpg", 1920, 1080)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark("pan_update_1440p/ladybird", panUpdate,
+                                 "/usr/share/backgrounds/mate/nature/LadyBird.jpg", 2560, 1440)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
 }
 
 void printSummary(const BenchSummary& summary) {
@@ -328,6 +456,9 @@ void printSummary(const BenchSummary& summary) {
                 auto it = counters.find(n);
                 return it == counters.end() ? 0.0 : it->second;
             };
+            if (counter("cpu_ms") > 0)
+                std::printf("   processor time %.2f ms per update, frame %.0f B, stream %.0f B", counter("cpu_ms"),
+                            counter("frame"), counter("stream"));
             if (counter("one_pass") > 0)
                 std::printf("   frame %.0f B, stream %.0f B, one zlib pass %.0f B (%+.2f %%)", counter("frame"),
                             counter("stream"), counter("one_pass"),
