@@ -1,56 +1,88 @@
 #!/usr/bin/env bash
-# Two real velmio programs, timed as a user gets them: the local test service, a presenter
-# whose timed start creates a session and a viewer whose timed join joins it (as
-# scripts/demo starts them), each on a private Xvfb screen of the given size. On the
-# presenter's screen a client (e2e_bench's scene) fills the screen with a photograph and pans
-# it 3 pixels across and 2 down every 16 ms; the presenter shares that screen with its own
-# frame filter at the default picture quality. After the warm-up it counts, over the
-# measured seconds, the viewer window's repaints (X DAMAGE on that window: one per update
-# that reached the screen) and each program's processor time (user and system, from /proc),
-# as a share of one core. Each run is a fresh service, screens and programs; with --runs the
-# last line gives the median with min and max.
+# Two real velmio programs, timed as a user gets them, and TigerVNC beside them on the same
+# screen, scene and processors. For velmio: the local test service, a presenter whose timed
+# start creates a session and a viewer whose timed join joins it (as scripts/demo starts
+# them), each on a private Xvfb screen of the given size; the presenter shares its screen
+# with its own frame filter at the default picture quality. For TigerVNC (Debian's
+# tigervnc-scraping-server and tigervnc-viewer, scripts/deps --bench): its scraping server on
+# the presenter's screen, held to the same processors, and its viewer full screen on the
+# viewer's screen, both with their defaults. On the presenter's screen a client (e2e_bench's
+# scene) draws the scene every 16 ms:
+#   a photograph at its own scale (raindrops, aqua, twowings, ladybird: Debian's
+#     mate-backgrounds; or any JPEG file), panned 3 pixels across and 2 down as far as it
+#     reaches beyond the screen; magnified only as far as filling the screen needs, or
+#     --scale times;
+#   document: a long document scrolled 3 pixels a frame in a document viewer;
+#   windows: a desktop with windows dragged across it.
+# After the warm-up it counts, over the measured seconds, the repaints on the viewer's
+# screen (X DAMAGE: velmio's viewer window, TigerVNC's whole screen; the pieces of one
+# repaint drawn within 4 ms count once), the bytes the viewer received over TCP (ss), and
+# each process's processor time (user and system, from /proc): per update in milliseconds
+# and as a share of one core. Each run is a fresh service, screens and programs; with
+# --runs the rows end with min / median / max, and with --peer both with the ratios of the
+# two programs' medians (velmio / TigerVNC).
 #
-#   bench/two_programs.sh [--build DIR] [--size WxH] [--photo NAME|FILE] [--seconds N]
-#                         [--warmup N] [--runs N] [--presenter-cpus LIST] [--kernels SET]
+#   bench/two_programs.sh [--build DIR] [--size WxH] [--scene NAME|FILE] [--scale S]
+#                         [--seconds N] [--warmup N] [--runs N] [--presenter-cpus LIST]
+#                         [--kernels SET] [--peer velmio|tigervnc|both] [--vnc-quality N]
+#   bench/two_programs.sh --table [--build DIR] [--runs N]
 #
-#   --build DIR            a Release build with velmio, velmio-testservice and e2e_bench
-#                          (default build/release)
+#   --build DIR            a Release build with velmio, velmio-testservice, e2e_bench and
+#                          codec_bench (default build/bench)
 #   --size WxH             both screens (default 1920x1080)
-#   --photo NAME|FILE      raindrops, aqua, twowings or ladybird (Debian's mate-backgrounds,
-#                          scripts/deps --bench), or a JPEG file (default raindrops)
+#   --scene NAME|FILE      raindrops, aqua, twowings, ladybird, document, windows, or a JPEG
+#                          file (default raindrops); --photo is the same
+#   --scale S              a photograph S times its own scale (default 1; 1.5 was the scene
+#                          of the earlier figures)
 #   --seconds N, --warmup N  measured seconds (default 10) after N seconds of picture (5)
-#   --presenter-cpus LIST  the presenter held to these processors (default 0-3: four cores)
-#   --kernels SET          VELMIO_CODEC_KERNELS for both programs (e.g. avx2: the AVX2 set
+#   --presenter-cpus LIST  the presenter (TigerVNC's server) held to these processors
+#                          (default 0-3: four cores)
+#   --kernels SET          VELMIO_CODEC_KERNELS for both velmio programs (avx2: the AVX2 set
 #                          on a processor with AVX-512)
+#   --peer WHICH           velmio (default), tigervnc, or both (in turns, velmio first)
+#   --vnc-quality N        TigerVNC's viewer asks for JPEG quality level N (default: its own
+#                          default, level 8 with automatic selection)
+#   --table                every figure of the first table of bench/README.md in one run:
+#                          the rows below, then the codec against libjpeg-turbo (about 20
+#                          minutes with --runs 3)
 #
 # A benchmark, not a test: the figures depend on the machine and on what else runs on it
 # (the one-minute load average is printed with each run).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 
-build="$root/build/release"
+build="$root/build/bench"
 size=1920x1080
-photo=raindrops
+scene=raindrops
+scale=1
 seconds=10
 warmup=5
 runs=1
 cpus=0-3
 kernels=""
+peer=velmio
+vnc_quality=""
+table=0
 while (($#)); do
   case "$1" in
     --build) build=$(cd "$2" && pwd); shift ;;
     --size) size=$2; shift ;;
-    --photo) photo=$2; shift ;;
+    --scene | --photo) scene=$2; shift ;;
+    --scale) scale=$2; shift ;;
     --seconds) seconds=$2; shift ;;
     --warmup) warmup=$2; shift ;;
     --runs) runs=$2; shift ;;
     --presenter-cpus) cpus=$2; shift ;;
     --kernels) kernels=$2; shift ;;
-    -h|--help) sed -n '2,29p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    --peer) peer=$2; shift ;;
+    --vnc-quality) vnc_quality=$2; shift ;;
+    --table) table=1 ;;
+    -h | --help) sed -n '2,51p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
     *) echo "two_programs.sh: unknown argument $1" >&2; exit 2 ;;
   esac
   shift
 done
+case "$peer" in velmio | tigervnc | both) ;; *) echo "two_programs.sh: --peer velmio, tigervnc or both" >&2; exit 2 ;; esac
 
 service="$build/testservice/velmio-testservice"
 velmio="$build/app/main/velmio"
@@ -58,6 +90,12 @@ bench="$build/bench/e2e_bench"
 for program in "$service" "$velmio" "$bench"; do
   [[ -x "$program" ]] || { echo "two_programs.sh: $program is missing (build it first)" >&2; exit 2; }
 done
+if [[ "$peer" != velmio || $table == 1 ]]; then
+  for program in X0tigervnc xtigervncviewer; do
+    command -v "$program" >/dev/null ||
+      { echo "two_programs.sh: $program is missing (scripts/deps --bench installs TigerVNC)" >&2; exit 2; }
+  done
+fi
 ticks=$(getconf CLK_TCK)
 
 work=""
@@ -135,10 +173,70 @@ run_velmio() {
 # User plus system time of process $1 in clock ticks.
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 
-one_run() {
+# Bytes process $1 has received over its TCP connections that are open now.
+received_bytes() {
+  ss -tinpH 2>/dev/null | awk -v tag="pid=$1," '
+    index($0, tag) { mine = 1; next }
+    mine && match($0, /bytes_received:[0-9]+/) { total += substr($0, RSTART + 15, RLENGTH - 15) }
+    { mine = 0 }
+    END { printf "%.0f\n", total }'
+}
+
+# The scene on the presenter's screen; it runs while its standard input stays open. Sets
+# scene_shown (how a photograph is shown: its scale, or "" for the other scenes).
+start_scene() {
+  mkfifo "$work/scene.in"
+  exec 7<>"$work/scene.in"
+  DISPLAY=$presenter_display QT_QPA_PLATFORM=xcb "$bench" --role scene --kind "$scene" --scale "$scale" \
+    <"$work/scene.in" >"$work/scene.out" 2>"$work/scene.err" &
+  pids+=($!)
+  wait_line "$work/scene.out" 30 '^(ready|missing)' >/dev/null || fail "the scene did not start"
+  if grep -q '^missing' "$work/scene.out"; then
+    fail "$(cat "$work/scene.out") (scripts/deps --bench installs Debian's photographs)"
+  fi
+  scene_shown=$(sed -n 's/^ready.*scale=\([0-9.]*\).*/\1/p' "$work/scene.out" | head -n1)
+}
+
+# Counts the repaints of window $1 (empty: the whole screen) on the viewer's screen while
+# the processes $2 (presenter), $3 (viewer) and $4 (relay, or empty) run; appends a row.
+measure() {
+  local window=$1 presenter_pid=$2 viewer_pid=$3 relay_pid=$4 program=$5 vectors=$6
+  sleep "$warmup"
+  local p0 v0 r0=0 b0 p1 v1 r1=0 b1 counted
+  p0=$(cpu_ticks "$presenter_pid")
+  v0=$(cpu_ticks "$viewer_pid")
+  [[ -z "$relay_pid" ]] || r0=$(cpu_ticks "$relay_pid")
+  b0=$(received_bytes "$viewer_pid")
+  counted=$(DISPLAY=$viewer_display QT_QPA_PLATFORM=offscreen "$bench" --role repaints ${window:+--window "$window"} \
+    --seconds "$seconds" </dev/null) || fail "the repaints could not be counted"
+  p1=$(cpu_ticks "$presenter_pid")
+  v1=$(cpu_ticks "$viewer_pid")
+  [[ -z "$relay_pid" ]] || r1=$(cpu_ticks "$relay_pid")
+  b1=$(received_bytes "$viewer_pid")
+  local repaints elapsed
+  repaints=$(sed -n 's/.*repaints=\([0-9]*\).*/\1/p' <<<"$counted")
+  elapsed=$(sed -n 's/.*seconds=\([0-9.]*\).*/\1/p' <<<"$counted")
+  ((repaints > 0)) || fail "no repaint on the viewer's screen in $seconds s"
+  local shown="$scene"
+  [[ -z "$scene_shown" ]] || shown="$scene at $(awk -v s="$scene_shown" 'BEGIN { printf "%.2fx", s }')"
+  local row
+  row=$(awk -v n="$repaints" -v s="$elapsed" -v t="$ticks" -v p="$((p1 - p0))" -v v="$((v1 - v0))" \
+    -v r="$((r1 - r0))" -v b="$((b1 - b0))" -v relay="${relay_pid:+1}" 'BEGIN {
+      printf "%.1f|%.0f|%.1f|%.1f|%s|%.0f|%.0f", n / s, b / n / 1000, 1000 * p / t / n, 1000 * v / t / n,
+        relay ? sprintf("%.1f", 1000 * r / t / n) : "-", 100 * p / t / s, 100 * v / t / s }')
+  IFS='|' read -r rate kb presenter_ms viewer_ms relay_ms presenter_share viewer_share <<<"$row"
+  local load
+  load=$(cut -d' ' -f1 /proc/loadavg)
+  echo "| $program | $size | $shown | $vectors | $rate | $kb | $presenter_ms | $viewer_ms | $relay_ms |" \
+    "$presenter_share % | $viewer_share % | $load |"
+  results+=("$program|$rate|$kb|$presenter_ms|$viewer_ms|$relay_ms|$presenter_share|$viewer_share")
+}
+
+run_velmio_pair() {
   work=$(mktemp -d)
   "$service" --no-stdin >"$work/service.out" 2>"$work/service.err" &
   pids+=($!)
+  local service_pid=$!
   local ports web_port
   ports=$(wait_line "$work/service.out" 10 '^web=[0-9]+ relay=[0-9]+') || fail "the test service did not start"
   web_port=${ports#web=}
@@ -149,30 +247,20 @@ one_run() {
   presenter_display=$xvfb_display
   start_xvfb viewer-display || fail "Xvfb did not start for the viewer"
   viewer_display=$xvfb_display
-
-  # The panning photograph; it runs while its standard input stays open.
-  mkfifo "$work/scene.in"
-  exec 7<>"$work/scene.in"
-  DISPLAY=$presenter_display QT_QPA_PLATFORM=xcb "$bench" --role scene --kind "$photo" \
-    <"$work/scene.in" >"$work/scene.out" 2>"$work/scene.err" &
-  pids+=($!)
-  wait_line "$work/scene.out" 30 '^(ready|missing)' >/dev/null || fail "the scene did not start"
-  if grep -q '^missing' "$work/scene.out"; then
-    fail "$(cat "$work/scene.out") (scripts/deps --bench installs Debian's photographs)"
-  fi
+  start_scene
 
   local key due
   key=$(((RANDOM * 32768 + RANDOM) % 900000000 + 100000000))
   due=$(($(date +%s) - 10))
   make_home presenter Presenter "AUTO_CREATE_SESSION\\TIME=$due" "AUTO_CREATE_SESSION\\KEY=$key"
   run_velmio presenter "$presenter_display" "$cpus"
-  presenter_pid=$last_pid
+  local presenter_pid=$last_pid
   wait_line "$work/presenter/Documents/Velmio/Logs/*" 60 'OnSessionCreated' >/dev/null ||
     fail "the presenter did not create a session"
   make_home viewer Viewer "AUTO_JOIN_SESSION\\TIME=$due" "AUTO_JOIN_SESSION\\KEY=$key" \
     "AUTO_JOIN_SESSION\\SCREEN_NAME=Viewer"
   run_velmio viewer "$viewer_display" ""
-  viewer_pid=$last_pid
+  local viewer_pid=$last_pid
   wait_line "$work/viewer/Documents/Velmio/Logs/*" 60 'OnFirstScreenReceived' >/dev/null ||
     fail "no picture arrived at the viewer"
   local window=""
@@ -182,41 +270,140 @@ one_run() {
     sleep 0.1
   done
   [[ -n "$window" ]] || fail "the viewer window did not appear"
+  measure "$window" "$presenter_pid" "$viewer_pid" "$service_pid" velmio "${kernels:-best}"
+  cleanup
+}
 
-  sleep "$warmup"
-  local p0 v0 p1 v1 counted
-  p0=$(cpu_ticks "$presenter_pid")
-  v0=$(cpu_ticks "$viewer_pid")
-  counted=$(DISPLAY=$viewer_display QT_QPA_PLATFORM=offscreen "$bench" --role repaints --window "$window" \
-    --seconds "$seconds" </dev/null) || fail "the repaints could not be counted"
-  p1=$(cpu_ticks "$presenter_pid")
-  v1=$(cpu_ticks "$viewer_pid")
-  local rate presenter viewer load
-  rate=$(sed -n 's/.*per_second=\([0-9.]*\).*/\1/p' <<<"$counted")
-  presenter=$(awk -v a="$p0" -v b="$p1" -v t="$ticks" -v s="$seconds" 'BEGIN { printf "%.0f", 100 * (b - a) / t / s }')
-  viewer=$(awk -v a="$v0" -v b="$v1" -v t="$ticks" -v s="$seconds" 'BEGIN { printf "%.0f", 100 * (b - a) / t / s }')
-  load=$(cut -d' ' -f1 /proc/loadavg)
-  echo "| $size | $photo | ${kernels:-best} | $rate | $presenter % | $viewer % | $load |"
-  rates+=("$rate")
-  presenters+=("$presenter")
-  viewers+=("$viewer")
+# A TCP port on 127.0.0.1 that nothing listens on.
+free_port() {
+  local port
+  for ((i = 0; i < 100; i++)); do
+    port=$((20000 + RANDOM % 20000))
+    [[ -n "$(ss -ltnH "sport = :$port" 2>/dev/null)" ]] || { echo "$port"; return 0; }
+  done
+  return 1
+}
+
+run_tigervnc_pair() {
+  work=$(mktemp -d)
+  start_xvfb presenter-display || fail "Xvfb did not start for the presenter"
+  presenter_display=$xvfb_display
+  start_xvfb viewer-display || fail "Xvfb did not start for the viewer"
+  viewer_display=$xvfb_display
+  start_scene
+
+  local port
+  port=$(free_port) || fail "no free TCP port for TigerVNC"
+  taskset -c "$cpus" X0tigervnc -display "$presenter_display" -rfbport "$port" -localhost=1 -SecurityTypes None \
+    >"$work/tigervnc-server.out" 2>"$work/tigervnc-server.err" &
+  pids+=($!)
+  local server_pid=$!
+  for ((i = 0; i < 100; i++)); do
+    [[ -z "$(ss -ltnH "sport = :$port" 2>/dev/null)" ]] || break
+    sleep 0.1
+  done
+  DISPLAY=$viewer_display xtigervncviewer -FullScreen ${vnc_quality:+-QualityLevel="$vnc_quality"} \
+    "127.0.0.1::$port" >"$work/tigervnc-viewer.out" 2>"$work/tigervnc-viewer.err" &
+  pids+=($!)
+  local viewer_pid=$!
+  wait_line "$work/tigervnc-viewer.err" 30 'Enabling continuous updates' >/dev/null ||
+    fail "TigerVNC's viewer did not connect"
+  local vectors="its own"
+  vectors+=${vnc_quality:+, quality $vnc_quality}
+  measure "" "$server_pid" "$viewer_pid" "" tigervnc "$vectors"
   cleanup
 }
 
 # min / median / max of the arguments.
 spread() { printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 } END { printf "%s / %s / %s", v[1], v[int((NR + 1) / 2)], v[NR] }'; }
+median() { printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
-echo "two_programs.sh: $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //'), $(nproc) processors;" \
-  "presenter held to ${cpus:-any}; $seconds s measured after $warmup s"
-echo "| screen | photograph | vector set | updates/s | presenter CPU | viewer CPU | load |"
-echo "|---|---|---|---:|---:|---:|---:|"
-rates=()
-presenters=()
-viewers=()
-for ((run = 0; run < runs; run++)); do
-  one_run
-done
-if ((runs > 1)); then
-  echo "| $size | $photo | ${kernels:-best} | $(spread "${rates[@]}") | $(spread "${presenters[@]}") % |" \
-    "$(spread "${viewers[@]}") % | min / median / max |"
+# Field $2 (1: updates/s ... 7: viewer share) of the results of program $1.
+column() {
+  local r
+  for r in "${results[@]}"; do
+    IFS='|' read -r -a f <<<"$r"
+    [[ "${f[0]}" != "$1" ]] || echo "${f[$2]}"
+  done
+}
+
+summarise() {
+  local program values=() i
+  for program in velmio tigervnc; do
+    [[ -n "$(column "$program" 1)" ]] || continue
+    ((runs > 1)) || continue
+    local cells=()
+    for i in 1 2 3 4 5 6 7; do
+      mapfile -t values < <(column "$program" "$i")
+      if [[ "${values[0]}" == "-" ]]; then cells+=("-"); else cells+=("$(spread "${values[@]}")"); fi
+    done
+    echo "| $program | $size | $scene | min / median / max | ${cells[0]} | ${cells[1]} | ${cells[2]} |" \
+      "${cells[3]} | ${cells[4]} | ${cells[5]} % | ${cells[6]} % | |"
+  done
+  if [[ -n "$(column velmio 1)" && -n "$(column tigervnc 1)" ]]; then
+    local ratios=()
+    for i in 1 2 3 4; do
+      mapfile -t values < <(column velmio "$i")
+      local ours
+      ours=$(median "${values[@]}")
+      mapfile -t values < <(column tigervnc "$i")
+      ratios+=("$(awk -v a="$ours" -v b="$(median "${values[@]}")" 'BEGIN { printf(b > 0 ? "%.2f" : "-", a / b) }')")
+    done
+    echo "| velmio / tigervnc | $size | $scene | medians | ${ratios[0]} | ${ratios[1]} | ${ratios[2]} |" \
+      "${ratios[3]} | | | | |"
+  fi
+}
+
+header() {
+  echo "| program | screen | scene | vector set | updates/s | KB per update | presenter ms per update |" \
+    "viewer ms per update | relay ms per update | presenter CPU | viewer CPU | load |"
+  echo "|---|---|---|---|---:|---:|---:|---:|---:|---:|---:|---:|"
+}
+
+# One row of the comparison: $runs runs of each program in turns, then the summary.
+compare() {
+  results=()
+  header
+  for ((run = 0; run < runs; run++)); do
+    [[ "$peer" == tigervnc ]] || run_velmio_pair
+    [[ "$peer" == velmio ]] || run_tigervnc_pair
+  done
+  summarise
+}
+
+vector_sets=$(grep -m1 '^flags' /proc/cpuinfo | grep -o -w -E 'avx2|avx512f|avx512bw' | sort -u | tr '\n' ' ')
+echo "two_programs.sh: $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //'), $(nproc) processors" \
+  "(${vector_sets% }); presenter held to ${cpus:-any}; $seconds s measured after $warmup s; $(date '+%F %H:%M')"
+
+if ((table == 0)); then
+  compare
+  exit 0
+fi
+
+# The first table of bench/README.md: the photographs at their own scale with the AVX2 set
+# and the processor's best, TigerVNC beside each; the document and the dragged windows;
+# the photograph magnified 1.5 times (the scene of the earlier figures); then the codec.
+row() {
+  size=$1 scene=$2 scale=$3 kernels=$4 peer=$5
+  echo
+  echo "### $size $scene at ${scale}x its own scale, velmio's vector set ${kernels:-best}, peer: $peer"
+  compare
+}
+row 1920x1080 raindrops 1 avx2 both
+row 1920x1080 raindrops 1 "" velmio
+row 2560x1440 ladybird 1 avx2 both
+row 2560x1440 ladybird 1 "" velmio
+row 1920x1080 document 1 avx2 both
+row 1920x1080 windows 1 avx2 both
+row 1920x1080 raindrops 1.5 avx2 velmio
+
+codec="$build/bench/codec_bench"
+if [[ -x "$codec" ]]; then
+  for set in avx2 ""; do
+    echo
+    echo "### codec_bench against libjpeg-turbo's ISLOW, vector set ${set:-best}, processor 7, medians of 9"
+    env ${set:+VELMIO_CODEC_KERNELS=$set} taskset -c 7 "$codec" \
+      --benchmark_filter='(en|de)code_S[5678]_photograph' --benchmark_min_time=0.2 --benchmark_repetitions=9 \
+      --benchmark_report_aggregates_only=true 2>/dev/null | sed -n '/^CPU:/,$p'
+  done
 fi
