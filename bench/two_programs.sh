@@ -401,9 +401,9 @@ codec="$build/bench/codec_bench"
 if [[ -x "$codec" ]]; then
   for set in avx2 ""; do
     echo
-    echo "### codec_bench against libjpeg-turbo's ISLOW, vector set ${set:-best}, processor 7, medians of 9"
+    echo "### codec_bench against libjpeg-turbo's ISLOW, vector set ${set:-best}, processor 7, fastest of 9"
     env ${set:+VELMIO_CODEC_KERNELS=$set} taskset -c 7 "$codec" \
-      --benchmark_filter='(en|de)code_S[5678]_photograph' --benchmark_min_time=0.2 --benchmark_repetitions=9 \
-      --benchmark_report_aggregates_only=true 2>/dev/null | sed -n '/^CPU:/,$p'
+      --benchmark_filter='(en|de)code_S[567]_photograph' --benchmark_min_time=0.2 --benchmark_repetitions=9 \
+      2>/dev/null | sed -n '/^CPU:/,$p'
   done
 fi
