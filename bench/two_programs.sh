@@ -24,7 +24,8 @@
 #
 #   bench/two_programs.sh [--build DIR] [--size WxH] [--scene NAME|FILE] [--scale S]
 #                         [--seconds N] [--warmup N] [--runs N] [--presenter-cpus LIST]
-#                         [--kernels SET] [--peer velmio|tigervnc|both] [--vnc-quality N]
+#                         [--others-cpus LIST] [--kernels SET] [--peer velmio|tigervnc|both]
+#                         [--vnc-quality N]
 #   bench/two_programs.sh --table [--build DIR] [--runs N]
 #
 #   --build DIR            a Release build with velmio, velmio-testservice, e2e_bench and
@@ -37,14 +38,16 @@
 #   --seconds N, --warmup N  measured seconds (default 10) after N seconds of picture (5)
 #   --presenter-cpus LIST  the presenter (TigerVNC's server) held to these processors
 #                          (default 0-3: four cores)
+#   --others-cpus LIST     everything else (both X servers, the scene, the relay, the
+#                          viewer) held to these processors (default: any)
 #   --kernels SET          VELMIO_CODEC_KERNELS for both velmio programs (avx2: the AVX2 set
 #                          on a processor with AVX-512)
 #   --peer WHICH           velmio (default), tigervnc, or both (in turns, velmio first)
 #   --vnc-quality N        TigerVNC's viewer asks for JPEG quality level N (default: its own
 #                          default, level 8 with automatic selection)
 #   --table                every figure of the first table of bench/README.md in one run:
-#                          the rows below, then the codec against libjpeg-turbo (about 20
-#                          minutes with --runs 3)
+#                          the rows at the end of this script, then the codec against
+#                          libjpeg-turbo (about 25 minutes with --runs 3)
 #
 # A benchmark, not a test: the figures depend on the machine and on what else runs on it
 # (the one-minute load average is printed with each run).
@@ -59,6 +62,7 @@ seconds=10
 warmup=5
 runs=1
 cpus=0-3
+others=""
 kernels=""
 peer=velmio
 vnc_quality=""
@@ -73,11 +77,12 @@ while (($#)); do
     --warmup) warmup=$2; shift ;;
     --runs) runs=$2; shift ;;
     --presenter-cpus) cpus=$2; shift ;;
+    --others-cpus) others=$2; shift ;;
     --kernels) kernels=$2; shift ;;
     --peer) peer=$2; shift ;;
     --vnc-quality) vnc_quality=$2; shift ;;
     --table) table=1 ;;
-    -h | --help) sed -n '2,51p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    -h | --help) sed -n '2,53p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
     *) echo "two_programs.sh: unknown argument $1" >&2; exit 2 ;;
   esac
   shift
@@ -97,6 +102,9 @@ if [[ "$peer" != velmio || $table == 1 ]]; then
   done
 fi
 ticks=$(getconf CLK_TCK)
+# The command prefix that holds a process to the other processors (none without --others-cpus).
+hold_others=()
+[[ -z "$others" ]] || hold_others=(taskset -c "$others")
 
 work=""
 pids=()
@@ -131,7 +139,7 @@ wait_line() {
 
 start_xvfb() {
   local name=$1 number
-  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$work/$name.display" >/dev/null 2>"$work/$name.err" &
+  "${hold_others[@]}" Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$work/$name.display" >/dev/null 2>"$work/$name.err" &
   pids+=($!)
   number=$(wait_line "$work/$name.display" 10 '^[0-9]+$') || return 1
   xvfb_display=":$number"
@@ -187,7 +195,7 @@ received_bytes() {
 start_scene() {
   mkfifo "$work/scene.in"
   exec 7<>"$work/scene.in"
-  DISPLAY=$presenter_display QT_QPA_PLATFORM=xcb "$bench" --role scene --kind "$scene" --scale "$scale" \
+  DISPLAY=$presenter_display QT_QPA_PLATFORM=xcb "${hold_others[@]}" "$bench" --role scene --kind "$scene" --scale "$scale" \
     <"$work/scene.in" >"$work/scene.out" 2>"$work/scene.err" &
   pids+=($!)
   wait_line "$work/scene.out" 30 '^(ready|missing)' >/dev/null || fail "the scene did not start"
@@ -234,7 +242,7 @@ measure() {
 
 run_velmio_pair() {
   work=$(mktemp -d)
-  "$service" --no-stdin >"$work/service.out" 2>"$work/service.err" &
+  "${hold_others[@]}" "$service" --no-stdin >"$work/service.out" 2>"$work/service.err" &
   pids+=($!)
   local service_pid=$!
   local ports web_port
@@ -259,7 +267,7 @@ run_velmio_pair() {
     fail "the presenter did not create a session"
   make_home viewer Viewer "AUTO_JOIN_SESSION\\TIME=$due" "AUTO_JOIN_SESSION\\KEY=$key" \
     "AUTO_JOIN_SESSION\\SCREEN_NAME=Viewer"
-  run_velmio viewer "$viewer_display" ""
+  run_velmio viewer "$viewer_display" "$others"
   local viewer_pid=$last_pid
   wait_line "$work/viewer/Documents/Velmio/Logs/*" 60 'OnFirstScreenReceived' >/dev/null ||
     fail "no picture arrived at the viewer"
@@ -302,7 +310,7 @@ run_tigervnc_pair() {
     [[ -z "$(ss -ltnH "sport = :$port" 2>/dev/null)" ]] || break
     sleep 0.1
   done
-  DISPLAY=$viewer_display xtigervncviewer -FullScreen ${vnc_quality:+-QualityLevel="$vnc_quality"} \
+  DISPLAY=$viewer_display "${hold_others[@]}" xtigervncviewer -FullScreen ${vnc_quality:+-QualityLevel="$vnc_quality"} \
     "127.0.0.1::$port" >"$work/tigervnc-viewer.out" 2>"$work/tigervnc-viewer.err" &
   pids+=($!)
   local viewer_pid=$!
@@ -373,7 +381,8 @@ compare() {
 
 vector_sets=$(grep -m1 '^flags' /proc/cpuinfo | grep -o -w -E 'avx2|avx512f|avx512bw' | sort -u | tr '\n' ' ')
 echo "two_programs.sh: $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //'), $(nproc) processors" \
-  "(${vector_sets% }); presenter held to ${cpus:-any}; $seconds s measured after $warmup s; $(date '+%F %H:%M')"
+  "(${vector_sets% }); presenter held to ${cpus:-any}, the rest to ${others:-any}; $seconds s measured after" \
+  "$warmup s; $(date '+%F %H:%M')"
 
 if ((table == 0)); then
   compare
@@ -384,13 +393,15 @@ fi
 # and the processor's best, TigerVNC beside each; the document and the dragged windows;
 # the photograph magnified 1.5 times (the scene of the earlier figures); then the codec.
 row() {
-  size=$1 scene=$2 scale=$3 kernels=$4 peer=$5
+  size=$1 scene=$2 scale=$3 kernels=$4 peer=$5 vnc_quality=${6:-}
   echo
-  echo "### $size $scene at ${scale}x its own scale, velmio's vector set ${kernels:-best}, peer: $peer"
+  echo "### $size $scene at ${scale}x its own scale, velmio's vector set ${kernels:-best}, peer: $peer" \
+    "${vnc_quality:+(TigerVNC at its quality level $vnc_quality)}"
   compare
 }
 row 1920x1080 raindrops 1 avx2 both
 row 1920x1080 raindrops 1 "" velmio
+row 1920x1080 raindrops 1 avx2 tigervnc 7
 row 2560x1440 ladybird 1 avx2 both
 row 2560x1440 ladybird 1 "" velmio
 row 1920x1080 document 1 avx2 both
