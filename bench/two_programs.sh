@@ -18,7 +18,8 @@
 # screen (X DAMAGE: velmio's viewer window, TigerVNC's whole screen; the pieces of one
 # repaint drawn within 4 ms count once), the bytes the viewer received over TCP (ss), and
 # each process's processor time (user and system, from /proc): per update in milliseconds
-# and as a share of one core. Each run is a fresh service, screens and programs; with
+# and as a share of one core, and how many pictures a second the scene painted meanwhile
+# (62.5 when it keeps up). Each run is a fresh service, screens and programs; with
 # --runs the rows end with min / median / max, and with --peer both with the ratios of the
 # two programs' medians (velmio / TigerVNC).
 #
@@ -205,12 +206,26 @@ start_scene() {
   scene_shown=$(sed -n 's/^ready.*scale=\([0-9.]*\).*/\1/p' "$work/scene.out" | head -n1)
 }
 
+# The pictures the scene has painted so far (it answers "stats" on its standard input).
+scene_frames() {
+  local before
+  before=$(grep -c '^frames=' "$work/scene.out" || true)
+  echo stats >&7
+  for ((i = 0; i < 50; i++)); do
+    (($(grep -c '^frames=' "$work/scene.out" || true) > before)) && break
+    sleep 0.02
+  done
+  grep '^frames=' "$work/scene.out" | tail -n1 | cut -d= -f2
+}
+
 # Counts the repaints of window $1 (empty: the whole screen) on the viewer's screen while
 # the processes $2 (presenter), $3 (viewer) and $4 (relay, or empty) run; appends a row.
 measure() {
   local window=$1 presenter_pid=$2 viewer_pid=$3 relay_pid=$4 program=$5 vectors=$6
   sleep "$warmup"
-  local p0 v0 r0=0 b0 p1 v1 r1=0 b1 counted
+  local p0 v0 r0=0 b0 p1 v1 r1=0 b1 s0 s1 t0 t1 counted
+  s0=$(scene_frames)
+  t0=$(date +%s.%N)
   p0=$(cpu_ticks "$presenter_pid")
   v0=$(cpu_ticks "$viewer_pid")
   [[ -z "$relay_pid" ]] || r0=$(cpu_ticks "$relay_pid")
@@ -221,6 +236,8 @@ measure() {
   v1=$(cpu_ticks "$viewer_pid")
   [[ -z "$relay_pid" ]] || r1=$(cpu_ticks "$relay_pid")
   b1=$(received_bytes "$viewer_pid")
+  s1=$(scene_frames)
+  t1=$(date +%s.%N)
   local repaints elapsed
   repaints=$(sed -n 's/.*repaints=\([0-9]*\).*/\1/p' <<<"$counted")
   elapsed=$(sed -n 's/.*seconds=\([0-9.]*\).*/\1/p' <<<"$counted")
@@ -229,15 +246,17 @@ measure() {
   [[ -z "$scene_shown" ]] || shown="$scene at $(awk -v s="$scene_shown" 'BEGIN { printf "%.2fx", s }')"
   local row
   row=$(awk -v n="$repaints" -v s="$elapsed" -v t="$ticks" -v p="$((p1 - p0))" -v v="$((v1 - v0))" \
-    -v r="$((r1 - r0))" -v b="$((b1 - b0))" -v relay="${relay_pid:+1}" 'BEGIN {
-      printf "%.1f|%.0f|%.1f|%.1f|%s|%.0f|%.0f", n / s, b / n / 1000, 1000 * p / t / n, 1000 * v / t / n,
-        relay ? sprintf("%.1f", 1000 * r / t / n) : "-", 100 * p / t / s, 100 * v / t / s }')
-  IFS='|' read -r rate kb presenter_ms viewer_ms relay_ms presenter_share viewer_share <<<"$row"
+    -v r="$((r1 - r0))" -v b="$((b1 - b0))" -v f="$((s1 - s0))" -v ft="$t0 $t1" \
+    -v relay="${relay_pid:+1}" 'BEGIN {
+      split(ft, w, " ")
+      printf "%.1f|%.0f|%.1f|%.1f|%s|%.0f|%.0f|%.1f", n / s, b / n / 1000, 1000 * p / t / n, 1000 * v / t / n,
+        relay ? sprintf("%.1f", 1000 * r / t / n) : "-", 100 * p / t / s, 100 * v / t / s, f / (w[2] - w[1]) }')
+  IFS='|' read -r rate kb presenter_ms viewer_ms relay_ms presenter_share viewer_share scene_rate <<<"$row"
   local load
   load=$(cut -d' ' -f1 /proc/loadavg)
   echo "| $program | $size | $shown | $vectors | $rate | $kb | $presenter_ms | $viewer_ms | $relay_ms |" \
-    "$presenter_share % | $viewer_share % | $load |"
-  results+=("$program|$rate|$kb|$presenter_ms|$viewer_ms|$relay_ms|$presenter_share|$viewer_share")
+    "$presenter_share % | $viewer_share % | $scene_rate | $load |"
+  results+=("$program|$rate|$kb|$presenter_ms|$viewer_ms|$relay_ms|$presenter_share|$viewer_share|$scene_rate")
 }
 
 run_velmio_pair() {
@@ -326,7 +345,7 @@ run_tigervnc_pair() {
 spread() { printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 } END { printf "%s / %s / %s", v[1], v[int((NR + 1) / 2)], v[NR] }'; }
 median() { printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
-# Field $2 (1: updates/s ... 7: viewer share) of the results of program $1.
+# Field $2 (1: updates/s ... 7: viewer share, 8: scene pictures/s) of the results of program $1.
 column() {
   local r
   for r in "${results[@]}"; do
@@ -341,12 +360,12 @@ summarise() {
     [[ -n "$(column "$program" 1)" ]] || continue
     ((runs > 1)) || continue
     local cells=()
-    for i in 1 2 3 4 5 6 7; do
+    for i in 1 2 3 4 5 6 7 8; do
       mapfile -t values < <(column "$program" "$i")
       if [[ "${values[0]}" == "-" ]]; then cells+=("-"); else cells+=("$(spread "${values[@]}")"); fi
     done
     echo "| $program | $size | $scene | min / median / max | ${cells[0]} | ${cells[1]} | ${cells[2]} |" \
-      "${cells[3]} | ${cells[4]} | ${cells[5]} % | ${cells[6]} % | |"
+      "${cells[3]} | ${cells[4]} | ${cells[5]} % | ${cells[6]} % | ${cells[7]} | |"
   done
   if [[ -n "$(column velmio 1)" && -n "$(column tigervnc 1)" ]]; then
     local ratios=()
@@ -358,14 +377,14 @@ summarise() {
       ratios+=("$(awk -v a="$ours" -v b="$(median "${values[@]}")" 'BEGIN { printf(b > 0 ? "%.2f" : "-", a / b) }')")
     done
     echo "| velmio / tigervnc | $size | $scene | medians | ${ratios[0]} | ${ratios[1]} | ${ratios[2]} |" \
-      "${ratios[3]} | | | | |"
+      "${ratios[3]} | | | | | |"
   fi
 }
 
 header() {
   echo "| program | screen | scene | vector set | updates/s | KB per update | presenter ms per update |" \
-    "viewer ms per update | relay ms per update | presenter CPU | viewer CPU | load |"
-  echo "|---|---|---|---|---:|---:|---:|---:|---:|---:|---:|---:|"
+    "viewer ms per update | relay ms per update | presenter CPU | viewer CPU | scene pictures/s | load |"
+  echo "|---|---|---|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|"
 }
 
 # One row of the comparison: $runs runs of each program in turns, then the summary.
