@@ -97,13 +97,11 @@ private:
     VideoFrame m_frame;
 };
 
-// Two pictures in turn, the whole frame reported as changed: every update is a new picture.
-class AlternatingProducer : public IScreenProducer {
+// Pictures in turn, the whole frame reported as changed: every update is a new picture;
+// after the last one it starts again.
+class CyclingProducer : public IScreenProducer {
 public:
-    AlternatingProducer(const VideoFrame& a, const VideoFrame& b) {
-        m_frames[0] = a;
-        m_frames[1] = b;
-    }
+    explicit CyclingProducer(std::vector<VideoFrame> frames) : m_frames(std::move(frames)) {}
     void initCapture(int) override {}
     void freeCapture() override {}
     bool checkResolutionChange() override { return false; }
@@ -111,7 +109,7 @@ public:
     int width() override { return m_frames[0].width; }
     int height() override { return m_frames[0].height; }
     VideoFrame* capture(Array<Rect>* list, int) override {
-        m_next ^= 1;
+        m_next = (m_next + 1) % m_frames.size();
         if (list) {
             list->setCount(0);
             list->add(Rect::fromSize(0, 0, width(), height()));
@@ -123,8 +121,8 @@ public:
     Rect sharedArea() override { return Rect::fromSize(0, 0, width(), height()); }
 
 private:
-    VideoFrame m_frames[2];
-    int m_next = 0;
+    std::vector<VideoFrame> m_frames;
+    size_t m_next = 0;
 };
 
 // A session in memory: requests in, answers out. With packets on, every screen message is
@@ -236,34 +234,6 @@ public:
     }
 };
 
-// A photograph panned down: frame i shows the photograph's rows from 2i on, the whole frame
-// reported as changed; after the last frame it starts again.
-class PanningProducer : public IScreenProducer {
-public:
-    explicit PanningProducer(std::vector<VideoFrame> frames) : m_frames(std::move(frames)) {}
-    void initCapture(int) override {}
-    void freeCapture() override {}
-    bool checkResolutionChange() override { return false; }
-    void setGrabMode(bool) override {}
-    int width() override { return m_frames[0].width; }
-    int height() override { return m_frames[0].height; }
-    VideoFrame* capture(Array<Rect>* list, int) override {
-        m_next = (m_next + 1) % m_frames.size();
-        if (list) {
-            list->setCount(0);
-            list->add(Rect::fromSize(0, 0, width(), height()));
-        }
-        return &m_frames[m_next];
-    }
-    VideoFrame* lastFrame() override { return &m_frames[m_next]; }
-    bool captureFailed() override { return false; }
-    Rect sharedArea() override { return Rect::fromSize(0, 0, width(), height()); }
-
-private:
-    std::vector<VideoFrame> m_frames;
-    size_t m_next = 0;
-};
-
 const VideoFrame& frame() {
     static VideoFrame f = officeFrame();
     return f;
@@ -314,7 +284,7 @@ VideoFrame frameOf(const QImage& image) {
 void photoFrame(benchmark::State& state, bool ahead, bool packets) {
     static const VideoFrame first = frameOf(scenes::photoViewer(0));
     static const VideoFrame second = frameOf(scenes::photoViewer(1));
-    AlternatingProducer producer(first, second);
+    CyclingProducer producer({first, second});
     MemorySession session(packets);
     runRoundTrips(state, producer, session, 3, ahead); // the full screen, then warm
 }
@@ -371,7 +341,7 @@ void panUpdate(benchmark::State& state, const char* file, int width, int height)
         state.SkipWithError("the photograph is not installed (scripts/deps --bench)");
         return;
     }
-    PanningProducer producer(std::move(frames));
+    CyclingProducer producer(std::move(frames));
     MemorySession session(true);
     ColourReducingListener reducing;
     double cpu = 0;

@@ -11,14 +11,20 @@ namespace velmio::bench {
 
 namespace {
 
-QImage mailWindow(QSize size) {
+// A window of size with its title bar, its client area drawn by fill in a 13-pixel font.
+template <class Fill>
+QImage window(QSize size, const char* family, const QString& title, const QColor& client, Fill fill) {
     QImage image(size, QImage::Format_RGB32);
     QPainter p(&image);
-    QFont font(QStringLiteral("DejaVu Sans"));
+    QFont font(QString::fromLatin1(family));
     font.setPixelSize(13);
     p.setFont(font);
-    const QRect r = image.rect();
-    desktop::titledWindow(p, r, QStringLiteral("Inbox - Mail"), Qt::white);
+    desktop::titledWindow(p, image.rect(), title, client);
+    fill(p, image.rect());
+    return image;
+}
+
+void fillMail(QPainter& p, const QRect& r) {
     p.fillRect(QRect(1, 26, 160, r.height() - 27), QColor(236, 238, 242));
     p.setPen(QColor(30, 30, 40));
     for (int i = 0; 50 + 24 * i < r.height(); ++i)
@@ -32,31 +38,24 @@ QImage mailWindow(QSize size) {
         p.drawText(r.width() - 110, y + 17, QStringLiteral("Tue 09:%1").arg(10 + row));
     }
     desktop::paragraph(p, QRect(172, 28 + 24 * rows + 10, r.width() - 190, r.height() - 24 * rows - 50), 11, 18);
-    return image;
 }
 
-QImage terminalWindow(QSize size) {
-    QImage image(size, QImage::Format_RGB32);
-    QPainter p(&image);
-    QFont font(QStringLiteral("DejaVu Sans Mono"));
-    font.setPixelSize(13);
-    p.setFont(font);
-    const QRect r = image.rect();
-    desktop::titledWindow(p, r, QStringLiteral("Terminal"), QColor(20, 22, 26));
+void fillTerminal(QPainter& p, const QRect& r) {
     p.setPen(QColor(200, 220, 200));
     for (int i = 0; 44 + 16 * i < r.height(); ++i)
         p.drawText(10, 44 + 16 * i,
                    QString("build [%1/225] compiling %2/%3.cpp").arg(i).arg(desktop::word(i), desktop::word(i * 7)));
-    return image;
 }
 
 } // namespace
 
 DraggedWindows::DraggedWindows(QSize size) : m_size(size), m_desktop(desktop::workspace(size, 0)) {
     const int w = size.width(), h = size.height();
-    m_windows[0].image = mailWindow(QSize(w * 42 / 100, h / 2));
+    m_windows[0].image = window(QSize(w * 42 / 100, h / 2), "DejaVu Sans", QStringLiteral("Inbox - Mail"), Qt::white,
+                                fillMail);
     m_windows[0].at = QPoint(w / 5, h / 6);
-    m_windows[1].image = terminalWindow(QSize(w * 36 / 100, h * 2 / 5));
+    m_windows[1].image = window(QSize(w * 36 / 100, h * 2 / 5), "DejaVu Sans Mono", QStringLiteral("Terminal"),
+                                QColor(20, 22, 26), fillTerminal);
     m_windows[1].at = QPoint(w / 2, h / 3);
     m_windows[1].step = QPoint(-StepX, StepY);
 }
