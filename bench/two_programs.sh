@@ -116,7 +116,9 @@ cleanup() {
     wait "${pids[i]}" 2>/dev/null || true
   done
   pids=()
-  exec 7>&- 2>/dev/null || true
+  # The braces keep the redirection to this command: "exec 7>&- 2>/dev/null" would send the
+  # script's own error output to /dev/null for good, and a later run's failure unsaid.
+  { exec 7>&-; } 2>/dev/null || true
   [[ -z "$work" ]] || rm -rf "$work"
   work=""
 }
