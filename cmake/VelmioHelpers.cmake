@@ -57,12 +57,14 @@ function(velmio_include_headers target scope folder)
   target_include_directories(${target} ${scope} ${root})
 endfunction()
 
-# velmio_test(<area> LIBS <targets...> [SOURCES <files...>] [LABELS <extra labels>])
+# velmio_test(<area> LIBS <targets...> [SOURCES <files...>] [LABELS <extra labels>] [EACH_CASE])
 # One GoogleTest program per folder of tests, every .cpp in it by default, linked with the
-# shared test helpers (testsupport). Each test case is its own ctest entry, labelled with
-# the area.
+# shared test helpers (testsupport). Each test suite is one ctest entry named after it and
+# labelled with the area (cmake/VelmioTestSuites.cmake); with EACH_CASE each test case is its
+# own entry instead, for programs whose cases are long and mostly wait (end to end), so that
+# ctest runs them side by side.
 function(velmio_test area)
-  cmake_parse_arguments(ARG "" "" "LIBS;SOURCES;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "EACH_CASE" "" "LIBS;SOURCES;LABELS" ${ARGN})
   if(NOT ARG_SOURCES)
     file(GLOB ARG_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   endif()
@@ -86,9 +88,18 @@ function(velmio_test area)
     endforeach()
     target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
   endif()
-  gtest_discover_tests(${target}
-    DISCOVERY_MODE PRE_TEST
-    PROPERTIES LABELS ${area} TIMEOUT 300)
+  if(ARG_EACH_CASE)
+    gtest_discover_tests(${target}
+      DISCOVERY_MODE PRE_TEST
+      PROPERTIES LABELS ${area} TIMEOUT 300)
+  else()
+    # A suite's entry runs its cases one after the other: its time-out is a guard against a
+    # hang, not a measure of one case.
+    set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake)
+    file(GENERATE OUTPUT ${include_file} CONTENT
+      "include([==[${PROJECT_SOURCE_DIR}/cmake/VelmioTestSuites.cmake]==])\nvelmio_add_test_suites([==[$<TARGET_FILE:${target}>]==] 900 ${area})\n")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
+  endif()
   # Extra labels go on the folder: a list in PROPERTIES would be flattened by the
   # discovery script into stray property names.
   if(ARG_LABELS)
