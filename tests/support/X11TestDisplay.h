@@ -1,6 +1,7 @@
 #pragma once
-// A test's own connection to the X server (the Xvfb that scripts/test starts) and plain
-// windows painted with a known picture, made directly through Xlib.
+// A test's own connection to the X server (the Xvfb that scripts/test starts, or a server
+// the test started itself) and plain windows painted with a known picture, made directly
+// through Xlib.
 
 #include <gtest/gtest.h> // before Xlib, whose macros (None, Bool) clash with gtest's names
 
@@ -21,9 +22,10 @@ namespace velmio::test {
 
 class X11TestDisplay {
 public:
-    X11TestDisplay() {
+    // name: the display (null: $DISPLAY).
+    explicit X11TestDisplay(const char* name = nullptr) {
         X11Connection::prepareXlib();
-        display = XOpenDisplay(nullptr);
+        display = XOpenDisplay(name);
     }
     ~X11TestDisplay() {
         if (display)
