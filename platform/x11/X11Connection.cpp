@@ -3,6 +3,7 @@
 #include "foundation/base/Log.h"
 #include "platform/x11/X11ErrorTrap.h"
 
+#include <algorithm>
 #include <mutex>
 #include <set>
 
@@ -75,6 +76,20 @@ X11Connection::X11Connection(const char* displayName, const char* purpose, Log* 
     XSetIOErrorExitHandler(m_display, &X11Connection::onConnectionLost, this);
     std::lock_guard<std::mutex> guard(own().lock);
     own().displays.insert(m_display);
+}
+
+Rect X11Connection::rootBounds() {
+    if (!isOpen())
+        return Rect::fromSize(0, 0, 0, 0);
+    ::Window rootReturn = 0;
+    int x = 0, y = 0;
+    unsigned int width = 0, height = 0, border = 0, depth = 0;
+    if (!XGetGeometry(m_display, root(), &rootReturn, &x, &y, &width, &height, &border, &depth))
+        return Rect::fromSize(0, 0, 0, 0);
+    // The protocol keeps coordinates in 16 signed bits: nothing larger is a screen.
+    constexpr unsigned int MaxSide = 32767;
+    return Rect::fromSize(0, 0, static_cast<int>(std::min(width, MaxSide)),
+                          static_cast<int>(std::min(height, MaxSide)));
 }
 
 X11Connection::~X11Connection() {

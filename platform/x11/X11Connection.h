@@ -13,8 +13,15 @@
 // with failures, and the engine threads that use it stop their X work. Ending the program
 // is the user-interface thread's part (Qt's own connection notices the loss there).
 // Connections that are not ours keep whatever handler was there before.
+//
+// The screen's size is asked of the server whenever it is needed (rootBounds): RandR grows
+// and shrinks the root window while the program runs (a laptop put into its dock, a
+// projector plugged in, a VNC client that resizes its desktop), and Xlib's DisplayWidth and
+// DisplayHeight keep the size of the connection's start unless the connection handles
+// RandR's events itself, which ours do not.
 
 #include "foundation/base/Mutex.h"
+#include "platform/Rect.h"
 
 #include <X11/Xlib.h>
 
@@ -39,6 +46,10 @@ public:
     Display* display() const { return m_display; }
     Window root() const { return m_display ? DefaultRootWindow(m_display) : 0; }
     Mutex& lock() { return m_lock; }
+
+    // The root window as the server has it now, at (0, 0): one round trip. Empty when the
+    // connection is not open or the server gives no answer. The caller holds lock().
+    Rect rootBounds();
 
     // Installs the error handlers and enables Xlib's thread support; idempotent. Call before
     // opening any display of one's own (X11Connection does it). The I/O error handler is put

@@ -20,17 +20,9 @@ X11MonitorSource::X11MonitorSource(Log* log, const char* displayName) : m_connec
     }
 }
 
-Rect X11MonitorSource::screenRect() {
-    if (!m_connection.isOpen())
-        return Rect::fromSize(0, 0, 0, 0);
-    Display* dpy = m_connection.display();
-    int screen = DefaultScreen(dpy);
-    return Rect::fromSize(0, 0, DisplayWidth(dpy, screen), DisplayHeight(dpy, screen));
-}
-
 Rect X11MonitorSource::desktopBounds() {
     MutexLocker locker(m_connection.lock());
-    return screenRect();
+    return m_connection.rootBounds();
 }
 
 bool X11MonitorSource::listRandrMonitors(Array<MonitorGeometry>& out) {
@@ -95,7 +87,7 @@ void X11MonitorSource::listMonitors(Array<MonitorGeometry>& out) {
     }
     if (out.count == 0) {
         MonitorGeometry whole;
-        whole.geometry = screenRect();
+        whole.geometry = m_connection.rootBounds();
         whole.primary = true;
         out.add(whole);
         return;

@@ -23,7 +23,6 @@ public:
 private:
     bool listRandrMonitors(Array<MonitorGeometry>& out);
     bool listRandrCrtcs(Array<MonitorGeometry>& out);
-    Rect screenRect();
 
     X11Connection m_connection;
     int m_randrMajor = 0;

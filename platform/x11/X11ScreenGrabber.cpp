@@ -88,12 +88,6 @@ void X11ScreenGrabber::release() {
     freeSegment();
 }
 
-Rect X11ScreenGrabber::rootBounds() {
-    Display* dpy = m_connection.display();
-    int screen = DefaultScreen(dpy);
-    return Rect::fromSize(0, 0, DisplayWidth(dpy, screen), DisplayHeight(dpy, screen));
-}
-
 bool X11ScreenGrabber::grab(const Rect& area, VideoFrame& frame) { return grabInto(area, frame, nullptr); }
 
 bool X11ScreenGrabber::grabChanges(const Rect& area, VideoFrame& frame, Array<Rect>& changed) {
@@ -132,7 +126,8 @@ bool X11ScreenGrabber::grabInto(const Rect& area, VideoFrame& frame, Array<Rect>
         return true;
     }
     frame.setSize(area.width(), area.height());
-    Rect part = area.intersected(rootBounds());
+    // The screen as it is now: it may have grown or shrunk since the last grab.
+    Rect part = area.intersected(m_connection.rootBounds());
     if (part != area) {
         frame.fill(0xFF000000u);
         if (changed) { // the fill spoils the comparison: all of it counts as changed

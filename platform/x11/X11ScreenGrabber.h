@@ -7,6 +7,11 @@
 // when the grabber is made and a missing one is logged once. Calls are serialised by the
 // connection's lock; the presenter grabs on its user-interface thread.
 //
+// Each grab clips the area to the root window's size as the server has it at that moment
+// (X11Connection::rootBounds): the screen may grow or shrink during a session, and the part
+// of the area outside the screen is black. The shared memory segment follows the size of
+// the part read.
+//
 // grabChanges into the same frame and area as the time before reads nothing when the X
 // server reports no drawing there since (DAMAGE extension); once a second it reads and
 // compares anyway, in case a client draws without the server noticing.
@@ -51,7 +56,6 @@ private:
     // Copies the image to (dx, dy) of the frame. With changed: only rows that differ are
     // written, and their bands are added to the list.
     void copyImage(XImage* image, int width, int height, VideoFrame& frame, int dx, int dy, Array<Rect>* changed);
-    Rect rootBounds();
 
     // Grabs without damage between two reads and compares.
     static constexpr int QuietGrabsBetweenChecks = 32;

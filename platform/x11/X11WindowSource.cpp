@@ -143,7 +143,9 @@ void X11WindowSource::follow() {
         return;
     }
     // The watcher waits for the lock, which is ours until this call ends.
-    XSelectInput(m_connection.display(), m_connection.root(), SubstructureNotifyMask | PropertyChangeMask);
+    // StructureNotify: the root itself grows or shrinks (RandR), and the desktop entry with it.
+    XSelectInput(m_connection.display(), m_connection.root(),
+                 StructureNotifyMask | SubstructureNotifyMask | PropertyChangeMask);
     m_following = true;
     m_listValid = false;
     m_activeValid = false;
@@ -159,7 +161,7 @@ void X11WindowSource::takeQueued() {
                 m_activeValid = false;
             continue;
         }
-        m_listValid = false; // a child of the root, or a listed window's shape, changed
+        m_listValid = false; // the root's size, a child of the root, or a listed window's shape changed
     }
 }
 
@@ -208,17 +210,9 @@ void X11WindowSource::runWatcher(Watcher& watcher) {
     }
 }
 
-Rect X11WindowSource::rootRect() {
-    Display* dpy = m_connection.display();
-    int screen = DefaultScreen(dpy);
-    return Rect::fromSize(0, 0, DisplayWidth(dpy, screen), DisplayHeight(dpy, screen));
-}
-
 Rect X11WindowSource::screenBounds() {
     MutexLocker locker(m_connection.lock());
-    if (!m_connection.isOpen())
-        return Rect::fromSize(0, 0, 0, 0);
-    return rootRect();
+    return m_connection.rootBounds();
 }
 
 Window X11WindowSource::findClient(Window frame, int depth) {
@@ -391,7 +385,7 @@ bool X11WindowSource::listWindows(Array<WindowInfo>& out) {
     WindowInfo desktop;
     desktop.id = m_connection.root();
     desktop.role = WindowRole::Desktop;
-    desktop.rects.add(rootRect());
+    desktop.rects.add(m_connection.rootBounds());
     out.add(desktop);
     // A window that vanished while it was read sends its event too; a read with errors is
     // not kept all the same.

@@ -12,12 +12,13 @@
 //
 // The curtain asks for the list with every frame, and reading it costs a few X round trips
 // per window. So while it is asked for, the source follows what changes the list: the root
-// window's children come, go, move, restack, map and unmap (SubstructureNotify), the
-// listed windows' shapes change (ShapeNotify) and the active window changes (PropertyNotify
-// on the root). A call first waits for the server to have sent every event of the changes
-// made before it (one round trip) and answers from the last read when none came. A watcher
-// thread takes the events as they come, so the server never holds them for us, and ends
-// the following once FollowIdleMs pass without a call; the next call reads afresh.
+// window's children come, go, move, restack, map and unmap (SubstructureNotify), the root
+// window grows or shrinks (StructureNotify: the desktop entry is the root's size as the server
+// has it, never Xlib's size of the connection's start), the listed windows' shapes change
+// (ShapeNotify) and the active window changes (PropertyNotify on the root). A call first waits for the server to have
+// sent every event of the changes made before it (one round trip) and answers from the last read when none came. A
+// watcher thread takes the events as they come, so the server never holds them for us, and ends the following once
+// FollowIdleMs pass without a call; the next call reads afresh.
 //
 // Titles come from _NET_WM_NAME (UTF-8), else WM_NAME (converted to UTF-8); icons from
 // _NET_WM_ICON, read up to MaxIconItems and checked entry by entry against the property's
@@ -73,7 +74,6 @@ private:
     void readClient(Window frame, bool overrideRedirect, ClientData& data);
     void readShape(Window frame, const XWindowAttributes& attributes, WindowInfo& info);
     Window topLevelOf(Window window);
-    Rect rootRect();
 
     class Watcher;
     // All with the connection's lock held.
