@@ -68,6 +68,13 @@ void LayeredWindow::initPresenterMode() {
     QRect desktop(0, 0, 640, 480);
     if (QScreen* screen = QGuiApplication::primaryScreen())
         desktop = screen->virtualGeometry();
+    // The desktop may grow or shrink while the whiteboard is open: the surface follows it.
+    followDesktopOf(QGuiApplication::primaryScreen());
+    connect(qApp, &QGuiApplication::primaryScreenChanged, this, [this](QScreen* screen) {
+        followDesktopOf(screen);
+        if (screen)
+            onDesktopResized(screen->virtualGeometry());
+    });
     setWindowFlags(Qt::FramelessWindowHint | Qt::ToolTip | Qt::WindowStaysOnTopHint);
     setAttribute(Qt::WA_TranslucentBackground);
     setGeometry(desktop);
@@ -605,6 +612,37 @@ void LayeredWindow::removePointer() {
 void LayeredWindow::dropPointerOf(int participantId) {
     if (m_presenterMode && !m_pointerOverlay.isNull() && m_pointerOwner == participantId)
         removePointer();
+}
+
+void LayeredWindow::followDesktopOf(QScreen* screen) {
+    disconnect(m_desktopFollowed);
+    if (screen)
+        m_desktopFollowed = connect(screen, &QScreen::virtualGeometryChanged, this, &LayeredWindow::onDesktopResized);
+}
+
+void LayeredWindow::onDesktopResized(const QRect& desktop) {
+    if (!m_presenterMode || desktop.isEmpty() || (desktop == geometry() && desktop.size() == m_image.size()))
+        return;
+    // Images in the surface's coordinates: what was drawn at a screen point stays there.
+    const QPoint shift = geometry().topLeft() - desktop.topLeft();
+    auto moved = [&](const QImage& old) {
+        QImage image(desktop.size(), QImage::Format_ARGB32);
+        clearImage(image);
+        QPainter painter(&image);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(shift, old);
+        return image;
+    };
+    m_image = moved(m_image);
+    m_backup = moved(m_backup);
+    if (!m_pointerOverlay.isNull()) {
+        m_pointerOverlay = moved(m_pointerOverlay);
+        m_pointerRect.translate(shift);
+    }
+    setGeometry(desktop);
+    reshape();
+    publish(m_published);
+    update();
 }
 
 void LayeredWindow::onWindowResized(int width, int height) {

@@ -45,6 +45,8 @@
 
 #include <memory>
 
+class QScreen;
+
 namespace velmio {
 
 class GText;
@@ -143,6 +145,12 @@ public:
     // Viewer: how surface points become picture points now.
     ViewMapping viewMapping() const;
 
+    // Presenter: the desktop as it is now (the primary screen's virtual geometry, followed
+    // from construction: docking, a projector plugged in or out, a resolution change). The
+    // surface covers it again; the drawings keep their place on the screen and what no
+    // longer lies on it is dropped; the drawing is published again at the new size.
+    void onDesktopResized(const QRect& desktop);
+
     // Viewer: what the surface follows of the viewer window (its signals).
     void onWindowResized(int width, int height);
     void onWindowMoved(int x, int y);
@@ -169,6 +177,9 @@ protected:
 
 private:
     void initPresenterMode();
+    // Presenter: onDesktopResized on the changes of screen's virtual geometry (the primary
+    // screen's; another when that one changes).
+    void followDesktopOf(QScreen* screen);
     void initViewerMode();
     void createShapeForTool(int tool);
     void setPointerCursor(bool on);
@@ -240,6 +251,7 @@ private:
     QPointer<QWidget> m_forwardTarget;
     QPointer<QWidget> m_keyboardOwner;
     bool m_keyboardTaken = false;
+    QMetaObject::Connection m_desktopFollowed;
 };
 
 } // namespace velmio

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextEdit>
@@ -199,6 +200,36 @@ TEST_F(PresenterSurface, ViewerShapesArePaintedAtTheDesktopPosition) {
     surface->hideOverlay();
     deliver(hexBytes("00000004 00000015 00000015 0000001a 0000001a 00000001 000000ff 00000000 00000000 000000ff"));
     EXPECT_FALSE(surface->isVisible());
+}
+
+// The screen grows (a laptop docked) and shrinks below its first size while the whiteboard
+// is open: the surface covers the desktop as it is, a stroke drawn before stays where it was
+// drawn, one can draw on the new part, and the published picture has the desktop's size.
+TEST_F(PresenterSurface, TheSurfaceFollowsTheDesktopAsItGrowsAndShrinks) {
+    make();
+    QScreen* screen = QGuiApplication::primaryScreen();
+    ASSERT_NE(screen, nullptr);
+    const QRect first = screen->virtualGeometry();
+    drag(surface.get(), {QPoint(10, 10), QPoint(30, 10)});
+    const QRgb red = qRgba(255, 0, 0, 255);
+
+    const QRect grown(first.topLeft(), first.size() + QSize(576, 432));
+    emit screen->virtualGeometryChanged(grown);
+    EXPECT_EQ(surface->geometry(), grown);
+    ASSERT_EQ(surface->drawingImage().size(), grown.size());
+    EXPECT_EQ(surface->drawingImage().pixel(20, 10), red);
+    EXPECT_EQ(host.published.back().size(), grown.size());
+    const QPoint beyond(first.width() + 100, first.height() + 100);
+    drag(surface.get(), {beyond, beyond + QPoint(20, 0)});
+    EXPECT_EQ(host.published.back().pixel(beyond + QPoint(10, 0)), red);
+    EXPECT_TRUE(surface->mask().contains(beyond + QPoint(10, 0)));
+
+    const QRect shrunk(first.topLeft(), QSize(320, 240));
+    emit screen->virtualGeometryChanged(shrunk);
+    EXPECT_EQ(surface->geometry(), shrunk);
+    ASSERT_EQ(surface->drawingImage().size(), shrunk.size());
+    EXPECT_EQ(surface->drawingImage().pixel(20, 10), red);
+    EXPECT_EQ(host.published.back().size(), shrunk.size());
 }
 
 TEST_F(PresenterSurface, ManyShapesBetweenTwoFramesArePublishedOnceAndTheLastWordWins) {
