@@ -1,9 +1,11 @@
 // The shipping velmio end to end.
 //
-// First on bare Xvfb displays: a presenter sharing its own display (timed start) and a viewer
-// on another (timed join); the viewer's connection log says when its first screen arrived,
-// and SIGTERM ends both with status 0. The presenter's display going away ends the presenter
-// without a crash.
+// First on bare displays: a presenter sharing its own display (timed start) and a viewer
+// on another (timed join); the viewer's connection log says when its first screen arrived.
+// The presenter's display is an Xvnc whose screen the test grows and shrinks through RandR
+// (as docking a laptop does): each time, the viewer's window shows the boxes the test drew
+// in the bottom-right corner of the screen as it is now. SIGTERM ends both with status 0.
+// The presenter's display going away ends the presenter without a crash.
 //
 // Then as a new user works it: each program on a desktop of its own (openbox and a
 // compositing manager, the presenter's with a system tray), every action a real pointer click
@@ -29,6 +31,9 @@
 #include "ProgramE2eSupport.h"
 #include "UserDesktop.h"
 #include "tests/support/GalleryFolder.h"
+#include "tests/support/XvncProcess.h"
+// Last: Xlib's macros (None, Bool) would clash with the headers above.
+#include "tests/support/X11TestDisplay.h"
 
 #include <algorithm>
 #include <chrono>
@@ -63,18 +68,163 @@ bool waitForLog(const ClientHome& home, const std::string& text, size_t* from = 
 
 class ShippingProgramE2e : public ProgramE2eTest {};
 
-TEST_F(ShippingProgramE2e, TheViewersFirstScreenArrivesAndSigtermEndsBoth) {
+// --- A presenter's screen that grows and shrinks -----------------------------------------
+
+// Three by three boxes of flat colours, kCornerBox pixels each, drawn in the bottom-right
+// corner of the presenter's screen; the colours turn with each step, so that the corner of
+// an earlier picture cannot pass for the new one.
+constexpr int kCornerBox = 48;
+uint32_t cornerColour(int step, int column, int row) {
+    static const uint32_t palette[] = {0xE03030, 0x30C040, 0x3050E0, 0xE0C020, 0xC040C0,
+                                       0x20C0C0, 0xF08020, 0x9090F0, 0xF0F0F0};
+    return palette[(row * 3 + column + step) % 9];
+}
+
+// The boxes of the step in the bottom-right corner of the screen, on black: painted as the
+// root window's background (the desktop, which the presenter shares: a window of the test
+// would be a program the presenter did not choose to share, hidden from the viewers).
+void paintCorner(Display* display, QSize size, int step) {
+    const ::Window root = DefaultRootWindow(display);
+    const Pixmap picture = XCreatePixmap(display, root, static_cast<unsigned>(size.width()),
+                                         static_cast<unsigned>(size.height()),
+                                         static_cast<unsigned>(DefaultDepth(display, DefaultScreen(display))));
+    const GC gc = XCreateGC(display, picture, 0, nullptr);
+    XSetForeground(display, gc, 0);
+    XFillRectangle(display, picture, gc, 0, 0, static_cast<unsigned>(size.width()),
+                   static_cast<unsigned>(size.height()));
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column) {
+            XSetForeground(display, gc, cornerColour(step, column, row)); // 24-bit TrueColor: 0xRRGGBB
+            XFillRectangle(display, picture, gc, size.width() - (3 - column) * kCornerBox,
+                           size.height() - (3 - row) * kCornerBox, kCornerBox, kCornerBox);
+        }
+    XFreeGC(display, gc);
+    XSetWindowBackgroundPixmap(display, root, picture);
+    XFreePixmap(display, picture);
+    XClearWindow(display, root);
+    XSync(display, False);
+}
+
+// The window of a program on a desktop without a window manager that shows the presenter's
+// screen: the mapped top-level window of the process wider than the main window (250) and
+// its notices (208). Empty when there is none.
+QRect viewerWindowOf(Display* display, pid_t pid) {
+    const Atom pidAtom = XInternAtom(display, "_NET_WM_PID", False);
+    ::Window root = 0, parent = 0;
+    ::Window* children = nullptr;
+    unsigned int count = 0;
+    QRect found;
+    if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count))
+        return found;
+    for (unsigned int i = 0; i < count; ++i) {
+        XWindowAttributes attributes;
+        if (!XGetWindowAttributes(display, children[i], &attributes) || attributes.map_state != IsViewable ||
+            attributes.width <= 300)
+            continue;
+        Atom type = 0;
+        int format = 0;
+        unsigned long items = 0, after = 0;
+        unsigned char* data = nullptr;
+        if (XGetWindowProperty(display, children[i], pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &items, &after,
+                               &data) == Success &&
+            data && format == 32 && items == 1 && static_cast<pid_t>(*reinterpret_cast<unsigned long*>(data)) == pid)
+            found = QRect(attributes.x, attributes.y, attributes.width, attributes.height);
+        if (data)
+            XFree(data);
+    }
+    if (children)
+        XFree(children);
+    return found;
+}
+
+// Whether the viewer's window (at window on the viewer's screen) shows the corner boxes of
+// a presenter screen of size presented: the picture is stretched into the window from its
+// top-left corner with its aspect kept, and the mean of 5 x 5 pixels at each box's centre,
+// read from the viewer's X server, is near the box's colour. What it shows otherwise goes
+// into why.
+bool showsCorner(Display* display, const QRect& window, QSize presented, int step, std::string& why) {
+    why = window.isEmpty() ? "no viewer window" : "";
+    const double scale = std::min(static_cast<double>(window.width()) / presented.width(),
+                                  static_cast<double>(window.height()) / presented.height());
+    for (int row = 0; row < 3 && why.empty(); ++row)
+        for (int column = 0; column < 3 && why.empty(); ++column) {
+            const int cx = presented.width() - (3 - column) * kCornerBox + kCornerBox / 2;
+            const int cy = presented.height() - (3 - row) * kCornerBox + kCornerBox / 2;
+            const int vx = window.x() + static_cast<int>(cx * scale);
+            const int vy = window.y() + static_cast<int>(cy * scale);
+            int red = 0, green = 0, blue = 0, n = 0;
+            if (XImage* image = XGetImage(display, DefaultRootWindow(display), vx - 2, vy - 2, 5, 5, AllPlanes,
+                                          ZPixmap)) {
+                for (int y = 0; y < 5; ++y)
+                    for (int x = 0; x < 5; ++x, ++n) {
+                        const unsigned long p = XGetPixel(image, x, y); // 24-bit TrueColor: 0xRRGGBB
+                        red += static_cast<int>(p >> 16 & 0xFF), green += static_cast<int>(p >> 8 & 0xFF),
+                            blue += static_cast<int>(p & 0xFF);
+                    }
+                XDestroyImage(image);
+            }
+            const uint32_t want = cornerColour(step, column, row);
+            const QRgb seen = n ? qRgb(red / n, green / n, blue / n) : qRgb(0, 0, 0);
+            const int distance = std::abs(qRed(seen) - qRed(want)) + std::abs(qGreen(seen) - qGreen(want)) +
+                                 std::abs(qBlue(seen) - qBlue(want));
+            if (distance > 60) {
+                char text[160];
+                std::snprintf(text, sizeof text, "box %d,%d (at %d,%d on the viewer's screen) shows #%06x, drawn #%06x",
+                              column, row, vx, vy, seen & 0xFFFFFFu, want);
+                why = text;
+            }
+        }
+    return why.empty();
+}
+
+TEST_F(ShippingProgramE2e, TheViewersFirstScreenArrivesFollowsAResizedScreenAndSigtermEndsBoth) {
+    // The presenter's screen can grow and shrink when Xvnc is there; the viewer's screen is
+    // smaller than each size, so its window shows the whole picture, stretched.
+    std::unique_ptr<XvncProcess> resizable;
+    std::unique_ptr<X11TestDisplay> presenterScreen;
+    if (XvncProcess::isInstalled()) {
+        resizable = std::make_unique<XvncProcess>(1024, 768);
+        ASSERT_TRUE(resizable->isUp()) << "Xvnc did not start";
+        presenterScreen = std::make_unique<X11TestDisplay>(resizable->name().c_str());
+        ASSERT_NE(nullptr, presenterScreen->display);
+    }
     presenterHome = home("presenter", timedStart(kSessionKey));
-    presenter = run(VELMIO_PROGRAM, *presenterHome);
+    presenter = run(VELMIO_PROGRAM, *presenterHome,
+                    resizable ? std::vector<std::string>{"DISPLAY=" + resizable->name()} : std::vector<std::string>{});
     ASSERT_TRUE(waitForLog(*presenterHome, "OnSessionCreated", nullptr, kStartUp))
         << presenterHome->stderrText() << presenterHome->connectionLog();
 
-    XvfbProcess viewerDisplay(1280, 1024);
+    XvfbProcess viewerDisplay(1024, 768);
     ASSERT_TRUE(viewerDisplay.isUp());
     viewerHome = home("viewer", timedJoin(kSessionKey));
     viewer = run(VELMIO_PROGRAM, *viewerHome, {"DISPLAY=" + viewerDisplay.name()});
     EXPECT_TRUE(waitForLog(*viewerHome, "OnFirstScreenReceived", nullptr, kStartUp))
         << viewerHome->stderrText() << viewerHome->connectionLog();
+
+    // The screen grown, then smaller than at the start: each time boxes in its bottom-right
+    // corner, and the viewer's window shows them.
+    if (resizable) {
+        X11TestDisplay viewerScreen(viewerDisplay.name().c_str());
+        ASSERT_NE(nullptr, viewerScreen.display);
+        const QSize sizes[] = {{1600, 1200}, {800, 600}};
+        for (int step = 0; step < 2; ++step) {
+            const QSize size = sizes[step];
+            const std::string name = std::to_string(size.width()) + "x" + std::to_string(size.height());
+            SCOPED_TRACE("the presenter's screen at " + name);
+            ASSERT_TRUE(resizeScreen(presenterScreen->display, size.width(), size.height()));
+            paintCorner(presenterScreen->display, size, step);
+            std::string why;
+            const bool shown = waitUntil([&] {
+                return showsCorner(viewerScreen.display, viewerWindowOf(viewerScreen.display, viewer->pid()), size,
+                                   step, why);
+            });
+            if (!shown) // what the viewer saw instead
+                rootPicture(viewerScreen.display)
+                    .save(QString::fromStdString(galleryFolder("shipping") + "/failed-viewer-presenter-screen-" + name +
+                                                 ".png"));
+            EXPECT_TRUE(shown) << "the viewer's window does not show the corner of the presenter's screen: " << why;
+        }
+    }
 
     // Each ends when its ordered exit is through, however long a loaded machine takes for
     // it (the patience only bounds a hang); none of its steps gave up on a time-out.
@@ -89,6 +239,8 @@ TEST_F(ShippingProgramE2e, TheViewersFirstScreenArrivesAndSigtermEndsBoth) {
         EXPECT_NE(log.find("exitApplication", asked), std::string::npos) << log;
         EXPECT_EQ(log.find("timed out", asked), std::string::npos) << log;
     }
+    if (!resizable)
+        GTEST_SKIP() << XvncProcess::kMissing << ": the presenter's screen was not resized";
 }
 
 // The presenter's X server goes away while a viewer watches (capture, pointer shapes and the
