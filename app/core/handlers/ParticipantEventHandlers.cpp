@@ -70,7 +70,11 @@ void ParticipantEventHandlers::handle(ControllerEvent& event) {
         return;
     case BecameOrganizer:
         m_out.log("OnBecomeOrganizer");
-        m_out.ui().notice(tr("You are the new session organizer."));
+        // A viewer hears of the role twice (the session driver and the viewer's control
+        // channel both read the relay's message): the user is told once a session.
+        if (!m_organizerAnnounced)
+            m_out.ui().notice(tr("You are the new session organizer."));
+        m_organizerAnnounced = true;
         return;
     case OrganizerInfo:
         m_out.log("OnOrganizerInfo, id: %d", id);
@@ -339,6 +343,7 @@ void ParticipantEventHandlers::forgetSwitchTarget() { m_list.setSwitchTarget(Par
 // --- The list's transitions for the other families ---
 
 void ParticipantEventHandlers::sessionCleared() {
+    m_organizerAnnounced = false;
     m_list.setSwitchTarget(ParticipantInfo());
     m_list.clear();
 }

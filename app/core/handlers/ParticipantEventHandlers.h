@@ -82,7 +82,7 @@ public:
     const ParticipantList& participants() const { return m_list; }
 
     // The session is over: nobody is asked to present and every record goes (the panels
-    // are refreshed by the caller).
+    // are refreshed by the caller); the next session's organizer notice shows again.
     void sessionCleared();
     // A viewer's first picture: the own participant is put into the list when missing
     // (the driver's screen name, the colour the session gives its id).
@@ -125,6 +125,8 @@ private:
 
     Collaborators m_c;
     ParticipantList m_list;
+    // This session's "You are the new session organizer." was shown.
+    bool m_organizerAnnounced = false;
 };
 
 } // namespace velmio

@@ -186,5 +186,26 @@ TEST_F(ControllerUiNoticesTest, AViewerIsOfferedSignUpAfterTheEndNotice) {
     EXPECT_FALSE(jux->isQuitting());
 }
 
+// A viewer handed the organizer role hears of it from the session driver and from the
+// viewer's control channel: the user is told once, and again in a later session.
+TEST_F(ControllerUiNoticesTest, TheNewOrganizerIsToldOnceASession) {
+    jux->setUpEngines();
+    becomeViewer(*jux);
+    auto notices = [this] {
+        const std::vector<std::string> lines = ui.lines();
+        return std::count(lines.begin(), lines.end(), std::string("notice You are the new session organizer."));
+    };
+    for (int session = 1; session <= 2; ++session) {
+        SCOPED_TRACE(session);
+        for (int heard = 0; heard < 2; ++heard) {
+            ControllerEvent organizer(E::BecameOrganizer);
+            jux->dispatch(organizer);
+        }
+        EXPECT_EQ(session, notices());
+        jux->commands().clearSession(false, QString());
+        becomeViewer(*jux);
+    }
+}
+
 } // namespace
 } // namespace velmio::test
