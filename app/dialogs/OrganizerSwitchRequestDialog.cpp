@@ -22,42 +22,41 @@ OrganizerSwitchRequestDialog::OrganizerSwitchRequestDialog(const QList<Candidate
     setWindowIcon(QIcon(QStringLiteral(":/images/tray/jux_icon.png")));
     m_label = new QLabel(this);
     m_label->setObjectName(QStringLiteral("label"));
-    setFormGeometry(m_label, 10, 10, 282, 64);
     m_label->setWordWrap(true);
     m_label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_label2 = new QLabel(this);
     m_label2->setObjectName(QStringLiteral("label_2"));
-    setFormGeometry(m_label2, 10, 78, 282, 18);
-    auto* layoutWidget = new QWidget(this);
-    layoutWidget->setObjectName(QStringLiteral("layoutWidget"));
-    setFormGeometry(layoutWidget, 10, 100, 282, 72);
-    auto* grid = new QGridLayout(layoutWidget);
+    m_choices = new QWidget(this);
+    m_choices->setObjectName(QStringLiteral("layoutWidget"));
+    auto* grid = new QGridLayout(m_choices);
     grid->setObjectName(QStringLiteral("gridLayout"));
     grid->setSpacing(6);
     grid->setContentsMargins(0, 0, 0, 0);
-    m_radioButton1 = new QRadioButton(layoutWidget);
+    m_radioButton1 = new QRadioButton(m_choices);
     m_radioButton1->setObjectName(QStringLiteral("m_radioButton1"));
     m_radioButton1->setChecked(true);
-    m_radioButton2 = new QRadioButton(layoutWidget);
+    m_radioButton2 = new QRadioButton(m_choices);
     m_radioButton2->setObjectName(QStringLiteral("m_radioButton2"));
-    m_radioButton3 = new QRadioButton(layoutWidget);
+    m_radioButton3 = new QRadioButton(m_choices);
     m_radioButton3->setObjectName(QStringLiteral("m_radioButton3"));
     grid->addWidget(m_radioButton1, 0, 0);
     grid->addWidget(m_radioButton2, 1, 0);
     grid->addWidget(m_radioButton3, 2, 0);
     m_listParticipants = new QListWidget(this);
     m_listParticipants->setObjectName(QStringLiteral("m_listParticipants"));
-    setFormGeometry(m_listParticipants, 28, 176, 264, 84);
     m_btnOk = new QPushButton(this);
     setStyleClass(m_btnOk, QStringLiteral("compact"));
     m_btnOk->setObjectName(QStringLiteral("m_btnOk"));
-    setFormGeometry(m_btnOk, 136, 270, 75, 23);
     m_btnOk->setDefault(true);
     m_btnCancel = new QPushButton(this);
     setStyleClass(m_btnCancel, QStringLiteral("compact"));
     m_btnCancel->setObjectName(QStringLiteral("m_btnCancel"));
-    setFormGeometry(m_btnCancel, 217, 270, 75, 23);
     m_btnCancel->setAutoDefault(false);
+    // The presenter's leaving ends the session whatever happens to the organizer role: the
+    // hand-over is not offered then (it would only make somebody organizer of a session
+    // about to end).
+    m_radioButton3->setHidden(presenting);
+    m_listParticipants->setHidden(presenting);
 
     connect(m_radioButton1, &QRadioButton::clicked, this, &OrganizerSwitchRequestDialog::onRadio1);
     connect(m_radioButton2, &QRadioButton::clicked, this, &OrganizerSwitchRequestDialog::onRadio2);
@@ -71,10 +70,23 @@ OrganizerSwitchRequestDialog::OrganizerSwitchRequestDialog(const QList<Candidate
     connect(m_btnOk, &QPushButton::clicked, this, &OrganizerSwitchRequestDialog::onBtnOk);
     connect(m_btnCancel, &QPushButton::clicked, this, &OrganizerSwitchRequestDialog::onBtnCancel);
 
-    retranslate();
     fillParticipants();
-    setFixedSize(302, 303);
+    retranslate();
     DialogPlacement::centerWidgetOnScreen(this);
+}
+
+void OrganizerSwitchRequestDialog::layOut() {
+    // As wide as the window manager needs to show the whole title, at least the form's 302.
+    const int width = DialogPlacement::widthForTitle(this, windowTitle(), kWidth);
+    const int inner = width - 20;
+    setFormGeometry(m_label, 10, 10, inner, 64);
+    setFormGeometry(m_label2, 10, 78, inner, 18);
+    setFormGeometry(m_choices, 10, 100, inner, m_presenting ? 46 : 72);
+    setFormGeometry(m_listParticipants, 28, 176, inner - 18, 84);
+    const int buttonsY = m_presenting ? 100 + 46 + 12 : 270;
+    setFormGeometry(m_btnOk, width - 166, buttonsY, 75, 23);
+    setFormGeometry(m_btnCancel, width - 85, buttonsY, 75, 23);
+    setFixedSize(width, buttonsY + 33);
 }
 
 void OrganizerSwitchRequestDialog::retranslate() {
@@ -92,6 +104,7 @@ void OrganizerSwitchRequestDialog::retranslate() {
     m_radioButton3->setText(tr("Switch organizer role to"));
     m_btnOk->setText(tr("OK"));
     m_btnCancel->setText(tr("Cancel"));
+    layOut();
     // The presenter's row follows the language.
     for (int row = 0; row < m_listParticipants->count(); ++row) {
         QListWidgetItem* item = m_listParticipants->item(row);
@@ -111,6 +124,8 @@ void OrganizerSwitchRequestDialog::changeEvent(QEvent* event) {
 }
 
 void OrganizerSwitchRequestDialog::fillParticipants() {
+    if (m_presenting)
+        return; // no hand-over offered
     auto addItem = [this](const Candidate& candidate, bool presenter) {
         auto* item = new QListWidgetItem(ForeignText::isolated(candidate.name));
         item->setData(Qt::UserRole, candidate.id);
@@ -126,7 +141,6 @@ void OrganizerSwitchRequestDialog::fillParticipants() {
     for (const Candidate& candidate : m_candidates)
         if (!candidate.presenter && candidate.canOrganizer)
             addItem(candidate, false);
-    retranslate();
 }
 
 QRadioButton* OrganizerSwitchRequestDialog::radioButton(int choice) const {

@@ -7,7 +7,9 @@
 //
 // The list holds the presenter first ("<name> (Presenter)"), then in the given order every
 // other candidate that may become organizer. An organizer who presents as well is told that
-// leaving ends the session for all (the session needs its presenter), whatever the choice.
+// leaving ends the session for all (the session needs its presenter): the hand-over and its
+// list are not offered then, and the dialog is shorter by them. The dialog is as wide as its
+// title needs in a window manager's title bar (at least 302).
 // The dialog only reports the choice; the caller acts on it. User-interface thread only; nothing is thrown.
 
 #include <QDialog>
@@ -35,6 +37,8 @@ public:
     // presenting: the leaving organizer is the presenter too.
     OrganizerSwitchRequestDialog(const QList<Candidate>& participants, bool presenting, QWidget* parent = nullptr);
 
+    static constexpr int kWidth = 302;
+
     int choice() const { return m_choice; }
     // The participant chosen for the role: the current item's id, 0 when none.
     int selectedParticipantId() const;
@@ -61,12 +65,15 @@ protected:
 private:
     void fillParticipants();
     void chooseSwitch();
+    // Places the controls for the title's width and the choices offered.
+    void layOut();
 
     QList<Candidate> m_candidates;
     bool m_presenting;
     int m_choice = ReturnToSession;
     QLabel* m_label;
     QLabel* m_label2;
+    QWidget* m_choices;
     QRadioButton* m_radioButton1;
     QRadioButton* m_radioButton2;
     QRadioButton* m_radioButton3;

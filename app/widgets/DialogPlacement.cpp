@@ -1,8 +1,11 @@
 #include "app/widgets/DialogPlacement.h"
 
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace velmio {
 
@@ -38,6 +41,12 @@ void DialogPlacement::centerWidgetOnScreen(QWidget* widget, bool horizontally, b
     if (vertically)
         p.setY(area.y() + (area.height() - widget->height()) / 2);
     widget->move(p);
+}
+
+int DialogPlacement::widthForTitle(const QWidget* dialog, const QString& title, int minimum) {
+    QFont font = dialog->font();
+    font.setBold(true);
+    return std::max(minimum, QFontMetrics(font).horizontalAdvance(title) + TitleBarExtras);
 }
 
 } // namespace velmio

@@ -4,6 +4,7 @@
 // is thrown.
 
 #include <QRect>
+#include <QString>
 
 #include <functional>
 
@@ -20,6 +21,12 @@ public:
     // Adds the stays-on-top hint and centres the widget in the work area in the directions
     // asked for.
     static void centerWidgetOnScreen(QWidget* widget, bool horizontally = true, bool vertically = true);
+    // The width a dialog needs so that the window manager's title bar shows its whole title
+    // beside the bar's icon and buttons (the title drawn bold, about the dialog's own font):
+    // at least minimum.
+    static int widthForTitle(const QWidget* dialog, const QString& title, int minimum);
+    // What a title bar takes beside its text: the window icon, three buttons and margins.
+    static constexpr int TitleBarExtras = 120;
 };
 
 } // namespace velmio

@@ -155,31 +155,39 @@ TEST_F(DialogPromptsTest, OrganizerChoicesFromTheParticipantList) {
 
     std::vector<std::pair<int, int>> answers;
     // The organizer presents: leaving ends the session for all, and the question says so
-    // rather than offering a session that goes on.
+    // rather than offering a session that goes on (or a hand-over of it).
     auto ticket = prompts.askOrganizerSwitch(true, [&](int choice, int id) { answers.emplace_back(choice, id); });
     auto* dialog = openDialog<OrganizerSwitchRequestDialog>(prompts, ticket);
     ASSERT_NE(dialog, nullptr);
     auto explanation = [&dialog] { return dialog->findChild<QLabel*>(QStringLiteral("label"))->text().toStdString(); };
     EXPECT_NE(explanation().find("the session ends for all participants"), std::string::npos) << explanation();
-    ASSERT_EQ(dialog->participantList()->count(), 1) << "not the organizer itself, not who may not organize";
-    QListWidget* rows = dialog->participantList();
-    emit rows->itemDoubleClicked(rows->item(0));
+    EXPECT_TRUE(dialog->participantList()->isHidden()) << "no hand-over of a session that ends";
+    dialog->radioButton(1)->click();
+    dialog->okButton()->click();
     ASSERT_EQ(answers.size(), 1u);
-    EXPECT_EQ(answers[0], std::make_pair(int(IPrompts::HandOver), 6));
+    EXPECT_EQ(answers[0], std::make_pair(int(IPrompts::EndForAll), 0));
 
     ticket = prompts.askOrganizerSwitch(false, [&](int choice, int id) { answers.emplace_back(choice, id); });
     dialog = openDialog<OrganizerSwitchRequestDialog>(prompts, ticket);
     EXPECT_EQ(explanation().find("ends for all"), std::string::npos) << "a viewer's leaving ends nothing";
-    dialog->close();
+    ASSERT_EQ(dialog->participantList()->count(), 1) << "not the organizer itself, not who may not organize";
+    QListWidget* rows = dialog->participantList();
+    emit rows->itemDoubleClicked(rows->item(0));
     ASSERT_EQ(answers.size(), 2u);
-    EXPECT_EQ(answers[1], std::make_pair(int(IPrompts::StayInSession), 0));
+    EXPECT_EQ(answers[1], std::make_pair(int(IPrompts::HandOver), 6));
+
+    ticket = prompts.askOrganizerSwitch(false, [&](int choice, int id) { answers.emplace_back(choice, id); });
+    dialog = openDialog<OrganizerSwitchRequestDialog>(prompts, ticket);
+    dialog->close();
+    ASSERT_EQ(answers.size(), 3u);
+    EXPECT_EQ(answers[2], std::make_pair(int(IPrompts::StayInSession), 0));
 
     ticket = prompts.askOrganizerSwitch(false, [&](int choice, int id) { answers.emplace_back(choice, id); });
     dialog = openDialog<OrganizerSwitchRequestDialog>(prompts, ticket);
     dialog->radioButton(1)->click();
     dialog->okButton()->click();
-    ASSERT_EQ(answers.size(), 3u);
-    EXPECT_EQ(answers[2], std::make_pair(int(IPrompts::EndForAll), 0));
+    ASSERT_EQ(answers.size(), 4u);
+    EXPECT_EQ(answers[3], std::make_pair(int(IPrompts::EndForAll), 0));
 }
 
 TEST_F(DialogPromptsTest, ConnectionFailureShowsAndReturnsTheProxy) {

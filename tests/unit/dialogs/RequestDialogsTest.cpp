@@ -7,6 +7,7 @@
 #include "app/dialogs/PresenterSwitchProgressDialog.h"
 #include "app/dialogs/RemoteControlRequestDialog.h"
 #include "app/widgets/BusySpinner.h"
+#include "app/widgets/DialogPlacement.h"
 
 #include "DialogTestSupport.h"
 #include "foundation/text/ForeignText.h"
@@ -165,8 +166,32 @@ TEST(OrganizerSwitchRequestDialog, ListsThePresenterFirstThenWhoMayOrganize) {
     EXPECT_EQ(list->item(1)->text(), QStringLiteral("\u202AOlaf\u202C"));
     EXPECT_EQ(list->item(2)->text(), QStringLiteral("\u202AUma\u202C"));
     EXPECT_EQ(list->item(0)->data(Qt::UserRole).toInt(), 5);
-    EXPECT_EQ(dialog.size(), QSize(302, 303));
+    EXPECT_EQ(dialog.height(), 303);
+    EXPECT_GE(dialog.width(), 302);
     EXPECT_TRUE(dialog.radioButton(0)->isChecked());
+}
+
+// A presenter's leaving ends the session for all: the hand-over is not offered, and nothing
+// stands where it would. Either way the window manager has room for the whole title.
+TEST(OrganizerSwitchRequestDialog, APresenterIsNotOfferedTheHandOverAndTheTitleFits) {
+    for (bool presenting : {false, true}) {
+        SCOPED_TRACE(presenting ? "presenting" : "viewing");
+        OrganizerSwitchRequestDialog dialog(someParticipants(), presenting);
+        dialog.show();
+        EXPECT_EQ(dialog.radioButton(2)->isVisible(), !presenting);
+        EXPECT_EQ(dialog.participantList()->isVisible(), !presenting);
+        const QWidget* lowest = presenting ? static_cast<QWidget*>(dialog.radioButton(1)) : dialog.participantList();
+        const int lowestBottom = lowest->mapTo(&dialog, QPoint(0, lowest->height())).y();
+        EXPECT_GT(dialog.okButton()->y(), lowestBottom);
+        EXPECT_LE(dialog.okButton()->y() - lowestBottom, 16) << "an empty band above the buttons";
+        EXPECT_EQ(dialog.okButton()->y() + dialog.okButton()->height() + 10, dialog.height());
+        EXPECT_LE(dialog.cancelButton()->geometry().right(), dialog.width() - 10);
+        QFont bold = dialog.font();
+        bold.setBold(true);
+        EXPECT_GE(dialog.width(),
+                  QFontMetrics(bold).horizontalAdvance(dialog.windowTitle()) + DialogPlacement::TitleBarExtras)
+            << dialog.windowTitle().toStdString() << " is cut in a title bar of " << dialog.width();
+    }
 }
 
 TEST(OrganizerSwitchRequestDialog, Choices) {
