@@ -503,7 +503,7 @@ void SessionInformationWidget::recomputeListHeight() {
     m_lstParticipants->setFixedHeight(treeHeight);
     const int boxHeight = TreeY + treeHeight + 6;
     m_frameParticipantList->setFixedHeight(boxHeight);
-    setExpandedHeight(m_currentBoxY + boxHeight + InviteHeight);
+    setExpandedHeight(m_currentBoxY + boxHeight + stripHeight());
 }
 
 void SessionInformationWidget::setExpandedHeight(int height) {
@@ -934,6 +934,14 @@ void SessionInformationWidget::layoutSessionInfo() {
     const int boxHeight = m_lstParticipants->y() + m_lstParticipants->height() + 6;
     m_frameParticipantList->setFixedHeight(boxHeight);
     moveInForm(m_frameInvite, 0, m_currentBoxY + boxHeight);
+    m_frameInvite->setFixedHeight(stripHeight());
+    m_frameInvite->setVisible(stripHeight() > 0);
+}
+
+int SessionInformationWidget::stripHeight() const {
+    // A viewer without the invitation button (and without the presenter's time left) has
+    // nothing in the strip: it takes no room, so no empty band stays under the list.
+    return m_btnInvitation->isHidden() && m_lblTimeLeft->isHidden() ? 0 : InviteHeight;
 }
 
 QString SessionInformationWidget::invitationText() const {
@@ -975,17 +983,16 @@ void SessionInformationWidget::copySessionId() {
 // --- Time left ---
 
 void SessionInformationWidget::onCheckExpiredTime(qint64 secondsLeft) {
+    const int strip = stripHeight();
     if (core().isPresenter() && secondsLeft > 0 && secondsLeft <= 300) {
         m_lblTimeLeft->setText(QTime(0, 0).addSecs(static_cast<int>(secondsLeft)).toString(QStringLiteral("hh:mm:ss")));
         m_lblTimeLeft->show();
-        return;
-    }
-    if (core().isPresenter() && secondsLeft > 300)
-        return;
-    if (m_lblTimeLeft->isVisible() || !m_lblTimeLeft->isHidden()) {
+    } else if (!(core().isPresenter() && secondsLeft > 300) && !m_lblTimeLeft->isHidden()) {
         m_lblTimeLeft->clear();
         m_lblTimeLeft->hide();
     }
+    if (stripHeight() != strip)
+        recomputeListHeight(); // the strip came or went with the label
 }
 
 } // namespace velmio

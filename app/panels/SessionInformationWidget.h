@@ -62,7 +62,7 @@ public:
     // Positions of the participant box.
     static constexpr int BoxFull = 102, BoxNoPassword = 84, BoxViewer = 64, BoxAutoPresenter = 64, BoxAutoViewer = 27;
     static constexpr int TreeY = 120;
-    static constexpr int InviteHeight = 27;
+    static constexpr int InviteHeight = 27; // the invitation strip, when it shows anything
 
     SessionInformationWidget(SessionInformationPanel* panel, QWidget* parent);
     ~SessionInformationWidget() override;
@@ -151,6 +151,8 @@ public:
     QLabel* remoteControlPicture() const { return m_lblImgRemoteCtrl; }
     QToolButton* invitationButton() const { return m_btnInvitation; }
     QFrame* invitationStrip() const { return m_frameInvite; }
+    // The invitation strip's height now: 0 while it holds nothing to show.
+    int stripHeight() const;
     // The help balloon, whatever the role (balloonTooltip answers only a presenter).
     BalloonTooltip* ownBalloon() const { return m_balloon; }
     int currentBoxY() const { return m_currentBoxY; }

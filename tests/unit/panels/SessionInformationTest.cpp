@@ -157,6 +157,10 @@ TEST(SessionInformation, ASwitchKeepsTheListTightAndTakesThePresentersBalloon) {
         rig.panel->onSessionStateChanged();
         EXPECT_FALSE(w->ownBalloon()->isVisible());
         tight("viewing");
+        if (w->invitationButton()->isHidden()) {
+            EXPECT_EQ(w->participantBox()->y() + w->participantBox()->height(), w->height())
+                << "an empty band where the invitation button stood";
+        }
 
         rig.core.find(1)->isPresenter = true; // and back
         rig.core.find(2)->isPresenter = false;
