@@ -42,15 +42,31 @@ void PanelTitle::setTitleText(const QString& text) {
 QString PanelTitle::titleText() const { return m_text; }
 
 void PanelTitle::fitTitleText() {
-    // The text ends before the buttons that stand on the strip; a longer one is elided, the
-    // whole of it in the tooltip.
+    // The text ends before the buttons that stand on the strip. A longer one is set in a
+    // smaller font first, down to MinPointSize; only below that is it elided, the whole of
+    // it in the tooltip.
     int buttons = 0;
     for (QPushButton* b : {m_roll, m_close})
         buttons += b->isHidden() ? 0 : b->width();
+    const int room = std::max(width() - buttons - kTextPadding - kButtonGap, 0);
     QFont font = m_label->font();
     font.setBold(true); // the style sheet's weight, also before the first polish
-    const int room = width() - buttons - kTextPadding - kButtonGap;
-    const QString shown = QFontMetrics(font).elidedText(m_text, Qt::ElideRight, std::max(room, 0));
+    if (m_pointSize <= 0)
+        m_pointSize = font.pointSizeF();
+    if (m_pointSize > 0) {
+        double size = m_pointSize;
+        font.setPointSizeF(size);
+        while (QFontMetrics(font).horizontalAdvance(m_text) > room && size - 0.5 >= MinPointSize) {
+            size -= 0.5;
+            font.setPointSizeF(size);
+        }
+        QFont labelFont = m_label->font();
+        if (labelFont.pointSizeF() != size) {
+            labelFont.setPointSizeF(size);
+            m_label->setFont(labelFont);
+        }
+    }
+    const QString shown = QFontMetrics(font).elidedText(m_text, Qt::ElideRight, room);
     m_label->setText(shown);
     m_label->setToolTip(shown == m_text ? QString() : m_text);
 }

@@ -3,7 +3,8 @@
 // button and a close button (their look comes from the style sheet classes "title label",
 // "hide button", "close button"). Clicking the title text rolls like the roll button.
 // With a right-to-left title the buttons stand at the left end. A title too long for the
-// room beside the buttons is elided, the whole in its tooltip. GUI thread only.
+// room beside the buttons is set in a smaller font (down to MinPointSize), and elided only
+// when that is not enough, the whole in its tooltip. GUI thread only.
 
 #include <QFrame>
 
@@ -15,6 +16,8 @@ namespace velmio {
 class PanelTitle : public QFrame {
     Q_OBJECT
 public:
+    static constexpr double MinPointSize = 7.0;
+
     explicit PanelTitle(QWidget* parent);
 
     void setTitleText(const QString& text);
@@ -45,6 +48,7 @@ private:
     QPushButton* m_roll;
     QPushButton* m_close;
     bool m_layoutPending = true;
+    double m_pointSize = 0; // the label's own size, before any fitting
 };
 
 } // namespace velmio

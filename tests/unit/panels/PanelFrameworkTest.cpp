@@ -89,6 +89,29 @@ TEST(PanelFramework, LookupsAndSharedKeys) {
               QStringLiteral("join_session toolbutton"));
 }
 
+// A title too long for the room beside the buttons is set smaller first; only one that does
+// not fit even then is elided, the whole in the tooltip.
+TEST(PanelFramework, ALongTitleShrinksBeforeItIsElided) {
+    QWidget parent;
+    PanelTitle title(&parent);
+    title.setGeometry(0, 0, 250, 23);
+    parent.show();
+    const double normal = title.label()->font().pointSizeF();
+    const QString fits = QStringLiteral("Remote Keyboard Combinations");
+    const QString tooLong = fits + QStringLiteral(" and a good many more words besides");
+    title.setTitleText(fits);
+    EXPECT_EQ(title.label()->text(), fits);
+    EXPECT_TRUE(title.label()->toolTip().isEmpty());
+    title.setTitleText(tooLong);
+    EXPECT_NE(title.label()->text(), tooLong);
+    EXPECT_TRUE(title.label()->text().endsWith(QChar(0x2026)));
+    EXPECT_EQ(title.label()->toolTip(), tooLong);
+    EXPECT_GE(title.label()->font().pointSizeF(), PanelTitle::MinPointSize);
+    title.setTitleText(QStringLiteral("Chat")); // a short one takes the normal size again
+    EXPECT_EQ(title.label()->font().pointSizeF(), normal);
+    EXPECT_TRUE(title.label()->toolTip().isEmpty());
+}
+
 TEST(PanelFramework, TitleButtonsFollowTheTextDirection) {
     struct Case {
         QString text;

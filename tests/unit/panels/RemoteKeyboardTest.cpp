@@ -47,8 +47,8 @@ TEST(RemoteKeyboard, TitleAndKeyNamesAreNotCut) {
     for (QPushButton* b : {w->leftButton(), w->middleButton(), w->rightButton()})
         EXPECT_LE(QFontMetrics(b->font()).horizontalAdvance(b->text()), b->width() - 6) << b->text().toStdString();
     EXPECT_EQ(w->leftButton()->text(), QStringLiteral("Ctrl+Shift+Esc"));
-    // The title ends before the roll button that stands on the strip; the whole title is
-    // kept and shown in the tooltip.
+    // The title ends before the roll button that stands on the strip, whole: a smaller font
+    // makes room for the English title before anything is elided.
     PanelTitle* title = w->findChild<PanelTitle*>(QStringLiteral("m_frTitle"));
     ASSERT_NE(title, nullptr);
     QFont bold = title->label()->font();
@@ -56,9 +56,8 @@ TEST(RemoteKeyboard, TitleAndKeyNamesAreNotCut) {
     const int textEnd = 8 + QFontMetrics(bold).horizontalAdvance(title->label()->text());
     EXPECT_LT(textEnd, title->rollButton()->x()) << title->label()->text().toStdString();
     EXPECT_EQ(title->titleText(), QStringLiteral("Remote Keyboard Combinations"));
-    if (title->label()->text() != title->titleText()) {
-        EXPECT_EQ(title->label()->toolTip(), title->titleText());
-    }
+    EXPECT_EQ(title->label()->text(), title->titleText()) << "cut";
+    EXPECT_GE(title->label()->font().pointSizeF(), PanelTitle::MinPointSize);
 }
 
 TEST(RemoteKeyboard, LabelsBySystemCode) {
