@@ -11,7 +11,7 @@
 
 namespace velmio {
 
-JUXInfoDialog::JUXInfoDialog(IDialogServices& services, QWidget* parent) : QFrame(parent), m_services(services) {
+JUXInfoDialog::JUXInfoDialog(IDialogServices& services, QWidget* parent) : QDialog(parent), m_services(services) {
     setObjectName(QStringLiteral("JUXInfoDialog"));
     resize(kWidth, kHeight);
 
@@ -37,8 +37,7 @@ JUXInfoDialog::JUXInfoDialog(IDialogServices& services, QWidget* parent) : QFram
 
     setFixedSize(kWidth, kHeight);
     setWindowOpacity(0.99);
-    setWindowFlags(Qt::Popup);
-    setWindowTitle(QString());
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setStyleClass(this, QStringLiteral("settings_viewer info"));
 
     retranslate();
@@ -62,12 +61,13 @@ void JUXInfoDialog::retranslate() {
     QString text = tr("&copy; 2009-2026 [app_name]");
     // The product name is escaped: it lands in a rich-text label.
     m_label->setText(text.replace(QStringLiteral("[app_name]"), m_services.productName().toHtmlEscaped()));
+    setWindowTitle(m_services.productName());
 }
 
 void JUXInfoDialog::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange)
         retranslate();
-    QFrame::changeEvent(event);
+    QDialog::changeEvent(event);
 }
 
 QPoint JUXInfoDialog::placeBeside(const QPoint& button, const QSize& box) {

@@ -1,11 +1,14 @@
 #pragma once
-// JUXInfoDialog: the small about popup of the viewer's in-session settings: a borderless
-// 250 x 68 frame with the copyright line and the product site as a link to itself. It is a
-// popup (a click outside closes it). The copyright line follows a language change. A link
-// click goes to the services' openWebPage (only http and https addresses are shown as links).
+// JUXInfoDialog: the small about box of the viewer's in-session settings: a dialog window
+// titled with the product name, 250 x 68 inside, with the copyright line and the product site
+// as a link to itself. The window manager frames it with a title bar and its close button
+// (Escape closes it too): a bare frame without either gave the user no way to see what it
+// was or to close it but a click elsewhere. The copyright line follows a language change. A
+// link click goes to the services' openWebPage (only http and https addresses are shown as
+// links).
 // GUI thread only; nothing is thrown. The services must outlive the box.
 
-#include <QFrame>
+#include <QDialog>
 
 class QLabel;
 
@@ -13,7 +16,7 @@ namespace velmio {
 
 class IDialogServices;
 
-class JUXInfoDialog : public QFrame {
+class JUXInfoDialog : public QDialog {
     Q_OBJECT
 public:
     static constexpr int kWidth = 250;

@@ -203,7 +203,7 @@ TEST_F(SessionSettingsTest, ViewerPanelActsAtOnceAndStoresOnlyTheBalloonSwitch) 
     EXPECT_FALSE(services.configuration().contains(Settings::LANGUAGE.path));
 }
 
-TEST_F(SessionSettingsTest, AboutBoxStaysOnScreenNearTheTopLeftCorner) {
+TEST_F(SessionSettingsTest, AboutBoxIsATitledDialogOnScreenNearTheTopLeftCorner) {
     const QSize box(JUXInfoDialog::kWidth, JUXInfoDialog::kHeight);
     struct {
         QPoint button, expected;
@@ -218,7 +218,14 @@ TEST_F(SessionSettingsTest, AboutBoxStaysOnScreenNearTheTopLeftCorner) {
     ASSERT_TRUE(w->infoBox()->isVisible());
     EXPECT_GE(w->infoBox()->x(), 1);
     EXPECT_GE(w->infoBox()->y(), 1);
-    w->infoBox()->hide();
+    // A window of its own that the window manager titles and gives a close button.
+    const Qt::WindowFlags flags = w->infoBox()->windowFlags();
+    EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Dialog);
+    EXPECT_TRUE(flags & Qt::WindowTitleHint);
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_EQ(w->infoBox()->windowTitle(), QStringLiteral("Velmio"));
+    w->infoBox()->close();
+    EXPECT_FALSE(w->infoBox()->isVisible());
 }
 
 TEST_F(SessionSettingsTest, AboutBoxLinksTheProductSite) {
