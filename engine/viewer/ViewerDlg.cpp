@@ -574,8 +574,11 @@ void ViewerDlg::paintEvent(QPaintEvent* event) {
     QRegion outside = event->region();
     if (m_display.paint(painter, display, event->region()))
         outside -= display;
+    // Full screen the picture stands on black, as a screen does; a window keeps its light
+    // margins beside the picture.
+    const QColor ground = QColor::fromRgba(isFullScreen() ? kFullScreenBackground : kBackground);
     for (const QRect& r : outside)
-        painter.fillRect(r, QColor::fromRgba(kBackground));
+        painter.fillRect(r, ground);
     paintPointer(painter);
     if (m_dimmed)
         painter.fillRect(rect(), QColor(0, 0, 0, 153));

@@ -90,6 +90,8 @@ public:
     static constexpr int kLeaveWaitMs = 5000;
     static constexpr uint32_t kBlack = PictureBuffer::kBlack;
     static constexpr uint32_t kBackground = ViewerDisplay::kBackground;
+    // Beside the picture while the window is full screen.
+    static constexpr uint32_t kFullScreenBackground = kBlack;
 
     explicit ViewerDlg(QWidget* parent = nullptr);
     // Sends the leave when a session still runs and waits a bounded time for it.

@@ -1,3 +1,4 @@
+#include "tests/support/GalleryFolder.h"
 #include "tests/support/ViewerTestSupport.h"
 
 #include "engine/protocol/JuxCursor.h"
@@ -190,12 +191,23 @@ TEST_F(ViewerDlgTest, StretchedPictureSizeInAWindowAndFullScreen) {
     showPicture(blocks(1280, 1024, 0));
     setMode(true, QSize(1000, 700));
     EXPECT_EQ(dlg->displayRect(), QRect(0, 0, 875, 700));
+    EXPECT_EQ(dlg->grab().toImage().pixel(950, 350) | 0xFF000000u, ViewerDlg::kBackground);
 
     dlg->enterFullScreen();
     ASSERT_TRUE(waitUntil([&] { return dlg->isFullScreen() && dlg->size() != QSize(1000, 700); }));
     QSize screen = dlg->size();
     EXPECT_EQ(dlg->displayRect(), ViewerGeometry::stretchedRect({1280, 1024}, screen, true));
     EXPECT_TRUE(dlg->header()->isVisible());
+    // The bands beside the picture are black full screen (white in a window, above).
+    const QRect shown = dlg->displayRect();
+    ASSERT_TRUE(shown.left() > 0 || shown.top() > 0) << "no band beside the picture on this screen";
+    const QImage fullScreen = dlg->grab().toImage();
+    // (Below the header, which stands at the top.)
+    EXPECT_EQ(fullScreen.pixel(shown.left() > 0 ? 0 : screen.width() / 2,
+                               shown.top() > 0 ? screen.height() - 1 : screen.height() / 2) |
+                  0xFF000000u,
+              ViewerDlg::kFullScreenBackground);
+    fullScreen.save(QString::fromStdString(test::galleryFolder() + "/viewer_full_screen.png"));
     dlg->onHeaderButton(FullScreenHeader::RestoreButton);
     ASSERT_TRUE(waitUntil([&] { return !dlg->isFullScreen(); }));
     EXPECT_FALSE(dlg->header()->isVisible());
