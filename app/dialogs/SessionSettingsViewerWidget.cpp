@@ -31,8 +31,6 @@ SessionSettingsViewerWidget::SessionSettingsViewerWidget(SettingsPanelViewer* pa
     SettingsRows::fillLanguageList(*m_comboLanguage, services().languages());
     connect(m_comboLanguage, &QCustomComboBox::itemClicked, this,
             &SessionSettingsViewerWidget::onComboLanguageItemClicked);
-    setHeights(kHeight, m_frTitle->height());
-    m_currentHeight = kHeight;
     connect(m_frTitle, &PanelTitle::btnClosePanel, this, &SessionSettingsViewerWidget::onBtnClose);
     connect(m_frTitle, &PanelTitle::btnRollPanel, panel, &Panel::onBtnRollPanel);
     connect(m_btnInfo, &QPushButton::clicked, this, &SessionSettingsViewerWidget::onBtnInfo);
@@ -44,13 +42,23 @@ SessionSettingsViewerWidget::SessionSettingsViewerWidget(SettingsPanelViewer* pa
     m_info->hide();
     installEventFilter(this);
     retranslate();
+    m_form.finish(kHeight);
+    fitIntoHeight(m_form.naturalHeight());
+}
+
+void SessionSettingsViewerWidget::fitIntoHeight(int room) {
+    const int height = m_form.fitIntoHeight(room);
+    setFixedHeight(height);
+    setHeights(height, m_frTitle->height());
+    m_currentHeight = height;
 }
 
 SessionSettingsViewerWidget::~SessionSettingsViewerWidget() { delete m_info; }
 
 void SessionSettingsViewerWidget::buildForm() {
     setObjectName(QStringLiteral("SessionSettingsViewerWidget"));
-    setFixedSize(kWidth, kHeight);
+    setFixedWidth(kWidth);
+    resize(kWidth, kHeight);
 
     m_frTitle = m_form.addTitle();
     m_tabWidget = m_form.addTabs(QRect(10, 30, 230, 191), "m_tabPreferences");

@@ -26,10 +26,14 @@ class SessionSettingsViewerWidget : public IPanelWidget {
     Q_OBJECT
 public:
     static constexpr int kWidth = 250;
+    // As designed; more where the style's tabs need it.
     static constexpr int kHeight = 255;
 
     SessionSettingsViewerWidget(SettingsPanelViewer* panel, QWidget* parent);
     ~SessionSettingsViewerWidget() override;
+    // As high as the room lets it be; the content under the title scrolls when it is lower.
+    void fitIntoHeight(int room) override;
+    const SettingsForm& form() const { return m_form; }
 
     void loadValues();
     void retranslate();

@@ -81,15 +81,23 @@ SessionSettingsWidget::SessionSettingsWidget(SessionSettingsPanel* panel, QWidge
     m_timer.setInterval(1000);
     updateServiceButton();
 
-    setHeights(kHeight, m_frTitle->height());
-    m_currentHeight = kHeight;
     installEventFilter(this);
     retranslate();
+    m_form.finish(kHeight);
+    fitIntoHeight(m_form.naturalHeight());
+}
+
+void SessionSettingsWidget::fitIntoHeight(int room) {
+    const int height = m_form.fitIntoHeight(room);
+    setFixedHeight(height);
+    setHeights(height, m_frTitle->height());
+    m_currentHeight = height;
 }
 
 void SessionSettingsWidget::buildForm() {
     setObjectName(QStringLiteral("SessionSettingsWidget"));
-    setFixedSize(kWidth, kHeight);
+    setFixedWidth(kWidth);
+    resize(kWidth, kHeight);
 
     m_frTitle = m_form.addTitle();
     m_tabWidget = m_form.addTabs(QRect(10, 30, 230, 381), "m_tabPreferences");

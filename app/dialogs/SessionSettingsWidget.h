@@ -39,6 +39,7 @@ class SessionSettingsWidget : public IPanelWidget {
     Q_OBJECT
 public:
     static constexpr int kWidth = 250;
+    // As designed; more where the style's tabs need it.
     static constexpr int kHeight = 450;
     static constexpr int FeatureCount = 10;
     // The feature boxes: 0-4 presenter, 5-9 viewer.
@@ -56,6 +57,9 @@ public:
     };
 
     SessionSettingsWidget(SessionSettingsPanel* panel, QWidget* parent);
+    // As high as the room lets it be; the content under the title scrolls when it is lower.
+    void fitIntoHeight(int room) override;
+    const SettingsForm& form() const { return m_form; }
 
     void loadPreferences();
     void buildFeatureGroups();

@@ -9,11 +9,33 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionTabWidgetFrame>
 #include <QTabWidget>
+
+#include <algorithm>
 
 namespace velmio {
 
 namespace {
+
+// The tab widget that tells where its tabs' content stands in the style in use.
+class SettingsTabs : public QTabWidget {
+public:
+    using QTabWidget::QTabWidget;
+    QRect contentArea() const {
+        QStyleOptionTabWidgetFrame option;
+        initStyleOption(&option);
+        return style()->subElementRect(QStyle::SE_TabWidgetTabContents, &option, this);
+    }
+};
+
+// The space kept under a tab's lowest control.
+constexpr int kTabBottomMargin = 6;
+// The least a page shows under its title when the room is small.
+constexpr int kLeastBody = 60;
 
 constexpr const char* kBoxNames[SettingsForm::BoxCount] = {"m_chkDisableAero",  "m_chkPanelAlwaysOnTop",
                                                            "m_chkAutoStart",    "m_chkInstantScreen",
@@ -49,7 +71,7 @@ PanelTitle* SettingsForm::addTitle() {
 }
 
 QTabWidget* SettingsForm::addTabs(const QRect& geometry, const char* tabName) {
-    tabs = new QTabWidget(&m_page);
+    tabs = new SettingsTabs(&m_page);
     tabs->setObjectName(QStringLiteral("m_tabWidget"));
     setFormGeometry(tabs, geometry);
     preferences = addTab(tabName);
@@ -99,6 +121,60 @@ QLabel* SettingsForm::addVersionLine(const QRect& geometry) {
     version->setTextFormat(Qt::PlainText);
     setFormAlignment(version, Qt::AlignLeft | Qt::AlignVCenter); // it begins with the product's name
     return version;
+}
+
+int SettingsForm::fitTabs() {
+    if (!tabs)
+        return 0;
+    int needed = 0;
+    for (int i = 0; i < tabs->count(); ++i)
+        for (QWidget* child : tabs->widget(i)->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (!child->isHidden())
+                needed = std::max(needed, child->geometry().bottom() + 1 + kTabBottomMargin);
+    const int shortBy = needed - static_cast<SettingsTabs*>(tabs)->contentArea().height();
+    if (shortBy <= 0)
+        return 0;
+    const int tabsBottom = tabs->geometry().bottom();
+    for (QWidget* child : m_page.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (child != tabs && child->y() > tabsBottom)
+            child->move(child->x(), child->y() + shortBy);
+    tabs->setFixedHeight(tabs->height() + shortBy);
+    return shortBy;
+}
+
+void SettingsForm::finish(int height) {
+    m_natural = height + fitTabs();
+    const int top = title ? title->height() : 0;
+    m_scroll = new QScrollArea(&m_page);
+    m_scroll->setObjectName(QStringLiteral("m_scrollBody"));
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_scroll->setWidgetResizable(false);
+    m_scroll->viewport()->setAutoFillBackground(false);
+    m_body = new QWidget();
+    m_body->setObjectName(QStringLiteral("m_body"));
+    m_body->setAutoFillBackground(false);
+    m_body->resize(kWidth, m_natural - top);
+    for (QWidget* child : m_page.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child == title || child == m_scroll)
+            continue;
+        const bool hidden = child->isHidden();
+        const QRect place = formGeometry(child);
+        child->setParent(m_body);
+        setFormGeometry(child, place.translated(0, -top));
+        child->setVisible(!hidden);
+    }
+    m_scroll->setWidget(m_body);
+    fitIntoHeight(m_natural);
+}
+
+int SettingsForm::fitIntoHeight(int room) {
+    const int top = title ? title->height() : 0;
+    const int height = std::clamp(room, std::min(m_natural, top + kLeastBody), m_natural);
+    if (m_scroll)
+        setFormGeometry(m_scroll, 0, top, kWidth, height - top);
+    return height;
 }
 
 QList<QAbstractButton*> SettingsForm::configurationBoxes() const {

@@ -6,6 +6,12 @@
 // sets their texts (retranslate), so every page names the same thing with the same words
 // (in the settings page's translation context).
 //
+// finish() ends the form: a style whose tab bar or frames are larger than the form's sizes
+// allow gets a tab widget high enough for every tab's content (what stands under it moves
+// down, the page grows), and everything under the title strip goes into a scroll area. The
+// page is as high as its content (naturalHeight) where there is room; fitIntoHeight makes it
+// lower for a smaller room (a small screen, a large scale), and the content then scrolls.
+//
 // GUI thread only; nothing is thrown. The widgets belong to the page (Qt parents); the form
 // only points at them and must not outlive the page.
 
@@ -20,6 +26,7 @@ class QAbstractButton;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
+class QScrollArea;
 class QTabWidget;
 class QWidget;
 
@@ -53,6 +60,15 @@ public:
     QGroupBox* addConfigurationGroup(const QRect& geometry, std::initializer_list<Box> boxes);
     // The plain-text version line of the page at geometry.
     QLabel* addVersionLine(const QRect& geometry);
+    // Ends the form built so far at height (the page's designed height); see above.
+    void finish(int height);
+    // The page's height with the whole content shown.
+    int naturalHeight() const { return m_natural; }
+    // The page's height within room (at least the title strip and a little content), the
+    // content scrolling when it is lower than naturalHeight; returns it.
+    int fitIntoHeight(int room);
+    QScrollArea* scrollArea() const { return m_scroll; }
+    QWidget* body() const { return m_body; }
 
     QCheckBox* box(Box which) const { return m_boxes[which]; }
     // The boxes of the configuration group, top to bottom.
@@ -71,7 +87,13 @@ public:
     QLabel* version = nullptr;
 
 private:
+    // Grows the tab widget until every tab shows all it holds; returns the pixels grown.
+    int fitTabs();
+
     QWidget& m_page;
+    QScrollArea* m_scroll = nullptr;
+    QWidget* m_body = nullptr;
+    int m_natural = 0;
     QCheckBox* m_boxes[BoxCount] = {};
     QList<Box> m_order;
 };

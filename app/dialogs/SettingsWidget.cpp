@@ -52,9 +52,6 @@ SettingsWidget::SettingsWidget(SettingsPanel* panel, QWidget* parent)
 
     loadValues();
 
-    setHeights(kHeight, m_frTitle->height());
-    m_currentHeight = kHeight;
-
     installEventFilter(this);
     for (QWidget* edit : {m_editPauseText, m_editRecLocation, m_editProxyAddr, m_editProxyPort})
         edit->installEventFilter(this);
@@ -62,13 +59,22 @@ SettingsWidget::SettingsWidget(SettingsPanel* panel, QWidget* parent)
     m_btnCheckForUpdates->setEnabled(false);
     m_btnCheckForUpdates->hide();
     m_line->hide();
+    m_form.finish(kHeight);
+    fitIntoHeight(m_form.naturalHeight());
+}
+
+void SettingsWidget::fitIntoHeight(int room) {
+    const int height = m_form.fitIntoHeight(room);
+    setFixedHeight(height);
+    setHeights(height, m_frTitle->height());
+    m_currentHeight = height;
 }
 
 void SettingsWidget::buildForm() {
     setObjectName(QStringLiteral("SettingsWidget"));
     resize(kWidth, kHeight);
-    setMinimumSize(kWidth, kHeight);
-    setMaximumSize(270, kHeight);
+    setMinimumWidth(kWidth);
+    setMaximumWidth(270);
 
     m_frTitle = m_form.addTitle();
     m_tabWidget = m_form.addTabs(QRect(10, 27, 230, 491), "tabPreferences");

@@ -35,12 +35,15 @@ class SettingsWidget : public IPanelWidget {
     Q_OBJECT
 public:
     static constexpr int kWidth = 250;
-    static constexpr int kHeight = 590;
+    static constexpr int kHeight = 590; // as designed; more where the style's tabs need it
 
     SettingsWidget(SettingsPanel* panel, QWidget* parent);
 
     // Fills every control from the configuration.
     void loadValues();
+    // As high as the room lets it be; the content under the title scrolls when it is lower.
+    void fitIntoHeight(int room) override;
+    const SettingsForm& form() const { return m_form; }
     void retranslate();
     void showPresenterScale(int percent);
     void showLanguage(int index);

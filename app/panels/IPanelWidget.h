@@ -29,6 +29,11 @@ public:
     virtual HelpBalloon helpBalloon() const { return HelpBalloon::None; }
     virtual QString balloonText() const { return QString(); }
     virtual BalloonTooltip* balloonTooltip() const { return m_balloon; }
+    // The room the main window has for the widget (the work area without the fixed strips
+    // and the other panels' title bars), told before the widget enters the stack or rolls
+    // down. A widget that can scroll its content takes an expanded height within it; the
+    // others keep theirs (the window then rolls other panels up or moves up).
+    virtual void fitIntoHeight(int room) { Q_UNUSED(room) }
 
     int expandedHeight() const { return m_expandedHeight; }
     int collapsedHeight() const { return m_collapsedHeight; }

@@ -187,7 +187,25 @@ void MainWindow::activatePanel(Panel* panel) {
 
 void MainWindow::applyHeight() { setFixedHeight(m_height); }
 
+int MainWindow::roomForPanel(const QWidget* widget) const {
+    int taken = frameExtra();
+    const int count = m_layout->count();
+    for (int i = 0; i < count; ++i) {
+        QWidget* w = m_layout->itemAt(i) ? m_layout->itemAt(i)->widget() : nullptr;
+        if (!w || w == widget)
+            continue;
+        const bool fixed = i < m_topFixed || i >= count - m_bottomFixed;
+        auto* panelWidget = qobject_cast<IPanelWidget*>(w);
+        taken += fixed || !panelWidget ? w->height() : panelWidget->collapsedHeight();
+    }
+    return availableArea().height() - taken;
+}
+
 void MainWindow::insertPanelWidget(Panel* panel, IPanelWidget* widget) {
+    // A page lower than the room the screen leaves it shows its content scrolled rather than
+    // running off the screen.
+    if (m_layout->indexOf(widget) < 0 || panel->isRolledUp())
+        widget->fitIntoHeight(roomForPanel(widget));
     const int full = widget->expandedHeight();
     const int title = widget->collapsedHeight();
     if (m_layout->indexOf(widget) < 0) {

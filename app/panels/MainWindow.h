@@ -59,6 +59,9 @@ public:
     // The available area used for placement (default: the primary screen's work area).
     void setAvailableAreaSource(std::function<QRect()> source) { m_area = std::move(source); }
     QRect availableArea() const;
+    // The height a panel widget may take: the available area without the window's frame,
+    // the fixed strips and the title bars of the other panels in the stack.
+    int roomForPanel(const QWidget* widget) const;
     // Told first when the user closes the window (the program closes its waiting lounge,
     // which leaves the join); may be empty.
     void setCloseHook(std::function<void()> hook) { m_closeHook = std::move(hook); }

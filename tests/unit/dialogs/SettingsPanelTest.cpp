@@ -1,6 +1,6 @@
 // The settings page outside a session: what each control stores and when, the rows of the
-// presenter scale and of the proxy type, the help balloons, start at log-on, and the page
-// refusing to open during a session.
+// presenter scale and of the proxy type, the help balloons, start at log-on, the page
+// refusing to open during a session, and the page on a low screen or in a larger style.
 
 #include "SettingsDialogsTestSupport.h"
 
@@ -13,6 +13,7 @@
 #include "app/widgets/QCustomComboBox.h"
 #include "app/widgets/QCustomLineEdit.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFocusEvent>
 #include <QFontMetrics>
@@ -20,6 +21,9 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabWidget>
 #include <QValidator>
 
 using namespace velmio;
@@ -275,3 +279,50 @@ TEST_F(SettingsPanelTest, VersionLineAndHiddenUpdateButton) {
 }
 
 } // namespace
+
+// A screen too low for the page (1024 x 768 at scale 2 is 512 x 384): the main window stays
+// inside the work area and the page scrolls down to its last row.
+TEST_F(SettingsPanelTest, ThePageFitsALowScreenAndScrollsToItsLastRow) {
+    build();
+    window->setAvailableAreaSource([] { return QRect(0, 0, 512, 384); });
+    window->show();
+    SettingsWidget* w = open();
+    ASSERT_TRUE(w->isVisible());
+    EXPECT_LE(window->windowHeight(), 384) << "the page runs off the screen";
+    EXPECT_EQ(w->height(), w->expandedHeight());
+    EXPECT_FALSE(panel->isRolledUp());
+    QScrollArea* scroll = w->form().scrollArea();
+    ASSERT_NE(scroll, nullptr);
+    QScrollBar* bar = scroll->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0) << "nothing to scroll";
+    bar->setValue(bar->maximum());
+    const QRect last(w->m_comboProxyType->mapTo(scroll->viewport(), QPoint(0, 0)), w->m_comboProxyType->size());
+    EXPECT_TRUE(scroll->viewport()->rect().contains(last)) << "the proxy type row cannot be reached";
+
+    // Where there is room, the whole page shows without a scroll bar.
+    panel->close();
+    window->setAvailableAreaSource([] { return QRect(0, 0, 1024, 768); });
+    open();
+    EXPECT_EQ(w->height(), w->form().naturalHeight());
+    EXPECT_EQ(bar->maximum(), 0);
+}
+
+// A style whose tab bar is higher than the form's sizes allow (a larger font here, a desktop
+// theme elsewhere): every tab still shows its lowest row, the page grows instead.
+TEST_F(SettingsPanelTest, ALargerStyleDoesNotClipTheLowestRow) {
+    const QFont normal = QApplication::font();
+    QFont large = normal;
+    large.setPointSizeF(normal.pointSizeF() * 2);
+    QApplication::setFont(large);
+    build();
+    window->show();
+    SettingsWidget* w = open();
+    QApplication::processEvents();
+    QWidget* tab = w->m_tabWidget->currentWidget();
+    const QRect row(w->m_comboProxyType->mapTo(tab, QPoint(0, 0)), w->m_comboProxyType->size());
+    EXPECT_TRUE(tab->rect().contains(row))
+        << "the proxy type row ends at " << row.bottom() << ", the tab at " << tab->height();
+    EXPECT_GT(w->form().naturalHeight(), SettingsWidget::kHeight);
+    window.reset();
+    QApplication::setFont(normal);
+}
