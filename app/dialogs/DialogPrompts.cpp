@@ -18,8 +18,10 @@
 #include "app/widgets/QCustomLineEdit.h"
 
 #include <QColorDialog>
+#include <QEvent>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QWindow>
 
 namespace velmio {
 
@@ -32,11 +34,84 @@ QMessageBox* messageBox(const QString& text, QMessageBox::StandardButtons button
                                      SessionErrorTexts::productName(), text, buttons, parent);
 }
 
+// Calls back when the watched window has gone full screen (it watches through the
+// application: the window is only read).
+class FullScreenWatch : public QObject {
+public:
+    FullScreenWatch(const QWidget* window, std::function<void()> entered)
+        : m_window(window), m_entered(std::move(entered)) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == m_window && event->type() == QEvent::WindowStateChange && m_window->isFullScreen())
+            m_entered();
+        return false;
+    }
+
+private:
+    const QWidget* m_window;
+    std::function<void()> m_entered;
+};
+
 } // namespace
 
 DialogPrompts::~DialogPrompts() {
+    setFullScreenWindow(nullptr);
     withdrawAll();
     delete m_progress.data();
+}
+
+void DialogPrompts::setFullScreenWindow(const QWidget* window) {
+    m_fullScreenWatch.reset();
+    m_fullScreenWindow = window;
+    if (window)
+        m_fullScreenWatch = std::make_unique<FullScreenWatch>(window, [this] { keepAboveFullScreen(); });
+}
+
+bool DialogPrompts::isFullScreenShown() const {
+    return m_fullScreenWindow && m_fullScreenWindow->isVisible() && m_fullScreenWindow->isFullScreen();
+}
+
+void DialogPrompts::present(QDialog* dialog, bool pushed) {
+    if (isFullScreenShown()) {
+        // A window manager stacks a full-screen window above the windows kept on top (while
+        // it or one of its transients has the focus); a transient of it stays above it. Not
+        // modal: the question must not block the window it stands over.
+        dialog->setWindowModality(Qt::NonModal);
+        dialog->winId();
+        dialog->windowHandle()->setTransientParent(m_fullScreenWindow->windowHandle());
+        dialog->show();
+    } else if (pushed) {
+        dialog->show();
+    } else {
+        dialog->open();
+    }
+    if (pushed) {
+        dialog->raise();
+        dialog->activateWindow();
+    }
+}
+
+void DialogPrompts::keepAboveFullScreen() {
+    if (!m_fullScreenWindow)
+        return;
+    QWindow* owner = m_fullScreenWindow->windowHandle();
+    for (auto& [ticket, dialog] : m_open) {
+        if (!dialog || !dialog->isVisible() || !dialog->windowHandle() ||
+            dialog->windowHandle()->transientParent() == owner)
+            continue;
+        // The window manager reads the owner when the window is mapped: the question is
+        // shown again, where it stood.
+        const QPoint at = dialog->pos();
+        dialog->hide();
+        dialog->setWindowModality(Qt::NonModal);
+        dialog->windowHandle()->setTransientParent(owner);
+        dialog->move(at);
+        dialog->show();
+        dialog->raise();
+    }
 }
 
 QList<OrganizerSwitchRequestDialog::Candidate> DialogPrompts::participantCandidates(const ParticipantList& list) {
@@ -61,7 +136,7 @@ IPrompts::Ticket DialogPrompts::open(QDialog* dialog, std::function<void(int)> o
     // Above the main window, which stays on top of other windows by default: a question
     // must not open below it where the two meet.
     dialog->setWindowFlag(Qt::WindowStaysOnTopHint);
-    dialog->open();
+    present(dialog, false);
     return ticket;
 }
 
@@ -225,9 +300,7 @@ IPrompts::Ticket DialogPrompts::pushDialog(const QString& address, bool openable
             done(open);
     });
     dialog->setWindowFlag(Qt::WindowStaysOnTopHint);
-    dialog->show();
-    dialog->raise();
-    dialog->activateWindow();
+    present(dialog, true);
     return ticket;
 }
 

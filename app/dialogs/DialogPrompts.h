@@ -13,6 +13,11 @@
 // become-presenter answer of Yes shows the "Switching Presenter..." notice until
 // presenterSwitchEnded().
 //
+// Questions stand above the program's windows, also above the full-screen window (the
+// viewer window) that window managers keep above every window that is only "on top": while
+// that window is full screen, each open question, and each one opened then, becomes its
+// transient (a window manager keeps a transient above its owner) without blocking it.
+//
 // GUI thread only. Nothing is thrown.
 
 #include "app/core/ui/IPrompts.h"
@@ -24,8 +29,10 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 
 class QDialog;
+class QWidget;
 
 namespace velmio {
 
@@ -39,6 +46,9 @@ public:
     DialogPrompts() = default;
     ~DialogPrompts() override;
 
+    // The window whose full screen the questions stay above (null: none); it must outlive
+    // the prompts or be unset first.
+    void setFullScreenWindow(const QWidget* window);
     // The product web site whose pages the dialogs link to.
     void setProductSite(const QString& site) { m_site = site; }
     // The application-selection widget the become-presenter dialog may show.
@@ -85,6 +95,12 @@ public:
 
 private:
     Ticket open(QDialog* dialog, std::function<void(int result)> onFinished);
+    // Shows a dialog (opened, or shown and activated when pushed): above the full-screen
+    // window while there is one.
+    void present(QDialog* dialog, bool pushed);
+    // The full-screen window came: every open question goes above it.
+    void keepAboveFullScreen();
+    bool isFullScreenShown() const;
     Ticket yesNo(const QString& text, std::function<void(bool)> done);
     // The push question: not modal, several may be open.
     Ticket pushDialog(const QString& address, bool openable, std::function<void(bool)> done);
@@ -95,6 +111,8 @@ private:
     std::function<QList<OrganizerSwitchRequestDialog::Candidate>()> m_candidates;
     std::map<Ticket, QPointer<QDialog>> m_open;
     QPointer<PresenterSwitchProgressDialog> m_progress;
+    QPointer<const QWidget> m_fullScreenWindow;
+    std::unique_ptr<QObject> m_fullScreenWatch;
     Ticket m_next = 1;
 };
 

@@ -34,6 +34,7 @@ int runProgram(int argc, char** argv, Jux::Options options, Log* startupLog, con
     prompts.setCandidateSource(
         [&app] { return DialogPrompts::participantCandidates(app.controller().participantList()); });
     app.controller().setPrompts(&prompts);
+    prompts.setFullScreenWindow(&app.controller().viewerWindow()); // questions stay above it
     ProgramWindow window(app, startupLog); // the main window and its panels, before the controller starts
     prompts.setApplicationSelectionSlot(window.applicationSelectionSlot());
     // The "Switching Presenter..." notice goes once this user presents or the session ends.

@@ -711,6 +711,122 @@ TEST_F(ShippingDesktopE2e, ANewUserJoinsTakesAFileSwitchesThePresenterAndBackAnd
     EXPECT_EQ(0, presenter->waitExit(static_cast<int>(kPatience.count()))) << presenterHome->stderrText();
 }
 
+// --- Questions over the full-screen viewer ------------------------------------------------
+//
+// The viewer has the presenter's offer open, clicks into its viewer window and makes it full
+// screen with Ctrl+F: the question stays above the full-screen window (window managers put a
+// full-screen window above every window that is only kept on top) and Accept takes a click;
+// a second offer, arriving while the viewer is full screen, shows above it too.
+
+class ShippingFullScreenE2e : public ShippingDesktopE2e {
+protected:
+    // The presenter (its file-transfer panel the only one open) adds the file through the
+    // file dialog and sends it.
+    static void offerAFile(const User& p, const std::string& path) {
+        const UserDesktop::Window window = openPanelAlone(p, place::PresenterFileTransfer);
+        clickIn(p, window, place::addFiles());
+        const UserDesktop::Window chooser = dialog(p, "Select files", 0, 0);
+        ASSERT_NE(0u, chooser.id);
+        ASSERT_TRUE(p.desk->waitForFocus(chooser)) << "the file dialog has not the keyboard";
+        ASSERT_TRUE(p.desk->type(path) && p.desk->key("Return"));
+        EXPECT_TRUE(waitUntil([&] {
+            for (const UserDesktop::Window& w : p.desk->windowsOf(p.program->pid()))
+                if (w.id == chooser.id)
+                    return false;
+            return true;
+        })) << "the file dialog stays";
+        clickIn(p, window, place::sendFiles());
+    }
+
+    // The viewer window ("Velmio - <presenter> / <session>"), full screen or not, once there.
+    static std::optional<UserDesktop::Window> viewerWindow(const User& v, bool fullScreen) {
+        return v.desk->waitForWindow(v.program->pid(), [fullScreen](const UserDesktop::Window& w) {
+            return w.title.rfind("Velmio - ", 0) == 0 &&
+                   (!fullScreen || (w.x == 0 && w.y == 0 && w.width == 1024 && w.height == 768));
+        });
+    }
+
+    // The offer's question shows above the full-screen viewer window (later in the stacking
+    // order, after the window manager has done what was asked) and is accepted by a click;
+    // the file arrives whole.
+    void acceptAboveTheFullScreenViewer(const User& v, const std::string& name, const std::string& bytes,
+                                        const std::string& picture) {
+        const UserDesktop::Window question = dialog(v, "File Transfer", 362, 254);
+        ASSERT_NE(0u, question.id);
+        ASSERT_TRUE(v.desk->settle());
+        const std::optional<UserDesktop::Window> full = viewerWindow(v, true);
+        ASSERT_TRUE(full) << "the viewer window is not full screen:\n" << v.desk->describeWindows(v.program->pid());
+        const std::vector<UserDesktop::Window> stack = v.desk->windowsOf(v.program->pid());
+        auto at = [&](unsigned long id) {
+            for (size_t i = 0; i < stack.size(); ++i)
+                if (stack[i].id == id)
+                    return static_cast<int>(i);
+            return -1;
+        };
+        EXPECT_GT(at(question.id), at(full->id)) << "the question is under the full-screen viewer:\n"
+                                                 << v.desk->describeWindows(v.program->pid());
+        pictureOnceDrawn(v, question, picture);
+        clickIn(v, question, place::acceptFiles());
+        const std::string arrived = v.home->root() + "/" + name;
+        EXPECT_TRUE(waitUntil([&] {
+            std::error_code missing;
+            return std::filesystem::file_size(arrived, missing) == bytes.size() && fileText(arrived) == bytes;
+        })) << name
+            << " did not arrive: the click did not reach the question";
+    }
+};
+
+TEST_F(ShippingFullScreenE2e, OpenQuestionsStayAboveTheFullScreenViewer) {
+    presenterHome = home("presenter", timedStart(kSessionKey));
+    presenter = run(VELMIO_PROGRAM, *presenterHome, {"DISPLAY=" + presenterDesk->name()});
+    ASSERT_TRUE(waitForLog(*presenterHome, "OnSessionCreated", nullptr, kStartUp)) << presenterHome->stderrText();
+    viewerHome = home("viewer", timedJoin(kSessionKey));
+    viewer = run(VELMIO_PROGRAM, *viewerHome, {"DISPLAY=" + viewerDesk->name()});
+    ASSERT_TRUE(waitForLog(*viewerHome, "OnFirstScreenReceived", nullptr, kStartUp))
+        << viewerHome->stderrText() << viewerHome->connectionLog();
+    const User p = presenterUser();
+    const User v = viewerUser();
+    const std::string first = randomBytes(20 * 1024), second = randomBytes(30 * 1024 + 1);
+    std::ofstream(presenterHome->root() + "/minutes-1.bin", std::ios::binary) << first;
+    std::ofstream(presenterHome->root() + "/minutes-2.bin", std::ios::binary) << second;
+
+    // The first offer's question is open; the viewer clicks into its viewer window (where
+    // neither the question nor the main window stands) and presses Ctrl+F.
+    offerAFile(p, presenterHome->root() + "/minutes-1.bin");
+    ASSERT_FALSE(HasFatalFailure());
+    const UserDesktop::Window question = dialog(v, "File Transfer", 362, 254);
+    ASSERT_NE(0u, question.id);
+    const std::optional<UserDesktop::Window> window = viewerWindow(v, false);
+    ASSERT_TRUE(window) << "no viewer window:\n" << v.desk->describeWindows(v.program->pid());
+    const UserDesktop::Window main = mainWindow(v);
+    std::optional<place::Point> free;
+    for (const place::Point at :
+         {place::Point{20, 20}, place::Point{window->width - 20, 20}, place::Point{20, window->height - 20},
+          place::Point{window->width - 20, window->height - 20}}) {
+        const int x = window->x + at.x, y = window->y + at.y;
+        if (!free && !question.contains(x, y) && !main.contains(x, y))
+            free = at;
+    }
+    ASSERT_TRUE(free) << "no free place in the viewer window";
+    clickIn(v, *window, *free);
+    ASSERT_TRUE(v.desk->waitForFocus(*window)) << "the viewer window has not the keyboard";
+    ASSERT_TRUE(v.desk->key("ctrl+f"));
+    acceptAboveTheFullScreenViewer(v, "minutes-1.bin", first, "20-viewer-full-screen-open-question.png");
+    ASSERT_FALSE(HasFatalFailure());
+
+    // A second offer arrives while the viewer is full screen.
+    offerAFile(p, presenterHome->root() + "/minutes-2.bin");
+    ASSERT_FALSE(HasFatalFailure());
+    acceptAboveTheFullScreenViewer(v, "minutes-2.bin", second, "21-viewer-full-screen-new-question.png");
+    ASSERT_FALSE(HasFatalFailure());
+    picture(v, "22-viewer-full-screen.png");
+
+    presenter->signal(SIGTERM);
+    viewer->signal(SIGTERM);
+    EXPECT_EQ(0, viewer->waitExit(static_cast<int>(kPatience.count()))) << viewerHome->stderrText();
+    EXPECT_EQ(0, presenter->waitExit(static_cast<int>(kPatience.count()))) << presenterHome->stderrText();
+}
+
 // --- The main window inside the work area -------------------------------------------------
 //
 // The presenter's desk is 1024 x 768 with the tray's strip at the top (a strut: the work

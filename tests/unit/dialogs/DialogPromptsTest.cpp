@@ -15,6 +15,7 @@
 #include "app/widgets/QCustomLineEdit.h"
 
 #include "DialogTestSupport.h"
+#include "tests/support/WaitUntil.h"
 
 #include <gtest/gtest.h>
 
@@ -26,6 +27,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QWindow>
 
 #include <atomic>
 #include <cstring>
@@ -275,4 +277,34 @@ TEST_F(DialogPromptsTest, WorkerWaitingForCredentialsGetsWhatTheDialogAnswers) {
         EXPECT_STREQ(password, c.ok ? "pw" : "");
         EXPECT_STREQ(domain, c.ok ? "CORP" : "");
     }
+}
+
+// A window gone full screen (the viewer window) stands above every window that is only kept
+// on top: the question open then, and one asked afterwards, become its transients (which a
+// window manager keeps above it) without blocking it, and are answered as before.
+TEST_F(DialogPromptsTest, QuestionsStayAboveAFullScreenWindow) {
+    QWidget viewer;
+    viewer.resize(300, 200);
+    viewer.show();
+    prompts.setFullScreenWindow(&viewer);
+    int answers = 0;
+    const auto before = prompts.askQuitSession([&](bool) { ++answers; });
+    QDialog* first = prompts.dialog(before);
+    ASSERT_NE(first, nullptr);
+
+    viewer.showFullScreen();
+    ASSERT_TRUE(waitUntil([&] { return viewer.isFullScreen(); }));
+    const auto after = prompts.askUpdate(QStringLiteral("9.9"), [&](bool) { ++answers; });
+    QDialog* second = prompts.dialog(after);
+    ASSERT_NE(second, nullptr);
+    for (QDialog* question : {first, second}) {
+        ASSERT_TRUE(question->isVisible());
+        ASSERT_NE(question->windowHandle(), nullptr);
+        EXPECT_EQ(question->windowHandle()->transientParent(), viewer.windowHandle());
+        EXPECT_EQ(question->windowModality(), Qt::NonModal) << "the full-screen window is not blocked";
+    }
+    first->reject();
+    second->reject();
+    EXPECT_EQ(answers, 2);
+    prompts.setFullScreenWindow(nullptr);
 }
