@@ -3,6 +3,7 @@
 // refusing to open during a session, and the page on a low screen or in a larger style.
 
 #include "SettingsDialogsTestSupport.h"
+#include "tests/support/GalleryPicture.h"
 
 #include "app/core/settings/Settings.h"
 #include "app/dialogs/SettingsPanel.h"
@@ -298,6 +299,7 @@ TEST_F(SettingsPanelTest, ThePageFitsALowScreenAndScrollsToItsLastRow) {
     bar->setValue(bar->maximum());
     const QRect last(w->m_comboProxyType->mapTo(scroll->viewport(), QPoint(0, 0)), w->m_comboProxyType->size());
     EXPECT_TRUE(scroll->viewport()->rect().contains(last)) << "the proxy type row cannot be reached";
+    saveGalleryPicture(window.get(), QStringLiteral("settings_low_screen_scrolled.png"));
 
     // Where there is room, the whole page shows without a scroll bar.
     panel->close();
@@ -323,6 +325,7 @@ TEST_F(SettingsPanelTest, ALargerStyleDoesNotClipTheLowestRow) {
     EXPECT_TRUE(tab->rect().contains(row))
         << "the proxy type row ends at " << row.bottom() << ", the tab at " << tab->height();
     EXPECT_GT(w->form().naturalHeight(), SettingsWidget::kHeight);
+    saveGalleryPicture(w, QStringLiteral("settings_large_font.png"));
     window.reset();
     QApplication::setFont(normal);
 }
