@@ -42,6 +42,7 @@ OrganizerSwitchRequestDialog::OrganizerSwitchRequestDialog(const QList<Candidate
     grid->addWidget(m_radioButton1, 0, 0);
     grid->addWidget(m_radioButton2, 1, 0);
     grid->addWidget(m_radioButton3, 2, 0);
+    grid->setColumnStretch(1, 1); // each choice as wide as its text, which a click hits
     m_listParticipants = new QListWidget(this);
     m_listParticipants->setObjectName(QStringLiteral("m_listParticipants"));
     m_btnOk = new QPushButton(this);

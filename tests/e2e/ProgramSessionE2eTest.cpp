@@ -288,19 +288,19 @@ TEST_F(ProgramSessionE2e, AViewerFirstSeesTheWelcomeImageThenThePresentersScreen
     quitBoth();
 }
 
-TEST_F(ProgramSessionE2e, AnOrganizerHandingOverToNobodyLeavesAllTheSame) {
+TEST_F(ProgramSessionE2e, APresentingOrganizerWhoLeavesIsNotOfferedAHandOver) {
     startSession();
     int from = static_cast<int>(presenter->lines().size());
     presenter->send("leave");
-    // The organizer chooses to hand the role over; the viewer may not take it, so nobody is
-    // listed to choose: the role goes to nobody, the organizer leaves.
-    ASSERT_GE(waitForDialog(*presenter, "OrganizerSwitchRequestDialog", 10000, from), 0) << traceOf(*presenter);
-    EXPECT_TRUE(onDialog(*presenter, "OrganizerSwitchRequestDialog click m_radioButton3"));
+    // The organizer presents: the session ends with its presenter, so the question offers no
+    // hand-over of the organizer role; the organizer ends the session for all and leaves.
+    const int shown = waitForDialog(*presenter, "OrganizerSwitchRequestDialog", 10000, from);
+    ASSERT_GE(shown, 0) << traceOf(*presenter);
+    EXPECT_EQ(presenter->lines()[static_cast<size_t>(shown)].find("Switch organizer role to"), std::string::npos)
+        << traceOf(*presenter);
+    EXPECT_TRUE(onDialog(*presenter, "OrganizerSwitchRequestDialog click m_radioButton2"));
     EXPECT_TRUE(onDialog(*presenter, "OrganizerSwitchRequestDialog click m_btnOk"));
-    EXPECT_GE(presenter->waitForPrefix(eventLine(4), 10000, from), 0);
-    from = static_cast<int>(presenter->lines().size());
-    presenter->send("role");
-    EXPECT_GE(presenter->waitFor([](const std::string& l) { return l == "role none"; }, 10000, from), 0);
+    EXPECT_GE(viewer->waitForPrefix(eventLine(1), 10000), 0) << "the session did not end\n" << traceOf(*presenter);
     quitBoth();
 }
 
@@ -313,8 +313,8 @@ TEST_P(ProgramLeaveE2e, AViewerLeavingAsThePresenterGoesEnds) {
     presenter->send(GetParam());
     viewer->send("leave");
     if (std::string(GetParam()) == "leave") {
-        // The organizer hands the role over (to nobody: the viewer may not take it).
-        EXPECT_TRUE(onDialog(*presenter, "OrganizerSwitchRequestDialog click m_radioButton3"));
+        // The presenting organizer's leaving ends the session for all (no hand-over offered).
+        EXPECT_TRUE(onDialog(*presenter, "OrganizerSwitchRequestDialog click m_radioButton2"));
         EXPECT_TRUE(onDialog(*presenter, "OrganizerSwitchRequestDialog click m_btnOk"));
     }
     EXPECT_EQ(0, viewer->waitExit(30000)) << traceOf(*viewer) << viewerHome->stderrText();
