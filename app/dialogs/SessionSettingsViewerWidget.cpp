@@ -43,14 +43,6 @@ SessionSettingsViewerWidget::SessionSettingsViewerWidget(SettingsPanelViewer* pa
     installEventFilter(this);
     retranslate();
     m_form.finish(kHeight);
-    fitIntoHeight(m_form.naturalHeight());
-}
-
-void SessionSettingsViewerWidget::fitIntoHeight(int room) {
-    const int height = m_form.fitIntoHeight(room);
-    setFixedHeight(height);
-    setHeights(height, m_frTitle->height());
-    m_currentHeight = height;
 }
 
 SessionSettingsViewerWidget::~SessionSettingsViewerWidget() { delete m_info; }

@@ -32,7 +32,7 @@ public:
     SessionSettingsViewerWidget(SettingsPanelViewer* panel, QWidget* parent);
     ~SessionSettingsViewerWidget() override;
     // As high as the room lets it be; the content under the title scrolls when it is lower.
-    void fitIntoHeight(int room) override;
+    void fitIntoHeight(int room) override { m_form.fitIntoHeight(room); }
     const SettingsForm& form() const { return m_form; }
 
     void loadValues();

@@ -84,14 +84,6 @@ SessionSettingsWidget::SessionSettingsWidget(SessionSettingsPanel* panel, QWidge
     installEventFilter(this);
     retranslate();
     m_form.finish(kHeight);
-    fitIntoHeight(m_form.naturalHeight());
-}
-
-void SessionSettingsWidget::fitIntoHeight(int room) {
-    const int height = m_form.fitIntoHeight(room);
-    setFixedHeight(height);
-    setHeights(height, m_frTitle->height());
-    m_currentHeight = height;
 }
 
 void SessionSettingsWidget::buildForm() {

@@ -2,6 +2,7 @@
 
 #include "app/dialogs/FitText.h"
 #include "app/dialogs/IDialogServices.h"
+#include "app/panels/IPanelWidget.h"
 #include "app/panels/PanelTitle.h"
 #include "app/widgets/FormGeometry.h"
 #include "app/widgets/QCustomComboBox.h"
@@ -174,6 +175,11 @@ int SettingsForm::fitIntoHeight(int room) {
     const int height = std::clamp(room, std::min(m_natural, top + kLeastBody), m_natural);
     if (m_scroll)
         setFormGeometry(m_scroll, 0, top, kWidth, height - top);
+    m_page.setFixedHeight(height);
+    if (auto* panel = qobject_cast<IPanelWidget*>(&m_page)) {
+        panel->setHeights(height, top);
+        panel->setCurrentHeight(height);
+    }
     return height;
 }
 

@@ -60,12 +60,14 @@ public:
     QGroupBox* addConfigurationGroup(const QRect& geometry, std::initializer_list<Box> boxes);
     // The plain-text version line of the page at geometry.
     QLabel* addVersionLine(const QRect& geometry);
-    // Ends the form built so far at height (the page's designed height); see above.
+    // Ends the form built so far at height (the page's designed height) and gives the page
+    // its natural height; see above.
     void finish(int height);
     // The page's height with the whole content shown.
     int naturalHeight() const { return m_natural; }
     // The page's height within room (at least the title strip and a little content), the
-    // content scrolling when it is lower than naturalHeight; returns it.
+    // content scrolling when it is lower than naturalHeight: the page (a panel widget: its
+    // expanded and current heights too) takes it; returns it.
     int fitIntoHeight(int room);
     QScrollArea* scrollArea() const { return m_scroll; }
     QWidget* body() const { return m_body; }

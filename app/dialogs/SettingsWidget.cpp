@@ -60,14 +60,6 @@ SettingsWidget::SettingsWidget(SettingsPanel* panel, QWidget* parent)
     m_btnCheckForUpdates->hide();
     m_line->hide();
     m_form.finish(kHeight);
-    fitIntoHeight(m_form.naturalHeight());
-}
-
-void SettingsWidget::fitIntoHeight(int room) {
-    const int height = m_form.fitIntoHeight(room);
-    setFixedHeight(height);
-    setHeights(height, m_frTitle->height());
-    m_currentHeight = height;
 }
 
 void SettingsWidget::buildForm() {

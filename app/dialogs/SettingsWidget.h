@@ -42,7 +42,7 @@ public:
     // Fills every control from the configuration.
     void loadValues();
     // As high as the room lets it be; the content under the title scrolls when it is lower.
-    void fitIntoHeight(int room) override;
+    void fitIntoHeight(int room) override { m_form.fitIntoHeight(room); }
     const SettingsForm& form() const { return m_form; }
     void retranslate();
     void showPresenterScale(int percent);

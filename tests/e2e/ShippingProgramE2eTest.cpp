@@ -777,13 +777,8 @@ protected:
 };
 
 TEST_F(ShippingFullScreenE2e, OpenQuestionsStayAboveTheFullScreenViewer) {
-    presenterHome = home("presenter", timedStart(kSessionKey));
-    presenter = run(VELMIO_PROGRAM, *presenterHome, {"DISPLAY=" + presenterDesk->name()});
-    ASSERT_TRUE(waitForLog(*presenterHome, "OnSessionCreated", nullptr, kStartUp)) << presenterHome->stderrText();
-    viewerHome = home("viewer", timedJoin(kSessionKey));
-    viewer = run(VELMIO_PROGRAM, *viewerHome, {"DISPLAY=" + viewerDesk->name()});
-    ASSERT_TRUE(waitForLog(*viewerHome, "OnFirstScreenReceived", nullptr, kStartUp))
-        << viewerHome->stderrText() << viewerHome->connectionLog();
+    startTimedSession();
+    ASSERT_FALSE(HasFatalFailure());
     const User p = presenterUser();
     const User v = viewerUser();
     const std::string first = randomBytes(20 * 1024), second = randomBytes(30 * 1024 + 1);
