@@ -4,7 +4,8 @@
 // toolbar), the open panel widgets (the latest directly under the top strips), then the
 // bottom strips (company logo). It owns the panels (creation order), puts the buttons of
 // the allowed panels into the control bar, opens, rolls and closes panels, keeps itself
-// inside the available area and owns the help-balloon filter.
+// inside the available area (a panel widget that can scroll is told the room it has before
+// it enters the stack) and owns the help-balloon filter.
 //
 // The window never closes itself: a close asks (through IPanelCore) whether to exit or to
 // leave the session. The window manager is reached through IWindowShell (taskbar entry,

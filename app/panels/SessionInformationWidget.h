@@ -3,7 +3,7 @@
 // title, the session information box (session ID, password, log-in address), the
 // presenter and remote-control boxes over a five-column tree with one row per
 // participant (colour square, name, mood, remote-control icon, menu button), and the
-// invitation strip (invitation menu, time left).
+// invitation strip (invitation menu, time left), which takes no room while it shows neither.
 //
 // Rows are keyed by participant id (column 1, Qt::UserRole) and every action looks the
 // participant up again through IPanelCore; updateRoleView reconciles the rows with the
