@@ -713,8 +713,8 @@ TEST_F(ShippingDesktopE2e, ANewUserJoinsTakesAFileSwitchesThePresenterAndBackAnd
 
 // --- Questions over the full-screen viewer ------------------------------------------------
 //
-// The viewer has the presenter's offer open, clicks into its viewer window and makes it full
-// screen with Ctrl+F: the question stays above the full-screen window (window managers put a
+// The viewer has the presenter's offer open and makes its viewer window full screen (a double
+// click on its title bar): the question stays above the full-screen window (window managers put a
 // full-screen window above every window that is only kept on top) and Accept takes a click;
 // a second offer, arriving while the viewer is full screen, shows above it too.
 
@@ -785,27 +785,19 @@ TEST_F(ShippingFullScreenE2e, OpenQuestionsStayAboveTheFullScreenViewer) {
     std::ofstream(presenterHome->root() + "/minutes-1.bin", std::ios::binary) << first;
     std::ofstream(presenterHome->root() + "/minutes-2.bin", std::ios::binary) << second;
 
-    // The first offer's question is open; the viewer clicks into its viewer window (where
-    // neither the question nor the main window stands) and presses Ctrl+F.
+    // The first offer's question is open; the viewer double-clicks the title bar of its
+    // viewer window (the window manager maximises it, which the viewer window takes for
+    // full screen).
     offerAFile(p, presenterHome->root() + "/minutes-1.bin");
     ASSERT_FALSE(HasFatalFailure());
     const UserDesktop::Window question = dialog(v, "File Transfer", 362, 254);
     ASSERT_NE(0u, question.id);
     const std::optional<UserDesktop::Window> window = viewerWindow(v, false);
     ASSERT_TRUE(window) << "no viewer window:\n" << v.desk->describeWindows(v.program->pid());
-    const UserDesktop::Window main = mainWindow(v);
-    std::optional<place::Point> free;
-    for (const place::Point at :
-         {place::Point{20, 20}, place::Point{window->width - 20, 20}, place::Point{20, window->height - 20},
-          place::Point{window->width - 20, window->height - 20}}) {
-        const int x = window->x + at.x, y = window->y + at.y;
-        if (!free && !question.contains(x, y) && !main.contains(x, y))
-            free = at;
-    }
-    ASSERT_TRUE(free) << "no free place in the viewer window";
-    clickIn(v, *window, *free);
-    ASSERT_TRUE(v.desk->waitForFocus(*window)) << "the viewer window has not the keyboard";
-    ASSERT_TRUE(v.desk->key("ctrl+f"));
+    const QRect frame = v.desk->withFrame(*window);
+    const int titleY = (frame.top() + window->y) / 2;
+    ASSERT_LT(titleY, question.y) << "the question covers the viewer window's title bar";
+    ASSERT_TRUE(v.desk->doubleClick(frame.left() + frame.width() / 3, titleY));
     acceptAboveTheFullScreenViewer(v, "minutes-1.bin", first, "20-viewer-full-screen-open-question.png");
     ASSERT_FALSE(HasFatalFailure());
 

@@ -227,6 +227,10 @@ public:
     bool click(int x, int y, int button = 1) const {
         return run("mousemove " + std::to_string(x) + " " + std::to_string(y) + " click " + std::to_string(button));
     }
+    // A double click of the left button, its two clicks 50 ms apart.
+    bool doubleClick(int x, int y) const {
+        return run("mousemove " + std::to_string(x) + " " + std::to_string(y) + " click --repeat 2 --delay 50 1");
+    }
     // A drag with the left button held: pressed at the first point, moved through the others,
     // released at the last.
     bool drag(const std::vector<std::pair<int, int>>& points) const {
