@@ -5,7 +5,6 @@
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
-#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -14,8 +13,6 @@
 namespace velmio {
 
 namespace {
-
-const char kContext[] = "SessionIdLineEdit";
 
 bool beforeDash(int position) { return position == 3 || position == 7; }
 
@@ -66,11 +63,11 @@ bool SessionIdLineEdit::validate(IPromptSink& prompts, QWidget* parent) const {
     QString id = text();
     id.remove(QLatin1Char('-'));
     if (id.isEmpty()) {
-        prompts.showInformation(parent, QCoreApplication::translate(kContext, "Please enter a session ID."));
+        prompts.showInformation(parent, tr("Please enter a session ID."));
         return false;
     }
     if (id.size() < kDigits) {
-        prompts.showInformation(parent, QCoreApplication::translate(kContext, "Please enter a 9-digit session ID."));
+        prompts.showInformation(parent, tr("Please enter a 9-digit session ID."));
         return false;
     }
     return true;

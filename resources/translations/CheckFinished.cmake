@@ -3,7 +3,9 @@
 # Fails naming every translation file that holds texts without a finished translation, with
 # their count, as lrelease reports them (unfinished and untranslated). The files are first
 # brought up to date from the code in a copy (as update_translations would), so a text added
-# to the code without its translations fails here too.
+# to the code without its translations fails here too, and so does any warning of lupdate's
+# (a class that calls tr() without Q_OBJECT translates at run time in its base's context, not
+# in the one lupdate files the text under).
 set(problems "")
 file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT})
@@ -18,6 +20,9 @@ execute_process(COMMAND ${LUPDATE} -silent -no-obsolete -locations none -extensi
   WORKING_DIRECTORY ${SOURCE} RESULT_VARIABLE rc ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "lupdate failed: ${err}")
+endif()
+if(NOT err STREQUAL "")
+  message(FATAL_ERROR "lupdate warns:\n${err}")
 endif()
 foreach(ts ${copies})
   get_filename_component(name ${ts} NAME)

@@ -21,6 +21,17 @@
     </message>
 </context>
 <context>
+    <name>DialogPrompts</name>
+    <message>
+        <source>Are you sure you want to quit the session?</source>
+        <translation>هل تريد بالتأكيد مغادرة الجلسة؟</translation>
+    </message>
+    <message>
+        <source>Version %1 is available. Download it now?</source>
+        <translation>يتوفر الإصدار %1. هل تريد تنزيله الآن؟</translation>
+    </message>
+</context>
+<context>
     <name>DisplayNameLineEdit</name>
     <message>
         <source>Please enter your name.</source>
@@ -334,17 +345,6 @@ The remote computer may require local input in order to continue.</source>
         <source> - &lt;presenter_name&gt; / &lt;session_id&gt;</source>
         <extracomment>Follows the product name in the viewer window&apos;s title.</extracomment>
         <translation> - &lt;presenter_name&gt; / &lt;session_id&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>DialogPrompts</name>
-    <message>
-        <source>Are you sure you want to quit the session?</source>
-        <translation>هل تريد بالتأكيد مغادرة الجلسة؟</translation>
-    </message>
-    <message>
-        <source>Version %1 is available. Download it now?</source>
-        <translation>يتوفر الإصدار %1. هل تريد تنزيله الآن؟</translation>
     </message>
 </context>
 <context>
@@ -1449,6 +1449,17 @@ Please enter the name and password you use to connect to the Internet or log int
     <message>
         <source>Do you want to use [app_name] for yourself?&lt;br&gt;Click on the link to download the organizer software.</source>
         <translation>هل تريد استخدام [app_name] بنفسك؟&lt;br&gt;انقر على الرابط لتنزيل برنامج المنظّم.</translation>
+    </message>
+</context>
+<context>
+    <name>velmio::SessionIdLineEdit</name>
+    <message>
+        <source>Please enter a session ID.</source>
+        <translation>يُرجى إدخال معرّف الجلسة.</translation>
+    </message>
+    <message>
+        <source>Please enter a 9-digit session ID.</source>
+        <translation>يُرجى إدخال معرّف جلسة مكوّن من 9 أرقام.</translation>
     </message>
 </context>
 <context>

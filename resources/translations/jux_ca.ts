@@ -21,6 +21,17 @@
     </message>
 </context>
 <context>
+    <name>DialogPrompts</name>
+    <message>
+        <source>Are you sure you want to quit the session?</source>
+        <translation>Segur que voleu abandonar la sessió?</translation>
+    </message>
+    <message>
+        <source>Version %1 is available. Download it now?</source>
+        <translation>La versió %1 està disponible. La voleu baixar ara?</translation>
+    </message>
+</context>
+<context>
     <name>DisplayNameLineEdit</name>
     <message>
         <source>Please enter your name.</source>
@@ -334,17 +345,6 @@ No es pot veure la pantalla de l&apos;ordinador remot.
         <source> - &lt;presenter_name&gt; / &lt;session_id&gt;</source>
         <extracomment>Follows the product name in the viewer window&apos;s title.</extracomment>
         <translation> - &lt;presenter_name&gt; / &lt;session_id&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>DialogPrompts</name>
-    <message>
-        <source>Are you sure you want to quit the session?</source>
-        <translation>Segur que voleu abandonar la sessió?</translation>
-    </message>
-    <message>
-        <source>Version %1 is available. Download it now?</source>
-        <translation>La versió %1 està disponible. La voleu baixar ara?</translation>
     </message>
 </context>
 <context>
@@ -1425,6 +1425,17 @@ Introduïu el nom i la contrasenya que feu servir per connectar-vos a Internet o
     <message>
         <source>Do you want to use [app_name] for yourself?&lt;br&gt;Click on the link to download the organizer software.</source>
         <translation>Voleu fer servir [app_name] personalment?&lt;br&gt;Feu clic a l&apos;enllaç per baixar el programari d&apos;organitzador.</translation>
+    </message>
+</context>
+<context>
+    <name>velmio::SessionIdLineEdit</name>
+    <message>
+        <source>Please enter a session ID.</source>
+        <translation>Introduïu un ID de sessió.</translation>
+    </message>
+    <message>
+        <source>Please enter a 9-digit session ID.</source>
+        <translation>Introduïu un ID de sessió de 9 dígits.</translation>
     </message>
 </context>
 <context>

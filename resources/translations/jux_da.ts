@@ -21,6 +21,17 @@
     </message>
 </context>
 <context>
+    <name>DialogPrompts</name>
+    <message>
+        <source>Are you sure you want to quit the session?</source>
+        <translation>Er du sikker på, at du vil forlade sessionen?</translation>
+    </message>
+    <message>
+        <source>Version %1 is available. Download it now?</source>
+        <translation>Version %1 er tilgængelig. Vil du downloade den nu?</translation>
+    </message>
+</context>
+<context>
     <name>DisplayNameLineEdit</name>
     <message>
         <source>Please enter your name.</source>
@@ -334,17 +345,6 @@ Fjerncomputeren kræver muligvis lokalt input for at fortsætte.</translation>
         <source> - &lt;presenter_name&gt; / &lt;session_id&gt;</source>
         <extracomment>Follows the product name in the viewer window&apos;s title.</extracomment>
         <translation> - &lt;presenter_name&gt; / &lt;session_id&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>DialogPrompts</name>
-    <message>
-        <source>Are you sure you want to quit the session?</source>
-        <translation>Er du sikker på, at du vil forlade sessionen?</translation>
-    </message>
-    <message>
-        <source>Version %1 is available. Download it now?</source>
-        <translation>Version %1 er tilgængelig. Vil du downloade den nu?</translation>
     </message>
 </context>
 <context>
@@ -1425,6 +1425,17 @@ Indtast det navn og den adgangskode, du bruger til at oprette forbindelse til in
     <message>
         <source>Do you want to use [app_name] for yourself?&lt;br&gt;Click on the link to download the organizer software.</source>
         <translation>Vil du selv bruge [app_name]?&lt;br&gt;Klik på linket for at downloade arrangørsoftwaren.</translation>
+    </message>
+</context>
+<context>
+    <name>velmio::SessionIdLineEdit</name>
+    <message>
+        <source>Please enter a session ID.</source>
+        <translation>Indtast et sessions-id.</translation>
+    </message>
+    <message>
+        <source>Please enter a 9-digit session ID.</source>
+        <translation>Indtast et sessions-id på 9 cifre.</translation>
     </message>
 </context>
 <context>

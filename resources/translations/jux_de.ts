@@ -21,6 +21,17 @@
     </message>
 </context>
 <context>
+    <name>DialogPrompts</name>
+    <message>
+        <source>Are you sure you want to quit the session?</source>
+        <translation>Möchten Sie die Sitzung wirklich verlassen?</translation>
+    </message>
+    <message>
+        <source>Version %1 is available. Download it now?</source>
+        <translation>Version %1 ist verfügbar. Jetzt herunterladen?</translation>
+    </message>
+</context>
+<context>
     <name>DisplayNameLineEdit</name>
     <message>
         <source>Please enter your name.</source>
@@ -334,17 +345,6 @@ Der entfernte Computer erfordert möglicherweise eine lokale Eingabe, um fortzuf
         <source> - &lt;presenter_name&gt; / &lt;session_id&gt;</source>
         <extracomment>Follows the product name in the viewer window&apos;s title.</extracomment>
         <translation> - &lt;presenter_name&gt; / &lt;session_id&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>DialogPrompts</name>
-    <message>
-        <source>Are you sure you want to quit the session?</source>
-        <translation>Möchten Sie die Sitzung wirklich verlassen?</translation>
-    </message>
-    <message>
-        <source>Version %1 is available. Download it now?</source>
-        <translation>Version %1 ist verfügbar. Jetzt herunterladen?</translation>
     </message>
 </context>
 <context>
@@ -1425,6 +1425,17 @@ Bitte geben Sie den Namen und das Passwort ein, mit denen Sie sich mit dem Inter
     <message>
         <source>Do you want to use [app_name] for yourself?&lt;br&gt;Click on the link to download the organizer software.</source>
         <translation>Möchten Sie [app_name] selbst nutzen?&lt;br&gt;Klicken Sie auf den Link, um die Organisator-Software herunterzuladen.</translation>
+    </message>
+</context>
+<context>
+    <name>velmio::SessionIdLineEdit</name>
+    <message>
+        <source>Please enter a session ID.</source>
+        <translation>Bitte geben Sie eine Sitzungs-ID ein.</translation>
+    </message>
+    <message>
+        <source>Please enter a 9-digit session ID.</source>
+        <translation>Bitte geben Sie eine 9-stellige Sitzungs-ID ein.</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,17 @@
     </message>
 </context>
 <context>
+    <name>DialogPrompts</name>
+    <message>
+        <source>Are you sure you want to quit the session?</source>
+        <translation>Θέλετε σίγουρα να αποχωρήσετε από τη συνεδρία;</translation>
+    </message>
+    <message>
+        <source>Version %1 is available. Download it now?</source>
+        <translation>Η έκδοση %1 είναι διαθέσιμη. Λήψη τώρα;</translation>
+    </message>
+</context>
+<context>
     <name>DisplayNameLineEdit</name>
     <message>
         <source>Please enter your name.</source>
@@ -334,17 +345,6 @@ The remote computer may require local input in order to continue.</source>
         <source> - &lt;presenter_name&gt; / &lt;session_id&gt;</source>
         <extracomment>Follows the product name in the viewer window&apos;s title.</extracomment>
         <translation> - &lt;presenter_name&gt; / &lt;session_id&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>DialogPrompts</name>
-    <message>
-        <source>Are you sure you want to quit the session?</source>
-        <translation>Θέλετε σίγουρα να αποχωρήσετε από τη συνεδρία;</translation>
-    </message>
-    <message>
-        <source>Version %1 is available. Download it now?</source>
-        <translation>Η έκδοση %1 είναι διαθέσιμη. Λήψη τώρα;</translation>
     </message>
 </context>
 <context>
@@ -1425,6 +1425,17 @@ Please enter the name and password you use to connect to the Internet or log int
     <message>
         <source>Do you want to use [app_name] for yourself?&lt;br&gt;Click on the link to download the organizer software.</source>
         <translation>Θέλετε να χρησιμοποιήσετε κι εσείς το [app_name];&lt;br&gt;Κάντε κλικ στη σύνδεση για να κατεβάσετε το λογισμικό διοργανωτή.</translation>
+    </message>
+</context>
+<context>
+    <name>velmio::SessionIdLineEdit</name>
+    <message>
+        <source>Please enter a session ID.</source>
+        <translation>Εισαγάγετε ένα ID συνεδρίας.</translation>
+    </message>
+    <message>
+        <source>Please enter a 9-digit session ID.</source>
+        <translation>Εισαγάγετε ένα ID συνεδρίας 9 ψηφίων.</translation>
     </message>
 </context>
 <context>

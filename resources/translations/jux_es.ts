@@ -21,6 +21,17 @@
     </message>
 </context>
 <context>
+    <name>DialogPrompts</name>
+    <message>
+        <source>Are you sure you want to quit the session?</source>
+        <translation>¿Seguro que desea abandonar la sesión?</translation>
+    </message>
+    <message>
+        <source>Version %1 is available. Download it now?</source>
+        <translation>La versión %1 está disponible. ¿Descargarla ahora?</translation>
+    </message>
+</context>
+<context>
     <name>DisplayNameLineEdit</name>
     <message>
         <source>Please enter your name.</source>
@@ -334,17 +345,6 @@ Es posible que el equipo remoto requiera una entrada local para continuar.</tran
         <source> - &lt;presenter_name&gt; / &lt;session_id&gt;</source>
         <extracomment>Follows the product name in the viewer window&apos;s title.</extracomment>
         <translation> - &lt;presenter_name&gt; / &lt;session_id&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>DialogPrompts</name>
-    <message>
-        <source>Are you sure you want to quit the session?</source>
-        <translation>¿Seguro que desea abandonar la sesión?</translation>
-    </message>
-    <message>
-        <source>Version %1 is available. Download it now?</source>
-        <translation>La versión %1 está disponible. ¿Descargarla ahora?</translation>
     </message>
 </context>
 <context>
@@ -1425,6 +1425,17 @@ Introduzca el nombre y la contraseña que utiliza para conectarse a Internet o i
     <message>
         <source>Do you want to use [app_name] for yourself?&lt;br&gt;Click on the link to download the organizer software.</source>
         <translation>¿Desea usar [app_name] usted mismo?&lt;br&gt;Haga clic en el enlace para descargar el software de organizador.</translation>
+    </message>
+</context>
+<context>
+    <name>velmio::SessionIdLineEdit</name>
+    <message>
+        <source>Please enter a session ID.</source>
+        <translation>Introduzca un ID de sesión.</translation>
+    </message>
+    <message>
+        <source>Please enter a 9-digit session ID.</source>
+        <translation>Introduzca un ID de sesión de 9 dígitos.</translation>
     </message>
 </context>
 <context>

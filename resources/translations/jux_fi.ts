@@ -21,6 +21,17 @@
     </message>
 </context>
 <context>
+    <name>DialogPrompts</name>
+    <message>
+        <source>Are you sure you want to quit the session?</source>
+        <translation>Haluatko varmasti poistua istunnosta?</translation>
+    </message>
+    <message>
+        <source>Version %1 is available. Download it now?</source>
+        <translation>Versio %1 on saatavilla. Ladataanko nyt?</translation>
+    </message>
+</context>
+<context>
     <name>DisplayNameLineEdit</name>
     <message>
         <source>Please enter your name.</source>
@@ -334,17 +345,6 @@ Etätietokone saattaa vaatia paikallista syötettä jatkaakseen.</translation>
         <source> - &lt;presenter_name&gt; / &lt;session_id&gt;</source>
         <extracomment>Follows the product name in the viewer window&apos;s title.</extracomment>
         <translation> - &lt;presenter_name&gt; / &lt;session_id&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>DialogPrompts</name>
-    <message>
-        <source>Are you sure you want to quit the session?</source>
-        <translation>Haluatko varmasti poistua istunnosta?</translation>
-    </message>
-    <message>
-        <source>Version %1 is available. Download it now?</source>
-        <translation>Versio %1 on saatavilla. Ladataanko nyt?</translation>
     </message>
 </context>
 <context>
@@ -1425,6 +1425,17 @@ Anna nimi ja salasana, joita käytät Internet-yhteyden muodostamiseen tai Windo
     <message>
         <source>Do you want to use [app_name] for yourself?&lt;br&gt;Click on the link to download the organizer software.</source>
         <translation>Haluatko käyttää [app_name]-sovellusta itse?&lt;br&gt;Lataa järjestäjän ohjelmisto napsauttamalla linkkiä.</translation>
+    </message>
+</context>
+<context>
+    <name>velmio::SessionIdLineEdit</name>
+    <message>
+        <source>Please enter a session ID.</source>
+        <translation>Anna istunnon tunnus.</translation>
+    </message>
+    <message>
+        <source>Please enter a 9-digit session ID.</source>
+        <translation>Anna 9-numeroinen istunnon tunnus.</translation>
     </message>
 </context>
 <context>

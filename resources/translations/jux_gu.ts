@@ -21,6 +21,17 @@
     </message>
 </context>
 <context>
+    <name>DialogPrompts</name>
+    <message>
+        <source>Are you sure you want to quit the session?</source>
+        <translation>શું તમે ખરેખર સત્ર છોડવા માંગો છો?</translation>
+    </message>
+    <message>
+        <source>Version %1 is available. Download it now?</source>
+        <translation>સંસ્કરણ %1 ઉપલબ્ધ છે. શું હમણાં ડાઉનલોડ કરવું છે?</translation>
+    </message>
+</context>
+<context>
     <name>DisplayNameLineEdit</name>
     <message>
         <source>Please enter your name.</source>
@@ -334,17 +345,6 @@ The remote computer may require local input in order to continue.</source>
         <source> - &lt;presenter_name&gt; / &lt;session_id&gt;</source>
         <extracomment>Follows the product name in the viewer window&apos;s title.</extracomment>
         <translation> - &lt;presenter_name&gt; / &lt;session_id&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>DialogPrompts</name>
-    <message>
-        <source>Are you sure you want to quit the session?</source>
-        <translation>શું તમે ખરેખર સત્ર છોડવા માંગો છો?</translation>
-    </message>
-    <message>
-        <source>Version %1 is available. Download it now?</source>
-        <translation>સંસ્કરણ %1 ઉપલબ્ધ છે. શું હમણાં ડાઉનલોડ કરવું છે?</translation>
     </message>
 </context>
 <context>
@@ -1425,6 +1425,17 @@ Please enter the name and password you use to connect to the Internet or log int
     <message>
         <source>Do you want to use [app_name] for yourself?&lt;br&gt;Click on the link to download the organizer software.</source>
         <translation>શું તમે જાતે [app_name] નો ઉપયોગ કરવા માંગો છો?&lt;br&gt;આયોજક સૉફ્ટવેર ડાઉનલોડ કરવા માટે લિંક પર ક્લિક કરો.</translation>
+    </message>
+</context>
+<context>
+    <name>velmio::SessionIdLineEdit</name>
+    <message>
+        <source>Please enter a session ID.</source>
+        <translation>કૃપા કરીને સત્ર ID દાખલ કરો.</translation>
+    </message>
+    <message>
+        <source>Please enter a 9-digit session ID.</source>
+        <translation>કૃપા કરીને 9 અંકનો સત્ર ID દાખલ કરો.</translation>
     </message>
 </context>
 <context>

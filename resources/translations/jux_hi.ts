@@ -21,6 +21,17 @@
     </message>
 </context>
 <context>
+    <name>DialogPrompts</name>
+    <message>
+        <source>Are you sure you want to quit the session?</source>
+        <translation>क्या आप वाकई सत्र छोड़ना चाहते हैं?</translation>
+    </message>
+    <message>
+        <source>Version %1 is available. Download it now?</source>
+        <translation>संस्करण %1 उपलब्ध है। अभी डाउनलोड करें?</translation>
+    </message>
+</context>
+<context>
     <name>DisplayNameLineEdit</name>
     <message>
         <source>Please enter your name.</source>
@@ -334,17 +345,6 @@ The remote computer may require local input in order to continue.</source>
         <source> - &lt;presenter_name&gt; / &lt;session_id&gt;</source>
         <extracomment>Follows the product name in the viewer window&apos;s title.</extracomment>
         <translation> - &lt;presenter_name&gt; / &lt;session_id&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>DialogPrompts</name>
-    <message>
-        <source>Are you sure you want to quit the session?</source>
-        <translation>क्या आप वाकई सत्र छोड़ना चाहते हैं?</translation>
-    </message>
-    <message>
-        <source>Version %1 is available. Download it now?</source>
-        <translation>संस्करण %1 उपलब्ध है। अभी डाउनलोड करें?</translation>
     </message>
 </context>
 <context>
@@ -1425,6 +1425,17 @@ Please enter the name and password you use to connect to the Internet or log int
     <message>
         <source>Do you want to use [app_name] for yourself?&lt;br&gt;Click on the link to download the organizer software.</source>
         <translation>क्या आप स्वयं [app_name] का उपयोग करना चाहते हैं?&lt;br&gt;आयोजक सॉफ़्टवेयर डाउनलोड करने के लिए लिंक पर क्लिक करें।</translation>
+    </message>
+</context>
+<context>
+    <name>velmio::SessionIdLineEdit</name>
+    <message>
+        <source>Please enter a session ID.</source>
+        <translation>कृपया सत्र ID दर्ज करें।</translation>
+    </message>
+    <message>
+        <source>Please enter a 9-digit session ID.</source>
+        <translation>कृपया 9 अंकों का सत्र ID दर्ज करें।</translation>
     </message>
 </context>
 <context>

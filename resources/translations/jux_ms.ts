@@ -21,6 +21,17 @@
     </message>
 </context>
 <context>
+    <name>DialogPrompts</name>
+    <message>
+        <source>Are you sure you want to quit the session?</source>
+        <translation>Adakah anda pasti ingin meninggalkan sesi?</translation>
+    </message>
+    <message>
+        <source>Version %1 is available. Download it now?</source>
+        <translation>Versi %1 tersedia. Muat turun sekarang?</translation>
+    </message>
+</context>
+<context>
     <name>DisplayNameLineEdit</name>
     <message>
         <source>Please enter your name.</source>
@@ -334,17 +345,6 @@ Komputer jauh mungkin memerlukan input setempat untuk meneruskan.</translation>
         <source> - &lt;presenter_name&gt; / &lt;session_id&gt;</source>
         <extracomment>Follows the product name in the viewer window&apos;s title.</extracomment>
         <translation> - &lt;presenter_name&gt; / &lt;session_id&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>DialogPrompts</name>
-    <message>
-        <source>Are you sure you want to quit the session?</source>
-        <translation>Adakah anda pasti ingin meninggalkan sesi?</translation>
-    </message>
-    <message>
-        <source>Version %1 is available. Download it now?</source>
-        <translation>Versi %1 tersedia. Muat turun sekarang?</translation>
     </message>
 </context>
 <context>
@@ -1419,6 +1419,17 @@ Sila masukkan nama dan kata laluan yang anda gunakan untuk bersambung ke Interne
     <message>
         <source>Do you want to use [app_name] for yourself?&lt;br&gt;Click on the link to download the organizer software.</source>
         <translation>Adakah anda ingin menggunakan [app_name] sendiri?&lt;br&gt;Klik pautan untuk memuat turun perisian penganjur.</translation>
+    </message>
+</context>
+<context>
+    <name>velmio::SessionIdLineEdit</name>
+    <message>
+        <source>Please enter a session ID.</source>
+        <translation>Sila masukkan ID sesi.</translation>
+    </message>
+    <message>
+        <source>Please enter a 9-digit session ID.</source>
+        <translation>Sila masukkan ID sesi 9 digit.</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,17 @@
     </message>
 </context>
 <context>
+    <name>DialogPrompts</name>
+    <message>
+        <source>Are you sure you want to quit the session?</source>
+        <translation>Żgur li trid titlaq mis-sessjoni?</translation>
+    </message>
+    <message>
+        <source>Version %1 is available. Download it now?</source>
+        <translation>Il-verżjoni %1 hija disponibbli. Tniżżilha issa?</translation>
+    </message>
+</context>
+<context>
     <name>DisplayNameLineEdit</name>
     <message>
         <source>Please enter your name.</source>
@@ -334,17 +345,6 @@ Il-kompjuter remot jista&apos; jeħtieġ input lokali biex ikompli.</translation
         <source> - &lt;presenter_name&gt; / &lt;session_id&gt;</source>
         <extracomment>Follows the product name in the viewer window&apos;s title.</extracomment>
         <translation> - &lt;presenter_name&gt; / &lt;session_id&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>DialogPrompts</name>
-    <message>
-        <source>Are you sure you want to quit the session?</source>
-        <translation>Żgur li trid titlaq mis-sessjoni?</translation>
-    </message>
-    <message>
-        <source>Version %1 is available. Download it now?</source>
-        <translation>Il-verżjoni %1 hija disponibbli. Tniżżilha issa?</translation>
     </message>
 </context>
 <context>
@@ -1437,6 +1437,17 @@ Jekk jogħġbok daħħal l-isem u l-password li tuża biex tikkonnettja mal-Inte
     <message>
         <source>Do you want to use [app_name] for yourself?&lt;br&gt;Click on the link to download the organizer software.</source>
         <translation>Trid tuża [app_name] int stess?&lt;br&gt;Ikklikkja l-link biex tniżżel is-softwer tal-organizzatur.</translation>
+    </message>
+</context>
+<context>
+    <name>velmio::SessionIdLineEdit</name>
+    <message>
+        <source>Please enter a session ID.</source>
+        <translation>Jekk jogħġbok daħħal ID tas-sessjoni.</translation>
+    </message>
+    <message>
+        <source>Please enter a 9-digit session ID.</source>
+        <translation>Jekk jogħġbok daħħal ID tas-sessjoni ta&apos; 9 ċifri.</translation>
     </message>
 </context>
 <context>

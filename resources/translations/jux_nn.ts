@@ -21,6 +21,17 @@
     </message>
 </context>
 <context>
+    <name>DialogPrompts</name>
+    <message>
+        <source>Are you sure you want to quit the session?</source>
+        <translation>Er du sikker på at du vil forlate økta?</translation>
+    </message>
+    <message>
+        <source>Version %1 is available. Download it now?</source>
+        <translation>Versjon %1 er tilgjengeleg. Vil du laste han ned no?</translation>
+    </message>
+</context>
+<context>
     <name>DisplayNameLineEdit</name>
     <message>
         <source>Please enter your name.</source>
@@ -334,17 +345,6 @@ Den eksterne datamaskina kan krevje lokal inndata for å halde fram.</translatio
         <source> - &lt;presenter_name&gt; / &lt;session_id&gt;</source>
         <extracomment>Follows the product name in the viewer window&apos;s title.</extracomment>
         <translation> - &lt;presenter_name&gt; / &lt;session_id&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>DialogPrompts</name>
-    <message>
-        <source>Are you sure you want to quit the session?</source>
-        <translation>Er du sikker på at du vil forlate økta?</translation>
-    </message>
-    <message>
-        <source>Version %1 is available. Download it now?</source>
-        <translation>Versjon %1 er tilgjengeleg. Vil du laste han ned no?</translation>
     </message>
 </context>
 <context>
@@ -1425,6 +1425,17 @@ Skriv inn namnet og passordet du brukar for å kople til Internett eller logge p
     <message>
         <source>Do you want to use [app_name] for yourself?&lt;br&gt;Click on the link to download the organizer software.</source>
         <translation>Vil du bruke [app_name] sjølv?&lt;br&gt;Klikk på lenkja for å laste ned organisatorprogramvara.</translation>
+    </message>
+</context>
+<context>
+    <name>velmio::SessionIdLineEdit</name>
+    <message>
+        <source>Please enter a session ID.</source>
+        <translation>Skriv inn ein økt-ID.</translation>
+    </message>
+    <message>
+        <source>Please enter a 9-digit session ID.</source>
+        <translation>Skriv inn ein økt-ID på 9 siffer.</translation>
     </message>
 </context>
 <context>

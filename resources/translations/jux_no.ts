@@ -21,6 +21,17 @@
     </message>
 </context>
 <context>
+    <name>DialogPrompts</name>
+    <message>
+        <source>Are you sure you want to quit the session?</source>
+        <translation>Er du sikker på at du vil forlate økten?</translation>
+    </message>
+    <message>
+        <source>Version %1 is available. Download it now?</source>
+        <translation>Versjon %1 er tilgjengelig. Vil du laste den ned nå?</translation>
+    </message>
+</context>
+<context>
     <name>DisplayNameLineEdit</name>
     <message>
         <source>Please enter your name.</source>
@@ -334,17 +345,6 @@ Den eksterne datamaskinen kan kreve lokal inndata for å fortsette.</translation
         <source> - &lt;presenter_name&gt; / &lt;session_id&gt;</source>
         <extracomment>Follows the product name in the viewer window&apos;s title.</extracomment>
         <translation> - &lt;presenter_name&gt; / &lt;session_id&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>DialogPrompts</name>
-    <message>
-        <source>Are you sure you want to quit the session?</source>
-        <translation>Er du sikker på at du vil forlate økten?</translation>
-    </message>
-    <message>
-        <source>Version %1 is available. Download it now?</source>
-        <translation>Versjon %1 er tilgjengelig. Vil du laste den ned nå?</translation>
     </message>
 </context>
 <context>
@@ -1425,6 +1425,17 @@ Skriv inn navnet og passordet du bruker for å koble til Internett eller logge p
     <message>
         <source>Do you want to use [app_name] for yourself?&lt;br&gt;Click on the link to download the organizer software.</source>
         <translation>Vil du bruke [app_name] selv?&lt;br&gt;Klikk på koblingen for å laste ned organisatorprogramvaren.</translation>
+    </message>
+</context>
+<context>
+    <name>velmio::SessionIdLineEdit</name>
+    <message>
+        <source>Please enter a session ID.</source>
+        <translation>Skriv inn en økt-ID.</translation>
+    </message>
+    <message>
+        <source>Please enter a 9-digit session ID.</source>
+        <translation>Skriv inn en økt-ID på 9 sifre.</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,17 @@
     </message>
 </context>
 <context>
+    <name>DialogPrompts</name>
+    <message>
+        <source>Are you sure you want to quit the session?</source>
+        <translation>Czy na pewno chcesz opuścić sesję?</translation>
+    </message>
+    <message>
+        <source>Version %1 is available. Download it now?</source>
+        <translation>Dostępna jest wersja %1. Pobrać ją teraz?</translation>
+    </message>
+</context>
+<context>
     <name>DisplayNameLineEdit</name>
     <message>
         <source>Please enter your name.</source>
@@ -334,17 +345,6 @@ Komputer zdalny może wymagać lokalnego działania, aby kontynuować.</translat
         <source> - &lt;presenter_name&gt; / &lt;session_id&gt;</source>
         <extracomment>Follows the product name in the viewer window&apos;s title.</extracomment>
         <translation> - &lt;presenter_name&gt; / &lt;session_id&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>DialogPrompts</name>
-    <message>
-        <source>Are you sure you want to quit the session?</source>
-        <translation>Czy na pewno chcesz opuścić sesję?</translation>
-    </message>
-    <message>
-        <source>Version %1 is available. Download it now?</source>
-        <translation>Dostępna jest wersja %1. Pobrać ją teraz?</translation>
     </message>
 </context>
 <context>
@@ -1431,6 +1431,17 @@ Wpisz nazwę użytkownika i hasło, których używasz do łączenia się z Inter
     <message>
         <source>Do you want to use [app_name] for yourself?&lt;br&gt;Click on the link to download the organizer software.</source>
         <translation>Chcesz sam korzystać z [app_name]?&lt;br&gt;Kliknij łącze, aby pobrać oprogramowanie dla organizatorów.</translation>
+    </message>
+</context>
+<context>
+    <name>velmio::SessionIdLineEdit</name>
+    <message>
+        <source>Please enter a session ID.</source>
+        <translation>Wpisz identyfikator sesji.</translation>
+    </message>
+    <message>
+        <source>Please enter a 9-digit session ID.</source>
+        <translation>Wpisz 9-cyfrowy identyfikator sesji.</translation>
     </message>
 </context>
 <context>

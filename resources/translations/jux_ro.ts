@@ -21,6 +21,17 @@
     </message>
 </context>
 <context>
+    <name>DialogPrompts</name>
+    <message>
+        <source>Are you sure you want to quit the session?</source>
+        <translation>Sigur doriți să părăsiți sesiunea?</translation>
+    </message>
+    <message>
+        <source>Version %1 is available. Download it now?</source>
+        <translation>Versiunea %1 este disponibilă. O descărcați acum?</translation>
+    </message>
+</context>
+<context>
     <name>DisplayNameLineEdit</name>
     <message>
         <source>Please enter your name.</source>
@@ -334,17 +345,6 @@ Este posibil ca acesta să necesite o intervenție locală pentru a continua.</t
         <source> - &lt;presenter_name&gt; / &lt;session_id&gt;</source>
         <extracomment>Follows the product name in the viewer window&apos;s title.</extracomment>
         <translation> - &lt;presenter_name&gt; / &lt;session_id&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>DialogPrompts</name>
-    <message>
-        <source>Are you sure you want to quit the session?</source>
-        <translation>Sigur doriți să părăsiți sesiunea?</translation>
-    </message>
-    <message>
-        <source>Version %1 is available. Download it now?</source>
-        <translation>Versiunea %1 este disponibilă. O descărcați acum?</translation>
     </message>
 </context>
 <context>
@@ -1431,6 +1431,17 @@ Introduceți numele și parola pe care le folosiți pentru a vă conecta la inte
     <message>
         <source>Do you want to use [app_name] for yourself?&lt;br&gt;Click on the link to download the organizer software.</source>
         <translation>Doriți să folosiți [app_name] pentru dvs.?&lt;br&gt;Faceți clic pe link pentru a descărca software-ul pentru organizatori.</translation>
+    </message>
+</context>
+<context>
+    <name>velmio::SessionIdLineEdit</name>
+    <message>
+        <source>Please enter a session ID.</source>
+        <translation>Introduceți ID-ul sesiunii.</translation>
+    </message>
+    <message>
+        <source>Please enter a 9-digit session ID.</source>
+        <translation>Introduceți un ID de sesiune din 9 cifre.</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,17 @@
     </message>
 </context>
 <context>
+    <name>DialogPrompts</name>
+    <message>
+        <source>Are you sure you want to quit the session?</source>
+        <translation>Naozaj chcete opustiť reláciu?</translation>
+    </message>
+    <message>
+        <source>Version %1 is available. Download it now?</source>
+        <translation>K dispozícii je verzia %1. Stiahnuť ju teraz?</translation>
+    </message>
+</context>
+<context>
     <name>DisplayNameLineEdit</name>
     <message>
         <source>Please enter your name.</source>
@@ -334,17 +345,6 @@ Vzdialený počítač možno vyžaduje miestny vstup, aby mohol pokračovať.</t
         <source> - &lt;presenter_name&gt; / &lt;session_id&gt;</source>
         <extracomment>Follows the product name in the viewer window&apos;s title.</extracomment>
         <translation> - &lt;presenter_name&gt; / &lt;session_id&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>DialogPrompts</name>
-    <message>
-        <source>Are you sure you want to quit the session?</source>
-        <translation>Naozaj chcete opustiť reláciu?</translation>
-    </message>
-    <message>
-        <source>Version %1 is available. Download it now?</source>
-        <translation>K dispozícii je verzia %1. Stiahnuť ju teraz?</translation>
     </message>
 </context>
 <context>
@@ -1431,6 +1431,17 @@ Zadajte meno a heslo, ktoré používate na pripojenie k internetu alebo na prih
     <message>
         <source>Do you want to use [app_name] for yourself?&lt;br&gt;Click on the link to download the organizer software.</source>
         <translation>Chcete [app_name] používať aj vy?&lt;br&gt;Kliknutím na prepojenie stiahnete softvér pre organizátorov.</translation>
+    </message>
+</context>
+<context>
+    <name>velmio::SessionIdLineEdit</name>
+    <message>
+        <source>Please enter a session ID.</source>
+        <translation>Zadajte ID relácie.</translation>
+    </message>
+    <message>
+        <source>Please enter a 9-digit session ID.</source>
+        <translation>Zadajte 9-miestne ID relácie.</translation>
     </message>
 </context>
 <context>

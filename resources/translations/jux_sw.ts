@@ -21,6 +21,17 @@
     </message>
 </context>
 <context>
+    <name>DialogPrompts</name>
+    <message>
+        <source>Are you sure you want to quit the session?</source>
+        <translation>Una uhakika unataka kuondoka kwenye kipindi?</translation>
+    </message>
+    <message>
+        <source>Version %1 is available. Download it now?</source>
+        <translation>Toleo %1 linapatikana. Pakua sasa?</translation>
+    </message>
+</context>
+<context>
     <name>DisplayNameLineEdit</name>
     <message>
         <source>Please enter your name.</source>
@@ -334,17 +345,6 @@ Huenda kompyuta ya mbali inahitaji ingizo la karibu ili kuendelea.</translation>
         <source> - &lt;presenter_name&gt; / &lt;session_id&gt;</source>
         <extracomment>Follows the product name in the viewer window&apos;s title.</extracomment>
         <translation> - &lt;presenter_name&gt; / &lt;session_id&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>DialogPrompts</name>
-    <message>
-        <source>Are you sure you want to quit the session?</source>
-        <translation>Una uhakika unataka kuondoka kwenye kipindi?</translation>
-    </message>
-    <message>
-        <source>Version %1 is available. Download it now?</source>
-        <translation>Toleo %1 linapatikana. Pakua sasa?</translation>
     </message>
 </context>
 <context>
@@ -1425,6 +1425,17 @@ Tafadhali weka jina na nenosiri unalotumia kuunganisha kwenye Intaneti au kuingi
     <message>
         <source>Do you want to use [app_name] for yourself?&lt;br&gt;Click on the link to download the organizer software.</source>
         <translation>Je, ungependa kutumia [app_name] wewe mwenyewe?&lt;br&gt;Bofya kiungo ili kupakua programu ya mratibu.</translation>
+    </message>
+</context>
+<context>
+    <name>velmio::SessionIdLineEdit</name>
+    <message>
+        <source>Please enter a session ID.</source>
+        <translation>Tafadhali weka kitambulisho cha kipindi.</translation>
+    </message>
+    <message>
+        <source>Please enter a 9-digit session ID.</source>
+        <translation>Tafadhali weka kitambulisho cha kipindi chenye tarakimu 9.</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,17 @@
     </message>
 </context>
 <context>
+    <name>DialogPrompts</name>
+    <message>
+        <source>Are you sure you want to quit the session?</source>
+        <translation>Oturumdan ayrılmak istediğinizden emin misiniz?</translation>
+    </message>
+    <message>
+        <source>Version %1 is available. Download it now?</source>
+        <translation>%1 sürümü kullanılabilir. Şimdi indirilsin mi?</translation>
+    </message>
+</context>
+<context>
     <name>DisplayNameLineEdit</name>
     <message>
         <source>Please enter your name.</source>
@@ -334,17 +345,6 @@ Uzak bilgisayar devam etmek için yerel giriş gerektiriyor olabilir.</translati
         <source> - &lt;presenter_name&gt; / &lt;session_id&gt;</source>
         <extracomment>Follows the product name in the viewer window&apos;s title.</extracomment>
         <translation> - &lt;presenter_name&gt; / &lt;session_id&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>DialogPrompts</name>
-    <message>
-        <source>Are you sure you want to quit the session?</source>
-        <translation>Oturumdan ayrılmak istediğinizden emin misiniz?</translation>
-    </message>
-    <message>
-        <source>Version %1 is available. Download it now?</source>
-        <translation>%1 sürümü kullanılabilir. Şimdi indirilsin mi?</translation>
     </message>
 </context>
 <context>
@@ -1419,6 +1419,17 @@ Lütfen İnternet&apos;e bağlanmak veya Windows&apos;da oturum açmak için kul
     <message>
         <source>Do you want to use [app_name] for yourself?&lt;br&gt;Click on the link to download the organizer software.</source>
         <translation>[app_name] uygulamasını kendiniz kullanmak ister misiniz?&lt;br&gt;Düzenleyici yazılımını indirmek için bağlantıya tıklayın.</translation>
+    </message>
+</context>
+<context>
+    <name>velmio::SessionIdLineEdit</name>
+    <message>
+        <source>Please enter a session ID.</source>
+        <translation>Lütfen bir oturum kimliği girin.</translation>
+    </message>
+    <message>
+        <source>Please enter a 9-digit session ID.</source>
+        <translation>Lütfen 9 haneli bir oturum kimliği girin.</translation>
     </message>
 </context>
 <context>

@@ -2,83 +2,25 @@
 // a placeholder, tag or token lost or added; two different texts of one form or menu
 // (one translation context) shown alike; quotation marks or brackets of another script.
 
+#include "TsFiles.h"
+
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QHash>
 #include <QList>
 #include <QMap>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
-#include <QXmlStreamReader>
 
 #include <string>
 
 namespace {
 
-struct TsMessage {
-    QString context;
-    QString source;
-    bool numerus = false;
-    QStringList forms; // the translation, or each plural form
-};
+using velmio::test::TsFile;
+using velmio::test::TsMessage;
 
-struct TsFile {
-    QString code;
-    QList<TsMessage> messages;
-};
-
-TsFile readTsFile(const QString& path) {
-    TsFile file;
-    file.code = QFileInfo(path).completeBaseName().mid(4); // jux_<code>
-    QFile in(path);
-    if (!in.open(QIODevice::ReadOnly))
-        return file;
-    QXmlStreamReader xml(&in);
-    QString context;
-    TsMessage message;
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement)
-            continue;
-        const auto name = xml.name();
-        if (name == QLatin1String("name")) {
-            context = xml.readElementText();
-        } else if (name == QLatin1String("message")) {
-            message = TsMessage();
-            message.context = context;
-            message.numerus = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
-        } else if (name == QLatin1String("source")) {
-            message.source = xml.readElementText();
-        } else if (name == QLatin1String("translation")) {
-            if (!message.numerus) {
-                message.forms << xml.readElementText();
-                file.messages << message;
-                continue;
-            }
-            while (xml.readNextStartElement())
-                message.forms << xml.readElementText();
-            file.messages << message;
-        }
-    }
-    EXPECT_FALSE(xml.hasError()) << path.toStdString() << ": " << xml.errorString().toStdString();
-    return file;
-}
-
-QList<TsFile> allFiles() {
-    QList<TsFile> files;
-    const QDir dir(QStringLiteral(VELMIO_TRANSLATION_SOURCES));
-    for (const QString& name : dir.entryList({QStringLiteral("jux_*.ts")}, QDir::Files, QDir::Name))
-        files << readTsFile(dir.filePath(name));
-    return files;
-}
-
-const QList<TsFile>& files() {
-    static const QList<TsFile> all = allFiles();
-    return all;
-}
+const QList<TsFile>& files() { return velmio::test::translationFiles(); }
 
 std::string quoted(const QString& text) {
     QString shown = text;
