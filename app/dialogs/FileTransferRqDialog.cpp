@@ -4,7 +4,6 @@
 #include "app/widgets/FormGeometry.h"
 #include "app/widgets/QCustomLineEdit.h"
 #include "foundation/text/ForeignText.h"
-#include "foundation/text/String.h"
 #include "foundation/text/TextHelpers.h"
 
 #include <QCheckBox>
@@ -16,6 +15,7 @@
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
@@ -33,22 +33,26 @@ constexpr int kHeight = 254;
 constexpr int kInfoHeight = 31;
 constexpr int kCheckHeight = 18;
 
-// The size as the program writes it ("48.213 KB"), its unit in the user's language.
+// A size as the user reads it: the program's steps (formatByteSize: "48.213 KB"), the number
+// written with the decimal sign of the interface's language and the unit in its words. Where
+// "." groups thousands (German "1.549 MB" reads as one thousand five hundred and forty-nine)
+// the language's own sign stands instead: "1,549 MB". The language is Qt's default locale,
+// which the language list sets with the translation; a language whose own digits are not the
+// ones its texts write (Arabic, Persian) writes these digits as English does.
 QString byteSize(int64_t bytes) {
     static const char* const units[] = {QT_TRANSLATE_NOOP("velmio::FileTransferRqDialog", "bytes"),
                                         QT_TRANSLATE_NOOP("velmio::FileTransferRqDialog", "KB"),
                                         QT_TRANSLATE_NOOP("velmio::FileTransferRqDialog", "MB"),
                                         QT_TRANSLATE_NOOP("velmio::FileTransferRqDialog", "GB")};
-    const QString text = QString::fromLatin1(formatByteSize(static_cast<uint64_t>(bytes < 0 ? 0 : bytes)).c_str());
-    const qsizetype blank = text.lastIndexOf(QLatin1Char(' '));
-    const QString unit = text.mid(blank + 1);
-    for (const char* known : units) {
-        if (blank > 0 && unit == QLatin1String(known))
-            //: A file size: %1 the number, %2 its unit (bytes, KB, MB or GB)
-            return QCoreApplication::translate("velmio::FileTransferRqDialog", "%1 %2")
-                .arg(text.left(blank), QCoreApplication::translate("velmio::FileTransferRqDialog", known));
-    }
-    return text;
+    const SizeParts parts = splitSize(static_cast<uint64_t>(bytes < 0 ? 0 : bytes));
+    const QLocale language;
+    const QString decimal = language.zeroDigit() == QLatin1String("0") ? language.decimalPoint()
+                                                                       : QLocale::c().decimalPoint();
+    const QString number = QString::number(parts.whole) + decimal +
+                           QStringLiteral("%1").arg(parts.fraction, 3, 10, QLatin1Char('0'));
+    //: A file size: %1 the number, %2 its unit (bytes, KB, MB or GB)
+    return QCoreApplication::translate("velmio::FileTransferRqDialog", "%1 %2")
+        .arg(number, QCoreApplication::translate("velmio::FileTransferRqDialog", units[parts.unit]));
 }
 
 } // namespace

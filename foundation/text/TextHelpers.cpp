@@ -72,16 +72,23 @@ QString percentEncodeUtf8(const QString& text) {
     return out;
 }
 
+SizeParts splitSize(uint64_t bytes) {
+    SizeParts parts;
+    parts.whole = bytes;
+    while (parts.unit < 3 && parts.whole > 1000) {
+        parts.fraction = static_cast<unsigned>(parts.whole % 1000);
+        parts.whole /= 1000;
+        ++parts.unit;
+    }
+    return parts;
+}
+
 String formatSize(uint64_t bytes, bool perSecond) {
     static const char* const units[] = {"bytes", "KB", "MB", "GB"};
-    uint64_t value = bytes;
-    uint64_t fraction = 0;
-    int unit = 0;
-    while (unit < 3 && value > 1000) {
-        fraction = value % 1000;
-        value /= 1000;
-        ++unit;
-    }
+    const SizeParts parts = splitSize(bytes);
+    uint64_t value = parts.whole;
+    const unsigned fraction = parts.fraction;
+    const int unit = parts.unit;
     char digits[24];
     int n = 0;
     do {

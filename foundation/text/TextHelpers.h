@@ -29,8 +29,18 @@ QString percentEncodeUtf8(const QString& text);
 
 // Transfer sizes: units step by 1000 while the value is above 1000 (bytes, KB, MB, GB),
 // shown as "<value>.<3-digit remainder of the last step> <unit>", "/sec" appended when
-// perSecond. 1000 gives "1000.000 bytes", 1001 "1.001 KB", 2500000 "2.500 MB".
+// perSecond. 1000 gives "1000.000 bytes", 1001 "1.001 KB", 2500000 "2.500 MB". This is the
+// form logs and messages carry; a size shown to the user takes its parts (splitSize) and
+// writes them in the user's language.
 String formatSize(uint64_t bytes, bool perSecond = false);
+// formatSize's steps: the value in its unit, the remainder of the last step (0..999) and
+// the unit (0 bytes, 1 KB, 2 MB, 3 GB).
+struct SizeParts {
+    uint64_t whole = 0;
+    unsigned fraction = 0;
+    int unit = 0;
+};
+SizeParts splitSize(uint64_t bytes);
 inline String formatByteSize(uint64_t bytes, bool perSecond = false) { return formatSize(bytes, perSecond); }
 
 // The absolute path of the user's home directory ($HOME, else the root).

@@ -159,8 +159,12 @@ bool LanguageManager::setLanguage(int index) {
         QCoreApplication::removeTranslator(&m_qtTranslator);
         m_qtInstalled = false;
     }
-    if (!m_translator.load(m_entries[index].translationPath))
+    if (!m_translator.load(m_entries[index].translationPath)) {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         return true;
+    }
+    // Numbers in the language's own form (QLocale()): its decimal sign in a size.
+    QLocale::setDefault(QLocale(m_translator.language()));
     // Qt's own dialogs (file and colour choosers) from the translations Qt ships, where the
     // system has them for this language; installed first so that ours is searched first.
     if (m_qtTranslator.load(QLocale(m_translator.language()), QStringLiteral("qtbase"), QStringLiteral("_"),

@@ -60,8 +60,9 @@ public:
 
     // Switches to the entry: removes the current translators and installs the entry's
     // translation when it loads, with Qt's own translation for that language when the system
-    // has it (its file and colour dialogs). False (nothing changes) for an index outside the
-    // list. Does not write LANGUAGE.
+    // has it (its file and colour dialogs), and makes the language's locale Qt's default
+    // (QLocale(), the form numbers are shown in; English when no translation loads). False
+    // (nothing changes) for an index outside the list. Does not write LANGUAGE.
     bool setLanguage(int index);
     int languageIndex() const { return m_current; }
     // Whether a translation is installed now.

@@ -1,0 +1,118 @@
+// The request dialogs as a reader of another language reads them, in the program's own
+// translations: the offered sizes in the language's own number form.
+
+#include "ContentTestSupport.h"
+
+#include "app/core/languages/LanguageManager.h"
+#include "app/dialogs/FileTransferRqDialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QLabel>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+
+#include <cstdint>
+#include <memory>
+
+namespace velmio::test {
+namespace {
+
+// The program's translations of a few languages, switched on as the settings switch them
+// (their locale becomes the default); back to English and the locale the test started with
+// at the end.
+class RequestLanguages {
+public:
+    RequestLanguages() : m_locale(QLocale()) {
+        const QString list = m_dir.filePath(QStringLiteral("Languages.txt"));
+        QFile file(list);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("en English English\r\nde Deutsch German\r\nfr French French\r\nar Arabic Arabic\r\n"
+                   "ja Japanese Japanese\r\nko Korean Korean\r\nhe Hebrew Hebrew\r\nfa Persian Persian");
+        file.close();
+        m_languages = std::make_unique<LanguageManager>(list);
+        m_languages->load();
+    }
+    ~RequestLanguages() {
+        switchTo("en");
+        QLocale::setDefault(m_locale);
+    }
+    void switchTo(const char* code) {
+        for (int i = 0; i < m_languages->count(); ++i)
+            if (m_languages->entries()[i].code == QLatin1String(code)) {
+                ASSERT_TRUE(m_languages->setLanguage(i));
+                ASSERT_EQ(m_languages->isTranslated(), QLatin1String(code) != QLatin1String("en")) << code;
+                return;
+            }
+        FAIL() << code;
+    }
+
+private:
+    QLocale m_locale;
+    QTemporaryDir m_dir;
+    std::unique_ptr<LanguageManager> m_languages;
+};
+
+QString dialogText(const char* text) { return QCoreApplication::translate("velmio::FileTransferRqDialog", text); }
+
+// The number of bytes a reader reads in a size text ("1,549 MB" as a German reads it), or -1.
+// The reader takes the number as the language's own numbers are written, a group sign
+// included: "1.549" is one thousand five hundred and forty-nine to a German.
+double bytesRead(const QString& size, const QLocale& reader) {
+    static const char* const units[] = {"bytes", "KB", "MB", "GB"};
+    for (int unit = 0; unit < 4; ++unit) {
+        const QRegularExpression form(QStringLiteral("([0-9][0-9.,]*) ") +
+                                      QRegularExpression::escape(dialogText(units[unit])) + QStringLiteral("(\\s|$)"));
+        const QRegularExpressionMatch match = form.match(size);
+        if (!match.hasMatch())
+            continue;
+        bool ok = false;
+        const double value = reader.toDouble(match.captured(1), &ok);
+        double factor = 1;
+        for (int i = 0; i < unit; ++i)
+            factor *= 1000;
+        return ok ? value * factor : -1;
+    }
+    return -1;
+}
+
+// 1,500,000, 48,213 and 999 bytes read back as offered, in each row and in the total (to the
+// three digits shown): the sign between whole and fraction is the language's decimal sign,
+// never its thousands sign. Arabic writes these digits as English does.
+TEST(RequestLanguageTest, SizesReadBackAsOfferedInTheLanguagesNumberForm) {
+    RequestLanguages languages;
+    const struct {
+        const char* code;
+        QLocale reader;
+        const char* total;
+    } cases[] = {
+        {"de", QLocale(QLocale::German), "1,549"},
+        {"en", QLocale::c(), "1.549"},
+        {"fr", QLocale(QLocale::French), "1,549"},
+        {"ar", QLocale::c(), "1.549"},
+    };
+    const int64_t sizes[] = {1500000, 48213, 999};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        languages.switchTo(c.code);
+        std::unique_ptr<Array<FileRequestInfo>> files(
+            offered({{"report.pdf", sizes[0]}, {"budget.ods", sizes[1]}, {"notes.txt", sizes[2]}}));
+        FileTransferRqDialog dialog;
+        dialog.setRequest(2, QStringLiteral("Bob"), *files);
+        QTreeWidget* tree = dialog.filesTree();
+        ASSERT_EQ(tree->topLevelItemCount(), 3);
+        for (int row = 0; row < 3; ++row)
+            EXPECT_EQ(bytesRead(tree->topLevelItem(row)->text(1), c.reader), static_cast<double>(sizes[row]))
+                << tree->topLevelItem(row)->text(1).toStdString();
+        const QString question = dialog.infoLabel()->text();
+        EXPECT_NEAR(bytesRead(question, c.reader), 1549212, 1000) << question.toStdString();
+        EXPECT_TRUE(question.contains(QLatin1String(c.total))) << question.toStdString();
+    }
+}
+
+} // namespace
+} // namespace velmio::test
