@@ -1,6 +1,8 @@
 #include "foundation/text/ForeignText.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QVariant>
 
 #include <utility>
 
@@ -33,7 +35,21 @@ QString ForeignText::withoutBidiControls(const QString& text) {
     return out;
 }
 
-QString ForeignText::isolated(const QString& text) {
+Qt::LayoutDirection ForeignText::interfaceDirection() {
+    // A GUI application's own direction (QGuiApplication::layoutDirection, which this library
+    // cannot link): the translation's, or the one a program set.
+    const QCoreApplication* app = QCoreApplication::instance();
+    const QVariant direction = app ? app->property("layoutDirection") : QVariant();
+    if (direction.isValid())
+        return direction.toInt() == Qt::RightToLeft ? Qt::RightToLeft : Qt::LeftToRight;
+    return QCoreApplication::translate("QGuiApplication", "QT_LAYOUT_DIRECTION") == QLatin1String("RTL")
+               ? Qt::RightToLeft
+               : Qt::LeftToRight;
+}
+
+QString ForeignText::isolated(const QString& text) { return isolated(text, interfaceDirection()); }
+
+QString ForeignText::isolated(const QString& text, Qt::LayoutDirection sentence) {
     // The text's own controls go first: a stray pop would end the embedding early.
     const QString own = withoutBidiControls(text);
     if (own.isEmpty())
@@ -49,8 +65,10 @@ QString ForeignText::isolated(const QString& text) {
         }
     }
     // An embedding, not an isolate (U+2068/U+2069): the common interface fonts lack the
-    // isolates, and a line holding one takes the taller fallback font's line height.
-    return QChar(rightToLeft ? 0x202B : 0x202A) + own + QChar(0x202C);
+    // isolates, and a line holding one takes the taller fallback font's line height. The
+    // marks are zero-width and leave the line's height as it is.
+    const QChar mark(sentence == Qt::RightToLeft ? 0x200F : 0x200E);
+    return QString(mark) + QChar(rightToLeft ? 0x202B : 0x202A) + own + QChar(0x202C) + mark;
 }
 
 QString ForeignText::addressWithVisibleControls(const QString& address) {

@@ -6,10 +6,12 @@
 // written as their percent escapes in a web address, so that what a user reads is what the
 // text is. Cuts never split a surrogate pair.
 //
-// Pure functions; any thread. Nothing is thrown.
+// Pure functions, any thread, except that isolated(text) reads the interface's direction.
+// Nothing is thrown.
 
 #include <QString>
 #include <QStringView>
+#include <QtCore/qnamespace.h>
 
 namespace velmio {
 
@@ -30,9 +32,20 @@ public:
     // menu: embedded in the direction of its own first strong letter (between U+202A LEFT-TO-
     // RIGHT or U+202B RIGHT-TO-LEFT EMBEDDING and U+202C POP DIRECTIONAL FORMATTING; left to
     // right when it has none), so that it reads in its own direction and its neutral signs
-    // stay with it ("Cy." in an Arabic sentence keeps its full stop at its end). Controls of
+    // stay with it ("Cy." in an Arabic sentence keeps its full stop at its end); and between
+    // two marks of the sentence's direction (U+200E LEFT-TO-RIGHT MARK, U+200F RIGHT-TO-LEFT
+    // MARK), so that the sentence keeps its own: a sentence takes the direction of its first
+    // strong letter, and an Arabic name at the start of an English one would turn the whole
+    // line to the right ("wants to transfer 3 files to your computer. سارا"). Controls of
     // its own are removed first; an empty text stays empty.
+    //
+    // Without a sentence direction the interface's is taken: the application's layout
+    // direction where it is a GUI application, else the one the installed translation gives
+    // ("RTL" for "QT_LAYOUT_DIRECTION"). Read on the caller's thread; the user interface's.
     static QString isolated(const QString& text);
+    static QString isolated(const QString& text, Qt::LayoutDirection sentence);
+    // The interface's direction as isolated(text) takes it.
+    static Qt::LayoutDirection interfaceDirection();
     // withoutBidiControls, then cut. A text handed over without controls is kept as it is.
     static QString shown(QString text, int maxUnits);
     // The same of a part of a longer text: only what is kept is copied (unless the part

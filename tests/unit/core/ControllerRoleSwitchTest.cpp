@@ -374,14 +374,14 @@ TEST_F(ControllerRoleSwitchTest, AfterTheSessionsEndLeavesAreToldOnlyInTheNextSe
     handle(E::SessionEnded);
     handle(E::ViewerLeft, 1, 2);
     EXPECT_FALSE(jux->participantList().find(2));
-    EXPECT_FALSE(ui.has("notice \u202AAnn\u202C\nhas left the session."));
+    EXPECT_FALSE(ui.has("notice \u200E\u202AAnn\u202C\u200E\nhas left the session."));
 
     jux->commands().startSession("111222333", QString(), QString(), true); // no profile: the reset only
     EXPECT_EQ(0, jux->participantList().count());
     EXPECT_TRUE(jux->statusText().isEmpty());
     joinParticipant(*jux, participant(3, "Bob"));
     handle(E::ViewerLeft, 1, 3);
-    EXPECT_TRUE(ui.has("notice \u202ABob\u202C\nhas left the session."));
+    EXPECT_TRUE(ui.has("notice \u200E\u202ABob\u202C\u200E\nhas left the session."));
 }
 
 // The tray's Join Session forgets a presenter role (of a session that is not running); a
@@ -431,7 +431,7 @@ TEST_F(ControllerRoleSwitchTest, AParticipantsRecordFollowsItsNoticesAndRenames)
     handle(E::ViewerLeft, 1, 2);
     EXPECT_FALSE(list.find(2));
     EXPECT_EQ(1, list.count());
-    EXPECT_TRUE(ui.has("notice \u202AAnne\u202C\nhas left the session."));
+    EXPECT_TRUE(ui.has("notice \u200E\u202AAnne\u202C\u200E\nhas left the session."));
 }
 
 // An organizer who started with start mode 1 or 2 hands the presenter role to the first

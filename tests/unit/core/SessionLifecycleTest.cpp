@@ -582,12 +582,12 @@ TEST_F(SessionLifecycleTest, ParticipantsJoinWithTheirFlagsAndLeave) {
     bob.canPresenter = true;
     dispatchCarrying(E::ViewerJoined, bob, 1);
     ASSERT_TRUE(jux->participantList().find(12));
-    EXPECT_TRUE(ui.has("notice \u202ABob\u202C\nhas joined the session."));
+    EXPECT_TRUE(ui.has("notice \u200E\u202ABob\u202C\u200E\nhas joined the session."));
     dispatchCarrying(E::ViewerJoined, ParticipantInfo(13, ""), 1);
     EXPECT_TRUE(ui.has("notice The participant has joined the session."));
     dispatch(E::ViewerLeft, 1, 12);
     EXPECT_FALSE(jux->participantList().find(12));
-    EXPECT_TRUE(ui.has("notice \u202ABob\u202C\nhas left the session."));
+    EXPECT_TRUE(ui.has("notice \u200E\u202ABob\u202C\u200E\nhas left the session."));
     dispatch(E::PresenterInfo, 0, 0); // id 0 is ignored
     dispatch(E::OrganizerInfo, 0, 13);
     EXPECT_TRUE(jux->participantList().find(13)->isOrganizer);

@@ -162,9 +162,9 @@ TEST(OrganizerSwitchRequestDialog, ListsThePresenterFirstThenWhoMayOrganize) {
     OrganizerSwitchRequestDialog dialog(someParticipants(), false);
     QListWidget* list = dialog.participantList();
     ASSERT_EQ(list->count(), 3);
-    EXPECT_EQ(list->item(0)->text(), QStringLiteral("\u202APia\u202C (Presenter)"));
-    EXPECT_EQ(list->item(1)->text(), QStringLiteral("\u202AOlaf\u202C"));
-    EXPECT_EQ(list->item(2)->text(), QStringLiteral("\u202AUma\u202C"));
+    EXPECT_EQ(list->item(0)->text(), QStringLiteral("\u200E\u202APia\u202C\u200E (Presenter)"));
+    EXPECT_EQ(list->item(1)->text(), QStringLiteral("\u200E\u202AOlaf\u202C\u200E"));
+    EXPECT_EQ(list->item(2)->text(), QStringLiteral("\u200E\u202AUma\u202C\u200E"));
     EXPECT_EQ(list->item(0)->data(Qt::UserRole).toInt(), 5);
     EXPECT_EQ(dialog.height(), 303);
     EXPECT_GE(dialog.width(), 302);

@@ -30,26 +30,52 @@ TEST(ForeignTextTest, DirectionControlsAreRemovedFromTextsAndEscapedInAddresses)
 }
 
 // A name embedded in the program's text reads in its own direction, whatever controls of its
-// own it was written with (a stray pop would end the embedding early).
+// own it was written with (a stray pop would end the embedding early), between two marks of
+// the sentence's direction (left to right here: no translation turns this program round).
 TEST(ForeignTextTest, ANameIsEmbeddedInTheDirectionOfItsFirstLetter) {
     const QChar lre(0x202A), rle(0x202B), pdf(0x202C);
+    const QString lrm(QChar(0x200E));
     struct Case {
         const char* what;
         QString name;
         QString shown;
     };
     const Case cases[] = {
-        {"Latin, a sign at its end", QStringLiteral("Cy."), lre + QStringLiteral("Cy.") + pdf},
-        {"Hebrew", QString::fromUtf8("שלום 2"), rle + QString::fromUtf8("שלום 2") + pdf},
-        {"Arabic after digits", QString::fromUtf8("12 سارة"), rle + QString::fromUtf8("12 سارة") + pdf},
-        {"no letter at all", QStringLiteral("42!"), lre + QStringLiteral("42!") + pdf},
+        {"Latin, a sign at its end", QStringLiteral("Cy."), lrm + lre + QStringLiteral("Cy.") + pdf + lrm},
+        {"Hebrew", QString::fromUtf8("שלום 2"), lrm + rle + QString::fromUtf8("שלום 2") + pdf + lrm},
+        {"Arabic after digits", QString::fromUtf8("12 سارة"), lrm + rle + QString::fromUtf8("12 سارة") + pdf + lrm},
+        {"no letter at all", QStringLiteral("42!"), lrm + lre + QStringLiteral("42!") + pdf + lrm},
         {"its own pop and override", pdf + QStringLiteral("Eve") + QChar(0x202E) + QStringLiteral("x"),
-         lre + QStringLiteral("Evex") + pdf},
+         lrm + lre + QStringLiteral("Evex") + pdf + lrm},
         {"only controls", QString(pdf) + QChar(0x2069), QString()},
         {"empty", QString(), QString()},
     };
+    ASSERT_EQ(ForeignText::interfaceDirection(), Qt::LeftToRight);
     for (const Case& c : cases)
         EXPECT_EQ(ForeignText::isolated(c.name), c.shown) << c.what;
+}
+
+// A name at the start of a sentence does not decide the sentence's direction: the sentence
+// starts with a mark of its own direction, the first strong sign a reader's layout meets.
+TEST(ForeignTextTest, ANameAtTheStartKeepsTheSentencesDirection) {
+    const struct {
+        const char* what;
+        QString name;
+        Qt::LayoutDirection sentence;
+        QString rest;
+    } cases[] = {
+        {"Arabic name, English sentence", QString::fromUtf8("سارا العلي"), Qt::LeftToRight,
+         QStringLiteral(" wants to transfer 3 files to your computer.")},
+        {"Hebrew name, Japanese sentence", QString::fromUtf8("דנה"), Qt::LeftToRight,
+         QString::fromUtf8(" にキーボードとマウスの操作権を渡しますか?")},
+        {"Latin name, Persian sentence", QStringLiteral("Bob Miller"), Qt::RightToLeft,
+         QString::fromUtf8(" می‌خواهد 3 فایل را به رایانه شما انتقال دهد.")},
+    };
+    for (const auto& c : cases) {
+        const QString sentence = ForeignText::isolated(c.name, c.sentence) + c.rest;
+        EXPECT_EQ(sentence.isRightToLeft(), c.sentence == Qt::RightToLeft) << c.what;
+        EXPECT_EQ(ForeignText::withoutBidiControls(sentence), c.name + c.rest) << c.what;
+    }
 }
 
 TEST(ForeignTextTest, CutsKeepSurrogatePairsWhole) {

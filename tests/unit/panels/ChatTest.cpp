@@ -167,7 +167,7 @@ TEST(Chat, ReceivedLinesReadAndShowLiterally) {
                              QChar(0xFDD0) + QStringLiteral("<a href=\"x\">&</a>"));
     QTextDocument* document = rig.w->receivedPane()->document();
     ASSERT_EQ(2, document->blockCount());
-    const QString lre(QChar(0x202A)), pdf(QChar(0x202C));
+    const QString lre = QString(QChar(0x200E)) + QChar(0x202A), pdf = QString(QChar(0x202C)) + QChar(0x200E);
     EXPECT_EQ(document->firstBlock().text(), lre + "[<i>Eve</i>] " + pdf + "<b>x</b> & y");
     const QString br(QChar::LineSeparator);
     EXPECT_EQ(document->lastBlock().text(),
@@ -178,7 +178,7 @@ TEST(Chat, ReceivedLinesReadAndShowLiterally) {
         return at.charFormat();
     };
     EXPECT_EQ(colourAt(document->firstBlock(), 0).foreground().color(), QColor(0x11, 0x22, 0x33));
-    EXPECT_FALSE(colourAt(document->firstBlock(), 16).hasProperty(QTextFormat::ForegroundBrush)); // the text
+    EXPECT_FALSE(colourAt(document->firstBlock(), 18).hasProperty(QTextFormat::ForegroundBrush)); // the text
     EXPECT_FALSE(colourAt(document->lastBlock(), 0).hasProperty(QTextFormat::ForegroundBrush));
     for (const char* colour : {"#11223", "#1122334", "112233#", "#11g233", "#\u0661\u0662\u0663456"})
         EXPECT_FALSE(ChatWidget::isLineColour(QString::fromUtf8(colour))) << colour;

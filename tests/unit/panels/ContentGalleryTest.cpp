@@ -26,6 +26,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QTreeWidget>
 
@@ -110,6 +111,11 @@ TEST_F(ContentGallery, RequestDialog) {
     dialog.setRequest(2, QStringLiteral("Konstantina Papadimitriou"), *files);
     QApplication::processEvents();
     saveGalleryPicture(dialog.grab().toImage(), QStringLiteral("file_request_dialog_long_name.png"));
+    // A sender whose name is written the other way: the question keeps its own direction.
+    const bool rightToLeft = QGuiApplication::layoutDirection() == Qt::RightToLeft;
+    dialog.setRequest(2, rightToLeft ? QStringLiteral("Bob Miller") : QString::fromUtf8("سارا العلي"), *files);
+    QApplication::processEvents();
+    saveGalleryPicture(dialog.grab().toImage(), QStringLiteral("file_request_dialog_other_direction.png"));
 }
 
 TEST_F(ContentGallery, ApplicationSelectionWithPreviewAndTwoMonitors) {

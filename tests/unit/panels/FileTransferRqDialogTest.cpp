@@ -52,8 +52,8 @@ TEST_F(RequestDialogTest, ListsTheFilesWithTheirSizes) {
     const char* sizes[3] = {"999.000 bytes", "1000.000 bytes", "1.001 KB"};
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(tree->topLevelItem(i)->text(1), QLatin1String(sizes[i])) << i;
-    EXPECT_EQ(dialog.infoLabel()->text(),
-              "\u202ABob\u202C wants to transfer 3 file(s) to your computer.\nThe total size of all files is 3.000 KB");
+    EXPECT_EQ(dialog.infoLabel()->text(), "\u200E\u202ABob\u202C\u200E wants to transfer 3 file(s) to your "
+                                          "computer.\nThe total size of all files is 3.000 KB");
     EXPECT_EQ(dialog.size(), QSize(362, 254));
     EXPECT_TRUE(dialog.windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_FALSE(dialog.isAlwaysApply());
@@ -145,7 +145,7 @@ TEST(RequestDialogOfferTest, AHugeOfferIsListedInPartAndItsTotalHoldsTheLargestS
     EXPECT_EQ(tree->topLevelItem(FileTransferRqDialog::MaxShownFiles)->text(0),
               QStringLiteral("... and %1 more file(s)").arg(10000 - FileTransferRqDialog::MaxShownFiles));
     EXPECT_TRUE(dialog.infoLabel()->text().startsWith(
-        QStringLiteral("\u202AMallory\u202C wants to transfer 10000 file(s) to your computer.")))
+        QStringLiteral("\u200E\u202AMallory\u202C\u200E wants to transfer 10000 file(s) to your computer.")))
         << dialog.infoLabel()->text().toStdString();
     // Ten thousand names do not grow the form: only the question's wrapped lines may, and
     // this one takes a line more than the form's two.

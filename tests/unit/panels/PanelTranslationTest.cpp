@@ -361,7 +361,7 @@ TEST(PanelTranslationTest, CountsKeepTheirEnglishWording) {
     FileTransferRqDialog request;
     request.setRequest(2, QStringLiteral("Bob"), *offer);
     EXPECT_TRUE(request.infoLabel()->text().startsWith(
-        QStringLiteral("\u202ABob\u202C wants to transfer 2 file(s) to your computer.\n")))
+        QStringLiteral("\u200E\u202ABob\u202C\u200E wants to transfer 2 file(s) to your computer.\n")))
         << request.infoLabel()->text().toStdString();
 }
 

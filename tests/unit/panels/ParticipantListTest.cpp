@@ -286,7 +286,8 @@ TEST(ParticipantList, NamesStandIsolatedFromTheDirectionAround) {
     rig.core.add(1, QStringLiteral("Ann."), true);
     rig.core.add(2, QStringLiteral("Cy <b>bold</b>"));
     SessionInformationWidget* w = rig.open();
-    const QString lre(QChar(0x202A)), pdf(QChar(0x202C));
+    // Between marks of the right-to-left interface's direction.
+    const QString lre = QString(QChar(0x200F)) + QChar(0x202A), pdf = QString(QChar(0x202C)) + QChar(0x200F);
     EXPECT_EQ(w->findRow(1)->text(1), lre + "Ann." + pdf);
     EXPECT_EQ(w->findRow(2)->text(1), lre + "Cy <b>bold</b>" + pdf);
     QMenu menu;

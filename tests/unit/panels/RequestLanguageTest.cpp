@@ -1,16 +1,22 @@
 // The request dialogs as a reader of another language reads them, in the program's own
-// translations: the offered sizes in the language's own number form.
+// translations: the offered sizes in the language's own number form, and a sender's name
+// of the other direction at the start of a question that keeps the question's direction.
 
 #include "ContentTestSupport.h"
 
 #include "app/core/languages/LanguageManager.h"
 #include "app/dialogs/FileTransferRqDialog.h"
+#include "app/dialogs/OrganizerSwitchRequestDialog.h"
+#include "app/dialogs/RemoteControlRequestDialog.h"
+#include "foundation/text/ForeignText.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QListWidget>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -28,6 +34,8 @@ namespace {
 class RequestLanguages {
 public:
     RequestLanguages() : m_locale(QLocale()) {
+        // The direction follows the translation again, whatever an earlier test set.
+        QGuiApplication::setLayoutDirection(Qt::LayoutDirectionAuto);
         const QString list = m_dir.filePath(QStringLiteral("Languages.txt"));
         QFile file(list);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
@@ -112,6 +120,71 @@ TEST(RequestLanguageTest, SizesReadBackAsOfferedInTheLanguagesNumberForm) {
         EXPECT_NEAR(bytesRead(question, c.reader), 1549212, 1000) << question.toStdString();
         EXPECT_TRUE(question.contains(QLatin1String(c.total))) << question.toStdString();
     }
+}
+
+enum class Question { Files, RemoteControl, OrganizerList };
+
+// The question with the name in it, as the dialog shows it.
+QString shownQuestion(Question question, const QString& name) {
+    switch (question) {
+    case Question::Files: {
+        std::unique_ptr<Array<FileRequestInfo>> files(offered({{"a.txt", 10}, {"b.txt", 20}, {"c.txt", 30}}));
+        FileTransferRqDialog dialog;
+        dialog.setRequest(2, name, *files);
+        return dialog.infoLabel()->text();
+    }
+    case Question::RemoteControl:
+        return RemoteControlRequestDialog(name).questionLabel()->text();
+    case Question::OrganizerList:
+        break;
+    }
+    OrganizerSwitchRequestDialog dialog({{2, name, true, true}}, false);
+    return dialog.participantList()->item(0)->text();
+}
+
+// A name of the other direction at the start of the question: the sentence's first strong
+// sign, which sets the direction a line is laid out in, is the interface's, whatever the
+// name's letters; the marks that do it leave the question's height as it was.
+TEST(RequestLanguageTest, ANameOfTheOtherDirectionKeepsTheQuestionsDirection) {
+    RequestLanguages languages;
+    const QString arabic = QString::fromUtf8("سارا العلي");
+    const QString hebrew = QString::fromUtf8("דנה לוי");
+    const QString latin = QStringLiteral("Bob Miller");
+    const struct {
+        const char* what;
+        Question question;
+        const char* code;
+        QString name;
+        bool rightToLeft;
+    } cases[] = {
+        {"files, English", Question::Files, "en", arabic, false},
+        {"files, German", Question::Files, "de", hebrew, false},
+        {"files, Hebrew", Question::Files, "he", latin, true},
+        {"files, Persian", Question::Files, "fa", latin, true},
+        {"remote control, Japanese", Question::RemoteControl, "ja", arabic, false},
+        {"remote control, Korean", Question::RemoteControl, "ko", hebrew, false},
+        {"organizer list, Arabic", Question::OrganizerList, "ar", latin, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        languages.switchTo(c.code);
+        ASSERT_EQ(QGuiApplication::layoutDirection(), c.rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+        const QString shown = shownQuestion(c.question, c.name);
+        ASSERT_TRUE(ForeignText::withoutBidiControls(shown).startsWith(c.name)) << shown.toStdString();
+        EXPECT_EQ(shown.isRightToLeft(), c.rightToLeft) << shown.toStdString();
+    }
+
+    // The line's height with and without the marks, in the label the file question stands in.
+    languages.switchTo("en");
+    std::unique_ptr<Array<FileRequestInfo>> files(offered({{"a.txt", 10}}));
+    FileTransferRqDialog dialog;
+    dialog.setRequest(2, arabic, *files);
+    QLabel* label = dialog.infoLabel();
+    const int withMarks = label->heightForWidth(label->width());
+    QString plain = label->text();
+    plain.remove(QChar(0x200E));
+    label->setText(plain);
+    EXPECT_EQ(withMarks, label->heightForWidth(label->width()));
 }
 
 } // namespace

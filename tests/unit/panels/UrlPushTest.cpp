@@ -40,8 +40,8 @@ TEST(UrlPush, RecipientsAndSends) {
         PushUrlDialog dialog(nullptr, core);
         dialog.setRecipients(1);
         ASSERT_EQ(dialog.recipients()->count(), 3);
-        EXPECT_EQ(dialog.recipients()->itemText(1), QStringLiteral("\u202ABob\u202C"));
-        EXPECT_EQ(dialog.recipients()->itemText(2), QStringLiteral("\u202ADee\u202C"));
+        EXPECT_EQ(dialog.recipients()->itemText(1), QStringLiteral("\u200E\u202ABob\u202C\u200E"));
+        EXPECT_EQ(dialog.recipients()->itemText(2), QStringLiteral("\u200E\u202ADee\u202C\u200E"));
         EXPECT_TRUE(dialog.recipients()->isEnabled());
         EXPECT_EQ(dialog.recipients()->currentIndex(), 0);
         dialog.addressEdit()->setText(QStringLiteral("Hi"));

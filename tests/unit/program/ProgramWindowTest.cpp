@@ -107,9 +107,9 @@ TEST_F(ProgramWindowTest, ARenameReachesTheFileTransferRowsOfThatParticipantOnly
     renamed.participantId = 13;
     renamed.name = QStringLiteral("Robert");
     dispatchCarrying(E::ScreenName, renamed, 13);
-    EXPECT_EQ("\u202ABob\u202C", widget->recipientsTree()->topLevelItem(0)->text(0).toStdString());
-    EXPECT_EQ("\u202ARobert\u202C", widget->recipientsTree()->topLevelItem(1)->text(0).toStdString());
-    EXPECT_EQ("\u202ARobert\u202C", widget->transfersTree()->topLevelItem(0)->text(0).toStdString());
+    EXPECT_EQ("\u200E\u202ABob\u202C\u200E", widget->recipientsTree()->topLevelItem(0)->text(0).toStdString());
+    EXPECT_EQ("\u200E\u202ARobert\u202C\u200E", widget->recipientsTree()->topLevelItem(1)->text(0).toStdString());
+    EXPECT_EQ("\u200E\u202ARobert\u202C\u200E", widget->transfersTree()->topLevelItem(0)->text(0).toStdString());
 }
 
 TEST_F(ProgramWindowTest, FilesDroppedOnTheViewerWindowJoinTheFileListOnce) {
