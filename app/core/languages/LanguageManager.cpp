@@ -43,6 +43,8 @@ LanguageManager::LanguageManager(const QString& listPath, const QString& transla
 }
 
 LanguageManager::~LanguageManager() {
+    if (m_desktopLocale)
+        QLocale::setDefault(*m_desktopLocale);
     if (m_installed)
         QCoreApplication::removeTranslator(&m_translator);
     if (m_qtInstalled)
@@ -159,6 +161,8 @@ bool LanguageManager::setLanguage(int index) {
         QCoreApplication::removeTranslator(&m_qtTranslator);
         m_qtInstalled = false;
     }
+    if (!m_desktopLocale)
+        m_desktopLocale = QLocale();
     if (!m_translator.load(m_entries[index].translationPath)) {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         return true;

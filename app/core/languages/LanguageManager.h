@@ -19,6 +19,8 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <optional>
+
 namespace velmio {
 
 class ConfigurationManager;
@@ -61,8 +63,9 @@ public:
     // Switches to the entry: removes the current translators and installs the entry's
     // translation when it loads, with Qt's own translation for that language when the system
     // has it (its file and colour dialogs), and makes the language's locale Qt's default
-    // (QLocale(), the form numbers are shown in; English when no translation loads). False
-    // (nothing changes) for an index outside the list. Does not write LANGUAGE.
+    // (QLocale(), the form numbers are shown in; English when no translation loads; the
+    // default it replaced comes back when the manager is destroyed). False (nothing changes)
+    // for an index outside the list. Does not write LANGUAGE.
     bool setLanguage(int index);
     int languageIndex() const { return m_current; }
     // Whether a translation is installed now.
@@ -74,6 +77,8 @@ private:
     QList<LanguageEntry> m_entries;
     QTranslator m_translator;
     QTranslator m_qtTranslator; // Qt's own texts, when the system has them for the language
+    // Qt's default locale before the first language was set, given back at the end.
+    std::optional<QLocale> m_desktopLocale;
     bool m_installed = false;
     bool m_qtInstalled = false;
     int m_current = 0;
