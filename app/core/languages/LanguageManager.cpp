@@ -8,6 +8,8 @@
 #include <QLibraryInfo>
 #include <QStringList>
 
+#include <optional>
+
 // The language list is compiled into this library; a static library's resources are
 // registered by hand.
 static void registerCoreResources() {
@@ -79,22 +81,50 @@ void LanguageManager::load() {
     }
 }
 
-QLocale LanguageManager::systemLanguage() {
-    const QLocale system = QLocale::system();
-    for (const QString& name : system.uiLanguages()) {
-        QLocale language(name);
-        if (language.language() != QLocale::C && language.language() != QLocale::AnyLanguage)
-            return language;
-    }
-    return system;
+namespace {
+
+// A locale name as the environment writes it, without codeset and modifier; nullopt when it
+// names no language.
+std::optional<QLocale> namedLanguage(const QByteArray& name) {
+    const QByteArray bare = name.split('.').first().split('@').first().trimmed();
+    if (bare.isEmpty())
+        return std::nullopt;
+    QLocale locale(QString::fromLatin1(bare));
+    if (locale.language() == QLocale::C || locale.language() == QLocale::AnyLanguage)
+        return std::nullopt;
+    return locale;
 }
 
-int LanguageManager::languageFromSettings(ConfigurationManager& config, const QLocale& locale) const {
+} // namespace
+
+QList<QLocale> LanguageManager::desktopLanguages(const QByteArray& languageList, const QByteArray& messagesLocale) {
+    QList<QLocale> languages;
+    QList<QByteArray> names = languageList.split(':');
+    names.append(messagesLocale);
+    for (const QByteArray& name : names) {
+        if (languages.size() >= MaxDesktopLanguages)
+            break;
+        if (const std::optional<QLocale> language = namedLanguage(name))
+            languages.append(*language);
+    }
+    return languages;
+}
+
+QList<QLocale> LanguageManager::desktopLanguages() {
+    QByteArray messages = qgetenv("LC_ALL");
+    if (messages.isEmpty())
+        messages = qgetenv("LC_MESSAGES");
+    if (messages.isEmpty())
+        messages = qgetenv("LANG");
+    return desktopLanguages(qgetenv("LANGUAGE"), messages);
+}
+
+int LanguageManager::languageFromSettings(ConfigurationManager& config, const QList<QLocale>& languages) const {
     QString code = config.get(Settings::LANGUAGE);
     for (int i = 0; i < count(); ++i)
         if (m_entries[i].code == code)
             return i;
-    int index = defaultLanguageIndex(locale);
+    int index = defaultLanguageIndex(languages);
     if (index >= 0 && index < count())
         config.set(Settings::LANGUAGE, m_entries[index].code);
     return index;
@@ -128,20 +158,28 @@ static QString listCodeFor(const QLocale& locale) {
     }
 }
 
-int LanguageManager::defaultLanguageIndex(const QLocale& locale) const {
-    // The C locale names no language ("C" would be found inside "Arabic"): English.
-    const bool named = locale.language() != QLocale::C && locale.language() != QLocale::AnyLanguage;
-    if (named) {
-        const QString code = listCodeFor(locale);
-        for (int i = 0; i < count(); ++i)
-            if (!code.isEmpty() && m_entries[i].code == code)
-                return i;
-    }
-    QString language = named ? QLocale::languageToString(locale.language()) : QString();
+int LanguageManager::indexOf(const QLocale& locale) const {
+    // The C locale names no language ("C" would be found inside "Arabic").
+    if (locale.language() == QLocale::C || locale.language() == QLocale::AnyLanguage)
+        return -1;
+    const QString code = listCodeFor(locale);
+    for (int i = 0; i < count(); ++i)
+        if (!code.isEmpty() && m_entries[i].code == code)
+            return i;
+    const QString language = QLocale::languageToString(locale.language());
     if (!language.isEmpty()) {
         for (int i = 0; i < count(); ++i)
             if (m_entries[i].displayName.contains(language, Qt::CaseInsensitive))
                 return i;
+    }
+    return -1;
+}
+
+int LanguageManager::defaultLanguageIndex(const QList<QLocale>& languages) const {
+    for (const QLocale& locale : languages) {
+        const int index = indexOf(locale);
+        if (index >= 0)
+            return index;
     }
     for (int i = 0; i < count(); ++i)
         if (m_entries[i].displayName.contains(QLatin1String("English"), Qt::CaseInsensitive))

@@ -44,21 +44,31 @@ public:
     const QList<LanguageEntry>& entries() const { return m_entries; }
     int count() const { return static_cast<int>(m_entries.size()); }
 
-    // The user's language as desktop programs take it: the first of the LANGUAGE
-    // environment variable's list, else LC_ALL, LC_MESSAGES or LANG (Qt's UI languages of the
-    // system locale); the system locale when none names a language.
-    static QLocale systemLanguage();
+    // The desktop's languages in the user's order, as desktop programs take them: each entry
+    // of the LANGUAGE environment variable's list ("ca_ES@valencia:ca:es"), then the locale
+    // of LC_ALL, else LC_MESSAGES, else LANG. Codesets and modifiers are dropped ("ca_ES.UTF-8"
+    // is ca_ES); entries that name no language (C, POSIX, codes Qt does not know) are left
+    // out, and a list longer than MaxDesktopLanguages is cut there.
+    static QList<QLocale> desktopLanguages();
+    static QList<QLocale> desktopLanguages(const QByteArray& languageList, const QByteArray& messagesLocale);
+    static constexpr int MaxDesktopLanguages = 32;
 
-    // The index of LANGUAGE when an entry has exactly that code; otherwise the locale's
+    // The index of LANGUAGE when an entry has exactly that code; otherwise the desktop's
     // (defaultLanguageIndex), which is then stored as LANGUAGE when valid.
-    int languageFromSettings(ConfigurationManager& config, const QLocale& locale = systemLanguage()) const;
-    // The entry whose code is the locale's: its two-letter language code, but "tw" for
-    // traditional Chinese (the Hant script, else Taiwan, Hong Kong or Macao), "zh" for other
-    // Chinese, "ptp" for Portuguese of Portugal, "pt" for other Portuguese and "no" for
-    // Norwegian Bokmål and Nynorsk. Else the first entry whose display name holds the English
-    // name of the locale's language, ignoring case; else (and for the C locale, which names
-    // no language) the first holding "English"; else -1.
-    int defaultLanguageIndex(const QLocale& locale = systemLanguage()) const;
+    int languageFromSettings(ConfigurationManager& config, const QList<QLocale>& languages = desktopLanguages()) const;
+    int languageFromSettings(ConfigurationManager& config, const QLocale& locale) const {
+        return languageFromSettings(config, QList<QLocale>{locale});
+    }
+    // The entry of the first of the languages that the list has (its fallbacks a user lists
+    // after a language the list lacks: "ca:es" is Spanish); English when it has none of them;
+    // else -1. A locale's entry is the one whose code is the locale's: its two-letter language
+    // code, but "tw" for traditional Chinese (the Hant script, else Taiwan, Hong Kong or
+    // Macao), "zh" for other Chinese, "ptp" for Portuguese of Portugal, "pt" for other
+    // Portuguese and "no" for Norwegian Bokmål and Nynorsk; else the first entry whose display
+    // name holds the English name of the locale's language, ignoring case. The C locale names
+    // no language.
+    int defaultLanguageIndex(const QList<QLocale>& languages = desktopLanguages()) const;
+    int defaultLanguageIndex(const QLocale& locale) const { return defaultLanguageIndex(QList<QLocale>{locale}); }
 
     // Switches to the entry: removes the current translators and installs the entry's
     // translation when it loads, with Qt's own translation for that language when the system
@@ -72,6 +82,9 @@ public:
     bool isTranslated() const { return m_installed; }
 
 private:
+    // The entry of the locale's language, -1 when the list lacks it.
+    int indexOf(const QLocale& locale) const;
+
     QString m_listPath;
     QString m_translationPrefix;
     QList<LanguageEntry> m_entries;

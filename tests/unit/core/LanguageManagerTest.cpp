@@ -15,6 +15,7 @@
 
 using namespace velmio;
 using velmio::test::fileBytes;
+using velmio::test::ScopedEnv;
 using velmio::test::TempHome;
 using velmio::test::writeBytes;
 
@@ -130,6 +131,47 @@ TEST(Languages, TheLocaleChoosesByLanguageScriptAndCountry) {
         ASSERT_GE(index, 0) << c.locale;
         EXPECT_EQ(languages.entries()[index].code, QLatin1String(c.code)) << c.locale;
     }
+}
+
+// A user who lists fallbacks in LANGUAGE starts in the first of them the list offers, in the
+// order listed: Catalan, Galician, Basque and Finnish are not offered, Spanish and German
+// are. After the list comes the messages locale (LC_ALL, else LC_MESSAGES, else LANG).
+TEST(Languages, TheDesktopsFallbacksAreTakenInTheirOrder) {
+    LanguageManager languages;
+    languages.load();
+    const struct {
+        const char* language;
+        const char* messages;
+        const char* code;
+    } cases[] = {
+        {"ca:es", "", "es"},
+        {"gl:es", "", "es"},
+        {"eu:es", "", "es"},
+        {"fi:de", "", "de"},
+        {"ca_ES@valencia:ca:es", "", "es"},
+        {"ca:es:de", "", "es"},
+        {"de:es", "", "de"},
+        {"sr@latin:ru", "", "sr"},
+        {"fi", "sv_SE.UTF-8", "sv"},
+        {"", "pt_PT.UTF-8@euro", "ptp"},
+        {"C:xx::POSIX", "fr_FR.UTF-8", "fr"},
+        {"fi:gl", "C.UTF-8", "en"},
+        {"", "", "en"},
+    };
+    for (const auto& c : cases) {
+        const int index = languages.defaultLanguageIndex(LanguageManager::desktopLanguages(c.language, c.messages));
+        ASSERT_GE(index, 0) << c.language << " / " << c.messages;
+        EXPECT_EQ(languages.entries()[index].code, QLatin1String(c.code)) << c.language << " / " << c.messages;
+    }
+
+    // As the program reads them from its environment, LC_ALL before LANG.
+    ScopedEnv language("LANGUAGE", std::string("gl:eu:it"));
+    ScopedEnv all("LC_ALL", std::string("ja_JP.UTF-8"));
+    ScopedEnv lang("LANG", std::string("de_DE.UTF-8"));
+    const QList<QLocale> desktop = LanguageManager::desktopLanguages();
+    ASSERT_EQ(desktop.size(), 4);
+    EXPECT_EQ(desktop.last().language(), QLocale::Japanese);
+    EXPECT_EQ(languages.entries()[languages.defaultLanguageIndex(desktop)].code, QStringLiteral("it"));
 }
 
 // A list whose codes are not the locale's still finds the language by its English name.
