@@ -51,6 +51,8 @@ LanguageManager::~LanguageManager() {
         QCoreApplication::removeTranslator(&m_translator);
     if (m_qtInstalled)
         QCoreApplication::removeTranslator(&m_qtTranslator);
+    if (m_pluralsInstalled)
+        QCoreApplication::removeTranslator(&m_englishPlurals);
 }
 
 void LanguageManager::load() {
@@ -199,10 +201,17 @@ bool LanguageManager::setLanguage(int index) {
         QCoreApplication::removeTranslator(&m_qtTranslator);
         m_qtInstalled = false;
     }
+    if (m_pluralsInstalled) {
+        QCoreApplication::removeTranslator(&m_englishPlurals);
+        m_pluralsInstalled = false;
+    }
     if (!m_desktopLocale)
         m_desktopLocale = QLocale();
     if (!m_translator.load(m_entries[index].translationPath)) {
+        // The program's own English texts, counted in English.
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        if (m_englishPlurals.load(QString::fromLatin1(EnglishPluralsPath)))
+            m_pluralsInstalled = QCoreApplication::installTranslator(&m_englishPlurals);
         return true;
     }
     // Numbers in the language's own form (QLocale()): its decimal sign in a size.

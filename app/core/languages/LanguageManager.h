@@ -7,8 +7,10 @@
 // with "#" is switched off; the first empty line ends the list. The translation of code xx
 // is ":/languages/jux_xx.qm" (built from resources/translations). English has no file:
 // choosing it (or a language whose file is missing) leaves the program's own English texts.
-// A translation that renders "QT_LAYOUT_DIRECTION" (context QGuiApplication) as "RTL" lays
-// the windows out from right to left.
+// English's own plural forms (":/languages/en_plurals.qm": "1 file", "3 files" for "%n
+// file(s)") are installed whenever no translation is. A translation that renders
+// "QT_LAYOUT_DIRECTION" (context QGuiApplication) as "RTL" lays the windows out from right
+// to left.
 //
 // GUI thread only: installing a translator sends a language-change event to every widget.
 // Nothing throws.
@@ -29,6 +31,7 @@ class LanguageManager {
 public:
     static constexpr const char* ListPath = ":/languages/Languages.txt";
     static constexpr const char* TranslationPrefix = ":/languages/jux_";
+    static constexpr const char* EnglishPluralsPath = ":/languages/en_plurals.qm";
     // A list larger than this is not read.
     static constexpr qint64 MaxListSize = 256 * 1024;
 
@@ -78,7 +81,7 @@ public:
     // for an index outside the list. Does not write LANGUAGE.
     bool setLanguage(int index);
     int languageIndex() const { return m_current; }
-    // Whether a translation is installed now.
+    // Whether a translation is installed now (English's plural forms are not one).
     bool isTranslated() const { return m_installed; }
 
 private:
@@ -90,10 +93,12 @@ private:
     QList<LanguageEntry> m_entries;
     QTranslator m_translator;
     QTranslator m_qtTranslator; // Qt's own texts, when the system has them for the language
+    QTranslator m_englishPlurals;
     // Qt's default locale before the first language was set, given back at the end.
     std::optional<QLocale> m_desktopLocale;
     bool m_installed = false;
     bool m_qtInstalled = false;
+    bool m_pluralsInstalled = false;
     int m_current = 0;
 };
 

@@ -122,6 +122,35 @@ TEST(RequestLanguageTest, SizesReadBackAsOfferedInTheLanguagesNumberForm) {
     }
 }
 
+// English counts in its own forms, not "3 file(s)".
+TEST(RequestLanguageTest, EnglishCountsTheFilesInItsPluralForms) {
+    RequestLanguages languages;
+    languages.switchTo("en");
+    const struct {
+        int files;
+        const char* question;
+        const char* lastRow;
+    } cases[] = {
+        {1, "Bob wants to transfer 1 file to your computer.", nullptr},
+        {3, "Bob wants to transfer 3 files to your computer.", nullptr},
+        {201, "Bob wants to transfer 201 files to your computer.", "... and 1 more file"},
+        {202, "Bob wants to transfer 202 files to your computer.", "... and 2 more files"},
+    };
+    for (const auto& c : cases) {
+        QList<QPair<QString, int64_t>> list;
+        for (int i = 0; i < c.files; ++i)
+            list.append({QStringLiteral("f%1.txt").arg(i), 10});
+        std::unique_ptr<Array<FileRequestInfo>> files(offered(list));
+        FileTransferRqDialog dialog;
+        dialog.setRequest(2, QStringLiteral("Bob"), *files);
+        const QString question = ForeignText::withoutBidiControls(dialog.infoLabel()->text());
+        EXPECT_TRUE(question.startsWith(QLatin1String(c.question))) << question.toStdString();
+        QTreeWidget* tree = dialog.filesTree();
+        if (c.lastRow)
+            EXPECT_EQ(tree->topLevelItem(tree->topLevelItemCount() - 1)->text(0), QLatin1String(c.lastRow));
+    }
+}
+
 enum class Question { Files, RemoteControl, OrganizerList };
 
 // The question with the name in it, as the dialog shows it.
