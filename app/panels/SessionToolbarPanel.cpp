@@ -43,7 +43,9 @@ void SessionToolbarPanel::retranslateTexts() {
     m_stopRecording = tr("Stop Recording");
     m_lock = tr("Lock");
     m_unlock = tr("Unlock");
+    //: The zoom button's tooltip names what a click does (a verb, as "Lock"), not the state
     m_zoomOn = tr("Zoom On");
+    //: The zoom button's tooltip names what a click does (a verb, as "Unlock"), not the state
     m_zoomOff = tr("Zoom Off");
     m_end = tr("End Session");
     m_quit = tr("Quit Session");

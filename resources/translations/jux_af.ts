@@ -1699,10 +1699,12 @@ Voer asseblief die naam en wagwoord in wat u gebruik om aan die internet te kopp
     </message>
     <message>
         <source>Zoom On</source>
+        <extracomment>The zoom button&apos;s tooltip names what a click does (a verb, as &quot;Lock&quot;), not the state</extracomment>
         <translation>Zoem aan</translation>
     </message>
     <message>
         <source>Zoom Off</source>
+        <extracomment>The zoom button&apos;s tooltip names what a click does (a verb, as &quot;Unlock&quot;), not the state</extracomment>
         <translation>Zoem af</translation>
     </message>
     <message>

@@ -1699,10 +1699,12 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Zoom On</source>
+        <extracomment>The zoom button&apos;s tooltip names what a click does (a verb, as &quot;Lock&quot;), not the state</extracomment>
         <translation>Вкл. мащабиране</translation>
     </message>
     <message>
         <source>Zoom Off</source>
+        <extracomment>The zoom button&apos;s tooltip names what a click does (a verb, as &quot;Unlock&quot;), not the state</extracomment>
         <translation>Изкл. мащабиране</translation>
     </message>
     <message>

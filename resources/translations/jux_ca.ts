@@ -1699,11 +1699,13 @@ Introduïu el nom i la contrasenya que feu servir per connectar-vos a Internet o
     </message>
     <message>
         <source>Zoom On</source>
-        <translation>Zoom activat</translation>
+        <extracomment>The zoom button&apos;s tooltip names what a click does (a verb, as &quot;Lock&quot;), not the state</extracomment>
+        <translation>Activa el zoom</translation>
     </message>
     <message>
         <source>Zoom Off</source>
-        <translation>Zoom desactivat</translation>
+        <extracomment>The zoom button&apos;s tooltip names what a click does (a verb, as &quot;Unlock&quot;), not the state</extracomment>
+        <translation>Desactiva el zoom</translation>
     </message>
     <message>
         <source>End Session</source>

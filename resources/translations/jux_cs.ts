@@ -1705,10 +1705,12 @@ Zadejte jméno a heslo, které používáte k připojení k internetu nebo k př
     </message>
     <message>
         <source>Zoom On</source>
+        <extracomment>The zoom button&apos;s tooltip names what a click does (a verb, as &quot;Lock&quot;), not the state</extracomment>
         <translation>Zapnout zvětšení</translation>
     </message>
     <message>
         <source>Zoom Off</source>
+        <extracomment>The zoom button&apos;s tooltip names what a click does (a verb, as &quot;Unlock&quot;), not the state</extracomment>
         <translation>Vypnout zvětšení</translation>
     </message>
     <message>

@@ -1699,10 +1699,12 @@ Indtast det navn og den adgangskode, du bruger til at oprette forbindelse til in
     </message>
     <message>
         <source>Zoom On</source>
+        <extracomment>The zoom button&apos;s tooltip names what a click does (a verb, as &quot;Lock&quot;), not the state</extracomment>
         <translation>Zoom til</translation>
     </message>
     <message>
         <source>Zoom Off</source>
+        <extracomment>The zoom button&apos;s tooltip names what a click does (a verb, as &quot;Unlock&quot;), not the state</extracomment>
         <translation>Zoom fra</translation>
     </message>
     <message>

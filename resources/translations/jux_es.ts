@@ -1699,11 +1699,13 @@ Introduzca el nombre y la contraseña que utiliza para conectarse a Internet o i
     </message>
     <message>
         <source>Zoom On</source>
-        <translation>Zoom activado</translation>
+        <extracomment>The zoom button&apos;s tooltip names what a click does (a verb, as &quot;Lock&quot;), not the state</extracomment>
+        <translation>Activar zoom</translation>
     </message>
     <message>
         <source>Zoom Off</source>
-        <translation>Zoom desactivado</translation>
+        <extracomment>The zoom button&apos;s tooltip names what a click does (a verb, as &quot;Unlock&quot;), not the state</extracomment>
+        <translation>Desactivar zoom</translation>
     </message>
     <message>
         <source>End Session</source>

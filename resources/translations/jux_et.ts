@@ -1699,11 +1699,13 @@ Sisestage nimi ja parool, mida kasutate Internetiga ühenduse loomiseks või Win
     </message>
     <message>
         <source>Zoom On</source>
-        <translation>Suum sees</translation>
+        <extracomment>The zoom button&apos;s tooltip names what a click does (a verb, as &quot;Lock&quot;), not the state</extracomment>
+        <translation>Lülita suum sisse</translation>
     </message>
     <message>
         <source>Zoom Off</source>
-        <translation>Suum väljas</translation>
+        <extracomment>The zoom button&apos;s tooltip names what a click does (a verb, as &quot;Unlock&quot;), not the state</extracomment>
+        <translation>Lülita suum välja</translation>
     </message>
     <message>
         <source>End Session</source>

@@ -1699,10 +1699,12 @@ Anna nimi ja salasana, joita käytät Internet-yhteyden muodostamiseen tai Windo
     </message>
     <message>
         <source>Zoom On</source>
+        <extracomment>The zoom button&apos;s tooltip names what a click does (a verb, as &quot;Lock&quot;), not the state</extracomment>
         <translation>Zoomaus päälle</translation>
     </message>
     <message>
         <source>Zoom Off</source>
+        <extracomment>The zoom button&apos;s tooltip names what a click does (a verb, as &quot;Unlock&quot;), not the state</extracomment>
         <translation>Zoomaus pois</translation>
     </message>
     <message>

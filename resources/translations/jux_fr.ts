@@ -1699,11 +1699,13 @@ Veuillez saisir le nom et le mot de passe que vous utilisez pour vous connecter 
     </message>
     <message>
         <source>Zoom On</source>
-        <translation>Zoom activé</translation>
+        <extracomment>The zoom button&apos;s tooltip names what a click does (a verb, as &quot;Lock&quot;), not the state</extracomment>
+        <translation>Activer le zoom</translation>
     </message>
     <message>
         <source>Zoom Off</source>
-        <translation>Zoom désactivé</translation>
+        <extracomment>The zoom button&apos;s tooltip names what a click does (a verb, as &quot;Unlock&quot;), not the state</extracomment>
+        <translation>Désactiver le zoom</translation>
     </message>
     <message>
         <source>End Session</source>

@@ -1699,11 +1699,13 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Zoom On</source>
-        <translation>ઝૂમ ચાલુ</translation>
+        <extracomment>The zoom button&apos;s tooltip names what a click does (a verb, as &quot;Lock&quot;), not the state</extracomment>
+        <translation>ઝૂમ ચાલુ કરો</translation>
     </message>
     <message>
         <source>Zoom Off</source>
-        <translation>ઝૂમ બંધ</translation>
+        <extracomment>The zoom button&apos;s tooltip names what a click does (a verb, as &quot;Unlock&quot;), not the state</extracomment>
+        <translation>ઝૂમ બંધ કરો</translation>
     </message>
     <message>
         <source>End Session</source>

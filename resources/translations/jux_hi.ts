@@ -1699,11 +1699,13 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Zoom On</source>
-        <translation>ज़ूम चालू</translation>
+        <extracomment>The zoom button&apos;s tooltip names what a click does (a verb, as &quot;Lock&quot;), not the state</extracomment>
+        <translation>ज़ूम चालू करें</translation>
     </message>
     <message>
         <source>Zoom Off</source>
-        <translation>ज़ूम बंद</translation>
+        <extracomment>The zoom button&apos;s tooltip names what a click does (a verb, as &quot;Unlock&quot;), not the state</extracomment>
+        <translation>ज़ूम बंद करें</translation>
     </message>
     <message>
         <source>End Session</source>

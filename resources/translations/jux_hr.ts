@@ -1705,10 +1705,12 @@ Unesite ime i lozinku koje upotrebljavate za povezivanje s internetom ili prijav
     </message>
     <message>
         <source>Zoom On</source>
+        <extracomment>The zoom button&apos;s tooltip names what a click does (a verb, as &quot;Lock&quot;), not the state</extracomment>
         <translation>Uključi zumiranje</translation>
     </message>
     <message>
         <source>Zoom Off</source>
+        <extracomment>The zoom button&apos;s tooltip names what a click does (a verb, as &quot;Unlock&quot;), not the state</extracomment>
         <translation>Isključi zumiranje</translation>
     </message>
     <message>

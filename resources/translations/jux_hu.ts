@@ -1693,10 +1693,12 @@ Adja meg az internetcsatlakozáshoz vagy a Windowsba való bejelentkezéshez has
     </message>
     <message>
         <source>Zoom On</source>
+        <extracomment>The zoom button&apos;s tooltip names what a click does (a verb, as &quot;Lock&quot;), not the state</extracomment>
         <translation>Nagyítás be</translation>
     </message>
     <message>
         <source>Zoom Off</source>
+        <extracomment>The zoom button&apos;s tooltip names what a click does (a verb, as &quot;Unlock&quot;), not the state</extracomment>
         <translation>Nagyítás ki</translation>
     </message>
     <message>

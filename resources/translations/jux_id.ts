@@ -1693,11 +1693,13 @@ Masukkan nama dan kata sandi yang Anda gunakan untuk terhubung ke Internet atau 
     </message>
     <message>
         <source>Zoom On</source>
-        <translation>Zoom Aktif</translation>
+        <extracomment>The zoom button&apos;s tooltip names what a click does (a verb, as &quot;Lock&quot;), not the state</extracomment>
+        <translation>Aktifkan Zoom</translation>
     </message>
     <message>
         <source>Zoom Off</source>
-        <translation>Zoom Nonaktif</translation>
+        <extracomment>The zoom button&apos;s tooltip names what a click does (a verb, as &quot;Unlock&quot;), not the state</extracomment>
+        <translation>Nonaktifkan Zoom</translation>
     </message>
     <message>
         <source>End Session</source>

@@ -1699,11 +1699,13 @@ Inserire il nome e la password usati per connettersi a Internet o per accedere a
     </message>
     <message>
         <source>Zoom On</source>
-        <translation>Zoom attivato</translation>
+        <extracomment>The zoom button&apos;s tooltip names what a click does (a verb, as &quot;Lock&quot;), not the state</extracomment>
+        <translation>Attiva zoom</translation>
     </message>
     <message>
         <source>Zoom Off</source>
-        <translation>Zoom disattivato</translation>
+        <extracomment>The zoom button&apos;s tooltip names what a click does (a verb, as &quot;Unlock&quot;), not the state</extracomment>
+        <translation>Disattiva zoom</translation>
     </message>
     <message>
         <source>End Session</source>

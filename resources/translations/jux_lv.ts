@@ -1705,11 +1705,13 @@ Lūdzu, ievadiet vārdu un paroli, ko izmantojat, lai izveidotu savienojumu ar i
     </message>
     <message>
         <source>Zoom On</source>
-        <translation>Tālummaiņa ieslēgta</translation>
+        <extracomment>The zoom button&apos;s tooltip names what a click does (a verb, as &quot;Lock&quot;), not the state</extracomment>
+        <translation>Ieslēgt tālummaiņu</translation>
     </message>
     <message>
         <source>Zoom Off</source>
-        <translation>Tālummaiņa izslēgta</translation>
+        <extracomment>The zoom button&apos;s tooltip names what a click does (a verb, as &quot;Unlock&quot;), not the state</extracomment>
+        <translation>Izslēgt tālummaiņu</translation>
     </message>
     <message>
         <source>End Session</source>

@@ -1693,11 +1693,13 @@ Sila masukkan nama dan kata laluan yang anda gunakan untuk bersambung ke Interne
     </message>
     <message>
         <source>Zoom On</source>
-        <translation>Zum Hidup</translation>
+        <extracomment>The zoom button&apos;s tooltip names what a click does (a verb, as &quot;Lock&quot;), not the state</extracomment>
+        <translation>Hidupkan Zum</translation>
     </message>
     <message>
         <source>Zoom Off</source>
-        <translation>Zum Mati</translation>
+        <extracomment>The zoom button&apos;s tooltip names what a click does (a verb, as &quot;Unlock&quot;), not the state</extracomment>
+        <translation>Matikan Zum</translation>
     </message>
     <message>
         <source>End Session</source>

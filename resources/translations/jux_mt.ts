@@ -1711,11 +1711,13 @@ Jekk jogħġbok daħħal l-isem u l-password li tuża biex tikkonnettja mal-Inte
     </message>
     <message>
         <source>Zoom On</source>
-        <translation>Zoom Mixgħul</translation>
+        <extracomment>The zoom button&apos;s tooltip names what a click does (a verb, as &quot;Lock&quot;), not the state</extracomment>
+        <translation>Ixgħel iż-Zoom</translation>
     </message>
     <message>
         <source>Zoom Off</source>
-        <translation>Zoom Mitfi</translation>
+        <extracomment>The zoom button&apos;s tooltip names what a click does (a verb, as &quot;Unlock&quot;), not the state</extracomment>
+        <translation>Itfi ż-Zoom</translation>
     </message>
     <message>
         <source>End Session</source>

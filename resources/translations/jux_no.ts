@@ -1699,10 +1699,12 @@ Skriv inn navnet og passordet du bruker for å koble til Internett eller logge p
     </message>
     <message>
         <source>Zoom On</source>
+        <extracomment>The zoom button&apos;s tooltip names what a click does (a verb, as &quot;Lock&quot;), not the state</extracomment>
         <translation>Zoom på</translation>
     </message>
     <message>
         <source>Zoom Off</source>
+        <extracomment>The zoom button&apos;s tooltip names what a click does (a verb, as &quot;Unlock&quot;), not the state</extracomment>
         <translation>Zoom av</translation>
     </message>
     <message>

@@ -1705,10 +1705,12 @@ Wpisz nazwę użytkownika i hasło, których używasz do łączenia się z Inter
     </message>
     <message>
         <source>Zoom On</source>
+        <extracomment>The zoom button&apos;s tooltip names what a click does (a verb, as &quot;Lock&quot;), not the state</extracomment>
         <translation>Włącz powiększenie</translation>
     </message>
     <message>
         <source>Zoom Off</source>
+        <extracomment>The zoom button&apos;s tooltip names what a click does (a verb, as &quot;Unlock&quot;), not the state</extracomment>
         <translation>Wyłącz powiększenie</translation>
     </message>
     <message>

@@ -1699,11 +1699,13 @@ Digite o nome e a senha que você usa para se conectar à Internet ou fazer logo
     </message>
     <message>
         <source>Zoom On</source>
-        <translation>Zoom ativado</translation>
+        <extracomment>The zoom button&apos;s tooltip names what a click does (a verb, as &quot;Lock&quot;), not the state</extracomment>
+        <translation>Ativar zoom</translation>
     </message>
     <message>
         <source>Zoom Off</source>
-        <translation>Zoom desativado</translation>
+        <extracomment>The zoom button&apos;s tooltip names what a click does (a verb, as &quot;Unlock&quot;), not the state</extracomment>
+        <translation>Desativar zoom</translation>
     </message>
     <message>
         <source>End Session</source>

@@ -1699,11 +1699,13 @@ Introduza o nome e a palavra-passe que utiliza para se ligar à Internet ou inic
     </message>
     <message>
         <source>Zoom On</source>
-        <translation>Zoom ativado</translation>
+        <extracomment>The zoom button&apos;s tooltip names what a click does (a verb, as &quot;Lock&quot;), not the state</extracomment>
+        <translation>Ativar zoom</translation>
     </message>
     <message>
         <source>Zoom Off</source>
-        <translation>Zoom desativado</translation>
+        <extracomment>The zoom button&apos;s tooltip names what a click does (a verb, as &quot;Unlock&quot;), not the state</extracomment>
+        <translation>Desativar zoom</translation>
     </message>
     <message>
         <source>End Session</source>

@@ -1705,11 +1705,13 @@ Introduceți numele și parola pe care le folosiți pentru a vă conecta la inte
     </message>
     <message>
         <source>Zoom On</source>
-        <translation>Zoom activat</translation>
+        <extracomment>The zoom button&apos;s tooltip names what a click does (a verb, as &quot;Lock&quot;), not the state</extracomment>
+        <translation>Activare zoom</translation>
     </message>
     <message>
         <source>Zoom Off</source>
-        <translation>Zoom dezactivat</translation>
+        <extracomment>The zoom button&apos;s tooltip names what a click does (a verb, as &quot;Unlock&quot;), not the state</extracomment>
+        <translation>Dezactivare zoom</translation>
     </message>
     <message>
         <source>End Session</source>

@@ -1705,10 +1705,12 @@ Zadajte meno a heslo, ktoré používate na pripojenie k internetu alebo na prih
     </message>
     <message>
         <source>Zoom On</source>
+        <extracomment>The zoom button&apos;s tooltip names what a click does (a verb, as &quot;Lock&quot;), not the state</extracomment>
         <translation>Zapnúť zväčšenie</translation>
     </message>
     <message>
         <source>Zoom Off</source>
+        <extracomment>The zoom button&apos;s tooltip names what a click does (a verb, as &quot;Unlock&quot;), not the state</extracomment>
         <translation>Vypnúť zväčšenie</translation>
     </message>
     <message>

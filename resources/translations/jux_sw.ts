@@ -1699,11 +1699,13 @@ Tafadhali weka jina na nenosiri unalotumia kuunganisha kwenye Intaneti au kuingi
     </message>
     <message>
         <source>Zoom On</source>
-        <translation>Kuza Kumewashwa</translation>
+        <extracomment>The zoom button&apos;s tooltip names what a click does (a verb, as &quot;Lock&quot;), not the state</extracomment>
+        <translation>Washa ukuzaji</translation>
     </message>
     <message>
         <source>Zoom Off</source>
-        <translation>Kuza Kumezimwa</translation>
+        <extracomment>The zoom button&apos;s tooltip names what a click does (a verb, as &quot;Unlock&quot;), not the state</extracomment>
+        <translation>Zima ukuzaji</translation>
     </message>
     <message>
         <source>End Session</source>

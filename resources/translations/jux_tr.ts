@@ -1693,11 +1693,13 @@ Lütfen İnternet&apos;e bağlanmak veya Windows&apos;da oturum açmak için kul
     </message>
     <message>
         <source>Zoom On</source>
-        <translation>Yakınlaştırma Açık</translation>
+        <extracomment>The zoom button&apos;s tooltip names what a click does (a verb, as &quot;Lock&quot;), not the state</extracomment>
+        <translation>Yakınlaştırmayı Aç</translation>
     </message>
     <message>
         <source>Zoom Off</source>
-        <translation>Yakınlaştırma Kapalı</translation>
+        <extracomment>The zoom button&apos;s tooltip names what a click does (a verb, as &quot;Unlock&quot;), not the state</extracomment>
+        <translation>Yakınlaştırmayı Kapat</translation>
     </message>
     <message>
         <source>End Session</source>

@@ -246,4 +246,46 @@ TEST(TranslationFiles, TheScalesSetButtonIsNotCalledSettings) {
     }
 }
 
+// Texts as native readers gave them: a button's tooltip that names what a click does, not
+// the state it leaves ("Zoom activé" told a viewer whose picture is fitted that zoom was on).
+TEST(TranslationFiles, TextsNativeReadersGave) {
+    struct Case {
+        const char* code;
+        const char* context;
+        const char* source;
+        const char* translation;
+    };
+    const char* const toolbar = "velmio::SessionToolbarPanel";
+    const Case cases[] = {
+        {"fr", toolbar, "Zoom On", "Activer le zoom"},    {"fr", toolbar, "Zoom Off", "Désactiver le zoom"},
+        {"es", toolbar, "Zoom On", "Activar zoom"},       {"es", toolbar, "Zoom Off", "Desactivar zoom"},
+        {"it", toolbar, "Zoom On", "Attiva zoom"},        {"it", toolbar, "Zoom Off", "Disattiva zoom"},
+        {"pt", toolbar, "Zoom On", "Ativar zoom"},        {"pt", toolbar, "Zoom Off", "Desativar zoom"},
+        {"ptp", toolbar, "Zoom On", "Ativar zoom"},       {"ptp", toolbar, "Zoom Off", "Desativar zoom"},
+        {"ro", toolbar, "Zoom On", "Activare zoom"},      {"ro", toolbar, "Zoom Off", "Dezactivare zoom"},
+        {"el", toolbar, "Zoom On", "Ενεργοποίηση ζουμ"},  {"el", toolbar, "Zoom Off", "Απενεργοποίηση ζουμ"},
+        {"lv", toolbar, "Zoom On", "Ieslēgt tālummaiņu"}, {"lv", toolbar, "Zoom Off", "Izslēgt tālummaiņu"},
+        {"mt", toolbar, "Zoom On", "Ixgħel iż-Zoom"},     {"mt", toolbar, "Zoom Off", "Itfi ż-Zoom"},
+        {"id", toolbar, "Zoom On", "Aktifkan Zoom"},      {"id", toolbar, "Zoom Off", "Nonaktifkan Zoom"},
+        {"ms", toolbar, "Zoom On", "Hidupkan Zum"},       {"ms", toolbar, "Zoom Off", "Matikan Zum"},
+        {"tr", toolbar, "Zoom On", "Yakınlaştırmayı Aç"}, {"tr", toolbar, "Zoom Off", "Yakınlaştırmayı Kapat"},
+        {"ca", toolbar, "Zoom On", "Activa el zoom"},     {"ca", toolbar, "Zoom Off", "Desactiva el zoom"},
+        {"sw", toolbar, "Zoom On", "Washa ukuzaji"},      {"sw", toolbar, "Zoom Off", "Zima ukuzaji"},
+    };
+    for (const Case& c : cases) {
+        bool found = false;
+        for (const TsFile& file : files()) {
+            if (file.code != QLatin1String(c.code))
+                continue;
+            for (const TsMessage& message : file.messages) {
+                if (message.context != QLatin1String(c.context) || message.source != QString::fromUtf8(c.source))
+                    continue;
+                found = true;
+                EXPECT_EQ(message.forms.value(0).toStdString(), c.translation) << c.code << ": " << c.source;
+            }
+        }
+        EXPECT_TRUE(found) << c.code << ": " << c.context << ": " << c.source;
+    }
+}
+
 } // namespace
