@@ -1401,7 +1401,7 @@ Please enter the name and password you use to connect to the Internet or log int
     <message>
         <source>%1 %2</source>
         <extracomment>A scheduled session&apos;s length: %1 the hours, %2 the minutes</extracomment>
-        <translation>%1 %2</translation>
+        <translation>%1 و%2</translation>
     </message>
     <message>
         <source>Monday</source>
@@ -2180,7 +2180,7 @@ when the organizer starts the session.</source>
     <message>
         <source>%1 %2</source>
         <extracomment>A session&apos;s planned length: %1 the hours (&quot;2 hours&quot;), %2 the minutes (&quot;30 min&quot;).</extracomment>
-        <translation>%1 %2</translation>
+        <translation>%1 و%2</translation>
     </message>
 </context>
 <context>

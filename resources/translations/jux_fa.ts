@@ -1198,7 +1198,7 @@ Please enter the name and password you use to connect to the Internet or log int
     </message>
     <message>
         <source>Yes, give remote control</source>
-        <translation>بله، کنترل از راه دور را واگذار کن</translation>
+        <translation>بله، واگذاری کنترل از راه دور</translation>
     </message>
     <message>
         <source>Cancel</source>

@@ -82,7 +82,7 @@ Session ID: &lt;session_key&gt;
     <name>ParticipantEventHandlers</name>
     <message>
         <source>You are the new session organizer.</source>
-        <translation>אתה המארגן החדש של הפגישה.</translation>
+        <translation>תפקיד המארגן של הפגישה הועבר אליך.</translation>
     </message>
     <message>
         <source>The participant refused to become the presenter.</source>
@@ -281,7 +281,7 @@ Press Ctrl + F12 to regain keyboard and mouse control.</source>
     <message>
         <source>&lt;app_name&gt; is unable to reconnect to the session. Please verify that you are connected to the Internet and join the meeting again.</source>
         <extracomment>&lt;app_name&gt; is replaced by the product name.</extracomment>
-        <translation>ל-&lt;app_name&gt; אין אפשרות להתחבר מחדש לפגישה. ודא שאתה מחובר לאינטרנט והצטרף שוב לפגישה.</translation>
+        <translation>ל-&lt;app_name&gt; אין אפשרות להתחבר מחדש לפגישה. יש לוודא שקיים חיבור לאינטרנט ולהצטרף שוב לפגישה.</translation>
     </message>
     <message>
         <source>Incorrect server request.</source>
@@ -585,7 +585,7 @@ If you don&apos;t have a personal firewall, you probably work in a corporate net
 &lt;br&gt;&lt;br&gt;
 &lt;a href=&quot;[url_firewalls]&quot;&gt;[url_firewalls]&lt;/a&gt;
 &lt;br&gt;&lt;br&gt;
-אם אין לך חומת אש אישית, כנראה שאתה עובד ברשת ארגונית ו-[app_name] לא הצליח לזהות את הגדרות שרת ה-Proxy באופן אוטומטי. במקרה זה, יש להזין את פרטי שרת ה-Proxy באופן ידני.</translation>
+אם אין לך חומת אש אישית, כנראה שהמחשב מחובר לרשת ארגונית ו-[app_name] לא הצליח לזהות את הגדרות שרת ה-Proxy באופן אוטומטי. במקרה זה, יש להזין את פרטי שרת ה-Proxy באופן ידני.</translation>
     </message>
     <message>
         <source>If you do not know the proxy information for your corporate network, please contact your system administrator or IT helpdesk.
@@ -1014,11 +1014,11 @@ one minute.</source>
     </message>
     <message>
         <source>You are the presenter and the session organizer. When you quit, the session ends for all participants.</source>
-        <translation>אתה המציג והמארגן של הפגישה. כשתעזוב, הפגישה תסתיים עבור כל המשתתפים.</translation>
+        <translation>תפקידך בפגישה הוא מציג ומארגן. עזיבתך תסיים את הפגישה עבור כל המשתתפים.</translation>
     </message>
     <message>
         <source>You are the session organizer. When you quit the session, you can end the session for all participants or switch the organizer role to somebody else.</source>
-        <translation>אתה המארגן של הפגישה. בעת עזיבת הפגישה, ניתן לסיים אותה עבור כל המשתתפים או להעביר את תפקיד המארגן למישהו אחר.</translation>
+        <translation>תפקידך בפגישה הוא מארגן. בעת עזיבת הפגישה, ניתן לסיים אותה עבור כל המשתתפים או להעביר את תפקיד המארגן למישהו אחר.</translation>
     </message>
     <message>
         <source>What do you want to do?</source>
@@ -1229,7 +1229,7 @@ Please enter the name and password you use to connect to the Internet or log int
     <message>
         <source>You are remotely controlling a Linux computer.The remote keyboard combinations are not yet supported for Linux.[newline][newline]</source>
         <extracomment>A help balloon. [newline] marks a line break; keep it as it stands.</extracomment>
-        <translation>אתה שולט מרחוק במחשב Linux. צירופי מקשים מרוחקים עדיין אינם נתמכים ב-Linux.[newline][newline]</translation>
+        <translation>המחשב שבשליטתך מרחוק הוא מחשב Linux. צירופי מקשים מרוחקים עדיין אינם נתמכים ב-Linux.[newline][newline]</translation>
     </message>
     <message>
         <source>Remote Keyboard Combinations</source>

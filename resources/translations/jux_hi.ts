@@ -1010,7 +1010,7 @@ one minute.</source>
     <name>velmio::OrganizerSwitchRequestDialog</name>
     <message>
         <source>Organizer is quitting the session</source>
-        <translation>आयोजक सत्र छोड़ रहा है</translation>
+        <translation>आयोजक सत्र छोड़ रहे हैं</translation>
     </message>
     <message>
         <source>You are the presenter and the session organizer. When you quit, the session ends for all participants.</source>

@@ -1211,7 +1211,7 @@ Please enter the name and password you use to connect to the Internet or log int
     <message>
         <source>Do you want to give keyboard and mouse control to %1?</source>
         <extracomment>%1 is the name of the participant who asks for control.</extracomment>
-        <translation>%1 にキーボードとマウスの操作権を渡しますか？</translation>
+        <translation>%1 にキーボードとマウスの操作権を渡しますか?</translation>
     </message>
 </context>
 <context>

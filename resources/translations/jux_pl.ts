@@ -35,7 +35,7 @@
     <name>DisplayNameLineEdit</name>
     <message>
         <source>Please enter your name.</source>
-        <translation>Wpisz swoją nazwę.</translation>
+        <translation>Wpisz swoje imię.</translation>
     </message>
 </context>
 <context>

@@ -129,7 +129,7 @@ ni mwasilishaji</translation>
     <name>Profile</name>
     <message>
         <source>Standard Profile</source>
-        <translation>Wasifu wa Kawaida</translation>
+        <translation>Wasifu wa kawaida</translation>
     </message>
 </context>
 <context>
@@ -281,7 +281,7 @@ Bonyeza Ctrl + F12 ili kurejesha udhibiti wa kibodi na kipanya.</translation>
     <message>
         <source>&lt;app_name&gt; is unable to reconnect to the session. Please verify that you are connected to the Internet and join the meeting again.</source>
         <extracomment>&lt;app_name&gt; is replaced by the product name.</extracomment>
-        <translation>&lt;app_name&gt; imeshindwa kuunganisha tena kwenye kipindi. Tafadhali hakikisha kuwa umeunganishwa kwenye Intaneti kisha ujiunge tena na mkutano.</translation>
+        <translation>&lt;app_name&gt; imeshindwa kuunganisha tena kwenye kipindi. Tafadhali hakikisha kuwa umeunganishwa kwenye intaneti kisha ujiunge tena na mkutano.</translation>
     </message>
     <message>
         <source>Incorrect server request.</source>
@@ -352,7 +352,7 @@ Huenda kompyuta ya mbali inahitaji ingizo la karibu ili kuendelea.</translation>
     <message>
         <source>Windows UAC is active.
 Please wait...</source>
-        <translation>Udhibiti wa Akaunti ya Mtumiaji (UAC) wa Windows umewashwa.
+        <translation>Udhibiti wa akaunti ya mtumiaji (UAC) wa Windows umewashwa.
 Tafadhali subiri...</translation>
     </message>
 </context>
@@ -372,15 +372,15 @@ Tafadhali subiri...</translation>
     </message>
     <message>
         <source>First Name</source>
-        <translation>Jina la Kwanza</translation>
+        <translation>Jina la kwanza</translation>
     </message>
     <message>
         <source>Last Name</source>
-        <translation>Jina la Mwisho</translation>
+        <translation>Jina la mwisho</translation>
     </message>
     <message>
         <source>Email Address</source>
-        <translation>Anwani ya Barua Pepe</translation>
+        <translation>Anwani ya barua pepe</translation>
     </message>
     <message>
         <source>Password</source>
@@ -429,7 +429,7 @@ Tafadhali angalia barua pepe yako.</translation>
     <name>velmio::ApplicationSelectionPanel</name>
     <message>
         <source>Application Selection</source>
-        <translation>Uteuzi wa Programu</translation>
+        <translation>Uteuzi wa programu</translation>
     </message>
 </context>
 <context>
@@ -445,11 +445,11 @@ Tafadhali angalia barua pepe yako.</translation>
     </message>
     <message>
         <source>Hide All</source>
-        <translation>Ficha Zote</translation>
+        <translation>Ficha zote</translation>
     </message>
     <message>
         <source>Show All</source>
-        <translation>Onyesha Zote</translation>
+        <translation>Onyesha zote</translation>
     </message>
     <message>
         <source>Click to select a different color for the hidden areas</source>
@@ -457,7 +457,7 @@ Tafadhali angalia barua pepe yako.</translation>
     </message>
     <message>
         <source>Application Selection</source>
-        <translation>Uteuzi wa Programu</translation>
+        <translation>Uteuzi wa programu</translation>
     </message>
 </context>
 <context>
@@ -490,7 +490,7 @@ Je, ungependa kupandisha gredi sasa?</translation>
     <name>velmio::BecomePresenterRequestDialog</name>
     <message>
         <source>Switch Presenter Request</source>
-        <translation>Ombi la Kubadilisha Mwasilishaji</translation>
+        <translation>Ombi la kubadilisha mwasilishaji</translation>
     </message>
     <message>
         <source>You have been asked to become the presenter 
@@ -518,7 +518,7 @@ Je, unakubali?</translation>
     </message>
     <message>
         <source>Application Selection</source>
-        <translation>Uteuzi wa Programu</translation>
+        <translation>Uteuzi wa programu</translation>
     </message>
 </context>
 <context>
@@ -532,7 +532,7 @@ Je, unakubali?</translation>
     <name>velmio::ChatSettingsButton</name>
     <message>
         <source>Group Chat</source>
-        <translation>Gumzo la Kikundi</translation>
+        <translation>Gumzo la kikundi</translation>
     </message>
 </context>
 <context>
@@ -577,9 +577,9 @@ If you need instructions on how to enable [app_name] in your personal firewall, 
 &lt;a href=&quot;[url_firewalls]&quot;&gt;[url_firewalls]&lt;/a&gt;
 &lt;br&gt;&lt;br&gt;
 If you don&apos;t have a personal firewall, you probably work in a corporate network and [app_name] was not able to detect the proxy configuration automatically. In this case, please enter the proxy information manually.</source>
-        <translation>[app_name] haikuweza kuunganisha. Tafadhali hakikisha umeunganishwa kwenye Intaneti.
+        <translation>[app_name] haikuweza kuunganisha. Tafadhali hakikisha umeunganishwa kwenye intaneti.
 &lt;br&gt;&lt;br&gt;
-Ikiwa unatumia programu ya ngome binafsi kwenye kompyuta yako, tafadhali hakikisha [app_name] imewashwa na inaruhusiwa kuunganisha kwenye Intaneti.
+Ikiwa unatumia programu ya ngome binafsi kwenye kompyuta yako, tafadhali hakikisha [app_name] imewashwa na inaruhusiwa kuunganisha kwenye intaneti.
 &lt;br&gt;&lt;br&gt;
 Kwa maagizo ya jinsi ya kuwasha [app_name] kwenye ngome yako binafsi, tafadhali tembelea tovuti ifuatayo:
 &lt;br&gt;&lt;br&gt;
@@ -595,21 +595,21 @@ If you are still unable to connect, please search for a solution in the Support 
 &lt;a href=&quot;[url_help]&quot;&gt;[url_help]&lt;/a&gt;</source>
         <translation>Ikiwa hujui maelezo ya proksi ya mtandao wa shirika lako, tafadhali wasiliana na msimamizi wa mfumo au dawati la usaidizi la TEHAMA.
 &lt;br/&gt;&lt;br/&gt;
-Ikiwa bado huwezi kuunganisha, tafadhali tafuta suluhisho katika sehemu ya Usaidizi kwenye tovuti yetu au wasiliana na Timu ya Usaidizi ya [app_name].
+Ikiwa bado huwezi kuunganisha, tafadhali tafuta suluhisho katika sehemu ya usaidizi kwenye tovuti yetu au wasiliana na timu ya usaidizi ya [app_name].
 &lt;br/&gt;&lt;br/&gt;
 &lt;a href=&quot;[url_help]&quot;&gt;[url_help]&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Proxy Address</source>
-        <translation>Anwani ya Proksi</translation>
+        <translation>Anwani ya proksi</translation>
     </message>
     <message>
         <source>Proxy Port</source>
-        <translation>Mlango wa Proksi</translation>
+        <translation>Mlango wa proksi</translation>
     </message>
     <message>
         <source>Proxy Type</source>
-        <translation>Aina ya Proksi</translation>
+        <translation>Aina ya proksi</translation>
     </message>
     <message>
         <source>OK</source>
@@ -621,7 +621,7 @@ Ikiwa bado huwezi kuunganisha, tafadhali tafuta suluhisho katika sehemu ya Usaid
     </message>
     <message>
         <source>No Proxy</source>
-        <translation>Hakuna Proksi</translation>
+        <translation>Hakuna proksi</translation>
     </message>
     <message>
         <source>HTTP</source>
@@ -644,14 +644,14 @@ Ikiwa bado huwezi kuunganisha, tafadhali tafuta suluhisho katika sehemu ya Usaid
     <name>velmio::ControlbarPanel</name>
     <message>
         <source>Control Bar</source>
-        <translation>Upau wa Udhibiti</translation>
+        <translation>Upau wa udhibiti</translation>
     </message>
 </context>
 <context>
     <name>velmio::CurtainManager</name>
     <message>
         <source>New Applications</source>
-        <translation>Programu Mpya</translation>
+        <translation>Programu mpya</translation>
     </message>
     <message>
         <source>Desktop</source>
@@ -659,7 +659,7 @@ Ikiwa bado huwezi kuunganisha, tafadhali tafuta suluhisho katika sehemu ya Usaid
     </message>
     <message>
         <source>Taskbar &amp; System Windows</source>
-        <translation>Upau wa Kazi &amp; Madirisha ya Mfumo</translation>
+        <translation>Upau wa kazi &amp; madirisha ya mfumo</translation>
     </message>
     <message>
         <source>Wallpaper</source>
@@ -674,14 +674,14 @@ Ikiwa bado huwezi kuunganisha, tafadhali tafuta suluhisho katika sehemu ya Usaid
     <name>velmio::FileTransferPanel</name>
     <message>
         <source>File Transfer</source>
-        <translation>Uhamishaji wa Faili</translation>
+        <translation>Uhamishaji wa faili</translation>
     </message>
 </context>
 <context>
     <name>velmio::FileTransferRqDialog</name>
     <message>
         <source>File Transfer</source>
-        <translation>Uhamishaji wa Faili</translation>
+        <translation>Uhamishaji wa faili</translation>
     </message>
     <message>
         <source>Always apply to files transferred by this user</source>
@@ -764,7 +764,7 @@ Ukubwa wa jumla wa faili zote ni %2</numerusform>
     </message>
     <message>
         <source>File Transfer</source>
-        <translation>Uhamishaji wa Faili</translation>
+        <translation>Uhamishaji wa faili</translation>
     </message>
     <message>
         <source>Files</source>
@@ -796,7 +796,7 @@ Ukubwa wa jumla wa faili zote ni %2</numerusform>
     </message>
     <message>
         <source>All Files (*)</source>
-        <translation>Faili Zote (*)</translation>
+        <translation>Faili zote (*)</translation>
     </message>
     <message>
         <source>Sending file: %1  %2%
@@ -821,7 +821,7 @@ Maendeleo ya jumla: %3%</translation>
     </message>
     <message>
         <source>Whiteboard</source>
-        <translation>Ubao Mweupe</translation>
+        <translation>Ubao mweupe</translation>
     </message>
     <message>
         <source>Tools</source>
@@ -861,11 +861,11 @@ Maendeleo ya jumla: %3%</translation>
     </message>
     <message>
         <source>Save File</source>
-        <translation>Hifadhi Faili</translation>
+        <translation>Hifadhi faili</translation>
     </message>
     <message>
         <source>Free Hand</source>
-        <translation>Mkono Huru</translation>
+        <translation>Mkono huru</translation>
     </message>
     <message>
         <source>Line</source>
@@ -918,7 +918,7 @@ Maendeleo ya jumla: %3%</translation>
     <name>velmio::InfoDialog</name>
     <message>
         <source>To join your session, participants should open the Login URL in their browser, enter the session ID, the session password (only if you enabled one), and their name, and then click on the Join Session button. A few seconds later, the participants will see your screen.</source>
-        <translation>Ili kujiunga na kipindi chako, washiriki wanapaswa kufungua URL ya kuingia katika kivinjari chao, kuweka kitambulisho cha kipindi, nenosiri la kipindi (ikiwa tu umewasha nenosiri) na jina lao, kisha kubofya kitufe cha Jiunge na Kipindi. Baada ya sekunde chache, washiriki wataona skrini yako.</translation>
+        <translation>Ili kujiunga na kipindi chako, washiriki wanapaswa kufungua URL ya kuingia katika kivinjari chao, kuweka kitambulisho cha kipindi, nenosiri la kipindi (ikiwa tu umewasha nenosiri) na jina lao, kisha kubofya kitufe cha Jiunge na kipindi. Baada ya sekunde chache, washiriki wataona skrini yako.</translation>
     </message>
 </context>
 <context>
@@ -966,14 +966,14 @@ dakika moja.</translation>
     </message>
     <message>
         <source>Join Session</source>
-        <translation>Jiunge na Kipindi</translation>
+        <translation>Jiunge na kipindi</translation>
     </message>
 </context>
 <context>
     <name>velmio::JoinSessionPanel</name>
     <message>
         <source>Join Session</source>
-        <translation>Jiunge na Kipindi</translation>
+        <translation>Jiunge na kipindi</translation>
     </message>
 </context>
 <context>
@@ -984,15 +984,15 @@ dakika moja.</translation>
     </message>
     <message>
         <source>Join Session</source>
-        <translation>Jiunge na Kipindi</translation>
+        <translation>Jiunge na kipindi</translation>
     </message>
     <message>
         <source>Session ID</source>
-        <translation>Kitambulisho cha Kipindi</translation>
+        <translation>Kitambulisho cha kipindi</translation>
     </message>
     <message>
         <source>Your Name</source>
-        <translation>Jina Lako</translation>
+        <translation>Jina lako</translation>
     </message>
 </context>
 <context>
@@ -1046,14 +1046,14 @@ dakika moja.</translation>
     </message>
     <message>
         <source>&lt;presenter_name&gt; (Presenter)</source>
-        <translation>&lt;presenter_name&gt; (Mwasilishaji)</translation>
+        <translation>&lt;presenter_name&gt; (mwasilishaji)</translation>
     </message>
 </context>
 <context>
     <name>velmio::ParticipantMenus</name>
     <message>
         <source>Give Control</source>
-        <translation>Toa Udhibiti</translation>
+        <translation>Toa udhibiti</translation>
     </message>
     <message>
         <source>Disable (Ctrl+F12)</source>
@@ -1061,11 +1061,11 @@ dakika moja.</translation>
     </message>
     <message>
         <source>Switch Presenter</source>
-        <translation>Badilisha Mwasilishaji</translation>
+        <translation>Badilisha mwasilishaji</translation>
     </message>
     <message>
         <source>Cancel Switch Presenter</source>
-        <translation>Ghairi Kubadilisha Mwasilishaji</translation>
+        <translation>Ghairi kubadilisha mwasilishaji</translation>
     </message>
     <message>
         <source>«no viewers»</source>
@@ -1102,7 +1102,7 @@ dakika moja.</translation>
     </message>
     <message>
         <source>Set as Default</source>
-        <translation>Weka kama Chaguomsingi</translation>
+        <translation>Weka kama chaguomsingi</translation>
     </message>
 </context>
 <context>
@@ -1115,17 +1115,17 @@ dakika moja.</translation>
         <source>Your proxy or Internet access is password-protected.
 
 Please enter the name and password you use to connect to the Internet or log into Windows.</source>
-        <translation>Proksi yako au ufikiaji wa Intaneti unalindwa kwa nenosiri.
+        <translation>Proksi yako au ufikiaji wa intaneti unalindwa kwa nenosiri.
 
-Tafadhali weka jina na nenosiri unalotumia kuunganisha kwenye Intaneti au kuingia kwenye Windows.</translation>
+Tafadhali weka jina na nenosiri unalotumia kuunganisha kwenye intaneti au kuingia kwenye Windows.</translation>
     </message>
     <message>
         <source>Proxy Username</source>
-        <translation>Jina la Mtumiaji la Proksi</translation>
+        <translation>Jina la mtumiaji la proksi</translation>
     </message>
     <message>
         <source>Proxy Password</source>
-        <translation>Nenosiri la Proksi</translation>
+        <translation>Nenosiri la proksi</translation>
     </message>
     <message>
         <source>Domain</source>
@@ -1190,18 +1190,18 @@ Tafadhali weka jina na nenosiri unalotumia kuunganisha kwenye Intaneti au kuingi
     </message>
     <message>
         <source>Select All</source>
-        <translation>Chagua Zote</translation>
+        <translation>Chagua zote</translation>
     </message>
 </context>
 <context>
     <name>velmio::RemoteControlRequestDialog</name>
     <message>
         <source>Remote Control Request</source>
-        <translation>Ombi la Udhibiti wa Mbali</translation>
+        <translation>Ombi la udhibiti wa mbali</translation>
     </message>
     <message>
         <source>Yes, give remote control</source>
-        <translation>Ndiyo, toa udhibiti wa mbali</translation>
+        <translation>Ndiyo, mpe udhibiti wa mbali</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1221,7 +1221,7 @@ Tafadhali weka jina na nenosiri unalotumia kuunganisha kwenye Intaneti au kuingi
     <name>velmio::RemoteKeyboardPanel</name>
     <message>
         <source>Remote Keyboard</source>
-        <translation>Kibodi ya Mbali</translation>
+        <translation>Kibodi ya mbali</translation>
     </message>
 </context>
 <context>
@@ -1233,7 +1233,7 @@ Tafadhali weka jina na nenosiri unalotumia kuunganisha kwenye Intaneti au kuingi
     </message>
     <message>
         <source>Remote Keyboard Combinations</source>
-        <translation>Michanganyiko ya Vitufe vya Mbali</translation>
+        <translation>Michanganyiko ya vitufe vya mbali</translation>
     </message>
     <message>
         <source>Ctrl+Shift+Esc</source>
@@ -1269,21 +1269,21 @@ Tafadhali weka jina na nenosiri unalotumia kuunganisha kwenye Intaneti au kuingi
     <name>velmio::SSProfileWidget</name>
     <message>
         <source>Start Session</source>
-        <translation>Anzisha Kipindi</translation>
+        <translation>Anzisha kipindi</translation>
     </message>
 </context>
 <context>
     <name>velmio::SSStartWidget</name>
     <message>
         <source>Start Session</source>
-        <translation>Anzisha Kipindi</translation>
+        <translation>Anzisha kipindi</translation>
     </message>
 </context>
 <context>
     <name>velmio::SSTodayWidget</name>
     <message>
         <source>Today&apos;s Scheduled Sessions</source>
-        <translation>Vipindi Vilivyoratibiwa Leo</translation>
+        <translation>Vipindi vilivyoratibiwa leo</translation>
     </message>
     <message>
         <source>You do not have permission to create a session.</source>
@@ -1442,7 +1442,7 @@ Tafadhali weka jina na nenosiri unalotumia kuunganisha kwenye Intaneti au kuingi
     <name>velmio::SessionInformationPanel</name>
     <message>
         <source>Participant List</source>
-        <translation>Orodha ya Washiriki</translation>
+        <translation>Orodha ya washiriki</translation>
     </message>
 </context>
 <context>
@@ -1459,7 +1459,7 @@ Tafadhali weka jina na nenosiri unalotumia kuunganisha kwenye Intaneti au kuingi
     </message>
     <message>
         <source>Participant List</source>
-        <translation>Orodha ya Washiriki</translation>
+        <translation>Orodha ya washiriki</translation>
     </message>
     <message>
         <source>Session</source>
@@ -1503,15 +1503,15 @@ Tafadhali weka jina na nenosiri unalotumia kuunganisha kwenye Intaneti au kuingi
     </message>
     <message>
         <source>Email Session Information</source>
-        <translation>Tuma Maelezo ya Kipindi kwa Barua Pepe</translation>
+        <translation>Tuma maelezo ya kipindi kwa barua pepe</translation>
     </message>
     <message>
         <source>Copy/Paste Session Information</source>
-        <translation>Nakili/Bandika Maelezo ya Kipindi</translation>
+        <translation>Nakili/Bandika maelezo ya kipindi</translation>
     </message>
     <message>
         <source>Copy/Paste Session ID</source>
-        <translation>Nakili/Bandika Kitambulisho cha Kipindi</translation>
+        <translation>Nakili/Bandika kitambulisho cha kipindi</translation>
     </message>
     <message>
         <source>Enter new name</source>
@@ -1577,7 +1577,7 @@ Tafadhali weka jina na nenosiri unalotumia kuunganisha kwenye Intaneti au kuingi
     </message>
     <message>
         <source>Session ID</source>
-        <translation>Kitambulisho cha Kipindi</translation>
+        <translation>Kitambulisho cha kipindi</translation>
     </message>
     <message>
         <source>Password</source>
@@ -1585,7 +1585,7 @@ Tafadhali weka jina na nenosiri unalotumia kuunganisha kwenye Intaneti au kuingi
     </message>
     <message>
         <source>Join Session</source>
-        <translation>Jiunge na Kipindi</translation>
+        <translation>Jiunge na kipindi</translation>
     </message>
 </context>
 <context>
@@ -1607,11 +1607,11 @@ Tafadhali weka jina na nenosiri unalotumia kuunganisha kwenye Intaneti au kuingi
     </message>
     <message>
         <source>Disable Service</source>
-        <translation>Zima Huduma</translation>
+        <translation>Zima huduma</translation>
     </message>
     <message>
         <source>Enable Service</source>
-        <translation>Washa Huduma</translation>
+        <translation>Washa huduma</translation>
     </message>
     <message>
         <source>Features</source>
@@ -1619,7 +1619,7 @@ Tafadhali weka jina na nenosiri unalotumia kuunganisha kwenye Intaneti au kuingi
     </message>
     <message>
         <source>Picture Quality</source>
-        <translation>Ubora wa Picha</translation>
+        <translation>Ubora wa picha</translation>
     </message>
     <message>
         <source>Best speed</source>
@@ -1635,7 +1635,7 @@ Tafadhali weka jina na nenosiri unalotumia kuunganisha kwenye Intaneti au kuingi
     </message>
     <message>
         <source>Presenter Scale</source>
-        <translation>Kipimo cha Mwasilishaji</translation>
+        <translation>Kipimo cha mwasilishaji</translation>
     </message>
     <message>
         <source>Set</source>
@@ -1644,11 +1644,11 @@ Tafadhali weka jina na nenosiri unalotumia kuunganisha kwenye Intaneti au kuingi
     </message>
     <message>
         <source>File Transfer</source>
-        <translation>Uhamishaji wa Faili</translation>
+        <translation>Uhamishaji wa faili</translation>
     </message>
     <message>
         <source>Whiteboard</source>
-        <translation>Ubao Mweupe</translation>
+        <translation>Ubao mweupe</translation>
     </message>
     <message>
         <source>Recording</source>
@@ -1664,7 +1664,7 @@ Tafadhali weka jina na nenosiri unalotumia kuunganisha kwenye Intaneti au kuingi
     </message>
     <message>
         <source>Participant List</source>
-        <translation>Orodha ya Washiriki</translation>
+        <translation>Orodha ya washiriki</translation>
     </message>
     <message>
         <source>Pointer</source>
@@ -1683,11 +1683,11 @@ Tafadhali weka jina na nenosiri unalotumia kuunganisha kwenye Intaneti au kuingi
     </message>
     <message>
         <source>Start Recording</source>
-        <translation>Anza Kurekodi</translation>
+        <translation>Anza kurekodi</translation>
     </message>
     <message>
         <source>Stop Recording</source>
-        <translation>Acha Kurekodi</translation>
+        <translation>Acha kurekodi</translation>
     </message>
     <message>
         <source>Lock</source>
@@ -1709,11 +1709,11 @@ Tafadhali weka jina na nenosiri unalotumia kuunganisha kwenye Intaneti au kuingi
     </message>
     <message>
         <source>End Session</source>
-        <translation>Maliza Kipindi</translation>
+        <translation>Maliza kipindi</translation>
     </message>
     <message>
         <source>Quit Session</source>
-        <translation>Ondoka Kipindini</translation>
+        <translation>Ondoka kipindini</translation>
     </message>
     <message>
         <source>Are you sure you want to end the session?</source>
@@ -1725,7 +1725,7 @@ Tafadhali weka jina na nenosiri unalotumia kuunganisha kwenye Intaneti au kuingi
     </message>
     <message>
         <source>Session Toolbar</source>
-        <translation>Upau wa Zana wa Kipindi</translation>
+        <translation>Upau wa zana wa kipindi</translation>
     </message>
 </context>
 <context>
@@ -1759,7 +1759,7 @@ Tafadhali weka jina na nenosiri unalotumia kuunganisha kwenye Intaneti au kuingi
     <message>
         <source>Disable Windows Aero Effect</source>
         <extracomment>The switch of the desktop&apos;s composition effects (shown only where they can be switched).</extracomment>
-        <translation>Zima Athari ya Windows Aero</translation>
+        <translation>Zima athari ya Windows Aero</translation>
     </message>
     <message>
         <source>Show panel always on top</source>
@@ -1779,31 +1779,31 @@ Tafadhali weka jina na nenosiri unalotumia kuunganisha kwenye Intaneti au kuingi
     </message>
     <message>
         <source>Presenter Scale</source>
-        <translation>Kipimo cha Mwasilishaji</translation>
+        <translation>Kipimo cha mwasilishaji</translation>
     </message>
     <message>
         <source>Pause Text</source>
-        <translation>Maandishi ya Kusitisha</translation>
+        <translation>Maandishi ya kusitisha</translation>
     </message>
     <message>
         <source>Saved Recording Location</source>
-        <translation>Mahali pa Rekodi Zilizohifadhiwa</translation>
+        <translation>Mahali pa rekodi zilizohifadhiwa</translation>
     </message>
     <message>
         <source>Proxy Information</source>
-        <translation>Maelezo ya Proksi</translation>
+        <translation>Maelezo ya proksi</translation>
     </message>
     <message>
         <source>Proxy Address</source>
-        <translation>Anwani ya Proksi</translation>
+        <translation>Anwani ya proksi</translation>
     </message>
     <message>
         <source>Proxy Port</source>
-        <translation>Mlango wa Proksi</translation>
+        <translation>Mlango wa proksi</translation>
     </message>
     <message>
         <source>Proxy Type</source>
-        <translation>Aina ya Proksi</translation>
+        <translation>Aina ya proksi</translation>
     </message>
     <message>
         <source>Check for updates</source>
@@ -1837,7 +1837,7 @@ Alternatively, would you like to start a session now
 with basic features using the built-in free account?</source>
         <translation>Jina la mtumiaji na/au nenosiri uliloweka 
 si sahihi. Tafadhali hakiki maelezo uliyoweka
-chini ya Maelezo ya Akaunti.
+chini ya Maelezo ya akaunti.
 Au, ungependa kuanzisha kipindi sasa 
 chenye vipengele vya msingi kwa kutumia akaunti ya bure iliyojengewa ndani?</translation>
     </message>
@@ -1866,7 +1866,7 @@ chenye vipengele vya msingi kwa kutumia akaunti ya bure iliyojengewa ndani?</tra
     </message>
     <message>
         <source>&amp;Bold</source>
-        <translation>&amp;Herufi Nzito</translation>
+        <translation>&amp;Herufi nzito</translation>
     </message>
     <message>
         <source>&amp;Italic</source>
@@ -1874,7 +1874,7 @@ chenye vipengele vya msingi kwa kutumia akaunti ya bure iliyojengewa ndani?</tra
     </message>
     <message>
         <source>&amp;Underline</source>
-        <translation>&amp;Pigia Mstari</translation>
+        <translation>&amp;Pigia mstari</translation>
     </message>
 </context>
 <context>
@@ -1885,11 +1885,11 @@ chenye vipengele vya msingi kwa kutumia akaunti ya bure iliyojengewa ndani?</tra
     </message>
     <message>
         <source>Start Session</source>
-        <translation>Anzisha Kipindi</translation>
+        <translation>Anzisha kipindi</translation>
     </message>
     <message>
         <source>Join Session</source>
-        <translation>Jiunge na Kipindi</translation>
+        <translation>Jiunge na kipindi</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -1905,15 +1905,15 @@ chenye vipengele vya msingi kwa kutumia akaunti ya bure iliyojengewa ndani?</tra
     </message>
     <message>
         <source>Profile Manager</source>
-        <translation>Kidhibiti cha Wasifu</translation>
+        <translation>Kidhibiti cha wasifu</translation>
     </message>
     <message>
         <source>Account Information</source>
-        <translation>Maelezo ya Akaunti</translation>
+        <translation>Maelezo ya akaunti</translation>
     </message>
     <message>
         <source>Quit Session</source>
-        <translation>Ondoka Kipindini</translation>
+        <translation>Ondoka kipindini</translation>
     </message>
     <message>
         <source>Zoom</source>
@@ -1925,35 +1925,35 @@ chenye vipengele vya msingi kwa kutumia akaunti ya bure iliyojengewa ndani?</tra
     </message>
     <message>
         <source>File Transfer</source>
-        <translation>Uhamishaji wa Faili</translation>
+        <translation>Uhamishaji wa faili</translation>
     </message>
     <message>
         <source>Application Selection</source>
-        <translation>Uteuzi wa Programu</translation>
+        <translation>Uteuzi wa programu</translation>
     </message>
     <message>
         <source>Whiteboard</source>
-        <translation>Ubao Mweupe</translation>
+        <translation>Ubao mweupe</translation>
     </message>
     <message>
         <source>Participant List</source>
-        <translation>Orodha ya Washiriki</translation>
+        <translation>Orodha ya washiriki</translation>
     </message>
     <message>
         <source>End Session</source>
-        <translation>Maliza Kipindi</translation>
+        <translation>Maliza kipindi</translation>
     </message>
     <message>
         <source>Pause Transmission</source>
-        <translation>Sitisha Utumaji</translation>
+        <translation>Sitisha utumaji</translation>
     </message>
     <message>
         <source>Lock Session</source>
-        <translation>Funga Kipindi</translation>
+        <translation>Funga kipindi</translation>
     </message>
     <message>
         <source>Cancel Switch Presenter</source>
-        <translation>Ghairi Kubadilisha Mwasilishaji</translation>
+        <translation>Ghairi kubadilisha mwasilishaji</translation>
     </message>
     <message>
         <source>Recording</source>
@@ -1961,23 +1961,23 @@ chenye vipengele vya msingi kwa kutumia akaunti ya bure iliyojengewa ndani?</tra
     </message>
     <message>
         <source>Back Monitor</source>
-        <translation>Dirisha la Onyesho la Kukagua</translation>
+        <translation>Dirisha la onyesho la kukagua</translation>
     </message>
     <message>
         <source>Switch Presenter</source>
-        <translation>Badilisha Mwasilishaji</translation>
+        <translation>Badilisha mwasilishaji</translation>
     </message>
     <message>
         <source>Give Control</source>
-        <translation>Toa Udhibiti</translation>
+        <translation>Toa udhibiti</translation>
     </message>
     <message>
         <source>Presenter Name: &lt;presenter_name&gt;
 Your Name: &lt;screen_name&gt;
 Session ID: &lt;session_id&gt;</source>
-        <translation>Jina la Mwasilishaji: &lt;presenter_name&gt;
-Jina Lako: &lt;screen_name&gt;
-Kitambulisho cha Kipindi: &lt;session_id&gt;</translation>
+        <translation>Jina la mwasilishaji: &lt;presenter_name&gt;
+Jina lako: &lt;screen_name&gt;
+Kitambulisho cha kipindi: &lt;session_id&gt;</translation>
     </message>
     <message>
         <source>&lt;app_name&gt; is reconnecting.</source>
@@ -1994,7 +1994,7 @@ Kitambulisho cha Kipindi: &lt;session_id&gt;</translation>
     <message>
         <source>Session ID: &lt;session_key&gt; &lt;session_password_text&gt;
 Participants: &lt;viewers_count&gt;</source>
-        <translation>Kitambulisho cha Kipindi: &lt;session_key&gt; &lt;session_password_text&gt;
+        <translation>Kitambulisho cha kipindi: &lt;session_key&gt; &lt;session_password_text&gt;
 Washiriki: &lt;viewers_count&gt;</translation>
     </message>
     <message>
@@ -2104,7 +2104,7 @@ Si ukurasa wa wavuti na haitafunguliwa.</translation>
     </message>
     <message>
         <source>Session ID:</source>
-        <translation>Kitambulisho cha Kipindi:</translation>
+        <translation>Kitambulisho cha kipindi:</translation>
     </message>
     <message>
         <source>Please wait.</source>
@@ -2122,7 +2122,7 @@ mratibu atakapoanzisha kipindi.</translation>
     </message>
     <message>
         <source>Conference Call Information</source>
-        <translation>Maelezo ya Simu ya Mkutano</translation>
+        <translation>Maelezo ya simu ya mkutano</translation>
     </message>
     <message>
         <source>1 hour</source>
@@ -2155,7 +2155,7 @@ mratibu atakapoanzisha kipindi.</translation>
     <name>velmio::WhiteboardPanel</name>
     <message>
         <source>Whiteboard</source>
-        <translation>Ubao Mweupe</translation>
+        <translation>Ubao mweupe</translation>
     </message>
 </context>
 </TS>

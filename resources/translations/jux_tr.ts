@@ -1198,7 +1198,7 @@ Lütfen İnternet&apos;e bağlanmak veya Windows&apos;da oturum açmak için kul
     </message>
     <message>
         <source>Yes, give remote control</source>
-        <translation>Evet, uzaktan kontrol ver</translation>
+        <translation>Evet, uzaktan kontrolü ver</translation>
     </message>
     <message>
         <source>Cancel</source>

@@ -207,6 +207,7 @@ TEST(TranslationFiles, WordsNativeReadersCorrected) {
         {"pl", "Your Name", "nazwa", "imię"},
         {"tw", "Your Name", "名稱", "姓名"},
         {"tw", "Please enter your name.", "名稱", "姓名"},
+        {"pl", "Please enter your name.", "nazwę", "imię"},
     };
     int seen = 0;
     for (const Case& c : cases)
@@ -225,7 +226,7 @@ TEST(TranslationFiles, WordsNativeReadersCorrected) {
                 }
             }
         }
-    EXPECT_EQ(seen, 5) << "each text, and the session information's line for two of them";
+    EXPECT_EQ(seen, 6) << "each text, and the session information's line for two of them";
 }
 
 // The button that applies the presenter's scale is a verb ("set", "apply"): read as the
@@ -246,8 +247,30 @@ TEST(TranslationFiles, TheScalesSetButtonIsNotCalledSettings) {
     }
 }
 
+// A language asks with one form of question mark: Japanese wrote "?" eleven times and "？"
+// once. The ASCII sign, the full-width one and the Arabic one are told apart.
+TEST(TranslationFiles, ALanguageAsksWithOneQuestionMark) {
+    const QString forms = QStringLiteral("?\uFF1F\u061F");
+    for (const TsFile& file : files()) {
+        QMap<QChar, QString> firstUse; // each form, and a text it stands in
+        for (const TsMessage& message : file.messages)
+            for (const QString& form : message.forms)
+                for (QChar c : form)
+                    if (forms.contains(c) && !firstUse.contains(c))
+                        firstUse.insert(c, form);
+        QStringList uses;
+        for (auto it = firstUse.constBegin(); it != firstUse.constEnd(); ++it)
+            uses << QString(it.key()) + QLatin1String(" in ") + QString::fromStdString(quoted(it.value()));
+        EXPECT_LE(firstUse.size(), 1) << file.code.toStdString() << ": "
+                                      << uses.join(QLatin1String("; ")).toStdString();
+    }
+}
+
 // Texts as native readers gave them: a button's tooltip that names what a click does, not
-// the state it leaves ("Zoom activé" told a viewer whose picture is fitted that zoom was on).
+// the state it leaves ("Zoom activé" told a viewer whose picture is fitted that zoom was on);
+// a user addressed without a gender where the language has one (Hebrew); a verb where a
+// button acts; sentence case where the language writes it (Swahili); the lounge's duration
+// joined by "and" (Arabic); a respectful plural (Hindi).
 TEST(TranslationFiles, TextsNativeReadersGave) {
     struct Case {
         const char* code;
@@ -256,21 +279,54 @@ TEST(TranslationFiles, TextsNativeReadersGave) {
         const char* translation;
     };
     const char* const toolbar = "velmio::SessionToolbarPanel";
+    const char* const organizer = "velmio::OrganizerSwitchRequestDialog";
+    const char* const remote = "velmio::RemoteControlRequestDialog";
     const Case cases[] = {
-        {"fr", toolbar, "Zoom On", "Activer le zoom"},    {"fr", toolbar, "Zoom Off", "Désactiver le zoom"},
-        {"es", toolbar, "Zoom On", "Activar zoom"},       {"es", toolbar, "Zoom Off", "Desactivar zoom"},
-        {"it", toolbar, "Zoom On", "Attiva zoom"},        {"it", toolbar, "Zoom Off", "Disattiva zoom"},
-        {"pt", toolbar, "Zoom On", "Ativar zoom"},        {"pt", toolbar, "Zoom Off", "Desativar zoom"},
-        {"ptp", toolbar, "Zoom On", "Ativar zoom"},       {"ptp", toolbar, "Zoom Off", "Desativar zoom"},
-        {"ro", toolbar, "Zoom On", "Activare zoom"},      {"ro", toolbar, "Zoom Off", "Dezactivare zoom"},
-        {"el", toolbar, "Zoom On", "Ενεργοποίηση ζουμ"},  {"el", toolbar, "Zoom Off", "Απενεργοποίηση ζουμ"},
-        {"lv", toolbar, "Zoom On", "Ieslēgt tālummaiņu"}, {"lv", toolbar, "Zoom Off", "Izslēgt tālummaiņu"},
-        {"mt", toolbar, "Zoom On", "Ixgħel iż-Zoom"},     {"mt", toolbar, "Zoom Off", "Itfi ż-Zoom"},
-        {"id", toolbar, "Zoom On", "Aktifkan Zoom"},      {"id", toolbar, "Zoom Off", "Nonaktifkan Zoom"},
-        {"ms", toolbar, "Zoom On", "Hidupkan Zum"},       {"ms", toolbar, "Zoom Off", "Matikan Zum"},
-        {"tr", toolbar, "Zoom On", "Yakınlaştırmayı Aç"}, {"tr", toolbar, "Zoom Off", "Yakınlaştırmayı Kapat"},
-        {"ca", toolbar, "Zoom On", "Activa el zoom"},     {"ca", toolbar, "Zoom Off", "Desactiva el zoom"},
-        {"sw", toolbar, "Zoom On", "Washa ukuzaji"},      {"sw", toolbar, "Zoom Off", "Zima ukuzaji"},
+        {"fr", toolbar, "Zoom On", "Activer le zoom"},
+        {"fr", toolbar, "Zoom Off", "Désactiver le zoom"},
+        {"es", toolbar, "Zoom On", "Activar zoom"},
+        {"es", toolbar, "Zoom Off", "Desactivar zoom"},
+        {"it", toolbar, "Zoom On", "Attiva zoom"},
+        {"it", toolbar, "Zoom Off", "Disattiva zoom"},
+        {"pt", toolbar, "Zoom On", "Ativar zoom"},
+        {"pt", toolbar, "Zoom Off", "Desativar zoom"},
+        {"ptp", toolbar, "Zoom On", "Ativar zoom"},
+        {"ptp", toolbar, "Zoom Off", "Desativar zoom"},
+        {"ro", toolbar, "Zoom On", "Activare zoom"},
+        {"ro", toolbar, "Zoom Off", "Dezactivare zoom"},
+        {"el", toolbar, "Zoom On", "Ενεργοποίηση ζουμ"},
+        {"el", toolbar, "Zoom Off", "Απενεργοποίηση ζουμ"},
+        {"lv", toolbar, "Zoom On", "Ieslēgt tālummaiņu"},
+        {"lv", toolbar, "Zoom Off", "Izslēgt tālummaiņu"},
+        {"mt", toolbar, "Zoom On", "Ixgħel iż-Zoom"},
+        {"mt", toolbar, "Zoom Off", "Itfi ż-Zoom"},
+        {"id", toolbar, "Zoom On", "Aktifkan Zoom"},
+        {"id", toolbar, "Zoom Off", "Nonaktifkan Zoom"},
+        {"ms", toolbar, "Zoom On", "Hidupkan Zum"},
+        {"ms", toolbar, "Zoom Off", "Matikan Zum"},
+        {"tr", toolbar, "Zoom On", "Yakınlaştırmayı Aç"},
+        {"tr", toolbar, "Zoom Off", "Yakınlaştırmayı Kapat"},
+        {"ca", toolbar, "Zoom On", "Activa el zoom"},
+        {"ca", toolbar, "Zoom Off", "Desactiva el zoom"},
+        {"sw", toolbar, "Zoom On", "Washa ukuzaji"},
+        {"sw", toolbar, "Zoom Off", "Zima ukuzaji"},
+        {"he", "ParticipantEventHandlers", "You are the new session organizer.", "תפקיד המארגן של הפגישה הועבר אליך."},
+        {"he", organizer,
+         "You are the presenter and the session organizer. When you quit, the session ends for all participants.",
+         "תפקידך בפגישה הוא מציג ומארגן. עזיבתך תסיים את הפגישה עבור כל המשתתפים."},
+        {"he", organizer,
+         "You are the session organizer. When you quit the session, you can end the session for all participants "
+         "or switch the organizer role to somebody else.",
+         "תפקידך בפגישה הוא מארגן. בעת עזיבת הפגישה, ניתן לסיים אותה עבור כל המשתתפים או להעביר את תפקיד המארגן "
+         "למישהו אחר."},
+        {"fa", remote, "Yes, give remote control", "بله، واگذاری کنترل از راه دور"},
+        {"sw", remote, "Yes, give remote control", "Ndiyo, mpe udhibiti wa mbali"},
+        {"tr", remote, "Yes, give remote control", "Evet, uzaktan kontrolü ver"},
+        {"sw", "velmio::JoinSessionWidget", "Your Name", "Jina lako"},
+        {"sw", "velmio::JoinSessionWidget", "Join Session", "Jiunge na kipindi"},
+        {"sw", toolbar, "Quit Session", "Ondoka kipindini"},
+        {"hi", organizer, "Organizer is quitting the session", "आयोजक सत्र छोड़ रहे हैं"},
+        {"ar", "velmio::WaitingLoungeDialog", "%1 %2", "%1 و%2"},
     };
     for (const Case& c : cases) {
         bool found = false;
