@@ -9,6 +9,14 @@
 //
 // The message is screen-like: runs of repeated pixels mixed with noisy stretches, so every
 // compressor finds something (about 2:1 for zlib) but not everything.
+//
+// "decode_bomb_30MiB" is the price of one packet that inflates far beyond its size: about
+// 31 KB of zlib (AES-128 on top) that inflate to 30 MiB, what a participant or a relay can
+// send to make its receiver work. "kept" decodes it with the packet codec into the message
+// of the packet before (a relay's buffer, kept from message to message), "new" into a new
+// message each time (the client, which hands each message on), and "fresh" is how the filter
+// inflated it before: into a fresh array per doubling from four times the input, each try
+// from the stream's start, then copied into a new message. The summary gives ms per packet.
 
 #include "BenchSummary.h"
 
@@ -16,9 +24,11 @@
 #include "session/wire/XPacketZipAes.h"
 
 #include <benchmark/benchmark.h>
+#include <libdeflate.h>
 #include <lzo1x.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -174,6 +184,63 @@ void decodeDirect(benchmark::State& state, int mode, size_t size) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(size));
 }
 
+constexpr int kBombBytes = 30 * 1024 * 1024;
+
+const Array<char>& bombPacket() {
+    static Array<char> packet;
+    if (packet.count == 0) {
+        std::vector<char> zeros(static_cast<size_t>(kBombBytes), 0);
+        zeros[0] = 0x7F;
+        codec(3).encode(zeros.data(), kBombBytes, &packet);
+    }
+    return packet;
+}
+
+void decodeBomb(benchmark::State& state, bool keepMessage) {
+    const Array<char>& encoded = bombPacket();
+    XPacketZipAes& packet = codec(3);
+    Array<char> kept;
+    for (auto _ : state) {
+        Array<char> fresh;
+        Array<char>& out = keepMessage ? kept : fresh;
+        packet.decode(encoded.data, encoded.count, &out);
+        benchmark::DoNotOptimize(out.data[0]);
+        if (out.count != kBombBytes)
+            state.SkipWithError("round trip failed");
+    }
+    state.counters["packet_bytes"] = encoded.count;
+}
+
+// The filter's way before: the decrypted stream into a fresh array per doubling, then into a
+// new message.
+void decodeBombFresh(benchmark::State& state) {
+    const Array<char>& encoded = bombPacket();
+    AES aes;
+    aes.makeKey(reinterpret_cast<const uint8_t*>(benchKey), 16, 16);
+    const int padding = encoded[5] & 0x1F;
+    Array<char> stream;
+    libdeflate_decompressor* inflater = libdeflate_alloc_decompressor();
+    for (auto _ : state) {
+        aes.decrypt(encoded.data + 8, encoded.count - 8, &stream);
+        stream.setCount(stream.count - padding);
+        int size = stream.count * 4;
+        size_t produced = 0;
+        Array<char> attempt;
+        for (;;) {
+            attempt.setCount(0);
+            attempt.setCount(size);
+            if (libdeflate_zlib_decompress(inflater, stream.data, static_cast<size_t>(stream.count), attempt.data,
+                                           static_cast<size_t>(size), &produced) == LIBDEFLATE_SUCCESS)
+                break;
+            size = std::min(size * 2, 32 * 1024 * 1024);
+        }
+        Array<char> out;
+        out.append(attempt.data, static_cast<int>(produced));
+        benchmark::DoNotOptimize(out.data[0]);
+    }
+    libdeflate_free_decompressor(inflater);
+}
+
 void printSummary(const BenchSummary& summary) {
     std::printf("\nCPU: %s\n", BenchSummary::cpuModel().c_str());
     std::printf("%-22s %12s %12s %10s\n", "case", "xpacket MB/s", "direct MB/s", "vs direct");
@@ -190,6 +257,15 @@ void printSummary(const BenchSummary& summary) {
         std::printf("%-22s %12.0f %12.0f %9.2fx\n", group.c_str(), mbps(oursTime), mbps(directTime),
                     oursTime / directTime);
     }
+    const BenchSummary::Cases cases = summary.cases();
+    const auto bomb = cases.find("decode_bomb_30MiB");
+    if (bomb != cases.end()) {
+        std::printf("\n%-22s %10s %10s\n", "one 30 MiB bomb", "ms/packet", "vs fresh");
+        const auto fresh = bomb->second.find("fresh");
+        for (const auto& [name, fastest] : bomb->second)
+            std::printf("%-22s %10.1f %9.3fx\n", name.c_str(), fastest->seconds * 1e3,
+                        fresh == bomb->second.end() ? 0.0 : fastest->seconds / fresh->second->seconds);
+    }
 }
 
 void registerAll() {
@@ -203,6 +279,9 @@ void registerAll() {
             benchmark::RegisterBenchmark(("decode" + suffix + "/direct").c_str(), decodeDirect, mode, size);
         }
     }
+    benchmark::RegisterBenchmark("decode_bomb_30MiB/kept", decodeBomb, true)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("decode_bomb_30MiB/new", decodeBomb, false)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("decode_bomb_30MiB/fresh", decodeBombFresh)->Unit(benchmark::kMillisecond);
 }
 
 } // namespace

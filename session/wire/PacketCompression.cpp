@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <new>
 
 namespace velmio {
 
@@ -58,43 +59,68 @@ struct Decompressor {
     ~Decompressor() { libdeflate_free_decompressor(decompressor); }
 };
 
-// First output size of a decompression: max(capacity, 4 x input), within [1, maxOutput].
-int firstOutputSize(const Array<char>& out, int inputLength, int maxOutput) {
+// Output room for a decompression straight into out: what out holds already, or four times
+// the input, within [1, maxOutput].
+int directOutputSize(const Array<char>& out, int inputLength, int maxOutput) {
     int64_t size = std::max<int64_t>(out.capacity, static_cast<int64_t>(inputLength) * 4);
     return static_cast<int>(std::clamp<int64_t>(size, 1, maxOutput));
 }
 
-// Doubles size within maxOutput; false when it already is the bound.
-bool growOutput(int& size, int maxOutput) {
-    if (size >= maxOutput)
-        return false;
-    size = static_cast<int>(std::min<int64_t>(static_cast<int64_t>(size) * 2, maxOutput));
-    return true;
+// Below this much room a decompression goes into the kept buffer and is copied at its size:
+// a small message's out would otherwise keep four times its room (and a message queued on
+// a channel counts by its storage).
+constexpr int64_t DirectFrom = 1 << 20;
+
+// The output room every decompression of this thread may use, sized once to the largest
+// bound asked for and kept: a stream that outgrows out's room is decompressed here once, at
+// the cost of what it inflates to, instead of into a fresh array for each doubling (each a
+// new mapping touched page by page, with the stream decompressed again from its start).
+// Only the pages a decompression writes become resident; they stay for the next one.
+char* keptOutput(int size) {
+    thread_local std::unique_ptr<char[]> kept;
+    thread_local int keptSize = 0;
+    if (keptSize < size) {
+        kept.reset(); // the old room first: never both at once
+        keptSize = 0;
+        kept.reset(new (std::nothrow) char[static_cast<size_t>(size)]);
+        if (!kept)
+            throw MemoryException();
+        keptSize = size;
+    }
+    return kept.get();
 }
 
 enum class Attempt { Done, TooSmall, Failed };
 
 // Decompresses whole into out with attempt(buffer, size, &produced), a decompressor that
-// wants all of its output room at once: a buffer found too small is doubled and the input
-// decompressed again from its start, so a stream costs at most about twice its
-// decompression, and never more room than maxOutput.
+// wants all of its output room at once. Large input first goes straight into out (room for
+// four times the input, or what out holds); what does not fit there, and small input, goes
+// into the thread's kept room of maxOutput bytes and is copied into out at its size. So a
+// stream is decompressed at most twice (the first try stops once out's room is full) and out
+// is allocated once, at most at the size of what it holds; nothing beyond maxOutput.
 template <class Decompress>
 bool decompressWhole(int length, Array<char>* out, int maxOutput, Decompress attempt) {
-    int size = firstOutputSize(*out, length, maxOutput);
-    for (;;) {
-        out->setCount(0); // a larger buffer copies nothing of the attempt before
-        out->setCount(size);
+    const int direct = directOutputSize(*out, length, maxOutput);
+    if (direct >= DirectFrom || direct <= out->capacity) {
+        out->setCount(0); // a larger buffer copies nothing
+        out->setCount(direct);
         size_t produced = 0;
-        const Attempt result = attempt(out->data, static_cast<size_t>(size), &produced);
+        const Attempt result = attempt(out->data, static_cast<size_t>(direct), &produced);
         if (result == Attempt::Done) {
             out->setCount(static_cast<int>(produced));
             return true;
         }
-        if (result == Attempt::Failed || !growOutput(size, maxOutput))
-            break; // damaged or truncated data, or beyond the bound
+        out->setCount(0);
+        if (result == Attempt::Failed || direct >= maxOutput)
+            return false; // damaged or truncated data, or beyond the bound
     }
+    char* room = keptOutput(maxOutput);
+    size_t produced = 0;
+    if (attempt(room, static_cast<size_t>(maxOutput), &produced) != Attempt::Done)
+        return false; // damaged, truncated, or beyond the bound
     out->setCount(0);
-    return false;
+    out->append(room, static_cast<int>(produced));
+    return true;
 }
 
 } // namespace

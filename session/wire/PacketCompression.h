@@ -5,8 +5,12 @@
 // Each returns true on success and leaves out empty (count 0) on failure; out is owned by the
 // caller and reused (its storage only grows). Decompression never produces more than
 // maxOutput bytes: a stream that would expand further (a compression bomb) fails once the
-// bound is reached, so memory stays bounded whatever arrives. Thread-safe: any number of
-// threads may call them at once. Allocation failure throws MemoryException.
+// bound is reached, so memory stays bounded whatever arrives. A stream costs about what it
+// inflates to: output that does not fit the room out offers goes into output room each
+// thread keeps (sized once to the largest bound asked for; only the pages written become
+// resident) and is copied into out at its size, never into a fresh array per doubling.
+// Thread-safe: any number of threads may call them at once. Allocation failure throws
+// MemoryException.
 
 #include "foundation/base/Array.h"
 
@@ -23,7 +27,9 @@ constexpr int kZlibDefaultLevel = -1;
 bool zlibCompressBuffer(const char* data, int length, Array<char>* out, int level);
 // The whole zlib stream in data, inflated into out. Fails on a damaged or truncated stream
 // and when the output would exceed maxOutput bytes. Bytes after the end of the stream are
-// ignored. The first output buffer is max(out's capacity, 4 x length), within the bound.
+// ignored. Output that fits max(out's capacity, 4 x length) bytes, when that is at least
+// 1 MiB or out holds that much already, is made in out directly; any other goes through the
+// thread's kept room.
 bool zlibUncompressBuffer(const char* data, int length, Array<char>* out, int maxOutput = kMaxDecompressedLength);
 bool zlibUncompressBuffer(const Array<char>& data, Array<char>* out, int maxOutput = kMaxDecompressedLength);
 

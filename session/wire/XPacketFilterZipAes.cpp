@@ -100,22 +100,10 @@ bool XPacketFilterZipAes::decode(const char* data, int length, Array<char>* out,
         out->append(plain, plainLength);
         return true;
     }
-    // A small message goes into a buffer kept from packet to packet, then is copied at its
-    // size: one that compresses well would otherwise cost several allocations while its
-    // output grows. A large one (a picture) starts in a buffer of four times its size
-    // anyway, and goes straight where it is wanted.
-    const bool direct = static_cast<int64_t>(plainLength) * 4 >= KeptUnpackedCapacity;
-    Array<char>* target = direct ? out : &m_unpacked;
-    const bool unpacked = zlib ? zlibUncompressBuffer(plain, plainLength, target)
-                               : lzoUncompressBuffer(plain, plainLength, target);
-    if (unpacked) {
-        if (!direct)
-            out->append(m_unpacked.data, m_unpacked.count);
-        if (zlib && aes && m_keepZlibStream)
-            m_zlibStream.append(plain, plainLength);
-    }
-    if (m_unpacked.capacity > KeptUnpackedCapacity)
-        m_unpacked.setCapacity(0); // a large picture's buffer is not kept
+    const bool unpacked = zlib ? zlibUncompressBuffer(plain, plainLength, out)
+                               : lzoUncompressBuffer(plain, plainLength, out);
+    if (unpacked && zlib && aes && m_keepZlibStream)
+        m_zlibStream.append(plain, plainLength);
     return unpacked;
 }
 

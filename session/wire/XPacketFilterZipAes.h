@@ -67,9 +67,6 @@ private:
     int m_mode = ModeLzo;
     AES m_aes;
     Array<char> m_scratch;
-    // Decompressed output before it is copied out; kept up to this capacity.
-    static constexpr int KeptUnpackedCapacity = 1 << 20;
-    Array<char> m_unpacked;
     bool m_keepZlibStream = false;
     Array<char> m_zlibStream;
 };
