@@ -351,7 +351,10 @@ int SessionCommunicator::receiveControlMessage(Array<char>* out) {
     auto message = m_control.takeReceived();
     if (!message || !out)
         return 0;
-    *out = message->data;
+    // Not copied: the caller takes the message's storage, and the storage it held goes back
+    // to the channel for a later message.
+    std::swap(*out, message->data);
+    m_control.reuse(std::move(message));
     return out->count;
 }
 

@@ -193,10 +193,12 @@ public:
     void sendBecomePresenterDenied(int code, const char* description);
 
     // --- The engines' channel threads ---
-    // The next received message of the channel (waiting up to 100 ms): copied into out, its
-    // length returned; 0 when none. Routed messages (code 40) are not among the control
-    // channel's: the driver hands them to its listener and file transfer alone. A screen
-    // message is not copied: out takes its storage.
+    // The next received message of the channel (waiting up to 100 ms): into out, its length
+    // returned; 0 when none. Routed messages (code 40) are not among the control
+    // channel's: the driver hands them to its listener and file transfer alone. Neither is
+    // copied: out takes the message's storage; a control message's channel takes the storage
+    // out held for a later message (storage goes round instead of being allocated per
+    // message).
     int receiveControlMessage(Array<char>* out);
     int receiveScreenMessage(Array<char>* out);
     // The channels themselves, for engines that queue their own messages (SessionChannel::send

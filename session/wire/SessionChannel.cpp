@@ -81,6 +81,10 @@ long long SessionChannel::receivedBytes() {
 }
 
 std::unique_ptr<SessionMessage> SessionChannel::readMessage() {
+    if (!m_pendingRead) {
+        MonitorLocker lock(m_receiveMonitor);
+        m_pendingRead = std::move(m_spare);
+    }
     if (!m_pendingRead)
         m_pendingRead = std::make_unique<SessionMessage>();
     try {
@@ -96,13 +100,15 @@ std::unique_ptr<SessionMessage> SessionChannel::readMessage() {
 }
 
 void SessionChannel::reuse(std::unique_ptr<SessionMessage> message) {
-    if (!message || m_pendingRead || message->data.capacity > KeptReadCapacity)
+    if (!message)
         return;
     message->data.setCount(0);
     message->compressed.setCapacity(0);
     message->compressedMode = -1;
     message->compressionFlag = 0;
-    m_pendingRead = std::move(message);
+    MonitorLocker lock(m_receiveMonitor);
+    if (!m_spare || m_spare->data.capacity < message->data.capacity)
+        m_spare = std::move(message);
 }
 
 void SessionChannel::sendBuffer() {
@@ -192,6 +198,7 @@ void SessionChannel::close() {
     }
     MonitorLocker lock(m_receiveMonitor);
     m_pendingRead.reset();
+    m_spare.reset();
     m_receiveList.clear();
     m_receiveBytes = 0;
 }

@@ -77,14 +77,13 @@ public:
     // XPacket::FormatException, NoConnectionException and the other SocketExceptions, which
     // mean the connection is lost.
     std::unique_ptr<SessionMessage> readMessage();
-    // Driver thread. Gives back a message readMessage returned that nobody keeps (a routed
-    // message, handled in full on the driver's thread): the next read fills its storage
-    // instead of allocating its own, so a flood of messages costs no allocation each. Kept
-    // only while no read is under way and when its storage is at most KeptReadCapacity
-    // bytes (a large picture's is freed). Null is ignored.
+    // Any thread. Gives back a message readMessage returned that its taker is done with (a
+    // routed message the driver handled in full, or one whose bytes the engine took): the
+    // next read fills its storage instead of allocating its own, so a flood of messages costs
+    // no allocation each, and a large one no fresh mapping touched page by page. One is kept,
+    // the larger when one is kept already (at most one message's bound, 32 MiB). Null is
+    // ignored.
     void reuse(std::unique_ptr<SessionMessage> message);
-    static constexpr int KeptReadCapacity = 64 * 1024;
-
     // Driver thread. Sends what the socket takes now, message after message in queue order;
     // true while output is still pending (the rest goes on the next call). Does nothing and
     // returns false while detached. Send errors raise the SocketExceptions of the socket
@@ -130,6 +129,7 @@ private:
     long long m_receiveBytes = 0; // under m_receiveMonitor
     std::atomic<long long> m_receiveLimit{0};
     std::unique_ptr<SessionMessage> m_pendingRead;
+    std::unique_ptr<SessionMessage> m_spare; // under m_receiveMonitor: reuse()'s
     PrefixedLog log{"SessionChannel: "};
     std::atomic<PollWakeup*> m_wakeup{nullptr};
     Array<char> m_outPacket;

@@ -148,6 +148,18 @@ public:
         Joined& joined = at(i);
         joined.codec->write(message.data(), static_cast<int>(message.size()));
     }
+    // Bytes as they are, on a joined connection: half a packet, or packets made ahead.
+    void sendRaw(int i, const std::string& bytes) {
+        sendAll(at(i).socket, bytes.data(), static_cast<int>(bytes.size()));
+    }
+    // The packet of a message whose zlib stream was made ahead (a flood costs the test only
+    // its encryption), in the connection's packet form.
+    std::string compressedPacket(int i, const Array<char>& message, const Array<char>& zlib) {
+        Array<char> packet;
+        at(i).codec->encodeCompressed(message.data, message.count, XPacketFilterZipAes::ModeZlibDefault,
+                                      XPacket::FlagZlib, zlib.data, zlib.count, &packet);
+        return toString(packet);
+    }
     // One message within ms; false when none came (or the connection ended).
     bool receive(int i, std::string* out, int ms = kPatience.count()) {
         Joined& joined = at(i);

@@ -163,9 +163,10 @@ TEST_F(Channel, ReadMessageCompletesPacketsThatArriveInPiecesAndDropsEmptyOnes) 
     EXPECT_THROW(channel.readMessage(), NoConnectionException);
 }
 
-// A message nobody keeps is given back: the next read fills its storage; a large one's
-// storage is not kept.
-TEST_F(Channel, AMessageGivenBackHoldsTheNextReadUnlessItIsLarge) {
+// A message nobody keeps is given back: the next read fills its storage, a large one's too
+// (a fresh one would be a new mapping touched page by page); of two given back the larger
+// is kept.
+TEST_F(Channel, AMessageGivenBackHoldsTheNextRead) {
     attach(SocketPair::local());
     auto next = [&] {
         std::unique_ptr<SessionMessage> got;
@@ -186,18 +187,22 @@ TEST_F(Channel, AMessageGivenBackHoldsTheNextReadUnlessItIsLarge) {
     EXPECT_EQ(second, toString(got->data));
     EXPECT_EQ(storage, got->data.data);
 
-    const std::string large = "\x26" + std::string(SessionChannel::KeptReadCapacity + 1, 'c');
+    const std::string large = "\x26" + std::string(4 << 20, 'c');
     peer->write(large);
     channel.reuse(std::move(got));
     got = next();
     ASSERT_NE(nullptr, got);
     EXPECT_EQ(large, toString(got->data));
+    const char* largeStorage = got->data.data;
+    auto small = std::make_unique<SessionMessage>();
+    small->data.setCount(10);
     channel.reuse(std::move(got));
+    channel.reuse(std::move(small)); // smaller than the one kept: freed
     peer->write(second);
     got = next();
     ASSERT_NE(nullptr, got);
     EXPECT_EQ(second, toString(got->data));
-    EXPECT_LE(got->data.capacity, SessionChannel::KeptReadCapacity);
+    EXPECT_EQ(largeStorage, got->data.data);
 }
 
 TEST_F(Channel, TakeReceivedWaitsBrieflyAndWakesForANewMessage) {

@@ -17,16 +17,22 @@
 #include "session/driver/SessionCommunicator.h"
 #include "session/recorder/NullSessionRecorder.h"
 #include "session/wire/ControlMessage.h"
+#include "session/wire/PacketCompression.h"
 #include "session/wire/RoutedMessage.h"
 #include "session/wire/RoutedXml.h"
 #include "session/wire/SessionCodes.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
+#include <sstream>
 #include <thread>
 
 using namespace velmio;
@@ -504,4 +510,83 @@ TEST_F(Driver, UntakenScreenDataIsBoundedWithoutStallingControlOrLosingAny) {
         EXPECT_LT(driver->screen().receivedBytes(), limit + 2 * kPartBytes);
     }
     EXPECT_EQ(0, driver->screen().receivedBytes());
+}
+
+namespace {
+
+// Minor page faults so far (fresh memory touched) of this process's thread with that name;
+// -1 when there is none. Fields 10 and on of /proc/self/task/<id>/stat, after the name in
+// parentheses: state is field 3, minflt field 10.
+long long threadFaults(const std::string& name) {
+    std::error_code error;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task", error)) {
+        std::ifstream comm(task.path() / "comm");
+        std::string taskName;
+        std::getline(comm, taskName);
+        if (taskName != name)
+            continue;
+        std::ifstream stat(task.path() / "stat");
+        std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+        const size_t close = text.rfind(')');
+        if (close == std::string::npos)
+            return -1;
+        std::istringstream fields(text.substr(close + 1));
+        std::string field;
+        for (int i = 3; i <= 10 && fields >> field; ++i) {
+        }
+        return std::atoll(field.c_str());
+    }
+    return -1;
+}
+
+} // namespace
+
+// A relay sends control messages of 31 KB that inflate to 32 MiB each (a code nobody acts
+// on) while an engine takes what arrives. Each costs what it inflates to: once the first few
+// have passed, one at a time they cost the driver no fresh memory (a fresh 32 MiB is 8192
+// pages touched), and a burst of twenty followed by a ping on each channel leaves both pings
+// answered.
+TEST_F(Driver, CompressedControlMessagesCostWhatTheyInflateTo) {
+    start();
+    created();
+    std::atomic<bool> taking{true};
+    std::atomic<int> taken{0};
+    std::thread engine([&] {
+        Array<char> out;
+        while (taking.load())
+            if (driver->receiveControlMessage(&out) > 0 && static_cast<uint8_t>(out[0]) == 0x7F)
+                ++taken;
+    });
+    Array<char> message;
+    message.setCount(32 * 1024 * 1024 - 64);
+    std::fill(message.begin(), message.end(), 0);
+    message[0] = 0x7F; // no such control code
+    Array<char> zlib;
+    ASSERT_TRUE(zlibCompressBuffer(message.data, message.count, &zlib, kZlibDefaultLevel));
+    const std::string bomb = relay.compressedPacket(0, message, zlib);
+    long long faults = 0;
+    for (int i = 0; i < 12; ++i) {
+        if (i == 4)
+            faults = threadFaults("session");
+        relay.sendRaw(0, bomb);
+        ASSERT_TRUE(waitUntil([&] { return taken.load() == i + 1; }));
+    }
+    EXPECT_LT(threadFaults("session") - faults, 1024) << "pages of fresh memory the driver touched for 8 messages";
+
+    const auto ping = ControlMessage::makePing(ControlCode::REQ_CONTROL_PING, "20240102030405");
+    Array<char> pingPacket;
+    relay.at(0).codec->encode(ping->data.data, ping->data.count, &pingPacket);
+    std::thread sender([&] {
+        for (int i = 12; i < 32; ++i)
+            relay.sendRaw(0, bomb);
+        relay.sendRaw(0, toString(pingPacket));
+    });
+    relay.send(1, bytes(ControlMessage::makePing(ScreenCode::REQ_SCREEN_PING, "20240102030406")));
+    std::string pong;
+    EXPECT_TRUE(relay.receiveCode(1, ScreenCode::RESP_SCREEN_PONG, &pong));
+    EXPECT_TRUE(relay.receiveCode(0, ControlCode::RESP_CONTROL_PONG, &pong));
+    sender.join();
+    EXPECT_TRUE(waitUntil([&] { return taken.load() == 32; }));
+    taking.store(false);
+    engine.join();
 }
