@@ -9,6 +9,7 @@
 #include "session/wire/ZlibStripeCompressor.h"
 
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <string>
@@ -59,10 +60,35 @@ Array<char> striped(const std::string& data, int stripe, int level) {
     return stream;
 }
 
+// What a strict peer demands of a stream: zlib's own inflate reads it to its end (the header
+// and the Adler-32 of the whole message checked), nothing follows it, and it holds the message.
+::testing::AssertionResult strictStreamOf(const Array<char>& stream, const std::string& message) {
+    z_stream inflater{};
+    if (inflateInit(&inflater) != Z_OK)
+        return ::testing::AssertionFailure() << "no inflate stream";
+    std::string out(message.size() + 1, '\0');
+    inflater.next_in = reinterpret_cast<Bytef*>(stream.data);
+    inflater.avail_in = static_cast<uInt>(stream.count);
+    inflater.next_out = reinterpret_cast<Bytef*>(out.data());
+    inflater.avail_out = static_cast<uInt>(out.size());
+    const int result = inflate(&inflater, Z_FINISH);
+    const uLong made = inflater.total_out;
+    const uInt left = inflater.avail_in;
+    inflateEnd(&inflater);
+    if (result != Z_STREAM_END)
+        return ::testing::AssertionFailure() << "inflate ended with " << result;
+    if (left != 0)
+        return ::testing::AssertionFailure() << left << " bytes after the stream's end";
+    out.resize(made);
+    if (out != message)
+        return ::testing::AssertionFailure() << "another message (" << made << " bytes)";
+    return ::testing::AssertionSuccess();
+}
+
 } // namespace
 
-// However the message is cut, the stripes make a zlib stream of it that inflate reads, hardly
-// longer than one pass gives.
+// However the message is cut, the stripes make a zlib stream of it that our reader and zlib's
+// own strict inflate read, hardly longer than one pass gives.
 TEST(ZlibStripeCompressor, StripesMakeOneStreamOfTheMessage) {
     const std::string data = screenLike(300000, 7);
     for (int level : {kZlibDefaultLevel, 1, 9}) {
@@ -74,6 +100,7 @@ TEST(ZlibStripeCompressor, StripesMakeOneStreamOfTheMessage) {
             Array<char> back;
             ASSERT_TRUE(zlibUncompressBuffer(stream, &back));
             EXPECT_EQ(toString(back), data);
+            EXPECT_TRUE(strictStreamOf(stream, data));
             EXPECT_LE(stream.count, oneShot.count + oneShot.count / 50 + 16 * (int(data.size()) / stripe + 1));
         }
     }
@@ -85,9 +112,11 @@ TEST(ZlibStripeCompressor, StripesMakeOneStreamOfTheMessage) {
         c = static_cast<char>(seed >> 24);
     }
     for (const std::string& edge : {std::string(), data.substr(0, 65536), noise}) {
+        const Array<char> stream = striped(edge, 32768, kZlibDefaultLevel);
         Array<char> back;
-        ASSERT_TRUE(zlibUncompressBuffer(striped(edge, 32768, kZlibDefaultLevel), &back));
+        ASSERT_TRUE(zlibUncompressBuffer(stream, &back));
         EXPECT_EQ(toString(back), edge);
+        EXPECT_TRUE(strictStreamOf(stream, edge));
     }
 }
 
