@@ -144,7 +144,10 @@ void Relay::readMessages(RelayConnection& connection, int64_t now) {
             if (state != RelayConnection::AwaitJoinRequest && state != RelayConnection::AwaitJoinDetails &&
                 state != RelayConnection::Joined)
                 return;
-            if (!connection.nextMessage(m_message, maxBodyOf(connection), now))
+            RelayConnection::Received received;
+            const bool joined = state == RelayConnection::Joined;
+            if (!connection.nextMessage(m_message, maxBodyOf(connection), now, &received,
+                                        joined ? &RelayRouter::routesByCode : nullptr, &m_stream))
                 return;
             if (state == RelayConnection::AwaitJoinRequest) {
                 onJoinRequest(connection, m_message, now);
@@ -157,7 +160,8 @@ void Relay::readMessages(RelayConnection& connection, int64_t now) {
                     connection.closeNow(); // replaced by a newer join of the same channel
                     return;
                 }
-                m_router->route(*session, *participant, connection, m_message, now);
+                m_router->route(*session, *participant, connection, m_message, now,
+                                received.streamed ? &m_stream : nullptr);
             }
         }
     } catch (const Exception&) {
@@ -335,8 +339,6 @@ void Relay::onJoinDetails(RelayConnection& connection, const Array<char>& messag
     reply(connection, text);
     filter.setKey(channelKey.data, channelKey.count);
     filter.setMode(m_options.relayCompression);
-    // A screen connection's frames pass on in the zlib stream their presenter made.
-    filter.setKeepZlibStream(channel == 1);
 
     connection.state = RelayConnection::Joined;
     connection.partyId = participant->id;

@@ -86,7 +86,9 @@ public:
     void sendTo(Participant& to, int channel, const char* data, int length);
     // The same to every announced participant of the session but exceptId. The message is
     // compressed once and encrypted for each receiver.
-    // zlibStream (may be null or empty): the zlib stream the message arrived as, passed on.
+    // zlibStream (may be null or empty): the zlib stream the message arrived as, passed on;
+    // data may then hold only the first bytes of its message: the stream is the message
+    // (SharedMessage).
     void sendToAll(SessionRecord& session, int channel, const char* data, int length, int exceptId,
                    const Array<char>* zlibStream = nullptr);
     // Removes a participant now: both connections closed after their output, 61 to the others
@@ -152,6 +154,7 @@ private:
     Array<char> m_scratch;     // what one receive reads into
     std::vector<std::unique_ptr<RelayConnection>> m_connections;
     Array<char> m_message;
+    Array<char> m_stream; // the zlib stream of a message that passes on as it arrived
     Stats m_stats;
     PrefixedLog log{"RELAY: "};
 };

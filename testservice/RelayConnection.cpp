@@ -2,6 +2,7 @@
 
 #include "foundation/base/ByteReader.h"
 #include "foundation/net/Socket.h"
+#include "session/wire/PacketCompression.h"
 #include "testservice/SharedMessage.h"
 
 #include <sys/socket.h>
@@ -103,7 +104,8 @@ int RelayConnection::takeByte() {
     return byte;
 }
 
-bool RelayConnection::nextMessage(Array<char>& out, int maxBody, int64_t now) {
+bool RelayConnection::nextMessage(Array<char>& out, int maxBody, int64_t now, Received* received, CodeRoutes byCode,
+                                  Array<char>* stream) {
     int available = m_input.count - m_inputOffset;
     if (available < XPacket::HeaderLength)
         return false;
@@ -117,7 +119,28 @@ bool RelayConnection::nextMessage(Array<char>& out, int maxBody, int64_t now) {
     m_inputOffset += total; // consumed whether it decodes or not
     const bool emptied = m_inputOffset == m_input.count;
     m_partialSince = emptied ? 0 : now; // else the next packet is on its way
-    m_codec.decode(start, total, &out);
+    Received made;
+    bool decoded = false;
+    // A zlib body passed on as it arrived: only its first byte (the code) is inflated here.
+    XPacketFilterZipAes& filter = m_codec.zipAes();
+    if (byCode && stream && state == Joined && (header.flags & XPacket::FlagZlib) && header.plainPrefix == 0 &&
+        m_codec.filter() == &filter) {
+        const char* body = start + XPacket::HeaderLength;
+        const int length = static_cast<int>(header.bodyLength);
+        if (!filter.decrypt(body, length, header.flags, stream) ||
+            !zlibInflateHead(stream->data, stream->count, &out, 1))
+            throw XPacket::FormatException();
+        decoded = true;
+        if (out.count > 0 && byCode(channelType, static_cast<uint8_t>(out[0]))) {
+            made.streamed = true;
+        } else if (!zlibUncompressBuffer(*stream, &out)) { // the owner needs all of it
+            throw XPacket::FormatException();
+        }
+    }
+    if (!decoded)
+        m_codec.decode(start, total, &out);
+    if (received)
+        *received = made;
     if (emptied) {
         m_inputOffset = 0;
         resizeInput(0); // nothing held between packets
@@ -136,8 +159,9 @@ void RelayConnection::send(SharedMessage& message) {
     if (state == Closing || state == Dead)
         return;
     const int length = message.length();
-    if (length <= 0 || m_codec.plainPrefix() != 0 || length > XPacket::MaxMessageLength ||
-        m_codec.filter() != &m_codec.zipAes()) {
+    const bool streamed = message.isStreamed();
+    if (!streamed && (length <= 0 || m_codec.plainPrefix() != 0 || length > XPacket::MaxMessageLength ||
+                      m_codec.filter() != &m_codec.zipAes())) {
         send(message.data(), length); // not the relay's usual framing: the codec's own way
         return;
     }
@@ -148,6 +172,8 @@ void RelayConnection::send(SharedMessage& message) {
     // The packet as XPacket::encode lays it out with no plain prefix.
     const char* packetBody = flags ? m_filtered.data : message.data();
     int packetBodyLength = flags ? m_filtered.count : length;
+    if (packetBodyLength > XPacket::MaxBodyLength)
+        return; // nobody could read it
     m_packet.setCount(0);
     if (m_packet.capacity < XPacket::HeaderLength + packetBodyLength)
         m_packet.setCapacity(XPacket::HeaderLength + packetBodyLength);

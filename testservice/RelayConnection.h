@@ -11,6 +11,10 @@
 // the owner can close a connection whose packet stalls. Writing never waits (OutputQueue).
 // The owner (Relay) decides what a message means and who gives way when the budget is full.
 //
+// A screen connection may take a zlib body without a plain prefix as it arrived (decrypted)
+// and inflate only its first byte, the code that routes it, when the owner says the code
+// needs no more: the body then passes on as that stream.
+//
 // Used by the service thread only. The destructor closes the socket.
 
 #include "foundation/base/Array.h"
@@ -48,6 +52,16 @@ public:
     // The most the input buffer grows by at once.
     static constexpr int MaxGrowthStep = 1024 * 1024;
 
+    // What nextMessage made of a packet besides the message.
+    struct Received {
+        // The message holds only the body's first byte; the stream nextMessage was given
+        // holds the whole body as the zlib stream it arrived as (decrypted).
+        bool streamed = false;
+    };
+    // Whether the owner routes a message with this code by the code alone, passing the body
+    // on as it arrived.
+    using CodeRoutes = bool (*)(int channelType, int code);
+
     // budget (not owned) must outlive the connection.
     RelayConnection(int handle, int64_t now, InputBudget& budget);
     ~RelayConnection();
@@ -75,9 +89,13 @@ public:
     int takeByte();
     // Cuts the next whole packet out of the buffer and decodes it into out. False when no
     // whole packet is there yet. Throws XPacket::FormatException for a bad header, a body
-    // above maxBody or a body that does not decode.
-    // now starts the clock of the next packet when some of it is already there.
-    bool nextMessage(Array<char>& out, int maxBody, int64_t now);
+    // above maxBody or a body that does not decode (or inflates beyond its bound).
+    // now starts the clock of the next packet when some of it is already there. With
+    // byCode (may be null), a joined connection's zlib body without a plain prefix whose
+    // first byte byCode accepts is not inflated further (Received::streamed): stream then
+    // holds the body as it arrived (decrypted). stream may be null only without byCode.
+    bool nextMessage(Array<char>& out, int maxBody, int64_t now, Received* received = nullptr,
+                     CodeRoutes byCode = nullptr, Array<char>* stream = nullptr);
 
     // Encodes one message with the codec as it stands and queues the packet.
     void send(const char* data, int length);

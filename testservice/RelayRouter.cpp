@@ -60,14 +60,19 @@ int RelayRouter::takeRequester(SessionRecord& session, std::deque<int>& queue) {
     return 0;
 }
 
+bool RelayRouter::routesByCode(int channelType, int code) {
+    return channelType == 1 && code != ScreenCode::REQ_SCREEN_PING && code != ScreenCode::REQ_FULL_SCREEN &&
+           code != ScreenCode::REQ_SCREEN_UPDATE;
+}
+
 void RelayRouter::route(SessionRecord& session, Participant& sender, RelayConnection& connection,
-                        const Array<char>& message, int64_t now) {
+                        const Array<char>& message, int64_t now, const Array<char>* stream) {
     if (message.count <= 0)
         return;
     if (connection.channelType == 0)
         control(session, sender, message, now);
     else
-        screen(session, sender, connection, message);
+        screen(session, sender, message, stream);
 }
 
 void RelayRouter::control(SessionRecord& session, Participant& sender, const Array<char>& message, int64_t now) {
@@ -350,8 +355,8 @@ void RelayRouter::routed(SessionRecord& session, Participant& sender, const Arra
     }
 }
 
-void RelayRouter::screen(SessionRecord& session, Participant& sender, RelayConnection& connection,
-                         const Array<char>& message) {
+void RelayRouter::screen(SessionRecord& session, Participant& sender, const Array<char>& message,
+                         const Array<char>* stream) {
     int code = static_cast<uint8_t>(message[0]);
     if (code == ScreenCode::REQ_SCREEN_PING) {
         m_scratch = message;
@@ -387,8 +392,7 @@ void RelayRouter::screen(SessionRecord& session, Participant& sender, RelayConne
             drop();
             return;
         }
-        m_relay.sendToAll(session, 1, message.data, message.count, sender.id,
-                          &connection.codec().zipAes().zlibStream());
+        m_relay.sendToAll(session, 1, message.data, message.count, sender.id, stream);
         return;
     default:
         drop();

@@ -23,13 +23,18 @@ class RelayRouter {
 public:
     explicit RelayRouter(Relay& relay) : m_relay(relay) {}
 
+    // stream (null: none): the zlib stream the message arrived as, when the message holds
+    // only the first bytes of it (routesByCode); it passes on as it is.
     void route(SessionRecord& session, Participant& sender, RelayConnection& connection, const Array<char>& message,
-               int64_t now);
+               int64_t now, const Array<char>* stream = nullptr);
+    // Whether a message of this code on this channel (0 control, 1 screen) is routed by its
+    // code alone, its body passed on as it arrived: a screen message that is neither a ping
+    // nor a request (the relay answers or re-encodes those).
+    static bool routesByCode(int channelType, int code);
 
 private:
     void control(SessionRecord& session, Participant& sender, const Array<char>& message, int64_t now);
-    // connection: the sender's screen connection (its frames pass on as they arrived).
-    void screen(SessionRecord& session, Participant& sender, RelayConnection& connection, const Array<char>& message);
+    void screen(SessionRecord& session, Participant& sender, const Array<char>& message, const Array<char>* stream);
     void routed(SessionRecord& session, Participant& sender, const Array<char>& message);
     void presenterSwitch(SessionRecord& session, Participant& sender, const Array<char>& message);
     // Sends to the participant with that id when it is announced; false (and counted as

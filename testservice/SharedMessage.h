@@ -8,7 +8,8 @@
 //
 // A message that arrived as a zlib stream (a presenter's frame) may carry that stream: it then
 // leaves as that stream whatever the mode, so the relay neither compresses it again nor makes
-// the receivers decompress another format.
+// the receivers decompress another format. The relay inflates no more of such a message than
+// routes it, so its data may be only its first bytes: the stream is the message.
 //
 // The message bytes are not copied: they must stay valid while the SharedMessage is used.
 // Used by the service thread only.
@@ -30,6 +31,8 @@ public:
         m_stream = stream;
         m_streamLength = stream ? length : 0;
     }
+    // Whether it carries a stream: then the stream, not data(), is what every receiver gets.
+    bool isStreamed() const { return m_streamLength > 0; }
 
     // The body to encrypt for a connection of this filter mode: sets body and bodyLength and
     // returns the compression flag (0: the message itself).

@@ -53,6 +53,16 @@ struct Deflater {
     }
 };
 
+// One inflate stream per thread for the heads of streams, reset for every one.
+struct Inflater {
+    z_stream stream{};
+    bool ready = inflateInit(&stream) == Z_OK;
+    ~Inflater() {
+        if (ready)
+            inflateEnd(&stream);
+    }
+};
+
 // One decompressor per thread: it holds no state between calls, only its tables.
 struct Decompressor {
     libdeflate_decompressor* decompressor = libdeflate_alloc_decompressor();
@@ -172,6 +182,30 @@ bool zlibUncompressBuffer(const char* data, int length, Array<char>* out, int ma
 
 bool zlibUncompressBuffer(const Array<char>& data, Array<char>* out, int maxOutput) {
     return zlibUncompressBuffer(data.data, data.count, out, maxOutput);
+}
+
+bool zlibInflateHead(const char* data, int length, Array<char>* out, int headBytes) {
+    out->setCount(0);
+    if (!data || length <= 0 || headBytes <= 0)
+        return false;
+    thread_local Inflater inflater;
+    if (!inflater.ready || inflateReset(&inflater.stream) != Z_OK)
+        return false;
+    out->setCount(headBytes);
+    z_stream& stream = inflater.stream;
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data));
+    stream.avail_in = static_cast<uInt>(length);
+    stream.next_out = reinterpret_cast<Bytef*>(out->data);
+    stream.avail_out = static_cast<uInt>(headBytes);
+    // inflate returns once the output room is full or the input is used up.
+    const int result = inflate(&stream, Z_SYNC_FLUSH);
+    const int made = headBytes - static_cast<int>(stream.avail_out);
+    if (result == Z_STREAM_END || (result == Z_OK && made == headBytes)) {
+        out->setCount(made);
+        return true;
+    }
+    out->setCount(0);
+    return false;
 }
 
 bool lzoCompressBuffer(const char* data, int length, Array<char>* out) {

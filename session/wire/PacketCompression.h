@@ -32,6 +32,12 @@ bool zlibCompressBuffer(const char* data, int length, Array<char>* out, int leve
 // thread's kept room.
 bool zlibUncompressBuffer(const char* data, int length, Array<char>* out, int maxOutput = kMaxDecompressedLength);
 bool zlibUncompressBuffer(const Array<char>& data, Array<char>* out, int maxOutput = kMaxDecompressedLength);
+// The first bytes of the zlib stream in data, at most headBytes (>= 1), inflated into out:
+// the cost follows the input and headBytes, whatever the whole stream inflates to. True when
+// out holds headBytes of output, or the whole output when the stream ends before (then read
+// to its end, checksum included). Fails on a damaged stream and on one that ends before it
+// gives headBytes or its end.
+bool zlibInflateHead(const char* data, int length, Array<char>* out, int headBytes);
 
 // LZO1X-1 block of data into out (out is sized length + length / 16 + 67, LZO's worst case).
 // The LZO library is initialised once per process; a failed initialisation fails here.

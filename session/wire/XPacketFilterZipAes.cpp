@@ -66,45 +66,53 @@ int XPacketFilterZipAes::encode(const char* data, int length, Array<char>* out) 
     return encrypt(data, length, 0, out);
 }
 
-bool XPacketFilterZipAes::decode(const char* data, int length, Array<char>* out, uint8_t flags) {
+bool XPacketFilterZipAes::decrypt(const char* data, int length, uint8_t flags, Array<char>* out) {
     out->setCount(0);
-    m_zlibStream.setCount(0);
     if (length < 0 || (!data && length > 0))
         return false;
-    int padding = flags & XPacket::PaddingMask;
-    bool aes = (flags & XPacket::FlagAes) != 0;
-    bool zlib = (flags & XPacket::FlagZlib) != 0;
-    bool lzo = (flags & XPacket::FlagLzo) != 0;
-    if ((zlib && lzo) || padding > 15 || (padding && !aes))
+    const int padding = flags & XPacket::PaddingMask;
+    if (padding > 15)
         return false;
+    if (!(flags & XPacket::FlagAes)) {
+        if (padding)
+            return false;
+        out->append(data, length);
+        return true;
+    }
+    if (!m_aes.hasKey() || length % 16 != 0 || padding > length)
+        return false;
+    try {
+        m_aes.decrypt(data, length, out);
+    } catch (const velmio::FormatException&) {
+        out->setCount(0);
+        return false;
+    }
+    out->setCount(length - padding);
+    return true;
+}
+
+bool XPacketFilterZipAes::decode(const char* data, int length, Array<char>* out, uint8_t flags) {
+    out->setCount(0);
+    if (length < 0 || (!data && length > 0))
+        return false;
+    const bool zlib = (flags & XPacket::FlagZlib) != 0;
+    const bool lzo = (flags & XPacket::FlagLzo) != 0;
+    if (zlib && lzo)
+        return false;
+    if (!zlib && !lzo)
+        return decrypt(data, length, flags, out);
 
     const char* plain = data;
     int plainLength = length;
-    if (aes) {
-        if (!m_aes.hasKey() || length % 16 != 0 || padding > length)
+    if (flags & XPacket::FlagAes) {
+        if (!decrypt(data, length, flags, &m_scratch))
             return false;
-        Array<char>* target = zlib || lzo ? &m_scratch : out;
-        try {
-            m_aes.decrypt(data, length, target);
-        } catch (const velmio::FormatException&) {
-            out->setCount(0);
-            return false;
-        }
-        target->setCount(length - padding);
-        if (target == out)
-            return true;
         plain = m_scratch.data;
         plainLength = m_scratch.count;
+    } else if (flags & XPacket::PaddingMask) {
+        return false; // padding without AES
     }
-    if (!zlib && !lzo) {
-        out->append(plain, plainLength);
-        return true;
-    }
-    const bool unpacked = zlib ? zlibUncompressBuffer(plain, plainLength, out)
-                               : lzoUncompressBuffer(plain, plainLength, out);
-    if (unpacked && zlib && aes && m_keepZlibStream)
-        m_zlibStream.append(plain, plainLength);
-    return unpacked;
+    return zlib ? zlibUncompressBuffer(plain, plainLength, out) : lzoUncompressBuffer(plain, plainLength, out);
 }
 
 } // namespace velmio

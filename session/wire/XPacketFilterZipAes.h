@@ -53,22 +53,17 @@ public:
     void setKey(const char* key, int length);
     const AES& cipher() const { return m_aes; }
 
-    // For a relay that passes a sender's compressed messages on: while on, decode() keeps the
-    // zlib stream of an encrypted zlib packet (as it arrived, decrypted) in zlibStream(),
-    // which is empty after any other packet. Off by default: nothing is kept.
-    void setKeepZlibStream(bool on) {
-        m_keepZlibStream = on;
-        m_zlibStream.setCapacity(0);
-    }
-    const Array<char>& zlibStream() const { return m_zlibStream; }
+    // The AES step of decode() alone: data decrypted into out (the padding the flags count
+    // dropped); without the AES flag a copy. False, with out empty, for flags or data decode()
+    // would refuse for the AES step. For a relay that passes a compressed body on as it
+    // arrived.
+    bool decrypt(const char* data, int length, uint8_t flags, Array<char>* out);
 
 private:
     bool m_aesEnabled = true;
     int m_mode = ModeLzo;
     AES m_aes;
     Array<char> m_scratch;
-    bool m_keepZlibStream = false;
-    Array<char> m_zlibStream;
 };
 
 } // namespace velmio

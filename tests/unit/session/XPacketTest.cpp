@@ -230,6 +230,40 @@ TEST(XPacket, TruncatedCompressedStreamsAreRefused) {
     EXPECT_EQ(text, toString(out));
 }
 
+// The head of a stream: the first bytes only, whatever the stream inflates to; a stream
+// shorter than the head is read to its end. Damage before the head is refused.
+TEST(XPacket, TheHeadOfAStreamIsInflatedAlone) {
+    const std::string bomb = zlibOfZeros(32u << 20);
+    std::string text = compressibleBytes(5000);
+    Array<char> z;
+    ASSERT_TRUE(zlibCompressBuffer(text.data(), int(text.size()), &z, 6));
+    std::string damaged = toString(z);
+    damaged[2] = char(damaged[2] | 0x06); // the first block's type: the reserved one
+    std::string checksum = toString(z);
+    checksum.back() = char(checksum.back() ^ 1);
+    const std::string tiny = zlibOfZeros(3);
+    struct Case {
+        const char* what;
+        std::string stream;
+        int head;
+        bool ok;
+        std::string expected;
+    } cases[] = {
+        {"a bomb's first byte", bomb, 1, true, std::string(1, '\0')},
+        {"text's first 100 bytes", toString(z), 100, true, text.substr(0, 100)},
+        {"a stream shorter than the head", tiny, 16, true, std::string(3, '\0')},
+        {"a stream shorter than the head with a wrong checksum", checksum, 10000, false, ""},
+        {"a reserved block type", damaged, 1, false, ""},
+        {"cut before the head", toString(z).substr(0, 6), 100, false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Array<char> out;
+        EXPECT_EQ(c.ok, zlibInflateHead(c.stream.data(), int(c.stream.size()), &out, c.head));
+        EXPECT_EQ(c.expected, toString(out));
+    }
+}
+
 // Compression bombs: refused once the output reaches the bound, memory stays near it.
 TEST(XPacket, ZlibAndLzoBombsAreRefusedAtTheBound) {
     const int bound = 1 << 20;

@@ -246,6 +246,24 @@ TEST_F(SessionTimeTest, WarningThenEnd) {
 namespace velmio::test {
 namespace {
 
+// A receiver's filter that keeps the zlib stream of each zlib packet it decodes as it arrived
+// (decrypted), to show what the relay passed on; empty after any other packet.
+class StreamKeepingFilter : public XPacket::IFilter {
+public:
+    explicit StreamKeepingFilter(XPacketFilterZipAes& filter) : m_filter(filter) {}
+    int encode(const char* data, int length, Array<char>* out) override { return m_filter.encode(data, length, out); }
+    bool decode(const char* data, int length, Array<char>* out, uint8_t flags) override {
+        stream.setCount(0);
+        if ((flags & XPacket::FlagZlib) && !m_filter.decrypt(data, length, flags, &stream))
+            return false;
+        return m_filter.decode(data, length, out, flags);
+    }
+    Array<char> stream;
+
+private:
+    XPacketFilterZipAes& m_filter;
+};
+
 class RelayLoadTest : public ServiceFixture {
 protected:
     // The relay's count of messages compressed for sending.
@@ -306,8 +324,12 @@ TEST_F(RelayLoadTest, AFramesZlibStreamPassesOnAsItArrived) {
     joinPresenter(session, presenter);
     joinViewer(session, first, "Bob", {&presenter});
     joinViewer(session, second, "Carol", {&presenter, &first});
-    for (RawParticipant* viewer : {&first, &second})
-        viewer->screen.codec.zipAes().setKeepZlibStream(true);
+    StreamKeepingFilter firstKeeps(first.screen.codec.zipAes()), secondKeeps(second.screen.codec.zipAes());
+    first.screen.codec.setFilter(&firstKeeps);
+    second.screen.codec.setFilter(&secondKeeps);
+    auto streamAt = [&](RawParticipant* viewer) {
+        return toString(viewer == &first ? firstKeeps.stream : secondKeeps.stream);
+    };
 
     std::string frame = std::string(1, '\xEB') + '\x01';
     for (int i = 0; frame.size() < 300000; ++i)
@@ -319,18 +341,30 @@ TEST_F(RelayLoadTest, AFramesZlibStreamPassesOnAsItArrived) {
     for (RawParticipant* viewer : {&first, &second}) {
         Array<char> received = viewer->screen.expect(ScreenCode::FRAME_WHOLE);
         EXPECT_TRUE(toString(received) == frame);
-        EXPECT_TRUE(toString(viewer->screen.codec.zipAes().zlibStream()) == toString(stream));
+        EXPECT_TRUE(streamAt(viewer) == toString(stream));
     }
     EXPECT_EQ(compressions() - compressedBefore, 0);
+
+    // With a plain prefix (the code in the clear), the zlib stream is only the rest of the
+    // frame: the relay passes the frame on whole, compressed in its own mode.
+    presenter.screen.codec.setPlainPrefix(1);
+    presenter.screen.send(toArray(frame));
+    presenter.screen.codec.setPlainPrefix(0);
+    for (RawParticipant* viewer : {&first, &second}) {
+        Array<char> received = viewer->screen.expect(ScreenCode::FRAME_WHOLE);
+        EXPECT_TRUE(toString(received) == frame);
+        EXPECT_TRUE(streamAt(viewer).empty()); // not passed on as a zlib stream
+    }
+    EXPECT_EQ(compressions() - compressedBefore, 1);
 
     // Too short to gain from compression: it travels uncompressed to the relay.
     const std::string notice = std::string(1, '\xEE') + '\x02' + "1" + '\0';
     presenter.screen.send(toArray(notice));
     for (RawParticipant* viewer : {&first, &second}) {
         EXPECT_EQ(notice, toString(viewer->screen.expect(ScreenCode::SCREEN_UNAVAILABLE)));
-        EXPECT_EQ(0, viewer->screen.codec.zipAes().zlibStream().count); // not a zlib packet
+        EXPECT_TRUE(streamAt(viewer).empty()); // not a zlib packet
     }
-    EXPECT_EQ(compressions() - compressedBefore, 1);
+    EXPECT_EQ(compressions() - compressedBefore, 2);
 }
 
 } // namespace
