@@ -4,6 +4,7 @@
 // its SessionRecord; used by the service thread only.
 
 #include "foundation/text/String.h"
+#include "testservice/InflateAllowance.h"
 
 #include <cstdint>
 
@@ -24,6 +25,8 @@ struct Participant {
     // A channel was lost: by then it must be joined again, or the participant is removed.
     // 0 while both channels are up.
     int64_t lostDeadline = 0;
+    // What its packets may still make the relay inflate (--max-inflate-rate).
+    InflateAllowance inflate;
 
     RelayConnection* channel(int type) const { return type == 0 ? control : screen; }
     bool complete() const { return control && screen; }

@@ -40,6 +40,7 @@ Relay::Relay(const TestServiceOptions& options, SessionRegistry& sessions)
     : m_options(options), m_sessions(sessions), m_router(std::make_unique<RelayRouter>(*this)) {
     m_inputBudget.limit = options.maxBufferedBytes;
     m_scratch.setCapacity(RelayConnection::ReadChunk);
+    m_message.setCapacity(kMaxDecompressedLength);
 }
 
 Relay::~Relay() = default;
@@ -126,6 +127,44 @@ void Relay::onWritable(RelayConnection& connection, int64_t now) {
         connection.closeNow();
 }
 
+Participant* Relay::participantOf(RelayConnection& connection, SessionRecord** session) {
+    SessionRecord* record = m_sessions.findById(connection.sessionId);
+    Participant* participant = record && connection.partyId ? record->find(connection.partyId) : nullptr;
+    if (!participant || participant->channel(connection.channelType) != &connection)
+        return nullptr;
+    if (session)
+        *session = record;
+    return participant;
+}
+
+bool Relay::isHeldBack(RelayConnection& connection, int64_t now) {
+    if (connection.state != RelayConnection::Joined)
+        return false;
+    Participant* participant = participantOf(connection, nullptr);
+    return participant && participant->inflate.overdrawn(m_options.maxInflateRate, now);
+}
+
+bool Relay::wantsInput(RelayConnection& connection, int64_t now) {
+    if (connection.state == RelayConnection::Closing || connection.state == RelayConnection::Dead)
+        return false;
+    const bool held = isHeldBack(connection, now);
+    if (held && !connection.heldBack)
+        ++m_stats.held;
+    if (connection.heldBack && !held)
+        connection.restartPartialClock(now); // its packet's time runs again from here
+    connection.heldBack = held;
+    return !held && !connection.hasWholePacket();
+}
+
+bool Relay::hasPendingWork(RelayConnection& connection, int64_t now) {
+    const RelayConnection::State state = connection.state;
+    const bool framed = state == RelayConnection::AwaitJoinRequest || state == RelayConnection::AwaitJoinDetails ||
+                        state == RelayConnection::Joined;
+    return framed && connection.hasWholePacket() && !isHeldBack(connection, now);
+}
+
+void Relay::onPending(RelayConnection& connection, int64_t now) { readMessages(connection, now); }
+
 void Relay::readMessages(RelayConnection& connection, int64_t now) {
     try {
         if (connection.state == RelayConnection::AwaitMagic) {
@@ -139,27 +178,34 @@ void Relay::readMessages(RelayConnection& connection, int64_t now) {
             }
             connection.state = RelayConnection::AwaitJoinRequest;
         }
+        int64_t inflated = 0; // in this pass
         for (;;) {
             RelayConnection::State state = connection.state;
             if (state != RelayConnection::AwaitJoinRequest && state != RelayConnection::AwaitJoinDetails &&
                 state != RelayConnection::Joined)
+                return;
+            // The rest waits for a later pass: the next, or when the allowance is paid off.
+            if (inflated >= TurnInflateBytes || isHeldBack(connection, now))
                 return;
             RelayConnection::Received received;
             const bool joined = state == RelayConnection::Joined;
             if (!connection.nextMessage(m_message, maxBodyOf(connection), now, &received,
                                         joined ? &RelayRouter::routesByCode : nullptr, &m_stream))
                 return;
+            inflated += received.inflated;
+            m_stats.inflated += received.inflated;
             if (state == RelayConnection::AwaitJoinRequest) {
                 onJoinRequest(connection, m_message, now);
             } else if (state == RelayConnection::AwaitJoinDetails) {
                 onJoinDetails(connection, m_message, now);
             } else {
-                SessionRecord* session = m_sessions.findById(connection.sessionId);
-                Participant* participant = session ? session->find(connection.partyId) : nullptr;
-                if (!participant || participant->channel(connection.channelType) != &connection) {
+                SessionRecord* session = nullptr;
+                Participant* participant = participantOf(connection, &session);
+                if (!participant) {
                     connection.closeNow(); // replaced by a newer join of the same channel
                     return;
                 }
+                participant->inflate.charge(received.inflated, m_options.maxInflateRate, now);
                 m_router->route(*session, *participant, connection, m_message, now,
                                 received.streamed ? &m_stream : nullptr);
             }
@@ -339,6 +385,7 @@ void Relay::onJoinDetails(RelayConnection& connection, const Array<char>& messag
     reply(connection, text);
     filter.setKey(channelKey.data, channelKey.count);
     filter.setMode(m_options.relayCompression);
+    filter.setMaxOutput(kMaxDecompressedLength); // charged to the participant from now on
 
     connection.state = RelayConnection::Joined;
     connection.partyId = participant->id;
@@ -587,7 +634,7 @@ void Relay::tick(int64_t now) {
         if (joining && now >= connection->deadline) {
             log("a join did not complete in time");
             connection->closeNow();
-        } else if (framed && connection->partialSince() &&
+        } else if (framed && !connection->heldBack && connection->partialSince() &&
                    now - connection->partialSince() >= m_options.packetTimeoutMs) {
             ++m_stats.stalled;
             log("party %d: a packet did not complete in time; connection dropped", connection->partyId);
@@ -702,13 +749,14 @@ String Relay::status() {
                                          p->announced ? 1 : 0));
         }
     }
-    out.append(String::formatted(
-        "relay accepted=%d joined=%d rejoined=%d refused=%d last_refusal=%d forwarded=%d "
-        "dropped=%d forged=%d pings=%d lost=%d connections=%d buffered=%lld over_budget=%d "
-        "stalled=%d compressed=%d\n",
-        m_stats.accepted, m_stats.joined, m_stats.rejoined, m_stats.refused, m_stats.lastRefusal, m_stats.forwarded,
-        m_stats.dropped, m_stats.forged, m_stats.pings, m_stats.lost, static_cast<int>(m_connections.size()),
-        static_cast<long long>(m_inputBudget.used), m_stats.overBudget, m_stats.stalled, m_stats.compressions));
+    out.append(String::formatted("relay accepted=%d joined=%d rejoined=%d refused=%d last_refusal=%d forwarded=%d "
+                                 "dropped=%d forged=%d pings=%d lost=%d connections=%d buffered=%lld over_budget=%d "
+                                 "stalled=%d compressed=%d inflated=%lld held=%d\n",
+                                 m_stats.accepted, m_stats.joined, m_stats.rejoined, m_stats.refused,
+                                 m_stats.lastRefusal, m_stats.forwarded, m_stats.dropped, m_stats.forged, m_stats.pings,
+                                 m_stats.lost, static_cast<int>(m_connections.size()),
+                                 static_cast<long long>(m_inputBudget.used), m_stats.overBudget, m_stats.stalled,
+                                 m_stats.compressions, m_stats.inflated, m_stats.held));
     return out;
 }
 

@@ -9,6 +9,12 @@
 // The contract (who gets what, refusal codes, reconnection) is written down in
 // testservice/README.md.
 //
+// What a participant's packets inflate to is charged against its allowance
+// (--max-inflate-rate a second); an overdrawn participant's packets wait and its connections
+// are left unread until the allowance is paid off. One connection's pass inflates at most
+// TurnInflateBytes (and the packet that crosses it); what is left waits for the next pass,
+// so one busy connection holds the others for one packet at most.
+//
 // Used by the service thread only; nothing here blocks. Participants are removed only by
 // the timer pass (tick) or by an explicit leave, never while a broadcast walks them.
 
@@ -46,21 +52,25 @@ public:
     static constexpr int NotifyFlag = 0x80;      // 60, 61: show a notice
     static constexpr int RoleChangedFlag = 0x01; // 64, 65: the role changed in the session
     static constexpr int MaxConnections = 4096;
+    // What one connection's pass inflates before the rest of its packets wait for the next.
+    static constexpr int64_t TurnInflateBytes = 4 * 1024 * 1024;
 
     struct Stats {
         int accepted = 0;
-        int joined = 0;       // channels joined (first joins and re-joins)
-        int rejoined = 0;     // of them, re-joins
-        int refused = 0;      // joins refused
-        int forwarded = 0;    // message copies queued to receivers
-        int dropped = 0;      // messages the rules dropped
-        int forged = 0;       // of them, with a sender id that was not the sender's
-        int pings = 0;        // pings answered
-        int compressions = 0; // messages compressed for sending (a broadcast counts once)
-        int lost = 0;         // joined connections that failed or were killed
-        int lastRefusal = 0;  // reason code of the last refusal
-        int overBudget = 0;   // connections dropped for the relay's input bound
-        int stalled = 0;      // connections dropped for a packet that did not complete in time
+        int joined = 0;         // channels joined (first joins and re-joins)
+        int rejoined = 0;       // of them, re-joins
+        int refused = 0;        // joins refused
+        int forwarded = 0;      // message copies queued to receivers
+        int dropped = 0;        // messages the rules dropped
+        int forged = 0;         // of them, with a sender id that was not the sender's
+        int pings = 0;          // pings answered
+        int compressions = 0;   // messages compressed for sending (a broadcast counts once)
+        int lost = 0;           // joined connections that failed or were killed
+        int lastRefusal = 0;    // reason code of the last refusal
+        int overBudget = 0;     // connections dropped for the relay's input bound
+        int stalled = 0;        // connections dropped for a packet that did not complete in time
+        long long inflated = 0; // bytes the relay's decompression of received packets produced
+        int held = 0;           // times a participant's connection waited for its inflate allowance
     };
 
     Relay(const TestServiceOptions& options, SessionRegistry& sessions);
@@ -74,6 +84,13 @@ public:
     void adopt(int handle, int64_t now);
     std::vector<std::unique_ptr<RelayConnection>>& connections() { return m_connections; }
     void onReadable(RelayConnection& connection, int64_t now);
+    // Whether the service should read the connection's socket now: not while whole packets
+    // wait in its buffer, nor while its participant is overdrawn (TCP holds the sender back).
+    bool wantsInput(RelayConnection& connection, int64_t now);
+    // Whether packets wait in the connection's buffer that may be handled now; handled by
+    // onPending, without reading the socket.
+    bool hasPendingWork(RelayConnection& connection, int64_t now);
+    void onPending(RelayConnection& connection, int64_t now);
     void onWritable(RelayConnection& connection, int64_t now);
     // Deadlines (joins, reconnection, session time, closes) and removal of dead connections.
     void tick(int64_t now);
@@ -128,6 +145,10 @@ public:
 
 private:
     void readMessages(RelayConnection& connection, int64_t now);
+    // The participant a joined connection serves (null: none, or replaced by a newer join).
+    Participant* participantOf(RelayConnection& connection, SessionRecord** session);
+    // Whether the participant of a joined connection is overdrawn now.
+    bool isHeldBack(RelayConnection& connection, int64_t now);
     // Makes growth bytes of room in the input budget for asking by dropping the connection
     // that holds the most (asking itself when it would). False when asking was dropped.
     bool makeRoom(RelayConnection& asking, int64_t growth, int64_t now);
@@ -153,6 +174,9 @@ private:
     InputBudget m_inputBudget; // declared before the connections, which point to it
     Array<char> m_scratch;     // what one receive reads into
     std::vector<std::unique_ptr<RelayConnection>> m_connections;
+    // The message being handled, sized once to the largest a message inflates to (only the
+    // pages written become resident): packets inflate straight into it, message after
+    // message.
     Array<char> m_message;
     Array<char> m_stream; // the zlib stream of a message that passes on as it arrived
     Stats m_stats;

@@ -16,6 +16,7 @@ namespace velmio {
 RelayConnection::RelayConnection(int handle, int64_t now, InputBudget& budget) : m_budget(budget), m_handle(handle) {
     (void)now;
     m_codec.zipAes().setAesEnabled(false);
+    m_codec.zipAes().setMaxOutput(MaxJoinMessage);
     m_codec.setPlainPrefix(0);
 }
 
@@ -104,6 +105,14 @@ int RelayConnection::takeByte() {
     return byte;
 }
 
+bool RelayConnection::hasWholePacket() const {
+    const int available = m_input.count - m_inputOffset;
+    if (available < XPacket::HeaderLength || state == AwaitMagic)
+        return false;
+    ByteReader reader(m_input.data + m_inputOffset + 1, 4);
+    return static_cast<int64_t>(available) >= XPacket::HeaderLength + static_cast<int64_t>(reader.readU32());
+}
+
 bool RelayConnection::nextMessage(Array<char>& out, int maxBody, int64_t now, Received* received, CodeRoutes byCode,
                                   Array<char>* stream) {
     int available = m_input.count - m_inputOffset;
@@ -133,12 +142,19 @@ bool RelayConnection::nextMessage(Array<char>& out, int maxBody, int64_t now, Re
         decoded = true;
         if (out.count > 0 && byCode(channelType, static_cast<uint8_t>(out[0]))) {
             made.streamed = true;
-        } else if (!zlibUncompressBuffer(*stream, &out)) { // the owner needs all of it
-            throw XPacket::FormatException();
+            made.inflated = out.count;
+        } else {
+            // The owner needs all of it.
+            if (!zlibUncompressBuffer(*stream, &out, filter.maxOutput()))
+                throw XPacket::FormatException();
+            made.inflated = out.count;
         }
     }
-    if (!decoded)
+    if (!decoded) {
+        const int64_t before = filter.inflatedBytes();
         m_codec.decode(start, total, &out);
+        made.inflated = filter.inflatedBytes() - before;
+    }
     if (received)
         *received = made;
     if (emptied) {

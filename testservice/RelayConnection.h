@@ -11,9 +11,11 @@
 // the owner can close a connection whose packet stalls. Writing never waits (OutputQueue).
 // The owner (Relay) decides what a message means and who gives way when the budget is full.
 //
-// A screen connection may take a zlib body without a plain prefix as it arrived (decrypted)
-// and inflate only its first byte, the code that routes it, when the owner says the code
-// needs no more: the body then passes on as that stream.
+// Decompression costs what a body inflates to: nextMessage says how much each message
+// inflated, for the owner to charge its sender. Before the join it inflates at most
+// MaxJoinMessage bytes. A screen connection may take a zlib body without a plain prefix as
+// it arrived (decrypted) and inflate only its first byte, the code that routes it, when the
+// owner says the code needs no more: the body then passes on as that stream.
 //
 // Used by the service thread only. The destructor closes the socket.
 
@@ -51,9 +53,12 @@ public:
     static constexpr int MaxJoinBody = 16 * 1024;
     // The most the input buffer grows by at once.
     static constexpr int MaxGrowthStep = 1024 * 1024;
+    // The most a message inflates to before the join completes.
+    static constexpr int MaxJoinMessage = 64 * 1024;
 
     // What nextMessage made of a packet besides the message.
     struct Received {
+        int64_t inflated = 0; // bytes its decompression produced
         // The message holds only the body's first byte; the stream nextMessage was given
         // holds the whole body as the zlib stream it arrived as (decrypted).
         bool streamed = false;
@@ -96,6 +101,13 @@ public:
     // holds the body as it arrived (decrypted). stream may be null only without byCode.
     bool nextMessage(Array<char>& out, int maxBody, int64_t now, Received* received = nullptr,
                      CodeRoutes byCode = nullptr, Array<char>* stream = nullptr);
+    // Whether a whole packet waits in the buffer (the owner left it for a later pass).
+    bool hasWholePacket() const;
+    // Restarts the clock of the packet in progress (the owner left the connection unread).
+    void restartPartialClock(int64_t now) {
+        if (m_partialSince)
+            m_partialSince = now;
+    }
 
     // Encodes one message with the codec as it stands and queues the packet.
     void send(const char* data, int length);
@@ -126,6 +138,8 @@ public:
     int channelType = -1; // 0 control, 1 screen
     // The relay sends nothing to a muted connection (an admin command).
     bool muted = false;
+    // Left unread while its participant's inflate allowance is overdrawn.
+    bool heldBack = false;
 
 private:
     // Resizes the input buffer to capacity bytes (0: lets it go), keeping the budget.

@@ -300,16 +300,21 @@ void TestService::run() {
             fds.push_back({connection->handle(), events, 0});
             httpPolled.push_back(connection.get());
         }
+        // Packets left in a connection's buffer for a later pass are handled without waiting.
+        int wait = PollMs;
+        const int64_t before = currentTimeMillis();
         for (auto& connection : m_relay.connections()) {
             if (connection->state == RelayConnection::Dead)
                 continue;
-            short events = connection->state == RelayConnection::Closing ? 0 : POLLIN;
+            short events = m_relay.wantsInput(*connection, before) ? POLLIN : 0;
             if (connection->hasOutput())
                 events |= POLLOUT;
+            if (m_relay.hasPendingWork(*connection, before))
+                wait = 0;
             fds.push_back({connection->handle(), events, 0});
             relayPolled.push_back(connection.get());
         }
-        int ready = ::poll(fds.data(), fds.size(), PollMs);
+        int ready = ::poll(fds.data(), fds.size(), wait);
         int64_t now = currentTimeMillis();
         if (ready < 0 && errno != EINTR)
             break;
@@ -342,6 +347,8 @@ void TestService::run() {
             short revents = fds[index++].revents;
             if (revents & (POLLIN | POLLHUP | POLLERR))
                 m_relay.onReadable(*connection, now);
+            else if (m_relay.hasPendingWork(*connection, now))
+                m_relay.onPending(*connection, now);
         }
         // Whatever this pass queued goes out now, as far as the sockets take it.
         for (auto& connection : m_relay.connections())

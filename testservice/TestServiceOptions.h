@@ -65,6 +65,9 @@ public:
     // A relay packet must arrive whole within it of its first byte, else its connection is
     // dropped (a stalled packet holds the budget for nothing).
     int packetTimeoutMs = 30000;
+    // What one participant's packets may inflate to in the relay, bytes a second (at most a
+    // second's worth saved up); an overdrawn participant's packets wait. 0: no bound.
+    int maxInflateRate = 64 * 1024 * 1024;
 
     // Program.
     bool verbose = false;

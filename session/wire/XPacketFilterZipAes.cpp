@@ -2,6 +2,8 @@
 
 #include "session/wire/PacketCompression.h"
 
+#include <algorithm>
+
 namespace velmio {
 
 namespace {
@@ -66,6 +68,8 @@ int XPacketFilterZipAes::encode(const char* data, int length, Array<char>* out) 
     return encrypt(data, length, 0, out);
 }
 
+void XPacketFilterZipAes::setMaxOutput(int bytes) { m_maxOutput = std::clamp(bytes, 1, kMaxDecompressedLength); }
+
 bool XPacketFilterZipAes::decrypt(const char* data, int length, uint8_t flags, Array<char>* out) {
     out->setCount(0);
     if (length < 0 || (!data && length > 0))
@@ -112,7 +116,11 @@ bool XPacketFilterZipAes::decode(const char* data, int length, Array<char>* out,
     } else if (flags & XPacket::PaddingMask) {
         return false; // padding without AES
     }
-    return zlib ? zlibUncompressBuffer(plain, plainLength, out) : lzoUncompressBuffer(plain, plainLength, out);
+    const bool unpacked = zlib ? zlibUncompressBuffer(plain, plainLength, out, m_maxOutput)
+                               : lzoUncompressBuffer(plain, plainLength, out, m_maxOutput);
+    if (unpacked)
+        m_inflated += out->count;
+    return unpacked;
 }
 
 } // namespace velmio

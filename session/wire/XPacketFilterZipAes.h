@@ -7,11 +7,13 @@
 // level 9, 3 zlib default level, 4 LZO1X-1 (the default), anything else none.
 //
 // Decoding follows the flags alone (not the mode): AES first, then zlib or LZO; the output is
-// bounded by kMaxDecompressedLength. The mode, the AES switch and the key persist between
-// packets. Used by one thread at a time, like the packet that holds it.
+// bounded by maxOutput (kMaxDecompressedLength unless set). The mode, the AES switch, the key
+// and the bound persist between packets. Used by one thread at a time, like the packet that
+// holds it.
 
 #include "foundation/base/Array.h"
 #include "foundation/crypto/AES.h"
+#include "session/wire/PacketCompression.h"
 #include "session/wire/XPacket.h"
 
 #include <cstdint>
@@ -59,11 +61,21 @@ public:
     // arrived.
     bool decrypt(const char* data, int length, uint8_t flags, Array<char>* out);
 
+    // The most a decompressed body may hold; larger ones fail to decode. Clipped to
+    // [1, kMaxDecompressedLength].
+    void setMaxOutput(int bytes);
+    int maxOutput() const { return m_maxOutput; }
+    // Bytes decompression produced in all decode() calls so far (what this filter's packets
+    // inflated to; uncompressed packets add nothing).
+    int64_t inflatedBytes() const { return m_inflated; }
+
 private:
     bool m_aesEnabled = true;
     int m_mode = ModeLzo;
     AES m_aes;
     Array<char> m_scratch;
+    int m_maxOutput = kMaxDecompressedLength;
+    int64_t m_inflated = 0;
 };
 
 } // namespace velmio

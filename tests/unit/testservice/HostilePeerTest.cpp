@@ -1,6 +1,7 @@
 // The test service against hostile peers on 127.0.0.1: web requests that trickle in,
 // requests pipelined in one write, requested session keys of any form, relay connections
-// that hold partial packets or stall in the middle of one, and who may read the log file.
+// that hold partial packets or stall in the middle of one, what packets inflate to, and who
+// may read the log file.
 
 #include "ServiceFixture.h"
 
@@ -254,6 +255,77 @@ TEST_F(HostilePeerTest, ANotYetAnnouncedParticipantSendsOnlySmallPackets) {
     sendRaw(half, packetHeader(1 << 20));
     sendRaw(half, std::string(64 << 10, 'x'));
     EXPECT_TRUE(half.closedByPeer(3000));
+}
+
+// What participants' packets inflate to is charged at the relay. A presenter's frame that
+// inflates to 4 MiB passes on as the stream it came in, the relay inflating only its code. A
+// viewer's six control messages of 1 MiB each (a code nobody acts on) overdraw its allowance
+// of 4 MiB a second: its later packets wait, and a marker sent after them reaches the
+// presenter only once time has paid for them, while the other viewer is answered. Before a
+// join completes, a message may inflate to 64 KiB at most.
+TEST_F(HostilePeerTest, WhatPacketsInflateToIsChargedToTheirSender) {
+    options.maxInflateRate = 4 << 20;
+    start();
+    CreatedSession session = create();
+    RawParticipant presenter, flooder, other;
+    joinPresenter(session, presenter);
+    joinViewer(session, flooder, "F", {&presenter});
+    joinViewer(session, other, "O", {&presenter, &flooder});
+
+    const long long joined = counter(command("status"), "inflated=");
+    std::string frame(4 << 20, '\0');
+    frame[0] = static_cast<char>(ScreenCode::FRAME_WHOLE);
+    presenter.screen.send(toArray(frame));
+    for (RawParticipant* viewer : {&flooder, &other})
+        EXPECT_TRUE(toString(viewer->screen.expect(ScreenCode::FRAME_WHOLE)) == frame);
+    EXPECT_EQ(joined + 1, counter(command("status"), "inflated=")) << "the relay inflated the frame";
+
+    // Made first and sent in one write: the relay has them all at once.
+    std::string nobodys(1 << 20, '\0');
+    nobodys[0] = 0x7F;
+    std::string flood;
+    Array<char> packet;
+    for (int i = 0; i < 6; ++i) {
+        flooder.control.codec.encode(nobodys.data(), static_cast<int>(nobodys.size()), &packet);
+        flood += toString(packet);
+    }
+    auto after = RoutedMessage::build(61, flooder.id, presenter.id, "after", 5);
+    flooder.control.codec.encode(after->data.data, after->data.count, &packet);
+    flood += toString(packet);
+    const auto flooded = std::chrono::steady_clock::now();
+    sendRaw(flooder.control, flood);
+    other.control.send({ControlCode::REQ_CONTROL_PING, '1', 0});
+    other.control.expect(ControlCode::RESP_CONTROL_PONG);
+    presenter.control.expect(ControlCode::REQ_ROUTED_MESSAGE);
+    EXPECT_GE(msSince(flooded), 400) << "2 MiB beyond the allowance wait half a second";
+    const std::string status = command("status");
+    EXPECT_GE(counter(status, "held="), 1) << status;
+    EXPECT_GE(counter(status, "inflated=") - joined, 6 << 20) << status;
+
+    // A join request that inflates beyond 64 KiB: refused as no join request.
+    XmlNode join;
+    join.addChild("session_key", session.key.c_str());
+    join.addChild("session_id", intToString(session.id).c_str());
+    join.addChild("reconnecting", "no");
+    String xml;
+    join.toCompactString(xml, true);
+    Array<char> request;
+    request.add(5);
+    request.append(xml.c_str(), xml.length());
+    const std::string blanks(128 << 10, ' ');
+    request.append(blanks.c_str(), static_cast<int>(blanks.size()) + 1); // with the 0 byte
+    RawChannel joining;
+    joining.connect(relayPort());
+    const char magic = 0x23;
+    sendAll(joining.socket.handle, &magic, 1);
+    joining.codec.zipAes().setAesEnabled(false);
+    joining.codec.zipAes().setMode(XPacketFilterZipAes::ModeZlibDefault);
+    joining.send(request);
+    std::optional<Array<char>> answer = joining.receive();
+    ASSERT_TRUE(answer);
+    XmlNode parsed;
+    ASSERT_TRUE(parsed.parse(String(answer->data, answer->count).c_str()));
+    EXPECT_STREQ("100", parsed.child("reason_code").text.c_str());
 }
 
 TEST_F(HostilePeerTest, TheLogFileIsForItsOwnerOnly) {
