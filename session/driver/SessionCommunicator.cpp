@@ -747,6 +747,21 @@ void SessionCommunicator::checkExpireTime() {
         log("checkExpireTime(): Idle time EXPIRED. Disconnect and try to reconnect.");
         throw IdleException();
     }
+    // A packet in progress that stopped coming is silence as well, however busy the other
+    // channel is (its whole packets arm the timers above).
+    const int idle = m_idleMs.load();
+    if (idle <= 0)
+        return;
+    for (SessionChannel* channel : {&m_control, &m_screen}) {
+        int64_t at = channel->partialBytesAt();
+        if (at != 0 && channel == &m_screen)
+            at = std::max(at, m_screenHeldAt);
+        if (at != 0 && now - at > idle) {
+            log("checkExpireTime(): A packet on the %s channel stopped coming. Disconnect and try to reconnect.",
+                channel == &m_control ? "control" : "screen");
+            throw IdleException();
+        }
+    }
 }
 
 void SessionCommunicator::handOverControl(std::unique_ptr<SessionMessage> message) {
@@ -789,8 +804,10 @@ void SessionCommunicator::relayPass(SocketGroup& group) {
     if (!isInSession(m_state.load()) || !m_control.isAttached())
         return;
     // Unread on purpose, the screen connection is not silent.
-    if (screenFull)
+    if (screenFull) {
         armIdleTimers();
+        m_screenHeldAt = currentTimeMillis();
+    }
     // Readable while unwanted: its end or an error, which the read reports.
     if (group.isReadable(screenHandle)) {
         if (auto message = m_screen.readMessage()) {

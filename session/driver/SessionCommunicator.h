@@ -141,6 +141,8 @@ public:
     // Further configurations to try (not owned; null: what proxy discovery finds).
     void setConnectionConfigurations(IConnectionConfigurations* configurations);
     // Silence before a ping and before the connection counts as lost, in ms (idle 0: never).
+    // A packet that has begun and then receives nothing for idleMs is silence too, whatever
+    // arrives on the other channel.
     void setIdleTimes(int pingMs, int idleMs);
     // Time-out of each web-service exchange, in seconds (at least 1).
     void setWebTimeoutSeconds(int seconds);
@@ -318,6 +320,9 @@ private:
     ServerConnector m_connector;
     int64_t m_idleDeadline = 0; // currentTimeMillis(); 0: not armed
     int64_t m_pingTime = 0;
+    // The last pass that left the screen socket unread on purpose (its half packet waited
+    // for the engine, not for the relay); 0: none.
+    int64_t m_screenHeldAt = 0;
 };
 
 class SessionCommunicator::CallbackListener {

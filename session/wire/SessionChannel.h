@@ -108,6 +108,9 @@ public:
     XPacketZipAes& codec() { return m_codec; }
     // Bytes of the current packet not yet sent.
     int unsentBytes() const { return m_outPacket.count - m_outOffset; }
+    // When bytes of the packet being received last arrived (currentTimeMillis); 0 while no
+    // packet is in progress.
+    int64_t partialBytesAt() const { return m_codec.partialBytesAt(); }
 
     // The session log (not owned; null: no logging). Set by the driver before relaying.
     void setLog(Log* sink) { log.setSink(sink); }

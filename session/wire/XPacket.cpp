@@ -141,6 +141,7 @@ void XPacket::readHeader() {
         int n = receiveSome(m_received.data + m_received.count, HeaderLength - m_received.count);
         m_received.setCount(m_received.count + n);
         m_bodyReceived = 0;
+        m_partialBytesAt = currentTimeMillis();
     }
     try {
         m_rx = checkHeader(m_received.data);
@@ -163,6 +164,7 @@ void XPacket::read(Array<char>* out) {
     while (m_bodyReceived < bodyLength) {
         char* at = m_received.data + HeaderLength + m_bodyReceived;
         m_bodyReceived += receiveSome(at, bodyLength - m_bodyReceived);
+        m_partialBytesAt = currentTimeMillis();
     }
     // The packet is consumed whether or not it decodes.
     struct Consume {
@@ -176,6 +178,7 @@ void XPacket::discardPartial() {
     m_received.setCount(0);
     m_bodyReceived = 0;
     m_headerComplete = false;
+    m_partialBytesAt = 0;
 }
 
 } // namespace velmio

@@ -100,6 +100,11 @@ public:
     //    the other receive errors of receiveWithTimeout.
     void read(Array<char>* out);
 
+    // When bytes of the packet in progress last arrived (currentTimeMillis); 0 while no
+    // packet is in progress. What an owner polling with a 0 ms time-out holds a silent half
+    // packet against.
+    int64_t partialBytesAt() const { return m_partialBytesAt; }
+
     // One byte from the socket within the time-out, outside any packet (the partial packet
     // is not touched). Throws as read() does.
     uint8_t readByte();
@@ -138,6 +143,7 @@ private:
     IFilter* m_filter = nullptr;
     int m_timeoutMs = 250;
     int64_t m_deadline = 0;
+    int64_t m_partialBytesAt = 0;
     int m_plainPrefix = 0;
 };
 

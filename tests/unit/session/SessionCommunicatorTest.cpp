@@ -512,6 +512,33 @@ TEST_F(Driver, UntakenScreenDataIsBoundedWithoutStallingControlOrLosingAny) {
     EXPECT_EQ(0, driver->screen().receivedBytes());
 }
 
+// Half a packet on the screen channel and then nothing, while the control channel goes on
+// with whole messages: the packet in progress counts as silence once it has waited the idle
+// time, and both channels are joined again as after any silence.
+TEST_F(Driver, AHalfPacketThatNeverEndsCountsAsSilence) {
+    start();
+    driver->setIdleTimes(60000, 700);
+    created();
+    // A packet of 100 body bytes, 10 of them sent.
+    relay.sendRaw(1, std::string("\x23\x00\x00\x00\x64\x00\x00\x00", 8) + std::string(10, 'x'));
+    const std::string alive = bytes(ControlMessage::makePing(ControlCode::RESP_CONTROL_PONG, "20240102030405"));
+    auto sentAt = std::chrono::steady_clock::now();
+    relay.send(0, alive);
+    EXPECT_TRUE(waitUntil([&] {
+        if (msSince(sentAt) >= 100) {
+            try {
+                relay.send(0, alive); // the control channel is never silent
+            } catch (const SocketException&) {
+                // closed by the driver: the loss is about to be reported
+            }
+            sentAt = std::chrono::steady_clock::now();
+        }
+        return listener.indexOf("onConnectionLost") >= 0;
+    })) << "a packet that never ends went unnoticed";
+    ASSERT_TRUE(listener.waitFor("onSessionReconnected"));
+    EXPECT_TRUE(relay.waitClosed(1));
+}
+
 namespace {
 
 // Minor page faults so far (fresh memory touched) of this process's thread with that name;
