@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -28,12 +30,14 @@
 #include <iostream>
 #include <iterator>
 #include <map>
+#include <mutex>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include <signal.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 using namespace velmio;
@@ -741,6 +745,120 @@ TEST_F(HostileParticipantE2e, WhiteboardShapesFromAParticipantWithThePenLeaveThe
     const std::string published = step(*presenter, "ui wb-image 15 " + files.path() + "/board.png");
     ASSERT_EQ(0u, published.rfind("ui ok wb-image", 0)) << published;
     EXPECT_NE("ui ok wb-image 15 0x0", published) << "the sound shapes were not drawn";
+    quitBoth();
+}
+
+// The number after name in a status text; -1 when it is not there.
+long long statusCounter(const std::string& status, const std::string& name) {
+    const size_t at = status.find(" " + name + "=");
+    return at == std::string::npos ? -1 : std::atoll(status.c_str() + at + name.size() + 2);
+}
+
+// While a presenter (the program) and a viewer of the tests' own keep a session, a third
+// participant sends control messages of 31 KB that inflate to 32 MiB each (a code nobody acts
+// on, so only the relay pays for them), as fast as the relay takes them. The viewer asks for
+// the screen as the program's viewer does, an update each time a frame has ended: the relay,
+// one thread for every session, lets no gap of a second open between its frames, and the
+// third participant's packets are handled all the while. Prints the relay's processor time
+// per packet handled and the longest gap.
+TEST_F(HostileParticipantE2e, AThirdsCompressedPacketsHoldNoFramesOfTheOthers) {
+    presenterHome = home("presenter", timedStart(kSessionKey));
+    presenter = scripted(*presenterHome);
+    ASSERT_GE(presenter->waitForPrefix(eventLine(2), 30000), 0) << presenterHome->stderrText();
+    RawParticipant observer;
+    for (RawParticipant* raw : {&hostile, &observer}) {
+        WebClient web(service->webPort());
+        XmlNode reply = web.request(joinRequest(kSessionKey));
+        ASSERT_EQ("-1", std::string(reply.child("err_code").text.c_str()));
+        JoinParams params;
+        params.sessionId = parseInt(reply.child("session_id").text);
+        params.sessionKey = reply.child("session_key").text;
+        params.nameHex = qStringToHex(raw == &hostile ? QStringLiteral("Mallory") : QStringLiteral("Olive"));
+        ASSERT_TRUE(raw->join(parseInt(reply.child("server_info").child("port").text), params).ok);
+    }
+    using Steady = std::chrono::steady_clock;
+    std::atomic<bool> watching{true};
+    std::mutex framesLock;
+    std::vector<Steady::time_point> frames;
+    std::thread watcher([&] {
+        uint8_t request = 1;
+        observer.screen.send({ScreenCode::REQ_FULL_SCREEN, request});
+        while (watching.load()) {
+            while (observer.control.receive(0)) {
+            }
+            std::optional<Array<char>> message = observer.screen.receive(50);
+            const int code = message ? codeOf(*message) : -1;
+            if (code != ScreenCode::FRAME_WHOLE && code != ScreenCode::FRAME_LAST_PART)
+                continue;
+            {
+                std::lock_guard<std::mutex> lock(framesLock);
+                frames.push_back(Steady::now());
+            }
+            request = static_cast<uint8_t>(request == 255 ? 1 : request + 1);
+            observer.screen.send({ScreenCode::REQ_SCREEN_UPDATE, request});
+        }
+    });
+    auto framesSince = [&](Steady::time_point from) {
+        std::lock_guard<std::mutex> lock(framesLock);
+        return std::count_if(frames.begin(), frames.end(), [&](Steady::time_point t) { return t >= from; });
+    };
+    const Steady::time_point warm = Steady::now();
+    EXPECT_TRUE(waitUntil([&] { return framesSince(warm) >= 3; })) << "no frames before the packets";
+
+    Array<char> message;
+    message.setCount(32 * 1024 * 1024 - 64);
+    std::fill(message.begin(), message.end(), 0);
+    message[0] = 0x7F; // no such control code
+    Array<char> zlib;
+    ASSERT_TRUE(zlibCompressBuffer(message.data, message.count, &zlib, kZlibDefaultLevel));
+    Array<char> packet;
+    hostile.control.codec.encodeCompressed(message.data, message.count, XPacketFilterZipAes::ModeZlibDefault,
+                                           XPacket::FlagZlib, zlib.data, zlib.count, &packet);
+    const std::string before = service->command("status");
+    const long long relayBefore = processorMs(service->pid());
+    const int seconds = environmentNumber("VELMIO_FLOOD_SECONDS", 3);
+    const Steady::time_point start = Steady::now();
+    std::atomic<long long> sent{0};
+    // Sends until the test ends it by shutting the socket: a relay that reads no more holds
+    // the sender in its write.
+    std::thread sender([&] {
+        try {
+            for (;;) {
+                sendAll(hostile.control.socket.handle, packet.data, packet.count);
+                ++sent;
+            }
+        } catch (const Exception&) {
+        }
+    });
+    std::this_thread::sleep_for(std::chrono::seconds(seconds));
+    const Steady::time_point end = Steady::now();
+    const long long relayWorked = processorMs(service->pid()) - relayBefore;
+    const std::string after = service->command("status");
+    ::shutdown(hostile.control.socket.handle, SHUT_RDWR);
+    sender.join();
+    watching.store(false);
+    watcher.join();
+
+    std::vector<Steady::time_point> times;
+    {
+        std::lock_guard<std::mutex> lock(framesLock);
+        for (Steady::time_point t : frames)
+            if (t >= start && t <= end)
+                times.push_back(t);
+    }
+    times.insert(times.begin(), start);
+    times.push_back(end);
+    long long longest = 0;
+    for (size_t i = 1; i < times.size(); ++i)
+        longest = std::max<long long>(
+            longest, std::chrono::duration_cast<std::chrono::milliseconds>(times[i] - times[i - 1]).count());
+    const long long handled = statusCounter(after, "dropped") - statusCounter(before, "dropped");
+    std::cout << sent.load() << " packets of " << packet.count << " bytes (" << message.count << " inflated) sent in "
+              << seconds << " s, " << handled << " handled by the relay in " << relayWorked
+              << " ms of its processor time (" << (handled > 0 ? relayWorked / handled : relayWorked) << " ms each); "
+              << times.size() - 2 << " frames reached the viewer, the longest gap " << longest << " ms\n";
+    EXPECT_GT(handled, 0) << "the relay handled none of the packets";
+    EXPECT_LT(longest, 1000) << "the relay held the others' frames";
     quitBoth();
 }
 

@@ -93,6 +93,7 @@ public:
     TestServiceProcess& operator=(const TestServiceProcess&) = delete;
 
     bool isUp() const { return m_webPort > 0 && m_relayPort > 0; }
+    pid_t pid() const { return m_pid; }
     int webPort() const { return m_webPort; }
     int relayPort() const { return m_relayPort; }
     std::string webUrl() const { return "http://127.0.0.1:" + std::to_string(m_webPort) + "/db/getServer.aspx"; }
