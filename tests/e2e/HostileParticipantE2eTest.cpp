@@ -142,16 +142,22 @@ protected:
         startSession({"PFN_COMPANY_LOGO=" + logoPath});
     }
 
-    void joinHostile(const std::string& hostileName) {
+    // A participant of the tests' own joins the session, as a program does.
+    void joinRaw(RawParticipant& raw, const std::string& name) {
         WebClient web(service->webPort());
         XmlNode reply = web.request(joinRequest(kSessionKey));
         ASSERT_EQ("-1", std::string(reply.child("err_code").text.c_str()));
         JoinParams params;
         params.sessionId = parseInt(reply.child("session_id").text);
         params.sessionKey = reply.child("session_key").text;
-        params.nameHex = qStringToHex(QString::fromStdString(hostileName));
-        JoinResult joined = hostile.join(parseInt(reply.child("server_info").child("port").text), params);
+        params.nameHex = qStringToHex(QString::fromStdString(name));
+        JoinResult joined = raw.join(parseInt(reply.child("server_info").child("port").text), params);
         ASSERT_TRUE(joined.ok) << joined.reasonCode;
+    }
+
+    void joinHostile(const std::string& hostileName) {
+        joinRaw(hostile, hostileName);
+        ASSERT_FALSE(HasFatalFailure());
         for (ProgramProcess* program : {presenter.get(), viewer.get()}) {
             ASSERT_GE(program->waitFor(
                           [&](const std::string& line) {
@@ -766,16 +772,9 @@ TEST_F(HostileParticipantE2e, AThirdsCompressedPacketsHoldNoFramesOfTheOthers) {
     presenter = scripted(*presenterHome);
     ASSERT_GE(presenter->waitForPrefix(eventLine(2), 30000), 0) << presenterHome->stderrText();
     RawParticipant observer;
-    for (RawParticipant* raw : {&hostile, &observer}) {
-        WebClient web(service->webPort());
-        XmlNode reply = web.request(joinRequest(kSessionKey));
-        ASSERT_EQ("-1", std::string(reply.child("err_code").text.c_str()));
-        JoinParams params;
-        params.sessionId = parseInt(reply.child("session_id").text);
-        params.sessionKey = reply.child("session_key").text;
-        params.nameHex = qStringToHex(raw == &hostile ? QStringLiteral("Mallory") : QStringLiteral("Olive"));
-        ASSERT_TRUE(raw->join(parseInt(reply.child("server_info").child("port").text), params).ok);
-    }
+    joinRaw(hostile, "Mallory");
+    joinRaw(observer, "Olive");
+    ASSERT_FALSE(HasFatalFailure());
     using Steady = std::chrono::steady_clock;
     std::atomic<bool> watching{true};
     std::mutex framesLock;
@@ -805,15 +804,11 @@ TEST_F(HostileParticipantE2e, AThirdsCompressedPacketsHoldNoFramesOfTheOthers) {
     const Steady::time_point warm = Steady::now();
     EXPECT_TRUE(waitUntil([&] { return framesSince(warm) >= 3; })) << "no frames before the packets";
 
-    Array<char> message;
-    message.setCount(32 * 1024 * 1024 - 64);
-    std::fill(message.begin(), message.end(), 0);
-    message[0] = 0x7F; // no such control code
-    Array<char> zlib;
-    ASSERT_TRUE(zlibCompressBuffer(message.data, message.count, &zlib, kZlibDefaultLevel));
+    const CompressedZeros zeros = compressedZeros(0x7F, 32 * 1024 * 1024 - 64); // no such control code
     Array<char> packet;
-    hostile.control.codec.encodeCompressed(message.data, message.count, XPacketFilterZipAes::ModeZlibDefault,
-                                           XPacket::FlagZlib, zlib.data, zlib.count, &packet);
+    hostile.control.codec.encodeCompressed(zeros.message.data, zeros.message.count,
+                                           XPacketFilterZipAes::ModeZlibDefault, XPacket::FlagZlib, zeros.zlib.data,
+                                           zeros.zlib.count, &packet);
     const std::string before = service->command("status");
     const long long relayBefore = processorMs(service->pid());
     const int seconds = environmentNumber("VELMIO_FLOOD_SECONDS", 3);
@@ -853,8 +848,8 @@ TEST_F(HostileParticipantE2e, AThirdsCompressedPacketsHoldNoFramesOfTheOthers) {
         longest = std::max<long long>(
             longest, std::chrono::duration_cast<std::chrono::milliseconds>(times[i] - times[i - 1]).count());
     const long long handled = statusCounter(after, "dropped") - statusCounter(before, "dropped");
-    std::cout << sent.load() << " packets of " << packet.count << " bytes (" << message.count << " inflated) sent in "
-              << seconds << " s, " << handled << " handled by the relay in " << relayWorked
+    std::cout << sent.load() << " packets of " << packet.count << " bytes (" << zeros.message.count
+              << " inflated) sent in " << seconds << " s, " << handled << " handled by the relay in " << relayWorked
               << " ms of its processor time (" << (handled > 0 ? relayWorked / handled : relayWorked) << " ms each); "
               << times.size() - 2 << " frames reached the viewer, the longest gap " << longest << " ms\n";
     EXPECT_GT(handled, 0) << "the relay handled none of the packets";

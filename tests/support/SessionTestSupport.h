@@ -112,6 +112,27 @@ inline Array<char> toArray(const std::string& s) {
     return a;
 }
 
+// A message of a code byte and then zeros, length bytes in all (what a compression bomb
+// inflates to), with its zlib stream at zlib's default level: for packets made ahead
+// (XPacketZipAes::encodeCompressed) that cost their sender only the encryption.
+struct CompressedZeros {
+    Array<char> message;
+    Array<char> zlib;
+};
+inline CompressedZeros compressedZeros(int code, int length) {
+    CompressedZeros out;
+    out.message.setCount(length);
+    std::memset(out.message.data, 0, static_cast<size_t>(length));
+    out.message[0] = static_cast<char>(code);
+    uLongf size = compressBound(static_cast<uLong>(length));
+    out.zlib.setCount(static_cast<int>(size));
+    EXPECT_EQ(Z_OK, compress2(reinterpret_cast<Bytef*>(out.zlib.data), &size,
+                              reinterpret_cast<const Bytef*>(out.message.data), static_cast<uLong>(length),
+                              Z_DEFAULT_COMPRESSION));
+    out.zlib.setCount(static_cast<int>(size));
+    return out;
+}
+
 // A zlib stream of `zeros` zero bytes, made without holding them (a compression bomb).
 inline std::string zlibOfZeros(size_t zeros) {
     z_stream stream{};

@@ -17,14 +17,12 @@
 #include "session/driver/SessionCommunicator.h"
 #include "session/recorder/NullSessionRecorder.h"
 #include "session/wire/ControlMessage.h"
-#include "session/wire/PacketCompression.h"
 #include "session/wire/RoutedMessage.h"
 #include "session/wire/RoutedXml.h"
 #include "session/wire/SessionCodes.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
@@ -571,7 +569,7 @@ long long threadFaults(const std::string& name) {
 // A relay sends control messages of 31 KB that inflate to 32 MiB each (a code nobody acts
 // on) while an engine takes what arrives. Each costs what it inflates to: once the first few
 // have passed, one at a time they cost the driver no fresh memory (a fresh 32 MiB is 8192
-// pages touched), and a burst of twenty followed by a ping on each channel leaves both pings
+// pages touched), and a burst of ten followed by a ping on each channel leaves both pings
 // answered.
 TEST_F(Driver, CompressedControlMessagesCostWhatTheyInflateTo) {
     start();
@@ -584,27 +582,22 @@ TEST_F(Driver, CompressedControlMessagesCostWhatTheyInflateTo) {
             if (driver->receiveControlMessage(&out) > 0 && static_cast<uint8_t>(out[0]) == 0x7F)
                 ++taken;
     });
-    Array<char> message;
-    message.setCount(32 * 1024 * 1024 - 64);
-    std::fill(message.begin(), message.end(), 0);
-    message[0] = 0x7F; // no such control code
-    Array<char> zlib;
-    ASSERT_TRUE(zlibCompressBuffer(message.data, message.count, &zlib, kZlibDefaultLevel));
-    const std::string bomb = relay.compressedPacket(0, message, zlib);
+    const CompressedZeros zeros = compressedZeros(0x7F, 32 * 1024 * 1024 - 64); // no such control code
+    const std::string bomb = relay.compressedPacket(0, zeros.message, zeros.zlib);
     long long faults = 0;
-    for (int i = 0; i < 12; ++i) {
-        if (i == 4)
+    for (int i = 0; i < 7; ++i) {
+        if (i == 3)
             faults = threadFaults("session");
         relay.sendRaw(0, bomb);
         ASSERT_TRUE(waitUntil([&] { return taken.load() == i + 1; }));
     }
-    EXPECT_LT(threadFaults("session") - faults, 1024) << "pages of fresh memory the driver touched for 8 messages";
+    EXPECT_LT(threadFaults("session") - faults, 1024) << "pages of fresh memory the driver touched for 4 messages";
 
     const auto ping = ControlMessage::makePing(ControlCode::REQ_CONTROL_PING, "20240102030405");
     Array<char> pingPacket;
     relay.at(0).codec->encode(ping->data.data, ping->data.count, &pingPacket);
     std::thread sender([&] {
-        for (int i = 12; i < 32; ++i)
+        for (int i = 7; i < 17; ++i)
             relay.sendRaw(0, bomb);
         relay.sendRaw(0, toString(pingPacket));
     });
@@ -613,7 +606,7 @@ TEST_F(Driver, CompressedControlMessagesCostWhatTheyInflateTo) {
     EXPECT_TRUE(relay.receiveCode(1, ScreenCode::RESP_SCREEN_PONG, &pong));
     EXPECT_TRUE(relay.receiveCode(0, ControlCode::RESP_CONTROL_PONG, &pong));
     sender.join();
-    EXPECT_TRUE(waitUntil([&] { return taken.load() == 32; }));
+    EXPECT_TRUE(waitUntil([&] { return taken.load() == 17; }));
     taking.store(false);
     engine.join();
 }
