@@ -70,15 +70,43 @@ QString JuxWhiteboardHost::whiteboardFolder() const { return m_config.whiteboard
 
 void JuxWhiteboardHost::setWhiteboardFolder(const QString& folder) { m_config.setWhiteboardFolder(folder); }
 
+namespace {
+
+// The suffix of a type of the filter, "PNG (*.png)" -> "png" (empty when it names none).
+QString suffixOfType(const QString& type) {
+    const qsizetype open = type.indexOf(QLatin1String("(*."));
+    if (open < 0)
+        return QString();
+    const qsizetype from = open + 3;
+    qsizetype to = from;
+    while (to < type.size() && type.at(to) != u')' && type.at(to) != u' ')
+        ++to;
+    return type.mid(from, to - from);
+}
+
+} // namespace
+
 void JuxWhiteboardHost::askSaveFileName(const QString& title, const QString& proposed, const QString& filter,
-                                        const QString& defaultSuffix,
-                                        std::function<void(const QString& fileName)> done) {
+                                        const QString& firstSuffix, std::function<void(const QString& fileName)> done) {
     // One question at a time: a new one withdraws the one still open (its callback never runs).
     delete m_saveDialog.data();
     auto* dialog = new FileDialog(m_window, title, proposed, filter);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
-    dialog->setDefaultSuffix(defaultSuffix);
+    // The list opens at the first type (not at whichever the image writer lists first, which
+    // would also hide the pictures of the first type saved before), and a name typed without
+    // a suffix gets the one of the type the user chose last.
+    for (const QString& type : filter.split(QStringLiteral(";;"), Qt::SkipEmptyParts))
+        if (suffixOfType(type).compare(firstSuffix, Qt::CaseInsensitive) == 0) {
+            dialog->selectNameFilter(type);
+            break;
+        }
+    dialog->setDefaultSuffix(firstSuffix);
+    QObject::connect(dialog, &QFileDialog::filterSelected, dialog, [dialog](const QString& type) {
+        const QString suffix = suffixOfType(type);
+        if (!suffix.isEmpty())
+            dialog->setDefaultSuffix(suffix);
+    });
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     m_saveDialog = dialog;
     QObject::connect(dialog, &QFileDialog::fileSelected, dialog, [done](const QString& file) { done(file); });

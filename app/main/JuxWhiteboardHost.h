@@ -47,7 +47,7 @@ public:
     QString whiteboardFolder() const override;
     void setWhiteboardFolder(const QString& folder) override;
     void askSaveFileName(const QString& title, const QString& proposed, const QString& filter,
-                         const QString& defaultSuffix, std::function<void(const QString& fileName)> done) override;
+                         const QString& firstSuffix, std::function<void(const QString& fileName)> done) override;
     QImage whiteboardPicture() const override;
     // A warning message box (through the controller's prompts).
     void warn(const QString& text) override;

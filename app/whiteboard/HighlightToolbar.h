@@ -108,9 +108,10 @@ public slots:
     void onBtnTextClicked();
     void onBtnErasersClicked();
     void onBtnParticipantsClicked();
-    // Asks for a file name (proposed: the last folder, else the desktop, and "Untitled"; a
-    // name without a suffix becomes a PNG file), remembers its folder and writes the picture
-    // there; when that fails the user is told.
+    // Asks for a file name (proposed: the last folder, else the desktop, and "Untitled"; the
+    // list of types opens at PNG, and a name without a suffix gets the one of the type
+    // chosen), remembers its folder and writes the picture there in the format its suffix
+    // names; when that fails the user is told.
     void onBtnSaveClicked();
     void onToolsMapperMapped(int tool);
     void onEraseAllClicked();

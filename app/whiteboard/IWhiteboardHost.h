@@ -52,15 +52,17 @@ public:
     virtual QWidget* mainWindow() const = 0;
 
     // Saving the whiteboard: the folder last saved to (empty: none yet), the question for a
-    // file name (a name typed without a suffix gets defaultSuffix; done gets an empty name
-    // when the user cancels; it may run later), the picture to save: the presenter's whole
+    // file name among the types of filter (";;" between them, each "NAME (*.suffix)"), the
+    // type of firstSuffix chosen when it opens; a name typed without a suffix gets the
+    // suffix of the type chosen when the user answers (done gets an empty name when the
+    // user cancels; it may run later), the picture to save: the presenter's whole
     // desktop with the whiteboard on it, or the viewer window's picture of the presenter's
     // screen (taken before the question, which would show in it), and a warning for the user
     // when it could not be written.
     virtual QString whiteboardFolder() const = 0;
     virtual void setWhiteboardFolder(const QString& folder) = 0;
     virtual void askSaveFileName(const QString& title, const QString& proposed, const QString& filter,
-                                 const QString& defaultSuffix, std::function<void(const QString& fileName)> done) = 0;
+                                 const QString& firstSuffix, std::function<void(const QString& fileName)> done) = 0;
     virtual QImage whiteboardPicture() const = 0;
     virtual void warn(const QString& text) = 0;
 

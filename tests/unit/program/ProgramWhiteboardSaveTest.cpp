@@ -1,5 +1,6 @@
 // The whiteboard's Save in the running program: the program's save dialog, accepted with
-// the name it proposes ("Untitled"), writes the picture as a PNG file.
+// the name it proposes ("Untitled"), writes the picture as a PNG file; the type chosen in
+// the dialog names the file and its format.
 
 #include "ProgramTestApplication.h"
 
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -18,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <memory>
 
@@ -91,6 +94,60 @@ TEST(ProgramWhiteboardSave, TheProposedNameWritesAPngFile) {
     EXPECT_EQ(picture.size(), QSize(24, 12));
     EXPECT_EQ(picture.pixel(3, 3), qRgb(200, 40, 10));
     EXPECT_EQ(host.folder, QDir::toNativeSeparators(dir.path()));
+}
+
+// The user picks a type in "Files of type" with the keys, as from the keyboard.
+void chooseType(QFileDialog* dialog, const QString& type) {
+    auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+    ASSERT_NE(types, nullptr);
+    const int wanted = types->findText(type);
+    ASSERT_GE(wanted, 0) << type.toStdString();
+    while (types->currentIndex() != wanted)
+        QTest::keyClick(types, types->currentIndex() < wanted ? Qt::Key_Down : Qt::Key_Up);
+}
+
+// The list of types opens at PNG (so the pictures saved before show in it), and the type
+// chosen there decides: a name typed without a suffix gets the type's suffix and is written
+// in its format; a suffix typed decides the format itself.
+TEST(ProgramWhiteboardSave, TheTypeChosenNamesTheFileAndItsFormat) {
+    Application& app = programApplication();
+    JuxWhiteboardHost program(app.controller(), app.configuration());
+    SavingHost host(program);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    host.picture = QImage(24, 12, QImage::Format_ARGB32);
+    host.picture.fill(qRgb(200, 40, 10));
+    LayeredWindow surface(true, host, nullptr, QColor(Qt::black));
+    HighlightToolbar bar(&surface, host, true);
+    struct Case {
+        const char* type; // chosen in the dialog (null: the one it opens at)
+        const char* typed;
+        const char* written;
+        const char* format;
+    } cases[] = {
+        {nullptr, "plain", "plain.png", "png"},
+        {"JPEG (*.jpeg)", "board", "board.jpeg", "jpeg"},
+        {"BMP (*.bmp)", "board", "board.bmp", "bmp"},
+        {"BMP (*.bmp)", "typed.png", "typed.png", "png"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.written);
+        host.folder = dir.path();
+        bar.saveButton()->click();
+        QFileDialog* dialog = openSaveDialog();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->selectedNameFilter().toStdString(), "PNG (*.png)");
+        if (c.type)
+            chooseType(dialog, QString::fromLatin1(c.type));
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        name->setText(QString::fromLatin1(c.typed));
+        static_cast<QDialog*>(dialog)->accept(); // the user clicks Save
+
+        const QString written = dir.path() + u'/' + QString::fromLatin1(c.written);
+        ASSERT_TRUE(QFileInfo::exists(written)) << QDir(dir.path()).entryList().join(u' ').toStdString();
+        EXPECT_EQ(QImageReader(written).format(), QByteArray(c.format));
+    }
 }
 
 } // namespace
