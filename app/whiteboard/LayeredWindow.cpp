@@ -695,15 +695,16 @@ bool LayeredWindow::forwardToOwnWindow(QMouseEvent* event) {
         return false;
     const QPointF global = event->globalPosition();
     // Not in the middle of a stroke; an open text box stays open (its font bar is one of
-    // these windows).
-    if (event->type() == QEvent::MouseButtonPress && (!m_drawing || m_tool == TextTool))
+    // these windows). The second press of a double-click comes as one of its own.
+    const bool press = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
+    if (press && (!m_drawing || m_tool == TextTool))
         m_forwardTarget = ownWidgetAt(global.toPoint());
     if (!m_forwardTarget)
         return false;
     QPointer<QWidget> target = m_forwardTarget;
     if (event->type() == QEvent::MouseButtonRelease && event->buttons() == Qt::NoButton)
         m_forwardTarget = nullptr;
-    if (event->type() == QEvent::MouseButtonPress)
+    if (press)
         giveClickFocus(target);
     QMouseEvent forwarded(event->type(), target->mapFromGlobal(global), global, event->button(), event->buttons(),
                           event->modifiers());

@@ -273,10 +273,17 @@ TEST_F(PresenterSurface, WithAToolAClickOnTheProgramsOwnWindowReachesIt) {
     drag(surface.get(), {onButton});
     EXPECT_EQ(clicked.count(), 1);
     EXPECT_TRUE(host.published.empty()); // nothing drawn there
+    // A double-click there: its second press comes as one of its own.
+    mouse(surface.get(), QEvent::MouseButtonPress, onButton, Qt::LeftButton, Qt::LeftButton);
+    mouse(surface.get(), QEvent::MouseButtonRelease, onButton, Qt::LeftButton, Qt::NoButton);
+    mouse(surface.get(), QEvent::MouseButtonDblClick, onButton, Qt::LeftButton, Qt::LeftButton);
+    mouse(surface.get(), QEvent::MouseButtonRelease, onButton, Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(clicked.count(), 3);
+    EXPECT_TRUE(host.published.empty());
     // Elsewhere the surface draws.
     drag(surface.get(), {QPoint(20, 20), QPoint(40, 40)});
     EXPECT_EQ(host.published.size(), 1u);
-    EXPECT_EQ(clicked.count(), 1);
+    EXPECT_EQ(clicked.count(), 3);
 }
 
 // The presenter's surface leaves the keyboard with the program's window that has it: while
