@@ -136,6 +136,14 @@ void JuxWhiteboardHost::addSurfaceWindow(QWidget* surface) {
     m_jux.curtain().addAlwaysVisibleWindow(id);
 }
 
+IPointerCover* JuxWhiteboardHost::pointerCover() {
+    if (!m_coverAsked && m_coverFactory) {
+        m_coverAsked = true;
+        m_cover = m_coverFactory();
+    }
+    return m_cover.get();
+}
+
 void JuxWhiteboardHost::placeOverViewerWindow(QWidget* surface) { m_jux.commands().placeOverViewerWindow(surface); }
 
 void JuxWhiteboardHost::removeSurfaceWindow(QWidget* surface) {

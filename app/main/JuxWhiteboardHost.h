@@ -2,9 +2,11 @@
 // JuxWhiteboardHost: the whiteboard's view of the controller in the velmio program:
 // publishing the presenter's drawing into the whiteboard layer, routed messages through
 // the session driver, the participants and the capture scale, the whiteboard folder of the
-// configuration, a file dialog for saving that does not block the event queue, and the
+// configuration, a file dialog for saving that does not block the event queue, the
 // surface's window handed to the curtain manager (the whiteboard window is always visible
-// and gets no row in the list of windows the presenter may hide).
+// and gets no row in the list of windows the presenter may hide), and the pointer cover
+// that keeps the program's windows in reach above the presenter's surface (made by the
+// program's factory when first asked for, kept while the host lives).
 //
 // GUI thread. The controller, the configuration and the main window outlive it.
 
@@ -12,6 +14,9 @@
 #include "app/whiteboard/IWhiteboardHost.h"
 
 #include <QPointer>
+
+#include <functional>
+#include <memory>
 
 class QFileDialog;
 
@@ -29,6 +34,10 @@ public:
     // through the host as the window deletes them).
     JuxWhiteboardHost(Jux& jux, ConfigurationManager& config) : m_jux(jux), m_config(config) {}
     void setWindow(MainWindow* window) { m_window = window; }
+    // Makes the pointer cover (null: none to be had).
+    void setPointerCoverFactory(std::function<std::unique_ptr<IPointerCover>()> factory) {
+        m_coverFactory = std::move(factory);
+    }
     ~JuxWhiteboardHost() override;
 
     void publishWhiteboardImage(const QImage& image) override;
@@ -54,12 +63,16 @@ public:
     void addSurfaceWindow(QWidget* surface) override;
     void removeSurfaceWindow(QWidget* surface) override;
     void placeOverViewerWindow(QWidget* surface) override;
+    IPointerCover* pointerCover() override;
 
 private:
     Jux& m_jux;
     ConfigurationManager& m_config;
     MainWindow* m_window = nullptr;
     QPointer<QFileDialog> m_saveDialog;
+    std::function<std::unique_ptr<IPointerCover>()> m_coverFactory;
+    std::unique_ptr<IPointerCover> m_cover;
+    bool m_coverAsked = false;
 };
 
 } // namespace velmio

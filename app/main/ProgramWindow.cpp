@@ -34,6 +34,7 @@
 #include <QScreen>
 
 // Last: Xlib defines names that Qt headers use.
+#include "platform/x11/X11PointerCover.h"
 #include "platform/x11/X11WindowShell.h"
 
 namespace velmio {
@@ -67,6 +68,12 @@ ProgramWindow::ProgramWindow(Application& app, Log* startupLog)
 
     // The panels in stack order; the whiteboard speaks to the controller through its host.
     m_whiteboardHost.setWindow(&m_window);
+    m_whiteboardHost.setPointerCoverFactory([startupLog]() -> std::unique_ptr<IPointerCover> {
+        auto cover = std::make_unique<X11PointerCover>(startupLog);
+        if (!cover->isOpen())
+            return nullptr;
+        return cover;
+    });
     auto* whiteboard = new WhiteboardPanel(m_window, m_panelCore, m_whiteboardHost);
     whiteboard->setBlinkingManager(&m_notifier.blinking());
     whiteboard->setViewerSource([&jux] { return &jux.viewerWindow(); });

@@ -2,12 +2,14 @@
 // IWhiteboardHost: what the drawing surface needs from the rest of the program: publishing
 // the presenter's drawing, the messages to other participants (handed over as values; the
 // host makes the module message of each), who the presenter is, the capture scale, the
-// shared monitor and the whiteboard panel's state. The controller implements it; tests use
-// a fake that records what was sent and published.
+// shared monitor, the whiteboard panel's state, saving, and the window system's part in
+// keeping the program's windows above the presenter's surface. The program implements it;
+// tests use a fake that records what was sent and published.
 //
 // GUI thread.
 
 #include "app/messages/WhiteboardShapeMessage.h"
+#include "platform/IPointerCover.h"
 
 #include <QImage>
 #include <QPoint>
@@ -70,6 +72,10 @@ public:
     // list of windows the presenter may hide (the whiteboard window, always visible).
     virtual void addSurfaceWindow(QWidget* surface) { (void)surface; }
     virtual void removeSurfaceWindow(QWidget* surface) { (void)surface; }
+    // Presenter: keeps the surface under the program's other windows and, while a tool is
+    // held, takes the pointer wherever none of them is (the host owns it; null: not to be
+    // had, and the surface then holds the pointer by a grab while a tool is held).
+    virtual IPointerCover* pointerCover() { return nullptr; }
     // Viewer: lays the surface inside the viewer window as its child, so that the viewer's
     // picture shows where nothing is drawn (with or without a compositing manager) and the
     // surface takes the clicks on that window only. Without a viewer window it stays a

@@ -2,16 +2,23 @@
 // LayeredWindow: the surface the whiteboard is drawn on, in one of two modes fixed at
 // construction.
 //
-// Presenter: a frameless, always-on-top, translucent window over the whole desktop. Every
-// finished change is published through the host for the capture path; shapes viewers send
-// ('I') are painted into the same image. With no tool held the window lets every click
-// through to the windows below (Qt::WindowTransparentForInput: X11 hands a click to a
-// window by its area, not its alpha); with a tool it takes every click (a pointer grab).
-// Without a compositing manager an ARGB window shows opaque, so the window is shaped to
-// what is drawn and hidden while nothing is drawn and no tool is held. The window manager
-// neither manages this window nor moves the keyboard to it or from it: it leaves the
-// keyboard where the user has it, takes it only while a text box is open for typing and
-// then hands it back itself.
+// Presenter: a frameless, translucent window over the whole desktop, above every other
+// program's windows and directly under this program's own (the main window, its dialogs,
+// the tray's icon and menus stand above it: a stroke runs under them, and they take their
+// clicks themselves, title bars included). Every finished change is published through the
+// host for the capture path; shapes viewers send ('I') are painted into the same image.
+// With no tool held the window lets every click through to the windows below
+// (Qt::WindowTransparentForInput: X11 hands a click to a window by its area, not its
+// alpha); with a tool the clicks where none of the program's windows is are the surface's:
+// those on what is drawn (an open text box among it) reach it as on any window, and the
+// host's pointer cover (an invisible window under the surface, placed with it under the
+// program's windows whenever one of them shows) takes the others and hands them here.
+// Without a cover the surface takes every click by a pointer grab and hands those on the
+// program's own windows on to them. Without a compositing manager an ARGB window shows
+// opaque, so the window is shaped to what is drawn and hidden while nothing is drawn and
+// no tool is held. The window manager neither manages this window nor moves the keyboard
+// to it or from it: it leaves the keyboard where the user has it, takes it only while a
+// text box is open for typing and then hands it back itself.
 //
 // Viewer: a frameless translucent tool window over the viewer window's picture, shown only
 // while a tool is in use. A finished shape is mapped to the presenter's picture (ViewMapping),
@@ -46,12 +53,15 @@
 #include <memory>
 
 class QScreen;
+class QSocketNotifier;
 
 namespace velmio {
 
 class GText;
+class IPointerCover;
 class IWhiteboardHost;
 class ViewerTextEdit;
+struct PointerEvent;
 
 class LayeredWindow : public QWidget {
     Q_OBJECT
@@ -98,6 +108,9 @@ public:
     void showOverlay();
     // Switched off: hidden until showOverlay or setTool, whatever arrives meanwhile.
     void hideOverlay();
+    // Presenter: hands over what the pointer cover has seen (its connection is watched;
+    // tests call it).
+    void takeCoverEvents();
     void blankSurface();
     // Presenter: publish the drawing again, or nothing (whiteboard switched off). Like every
     // publication these go out at most once per captured frame, the last one asked winning.
@@ -166,6 +179,7 @@ public slots:
     void onPenWidthChanged(int width);
 
 protected:
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -218,6 +232,16 @@ private:
     // this program, and its moves and release, go on to that window. True when forwarded.
     bool forwardToOwnWindow(QMouseEvent* event);
     QWidget* ownWidgetAt(QPoint global) const;
+    // Presenter with a pointer cover: shown exactly while a tool is held and the surface
+    // is; the surface and the cover under the program's shown windows (again once the
+    // event loop turns, after one of them showed); the cover's pointer events as the
+    // surface's own mouse events; the cover's cursor the surface's.
+    void syncCover();
+    void placeUnderOwnWindows();
+    void schedulePlacement();
+    void scheduleCoverEvents();
+    void coverEvent(const PointerEvent& event);
+    void syncCoverCursor();
 
     IWhiteboardHost& m_host;
     const ViewerDlg* m_viewer = nullptr;
@@ -248,6 +272,10 @@ private:
     std::unique_ptr<GTextViewer> m_viewerText;
     bool m_textIdle = true;
     bool m_viewerTextHover = false;
+    IPointerCover* m_cover = nullptr; // the host's
+    std::unique_ptr<QSocketNotifier> m_coverEvents;
+    bool m_placementWaiting = false;
+    bool m_coverEventsWaiting = false;
     QPointer<QWidget> m_forwardTarget;
     QPointer<QWidget> m_keyboardOwner;
     bool m_keyboardTaken = false;

@@ -74,6 +74,7 @@ public:
     void warn(const QString& text) override { warnings.push_back(text); }
     void addSurfaceWindow(QWidget* surface) override { surfaces.push_back(surface); }
     void removeSurfaceWindow(QWidget* surface) override { std::erase(surfaces, surface); }
+    IPointerCover* pointerCover() override { return cover; }
     void placeOverViewerWindow(QWidget* surface) override {
         if (viewerWindow) {
             surface->setParent(viewerWindow);
@@ -93,6 +94,7 @@ public:
     bool panelAllowed = true;
     QWidget* main = nullptr;
     QWidget* viewerWindow = nullptr; // where placeOverViewerWindow lays a viewer's surface
+    IPointerCover* cover = nullptr;  // the presenter's surface grabs the pointer without one
     QString folder;
     QImage picture;
     QString askedTitle, askedFilter, askedProposed, askedSuffix;

@@ -8,6 +8,7 @@
 #include "app/messages/WhiteboardShapeMessage.h"
 #include "app/whiteboard/GText.h"
 #include "app/whiteboard/LayeredWindow.h"
+#include "platform/fake/FakePointerCover.h"
 #include "tests/support/WaitUntil.h"
 
 #include <QApplication>
@@ -57,6 +58,7 @@ class PresenterSurface : public ::testing::Test {
 protected:
     std::deque<RoutedMessage> wire;
     FakeWhiteboardHost host{kPresenter, wire};
+    FakePointerCover cover; // the host's when a test hands it over; outlives the surface
     std::unique_ptr<LayeredWindow> surface;
 
     void make(bool panelOpen = true) {
@@ -284,6 +286,53 @@ TEST_F(PresenterSurface, WithAToolAClickOnTheProgramsOwnWindowReachesIt) {
     drag(surface.get(), {QPoint(20, 20), QPoint(40, 40)});
     EXPECT_EQ(host.published.size(), 1u);
     EXPECT_EQ(clicked.count(), 3);
+}
+
+// With the host's pointer cover the surface grabs nothing (it takes the clicks on what is
+// drawn, the cover the others): the cover shows exactly while a tool is held, over the
+// surface's area with the tool's cursor, and the surface and the cover are placed under the
+// program's windows, again when another of them shows. What the cover's pointer does draws;
+// after a right click has let the pen go, what follows of that click is nobody's.
+TEST_F(PresenterSurface, WithACoverTheCoverTakesThePointerUnderTheProgramsWindows) {
+    host.cover = &cover;
+    QWidget window(nullptr, Qt::FramelessWindowHint);
+    window.setGeometry(300, 200, 120, 60);
+    window.show();
+    auto placedUnder = [&](QWidget& w) {
+        const auto& own = cover.placedUnder;
+        return std::find(own.begin(), own.end(), static_cast<WindowId>(w.winId())) != own.end();
+    };
+    make(true); // with the pen
+    EXPECT_NE(QWidget::mouseGrabber(), surface.get());
+    EXPECT_TRUE(cover.shown);
+    EXPECT_EQ(cover.area, Rect::fromSize(surface->x(), surface->y(), surface->width(), surface->height()));
+    EXPECT_GT(cover.cursorPicture.width, 0) << "not the pen's picture";
+    EXPECT_EQ(cover.placedOverlay, static_cast<WindowId>(surface->winId()));
+    EXPECT_TRUE(placedUnder(window));
+    EXPECT_FALSE(placedUnder(*surface));
+    QWidget later(nullptr, Qt::FramelessWindowHint);
+    later.setGeometry(100, 100, 80, 40);
+    later.show();
+    EXPECT_TRUE(waitUntil([&] { return placedUnder(later); })) << "not placed again when a window shows";
+
+    using Kind = PointerEvent::Kind;
+    cover.queue(Kind::Press, 20, 20, PointerEvent::Left, PointerEvent::Left);
+    cover.queue(Kind::Move, 40, 40, PointerEvent::NoButton, PointerEvent::Left);
+    cover.queue(Kind::Release, 40, 40, PointerEvent::Left, PointerEvent::NoButton);
+    surface->takeCoverEvents();
+    ASSERT_EQ(host.published.size(), 1u);
+    EXPECT_TRUE(paintedRect(host.published.back()).contains(QPoint(30, 30)));
+
+    cover.queue(Kind::Press, 60, 60, PointerEvent::Right, PointerEvent::Right);
+    cover.queue(Kind::Release, 60, 60, PointerEvent::Right, PointerEvent::NoButton);
+    cover.queue(Kind::Press, 80, 80, PointerEvent::Left, PointerEvent::Left);
+    surface->takeCoverEvents();
+    EXPECT_EQ(surface->currentShape(), nullptr);
+    EXPECT_FALSE(cover.shown);
+    EXPECT_FALSE(surface->isDrawing());
+    surface->setTool(LayeredWindow::TextTool);
+    EXPECT_TRUE(cover.shown);
+    EXPECT_GT(cover.cursorPicture.width, 0) << "not the text tool's picture";
 }
 
 // The presenter's surface leaves the keyboard with the program's window that has it: while

@@ -1,7 +1,8 @@
 // The presenter's surface on a real X server: without a tool a click reaches the window under
 // it, drawings or not; with a tool the surface takes the click, also when switched on again;
 // a surface with nothing drawn leaves a screen grab unchanged; and the keyboard stays with
-// the program's window (no window manager hands it back from a window it does not manage). Each step waits until the
+// the program's window (no window manager hands it back from a window it does not manage). With the program's pointer
+// cover the program's own windows stand above the pen's surface and take their clicks. Each step waits until the
 // server has what the surface asked of it (Qt's connection synchronised, the input shape as it must be) before the test
 // clicks or looks.
 #include <gtest/gtest.h>
@@ -12,18 +13,22 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTextEdit>
 #include <QWindow>
 
 #include "app/whiteboard/GText.h"
 #include "app/whiteboard/TextToolBar.h"
 
+#include "platform/x11/X11PointerCover.h"
 #include "tests/support/QtX11Sync.h"
 #include "tests/support/X11TestDisplay.h"
 
 #include <X11/extensions/XTest.h>
+#include <X11/extensions/Xfixes.h>
 #include <X11/extensions/shape.h>
 
 #include <vector>
@@ -102,6 +107,43 @@ void type(Display* display, const char* letters) {
         XTestFakeKeyEvent(display, code, False, 0);
     }
     XSync(display, False);
+}
+
+void clickButton(Display* display, int x, int y, unsigned button, int times = 1) {
+    XTestFakeMotionEvent(display, -1, x, y, 0);
+    for (int i = 0; i < times; ++i) {
+        XTestFakeButtonEvent(display, button, True, 0);
+        XTestFakeButtonEvent(display, button, False, 0);
+    }
+    XSync(display, False);
+}
+
+// Pixels of a rectangle of the screen.
+std::vector<uint32_t> grabArea(X11TestDisplay& x, const QRect& area) {
+    XSync(x.display, False);
+    XImage* image = XGetImage(x.display, x.root(), area.x(), area.y(), static_cast<unsigned>(area.width()),
+                              static_cast<unsigned>(area.height()), AllPlanes, ZPixmap);
+    std::vector<uint32_t> pixels;
+    for (int py = 0; py < area.height(); ++py)
+        for (int px = 0; px < area.width(); ++px)
+            pixels.push_back(static_cast<uint32_t>(XGetPixel(image, px, py)) & 0xFFFFFF);
+    XDestroyImage(image);
+    return pixels;
+}
+
+// Where a window stands among the root's children (0 lowest; -1: not one of them).
+int stackIndex(X11TestDisplay& x, unsigned long window) {
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    int index = -1;
+    if (XQueryTree(x.display, x.root(), &root, &parent, &children, &count))
+        for (unsigned int i = 0; i < count; ++i)
+            if (children[i] == window)
+                index = static_cast<int>(i);
+    if (children)
+        XFree(children);
+    return index;
 }
 
 QString textOf(const QLineEdit* field) { return field->text(); }
@@ -216,7 +258,8 @@ TEST(WhiteboardX11, ASurfaceSwitchedOnAgainTakesADrag) {
 // The keyboard on a server without a window manager: typed keys reach the field of the
 // program's window while the surface is shown with the pen and after it is switched off; a
 // text box takes the keyboard and hands it back once committed; and a click on the field
-// after switching off gives it the keyboard (no grab left with the hidden surface).
+// after switching off gives it the keyboard (no grab left with the hidden surface). The
+// same with the program's pointer cover taking the pen's clicks.
 TEST(WhiteboardX11, TheKeyboardStaysWithTheProgramsWindow) {
     X11TestDisplay x;
     VELMIO_REQUIRE_X11(x);
@@ -240,29 +283,108 @@ TEST(WhiteboardX11, TheKeyboardStaysWithTheProgramsWindow) {
     };
     QLineEdit* line = &entry;
 
+    X11PointerCover cover; // outlives the surfaces
+    for (const bool withCover : {false, true}) {
+        SCOPED_TRACE(withCover ? "with the program's pointer cover" : "with a pointer grab");
+        std::deque<RoutedMessage> wire;
+        FakeWhiteboardHost host(1, wire);
+        host.main = &window;
+        host.cover = withCover ? &cover : nullptr;
+        LayeredWindow surface(true, host, nullptr, QColor(Qt::red)); // shown with the pen
+        shownAtServer(surface);
+        EXPECT_TRUE(typedInto(line, "ab")) << "while the surface is shown with the pen";
+
+        surface.setTool(LayeredWindow::TextTool);
+        syncQtWithServer();
+        press(x.display, 100, 100, true);
+        XTestFakeMotionEvent(x.display, -1, 300, 200, 0);
+        press(x.display, 300, 200, false);
+        ASSERT_TRUE(waitUntil([&] { return surface.textBox() && !surface.isTextIdle(); })) << "no text box drawn";
+        QTextEdit* box = surface.textBox()->textEdit();
+        ASSERT_TRUE(waitUntil([&] { return QApplication::focusWidget() == box; }));
+        EXPECT_TRUE(typedInto(box, "cd")) << "in the text box";
+        surface.setTool(LayeredWindow::FreeHandTool); // commits the box
+        EXPECT_TRUE(typedInto(line, "ef")) << "after the text box";
+
+        surface.hideOverlay();
+        shownAtServer(surface);
+        EXPECT_TRUE(typedInto(line, "gh")) << "switched off";
+        other.setFocus();
+        const QPoint field = entry.mapToGlobal(QPoint(20, 12));
+        click(x.display, field.x(), field.y());
+        EXPECT_TRUE(waitUntil([&] { return QApplication::focusWidget() == &entry; })) << "the click went elsewhere";
+    }
+}
+
+// With the program's pointer cover, a window of the program stands above the pen's surface:
+// a stroke dragged across it runs under it (the window's pixels stay as they were) and shows
+// beside it; a double-click in its list reaches the list and draws nothing. A click on
+// another program's window is the pen's (that window gets no press); after a right click
+// has let the pen go, the next click reaches that window.
+TEST(WhiteboardX11, TheProgramsWindowsStandAboveThePenAndTakeTheirClicks) {
+    X11TestDisplay x;
+    VELMIO_REQUIRE_X11(x);
+    Window other = x.makeWindow(600, 100, 120, 120, checks, ExposureMask | StructureNotifyMask | ButtonPressMask);
+    XTestFakeMotionEvent(x.display, -1, 5, 5, 0); // away from the windows, no hover shown
+    QListWidget list;
+    list.setWindowFlag(Qt::FramelessWindowHint);
+    list.addItems({QStringLiteral("agenda.bin"), QStringLiteral("notes.txt")});
+    list.setGeometry(200, 200, 240, 160);
+    list.show();
+    ASSERT_TRUE(waitUntil([&] { return list.windowHandle() && list.windowHandle()->isExposed(); }));
+
+    X11PointerCover cover;
+    ASSERT_TRUE(cover.isOpen());
     std::deque<RoutedMessage> wire;
     FakeWhiteboardHost host(1, wire);
-    host.main = &window;
-    LayeredWindow surface(true, host, nullptr, QColor(Qt::red)); // shown with the pen
+    host.cover = &cover;
+    LayeredWindow surface(true, host, nullptr, QColor(Qt::red)); // the pen held
     shownAtServer(surface);
-    EXPECT_TRUE(typedInto(line, "ab")) << "while the surface is shown with the pen";
+    // Both under the program's window once the surface is up.
+    EXPECT_TRUE(waitUntil([&] {
+        syncQtWithServer();
+        const int top = stackIndex(x, list.winId());
+        return cover.isCoverShown() && stackIndex(x, surface.winId()) < top && stackIndex(x, cover.coverWindow()) < top;
+    })) << "the surface or the cover stands above the program's window";
+    list.repaint();
+    syncQtWithServer();
+    const QRect area = list.geometry();
+    const std::vector<uint32_t> before = grabArea(x, area);
 
-    surface.setTool(LayeredWindow::TextTool);
-    mouse(&surface, QEvent::MouseButtonPress, QPoint(100, 100), Qt::LeftButton);
-    mouse(&surface, QEvent::MouseMove, QPoint(300, 200), Qt::LeftButton);
-    mouse(&surface, QEvent::MouseButtonRelease, QPoint(300, 200), Qt::NoButton);
-    ASSERT_NE(surface.textBox(), nullptr);
-    QTextEdit* box = surface.textBox()->textEdit();
-    ASSERT_TRUE(waitUntil([&] { return QApplication::focusWidget() == box; }));
-    EXPECT_TRUE(typedInto(box, "cd")) << "in the text box";
-    surface.setTool(LayeredWindow::FreeHandTool); // commits the box
-    EXPECT_TRUE(typedInto(line, "ef")) << "after the text box";
-
-    surface.hideOverlay();
+    press(x.display, 150, 280, true);
+    XTestFakeMotionEvent(x.display, -1, 320, 280, 0);
+    press(x.display, 480, 280, false);
+    ASSERT_TRUE(waitUntil([&] { return host.published.size() == 1; })) << "the drag drew nothing";
+    EXPECT_GT(qAlpha(host.published.back().pixel(170, 280)), 0);
+    EXPECT_GT(qAlpha(host.published.back().pixel(320, 280)), 0); // drawn, under the window
     shownAtServer(surface);
-    EXPECT_TRUE(typedInto(line, "gh")) << "switched off";
-    other.setFocus();
-    const QPoint field = entry.mapToGlobal(QPoint(20, 12));
-    click(x.display, field.x(), field.y());
-    EXPECT_TRUE(waitUntil([&] { return QApplication::focusWidget() == &entry; })) << "the click went elsewhere";
+    EXPECT_TRUE(grabArea(x, area) == before) << "the stroke shows over the program's window";
+    EXPECT_GT(qRed(grabArea(x, QRect(170, 280, 1, 1)).front()), 150) << "the stroke does not show beside it";
+
+    // Over another program's window the pointer shows the pen.
+    XTestFakeMotionEvent(x.display, -1, 660, 160, 0);
+    const QPixmap pen(QStringLiteral(":/images/whiteboard/cursor_pencil.png"));
+    EXPECT_TRUE(waitUntil([&] {
+        XFixesCursorImage* shown = XFixesGetCursorImage(x.display);
+        const bool isPen = shown && shown->width == pen.width() && shown->height == pen.height() && shown->xhot == 0 &&
+                           shown->yhot == 0;
+        if (shown)
+            XFree(shown);
+        return isPen;
+    })) << "the pointer does not show the pen over the cover";
+
+    QSignalSpy opened(&list, &QListWidget::itemDoubleClicked);
+    const QPoint item = list.viewport()->mapToGlobal(list.visualItemRect(list.item(0)).center());
+    clickButton(x.display, item.x(), item.y(), Button1, 2);
+    EXPECT_TRUE(waitUntil([&] { return opened.count() == 1; })) << "the double-click did not reach the list";
+    EXPECT_EQ(host.published.size(), 1u);
+
+    clickButton(x.display, 660, 160, Button1);
+    EXPECT_TRUE(waitUntil([&] { return host.published.size() == 2; })) << "the click on the other window drew nothing";
+    EXPECT_FALSE(pressArrived(x, other));
+    clickButton(x.display, 660, 160, Button3);
+    ASSERT_TRUE(waitUntil([&] { return surface.currentShape() == nullptr && !cover.isCoverShown(); }));
+    clickButton(x.display, 660, 160, Button1);
+    EXPECT_TRUE(waitUntil([&] { return pressArrived(x, other); })) << "the pen let go still takes the click";
+    XDestroyWindow(x.display, other);
 }
