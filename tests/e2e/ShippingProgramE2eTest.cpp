@@ -814,6 +814,190 @@ TEST_F(ShippingFullScreenE2e, OpenQuestionsStayAboveTheFullScreenViewer) {
     EXPECT_EQ(0, presenter->waitExit(static_cast<int>(kPatience.count()))) << presenterHome->stderrText();
 }
 
+// --- The program's own windows above the whiteboard's pen ----------------------------------
+//
+// The presenter holds the whiteboard's pen (the surface takes the clicks on other programs'
+// windows) and goes on using the program: the main window's buttons; the file-transfer
+// panel's "Select files" dialog, which opens above the surface (a stroke dragged into it runs
+// under it), closes by its title bar's close button (the window manager's) and takes the file
+// double-clicked in its list, so that the offer goes out and the viewer is asked; the tray
+// icon's menu.
+
+namespace penAbove {
+
+bool xdotool(const UserDesktop& desk, const std::string& arguments) {
+    return std::system(("DISPLAY=" + desk.name() + " xdotool " + arguments + " >/dev/null 2>&1").c_str()) == 0;
+}
+bool moveTo(const UserDesktop& desk, QPoint at) {
+    return xdotool(desk, "mousemove " + std::to_string(at.x()) + " " + std::to_string(at.y()));
+}
+bool doubleClick(const UserDesktop& desk, QPoint at) {
+    return xdotool(desk, "mousemove " + std::to_string(at.x()) + " " + std::to_string(at.y()) +
+                             " click --repeat 2 --delay 80 1");
+}
+
+// The bounding box of the pixels of area that differ between two pictures (empty: none).
+QRect changedArea(const QImage& before, const QImage& after, const QRect& area) {
+    const QRect inside = area.intersected(before.rect()).intersected(after.rect());
+    QRect changed;
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            if (colourDistance(before.pixel(x, y), after.pixel(x, y)) > 48)
+                changed |= QRect(x, y, 1, 1);
+    return changed;
+}
+
+// The screen once a dialog's inside is drawn (mostly light: before it is painted the
+// windows under it show through) and holds still (a text caret may blink there): the last of
+// two pictures in a row that differ in fewer than 30 pixels there.
+QImage settled(const UserDesktop& desk, const QRect& inside) {
+    auto drawn = [&](const QImage& screen) {
+        const QRect area = inside.intersected(screen.rect());
+        int light = 0;
+        for (int y = area.top(); y <= area.bottom(); y += 4)
+            for (int x = area.left(); x <= area.right(); x += 4)
+                light += qGray(screen.pixel(x, y)) > 200;
+        return light * 16 > area.width() * area.height() * 3 / 5;
+    };
+    QImage last = desk.screen();
+    waitUntil([&] {
+        const QImage now = desk.screen();
+        const bool still = drawn(now) && changedPixels(last, now, inside) < 30;
+        last = now;
+        return still;
+    });
+    return last;
+}
+
+} // namespace penAbove
+
+TEST_F(ShippingDesktopE2e, WithThePenHeldTheProgramsOwnWindowsStayInReach) {
+    presenterHome = home("presenter", timedStart(kSessionKey));
+    presenter = run(VELMIO_PROGRAM, *presenterHome, {"DISPLAY=" + presenterDesk->name()});
+    ASSERT_TRUE(waitForLog(*presenterHome, "OnSessionCreated", nullptr, kStartUp)) << presenterHome->stderrText();
+    viewerHome = home("viewer", timedJoin(kSessionKey));
+    viewer = run(VELMIO_PROGRAM, *viewerHome, {"DISPLAY=" + viewerDesk->name()});
+    ASSERT_TRUE(waitForLog(*viewerHome, "OnFirstScreenReceived", nullptr, kStartUp))
+        << viewerHome->stderrText() << viewerHome->connectionLog();
+    const User p = presenterUser();
+    const User v = viewerUser();
+    // The file to offer, alone in a folder of its own.
+    const std::string folder = presenterHome->root() + "/handouts";
+    std::filesystem::create_directory(folder);
+    std::ofstream(folder + "/agenda.bin", std::ios::binary) << randomBytes(20 * 1024);
+
+    // The whiteboard with its pen; the file-transfer panel opened over it by the main window's
+    // button, and its Add.
+    UserDesktop::Window window = openPanelAlone(p, whiteboardPlace::kButton);
+    ASSERT_TRUE(waitUntil([&] { return whiteboardShown(p); })) << "no whiteboard over the screen";
+    const int alone = window.height;
+    clickIn(p, window, place::panelButton(place::PresenterFileTransfer));
+    window = mainWindow(p, [&](const UserDesktop::Window& w) { return w.height > alone; });
+    ASSERT_GT(window.height, alone) << "the main window's button did not take the click with the pen held";
+    const QRect mainFrame = p.desk->withFrame(window);
+    auto openFileDialog = [&] {
+        clickIn(p, window, place::addFiles());
+        return dialog(p, "Select files", 0, 0);
+    };
+    UserDesktop::Window files = openFileDialog();
+    ASSERT_NE(0u, files.id);
+    QRect frame = p.desk->withFrame(files);
+    QRect inside(files.x, files.y, files.width, files.height);
+
+    // A stroke from beside the dialog (away from the main window) into its middle shows
+    // beside it and not over it.
+    const QImage seen = penAbove::settled(*p.desk, inside);
+    const int strokeY = frame.top() + frame.height() * 2 / 5;
+    const bool fromTheLeft = frame.left() - 80 >= 10 &&
+                             !mainFrame.adjusted(-12, -12, 12, 12).contains(frame.left() - 80, strokeY);
+    const QPoint start(fromTheLeft ? frame.left() - 80 : frame.right() + 80, strokeY);
+    ASSERT_TRUE(seen.rect().adjusted(10, 40, -10, -10).contains(start) &&
+                !mainFrame.adjusted(-12, -12, 12, 12).contains(start))
+        << "no room beside the dialog for a stroke";
+    const QPoint end(inside.center().x(), strokeY);
+    ASSERT_TRUE(p.desk->drag({{start.x(), start.y()}, {(start.x() + end.x()) / 2, strokeY}, {end.x(), end.y()}}));
+    ASSERT_TRUE(penAbove::moveTo(*p.desk, start)); // off the dialog: no row under the pointer lights up
+    const QRect beside = QRect(start, QPoint(fromTheLeft ? frame.left() - 1 : frame.right() + 1, strokeY))
+                             .normalized()
+                             .adjusted(0, -8, 0, 8);
+    EXPECT_TRUE(waitUntil([&] { return changedPixels(seen, p.desk->screen(), beside) > 40; }))
+        << "the stroke beside the dialog shows nothing";
+    const QImage drawn = penAbove::settled(*p.desk, inside);
+    const QRect alongTheStroke =
+        QRect(QPoint(std::min(end.x(), fromTheLeft ? inside.left() : inside.right()), strokeY - 10),
+              QPoint(std::max(end.x(), fromTheLeft ? inside.left() : inside.right()), strokeY + 10))
+            .intersected(inside);
+    EXPECT_LT(changedPixels(seen, drawn, alongTheStroke), 30) << "the stroke shows over the dialog";
+    picture(p, "30-presenter-pen-under-the-file-dialog.png");
+
+    // The window manager's close button at the right end of the dialog's title bar (openbox's
+    // theme puts it 11 pixels in from the frame's right edge).
+    auto fileDialogShown = [&] {
+        for (const UserDesktop::Window& w : p.desk->windowsOf(presenter->pid()))
+            if (w.title == "Select files")
+                return true;
+        return false;
+    };
+    ASSERT_TRUE(p.desk->click(frame.right() - 11, (frame.top() + inside.top()) / 2));
+    ASSERT_TRUE(waitUntil([&] { return !fileDialogShown(); })) << "the title bar's close button left the dialog open";
+
+    // Again; into the folder, and the file's name typed: its row lights up in the list (above
+    // the name field and the completion under it). A double-click on the row takes the file.
+    files = openFileDialog();
+    ASSERT_NE(0u, files.id);
+    inside = QRect(files.x, files.y, files.width, files.height);
+    const QRect list(inside.left() + inside.width() / 4, inside.top() + 40, inside.width() * 2 / 3,
+                     inside.height() * 3 / 4 - 40);
+    const QImage atHome = penAbove::settled(*p.desk, inside);
+    ASSERT_TRUE(p.desk->waitForFocus(files)) << "the file dialog has not the keyboard";
+    ASSERT_TRUE(p.desk->type(folder + "/"));
+    ASSERT_TRUE(p.desk->key("Return"));
+    ASSERT_TRUE(waitUntil([&] { return changedPixels(atHome, p.desk->screen(), list) > 200; }))
+        << "the dialog did not go into the folder";
+    const QImage listed = penAbove::settled(*p.desk, inside);
+    ASSERT_TRUE(p.desk->type("agenda.bin"));
+    const QRect row = penAbove::changedArea(listed, penAbove::settled(*p.desk, inside), list);
+    ASSERT_TRUE(row.height() >= 10 && row.height() <= 40 && row.width() > 100)
+        << "no row lit in the list: " << row.width() << " x " << row.height();
+    // A click on the "Look in" label closes the completion's list, which would take the first click.
+    ASSERT_TRUE(p.desk->click(inside.left() + 25, inside.top() + 22));
+    penAbove::settled(*p.desk, inside);
+    ASSERT_TRUE(penAbove::doubleClick(*p.desk, QPoint(row.left() + 40, row.center().y())));
+    EXPECT_TRUE(waitUntil([&] { return !fileDialogShown(); })) << "the double-click did not take the file";
+
+    // Send: the offer goes out and the viewer is asked.
+    clickIn(p, window, place::sendFiles());
+    const UserDesktop::Window offer = dialog(v, "File Transfer", 362, 254);
+    EXPECT_NE(0u, offer.id) << "the viewer was not offered the file double-clicked";
+
+    // The tray icon's menu; closed again, the pen still draws.
+    const std::optional<UserDesktop::Window> icon = p.desk->trayIconOf(presenter->pid());
+    ASSERT_TRUE(icon) << "no icon in the tray";
+    const std::vector<unsigned long> before = windowIds(p);
+    auto isNew = [&](unsigned long id) { return std::find(before.begin(), before.end(), id) == before.end(); };
+    ASSERT_TRUE(p.desk->click(icon->x + icon->width / 2, icon->y + icon->height / 2, 3));
+    const std::optional<UserDesktop::Window> menu = p.desk->waitForWindow(
+        presenter->pid(), [&](const UserDesktop::Window& w) { return w.height > 100 && isNew(w.id); });
+    ASSERT_TRUE(menu) << "no menu from the tray icon with the pen held; the presenter's windows:\n"
+                      << p.desk->describeWindows(presenter->pid());
+    picture(p, "31-presenter-pen-tray-menu.png");
+    ASSERT_TRUE(p.desk->key("Escape"));
+    ASSERT_TRUE(waitUntil([&] {
+        const std::vector<unsigned long> now = windowIds(p);
+        return std::find(now.begin(), now.end(), menu->id) == now.end();
+    })) << "the menu stays";
+    const QRect second(start.x() < 512 ? 60 : 700, 680, 200, 20);
+    const QImage beforeTheSecond = p.desk->screen();
+    ASSERT_TRUE(p.desk->drag({{second.left(), second.center().y()}, {second.right(), second.center().y()}}));
+    EXPECT_TRUE(waitUntil([&] { return changedPixels(beforeTheSecond, p.desk->screen(), second) > 40; }))
+        << "the pen was let go on the way";
+
+    presenter->signal(SIGTERM);
+    viewer->signal(SIGTERM);
+    EXPECT_EQ(0, viewer->waitExit(static_cast<int>(kPatience.count()))) << viewerHome->stderrText();
+    EXPECT_EQ(0, presenter->waitExit(static_cast<int>(kPatience.count()))) << presenterHome->stderrText();
+}
+
 // --- The main window inside the work area -------------------------------------------------
 //
 // The presenter's desk is 1024 x 768 with the tray's strip at the top (a strut: the work
